@@ -7,6 +7,7 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "QDL2_Requirements.h"
+#include "QDL2_ResearchEffects.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_CityStorage.h"
 #include "Morvane_CityCoins.h"
@@ -208,6 +209,7 @@ void InstallBuildingServices()
     BuildingServicesTable.ProfessionsChanged = [] { GameGlobal.Player.ProfessionsChanged = 1; };
     BuildingServicesTable.EnableRequirementInList = MeetRequirement;
     BuildingServicesTable.SetTownHallLevel = SetTownHallLevel;
+    BuildingServicesTable.AppendResearchedProductionLines = AppendResearchedProductionLines;
     BuildingServicesTable.SoundPointGroup = [](const wChar* name) { return GameGlobal.World.GetPointGroupByKeyName(name); };
     BuildingServicesTable.SetBellPosition = [](const qeFloat3& position) {
         SetChurchBellPosition(&GameGlobal.Player, position);
@@ -263,8 +265,7 @@ void InstallBuildingServices()
     };
     BuildingServicesExtraTable = BuildingServicesExtra();
     BuildingServicesExtraTable.Mediterranean = [] { return wcscmp(GameGlobal.MapClimate, L"Mediterranean") == 0; };
-    // Stand-in: the research list answers Researched when the research tree comes; until then
-    // no pair bonus is researched.
+    BuildingServicesExtraTable.Researched = IsResearchDone;
     tick.BonusRecompute = &GameGlobal.BonusRecomputeTypes;
     // Stand-in: the level objectives come with the campaign levels.
 }

@@ -262,7 +262,7 @@ void WriteBuildingRecord(BlockWriter& w, CMVOrvaneProductionBuilding* b, const C
     w.Links(b->NeighbourLinks);
     w.Links(b->FarmLinks);
     w.Links(b->OrchardLinks);
-    w.Values(b->ProductionBonuses);
+    w.Values(b->UnlockedProductionLines);
     w.Byte(b->FireAssembly ? 1 : 0);
     const TradeDeal& deal = b->TradeDeals;
     w.Float(deal.DealQuantity);
@@ -412,13 +412,13 @@ bool ReadBuildingRecord(QE_ByteCursor& in, int32_t v, CMVOrvanePlayer* city,
         b->Rotation = angles;                  // the saved angles, not the ones the matrix gives back
     }
     if (v < 61) {
-        b->ProductionBonuses.AddValue(0);
+        b->UnlockedProductionLines.AddValue(0);
         if (type == 15) {
-            b->ProductionBonuses.AddValue(1);
+            b->UnlockedProductionLines.AddValue(1);
         }
     }
     if (v < 71 && type == 27) {
-        b->ProductionBonuses.AddValue(1);
+        b->UnlockedProductionLines.AddValue(1);
     }
     uint8_t run[STATE_VALUES * 4];
     const int32_t first = v >= 35 ? 51 : (v >= 10 ? 46 : 34);
@@ -511,7 +511,7 @@ bool ReadBuildingRecord(QE_ByteCursor& in, int32_t v, CMVOrvanePlayer* city,
     }
     if (v >= 57 && !ReadLinks(in, b->NeighbourLinks)) return false;
     if (v >= 89 && (!ReadLinks(in, b->FarmLinks) || !ReadLinks(in, b->OrchardLinks))) return false;
-    if (v >= 61 && !ReadValues(in, b->ProductionBonuses, L"production bonuses")) return false;
+    if (v >= 61 && !ReadValues(in, b->UnlockedProductionLines, L"production bonuses")) return false;
     uint8_t burning = 0;
     if (v >= 81 && !in.Value(&burning)) return false;
     if (burning) {

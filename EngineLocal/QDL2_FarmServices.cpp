@@ -5,6 +5,7 @@
 #include "QDL2_FieldSiteServices.h"
 #include "QDL2_CarriageServices.h"
 #include "QDL2_GameGlobal.h"
+#include "QDL2_ResearchEffects.h"
 #include "Morvane_Carriage.h"
 #include "QDL2_HUDNotifications.h"
 #include "QDL2_PendingServices.h"
@@ -31,7 +32,6 @@
 
 namespace {
 
-const int32_t PEN_RECOMPUTE_TYPE = 1002;     // the bonus recompute list's entry for the pens
 
 const int32_t FARM_TILE_FLAG = 4;
 bool ReleasingFarms = false;                   // the game's release: the world went first
@@ -102,54 +102,6 @@ bool IsSelected(const CMVOrvaneFarm* farm) { return farm && GameGlobal.Player.Se
 // Highlight off, the hide of the field window queued and the selection cleared.
 void CloseFarmPanel(CMVOrvaneFarm*) { GameGlobal.Player.SelectFarmField(nullptr); }
 
-// Notes a type whose neighbour bonuses the city recomputes, once.
-void NoteBonusRecompute(int32_t type)
-{
-    CContainer<int32_t>& list = GameGlobal.BonusRecomputeTypes;
-    for (uint32_t i = 0; i < list.ElementNum(); i++) {
-        if (*list[i] == type) {
-            return;
-        }
-    }
-    list.AddValue(type);
-}
-
-// A farm leaves the world: the buildings and pens near it drop their links to it, and a
-// yield link first takes back the bonus it gave, so nothing keeps pointing at the field.
-void TakeBackLinks(CMVOrvaneFarm* farm)
-{
-    for (uint32_t i = 0; i < GameGlobal.Buildings.ElementNum(); i++) {
-        CMVOrvaneProductionBuilding* b = GameGlobal.Buildings[i];
-        for (int32_t k = (int32_t)b->FarmLinks.ElementNum() - 1; k >= 0; k--) {
-            BuildingLink* link = b->FarmLinks[(uint32_t)k];
-            if (link->Other != farm) {
-                continue;
-            }
-            if (link->BonusKind == 3) {
-                b->EffectBonus = std::max(0.0f, b->EffectBonus - link->Value);
-            }
-            NoteBonusRecompute(b->BuildingType);
-            delete link;
-            b->FarmLinks.DeletePointerOrder((uint32_t)k);
-        }
-    }
-    for (uint32_t i = 0; i < GameGlobal.AnimalPens.ElementNum(); i++) {
-        CMVOrvaneAnimalPen* p = GameGlobal.AnimalPens[i];
-        for (int32_t k = (int32_t)p->FarmLinks.ElementNum() - 1; k >= 0; k--) {
-            FieldEffectLink* link = p->FarmLinks[(uint32_t)k];
-            if (link->Other != farm) {
-                continue;
-            }
-            if (link->EffectKind == 3) {
-                p->YieldBonus = std::max(0.0f, p->YieldBonus - link->Value);
-            }
-            NoteBonusRecompute(PEN_RECOMPUTE_TYPE);
-            delete link;
-            p->FarmLinks.DeletePointerOrder((uint32_t)k);
-        }
-    }
-}
-
 } // namespace
 
 void InstallFarmServices()
@@ -194,9 +146,9 @@ void InstallFarmServices()
     s.WorldReleased = [] { return ReleasingFarms; };
     s.IsSelected = IsSelected;
     s.CloseFarmPanel = CloseFarmPanel;
-    s.TakeBackLinks = TakeBackLinks;
-    // Stand-ins: the minimap's footprint (PaintMinimap) and the research bonuses a new farm grants
-    // its neighbours (ApplyResearchBonuses) come with the HUD's minimap and the research tree.
+    s.ApplyResearchBonuses = ApplyFarmResearchBonuses;
+    s.TakeBackLinks = TakeBackFarmResearchLinks;
+    // Stand-in: the minimap's footprint (PaintMinimap) comes with the HUD's minimap.
 }
 
 void InitFarmTemplates()

@@ -263,6 +263,7 @@ public:
     int32_t                 BirthsThisMonth = 0;   // cleared by the player's new-month step
     uint8_t                 LogWeekTaxes = 0;      // developer switch: the week's tax collection is logged
     uint8_t                 BuildEverywhere = 0;   // developer switch "CHB_BUILD_EVERYWHERE": no placement test
+    uint8_t                 FastResearch = 0;      // developer switch "CHB_FAST_RESEARCH": a research ends on its next frame
     CContainer<CMVOrvaneProductionBuilding> AssemblyRefreshBuildings;   // borrowed; refreshed by the assembly thread
     CContainer<CMVOrvaneHuman>              AsyncUpdateHumans;          // borrowed; updated by the animal-paths thread
     uint8_t                 BuildingBarRefresh = 1;

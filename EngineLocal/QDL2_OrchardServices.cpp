@@ -6,6 +6,7 @@
 #include "QDL2_CarriageServices.h"
 #include "Morvane_Carriage.h"
 #include "QDL2_GameGlobal.h"
+#include "QDL2_ResearchEffects.h"
 #include "QDL2_PendingServices.h"
 #include "Morvane_CityStock.h"
 #include "Morvane_OrvaneOrchard.h"
@@ -138,9 +139,8 @@ void InstallOrchardServices()
     s.WorkersChanged = FieldWorkersChanged;
     s.IsSelectedVillager = IsFieldVillagerSelected;
     s.WorldReleased = [] { return ReleasingOrchards; };
-    // Stand-ins: the minimap's footprint (PaintMinimap) comes with the HUD's minimap, the
-    // research bonuses between a new orchard and its neighbours (ResearchBonus) with the
-    // research tree.
+    s.ResearchBonus = GetDoneResearchRule;
+    // Stand-in: the minimap's footprint (PaintMinimap) comes with the HUD's minimap.
 }
 
 void InitOrchardTemplates()

@@ -5,6 +5,7 @@
 #include "QDL2_FieldSiteServices.h"
 #include "QDL2_PlayerToolStandIns.h"
 #include "QDL2_GameGlobal.h"
+#include "QDL2_ResearchEffects.h"
 #include "QDL2_HUDNotifications.h"
 #include "QDL2_StockServices.h"
 #include "PenPanel.h"
@@ -193,8 +194,10 @@ void InstallAnimalPenServices()
     s.IsSelectedVillager = IsFieldVillagerSelected;
     s.FindAnimalCutscene = FindAnimalCutscene;
     s.WorldReleased = [] { return ReleasingPens; };
+    s.ResearchBonus = [](int32_t entry, float* radius, float* value, int32_t* kind) {
+        return GetDoneResearchRule(entry, nullptr, radius, value, kind);
+    };
     // Stand-ins: the minimap's footprint (PaintMinimap) comes with the HUD's minimap, the
-    // farm field's research bonus to a new pen (ResearchBonus) with the research tree, the
     // frame's visible-object count (CountVisibleObject) and the animal count of the
     // developer statistics (AnimalUpdated) with the developer panels.
 

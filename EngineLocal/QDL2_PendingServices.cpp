@@ -52,9 +52,8 @@ void UpdateConsoleEditBoxFocus() {}            // the console has no edit box ye
 void UpdateSaveGameState(QDL2_GameGlobalClass*) {}
 bool IsSpeedBonusBuilding(const CMVOrvaneProductionBuilding*) { return false; }   // no kind is listed yet
 void UpdateFreeWildAnimals() {}
-void ApplyResearchNeighbourEffects(int32_t) {}   // no research tree yet, so no neighbour rule
 void UpdateAnimalCutscenes() {}
-void QueueResearchRequest(ResearchRequest*) {} // no research tree: the request is dropped
+void QueueResearchRequest(ResearchRequest*) {} // the research window makes no request yet: nothing to queue
 void UpdateEnvironmentSky() {}
 void UpdateBillboards(float) {}
 void UpdateDebris() {}
@@ -283,8 +282,9 @@ void InitConsolePanel() { InitProfilerPanel(); }   // the rest of the console's 
 // UpdateTreeGrowth of UpdateTrees; the statistics line of trees and foliage is
 // FormatFoliageStatistics(buffer, size, trees, updateList, updated). Of the world: on a
 // change of "CHB_REND_SCENERY", QEngine->RenderScenery = on (CMVScenery::UpdateScenery
-// reads it each frame: off keeps every scenery model out of view). Until the console
-// comes every switch keeps its default (on).
+// reads it each frame: off keeps every scenery model out of view). Of the research:
+// "CHB_FAST_RESEARCH" is GameGlobal.FastResearch. Until the console comes every switch
+// keeps its default (on; the fast research off).
 void UpdateConsolePanel() {}
 void UpdateEnvironmentPanel() {}
 void UpdateColorCorrectionPanel() {}
@@ -332,22 +332,6 @@ void ResetCityForLoad(CMVPlayer*) {}
 void InitPlayerCity(CMVPlayer*) {}
 void SetCityDifficultyValues(CMVPlayer*, int32_t, int32_t, int32_t) {}
 void InitCityPopulationAndResources(CMVPlayer*) {}
-// Stand-in for the town hall's rebuild one level up when research raises its level: the
-// hall's replacement through the world's removal and a new building of the next kind
-// waits for the building placement of a level-up; the level itself is raised.
-void RebuildTownHallOneLevelUp()
-{
-    LogMessage(L"Warning! RebuildTownHallOneLevelUp: the town hall keeps its building for now");
-}
-// Stand-in for the developer panel's fast-research check box ("CHB_FAST_RESEARCH"): there
-// is no developer panel yet, so research takes its full time.
-bool IsFastResearchSwitchOn() { return false; }
-// Stand-in for the production-bonus list of the buildings of a kind: buildings keep no
-// such list yet, so the research's production bonus reaches none.
-void AddResearchProductionBonus(int32_t, int32_t) {}
-// Stand-in for the neighbour rules a research switches on (the rule list of base table 77
-// is not built yet): nothing to apply.
-void ApplyResearchNeighbourEffectsOf(const wChar*) {}
 void SetCitySimulationValue(int32_t) {}
 
 // No such objects exist yet, so none is left to release.

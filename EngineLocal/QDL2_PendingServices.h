@@ -100,8 +100,6 @@ bool IsSpeedBonusBuilding(const CMVOrvaneProductionBuilding* building);
 void UpdateFreeWildAnimals();
 CContainer<CMVOrvaneCarriage>* GetCityCarriages();   // the carriages of the city's farms and orchards
 void UpdateCarriage(CMVOrvaneCarriage* carriage);
-// The research manager re-applies the neighbour rules that involve a building kind.
-void ApplyResearchNeighbourEffects(int32_t buildingKind);
 void UpdateShip(CMVOrvaneShip* ship);
 void UpdateTornado(QDL2_GameGlobalClass* game);
 void UpdateAnimalCutscenes();
@@ -379,15 +377,6 @@ void ResetCityForLoad(CMVPlayer* player);      // the city's per-game part, befo
 void InitPlayerCity(CMVPlayer* player);
 void SetCityDifficultyValues(CMVPlayer* player, int32_t first, int32_t second, int32_t third);
 void InitCityPopulationAndResources(CMVPlayer* player);
-void RebuildTownHallOneLevelUp();
-bool IsFastResearchSwitchOn();
-void AddResearchProductionBonus(int32_t buildingKind, int32_t value);
-void ApplyResearchNeighbourEffectsOf(const wChar* researchKey);
-// The quest list: how many quests it holds and the state of one (0 waiting, 2 ready, 3 shown,
-// 4 done; 0 for an index outside the list). Stand-in until the quest manager lands.
-// The adopted policies with their levels' bonus pairs, for the global bonuses (stand-in:
-// none until the social policies land).
-struct AdoptedPolicyBonuses;
 void SetCitySimulationValue(int32_t value);    // the new-game reset's value of the city simulation (11)
 
 // Objects of a running game whose owners come later, released in the game flow's order.

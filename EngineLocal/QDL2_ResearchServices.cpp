@@ -6,6 +6,7 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_HUDNotifications.h"
 #include "QDL2_PendingServices.h"
+#include "QDL2_ResearchEffects.h"
 #include "QDL2_Requirements.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
@@ -169,7 +170,7 @@ void ResearchCompleted(const ResearchRecord* research, bool)
             UnlockAchievementIfNew(AchievementThresholds, ACHIEVEMENT_EARLY_TREE_DONE);
         }
     }
-    ApplyResearchNeighbourEffectsOf(research->Key);
+    ApplyResearchNeighbourRulesOf(research->Key);
 }
 
 } // namespace

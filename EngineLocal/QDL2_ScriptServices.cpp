@@ -5,6 +5,7 @@
 #include "Morvane_BuildingFinders.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
+#include "QDL2_ResearchEffects.h"
 #include "QDL2_BuildingServices.h"
 #include "QDL2_AnnualLog.h"
 #include "QDL2_HUDNotifications.h"

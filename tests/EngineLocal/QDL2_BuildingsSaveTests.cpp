@@ -169,7 +169,7 @@ protected:
         house->ExportResourceSortList.SetSize(1);
         house->ExportResourceSortList.Data[0] = 2;
         house->NeighbourLinks.AddValue(BuildingLink{ hall, -1, 3, 0.25f });
-        house->ProductionBonuses.AddValue(4);
+        house->UnlockedProductionLines.AddValue(4);
         house->TradeDeals.DealSlots.AddValue(TradeDealSlot{ 1, 2, 30.0f });
         house->Ageing = 1;
         house->AgeMonths = 5;

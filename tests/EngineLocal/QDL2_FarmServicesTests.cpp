@@ -92,7 +92,7 @@ TEST_F(FarmServicesTest, ARemovedFarmsNeighboursGiveBackTheirLinksToIt)
         } else {
             CMVOrvaneProductionBuilding* b = GameGlobal.Buildings.Add(new CMVOrvaneProductionBuilding);
             b->BuildingType = 20 + (int32_t)i;
-            b->EffectBonus = c.BonusBefore;
+            b->NeighbourBonus = c.BonusBefore;
             BuildingLink* link = b->FarmLinks.AddNew();
             link->Other = farm;
             link->BonusKind = c.Kind;
@@ -109,7 +109,7 @@ TEST_F(FarmServicesTest, ARemovedFarmsNeighboursGiveBackTheirLinksToIt)
             EXPECT_EQ(c.ToRemoved ? 0u : 1u, p->FarmLinks.ElementNum()) << c.What;
         } else {
             const CMVOrvaneProductionBuilding* b = static_cast<CMVOrvaneProductionBuilding*>(holders[i]);
-            EXPECT_NEAR(c.BonusAfter, b->EffectBonus, 1e-6f) << c.What;
+            EXPECT_NEAR(c.BonusAfter, b->NeighbourBonus, 1e-6f) << c.What;
             EXPECT_EQ(c.ToRemoved ? 0u : 1u, b->FarmLinks.ElementNum()) << c.What;
             EXPECT_EQ(c.ToRemoved, Noted(b->BuildingType)) << c.What;
         }

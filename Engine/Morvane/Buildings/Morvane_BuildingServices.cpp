@@ -8,7 +8,9 @@
 #include "Morvane_ForestPlants.h"
 #include "Morvane_GameCalendar.h"
 #include "Morvane_NatureRecords.h"
+#include "Morvane_OrvaneFarm.h"
 #include "Morvane_OrvaneHuman.h"
+#include "Morvane_OrvaneOrchard.h"
 #include "Morvane_OrvaneWildAnimal.h"
 #include "Morvane_Terrain.h"
 #include "Morvane_Trees.h"
@@ -243,6 +245,47 @@ float FootprintGroundEfficiency(const qeFloat3& position, int32_t width, int32_t
     return tiles > 0 ? ceilf(sum / (float)tiles) : fallback;   // a footprint of no tile keeps its value
 }
 
+// The records whose partners are orchards or farm fields: a building of kind A helps the
+// orchards around it (12); a building of kind B without a bonus takes one from the first
+// farm field (13) or orchard (15) in range.
+static void AreaPairBonuses(CMVOrvaneProductionBuilding* b0, const BuildingPairBonus* p, uint32_t record)
+{
+    CContainer<CMVOrvaneOrchard>* orchards = OrchardServicesTable.Orchards;
+    if (record == 12 && b0->BuildingType == p->BuildingA) {
+        for (uint32_t i = 0; orchards && i < orchards->ElementNum(); i++) {
+            CMVOrvaneOrchard* o = (*orchards)[i];
+            if (o->YieldBonus == 0.0f && DistanceFloat3(o->Position, b0->Position) <= p->Range) {
+                o->YieldBonus += p->BonusValueB;
+                FieldEffectLink* link = o->EffectLinks.AddNew();
+                link->Other = b0;
+                link->EffectKind = p->BonusB;
+                link->Value = p->BonusValueB;
+            }
+        }
+    }
+    if ((record != 13 && record != 15) || b0->BuildingType != p->BuildingB || b0->NeighbourBonus != 0.0f) {
+        return;
+    }
+    auto take = [&](QEActor* field, CContainer<BuildingLink>* links) {
+        if (b0->NeighbourBonus == 0.0f && DistanceFloat3(field->Position, b0->Position) <= p->Range) {
+            b0->NeighbourBonus += p->BonusValueB;
+            BuildingLink* link = links->AddNew();
+            link->Other = field;
+            link->BonusKind = p->BonusB;
+            link->Value = p->BonusValueB;
+        }
+    };
+    if (record == 13) {
+        for (uint32_t i = 0; FarmServicesTable.Farms && i < FarmServicesTable.Farms->ElementNum(); i++) {
+            take((*FarmServicesTable.Farms)[i], &b0->FarmLinks);
+        }
+    } else {
+        for (uint32_t i = 0; orchards && i < orchards->ElementNum(); i++) {
+            take((*orchards)[i], &b0->OrchardLinks);
+        }
+    }
+}
+
 void RefreshNeighbourBonuses(CMVOrvaneProductionBuilding* b0)
 {
     CContainer<CMVOrvaneProductionBuilding>* list = S().Buildings;
@@ -278,8 +321,7 @@ void RefreshNeighbourBonuses(CMVOrvaneProductionBuilding* b0)
                 TakeBonus(other, otherKind, otherValue);
             }
         }
-        // Stand-in: records 12, 13 and 15 grant their bonuses to orchards and farm fields
-        // within the range when their bonus links come.
+        AreaPairBonuses(b0, p, k);
     }
     for (uint32_t i = 0; i < list->ElementNum(); i++) {
         (*list)[i]->BonusApplyPending = 0;

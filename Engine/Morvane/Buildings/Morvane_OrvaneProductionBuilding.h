@@ -168,6 +168,8 @@ public:
     ActorIdList                           InmateIds{ 8, 4 };
     int32_t  TreesCutThisMonth = 0;
     int32_t  TreesCutLastMonth = -1;
+    // The production lines the player may choose: line 0 (and 1 for kind 15) at creation,
+    // then every line research unlocks for the kind (the production-bonus list of saves).
     CContainer<int32_t>                   UnlockedProductionLines{ 2, 2 };
     float    SchoolSeatsBonus = 0.0f;
     int32_t  Variant = 0;                      // model variant of every stage
@@ -243,7 +245,6 @@ public:
     float    EffectBonus = 0.0f;
     int32_t  BarracksValue = 0;
     int32_t  Volunteers = 0;
-    CContainer<int32_t>                   ProductionBonuses{ 2, 2 };
 
     int32_t  AssemblyRefreshCount = 0;         // refreshes of the model by the assembly thread
     bool     LeftOutOfShowAll = false;         // its model keeps its own visibility when every building's is hidden or shown

@@ -239,8 +239,8 @@ void ApplyResearchBonuses(CMVOrvaneOrchard* o)
     if (S().ResearchBonus(ORCHARD_BONUS_TO_BUILDING, &type, &radius, &value, &kind)) {
         for (uint32_t i = 0; i < S().Buildings->ElementNum(); i++) {
             CMVOrvaneProductionBuilding* b = (*S().Buildings)[i];
-            if (b->EffectBonus == 0.0f && DistanceFloat3(b->Position, o->Position) <= radius) {
-                b->EffectBonus += value;
+            if (b->NeighbourBonus == 0.0f && DistanceFloat3(b->Position, o->Position) <= radius) {
+                b->NeighbourBonus += value;     // the neighbours' bonus production reads
                 b->BonusApplyPending = 0;
                 BuildingLink* link = b->OrchardLinks.AddNew();
                 link->Other = o;
@@ -495,7 +495,7 @@ void ReleaseCityOrchard(CMVOrvaneOrchard* o)
                 continue;
             }
             if (link->BonusKind == 3) {
-                b->EffectBonus = std::max(0.0f, b->EffectBonus - link->Value);
+                b->NeighbourBonus = std::max(0.0f, b->NeighbourBonus - link->Value);
             }
             NoteRecompute(b->BuildingType);
             delete link;

@@ -1611,7 +1611,7 @@ std::string BuildingSeed()
         b->WorkerIds.AddValue(3);
         b->Inventory.AddValue(InventoryItem{ 1, 2.0f });
         b->ShipCargo.AddNew()->Resource = 2;
-        b->ProductionBonuses.AddValue(i);
+        b->UnlockedProductionLines.AddValue(i);
         b->TradeDeals.DealSlots.AddNew();
         b->BuildingItems.AddNew();
         b->Ageing = (uint8_t)i;

@@ -11,6 +11,7 @@
 #include "Morvane_NatureRecords.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_OrvaneOrchard.h"
+#include "Morvane_OrvaneProductionBuilding.h"
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_FileIO.h"
@@ -502,6 +503,53 @@ TEST_F(Orchards, ChoosingAnotherSortWhileTheTreesGrowClearsThemForTheNewSowing)
     EXPECT_EQ(EOSTG_WaitingForSeedtime, o->Stage);
     EXPECT_EQ(1, o->OrchardSort);
     EXPECT_EQ(0u, o->Seedlings.ElementNum());
+}
+
+// A new orchard joins the done research rules: the first building of the rule's kind in
+// range raises its yield (12); it raises the neighbours' bonus of every building in range
+// without one (15), the bonus production reads, and takes that back when it goes.
+TEST_F(Orchards, ANewOrchardTakesAndGivesTheResearchedBonuses)
+{
+    const int32_t MILL = 18, OTHER = 17;
+    CContainer<CMVOrvaneProductionBuilding> buildings{ 4, 4 };
+    auto building = [&](int32_t type, float x, float bonus) {
+        CMVOrvaneProductionBuilding* b = buildings.Add(new CMVOrvaneProductionBuilding);
+        b->BuildingType = type;
+        b->Position = qeFloat3(x, 0.0f, 60.0f);
+        b->NeighbourBonus = bonus;
+        return b;
+    };
+    CMVOrvaneProductionBuilding* mill = building(MILL, 55.0f, 0.0f);
+    CMVOrvaneProductionBuilding* other = building(OTHER, 52.0f, 0.0f);
+    CMVOrvaneProductionBuilding* helped = building(OTHER, 48.0f, 0.3f);
+    CMVOrvaneProductionBuilding* distant = building(OTHER, 90.0f, 0.0f);
+    OrchardServicesTable.Buildings = &buildings;
+    OrchardServicesTable.ResearchBonus = [](int32_t entry, int32_t* type, float* radius, float* value, int32_t* kind) {
+        *type = 18;
+        *radius = 10.0f;
+        *value = entry == ORCHARD_BONUS_FROM_BUILDING ? 0.2f : 0.05f;
+        *kind = 3;
+        return entry == ORCHARD_BONUS_FROM_BUILDING || entry == ORCHARD_BONUS_TO_BUILDING;
+    };
+    CMVOrvaneOrchard* o = Place(4, 4);
+    EXPECT_FLOAT_EQ(0.2f, o->YieldBonus);
+    ASSERT_EQ(1u, o->EffectLinks.ElementNum());
+    EXPECT_EQ(mill, o->EffectLinks[0]->Other);
+    for (CMVOrvaneProductionBuilding* b : { mill, other }) {
+        EXPECT_FLOAT_EQ(0.05f, b->NeighbourBonus);
+        ASSERT_EQ(1u, b->OrchardLinks.ElementNum());
+        EXPECT_EQ(o, b->OrchardLinks[0]->Other);
+        EXPECT_EQ(0.0f, b->EffectBonus);
+    }
+    EXPECT_FLOAT_EQ(0.3f, helped->NeighbourBonus);
+    EXPECT_EQ(0.0f, distant->NeighbourBonus);
+
+    ReleaseCityOrchard(o);
+    EXPECT_EQ(0.0f, mill->NeighbourBonus);
+    EXPECT_EQ(0.0f, other->NeighbourBonus);
+    EXPECT_EQ(0u, other->OrchardLinks.ElementNum());
+    OrchardServicesTable.Buildings = nullptr;
+    buildings.DeleteAllPointers();
 }
 
 TEST_F(Orchards, RemovalGivesBackTheWorkersAndTheTileFlags)
