@@ -826,6 +826,11 @@ void UpdateCutscene(CCutscene* c, float dt)
     c->KeyIndex[2] = s->LocalPosition.currentKey;
     const qeFloat4 localRotation = s->LocalRotation.Evaluate(t, QuaternionIdentity());
     c->KeyIndex[3] = s->LocalRotation.currentKey;
+    if (PlayerHooks.FadeInForce) {
+        if (const float* now = PlayerHooks.FadeInForce()) {
+            fade.fadeColorWithAlpha = qeFloat4(now[0], now[1], now[2], now[3]);
+        }
+    }
     const qeFloat4 colour = s->Colour.Evaluate(t, fade.fadeColorWithAlpha);
     c->KeyIndex[4] = s->Colour.currentKey;
     const float focalLength = s->DofFocalLength.Evaluate(t, 100.0f);

@@ -145,6 +145,7 @@ CutsceneScreenFade& GetCutsceneScreenFade();
 struct CutscenePlayerHooks {
     void (*FadeChanged)(const CutsceneScreenFade& fade) = nullptr;   // the fade state was written
     void (*ShowHudPanels)() = nullptr;         // a cutscene without sequences gives the panels back
+    const float* (*FadeInForce)() = nullptr;   // RGBA of the screen fade now: an empty colour track keeps it
     CMorvane_World* (*World)() = nullptr;      // paths and characters; null: the engine root's world
 };
 CutscenePlayerHooks& GetCutscenePlayerHooks();
