@@ -1,5 +1,8 @@
 #include "QE_CameraController.h"
 #include "QE_CameraMath.h"
+#include "QE_Assembly.h"
+#include "Morvane_LevelObjects.h"
+#include "Morvane_World.h"
 #include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
 #include "QE_Frustum.h"
@@ -84,21 +87,29 @@ QEActor* CameraObjectLink::Get() const
     return obj;
 }
 
-// The world's scenery list fills these once world objects carry their assemblies; until
-// then no scenery is found and no frame is known.
+// The scenery of the world registry: only an object with a model can be followed, its
+// frame being the model's.
 QEActor* FindSceneryByKeyName(const wChar* keyName)
 {
-    (void)keyName;
-    return nullptr;
+    CMorvane_World* world = QEngine ? static_cast<CMorvane_World*>(QEngine->World) : nullptr;
+    if (!world || !keyName) {
+        return nullptr;
+    }
+    return world->GetSceneryByKeyName(keyName);
 }
 
 bool GetSceneryFrame(const QEActor* object, qeFloat3* position, qeMatrix* rotation, qeMatrix* world)
 {
-    (void)object;
     *position = qeFloat3();
     MakeIdentityMatrix(*rotation);
     MakeIdentityMatrix(*world);
-    return false;
+    if (!object || !object->Assembly) {
+        return false;
+    }
+    *position = object->Position;
+    *rotation = object->Assembly->RotationMatrix;
+    *world = object->Assembly->WorldMatrix;
+    return true;
 }
 
 // ---------------------------------------------------------------------------------
@@ -199,6 +210,9 @@ void QDL_CameraController::detachCamera()
     if (Controlled) {
         Controlled->FixedFieldOfViewOn = 0;
         Controlled = nullptr;
+    }
+    if (QEngine) {
+        QEngine->CursorWanted = 1;             // the player's camera brings the cursor back
     }
     GetWindowCenterOnScreen();
 }

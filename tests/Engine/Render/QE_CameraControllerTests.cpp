@@ -2,6 +2,9 @@
 #include "QE_CameraMath.h"
 #include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
+#include "QE_Assembly.h"
+#include "Morvane_LevelObjects.h"
+#include "Morvane_World.h"
 #include "LogCapture.h"
 #include "TestDataFiles.h"
 #include "TestFiles.h"
@@ -259,6 +262,57 @@ TEST_F(CameraControl, CutscenePlayback)
     EXPECT_FALSE(Controller.isCutscenePlaying());
     EXPECT_EQ(0, Controller.CutsceneStep);
     QEngine->ApplicationKind = kind;
+}
+
+// Scenery of the world registry is found by key name when it has a model: the target
+// takes the model's up and forward rows, and with offsetting on the cutscene is placed
+// at the model's translation. Scenery without a model cannot be followed.
+TEST_F(CameraControl, ScenerySetsTheTargetAndTheCutsceneFrame)
+{
+    CMorvane_World world;
+    void* previous = QEngine->World;
+    QEngine->World = &world;
+    CMVScenery stone, bare;
+    stone.SetKeyName(L"SCE_Stone");
+    bare.SetKeyName(L"SCE_Bare");
+    stone.Position = qeFloat3(7, 0, 9);
+    stone.Assembly = new QE_Assembly;
+    MakeIdentityMatrix(stone.Assembly->RotationMatrix);
+    stone.Assembly->RotationMatrix.m[1][0] = 0.0f;
+    stone.Assembly->RotationMatrix.m[1][1] = 0.0f;
+    stone.Assembly->RotationMatrix.m[1][2] = 1.0f;   // up along z
+    MakeIdentityMatrix(stone.Assembly->WorldMatrix);
+    stone.Assembly->WorldMatrix.m[3][0] = 100.0f;
+    stone.Assembly->WorldMatrix.m[3][2] = -50.0f;
+    world.SceneryList.Add(&stone);
+    world.SceneryList.Add(&bare);
+
+    EXPECT_FALSE(Controller.setTargetByKeyName(0, CAMERA_TARGET_OBJECT_TYPE, L"SCE_Bare"));
+    EXPECT_EQ(nullptr, Controller.CameraPositionObject.Get());
+    ASSERT_TRUE(Controller.setTargetByKeyName(0, CAMERA_TARGET_OBJECT_TYPE, L"SCE_Stone"));
+    EXPECT_EQ(&stone, Controller.CameraPositionObject.Get());
+    ExpectAt(qeFloat3(0, 0, 1), Controller.CameraPositionObject.Up);
+    ExpectAt(qeFloat3(7, 0, 9), Controller.getPositionTargetPoint());
+
+    const int kind = QEngine->ApplicationKind;
+    QEngine->ApplicationKind = 0;
+    LoadCutsceneText(Controller.Cutscene, L"Duration: 2 Sequence: { PositionKeyframes: { Keyframe: { Value: 1 2 3 } } }");
+    Controller.setCutsceneOffsetting(1);
+    Controller.enterCutsceneMode();
+    Controller.cutsceneCommand(9);
+    Controller.update(0.0f);
+    ExpectAt(qeFloat3(101, 2, -47), Camera.Position);
+    QEngine->ApplicationKind = kind;
+    Controller.setCutsceneOffsetting(0);
+    Controller.clearTarget(2);
+    Controller.CutsceneMode = 0;
+    world.SceneryList.ClearPointers();
+    QEngine->World = previous;
+
+    QEngine->CursorWanted = 0;                 // a cutscene without the mouse
+    Controller.detachCamera();
+    EXPECT_EQ(1, QEngine->CursorWanted) << "leaving the script camera gives the cursor back";
+    EXPECT_FALSE(Controller.hasCamera());
 }
 
 // A target is held by a weak reference: once the object is destroyed the link reads
