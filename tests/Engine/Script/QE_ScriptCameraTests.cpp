@@ -258,6 +258,31 @@ TEST_F(ScriptCamera, QueuedShakesComeFromTheGameAndGoWithTheCutsceneCamera)
     QEngine->OptionFlags[CHC_CAMERASHAKE] = option;
 }
 
+// A script that loads a cutscene and waits on it goes on at the file's resume time,
+// once, when the playing cutscene's clock passes it.
+TEST_F(ScriptCamera, AWaitingScriptGoesOnAtTheResumeTime)
+{
+    const int kind = QEngine->ApplicationKind;
+    QEngine->ApplicationKind = 2;
+    QDL_CameraController* c = GetCameraController();
+    ASSERT_TRUE(WriteUtf16File(L"Resume.cutsc", L"Duration: 6 ResumeScriptAt: 2 Sequence: { Timestamp: 0 }\n"));
+    CScriptSystem* s = Run("int r = 0 ;\nstr f = Resume.cutsc ;\ncamera LoadCutscene f ;\ncutScenePause 0 ;\nr = 1 ;\n");
+    ASSERT_NE(nullptr, s);
+    ASSERT_EQ(SCRIPT_STATUS_WAITING, s->ScriptStatus);
+    auto r = [&] { return s->IntStack.Entries[s->IntStack.FindUsed(L"r")].Value; };
+    c->setCutscenePlaying(1);
+    UpdateCutscene(&c->Cutscene, 1.5f);
+    EXPECT_EQ(0, r()) << "before the resume time";
+    UpdateCutscene(&c->Cutscene, 1.0f);
+    EXPECT_EQ(1, r());
+    EXPECT_NE(SCRIPT_STATUS_WAITING, s->ScriptStatus);
+    UpdateCutscene(&c->Cutscene, 1.0f);
+    EXPECT_EQ(1, r()) << "a resume time is passed once";
+    c->setCutscenePlaying(0);
+    c->Cutscene.Clear();
+    QEngine->ApplicationKind = kind;
+}
+
 // "LoadCutscene": a missing file changes nothing; a file that opens is read into the
 // controller's cutscene, which the running script then owns and waits on.
 TEST_F(ScriptCamera, LoadCutsceneReadsTheFileIntoTheController)
