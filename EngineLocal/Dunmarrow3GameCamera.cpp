@@ -7,6 +7,7 @@
 #include "QE_GUI_Panel.h"
 #include "QE_Camera.h"
 #include "QE_CameraMath.h"
+#include "QE_CameraController.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Frustum.h"
 #include "QE_Input.h"
@@ -465,6 +466,11 @@ bool UpdateGameCamera(Frustum* frustum)
         UpdateFreeCamera(camera, dt);
         TakeOverSteadyView(camera);
     } else if (GameGlobal.CameraMode == 3) {
+        // A playing cutscene moves on by the frame's step; the script camera's other moves
+        // go at its script's commands.
+        if (CameraController.CutsceneMode == 1 && CameraController.isCutscenePlaying()) {
+            CameraController.update(engine->FrameDelta);
+        }
         TakeOverSteadyView(camera);
     }
     GameGlobal.ScriptCameraRequests[0] = 0;

@@ -21,6 +21,7 @@
 #include "QE_Log.h"
 #include "FadeOverlay.h"
 #include "Dunmarrow3GamePanels.h"
+#include "Morvane_Cutscene.h"
 
 namespace {
 
@@ -227,6 +228,25 @@ void CutsceneCameraSwitched(bool on)
     }
 }
 
+// A playing cutscene's colour track is the game's screen fade; a cutscene without
+// sequences ends at once and gives the HUD back.
+void CutsceneFadeChanged(const CutsceneScreenFade& fade)
+{
+    const qeFloat4& c = fade.fadeColorWithAlpha;
+    GameGlobal.ScreenView.SetScreenFadeColour(c.x, c.y, c.z, c.w);
+}
+
+const float* CutsceneFadeInForce()
+{
+    return GameGlobal.ScreenView.GetScreenFadeColour();
+}
+
+void CutsceneShowHud()
+{
+    HudShowRequest = 1;
+    HudHideRequest = 0;
+}
+
 // The Game object's side of the city: today's annual-log line, the statistics, a
 // villager taken out, the notices and the current game's settings.
 void ScriptAnnualLog(int32_t kind, const wChar* key, int32_t n1, int32_t n2, int32_t n3)
@@ -262,6 +282,10 @@ void InstallScriptServiceHooks()
     hooks.LoadingIndicator = &LoadingIndicatorOn;
     hooks.CameraRequests = GameGlobal.ScriptCameraRequests;
     hooks.CutsceneCameraSwitched = CutsceneCameraSwitched;
+    CutscenePlayerHooks& cutscene = GetCutscenePlayerHooks();
+    cutscene.FadeChanged = CutsceneFadeChanged;
+    cutscene.FadeInForce = CutsceneFadeInForce;
+    cutscene.ShowHudPanels = CutsceneShowHud;
     hooks.GameFlowState = &GameGlobal.GameFlowState;
     hooks.CityPlayer = &GameGlobal.Player;
     hooks.Villagers = &GameGlobal.Villagers.Humans;

@@ -66,6 +66,18 @@ bool CKeyframeTrackKeys<Key>::AppendKey(const Key& key)
 }
 
 template <typename Key>
+void CKeyframeTrackKeys<Key>::RemoveFirstKey()
+{
+    if (Keys.Size <= 0) {
+        return;
+    }
+    if (Keys.Size > 1) {
+        memmove(&Keys.Data[0], &Keys.Data[1], sizeof(Key) * (size_t)(Keys.Size - 1));
+    }
+    Keys.Size--;                               // the storage stays for the keys that follow
+}
+
+template <typename Key>
 void CKeyframeTrackKeys<Key>::ReleaseKeys()
 {
     Keys.Clear();
@@ -251,6 +263,41 @@ static void EvaluateTrackValue(Track& track, int32_t trackId, float t, Value* re
     *result = track.EvaluateKey(a, track.GetBlendFactor(t));
 }
 
+template <typename Track, typename Value>
+static Value EvaluateOrFallback(Track& track, float t, const Value& fallback)
+{
+    if (track.Keys.Size == 0) {
+        return fallback;
+    }
+    Value value = fallback;
+    int32_t ignored[1] = {};
+    EvaluateTrackValue(track, 0, t, &value, ignored);
+    return value;
+}
+
+float CKeyframeTrackFloat::Evaluate(float t, float fallback)
+{
+    if (Keys.Size == 0) {
+        return fallback;
+    }
+    if (Keys.Size == 1) {
+        currentKey = 0;
+        return Keys[0].value;
+    }
+    currentKey = FindKey(t);
+    return EvaluateKey(currentKey, t);        // the scalar form blends from the time itself
+}
+
+qeFloat3 CKeyframeTrackFloat3::Evaluate(float t, const qeFloat3& fallback)
+{
+    return EvaluateOrFallback(*this, t, fallback);
+}
+
+qeFloat4 CKeyframeTrack::Evaluate(float t, const qeFloat4& fallback)
+{
+    return EvaluateOrFallback(*this, t, fallback);
+}
+
 void EvaluateTrack(CCutsceneSequence& sequence, int32_t trackId, float t, qeFloat3* result, int32_t* currentKeys)
 {
     if (trackId == TRACK_POSITION) {
@@ -287,6 +334,7 @@ void CEventsKeyframe::CopyFrom(const CEventsKeyframe& other)
 
 CCutsceneSequence::CCutsceneSequence()
     : Timestamp(0.0f)
+    , Length(0.0f)
     , TimestampWord(0)
     , Events(4, 4)
 {
@@ -321,6 +369,7 @@ CCutsceneSequence::CCutsceneSequence(const CCutsceneSequence& other) : CCutscene
 CCutsceneSequence& CCutsceneSequence::operator=(const CCutsceneSequence& other)
 {
     Timestamp = other.Timestamp;
+    Length = other.Length;
     TimestampWord = other.TimestampWord;
     Position = other.Position;
     Rotation = other.Rotation;
@@ -346,6 +395,23 @@ CCutsceneSequence& CCutsceneSequence::operator=(const CCutsceneSequence& other)
 void CCutsceneSequence::ReleaseEvents()
 {
     Events.DeleteAllPointers();   // each keyframe frees its event records with itself
+}
+
+void CCutsceneSequence::RemoveFirstKeys()
+{
+    Position.RemoveFirstKey();
+    Rotation.RemoveFirstKey();
+    LocalPosition.RemoveFirstKey();
+    LocalRotation.RemoveFirstKey();
+    Colour.RemoveFirstKey();
+    DofFocalLength.RemoveFirstKey();
+    DofFocusDistance.RemoveFirstKey();
+    DofAperture.RemoveFirstKey();
+    ShakeAmplitude.RemoveFirstKey();
+    ShakeFrequency.RemoveFirstKey();
+    if (Events.ElementNum() > 0) {
+        Events.DeletePointerOrder(0);
+    }
 }
 
 void ReleaseSequenceList(CGrowableArray<CCutsceneSequence>& sequences)

@@ -45,6 +45,7 @@ public:
     CKeyframeTrackKeys& operator=(const CKeyframeTrackKeys& other);   // keys copied, then mode and currentKey
 
     bool    AppendKey(const Key& key);         // false (track unchanged) when storage cannot grow
+    void    RemoveFirstKey();                  // the others move down by one; nothing when empty
     void    ReleaseKeys();                     // count and capacity 0
     int32_t FindKey(float t) const;            // index of the key in force at t
     float   GetBlendFactor(float t) const;     // not clamped: before key 0 it is negative
@@ -58,17 +59,21 @@ public:
 class CKeyframeTrackFloat : public CKeyframeTrackKeys<SKeyframeFloat> {
 public:
     float EvaluateKey(int32_t index, float t) const;   // takes the time, not the factor
+    // The value at t: fallback without keys, key 0 with one; records the key in force.
+    float Evaluate(float t, float fallback);
 };
 
 class CKeyframeTrackFloat3 : public CKeyframeTrackKeys<SKeyframeFloat3> {
 public:
     qeFloat3 EvaluateKey(int32_t index, float u) const;   // mode 1: Catmull-Rom for curved sides
+    qeFloat3 Evaluate(float t, const qeFloat3& fallback);
 };
 
 class CKeyframeTrack : public CKeyframeTrackKeys<SKeyframeFloat4> {
 public:
     void     InitDefault();                    // back to the one identity key, mode 0
     qeFloat4 EvaluateKey(int32_t index, float u) const;   // mode 2: slerp; otherwise per component
+    qeFloat4 Evaluate(float t, const qeFloat4& fallback);
 };
 
 // One event of an event keyframe; the cutscene player gives the fields their meaning.
@@ -106,8 +111,10 @@ public:
     CCutsceneSequence& operator=(const CCutsceneSequence& other);
 
     void ReleaseEvents();
+    void RemoveFirstKeys();                    // key 0 of every track and the first event keyframe
 
-    float                        Timestamp;    // "Timestamp:"
+    float                        Timestamp;    // "Timestamp:": the start in cutscene seconds
+    float                        Length;       // up to the next sequence's start (the duration for the last)
     int32_t                      TimestampWord;   // the second word after it
     CKeyframeTrackFloat3         Position;             // "PositionKeyframes:", mode 1
     CKeyframeTrack               Rotation;             // "RotationKeyframes:", mode 2

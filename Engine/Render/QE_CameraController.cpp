@@ -1,5 +1,8 @@
 #include "QE_CameraController.h"
 #include "QE_CameraMath.h"
+#include "QE_Assembly.h"
+#include "Morvane_LevelObjects.h"
+#include "Morvane_World.h"
 #include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
 #include "QE_Frustum.h"
@@ -17,6 +20,7 @@ QDL_CameraController CameraController;   // CutsceneCameraFlag lives with the so
 namespace {
 
 const float MOVE_EPSILON = 1e-4f;
+const int32_t CUTSCENE_STOP_SOUND_CODE = 72;   // the stop of a cutscene's own sounds
 
 float Length(const qeFloat3& v)
 {
@@ -83,107 +87,29 @@ QEActor* CameraObjectLink::Get() const
     return obj;
 }
 
-void CameraCutscene::Reset()
-{
-    *this = CameraCutscene();
-}
-
-void UpdateCutscene(CameraCutscene* cutscene, float dt)
-{
-    cutscene->Time += dt;
-    if (cutscene->Time > cutscene->Length) {
-        cutscene->Time = cutscene->Length;
-    }
-}
-
-CutsceneCameraKey SampleCutsceneCamera(const CameraCutscene& c)
-{
-    CutsceneCameraKey key = {};
-    key.Direction = qeFloat3(0, 0, 1);
-    key.Up = qeFloat3(0, 1, 0);
-    key.Aperture = 22.0f;
-    if (c.Keys.empty()) {
-        return key;
-    }
-    if (c.Time <= c.Keys.front().Time) {
-        return c.Keys.front();
-    }
-    for (size_t i = 1; i < c.Keys.size(); i++) {
-        const CutsceneCameraKey& a = c.Keys[i - 1];
-        const CutsceneCameraKey& b = c.Keys[i];
-        if (c.Time <= b.Time) {
-            const float t = b.Time > a.Time ? (c.Time - a.Time) / (b.Time - a.Time) : 1.0f;
-            key.Time = c.Time;
-            key.Position = LerpFloat3(a.Position, b.Position, t);
-            key.Direction = NormalizeFloat3(LerpFloat3(a.Direction, b.Direction, t));
-            key.Up = NormalizeFloat3(LerpFloat3(a.Up, b.Up, t));
-            key.Zoom = Lerp(a.Zoom, b.Zoom, t);
-            key.ShakeFrequency = Lerp(a.ShakeFrequency, b.ShakeFrequency, t);
-            key.ShakeAmplitude = Lerp(a.ShakeAmplitude, b.ShakeAmplitude, t);
-            key.FocusDistance = Lerp(a.FocusDistance, b.FocusDistance, t);
-            key.Aperture = Lerp(a.Aperture, b.Aperture, t);
-            return key;
-        }
-    }
-    return c.Keys.back();
-}
-
-float CutscenePreviousKeyTime(const CameraCutscene& c)
-{
-    if (c.Time >= c.Length) {
-        return c.Length - 0.001f;
-    }
-    float best = 0.0f;
-    for (const CutsceneCameraKey& key : c.Keys) {
-        if (key.Time < c.Time && key.Time > best) {
-            best = key.Time;
-        }
-    }
-    return best;
-}
-
-float CutsceneNextKeyTime(const CameraCutscene& c)
-{
-    if (c.Time >= c.Length) {
-        return c.Length - 0.001f;
-    }
-    float best = c.Length - 0.001f;
-    for (const CutsceneCameraKey& key : c.Keys) {
-        if (key.Time > c.Time && key.Time < best) {
-            best = key.Time;
-        }
-    }
-    return best;
-}
-
-// Stand-in: the cutscene reader comes with the cutscenes. It empties the cutscene as the
-// reader does first, reports the file it was given and reads nothing.
-bool LoadCutsceneFromFormattedFile(CameraCutscene* cutscene, QE_FileIO* file, wChar* scratch)
-{
-    (void)scratch;
-    if (cutscene) {
-        cutscene->Reset();
-    }
-    LogMessage(L"Error! LoadCutsceneFromFormattedFile <%s>: cutscene files cannot be read yet",
-               file ? file->GetPath() : L"");
-    return false;
-}
-
-// The world's scenery list fills these once world objects carry their assemblies; until
-// then no scenery is found and no frame is known.
+// The scenery of the world registry: only an object with a model can be followed, its
+// frame being the model's.
 QEActor* FindSceneryByKeyName(const wChar* keyName)
 {
-    (void)keyName;
-    return nullptr;
+    CMorvane_World* world = QEngine ? static_cast<CMorvane_World*>(QEngine->World) : nullptr;
+    if (!world || !keyName) {
+        return nullptr;
+    }
+    return world->GetSceneryByKeyName(keyName);
 }
 
 bool GetSceneryFrame(const QEActor* object, qeFloat3* position, qeMatrix* rotation, qeMatrix* world)
 {
-    (void)object;
     *position = qeFloat3();
     MakeIdentityMatrix(*rotation);
     MakeIdentityMatrix(*world);
-    return false;
+    if (!object || !object->Assembly) {
+        return false;
+    }
+    *position = object->Position;
+    *rotation = object->Assembly->RotationMatrix;
+    *world = object->Assembly->WorldMatrix;
+    return true;
 }
 
 // ---------------------------------------------------------------------------------
@@ -212,7 +138,8 @@ void ResetCameraController(QDL_CameraController* c)
     MakeIdentityMatrix(c->Matrix);
     CutsceneCameraFlag = 0;
     c->Reset();
-    c->Cutscene.Reset();
+    c->Cutscene.Clear();
+    c->CutsceneCursorTime = 0.0f;
 }
 
 /*
@@ -283,6 +210,9 @@ void QDL_CameraController::detachCamera()
     if (Controlled) {
         Controlled->FixedFieldOfViewOn = 0;
         Controlled = nullptr;
+    }
+    if (QEngine) {
+        QEngine->CursorWanted = 1;             // the player's camera brings the cursor back
     }
     GetWindowCenterOnScreen();
 }
@@ -678,28 +608,30 @@ void QDL_CameraController::applyCutsceneTransform(qeFloat3* p, qeFloat3* v, qeFl
 }
 
 // Steps 5 to 8 of playback: the eye, look point and up of this moment, the shake, the
-// field of view and the depth of field.
-void QDL_CameraController::applyCutsceneSample(const CutsceneCameraKey& key, qeFloat3* p, qeFloat3* t, qeFloat3* u)
+// field of view and the depth of field. Cutscene files carry no zoom channel: the view
+// keeps the wide field.
+void QDL_CameraController::applyCutsceneSample(qeFloat3* p, qeFloat3* t, qeFloat3* u)
 {
-    qeFloat3 v = key.Direction;
-    *p = key.Position;
-    *u = key.Up;
+    const float zoom = 0.0f;
+    qeFloat3 v = Cutscene.GetForward();
+    *p = Cutscene.GetCameraPosition();
+    *u = Cutscene.GetUp();
     applyCutsceneTransform(p, &v, u);
     *t = *p + v * 10000.0f;
     if (!CameraPositionObject.Get()) {
         *p = *p + Offset();
         *t = *t + Offset();
     }
-    Controlled->ShakeFrequency = key.ShakeFrequency;
-    Controlled->ShakeAmplitude = key.ShakeAmplitude;
-    Controlled->ShakeHeld = key.ShakeAmplitude > 1e-5f ? 1 : 0;
-    Controlled->FixedFieldOfView = Clamp(Lerp(0.7853f, 0.73f, key.Zoom), 0.01f, 1.0f);
+    Controlled->ShakeFrequency = Cutscene.GetShakeFrequency();
+    Controlled->ShakeAmplitude = Cutscene.GetShakeAmplitude();
+    Controlled->ShakeHeld = Cutscene.GetShakeAmplitude() > 1e-5f ? 1 : 0;
+    Controlled->FixedFieldOfView = Clamp(Lerp(0.7853f, 0.73f, zoom), 0.01f, 1.0f);
     const bool editor = QEngine && QEngine->ApplicationKind == 0;
-    if (editor || Cutscene.DepthOfField == 1) {
+    if (editor || Cutscene.ApertureEnabled) {
         const bool optionOn = QEngine && QEngine->OptionFlags[CHC_DEPTH_OF_FIELD] != 0;
         if (editor || optionOn) {
-            const float f = key.FocusDistance;
-            const float k = 1.0f - Clamp(key.Aperture / 22.0f, 0.0f, 1.0f);
+            const float f = Cutscene.GetFocusDistance();
+            const float k = 1.0f - Clamp(Cutscene.GetAperture() / 22.0f, 0.0f, 1.0f);
             const float nearStart = Lerp(f - 428.57144f, f - 8.571428f, k);
             const float nearEnd = Lerp(f - 8.571428f, f - 0.85714287f, k);
             const float farStart = f + (f - nearEnd) * 1.3333334f;
@@ -713,34 +645,23 @@ void QDL_CameraController::applyCutsceneSample(const CutsceneCameraKey& key, qeF
 
 float QDL_CameraController::ShotStart() const
 {
-    const int32_t shot = Cutscene.CurrentShot;
-    return shot >= 0 && shot < (int32_t)Cutscene.ShotStarts.size() ? Cutscene.ShotStarts[(size_t)shot] : 0.0f;
+    return Cutscene.GetSequenceStart(Cutscene.GetSequenceIndex());
 }
 
 float QDL_CameraController::ShotLength() const
 {
-    const int32_t shot = Cutscene.CurrentShot;
-    return shot >= 0 && shot < (int32_t)Cutscene.ShotLengths.size() ? Cutscene.ShotLengths[(size_t)shot]
-                                                                     : Cutscene.Length;
+    return Cutscene.HasSequences() ? Cutscene.GetSequenceLength() : Cutscene.GetDuration();
 }
 
 void QDL_CameraController::seekCutscene(float time)
 {
-    time = Clamp(time, 0.0f, Cutscene.Length);
-    Cutscene.Time = time;
-    Cutscene.CurrentEvent = 0;
-    for (size_t i = 0; i < Cutscene.EventTimes.size(); i++) {
-        if (Cutscene.EventTimes[i] < time) {
-            Cutscene.CurrentEvent = (int32_t)i + 1;
-            break;
-        }
-    }
+    Cutscene.SetTime(time);                    // clamped; the resume index follows the clock
     UpdateCutscene(&Cutscene, 0.0f);
     if (!Controlled) {
         return;
     }
     qeFloat3 p, t, u;
-    applyCutsceneSample(SampleCutsceneCamera(Cutscene), &p, &t, &u);
+    applyCutsceneSample(&p, &t, &u);
     Controlled->Position = p - Offset();
     Controlled->TargetPoint = t - Offset();
     Controlled->Up = u;
@@ -764,26 +685,26 @@ void QDL_CameraController::cutsceneCommand(int32_t command)
     case 3:
         seekCutscene(start + ShotLength() - 0.001f);
         if (QEngine && QEngine->ApplicationKind == 2) {
-            for (const std::wstring& music : Cutscene.Music) {
-                StopMusic(music.c_str(), -1, 0, 0.0f);
+            for (uint32_t i = 0; i < Cutscene.PlayedSounds.ElementNum(); i++) {
+                StopMusic(Cutscene.PlayedSounds[i]->KeyName, -1, CUTSCENE_STOP_SOUND_CODE, 0.0f);
             }
-            Cutscene.Music.clear();
+            Cutscene.ReleasePlayedSounds();
         }
         break;
     case 4:
-        seekCutscene(start + RoundToHundredth(CutscenePreviousKeyTime(Cutscene)));
+        seekCutscene(start + RoundToHundredth(Cutscene.GetPreviousKeyTime()));
         break;
     case 5:
-        seekCutscene(start + RoundToHundredth(CutsceneNextKeyTime(Cutscene)));
+        seekCutscene(start + RoundToHundredth(Cutscene.GetNextKeyTime()));
         break;
     case 6:
-        seekCutscene(start + Cutscene.CursorTime);
+        seekCutscene(start + CutsceneCursorTime);
         break;
     case 7:
-        seekCutscene(start + Cutscene.CursorTime - 0.01f);
+        seekCutscene(start + CutsceneCursorTime - 0.01f);
         break;
     case 8:
-        seekCutscene(start + Cutscene.CursorTime + 0.01f);
+        seekCutscene(start + CutsceneCursorTime + 0.01f);
         break;
     case 9:
         setCutscenePlaying(1);
@@ -807,7 +728,7 @@ void QDL_CameraController::update(float dt)
             dt = 0.0f;
         }
         UpdateCutscene(&Cutscene, dt);
-        if (Cutscene.Time >= Cutscene.Length) {
+        if (Cutscene.GetTime() >= Cutscene.GetDuration()) {
             setCutscenePlaying(0);
             return;
         }
@@ -815,7 +736,7 @@ void QDL_CameraController::update(float dt)
             return;
         }
         qeFloat3 p, t, u;
-        applyCutsceneSample(SampleCutsceneCamera(Cutscene), &p, &t, &u);
+        applyCutsceneSample(&p, &t, &u);
         Controlled->Position = p;
         Controlled->TargetPoint = t;
         Controlled->Up = u;

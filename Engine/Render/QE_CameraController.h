@@ -12,6 +12,7 @@
 #include "QE_Math.h"
 #include "QE_Types.h"
 #include "Morvane_RecordLists.h"
+#include "Morvane_Cutscene.h"
 
 #include <cstdint>
 #include <string>
@@ -40,45 +41,6 @@ struct CameraObjectLink {
     void     Set(QEActor* object);             // null empties the link
     QEActor* Get() const;                      // null once the object is gone
 };
-
-// One moment of a cutscene's camera.
-struct CutsceneCameraKey {
-    float    Time;
-    qeFloat3 Position;
-    qeFloat3 Direction;
-    qeFloat3 Up;
-    float    Zoom;                             // 0 wide .. 1 narrow
-    float    ShakeFrequency;
-    float    ShakeAmplitude;
-    float    FocusDistance;
-    float    Aperture;
-};
-
-// The cutscene the controller plays: its clock, shots, key times, events and music, and
-// the camera channels sampled between keys.
-struct CameraCutscene {
-    float                          Time = 0.0f;
-    float                          Length = 0.0f;
-    std::vector<float>             ShotStarts;
-    std::vector<float>             ShotLengths;
-    int32_t                        CurrentShot = 0;
-    float                          CursorTime = 0.0f;
-    uint8_t                        DepthOfField = 0;   // 1: the cutscene drives depth of field in the game
-    std::vector<float>             EventTimes;
-    int32_t                        CurrentEvent = 0;
-    std::vector<std::wstring>      Music;              // stopped by a jump to the shot's end
-    std::vector<CutsceneCameraKey> Keys;               // in time order
-
-    void Reset();
-};
-
-void UpdateCutscene(CameraCutscene* cutscene, float dt);
-CutsceneCameraKey SampleCutsceneCamera(const CameraCutscene& cutscene);   // at its current time
-float CutscenePreviousKeyTime(const CameraCutscene& cutscene);
-float CutsceneNextKeyTime(const CameraCutscene& cutscene);
-// Reads a cutscene from a text file; the cutscene file format comes with the cutscene
-// editor's module: until then nothing is read and the answer is false.
-bool LoadCutsceneFromFormattedFile(CameraCutscene* cutscene, QE_FileIO* file, wChar* scratch);
 
 // The world's scenery, as the camera needs it: filled by the world module.
 QEActor* FindSceneryByKeyName(const wChar* keyName);
@@ -124,7 +86,8 @@ public:
     float     OrbitDistanceStart = 0.0f, OrbitDistanceGoal = 0.0f;
     float     OrbitDistanceElapsed = 1.0f, OrbitDistanceDuration = 1.0f;
     float     OrbitDistanceSpeed = 0.0f;
-    CameraCutscene Cutscene;
+    CCutscene Cutscene;                        // the one cutscene of the program
+    float     CutsceneCursorTime = 0.0f;       // the time-line editor's cursor, sequence seconds
 
     QDL_CameraController();
     QDL_CameraController(const QDL_CameraController&) = delete;
@@ -195,7 +158,7 @@ private:
     void     updateOrbitCentre();
     void     updateOrbit();
     void     applyCutsceneTransform(qeFloat3* p, qeFloat3* v, qeFloat3* u);
-    void     applyCutsceneSample(const CutsceneCameraKey& key, qeFloat3* p, qeFloat3* t, qeFloat3* u);
+    void     applyCutsceneSample(qeFloat3* p, qeFloat3* t, qeFloat3* u);   // the cutscene's outputs now
     float    ShotStart() const;
     float    ShotLength() const;
 };

@@ -92,11 +92,7 @@ void FinishMoves(QDL_CameraController* c)
 
 float ShotStart(const QDL_CameraController* c)
 {
-    const CameraCutscene& cut = c->Cutscene;
-    if (cut.CurrentShot < 0 || cut.CurrentShot >= (int32_t)cut.ShotStarts.size()) {
-        return 0.0f;
-    }
-    return cut.ShotStarts[(size_t)cut.CurrentShot];
+    return c->Cutscene.GetSequenceStart(c->Cutscene.GetSequenceIndex());
 }
 
 // The game's depth of field as the current ambient sets it, once a cutscene lets go.
@@ -474,7 +470,7 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_Camera(ScriptCommand* c, int32_t
             LogMessage(L"Error! ScriptError_UpdateScriptSystemEngine ESC_Camera ESFC_SetCutSceneCamera var0 is wrong type (%d) (%s)", line,
                        ScriptPath);
         }
-        controller->Cutscene.DepthOfField = 0;  // the cutscene no longer drives depth of field
+        controller->Cutscene.ApertureEnabled = false;   // the cutscene no longer drives depth of field
         if (camera) {
             // Queued shakes belong to the view being left: neither the cutscene nor the
             // player's camera takes over another's.
@@ -500,7 +496,7 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_Camera(ScriptCommand* c, int32_t
             RestoreAmbientDepthOfField();
             state.ModeBeforeCutscene = 0;
             controller->clearTarget(2);
-            controller->Cutscene.Reset();
+            controller->Cutscene.Clear();
             controller->setCutscenePlaying(0);
             controller->CutsceneMode = 0;
             state.CutsceneLoaded = 0;
@@ -518,14 +514,14 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_Camera(ScriptCommand* c, int32_t
             break;
         }
         QE_FileIO file;
-        if (file.OpenFile(path, L"r") != 0) {
+        if (file.OpenFile(path, L"r,ccs=UNICODE") != 0) {
             break;
         }
-        wChar scratch[4096];
-        // The reader is still a stand-in (LoadCutsceneFromFormattedFile): it reports the file
-        // and leaves the cutscene empty, so the controller's update has nothing to play.
+        wChar scratch[FILEIO_TOKEN_CAPACITY];
+        // A damaged file leaves the cutscene without sequences: its first update ends it.
         controller->loadCutscene(&file, scratch);
         file.CloseFile();
+        controller->Cutscene.SetOwnerScript(this);   // resumed at the file's resume times
         controller->setCutscenePlaying(0);
         controller->CutsceneStep = 0;
         controller->enterCutsceneMode();       // the controller's update now runs the cutscene

@@ -1029,9 +1029,8 @@ int32_t ReleaseScriptsOfFreeModel(void* model)
     return 0;
 }
 
-// Stand-in for the last step: the current cutscene character's update with a zero time
-// step comes with the cutscenes; until then there is no current character to bring up to
-// date, and nothing calls this but the cutscene events, which come with them too.
+// The cutscene player calls this at a resume time; after the run it brings the camera's
+// target actor up to date with a zero time step itself.
 void ResumeCutscenePausedScript(CScriptSystem* script)
 {
     if (!script || script->ScriptStatus != SCRIPT_STATUS_WAITING || !script->ResumeRequest) {

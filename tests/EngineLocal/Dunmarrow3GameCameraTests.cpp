@@ -3,6 +3,9 @@
 #include "QE_EngineGlobal.h"
 #include "QE_Input.h"
 #include "QE_CameraMath.h"
+#include "QE_CameraController.h"
+#include "QE_FileIO.h"
+#include "TestDataFiles.h"
 #include "QE_Options.h"
 #include "QE_GUI_Cursor.h"
 #include "EngineRootEnvironment.h"
@@ -230,6 +233,44 @@ TEST_F(GameCameraTest, BlockedInputKeepsTheTargetAndScriptedModeTakesTheSteadyVi
     EXPECT_FLOAT_EQ(Camera().Matrix4.m[1][0], 7.0f);
     EXPECT_EQ(GameGlobal.ScriptCameraRequests[0], 0);
     GameGlobal.CameraMode = 0;
+}
+
+// With the script camera on, a playing cutscene moves on by each frame's step and places
+// the camera; once it reaches its end it stops and the camera stays.
+TEST_F(GameCameraTest, APlayingCutsceneMovesTheScriptCameraEachFrame)
+{
+    const int kind = QEngine->ApplicationKind;
+    QEngine->ApplicationKind = 2;
+    const float frame = QEngine->FrameDelta;
+    const qeFloat3 offset = QEngine->WorldOriginOffset;
+    QEngine->WorldOriginOffset = qeFloat3();
+    QDL_CameraController* c = GetCameraController();
+    ASSERT_TRUE(WriteUtf16File(L"Frames.cutsc",
+        L"Duration: 2 Sequence: { PositionKeyframes: {"
+        L" Keyframe: { Timestamp: 0 Value: 0 10 0 EaseIn: Linear EaseOut: Linear }"
+        L" Keyframe: { Timestamp: 2 Value: 40 10 0 EaseIn: Linear EaseOut: Linear } } }"));
+    QE_FileIO file;
+    ASSERT_EQ(0, file.OpenFile(L"Frames.cutsc", L"r,ccs=UNICODE"));
+    ASSERT_TRUE(c->loadCutscene(&file, nullptr));
+    file.CloseFile();
+    c->attachCamera(&Camera());
+    c->enterCutsceneMode();
+    c->cutsceneCommand(0);
+    GameGlobal.CameraMode = 3;
+    QEngine->FrameDelta = 0.5f;
+    const float expected[] = { 10.0f, 20.0f, 30.0f, 30.0f };   // the fourth frame reaches the end
+    for (float x : expected) {
+        UpdateGameCamera(nullptr);
+        EXPECT_NEAR(x, Camera().Position.x, 1e-3f);
+        EXPECT_NEAR(10.0f, Camera().Position.y, 1e-3f);
+    }
+    EXPECT_FALSE(c->isCutscenePlaying());
+    GameGlobal.CameraMode = 0;
+    c->detachCamera();
+    ResetCameraController(c);
+    QEngine->FrameDelta = frame;
+    QEngine->WorldOriginOffset = offset;
+    QEngine->ApplicationKind = kind;
 }
 
 TEST_F(GameCameraTest, ZoomStepsStopAtTheLimitsAndTakeTheGoalAlong)

@@ -13,6 +13,9 @@
 #include "QE_Assembly.h"
 #include "QE_EngineGlobal.h"
 #include "QE_ScriptSystem.h"
+#include "QE_FileIO.h"
+#include "Morvane_Cutscene.h"
+#include "TestDataFiles.h"
 #include "EngineRootEnvironment.h"
 #include "TestFiles.h"
 
@@ -352,6 +355,42 @@ TEST_F(ScriptServices, TheCutsceneCameraTakesTheCameraAndTheHud)
     EXPECT_FALSE(GetCameraController()->hasCamera());
     HudHideRequest = HudShowRequest = 0;
     QEngine->InGame = 0;
+}
+
+// A playing cutscene's colour track is the game's screen fade, and without a colour key
+// the fade in force stays; a cutscene without sequences asks for the HUD back.
+TEST_F(ScriptServices, CutscenesDriveTheGameFadeAndGiveTheHudBack)
+{
+    const int kind = QEngine->ApplicationKind;
+    QEngine->ApplicationKind = 2;
+    QDL_CameraController* controller = GetCameraController();
+    controller->setCutscenePlaying(1);
+    CCutscene& cut = controller->Cutscene;
+    const struct {
+        const wchar_t* Text;
+        float          Alpha;                  // of the game's fade after one step
+        uint8_t        HudShown;
+    } cases[] = {
+        { L"Duration: 4 Sequence: { ColorKeyframes: { Keyframe: { Value: 0.5 0.25 0 0.75 } } }", 0.75f, 0 },
+        { L"Duration: 4 Sequence: { }", 0.75f, 0 },
+        { L"Duration: 4", 0.75f, 1 },
+    };
+    for (const auto& c : cases) {
+        HudShowRequest = HudHideRequest = 0;
+        ASSERT_TRUE(WriteUtf16File(L"Fade.cutsc", c.Text));
+        QE_FileIO file;
+        ASSERT_EQ(0, file.OpenFile(L"Fade.cutsc", L"r,ccs=UNICODE"));
+        ASSERT_TRUE(LoadCutsceneFromFormattedFile(&cut, &file, nullptr));
+        file.CloseFile();
+        UpdateCutscene(&cut, 1.0f);
+        EXPECT_FLOAT_EQ(c.Alpha, GameGlobal.ScreenView.GetScreenFadeColour()[3]);
+        EXPECT_FLOAT_EQ(0.5f, GameGlobal.ScreenView.GetScreenFadeColour()[0]);
+        EXPECT_EQ(c.HudShown, HudShowRequest);
+    }
+    cut.Clear();
+    controller->setCutscenePlaying(0);
+    HudShowRequest = 0;
+    QEngine->ApplicationKind = kind;
 }
 
 // The Game object reaches the game's own records: the script's autosave becomes the game's

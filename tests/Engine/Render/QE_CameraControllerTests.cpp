@@ -1,7 +1,12 @@
 #include "QE_CameraController.h"
 #include "QE_CameraMath.h"
 #include "QE_EngineGlobal.h"
+#include "QE_FileIO.h"
+#include "QE_Assembly.h"
+#include "Morvane_LevelObjects.h"
+#include "Morvane_World.h"
 #include "LogCapture.h"
+#include "TestDataFiles.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +37,17 @@ protected:
     CCamera              Camera;
     QDL_CameraController Controller;
 };
+
+// A cutscene read from its text, as the script command reads one.
+void LoadCutsceneText(CCutscene& cutscene, const std::wstring& text)
+{
+    ASSERT_TRUE(WriteUtf16File(L"ControllerCutscene.cutsc", text));
+    QE_FileIO file;
+    ASSERT_EQ(0, file.OpenFile(L"ControllerCutscene.cutsc", L"r,ccs=UNICODE"));
+    wChar token[FILEIO_TOKEN_CAPACITY];
+    ASSERT_TRUE(LoadCutsceneFromFormattedFile(&cutscene, &file, token));
+    file.CloseFile();
+}
 
 }   // namespace
 
@@ -202,18 +218,18 @@ TEST_F(CameraControl, TargetChoices)
 // The commands stop, seek and step as their table says.
 TEST_F(CameraControl, CutscenePlayback)
 {
-    CameraCutscene& cs = Controller.Cutscene;
-    cs.Length = 2.0f;
-    cs.Keys.push_back({ 0.0f, qeFloat3(0, 0, 0), qeFloat3(0, 0, 1), qeFloat3(0, 1, 0), 0, 0, 0, 100, 22 });
-    cs.Keys.push_back({ 2.0f, qeFloat3(20, 0, 0), qeFloat3(0, 0, 1), qeFloat3(0, 1, 0), 1, 0, 0, 100, 22 });
-    cs.ShotStarts = { 0.0f };
-    cs.ShotLengths = { 2.0f };
+    const int kind = QEngine->ApplicationKind;
+    QEngine->ApplicationKind = 0;              // the time-line editor's playback
+    CCutscene& cs = Controller.Cutscene;
+    LoadCutsceneText(cs, L"Duration: 2 Sequence: { Timestamp: 0 PositionKeyframes: {"
+                         L" Keyframe: { Timestamp: 0 Value: 0 0 0 EaseIn: Linear EaseOut: Linear }"
+                         L" Keyframe: { Timestamp: 2 Value: 20 0 0 EaseIn: Linear EaseOut: Linear } } }");
     Controller.enterCutsceneMode();
     Controller.cutsceneCommand(0);
     EXPECT_EQ(1, CutsceneCameraFlag);
     Controller.update(0.5f);
     ExpectAt(qeFloat3(5, 0, 0), Camera.Position);
-    EXPECT_NEAR(Lerp(0.7853f, 0.73f, 0.25f), Camera.FixedFieldOfView, 1e-5f);
+    EXPECT_NEAR(0.7853f, Camera.FixedFieldOfView, 1e-5f) << "cutscene files keep the wide field";
     Controller.update(1.0f);
     ExpectAt(qeFloat3(15, 0, 0), Camera.Position);
     Controller.update(1.0f);                   // reaches the end: stops, the camera stays
@@ -226,7 +242,7 @@ TEST_F(CameraControl, CutscenePlayback)
         float   Time;                          // cutscene time after the command
         bool    Playing;
     };
-    cs.CursorTime = 1.0f;
+    Controller.CutsceneCursorTime = 1.0f;
     const Case cases[] = {
         { 2, 0.0f, false }, { 6, 1.0f, false }, { 7, 0.99f, false }, { 8, 1.01f, false },
         { 3, 1.999f, false }, { 1, 1.999f, false }, { 0, 1.999f, true },
@@ -234,17 +250,69 @@ TEST_F(CameraControl, CutscenePlayback)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Command);
         Controller.cutsceneCommand(c.Command);
-        EXPECT_NEAR(c.Time, cs.Time, 1e-4f);
+        EXPECT_NEAR(c.Time, cs.GetTime(), 1e-4f);
         EXPECT_EQ(c.Playing, Controller.isCutscenePlaying());
     }
     Controller.cutsceneCommand(6);             // back to 1 s, stopped
     ExpectAt(qeFloat3(10, 0, 0), Camera.Position);
     Controller.cutsceneCommand(9);
     Controller.update(0.5f);                   // a step does not advance the time
-    EXPECT_NEAR(1.0f, cs.Time, 1e-5f);
+    EXPECT_NEAR(1.0f, cs.GetTime(), 1e-5f);
     ExpectAt(qeFloat3(10, 0, 0), Camera.Position);
     EXPECT_FALSE(Controller.isCutscenePlaying());
     EXPECT_EQ(0, Controller.CutsceneStep);
+    QEngine->ApplicationKind = kind;
+}
+
+// Scenery of the world registry is found by key name when it has a model: the target
+// takes the model's up and forward rows, and with offsetting on the cutscene is placed
+// at the model's translation. Scenery without a model cannot be followed.
+TEST_F(CameraControl, ScenerySetsTheTargetAndTheCutsceneFrame)
+{
+    CMorvane_World world;
+    void* previous = QEngine->World;
+    QEngine->World = &world;
+    CMVScenery stone, bare;
+    stone.SetKeyName(L"SCE_Stone");
+    bare.SetKeyName(L"SCE_Bare");
+    stone.Position = qeFloat3(7, 0, 9);
+    stone.Assembly = new QE_Assembly;
+    MakeIdentityMatrix(stone.Assembly->RotationMatrix);
+    stone.Assembly->RotationMatrix.m[1][0] = 0.0f;
+    stone.Assembly->RotationMatrix.m[1][1] = 0.0f;
+    stone.Assembly->RotationMatrix.m[1][2] = 1.0f;   // up along z
+    MakeIdentityMatrix(stone.Assembly->WorldMatrix);
+    stone.Assembly->WorldMatrix.m[3][0] = 100.0f;
+    stone.Assembly->WorldMatrix.m[3][2] = -50.0f;
+    world.SceneryList.Add(&stone);
+    world.SceneryList.Add(&bare);
+
+    EXPECT_FALSE(Controller.setTargetByKeyName(0, CAMERA_TARGET_OBJECT_TYPE, L"SCE_Bare"));
+    EXPECT_EQ(nullptr, Controller.CameraPositionObject.Get());
+    ASSERT_TRUE(Controller.setTargetByKeyName(0, CAMERA_TARGET_OBJECT_TYPE, L"SCE_Stone"));
+    EXPECT_EQ(&stone, Controller.CameraPositionObject.Get());
+    ExpectAt(qeFloat3(0, 0, 1), Controller.CameraPositionObject.Up);
+    ExpectAt(qeFloat3(7, 0, 9), Controller.getPositionTargetPoint());
+
+    const int kind = QEngine->ApplicationKind;
+    QEngine->ApplicationKind = 0;
+    LoadCutsceneText(Controller.Cutscene, L"Duration: 2 Sequence: { PositionKeyframes: { Keyframe: { Value: 1 2 3 } } }");
+    Controller.setCutsceneOffsetting(1);
+    Controller.enterCutsceneMode();
+    Controller.cutsceneCommand(9);
+    Controller.update(0.0f);
+    ExpectAt(qeFloat3(101, 2, -47), Camera.Position);
+    QEngine->ApplicationKind = kind;
+    Controller.setCutsceneOffsetting(0);
+    Controller.clearTarget(2);
+    Controller.CutsceneMode = 0;
+    world.SceneryList.ClearPointers();
+    QEngine->World = previous;
+
+    QEngine->CursorWanted = 0;                 // a cutscene without the mouse
+    Controller.detachCamera();
+    EXPECT_EQ(1, QEngine->CursorWanted) << "leaving the script camera gives the cursor back";
+    EXPECT_FALSE(Controller.hasCamera());
 }
 
 // A target is held by a weak reference: once the object is destroyed the link reads

@@ -4,6 +4,8 @@
 #include "QE_CameraController.h"
 #include "QE_CameraMath.h"
 #include "QE_EngineGlobal.h"
+#include "QE_FileIO.h"
+#include "TestDataFiles.h"
 #include "TestFiles.h"
 
 #include <cmath>
@@ -158,31 +160,40 @@ TEST_F(ScriptCamera, CutscenePlayAndStop)
 {
     Run("int on = 1 ;\ncamera SetCutSceneCamera on ;\n");
     QDL_CameraController* c = GetCameraController();
-    CameraCutscene& cut = c->Cutscene;
-    cut.Length = 8.0f;
-    cut.ShotStarts = { 0.0f, 3.0f };
-    cut.ShotLengths = { 3.0f, 5.0f };
-    cut.CurrentShot = 1;
-    cut.Keys = { { 0.0f, qeFloat3(0, 2, 0), qeFloat3(0, 0, 1), qeFloat3(0, 1, 0), 0.5f, 0, 0, 0, 0 },
-                 { 8.0f, qeFloat3(0, 2, 80), qeFloat3(0, 0, 1), qeFloat3(0, 1, 0), 0.5f, 0, 0, 0, 0 } };
+    CCutscene& cut = c->Cutscene;
+    // Two sequences (0 to 3 s and 3 to 8 s) flying along z at 10 units a second.
+    ASSERT_TRUE(WriteUtf16File(L"TwoShots.cutsc",
+        L"Duration: 8\n"
+        L"Sequence: { Timestamp: 0 PositionKeyframes: { Keyframe: { Timestamp: 0 Value: 0 2 0 EaseIn: Linear EaseOut: Linear }"
+        L" Keyframe: { Timestamp: 3 Value: 0 2 30 EaseIn: Linear EaseOut: Linear } } }\n"
+        L"Sequence: { Timestamp: 3 PositionKeyframes: { Keyframe: { Timestamp: 0 Value: 0 2 30 EaseIn: Linear EaseOut: Linear }"
+        L" Keyframe: { Timestamp: 5 Value: 0 2 80 EaseIn: Linear EaseOut: Linear } } }\n"));
+    {
+        QE_FileIO file;
+        ASSERT_EQ(0, file.OpenFile(L"TwoShots.cutsc", L"r,ccs=UNICODE"));
+        ASSERT_TRUE(c->loadCutscene(&file, nullptr));
+        file.CloseFile();
+    }
     c->enterCutsceneMode();
-    cut.Time = 4.0f;
+    cut.SetTime(4.0f);
+    UpdateCutscene(&cut, 0.0f);                // the second sequence is current
+    ASSERT_EQ(1, cut.GetSequenceIndex());
 
     Run("camera PlayCutsceneFirstFrame ;\n");
     EXPECT_FALSE(c->isCutscenePlaying()) << "one frame, then it stops";
-    EXPECT_FLOAT_EQ(4.0f, cut.Time);
+    EXPECT_FLOAT_EQ(4.0f, cut.GetTime());
     EXPECT_FLOAT_EQ(40.0f, QEngine->Camera.Position.z) << "the frame at 4 s placed the camera";
 
     Run("camera StopCutscene ;\n");
     EXPECT_FALSE(c->isCutscenePlaying());
-    EXPECT_NEAR(7.999f, cut.Time, 1e-4f) << "the last frame of the shot";
+    EXPECT_NEAR(7.999f, cut.GetTime(), 1e-4f) << "the last frame of the shot";
 
     Run("camera PlayCutsceneFromStart ;\n");
     EXPECT_TRUE(c->isCutscenePlaying());
-    EXPECT_FLOAT_EQ(3.0f, cut.Time);
+    EXPECT_FLOAT_EQ(3.0f, cut.GetTime());
     EXPECT_EQ(1, CutsceneCameraFlag) << "the sound volumes take the cutscene level while it plays";
     c->update(1.0f);
-    EXPECT_FLOAT_EQ(4.0f, cut.Time);
+    EXPECT_FLOAT_EQ(4.0f, cut.GetTime());
     Run("camera StopCutscene ;\n");
     EXPECT_EQ(0, CutsceneCameraFlag) << "stopped: the game's cutscene flag is down again";
     Run("camera PlayCutscene ;\n");
@@ -247,24 +258,49 @@ TEST_F(ScriptCamera, QueuedShakesComeFromTheGameAndGoWithTheCutsceneCamera)
     QEngine->OptionFlags[CHC_CAMERASHAKE] = option;
 }
 
-// "LoadCutscene": a missing file changes nothing and logs nothing here; a file that opens
-// goes to the cutscene reader, which empties the cutscene, and the running script owns it.
-TEST_F(ScriptCamera, LoadCutsceneHandsAnOpenFileToTheReader)
+// A script that loads a cutscene and waits on it goes on at the file's resume time,
+// once, when the playing cutscene's clock passes it.
+TEST_F(ScriptCamera, AWaitingScriptGoesOnAtTheResumeTime)
+{
+    const int kind = QEngine->ApplicationKind;
+    QEngine->ApplicationKind = 2;
+    QDL_CameraController* c = GetCameraController();
+    ASSERT_TRUE(WriteUtf16File(L"Resume.cutsc", L"Duration: 6 ResumeScriptAt: 2 Sequence: { Timestamp: 0 }\n"));
+    CScriptSystem* s = Run("int r = 0 ;\nstr f = Resume.cutsc ;\ncamera LoadCutscene f ;\ncutScenePause 0 ;\nr = 1 ;\n");
+    ASSERT_NE(nullptr, s);
+    ASSERT_EQ(SCRIPT_STATUS_WAITING, s->ScriptStatus);
+    auto r = [&] { return s->IntStack.Entries[s->IntStack.FindUsed(L"r")].Value; };
+    c->setCutscenePlaying(1);
+    UpdateCutscene(&c->Cutscene, 1.5f);
+    EXPECT_EQ(0, r()) << "before the resume time";
+    UpdateCutscene(&c->Cutscene, 1.0f);
+    EXPECT_EQ(1, r());
+    EXPECT_NE(SCRIPT_STATUS_WAITING, s->ScriptStatus);
+    UpdateCutscene(&c->Cutscene, 1.0f);
+    EXPECT_EQ(1, r()) << "a resume time is passed once";
+    c->setCutscenePlaying(0);
+    c->Cutscene.Clear();
+    QEngine->ApplicationKind = kind;
+}
+
+// "LoadCutscene": a missing file changes nothing; a file that opens is read into the
+// controller's cutscene, which the running script then owns and waits on.
+TEST_F(ScriptCamera, LoadCutsceneReadsTheFileIntoTheController)
 {
     QDL_CameraController* c = GetCameraController();
-    c->Cutscene.Length = 8.0f;
-    DeleteFileW(L"TessaryLog.txt");
+    c->Cutscene.Duration = 8.0f;
     DeleteFileW(L"Missing.cutsc");
     Run("str f = Missing.cutsc ;\ncamera LoadCutscene f ;\n");
     EXPECT_EQ(0, GetScriptCameraState().CutsceneLoaded);
-    EXPECT_FLOAT_EQ(8.0f, c->Cutscene.Length);
-    EXPECT_FALSE(Logged("Error! LoadCutsceneFromFormattedFile <Missing.cutsc>: cutscene files cannot be read yet"));
+    EXPECT_FLOAT_EQ(8.0f, c->Cutscene.GetDuration());
 
-    ASSERT_TRUE(WriteFileBytes(L"Shot.cutsc", "Cutscene:\n{\n}\n"));
+    ASSERT_TRUE(WriteUtf16File(L"Shot.cutsc", L"KeyName: Shot Duration: 6 ResumeScriptAt: 2 Sequence: { Timestamp: 0 }\n"));
     c->setCutscenePlaying(1);
     CScriptSystem* s = Run("str f = Shot.cutsc ;\ncamera LoadCutscene f ;\n");
-    EXPECT_TRUE(Logged("Error! LoadCutsceneFromFormattedFile <Shot.cutsc>: cutscene files cannot be read yet"));
-    EXPECT_FLOAT_EQ(0.0f, c->Cutscene.Length) << "the reader empties the cutscene first";
+    EXPECT_FLOAT_EQ(6.0f, c->Cutscene.GetDuration());
+    EXPECT_STREQ(L"Shot", c->Cutscene.KeyName);
+    EXPECT_TRUE(c->Cutscene.HasSequences());
+    EXPECT_EQ(s, c->Cutscene.OwnerScript) << "resumed at the file's resume times";
     EXPECT_FALSE(c->isCutscenePlaying());
     EXPECT_EQ(1, GetScriptCameraState().CutsceneLoaded);
     EXPECT_EQ(s, GetScriptCameraState().CutsceneOwner);
