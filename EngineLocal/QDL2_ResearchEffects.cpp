@@ -1,5 +1,6 @@
 // What a finished research changes among the city's buildings, fields and pens.
 #include "QDL2_ResearchEffects.h"
+#include "Morvane_FieldLinks.h"
 #include "QDL2_BuildingServices.h"
 #include "QDL2_GameGlobal.h"
 #include "Morvane_BuildingTemplates.h"
@@ -190,29 +191,6 @@ void NoteRecompute(int32_t type)
     list.AddValue(type);
 }
 
-// Every link to the farm goes, last first; a type-3 link first takes its bonus back.
-template <typename Links>
-void TakeBackLinksTo(Links& links, const CMVOrvaneFarm* farm, float* bonus, int32_t recompute)
-{
-    for (int32_t i = (int32_t)links.ElementNum() - 1; i >= 0; i--) {
-        auto* link = links[(uint32_t)i];
-        if (link->Other != farm) {
-            continue;
-        }
-        int32_t kind = 0;
-        if constexpr (requires { link->BonusKind; }) {
-            kind = link->BonusKind;
-        } else {
-            kind = link->EffectKind;
-        }
-        if (kind == 3) {
-            *bonus = *bonus - link->Value > 0.0f ? *bonus - link->Value : 0.0f;
-        }
-        NoteRecompute(recompute);
-        delete link;
-        links.DeletePointerOrder((uint32_t)i);
-    }
-}
 
 } // namespace
 
@@ -297,11 +275,11 @@ void TakeBackFarmResearchLinks(CMVOrvaneFarm* farm)
     for (uint32_t i = 0; i < Buildings().ElementNum(); i++) {
         // Also a building on its way out: no link may outlive the farm it names.
         CMVOrvaneProductionBuilding* b = Buildings()[i];
-        TakeBackLinksTo(b->FarmLinks, farm, &b->NeighbourBonus, b->BuildingType);
+        TakeBackLinksTo(b->FarmLinks, farm, &b->NeighbourBonus, [&] { NoteRecompute(b->BuildingType); });
     }
     for (uint32_t p = 0; p < GameGlobal.AnimalPens.ElementNum(); p++) {
         CMVOrvaneAnimalPen* pen = GameGlobal.AnimalPens[p];
-        TakeBackLinksTo(pen->FarmLinks, farm, &pen->YieldBonus, PEN_MARKER);
+        TakeBackLinksTo(pen->FarmLinks, farm, &pen->YieldBonus, [] { NoteRecompute(PEN_MARKER); });
     }
 }
 

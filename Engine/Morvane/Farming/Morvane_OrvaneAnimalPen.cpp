@@ -1,4 +1,5 @@
 #include "Morvane_OrvaneAnimalPen.h"
+#include "Morvane_FieldLinks.h"
 #include "Morvane_FieldSiteClearing.h"
 #include "Morvane_BuildingTick.h"
 #include "Morvane_BuildingFinders.h"
@@ -200,29 +201,6 @@ void NoteRecompute(int32_t type)
     }
 }
 
-// Every neighbour's link to the pen goes; a yield link first takes its bonus back.
-template <typename Links>
-void TakeBackLinksTo(Links& links, const CMVOrvaneAnimalPen* p, float* bonus, int32_t recompute)
-{
-    for (int32_t i = (int32_t)links.ElementNum() - 1; i >= 0; i--) {
-        auto* link = links[(uint32_t)i];
-        if (link->Other != p) {
-            continue;
-        }
-        int32_t kind = 0;
-        if constexpr (requires { link->BonusKind; }) {
-            kind = link->BonusKind;
-        } else {
-            kind = link->EffectKind;
-        }
-        if (kind == 3) {
-            *bonus = std::max(0.0f, *bonus - link->Value);
-        }
-        NoteRecompute(recompute);
-        delete link;
-        links.DeletePointerOrder((uint32_t)i);
-    }
-}
 
 // The herd goes into piles by age: a share of the kill yield up to half at maturity.
 void SlaughterIntoPiles(CMVOrvaneAnimalPen* p)
@@ -529,11 +507,11 @@ void ReleaseCityAnimalPen(CMVOrvaneAnimalPen* p)
     SlaughterIntoPiles(p);
     for (uint32_t i = 0; S().Buildings && i < S().Buildings->ElementNum(); i++) {
         CMVOrvaneProductionBuilding* b = (*S().Buildings)[i];
-        TakeBackLinksTo(b->PenLinks, p, &b->EffectBonus, b->BuildingType);
+        TakeBackLinksTo(b->PenLinks, p, &b->EffectBonus, [&] { NoteRecompute(b->BuildingType); });
     }
     for (uint32_t i = 0; S().Farms && i < S().Farms->ElementNum(); i++) {
         CMVOrvaneFarm* f = (*S().Farms)[i];
-        TakeBackLinksTo(f->PenLinks, p, &f->EffectBonus, FARM_MARKER);
+        TakeBackLinksTo(f->PenLinks, p, &f->EffectBonus, [] { NoteRecompute(FARM_MARKER); });
     }
     p->BuildingLinks.DeleteAllPointers();
     p->FarmLinks.DeleteAllPointers();
