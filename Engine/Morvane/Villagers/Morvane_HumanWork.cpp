@@ -367,7 +367,16 @@ void UpdateFenceBuilding(CMVOrvaneHuman* v)
         return;
     }
     CMVOrvaneFence* fence = FenceOf(o);
-    if (v->AITimer >= v->AIDuration && fence) {
+    if (!fence) {
+        // A building without a wall (or no building at all) has nothing for him to raise:
+        // he would wait for its tiles for ever.
+        if (o->Kind == KIND_PRODUCTION_BUILDING) {
+            static_cast<CMVOrvaneProductionBuilding*>(o)->HumanBuilderAttached.FindAndDeleteElement(v);
+        }
+        LeaveLostWork(v, L"Error! EHMN_AIS_FenceBuilding AIActionObject has no fence Human:%s(%d) State:%d", 314);
+        return;
+    }
+    if (v->AITimer >= v->AIDuration) {
         const int32_t i = fence->BuildIndex;
         const int32_t tiles = (int32_t)fence->Segments.ElementNum();
         if (i >= 0 && i < tiles) {

@@ -313,10 +313,13 @@ TEST_F(HumanWorkTest, AQuarriedStoneLeavesItsPile)
 }
 
 // A worker at a stone, a site or a fence whose object was taken from him without his being
-// sent idle puts his tool away and is idle again, instead of staying in the state for ever.
+// sent idle, or whose building has no fence to raise, puts his tool away and is idle again,
+// instead of staying in the state for ever; the building no longer counts him its builder.
 TEST_F(HumanWorkTest, AWorkerWhoseObjectIsGoneGoesIdle)
 {
     CMVOrvaneTree* tree = Trees.AddNew();      // the wrong kind of object for a quarrier
+    CMVOrvaneProductionBuilding* noFence = Add(11, 4.0f, 4.0f);
+    noFence->HasFence = 0;
     struct Case {
         int32_t State;
         QEActor* Object;
@@ -326,9 +329,12 @@ TEST_F(HumanWorkTest, AWorkerWhoseObjectIsGoneGoesIdle)
         { EHMN_AIS_Quarry, tree, "Error! EHMN_AIS_Quarry AIActionObject Not Stone" },
         { EHMN_AIS_Builiding, nullptr, "Error! EHMN_AIS_Builiding AIActionObject == NULL" },
         { EHMN_AIS_FenceBuilding, nullptr, "Error! EHMN_AIS_FenceBuilding AIActionObject == NULL" },
+        { EHMN_AIS_FenceBuilding, noFence, "Error! EHMN_AIS_FenceBuilding AIActionObject has no fence" },
+        { EHMN_AIS_FenceBuilding, tree, "Error! EHMN_AIS_FenceBuilding AIActionObject has no fence" },
     };
     for (const Case& c : cases) {
         LogCapture log;
+        noFence->HumanBuilderAttached.Add(V);
         V->AIState = c.State;
         V->AIActionObject = c.Object;
         V->AITimer = 0.0f;
@@ -339,6 +345,10 @@ TEST_F(HumanWorkTest, AWorkerWhoseObjectIsGoneGoesIdle)
         EXPECT_EQ(nullptr, V->AIActionObject) << c.Line;
         EXPECT_EQ(-1, V->WorkerToolId) << c.Line;
         EXPECT_TRUE(log.Contains(c.Line)) << c.Line;
+        if (c.Object == noFence) {
+            EXPECT_EQ(0u, noFence->HumanBuilderAttached.ElementNum()) << c.Line;
+        }
+        noFence->HumanBuilderAttached.ClearPointers();
     }
 }
 
