@@ -289,27 +289,58 @@ TEST_F(HumanWorkTest, TheWaitAfterFellingTakesOnlyNearFreePiles)
 }
 
 // Quarrying: the stone is worked for its time, then it is finished and waits for its
-// villager, who goes idle; the stone's yield then lies in a pile at it.
-TEST_F(HumanWorkTest, AQuarriedStoneLeavesItsPile)
+// villager, who waits by it for its pile, picks the pile up and carries it into the stock,
+// as a feller does with his logs. A pile that lies out of his reach is left free for the
+// other carriers instead of waiting for him for ever.
+TEST_F(HumanWorkTest, AQuarriedStoneEndsInTheStock)
 {
-    CMVOrvaneStone* stone = Stones.AddNew();
-    stone->Position = qeFloat3(4.0f, 0.0f, 0.0f);
-    stone->Run.Amount = 7;
-    stone->Resource = 2;
-    stone->Worker = V;
-    SendTo(stone, EHMN_AIS_Quarry);
-    ASSERT_TRUE(RunUntil([&] { return V->AIState == EHMN_AIS_Quarry; }));
-    ASSERT_TRUE(RunUntil([&] { return V->AIState != EHMN_AIS_Quarry; }, 60));
-    EXPECT_EQ(EHMN_AIS_Wait, V->AIState);
-    EXPECT_GE(stone->Run.WorkTime, 5.0f);
-    EXPECT_EQ(1, stone->Run.Finished);
-    EXPECT_EQ(V, stone->WaitingVillager);
-    EXPECT_EQ(nullptr, stone->Worker);
-    EXPECT_TRUE(Holds(CityStones.FinishedStones, stone));
-    ASSERT_EQ(1, DeliverStoneYield(&Stock, stone));
-    const CMVOrvaneResourceInWorld* pile = Stock.ResourcesInWorld[0];
-    EXPECT_EQ(2, pile->ResourceKind);
-    EXPECT_EQ(7, pile->Amount);
+    const int32_t stones = 2;
+    CMVOrvaneProductionBuilding* store = Add(11, -10.0f, 0.0f);
+    for (const bool inReach : { true, false }) {
+        SCOPED_TRACE(inReach ? "the pile at his feet" : "the pile out of his reach");
+        const float before = Quantity(stones);
+        CMVOrvaneStone* stone = Stones.AddNew();
+        stone->Position = qeFloat3(4.0f, 0.0f, 0.0f);
+        stone->Run.Amount = 7;
+        stone->Resource = stones;
+        stone->Worker = V;
+        V->Position = qeFloat3(0.0f, 0.0f, 0.0f);
+        V->Profession = 0;
+        SendTo(stone, EHMN_AIS_Quarry);
+        ASSERT_TRUE(RunUntil([&] { return V->AIState == EHMN_AIS_Quarry; }));
+        ASSERT_TRUE(RunUntil([&] { return V->AIState != EHMN_AIS_Quarry; }, 60));
+        EXPECT_EQ(EHMN_AIS_WaitForTimer, V->AIState) << "he waits for the stone's pile";
+        EXPECT_GE(stone->Run.WorkTime, 5.0f);
+        EXPECT_EQ(1, stone->Run.Finished);
+        EXPECT_EQ(V, stone->WaitingVillager);
+        EXPECT_EQ(nullptr, stone->Worker);
+        EXPECT_TRUE(Holds(CityStones.FinishedStones, stone));
+        if (!inReach) {
+            stone->Position = qeFloat3(30.0f, 0.0f, 0.0f);   // the pile is laid far from him
+        }
+        ASSERT_EQ(1, DeliverStoneYield(&Stock, stone));
+        CityStones.FinishedStones.ClearPointers();
+        CMVOrvaneResourceInWorld* pile = Stock.ResourcesInWorld[0];
+        EXPECT_EQ(stones, pile->ResourceKind);
+        EXPECT_EQ(7, pile->Amount);
+        EXPECT_EQ(V, pile->HumanWorkerAttached);
+        if (inReach) {
+            ASSERT_TRUE(RunUntil([&] { return V->AIState == EHMN_AIS_DeliverResourceToStock; }, 200))
+                << "picks the pile up after the wait";
+            EXPECT_EQ(store, V->AIActionObject);
+            ASSERT_TRUE(RunUntil([&] { return V->AIState != EHMN_AIS_DeliverResourceToStock; })) << "carries it in";
+            EXPECT_EQ(before + 7.0f, Quantity(stones));
+            EXPECT_EQ(0u, Stock.ResourcesInWorld.ElementNum()) << "the pile is gone into the stock";
+        } else {
+            ASSERT_TRUE(RunUntil([&] { return V->AIState == EHMN_AIS_Wait; }, 200)) << "gives the far pile up";
+            EXPECT_EQ(nullptr, pile->HumanWorkerAttached) << "the pile is free for a carrier";
+            EXPECT_EQ(0, pile->LaidDown);
+            EXPECT_EQ(nullptr, V->AIAttachedObject);
+            EXPECT_EQ(before, Quantity(stones));
+            ReleaseCityResourceInWorld(&Stock, pile);
+        }
+        V->AIActionObject = nullptr;
+    }
 }
 
 // A worker at a stone, a site or a fence whose object was taken from him without his being
