@@ -202,14 +202,14 @@ static void RefreshHumanCityValues()
     life.WeatherKind = GameGlobal.Player.Weather.GetCurrentWeather();
     life.Temperature = GameGlobal.Player.Weather.GetDayTemperature();
     life.InfluenzaStrength = GameGlobal.Player.InfluenzaLevel;   // the player update changes it weekly
-    // The city's per-profession worker counts come with the city simulation (stand-in: the
-    // workers of profession rows 0 and 1 are counted here each frame). A new adult may be of
+    // The workers of profession rows 0 and 1 are the city's headcounts, which the worker
+    // distribution keeps and the new day reconciles with the villagers. A new adult may be of
     // a class the city already holds: the adults of the Laborer, Merchant and Gentry classes
-    // are counted with them. The population record itself is the census's.
-    life.WorkerCount[0] = 0;
-    life.WorkerCount[1] = 0;
-    int32_t classAdults[3] = {};
+    // are counted here. The population record itself is the census's.
     CMVOrvanePlayer& city = GameGlobal.Player;
+    life.WorkerCount[0] = city.ProfessionCounts[0];
+    life.WorkerCount[1] = city.ProfessionCounts[1];
+    int32_t classAdults[3] = {};
     const CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
     for (uint32_t i = 0; i < humans.ElementNum(); i++) {
         const CMVOrvaneHuman* person = humans[i];
@@ -218,9 +218,6 @@ static void RefreshHumanCityValues()
         }
         if (person->SocialClass >= 3 && person->SocialClass <= 5) {
             classAdults[person->SocialClass - 3]++;
-        }
-        if (person->Profession == 0 || person->Profession == 1) {
-            life.WorkerCount[person->Profession]++;
         }
     }
     for (int32_t k = 0; k < 3; k++) {

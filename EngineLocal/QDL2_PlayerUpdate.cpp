@@ -28,6 +28,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cwchar>
 
 namespace {
 
@@ -35,7 +36,6 @@ const int32_t RESOURCE_TABLE = 34;
 const int32_t NOTICE_HOMELESS = 0;
 const int32_t NOTICE_LOW_FOOD = 1;
 const int32_t NOTICE_LOW_FUEL = 2;
-const int32_t NOTICE_FIRST_NEED = 14;
 const int32_t NOTICE_FREE_WORKERS = 25;
 const int32_t NOTICE_RIOT = 29;
 const int32_t ACHIEVEMENT_FIRST_RIOT = 46;
@@ -296,6 +296,17 @@ void PlayerNewDay(CMVPlayer* player)
     }
 }
 
+// The notice row of each of the ten needs: the notifications table's row whose key the
+// satisfaction table names in its fifth column. "-" (the tables' empty value) names none and
+// is not looked up, so a need without a notice costs no failed look-up a tenth of a day.
+static void NeedNoticeRows(int32_t rows[10])
+{
+    for (int32_t i = 0; i < 10; i++) {
+        const wChar* key = QueryFieldString(49, i, 5);
+        rows[i] = key && key[0] && wcscmp(key, L"-") != 0 ? GetFieldId(70, key) : -1;
+    }
+}
+
 void PlayerTenthDay(CMVPlayer*)
 {
     if (UnlimitedMode()) {
@@ -304,6 +315,8 @@ void PlayerTenthDay(CMVPlayer*)
     ClassNeedsView classes[4];
     ReadClassNeeds(classes);
     const RiotState riot = ReadRiotState();
+    int32_t rows[10];
+    NeedNoticeRows(rows);
     for (int32_t c = 0; c < 4; c++) {
         if (classes[c].Villagers < 1) {
             continue;
@@ -312,23 +325,27 @@ void PlayerTenthDay(CMVPlayer*)
             if (riot.Active && riot.Class == c && riot.Need == i) {
                 continue;
             }
-            if (classes[c].Average[i] < 40) {
-                const wChar* key = QueryFieldString(49, i, 5);
-                const int32_t notice = key ? GetFieldId(70, key) : -1;
-                if (notice >= 0) {
-                    AddHUDNotification(notice, c, 0);
-                }
+            if (classes[c].Average[i] < 40 && rows[i] >= 0) {
+                AddHUDNotification(rows[i], c, 0);
             }
         }
     }
+    // A listed need notice goes once its class is gone, its need is met again or a riot
+    // stands for it. The need is the one whose key named the notice's row; the rows follow
+    // the table, so the clearing finds the very notices the showing above made.
     for (int32_t k = (int32_t)GetHUDNotificationCount() - 1; k >= 0; k--) {
         const HUDNotification* notice = GetHUDNotification((uint32_t)k);
-        if (!notice || notice->Id < NOTICE_FIRST_NEED || notice->Id > NOTICE_FIRST_NEED + 9 || notice->Value < 0 ||
-            notice->Value > 3) {
+        if (!notice || notice->Value < 0 || notice->Value > 3) {
+            continue;
+        }
+        int32_t need = -1;
+        for (int32_t i = 0; i < 10 && need < 0; i++) {
+            need = rows[i] >= 0 && rows[i] == notice->Id ? i : -1;
+        }
+        if (need < 0) {
             continue;
         }
         const int32_t c = notice->Value;
-        const int32_t need = notice->Id - NOTICE_FIRST_NEED;
         if (classes[c].Villagers < 1 || classes[c].Average[need] > 45 ||
             (riot.Active && riot.Class == c && riot.Need == need)) {
             ClearHUDNotification(notice->Id);

@@ -1,10 +1,11 @@
 // The city-year benchmark (not a test): DAYS game days (a year by default) of a city of
 // VILLAGERS villagers, frame by frame as the game update runs them: the calendar, the
 // worker distribution (and, each new day, the professions made to agree with the counts),
-// the job assignment, every villager's job step, the villager loop's second pass and the
-// trees' and stones' steps.
+// the monthly population step and the weekly villager step on the frames the calendar
+// starts a month and a week, the job assignment, every villager's job step, the villager
+// loop's second pass and the trees' and stones' steps.
 // Prints the CPU time of each game month, the median, slowest and total CPU per game day,
-// and what the city did (the city-wide jobs given by kind, the villagers by state at the
+// the CPU of the population steps, and what the city did (the city-wide jobs given by kind, the villagers by state at the
 // end, trees felled, stones quarried, lumber and stone carried in).
 //
 // The city: a third of the adults work in work buildings of seven professions, some are
@@ -33,6 +34,7 @@
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_Player.h"
 #include "Morvane_WorkerDistribution.h"
+#include "QDL2_CityPopulation.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_NatureServices.h"
 #include "QDL2_StockServices.h"
@@ -236,6 +238,9 @@ int main(int argc, char** argv)
     double monthStart = dayStart;
     const double yearStart = dayStart;
     long long frames = 0, given = 0;
+    int monthlySteps = 0, weeklySteps = 0;
+    double populationCpu = 0.0;
+    const uint32_t villagersAtStart = town.ElementNum();
     long long byKind[8] = {};
     int month = 0;
     while ((int)perDay.size() < days) {
@@ -245,6 +250,20 @@ int main(int argc, char** argv)
         DistributeCityWorkers(professions);
         if (calendar.NewDay) {
             ReconcileCityProfessions(professions);
+        }
+        // The population steps in the player update's order: the month's (immigration,
+        // births, moves), then the week's (social impact, drift, homes, class progress).
+        if (calendar.NewMonth || calendar.NewWeek) {
+            const double before = ThreadCpuSeconds();
+            if (calendar.NewMonth) {
+                UpdateMonthlyPopulation(&player);
+                monthlySteps++;
+            }
+            if (calendar.NewWeek) {
+                UpdateWeeklyVillagers(&player);
+                weeklySteps++;
+            }
+            populationCpu += ThreadCpuSeconds() - before;
         }
         jobs.DaysElapsed = calendar.DaysSinceStart;
         JobAssignment.LastJob = JOB_NONE;
@@ -324,6 +343,8 @@ int main(int argc, char** argv)
            stone >= 0 ? player.Resources.GetResourceQuantity(stone) - stoneAtStart : 0.0f);
     printf("CPU per game day: median %.3f s, slowest %.3f s, mean %.3f s; per frame %.3f ms\n", Median(perDay),
            sorted.back(), total / (double)days, total * 1000.0 / (double)frames);
+    printf("population steps: %d monthly, %d weekly, %.2f s CPU; villagers %u at the start, %u at the end\n",
+           monthlySteps, weeklySteps, populationCpu, villagersAtStart, town.ElementNum());
     printf("total: %.2f s CPU for %d game days\n", total, days);
     return 0;
 }

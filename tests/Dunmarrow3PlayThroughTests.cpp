@@ -23,6 +23,7 @@
 #include "PlayThroughPlayerToolsChecks.h"
 #include "PlayThroughCatalogueChecks.h"
 #include "PlayThroughSiteWorkChecks.h"
+#include "PlayThroughJobsChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -424,6 +425,11 @@ TEST(PlayThrough, ANewGameFromTheMainMenuAndQuit)
     clock.Mark("house demolished");
     CheckClickSelectsTheTownHall(play, houseSpot);   // where the house stood is empty ground now
     clock.Mark("town hall selected");
+    MarkTreesAndStonesInView(play);             // the copses round the square, for the villagers to work
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("trees and stones marked");
+    CheckVillagersWorkAfterSomeDays(play);      // the marked wood and stone felled, quarried, carried in
+    clock.Mark("villagers' work");
     CheckTerrainInGame(play);                   // pans the camera away from the start
     clock.Mark("terrain and the pan onto the hill");
     CheckModelStreamedOut(play);                // the waymark east of the town, now far behind

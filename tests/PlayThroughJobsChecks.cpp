@@ -16,7 +16,10 @@ const int LumberKind = 1;                      // rows of the resources table
 const int StonesKind = 2;
 const int PANEL_CLEAR_TOOLS = 11;
 const int AREA_MARK_ALL = 1;
-const DWORD WorkMs = 150000;                   // the walk to the marked trees and back, slow frames
+const DWORD WorkMs = 240000;                   // the felling, the quarrying and the carrying, slow frames
+const int EHMN_AIS_TreeCutting = 4;            // villager AI states
+const int EHMN_AIS_Quarry = 5;
+const int EHMN_AIS_DeliverResourceToStock = 11;
 
 std::vector<int> Numbers(const GameStateDump& dump, const std::string& key)
 {
@@ -47,6 +50,29 @@ bool ReadJobs(const GameStateDump& dump, JobsLine* j)
     return true;
 }
 
+// The AI state of each "Villager:" line, by its index.
+std::vector<int> VillagerStates(const GameStateDump& dump)
+{
+    std::vector<int> states;
+    for (const std::string& line : dump.Lines) {
+        if (line.rfind("Villager:\t", 0) != 0) {
+            continue;
+        }
+        std::vector<std::string> f;
+        size_t at = 0;
+        for (size_t tab; (tab = line.find('\t', at)) != std::string::npos; at = tab + 1) {
+            f.push_back(line.substr(at, tab - at));
+        }
+        f.push_back(line.substr(at));
+        if (f.size() >= 5) {
+            const size_t index = (size_t)std::stoi(f[1]);
+            states.resize(std::max(states.size(), index + 1), -1);
+            states[index] = std::stoi(f[4]);
+        }
+    }
+    return states;
+}
+
 // The days played of the "Calendar:" line; -1 without one.
 int DaysPlayed(const GameStateDump& dump)
 {
@@ -68,7 +94,8 @@ float StockOf(const GameStateDump& dump, int kind)
 MarkTreesAndStonesInView
 
 The build menu's "BTN_REMOVE_OBJECTS" opens the clear tools with the area tool marking
-trees and stones (mode 1); a drag across the middle of the view marks those it covers
+trees and stones (mode 1); a drag across most of the view (the town's copses stand
+round its square) marks those it covers
 (the "PlayerTools:" marked count rises), and a second click on the button closes the
 clear tools with the area tool put away.
 ================
@@ -94,7 +121,7 @@ void MarkTreesAndStonesInView(PlayThrough& play)
         << "the clear tools did not open with the marking tool: " << play.LastFailure();
 
     // The press, held while the pointer crosses the view, and the release.
-    ASSERT_TRUE(play.MovePointerTo(w * 0.2f, h * 0.3f)) << play.LastFailure();
+    ASSERT_TRUE(play.MovePointerTo(w * 0.06f, h * 0.12f)) << play.LastFailure();
     ASSERT_TRUE(play.WaitFrames(3)) << play.LastFailure();
     ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousedown 1", 5000)) << "xdotool mousedown 1";
     const bool dragging = play.WaitForState(
@@ -103,7 +130,7 @@ void MarkTreesAndStonesInView(PlayThrough& play)
             return t.size() >= 4 && t[2] == 1;
         },
         10000, &dump);
-    const bool moved = play.MovePointerTo(w * 0.8f, h * 0.75f) && play.WaitFrames(3);
+    const bool moved = play.MovePointerTo(w * 0.94f, h * 0.86f) && play.WaitFrames(3);
     ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mouseup 1", 5000)) << "xdotool mouseup 1";
     ASSERT_TRUE(dragging) << "the press did not start a drag: " << play.LastFailure();
     ASSERT_TRUE(moved) << play.LastFailure();
@@ -132,10 +159,11 @@ CheckVillagersWorkAfterSomeDays
 
 Called once the town centre stands, the villagers are out and trees and stones are
 marked. The fourth speed key runs the town at its fastest plain speed until at least
-DaysToRun game days have passed and the stock holds more lumber and stones together than
-at the start (WorkMs at most): the dumps taken meanwhile must show villagers walking to or
-doing a job and a tree or stone with its worker. The first speed key is pressed again
-before it returns.
+DaysToRun game days have passed and the stock holds more lumber and more stones than at
+the start (WorkMs at most): the dumps taken meanwhile must show villagers felling and
+quarrying, a tree and a stone with a worker, a villager carrying to the stock, and
+villagers whose state is not the one they started in. The first speed key is pressed
+again before it returns.
 ================
 */
 void CheckVillagersWorkAfterSomeDays(PlayThrough& play)
@@ -150,32 +178,55 @@ void CheckVillagersWorkAfterSomeDays(PlayThrough& play)
     const float startWood = StockOf(first, LumberKind);
     const float startStones = StockOf(first, StonesKind);
     ASSERT_GE(startWood, 0.0f) << "no stock line in the state dump";
+    ASSERT_GE(startStones, 0.0f) << "no stock line in the state dump";
+    const std::vector<int> startStates = VillagerStates(first);
+    ASSERT_FALSE(startStates.empty()) << "the state dump lists no villager";
 
     ASSERT_TRUE(play.PressKey("4")) << play.LastFailure();
     int mostOnJobs = 0;
-    int mostWorked = 0;                        // trees and stones with a worker at once
+    int mostTrees = 0, mostStones = 0;         // trees and stones with a worker at once
+    int mostChanged = 0;                       // villagers in another state than at the start
+    bool felling = false, quarrying = false, delivering = false;
     GameStateDump last;
-    const bool daysPassed = play.WaitForState(
+    const bool worked = play.WaitForState(
         [&](const GameStateDump& d) {
             JobsLine j;
             if (ReadJobs(d, &j)) {
                 mostOnJobs = std::max(mostOnJobs, j.Going + j.Working);
-                mostWorked = std::max(mostWorked, j.Trees + j.Stones);
+                mostTrees = std::max(mostTrees, j.Trees);
+                mostStones = std::max(mostStones, j.Stones);
             }
-            return DaysPlayed(d) >= startDay + DaysToRun &&
-                   StockOf(d, LumberKind) + StockOf(d, StonesKind) > startWood + startStones;
+            const std::vector<int> states = VillagerStates(d);
+            int changed = 0;
+            for (size_t i = 0; i < states.size() && i < startStates.size(); i++) {
+                changed += states[i] != startStates[i] ? 1 : 0;
+                felling = felling || states[i] == EHMN_AIS_TreeCutting;
+                quarrying = quarrying || states[i] == EHMN_AIS_Quarry;
+                delivering = delivering || states[i] == EHMN_AIS_DeliverResourceToStock;
+            }
+            mostChanged = std::max(mostChanged, changed);
+            return DaysPlayed(d) >= startDay + DaysToRun && StockOf(d, LumberKind) > startWood &&
+                   StockOf(d, StonesKind) > startStones;
         },
         WorkMs, &last);
     EXPECT_TRUE(play.PressKey("1")) << play.LastFailure();
-    EXPECT_TRUE(daysPassed) << "in " << WorkMs / 1000 << " s the stock did not grow or fewer than " << DaysToRun
-                            << " days passed: " << play.LastFailure();
+    const float wood = StockOf(last, LumberKind);
+    const float stones = StockOf(last, StonesKind);
+    printf("[ jobs ] day %d -> %d, lumber %.0f -> %.0f, stones %.0f -> %.0f, most on jobs %d, trees %d, stones %d\n",
+           startDay, DaysPlayed(last), startWood, wood, startStones, stones, mostOnJobs, mostTrees, mostStones);
+    fflush(stdout);
+    EXPECT_TRUE(worked) << "in " << WorkMs / 1000 << " s the stock did not grow in lumber and stones or fewer than "
+                        << DaysToRun << " days passed: " << play.LastFailure();
     EXPECT_GE(DaysPlayed(last), startDay + DaysToRun) << "fewer than " << DaysToRun << " days passed";
     JobsLine end;
     ASSERT_TRUE(ReadJobs(last, &end)) << "no jobs line in the state dump";
     EXPECT_GT(mostOnJobs, 0) << "no villager was sent to a job in " << DaysToRun << " days";
-    EXPECT_GT(mostWorked, 0) << "no tree or stone got a worker";
-    const float wood = StockOf(last, LumberKind);
-    const float stones = StockOf(last, StonesKind);
-    EXPECT_GT(wood + stones, startWood + startStones)
-        << "lumber " << startWood << " -> " << wood << ", stones " << startStones << " -> " << stones;
+    EXPECT_GT(mostTrees, 0) << "no tree got a worker";
+    EXPECT_GT(mostStones, 0) << "no stone got a worker";
+    EXPECT_TRUE(felling) << "no listed villager was seen felling";
+    EXPECT_TRUE(quarrying) << "no listed villager was seen quarrying";
+    EXPECT_TRUE(delivering) << "no listed villager was seen carrying to the stock";
+    EXPECT_GT(mostChanged, 0) << "no villager left the state he started in";
+    EXPECT_GT(wood, startWood) << "the felled wood did not reach the stock";
+    EXPECT_GT(stones, startStones) << "the quarried stone did not reach the stock";
 }

@@ -21,7 +21,8 @@
 # about 35 in the north-west, the west and the north and fade out towards the plain; a
 # river that winds from the north to the south east of the town, 2.5 deep in its middle,
 # with sand banks; meadows of high fertility along the river; conifer seeds on the hills,
-# deciduous seeds in two woods, stone seeds on the high hills.
+# deciduous seeds in two woods, stone seeds on the high hills, eight small copses 40 units
+# round the town (some with a stone).
 use strict;
 use warnings;
 use File::Basename qw(dirname);
@@ -113,10 +114,36 @@ sub ground_level {
     return $height > 15 ? 9 : $height > 5 ? 5 : 0;
 }
 
-# Seeds: stones on the high hills, conifers on the hills, deciduous woods in two places.
+# The copses round the town: eight small stands of deciduous trees on the level ground 40
+# units out (past the dirt of the square and the first houses' plots, within a short walk),
+# every other one with a boulder or a rock pile at its middle, so that a new town has wood
+# and stone to work before its people are sent over the hills.
+my @COPSES;
+for my $k (0 .. 7) {
+    my $a = 3.14159265 * $k / 4 + 0.3;
+    push @COPSES, [ $TOWN_X + 40 * cos($a), $TOWN_Z + 40 * sin($a), $k % 2 ];
+}
+
+sub copse_seeds {
+    my ($x, $z, $column, $row) = @_;
+    for my $c (@COPSES) {
+        my ($cx, $cz, $stone) = @$c;
+        my $d = sqrt(($x - $cx) ** 2 + ($z - $cz) ** 2);
+        next if $d > 9;
+        if ($stone && $column == int($cx + 576) && $row == int(447 - $cz)) {
+            return hash01($column, $row, 3) < 0.5 ? (1 << 16) : (1 << 17);
+        }
+        return $d > 3 && hash01($column, $row, 1) < 0.12 ? (1 << 19) : 0;
+    }
+    return 0;
+}
+
+# Seeds: stones on the high hills, conifers on the hills, deciduous woods in two places,
+# and the copses round the town.
 sub seeds {
     my ($x, $z, $height, $column, $row) = @_;
     my $town = sqrt(($x - $TOWN_X) ** 2 + ($z - $TOWN_Z) ** 2);
+    return copse_seeds($x, $z, $column, $row) if $town > 28 && $town < 52 && $height == 0;
     return 0 if $town < 190 || $height < -0.05;
     my $bits = 0;
     my $n = hash01($column, $row, 1);

@@ -334,6 +334,8 @@ TEST_F(GameVillagers, TheSecondPassRunsTheLoopAndReleasesRemovedCutsceneVillager
     HumanLife.WeeklyRemovals = 5;              // the player's new week clears it, not this step
     HumanPopulationChanged = 1;                // as the making of a villager marks the list
     GameGlobal.Player.AdultCount = 7;
+    GameGlobal.Player.ProfessionCounts[0] = 4;   // the city's headcounts, not the villagers' rows
+    GameGlobal.Player.ProfessionCounts[1] = 2;
     const int32_t frame = VillagerCounts.FrameCounter;
     UpdateVillagersSecondPass(&humans);
     EXPECT_EQ(5, HumanLife.WeeklyRemovals);
@@ -345,7 +347,8 @@ TEST_F(GameVillagers, TheSecondPassRunsTheLoopAndReleasesRemovedCutsceneVillager
     EXPECT_EQ(1, GameGlobal.Player.GetAdultCount());   // the census of the changed list
     EXPECT_EQ(0, GameGlobal.Player.YoungCount);
     EXPECT_EQ(1, GameGlobal.Player.ChildCount);        // the one inside, 0 months
-    EXPECT_EQ(1, HumanLife.WorkerCount[0]);
+    EXPECT_EQ(4, HumanLife.WorkerCount[0]);
+    EXPECT_EQ(2, HumanLife.WorkerCount[1]);
     // The villagers read the record from the next frame on; an unchanged list is not counted again.
     GameGlobal.Player.ChildCount = 9;
     UpdateVillagersSecondPass(&humans);
@@ -353,6 +356,7 @@ TEST_F(GameVillagers, TheSecondPassRunsTheLoopAndReleasesRemovedCutsceneVillager
     EXPECT_EQ(9, GameGlobal.Player.ChildCount);
     EXPECT_EQ(&GameGlobal.AsyncUpdateHumans, HumanLife.AsyncList);
     EXPECT_EQ(&GameGlobal.Player.Rules, HumanLife.Rules);   // read in place, not copied
+    GameGlobal.Player.ProfessionCounts[0] = GameGlobal.Player.ProfessionCounts[1] = 0;
 }
 
 // The daily checks through the game's own removal, which takes each leaver out of every

@@ -4,6 +4,7 @@
 #include "QDL2_PlayerUpdate.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_CityStatistics.h"
+#include "QDL2_HUDNotifications.h"
 #include "Morvane_Census.h"
 #include "Morvane_OrvaneHuman.h"
 #include "QE_Assembly.h"
@@ -335,6 +336,48 @@ TEST_F(PlayerUpdate, TheClassStatisticsAreCountedOnRequestAndReadByTheClassView)
     EXPECT_EQ(0, view.Villagers);
     GameGlobal.Villagers.Humans.DeleteAllPointers();
     ReleaseClassNeedStats(&player);
+}
+
+// A tenth of a day shows the notice of each need a class lacks (its average below 40),
+// found by the key the satisfaction table gives the need, and takes it away once the need
+// is met again (above 45); between the two it stays. No look-up fails on the way.
+TEST_F(PlayerUpdate, ATenthOfADayShowsAndClearsTheNoticesOfUnmetNeeds)
+{
+    InitHUDNotificationList();
+    GameGlobal.GameCalendar.DaysSinceStart = 3;    // the first day shows no notice
+    const int32_t health = GetFieldId(70, L"lowHealth");
+    const int32_t housing = GetFieldId(70, L"lowHousing");
+    ASSERT_GE(health, 0);
+    ASSERT_GE(housing, 0);
+    ClassNeedsAverageRecord& workers = GameGlobal.ClassNeedsAverages[1];
+    workers.Count = 6;
+    for (int32_t i = 0; i < 10; i++) {
+        workers.Values[i] = 60;
+    }
+    workers.Values[0] = 20;                    // health
+    workers.Values[9] = 39;                    // housing
+    auto listed = [](int32_t id) {
+        for (uint32_t k = 0; k < GetHUDNotificationCount(); k++) {
+            const HUDNotification* n = GetHUDNotification(k);
+            if (n->Id == id && n->Remaining > 0.0f) {
+                return n->Value;
+            }
+        }
+        return -1;
+    };
+    LogCapture log;
+    PlayerTenthDay(&GameGlobal.Player);
+    EXPECT_EQ(1, listed(health));
+    EXPECT_EQ(1, listed(housing));
+    EXPECT_EQ(2u, GetHUDNotificationCount());
+    workers.Values[0] = 44;                    // better, not yet met: the notice stays
+    workers.Values[9] = 46;
+    PlayerTenthDay(&GameGlobal.Player);
+    EXPECT_EQ(1, listed(health));
+    EXPECT_EQ(-1, listed(housing));
+    EXPECT_EQ(0, log.Count("Error! GetFieldId")) << log.Text();
+    workers = ClassNeedsAverageRecord();
+    ReleaseHUDNotificationList();
 }
 
 } // namespace

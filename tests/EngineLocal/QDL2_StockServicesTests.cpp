@@ -3,6 +3,7 @@
 // unlimited mode.
 #include "QDL2_StockServices.h"
 #include "QDL2_GameGlobal.h"
+#include "Morvane_BuildingTemplates.h"
 #include "QE_BaseTable.h"
 #include "EngineRootEnvironment.h"
 
@@ -62,6 +63,28 @@ TEST_F(StartingStock, EachLevelGivesItsAmountsForTheHeadCount)
         FillStartingStock(&player, c.Level, c.People, 0);
         Expect(player.Resources, c.Amounts, c.What);
         EXPECT_FLOAT_EQ(0.0f, player.StorageCapacity) << c.What << ": the storage is recounted later";
+    }
+}
+
+// A new town's only store is its hall: the starting stock of every level, for as many
+// settlers as the presets bring, fits in the hall's room with a felled oak's logs to spare,
+// or the first wood and stone the villagers carry in would be thrown away as surplus.
+TEST_F(StartingStock, TheTownHallHoldsTheStartingStockWithRoomForTheFirstWood)
+{
+    CProductionBuildingTemplate hall;
+    CreateCityProductionBuildingTemplate(&hall, L"Data\\Buildings\\Townhouse.bld", 5);
+    const float oak = 100.0f;                  // the lumber of a grown oak
+    const float margin = 20.0f;                // the stock's full mark lies this far below the room
+    for (int32_t level = 0; level <= 3; level++) {
+        for (int32_t people : { 12, 19, 23 }) {
+            CMVPlayer& player = GameGlobal.Player;
+            player.Resources.InitCityResources();
+            player.Resources.AddResourceHistoryYear();
+            FillStartingStock(&player, level, people, 0);
+            player.Resources.RecalculateStockTotal();
+            EXPECT_GE((float)hall.InventorySpace - margin, player.Resources.StockTotal + oak)
+                << "level " << level << ", " << people << " settlers";
+        }
     }
 }
 

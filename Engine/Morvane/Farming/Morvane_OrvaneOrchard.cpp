@@ -530,11 +530,7 @@ void SendHumanToOrchardWork(CMVOrvaneOrchard* o, CMVOrvaneHuman* v)
     v->WorkBuilding = o;
     o->Workers.Add(v);
     SetAIState(v, EHMN_AIS_GoToWork, 15, false);
-    if (v->AIActionObject && v->AIActionObject != o) {
-        LogMessage(L"Warning! SetAIActionObject Type:%d (%d %d %d) Error:%d", (int)o->Kind, v->AIState, v->SavedNextState,
-                   v->AINextState, 35);
-    }
-    SetAIActionObject(v, o, 35);
+    SetAIActionObject(v, o, 35);               // warns of an object he was bound to before
     const bool tilling = o->Stage >= EOSTG_WaitingWorker && o->Stage <= EOSTG_WaitingPlanting;
     v->SetAINextState(tilling ? EHMN_AIS_OrhcardCultivation : EHMN_AIS_Wait);
     v->AIDestination = tilling ? o->PathStart : o->Position;

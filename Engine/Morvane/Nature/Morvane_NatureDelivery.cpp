@@ -165,6 +165,10 @@ int32_t DeliverTreeLumber(CMVOrvaneResources* stock, CMVOrvaneTree* tree)
     d.Destination = tree->Destination;
     d.GroundPosition = tree->BasePosition;
     d.WaitingVillager = tree->WaitingVillager;
+    // The feller carries one pile; a tree of more logs than a pile holds would otherwise
+    // offer him each further pile and log him busy with the first, once per pile, though
+    // nothing is wrong: the rest lie free for the carriers.
+    d.CarrierOnFirstPileOnly = true;
     d.ProductionDropCode = 94;
     d.FieldDropCode = 93;
     d.GroundCode = 92;

@@ -25,6 +25,7 @@
 namespace {
 
 const int32_t PROFESSION_WOODCUTTER = 4;      // its felled logs stay reserved for it
+const float   STONE_PILE_WAIT = 2.0f;          // seconds a quarrier waits by his stone for its pile
 
 // The sound slots of the work, looked up by name once per run (-1: that sound never plays).
 struct WorkSoundSlots {
@@ -223,6 +224,22 @@ void UpdateWaitForTimer(CMVOrvaneHuman* v)
         v->ClearPath();
         return;
     }
+    // A pile laid down for him that he cannot reach from here (it fell farther off than he
+    // picks up) would wait for him for ever, skipped by the other carriers: it is left free.
+    if (HumanJobs.Stock) {
+        CContainer<CMVOrvaneResourceInWorld>& piles = HumanJobs.Stock->ResourcesInWorld;
+        for (uint32_t i = 0; i < piles.ElementNum(); i++) {
+            CMVOrvaneResourceInWorld* p = piles[i];
+            if (p && p->HumanWorkerAttached == v && p->LaidDown) {
+                p->HumanWorkerAttached = nullptr;
+                p->LaidDown = 0;
+            }
+        }
+    }
+    if (v->AIAttachedObject && v->AIAttachedObject->Kind == KIND_RESOURCE_IN_WORLD) {
+        v->AIAttachedObject = nullptr;
+        v->AIAttachedObjectId = -1;
+    }
     if (!woodcutter) {
         v->SetIdle(21);
     } else if (WorkBuildingOf(v)) {
@@ -267,6 +284,15 @@ void UpdateQuarry(CMVOrvaneHuman* v)
     v->SetIdle(37);
     stone->WaitingVillager = v;
     stone->Run.Finished = 1;
+    // The stone's first pile is handed to him when the stones' step delivers it, later in
+    // the frame. Left idle he would walk off with it bound and never carry it in, and the
+    // pile, laid down for him, would be passed over by every other carrier for good: he
+    // waits for it by the stone as a feller waits for his logs, then carries it to the stock.
+    if (SetHumanJobState(v, EHMN_AIS_WaitForTimer, 58)) {
+        PlayHumanClip(v, L"Idle1");
+        v->WaitTimerDuration = STONE_PILE_WAIT;
+        v->AITimer = 0.0f;
+    }
 }
 
 // The site's own construction step moves the builder on; here he faces it and hammers.
@@ -367,7 +393,16 @@ void UpdateFenceBuilding(CMVOrvaneHuman* v)
         return;
     }
     CMVOrvaneFence* fence = FenceOf(o);
-    if (v->AITimer >= v->AIDuration && fence) {
+    if (!fence) {
+        // A building without a wall (or no building at all) has nothing for him to raise:
+        // he would wait for its tiles for ever.
+        if (o->Kind == KIND_PRODUCTION_BUILDING) {
+            static_cast<CMVOrvaneProductionBuilding*>(o)->HumanBuilderAttached.FindAndDeleteElement(v);
+        }
+        LeaveLostWork(v, L"Error! EHMN_AIS_FenceBuilding AIActionObject has no fence Human:%s(%d) State:%d", 314);
+        return;
+    }
+    if (v->AITimer >= v->AIDuration) {
         const int32_t i = fence->BuildIndex;
         const int32_t tiles = (int32_t)fence->Segments.ElementNum();
         if (i >= 0 && i < tiles) {

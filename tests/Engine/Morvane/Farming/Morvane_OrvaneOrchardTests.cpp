@@ -188,6 +188,27 @@ TEST_F(Orchards, WithoutTheBaseFieldAnOrchardStaysAsConstructed)
     EXPECT_EQ(EOSTG_None, o->Stage);
 }
 
+// A farmer sent to an orchard while still bound to another object is warned of it once,
+// and only then; he is the orchard's worker either way.
+TEST_F(Orchards, AFarmerBoundOverAnotherObjectIsWarnedOnce)
+{
+    CMVOrvaneOrchard* o = Place(3, 3);
+    QEActor other;
+    other.Kind = 21;
+    for (const bool bound : { true, false }) {
+        SCOPED_TRACE(bound ? "bound to another object" : "free");
+        CMVOrvaneHuman* v = Person(Farmer);
+        if (bound) {
+            v->AIActionObject = &other;
+        }
+        LogCapture log;
+        SendHumanToOrchardWork(o, v);
+        EXPECT_EQ(bound ? 1 : 0, log.Count("Warning! SetAIActionObject Type:")) << log.Text();
+        EXPECT_EQ(o, v->AIActionObject);
+        EXPECT_EQ(o, v->WorkBuilding);
+    }
+}
+
 TEST_F(Orchards, PlacementChargesTheCoinsAndTheSiteWaitsForItsMaterials)
 {
     FloatResourceAmount* coin = PerTile.AddNew();

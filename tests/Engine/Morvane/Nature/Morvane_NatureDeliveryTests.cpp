@@ -207,11 +207,12 @@ TEST_F(NatureDeliveryTest, GroundPilesGoToTheWaitingVillager)
         int     errorLines;
     };
     const Case cases[] = {
-        { "tree of 6 lumber", false, 6, true, false, false, { 4, 2 }, 1 },   // the second pile finds it busy
+        { "tree of 6 lumber: only the first pile is offered", false, 6, true, false, false, { 4, 2 }, 0 },
         { "tree of 0 lumber still leaves a pile", false, 0, true, false, false, { 0 }, 0 },
         { "tree, villager holding a pile", false, 3, true, true, false, { 3 }, 1 },
         { "tree, removed villager", false, 3, true, false, true, { 3 }, 0 },
         { "tree, no villager", false, 9, false, false, false, { 4, 4, 1 }, 0 },
+        { "tree of 9, villager holding a pile: one line", false, 9, true, true, false, { 4, 4, 1 }, 1 },
         { "stone of 10: only the first pile is offered", true, 10, true, false, false, { 4, 4, 2 }, 0 },
         { "stone, villager holding a pile", true, 5, true, true, false, { 4, 1 }, 1 },
     };

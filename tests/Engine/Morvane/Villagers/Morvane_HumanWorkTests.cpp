@@ -289,34 +289,68 @@ TEST_F(HumanWorkTest, TheWaitAfterFellingTakesOnlyNearFreePiles)
 }
 
 // Quarrying: the stone is worked for its time, then it is finished and waits for its
-// villager, who goes idle; the stone's yield then lies in a pile at it.
-TEST_F(HumanWorkTest, AQuarriedStoneLeavesItsPile)
+// villager, who waits by it for its pile, picks the pile up and carries it into the stock,
+// as a feller does with his logs. A pile that lies out of his reach is left free for the
+// other carriers instead of waiting for him for ever.
+TEST_F(HumanWorkTest, AQuarriedStoneEndsInTheStock)
 {
-    CMVOrvaneStone* stone = Stones.AddNew();
-    stone->Position = qeFloat3(4.0f, 0.0f, 0.0f);
-    stone->Run.Amount = 7;
-    stone->Resource = 2;
-    stone->Worker = V;
-    SendTo(stone, EHMN_AIS_Quarry);
-    ASSERT_TRUE(RunUntil([&] { return V->AIState == EHMN_AIS_Quarry; }));
-    ASSERT_TRUE(RunUntil([&] { return V->AIState != EHMN_AIS_Quarry; }, 60));
-    EXPECT_EQ(EHMN_AIS_Wait, V->AIState);
-    EXPECT_GE(stone->Run.WorkTime, 5.0f);
-    EXPECT_EQ(1, stone->Run.Finished);
-    EXPECT_EQ(V, stone->WaitingVillager);
-    EXPECT_EQ(nullptr, stone->Worker);
-    EXPECT_TRUE(Holds(CityStones.FinishedStones, stone));
-    ASSERT_EQ(1, DeliverStoneYield(&Stock, stone));
-    const CMVOrvaneResourceInWorld* pile = Stock.ResourcesInWorld[0];
-    EXPECT_EQ(2, pile->ResourceKind);
-    EXPECT_EQ(7, pile->Amount);
+    const int32_t stones = 2;
+    CMVOrvaneProductionBuilding* store = Add(11, -10.0f, 0.0f);
+    for (const bool inReach : { true, false }) {
+        SCOPED_TRACE(inReach ? "the pile at his feet" : "the pile out of his reach");
+        const float before = Quantity(stones);
+        CMVOrvaneStone* stone = Stones.AddNew();
+        stone->Position = qeFloat3(4.0f, 0.0f, 0.0f);
+        stone->Run.Amount = 7;
+        stone->Resource = stones;
+        stone->Worker = V;
+        V->Position = qeFloat3(0.0f, 0.0f, 0.0f);
+        V->Profession = 0;
+        SendTo(stone, EHMN_AIS_Quarry);
+        ASSERT_TRUE(RunUntil([&] { return V->AIState == EHMN_AIS_Quarry; }));
+        ASSERT_TRUE(RunUntil([&] { return V->AIState != EHMN_AIS_Quarry; }, 60));
+        EXPECT_EQ(EHMN_AIS_WaitForTimer, V->AIState) << "he waits for the stone's pile";
+        EXPECT_GE(stone->Run.WorkTime, 5.0f);
+        EXPECT_EQ(1, stone->Run.Finished);
+        EXPECT_EQ(V, stone->WaitingVillager);
+        EXPECT_EQ(nullptr, stone->Worker);
+        EXPECT_TRUE(Holds(CityStones.FinishedStones, stone));
+        if (!inReach) {
+            stone->Position = qeFloat3(30.0f, 0.0f, 0.0f);   // the pile is laid far from him
+        }
+        ASSERT_EQ(1, DeliverStoneYield(&Stock, stone));
+        CityStones.FinishedStones.ClearPointers();
+        CMVOrvaneResourceInWorld* pile = Stock.ResourcesInWorld[0];
+        EXPECT_EQ(stones, pile->ResourceKind);
+        EXPECT_EQ(7, pile->Amount);
+        EXPECT_EQ(V, pile->HumanWorkerAttached);
+        if (inReach) {
+            ASSERT_TRUE(RunUntil([&] { return V->AIState == EHMN_AIS_DeliverResourceToStock; }, 200))
+                << "picks the pile up after the wait";
+            EXPECT_EQ(store, V->AIActionObject);
+            ASSERT_TRUE(RunUntil([&] { return V->AIState != EHMN_AIS_DeliverResourceToStock; })) << "carries it in";
+            EXPECT_EQ(before + 7.0f, Quantity(stones));
+            EXPECT_EQ(0u, Stock.ResourcesInWorld.ElementNum()) << "the pile is gone into the stock";
+        } else {
+            ASSERT_TRUE(RunUntil([&] { return V->AIState == EHMN_AIS_Wait; }, 200)) << "gives the far pile up";
+            EXPECT_EQ(nullptr, pile->HumanWorkerAttached) << "the pile is free for a carrier";
+            EXPECT_EQ(0, pile->LaidDown);
+            EXPECT_EQ(nullptr, V->AIAttachedObject);
+            EXPECT_EQ(before, Quantity(stones));
+            ReleaseCityResourceInWorld(&Stock, pile);
+        }
+        V->AIActionObject = nullptr;
+    }
 }
 
 // A worker at a stone, a site or a fence whose object was taken from him without his being
-// sent idle puts his tool away and is idle again, instead of staying in the state for ever.
+// sent idle, or whose building has no fence to raise, puts his tool away and is idle again,
+// instead of staying in the state for ever; the building no longer counts him its builder.
 TEST_F(HumanWorkTest, AWorkerWhoseObjectIsGoneGoesIdle)
 {
     CMVOrvaneTree* tree = Trees.AddNew();      // the wrong kind of object for a quarrier
+    CMVOrvaneProductionBuilding* noFence = Add(11, 4.0f, 4.0f);
+    noFence->HasFence = 0;
     struct Case {
         int32_t State;
         QEActor* Object;
@@ -326,9 +360,12 @@ TEST_F(HumanWorkTest, AWorkerWhoseObjectIsGoneGoesIdle)
         { EHMN_AIS_Quarry, tree, "Error! EHMN_AIS_Quarry AIActionObject Not Stone" },
         { EHMN_AIS_Builiding, nullptr, "Error! EHMN_AIS_Builiding AIActionObject == NULL" },
         { EHMN_AIS_FenceBuilding, nullptr, "Error! EHMN_AIS_FenceBuilding AIActionObject == NULL" },
+        { EHMN_AIS_FenceBuilding, noFence, "Error! EHMN_AIS_FenceBuilding AIActionObject has no fence" },
+        { EHMN_AIS_FenceBuilding, tree, "Error! EHMN_AIS_FenceBuilding AIActionObject has no fence" },
     };
     for (const Case& c : cases) {
         LogCapture log;
+        noFence->HumanBuilderAttached.Add(V);
         V->AIState = c.State;
         V->AIActionObject = c.Object;
         V->AITimer = 0.0f;
@@ -339,6 +376,10 @@ TEST_F(HumanWorkTest, AWorkerWhoseObjectIsGoneGoesIdle)
         EXPECT_EQ(nullptr, V->AIActionObject) << c.Line;
         EXPECT_EQ(-1, V->WorkerToolId) << c.Line;
         EXPECT_TRUE(log.Contains(c.Line)) << c.Line;
+        if (c.Object == noFence) {
+            EXPECT_EQ(0u, noFence->HumanBuilderAttached.ElementNum()) << c.Line;
+        }
+        noFence->HumanBuilderAttached.ClearPointers();
     }
 }
 
