@@ -485,10 +485,14 @@ void QE_Assembly::UpdateAssemblyElement(QE_Assembly* a, float dt)
         }
         a->MeshFlagsPushed = 1;
     }
-    // 4. Effects in view. Beams are stepped by the effects system, which takes its records
-    // from here once it exists.
+    // 4. Effects in view: beams, then (once the model is loaded) particles.
     if (a->InView) {
         const float dt2 = QEngine && QEngine->EffectsFrozen ? 0.0f : dt;
+        for (uint32_t i = 0; i < a->BeamEmitters.ElementNum(); i++) {
+            if (CBeamEntity* beam = a->BeamEmitters[i]) {
+                beam->UpdateBeamSystem(dt2);
+            }
+        }
         a->CheckIfAssemblyIsLoaded();
         for (uint32_t i = 0; i < a->ParticleEmitters.ElementNum(); i++) {
             CParticleEmiter* emitter = a->ParticleEmitters[i];

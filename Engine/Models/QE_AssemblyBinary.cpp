@@ -388,7 +388,14 @@ bool QE_Assembly::LoadBodyFromBin(QE_ByteCursor& c, int depth)
             !c.Read(&b->PositionEnd, 12) || !c.Read(&parent, 1)) {
             return false;
         }
+        // The file sets the emitter's own defaults, the points among them: the assembly's win.
+        const qeFloat3 start = b->PositionStart;
+        const qeFloat3 end = b->PositionEnd;
         b->LoadBeamFromFile(path);
+        b->PositionStart = start;
+        b->PositionEnd = end;
+        b->RunFlags[BEAM_FLAG_PAUSED] = b->RunFlags[BEAM_FLAG_STOPPED] = 0;
+        b->RunFlags[BEAM_FLAG_ACTIVE] = b->RunFlags[BEAM_FLAG_PREVIOUS_ACTIVE] = 1;
         b->ParentMatrix = parent == 1 ? &WorldMatrix : nullptr;
     }
     // Children: nested bodies, each followed by its parent byte.

@@ -8,12 +8,6 @@
 
 namespace {
 
-void CopyPath(wChar* destination, const wChar* source)
-{
-    wcsncpy(destination, source ? source : L"", EFFECT_PATH_CAPACITY - 1);
-    destination[EFFECT_PATH_CAPACITY - 1] = 0;
-}
-
 // The flare table: the flare system's slots. Ids are handed out and given back from the
 // threads that own assemblies, so the table is guarded.
 std::mutex   FlareLock;
@@ -33,46 +27,6 @@ bool AtlasRow(int32_t sprite, float row[4])
 }
 
 } // namespace
-
-CBeamEntity::~CBeamEntity()
-{
-    // The curve counts are point counts, although the messages call them ElementNum.
-    const struct {
-        int32_t      Count;
-        const wChar* Line;
-    } checks[] = {
-        { (int32_t)BeamList.ElementNum(), L"Error! ~CBeamEntity() BeamList.Beam.ElementNum() %d" },
-        { (int32_t)Patch.ElementNum(), L"Error! ~CBeamEntity() Patch.ElementNum() %d" },
-        { StartColor.GetPointNum(), L"Error! ~CBeamEntity() StartColor.ElementNum() %d" },
-        { EndColor.GetPointNum(), L"Error! ~CBeamEntity() EndColor.ElementNum() %d" },
-        { Size.GetPointNum(), L"Error! ~CBeamEntity() size.ElementNum() %d" },
-    };
-    for (const auto& check : checks) {
-        if (check.Count > 0) {
-            LogMessage(check.Line, check.Count);
-        }
-    }
-    BeamList.DeleteAllPointers();
-    Size.ReleasePoints();
-    EndColor.ReleasePoints();
-    StartColor.ReleasePoints();
-    Patch.DeleteAllPointers();
-}
-
-void CBeamEntity::ReleaseBeamEntity()
-{
-    BeamList.DeleteAllPointers();
-    Size.ReleasePoints();
-    EndColor.ReleasePoints();
-    StartColor.ReleasePoints();
-    Patch.DeleteAllPointers();
-}
-
-bool CBeamEntity::LoadBeamFromFile(const wChar* path)
-{
-    CopyPath(BeamName, path);
-    return path && path[0] && FileExists(path);
-}
 
 int32_t NewFlareId()
 {

@@ -488,7 +488,14 @@ bool LoadBeamEmitterFromText(QE_Assembly* a, QE_TokenReader& reader)
             wChar path[EFFECT_PATH_CAPACITY] = {};
             reader.ReadString(path, EFFECT_PATH_CAPACITY);
             ResolveBare(a, path, EFFECT_PATH_CAPACITY);
+            // The file resets the emitter's points and matrix; what the block set before it stays.
+            const qeFloat3 start = beam->PositionStart;
+            const qeFloat3 end = beam->PositionEnd;
+            const qeMatrix* parent = beam->ParentMatrix;
             beam->LoadBeamFromFile(path);
+            beam->PositionStart = start;
+            beam->PositionEnd = end;
+            beam->ParentMatrix = parent;
             beam->RunFlags[0] = beam->RunFlags[1] = 0;
             beam->RunFlags[2] = beam->RunFlags[3] = 1;
         } else if (reader.Is(L"PositionStart:")) {

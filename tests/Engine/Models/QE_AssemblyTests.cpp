@@ -1,4 +1,5 @@
 #include "QE_Assembly.h"
+#include "QE_BeamSystem.h"
 #include "QE_AnimationSystem.h"
 #include "QE_Actor.h"
 #include "QE_EngineGlobal.h"
@@ -924,6 +925,34 @@ TEST(Assembly, LightEmittersTakeAndGiveBackTheirDynamicLight)
     a->DistanceToEye = 50.0f;
     QE_Assembly::UpdateAssemblyElement(a.get(), 0.0f);
     EXPECT_GE(held->LightSlot, 0);
+}
+
+// An assembly in view steps its beam emitters: a beam is emitted and ages with the step;
+// out of view the beams are left as they are; a stop request empties them at the next step.
+TEST(Assembly, BeamEmittersRunWithTheAssemblyInView)
+{
+    EnsureEngineRoot();
+    AssemblyPtr a(new QE_Assembly());
+    CBeamEntity* beam = a->BeamEmitters.AddNew();
+    beam->Patch.AddValue(0);
+    beam->EmissionTime = 0.0f;
+    beam->LifeTime = 10.0f;
+    beam->Permanent = 1;
+    a->AutoFrustumTest = 0;
+    a->InView = 1;
+    a->DistanceToEye = 50.0f;
+    QEngine->EffectsFrozen = 0;
+    QE_Assembly::UpdateAssemblyElement(a.get(), 0.25f);
+    ASSERT_EQ(1u, beam->BeamList.ElementNum());
+    EXPECT_FLOAT_EQ(0.25f, beam->BeamList[0]->Age);
+    a->InView = 0;
+    QE_Assembly::UpdateAssemblyElement(a.get(), 0.25f);
+    EXPECT_FLOAT_EQ(0.25f, beam->BeamList[0]->Age);
+    a->InView = 1;
+    beam->StopBeamEmiter();
+    QE_Assembly::UpdateAssemblyElement(a.get(), 0.25f);
+    EXPECT_EQ(0u, beam->BeamList.ElementNum());
+    ResetBeamVertexBuffers();
 }
 
 }  // namespace
