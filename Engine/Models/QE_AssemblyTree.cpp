@@ -78,9 +78,7 @@ void QE_Assembly::ShowAssembly(bool show, int mode)
         }
     }
     for (uint32_t i = 0; i < Flares.ElementNum(); i++) {
-        if (FlareRecord* flare = GetFlare(*Flares[i])) {
-            flare->Stored.Shown = show ? 1 : 0;
-        }
+        GetFlare(*Flares[i])->Shown = show ? 1 : 0;
     }
     for (uint32_t i = 0; i < LightEmitters.ElementNum(); i++) {
         if (LightEmitters[i]) {

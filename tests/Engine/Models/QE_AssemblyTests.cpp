@@ -286,7 +286,7 @@ TEST(Assembly, DamagedFilesGiveAnErrorLineAndASafePartialAssembly)
         { WriteFixture(L"NoTerminator.asb", "bin" + std::string(1, '\0') + noTerminator.Data), true, "has no terminator", 0 },
         { WriteFixture(L"Deep.asb", "bin" + std::string(1, '\0') + deep.Data), true, "children nest deeper", 0 },
         { WriteFixture(L"NoInstance.asb", "bin" + std::string(1, '\0') + noInstance.Data), true, "has no instance", 0 },
-        { badSprite, false, "sprite 99 is not in the flare atlas", 0 },
+        { badSprite, false, "row 99 is not in the flare atlas", 0 },
         { L"AssemblyFixtures\\Missing.asb", true, "Can't open file", 1 },
         { WriteText(L"Huge.asb", L"txt:\nFrustumRadius:\t60000\n"), true, "FrustumSphereScale is too big 60000.00", 0 },
         { WriteText(L"Dummies.asb", L"Dummy:\n{\n}\nDummy:\n{\n}\nDummy:\n{\n}\nDummy:\n{\n}\nDummy:\n{\n}\n"), false,
@@ -318,12 +318,12 @@ TEST(Assembly, DamagedFilesGiveAnErrorLineAndASafePartialAssembly)
     EXPECT_EQ(-1, *m->CollisionMeshes[0]);
     AssemblyPtr s = Load(badSprite.c_str(), false);
     ASSERT_EQ(1u, s->Flares.ElementNum());
-    const FlareRecord* flare = GetFlare(*s->Flares[0]);
-    ASSERT_NE(nullptr, flare);
-    ASSERT_EQ(1u, flare->Parts.size());
-    EXPECT_EQ(1, flare->Parts[0].SpriteIndex);
-    EXPECT_EQ(1.0f, flare->Parts[0].Values[6]);    // the first value goes to word 7
-    EXPECT_EQ(2.0f, flare->Stored.Size);
+    const CFlare* flare = GetFlare(*s->Flares[0]);
+    ASSERT_EQ(1u, flare->FlarePart.ElementNum());
+    EXPECT_EQ(1, flare->FlarePart[0]->PatchTexture);
+    EXPECT_EQ(1.0f, flare->FlarePart[0]->PatchSize);   // the first value is the size
+    EXPECT_EQ(7.0f, flare->FlarePart[0]->PatchColor.w);
+    EXPECT_EQ(2.0f, flare->Size);
 }
 
 TEST(Assembly, LevelChoiceAndFadeOverDistance)
