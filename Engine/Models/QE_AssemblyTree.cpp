@@ -310,8 +310,12 @@ void QE_Assembly::ReleaseAssemblyElements()
     Children.DeleteAllPointers();
     AllLoaded = 0;
     MeshesLoaded = CollisionMeshesLoaded = ConvexMeshesLoaded = ElementsReset = 1;
+    // At shutdown the stack may have gone before the last assemblies: ids it no longer
+    // holds have nothing to give back.
     for (uint32_t i = 0; i < Flares.ElementNum(); i++) {
-        ReleaseFlare(*Flares[i]);
+        if (IsFlareId(*Flares[i])) {
+            ReleaseFlare(*Flares[i]);
+        }
     }
     Flares.DeleteAllPointers();
     for (uint32_t e = 0; e < Meshes.ElementNum(); e++) {
