@@ -32,6 +32,7 @@
 #include "QE_ScriptSystem.h"
 #include "Dunmarrow3Threads.h"
 #include "QDL2_PendingServices.h"
+#include "QE_FlareStack.h"
 #include "Morvane_OrvaneHuman.h"
 #include "QDL2_ScreenView.h"
 #include "QDL2_ScriptTextTags.h"

@@ -492,6 +492,8 @@ void DeInitGame()
     StopAndReleaseAllScript();
     ReleaseFreeModels();
     ReleaseShockWaves();
+    GameGlobal.GrapplerBeam.ReleaseBeamEmiter();   // loaded once at start, for the whole run
+    GameGlobal.GrapplerHeat.Release();
     // 6: the renderer's remaining textures and shaders.
     if (device) {
         ReleaseRendererResources();

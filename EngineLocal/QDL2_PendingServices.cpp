@@ -321,7 +321,6 @@ void SetAutomaticWorkerDistribution(bool on) { GameGlobal.Saved.AutomaticJobs = 
 // Core initialisation: the systems and models below have no module yet, so there is
 // nothing to make; the game runs without them.
 void InitBillboardSystem() {}
-void InitFlareSystem() {}
 
 
 
@@ -356,7 +355,6 @@ void AddPlayerSelectionChange(int32_t flag, int32_t kind)
 }
 void DeleteHintBoxes() {}                      // no tooltip hint box is made yet
 void ReleaseCursorAssembly() {}                // no cursor model yet
-void ReleaseFlareSystem() {}                   // InitFlareSystem makes nothing yet
 void ReleaseGameEngineMesh() {}                // the game loads no engine mesh of its own yet
 
 

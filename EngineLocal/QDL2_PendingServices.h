@@ -367,7 +367,6 @@ class CMVOrvaneBridge;
 
 // Core initialisation, once per run.
 void InitBillboardSystem();                    // the 3D billboards
-void InitFlareSystem();
 void LoadCarriageModel();
 
 void PlaceMinimapSprite();                     // the map's picture in the minimap panel
@@ -399,7 +398,6 @@ void ReleaseGameAssemblyAndList();             // one model and one more list, a
 void AddPlayerSelectionChange(int32_t flag, int32_t kind);
 void DeleteHintBoxes();                        // the GUI's tooltip hint boxes; none are made yet
 void ReleaseCursorAssembly();                  // the 3D cursor model; the cursor system makes none yet
-void ReleaseFlareSystem();                     // counterpart of InitFlareSystem
 void ReleaseGameEngineMesh();                  // ReleaseMesh of the game's one engine mesh; none is made yet
 
 // The map of a game.

@@ -1,5 +1,6 @@
 #include "QE_Ambient.h"
 #include "QE_EnvironmentCloudList.h"
+#include "QE_FlareStack.h"
 #include "QE_ColorCorrectionFile.h"
 #include "QE_EffectRecords.h"
 #include "QE_Assembly.h"
@@ -514,6 +515,17 @@ void UpdateAmbientMixer(qeAmbientMixer* mixer, float dt)
     FirstLightColour(current, &mixer->MixedLightColour);
 }
 
+// The ambient's flares go back to the flare stack.
+void ReleaseAmbientFlares(qeAmbient* ambient)
+{
+    for (uint32_t i = 0; i < ambient->Flares.ElementNum(); i++) {
+        if (IsFlareId(*ambient->Flares[i])) {
+            ReleaseFlare(*ambient->Flares[i]);
+        }
+    }
+    ambient->Flares.DeleteAllPointers();
+}
+
 void ReleseAmbient(qeAmbientMixer* mixer, qeAmbient* ambient)
 {
     if (!mixer || !ambient) {
@@ -537,6 +549,7 @@ void ReleseAmbient(qeAmbientMixer* mixer, qeAmbient* ambient)
         ambient->Winds.DeleteAllPointers();
         ambient->Clouds.CloudMixers.DeleteAllPointers();
         ReleaseAmbientSuns(ambient);
+        ReleaseAmbientFlares(ambient);
         ambient->SkyParticleCount = 0;
         ambient->Loaded = 0;
         if (mixer->Current == ambient) {
@@ -986,13 +999,9 @@ public:
             } else if (Reader.Is(L"Sun:")) {
                 SunBlock();
             } else if (Reader.Is(L"Flare:")) {
-                // Flares of an ambient come with the flare system; until then their blocks
-                // are passed over.
-                if (Reader.EnterBlock()) {
-                    Reader.SkipBlock();
-                } else {
-                    Reader.Unread();
-                }
+                const int32_t id = CreateFlare();
+                Ambient->Flares.AddValue(id);
+                ReadFlareBlock(GetFlare(id), Reader, Path, true);
             } else if (Reader.Is(L"DoF_Enabled:")) {
                 Flag(L"DoF_Enabled:", &a->DofEnabled);
             } else if (Reader.Is(L"DoF_NearStrength:")) {
@@ -1057,6 +1066,7 @@ bool LoadAmbientFromFile(qeAmbient* ambient, const wChar* path)
     ambient->Lights.DeleteAllPointers();
     ambient->Winds.DeleteAllPointers();
     ReleaseAmbientSuns(ambient);
+    ReleaseAmbientFlares(ambient);
     QE_TokenReader reader;
     if (!reader.Open(path, L"r")) {
         LogMessage(L"Error! LoadAmbientFromFile can't open <%s>", path);

@@ -154,6 +154,7 @@ void ResetAmbientDepthOfFieldAndFog(qeAmbient* ambient);
 // The ambient's suns released and deleted, last first, each taken out of the engine
 // root's sun list first; the list is left empty.
 void ReleaseAmbientSuns(qeAmbient* ambient);
+void ReleaseAmbientFlares(qeAmbient* ambient);    // its flares back to the flare stack
 // Reads an ambient file into the ambient. Unknown tokens are skipped; a value that is
 // missing or out of range is logged ("Error! LoadAmbientFromFile ...") and leaves the
 // default. False when the file cannot be opened (the ambient stays as reset).

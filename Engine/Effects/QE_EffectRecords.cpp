@@ -4,19 +4,6 @@
 #include "QE_Log.h"
 #include "QE_TextureList.h"
 
-CFlare::~CFlare()
-{
-    if (FlarePart.ElementNum() > 0) {
-        LogMessage(L"Error! CFlare FlarePart.ElementNum() %d > 0", (int)FlarePart.ElementNum());
-    }
-    FlarePart.DeleteAllPointers();
-}
-
-void CFlare::Release()
-{
-    FlarePart.DeleteAllPointers();
-}
-
 CThunderbolt::~CThunderbolt()
 {
     if (ThunderboltNodes.ElementNum() > 0) {

@@ -12,37 +12,10 @@
 #include "QE_ReferencedObject.h"
 #include "QE_Assembly.h"
 #include "QE_ParticleEmiter.h"
+#include "QE_FlareStack.h"
 
 #include <cstdint>
 
-
-// One part of a flare: its sprite and placement along the flare's axis.
-struct CFlarePart {
-    int32_t  SpriteIndex = 0;
-    float    Offset = 0.0f;
-    float    Size = 1.0f;
-    qeFloat4 Colour = qeFloat4(1.0f, 1.0f, 1.0f, 1.0f);
-};
-
-// A lens flare of the environment (the sun's, a lamp's): its parts along the flare axis.
-class CFlare {
-public:
-    int32_t  ValueA = 0;
-    int32_t  ValueB = 0;
-    int32_t  IndexA = -1;
-    int32_t  IndexB = -1;
-    float    Distance = 200.0f;
-    qeMatrix Matrix;                           // zero until placed
-    void*    Owner = nullptr;
-    void*    Source = nullptr;
-    CContainer<CFlarePart> FlarePart{ 150, 150 };
-
-    CFlare() = default;
-    ~CFlare();                                 // reports parts its release left
-    CFlare(const CFlare&) = delete;
-    CFlare& operator=(const CFlare&) = delete;
-    void Release();                            // the parts deleted
-};
 
 // A node of a thunderbolt's branching path.
 struct ThunderboltNode {

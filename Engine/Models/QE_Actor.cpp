@@ -78,116 +78,7 @@ qeFloat3 Row3(const qeMatrix& m)
     return qeFloat3(m.m[3][0], m.m[3][1], m.m[3][2]);
 }
 
-void SetActorPositionProperty(QEActor* actor, const qeFloat3& v)
-{
-    if (actor) {
-        actor->SetPosition(v);
-    }
-}
-
-void SetActorRotationProperty(QEActor* actor, const qeFloat3& v)
-{
-    if (actor) {
-        actor->SetRotation(v);
-    }
-}
-
-void SetActorScaleProperty(QEActor* actor, const qeFloat3& v)
-{
-    if (actor) {
-        actor->Scale = v;
-    }
-}
-
 } // namespace
-
-// Curves ------------------------------------------------------------------------------------------
-
-const ActorGraphProperty* GetActorGraphProperties()
-{
-    static const ActorGraphProperty properties[ACTOR_GRAPH_PROPERTY_COUNT] = {
-        { 2, L"Position", SetActorPositionProperty },
-        { 2, L"Rotation", SetActorRotationProperty },
-        { 2, L"Scale", SetActorScaleProperty },
-    };
-    return properties;
-}
-
-qeFloat3 SPlayableGraph::ValueAt(float time) const
-{
-    if (Curve.empty()) {
-        return qeFloat3();
-    }
-    if (time <= Curve.front().Time) {
-        return Curve.front().Value;
-    }
-    for (size_t i = 1; i < Curve.size(); i++) {
-        if (time <= Curve[i].Time) {
-            const Key& a = Curve[i - 1];
-            const Key& b = Curve[i];
-            const float span = b.Time - a.Time;
-            return span > 0.0f ? LerpFloat3(a.Value, b.Value, (time - a.Time) / span) : b.Value;
-        }
-    }
-    return Curve.back().Value;
-}
-
-// "Graph:" { Name: n Property: Position Loop: 0|1 Music: id Sound3D: id Key: t x y z ... }
-bool SPlayableGraph::Load(QE_TokenReader& reader)
-{
-    bool ok = true;
-    while (reader.NextInBlock()) {
-        if (reader.Is(L"Name:")) {
-            reader.ReadString(Name, 64);
-        } else if (reader.Is(L"Property:")) {
-            wChar name[64] = {};
-            reader.ReadString(name, 64);
-            const ActorGraphProperty* table = GetActorGraphProperties();
-            for (int32_t i = 0; i < ACTOR_GRAPH_PROPERTY_COUNT; i++) {
-                if (wcscmp(table[i].Name, name) == 0) {
-                    Property = i;
-                    Apply = table[i].Setter;
-                }
-            }
-            if (Property < 0) {
-                LogMessage(L"Error! Graph <%s>: no actor property <%s> in file %s", Name, name, reader.Path());
-                ok = false;
-            }
-        } else if (reader.Is(L"Loop:")) {
-            reader.ReadBool(&Loop);
-        } else if (reader.Is(L"Music:")) {
-            reader.ReadInt(&MusicId);
-        } else if (reader.Is(L"Sound3D:")) {
-            reader.ReadInt(&Sound3DId);
-        } else if (reader.Is(L"Key:")) {
-            Key key;
-            if (reader.ReadFloat(&key.Time) && reader.ReadFloats(&key.Value.x, 3)) {
-                Curve.push_back(key);
-            } else {
-                LogMessage(L"Error! Graph <%s>: a Key: needs a time and three values in file %s", Name, reader.Path());
-                ok = false;
-            }
-        } else {
-            reader.LogUnknown(L"Graph");
-        }
-    }
-    Length = Curve.empty() ? 0.0f : Curve.back().Time;
-    return ok;
-}
-
-void SPlayableGraph::Save(QE_FileIO& file) const
-{
-    file.Print(L"\t\t\tName:\t%s\n", Name);
-    if (Property >= 0) {
-        file.Print(L"\t\t\tProperty:\t%s\n", GetActorGraphProperties()[Property].Name);
-    }
-    file.Print(L"\t\t\tLoop:\t%d\n", (int)Loop);
-    file.Print(L"\t\t\tMusic:\t%d\n", MusicId);
-    file.Print(L"\t\t\tSound3D:\t%d\n", Sound3DId);
-    for (const Key& k : Curve) {
-        file.Print(L"\t\t\tKey:\t%0.4f\t%0.4f\t%0.4f\t%0.4f\n", k.Time, k.Value.x, k.Value.y, k.Value.z);
-    }
-}
 
 // Actor -------------------------------------------------------------------------------------------
 
@@ -202,10 +93,11 @@ QEActor::~QEActor()
     for (ActorScript& hook : Hooks) {
         ReleaseActorScript(hook);
     }
-    if (GraphPlaylist.ElementNum() > 0) {
-        LogMessage(L"Error! QEGraphPlayer Release GraphPlaylist.ElementNum() %d > 0", (int)GraphPlaylist.ElementNum());
-        LogMessage(L"Error! QEGraphPlayer <%s>", GraphPlaylist[0]->Name);
-        GraphPlaylist.DeleteAllPointers();
+    CContainer<SPlayableGraph>& playlist = GraphPlayer.GraphPlaylist;
+    if (playlist.ElementNum() > 0) {
+        LogMessage(L"Error! QEGraphPlayer Release GraphPlaylist.ElementNum() %d > 0", (int)playlist.ElementNum());
+        LogMessage(L"Error! QEGraphPlayer <%s>", playlist[0]->name);
+        GraphPlayer.Release();
     }
     for (CScriptPointer& hook : ActorScriptHooks) {
         hook.ReleaseScriptAct();
@@ -321,41 +213,7 @@ void QEActor::UpdateActor(const qeFloat3& eye, bool useGameTime)
     DistanceToEye = LastDistanceToEye = d;
     const float dt = QEngine ? (useGameTime ? QEngine->GameDelta : QEngine->FrameDelta) : 0.0f;
 
-    // Playlist: entries without a curve go, the others advance and apply their value.
-    for (int32_t i = (int32_t)GraphPlaylist.ElementNum() - 1; i >= 0; i--) {
-        if (GraphPlaylist[(uint32_t)i]->Curve.empty()) {
-            GraphPlaylist.DeletePointerOrder((uint32_t)i);
-        }
-    }
-    for (uint32_t i = 0; i < GraphPlaylist.ElementNum(); i++) {
-        SPlayableGraph* g = GraphPlaylist[i];
-        if (g->State != 1) {
-            continue;
-        }
-        if (g->Restart) {
-            // The sounds of an entry start with it, and again each time a loop comes round.
-            g->Restart = 0;
-            if (g->MusicId != -1) {
-                PlayMusic(L"-", g->MusicId, 1.0f, 0.016f);
-            }
-            if (g->Sound3DId != -1 && g->Owner) {
-                PlaySound3DReal(g->Owner->Position, L"-", g->Sound3DId, 1.0f, 0.032f, -1.0f);
-            }
-        }
-        g->Time += dt;
-        if (g->Time > g->Length) {
-            if (g->Loop) {
-                g->Time = 0.0f;
-                g->Restart = 1;
-            } else {
-                g->Time = g->Length;
-                g->State = 0;
-            }
-        }
-        if (g->Apply) {
-            g->Apply(this, g->ValueAt(g->Time));
-        }
-    }
+    GraphPlayer.Update(dt);
 
     // Activity, with a band between activation and deactivation. The near state is kept
     // up to date inactive or not: the world tests it before it looks at the model.
@@ -551,7 +409,7 @@ void QEActor::SetShown(uint8_t shown)
 
 void QEActor::ReleasePlaylist()
 {
-    GraphPlaylist.DeleteAllPointers();
+    GraphPlayer.Release();
 }
 
 void QEActor::Release()
@@ -593,27 +451,18 @@ void QEActor::UpdateDistanceToEye()
 
 bool QEActor::LoadAnimationGraphs(QE_TokenReader& reader, const qeFloat3& origin)
 {
-    (void)origin;                              // curve keys are stored relative to nothing here
+    (void)origin;                              // curve points are kept as written, not moved with the level
     if (!reader.Is(L"AnimationGraphs:")) {
         return false;
     }
-    if (!reader.EnterBlock()) {
-        reader.Unread();
-        return false;
-    }
-    bool ok = true;
+    reader.Next();                             // the block's opening brace, not checked
     while (reader.NextInBlock()) {
         if (reader.Is(L"Graph:")) {
-            if (!reader.EnterBlock()) {
-                reader.Unread();
-                continue;
-            }
-            SPlayableGraph* g = GraphPlaylist.AddNew();
-            g->Owner = this;
-            ok = g->Load(reader) && ok;
+            reader.Next();                     // the entry's opening brace
+            ReadAnimationGraph(GraphPlayer, reader, GetActorGraphProperties());
         }
     }
-    return ok;
+    return true;
 }
 
 void QEActor::SaveAnimationGraphs(QE_FileIO& file) const
@@ -621,13 +470,16 @@ void QEActor::SaveAnimationGraphs(QE_FileIO& file) const
     if (file.IsPackaged()) {
         return;
     }
-    file.Print(L"\tAnimationGraphs:\t\n\t{\t\n");
-    for (uint32_t i = 0; i < GraphPlaylist.ElementNum(); i++) {
-        file.Print(L"\t\tGraph:\t\n\t\t{\t\n");
-        GraphPlaylist[i]->Save(file);
-        file.Print(L"\t\t}\t\n");
+    file.Print(L"\t%s\t%s\n", L"AnimationGraphs:", L"");
+    file.Print(L"\t%s\t%s\n", L"{", L"");
+    const CContainer<SPlayableGraph>& playlist = GraphPlayer.GraphPlaylist;
+    for (uint32_t i = 0; i < playlist.ElementNum(); i++) {
+        file.Print(L"\t\t%s\t%s\n", L"Graph:", L"");
+        file.Print(L"\t\t%s\t%s\n", L"{", L"");
+        WriteAnimationGraph(*playlist[i], file);
+        file.Print(L"\t\t%s\t%s\n", L"}", L"");
     }
-    file.Print(L"\t}\t\n");
+    file.Print(L"\t%s\t%s\n", L"}", L"");
 }
 
 bool QEActor::LoadEventScripts(QE_TokenReader& reader)

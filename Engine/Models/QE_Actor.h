@@ -13,6 +13,7 @@
 #include "QE_Container.h"
 #include "QE_ReferencedObject.h"
 #include "QE_ScriptSystem.h"
+#include "QE_GraphPlayer.h"
 
 #include <atomic>
 #include <cstdint>
@@ -52,40 +53,6 @@ enum EActorHook { ACTOR_ON_ENABLE, ACTOR_ON_CREATE, ACTOR_ON_PULSE, ACTOR_ON_REL
 // Every actor takes the next id at construction; save games carry the counter. Actors
 // are made on several threads (loading and the game's workers), so it is atomic.
 extern std::atomic<int32_t> ActorIdCounter;
-
-// One entry of an actor's curve playlist: keys of a three-value curve applied to the
-// actor's Position, Rotation or Scale.
-struct SPlayableGraph {
-    typedef void (*Setter)(QEActor* actor, const qeFloat3& value);
-    struct Key {
-        float    Time;
-        qeFloat3 Value;
-    };
-    wChar            Name[64] = {};
-    std::vector<Key> Curve;
-    int32_t          State = 1;                // 1 playing, 0 stopped
-    float            Time = 0.0f;
-    float            Length = 0.0f;            // time of the last key
-    QEActor*         Owner = nullptr;
-    uint8_t          Loop = 0;
-    int32_t          MusicId = -1;
-    int32_t          Sound3DId = -1;
-    uint8_t          Restart = 1;
-    int32_t          Property = -1;            // index into GetActorGraphProperties
-    Setter           Apply = nullptr;
-
-    qeFloat3 ValueAt(float time) const;
-    bool     Load(QE_TokenReader& reader);    // the block after "Graph:" (its "{" read)
-    void     Save(QE_FileIO& file) const;
-};
-
-struct ActorGraphProperty {
-    int32_t               Kind;                // 2: three floats
-    wChar                 Name[64];
-    SPlayableGraph::Setter Setter;
-};
-const ActorGraphProperty* GetActorGraphProperties();   // three entries: Position, Rotation, Scale
-const int32_t ACTOR_GRAPH_PROPERTY_COUNT = 3;
 
 // What a followed path gives the actor: the path object's position, the current point
 // and the look-ahead point. The level path object fills it as it advances.
@@ -141,7 +108,7 @@ public:
     // Never deactivated by distance (and activated at any distance): the world keeps its model.
     uint8_t          AlwaysActive = 0;
     QE_Assembly*     Assembly = nullptr;       // owned
-    CContainer<SPlayableGraph> GraphPlaylist{ 0, 5, CONTAINER_ALLOCATE_ON_FIRST_USE };   // most actors play no curve
+    QEGraphPlayer    GraphPlayer{ this };      // the curves that drive its position, rotation and scale
     PathFollowerData PathFollower;
     wChar*           KeyName = nullptr;        // owned; kinds that carry a key name allocate it
     float            SpeedBonus = 0.0f;

@@ -13,6 +13,17 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace {
+
+// A point through a matrix, divided by the w it gets.
+qeFloat3 FlarePoint(const qeFloat3& p, const qeMatrix& m)
+{
+    const qeFloat4 v = TransformFloat4(qeFloat4(p.x, p.y, p.z, 1.0f), m);
+    return v.w != 0.0f ? qeFloat3(v.x / v.w, v.y / v.w, v.z / v.w) : qeFloat3(v.x, v.y, v.z);
+}
+
+} // namespace
+
 qeFloat3 EyePositionGlobal;
 AssemblyFrameSettings AssemblyFrame;
 
@@ -457,17 +468,18 @@ void QE_Assembly::UpdateAssemblyElement(QE_Assembly* a, float dt)
             a->CentreInView = IsPointInFrustum(f, a->Position) ? 1 : 0;
         }
     }
-    // 2. Flares.
+    // 2. Flares that follow the assembly: in use, visible while it is in view and shown,
+    // and placed by its matrices while in view.
     for (uint32_t i = 0; i < a->Flares.ElementNum(); i++) {
-        FlareRecord* flare = GetFlare(*a->Flares[i]);
-        if (!flare || !flare->Stored.InUse) {
+        CFlare* flare = GetFlare(*a->Flares[i]);
+        if (!flare->FollowsAssembly) {
             continue;
         }
-        flare->Stored.Placed = 1;
-        flare->Stored.Draw = (a->InView && a->Shown) ? 1 : 0;
+        flare->InUse = 1;
+        flare->Visible = (a->InView && a->Shown) ? 1 : 0;
         if (a->InView) {
-            flare->Stored.WorldPosition = TransformFloat3(flare->Stored.Position, a->WorldMatrix);
-            flare->Stored.WorldDirection = TransformFloat3(flare->Stored.Direction, a->RotationMatrix);
+            flare->Position = FlarePoint(flare->LocalPosition, a->WorldMatrix);
+            flare->Direction = FlarePoint(flare->LocalDirection, a->RotationMatrix);
         }
     }
     // 3. The mesh flag, once.
@@ -485,10 +497,14 @@ void QE_Assembly::UpdateAssemblyElement(QE_Assembly* a, float dt)
         }
         a->MeshFlagsPushed = 1;
     }
-    // 4. Effects in view. Beams are stepped by the effects system, which takes its records
-    // from here once it exists.
+    // 4. Effects in view: beams, then (once the model is loaded) particles.
     if (a->InView) {
         const float dt2 = QEngine && QEngine->EffectsFrozen ? 0.0f : dt;
+        for (uint32_t i = 0; i < a->BeamEmitters.ElementNum(); i++) {
+            if (CBeamEntity* beam = a->BeamEmitters[i]) {
+                beam->UpdateBeamSystem(dt2);
+            }
+        }
         a->CheckIfAssemblyIsLoaded();
         for (uint32_t i = 0; i < a->ParticleEmitters.ElementNum(); i++) {
             CParticleEmiter* emitter = a->ParticleEmitters[i];

@@ -336,27 +336,24 @@ bool QE_Assembly::LoadBodyFromBin(QE_ByteCursor& c, int depth)
         return false;
     }
     for (int32_t i = 0; i < n; i++) {
-        const int32_t id = NewFlareId();
+        const int32_t id = CreateFlare();
         Flares.AddValue(id);
-        FlareRecord* flare = GetFlare(id);
-        FlareStored stored;
+        CFlare* flare = GetFlare(id);
+        uint8_t stored[FLARE_STORED_BYTES];
         int32_t parts = 0;
-        if (!c.Read(&version, 4) || !c.Read(&stored, sizeof(stored)) ||
-            !ReadCount(c, 4 + sizeof(FlarePart), &parts, L"flare parts", name)) {
+        if (!c.Read(&version, 4) || !c.Read(stored, FLARE_STORED_BYTES) ||
+            !ReadCount(c, 4 + FLARE_PART_BYTES, &parts, L"flare parts", name)) {
             return false;
         }
-        if (flare) {
-            stored.InUse = 1;
-            flare->Stored = stored;
-        }
+        // The stored bytes are the flare's own first bytes; the record stays the live one.
+        memcpy((void*)flare, stored, FLARE_STORED_BYTES);
+        flare->InUse = 1;
         for (int32_t p = 0; p < parts; p++) {
-            FlarePart part;
-            if (!c.Read(&version, 4) || !c.Read(&part, sizeof(part))) {
+            CFlarePart part;
+            if (!c.Read(&version, 4) || !c.Read((void*)&part, FLARE_PART_BYTES)) {
                 return false;
             }
-            if (flare) {
-                flare->Parts.push_back(part);
-            }
+            flare->FlarePart.AddValue(part);
         }
     }
     // Particle emitters: effect file, position, parent byte, draw distance, sort value.
@@ -388,7 +385,14 @@ bool QE_Assembly::LoadBodyFromBin(QE_ByteCursor& c, int depth)
             !c.Read(&b->PositionEnd, 12) || !c.Read(&parent, 1)) {
             return false;
         }
+        // The file sets the emitter's own defaults, the points among them: the assembly's win.
+        const qeFloat3 start = b->PositionStart;
+        const qeFloat3 end = b->PositionEnd;
         b->LoadBeamFromFile(path);
+        b->PositionStart = start;
+        b->PositionEnd = end;
+        b->RunFlags[BEAM_FLAG_PAUSED] = b->RunFlags[BEAM_FLAG_STOPPED] = 0;
+        b->RunFlags[BEAM_FLAG_ACTIVE] = b->RunFlags[BEAM_FLAG_PREVIOUS_ACTIVE] = 1;
         b->ParentMatrix = parent == 1 ? &WorldMatrix : nullptr;
     }
     // Children: nested bodies, each followed by its parent byte.

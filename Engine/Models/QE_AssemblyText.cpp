@@ -488,7 +488,14 @@ bool LoadBeamEmitterFromText(QE_Assembly* a, QE_TokenReader& reader)
             wChar path[EFFECT_PATH_CAPACITY] = {};
             reader.ReadString(path, EFFECT_PATH_CAPACITY);
             ResolveBare(a, path, EFFECT_PATH_CAPACITY);
+            // The file resets the emitter's points and matrix; what the block set before it stays.
+            const qeFloat3 start = beam->PositionStart;
+            const qeFloat3 end = beam->PositionEnd;
+            const qeMatrix* parent = beam->ParentMatrix;
             beam->LoadBeamFromFile(path);
+            beam->PositionStart = start;
+            beam->PositionEnd = end;
+            beam->ParentMatrix = parent;
             beam->RunFlags[0] = beam->RunFlags[1] = 0;
             beam->RunFlags[2] = beam->RunFlags[3] = 1;
         } else if (reader.Is(L"PositionStart:")) {
@@ -612,65 +619,9 @@ bool LoadConvexCollisionMeshesFromText(QE_Assembly* a, QE_TokenReader& reader, b
 
 bool LoadFlareFromText(QE_Assembly* a, QE_TokenReader& reader)
 {
-    if (!reader.EnterBlock()) {
-        reader.Unread();
-        return false;
-    }
-    const int32_t id = NewFlareId();
+    const int32_t id = CreateFlare();
     a->Flares.AddValue(id);
-    FlareRecord* flare = GetFlare(id);   // null for a full table: the block is read and dropped
-    FlareStored scratch{};
-    FlareStored& f = flare ? flare->Stored : scratch;
-    f.Size = 0.1f;
-    f.FocusY = 0.66f;
-    f.Directional = 0;
-    f.SettingA = -1;
-    f.SettingB = 2;
-    bool result = true;
-    while (reader.NextInBlock()) {
-        if (reader.Is(L"{")) {
-            continue;
-        }
-        if (reader.Is(L"Position:")) {
-            reader.ReadFloats(&f.Position.x, 3);
-        } else if (reader.Is(L"Direction:")) {
-            reader.ReadFloats(&f.Direction.x, 3);
-            f.Directional = 1;
-        } else if (reader.Is(L"Size:")) {
-            reader.ReadFloat(&f.Size);
-        } else if (reader.Is(L"FocusY:")) {
-            reader.ReadFloat(&f.FocusY);
-        } else if (reader.Is(L"FlarePart:")) {
-            FlarePart part{};
-            float v[7] = {};
-            if (!reader.ReadInt(&part.SpriteIndex) || !reader.ReadFloats(v, 7)) {
-                LogMessage(L"Error! LoadFlareFromText <%s>: a FlarePart: needs a sprite and seven values", a->FileName);
-                result = false;
-                continue;
-            }
-            if (!GetFlareAtlasRow(part.SpriteIndex, part.AtlasRow)) {
-                LogMessage(L"Error! LoadFlareFromText <%s>: sprite %d is not in the flare atlas", a->FileName,
-                           part.SpriteIndex);
-                result = false;
-                continue;
-            }
-            // File order: words 7, 1, 2, then 3 to 6.
-            part.Values[6] = v[0];
-            part.Values[0] = v[1];
-            part.Values[1] = v[2];
-            for (int k = 0; k < 4; k++) {
-                part.Values[2 + k] = v[3 + k];
-            }
-            if (flare) {
-                flare->Parts.push_back(part);
-            }
-        } else {
-            LogMessage(L"Error,LoadFlareFromText(QE_FileIO & file), command not recognised <%s>", reader.Token());
-        }
-    }
-    f.BaseDirection = f.Direction;
-    f.BasePosition = f.Position;
-    return result;
+    return ReadFlareBlock(GetFlare(id), reader, a->FileName, false);
 }
 
 bool LoadAssemblyFromText(QE_Assembly* a, QE_TokenReader& reader, bool stream, int priority, int depth)
@@ -1112,23 +1063,22 @@ int QE_Assembly::SaveAssembly(QE_Assembly* a, const wChar* path)
         Line(f, 0, L"}", L"");
     }
     for (uint32_t i = 0; i < a->Flares.ElementNum(); i++) {
-        const FlareRecord* flare = GetFlare(*a->Flares[i]);
-        if (!flare) {
-            continue;
-        }
-        const FlareStored& s = flare->Stored;
+        const CFlare* flare = GetFlare(*a->Flares[i]);
         Line(f, 0, L"Flare:", L"");
         Line(f, 0, L"{", L"");
-        Float3(f, 1, L"Position:", &s.Position.x);
-        Float(f, 1, L"FocusY:", s.FocusY);
-        Float(f, 1, L"Size:", s.Size);
-        for (const FlarePart& p : flare->Parts) {
+        Float3(f, 1, L"Position:", &flare->LocalPosition.x);
+        Float(f, 1, L"FocusY:", flare->FocusY);
+        Float(f, 1, L"Size:", flare->Size);
+        for (uint32_t k = 0; k < flare->FlarePart.ElementNum(); k++) {
+            const CFlarePart& p = *flare->FlarePart[k];
             wChar text[256];
-            FormatString(text, 256, L"%d\t%0.2f\t%0.2f\t%0.2f\t%0.2f\t%0.2f\t%0.2f\t%0.2f", p.SpriteIndex, p.Values[6],
-                     p.Values[0], p.Values[1], p.Values[2], p.Values[3], p.Values[4], p.Values[5]);
+            FormatString(text, 256, L"%d\t%0.2f\t%0.2f\t%0.2f\t%0.2f\t%0.2f\t%0.2f\t%0.2f", p.PatchTexture, p.PatchSize,
+                         p.PatchOffset, p.PatchOffsetAbs, p.PatchColor.x, p.PatchColor.y, p.PatchColor.z, p.PatchColor.w);
             Line(f, 1, L"FlarePart:", text);
         }
-        Float3(f, 1, L"Direction:", &s.Direction.x);
+        if (flare->FollowsAssembly) {
+            Float3(f, 1, L"Direction:", &flare->LocalDirection.x);
+        }
         Line(f, 0, L"}", L"");
     }
     for (uint32_t i = 0; i < a->Children.ElementNum(); i++) {

@@ -78,9 +78,7 @@ void QE_Assembly::ShowAssembly(bool show, int mode)
         }
     }
     for (uint32_t i = 0; i < Flares.ElementNum(); i++) {
-        if (FlareRecord* flare = GetFlare(*Flares[i])) {
-            flare->Stored.Shown = show ? 1 : 0;
-        }
+        GetFlare(*Flares[i])->Shown = show ? 1 : 0;
     }
     for (uint32_t i = 0; i < LightEmitters.ElementNum(); i++) {
         if (LightEmitters[i]) {
@@ -312,8 +310,12 @@ void QE_Assembly::ReleaseAssemblyElements()
     Children.DeleteAllPointers();
     AllLoaded = 0;
     MeshesLoaded = CollisionMeshesLoaded = ConvexMeshesLoaded = ElementsReset = 1;
+    // At shutdown the stack may have gone before the last assemblies: ids it no longer
+    // holds have nothing to give back.
     for (uint32_t i = 0; i < Flares.ElementNum(); i++) {
-        ReleaseFlare(*Flares[i]);
+        if (IsFlareId(*Flares[i])) {
+            ReleaseFlare(*Flares[i]);
+        }
     }
     Flares.DeleteAllPointers();
     for (uint32_t e = 0; e < Meshes.ElementNum(); e++) {

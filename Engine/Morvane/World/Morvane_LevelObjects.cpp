@@ -305,7 +305,7 @@ void CMVScenery::SaveScenery(QE_FileIO& file, const qeFloat3& origin) const
     if (FollowedPath) {
         file.SaveTagString(L"LinkToPath:", 1, FollowedPath->GetKeyName());
     }
-    if (GraphPlaylist.ElementNum() > 0) {
+    if (GraphPlayer.GraphPlaylist.ElementNum() > 0) {
         SaveAnimationGraphs(file);
     }
     file.Print(L"}\t\n");

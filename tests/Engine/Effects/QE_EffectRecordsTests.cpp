@@ -206,7 +206,8 @@ TEST(EffectRecordDefaults, RecordsStartWithTheirValues)
     EXPECT_EQ(-1, flare.IndexB);
     EXPECT_FLOAT_EQ(200.0f, flare.Distance);
     EXPECT_EQ(150u, flare.FlarePart.Capacity);
-    EXPECT_FLOAT_EQ(0.0f, flare.Matrix.m[0][0]);
+    EXPECT_FLOAT_EQ(1.0f, flare.Matrix.m[0][0]);   // identity until placed
+    EXPECT_FLOAT_EQ(0.0f, flare.Matrix.m[0][1]);
 
     FreeModelEntry model;
     EXPECT_FLOAT_EQ(1.0f, model.Scale.y);

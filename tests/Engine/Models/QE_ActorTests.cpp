@@ -156,28 +156,32 @@ TEST(Actor, AnimationGraphBlockFillsThePlaylistInFileOrder)
     EnsureEngineRoot();
     CreateDirectoryPath(L"ActorFixtures\\");
     WriteUtf16File(L"ActorFixtures\\Graphs.txt",
-        L"AnimationGraphs:\n{\n\tGraph:\n\t{\n\t\tName:\tRise\n\t\tProperty:\tPosition\n\t\tLoop:\t1\n"
-        L"\t\tKey:\t0 0 0 0\n\t\tKey:\t2 0 4 0\n\t}\n\tStray:\n\tGraph:\n\t{\n\t\tName:\tGrow\n\t\tProperty:\tScale\n"
-        L"\t\tKey:\t0 1 1 1\n\t\tKey:\t1 3 3 3\n\t}\n}\n");
+        L"AnimationGraphs:\n{\n\tGraph:\n\t{\n\t\tKeyName:\tRise\n\t\tBindTo:\tPosition\n\t\tType:\tFloat3\n"
+        L"\t\tPoint:\n\t\t{\n\t\t\t0 0 0 0\n\t\t\t2 0 4 0\n\t\t}\n\t}\n\tStray:\n\tGraph:\n\t{\n\t\tKeyName:\tGrow\n"
+        L"\t\tBindTo:\tScale\n\t\tType:\tFloat3\n\t\tPoint:\n\t\t{\n\t\t\t0 1 1 1\n\t\t\t1 3 3 3\n\t\t}\n\t}\n}\n");
     QE_TokenReader reader;
     ASSERT_TRUE(reader.Open(L"ActorFixtures\\Graphs.txt"));
     ASSERT_TRUE(reader.Next());
     QEActor a;
     EXPECT_TRUE(a.LoadAnimationGraphs(reader, qeFloat3()));
-    ASSERT_EQ(2u, a.GraphPlaylist.ElementNum());
-    EXPECT_STREQ(L"Rise", a.GraphPlaylist[0]->Name);
-    EXPECT_STREQ(L"Grow", a.GraphPlaylist[1]->Name);
+    CContainer<SPlayableGraph>& playlist = a.GraphPlayer.GraphPlaylist;
+    ASSERT_EQ(2u, playlist.ElementNum());
+    EXPECT_STREQ(L"Rise", playlist[0]->name);
+    EXPECT_STREQ(L"Grow", playlist[1]->name);
 
-    // A looping entry wraps to 0 and applies its value; the other stops at its end.
+    // The actor's update plays the list: a looping entry wraps to 0 and applies its value;
+    // the other stops at its end.
+    a.GraphPlayer.SetGraphLoop(L"Rise", 1);
+    a.GraphPlayer.StartAll();
     QEngine->FrameDelta = 1.0f;
-    a.GraphPlaylist[0]->Time = 1.5f;
+    playlist[0]->time = 1.5f;
     a.UpdateActor(false, false);
-    EXPECT_EQ(0.0f, a.GraphPlaylist[0]->Time);
-    EXPECT_EQ(1, a.GraphPlaylist[0]->Restart);
+    EXPECT_EQ(0.0f, playlist[0]->time);
+    EXPECT_EQ(1, playlist[0]->startPending);
     EXPECT_EQ(3.0f, a.Scale.x);
     a.UpdateActor(false, false);
-    EXPECT_EQ(0, a.GraphPlaylist[1]->State);
+    EXPECT_EQ(0, playlist[1]->state);
     EXPECT_NEAR(2.0f, a.Position.y, 1e-5f);
     a.Release();
-    EXPECT_EQ(0u, a.GraphPlaylist.ElementNum());
+    EXPECT_EQ(0u, playlist.ElementNum());
 }

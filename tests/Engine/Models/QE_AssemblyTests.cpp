@@ -1,4 +1,5 @@
 #include "QE_Assembly.h"
+#include "QE_BeamSystem.h"
 #include "QE_AnimationSystem.h"
 #include "QE_Actor.h"
 #include "QE_EngineGlobal.h"
@@ -285,7 +286,7 @@ TEST(Assembly, DamagedFilesGiveAnErrorLineAndASafePartialAssembly)
         { WriteFixture(L"NoTerminator.asb", "bin" + std::string(1, '\0') + noTerminator.Data), true, "has no terminator", 0 },
         { WriteFixture(L"Deep.asb", "bin" + std::string(1, '\0') + deep.Data), true, "children nest deeper", 0 },
         { WriteFixture(L"NoInstance.asb", "bin" + std::string(1, '\0') + noInstance.Data), true, "has no instance", 0 },
-        { badSprite, false, "sprite 99 is not in the flare atlas", 0 },
+        { badSprite, false, "row 99 is not in the flare atlas", 0 },
         { L"AssemblyFixtures\\Missing.asb", true, "Can't open file", 1 },
         { WriteText(L"Huge.asb", L"txt:\nFrustumRadius:\t60000\n"), true, "FrustumSphereScale is too big 60000.00", 0 },
         { WriteText(L"Dummies.asb", L"Dummy:\n{\n}\nDummy:\n{\n}\nDummy:\n{\n}\nDummy:\n{\n}\nDummy:\n{\n}\n"), false,
@@ -317,12 +318,12 @@ TEST(Assembly, DamagedFilesGiveAnErrorLineAndASafePartialAssembly)
     EXPECT_EQ(-1, *m->CollisionMeshes[0]);
     AssemblyPtr s = Load(badSprite.c_str(), false);
     ASSERT_EQ(1u, s->Flares.ElementNum());
-    const FlareRecord* flare = GetFlare(*s->Flares[0]);
-    ASSERT_NE(nullptr, flare);
-    ASSERT_EQ(1u, flare->Parts.size());
-    EXPECT_EQ(1, flare->Parts[0].SpriteIndex);
-    EXPECT_EQ(1.0f, flare->Parts[0].Values[6]);    // the first value goes to word 7
-    EXPECT_EQ(2.0f, flare->Stored.Size);
+    const CFlare* flare = GetFlare(*s->Flares[0]);
+    ASSERT_EQ(1u, flare->FlarePart.ElementNum());
+    EXPECT_EQ(1, flare->FlarePart[0]->PatchTexture);
+    EXPECT_EQ(1.0f, flare->FlarePart[0]->PatchSize);   // the first value is the size
+    EXPECT_EQ(7.0f, flare->FlarePart[0]->PatchColor.w);
+    EXPECT_EQ(2.0f, flare->Size);
 }
 
 TEST(Assembly, LevelChoiceAndFadeOverDistance)
@@ -924,6 +925,34 @@ TEST(Assembly, LightEmittersTakeAndGiveBackTheirDynamicLight)
     a->DistanceToEye = 50.0f;
     QE_Assembly::UpdateAssemblyElement(a.get(), 0.0f);
     EXPECT_GE(held->LightSlot, 0);
+}
+
+// An assembly in view steps its beam emitters: a beam is emitted and ages with the step;
+// out of view the beams are left as they are; a stop request empties them at the next step.
+TEST(Assembly, BeamEmittersRunWithTheAssemblyInView)
+{
+    EnsureEngineRoot();
+    AssemblyPtr a(new QE_Assembly());
+    CBeamEntity* beam = a->BeamEmitters.AddNew();
+    beam->Patch.AddValue(0);
+    beam->EmissionTime = 0.0f;
+    beam->LifeTime = 10.0f;
+    beam->Permanent = 1;
+    a->AutoFrustumTest = 0;
+    a->InView = 1;
+    a->DistanceToEye = 50.0f;
+    QEngine->EffectsFrozen = 0;
+    QE_Assembly::UpdateAssemblyElement(a.get(), 0.25f);
+    ASSERT_EQ(1u, beam->BeamList.ElementNum());
+    EXPECT_FLOAT_EQ(0.25f, beam->BeamList[0]->Age);
+    a->InView = 0;
+    QE_Assembly::UpdateAssemblyElement(a.get(), 0.25f);
+    EXPECT_FLOAT_EQ(0.25f, beam->BeamList[0]->Age);
+    a->InView = 1;
+    beam->StopBeamEmiter();
+    QE_Assembly::UpdateAssemblyElement(a.get(), 0.25f);
+    EXPECT_EQ(0u, beam->BeamList.ElementNum());
+    ResetBeamVertexBuffers();
 }
 
 }  // namespace

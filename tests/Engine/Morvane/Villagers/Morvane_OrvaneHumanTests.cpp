@@ -58,7 +58,7 @@ TEST(VillagerRecord, ItsListsMakeTheirSlotsOnlyWhenFilled)
     EXPECT_EQ(nullptr, villager->Children.Items);
     EXPECT_EQ(nullptr, villager->ChildrenIds.Items);
     EXPECT_EQ(nullptr, villager->FoodChoices.Items);
-    EXPECT_EQ(nullptr, villager->GraphPlaylist.Items);
+    EXPECT_EQ(nullptr, villager->GraphPlayer.GraphPlaylist.Items);
     EXPECT_EQ(nullptr, villager->Referrers.Items);
     villager->PathPoints.AddNew()->Position = qeFloat3(1.5f, 0.0f, 2.5f);
     CMVOrvaneHuman child;

@@ -55,8 +55,8 @@ const char* const FullLevel =
     "Events:\n{\n\tOnCreate:\tData\\Scripts\\Riverside\\Create.sal\n\tOnStartSpring:\tData\\Scripts\\Riverside\\Spring.sal\n}\n"
     "Scenery:\n{\n\tModel:\tBanner\n\tPosition:\t1.5\t2.25\t-3\n\tRotation:\t0\t1.25\t0\n\tKeyName:\tSCE_Banner\n"
     "\tOnScan:\tData\\Scripts\\Scan.sal\n\tEvents:\n\t{\n\t\tOnEnable:\tData\\Scripts\\Show.sal\n\t}\n"
-    "\tAnimationGraphs:\n\t{\n\t\tGraph:\n\t\t{\n\t\t\tName:\tBob\n\t\t\tProperty:\tPosition\n\t\t\tLoop:\t1\n"
-    "\t\t\tKey:\t0\t0\t0\t0\n\t\t\tKey:\t2\t0\t1\t0\n\t\t}\n\t}\n}\n"
+    "\tAnimationGraphs:\n\t{\n\t\tGraph:\n\t\t{\n\t\t\tKeyName:\tBob\n\t\t\tBindTo:\tPosition\n\t\t\tType:\tFloat3\n"
+    "\t\t\tPoint:\n\t\t\t{\n\t\t\t\t0\t0\t0\t0\n\t\t\t\t2\t0\t1\t0\n\t\t\t}\n\t\t}\n\t}\n}\n"
     "ReflectionProbe:\n{\n\tKeyName:\tPRB_Town\n\tPosition:\t4\t5\t6\n\tSphereSize:\t30\n"
     "\tReflectionCubemapPath:\tData\\Maps\\Thornmere\\Probes\n\tReflectionSpaceType:\tIndoorBox\n}\n"
     "Scenery:\n{\n\tModel:\tWaysideCairn\n\tPosition:\t400\t10\t400\n\tKeyName:\tSCE_Cairn\n}\n"
@@ -168,10 +168,14 @@ void ExpectSameLevels(const CMorvane_Level& a, const CMorvane_Level& b)
         EXPECT_NE(-1, y->CubemapTexture);
     }
     for (uint32_t i = 0; i < a.Scenery.ElementNum(); i++) {
-        ASSERT_EQ(a.Scenery[i]->GraphPlaylist.ElementNum(), b.Scenery[i]->GraphPlaylist.ElementNum());
-        for (uint32_t g = 0; g < a.Scenery[i]->GraphPlaylist.ElementNum(); g++) {
-            EXPECT_EQ(Text(a.Scenery[i]->GraphPlaylist[g]->Name), Text(b.Scenery[i]->GraphPlaylist[g]->Name));
-            EXPECT_EQ(a.Scenery[i]->GraphPlaylist[g]->Curve.size(), b.Scenery[i]->GraphPlaylist[g]->Curve.size());
+        const CContainer<SPlayableGraph>& x = a.Scenery[i]->GraphPlayer.GraphPlaylist;
+        const CContainer<SPlayableGraph>& y = b.Scenery[i]->GraphPlayer.GraphPlaylist;
+        ASSERT_EQ(x.ElementNum(), y.ElementNum());
+        for (uint32_t g = 0; g < x.ElementNum(); g++) {
+            EXPECT_EQ(Text(x[g]->name), Text(y[g]->name));
+            EXPECT_EQ(Text(x[g]->bindName), Text(y[g]->bindName));
+            ASSERT_EQ(GRAPH_TYPE_FLOAT3, y[g]->GetGraphType());
+            EXPECT_EQ(static_cast<CGraph3*>(x[g]->graph)->GetPointNum(), static_cast<CGraph3*>(y[g]->graph)->GetPointNum());
         }
     }
     ASSERT_EQ(a.UniversalFields.ElementNum(), b.UniversalFields.ElementNum());
@@ -226,8 +230,9 @@ TEST(LevelFileTest, ReadSaveAndReadAgainKeepObjectsAndValuesAtEveryOrigin)
         // The graph block of the first scenery is read by the actor: the second scenery and
         // the probe after it are still objects of their own.
         ASSERT_EQ(2u, level.Scenery.ElementNum());
-        ASSERT_EQ(1u, level.Scenery[0]->GraphPlaylist.ElementNum());
-        EXPECT_EQ(2u, level.Scenery[0]->GraphPlaylist[0]->Curve.size());
+        ASSERT_EQ(1u, level.Scenery[0]->GraphPlayer.GraphPlaylist.ElementNum());
+        ASSERT_EQ(GRAPH_TYPE_FLOAT3, level.Scenery[0]->GraphPlayer.GraphPlaylist[0]->GetGraphType());
+        EXPECT_EQ(2, static_cast<CGraph3*>(level.Scenery[0]->GraphPlayer.GraphPlaylist[0]->graph)->GetPointNum());
         ASSERT_EQ(1u, level.ReflectionProbes.ElementNum());
         EXPECT_EQ(REFLECTION_INDOOR_BOX, level.ReflectionProbes[0]->SpaceType);
         EXPECT_EQ(1u, first.World.ReflectionProbeList.ElementNum());

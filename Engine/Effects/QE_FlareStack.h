@@ -1,0 +1,109 @@
+#pragma once
+// The flare stack: every lens-flare record of the running game in one table, the id of a
+// flare being its index. A flare is a light source (position, direction, source size) with
+// parts: coloured quads cut from one atlas. Assemblies and ambients own flares by id; the
+// stack creates, hands out, reads and releases the records, and holds the resources that
+// belong to flares (atlas texture, shaders, quad buffer, hidden sphere model, size curve,
+// two occlusion queries per flare). No pass of the renderer draws flares yet.
+
+#include "QE_Types.h"
+#include "QE_Math.h"
+#include "QE_Container.h"
+#include "QE_Graph.h"
+
+#include <cstddef>
+#include <cstdint>
+
+class QE_FileIO;
+class QE_TokenReader;
+struct ID3D11Query;
+
+const int32_t FLARE_ATLAS_ROWS   = 64;         // rectangles of the patch atlas
+const int32_t FLARE_PATCH_TABLE  = 3;          // base table of the atlas rectangles
+const int32_t FLARE_STORED_BYTES = 100;        // the part of a flare binary files hold
+const int32_t FLARE_PART_BYTES   = 48;
+
+// One part of a flare, stored in binary files as it lies.
+struct CFlarePart {
+    int32_t  PatchTexture = 0;                 // row of the patch atlas
+    float    PatchOffset = 0.0f;               // relative offset of the patch
+    float    PatchOffsetAbs = 0.0f;            // absolute offset
+    qeFloat4 PatchColor = qeFloat4(1.0f, 1.0f, 1.0f, 1.0f);
+    float    PatchSize = 1.0f;
+    qeFloat4 PatchRect;                        // copied from the atlas row
+};
+static_assert(sizeof(CFlarePart) == FLARE_PART_BYTES);
+
+// One flare. Its first 100 bytes are what binary files store; the rest is run-time state.
+class CFlare {
+public:
+    uint8_t  Shown = 0;                        // its owner is shown
+    uint8_t  Visible = 0;                      // shown and in view this frame
+    uint8_t  InUse = 0;                        // belongs to a live owner; 0: CreateFlare may reuse it
+    uint8_t  FollowsAssembly = 0;              // moved by its assembly (the block gave "Direction:")
+    qeFloat3 Direction;                        // world space
+    uint8_t  Reserved16[4] = {};
+    qeFloat3 Position;                         // world space
+    int32_t  Reserved32 = 0;
+    float    Size = 0.0f;                      // source size
+    int32_t  Reserved40 = 0;
+    float    FocusY = 0.0f;
+    float    Intensity = 0.0f;                 // written by the ambient code
+    int32_t  Sort = 0;                         // 1 new, 2 after an assembly text read, an ambient's "Sort:"
+    uint8_t  Reserved56[8] = {};
+    int32_t  IndexA = -1;
+    int32_t  IndexB = -1;
+    float    Distance = 200.0f;
+    qeFloat3 LocalDirection;                   // as read, in the owner's space
+    qeFloat3 LocalPosition;
+    // End of the stored bytes.
+    qeMatrix     Matrix;
+    ID3D11Query* Queries[2] = { nullptr, nullptr };   // occlusion queries
+    CContainer<CFlarePart> FlarePart{ 150, 150 };
+
+    CFlare();
+    ~CFlare();                                 // reports parts its release left
+    CFlare(const CFlare&) = delete;
+    CFlare& operator=(const CFlare&) = delete;
+    void Release();                            // the parts deleted
+};
+
+struct CFlareStack {
+    int32_t            TextureId = -1;
+    int32_t            PixelShader = -1;
+    int32_t            VertexShader = -1;
+    CContainer<CFlare> Flares{ 150, 150 };     // the index is the flare id
+    int32_t            SphereModel = -1;       // mesh instance, hidden
+    float              PatchAtlas[FLARE_ATLAS_ROWS][4] = {};
+    void*              QuadBuffer = nullptr;   // the quad vertex buffer (a CVertexBuffer), owned
+    void*              ConstantBuffers[2] = { nullptr, nullptr };   // 80 and 208 bytes (ID3D11Buffer)
+
+    ~CFlareStack();                            // reports records still present
+};
+
+CFlareStack* GetFlareStack();
+extern CFlare FlareStackFallback;             // what a bad id gets; writing into it harms no flare
+extern CGraph FlareSize;                      // "Graphs\FlareSize.gra"
+
+int32_t InitFlareSystem();                     // once, after the device exists; 0
+void    ReleaseFlareSystem();
+int32_t CreateFlare();                         // a fresh flare's id; released records are reused
+// The flare of a valid id; any other logs "Error! in GetFlare(), FlareID wrong!" and gives
+// the fallback record.
+CFlare* GetFlare(int32_t id);
+bool    IsFlareId(int32_t id);
+void    ReleaseFlare(int32_t id);              // the contents go, the record stays for reuse
+void    ReleaseAllFlares();
+// A binary flare record (version, the 100 stored bytes, part count, parts): the parts are
+// appended after those the flare has. False, logged, when the record is cut short or its
+// count does not fit the file; nothing is taken from a record that does not read whole.
+bool    LoadFlareFromFileBin(CFlare* flare, QE_FileIO* file);
+bool    LoadFlarePartFromFileBin(CFlarePart* part, QE_FileIO* file);
+void    SaveFlareToFileBin(const CFlare* flare, QE_FileIO* file);
+const float* GetFlarePatchRect(int32_t row);   // null for a row outside the atlas
+int32_t FlaresInUse();
+
+// The text block after "Flare:" (the reader stands before its "{"). ambient: the ambient
+// reader's form, which also takes "Sort:" and keeps no local direction. owner names the
+// file in the log lines. False when a part was refused.
+bool ReadFlareBlock(CFlare* flare, QE_TokenReader& reader, const wChar* owner, bool ambient);
