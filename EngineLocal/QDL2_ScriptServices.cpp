@@ -6,6 +6,7 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "QDL2_BuildingServices.h"
+#include "QDL2_PenServices.h"
 #include "QDL2_AnnualLog.h"
 #include "QDL2_HUDNotifications.h"
 #include "QDL2_SaveGame.h"
@@ -261,6 +262,8 @@ void InstallScriptServiceHooks()
     hooks.CutsceneCameraSwitched = CutsceneCameraSwitched;
     hooks.GameFlowState = &GameGlobal.GameFlowState;
     hooks.CityPlayer = &GameGlobal.Player;
+    hooks.AddRanchAnimal = [](const wChar* name) { UnlockPenAnimal(name); };
+    hooks.HasRanchAnimal = IsPenAnimalUnlocked;
     hooks.Villagers = &GameGlobal.Villagers.Humans;
     hooks.Buildings = &GameGlobal.Buildings;
     hooks.Calendar = &GameGlobal.GameCalendar;
