@@ -620,9 +620,10 @@ static void AddStock(std::string& out)
             line.c_str());
 }
 
-// The farm fields: their count and the one selected (-1 none), then one line per field
+// The farm fields: their count, the one selected (-1 none) and the field tool (on, and
+// its drag state: 1 while a rectangle is dragged), then one line per field
 // (up to 8): stage, crop grown and crop wanted, workers, crops standing, the first crop's
-// visual stage, harvest piles waiting and the field's centre.
+// visual stage, harvest piles waiting, the field's centre and its size in tiles.
 static void AddFarms(std::string& out)
 {
     const CContainer<CMVOrvaneFarm>& farms = GameGlobal.FarmFields;
@@ -630,12 +631,15 @@ static void AddFarms(std::string& out)
     for (uint32_t i = 0; i < farms.ElementNum(); i++) {
         selected = farms[i] == GameGlobal.Player.SelectedFarm ? (int32_t)i : selected;
     }
-    AddLine(out, "Farms:\t%u\t%d", farms.ElementNum(), selected);
+    const PlacementTool& tool = GameGlobal.Player.Tools[TOOL_FIELD];
+    AddLine(out, "Farms:\t%u\t%d\t%d\t%d", farms.ElementNum(), selected, tool.Active ? 1 : 0,
+            GameGlobal.Player.FieldDragState);
     for (uint32_t i = 0; i < farms.ElementNum() && i < 8; i++) {
         const CMVOrvaneFarm* f = farms[i];
-        AddLine(out, "Farm:\t%d\t%d\t%d\t%u\t%u\t%d\t%u\t%0.2f\t%0.2f", f->Stage, f->CropSort, f->WantedCropSort,
-                f->Workers.ElementNum(), f->Crops.ElementNum(), f->Crops.ElementNum() ? f->Crops[0]->VisualStage : -1,
-                f->HarvestPiles.ElementNum(), f->Position.x, f->Position.z);
+        AddLine(out, "Farm:\t%d\t%d\t%d\t%u\t%u\t%d\t%u\t%0.2f\t%0.2f\t%d\t%d", f->Stage, f->CropSort,
+                f->WantedCropSort, f->Workers.ElementNum(), f->Crops.ElementNum(),
+                f->Crops.ElementNum() ? f->Crops[0]->VisualStage : -1, f->HarvestPiles.ElementNum(), f->Position.x,
+                f->Position.z, f->SizeX, f->SizeZ);
     }
 }
 

@@ -170,6 +170,8 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
     field->CropSort = 0;
     field->WantedCropSort = 2;
     field->Position = qeFloat3(5.0f, 0.0f, -6.5f);
+    field->SizeX = 6;
+    field->SizeZ = 4;
     GameGlobal.Player.SelectedFarm = field;
 
     const std::vector<std::string> expected = {
@@ -218,8 +220,8 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "PlayerTools:\t-1\t0\t0\t0",          // nothing selected, the area tool off
         "Roads:\t0\t0\t0\t0",
         "Stock:\t3\t20.50\t0\t200.00\t20.50\t0.00",
-        "Farms:\t1\t0",                       // one field, selected
-        "Farm:\t11\t0\t2\t0\t0\t-1\t0\t5.00\t-6.50",
+        "Farms:\t1\t0\t0\t0",                 // one field, selected; the field tool off
+        "Farm:\t11\t0\t2\t0\t0\t-1\t0\t5.00\t-6.50\t6\t4",
         "Foliage:\t0\t0\t0",
         "Nature:\t0\t0\t0\t0\t0",
         "TreeModels:\t0\t0\t0",
