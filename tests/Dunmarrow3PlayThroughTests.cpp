@@ -522,7 +522,7 @@ TEST(PlayThroughFarmDev, Field)
     ASSERT_FALSE(HasFatalFailure());
     LoadAndPlay(play, &logFrom, L"InGame3.png");
     ASSERT_FALSE(HasFatalFailure());
-    CheckTownCentrePlacement(play);
+    CheckTownCentrePlacement(play, TOWN_CENTRE_ROYAL_HALL);
     ASSERT_FALSE(HasFatalFailure());
     CheckCropFieldThroughTheSeasons(play);
 }

@@ -162,7 +162,14 @@ void CheckCropFieldThroughTheSeasons(PlayThrough& play)
         },
         15000, &dump))
         << "the crop list did not give the field its wheat: " << Describe(dump) << " " << play.LastFailure();
-    ASSERT_TRUE(play.CloseWithBackKey(PANEL_CROP_FIELD, &dump)) << play.LastFailure();
+    // The back key closes what is open in its order (the farm sub-menu first), the field's window with it.
+    bool closed = false;
+    for (int press = 0; press < 3 && !closed; press++) {
+        ASSERT_TRUE(play.PressKey("Escape")) << play.LastFailure();
+        closed = play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_CROP_FIELD); }, 5000, &dump);
+    }
+    ASSERT_TRUE(closed) << "the back key did not close the field's window: " << play.LastFailure();
+    EXPECT_FALSE(dump.IsPanelVisible(PANEL_BUILD_SUBMENU)) << "the farm sub-menu stayed open";
 
     // The seasons at the fastest speed: sown, then ripe, then carried into the stock.
     ASSERT_TRUE(play.PressKey("5")) << play.LastFailure();
