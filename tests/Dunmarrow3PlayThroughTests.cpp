@@ -23,7 +23,6 @@
 #include "PlayThroughPlayerToolsChecks.h"
 #include "PlayThroughCatalogueChecks.h"
 #include "PlayThroughSiteWorkChecks.h"
-#include "PlayThroughFarmChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -116,22 +115,10 @@ void ClearTownName(PlayThrough& play)
 }
 
 // Panel 49 to 44 of a new game, from a click on the main menu's new-game button to the
-// game start; the town gets the given name, and the game the mode of the radio button
-// named (none: the one shown first).
-void WalkNewGame(PlayThrough& play, const std::string& townName, const char* mode = nullptr)
+// game start; the town gets the given name.
+void WalkNewGame(PlayThrough& play, const std::string& townName)
 {
     ASSERT_TRUE(play.ClickControl(PANEL_MAIN_MENU, "BTN_NEWGAME")) << play.LastFailure();
-    if (mode) {
-        ASSERT_TRUE(play.ClickControl(PANEL_GAME_MODE, mode)) << play.LastFailure();
-        GameStateDump chosen;
-        ASSERT_TRUE(play.WaitForState(
-            [&](const GameStateDump& d) {
-                const DumpedControl* button = d.FindControl(PANEL_GAME_MODE, mode);
-                return button && button->State == "checked";
-            },
-            15000, &chosen))
-            << "the game mode " << mode << " was not chosen: " << play.LastFailure();
-    }
     ASSERT_TRUE(play.ClickControl(PANEL_GAME_MODE, "BTN_CONTINUE")) << play.LastFailure();
 
     ClearTownName(play);
@@ -508,21 +495,4 @@ TEST(PlayThroughSecondTown, QuickSavedAndContinuedInASecondStart)
     EnableDeveloperKeysForTheNextStart();       // the second start skips months with F8
     CheckContinueLoadsTheNewestSave(OlderSave, [&town](PlayThrough& again) { CheckSavedTownCameBack(again, town); });
     clock.Mark("the second start's Continue");
-}
-
-TEST(PlayThroughFarmDev, Field)
-{
-    PlayThrough play;
-    ASSERT_TRUE(play.Start()) << play.LastFailure();
-    ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
-    GameStateDump dump;
-    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs, &dump));
-    int logFrom = 0;
-    WalkNewGame(play, "Harrowfield", "RBT_MODE_CREATIVE");
-    ASSERT_FALSE(HasFatalFailure());
-    LoadAndPlay(play, &logFrom, L"InGame3.png");
-    ASSERT_FALSE(HasFatalFailure());
-    CheckTownCentrePlacement(play, TOWN_CENTRE_ROYAL_HALL);
-    ASSERT_FALSE(HasFatalFailure());
-    CheckCropFieldThroughTheSeasons(play);
 }

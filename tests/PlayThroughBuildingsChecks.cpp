@@ -28,14 +28,14 @@ bool BuildingsLine(const GameStateDump& dump, int values[4])
 
 }   // namespace
 
-void CheckTownCentrePlacement(PlayThrough& play, int centreKind)
+void CheckTownCentrePlacement(PlayThrough& play)
 {
     ASSERT_TRUE(play.ClickControl(PANEL_POPUP, "BTN_ACCEPT")) << "no town-centre question: " << play.LastFailure();
     GameStateDump dump;
     ASSERT_TRUE(play.WaitForState(
-        [centreKind](const GameStateDump& d) {
+        [](const GameStateDump& d) {
             int b[4] = {};
-            return BuildingsLine(d, b) && b[1] == 1 && b[2] == centreKind && b[3] == 1;
+            return BuildingsLine(d, b) && b[1] == 1 && b[2] == TOWNHOUSE && b[3] == 1;
         },
         60000, &dump))
         << "the building tool did not start with the town hall: " << play.LastFailure();
@@ -70,11 +70,9 @@ void CheckTownCentrePlacement(PlayThrough& play, int centreKind)
     ASSERT_TRUE(placed) << "no click placed the town hall: " << play.LastFailure();
     const std::vector<std::string> hall = dump.Fields("Building:");
     ASSERT_GE(hall.size(), 7u) << "the state dump has no Building line";
-    EXPECT_EQ(centreKind, atoi(hall[1].c_str()));
+    EXPECT_EQ(TOWNHOUSE, atoi(hall[1].c_str()));
     EXPECT_EQ(BUILDING_DONE, atoi(hall[2].c_str())) << "the town centre is placed complete";
-    if (centreKind == TOWNHOUSE) {
-        EXPECT_EQ(3, atoi(hall[3].c_str())) << "the town house starts at level 3";
-    }
+    EXPECT_EQ(3, atoi(hall[3].c_str())) << "the town centre starts at level 3";
     EXPECT_EQ(1, atoi(hall[6].c_str())) << "the town hall's model is not shown";
 
     // The town's panels open and the camera turns to the hall; its model is drawn there.

@@ -5,12 +5,8 @@ class PlayThrough;
 
 // The town-centre question answered starts the building tool with the town hall; a click
 // on the world places it where its ghost stood: the city's first building, complete and
-// shown, after which the town's panels open and the villagers come out. The town centre is
-// the town house (row 5) of a common game; the game without statistics starts with the
-// royal hall (row 9).
-const int TOWN_CENTRE_TOWNHOUSE = 5;
-const int TOWN_CENTRE_ROYAL_HALL = 9;
-void CheckTownCentrePlacement(PlayThrough& play, int centreKind = TOWN_CENTRE_TOWNHOUSE);
+// shown, after which the town's panels open and the villagers come out.
+void CheckTownCentrePlacement(PlayThrough& play);
 
 #include "PlayThrough.h"
 

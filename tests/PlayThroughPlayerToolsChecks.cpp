@@ -51,12 +51,10 @@ bool RightClick(PlayThrough& play)
     return play.HoldDown("mousedown 3", "mouseup 3");
 }
 
-}   // namespace
-
 // A press at one spot, held while the pointer moves to the other, and the release there.
 // True when the game saw the drag start (the condition on the dump) and the release was made.
-bool DragOverTheWorld(PlayThrough& play, float x0, float y0, float x1, float y1,
-                      const std::function<bool(const GameStateDump&)>& started, std::string* why)
+bool Drag(PlayThrough& play, float x0, float y0, float x1, float y1,
+          const std::function<bool(const GameStateDump&)>& started, std::string* why)
 {
     GameStateDump dump;
     if (!play.MovePointerTo(x0, y0) || !play.WaitFrames(3)) {
@@ -77,6 +75,8 @@ bool DragOverTheWorld(PlayThrough& play, float x0, float y0, float x1, float y1,
     }
     return true;
 }
+
+}   // namespace
 
 void CheckHouseAndRoadPlacement(PlayThrough& play, const PlayerToolStarter& startTool, ScreenSpot* house)
 {
@@ -157,7 +157,7 @@ void CheckHouseAndRoadPlacement(PlayThrough& play, const PlayerToolStarter& star
     bool built = false;
     for (const auto& drag : drags) {
         std::string why;
-        const bool dragged = DragOverTheWorld(
+        const bool dragged = Drag(
             play, w * drag[0], h * drag[1], w * drag[2], h * drag[3],
             [](const GameStateDump& d) {
                 const std::vector<int> r = Numbers(d, "Roads:");
@@ -229,7 +229,7 @@ void CheckDemolishSite(PlayThrough& play, const ScreenSpot& house)
     // a tile of the ground there, and the hall stands far off in the middle of the view.
     const float dx = w * 0.035f, dy = h * 0.045f;
     std::string why;
-    ASSERT_TRUE(DragOverTheWorld(
+    ASSERT_TRUE(Drag(
         play, house.X - dx, house.Y - dy, house.X + dx, house.Y + dy,
         [](const GameStateDump& d) {
             const std::vector<int> t = Numbers(d, "PlayerTools:");

@@ -17,12 +17,6 @@ struct ScreenSpot {
     float X = 0.0f, Y = 0.0f;
 };
 
-// A press at one spot, held while the pointer moves to the other, and the release there.
-// True when the game saw the drag start (the condition on the dump) and the release was
-// made; otherwise *why says what failed.
-bool DragOverTheWorld(PlayThrough& play, float x0, float y0, float x1, float y1,
-                      const std::function<bool(const struct GameStateDump&)>& started, std::string* why);
-
 // After the town centre stands: the house tool (started with startTool unless it is on a
 // house kind already) places a house site where a click finds free ground (the dump's
 // "LastBuilding:" of the tool's kind, not complete, its model hidden at stage 0), stays on
