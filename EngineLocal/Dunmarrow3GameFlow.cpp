@@ -256,6 +256,11 @@ void LoadSaveOrNewGame()
     // A new game must not take over the fire, riot, campaign stage or lists of the game
     // played before it; a saved game reads its own values over these.
     game.ResetSavedValuesForNextGame();
+    // A creative town assigns its villagers' professions itself from the start (the
+    // front end switched the balancing off for the other modes).
+    if (game.GameFlowState == EGPS_LOADNEWGAME && game.NewGameMode == GAME_MODE_NO_STATISTICS) {
+        SetAutomaticWorkerDistribution(true);
+    }
 
     // 4: music.
     PrepareMusicForLoad();

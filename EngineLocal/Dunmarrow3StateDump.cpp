@@ -2,6 +2,7 @@
 #include "Morvane_NatureRecords.h"
 #include "Morvane_Sun.h"
 #include "Morvane_Tornado.h"
+#include "Morvane_OrvaneFarm.h"
 #include "Dunmarrow3StateDump.h"
 #include "QDL2_GameGlobal.h"
 #include "Dunmarrow3GameCamera.h"
@@ -619,6 +620,29 @@ static void AddStock(std::string& out)
             line.c_str());
 }
 
+// The farm fields: their count, the one selected (-1 none) and the field tool (on, and
+// its drag state: 1 while a rectangle is dragged), then one line per field
+// (up to 8): stage, crop grown and crop wanted, workers, crops standing, the first crop's
+// visual stage, harvest piles waiting, the field's centre and its size in tiles.
+static void AddFarms(std::string& out)
+{
+    const CContainer<CMVOrvaneFarm>& farms = GameGlobal.FarmFields;
+    int32_t selected = -1;
+    for (uint32_t i = 0; i < farms.ElementNum(); i++) {
+        selected = farms[i] == GameGlobal.Player.SelectedFarm ? (int32_t)i : selected;
+    }
+    const PlacementTool& tool = GameGlobal.Player.Tools[TOOL_FIELD];
+    AddLine(out, "Farms:\t%u\t%d\t%d\t%d", farms.ElementNum(), selected, tool.Active ? 1 : 0,
+            GameGlobal.Player.FieldDragState);
+    for (uint32_t i = 0; i < farms.ElementNum() && i < 8; i++) {
+        const CMVOrvaneFarm* f = farms[i];
+        AddLine(out, "Farm:\t%d\t%d\t%d\t%u\t%u\t%d\t%u\t%0.2f\t%0.2f\t%d\t%d", f->Stage, f->CropSort,
+                f->WantedCropSort, f->Workers.ElementNum(), f->Crops.ElementNum(),
+                f->Crops.ElementNum() ? f->Crops[0]->VisualStage : -1, f->HarvestPiles.ElementNum(), f->Position.x,
+                f->Position.z, f->SizeX, f->SizeZ);
+    }
+}
+
 // The map's nature: the foliage's instances and what its last draw drew.
 static void AddNature(std::string& out)
 {
@@ -732,6 +756,7 @@ std::string ComposeStateDump(const std::string& request)
     AddBuildings(out);
     AddRoads(out);
     AddStock(out);
+    AddFarms(out);
     AddNature(out);
     AddWildAnimals(out);
     AddWorldActors(out);

@@ -233,6 +233,16 @@ bool UnlockPenAnimal(const wChar* key)
     return true;
 }
 
+bool IsPenAnimalUnlocked(const wChar* key)
+{
+    for (uint32_t i = 0; key && i < GameGlobal.Saved.Animals.ElementNum(); i++) {
+        if (wcscmp(GameGlobal.Saved.Animals[i]->Text, key) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void UpdateGameAnimalPens() { UpdateCityAnimalPens(&GameGlobal.AnimalPens); }
 
 void UpdateGameDomesticAnimals() { UpdateDomesticAnimals(&GameGlobal.DomesticAnimals); }

@@ -33,3 +33,5 @@ QE_Assembly* GameAnimalPenFencePreview();   // the pens' fence prototype the pen
 // is listed twice, as the research tree may name it twice. An empty key is refused with
 // "Error!" and changes nothing.
 bool UnlockPenAnimal(const wChar* key);
+// True when the city was granted the pen animal of that name (compared exactly).
+bool IsPenAnimalUnlocked(const wChar* key);

@@ -414,7 +414,7 @@ void UpdatePlayer(CMVPlayer* player)
 {
     CoinKind();
     const GameCalendarState& date = GameGlobal.GameCalendar;
-    if (player->AutoProfessions) {
+    if (GameGlobal.Saved.AutomaticJobs) {      // the job board's switch, kept with the save
         BalanceProfessions(GetCityProfessionOps());
     }
     RepairStockQuantities(&player->Resources, UnlimitedMode());

@@ -7,6 +7,7 @@
 #include "QDL2_PendingServices.h"
 #include "QDL2_ResearchEffects.h"
 #include "QDL2_BuildingServices.h"
+#include "QDL2_PenServices.h"
 #include "QDL2_AnnualLog.h"
 #include "QDL2_HUDNotifications.h"
 #include "QDL2_SaveGame.h"
@@ -288,6 +289,8 @@ void InstallScriptServiceHooks()
     cutscene.ShowHudPanels = CutsceneShowHud;
     hooks.GameFlowState = &GameGlobal.GameFlowState;
     hooks.CityPlayer = &GameGlobal.Player;
+    hooks.AddRanchAnimal = [](const wChar* name) { UnlockPenAnimal(name); };
+    hooks.HasRanchAnimal = IsPenAnimalUnlocked;
     hooks.Villagers = &GameGlobal.Villagers.Humans;
     hooks.Buildings = &GameGlobal.Buildings;
     hooks.Calendar = &GameGlobal.GameCalendar;

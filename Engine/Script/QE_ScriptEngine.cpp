@@ -1176,7 +1176,7 @@ int32_t CScriptSystem::UpdateScriptSystemEngine(ScriptCommand* c, int32_t line, 
     case ESC_GameplayVariable: return UpdateScriptSystemEngine_ESC_GameplayVariable(c, line), line;
     case ESC_Events: return UpdateScriptSystemEngine_ESC_Events(c, line), line;
     case ESC_Trade: return UpdateScriptSystemEngine_ESC_Trade(c, line), line;
-    case ESC_Farm: return UpdateScriptSystemEngine_ESC_Farm(c, line), line;
+    case ESC_Farm: return UpdateScriptSystemEngine_Farm(c, line), line;
     case ESC_Building: return UpdateScriptSystemEngine_ESC_Building(c, line), line;
     default:
         LogMessage(L"Error! Comand (%d) not exist! %d <%s>!", (int)c->Code, line, ScriptPath);
@@ -1266,10 +1266,6 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Events(ScriptCommand* c, int
     return UpdateScriptSystemEngine_ClassStandIn(c, line);
 }
 int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Trade(ScriptCommand* c, int32_t line)
-{
-    return UpdateScriptSystemEngine_ClassStandIn(c, line);
-}
-int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Farm(ScriptCommand* c, int32_t line)
 {
     return UpdateScriptSystemEngine_ClassStandIn(c, line);
 }

@@ -34,7 +34,7 @@ const KeywordCode ObjectKeywords[] = {
     { L"props", 70 },        { L"anomaly", 28 },      { L"trigger", 29 },       { L"randomQuest", 88 },
     { L"tutorialHint", 73 }, { L"scenery", 31 },      { L"radiationarea", 91 },
     { L"world", 97 },        { L"quest", 86 },        { L"objective", 85 },     { L"captainLog", 47 },
-    { L"player", 45 },       { L"forceFeedback", 83 }, { L"farm", 104 },        { L"scriptobject", 67 },
+    { L"player", 45 },       { L"forceFeedback", 83 }, { L"scriptobject", 67 },
     { L"virtualshockwave", 39 }, { L"virtualshockwaveEx", 40 },
 };
 
@@ -426,6 +426,8 @@ private:
             S->ProcessScriptObjectCameraFunction(C, Token);
             SetText(Token);
             C->ValueCount = RunFrom(0);
+        } else if (Is(L"farm")) {
+            ParseScriptObjectFarm();
         } else if (Is(L"game")) {
             Game();
         } else if (Is(L"globalVar")) {
@@ -454,6 +456,16 @@ private:
         } else {
             Assignment();
         }
+    }
+
+    // "farm": the function name, then its operands from slot 0 (no object is addressed).
+    void ParseScriptObjectFarm()
+    {
+        C->Code = 104;
+        Read();
+        S->ProcessScriptFarmFunction(C, Token);
+        SetText(Token);
+        C->ValueCount = RunFrom(0);
     }
 
     void Declaration()

@@ -325,7 +325,9 @@ public:
     int32_t UpdateScriptSystemEngine_ESC_GameplayVariable(ScriptCommand* command, int32_t line);
     int32_t UpdateScriptSystemEngine_ESC_Events(ScriptCommand* command, int32_t line);
     int32_t UpdateScriptSystemEngine_ESC_Trade(ScriptCommand* command, int32_t line);
-    int32_t UpdateScriptSystemEngine_ESC_Farm(ScriptCommand* command, int32_t line);
+    // "farm": the crops, seedlings and pen animals the city is granted.
+    int32_t UpdateScriptSystemEngine_Farm(ScriptCommand* command, int32_t line);
+    void    ProcessScriptFarmFunction(ScriptCommand* command, const wChar* name);
     int32_t UpdateScriptSystemEngine_ESC_Building(ScriptCommand* command, int32_t line);
 
 private:
@@ -396,6 +398,12 @@ void    RunScriptTimed(CScriptSystem* script, int32_t startLine);
 // Where the engine command executor sends what belongs to the game program: set by the
 // game (tests set their own). Each may be null; a missing one leaves the command without
 // effect.
+// The functions of the "farm" statement.
+enum EScriptFarmFunction : uint16_t {
+    EFAF_AddFieldSeed = 11700, EFAF_AddOrchardSeedling = 11701, EFAF_AddRanchAnimal = 11702,
+    EFAF_IsAddedFieldSeed = 11703, EFAF_IsAddedOrchardSeedling = 11704, EFAF_IsAddedRanchAnimal = 11705,
+};
+
 struct ScriptGameHooks {
     // The pending tutorial page request of "tutorial" and its switch.
     void (*ShowTutorialPanel)(int32_t page, float delay) = nullptr;
@@ -429,6 +437,10 @@ struct ScriptGameHooks {
     // The city and the game the Game object reads and changes; each null outside a game,
     // where the functions that need it do nothing and write nothing.
     class CMVOrvanePlayer*                          CityPlayer = nullptr;     // population, stock
+    // The pens' animal kinds granted to the city: a grant appends the name, a question
+    // compares names exactly.
+    void (*AddRanchAnimal)(const wChar* name) = nullptr;
+    bool (*HasRanchAnimal)(const wChar* name) = nullptr;
     CContainer<class CMVOrvaneHuman>*               Villagers = nullptr;      // every villager
     CContainer<class CMVOrvaneProductionBuilding>*  Buildings = nullptr;      // every building
     struct GameCalendarState*                       Calendar = nullptr;

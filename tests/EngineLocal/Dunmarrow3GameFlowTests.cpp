@@ -410,6 +410,26 @@ TEST_F(GameFlowLoad, ANewGameTakesNothingOverFromTheGameBefore)
     EXPECT_EQ(0, GameGlobal.Player.TownHallLevel) << "the hall level of the game before";
 }
 
+// A creative town balances its villagers' professions from its start (its farm fields find
+// their farmers without the job board); a common game keeps the switch the front end set.
+TEST_F(GameFlowLoad, ACreativeTownSwitchesTheAutomaticJobsOn)
+{
+    const int32_t kept = GameGlobal.NewGameMode;
+    struct Case { int32_t Mode; uint8_t Before; uint8_t After; } cases[] = {
+        { GAME_MODE_NO_STATISTICS, 0, 1 }, { 0, 0, 0 }, { 1, 0, 0 },
+    };
+    for (const Case& c : cases) {
+        GameGlobal.NewGameMode = c.Mode;
+        GameGlobal.Saved.AutomaticJobs = c.Before;
+        RequestNewGame(L"Thornmere");
+        LoadNewGamePreUpdate();
+        ASSERT_EQ(GS_INGAME, GameGlobal.GameState) << c.Mode;
+        EXPECT_EQ(c.After, GameGlobal.Saved.AutomaticJobs) << "mode " << c.Mode;
+    }
+    GameGlobal.NewGameMode = kept;
+    GameGlobal.Saved.AutomaticJobs = 0;
+}
+
 // Loads that cannot go on: a saved game whose file is missing and a new game on a map the
 // maps table does not name. Both go back to the front end, the load ends and the game is
 // not entered.

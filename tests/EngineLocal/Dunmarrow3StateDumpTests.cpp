@@ -2,6 +2,7 @@
 // state machine, the input, the visible panels and controls and the world, and how a
 // request file is answered.
 #include "Dunmarrow3StateDump.h"
+#include "Morvane_OrvaneFarm.h"
 #include "QDL2_MusicList.h"
 #include "QDL2_HUDNotifications.h"
 #include "Morvane_OrvaneHuman.h"
@@ -163,6 +164,16 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         notice->Id = row;
     }
 
+    // A wheat field growing, another crop wanted for next season, selected by the player.
+    CMVOrvaneFarm* field = GameGlobal.FarmFields.Add(new CMVOrvaneFarm);
+    field->Stage = EFSTG_PlantGrowthing;
+    field->CropSort = 0;
+    field->WantedCropSort = 2;
+    field->Position = qeFloat3(5.0f, 0.0f, -6.5f);
+    field->SizeX = 6;
+    field->SizeZ = 4;
+    GameGlobal.Player.SelectedFarm = field;
+
     const std::vector<std::string> expected = {
         "StateDump:\t1",
         "Request:\ttoken-1",
@@ -209,6 +220,8 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "PlayerTools:\t-1\t0\t0\t0",          // nothing selected, the area tool off
         "Roads:\t0\t0\t0\t0",
         "Stock:\t3\t20.50\t0\t200.00\t20.50\t0.00",
+        "Farms:\t1\t0\t0\t0",                 // one field, selected; the field tool off
+        "Farm:\t11\t0\t2\t0\t0\t-1\t0\t5.00\t-6.50\t6\t4",
         "Foliage:\t0\t0\t0",
         "Nature:\t0\t0\t0\t0\t0",
         "TreeModels:\t0\t0\t0",
@@ -224,6 +237,8 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
     GetScriptRegistry().GlobalStacks.Int.Set_variable_name(L"$Runs", 1);
     EXPECT_EQ(Lines(ComposeStateDump("token-1")), expected);
     GameGlobal.Notifications.Notices.DeleteAllPointers();
+    GameGlobal.Player.SelectedFarm = nullptr;
+    GameGlobal.FarmFields.DeleteAllPointers();
     music->GameSlot = keptMusic.GameSlot;
     music->MenuSlot = keptMusic.MenuSlot;
     music->EventSlot = keptMusic.EventSlot;

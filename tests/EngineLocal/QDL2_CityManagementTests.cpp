@@ -106,7 +106,8 @@ TEST_F(CityManagement, CompletedResearchReachesTheGamesLists)
     ASSERT_TRUE(FindResearch(&r, L"GatheringHall") && FindResearch(&r, L"Tithes") && FindResearch(&r, L"Orchards") &&
                 FindResearch(&r, L"Markets"));
     CompleteResearch(&r, FindResearch(&r, L"GatheringHall"));
-    EXPECT_TRUE(IsRequirementEnabled(L"REQ_QUARRY"));
+    EXPECT_TRUE(IsRequirementEnabled(L"REQ_GATHERING_HALL"));   // the farm fields' requirement
+    EXPECT_FALSE(IsRequirementEnabled(L"REQ_QUARRY"));
     EXPECT_EQ(QUEST_DONE, GameGlobal.Quests.Quests[0]->State);
     EXPECT_EQ(1u, GameGlobal.Notifications.Notices.ElementNum());
 

@@ -77,17 +77,18 @@ TEST_F(PlayerCityStart, EnablingARequirementTakesTheFirstExactKeyAndRefusesTheRe
         const wchar_t* Key;
         bool           Result;
         const char*    Line;                   // the log line, null when none
-        int            EnabledEntry;           // the entry turned on, -1 none
+        int            EnabledEntry;           // the entry turned on, -1 none, -2 the first added after the table's
     };
     const Case cases[] = {
         { "exact key", L"REQ_QUARRY", true, nullptr, 2 },
         { "a prefix of a key", L"REQ_STONE", false, "Error EnableRequirementInList Req <REQ_STONE> not exist!", -1 },
         { "a key with more", L"REQ_QUARRY_2", false, "Error EnableRequirementInList Req <REQ_QUARRY_2> not exist!", -1 },
         { "no key", nullptr, false, "Error! EnableRequirementInList", -1 },
-        { "twice in the list", L"REQ_TWICE", true, nullptr, 3 },
+        { "twice in the list", L"REQ_TWICE", true, nullptr, -2 },
     };
     for (const Case& c : cases) {
         FillRequirementList(&list);
+        const int enabled = c.EnabledEntry == -2 ? (int)list.ElementNum() : c.EnabledEntry;
         for (int i = 0; i < 2; i++) {
             SaveRequirement* twice = list.AddNew();
             wcscpy(twice->Name, L"REQ_TWICE");
@@ -100,9 +101,9 @@ TEST_F(PlayerCityStart, EnablingARequirementTakesTheFirstExactKeyAndRefusesTheRe
             EXPECT_FALSE(log.Contains("Error")) << c.What << ": " << log.Text();
         }
         for (uint32_t i = 0; i < list.ElementNum(); i++) {
-            EXPECT_EQ((int)i == c.EnabledEntry ? 1 : 0, list[i]->Enabled) << c.What << ": entry " << i;
+            EXPECT_EQ((int)i == enabled ? 1 : 0, list[i]->Enabled) << c.What << ": entry " << i;
         }
-        EXPECT_EQ(c.EnabledEntry >= 0, IsRequirementEnabled(c.Key)) << c.What;
+        EXPECT_EQ(enabled >= 0, IsRequirementEnabled(c.Key)) << c.What;
     }
     EXPECT_FALSE(IsRequirementEnabled(nullptr));
     list.DeleteAllPointers();

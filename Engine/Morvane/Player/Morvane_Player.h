@@ -108,7 +108,6 @@ public:
     int32_t      ProfessionQuota[PROFESSION_COUNT] = {};
     int32_t      ProfessionQuotaCount = 0;
     uint8_t      ClassStatsRequested = 0;
-    uint8_t      AutoProfessions = 0;          // the professions panel's automatic balancing
     // Buildings of kinds 33, 36 and 74 (any state), recounted by the monthly population step.
     int32_t      Kind33Count = 0;
     int32_t      Kind36Count = 0;

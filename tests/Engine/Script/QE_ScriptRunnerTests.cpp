@@ -500,7 +500,7 @@ TEST_F(ScriptRuns, ObjectClassStatementsReachTheirExecutors)
 {
     CScriptSystem* s = Load("int r = 0 ;\n");
     ASSERT_NE(nullptr, s);
-    const uint16_t codes[] = { 22, 24, 25, 29, 31, 35, 45, 56, 80, 81, 84, 87, 90, 92, 96, 102, 103, 104, 105 };
+    const uint16_t codes[] = { 22, 24, 25, 29, 31, 35, 45, 56, 80, 81, 84, 87, 90, 92, 96, 102, 103, 105 };
     for (uint16_t code : codes) {
         ScriptCommand c;
         c.Code = code;

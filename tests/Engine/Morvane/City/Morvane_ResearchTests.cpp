@@ -231,7 +231,7 @@ TEST_F(Research, AQueuedResearchWaitsForItsCostsThenRunsItsTime)
     EXPECT_EQ(32, frames);
     EXPECT_EQ(1, hall->Done);
     EXPECT_EQ(std::vector<int32_t>({ hall->Row }), City.Notices);
-    EXPECT_EQ(std::vector<std::wstring>({ L"REQ_QUARRY" }), City.Requirements);
+    EXPECT_EQ(std::vector<std::wstring>({ L"REQ_GATHERING_HALL" }), City.Requirements);
     // The queue moved on and stays empty; the completed pointer lasts one frame.
     for (int32_t slot : Manager.Queue) {
         EXPECT_EQ(-1, slot);
