@@ -326,7 +326,9 @@ void InitBillboardSystem() {}
 
 void PlaceMinimapSprite() {}                   // no minimap panel yet
 
-// No city simulation, research tree or quests yet: nothing to reset, set or record.
+// Stand-ins: the city's own resets and settings at a load and a new game (its difficulty
+// values, the population's and stock's first values, the simulation value) are not built;
+// the parts that exist reset in their own steps of the load.
 void ResetCityForLoad(CMVPlayer*) {}
 void InitPlayerCity(CMVPlayer*) {}
 void SetCityDifficultyValues(CMVPlayer*, int32_t, int32_t, int32_t) {}
