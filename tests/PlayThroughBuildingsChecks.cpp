@@ -115,13 +115,15 @@ void CheckSavedTownCameBack(PlayThrough& play, const GameStateDump& town)
         EXPECT_EQ(before[f], after[f]) << "building field " << f << " is not the saved one";
     }
     EXPECT_EQ(1, atoi(after[6].c_str())) << "the loaded hall's model is not shown";
-    // Money and building materials as saved (the villagers may have eaten since).
+    // Money as saved (the villagers may have eaten since), lumber and stones at least as
+    // saved (they may have felled and quarried since).
     const std::vector<std::string> stockBefore = town.Fields("Stock:");
     const std::vector<std::string> stockAfter = loaded.Fields("Stock:");
     ASSERT_GE(stockBefore.size(), 7u) << "no stock in the saved town's state dump";
     ASSERT_EQ(stockBefore.size(), stockAfter.size());
     EXPECT_EQ(stockBefore[1], stockAfter[1]) << "the kind count";
-    for (size_t f = 4; f <= 6; f++) {
-        EXPECT_EQ(stockBefore[f], stockAfter[f]) << "stock field " << f << " is not the saved one";
+    EXPECT_EQ(stockBefore[4], stockAfter[4]) << "the money is not the saved one";
+    for (size_t f = 5; f <= 6; f++) {
+        EXPECT_GE(std::stof(stockAfter[f]), std::stof(stockBefore[f])) << "stock field " << f << " lost some of the saved";
     }
 }
