@@ -58,6 +58,8 @@ void UpdateEnvironmentSky() {}
 void UpdateBillboards(float) {}
 void UpdateDebris() {}
 void UpdateShockWaveObjects() {}
+// Stand-in: the frame step of the world's free beam objects (the grappler's among them),
+// which are not built; a model's own beam emitters are stepped with their assembly.
 void UpdateBeams() {}
 void UpdateTimedBonuses() {}
 void ResetNotificationIconCounts() {}          // no notification icon panel yet
