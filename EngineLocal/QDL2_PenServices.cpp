@@ -129,7 +129,7 @@ void TakeProfessionWorker(int32_t profession)
     }
 }
 
-const wChar* UnlockedAnimal(int32_t index) { return GameGlobal.Saved.Animals[(uint32_t)index]->Text; }
+const wChar* UnlockedAnimal(int32_t index) { return GameGlobal.Player.UnlockedCattle[(uint32_t)index]->Text; }
 
 void InstallPenPanelServices()
 {
@@ -143,7 +143,7 @@ void InstallPenPanelServices()
     p.WorkersChanged = FieldWorkersChanged;
     p.Coins = [] { return GetCoinNo(&GameGlobal.Player); };
     p.PayCoins = [](int32_t amount) { DecCoinNo(&GameGlobal.Player, amount); };
-    p.UnlockedAnimalCount = [] { return (int32_t)GameGlobal.Saved.Animals.ElementNum(); };
+    p.UnlockedAnimalCount = [] { return (int32_t)GameGlobal.Player.UnlockedCattle.ElementNum(); };
     p.UnlockedAnimal = UnlockedAnimal;
     p.GiveProfession = GiveProfession;
     p.TakeProfessionWorker = TakeProfessionWorker;
@@ -228,15 +228,15 @@ bool UnlockPenAnimal(const wChar* key)
         LogMessage(L"Error! UnlockPenAnimal: no animal key");
         return false;
     }
-    SaveNamedText* entry = GameGlobal.Saved.Animals.AddNew();
-    FormatString(entry->Text, SAVE_NAME_UNITS, L"%s", key);
+    RecordName* entry = GameGlobal.Player.UnlockedCattle.AddNew();
+    FormatString(entry->Text, RECORD_NAME_LENGTH, L"%s", key);
     return true;
 }
 
 bool IsPenAnimalUnlocked(const wChar* key)
 {
-    for (uint32_t i = 0; key && i < GameGlobal.Saved.Animals.ElementNum(); i++) {
-        if (wcscmp(GameGlobal.Saved.Animals[i]->Text, key) == 0) {
+    for (uint32_t i = 0; key && i < GameGlobal.Player.UnlockedCattle.ElementNum(); i++) {
+        if (wcscmp(GameGlobal.Player.UnlockedCattle[i]->Text, key) == 0) {
             return true;
         }
     }

@@ -4,6 +4,7 @@
 #include "QDL2_PenServices.h"
 #include "Dunmarrow3Stats.h"
 #include "QDL2_GameGlobal.h"
+#include "Morvane_CityCoins.h"
 #include "QDL2_HUDNotifications.h"
 #include "QDL2_PendingServices.h"
 #include "QDL2_ResearchEffects.h"
@@ -106,18 +107,15 @@ void UnlockPolicy(const wChar* key)
     copywchar(key, GameGlobal.Player.UnlockedPolicies.AddNew()->Text);
 }
 
+// The player's lists are the ones the panels offer, the scripts ask and the save keeps.
 void UnlockSeed(int32_t resource)
 {
-    if (!ContainsValue(GameGlobal.Saved.Crops, resource)) {
-        AppendValue(GameGlobal.Saved.Crops, resource);
-    }
+    ::UnlockSeed(&GameGlobal.Player, resource);
 }
 
 void UnlockSeedling(int32_t resource)
 {
-    if (!ContainsValue(GameGlobal.Saved.Fruits, resource)) {
-        AppendValue(GameGlobal.Saved.Fruits, resource);
-    }
+    ::UnlockSeedling(&GameGlobal.Player, resource);
 }
 
 void ResearchStarted(const ResearchRecord* research)

@@ -339,7 +339,8 @@ static bool ReadRecordList(SaveReader& in, CContainer<T>& list, const wChar* nam
     return in.Ok;
 }
 
-static void WriteNameList(SaveWriter& out, const CContainer<SaveNamedText>& list, int units)
+template <typename NamedText>
+static void WriteNameList(SaveWriter& out, const CContainer<NamedText>& list, int units)
 {
     out.Int((int32_t)list.ElementNum());
     for (uint32_t i = 0; i < list.ElementNum(); i++) {
@@ -347,7 +348,8 @@ static void WriteNameList(SaveWriter& out, const CContainer<SaveNamedText>& list
     }
 }
 
-static bool ReadNameList(SaveReader& in, CContainer<SaveNamedText>& list, int units, const wChar* name)
+template <typename NamedText>
+static bool ReadNameList(SaveReader& in, CContainer<NamedText>& list, int units, const wChar* name)
 {
     int32_t count = 0;
     if (!in.Count(&count, (int64_t)units * 2, name)) {
@@ -365,6 +367,30 @@ static void WriteIntList(SaveWriter& out, const CGrowableArray<int32_t>& list)
     for (int32_t i = 0; i < list.Size; i++) {
         out.Int(list[i]);
     }
+}
+
+// The player's unlocked crops and seedlings: resource rows, each held once.
+static void WriteIntList(SaveWriter& out, const CContainer<int32_t>& list)
+{
+    out.Int((int32_t)list.ElementNum());
+    for (uint32_t i = 0; i < list.ElementNum(); i++) {
+        out.Int(*list[i]);
+    }
+}
+
+static bool ContainsValue(const CContainer<int32_t>& list, int32_t value)
+{
+    for (uint32_t i = 0; i < list.ElementNum(); i++) {
+        if (*list[i] == value) {
+            return true;
+        }
+    }
+    return false;
+}
+
+static void AppendValue(CContainer<int32_t>& list, int32_t value)
+{
+    *list.AddNew() = value;
 }
 
 static bool ReadIntList(SaveReader& in, CGrowableArray<int32_t>& list, const wChar* name, bool unique = false)
@@ -550,9 +576,9 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
     WriteRecordList(out, saved.Requirements);
     out.Int(game->Player.TownHallLevel);   // the city's one hall level
     out.Float(saved.Influence);
-    WriteIntList(out, saved.Crops);
-    WriteIntList(out, saved.Fruits);
-    WriteNameList(out, saved.Animals, SAVE_NAME_UNITS);
+    WriteIntList(out, game->Player.UnlockedSeeds);
+    WriteIntList(out, game->Player.UnlockedSeedlings);
+    WriteNameList(out, game->Player.UnlockedCattle, SAVE_NAME_UNITS);
 
     QE_FileIO* file = out.File;
     out.Ok = out.Ok && WriteQuestBlock(&game->Quests, game->NewGameMode, file);
@@ -829,6 +855,7 @@ static bool ReadUnlockedContent(SaveReader& in, QDL2_GameGlobalClass* game, int3
         if (!in.Count(&count, 4, L"LoadGameFromFile crops")) {
             return false;
         }
+        CContainer<int32_t>& crops = game->Player.UnlockedSeeds;
         bool had20 = false;
         for (int32_t i = 0; i < count; i++) {
             int32_t crop = 0;
@@ -839,22 +866,22 @@ static bool ReadUnlockedContent(SaveReader& in, QDL2_GameGlobalClass* game, int3
                 crop = 82;
             }
             had20 = had20 || crop == 20;
-            if (version == 136 && crop == 19 && ContainsValue(saved.Crops, crop)) {
+            if (version == 136 && crop == 19 && ContainsValue(crops, crop)) {
                 continue;
             }
-            AppendValue(saved.Crops, crop);
+            AppendValue(crops, crop);
         }
         if (had20) {
             for (int32_t extra : { 79, 19 }) {
-                if (!ContainsValue(saved.Crops, extra)) {
-                    AppendValue(saved.Crops, extra);
+                if (!ContainsValue(crops, extra)) {
+                    AppendValue(crops, extra);
                 }
             }
         }
         if (sugarcane) {
             const int32_t id = GetFieldIdByColumn(TABLE_CROPS, 1, L"Sugarcane");
-            if (id >= 0 && !ContainsValue(saved.Crops, id)) {
-                AppendValue(saved.Crops, id);
+            if (id >= 0 && !ContainsValue(crops, id)) {
+                AppendValue(crops, id);
             }
         }
     }
@@ -867,10 +894,10 @@ static bool ReadUnlockedContent(SaveReader& in, QDL2_GameGlobalClass* game, int3
             if (!in.Int(&fruit)) {
                 return false;
             }
-            AppendValue(saved.Fruits, fruit == 77 ? 81 : fruit);
+            AppendValue(game->Player.UnlockedSeedlings, fruit == 77 ? 81 : fruit);
         }
     }
-    if (version >= 22 && !ReadNameList(in, saved.Animals, SAVE_NAME_UNITS, L"LoadGameFromFile animals")) {
+    if (version >= 22 && !ReadNameList(in, game->Player.UnlockedCattle, SAVE_NAME_UNITS, L"LoadGameFromFile animals")) {
         return false;
     }
     return in.Ok;
@@ -1060,10 +1087,10 @@ static void EmptyLoadedLairs(QDL2_GameGlobalClass* game)
 static void EmptyLoadedLists(QDL2_GameGlobalClass* game)
 {
     SavedGameValues& s = game->Saved;
-    s.Crops.Clear();
-    s.Fruits.Clear();
+    game->Player.UnlockedSeeds.DeleteAllPointers();
+    game->Player.UnlockedSeedlings.DeleteAllPointers();
+    game->Player.UnlockedCattle.DeleteAllPointers();
     s.TutorialHintsShown.Clear();
-    s.Animals.DeleteAllPointers();
     // The decrees of a half-read save go with it: the start-up offers come back.
     ResetOfferedLevels(&game->SocialPolicies);
     ResetResearchManager(&game->Research);

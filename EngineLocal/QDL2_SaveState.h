@@ -55,9 +55,7 @@ struct SavedGameValues {
 
     CContainer<SaveRequirement> Requirements{ 64, 64 };   // filled by the research code
     float   Influence = 0.0f;
-    CGrowableArray<int32_t>     Crops;         // rows of the crops table
-    CGrowableArray<int32_t>     Fruits;
-    CContainer<SaveNamedText>   Animals{ 16, 16 };
+    // The unlocked crops, seedlings and cattle are the player's own lists (UnlockedSeeds ...).
 
 
     // The annual log and the HUD notices are the game globals' own lists (AnnualLog,

@@ -327,8 +327,8 @@ void InstallScriptServiceHooks()
     world.UnlockAchievement = [](int32_t achievement) { UnlockAchievementIfNew(AchievementThresholds, achievement); };
     world.PlayingTime = &GameGlobal.Flow.PlayingTime;
     world.CampaignFlag = [] { return GameGlobal.Quests.CampaignStarted; };
-    world.FieldSeeds = &GameGlobal.Saved.Crops;
-    world.OrchardSeedlings = &GameGlobal.Saved.Fruits;
-    world.RanchAnimalCount = [] { return (int32_t)GameGlobal.Saved.Animals.ElementNum(); };
-    world.RanchAnimal = [](int32_t i) { return (const wChar*)GameGlobal.Saved.Animals[(uint32_t)i]->Text; };
+    world.FieldSeeds = &GameGlobal.Player.UnlockedSeeds;
+    world.OrchardSeedlings = &GameGlobal.Player.UnlockedSeedlings;
+    world.RanchAnimalCount = [] { return (int32_t)GameGlobal.Player.UnlockedCattle.ElementNum(); };
+    world.RanchAnimal = [](int32_t i) { return (const wChar*)GameGlobal.Player.UnlockedCattle[(uint32_t)i]->Text; };
 }

@@ -218,7 +218,7 @@ void ShowCropDropDown()
     }
     CMVOrvaneFarm* field = GameGlobal.Player.SelectedFarm;
     int32_t selected = list->SelectedIndex;
-    const CContainer<int32_t>& seeds = GameGlobal.Player.SeedKinds;
+    const CContainer<int32_t>& seeds = GameGlobal.Player.UnlockedSeeds;
     if (field) {
         selected = -1;
         if (field->WantedCropSort >= 0) {
@@ -340,7 +340,7 @@ void ApplyProductionDropDownChoice(CMVOrvaneProductionBuilding* building, int32_
 
 void ApplyCropDropDownChoice(CMVOrvaneFarm* field, int32_t seedEntry)
 {
-    const CContainer<int32_t>& seeds = GameGlobal.Player.SeedKinds;
+    const CContainer<int32_t>& seeds = GameGlobal.Player.UnlockedSeeds;
     if (!field || seedEntry < 0 || (uint32_t)seedEntry >= seeds.ElementNum()) {
         return;
     }

@@ -288,15 +288,17 @@ void AppendInUse(CArray_String* array, int32_t kind)
     }
 }
 
-// The granted seeds or seedlings: their names, or (into an int array) their rows.
+// The granted seeds or seedlings: their names, or (into an int array) their rows. The lists
+// hold resource rows, so the names are the resource table's: the crop and seedling tables
+// are numbered otherwise, and their row of the same number is another plant.
 void AppendGranted(CArray_String* names, CArray_Int* rows, int32_t kind)
 {
     ScriptWorldHooks& w = GetScriptWorldHooks();
-    const CGrowableArray<int32_t>* list = kind == QK_SEEDS ? w.FieldSeeds : w.OrchardSeedlings;
-    for (int32_t i = 0; list && i < list->Size; i++) {
-        const int32_t row = (*list)[i];
+    const CContainer<int32_t>* list = kind == QK_SEEDS ? w.FieldSeeds : w.OrchardSeedlings;
+    for (uint32_t i = 0; list && i < list->ElementNum(); i++) {
+        const int32_t row = *(*list)[i];
         if (names) {
-            AppendName(names, RowName(kind == QK_SEEDS ? CROP_TABLE : ORCHARD_SORT_TABLE, row));
+            AppendName(names, RowName(RESOURCE_TABLE, row));
         } else {
             Append(rows->Elements, row);
         }

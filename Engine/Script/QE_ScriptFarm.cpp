@@ -119,7 +119,7 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_Farm(ScriptCommand* c, int32_t l
         } else {
             const int32_t row = GetFieldId(FARM_RESOURCE_TABLE, name);
             if (row >= 0 && player) {
-                added = Holds(id == EFAF_IsAddedFieldSeed ? player->SeedKinds : player->SeedlingKinds, row) ? 1 : 0;
+                added = Holds(id == EFAF_IsAddedFieldSeed ? player->UnlockedSeeds : player->UnlockedSeedlings, row) ? 1 : 0;
             }
         }
         if (c->OperandType[1] != ESVT_INT) {

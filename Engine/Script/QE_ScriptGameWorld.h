@@ -31,8 +31,8 @@ struct ScriptWorldHooks {
     const CWeatherManager*          Weather = nullptr;   // today's temperature and weather state
     // What farm fields may be sown with and orchards planted with (rows in the order
     // granted), and the animal kinds pens may keep.
-    const CGrowableArray<int32_t>*  FieldSeeds = nullptr;
-    const CGrowableArray<int32_t>*  OrchardSeedlings = nullptr;
+    const CContainer<int32_t>*      FieldSeeds = nullptr;        // resource rows, in the order granted
+    const CContainer<int32_t>*      OrchardSeedlings = nullptr;
     int32_t      (*RanchAnimalCount)() = nullptr;
     const wChar* (*RanchAnimal)(int32_t index) = nullptr;
     // The key name of the map in play (a row key of the maps table), null when none.

@@ -370,9 +370,10 @@ TEST_F(GameFlowLoad, ANewGameTakesNothingOverFromTheGameBefore)
     GameGlobal.Quests.CampaignStarted = 3;
     GameGlobal.GameEvents.EventCounter = 7;
     CreateNewEvent(&GameGlobal.GameEvents, 1, 30.0f, 0);
-    s.Animals.Add(new SaveNamedText());
+    GameGlobal.Player.UnlockedCattle.AddNew();
     GameGlobal.Notifications.Notices.Add(new HUDNotification());
-    AppendValue(s.Crops, 2);
+    *GameGlobal.Player.UnlockedSeeds.AddNew() = 2;
+    *GameGlobal.Player.UnlockedSeedlings.AddNew() = 3;
     GameGlobal.Player.ProfessionCounts[3] = 5;
     GameGlobal.Player.TownHallLevel = 2;
     // Labels over objects of the game before: the switch empties the whole list, since
@@ -400,9 +401,10 @@ TEST_F(GameFlowLoad, ANewGameTakesNothingOverFromTheGameBefore)
     EXPECT_EQ(0, GameGlobal.Quests.CampaignStarted);
     EXPECT_EQ(0, GameGlobal.GameEvents.EventCounter);
     EXPECT_EQ(0u, GameGlobal.GameEvents.Events.ElementNum());
-    EXPECT_EQ(0u, s.Animals.ElementNum());
+    EXPECT_EQ(0u, GameGlobal.Player.UnlockedCattle.ElementNum());
     EXPECT_EQ(0u, GameGlobal.Notifications.Notices.ElementNum());
-    EXPECT_EQ(0, s.Crops.Size);
+    EXPECT_EQ(0u, GameGlobal.Player.UnlockedSeeds.ElementNum());
+    EXPECT_EQ(0u, GameGlobal.Player.UnlockedSeedlings.ElementNum());
     EXPECT_EQ(std::string("Elmstead"), Narrow(s.TownName));
     EXPECT_EQ(2, s.MapPreset);
     EXPECT_EQ(4, GameGlobal.GameCalendar.Month);

@@ -33,9 +33,9 @@ protected:
         InitResearchTree(&g.Research);
         InitQuestManager(&g.Quests);
         g.Player.UnlockedPolicies.DeleteAllPointers();
-        g.Saved.Crops.Clear();
-        g.Saved.Fruits.Clear();
-        g.Saved.Animals.DeleteAllPointers();
+        g.Player.UnlockedSeeds.DeleteAllPointers();
+        g.Player.UnlockedSeedlings.DeleteAllPointers();
+        g.Player.UnlockedCattle.DeleteAllPointers();
         g.Saved.Requirements.DeleteAllPointers();
         FillRequirementList(&g.Saved.Requirements);
         ReleaseHUDNotificationList();
@@ -51,9 +51,9 @@ protected:
         ReleaseResearchTree(&g.Research);
         ReleaseQuestManager(&g.Quests);
         g.Player.UnlockedPolicies.DeleteAllPointers();
-        g.Saved.Crops.Clear();
-        g.Saved.Fruits.Clear();
-        g.Saved.Animals.DeleteAllPointers();
+        g.Player.UnlockedSeeds.DeleteAllPointers();
+        g.Player.UnlockedSeedlings.DeleteAllPointers();
+        g.Player.UnlockedCattle.DeleteAllPointers();
         g.Saved.Requirements.DeleteAllPointers();
         ReleaseHUDNotificationList();
         g.NewGameMode = 0;
@@ -126,11 +126,12 @@ TEST_F(CityManagement, CompletedResearchReachesTheGamesLists)
     ApplyResearchAtStart(&r, FindResearch(&r, L"Orchards"));
     ApplyResearchAtStart(&r, FindResearch(&r, L"Orchards"));
     EXPECT_EQ(notices, GameGlobal.Notifications.Notices.ElementNum());
-    ASSERT_EQ(1, GameGlobal.Saved.Crops.Size);
-    EXPECT_EQ(GetFieldId(34, L"Wheat"), GameGlobal.Saved.Crops[0]);
-    ASSERT_EQ(1, GameGlobal.Saved.Fruits.Size);
-    EXPECT_EQ(GetFieldId(34, L"Apple"), GameGlobal.Saved.Fruits[0]);
-    EXPECT_EQ(2u, GameGlobal.Saved.Animals.ElementNum());   // cattle may repeat
+    // The player's own lists: the crop drop-down, the scripts and the save read these.
+    ASSERT_EQ(1u, GameGlobal.Player.UnlockedSeeds.ElementNum());
+    EXPECT_EQ(GetFieldId(34, L"Wheat"), *GameGlobal.Player.UnlockedSeeds[0]);
+    ASSERT_EQ(1u, GameGlobal.Player.UnlockedSeedlings.ElementNum());
+    EXPECT_EQ(GetFieldId(34, L"Apple"), *GameGlobal.Player.UnlockedSeedlings[0]);
+    EXPECT_EQ(2u, GameGlobal.Player.UnlockedCattle.ElementNum());   // cattle may repeat
 }
 
 } // namespace

@@ -92,7 +92,7 @@ TEST_F(PenServices, TheGamesPenListGoesThroughItsSaveBlock)
 // rows of their keys; a key named twice is offered twice, an empty one is refused.
 TEST_F(PenServices, UnlockedAnimalsAreThePensChoicesInUnlockOrder)
 {
-    GameGlobal.Saved.Animals.DeleteAllPointers();
+    GameGlobal.Player.UnlockedCattle.DeleteAllPointers();
     const std::wstring longKey(70, L'x');
     const struct {
         const wchar_t* Key;
@@ -113,5 +113,5 @@ TEST_F(PenServices, UnlockedAnimalsAreThePensChoicesInUnlockOrder)
     EXPECT_EQ(hen, GetFieldId(DOMESTIC_ANIMAL_TABLE, PenPanelServicesTable.UnlockedAnimal(1)));
     EXPECT_EQ(sheep, GetFieldId(DOMESTIC_ANIMAL_TABLE, PenPanelServicesTable.UnlockedAnimal(2)));
     EXPECT_EQ(std::wstring(63, L'x'), std::wstring(PenPanelServicesTable.UnlockedAnimal(3)));
-    GameGlobal.Saved.Animals.DeleteAllPointers();
+    GameGlobal.Player.UnlockedCattle.DeleteAllPointers();
 }

@@ -44,14 +44,23 @@
 
 namespace {
 
+std::vector<int32_t> Rows(const CContainer<int32_t>& list)
+{
+    std::vector<int32_t> rows;
+    for (uint32_t i = 0; i < list.ElementNum(); i++) {
+        rows.push_back(*list[i]);
+    }
+    return rows;
+}
+
 // Empties what a load appends to, as the loading sequence's fresh game has it.
 void ClearGameForLoad()
 {
     SavedGameValues& s = GameGlobal.Saved;
-    s.Crops.Clear();
-    s.Fruits.Clear();
+    GameGlobal.Player.UnlockedSeeds.DeleteAllPointers();
+    GameGlobal.Player.UnlockedSeedlings.DeleteAllPointers();
+    GameGlobal.Player.UnlockedCattle.DeleteAllPointers();
     s.TutorialHintsShown.Clear();
-    s.Animals.DeleteAllPointers();
     GameGlobal.Player.UnlockedPolicies.DeleteAllPointers();
     GameGlobal.AnnualLog.DeleteAllPointers();
     GameGlobal.Notifications.Notices.DeleteAllPointers();
@@ -149,10 +158,10 @@ protected:
         copywchar(L"REQ_MILLING", requirement->Name);
         requirement->Enabled = 1;
         for (int32_t crop : { 3, 20, 79, 19 }) {
-            AppendValue(s.Crops, crop);
+            *GameGlobal.Player.UnlockedSeeds.AddNew() = crop;
         }
-        AppendValue(s.Fruits, 81);
-        copywchar(L"Goat", s.Animals.AddNew()->Text);
+        *GameGlobal.Player.UnlockedSeedlings.AddNew() = 81;
+        copywchar(L"Goat", GameGlobal.Player.UnlockedCattle.AddNew()->Text);
         QuestRecord* quest = GameGlobal.Quests.Quests.AddNew();
         quest->State = 2;
         quest->Prices.AddNew()->Amount = 5.0f;
@@ -561,8 +570,8 @@ TEST_F(SaveGame, OlderVersionsLoadWithTheirConversions)
         ASSERT_TRUE(GameGlobal.LoadGameFromFile(L"Saves\\Old.zrs")) << c.Version;
         EXPECT_TRUE(log.Contains("LoadGameFromFile <EndOfSave>")) << c.Version;
         EXPECT_EQ(c.WantResearch, log.Contains("LoadResearchTreeFromSaveFileBin <Resrch>")) << c.Version;
-        std::vector<int32_t> crops(GameGlobal.Saved.Crops.Data, GameGlobal.Saved.Crops.Data + GameGlobal.Saved.Crops.Size);
-        std::vector<int32_t> fruits(GameGlobal.Saved.Fruits.Data, GameGlobal.Saved.Fruits.Data + GameGlobal.Saved.Fruits.Size);
+        const std::vector<int32_t> crops = Rows(GameGlobal.Player.UnlockedSeeds);
+        const std::vector<int32_t> fruits = Rows(GameGlobal.Player.UnlockedSeedlings);
         EXPECT_EQ(c.WantCrops, crops) << c.Version;
         EXPECT_EQ(c.WantFruits, fruits) << c.Version;
         EXPECT_EQ(c.WantStormLock, GameGlobal.Player.Weather.StormLock) << c.Version;
@@ -758,8 +767,10 @@ TEST_F(SaveGame, AFailedLoadLeavesNothingBehindAndTheNextLoadHasTheSavesCounts)
         ASSERT_TRUE(c.LoadGood()) << c.Name;
         EXPECT_EQ(1u, GameGlobal.World.Levels.ElementNum()) << c.Name;
         EXPECT_EQ(2u, GameGlobal.WildAnimals.ElementNum()) << c.Name;
-        EXPECT_EQ(4, GameGlobal.Saved.Crops.Size) << c.Name;
-        EXPECT_EQ(1u, GameGlobal.Saved.Animals.ElementNum()) << c.Name;
+        EXPECT_EQ((std::vector<int32_t>{ 3, 20, 79, 19 }), Rows(GameGlobal.Player.UnlockedSeeds)) << c.Name;
+        EXPECT_EQ((std::vector<int32_t>{ 81 }), Rows(GameGlobal.Player.UnlockedSeedlings)) << c.Name;
+        ASSERT_EQ(1u, GameGlobal.Player.UnlockedCattle.ElementNum()) << c.Name;
+        EXPECT_STREQ(L"Goat", GameGlobal.Player.UnlockedCattle[0]->Text) << c.Name;
         EXPECT_EQ(0u, GameGlobal.Carriages.Carriages.ElementNum()) << c.Name;   // the town has no field
         EXPECT_EQ(1u, GameGlobal.Saved.ScriptInts.ElementNum()) << c.Name;
     }

@@ -25,7 +25,7 @@ protected:
     void SetUp() override
     {
         ProductionWindowFixture::SetUp();
-        GameGlobal.Player.SeedKinds.DeleteAllPointers();
+        GameGlobal.Player.UnlockedSeeds.DeleteAllPointers();
         PopupKind = POPUP_KIND_NONE;
         PopupResult = POPUP_RESULT_OPEN;
     }
@@ -33,7 +33,7 @@ protected:
     {
         GameGlobal.Player.SelectedFarm = nullptr;
         GameGlobal.Player.SelectedAnimalPen = nullptr;
-        GameGlobal.Player.SeedKinds.DeleteAllPointers();
+        GameGlobal.Player.UnlockedSeeds.DeleteAllPointers();
         HidePanel(CROP_FIELD_PANEL);
         HidePanel(ANIMAL_PEN_PANEL);
         HidePanel(POPUP_PANEL_ID);
@@ -371,8 +371,8 @@ TEST_F(DropDownTest, ChoosingALineCleansTheStocksOfWhatItNoLongerUses)
 
 TEST_F(DropDownTest, TheCropListHighlightsTheFieldsChosenCropAndAChoiceActsByTheFieldsStage)
 {
-    *GameGlobal.Player.SeedKinds.AddNew() = BEAN;
-    *GameGlobal.Player.SeedKinds.AddNew() = WHEAT;
+    *GameGlobal.Player.UnlockedSeeds.AddNew() = BEAN;
+    *GameGlobal.Player.UnlockedSeeds.AddNew() = WHEAT;
     const int32_t wheatCrop = GetFieldIdByColumn(DROPDOWN_CROP_TABLE, 1, L"Wheat");
     ASSERT_GE(wheatCrop, 0);
     CMVOrvaneFarm field;

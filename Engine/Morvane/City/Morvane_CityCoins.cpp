@@ -112,10 +112,10 @@ static void UnlockOnce(CContainer<int32_t>& kinds, int32_t resource)
 
 void UnlockSeed(CMVOrvanePlayer* player, int32_t resource)
 {
-    UnlockOnce(player->SeedKinds, resource);
+    UnlockOnce(player->UnlockedSeeds, resource);
 }
 
 void UnlockSeedling(CMVOrvanePlayer* player, int32_t resource)
 {
-    UnlockOnce(player->SeedlingKinds, resource);
+    UnlockOnce(player->UnlockedSeedlings, resource);
 }

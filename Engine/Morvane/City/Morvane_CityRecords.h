@@ -222,9 +222,9 @@ public:
     CRefContainer<CMVOrvaneProductionBuilding> FarmCenters;
     int64_t       State64C = 0;
     int32_t       StateC = 0;
-    CContainer<int32_t>    SeedKinds;          // resource kinds, each held once
-    CContainer<int32_t>    SeedlingKinds;
-    CContainer<RecordName> RanchAnimals;
+    CContainer<int32_t>    UnlockedSeeds;          // resource kinds, each held once
+    CContainer<int32_t>    UnlockedSeedlings;
+    CContainer<RecordName> UnlockedCattle;
     float         StorageCapacity = 0.0f;
     float         InfluencePointMax = 0.0f;    // the influence points of every building, sites too
     CContainer<RecordName> ResearchNames;

@@ -157,10 +157,10 @@ protected:
 void ClearLoadedGame()
 {
     SavedGameValues& s = GameGlobal.Saved;
-    s.Crops.Clear();
-    s.Fruits.Clear();
+    GameGlobal.Player.UnlockedSeeds.DeleteAllPointers();
+    GameGlobal.Player.UnlockedSeedlings.DeleteAllPointers();
+    GameGlobal.Player.UnlockedCattle.DeleteAllPointers();
     s.TutorialHintsShown.Clear();
-    s.Animals.DeleteAllPointers();
     ResetOfferedLevels(&GameGlobal.SocialPolicies);
     GameGlobal.Player.UnlockedPolicies.DeleteAllPointers();
     GameGlobal.AnnualLog.DeleteAllPointers();
@@ -225,9 +225,9 @@ std::string MakeSaveSeed()
     copywchar(L"Greenvale", GameGlobal.StartSettings.LoadMapKey);
     copywchar(L"Brackenford", s.TownName);
     for (int32_t crop : { 3, 20 }) {
-        AppendValue(s.Crops, crop);
+        *GameGlobal.Player.UnlockedSeeds.AddNew() = crop;
     }
-    copywchar(L"Goat", s.Animals.AddNew()->Text);
+    copywchar(L"Goat", GameGlobal.Player.UnlockedCattle.AddNew()->Text);
     GameGlobal.AnnualLog.AddNew()->Year = 1;
     GameGlobal.Notifications.Notices.AddNew()->Id = 2;
     SocialPolicyManager& policies = GameGlobal.SocialPolicies;
@@ -270,8 +270,9 @@ std::string MakeSaveSeed()
 std::string GameState()
 {
     const SavedGameValues& s = GameGlobal.Saved;
-    return Counts({ GameGlobal.WildAnimals.ElementNum(), GameGlobal.Lairs.ElementNum(), (size_t)s.Crops.Size,
-                    (size_t)s.Fruits.Size, (size_t)s.TutorialHintsShown.Size, s.Animals.ElementNum(),
+    return Counts({ GameGlobal.WildAnimals.ElementNum(), GameGlobal.Lairs.ElementNum(), GameGlobal.Player.UnlockedSeeds.ElementNum(),
+                    GameGlobal.Player.UnlockedSeedlings.ElementNum(), (size_t)s.TutorialHintsShown.Size,
+                    GameGlobal.Player.UnlockedCattle.ElementNum(),
                     GameGlobal.SocialPolicies.OfferedLevels.ElementNum(), GameGlobal.Player.UnlockedPolicies.ElementNum(),
                     GameGlobal.AnnualLog.ElementNum(), GameGlobal.Notifications.Notices.ElementNum(),
                     GameGlobal.SocialPolicies.AdoptedPolicies.ElementNum(), GameGlobal.Carriages.Carriages.ElementNum(),

@@ -117,8 +117,8 @@ protected:
     CContainer<CMVOrvaneFarm>        Farms;
     CContainer<CMVOrvaneOrchard>     Orchards;
     CContainer<CMVOrvaneAnimalPen>   Pens;
-    CGrowableArray<int32_t>          Seeds;
-    CGrowableArray<int32_t>          Seedlings;
+    CContainer<int32_t>              Seeds;
+    CContainer<int32_t>              Seedlings;
 };
 
 }   // namespace
@@ -180,11 +180,15 @@ TEST_F(ScriptArrayWorld, CropsSeedlingsAndAnimalsInUseAndGranted)
     Orchards.Add(new CMVOrvaneOrchard)->OrchardSort = 1;
     Orchards.Add(new CMVOrvaneOrchard)->OrchardSort = 0;
     Pens.Add(new CMVOrvaneAnimalPen)->AnimalSort = 1;
-    Seeds.GrowTo(2);
-    Seeds.Data[Seeds.Size++] = 1;
-    Seeds.Data[Seeds.Size++] = 0;
-    Seedlings.GrowTo(1);
-    Seedlings.Data[Seedlings.Size++] = 2;
+    // The granted lists hold resource rows (table 34), numbered otherwise than the crop and
+    // seedling tables.
+    const int32_t wheat = GetFieldId(34, L"Wheat"), bean = GetFieldId(34, L"Bean"), apple = GetFieldId(34, L"Apple");
+    ASSERT_GE(wheat, 0);
+    ASSERT_GE(bean, 0);
+    ASSERT_GE(apple, 0);
+    *Seeds.AddNew() = bean;
+    *Seeds.AddNew() = wheat;
+    *Seedlings.AddNew() = apple;
     CScriptSystem* s = Run("array str crops ;\narray AddObjectSTR crops cropField InWorld ;\narray AddObjectSTR crops cropField InWorld ;\n"
                            "array str fruit ;\narray AddObjectSTR fruit orchard InWorld ;\n"
                            "array str herd ;\narray AddObjectSTR herd ranch InWorld ;\n"
@@ -197,7 +201,7 @@ TEST_F(ScriptArrayWorld, CropsSeedlingsAndAnimalsInUseAndGranted)
     EXPECT_EQ(Texts(s, L"crops"), std::vector<std::wstring>({ Name(63, 0) }));
     EXPECT_EQ(Texts(s, L"fruit"), std::vector<std::wstring>({ Name(67, 1), Name(67, 0) }));
     EXPECT_EQ(Texts(s, L"herd"), std::vector<std::wstring>({ Name(69, 1) }));
-    EXPECT_EQ(Texts(s, L"seeds"), std::vector<std::wstring>({ Name(63, 1), Name(63, 0) }));
+    EXPECT_EQ(Texts(s, L"seeds"), std::vector<std::wstring>({ L"Bean", L"Wheat" }));
     EXPECT_EQ(Texts(s, L"kinds"), std::vector<std::wstring>({ L"Hen", L"Goat" }));
     std::vector<int32_t> rows, none;
     for (uint32_t i = 0; i < s->IntArrays.ElementNum(); i++) {
@@ -206,7 +210,7 @@ TEST_F(ScriptArrayWorld, CropsSeedlingsAndAnimalsInUseAndGranted)
             into.push_back(s->IntArrays[i]->Elements[k]);
         }
     }
-    EXPECT_EQ(rows, std::vector<int32_t>({ 1, 0, 2 }));   // a string query into an int array's name adds nothing
+    EXPECT_EQ(rows, std::vector<int32_t>({ bean, wheat, apple }));   // a string query into an int array's name adds nothing
     EXPECT_TRUE(none.empty());
     EXPECT_EQ(ReadLogText().find("ESARR_AddObjectSTR"), std::string::npos);
 }

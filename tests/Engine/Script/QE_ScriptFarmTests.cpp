@@ -92,8 +92,8 @@ TEST_F(ScriptFarm, GrantsAreAppendedToTheCitysLists)
     ASSERT_NE(s, nullptr);
     ASSERT_GE(Row(L"Wheat"), 0);
     ASSERT_GE(Row(L"Bean"), 0);
-    EXPECT_EQ((std::vector<int32_t>{ Row(L"Wheat"), Row(L"Bean") }), Rows(Player->SeedKinds));
-    EXPECT_EQ((std::vector<int32_t>{ Row(L"Apple") }), Rows(Player->SeedlingKinds));
+    EXPECT_EQ((std::vector<int32_t>{ Row(L"Wheat"), Row(L"Bean") }), Rows(Player->UnlockedSeeds));
+    EXPECT_EQ((std::vector<int32_t>{ Row(L"Apple") }), Rows(Player->UnlockedSeedlings));
     EXPECT_EQ((std::vector<std::wstring>{ L"Goat", L"Goat" }), Animals);
     EXPECT_TRUE(Logged("Error! GetFieldId(Wrong Base Link):<Resources> 1 (Mandrake)"))
         << "the unknown crop's look-up was not logged";
@@ -133,7 +133,7 @@ TEST_F(ScriptFarm, BadInputIsReportedAndChangesNothing)
     EXPECT_TRUE(Logged("Error! ScriptError: UpdateScriptSystemEngine ESC_Farm unknown function (0) (Farm.sal)"));
     EXPECT_TRUE(Logged("Error! ScriptError: UpdateScriptSystemEngine ESC_Farm EFAF_AddFieldSeed var0 wrong type (2) (Farm.sal)"));
     EXPECT_TRUE(Logged("Error! ScriptError: UpdateScriptSystemEngine ESC_Farm EFAF_IsAddedFieldSeed var1 wrong type (4) (Farm.sal)"));
-    EXPECT_EQ(0u, Player->SeedKinds.ElementNum());
+    EXPECT_EQ(0u, Player->UnlockedSeeds.ElementNum());
     StopAndReleaseAllScript();
 
     GetScriptGameHooks().CityPlayer = nullptr;
@@ -141,6 +141,6 @@ TEST_F(ScriptFarm, BadInputIsReportedAndChangesNothing)
     s = Run("farm AddFieldSeed Wheat ;\nfarm AddRanchAnimal Goat ;\nint r = -7 ;\nfarm IsAddedFieldSeed Wheat r ;\n");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(0, Int(s, L"r"));
-    EXPECT_EQ(0u, Player->SeedKinds.ElementNum());
+    EXPECT_EQ(0u, Player->UnlockedSeeds.ElementNum());
     EXPECT_TRUE(Animals.empty());
 }

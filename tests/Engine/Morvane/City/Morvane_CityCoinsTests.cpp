@@ -133,7 +133,7 @@ TEST_F(CityCoins, SmallQueriesOfTheCity)
     UnlockSeed(Player.get(), 7);
     UnlockSeed(Player.get(), 9);
     UnlockSeedling(Player.get(), 7);
-    ASSERT_EQ(2u, Player->SeedKinds.ElementNum());
-    EXPECT_EQ(9, *Player->SeedKinds[1]);
-    EXPECT_EQ(1u, Player->SeedlingKinds.ElementNum());
+    ASSERT_EQ(2u, Player->UnlockedSeeds.ElementNum());
+    EXPECT_EQ(9, *Player->UnlockedSeeds[1]);
+    EXPECT_EQ(1u, Player->UnlockedSeedlings.ElementNum());
 }
