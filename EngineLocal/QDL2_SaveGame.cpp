@@ -467,25 +467,22 @@ static bool ReadScriptList(SaveReader& in, CContainer<T>& list, int valueSize)
     return true;
 }
 
-// The scripts' global variables travel through the saved lists: before writing, each used
-// global joins its list (its value replacing a listed one of the same name); after a load,
+// The scripts' global variables travel through the saved lists: before writing, each list
+// is made of the store's used globals of its type, in the store's order; after a load,
 // what the lists restored is set in the global store, over what InitGlobalVar.sal gave.
 template <typename T, typename V>
 static void TakeScriptGlobals(CContainer<T>& list, const CScriptVariableStack<V>& store)
 {
+    // The list is made afresh from the store: a global a script deleted since the last
+    // load or save must not be written again (and come back with the next load).
+    list.DeleteAllPointers();
     for (int32_t i = 0; i < store.HighWater && i < store.Capacity; i++) {
         const CScriptVariable<V>& entry = store.Entries[i];
         if (!entry.Used) {
             continue;
         }
-        T* target = nullptr;
-        for (uint32_t j = 0; j < list.ElementNum() && !target; j++) {
-            target = wcscmp(list[j]->Name, entry.Name) == 0 ? list[j] : nullptr;
-        }
-        if (!target) {
-            target = list.AddNew();
-            copywchar(entry.Name, target->Name);
-        }
+        T* target = list.AddNew();
+        copywchar(entry.Name, target->Name);
         target->Value = entry.Value;
     }
 }

@@ -192,12 +192,9 @@ protected:
         AddCityPlazaTiles(GetCityPlazas(), qeFloat2(10, -20), qeFloat2(13, -18), 1);
         s.FireActive = 0;
         s.ConsumptionSurcharges[1] = 0.25f;
-        ScriptGlobalInt* gold = s.ScriptInts.AddNew();
-        copywchar(L"$Gold", gold->Name);
-        gold->Value = 250;
-        ScriptGlobalInt* plain = s.ScriptInts.AddNew();
-        copywchar(L"Plain", plain->Name);
-        plain->Value = 5;
+        ClearGlobalScriptVariables();
+        GetScriptRegistry().GlobalStacks.Int.SetVariableByName(L"$Gold", 250);
+        GetScriptRegistry().GlobalStacks.Int.SetVariableByName(L"Plain", 5);
         for (int i = 0; i < 2; i++) {
             CMVOrvaneWildAnimal* animal = GameGlobal.WildAnimals.AddNew();
             // Placed through the actor, whose own position and rotation the save carries.
@@ -284,12 +281,11 @@ TEST_F(SaveGame, RoundTripGivesTheSameFileAndTheSameGame)
     EXPECT_STREQ(L"$Gold", s.ScriptInts[0]->Name);
     EXPECT_EQ(250, s.ScriptInts[0]->Value);
 
-    // The plain variable is gone, so the second file is the first without it.
-    ScriptGlobalInt* plain = GameGlobal.Saved.ScriptInts.AddNew();
-    copywchar(L"Plain", plain->Name);
-    plain->Value = 5;
+    // The store still holds both (the load gave "$Gold" back over itself), so the second
+    // file is the first.
     ASSERT_TRUE(GameGlobal.SaveGameToFile(L"Saves\\Second.zrs"));
     EXPECT_EQ(first, ReadAll(L"Saves\\Second.zrs"));
+    ClearGlobalScriptVariables();
 }
 
 // The terrain's block carries every tile word of the 8 x 8 chunks, borders included, and
@@ -1054,6 +1050,16 @@ TEST_F(SaveGame, TheScriptsGlobalVariablesComeBackFromTheSave)
     EXPECT_EQ(g.Bool.Entries[g.Bool.FindUsed(L"$Warned")].Value, 1);
     EXPECT_FLOAT_EQ(g.Float3.Entries[g.Float3.FindUsed(L"$Camp")].Value.z, 3.0f);
     EXPECT_LT(g.String.FindUsed(L"$Motto"), 0);
+
+    // A global deleted after the load is not written by the next save, so the load after
+    // it does not bring it back; the others still come back.
+    g.Int.FreeVariable(g.Int.FindUsed(L"$Harvests"));
+    ASSERT_TRUE(GameGlobal.SaveGameToFile(L"Saves\\Globals.zrs"));
+    ClearGameForLoad();
+    ClearGlobalScriptVariables();
+    ASSERT_TRUE(GameGlobal.LoadGameFromFile(L"Saves\\Globals.zrs"));
+    EXPECT_LT(g.Int.FindUsed(L"$Harvests"), 0);
+    EXPECT_GE(g.Float.FindUsed(L"$Rate"), 0);
     ClearGlobalScriptVariables();
 }
 
