@@ -51,6 +51,28 @@ void CheckScriptsInGame(PlayThrough& play, int logFrom)
     EXPECT_EQ(sign[5], "-58.0");
     EXPECT_GT(std::stoi(sign[6]), 0) << "the sign's model parts were read";
 
+    // What the level script read through the game object at the level's start (each was
+    // -1 until a statement wrote it): the town's people and coins, its year, the saving
+    // switch, the resources table's lumber, and the farm statement's wheat grant.
+    EXPECT_GE(ScriptGlobal(dump, "$StartPeople"), 0) << "the game object gave no head count";
+    EXPECT_GE(ScriptGlobal(dump, "$StartCoins"), 0) << "the game object gave no coins";
+    const int savingAtStart = ScriptGlobal(dump, "$SavingAtStart");
+    EXPECT_TRUE(savingAtStart == 0 || savingAtStart == 1) << "the saving switch read " << savingAtStart;
+    EXPECT_EQ(ScriptGlobal(dump, "$HasLumberKind"), 1) << "the resources table's lumber was not found";
+    EXPECT_EQ(ScriptGlobal(dump, "$WheatGranted"), 1) << "the farm statement's grant was not read back";
+    const std::vector<std::string> calendar = dump.Fields("Calendar:");
+    ASSERT_GE(calendar.size(), 5u) << "the state dump has no Calendar line";
+    const int yearsPlayed = std::stoi(calendar[2]), year = std::stoi(calendar[4]);
+    const int startYear = ScriptGlobal(dump, "$StartYear");
+    EXPECT_LE(startYear, year) << "the level script's year is later than the calendar's";
+    EXPECT_GE(startYear, year - yearsPlayed) << "the level script's year is before the town began";
+
+    // The house placed earlier in this town ran its template's creation script: it counted
+    // itself and read the town's buildings and people through the game object.
+    EXPECT_GE(ScriptGlobal(dump, "$HousesPlaced"), 1) << "the house's creation script did not run";
+    EXPECT_GE(ScriptGlobal(dump, "$BuildingsAtHouse"), 1) << "the town hall was not counted when the house was placed";
+    EXPECT_GE(ScriptGlobal(dump, "$PeopleAtHouse"), 1) << "no villager was counted when the house was placed";
+
     // To the main menu with the back key (it first closes what is open), then the continue
     // button, whose click script the level script set.
     for (int attempt = 0; attempt < 8 && !dump.IsPanelVisible(PANEL_MAIN_MENU); attempt++) {
