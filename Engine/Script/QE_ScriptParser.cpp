@@ -21,40 +21,131 @@ struct KeywordCode {
     uint16_t     Code;
 };
 
-// Object statements read in the common form: function name, operands into slots 1, 2, ...
+// Object statements of the classes whose section parsers come with their executors: read
+// in the common form until then (function name as the text, operands into slots 1, 2, ...).
 const KeywordCode ObjectKeywords[] = {
     { L"level", 80 },        { L"sector", 92 },       { L"shipWeakpoint", 93 }, { L"debugLine", 81 },
     { L"colorInterface", 82 }, { L"posteffect", 56 }, { L"ambient", 90 },       { L"character", 84 },
-    { L"panel", 87 },        { L"drone", 95 },        { L"pathSpline", 96 },    { L"encounter", 71 },
-    { L"aiboT", 79 },        { L"gasPocket", 35 },    { L"event", 102 },        { L"trading", 103 },
-    { L"ship", 19 },     { L"loot", 58 },          { L"station", 20 },
-    { L"video", 76 },        { L"structure", 21 },    { L"globalobject", 33 },  { L"planet", 22 },
-    { L"asteroids", 24 },    { L"junkyard", 30 },     { L"junk", 34 },          { L"minefield", 78 },
-    { L"building", 105 },    { L"nebula", 25 },       { L"playerWaypoint", 27 }, { L"waypoint", 26 },
-    { L"props", 70 },        { L"anomaly", 28 },      { L"trigger", 29 },       { L"randomQuest", 88 },
-    { L"tutorialHint", 73 }, { L"scenery", 31 },      { L"radiationarea", 91 },
-    { L"world", 97 },        { L"quest", 86 },        { L"objective", 85 },     { L"captainLog", 47 },
-    { L"player", 45 },       { L"forceFeedback", 83 }, { L"scriptobject", 67 },
-    { L"virtualshockwave", 39 }, { L"virtualshockwaveEx", 40 },
+    { L"panel", 87 },        { L"drone", 95 },        { L"pathSpline", 96 },
+    { L"gasPocket", 35 },    { L"event", 102 },        { L"trading", 103 },
+    { L"building", 105 },    { L"forceFeedback", 83 },
+};
+
+// How an object statement finds or makes its object: the access words (object-access
+// codes) and what follows them.
+const uint16_t ESO_GENERAL = 170, ESO_GET_BY_ID = 171, ESO_GET_BY_KEY_NAME = 172, ESO_GET_PLAYER = 173,
+               ESO_GET_PARENT = 175, ESO_CREATE_FROM_TEMPLATE = 176, ESO_CREATE = 177, ESO_GET_OBJECT = 178,
+               ESO_GET_BY_PARTIAL_KEY_NAME = 179, ESO_CREATE_LINKED = 183, ESO_GET_TEMPLATE = 184, ESO_CREATE_EX = 185;
+
+enum AccessFollow : uint8_t {
+    AF_FUNCTION = 0,                           // the function name comes next
+    AF_KEY = 1,                                // a key into slot 0 first
+    AF_MAKES = 2,                              // creates: no function name, operands from slot 0
+    AF_NO_FUNCTION = 4,                        // no function name, operands from the row's slot
+};
+
+struct AccessWord {
+    const wChar* Word;
+    uint16_t     Access;
+    uint8_t      Follow;
+};
+
+const AccessWord ByKey = { L"GetByKeyName", ESO_GET_BY_KEY_NAME, AF_KEY };
+const AccessWord Parent = { L"GetParent", ESO_GET_PARENT, AF_FUNCTION };
+const AccessWord Held = { L"GetObject", ESO_GET_OBJECT, AF_FUNCTION };
+const AccessWord Create = { L"Create", ESO_CREATE, AF_MAKES };
+
+// The forms after the function name: mesh (index, sub-function, run), particle (index into
+// slot 1, sub-function, one or three values, ";") and event (event name, ";").
+enum ObjectForms : uint8_t { OF_NONE = 0, OF_MESH = 1, OF_MESH_PARTS = 2, OF_PARTICLE = 4, OF_EVENT = 8, OF_MESH_BY_ID = 16 };
+
+struct ObjectGrammar {
+    const wChar*      Keyword;
+    uint16_t          Code;
+    AccessWord        Words[7];
+    uint8_t           WordCount;
+    bool              SharedTable;             // the shared function names, else the class's own
+    uint8_t           Forms;
+    int               RunFirst;                // where a plain run starts after the function
+    const wChar*      WrongObject;             // the wrong-object line
+    bool              WrongObjectHasPath;
+    const wChar*      EventClosing;            // the event form's missing-";" line (path first when it has two)
+    const wChar*      ParticleClosing;
+};
+
+const ObjectGrammar ObjectGrammars[] = {
+    { L"ship", 19,
+      { ByKey, Parent, Held, { L"GetPlayer", ESO_GET_PLAYER, AF_FUNCTION },
+        { L"CreateFromTemp", ESO_CREATE_FROM_TEMPLATE, AF_KEY | AF_NO_FUNCTION },
+        { L"GetByPartialKeyName", ESO_GET_BY_PARTIAL_KEY_NAME, AF_KEY }, { L"GetTemplate", ESO_GET_TEMPLATE, AF_NO_FUNCTION } },
+      7, false, OF_MESH | OF_EVENT, 1, L"Error! ScriptError <%s> ship wrong Object <%s> in line %d!", true,
+      L"Error! ScriptError <%s> ship Missing ; in line %d!", nullptr },
+    { L"loot", 58,
+      { { L"GetByKeyName", ESO_GET_BY_KEY_NAME, AF_KEY }, { L"CreateLootDrop", ESO_CREATE, AF_NO_FUNCTION },
+        { L"CreateFromTemplate", ESO_CREATE_FROM_TEMPLATE, AF_NO_FUNCTION } },
+      3, false, OF_NONE, 1, L"Error! ScriptError <%s> loot wrong Object <%s> in line %d!", true, nullptr, nullptr },
+    { L"station", 20, { ByKey, Parent, Held }, 3, false, OF_EVENT, 1,
+      L"Error! ScriptError <%s> station wrong Object <%s> in line %d!", true,
+      L"Error! ScriptError: <%s> station CallEvent Missing ; in line %d!", nullptr },
+    { L"video", 76, { ByKey }, 1, false, OF_NONE, 1, L"Error! ScriptError <%s> video wrong Object <%s> in line %d!", true,
+      nullptr, nullptr },
+    { L"structure", 21, { ByKey, Parent, Held, Create }, 4, false, OF_MESH | OF_MESH_PARTS | OF_EVENT, 1,
+      L"Error! ScriptError <%s> structure wrong Object <%s> in line %d!", true,
+      L"Error! ScriptError <%s> structure Missing ; in line %d!", nullptr },
+    { L"planet", 22, { ByKey, Parent, Held }, 3, false, OF_MESH_BY_ID, 1,
+      L"Error! ScriptError <%s> planet wrong Object <%s> in line %d!", true, nullptr, nullptr },
+    { L"asteroids", 24, { ByKey, Parent, Held }, 3, false, OF_NONE, 1,
+      L"Error! ScriptError: asteroids wrong Object <%s> in line %d!", false, nullptr, nullptr },
+    { L"junkyard", 30, { ByKey, Parent, Held, Create }, 4, false, OF_NONE, 1,
+      L"Error! ScriptError: junkyard wrong Object <%s> in line %d!", false, nullptr, nullptr },
+    { L"junk", 34, { Parent, Held }, 2, true, OF_NONE, 1, L"Error! ScriptError: junk wrong Object <%s> in line %d!", false,
+      nullptr, nullptr },
+    { L"nebula", 25, { ByKey, { L"Create", ESO_CREATE, AF_FUNCTION } }, 2, false, OF_NONE, 1,
+      L"Error! ScriptError: nebula wrong Object <%s> in line %d!", false, nullptr, nullptr },
+    { L"playerWaypoint", 27, {}, 0, true, OF_NONE, 0, nullptr, false, nullptr, nullptr },
+    { L"props", 70, { ByKey, Parent, Held, Create, { L"CreateLinked", ESO_CREATE_LINKED, AF_MAKES } }, 5, false,
+      OF_MESH | OF_PARTICLE | OF_EVENT, 1, L"Error! ScriptError: props wrong Object <%s> in line %d!", false,
+      L"Error! ScriptError: props ce Missing ; in line %d!", L"Error! ScriptError: props gp Missing ; in line %d!" },
+    { L"anomaly", 28, { ByKey, Parent, Held, Create }, 4, false, OF_MESH | OF_PARTICLE | OF_EVENT, 1,
+      L"Error! ScriptError: anomaly wrong Object <%s> in line %d!", false,
+      L"Error! ScriptError: anomaly ce Missing ; in line %d!", L"Error! ScriptError: anomaly gp Missing ; in line %d!" },
+    { L"trigger", 29, { { L"GetById", ESO_GET_BY_ID, AF_FUNCTION }, Parent, ByKey, Create }, 4, false, OF_NONE, 1,
+      L"Error! ScriptError: trigger wrong Object <%s> in line %d!", false, nullptr, nullptr },
+    { L"tutorialHint", 73, {}, 0, false, OF_NONE, 0, nullptr, false, nullptr, nullptr },
+    { L"scenery", 31, { ByKey, Create }, 2, false, OF_MESH | OF_MESH_PARTS, 1,
+      L"Error! ScriptError: scenery wrong Object <%s> in line %d!", false, nullptr, nullptr },
+    { L"radiationarea", 91, { ByKey, Create }, 2, false, OF_NONE, 1,
+      L"Error! ScriptError: radiationarea wrong Object <%s> in line %d!", false, nullptr, nullptr },
+    { L"world", 97, {}, 0, false, OF_NONE, 0, nullptr, false, nullptr, nullptr },
+    { L"encounter", 71, { ByKey, Create }, 2, false, OF_NONE, 1, L"Error! ScriptError <%s> encounter wrong Object <%s> in line %d!",
+      true, nullptr, nullptr },
+    { L"aiboT", 79, {}, 0, false, OF_NONE, 0, nullptr, false, nullptr, nullptr },
+    { L"freelanceMissions", 68, {}, 0, true, OF_NONE, 0, nullptr, false, nullptr, nullptr },
+    { L"player", 45, {}, 0, false, OF_NONE, 0, nullptr, false, nullptr, nullptr },
+    { L"screen", 57, {}, 0, true, OF_NONE, 0, nullptr, false, nullptr, nullptr },
+    { L"scriptobject", 67, {}, 0, false, OF_NONE, 0, nullptr, false, nullptr, nullptr },
+};
+
+// Quests, objectives and captain's logs: operands run from the next free slot (1 after a
+// key, else 0), and a create reads no function name.
+struct FreeSlotGrammar {
+    const wChar* Keyword;
+    uint16_t     Code;
+    bool         HasCreateEx;
+    const wChar* WrongObject;
+};
+const FreeSlotGrammar FreeSlotGrammars[] = {
+    { L"quest", 86, false, L"Error! ScriptError <%s> quest wrong Object <%s> in line %d!" },
+    { L"objective", 85, true, L"Error! ScriptError <%s> objective wrong Object <%s> in line %d!" },
+    { L"captainLog", 47, false, L"Error! ScriptError <%s> captainLog wrong Object <%s> in line %d!" },
 };
 
 // Statements whose operands all run from slot 0 to ";".
 const KeywordCode RunFromZeroKeywords[] = {
     { L"soundFromFile", 54 }, { L"sound", 53 },   { L"music", 55 },     { L"sound3d", 51 },   { L"real3dSound", 52 },
     { L"dialogue", 48 },      { L"string", 69 },  { L"scriptparent", 66 }, { L"explosion", 37 }, { L"shockwave", 38 },
-    { L"debris", 41 },        { L"RocketDebris", 42 }, { L"3dbillboard", 77 }, { L"freelanceMissions", 68 },
-};
-
-// The shared function names that the interpreter's own commands use.
-const KeywordCode SharedFunctions[] = {
-    { L"GetPosition", 200 }, { L"GetRadius", 204 }, { L"GetValue", 211 }, { L"SetValue", 212 }, { L"Delete", 213 },
-    { L"CreateGlobal", 223 }, { L"CreateLocal", 224 }, { L"CreateLocalEx", 225 }, { L"CreateLocalLinked", 226 },
-    { L"GetMesh", 227 }, { L"GetParticle", 228 }, { L"GetDefault", 232 }, { L"SetDefault", 233 }, { L"SetTarget", 235 },
-    { L"GetSort", 238 }, { L"GetDirection", 239 }, { L"MoveTo", 240 }, { L"Show", 248 }, { L"Cancel", 249 },
-    { L"GetGlobalPosFromLocal", 265 }, { L"RotateTo", 311 }, { L"GetKeyName", 324 }, { L"GetModel", 325 },
-    { L"GetFloat", 327 }, { L"SetFloat", 328 }, { L"GetInt", 329 }, { L"SetInt", 330 }, { L"SetHPRelativ", 332 },
-    { L"SetTargetObject", 355 }, { L"SetGroup", 356 }, { L"ShowLine", 890 }, { L"ShowText", 891 },
-    { L"ShowNotification", 892 },
+    { L"debris", 41 },        { L"RocketDebris", 42 }, { L"3dbillboard", 77 },
+    { L"virtualshockwave", 39 }, { L"virtualshockwaveEx", 40 },
 };
 
 // The Game object's name table: every function a "game" statement may name.
@@ -205,7 +296,6 @@ private:
     // A ";" before the sub-function ends the statement there (the token stays ";").
     int ModelAndPart()
     {
-        C->Clause = -1;
         for (int slot = 0; slot < 2; slot++) {
             if (!Read() || Is(L";")) {
                 return slot;
@@ -213,9 +303,7 @@ private:
             Bind(slot);
         }
         Read();
-        if (Is(L"SetVisible")) {
-            C->Clause = 801;
-        }
+        S->ProcessScriptObjectSubFunction(C, Token);
         return 2;
     }
     // "GetMesh": the mesh function's operands run from slot 2.
@@ -240,8 +328,284 @@ private:
             }
             Bind(bound++);
         }
-        ExpectSemicolon(L"Error! ScriptError: freeassembly GetParticle Missing ; in line %d! <%s>");
+        Closing(L"Error! ScriptError: assemblyex (GetParticle) Missing ; in line %d!", false);
         return bound;
+    }
+
+    // The closing ";" of a form with a fixed number of tokens; the line names the script
+    // first where it has two placeholders.
+    void Closing(const wChar* message, bool withPath)
+    {
+        Read();
+        if (Is(L";")) {
+            return;
+        }
+        if (withPath) {
+            LogMessage(message, S->ScriptPath, Line);
+        } else {
+            LogMessage(message, Line);
+        }
+    }
+
+    void WrongObject(const wChar* message, bool withPath)
+    {
+        if (!message) {
+            return;
+        }
+        if (withPath) {
+            LogMessage(message, S->ScriptPath, Token, Line);
+        } else {
+            LogMessage(message, Token, Line);
+        }
+    }
+
+    // The access word just read: its entry, the object-access code set; null (code 0 and
+    // the keyword's line) for any other token.
+    const AccessWord* Access(const AccessWord* words, int count, const wChar* wrong, bool wrongHasPath)
+    {
+        for (int i = 0; i < count; i++) {
+            if (Is(words[i].Word)) {
+                C->SubCode = words[i].Access;
+                return &words[i];
+            }
+        }
+        C->SubCode = 0;
+        WrongObject(wrong, wrongHasPath);
+        return nullptr;
+    }
+
+    // The function name just read, through the shared table or the class's own; the name is
+    // also kept as the record's text.
+    void FunctionName(bool shared)
+    {
+        if (shared) {
+            S->ProcessScriptObjectFunction(C, Token);
+        } else {
+            S->ProcessScriptObjectClassFunction(C->Code, C, Token);
+        }
+        SetText(Token);
+    }
+
+    // Mesh form: the part's index into the next slot, the part's function, then the rest
+    // from the slot after the index.
+    void MeshForm(int slot)
+    {
+        if (!Read() || Is(L";")) {
+            C->ValueCount = slot;
+            return;
+        }
+        Bind(slot);
+        Read();
+        S->ProcessScriptObjectSubFunction(C, Token);
+        C->ValueCount = slot + 1 + RunFrom(slot + 1);
+    }
+
+    // Particle form: the emitter's index into slot 1, the part's function, one value into
+    // slot 2 and, to set the visibility, two more into 3 and 4; then ";".
+    void ParticleForm(const wChar* closing)
+    {
+        int bound = 1;
+        if (!Read() || Is(L";")) {
+            C->ValueCount = bound;
+            return;
+        }
+        Bind(1);
+        Read();
+        S->ProcessScriptObjectSubFunction(C, Token);
+        bound = 2;
+        const int values = C->Clause == 801 ? 3 : 1;
+        for (int k = 0; k < values; k++) {
+            if (!Read() || Is(L";")) {
+                C->ValueCount = bound;
+                return;
+            }
+            Bind(bound++);
+        }
+        C->ValueCount = bound;
+        Closing(closing, false);
+    }
+
+    // Event form: the event's name, then ";".
+    void EventForm(const wChar* closing, bool withPath)
+    {
+        Read();
+        S->ProcessScriptObjectSubFunction(C, Token);
+        Closing(closing, withPath);
+    }
+
+    const ObjectGrammar* FindGrammar(const wChar* keyword) const
+    {
+        for (const ObjectGrammar& g : ObjectGrammars) {
+            if (wcscmp(g.Keyword, keyword) == 0) {
+                return &g;
+            }
+        }
+        return nullptr;
+    }
+    const FreeSlotGrammar* FindFreeSlotGrammar(const wChar* keyword) const
+    {
+        for (const FreeSlotGrammar& g : FreeSlotGrammars) {
+            if (wcscmp(g.Keyword, keyword) == 0) {
+                return &g;
+            }
+        }
+        return nullptr;
+    }
+
+    // An object statement: keyword, access word (and its key), function name, then its
+    // operands in the function's form.
+    void ObjectStatement(const ObjectGrammar& g)
+    {
+        C->Code = g.Code;
+        C->ValueCount = 0;
+        if (g.Code == 29) {
+            C->OperandCount = 2;
+        } else if (g.Code == 57) {
+            C->OperandCount = 4;
+        }
+        uint8_t follow = AF_FUNCTION;
+        if (g.WordCount > 0) {
+            Read();
+            const AccessWord* word = Access(g.Words, g.WordCount, g.WrongObject, g.WrongObjectHasPath);
+            follow = word ? word->Follow : AF_FUNCTION;
+            if (follow & AF_KEY) {
+                Read();
+                BindString(0);
+                C->ValueCount = 1;
+            }
+            if (follow & AF_MAKES) {
+                C->ValueCount = RunFrom(0);
+                return;
+            }
+            if (follow & AF_NO_FUNCTION) {
+                C->ValueCount = g.RunFirst + RunFrom(g.RunFirst);
+                return;
+            }
+        }
+        Read();
+        wChar written[TOKEN_SIZE];
+        copywchar(Token, written);
+        FunctionName(g.SharedTable);
+        const bool mesh = ((g.Forms & OF_MESH) && wcscmp(written, L"GetMesh") == 0) ||
+                          ((g.Forms & OF_MESH_PARTS) && (wcscmp(written, L"GetParticle") == 0 || wcscmp(written, L"GetLightEmitter") == 0)) ||
+                          ((g.Forms & OF_MESH_BY_ID) && C->FunctionId == 227);
+        if (mesh) {
+            MeshForm(C->ValueCount);
+        } else if ((g.Forms & OF_PARTICLE) && wcscmp(written, L"GetParticle") == 0) {
+            ParticleForm(g.ParticleClosing);
+        } else if ((g.Forms & OF_EVENT) && wcscmp(written, L"CallEvent") == 0) {
+            EventForm(g.EventClosing, g.Code == 19 || g.Code == 20 || g.Code == 21);
+        } else {
+            C->ValueCount = g.RunFirst + RunFrom(g.RunFirst);
+        }
+    }
+
+    // "quest", "objective", "captainLog": a key or a create; the function unless created;
+    // operands from the next free slot.
+    void FreeSlotStatement(const FreeSlotGrammar& g)
+    {
+        static const AccessWord words[] = { ByKey, { L"Create", ESO_CREATE, AF_NO_FUNCTION },
+                                            { L"CreateEx", ESO_CREATE_EX, AF_NO_FUNCTION } };
+        C->Code = g.Code;
+        C->ValueCount = 0;
+        Read();
+        const AccessWord* word = Access(words, g.HasCreateEx ? 3 : 2, g.WrongObject, true);
+        const uint8_t follow = word ? word->Follow : AF_FUNCTION;
+        if (follow & AF_KEY) {
+            Read();
+            BindString(0);
+            C->ValueCount = 1;
+        }
+        if (!(follow & AF_NO_FUNCTION)) {
+            Read();
+            FunctionName(false);
+        }
+        const int first = C->ValueCount;
+        C->ValueCount = first + RunFrom(first);
+    }
+
+    // One operand into slot 1, then ";"; the number bound.
+    int OneOperandAndClose(const wChar* closing)
+    {
+        if (!Read() || Is(L";")) {
+            return 0;
+        }
+        Bind(1);
+        Closing(closing, wcsstr(closing, L"<%s>") != nullptr);
+        return 1;
+    }
+
+    // "globalobject" (by key) and "waypoint" (by key, or created from operands at slot 0):
+    // the shared function, one operand into slot 1, ";".
+    void KeyedOneOperand(const wChar* wrong, bool wrongHasPath, const wChar* closing, bool closingHasPath, bool creates)
+    {
+        static const AccessWord words[] = { ByKey, Create };
+        Read();
+        const AccessWord* word = Access(words, creates ? 2 : 1, wrong, wrongHasPath);
+        C->ValueCount = 0;
+        if (word && (word->Follow & AF_MAKES)) {
+            C->ValueCount = RunFrom(0);
+            return;
+        }
+        if (word) {
+            Read();
+            BindString(0);
+        }
+        Read();
+        S->ProcessScriptObjectFunction(C, Token);
+        SetText(Token);
+        C->ValueCount = 1;
+        if (Read() && !Is(L";")) {
+            Bind(1);
+            C->ValueCount = 2;
+            Read();
+            if (!Is(L";")) {
+                if (closingHasPath) {
+                    LogMessage(closing, S->ScriptPath, Line);
+                } else {
+                    LogMessage(closing, Line);
+                }
+            }
+        }
+    }
+
+    // "minefield": found by key or created, the next token a text into slot 0 either way;
+    // a function name only after the key.
+    void Minefield()
+    {
+        static const AccessWord words[] = { { L"GetByKeyName", ESO_GET_BY_KEY_NAME, AF_KEY },
+                                            { L"Create", ESO_CREATE, AF_KEY | AF_NO_FUNCTION } };
+        C->Code = 78;
+        Read();
+        const AccessWord* word = Access(words, 2, L"Error! ScriptError: minefield wrong Object <%s> in line %d!", false);
+        if (word) {
+            Read();
+            BindString(0);
+        }
+        if (!word || !(word->Follow & AF_NO_FUNCTION)) {
+            Read();
+            FunctionName(false);
+        }
+        C->ValueCount = 1 + RunFrom(1);
+    }
+
+    // "randomQuest": by two keys into slots 0 and 1, or the class's general functions; the
+    // function, then operands from slot 2.
+    void RandomQuest()
+    {
+        static const AccessWord words[] = { { L"GetByKeyName", ESO_GET_BY_KEY_NAME, AF_KEY }, { L"General", ESO_GENERAL, AF_FUNCTION } };
+        C->Code = 88;
+        Read();
+        const AccessWord* word = Access(words, 2, L"Error! ScriptError: randomQuest wrong Object <%s> in line %d!", false);
+        if (word && (word->Follow & AF_KEY)) {
+            for (int slot = 0; slot < 2; slot++) {
+                Read();
+                BindString(slot);
+            }
+        }
+        Read();
+        FunctionName(false);
+        C->ValueCount = 2 + RunFrom(2);
     }
 
     void ExpectSemicolon(const wChar* message)
@@ -355,7 +719,7 @@ private:
                 C->OperandCount = 2;
             }
             Read();
-            C->FunctionId = Lookup(SharedFunctions, Token);
+            S->ProcessScriptObjectFunction(C, Token);
             if (C->Code == 60) {
                 Read();
                 BindString(0);
@@ -368,21 +732,33 @@ private:
             Read();
             SetText(Token);
             RunFrom(0);
-        } else if (Is(L"screen")) {
-            C->Code = 57;
-            Read();
-            C->FunctionId = Lookup(SharedFunctions, Token);
-            RunFrom(0);
         } else if (Is(L"parent")) {
+            // The object that runs the script: the function, one operand into slot 1, ";".
             C->Code = 44;
             Read();
-            C->FunctionId = Lookup(SharedFunctions, Token);
-            C->ValueCount = 1 + RunFrom(1);
+            S->ProcessScriptObjectFunction(C, Token);
+            C->ValueCount = 1 + OneOperandAndClose(L"Error! ScriptError <%s> parent Missing ; in line %d!");
+        } else if (Is(L"globalobject")) {
+            C->Code = 33;
+            KeyedOneOperand(L"Error! ScriptError <%s> globalobject wrong Object <%s> in line %d!", true,
+                            L"Error! ScriptError <%s> globalobject Missing ; in line %d!", true, false);
+        } else if (Is(L"waypoint")) {
+            C->Code = 26;
+            KeyedOneOperand(L"Error! ScriptError: waypoint wrong Object <%s> in line %d!", false,
+                            L"Error! ScriptError: waypoint Missing ; in line %d!", false, true);
+        } else if (Is(L"minefield")) {
+            Minefield();
+        } else if (Is(L"randomQuest")) {
+            RandomQuest();
+        } else if (const ObjectGrammar* grammar = FindGrammar(keyword)) {
+            ObjectStatement(*grammar);
+        } else if (const FreeSlotGrammar* quest = FindFreeSlotGrammar(keyword)) {
+            FreeSlotStatement(*quest);
         } else if (Is(L"freeassembly")) {
             // The function first, then the model number and its operands from slot 0.
             C->Code = 72;
             Read();
-            C->FunctionId = Lookup(SharedFunctions, Token);
+            S->ProcessScriptObjectFunction(C, Token);
             SetText(Token);
             if (C->FunctionId == 228) {
                 C->ValueCount = ParticleOperands();
@@ -410,14 +786,12 @@ private:
             } else if (Is(L"GetObject")) {
                 C->SubCode = 178;
             } else {
-                LogMessage(L"Error! ScriptError <%s> asteroid wrong Object <%s> in line %d!", S->ScriptPath, Token, Line);
+                // Read on as if no access word had been written: the next token is the function.
+                LogMessage(L"Error! ScriptError: asteroid wrong Object <%s> in line %d!", Token, Line);
                 C->SubCode = 0;
-                C->FunctionId = Lookup(SharedFunctions, Token);
-                C->ValueCount = 4 + RunFrom(4);
-                return;
             }
             Read();
-            C->FunctionId = Lookup(SharedFunctions, Token);
+            S->ProcessScriptObjectFunction(C, Token);
             C->ValueCount = 4 + RunFrom(4);
         } else if (Is(L"camera")) {
             // No object access word: the function name, then operands from slot 0.

@@ -294,6 +294,12 @@ public:
     int32_t UpdateScriptSystemEngine_ESC_Game(ScriptCommand* command, int32_t line, bool noPause);
     int32_t UpdateScriptSystemEngine_Camera(ScriptCommand* command, int32_t line, bool noPause);
     void    ProcessScriptObjectCameraFunction(ScriptCommand* command, const wChar* name);
+    // The shared object function names (Function, 0xFFFF and a line when unknown), the part
+    // functions and events (SubFunction, kept and a line when unknown), and the function
+    // names of the classes with a table of their own, by the statement's command code.
+    void    ProcessScriptObjectFunction(ScriptCommand* command, const wChar* name);
+    void    ProcessScriptObjectSubFunction(ScriptCommand* command, const wChar* name);
+    void    ProcessScriptObjectClassFunction(uint16_t code, ScriptCommand* command, const wChar* name);
     // "explosion", "shockwave", "debris", "RocketDebris" and "3dbillboard".
     int32_t UpdateScriptSystemEngine_Effect(ScriptCommand* command, int32_t line);
     // "freeassembly": the script's free models.

@@ -160,10 +160,12 @@ TEST_F(ScriptStatements, AcceptedOnlyStatementsReportTheRest)
           "Error! ScriptError <Cmd.sal>: ESC_GloabalEvent function (Launch) not exist! LineNo:1" },
         { "globalevent case matters", "globalevent set Harvest ;",
           "Error! ScriptError <Cmd.sal>: ESC_GloabalEvent function (set) not exist! LineNo:1" },
-        { "a station statement", "station Harbour Open ;", nullptr },
-        { "a video statement", "video Intro Play ;", nullptr },
-        { "freelanceMissions", "freelanceMissions Start 3 ;",
-          "Error! ScriptError <Cmd.sal>: ESC_FreelanceMissions function (0) not exist! LineNo:1" },
+        { "a station statement", "station GetByKeyName Harbour Open ;", nullptr },
+        { "a video statement", "video GetByKeyName Intro Play ;", nullptr },
+        { "freelanceMissions", "freelanceMissions Update 3 ;",
+          "Error! ScriptError <Cmd.sal>: ESC_FreelanceMissions function (305) not exist! LineNo:1" },
+        { "freelanceMissions, a name no table knows", "freelanceMissions Start 3 ;",
+          "Error! ScriptError: wrong Function <Start> in line 1 in script <Cmd.sal>!" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
