@@ -1,7 +1,8 @@
 // The ".sal" text parser: a stream of whitespace-separated tokens, one command record per
 // statement, every operand bound to a stack index here so that a run never looks a name up.
-// The object classes' own section parsers come with the script bindings; until then their
-// statements are read in the common object form (function name, operands to ";").
+// Object statements follow their class's grammar (access word, key, function, form); the
+// classes with a section parser of their own that is not written yet are read in the
+// common object form (function name, operands to ";").
 
 #include "QE_ScriptSystem.h"
 #include "QE_FileIO.h"
