@@ -3,20 +3,16 @@
 // (a mesh, an emitter) or fired on it.
 
 #include "QE_ScriptSystem.h"
+#include "QE_ScriptKeywords.h"
 #include "QE_Log.h"
 
 #include <cwchar>
 
 namespace {
 
-struct NamedId {
-    const wChar* Name;
-    uint16_t     Id;
-};
-
 // Filed by initial: the look-up compares a name only with the entries of its first letter
 // (G, S, C, A, R) or, for any other letter, with the rest.
-const NamedId SharedG[] = {
+const KeywordCode SharedG[] = {
     { L"GetPosition", 200 }, { L"GetRotation", 202 }, { L"GetRadius", 204 }, { L"GetEnabled", 206 }, { L"GetType", 209 },
     { L"GetValue", 211 }, { L"GetRndPosition", 215 }, { L"GetRndPositionLoc", 216 }, { L"GetRandomEffectPosition", 217 },
     { L"GetRandomEffectPositionLocal", 218 }, { L"GetSpeed", 219 }, { L"GetMesh", 227 }, { L"GetParticle", 228 },
@@ -33,7 +29,7 @@ const NamedId SharedG[] = {
     { L"GetMode", 335 }, { L"GetFriendFoe", 600 }, { L"GetDockEnabled", 619 }, { L"GetId", 628 }, { L"Get", 10004 },
     { L"GetElementNum", 10013 },
 };
-const NamedId SharedS[] = {
+const KeywordCode SharedS[] = {
     { L"SetPosition", 201 }, { L"SetRotation", 203 }, { L"SetRadius", 205 }, { L"SetEnabled", 207 }, { L"SetEnabledEx", 208 },
     { L"SetType", 210 }, { L"SetValue", 212 }, { L"SetSpeed", 220 }, { L"Shake", 231 }, { L"SetDefault", 233 },
     { L"SetZoom", 234 }, { L"SetTarget", 235 }, { L"SetCanRepair", 237 }, { L"SetInvulnerable", 242 },
@@ -53,17 +49,17 @@ const NamedId SharedS[] = {
     { L"SetGroup", 356 }, { L"SetFriendFoe", 601 }, { L"SetDockEnabled", 618 }, { L"ShowLine", 890 }, { L"ShowText", 891 },
     { L"ShowNotification", 892 },
 };
-const NamedId SharedC[] = {
+const KeywordCode SharedC[] = {
     { L"Create", 221 }, { L"CreateEx", 222 }, { L"CreateGlobal", 223 }, { L"CreateLocal", 224 }, { L"CreateLocalEx", 225 },
     { L"CreateLocalLinked", 226 }, { L"CallEvent", 236 }, { L"CreateScript", 255 },
 };
-const NamedId SharedA[] = {
+const KeywordCode SharedA[] = {
     { L"Add", 10005 },
 };
-const NamedId SharedR[] = {
+const KeywordCode SharedR[] = {
     { L"ReleaseScript", 256 }, { L"RotateTo", 311 }, { L"Remove", 10007 }, { L"RemoveAll", 10008 }, { L"RemoveVal", 10017 },
 };
-const NamedId SharedOther[] = {
+const KeywordCode SharedOther[] = {
     { L"Delete", 213 }, { L"Exist", 214 }, { L"VectorTo", 230 }, { L"MoveTo", 240 }, { L"LockRotation", 285 },
     { L"Update", 305 }, { L"VectorRight", 333 }, { L"VectorUp", 334 }, { L"PlayAnimationGraph", 336 },
     { L"PauseAnimationGraph", 337 }, { L"FinishAnimationGraph", 339 }, { L"PlayAllAnimationGraphs", 340 },
@@ -71,7 +67,7 @@ const NamedId SharedOther[] = {
 };
 
 // Part functions first (800 to 811), then the events, in the order they are compared.
-const NamedId SubFunctions[] = {
+const KeywordCode SubFunctions[] = {
     { L"GetVisible", 800 }, { L"SetVisible", 801 }, { L"GetPosition", 802 }, { L"SetPosition", 803 },
     { L"GetRotation", 804 }, { L"SetRotation", 805 }, { L"GetAngularVel", 806 }, { L"SetAngularVel", 807 },
     { L"SetColor", 808 }, { L"SetTransparent", 809 }, { L"SetScale", 810 }, { L"SetLight", 811 },
@@ -81,18 +77,6 @@ const NamedId SubFunctions[] = {
     { L"OnDisable", 835 }, { L"OnRepair", 836 }, { L"OnDock", 830 }, { L"OnEnterSpawnRadius", 831 },
     { L"OnExitSpawnRadius", 832 }, { L"OnSpawnDefence", 833 },
 };
-
-template <size_t N>
-bool Find(const NamedId (&table)[N], const wChar* name, uint16_t* id)
-{
-    for (const NamedId& entry : table) {
-        if (wcscmp(entry.Name, name) == 0) {
-            *id = entry.Id;
-            return true;
-        }
-    }
-    return false;
-}
 
 }   // namespace
 
@@ -108,17 +92,16 @@ void CScriptSystem::ProcessScriptObjectFunction(ScriptCommand* command, const wC
 {
     command->FunctionId = 0xFFFF;
     const wChar* text = name ? name : L"";
-    uint16_t id = 0xFFFF;
-    bool found = false;
+    uint16_t id = SCRIPT_UNKNOWN_NAME;
     switch (text[0]) {
-    case L'G': found = Find(SharedG, text, &id); break;
-    case L'S': found = Find(SharedS, text, &id); break;
-    case L'C': found = Find(SharedC, text, &id); break;
-    case L'A': found = Find(SharedA, text, &id); break;
-    case L'R': found = Find(SharedR, text, &id); break;
-    default: found = Find(SharedOther, text, &id); break;
+    case L'G': id = Lookup(SharedG, text); break;
+    case L'S': id = Lookup(SharedS, text); break;
+    case L'C': id = Lookup(SharedC, text); break;
+    case L'A': id = Lookup(SharedA, text); break;
+    case L'R': id = Lookup(SharedR, text); break;
+    default: id = Lookup(SharedOther, text); break;
     }
-    if (found) {
+    if (id != SCRIPT_UNKNOWN_NAME) {
         command->FunctionId = id;
         return;
     }
@@ -137,8 +120,8 @@ and the record's sub-function left as it was.
 void CScriptSystem::ProcessScriptObjectSubFunction(ScriptCommand* command, const wChar* name)
 {
     const wChar* text = name ? name : L"";
-    uint16_t id = 0;
-    if (Find(SubFunctions, text, &id)) {
+    const uint16_t id = Lookup(SubFunctions, text);
+    if (id != SCRIPT_UNKNOWN_NAME) {
         command->Clause = (int16_t)id;
         return;
     }

@@ -5,6 +5,7 @@
 // common object form (function name, operands to ";").
 
 #include "QE_ScriptSystem.h"
+#include "QE_ScriptKeywords.h"
 #include "QE_FileIO.h"
 #include "QE_Log.h"
 #include "QE_String.h"
@@ -15,12 +16,7 @@
 namespace {
 
 const int TOKEN_SIZE = 256;
-const uint16_t UNKNOWN_FUNCTION = 0xFFFF;
-
-struct KeywordCode {
-    const wChar* Keyword;
-    uint16_t     Code;
-};
+const uint16_t UNKNOWN_FUNCTION = SCRIPT_UNKNOWN_NAME;
 
 // Object statements of the classes whose section parsers come with their executors: read
 // in the common form until then (function name as the text, operands into slots 1, 2, ...).
@@ -201,17 +197,6 @@ const KeywordCode MathFunctions[] = {
     { L"Cross", 140 },     { L"Dot", 141 },       { L"Float3GetX", 142 },  { L"Float3GetY", 143 }, { L"Float3GetZ", 144 },
     { L"FloatToFloat3", 145 }, { L"IntersectLineSphere", 146 },
 };
-
-uint16_t Lookup(const KeywordCode* table, size_t count, const wChar* name)
-{
-    for (size_t i = 0; i < count; i++) {
-        if (wcscmp(table[i].Keyword, name) == 0) {
-            return table[i].Code;
-        }
-    }
-    return UNKNOWN_FUNCTION;
-}
-template <size_t N> uint16_t Lookup(const KeywordCode (&table)[N], const wChar* name) { return Lookup(table, N, name); }
 
 class Parser {
 public:
