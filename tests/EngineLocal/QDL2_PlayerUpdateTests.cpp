@@ -446,8 +446,8 @@ TEST_F(PlayerUpdate, EachConditionRaisesTheShippedNoticeOfItsMeaning)
             }
         }
         const std::string key = c.Key;
-        ASSERT_EQ(std::vector<std::wstring>{ std::wstring(key.begin(), key.end()) }, keys);
-        if (c.RiotingClass >= 0) {
+        EXPECT_EQ(std::vector<std::wstring>{ std::wstring(key.begin(), key.end()) }, keys);
+        if (c.RiotingClass >= 0 && keys.size() == 1) {
             EXPECT_EQ(c.RiotingClass, raised->Value);   // the class and the need it lacks
             EXPECT_EQ(4, raised->Value2);
         }
