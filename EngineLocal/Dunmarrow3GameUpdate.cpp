@@ -59,6 +59,7 @@
 #include <cwchar>
 
 void (*GameUpdateTrace)(const char* step) = nullptr;
+EngineMutex GameDataLock;
 
 static void Step(const char* name)
 {
@@ -378,7 +379,11 @@ static void UpdateVillagers()
     }
     CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
     StartProfileTimer(PROFILE_VILLAGER_JOBS);
-    AssignGameVillagerJobs(&humans);
+    {
+        EngineMutexGuard dataLock(GameDataLock);
+        Step("VillagerJobs");
+        AssignGameVillagerJobs(&humans);
+    }
     RefreshHumanJobValues(humans);
     for (uint32_t i = 0; i < humans.ElementNum(); i++) {
         if (!humans[i]->RemovalFlag) {

@@ -5,6 +5,7 @@
 
 #include "QE_Types.h"
 #include "QE_Math.h"
+#include "QE_Mutex.h"
 
 #include <cstdint>
 
@@ -20,6 +21,12 @@ const int POPUP_CONFIRMED     = 3;
 const float TOOL_CLICK_PIXELS = 5.0f;          // a right-button release nearer than this to its press is a click
 
 void GameUpdate();
+
+// The game-data lock: the update holds it while it hands out the villagers' jobs (their
+// bindings, destinations and the objects' workers change then), and not over the villagers'
+// own steps. Code on another thread that reads those takes it first. The job assignment
+// itself never takes it, so a caller may hold it around the assignment.
+extern EngineMutex GameDataLock;
 
 // Receives the name of each step of the update as it runs, while set (tests record the
 // order with it); null in the game.

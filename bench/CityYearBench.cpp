@@ -85,7 +85,8 @@ int32_t Roll()
 
 int main(int argc, char** argv)
 {
-    const int days = argc > 1 ? std::max(1, atoi(argv[1])) : 360;
+    const int yearDays = CALENDAR_DAYS_PER_MONTH * CALENDAR_MONTHS_PER_YEAR;   // a game year by default
+    const int days = argc > 1 ? std::max(1, atoi(argv[1])) : yearDays;
     const int count = argc > 2 ? std::max(10, atoi(argv[2])) : 1000;
     const int fps = argc > 3 ? std::max(1, atoi(argv[3])) : 30;
     if (!MakeBenchDevice(L"CityYearBench", L"City year benchmark", 320, 240)) {
@@ -238,7 +239,7 @@ int main(int argc, char** argv)
     double monthStart = dayStart;
     const double yearStart = dayStart;
     long long frames = 0, given = 0;
-    int monthlySteps = 0, weeklySteps = 0;
+    int monthlySteps = 0, weeklySteps = 0, newYears = 0;
     double populationCpu = 0.0;
     const uint32_t villagersAtStart = town.ElementNum();
     long long byKind[8] = {};
@@ -246,6 +247,7 @@ int main(int argc, char** argv)
     while ((int)perDay.size() < days) {
         AdvanceGameCalendar(&calendar, step);
         GameGlobal.MonthStarted = calendar.NewMonth;   // the trees grow at each month's start
+        newYears += calendar.NewYear ? 1 : 0;
         professions.HistoryYear = calendar.YearsPlayed;
         DistributeCityWorkers(professions);
         if (calendar.NewDay) {
@@ -345,6 +347,9 @@ int main(int argc, char** argv)
            sorted.back(), total / (double)days, total * 1000.0 / (double)frames);
     printf("population steps: %d monthly, %d weekly, %.2f s CPU; villagers %u at the start, %u at the end\n",
            monthlySteps, weeklySteps, populationCpu, villagersAtStart, town.ElementNum());
+    printf("calendar at the end: year %d, month %d, %d days since the start (%.2f game years), %d new years\n",
+           calendar.Year, calendar.Month, calendar.DaysSinceStart, (double)calendar.DaysSinceStart / (double)yearDays,
+           newYears);
     printf("total: %.2f s CPU for %d game days\n", total, days);
     return 0;
 }

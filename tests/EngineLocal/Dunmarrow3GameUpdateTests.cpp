@@ -32,6 +32,8 @@
 
 #include <cstring>
 #include <functional>
+#include <map>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -461,6 +463,44 @@ TEST_F(GameUpdateTest, FireCarriagesAndGameOver)
     GameUpdate();
     EXPECT_EQ(1, log.Count("ShowGameOverPanel"));   // once
     EXPECT_EQ(1, GameGlobal.GameOverShown);
+}
+
+// The job assignment of a running town is made under the game-data lock, which another
+// thread then cannot take; the villagers' own steps before and after it run without it.
+TEST_F(GameUpdateTest, TheJobAssignmentRunsUnderTheGameDataLock)
+{
+    GameGlobal.GameFlowState = EGPS_INGAME;
+    GameGlobal.Player.TownCentrePlacement = 0;
+    GameGlobal.Villagers.Humans.Add(new CMVOrvaneHuman);   // a town with people: no game over
+    auto freeForAnotherThread = [] {
+        bool taken = false;
+        std::thread other([&] {
+            taken = GameDataLock.Mutex.try_lock();
+            if (taken) {
+                GameDataLock.Mutex.unlock();
+            }
+        });
+        other.join();
+        return taken;
+    };
+    std::map<std::string, bool> freeAt;
+    OnStep = [&](const char* step) {
+        const std::string name = step;
+        if (name == "Villagers" || name == "VillagerJobs" || name == "VillagersSecondPass") {
+            freeAt[name] = freeForAnotherThread();
+        }
+    };
+    GameUpdate();
+    const struct {
+        const char* Step;
+        bool        Free;
+    } cases[] = { { "Villagers", true }, { "VillagerJobs", false }, { "VillagersSecondPass", true } };
+    for (const auto& c : cases) {
+        ASSERT_EQ(1u, freeAt.count(c.Step)) << c.Step << " did not run";
+        EXPECT_EQ(c.Free, freeAt[c.Step]) << c.Step;
+    }
+    EXPECT_TRUE(freeForAnotherThread()) << "the update let the lock go";
+    GameGlobal.Villagers.Humans.DeleteAllPointers();
 }
 
 // The town-centre popup: confirming it, pressing back or closing it with back starts the

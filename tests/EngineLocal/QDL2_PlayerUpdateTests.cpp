@@ -19,6 +19,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -378,6 +379,93 @@ TEST_F(PlayerUpdate, ATenthOfADayShowsAndClearsTheNoticesOfUnmetNeeds)
     EXPECT_EQ(0, log.Count("Error! GetFieldId")) << log.Text();
     workers = ClassNeedsAverageRecord();
     ReleaseHUDNotificationList();
+}
+
+// The player update's own notices, over the shipped notifications table: the notice each
+// condition raises is the table's row of that meaning (homeless villagers, no food, no fuel,
+// too few free workers, a riot), and each condition raises that one alone.
+TEST_F(PlayerUpdate, EachConditionRaisesTheShippedNoticeOfItsMeaning)
+{
+    CMVPlayer& player = GameGlobal.Player;
+    CMVOrvaneResources& stock = player.Resources;
+    const int32_t keptKinds = stock.KindCount;
+    stock.KindCount = 2;
+    stock.Stock[0].Category = 7;               // food
+    stock.Stock[1].Category = 5;               // fuel
+    struct Case {
+        const char*    Key;
+        float          Food, Fuel;
+        int32_t        LongHomeless;
+        int32_t        Free;                   // adults without a profession, of 50
+        int32_t        RiotingClass;           // -1: every class content
+        bool           NewDay;                 // the day's step, else the tenth day's second half
+    } cases[] = {
+        { "homeless", 50.0f, 50.0f, 1, 50, -1, false },
+        { "noFood", 0.0f, 50.0f, 0, 50, -1, false },
+        { "noFuel", 50.0f, 1.0f, 0, 50, -1, false },
+        { "noWorkers", 50.0f, 50.0f, 0, 10, -1, true },
+        { "riot", 50.0f, 50.0f, 0, 50, 2, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Key);
+        InitHUDNotificationList();
+        GameGlobal.GameCalendar.DaysSinceStart = 800;   // past the first day and the riots' quiet days
+        stock.Stock[0].Quantity = c.Food;
+        stock.Stock[1].Quantity = c.Fuel;
+        HumanLife.LongHomelessCount = c.LongHomeless;
+        player.AdultCount = 50;
+        HumanLife.WorkerCount[0] = c.Free;
+        HumanLife.WorkerCount[1] = 0;
+        GameGlobal.Saved.RiotActive = 0;
+        GameGlobal.Saved.RiotWaitDuration = 0;
+        GameGlobal.Saved.DaysSinceRiot = 0;
+        // Six adults of each class, their needs met but the rioting class's fifth; the day's
+        // step counts the classes from them.
+        for (int32_t k = 0; k < 4; k++) {
+            for (int32_t n = 0; n < 6; n++) {
+                CMVOrvaneHuman* v = GameGlobal.Villagers.Humans.Add(new CMVOrvaneHuman);
+                v->Age = 300;
+                v->SocialClass = 2 + k;
+                for (int32_t i = 0; i < 10; i++) {
+                    v->SatisfactionIndex[i] = k == c.RiotingClass && i == 4 ? 20.0f : 60.0f;
+                }
+            }
+        }
+        if (c.NewDay) {
+            PlayerNewDay(&player);
+        } else {
+            PlayerTenthDaySecondHalf(&player);
+        }
+        std::vector<std::wstring> keys;
+        const HUDNotification* raised = nullptr;
+        for (uint32_t k = 0; k < GetHUDNotificationCount(); k++) {
+            const HUDNotification* n = GetHUDNotification(k);
+            if (n->Remaining > 0.0f) {
+                keys.push_back(QueryFieldString(70, n->Id, 1));
+                raised = n;
+            }
+        }
+        const std::string key = c.Key;
+        EXPECT_EQ(std::vector<std::wstring>{ std::wstring(key.begin(), key.end()) }, keys);
+        if (c.RiotingClass >= 0 && keys.size() == 1) {
+            EXPECT_EQ(c.RiotingClass, raised->Value);   // the class and the need it lacks
+            EXPECT_EQ(4, raised->Value2);
+        }
+        ReleaseHUDNotificationList();
+        GameGlobal.Villagers.Humans.DeleteAllPointers();
+    }
+    for (ClassNeedsAverageRecord& record : GameGlobal.ClassNeedsAverages) {
+        record = ClassNeedsAverageRecord();
+    }
+    GameGlobal.Saved.RiotActive = 0;
+    HumanLife.LongHomelessCount = 0;
+    HumanLife.WorkerCount[0] = 0;
+    player.AdultCount = 0;
+    for (int32_t k = 0; k < 2; k++) {
+        stock.Stock[k].Category = 0;
+        stock.Stock[k].Quantity = 0.0f;
+    }
+    stock.KindCount = keptKinds;
 }
 
 } // namespace

@@ -534,7 +534,7 @@ void SendHumanToAnimalPenWork(CMVOrvaneAnimalPen* p, CMVOrvaneHuman* v)
     SetAIState(v, EHMN_AIS_GoToWork, 2, false);
     SetAIActionObject(v, p, 5);
     v->SetAINextState(EHMN_AIS_Wait);
-    v->WalkEnd = qeFloat3(0.0f, -1000.0f, 0.0f);   // his wait point: none
+    v->PathTarget = qeFloat3(0.0f, -1000.0f, 0.0f);   // no wait point: no path target
     v->AIDestination = p->Position;
     v->InsideBuilding = 0;
     PlayHumanClip(v, L"Walk1");

@@ -476,7 +476,7 @@ void SendHumanToFarmWork(CMVOrvaneFarm* f, CMVOrvaneHuman* v)
     const bool cultivating = f->Stage >= EFSTG_WaitingWorkers && f->Stage <= EFSTG_WaitingPlanting;
     v->SetAINextState(cultivating ? EHMN_AIS_FarmCultivation : EHMN_AIS_Wait);
     if (!cultivating) {
-        v->WalkEnd = qeFloat3(0.0f, -1000.0f, 0.0f);   // his wait point: none
+        v->PathTarget = qeFloat3(0.0f, -1000.0f, 0.0f);   // no wait point: no path target
     }
     v->InsideBuilding = 0;
     v->AIDestination = f->Position;

@@ -535,7 +535,7 @@ void SendHumanToOrchardWork(CMVOrvaneOrchard* o, CMVOrvaneHuman* v)
     v->SetAINextState(tilling ? EHMN_AIS_OrhcardCultivation : EHMN_AIS_Wait);
     v->AIDestination = tilling ? o->PathStart : o->Position;
     if (!tilling) {
-        v->WalkEnd = qeFloat3(0.0f, -1000.0f, 0.0f);   // his wait point: none
+        v->PathTarget = qeFloat3(0.0f, -1000.0f, 0.0f);   // no wait point: no path target
     }
     v->InsideBuilding = 0;
     PlayHumanClip(v, L"Walk1");

@@ -79,10 +79,10 @@ void CMVOrvaneHuman::SetName(const wChar* name)
 
 void CMVOrvaneHuman::SetAINextState(int32_t state)
 {
-    if (state != AINextState) {
-        SavedNextState = AINextState;
-        AINextState = state;
-    }
+    // Every setting keeps the state it replaces, also the same state set again: the path
+    // error line reports the state that stood before the last assignment, not an older one.
+    SavedNextState = AINextState;
+    AINextState = state;
 }
 
 void CMVOrvaneHuman::SetGridPosition(int32_t x, int32_t z)

@@ -423,7 +423,7 @@ TEST_F(ScriptGame, GameFlowCalendarAndSwitches)
     EXPECT_EQ(Str(s, L"me"), L"Game.sal");
     EXPECT_EQ(Str(s, L"key"), L"");
     EXPECT_EQ(Str(s, L"key2"), L"ORIGFREA");
-    EXPECT_EQ(Side.Notices, std::vector<int32_t>({ 0, 6 }));
+    EXPECT_EQ(Side.Notices, std::vector<int32_t>({ GetFieldId(70, L"noFood"), GetFieldId(70, L"homeless") }));
     EXPECT_TRUE(s->Skippable);
     EXPECT_EQ(GetScriptGameSwitches().InstantCloud, 1);
     EXPECT_EQ(GetScriptGameSwitches().InstantCloudValue, 7);

@@ -25,6 +25,7 @@
 #include "LogCapture.h"
 
 #include <deque>
+#include <functional>
 
 namespace {
 
@@ -388,6 +389,46 @@ TEST_F(JobAssignmentTest, APensFarmerLeavesHisToolAndTheBuildingHeWaitedIn)
     EXPECT_EQ(nullptr, farmer->WorkerTool);
     EXPECT_EQ(-1, farmer->WorkerToolId);
     EXPECT_TRUE(log.Contains("Error! AddWorkerTool id = -1 but WorkerTool Exist"));
+    pen->Workers.ClearPointers();
+}
+
+// A farmer bound to a field that has no work for him yet waits there: he is given no path
+// target, and the end of his last straight-walk test (which the path search reads) is left
+// as it was.
+TEST_F(JobAssignmentTest, AFieldsWaitingFarmerHasNoPathTargetAndKeepsHisWalkEnd)
+{
+    CMVOrvaneFarm* farm = Farms.Add(new CMVOrvaneFarm);
+    farm->Stage = EFSTG_PlantGrowthing;
+    farm->Position = qeFloat3(20.0f, 0.0f, 0.0f);
+    CMVOrvaneOrchard* orchard = Orchards.Add(new CMVOrvaneOrchard);
+    orchard->Stage = EOSTG_Ripening;
+    orchard->Position = qeFloat3(30.0f, 0.0f, 0.0f);
+    CMVOrvaneAnimalPen* pen = Pens.Add(new CMVOrvaneAnimalPen);
+    pen->Stage = 6;
+    pen->Position = qeFloat3(40.0f, 0.0f, 0.0f);
+    struct Case {
+        const char*                 What;
+        std::function<void(CMVOrvaneHuman*)> Bind;
+        const QEActor*              Field;
+    } cases[] = {
+        { "farm", [&](CMVOrvaneHuman* v) { SendHumanToFarmWork(farm, v); }, farm },
+        { "orchard", [&](CMVOrvaneHuman* v) { SendHumanToOrchardWork(orchard, v); }, orchard },
+        { "pen", [&](CMVOrvaneHuman* v) { SendHumanToAnimalPenWork(pen, v); }, pen },
+    };
+    for (const Case& c : cases) {
+        CMVOrvaneHuman* farmer = Person(9, 10.0f);
+        farmer->PathTarget = qeFloat3(60.0f, 0.0f, 60.0f);
+        farmer->WalkEnd = qeFloat3(7.5f, 0.0f, 3.5f);
+        c.Bind(farmer);
+        EXPECT_EQ(c.Field, farmer->AIActionObject) << c.What;
+        EXPECT_EQ(EHMN_AIS_Wait, farmer->AINextState) << c.What;
+        EXPECT_FLOAT_EQ(-1000.0f, farmer->PathTarget.y) << c.What;
+        EXPECT_FLOAT_EQ(7.5f, farmer->WalkEnd.x) << c.What;
+        EXPECT_FLOAT_EQ(0.0f, farmer->WalkEnd.y) << c.What;
+        EXPECT_FLOAT_EQ(3.5f, farmer->WalkEnd.z) << c.What;
+    }
+    farm->Workers.ClearPointers();
+    orchard->Workers.ClearPointers();
     pen->Workers.ClearPointers();
 }
 

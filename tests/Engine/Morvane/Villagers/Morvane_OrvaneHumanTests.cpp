@@ -96,7 +96,7 @@ TEST(VillagerRecord, NamesAreCutToTheirFieldAndTheNextStateIsRemembered)
         EXPECT_EQ(c.Kept, Narrow(villager.Name));
         EXPECT_EQ(c.Reported, log.Contains("Error, void copywchar(), Str1Source larger than destination")) << c.Kept;
     }
-    struct Step { int32_t Next; int32_t Last; } steps[] = { { 5, 0 }, { 5, 0 }, { 9, 5 }, { 2, 9 } };
+    struct Step { int32_t Next; int32_t Last; } steps[] = { { 5, 0 }, { 5, 5 }, { 9, 5 }, { 2, 9 }, { 2, 2 } };
     for (const Step& s : steps) {
         villager.SetAINextState(s.Next);
         EXPECT_EQ(s.Next, villager.AINextState);
