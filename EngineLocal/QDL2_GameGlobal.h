@@ -270,7 +270,7 @@ public:
     int64_t                 ResetValue = 1000;
     wChar                   GameFileName[260]; // name of the game in play
     int32_t                 GameState = GS_START;   // main loop state; main thread only
-    int32_t                 SaveVersion = 0;   // 149 after the new-game reset
+    int32_t                 SaveVersion = 0;   // SaveFormatVersion after the new-game reset
     wChar                   VersionText[32];
     wChar                   VersionTextB[32];
     int32_t                 GameStatus = 0;    // shown by the developer console

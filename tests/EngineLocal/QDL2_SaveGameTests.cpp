@@ -229,13 +229,13 @@ TEST_F(SaveGame, RoundTripGivesTheSameFileAndTheSameGame)
     ASSERT_TRUE(GameGlobal.LoadGameFromFile(L"Saves\\First.zrs"));
     EXPECT_EQ(13, GameGlobal.GameplayValues.EventTimerCounter);
     EXPECT_EQ(4, GameGlobal.GameEvents.EventCounter);
-    EXPECT_TRUE(log.Contains("SaveVersion <149>"));
+    EXPECT_TRUE(log.Contains("SaveVersion <150>"));
     EXPECT_TRUE(log.Contains("LoadGameFromFile <EndOfSave>"));
     EXPECT_TRUE(log.Contains("LoadWeatherFromBinSaveFile <Weath>"));
     EXPECT_TRUE(log.Contains("GameDificultyId: 2"));
     // A riot that was running starts its opening script again.
     EXPECT_TRUE(log.Contains("LoadScriptSystemFromFile NNN <Data\\Scripts\\CutScenes\\Rioting_Small_Start.sal>"));
-    EXPECT_EQ(149, GameGlobal.LoadedSaveVersion);
+    EXPECT_EQ(SaveFormatVersion, GameGlobal.LoadedSaveVersion);
 
     const SavedGameValues& s = GameGlobal.Saved;
     EXPECT_STREQ(L"Brackenford", s.TownName);
@@ -434,7 +434,7 @@ TEST_F(SaveGame, FileLayoutBeginsWithVersionAndMapKeyAndEndsWithTheEndTag)
     ASSERT_GT(bytes.size(), 200u);
     int32_t version = 0;
     memcpy(&version, bytes.data(), 4);
-    EXPECT_EQ(149, version);
+    EXPECT_EQ(SaveFormatVersion, version);
     EXPECT_EQ(Utf16Field(L"Greenvale", 64), bytes.substr(4, 128));
     EXPECT_EQ(Utf16Field(L"EndOfSave", 10), bytes.substr(bytes.size() - 20));
     // "Tree" takes 16 bytes; no trees and no falling trees are two ints 0.
@@ -854,7 +854,7 @@ TEST_F(SaveGame, TheHeaderReaderListsWhatTheGameSaved)
     list.ReadSaveHeader(L"Saves\\Listed.zrs");
     ASSERT_EQ(1u, list.saveGameData.ElementNum());
     const SaveHeaderInfo* info = list.saveGameData[0];
-    EXPECT_EQ(149, info->Version);
+    EXPECT_EQ(SaveFormatVersion, info->Version);
     EXPECT_STREQ(L"Listed", info->Name);
     EXPECT_STREQ(L"Saves\\Listed.bmp", info->PicturePath);
     EXPECT_STREQ(L"Brackenford", info->TownName);
