@@ -289,6 +289,7 @@ void InstallScriptServiceHooks()
     cutscene.ShowHudPanels = CutsceneShowHud;
     hooks.GameFlowState = &GameGlobal.GameFlowState;
     hooks.CityPlayer = &GameGlobal.Player;
+    hooks.ClassStatsRequested = &GameGlobal.Player.ClassStatsRequested;
     hooks.AddRanchAnimal = [](const wChar* name) { UnlockPenAnimal(name); };
     hooks.HasRanchAnimal = IsPenAnimalUnlocked;
     hooks.Villagers = &GameGlobal.Villagers.Humans;

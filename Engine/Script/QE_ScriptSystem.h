@@ -437,6 +437,9 @@ struct ScriptGameHooks {
     // The city and the game the Game object reads and changes; each null outside a game,
     // where the functions that need it do nothing and write nothing.
     class CMVOrvanePlayer*                          CityPlayer = nullptr;     // population, stock
+    // Raised when a command changed villagers' satisfaction values: the player update then
+    // counts the class statistics again.
+    uint8_t* ClassStatsRequested = nullptr;
     // The pens' animal kinds granted to the city: a grant appends the name, a question
     // compares names exactly.
     void (*AddRanchAnimal)(const wChar* name) = nullptr;
