@@ -103,9 +103,10 @@ void CreateStartingVillagers(const StartingPopulation& start)
         if (families.empty()) {
             return;
         }
+        // The family's children are the father's, as a newborn is (the mother's kin
+        // are found through her spouse).
         CMVOrvaneHuman* father = families[family];
         father->Children.Add(child);
-        father->Spouse->Children.Add(child);
         child->WeekDay = father->WeekDay;
         family = (family + 1) % families.size();
     };

@@ -157,7 +157,7 @@ TEST_F(PlayerCityStart, TheSettlersFollowTheStartingPopulationChoice)
             const CMVOrvaneHuman* v = humans[i];
             if (v->Age >= 144 && v->Gender == 0 && v->Spouse) {
                 perFamily.push_back((int)v->Children.ElementNum());
-                EXPECT_EQ(v->Children.ElementNum(), v->Spouse->Children.ElementNum());
+                EXPECT_EQ(0u, v->Spouse->Children.ElementNum()) << "the family's children are the father's, as a newborn is";
                 for (uint32_t k = 0; k < v->Children.ElementNum(); k++) {
                     EXPECT_EQ(v->WeekDay, v->Children[k]->WeekDay);
                     placed++;
