@@ -178,11 +178,13 @@ TEST_F(GameUpdateTest, TimesGrowByTheFrameDelta)
     QEngine->FrameDelta = 0.25f;
     QEngine->PlayTime = 10.0f;
     GameGlobal.Flow.PlayingTime = 1.0f;
+    GameGlobal.GameCalendar.PlayTime = 3.0f;
     GameGlobal.CameraMode3Time = 5.0f;
     GameGlobal.CameraMode = CAMERA_MODE_SCRIPT;
     GameUpdate();
     EXPECT_FLOAT_EQ(10.25f, QEngine->PlayTime);
     EXPECT_FLOAT_EQ(1.25f, GameGlobal.Flow.PlayingTime);
+    EXPECT_FLOAT_EQ(3.25f, GameGlobal.GameCalendar.PlayTime);
     EXPECT_FLOAT_EQ(0.0f, GameGlobal.CameraMode3Time);
     GameGlobal.CameraMode = 0;
     GameUpdate();

@@ -27,6 +27,7 @@ struct GameCalendarState {
     int32_t DaysSinceStart = 0;                // never reset within a game
     int32_t DayOfYear = 0;                     // days since the year began
     int32_t YearsPlayed = 0;                   // years elapsed: the year index of the histories
+    float   PlayTime = 0.0f;                   // seconds of play since the start, added by the game update
 };
 
 // What the month end needs of the rest of the game; the game installs it, tests may.
@@ -38,7 +39,7 @@ struct GameCalendarServices {
 extern GameCalendarServices GameCalendarServicesTable;
 
 // A game starts or a save is about to be loaded: the month given, its first day, the
-// counters at 0 and no flag. The day length is kept (the rules file's value governs).
+// counters and the play time at 0 and no flag. The day length is kept (the rules file's value governs).
 void InitCalendar(GameCalendarState* calendar, int32_t month);
 // Advances the calendar by the engine root's frame time.
 void UpdateGameCalendar(GameCalendarState* calendar);

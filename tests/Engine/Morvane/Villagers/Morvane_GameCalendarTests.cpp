@@ -170,6 +170,7 @@ TEST_F(Calendar, AStartTakesItsMonthAndKeepsTheDayLength)
     c.DaysSinceStart = 900;
     c.WeekDay = 5;
     c.NewMonth = 1;
+    c.PlayTime = 75.5f;
     InitCalendar(&c, 3);
     EXPECT_EQ(3, c.Month);
     EXPECT_EQ(90, c.DayOfYear);
@@ -180,6 +181,7 @@ TEST_F(Calendar, AStartTakesItsMonthAndKeepsTheDayLength)
     EXPECT_EQ(0, c.DaysSinceStart);
     EXPECT_EQ(0, c.WeekDay);
     EXPECT_EQ(0, c.NewMonth);
+    EXPECT_EQ(0.0f, c.PlayTime);
     EXPECT_EQ(CALENDAR_DEFAULT_DAY_LENGTH, GameCalendarState().DayLength);
 }
 
