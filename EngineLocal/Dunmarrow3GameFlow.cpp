@@ -506,7 +506,7 @@ static void StartNewCity()
 {
     QDL2_GameGlobalClass& game = GameGlobal;
     game.Player.CityStartFlags[0] = 0;         // the game camera's first look at the new town
-    const GameCalendarState& date = game.GameCalendar;
+    const DayCycle& date = game.GameCalendar;
     AddAnnualLog(date.Year, date.Month, (int32_t)date.DayTime, 0, L"", date.Year + 1, 0, 0);
     AddAnnualLog(date.Year, date.Month, (int32_t)date.DayTime, 2, L"LOG_TownFounded", 0, 0, 0);
     if (const CMVPath* path = game.World.GetPathByKeyName(L"NavMesh")) {

@@ -321,7 +321,7 @@ static bool TownCentreBeingPlaced()
 // last villager loop, refreshed before the steps of each frame.
 static void RefreshHumanJobValues(const CContainer<CMVOrvaneHuman>& humans)
 {
-    HumanJobs.YearsElapsed = GameGlobal.GameCalendar.YearsPlayed;
+    HumanJobs.YearsElapsed = GameGlobal.GameCalendar.HistoryYear;
     HumanJobs.PlantTreeDuration = GameGlobal.Player.Rules.PlantTreeDuradion;
     HumanJobs.TreeCutDuration = GameGlobal.Player.Rules.TreeCutDuradion;
     HumanJobs.StoneExploitDuration = GameGlobal.Player.Rules.StoneExploitDuradion;

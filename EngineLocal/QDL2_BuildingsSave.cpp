@@ -803,7 +803,7 @@ bool LoadBuildingsFromSaveFileBin(CMVOrvanePlayer* city, CContainer<CMVOrvanePro
     if (version >= 62) {
         city->InfluenzaLevel = values.Influenza;
     }
-    const int32_t yearsPlayed = GameGlobal.GameCalendar.YearsPlayed;
+    const int32_t yearsPlayed = GameGlobal.GameCalendar.HistoryYear;
     for (int32_t list = 0; list < 4; list++) {
         CContainer<ClassNeedYear>& target = city->ClassMonthlyNeedStats[list];
         const int32_t years = version >= 67 ? (int32_t)values.Classes[list].size() : yearsPlayed + 1;

@@ -369,7 +369,7 @@ public:
     uint8_t                 StoredPanelVisible[4] = { 1, 0, 1, 1 };   // panels 13, 14, 16 and 3
     QuestManager            Quests;            // the campaign's quests, rebuilt for every game
 
-    GameCalendarState       GameCalendar;
+    DayCycle       GameCalendar;
     ResearchManager         Research;          // the research tree, its progress and queue
     SocialPolicyManager     SocialPolicies;    // the decrees: definitions, offers, adopted levels
     GameEventsManager       GameEvents;        // the city's random events (the rules' event timer is its day counter)

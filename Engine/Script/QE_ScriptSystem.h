@@ -446,7 +446,7 @@ struct ScriptGameHooks {
     bool (*HasRanchAnimal)(const wChar* name) = nullptr;
     CContainer<class CMVOrvaneHuman>*               Villagers = nullptr;      // every villager
     CContainer<class CMVOrvaneProductionBuilding>*  Buildings = nullptr;      // every building
-    struct GameCalendarState*                       Calendar = nullptr;
+    struct DayCycle*                       Calendar = nullptr;
     int32_t* GameStatus = nullptr;             // read; 1 while the player's control is off
     void (*SetGameStatus)(int32_t status) = nullptr;   // status 1 takes the player's control away
     // 0 hides every open panel and remembers them; another value shows those again.

@@ -387,7 +387,7 @@ TEST_F(GameFlowLoad, ANewGameTakesNothingOverFromTheGameBefore)
     RequestNewGame(L"Thornmere");
     copywchar(L"Elmstead", SAVE_NAME_UNITS, s.TownName);
     s.MapPreset = 2;
-    InitCalendar(&GameGlobal.GameCalendar, 4);
+    InitDayCycle(&GameGlobal.GameCalendar, 4);
     LoadNewGamePreUpdate();
     GameGlobal.TimedMarkerList = ownList;
     ASSERT_EQ(GS_INGAME, GameGlobal.GameState);

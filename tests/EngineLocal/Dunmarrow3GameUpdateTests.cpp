@@ -197,7 +197,7 @@ TEST_F(GameUpdateTest, TheCalendarAdvancesEachUpdate)
 {
     GameGlobal.GameFlowState = EGPS_INGAME;
     PopupKind = POPUP_TOWN_CENTRE;
-    InitCalendar(&GameGlobal.GameCalendar, 4);
+    InitDayCycle(&GameGlobal.GameCalendar, 4);
     GameGlobal.GameCalendar.DayTime = 29.99f;
     QEngine->FrameDelta = 0.5f;
     QEngine->GameDelta = 0.5f;                 // a fortieth of a day
@@ -209,9 +209,9 @@ TEST_F(GameUpdateTest, TheCalendarAdvancesEachUpdate)
     ASSERT_GT(stock.KindCount, 1);
     stock.Stock[1].Quantity = 12.0f;           // no change during the month recorded it
     GameUpdate();
-    const GameCalendarState& calendar = GameGlobal.GameCalendar;
+    const DayCycle& calendar = GameGlobal.GameCalendar;
     EXPECT_EQ(5, calendar.Month);
-    EXPECT_EQ(12.0f, (*stock.Stock[1].History[(uint32_t)calendar.YearsPlayed])[4]->End) << "the month's closing stock";
+    EXPECT_EQ(12.0f, (*stock.Stock[1].History[(uint32_t)calendar.HistoryYear])[4]->End) << "the month's closing stock";
     EXPECT_EQ(0.0f, calendar.DayTime);
     EXPECT_EQ(1, calendar.NewMonth);           // the calendar's flags stand until its next step
     EXPECT_EQ(1, calendar.NewDay);
@@ -366,7 +366,7 @@ TEST_F(GameUpdateTest, ANewYearUnlocksTheClimateAchievementFromYear25)
         GameGlobal.GameFlowState = EGPS_INGAME;
         PopupKind = POPUP_TOWN_CENTRE;
         // The last moment of the year before: this update's calendar step starts year c.Years.
-        InitCalendar(&GameGlobal.GameCalendar, 11);
+        InitDayCycle(&GameGlobal.GameCalendar, 11);
         GameGlobal.GameCalendar.DayTime = 30.0f;
         GameGlobal.GameCalendar.Year = c.Years - 1;
         QEngine->FrameDelta = 0.05f;

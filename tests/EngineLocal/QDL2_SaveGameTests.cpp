@@ -116,7 +116,7 @@ protected:
         GameGlobal.Player.Weather.StormLock = 1;
         copywchar(L"Greenvale", GameGlobal.StartSettings.LoadMapKey);
         copywchar(L"Brackenford", s.TownName);
-        GameCalendarState& calendar = GameGlobal.GameCalendar;
+        DayCycle& calendar = GameGlobal.GameCalendar;
         calendar.Month = 4;
         calendar.Year = 2;
         calendar.DayTime = 12.5f;
@@ -124,7 +124,7 @@ protected:
         calendar.WeekOfMonth = 1;
         calendar.DaysSinceStart = 852;
         calendar.DayOfYear = 130;
-        calendar.YearsPlayed = 2;
+        calendar.HistoryYear = 2;
         GameGlobal.CalendarTime = 4321.0f;
         // The villager step's live counts are the town's; the citizen display's copy
         // differs so that a header written from it would show.
@@ -245,7 +245,7 @@ TEST_F(SaveGame, RoundTripGivesTheSameFileAndTheSameGame)
     EXPECT_STREQ(L"Greenvale", GameGlobal.StartSettings.LoadMapKey);
     EXPECT_EQ(2, GameGlobal.StartSettings.Difficulty);
     EXPECT_EQ(1, GameGlobal.StartSettings.DisastersLevel);
-    const GameCalendarState& calendar = GameGlobal.GameCalendar;
+    const DayCycle& calendar = GameGlobal.GameCalendar;
     EXPECT_EQ(12.5f, calendar.DayTime);
     EXPECT_EQ(5, calendar.WeekDay);
     EXPECT_EQ(1, calendar.WeekOfMonth);
@@ -253,7 +253,7 @@ TEST_F(SaveGame, RoundTripGivesTheSameFileAndTheSameGame)
     EXPECT_EQ(2, calendar.Year);
     EXPECT_EQ(852, calendar.DaysSinceStart);
     EXPECT_EQ(130, calendar.DayOfYear);
-    EXPECT_EQ(2, calendar.YearsPlayed);
+    EXPECT_EQ(2, calendar.HistoryYear);
     EXPECT_EQ(nextId, ActorIdCounter);
     ASSERT_EQ(2u, GameGlobal.WildAnimals.ElementNum());
     EXPECT_EQ(animalIds[1], GameGlobal.WildAnimals[1]->ActorId);

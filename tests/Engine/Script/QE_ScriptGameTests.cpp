@@ -196,7 +196,7 @@ protected:
     CContainer<CMVOrvaneProductionBuilding>  Buildings;
     CMVOrvaneProductionBuilding*             Hall = nullptr;
     CMVOrvaneProductionBuilding*             House = nullptr;
-    GameCalendarState                        Calendar;
+    DayCycle                        Calendar;
 };
 
 // One statement whose result lands in the int variable r (declared -7 before it).
