@@ -8,6 +8,7 @@
 #include "Dunmarrow3Villagers.h"
 #include "Dunmarrow3GameFlow.h"
 #include "Morvane_Census.h"
+#include "QDL2_StockServices.h"
 #include "Morvane_CityStock.h"
 #include "Morvane_OrvaneFarm.h"
 #include "Morvane_OrvaneOrchard.h"
@@ -198,6 +199,7 @@ TEST_F(PlayerCityStart, ANewCityIsSetUpAndASavedOneLeftToItsFile)
     const int32_t clothes = GetFieldId(STOCK_RESOURCE_TABLE, L"Clothes");
     ASSERT_GE(bean, 0);
     ASSERT_GE(clothes, 0);
+    InstallStockServices();                    // the stock's room is the game's city's
     struct Case {
         bool    Saved;
         int32_t Adults, Children, Infants;
@@ -206,14 +208,15 @@ TEST_F(PlayerCityStart, ANewCityIsSetUpAndASavedOneLeftToItsFile)
     } cases[] = {
         { false, 3, 1, 1, 15.0f, 5.0f, 0, 1 },   // five people: floor(3 P) beans, P clothes
         { false, 4, 1, 1, 18.0f, 6.0f, 6, 1 },
-        { true, 7, 3, 2, 42.0f, 0.0f, 0, 0 },    // the file's stock stands
+        { true, 7, 3, 2, 42.0f, 9.0f, 0, 0 },    // the file's stock stands
     };
     for (const Case& c : cases) {
         GameGlobal.Villagers.Humans.DeleteAllPointers();
         ReleaseClassNeedStats(&city);
         ReleasePopulationStats(&city);
         city.Resources.InitCityResources();
-        city.Resources.GetStock(bean)->Quantity = 42.0f;
+        city.Resources.GetStock(bean)->Quantity = 42.0f;   // as a save read them
+        city.Resources.GetStock(clothes)->Quantity = 9.0f;
         city.ProfessionCounts[2] = 3;
         GameGlobal.StartSettings.LoadFromSave = c.Saved;
         GameGlobal.StartSettings.StartResources = 0;
@@ -234,6 +237,7 @@ TEST_F(PlayerCityStart, ANewCityIsSetUpAndASavedOneLeftToItsFile)
     GameGlobal.StartSettings.LoadFromSave = false;
     ReleaseClassNeedStats(&city);
     ReleasePopulationStats(&city);
+    CityStockServicesTable = CityStockServices();
 }
 
 // Each new day every pile lies a day longer; a food pile (category 7 or 17) goes after more

@@ -680,7 +680,7 @@ TEST_F(SaveGame, DamagedFilesFailAndTheLoadGoesBackToTheFrontEnd)
     const int32_t huge = 0x7fffff00;
     memcpy(&inflated[weather + 16 + 395 * 4], &huge, 4);   // the timeline entry count
     std::string badVersion = good;
-    const int32_t future = 150;
+    const int32_t future = SaveFormatVersion + 1;
     memcpy(&badVersion[0], &future, 4);
     // The calendar follows the version and the map key: day time, week day, week, month.
     const size_t calendarAt = 4 + SAVE_NAME_UNITS * 2;
