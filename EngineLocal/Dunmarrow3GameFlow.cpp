@@ -251,7 +251,8 @@ void LoadSaveOrNewGame()
     }
     game.EditorListD.DeleteAllPointers();
     game.BuildingBarRefresh = 1;
-    ResetCityForLoad(&game.Player);
+    // The city's part of the last game goes with the game's release below (its buildings,
+    // their lists and its histories); the tools' part is reset here.
     ResetPlayerToolsForLoad(&game.Player);
     // A new game must not take over the fire, riot, campaign stage or lists of the game
     // played before it; a saved game reads its own values over these.
@@ -411,8 +412,8 @@ static bool BuildWorld(const wChar* loadName)
     }
     PlaceMinimapSprite();
     LogLoadTimer(L"LoadTimer_2_%0.6f");
-    InitPlayerCity(&game.Player);
-    // The requirement switches of the table, all off: a new game meets them as it goes, a
+    // The player's city for this game, from here to the stock. The requirement switches
+    // of the table, all off: a new game meets them as it goes, a
     // saved game reads its own states into them by key.
     FillRequirementList(&game.Saved.Requirements);
     if (!saved) {
@@ -432,11 +433,8 @@ static bool BuildWorld(const wChar* loadName)
         return false;
     }
     TownLoaded = 0;                            // no town to return to until the next one stands
-    // A new game's difficulty is the front end's choice; a saved game's is in its file.
-    const int32_t chosen = game.StartSettings.Difficulty;
-    const CityDifficultyValues difficulty = GetCityDifficultyValues(chosen);
-    SetCityDifficultyValues(&game.Player, difficulty.Values[0], difficulty.Values[1], difficulty.Values[2]);
-    InitCityPopulationAndResources(&game.Player);
+    // A new town's settlers and stock are made by StartNewCity once the world stands (a
+    // saved game brings its own).
     AddLoadProgress(1500.0f);
     return true;
 }
@@ -472,13 +470,43 @@ static void PaveMapPlazaGround()
     }
 }
 
+/*
+================
+CreateCityPlayer
+
+The empty city of a new game becomes its starting settlement: the first year of its
+histories, the influence maximum of the buildings the map brings, the hall level (the
+highest in an unlimited town), the starting stock for the settlers asked for (a fixed
+amount and a share per head) and the settlers themselves. A saved game keeps the city its
+file brings: only the profession counts are emptied.
+================
+*/
+void CreateCityPlayer(CMVPlayer* player, int32_t adults, int32_t children, int32_t infants)
+{
+    QDL2_GameGlobalClass& game = GameGlobal;
+    memset(player->ProfessionCounts, 0, sizeof(player->ProfessionCounts));
+    if (game.StartSettings.LoadFromSave) {
+        return;
+    }
+    player->Resources.AddResourceHistoryYear();
+    AddClassNeedStatsYear(player);
+    AddPopulationStatsYear(player);
+    RecalculateInfluencePointMax(player);
+    player->TownHallLevel = game.NewGameMode == GAME_MODE_NO_STATISTICS ? 4 : 0;
+    // The stock's shares per head follow the settlers asked for, also when they are too few
+    // to make a town.
+    FillStartingStock(player, game.StartSettings.StartResources, adults + children + infants, game.NewGameMode);
+    CreateStartingVillagers(StartingPopulation{ adults, children, infants });
+    memset(player->ProfessionCounts, 0, sizeof(player->ProfessionCounts));
+}
+
 // Step 16, for a new game: the first lines of the annual log, the navigation points of
 // the map's "NavMesh" path and the city plazas.
 static void StartNewCity()
 {
     QDL2_GameGlobalClass& game = GameGlobal;
     game.Player.CityStartFlags[0] = 0;         // the game camera's first look at the new town
-    const GameCalendarState& date = game.GameCalendar;
+    const DayCycle& date = game.GameCalendar;
     AddAnnualLog(date.Year, date.Month, (int32_t)date.DayTime, 0, L"", date.Year + 1, 0, 0);
     AddAnnualLog(date.Year, date.Month, (int32_t)date.DayTime, 2, L"LOG_TownFounded", 0, 0, 0);
     if (const CMVPath* path = game.World.GetPathByKeyName(L"NavMesh")) {
@@ -490,19 +518,8 @@ static void StartNewCity()
     }
     InitCityPlazas();
     PaveMapPlazaGround();
-    // The profession counts start empty; the buildings the map brings set the influence
-    // maximum; an unlimited town starts with the highest hall.
-    memset(game.Player.ProfessionCounts, 0, sizeof(game.Player.ProfessionCounts));
-    RecalculateInfluencePointMax(&game.Player);
-    game.Player.TownHallLevel = game.NewGameMode == GAME_MODE_NO_STATISTICS ? 4 : 0;
-    CreateStartingVillagers(StartingPopulationOf(game.StartSettings.StartSettlers));
-    // The new city's first year of stock history and its starting stock, for the settlers
-    // just made.
-    game.Player.Resources.AddResourceHistoryYear();
-    AddPopulationStatsYear(&game.Player);
-    AddClassNeedStatsYear(&game.Player);
-    FillStartingStock(&game.Player, game.StartSettings.StartResources, (int32_t)game.Villagers.Humans.ElementNum(),
-                      game.NewGameMode);
+    const StartingPopulation start = StartingPopulationOf(game.StartSettings.StartSettlers);
+    CreateCityPlayer(&game.Player, start.Adults, start.Children, start.Infants);
     // The new town's first month and first day, as every later one runs them (the month's
     // census files into the history year just made).
     UpdateMonthlyPopulation(&game.Player);

@@ -26,6 +26,11 @@ const int32_t LOAD_STEP_COUNT    = 17;         // steps 0 to 16 do the work; ste
 const float   LOAD_WAIT_REPORT   = 120.0f;     // seconds a loader may take before it is reported
 const int32_t GAME_START_SCRIPT  = 0;          // the game's start script among the game's script pointers
 
+class CMVPlayer;
+// A new game's city set up with its first settlers (adults, children, infants) and stock;
+// a saved game's city is left to the save.
+void CreateCityPlayer(CMVPlayer* player, int32_t adults, int32_t children, int32_t infants);
+
 // The three difficulty values handed to the city, by the game's difficulty 0 to 3 (any
 // other value counts as 0).
 struct CityDifficultyValues {

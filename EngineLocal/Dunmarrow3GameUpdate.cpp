@@ -110,13 +110,14 @@ static void RunScriptOnce(const wChar* path)
 // ---------------------------------------------------------------------------------
 // Steps 1 to 5: every frame
 
-// The play time of the profile, the game's playing time, the time since the scripted
-// camera; the hint request moves on by one frame.
+// The play time of the profile, the game's playing time and the calendar's, the time
+// since the scripted camera; the hint request moves on by one frame.
 static void UpdateTimes(QE_EngineGlobalClass* engine)
 {
     StartProfileTimer(PROFILE_UPDATE_START);
     engine->PlayTime += engine->FrameDelta;
     GameGlobal.Flow.PlayingTime += engine->FrameDelta;
+    GameGlobal.GameCalendar.PlayTime += engine->FrameDelta;
     if (GameGlobal.CameraMode == CAMERA_MODE_SCRIPT) {
         GameGlobal.CameraMode3Time = 0.0f;
     } else {
@@ -321,7 +322,7 @@ static bool TownCentreBeingPlaced()
 // last villager loop, refreshed before the steps of each frame.
 static void RefreshHumanJobValues(const CContainer<CMVOrvaneHuman>& humans)
 {
-    HumanJobs.YearsElapsed = GameGlobal.GameCalendar.YearsPlayed;
+    HumanJobs.YearsElapsed = GameGlobal.GameCalendar.HistoryYear;
     HumanJobs.PlantTreeDuration = GameGlobal.Player.Rules.PlantTreeDuradion;
     HumanJobs.TreeCutDuration = GameGlobal.Player.Rules.TreeCutDuradion;
     HumanJobs.StoneExploitDuration = GameGlobal.Player.Rules.StoneExploitDuradion;

@@ -379,8 +379,8 @@ static void AddListRowsAndCalendar(std::string& out)
             }
         }
     }
-    const GameCalendarState& c = GameGlobal.GameCalendar;
-    AddLine(out, "Calendar:\t%d\t%d\t%d\t%d\t%0.3f\t%d\t%d\t%d", c.DayOfYear, c.YearsPlayed, c.Month, c.Year, c.DayTime,
+    const DayCycle& c = GameGlobal.GameCalendar;
+    AddLine(out, "Calendar:\t%d\t%d\t%d\t%d\t%0.3f\t%d\t%d\t%d", c.DayOfYear, c.HistoryYear, c.Month, c.Year, c.DayTime,
             c.DaysSinceStart, c.WeekDay, c.WeekOfMonth);
 }
 

@@ -103,9 +103,10 @@ void CreateStartingVillagers(const StartingPopulation& start)
         if (families.empty()) {
             return;
         }
+        // The family's children are the father's, as a newborn is (the mother's kin
+        // are found through her spouse).
         CMVOrvaneHuman* father = families[family];
         father->Children.Add(child);
-        father->Spouse->Children.Add(child);
         child->WeekDay = father->WeekDay;
         family = (family + 1) % families.size();
     };
@@ -179,9 +180,9 @@ void MarkHomeForRecompute(CMVOrvaneProductionBuilding* home)
 static void RefreshHumanCityValues()
 {
     const GameplayRules& rules = GameGlobal.Player.Rules;
-    const GameCalendarState& calendar = GameGlobal.GameCalendar;
+    const DayCycle& calendar = GameGlobal.GameCalendar;
     HumanCity.GameMode = GameGlobal.NewGameMode;
-    HumanCity.DaysSinceStart = calendar.YearsPlayed * 360 + calendar.DayOfYear;
+    HumanCity.DaysSinceStart = calendar.HistoryYear * 360 + calendar.DayOfYear;
     HumanCity.Difficulty = GameGlobal.StartSettings.Difficulty;
     HumanCity.HouseLevel = HomeLevel;
     HumanCity.MarkHomeForRecompute = MarkHomeForRecompute;
@@ -197,7 +198,7 @@ static void RefreshHumanCityValues()
     life.Year = calendar.Year;
     life.Month = calendar.DayOfYear / 30;
     life.DayOfMonth = calendar.DayOfYear % 30 + 1;
-    life.YearsPlayed = calendar.YearsPlayed;
+    life.YearsPlayed = calendar.HistoryYear;
     life.Rules = &rules;
     life.WeatherKind = GameGlobal.Player.Weather.GetCurrentWeather();
     life.Temperature = GameGlobal.Player.Weather.GetDayTemperature();
@@ -243,8 +244,8 @@ void UpdateVillagersSecondPass(CContainer<CMVOrvaneHuman>* villagers)
     RefreshHumanCityValues();
     const float frameTime = QEngine ? QEngine->GameDelta : 0.0f;   // the town's time
     if (UpdateHumanList(*villagers, VillagerCounts, frameTime)) {
-        const GameCalendarState& calendar = GameGlobal.GameCalendar;
-        CountCityPopulation(&GameGlobal.Player, *villagers, calendar.YearsPlayed, calendar.Month);
+        const DayCycle& calendar = GameGlobal.GameCalendar;
+        CountCityPopulation(&GameGlobal.Player, *villagers, calendar.HistoryYear, calendar.Month);
         GameGlobal.CityChanged = 1;
     }
     CContainer<CMVOrvaneHuman>& cutscene = GameGlobal.Villagers.CutsceneHumans;

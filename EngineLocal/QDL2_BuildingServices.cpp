@@ -292,14 +292,6 @@ void LoadBuildingModelsWhenMissing(ProductionBuildingTemplateList* list, int32_t
 
 /*
 ================
-UpdateCityBuildings
-
-The house pass first, so that the week's house taxes are in the total the player's update
-collects; then every other building.
-================
-*/
-/*
-================
 AddNewProductionBuilding
 
 A level above 0 places the building at that stage, already under construction (state 7).

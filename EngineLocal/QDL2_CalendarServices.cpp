@@ -24,7 +24,7 @@ void InstallCalendarServices()
 
 void AdvanceCalendar(QDL2_GameGlobalClass* game)
 {
-    GameCalendarState& calendar = game->GameCalendar;
+    DayCycle& calendar = game->GameCalendar;
     if (game->MonthSkipRequest) {
         // The month is run out a day a frame: each update sees one day begin (a frame that
         // crossed several would count one), so the daily rules run on every day of it and
@@ -41,7 +41,7 @@ void AdvanceCalendar(QDL2_GameGlobalClass* game)
             LogMessage(L"Developer: the month skip ended in month %d", calendar.Month + 1);
         }
     } else {
-        UpdateGameCalendar(&calendar);
+        UpdateDayCycle(&calendar);
     }
     game->YearStarted = calendar.NewYear;
     game->MonthStarted = calendar.NewMonth;

@@ -267,7 +267,7 @@ villager stays an inmate of two homes.
 void MoveFamiliesIntoHouses(CMVPlayer*)
 {
     const CRefContainer<CMVOrvaneProductionBuilding>& buildings = GameGlobal.Player.ProductionBuilding;
-    const GameCalendarState& date = GameGlobal.GameCalendar;
+    const DayCycle& date = GameGlobal.GameCalendar;
     CContainer<CMVOrvaneProductionBuilding> tents(16, 16), shelters(16, 16);
     for (uint32_t i = 0; i < buildings.ElementNum(); i++) {
         CMVOrvaneProductionBuilding* b = buildings[i];
@@ -366,7 +366,7 @@ float BonusValue(const wChar* key, int32_t* index)
 
 void AddMonthlyLog(int32_t sort, const wChar* key, int32_t n1, int32_t n2, int32_t n3)
 {
-    const GameCalendarState& date = GameGlobal.GameCalendar;
+    const DayCycle& date = GameGlobal.GameCalendar;
     AddAnnualLog(date.Year, date.Month, (int32_t)date.DayTime, sort, key, n1, n2, n3);
 }
 
@@ -436,7 +436,7 @@ void MoveInWithPartner(CMVOrvaneHuman* partner, CMVOrvaneHuman* newcomer, int32_
 
 void MarryCouples()
 {
-    const GameCalendarState& date = GameGlobal.GameCalendar;
+    const DayCycle& date = GameGlobal.GameCalendar;
     CContainer<CMVOrvaneHuman>& humans = Villagers();
     for (uint32_t i = 0; i < humans.ElementNum(); i++) {
         CMVOrvaneHuman* p = humans[i];
@@ -513,7 +513,7 @@ void TryConception(CMVOrvaneHuman* woman, float f, int32_t y)
 // Ageing, coming of age, class changes and conception of one villager this month.
 void AgeVillager(CMVOrvaneHuman* v, bool conceptionBlocked, float f, int32_t y)
 {
-    const GameCalendarState& date = GameGlobal.GameCalendar;
+    const DayCycle& date = GameGlobal.GameCalendar;
     v->Age++;
     if (v->Age >= AGE_ADULT && v->Profession > 0 && v->Profession < 64 && v->ProfessionMonths[v->Profession] < 201) {
         v->ProfessionMonths[v->Profession]++;
@@ -627,7 +627,7 @@ int32_t CountBuildingsOfKinds(const int32_t* kinds, int32_t count)
 // A family by natural immigration; true when one arrived (step 8).
 bool NaturalImmigration(CMVPlayer* player, const qeFloat3& at)
 {
-    const GameCalendarState& date = GameGlobal.GameCalendar;
+    const DayCycle& date = GameGlobal.GameCalendar;
     static int32_t naturalIndex = -2, immigrantsIndex = -2;
     static const int32_t n1Kinds[] = { 26, 35, 73 };
     static const int32_t n2Kinds[] = { 0, 33, 36, 74 };
@@ -677,7 +677,7 @@ bool NaturalImmigration(CMVPlayer* player, const qeFloat3& at)
 // One single adult of the rarer gender in spring (step 9); true when one came.
 bool SpringImmigration(const qeFloat3& at)
 {
-    const GameCalendarState& date = GameGlobal.GameCalendar;
+    const DayCycle& date = GameGlobal.GameCalendar;
     CContainer<CMVOrvaneHuman>& humans = Villagers();
     const uint32_t count = humans.ElementNum();
     if (count < 1 || count > 400 || date.Month < 2 || date.Month > 4) {
@@ -716,8 +716,8 @@ stand at the first building of the city: a city without one gets none.
 */
 void UpdateMonthlyPopulation(CMVPlayer* player)
 {
-    const GameCalendarState& date = GameGlobal.GameCalendar;
-    const int32_t y = date.YearsPlayed;
+    const DayCycle& date = GameGlobal.GameCalendar;
+    const int32_t y = date.HistoryYear;
     player->Kind33Count = player->Kind36Count = player->Kind74Count = 0;
     player->LeftHomeThisMonth = 0;
     const CRefContainer<CMVOrvaneProductionBuilding>& buildings = player->ProductionBuilding;

@@ -8,15 +8,15 @@
 
 void UpdateClassNeedsStatistics(CMVPlayer* player)
 {
-    const GameCalendarState& calendar = GameGlobal.GameCalendar;
-    ::UpdateClassNeedsStatistics(player, GameGlobal.Villagers.Humans, calendar.YearsPlayed, calendar.Month,
+    const DayCycle& calendar = GameGlobal.GameCalendar;
+    ::UpdateClassNeedsStatistics(player, GameGlobal.Villagers.Humans, calendar.HistoryYear, calendar.Month,
                                  &GameGlobal.NeedsAverages, GameGlobal.ClassNeedsAverages);
 }
 
 void CountCityPopulation(CMVPlayer* player)
 {
-    const GameCalendarState& calendar = GameGlobal.GameCalendar;
-    ::CountCityPopulation(player, GameGlobal.Villagers.Humans, calendar.YearsPlayed, calendar.Month);
+    const DayCycle& calendar = GameGlobal.GameCalendar;
+    ::CountCityPopulation(player, GameGlobal.Villagers.Humans, calendar.HistoryYear, calendar.Month);
 }
 
 CityNeedsAverages GetCityNeedsAverages()

@@ -41,7 +41,7 @@ float FrameStep() { return QEngine ? QEngine->GameDelta : 0.0f; }
 float DayLength() { return GetDayLength(&GameGlobal.GameCalendar); }
 float SnowCover() { return GameGlobal.Player.Weather.SnowFactor; }
 int32_t GameMode() { return GameGlobal.NewGameMode; }
-int32_t YearsElapsed() { return GameGlobal.GameCalendar.YearsPlayed; }
+int32_t YearsElapsed() { return GameGlobal.GameCalendar.HistoryYear; }
 
 float FieldFertility(CMVOrvaneFarm* farm)
 {

@@ -270,7 +270,7 @@ public:
     int64_t                 ResetValue = 1000;
     wChar                   GameFileName[260]; // name of the game in play
     int32_t                 GameState = GS_START;   // main loop state; main thread only
-    int32_t                 SaveVersion = 0;   // 149 after the new-game reset
+    int32_t                 SaveVersion = 0;   // SaveFormatVersion after the new-game reset
     wChar                   VersionText[32];
     wChar                   VersionTextB[32];
     int32_t                 GameStatus = 0;    // shown by the developer console
@@ -369,7 +369,7 @@ public:
     uint8_t                 StoredPanelVisible[4] = { 1, 0, 1, 1 };   // panels 13, 14, 16 and 3
     QuestManager            Quests;            // the campaign's quests, rebuilt for every game
 
-    GameCalendarState       GameCalendar;
+    DayCycle       GameCalendar;
     ResearchManager         Research;          // the research tree, its progress and queue
     SocialPolicyManager     SocialPolicies;    // the decrees: definitions, offers, adopted levels
     GameEventsManager       GameEvents;        // the city's random events (the rules' event timer is its day counter)

@@ -15,7 +15,7 @@
 
 static int   StandardRandom() { return rand(); }
 static int   CalendarDay() { return GameGlobal.GameCalendar.DayOfYear; }
-static int   CalendarYears() { return GameGlobal.GameCalendar.YearsPlayed; }
+static int   CalendarYears() { return GameGlobal.GameCalendar.HistoryYear; }
 static float CalendarDayLength() { return GetDayLength(&GameGlobal.GameCalendar); }
 static float FrameTime() { return QEngine ? QEngine->FrameDelta : 0.0f; }
 static uint8_t SeasonChanges() { return GameGlobal.SeasonChangesEnabled; }

@@ -54,7 +54,7 @@ log it); a row without column 10 reads as mode 0, so every call lists a notice.
 */
 void AddHUDNotification(int32_t id, int32_t value, int32_t value2)
 {
-    const GameCalendarState& date = GameGlobal.GameCalendar;
+    const DayCycle& date = GameGlobal.GameCalendar;
     if (date.DaysSinceStart < 1) {
         return;                                // the first day of a game shows nothing
     }

@@ -38,7 +38,7 @@ bool ReleasingPens = false;                    // the game's release: the world 
 float FrameStep() { return QEngine ? QEngine->GameDelta : 0.0f; }
 float DayLength() { return GetDayLength(&GameGlobal.GameCalendar); }
 int32_t GameMode() { return GameGlobal.NewGameMode; }
-int32_t YearsElapsed() { return GameGlobal.GameCalendar.YearsPlayed; }
+int32_t YearsElapsed() { return GameGlobal.GameCalendar.HistoryYear; }
 
 void MarkFootprint(CMVOrvaneAnimalPen* pen, int32_t value) { MarkFieldFootprint(pen, PEN_TILE_FLAG, value); }
 

@@ -328,20 +328,15 @@ void InitBillboardSystem() {}
 
 void PlaceMinimapSprite() {}                   // no minimap panel yet
 
-// Stand-ins: the city's own resets and settings at a load and a new game (its difficulty
-// values, the population's and stock's first values, the simulation value) are not built;
-// the parts that exist reset in their own steps of the load.
-void ResetCityForLoad(CMVPlayer*) {}
-void InitPlayerCity(CMVPlayer*) {}
-void SetCityDifficultyValues(CMVPlayer*, int32_t, int32_t, int32_t) {}
-void InitCityPopulationAndResources(CMVPlayer*) {}
+// Stand-in: the value of the city simulation that the new-game reset sets to 11 has no
+// owner in the city yet.
 void SetCitySimulationValue(int32_t) {}
 
 // No such objects exist yet, so none is left to release.
 void ReleaseFreeWildAnimals() {}
-// Of the player's records the road segments and the monthly histories of population and
-// class needs exist yet; the city's buildings and the requirement entries join this
-// release with the city simulation (stand-in for those).
+// The player's records of a game: the road segments and the monthly histories of
+// population and class needs. The buildings went before, each with what it holds
+// (ReleaseCityBuildings); the requirement switches are filled afresh by the next game.
 void ReleasePlayerCityRecords(CMVPlayer* player)
 {
     ReleaseRoadSegments(&player->Roads);

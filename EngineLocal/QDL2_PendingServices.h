@@ -371,11 +371,7 @@ void LoadCarriageModel();
 
 void PlaceMinimapSprite();                     // the map's picture in the minimap panel
 
-// The city and the player's tools between two games and at the start of one.
-void ResetCityForLoad(CMVPlayer* player);      // the city's per-game part, before a load
-void InitPlayerCity(CMVPlayer* player);
-void SetCityDifficultyValues(CMVPlayer* player, int32_t first, int32_t second, int32_t third);
-void InitCityPopulationAndResources(CMVPlayer* player);
+// The new-game reset's value of the city.
 void SetCitySimulationValue(int32_t value);    // the new-game reset's value of the city simulation (11)
 
 // Objects of a running game whose owners come later, released in the game flow's order.

@@ -224,7 +224,7 @@ ERiotDayResult RiotDayStep(RiotState* riot, const ClassNeedsView classes[4], int
 
 void PlayerNewYear(CMVPlayer* player)
 {
-    const GameCalendarState& date = GameGlobal.GameCalendar;
+    const DayCycle& date = GameGlobal.GameCalendar;
     AddAnnualLog(date.Year, date.Month, (int32_t)date.DayTime, 0, L"", date.Year + 1, 0, 0);
     if (player->FoodConsumptionGrowth < 2.0f) {
         player->FoodConsumptionGrowth += player->Rules.FoodConsumptionPerYearInc;
@@ -252,7 +252,7 @@ void PlayerNewMonth(CMVPlayer* player)
 void PlayerNewWeek(CMVPlayer* player)
 {
     HumanLife.WeeklyRemovals = 0;
-    player->InfluenzaLevel = NextInfluenzaLevel(player->InfluenzaLevel, GameGlobal.GameCalendar.YearsPlayed,
+    player->InfluenzaLevel = NextInfluenzaLevel(player->InfluenzaLevel, GameGlobal.GameCalendar.HistoryYear,
                                                 GameGlobal.GameCalendar.Month, RollPercent);
     GameGlobal.WeekTaxTotal = 0.0f;
     UpdateWeeklyVillagers(player);
@@ -413,7 +413,7 @@ this frame, so a paused game runs none of them.
 void UpdatePlayer(CMVPlayer* player)
 {
     CoinKind();
-    const GameCalendarState& date = GameGlobal.GameCalendar;
+    const DayCycle& date = GameGlobal.GameCalendar;
     if (GameGlobal.Saved.AutomaticJobs) {      // the job board's switch, kept with the save
         BalanceProfessions(GetCityProfessionOps());
     }

@@ -503,7 +503,7 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
     SavedGameValues& saved = game->Saved;
     out.Int(SaveFormatVersion);
     out.Text(game->StartSettings.LoadMapKey, SAVE_NAME_UNITS);
-    const GameCalendarState& calendar = game->GameCalendar;   // all but the day length
+    const DayCycle& calendar = game->GameCalendar;   // all but the day length
     out.Float(calendar.DayTime);
     out.Int(calendar.WeekDay);
     out.Int(calendar.WeekOfMonth);
@@ -511,7 +511,7 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
     out.Int(calendar.Year);
     out.Int(calendar.DaysSinceStart);
     out.Int(calendar.DayOfYear);
-    out.Int(calendar.YearsPlayed);
+    out.Int(calendar.HistoryYear);
 
     int32_t dlcCount = 0;
     for (uint32_t i = 0; QEngine && i < QEngine->DlcList.ElementNum(); i++) {
@@ -677,7 +677,7 @@ static bool ReadHeaderAndSettings(SaveReader& in, QDL2_GameGlobalClass* game, in
     SavedGameValues& saved = game->Saved;
     GameStartSettings& start = game->StartSettings;   // the save's settings replace the request's
     in.Text(start.LoadMapKey, SAVE_NAME_UNITS);
-    GameCalendarState& calendar = game->GameCalendar;         // the day length stays the game's
+    DayCycle& calendar = game->GameCalendar;         // the day length stays the game's
     in.Float(&calendar.DayTime);
     in.Int(&calendar.WeekDay);
     in.Int(&calendar.WeekOfMonth);
@@ -685,7 +685,7 @@ static bool ReadHeaderAndSettings(SaveReader& in, QDL2_GameGlobalClass* game, in
     in.Int(&calendar.Year);
     in.Int(&calendar.DaysSinceStart);
     in.Int(&calendar.DayOfYear);
-    in.Int(&calendar.YearsPlayed);
+    in.Int(&calendar.HistoryYear);
     if (in.Ok && !IsCalendarValid(&calendar)) {
         // The month and the week day index the histories and the seasons' tables.
         LogMessage(L"Error! LoadGameFromFile calendar: day %0.2f week day %d month %d year %d day of year %d",
@@ -1450,8 +1450,8 @@ void PerformSaveRequest()
     }
     const bool cheats = QEngine && QEngine->OptionFlags[CHC_CHEATSENABLED];
     if (cheats && wcscmp(name, L"Autosave") == 0) {
-        FormatString(path, L"Saves\\Autosave_%d_%d.zrs", game.GameCalendar.YearsPlayed, game.GameCalendar.Month);
-        FormatString(game.SavePicturePath, L"Saves\\Autosave_%d_%d.bmp", game.GameCalendar.YearsPlayed,
+        FormatString(path, L"Saves\\Autosave_%d_%d.zrs", game.GameCalendar.HistoryYear, game.GameCalendar.Month);
+        FormatString(game.SavePicturePath, L"Saves\\Autosave_%d_%d.bmp", game.GameCalendar.HistoryYear,
                      game.GameCalendar.Month);
     } else {
         FormatString(path, L"Saves\\%s.zrs", name);

@@ -252,7 +252,7 @@ void CutsceneShowHud()
 // villager taken out, the notices and the current game's settings.
 void ScriptAnnualLog(int32_t kind, const wChar* key, int32_t n1, int32_t n2, int32_t n3)
 {
-    const GameCalendarState& calendar = GameGlobal.GameCalendar;
+    const DayCycle& calendar = GameGlobal.GameCalendar;
     AddAnnualLog(calendar.Year, calendar.Month, (int32_t)calendar.DayTime, kind, key, n1, n2, n3);
 }
 void ScriptIncrementStat(int32_t index) { IncrementStat(GameGlobal.StatisticsA, index); }
@@ -289,6 +289,7 @@ void InstallScriptServiceHooks()
     cutscene.ShowHudPanels = CutsceneShowHud;
     hooks.GameFlowState = &GameGlobal.GameFlowState;
     hooks.CityPlayer = &GameGlobal.Player;
+    hooks.ClassStatsRequested = &GameGlobal.Player.ClassStatsRequested;
     hooks.AddRanchAnimal = [](const wChar* name) { UnlockPenAnimal(name); };
     hooks.HasRanchAnimal = IsPenAnimalUnlocked;
     hooks.Villagers = &GameGlobal.Villagers.Humans;

@@ -32,7 +32,7 @@ int32_t Month()
 
 int32_t YearIndex()
 {
-    return GameGlobal.GameCalendar.YearsPlayed;
+    return GameGlobal.GameCalendar.HistoryYear;
 }
 
 void RaiseNotification(int32_t row)

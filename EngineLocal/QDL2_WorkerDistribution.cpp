@@ -30,7 +30,7 @@ ProfessionCity& GameProfessionCity(CMVPlayer* player)
     city.Changed = &player->ProfessionsChanged;
     city.ProfessionCount = ProfessionRows();
     city.AdultCount = player->AdultCount;
-    city.HistoryYear = GameGlobal.GameCalendar.YearsPlayed;
+    city.HistoryYear = GameGlobal.GameCalendar.HistoryYear;
     city.GameMode = GameGlobal.NewGameMode;
     city.FarmerRow = farmer;
     city.Villagers = &GameGlobal.Villagers.Humans;

@@ -219,7 +219,7 @@ bool StartLoadingSave(const wChar* name)
     }
     start.StartSettlers = 0;
     start.StartMonth = CONTINUE_MONTH;
-    InitCalendar(&GameGlobal.GameCalendar, CONTINUE_MONTH);
+    InitDayCycle(&GameGlobal.GameCalendar, CONTINUE_MONTH);
     start.Difficulty = 1;
     start.EventsLevel = 1;
     start.DisastersLevel = 1;

@@ -273,7 +273,7 @@ void StartNewGame()
     start.StartResources = MapPresets.StartResources;
     start.StartSettlers = MapPresets.StartSettlers;
     start.StartMonth = MapPresets.StartMonth;
-    InitCalendar(&GameGlobal.GameCalendar, MapPresets.StartMonth);
+    InitDayCycle(&GameGlobal.GameCalendar, MapPresets.StartMonth);
     start.EventsLevel = MapPresets.Events;
     start.DemolishRefund = MapPresets.DemolishRefund;
     start.DisastersLevel = MapPresets.Disasters;

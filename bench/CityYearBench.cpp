@@ -231,8 +231,8 @@ int main(int argc, char** argv)
     const float stoneAtStart = stone >= 0 ? player.Resources.GetResourceQuantity(stone) : 0.0f;
     jobs.Roll = Roll;
 
-    GameCalendarState& calendar = GameGlobal.GameCalendar;
-    InitCalendar(&calendar, 0);
+    DayCycle& calendar = GameGlobal.GameCalendar;
+    InitDayCycle(&calendar, 0);
     const float step = 1.0f / (float)fps;
     std::vector<double> perDay;
     double dayStart = ThreadCpuSeconds();
@@ -248,7 +248,7 @@ int main(int argc, char** argv)
         AdvanceGameCalendar(&calendar, step);
         GameGlobal.MonthStarted = calendar.NewMonth;   // the trees grow at each month's start
         newYears += calendar.NewYear ? 1 : 0;
-        professions.HistoryYear = calendar.YearsPlayed;
+        professions.HistoryYear = calendar.HistoryYear;
         DistributeCityWorkers(professions);
         if (calendar.NewDay) {
             ReconcileCityProfessions(professions);

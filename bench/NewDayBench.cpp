@@ -114,7 +114,7 @@ int main(int argc, char** argv)
         }
     }
 
-    GameCalendarState calendar;
+    DayCycle calendar;
     calendar.DaysSinceStart = 100;
     NeedsAverageRecord needs;
     ClassNeedsAverageRecord classes[4];

@@ -320,6 +320,15 @@ void GetSocialIssue(CScriptSystem* s, ScriptCommand* c, int32_t line)
     }
 }
 
+// Villagers' satisfaction values changed: the player update counts the class statistics
+// again in its next frame rather than waiting for the new day.
+void RequestClassStatistics()
+{
+    if (Hooks().ClassStatsRequested) {
+        *Hooks().ClassStatsRequested = 1;
+    }
+}
+
 void AddSocialIssue(CScriptSystem* s, ScriptCommand* c, int32_t line)
 {
     const int32_t index = SocialValueIndex(s, c, 0, L"AddSocialIssue", line);
@@ -343,6 +352,7 @@ void AddSocialIssue(CScriptSystem* s, ScriptCommand* c, int32_t line)
     if (Hooks().Villagers) {
         AddHumanSocialIssue(*Hooks().Villagers, index, socialClass, amount);
     }
+    RequestClassStatistics();
 }
 
 // The centre (slot 0, the origin by default) and radius (slot 1, 1000 by default) of the
@@ -389,6 +399,7 @@ void HappinessOnHouseInRadius(CScriptSystem* s, ScriptCommand* c, int32_t line)
             }
             if (v) {
                 UpdateHumanHappiness(v);
+                RequestClassStatistics();
             }
         }
     }

@@ -336,7 +336,7 @@ void MoveWorkersHappiness(CRefContainer<CMVOrvaneHuman>& workers, float change)
 
 float AnimalAttackStrength()
 {
-    const int32_t years = Hooks().Calendar ? Hooks().Calendar->YearsPlayed : 0;
+    const int32_t years = Hooks().Calendar ? Hooks().Calendar->HistoryYear : 0;
     return years <= 7 ? 0.7f : (years <= 15 ? 0.5f : (years <= 23 ? 0.3f : 0.1f));
 }
 

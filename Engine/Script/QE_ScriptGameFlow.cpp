@@ -93,7 +93,7 @@ void GetGameDate(CScriptSystem* s, ScriptCommand* c, int32_t line)
                    s->ScriptPath);
         return;
     }
-    const GameCalendarState* calendar = Hooks().Calendar;
+    const DayCycle* calendar = Hooks().Calendar;
     float value = 0.0f;
     const wChar* part = nullptr;
     if (wcscmp(which, L"Day") == 0) {

@@ -443,13 +443,16 @@ struct ScriptGameHooks {
     // The city and the game the Game object reads and changes; each null outside a game,
     // where the functions that need it do nothing and write nothing.
     class CMVOrvanePlayer*                          CityPlayer = nullptr;     // population, stock
+    // Raised when a command changed villagers' satisfaction values: the player update then
+    // counts the class statistics again.
+    uint8_t* ClassStatsRequested = nullptr;
     // The pens' animal kinds granted to the city: a grant appends the name, a question
     // compares names exactly.
     void (*AddRanchAnimal)(const wChar* name) = nullptr;
     bool (*HasRanchAnimal)(const wChar* name) = nullptr;
     CContainer<class CMVOrvaneHuman>*               Villagers = nullptr;      // every villager
     CContainer<class CMVOrvaneProductionBuilding>*  Buildings = nullptr;      // every building
-    struct GameCalendarState*                       Calendar = nullptr;
+    struct DayCycle*                       Calendar = nullptr;
     int32_t* GameStatus = nullptr;             // read; 1 while the player's control is off
     void (*SetGameStatus)(int32_t status) = nullptr;   // status 1 takes the player's control away
     // 0 hides every open panel and remembers them; another value shows those again.

@@ -180,11 +180,13 @@ TEST_F(GameUpdateTest, TimesGrowByTheFrameDelta)
     QEngine->FrameDelta = 0.25f;
     QEngine->PlayTime = 10.0f;
     GameGlobal.Flow.PlayingTime = 1.0f;
+    GameGlobal.GameCalendar.PlayTime = 3.0f;
     GameGlobal.CameraMode3Time = 5.0f;
     GameGlobal.CameraMode = CAMERA_MODE_SCRIPT;
     GameUpdate();
     EXPECT_FLOAT_EQ(10.25f, QEngine->PlayTime);
     EXPECT_FLOAT_EQ(1.25f, GameGlobal.Flow.PlayingTime);
+    EXPECT_FLOAT_EQ(3.25f, GameGlobal.GameCalendar.PlayTime);
     EXPECT_FLOAT_EQ(0.0f, GameGlobal.CameraMode3Time);
     GameGlobal.CameraMode = 0;
     GameUpdate();
@@ -197,7 +199,7 @@ TEST_F(GameUpdateTest, TheCalendarAdvancesEachUpdate)
 {
     GameGlobal.GameFlowState = EGPS_INGAME;
     PopupKind = POPUP_TOWN_CENTRE;
-    InitCalendar(&GameGlobal.GameCalendar, 4);
+    InitDayCycle(&GameGlobal.GameCalendar, 4);
     GameGlobal.GameCalendar.DayTime = 29.99f;
     QEngine->FrameDelta = 0.5f;
     QEngine->GameDelta = 0.5f;                 // a fortieth of a day
@@ -209,9 +211,9 @@ TEST_F(GameUpdateTest, TheCalendarAdvancesEachUpdate)
     ASSERT_GT(stock.KindCount, 1);
     stock.Stock[1].Quantity = 12.0f;           // no change during the month recorded it
     GameUpdate();
-    const GameCalendarState& calendar = GameGlobal.GameCalendar;
+    const DayCycle& calendar = GameGlobal.GameCalendar;
     EXPECT_EQ(5, calendar.Month);
-    EXPECT_EQ(12.0f, (*stock.Stock[1].History[(uint32_t)calendar.YearsPlayed])[4]->End) << "the month's closing stock";
+    EXPECT_EQ(12.0f, (*stock.Stock[1].History[(uint32_t)calendar.HistoryYear])[4]->End) << "the month's closing stock";
     EXPECT_EQ(0.0f, calendar.DayTime);
     EXPECT_EQ(1, calendar.NewMonth);           // the calendar's flags stand until its next step
     EXPECT_EQ(1, calendar.NewDay);
@@ -366,7 +368,7 @@ TEST_F(GameUpdateTest, ANewYearUnlocksTheClimateAchievementFromYear25)
         GameGlobal.GameFlowState = EGPS_INGAME;
         PopupKind = POPUP_TOWN_CENTRE;
         // The last moment of the year before: this update's calendar step starts year c.Years.
-        InitCalendar(&GameGlobal.GameCalendar, 11);
+        InitDayCycle(&GameGlobal.GameCalendar, 11);
         GameGlobal.GameCalendar.DayTime = 30.0f;
         GameGlobal.GameCalendar.Year = c.Years - 1;
         QEngine->FrameDelta = 0.05f;

@@ -71,7 +71,7 @@ protected:
     void TearDown() override
     {
         GameGlobal.World.Levels.DeleteAllPointers();
-        GameGlobal.GameCalendar = GameCalendarState();
+        GameGlobal.GameCalendar = DayCycle();
         ReleaseGuiStyles();
         PanelDrawOrder.DeleteAllPointers();
         DeleteFileW(STATE_DUMP_REQUEST);
@@ -135,9 +135,9 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
     unit->InterfaceVolume = 0.75f;
     unit->AmbientVolume = 0.125f;
     unit->CutsceneVolume = 0.625f;
-    GameCalendarState& calendar = GameGlobal.GameCalendar;
+    DayCycle& calendar = GameGlobal.GameCalendar;
     calendar.DayOfYear = 45;
-    calendar.YearsPlayed = 2;
+    calendar.HistoryYear = 2;
     calendar.Month = 1;
     calendar.Year = 3;
     calendar.DayTime = 15.25f;

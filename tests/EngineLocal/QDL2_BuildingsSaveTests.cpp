@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include "QDL2_BuildingsSave.h"
 #include "QDL2_BuildingServices.h"
+#include "QDL2_SaveGame.h"
 #include "Morvane_CityCoins.h"
 #include "QDL2_GameGlobal.h"
 #include "Morvane_BuildingTemplates.h"
@@ -129,7 +130,7 @@ protected:
         EXPECT_TRUE(WriteFileBytes(L"BuildgIn.bin", bytes));
         QE_FileIO in;
         EXPECT_EQ(0, in.OpenFile(L"BuildgIn.bin", L"rb"));
-        const bool ok = LoadBuildingsFromSaveFileBin(city, list, &in, 149);
+        const bool ok = LoadBuildingsFromSaveFileBin(city, list, &in, SaveFormatVersion);
         if (left) {
             *left = in.BytesLeft();
         }
@@ -580,14 +581,14 @@ TEST_F(BuildingsSave, OlderVersionsReadTheFieldsTheyHaveAndTheirDecayPeriod)
         float   Period;
         uint8_t Burnt, Winter;
     } cases[] = {
-        { 149, current, 500.0f, 1, 1 },
+        { SaveFormatVersion, current, 500.0f, 1, 1 },
         { 133, older(0, true), 500.0f, 1, 1 },
         { 128, older(1, true), 432.0f, 1, 0 },
         { 126, older(1 + 5 + 1, false), 433.0f, 0, 0 },   // one house
     };
     for (const Case& c : cases) {
         auto loadedCity = std::make_unique<CMVOrvanePlayer>();
-        if (c.Version != 149) {
+        if (c.Version != SaveFormatVersion) {
             // Replace the version the reader is given.
             EXPECT_TRUE(WriteFileBytes(L"BuildgIn.bin", c.Bytes + "next"));
             QE_FileIO in;
@@ -607,6 +608,123 @@ TEST_F(BuildingsSave, OlderVersionsReadTheFieldsTheyHaveAndTheirDecayPeriod)
         Release(&Loaded);
     }
     HouseLifetimeMonths = period;
+}
+
+// Byte offsets of the first record's state values and of a written int, for a building
+// that is no wall and carries no ship cargo.
+size_t StateValueAt(int32_t k)
+{
+    const size_t run = 16 + 4 + 64 + 24 + 4 + 4 + 4;                       // tag, count, key .. state
+    const size_t third = run + 51 * 4 + 7 * 4 + 4 + 4 + 9 + 1 + 8;         // after the run's second piece .. effects
+    const size_t fourth = third + 3 * 4 + 20 + 8 + 4 + 12 + 8 + 4 + 4;     // after the ship, barracks and an empty cargo
+    if (k < 51) return run + 4 * (size_t)k;
+    if (k < 58) return run + 51 * 4 + 4 * (size_t)(k - 51);
+    if (k < 61) return third + 4 * (size_t)(k - 58);
+    return fourth + 4 * (size_t)(k - 61);
+}
+
+int32_t IntAt(const std::string& bytes, size_t at)
+{
+    int32_t v = 0;
+    memcpy(&v, bytes.data() + at, 4);
+    return v;
+}
+
+std::string Ints(std::initializer_list<int32_t> values)
+{
+    std::string s;
+    for (int32_t v : values) {
+        s.append(reinterpret_cast<const char*>(&v), 4);
+    }
+    return s;
+}
+
+// The workers a building should have, its share of the profession's headcount and its most
+// workers are the state values 27, 28 and 60; a trade slot's target is a whole number.
+TEST_F(BuildingsSave, TheWorkersValuesSitAtTheirPlacesAndComeBack)
+{
+    auto city = std::make_unique<CMVOrvanePlayer>();
+    CMVOrvaneProductionBuilding* b = Place(&Saved, HOUSE, qeFloat3(30.5f, 0, 30.5f), 0, BUILDING_STATE_COMPLETE);
+    b->ActorId = 811;
+    b->WantedWorkers = 3;
+    b->AssignedWorkers = 2;
+    b->MaxWorkers = 5;
+    b->HasOutput = 1;
+    for (int32_t j = 0; j < 15; j++) {
+        b->ServiceValues[j] = 40 + j;
+    }
+    b->ServiceBuildingsCount = 6;
+    b->TradeDeals.DealSlots.DeleteAllPointers();
+    b->TradeDeals.DealSlots.AddValue(TradeDealSlot{ 1, 2, 30.6f });
+    b->TradeDeals.DealSlots.AddValue(TradeDealSlot{ 0, 3, -7.4f });
+    const std::string bytes = Write(city.get(), &Saved);
+    EXPECT_EQ(3, IntAt(bytes, StateValueAt(27)));
+    EXPECT_EQ(2, IntAt(bytes, StateValueAt(28)));
+    EXPECT_EQ(5, IntAt(bytes, StateValueAt(60)));
+    EXPECT_NE(std::string::npos, bytes.find(Ints({ 1, 2, 31, 0, 3, -7 }))) << "two slots of three whole numbers";
+
+    auto loadedCity = std::make_unique<CMVOrvanePlayer>();
+    ASSERT_TRUE(Read(loadedCity.get(), &Loaded, bytes));
+    ASSERT_EQ(1u, Loaded.ElementNum());
+    const CMVOrvaneProductionBuilding* l = Loaded[0];
+    EXPECT_EQ(3, l->WantedWorkers);
+    EXPECT_EQ(2, l->AssignedWorkers);
+    EXPECT_EQ(5, l->MaxWorkers);
+    EXPECT_EQ(1, l->HasOutput);
+    for (int32_t j = 0; j < 15; j++) {
+        EXPECT_EQ(40 + j, l->ServiceValues[j]) << j;
+    }
+    EXPECT_EQ(6, l->ServiceBuildingsCount);
+    ASSERT_EQ(2u, l->TradeDeals.DealSlots.ElementNum());
+    EXPECT_EQ(31.0f, l->TradeDeals.DealSlots[0]->Target);
+    EXPECT_EQ(-7.0f, l->TradeDeals.DealSlots[1]->Target);
+}
+
+// A save from before the workers' values had their places: the most workers at 27, the
+// output flag at 28, the workers wanted at 58, the service values from 59, the pupils at 74,
+// no share (the distribution gives it again) and trade targets as floats.
+TEST_F(BuildingsSave, AnOlderSaveReadsTheWorkersValuesAtTheirOldPlaces)
+{
+    auto city = std::make_unique<CMVOrvanePlayer>();
+    CMVOrvaneProductionBuilding* b = Place(&Saved, HOUSE, qeFloat3(30.5f, 0, 30.5f), 0, BUILDING_STATE_COMPLETE);
+    b->ActorId = 812;
+    b->TradeDeals.DealSlots.DeleteAllPointers();
+    b->TradeDeals.DealSlots.AddValue(TradeDealSlot{ 1, 2, 30.0f });
+    std::string bytes = Write(city.get(), &Saved);
+    auto put = [&bytes](int32_t k, int32_t v) { memcpy(&bytes[StateValueAt(k)], &v, 4); };
+    put(27, 6);
+    put(28, 1);
+    put(58, 4);
+    for (int32_t j = 0; j < 15; j++) {
+        put(59 + j, 70 + j);
+    }
+    put(74, 8);
+    put(75, 9);
+    const size_t slot = bytes.find(Ints({ 1, 2, 30 }));
+    ASSERT_NE(std::string::npos, slot);
+    const float target = 30.6f;
+    memcpy(&bytes[slot + 8], &target, 4);
+
+    EXPECT_TRUE(WriteFileBytes(L"BuildgIn.bin", bytes + "next"));
+    QE_FileIO in;
+    ASSERT_EQ(0, in.OpenFile(L"BuildgIn.bin", L"rb"));
+    auto loadedCity = std::make_unique<CMVOrvanePlayer>();
+    ASSERT_TRUE(LoadBuildingsFromSaveFileBin(loadedCity.get(), &Loaded, &in, WORKER_VALUES_SAVE_VERSION - 1));
+    EXPECT_EQ(4, in.BytesLeft()) << "the older record has the same length";
+    in.CloseFile();
+    ASSERT_EQ(1u, Loaded.ElementNum());
+    const CMVOrvaneProductionBuilding* l = Loaded[0];
+    EXPECT_EQ(6, l->MaxWorkers);
+    EXPECT_EQ(4, l->WantedWorkers);
+    EXPECT_EQ(0, l->AssignedWorkers);
+    EXPECT_EQ(1, l->HasOutput);
+    EXPECT_EQ(8, l->Pupils);
+    for (int32_t j = 0; j < 15; j++) {
+        EXPECT_EQ(70 + j, l->ServiceValues[j]) << j;
+    }
+    EXPECT_EQ(9, l->ServiceBuildingsCount);
+    ASSERT_EQ(1u, l->TradeDeals.DealSlots.ElementNum());
+    EXPECT_EQ(30.6f, l->TradeDeals.DealSlots[0]->Target);
 }
 
 // Saves older than the present decay rules bring their decaying houses back undamaged, to
@@ -636,10 +754,10 @@ TEST_F(BuildingsSave, AnOlderSaveRestartsTheDecayOfItsHouses)
         uint8_t Collapsing;
         int32_t AgeMonths, CollapseMonths, CollapseLength;
     };
-    const Case cases[] = { { 149, 1, 5, 1, 3 }, { 128, 0, 0, -1, -1 } };
+    const Case cases[] = { { SaveFormatVersion, 1, 5, 1, 3 }, { 128, 0, 0, -1, -1 } };
     for (const Case& c : cases) {
         auto loadedCity = std::make_unique<CMVOrvanePlayer>();
-        EXPECT_TRUE(WriteFileBytes(L"BuildgIn.bin", c.Version == 149 ? current : v128));
+        EXPECT_TRUE(WriteFileBytes(L"BuildgIn.bin", c.Version == SaveFormatVersion ? current : v128));
         QE_FileIO in;
         ASSERT_EQ(0, in.OpenFile(L"BuildgIn.bin", L"rb"));
         ASSERT_TRUE(LoadBuildingsFromSaveFileBin(loadedCity.get(), &Loaded, &in, c.Version)) << c.Version;
@@ -652,7 +770,7 @@ TEST_F(BuildingsSave, AnOlderSaveRestartsTheDecayOfItsHouses)
         EXPECT_EQ(c.AgeMonths, b->AgeMonths) << c.Version;
         EXPECT_EQ(c.CollapseMonths, b->CollapseMonths) << c.Version;
         EXPECT_EQ(c.CollapseLength, b->CollapseLength) << c.Version;
-        EXPECT_EQ(c.Version == 149 ? 40 : (int32_t)floorf(HouseLifetimeMonths), b->CollapseAfterMonths) << c.Version;
+        EXPECT_EQ(c.Version == SaveFormatVersion ? 40 : (int32_t)floorf(HouseLifetimeMonths), b->CollapseAfterMonths) << c.Version;
         EXPECT_EQ(0, b->RemovalFlag) << c.Version;
         Release(&Loaded);
     }

@@ -32,7 +32,7 @@ protected:
         for (int32_t& t : p.Weather.DayTemperature) {
             t = -8;
         }
-        GameGlobal.GameCalendar = GameCalendarState();
+        GameGlobal.GameCalendar = DayCycle();
         GameGlobal.NewGameMode = 0;
         Firewood = GetFieldId(STOCK_RESOURCE_TABLE, L"Firewood");
         ASSERT_GE(Firewood, 0);

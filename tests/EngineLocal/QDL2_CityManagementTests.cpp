@@ -39,7 +39,7 @@ protected:
         g.Saved.Requirements.DeleteAllPointers();
         FillRequirementList(&g.Saved.Requirements);
         ReleaseHUDNotificationList();
-        g.GameCalendar = GameCalendarState();
+        g.GameCalendar = DayCycle();
         g.GameCalendar.DaysSinceStart = 3;     // past the first day, when notices are shown
         g.NewGameMode = 1;
     }

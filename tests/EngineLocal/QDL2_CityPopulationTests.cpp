@@ -47,7 +47,7 @@ protected:
         p.RehouseRequested = 0;
         p.LeftHomeThisMonth = 0;
         p.ChildCount = 0;
-        GameGlobal.GameCalendar = GameCalendarState();
+        GameGlobal.GameCalendar = DayCycle();
         GameGlobal.NewGameMode = 0;
         Draws.clear();
         CityPopulationRand = ScriptedDraw;
@@ -438,7 +438,7 @@ TEST_F(CityPopulation, AMarriedWomanConceivesByHerChanceAndHerFamilysSize)
     };
     for (size_t c = 0; c < sizeof(cases) / sizeof(cases[0]); c++) {
         const Case& k = cases[c];
-        GameGlobal.GameCalendar.YearsPlayed = k.HistoryYear;
+        GameGlobal.GameCalendar.HistoryYear = k.HistoryYear;
         CMVOrvaneProductionBuilding* home = Home(k.HouseType, 10);
         CMVOrvaneHuman* man = Person(L"Aldo", 300, 0, home);
         CMVOrvaneHuman* woman = Person(L"Berta", 300, 1, home);
@@ -515,7 +515,7 @@ TEST_F(CityPopulation, FoundingFamiliesComeInTheirMonthsToTheFirstBuilding)
     };
     for (size_t c = 0; c < sizeof(cases) / sizeof(cases[0]); c++) {
         const Case& k = cases[c];
-        GameGlobal.GameCalendar.YearsPlayed = k.HistoryYear;
+        GameGlobal.GameCalendar.HistoryYear = k.HistoryYear;
         GameGlobal.GameCalendar.Month = k.Month;
         if (k.Building) {
             Building(13);
@@ -571,7 +571,7 @@ TEST_F(CityPopulation, NaturalImmigrationRaisesTheChanceUntilAFamilyComes)
         const Case& k = cases[c];
         GameGlobal.GameCalendar.Month = k.Month;
         GameGlobal.GameCalendar.DaysSinceStart = 241;
-        GameGlobal.GameCalendar.YearsPlayed = 5;     // no founding family
+        GameGlobal.GameCalendar.HistoryYear = 5;     // no founding family
         GameGlobal.Player.Rules.ImmigrantFamilyPercent = k.Percent;
         Building(13);
         for (int i = 0; i < 2; i++) {
@@ -602,7 +602,7 @@ TEST_F(CityPopulation, AYoungCityGetsNoNaturalOrSpringImmigration)
 {
     Building(13);
     GameGlobal.GameCalendar.Month = 2;
-    GameGlobal.GameCalendar.YearsPlayed = 5;
+    GameGlobal.GameCalendar.HistoryYear = 5;
     GameGlobal.GameCalendar.DaysSinceStart = 240;
     CMVOrvaneHuman* v = Person(L"Aldo", 300, 0);
     for (float& index : v->SatisfactionIndex) {

@@ -75,7 +75,7 @@ TEST_F(GameState, InitMakesTheTileBufferThePictureTargetAndTheListsAndReleaseFre
     // The picture of a save: drawn in the frame of the save, written in the next update.
     DeleteTree(L"Saves");
     MakeFolders(L"Saves");
-    GameGlobal.GameCalendar.YearsPlayed = 0;
+    GameGlobal.GameCalendar.HistoryYear = 0;
     RequestSave(L"Picture");
     PerformSaveRequest();
     EXPECT_EQ(0, GameGlobal.SavePictureReady);

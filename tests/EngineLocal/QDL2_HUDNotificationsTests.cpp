@@ -30,7 +30,7 @@ protected:
         ReleaseHUDNotificationList();
         ReleaseAnnualLog();
         ReleaseQuestManager(&GameGlobal.Quests);
-        GameGlobal.GameCalendar = GameCalendarState();
+        GameGlobal.GameCalendar = DayCycle();
         GameGlobal.GameCalendar.DaysSinceStart = 3;
         GameGlobal.GameCalendar.Year = 2;
         GameGlobal.GameCalendar.Month = 4;

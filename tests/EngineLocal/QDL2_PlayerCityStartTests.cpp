@@ -6,6 +6,9 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_SaveState.h"
 #include "Dunmarrow3Villagers.h"
+#include "Dunmarrow3GameFlow.h"
+#include "Morvane_Census.h"
+#include "QDL2_StockServices.h"
 #include "Morvane_CityStock.h"
 #include "Morvane_OrvaneFarm.h"
 #include "Morvane_OrvaneOrchard.h"
@@ -157,7 +160,7 @@ TEST_F(PlayerCityStart, TheSettlersFollowTheStartingPopulationChoice)
             const CMVOrvaneHuman* v = humans[i];
             if (v->Age >= 144 && v->Gender == 0 && v->Spouse) {
                 perFamily.push_back((int)v->Children.ElementNum());
-                EXPECT_EQ(v->Children.ElementNum(), v->Spouse->Children.ElementNum());
+                EXPECT_EQ(0u, v->Spouse->Children.ElementNum()) << "the family's children are the father's, as a newborn is";
                 for (uint32_t k = 0; k < v->Children.ElementNum(); k++) {
                     EXPECT_EQ(v->WeekDay, v->Children[k]->WeekDay);
                     placed++;
@@ -184,6 +187,57 @@ TEST_F(PlayerCityStart, TheSettlersFollowTheStartingPopulationChoice)
     CreateStartingVillagers(few);
     EXPECT_EQ(0u, humans.ElementNum());
     EXPECT_TRUE(log.Contains("Error! CreateCityPlayer peopleNo = 5"));
+}
+
+// A new town gets its first histories and its stock for the settlers asked for, also when
+// they are too few to make a town (no settler then, but a share per head of five); a saved
+// game keeps the stock and histories its file brings, with the profession counts emptied.
+TEST_F(PlayerCityStart, ANewCityIsSetUpAndASavedOneLeftToItsFile)
+{
+    CMVPlayer& city = GameGlobal.Player;
+    const int32_t bean = GetFieldId(STOCK_RESOURCE_TABLE, L"Bean");
+    const int32_t clothes = GetFieldId(STOCK_RESOURCE_TABLE, L"Clothes");
+    ASSERT_GE(bean, 0);
+    ASSERT_GE(clothes, 0);
+    InstallStockServices();                    // the stock's room is the game's city's
+    struct Case {
+        bool    Saved;
+        int32_t Adults, Children, Infants;
+        float   Bean, Clothes;                 // after the set-up
+        uint32_t Villagers, Years;
+    } cases[] = {
+        { false, 3, 1, 1, 15.0f, 5.0f, 0, 1 },   // five people: floor(3 P) beans, P clothes
+        { false, 4, 1, 1, 18.0f, 6.0f, 6, 1 },
+        { true, 7, 3, 2, 42.0f, 9.0f, 0, 0 },    // the file's stock stands
+    };
+    for (const Case& c : cases) {
+        GameGlobal.Villagers.Humans.DeleteAllPointers();
+        ReleaseClassNeedStats(&city);
+        ReleasePopulationStats(&city);
+        city.Resources.InitCityResources();
+        city.Resources.GetStock(bean)->Quantity = 42.0f;   // as a save read them
+        city.Resources.GetStock(clothes)->Quantity = 9.0f;
+        city.ProfessionCounts[2] = 3;
+        GameGlobal.StartSettings.LoadFromSave = c.Saved;
+        GameGlobal.StartSettings.StartResources = 0;
+        const int32_t mode = GameGlobal.NewGameMode;
+        GameGlobal.NewGameMode = 1;
+        LogCapture log;
+        CreateCityPlayer(&city, c.Adults, c.Children, c.Infants);
+        GameGlobal.NewGameMode = mode;
+        const int32_t people = c.Adults + c.Children + c.Infants;
+        EXPECT_EQ(c.Bean, city.Resources.GetStock(bean)->Quantity) << people << " saved " << c.Saved;
+        EXPECT_EQ(c.Clothes, city.Resources.GetStock(clothes)->Quantity) << people << " saved " << c.Saved;
+        EXPECT_EQ(c.Villagers, GameGlobal.Villagers.Humans.ElementNum()) << people << " saved " << c.Saved;
+        EXPECT_EQ(c.Years, city.ClassMonthlyNeedStats[0].ElementNum()) << people << " saved " << c.Saved;
+        EXPECT_EQ(c.Years, city.MonthlyPopulationStats[0].ElementNum()) << people << " saved " << c.Saved;
+        EXPECT_EQ(0, city.ProfessionCounts[2]) << people << " saved " << c.Saved;
+        EXPECT_EQ(!c.Saved && people < 6, log.Contains("Error! CreateCityPlayer peopleNo = 5")) << people;
+    }
+    GameGlobal.StartSettings.LoadFromSave = false;
+    ReleaseClassNeedStats(&city);
+    ReleasePopulationStats(&city);
+    CityStockServicesTable = CityStockServices();
 }
 
 // Each new day every pile lies a day longer; a food pile (category 7 or 17) goes after more

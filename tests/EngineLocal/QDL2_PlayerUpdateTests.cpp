@@ -30,7 +30,7 @@ protected:
     static void TearDownTestSuite() { ReleaseBase(); }
     void TearDown() override
     {
-        GameGlobal.GameCalendar = GameCalendarState();
+        GameGlobal.GameCalendar = DayCycle();
         GameGlobal.WeekTaxTotal = 0.0f;
         GameGlobal.LogWeekTaxes = 0;
         GameGlobal.SaveRequest = 0;
@@ -142,7 +142,7 @@ TEST_F(PlayerUpdate, TheCalendarStepsOfAFrameFollowItsFlags)
         GameGlobal.SaveRequest = 0;
         GameGlobal.SaveName[0] = 0;
         QEngine->OptionFlags[CHC_AUTOSAVE] = c.Autosave ? 1 : 0;
-        GameGlobal.GameCalendar = GameCalendarState();
+        GameGlobal.GameCalendar = DayCycle();
         GameGlobal.GameCalendar.NewMonth = c.NewMonth;
         GameGlobal.GameCalendar.NewYear = c.NewYear;
         GameGlobal.GameCalendar.Year = c.Year;

@@ -7,6 +7,7 @@
 #include "QDL2_ResearchServices.h"
 #include "QDL2_BuildingServices.h"
 #include "QDL2_BuildingsSave.h"
+#include "QDL2_SaveGame.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_OrchardServices.h"
 #include "QDL2_Requirements.h"
@@ -499,7 +500,7 @@ TEST_F(ResearchEffects, ResearchLinesReachTheKindsBuildingsAndSurviveASave)
     auto city = std::make_unique<CMVOrvanePlayer>();
     QE_FileIO in;
     ASSERT_EQ(0, in.OpenFile(L"ResearchLines.bin", L"rb"));
-    const bool read = LoadBuildingsFromSaveFileBin(city.get(), &Loaded, &in, 149);
+    const bool read = LoadBuildingsFromSaveFileBin(city.get(), &Loaded, &in, SaveFormatVersion);
     in.CloseFile();
     city->ProductionBuilding.ClearPointers();
     city->Houses.ClearPointers();

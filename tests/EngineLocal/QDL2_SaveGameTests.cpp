@@ -125,7 +125,7 @@ protected:
         GameGlobal.Player.Weather.StormLock = 1;
         copywchar(L"Greenvale", GameGlobal.StartSettings.LoadMapKey);
         copywchar(L"Brackenford", s.TownName);
-        GameCalendarState& calendar = GameGlobal.GameCalendar;
+        DayCycle& calendar = GameGlobal.GameCalendar;
         calendar.Month = 4;
         calendar.Year = 2;
         calendar.DayTime = 12.5f;
@@ -133,7 +133,7 @@ protected:
         calendar.WeekOfMonth = 1;
         calendar.DaysSinceStart = 852;
         calendar.DayOfYear = 130;
-        calendar.YearsPlayed = 2;
+        calendar.HistoryYear = 2;
         GameGlobal.CalendarTime = 4321.0f;
         // The villager step's live counts are the town's; the citizen display's copy
         // differs so that a header written from it would show.
@@ -235,13 +235,13 @@ TEST_F(SaveGame, RoundTripGivesTheSameFileAndTheSameGame)
     ASSERT_TRUE(GameGlobal.LoadGameFromFile(L"Saves\\First.zrs"));
     EXPECT_EQ(13, GameGlobal.GameplayValues.EventTimerCounter);
     EXPECT_EQ(4, GameGlobal.GameEvents.EventCounter);
-    EXPECT_TRUE(log.Contains("SaveVersion <149>"));
+    EXPECT_TRUE(log.Contains("SaveVersion <150>"));
     EXPECT_TRUE(log.Contains("LoadGameFromFile <EndOfSave>"));
     EXPECT_TRUE(log.Contains("LoadWeatherFromBinSaveFile <Weath>"));
     EXPECT_TRUE(log.Contains("GameDificultyId: 2"));
     // A riot that was running starts its opening script again.
     EXPECT_TRUE(log.Contains("LoadScriptSystemFromFile NNN <Data\\Scripts\\CutScenes\\Rioting_Small_Start.sal>"));
-    EXPECT_EQ(149, GameGlobal.LoadedSaveVersion);
+    EXPECT_EQ(SaveFormatVersion, GameGlobal.LoadedSaveVersion);
 
     const SavedGameValues& s = GameGlobal.Saved;
     EXPECT_STREQ(L"Brackenford", s.TownName);
@@ -251,7 +251,7 @@ TEST_F(SaveGame, RoundTripGivesTheSameFileAndTheSameGame)
     EXPECT_STREQ(L"Greenvale", GameGlobal.StartSettings.LoadMapKey);
     EXPECT_EQ(2, GameGlobal.StartSettings.Difficulty);
     EXPECT_EQ(1, GameGlobal.StartSettings.DisastersLevel);
-    const GameCalendarState& calendar = GameGlobal.GameCalendar;
+    const DayCycle& calendar = GameGlobal.GameCalendar;
     EXPECT_EQ(12.5f, calendar.DayTime);
     EXPECT_EQ(5, calendar.WeekDay);
     EXPECT_EQ(1, calendar.WeekOfMonth);
@@ -259,7 +259,7 @@ TEST_F(SaveGame, RoundTripGivesTheSameFileAndTheSameGame)
     EXPECT_EQ(2, calendar.Year);
     EXPECT_EQ(852, calendar.DaysSinceStart);
     EXPECT_EQ(130, calendar.DayOfYear);
-    EXPECT_EQ(2, calendar.YearsPlayed);
+    EXPECT_EQ(2, calendar.HistoryYear);
     EXPECT_EQ(nextId, ActorIdCounter);
     ASSERT_EQ(2u, GameGlobal.WildAnimals.ElementNum());
     EXPECT_EQ(animalIds[1], GameGlobal.WildAnimals[1]->ActorId);
@@ -439,7 +439,7 @@ TEST_F(SaveGame, FileLayoutBeginsWithVersionAndMapKeyAndEndsWithTheEndTag)
     ASSERT_GT(bytes.size(), 200u);
     int32_t version = 0;
     memcpy(&version, bytes.data(), 4);
-    EXPECT_EQ(149, version);
+    EXPECT_EQ(SaveFormatVersion, version);
     EXPECT_EQ(Utf16Field(L"Greenvale", 64), bytes.substr(4, 128));
     EXPECT_EQ(Utf16Field(L"EndOfSave", 10), bytes.substr(bytes.size() - 20));
     // "Tree" takes 16 bytes; no trees and no falling trees are two ints 0.
@@ -685,7 +685,7 @@ TEST_F(SaveGame, DamagedFilesFailAndTheLoadGoesBackToTheFrontEnd)
     const int32_t huge = 0x7fffff00;
     memcpy(&inflated[weather + 16 + 395 * 4], &huge, 4);   // the timeline entry count
     std::string badVersion = good;
-    const int32_t future = 150;
+    const int32_t future = SaveFormatVersion + 1;
     memcpy(&badVersion[0], &future, 4);
     // The calendar follows the version and the map key: day time, week day, week, month.
     const size_t calendarAt = 4 + SAVE_NAME_UNITS * 2;
@@ -861,7 +861,7 @@ TEST_F(SaveGame, TheHeaderReaderListsWhatTheGameSaved)
     list.ReadSaveHeader(L"Saves\\Listed.zrs");
     ASSERT_EQ(1u, list.saveGameData.ElementNum());
     const SaveHeaderInfo* info = list.saveGameData[0];
-    EXPECT_EQ(149, info->Version);
+    EXPECT_EQ(SaveFormatVersion, info->Version);
     EXPECT_STREQ(L"Listed", info->Name);
     EXPECT_STREQ(L"Saves\\Listed.bmp", info->PicturePath);
     EXPECT_STREQ(L"Brackenford", info->TownName);

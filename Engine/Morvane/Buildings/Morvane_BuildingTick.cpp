@@ -778,7 +778,7 @@ void OnceAtCompletion(CMVOrvaneProductionBuilding* b)
     if (GameMode() == 1 && S().CompleteObjective) {
         S().CompleteObjective(QueryFieldString(BUILDING_KIND_TABLE, b->BuildingType, 1));
     }
-    const GameCalendarState* c = S().Calendar;
+    const DayCycle* c = S().Calendar;
     LogMessage(L"BuildingFullCompleted:%d ID:%d (Date:%d, %d, %d)", b->BuildingType, b->ActorId, c ? c->Year : 0,
                c ? c->Month : 0, c ? (int32_t)c->DayTime : 0);
 }

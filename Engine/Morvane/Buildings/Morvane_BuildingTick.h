@@ -9,14 +9,14 @@
 #include <cstdint>
 
 class CMVOrvaneResources;
-struct GameCalendarState;
+struct DayCycle;
 struct Frustum;
 
 // What the tick reads of the game around it. The game installs them; a null entry is
 // skipped (no stock: nothing is taken or added, no bonus: 0, no snow, normal game mode).
 struct BuildingTickServices {
     CMVOrvaneResources*                      Stock = nullptr;       // the city stock
-    const GameCalendarState*                 Calendar = nullptr;    // day, week and month pulses
+    const DayCycle*                 Calendar = nullptr;    // day, week and month pulses
     CContainer<CMVOrvaneProductionBuilding>* Buildings = nullptr;   // the city's building list
     CContainer<CMVOrvaneHuman>*              Villagers = nullptr;   // carriers come from here
     CContainer<CMVOrvaneProductionBuilding>* DrawnBuildings = nullptr;   // handed to the assembly thread

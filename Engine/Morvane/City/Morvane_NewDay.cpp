@@ -339,7 +339,7 @@ void BearChild(NewDayCity* city, CMVOrvaneHuman* mother)
     if (!child) {
         return;
     }
-    const GameCalendarState& date = *city->Calendar;
+    const DayCycle& date = *city->Calendar;
     if (city->AddAnnualLog) {
         city->AddAnnualLog(date.Year, date.Month, (int32_t)date.DayTime, NEW_DAY_BIRTH_LOG_SORT, L"NOTE_BabyBorn",
                            child->NameIndex, child->Gender, 0);
@@ -362,14 +362,14 @@ void TryBirth(NewDayCity* city, CMVOrvaneHuman* v)
     if (v->Gender != FEMALE || v->Age < AGE_ADULT) {
         return;
     }
-    if (v->Age < BirthAgeLimit(city->Villagers->ElementNum(), city->Calendar->YearsPlayed)) {
+    if (v->Age < BirthAgeLimit(city->Villagers->ElementNum(), city->Calendar->HistoryYear)) {
         return;
     }
     v->BirthCountdown--;
     if (v->BirthCountdown != 0) {
         return;
     }
-    const int32_t cap = MonthlyBirthCap(city->Calendar->YearsPlayed);
+    const int32_t cap = MonthlyBirthCap(city->Calendar->HistoryYear);
     const int32_t births = city->BirthsThisMonth ? *city->BirthsThisMonth : 0;
     if (cap >= 0 && births > cap) {
         return;
@@ -397,7 +397,7 @@ void FinishAverages(NewDayCity* city)
             record.Overall = (int32_t)ceil((double)sum / (double)CITY_NEED_COUNT);
         }
         adults += record.Count;
-        FileClassNeedsMonth(city->Player, c, city->Calendar->YearsPlayed, city->Calendar->Month, record);
+        FileClassNeedsMonth(city->Player, c, city->Calendar->HistoryYear, city->Calendar->Month, record);
     }
     NeedsAverageRecord& needs = *city->NeedsAverages;
     if (adults > 0 && city->Villagers->ElementNum() > 0) {
@@ -495,7 +495,7 @@ void UpdateNewDay(NewDayCity* city, int32_t firstDay)
     CMVOrvanePlayer* player = city->Player;
     CMVOrvaneResources* stock = &player->Resources;
     const GameplayRules& rules = player->Rules;
-    const GameCalendarState& date = *city->Calendar;
+    const DayCycle& date = *city->Calendar;
     const bool daily = firstDay != NEW_DAY_FIRST_DAY;
 
     DayValues day;
@@ -514,7 +514,7 @@ void UpdateNewDay(NewDayCity* city, int32_t firstDay)
     day.Supply.GameMode = city->GameMode;
     day.Supply.DifficultyFactor = day.CF;
     day.Supply.LuxuryIncrease = city->LuxuryConsumptionGrowth;
-    day.Supply.YearIndex = date.YearsPlayed;
+    day.Supply.YearIndex = date.HistoryYear;
 
     stock->RebuildFoodList();
     if (city->ReconcileProfessions) {

@@ -12,7 +12,7 @@
 
 class CMVOrvanePlayer;
 class CMVOrvaneHuman;
-struct GameCalendarState;
+struct DayCycle;
 template <typename T>
 class CContainer;
 
@@ -24,7 +24,7 @@ const int32_t NEW_DAY_BIRTH_LOG_SORT = 3;      // annual-log sort of a birth
 struct NewDayCity {
     CMVOrvanePlayer*            Player = nullptr;      // stock, rules, buildings, class needs history
     CContainer<CMVOrvaneHuman>* Villagers = nullptr;   // the villager list; newborns are appended
-    const GameCalendarState*    Calendar = nullptr;
+    const DayCycle*    Calendar = nullptr;
     int32_t  Difficulty = 1;                   // 0 easy .. 3 extreme
     int32_t  GameMode = 0;                     // 2 creative
     int32_t  Temperature = 10;                 // today's, degrees

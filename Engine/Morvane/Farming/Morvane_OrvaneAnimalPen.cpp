@@ -863,7 +863,7 @@ void NewMonth(CMVOrvaneAnimalPen* p)
 // Stage 9: one animal a day, last first, sold at 0.7 of its kill yield.
 void SellOne(CMVOrvaneAnimalPen* p)
 {
-    const GameCalendarState* calendar = S().Calendar;
+    const DayCycle* calendar = S().Calendar;
     if (!calendar || !calendar->NewDay) {
         return;
     }
@@ -1099,7 +1099,7 @@ void UpdateCityAnimalPen(CMVOrvaneAnimalPen* p)
     } else if (p->WantedWorkers < 1 && p->WantedWorkers == oldMax) {
         p->WantedWorkers = 1;
     }
-    const GameCalendarState* calendar = S().Calendar;
+    const DayCycle* calendar = S().Calendar;
     if (calendar && calendar->NewDay) {
         NewDay(p);
     }

@@ -23,7 +23,7 @@ class CMVOrvaneTree;
 class CMVOrvaneStone;
 class QE_Assembly;
 class QE_FileIO;
-struct GameCalendarState;
+struct DayCycle;
 
 // The pen's stage (Stage). Any value not listed stops the machine.
 enum EAPSTG : int32_t {
@@ -118,7 +118,7 @@ public:
 // minimap, panel, notification or cutscene).
 struct AnimalPenServices {
     CMVOrvaneResources*                      Stock = nullptr;
-    const GameCalendarState*                 Calendar = nullptr;
+    const DayCycle*                 Calendar = nullptr;
     CContainer<CMVOrvaneAnimalPen>*          Pens = nullptr;
     CContainer<CMVOrvaneHuman>*              Villagers = nullptr;
     CContainer<CMVOrvaneProductionBuilding>* Buildings = nullptr;

@@ -1263,7 +1263,7 @@ void UpdateCityFarm(CMVOrvaneFarm* f)
     } else if (f->WantedWorkers < 1 && f->WantedWorkers == oldMax) {
         f->WantedWorkers = 1;
     }
-    const GameCalendarState* calendar = S().Calendar;
+    const DayCycle* calendar = S().Calendar;
     if (calendar && calendar->NewDay) {
         NewDay(f);
     }

@@ -21,7 +21,7 @@ class CMVOrvaneTree;
 class CMVOrvaneStone;
 class QE_Assembly;
 class QE_FileIO;
-struct GameCalendarState;
+struct DayCycle;
 
 // The farm's stage (Stage). Value 1 is not used; any value not listed stops the machine.
 enum EFSTG : int32_t {
@@ -173,7 +173,7 @@ public:
 // navigation, minimap, panel, notification or carriage).
 struct FarmServices {
     CMVOrvaneResources*                      Stock = nullptr;
-    const GameCalendarState*                 Calendar = nullptr;
+    const DayCycle*                 Calendar = nullptr;
     CContainer<CMVOrvaneFarm>*               Farms = nullptr;
     CContainer<CMVOrvaneHuman>*              Villagers = nullptr;
     CContainer<CMVOrvaneProductionBuilding>* Buildings = nullptr;

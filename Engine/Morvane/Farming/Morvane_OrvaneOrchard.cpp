@@ -1212,7 +1212,7 @@ void UpdateCityOrchardAILoop(CMVOrvaneOrchard* o)
     } else if (o->WorkerLimit < 1 && o->WorkerLimit == remembered) {
         o->WorkerLimit = 1;
     }
-    const GameCalendarState* calendar = S().Calendar;
+    const DayCycle* calendar = S().Calendar;
     if (calendar && calendar->NewDay) {
         NewDay(o);
     }

@@ -24,7 +24,7 @@ class CMVOrvaneTree;
 class CMVOrvaneStone;
 class QE_Assembly;
 class QE_FileIO;
-struct GameCalendarState;
+struct DayCycle;
 
 // The orchard's stage (Stage). Any value not listed stops the machine.
 enum EOSTG : int32_t {
@@ -183,7 +183,7 @@ public:
 // minimap, panel, notification or carriage).
 struct OrchardServices {
     CMVOrvaneResources*                      Stock = nullptr;
-    const GameCalendarState*                 Calendar = nullptr;
+    const DayCycle*                 Calendar = nullptr;
     CContainer<CMVOrvaneOrchard>*            Orchards = nullptr;
     CContainer<CMVOrvaneHuman>*              Villagers = nullptr;
     CContainer<CMVOrvaneProductionBuilding>* Buildings = nullptr;

@@ -6,34 +6,34 @@
 
 GameCalendarServices GameCalendarServicesTable;
 
-void InitCalendar(GameCalendarState* calendar, int32_t month)
+void InitDayCycle(DayCycle* calendar, int32_t month)
 {
     if (!calendar) {
         return;
     }
     const float dayLength = calendar->DayLength;
-    *calendar = GameCalendarState();
+    *calendar = DayCycle();
     calendar->DayLength = dayLength;
     calendar->Month = month;
     calendar->DayOfYear = (int32_t)((float)month * (float)CALENDAR_DAYS_PER_MONTH);
 }
 
-float GetDayLength(const GameCalendarState* calendar)
+float GetDayLength(const DayCycle* calendar)
 {
     return calendar ? calendar->DayLength : CALENDAR_DEFAULT_DAY_LENGTH;
 }
 
-bool IsCalendarValid(const GameCalendarState* c)
+bool IsCalendarValid(const DayCycle* c)
 {
     return c && std::isfinite(c->DayTime) && c->DayTime >= 0.0f && c->DayTime <= (float)CALENDAR_DAYS_PER_MONTH + 1.0f &&
            c->WeekDay >= 0 && c->WeekDay < CALENDAR_DAYS_PER_WEEK && c->WeekOfMonth >= 0 && c->Month >= 0 &&
            c->Month < CALENDAR_MONTHS_PER_YEAR && c->Year >= 0 && c->DaysSinceStart >= 0 && c->DayOfYear >= 0 &&
-           c->YearsPlayed >= 0;
+           c->HistoryYear >= 0;
 }
 
 // The calendar runs on the game's time, not the wall clock's: a paused town keeps its day and a
 // faster speed brings the month sooner.
-void UpdateGameCalendar(GameCalendarState* calendar)
+void UpdateDayCycle(DayCycle* calendar)
 {
     AdvanceGameCalendar(calendar, QEngine ? QEngine->GameDelta : 0.0f);
 }
@@ -47,19 +47,19 @@ month moves on; the developer switch that holds the month skips all of it, but t
 still starts again.
 ================
 */
-static void EndMonth(GameCalendarState* c)
+static void EndMonth(DayCycle* c)
 {
     const GameCalendarServices& services = GameCalendarServicesTable;
     if (!(services.MonthStopped && services.MonthStopped())) {
         if (services.StoreStockHistory) {
-            services.StoreStockHistory(c->YearsPlayed, c->Month);
+            services.StoreStockHistory(c->HistoryYear, c->Month);
         }
         c->Month++;
         c->NewMonth = 1;
         c->WeekOfMonth = 0;
         if (c->Month > CALENDAR_MONTHS_PER_YEAR - 1) {
             c->Year++;
-            c->YearsPlayed++;
+            c->HistoryYear++;
             c->Month = 0;
             c->NewYear = 1;
             c->DayOfYear = 0;
@@ -78,7 +78,7 @@ would make every frame a day (or no number at all); such a calendar stands, repo
 once.
 ================
 */
-void AdvanceGameCalendar(GameCalendarState* c, float frameTime)
+void AdvanceGameCalendar(DayCycle* c, float frameTime)
 {
     if (!c) {
         return;
@@ -88,7 +88,7 @@ void AdvanceGameCalendar(GameCalendarState* c, float frameTime)
         static bool reported = false;
         if (!reported) {
             reported = true;
-            LogMessage(L"Error! UpdateGameCalendar: DayLength %0.3f", c->DayLength);
+            LogMessage(L"Error! UpdateDayCycle: DayLength %0.3f", c->DayLength);
         }
         return;
     }

@@ -12,7 +12,7 @@ const int32_t CALENDAR_MONTHS_PER_YEAR = 12;
 const float   CALENDAR_DEFAULT_DAY_LENGTH = 20.0f;   // seconds of play per game day
 
 // The calendar record, fields in their saved order (the day length is not saved).
-struct GameCalendarState {
+struct DayCycle {
     float   DayLength = CALENDAR_DEFAULT_DAY_LENGTH;   // seconds of play per game day
     float   DayTime = 0.0f;                    // days run in the current month, 0 to 30
     int32_t WeekDay = 0;                       // 0..6
@@ -26,7 +26,8 @@ struct GameCalendarState {
     uint8_t NewTenthDay = 0;                   // set in the frame a tenth of a day ends
     int32_t DaysSinceStart = 0;                // never reset within a game
     int32_t DayOfYear = 0;                     // days since the year began
-    int32_t YearsPlayed = 0;                   // years elapsed: the year index of the histories
+    int32_t HistoryYear = 0;                   // years elapsed: the year index of the histories
+    float   PlayTime = 0.0f;                   // seconds of play since the start, added by the game update
 };
 
 // What the month end needs of the rest of the game; the game installs it, tests may.
@@ -38,16 +39,16 @@ struct GameCalendarServices {
 extern GameCalendarServices GameCalendarServicesTable;
 
 // A game starts or a save is about to be loaded: the month given, its first day, the
-// counters at 0 and no flag. The day length is kept (the rules file's value governs).
-void InitCalendar(GameCalendarState* calendar, int32_t month);
+// counters and the play time at 0 and no flag. The day length is kept (the rules file's value governs).
+void InitDayCycle(DayCycle* calendar, int32_t month);
 // Advances the calendar by the engine root's frame time.
-void UpdateGameCalendar(GameCalendarState* calendar);
-// The same step for a given frame time in seconds (what UpdateGameCalendar runs).
-void AdvanceGameCalendar(GameCalendarState* calendar, float frameTime);
-float GetDayLength(const GameCalendarState* calendar);
+void UpdateDayCycle(DayCycle* calendar);
+// The same step for a given frame time in seconds (what UpdateDayCycle runs).
+void AdvanceGameCalendar(DayCycle* calendar, float frameTime);
+float GetDayLength(const DayCycle* calendar);
 // The counters a saved calendar may hold: the day within 0..30, the week day 0..6, the
 // month 0..11 and no negative count.
-bool IsCalendarValid(const GameCalendarState* calendar);
+bool IsCalendarValid(const DayCycle* calendar);
 // A month (0..11) within [first, last]; a range with first above last wraps over the
 // year end, and first equal to last is that one month.
 bool IsMonthInRange(int32_t month, int32_t first, int32_t last);

@@ -56,7 +56,7 @@ protected:
         QEngine->World = nullptr;              // no world: a destroyed house is only marked
         Side = FireSide();
         Calendar.DayLength = 20.0f;
-        Calendar.YearsPlayed = 3;
+        Calendar.HistoryYear = 3;
         ScriptGameHooks& game = GetScriptGameHooks();
         game.CityPlayer = &Player;
         game.Buildings = &Buildings;
@@ -161,7 +161,7 @@ protected:
     CContainer<CMVOrvaneFarm>                Farms;
     CContainer<CMVOrvaneOrchard>             Orchards;
     CContainer<CMVOrvaneAnimalPen>           Pens;
-    GameCalendarState                        Calendar;
+    DayCycle                        Calendar;
     CWeatherManager                          Weather;
     WeatherServices                          WeatherCalls;
 };
@@ -302,7 +302,7 @@ TEST_F(ScriptDisasters, AnimalsAttackTheUnprotectedGrowingFarms)
             f->AnimalAttack = 0;
             f->AnimalAttackFactor = 0.0f;
         }
-        Calendar.YearsPlayed = age.Years;
+        Calendar.HistoryYear = age.Years;
         CScriptSystem* s = Run("int r = 5 ;\ngame SetAnimalAttackRandomField 3 r ;\n");
         ASSERT_NE(s, nullptr);
         EXPECT_EQ(Int(s, L"r"), 1) << age.Years;

@@ -104,6 +104,7 @@ protected:
 
         ScriptGameHooks& hooks = GetScriptGameHooks();
         hooks.CityPlayer = Player.get();
+        hooks.ClassStatsRequested = &Requested;
         hooks.Villagers = &Villagers;
         hooks.Buildings = &Buildings;
         hooks.Calendar = &Calendar;
@@ -190,11 +191,12 @@ protected:
 
     ScriptGameHooks                          Saved;
     std::unique_ptr<CMVOrvanePlayer>         Player;
+    uint8_t                                  Requested = 0;   // the player update's class statistics request
     CContainer<CMVOrvaneHuman>               Villagers;
     CContainer<CMVOrvaneProductionBuilding>  Buildings;
     CMVOrvaneProductionBuilding*             Hall = nullptr;
     CMVOrvaneProductionBuilding*             House = nullptr;
-    GameCalendarState                        Calendar;
+    DayCycle                        Calendar;
 };
 
 // One statement whose result lands in the int variable r (declared -7 before it).
@@ -265,6 +267,31 @@ TEST_F(ScriptGame, SocialValuesAreReadAndChanged)
     EXPECT_FLOAT_EQ(Villagers[2]->SatisfactionIndex[8], 100.0f);   // the inmates, clamped
     EXPECT_FLOAT_EQ(Villagers[3]->SatisfactionIndex[8], 100.0f);
     EXPECT_FLOAT_EQ(Villagers[4]->SatisfactionIndex[8], 80.0f);    // not living there
+}
+
+// A command that changes villagers' satisfaction values asks the player update for the
+// class statistics; one that changes nobody's, or only reads them, does not.
+TEST_F(ScriptGame, ChangedSocialValuesAskForTheClassStatistics)
+{
+    struct Case {
+        const char* Statement;
+        uint8_t     Requested;
+    } cases[] = {
+        { "game AddSocialIssue Safety -1 10 ;", 1 },
+        { "game AddSocialIssue Health Laborer -30.0 ;", 1 },
+        { "game AddSocialIssue -1 -1 10 ;", 0 },                       // no index: nothing changes
+        { "game HappinessOnHouseInRadius at 10.0 Taxes 5 ;", 1 },
+        { "game HappinessOnHouseInRadius far 10.0 Taxes 5 ;", 0 },     // no house near
+        { "game GetSocialIssue Health 0 r ;", 0 },
+    };
+    for (const Case& c : cases) {
+        Requested = 0;
+        CScriptSystem* s = Run(std::string("int r = 0 ;\nfloat3 at = 25.0 0.0 0.0 ;\nfloat3 far = 900.0 0.0 900.0 ;\n") +
+                               c.Statement + "\n", L"Game.sal");
+        ASSERT_NE(s, nullptr) << c.Statement;
+        EXPECT_EQ(c.Requested, Requested) << c.Statement;
+        StopAndReleaseAllScript();
+    }
 }
 
 // A script's immigrant appears at the town hall, is logged, counted and, as a spouse or

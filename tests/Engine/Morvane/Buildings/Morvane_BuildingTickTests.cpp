@@ -36,7 +36,7 @@ namespace {
 const auto* const Root = AddFileTestEnvironment(new EngineRootEnvironment);
 
 struct TickWorld {
-    GameCalendarState Calendar;
+    DayCycle Calendar;
     float Step = 0.0f;
     int32_t Mode = 0;
     float Snow = 0.0f;

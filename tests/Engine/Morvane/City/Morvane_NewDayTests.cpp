@@ -63,7 +63,7 @@ protected:
         LoggedEntries.clear();
         ReconcileRuns = 0;
         City = NewDayCity();
-        Calendar = GameCalendarState();
+        Calendar = DayCycle();
         Births = 0;
         Sex = 0;
         Player = std::make_unique<CMVOrvanePlayer>();
@@ -166,7 +166,7 @@ protected:
 
     std::unique_ptr<CMVOrvanePlayer> Player;
     CContainer<CMVOrvaneHuman>       Villagers{ 8, 8 };
-    GameCalendarState                Calendar;
+    DayCycle                Calendar;
     std::unique_ptr<CProductionBuildingTemplate> TemplatePtr;
     std::unique_ptr<CMVOrvaneProductionBuilding> HomePtr;
     CMVOrvaneProductionBuilding*     Home = nullptr;
@@ -555,7 +555,7 @@ TEST_F(NewDay, ABirthNeedsASpouseARealHouseRoomAndAMonthUnderItsCap)
         SetUp();
         TemplatePtr->HouseType = c.HouseType;
         Home->MaxInmates = c.MaxInmates;
-        Calendar.YearsPlayed = c.Year;
+        Calendar.HistoryYear = c.Year;
         AddClassNeedStatsYear(Player.get());
         Births = c.BirthsSoFar;
         CMVOrvaneHuman* man = Villager(300, 0);
@@ -588,7 +588,7 @@ TEST_F(NewDay, InALargeOldCityOnlyOlderWomenGiveBirth)
         SCOPED_TRACE(c.Others * 1000 + c.Age);
         TearDown();
         SetUp();
-        Calendar.YearsPlayed = c.Year;
+        Calendar.HistoryYear = c.Year;
         for (int i = 0; i < c.Others; i++) {
             Villagers.AddNew()->Age = 30;
         }

@@ -138,7 +138,7 @@ protected:
 
     std::unique_ptr<CMVOrvaneResources> Stock;
     CMVOrvaneResourcesTemplateList PileTemplates;
-    GameCalendarState Calendar;
+    DayCycle Calendar;
     CContainer<CMVOrvaneFarm> List{ 8, 8 };
     CContainer<CMVOrvaneHuman> People{ 8, 8 };
     CContainer<CropTemplate> Crops{ 4, 4 };

@@ -163,7 +163,7 @@ protected:
 
     std::unique_ptr<CMVOrvaneResources> Stock;
     CMVOrvaneResourcesTemplateList PileTemplates;
-    GameCalendarState Calendar;
+    DayCycle Calendar;
     CContainer<CMVOrvaneOrchard> List{ 8, 8 };
     CContainer<CMVOrvaneHuman> People{ 8, 8 };
     CContainer<OrchardPlantTemplate> Templates{ 4, 4 };

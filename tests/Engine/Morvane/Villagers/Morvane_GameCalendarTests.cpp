@@ -33,8 +33,8 @@ protected:
 // With a day of 20 s and frames of 1/30 s a day is 600 frames and a tenth 60.
 TEST_F(Calendar, ADayIs600FramesOfAThirtiethAndATenth60)
 {
-    GameCalendarState c;
-    InitCalendar(&c, 0);
+    DayCycle c;
+    InitDayCycle(&c, 0);
     int32_t days = 0, tenths = 0, lastDay = 0;
     for (int32_t frame = 1; frame <= 1800; frame++) {
         AdvanceGameCalendar(&c, 1.0f / 30.0f);
@@ -82,13 +82,13 @@ TEST_F(Calendar, RollsOverTenthsDaysWeeksMonthsAndYears)
         { "no time", 3.99f, 2, 4, 0.0f, false, 0, 0, 0, 0, 0, 3.99f, 2, 1, 4, 5, 123, 40 },
     };
     for (const Case& t : cases) {
-        GameCalendarState c;
+        DayCycle c;
         c.DayTime = t.DayTime;
         c.WeekDay = t.WeekDay;
         c.WeekOfMonth = 1;
         c.Month = t.Month;
         c.Year = 5;
-        c.YearsPlayed = 5;
+        c.HistoryYear = 5;
         c.DayOfYear = 123;
         c.DaysSinceStart = 40;
         c.NewWeek = c.NewMonth = c.NewYear = c.NewDay = c.NewTenthDay = 1;   // last frame's
@@ -105,7 +105,7 @@ TEST_F(Calendar, RollsOverTenthsDaysWeeksMonthsAndYears)
         EXPECT_EQ(t.WeekOfMonthAfter, c.WeekOfMonth) << t.Name;
         EXPECT_EQ(t.MonthAfter, c.Month) << t.Name;
         EXPECT_EQ(t.YearAfter, c.Year) << t.Name;
-        EXPECT_EQ(t.YearAfter, c.YearsPlayed) << t.Name;
+        EXPECT_EQ(t.YearAfter, c.HistoryYear) << t.Name;
         EXPECT_EQ(t.DayOfYearAfter, c.DayOfYear) << t.Name;
         EXPECT_EQ(t.DaysAfter, c.DaysSinceStart) << t.Name;
         // The month's stock is filed under the month that ends, before it moves on.
@@ -122,8 +122,8 @@ TEST_F(Calendar, RollsOverTenthsDaysWeeksMonthsAndYears)
 // A whole year of 20 s days: 360 days, 12 month starts, one year start, 51 week starts.
 TEST_F(Calendar, AYearHas360DaysAnd12Months)
 {
-    GameCalendarState c;
-    InitCalendar(&c, 0);
+    DayCycle c;
+    InitDayCycle(&c, 0);
     int32_t days = 0, months = 0, years = 0, weeks = 0;
     // 200 frames a day; a month may need one frame more where the sum of the steps falls
     // just short of 30, so half a day more ends the year and starts no other day.
@@ -163,31 +163,33 @@ TEST_F(Calendar, MonthRangesMayWrapOverTheYearEnd)
 // A start: the month's first day, the counters and flags at 0, the day length kept.
 TEST_F(Calendar, AStartTakesItsMonthAndKeepsTheDayLength)
 {
-    GameCalendarState c;
+    DayCycle c;
     c.DayLength = 15.0f;
     c.DayTime = 12.0f;
-    c.Year = c.YearsPlayed = 4;
+    c.Year = c.HistoryYear = 4;
     c.DaysSinceStart = 900;
     c.WeekDay = 5;
     c.NewMonth = 1;
-    InitCalendar(&c, 3);
+    c.PlayTime = 75.5f;
+    InitDayCycle(&c, 3);
     EXPECT_EQ(3, c.Month);
     EXPECT_EQ(90, c.DayOfYear);
     EXPECT_EQ(15.0f, GetDayLength(&c));
     EXPECT_EQ(0.0f, c.DayTime);
     EXPECT_EQ(0, c.Year);
-    EXPECT_EQ(0, c.YearsPlayed);
+    EXPECT_EQ(0, c.HistoryYear);
     EXPECT_EQ(0, c.DaysSinceStart);
     EXPECT_EQ(0, c.WeekDay);
     EXPECT_EQ(0, c.NewMonth);
-    EXPECT_EQ(CALENDAR_DEFAULT_DAY_LENGTH, GameCalendarState().DayLength);
+    EXPECT_EQ(0.0f, c.PlayTime);
+    EXPECT_EQ(CALENDAR_DEFAULT_DAY_LENGTH, DayCycle().DayLength);
 }
 
 // A day length that is not positive would make every frame a day: the calendar stands,
 // reported, and a frame time that is no number counts as none.
 TEST_F(Calendar, ABadDayLengthOrFrameTimeStandsStill)
 {
-    GameCalendarState c;
+    DayCycle c;
     c.DayTime = 29.99f;
     c.DayLength = 0.0f;
     c.NewDay = 1;
@@ -195,7 +197,7 @@ TEST_F(Calendar, ABadDayLengthOrFrameTimeStandsStill)
     AdvanceGameCalendar(&c, 1.0f);
     EXPECT_EQ(29.99f, c.DayTime);
     EXPECT_EQ(0, c.NewDay);
-    EXPECT_TRUE(log.Contains("Error! UpdateGameCalendar: DayLength 0.000")) << log.Text();
+    EXPECT_TRUE(log.Contains("Error! UpdateDayCycle: DayLength 0.000")) << log.Text();
     c.DayLength = 20.0f;
     AdvanceGameCalendar(&c, std::numeric_limits<float>::quiet_NaN());
     EXPECT_EQ(29.99f, c.DayTime);
@@ -211,12 +213,12 @@ TEST_F(Calendar, TheGameTimeDrivesTheDay)
     struct Row { float frame, game, dayTime; };
     const Row rows[] = { { 0.5f, 0.0f, 3.0f }, { 0.5f, 0.5f, 3.025f }, { 0.5f, 1.0f, 3.05f } };
     for (const Row& row : rows) {
-        GameCalendarState c;
-        InitCalendar(&c, 0);
+        DayCycle c;
+        InitDayCycle(&c, 0);
         c.DayTime = 3.0f;
         QEngine->FrameDelta = row.frame;
         QEngine->GameDelta = row.game;
-        UpdateGameCalendar(&c);
+        UpdateDayCycle(&c);
         EXPECT_FLOAT_EQ(row.dayTime, c.DayTime) << "game time " << row.game;
     }
     QEngine->FrameDelta = savedFrame;
@@ -228,22 +230,22 @@ TEST_F(Calendar, ASavedCalendarIsCheckedField)
 {
     struct Case {
         const char* Name;
-        void (*Change)(GameCalendarState&);
+        void (*Change)(DayCycle&);
         bool Valid;
     } cases[] = {
-        { "as made", [](GameCalendarState&) {}, true },
-        { "the last day", [](GameCalendarState& c) { c.DayTime = 30.0f; c.Month = 11; c.WeekDay = 6; }, true },
-        { "month 12", [](GameCalendarState& c) { c.Month = 12; }, false },
-        { "month -1", [](GameCalendarState& c) { c.Month = -1; }, false },
-        { "week day 7", [](GameCalendarState& c) { c.WeekDay = 7; }, false },
-        { "day time no number", [](GameCalendarState& c) { c.DayTime = std::numeric_limits<float>::quiet_NaN(); }, false },
-        { "day time negative", [](GameCalendarState& c) { c.DayTime = -1.0f; }, false },
-        { "day time 40", [](GameCalendarState& c) { c.DayTime = 40.0f; }, false },
-        { "negative days", [](GameCalendarState& c) { c.DaysSinceStart = -3; }, false },
-        { "negative year", [](GameCalendarState& c) { c.YearsPlayed = -1; }, false },
+        { "as made", [](DayCycle&) {}, true },
+        { "the last day", [](DayCycle& c) { c.DayTime = 30.0f; c.Month = 11; c.WeekDay = 6; }, true },
+        { "month 12", [](DayCycle& c) { c.Month = 12; }, false },
+        { "month -1", [](DayCycle& c) { c.Month = -1; }, false },
+        { "week day 7", [](DayCycle& c) { c.WeekDay = 7; }, false },
+        { "day time no number", [](DayCycle& c) { c.DayTime = std::numeric_limits<float>::quiet_NaN(); }, false },
+        { "day time negative", [](DayCycle& c) { c.DayTime = -1.0f; }, false },
+        { "day time 40", [](DayCycle& c) { c.DayTime = 40.0f; }, false },
+        { "negative days", [](DayCycle& c) { c.DaysSinceStart = -3; }, false },
+        { "negative year", [](DayCycle& c) { c.HistoryYear = -1; }, false },
     };
     for (const Case& t : cases) {
-        GameCalendarState c;
+        DayCycle c;
         t.Change(c);
         EXPECT_EQ(t.Valid, IsCalendarValid(&c)) << t.Name;
     }
