@@ -19,7 +19,6 @@
 
 #include "QDL2_BuildingsSave.h"
 #include "QDL2_CityDaySteps.h"
-#include "QDL2_SaveGame.h"
 #include "QE_Assembly.h"
 #include "Morvane_BuildingFinders.h"
 #include "Morvane_Fences.h"
@@ -57,14 +56,11 @@ struct StateSlot {
 };
 
 // The 76 values that follow the state, in the building's field order, with the workers'
-// values at their fixed places: 27 the workers wanted, 28 the distribution's share, 60 the
-// most workers. Saves before WORKER_VALUES_SAVE_VERSION had the most workers at 27, the
-// output flag at 28, the workers wanted at 58 and the service values from 59 on, and no
-// share (the distribution gives it again every frame). The pupils, which the first social
-// impact pass of a load counts again, gave their place to the share.
-std::vector<StateSlot> StateSlots(CMVOrvaneProductionBuilding* b, int32_t version)
+// values at the places the save format gives them: 27 the workers wanted, 28 the
+// distribution's share, 60 the most workers. The pupils have no place of their own: the
+// first social impact pass of a load counts them again.
+std::vector<StateSlot> StateSlots(CMVOrvaneProductionBuilding* b)
 {
-    const bool fixedWorkers = version >= WORKER_VALUES_SAVE_VERSION;
     std::vector<StateSlot> s;
     auto word = [&s](void* field) { s.push_back({ static_cast<uint8_t*>(field), nullptr, 4 }); };
     auto words = [&word](void* field, int n) {
@@ -87,13 +83,8 @@ std::vector<StateSlot> StateSlots(CMVOrvaneProductionBuilding* b, int32_t versio
     word(&b->InmateHappiness);
     flags(&b->InmatesChanged, &b->PanelDirty); // value 25: the two house flags
     word(&b->WorkerDays);
-    if (fixedWorkers) {
-        word(&b->WantedWorkers);               // value 27
-        word(&b->AssignedWorkers);             // value 28
-    } else {
-        word(&b->MaxWorkers);
-        flags(&b->HasOutput, nullptr);
-    }
+    word(&b->WantedWorkers);                   // value 27
+    word(&b->AssignedWorkers);                 // value 28
     word(&b->OutgoingCarriers);
     flags(&b->ProductionRefreshed, nullptr);
     word(&b->IncomingCarriers);
@@ -123,16 +114,10 @@ std::vector<StateSlot> StateSlots(CMVOrvaneProductionBuilding* b, int32_t versio
     word(&b->NeighbourBonus34);
     word(&b->HouseTaxes);
     word(&b->TaxRemainder);
-    if (fixedWorkers) {
-        flags(&b->HasOutput, nullptr);         // value 58
-        word(&b->ServiceValues[0]);
-        word(&b->MaxWorkers);                  // value 60
-        words(b->ServiceValues + 1, 14);
-    } else {
-        word(&b->WantedWorkers);
-        words(b->ServiceValues, 15);
-        word(&b->Pupils);
-    }
+    flags(&b->HasOutput, nullptr);             // value 58
+    word(&b->ServiceValues[0]);
+    word(&b->MaxWorkers);                      // value 60
+    words(b->ServiceValues + 1, 14);
     word(&b->ServiceBuildingsCount);
     return s;
 }
@@ -140,7 +125,7 @@ std::vector<StateSlot> StateSlots(CMVOrvaneProductionBuilding* b, int32_t versio
 void PackState(CMVOrvaneProductionBuilding* b, uint8_t out[STATE_VALUES * 4])
 {
     memset(out, 0, STATE_VALUES * 4);
-    const std::vector<StateSlot> slots = StateSlots(b, SaveFormatVersion);
+    const std::vector<StateSlot> slots = StateSlots(b);
     for (size_t i = 0; i < slots.size() && i < (size_t)STATE_VALUES; i++) {
         if (slots[i].Bytes == 4) {
             memcpy(out + 4 * i, slots[i].First, 4);
@@ -152,9 +137,9 @@ void PackState(CMVOrvaneProductionBuilding* b, uint8_t out[STATE_VALUES * 4])
 }
 
 // Values first .. first + count - 1 of the run, from bytes read.
-void UnpackState(CMVOrvaneProductionBuilding* b, int32_t version, const uint8_t* in, int32_t first, int32_t count)
+void UnpackState(CMVOrvaneProductionBuilding* b, const uint8_t* in, int32_t first, int32_t count)
 {
-    const std::vector<StateSlot> slots = StateSlots(b, version);
+    const std::vector<StateSlot> slots = StateSlots(b);
     for (int32_t i = first; i < first + count && i < (int32_t)slots.size(); i++) {
         const uint8_t* v = in + 4 * (i - first);
         if (slots[(size_t)i].Bytes == 4) {
@@ -458,10 +443,10 @@ bool ReadBuildingRecord(QE_ByteCursor& in, int32_t v, CMVOrvanePlayer* city,
     uint8_t run[STATE_VALUES * 4];
     const int32_t first = v >= 35 ? 51 : (v >= 10 ? 46 : 34);
     if (!in.Read(run, first * 4)) return false;
-    UnpackState(b, v, run, 0, first);
+    UnpackState(b, run, 0, first);
     if (v >= 56) {
         if (!in.Read(run, 7 * 4)) return false;
-        UnpackState(b, v, run, 51, 7);
+        UnpackState(b, run, 51, 7);
     }
     if (v >= 70 && !in.Value(&b->ForesterMode)) return false;
     if (v >= 106 && !in.Value(&b->SavedValue)) return false;
@@ -474,7 +459,7 @@ bool ReadBuildingRecord(QE_ByteCursor& in, int32_t v, CMVOrvanePlayer* city,
     if (v >= 79 && (!in.Value(&b->EffectBase) || !in.Value(&b->EffectBonus))) return false;
     if (v >= 14) {
         if (!in.Read(run, 3 * 4)) return false;
-        UnpackState(b, v, run, 58, 3);
+        UnpackState(b, run, 58, 3);
     }
     if (v >= 17) {
         if (!in.Value(&b->TradeCargo) || !in.Value(&b->TradeCargoBonus) || !in.Value(&b->ShipTravelDays) ||
@@ -494,7 +479,7 @@ bool ReadBuildingRecord(QE_ByteCursor& in, int32_t v, CMVOrvanePlayer* city,
     }
     if (v >= 64) {
         if (!in.Read(run, 15 * 4)) return false;
-        UnpackState(b, v, run, 61, 15);
+        UnpackState(b, run, 61, 15);
     }
     if (v >= 90 && !in.Value(&city->LeftHomeThisMonth)) return false;
     int32_t id = -1;
@@ -561,14 +546,9 @@ bool ReadBuildingRecord(QE_ByteCursor& in, int32_t v, CMVOrvanePlayer* city,
         deal.DealSlots.DeleteAllPointers();
         for (int32_t i = 0; i < slots; i++) {
             TradeDealSlot* slot = deal.DealSlots.AddNew();
-            if (!in.Value(&slot->Mode) || !in.Value(&slot->Resource)) return false;
-            if (v >= WORKER_VALUES_SAVE_VERSION) {
-                int32_t target = 0;
-                if (!in.Value(&target)) return false;
-                slot->Target = (float)target;
-            } else if (!in.Value(&slot->Target)) {
-                return false;                  // older saves kept the float itself
-            }
+            int32_t target = 0;
+            if (!in.Value(&slot->Mode) || !in.Value(&slot->Resource) || !in.Value(&target)) return false;
+            slot->Target = (float)target;
         }
     } else if (type == 10 || type == 73 || (type >= 0 && type == GetFieldIdByColumn(BUILDING_KIND_TABLE, 1, L"CaravanTrade"))) {
         deal.DealDays = 0;

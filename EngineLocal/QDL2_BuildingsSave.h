@@ -10,11 +10,6 @@ class CMVOrvanePlayer;
 class CMVOrvaneProductionBuilding;
 class QE_FileIO;
 
-// The first save with the workers' values at their fixed places of the state run (the
-// workers wanted, the distribution's share and the most workers) and the trade slots'
-// targets as whole numbers.
-const int32_t WORKER_VALUES_SAVE_VERSION = 150;
-
 // Makes a building of a save: appended to the list and made by the creation without the
 // defaults of a newly placed building.
 CMVOrvaneProductionBuilding* AddLoadedProductionBuilding(CContainer<CMVOrvaneProductionBuilding>* list, int32_t type,

@@ -12,7 +12,7 @@
 
 class QE_FileIO;
 
-const int32_t SaveFormatVersion = 150;
+const int32_t SaveFormatVersion = 149;
 const int     SAVE_TAG_UNITS = 8;              // "Tree" is 4 letters and 4 NULs
 const int     SAVE_LONG_TAG_UNITS = 10;        // "CityPlaza" and "EndOfSave"
 const int     SAVE_PATH_UNITS = 256;

@@ -55,7 +55,7 @@ TEST(GameProcess, RunsRefusesASecondCopyAndClosesCleanly)
 
     // Start-up, state machine and release, in this order.
     const char* inOrder[] = {
-        "Release version", "VersionConfirm: GOG - 1.906.0", "GameSaveVersion: 150",
+        "Release version", "VersionConfirm: GOG - 1.906.0", "GameSaveVersion: 149",
         "LoadConfigFile>>", "LoadOptions>>", "LoadOptions<<", "LoadProfile>>>", "SaveProfile>>>", "DLCS:",
         "CreateWindow<<<", "ShowWindow<<<",
         "EngineInit>>>", "LoadBaseData>>>", "CreateDirectX End!", "ShadowsOn: YES", "Multisampling:", "Additional:",

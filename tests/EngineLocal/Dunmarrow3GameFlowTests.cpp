@@ -290,7 +290,7 @@ TEST_F(GameFlowLoad, ASavedGameEndsInTheGameLikeANewGame)
     LogCapture log;
     LoadNewGamePreUpdate();
     EXPECT_EQ("", FirstMissingInOrder(log.Text(), { "LoadSaveOrNewGame() 2  FSG: 0 <Saves\\FlowSave.zrs>", "IMainGameLoop EGPS_LOADSAVEDGAME",
-                                                    "LoadNewGame<Saves\\FlowSave.zrs>>>>>>>>>>", "SaveVersion <150>", "GameplayStatus: 1",
+                                                    "LoadNewGame<Saves\\FlowSave.zrs>>>>>>>>>>", "SaveVersion <149>", "GameplayStatus: 1",
                                                     "LoadSaveOrNewGame <<<<<<<", "LoadNewGamePreUpdate<<<<<<<" }));
     EXPECT_FALSE(log.Contains("Error! LoadSavedGame"));
     EXPECT_EQ(GS_INGAME, GameGlobal.GameState);

@@ -680,53 +680,6 @@ TEST_F(BuildingsSave, TheWorkersValuesSitAtTheirPlacesAndComeBack)
     EXPECT_EQ(-7.0f, l->TradeDeals.DealSlots[1]->Target);
 }
 
-// A save from before the workers' values had their places: the most workers at 27, the
-// output flag at 28, the workers wanted at 58, the service values from 59, the pupils at 74,
-// no share (the distribution gives it again) and trade targets as floats.
-TEST_F(BuildingsSave, AnOlderSaveReadsTheWorkersValuesAtTheirOldPlaces)
-{
-    auto city = std::make_unique<CMVOrvanePlayer>();
-    CMVOrvaneProductionBuilding* b = Place(&Saved, HOUSE, qeFloat3(30.5f, 0, 30.5f), 0, BUILDING_STATE_COMPLETE);
-    b->ActorId = 812;
-    b->TradeDeals.DealSlots.DeleteAllPointers();
-    b->TradeDeals.DealSlots.AddValue(TradeDealSlot{ 1, 2, 30.0f });
-    std::string bytes = Write(city.get(), &Saved);
-    auto put = [&bytes](int32_t k, int32_t v) { memcpy(&bytes[StateValueAt(k)], &v, 4); };
-    put(27, 6);
-    put(28, 1);
-    put(58, 4);
-    for (int32_t j = 0; j < 15; j++) {
-        put(59 + j, 70 + j);
-    }
-    put(74, 8);
-    put(75, 9);
-    const size_t slot = bytes.find(Ints({ 1, 2, 30 }));
-    ASSERT_NE(std::string::npos, slot);
-    const float target = 30.6f;
-    memcpy(&bytes[slot + 8], &target, 4);
-
-    EXPECT_TRUE(WriteFileBytes(L"BuildgIn.bin", bytes + "next"));
-    QE_FileIO in;
-    ASSERT_EQ(0, in.OpenFile(L"BuildgIn.bin", L"rb"));
-    auto loadedCity = std::make_unique<CMVOrvanePlayer>();
-    ASSERT_TRUE(LoadBuildingsFromSaveFileBin(loadedCity.get(), &Loaded, &in, WORKER_VALUES_SAVE_VERSION - 1));
-    EXPECT_EQ(4, in.BytesLeft()) << "the older record has the same length";
-    in.CloseFile();
-    ASSERT_EQ(1u, Loaded.ElementNum());
-    const CMVOrvaneProductionBuilding* l = Loaded[0];
-    EXPECT_EQ(6, l->MaxWorkers);
-    EXPECT_EQ(4, l->WantedWorkers);
-    EXPECT_EQ(0, l->AssignedWorkers);
-    EXPECT_EQ(1, l->HasOutput);
-    EXPECT_EQ(8, l->Pupils);
-    for (int32_t j = 0; j < 15; j++) {
-        EXPECT_EQ(70 + j, l->ServiceValues[j]) << j;
-    }
-    EXPECT_EQ(9, l->ServiceBuildingsCount);
-    ASSERT_EQ(1u, l->TradeDeals.DealSlots.ElementNum());
-    EXPECT_EQ(30.6f, l->TradeDeals.DealSlots[0]->Target);
-}
-
 // Saves older than the present decay rules bring their decaying houses back undamaged, to
 // decay afresh from the period the load sets; a present save keeps the damage it had.
 TEST_F(BuildingsSave, AnOlderSaveRestartsTheDecayOfItsHouses)

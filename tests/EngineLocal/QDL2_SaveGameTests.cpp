@@ -235,7 +235,7 @@ TEST_F(SaveGame, RoundTripGivesTheSameFileAndTheSameGame)
     ASSERT_TRUE(GameGlobal.LoadGameFromFile(L"Saves\\First.zrs"));
     EXPECT_EQ(13, GameGlobal.GameplayValues.EventTimerCounter);
     EXPECT_EQ(4, GameGlobal.GameEvents.EventCounter);
-    EXPECT_TRUE(log.Contains("SaveVersion <150>"));
+    EXPECT_TRUE(log.Contains("SaveVersion <149>"));
     EXPECT_TRUE(log.Contains("LoadGameFromFile <EndOfSave>"));
     EXPECT_TRUE(log.Contains("LoadWeatherFromBinSaveFile <Weath>"));
     EXPECT_TRUE(log.Contains("GameDificultyId: 2"));

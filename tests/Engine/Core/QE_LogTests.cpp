@@ -57,7 +57,7 @@ TEST_F(LogTest, HeaderAndFirstLinesOfAFreshLog)
     EXPECT_EQ(dashes, lines[20]);
     EXPECT_EQ("Release version", lines[21]);
     EXPECT_EQ("VersionConfirm: GOG - 1.906.0", lines[22]);
-    EXPECT_EQ("GameSaveVersion: 150", lines[23]);
+    EXPECT_EQ("GameSaveVersion: 149", lines[23]);
 }
 
 TEST_F(LogTest, FileIsEightBitTextWithCrLfLineEnds)
