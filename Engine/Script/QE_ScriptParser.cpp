@@ -26,12 +26,12 @@ const KeywordCode ObjectKeywords[] = {
     { L"level", 80 },        { L"sector", 92 },       { L"shipWeakpoint", 93 }, { L"debugLine", 81 },
     { L"colorInterface", 82 }, { L"posteffect", 56 }, { L"ambient", 90 },       { L"character", 84 },
     { L"panel", 87 },        { L"drone", 95 },        { L"pathSpline", 96 },    { L"encounter", 71 },
-    { L"aiboT", 79 },        { L"gasPocket", 35 },    { L"event", 102 },        { L"trading", 103 },
+    { L"aiboT", 79 },        { L"gasPocket", 35 },
     { L"ship", 19 },     { L"loot", 58 },          { L"station", 20 },
     { L"video", 76 },        { L"structure", 21 },    { L"globalobject", 33 },  { L"planet", 22 },
     { L"asteroids", 24 },    { L"junkyard", 30 },     { L"junk", 34 },          { L"minefield", 78 },
-    { L"building", 105 },    { L"nebula", 25 },       { L"playerWaypoint", 27 }, { L"waypoint", 26 },
-    { L"props", 70 },        { L"anomaly", 28 },      { L"trigger", 29 },       { L"randomQuest", 88 },
+    { L"nebula", 25 },       { L"playerWaypoint", 27 }, { L"waypoint", 26 },
+    { L"props", 70 },        { L"anomaly", 28 },      { L"randomQuest", 88 },
     { L"tutorialHint", 73 }, { L"scenery", 31 },      { L"radiationarea", 91 },
     { L"world", 97 },        { L"quest", 86 },        { L"objective", 85 },     { L"captainLog", 47 },
     { L"player", 45 },       { L"forceFeedback", 83 }, { L"scriptobject", 67 },
@@ -428,6 +428,14 @@ private:
             C->ValueCount = RunFrom(0);
         } else if (Is(L"farm")) {
             ParseScriptObjectFarm();
+        } else if (Is(L"trigger")) {
+            ParseScriptObjectTrigger();
+        } else if (Is(L"building")) {
+            ParseScriptObjectBuilding();
+        } else if (Is(L"trading")) {
+            ParseScriptObjectTrade();
+        } else if (Is(L"event")) {
+            ParseScriptObjectEvents();
         } else if (Is(L"game")) {
             Game();
         } else if (Is(L"globalVar")) {
@@ -466,6 +474,114 @@ private:
         S->ProcessScriptFarmFunction(C, Token);
         SetText(Token);
         C->ValueCount = RunFrom(0);
+    }
+
+    // "trigger": GetById, GetParent, GetByKeyName with the key into slot 0, or Create; then
+    // the function name (none after Create) and operands from slot 1 (from 0 for Create).
+    void ParseScriptObjectTrigger()
+    {
+        C->Code = 29;
+        C->OperandCount = 2;
+        Read();
+        if (Is(L"Create")) {
+            C->SubCode = 177;
+            C->ValueCount = RunFrom(0);
+            return;
+        }
+        if (Is(L"GetById")) {
+            C->SubCode = 171;
+        } else if (Is(L"GetParent")) {
+            C->SubCode = 175;
+        } else if (Is(L"GetByKeyName")) {
+            C->SubCode = 172;
+            Read();
+            BindString(0);
+            C->ValueCount = 1;
+        } else {
+            LogMessage(L"Error! ScriptError: trigger wrong Object <%s> in line %d!", Token, Line);
+        }
+        Read();
+        S->ProcessScriptObjectTriggerFunction(C, Token);
+        SetText(Token);
+        C->ValueCount = 1 + RunFrom(1);
+    }
+
+    // The end of the file before the closing ";" of a statement that runs to it.
+    void MissingSemicolon(const wChar* message)
+    {
+        if (!Is(L";")) {
+            LogMessage(message, S->ScriptPath, Line, (int)C->FunctionId, Token);
+        }
+    }
+
+    // "building": GetById with its id into slot 0, GetTownHall, GetParent or Create; then
+    // the function name (none after Create) and operands from slot 1.
+    void ParseScriptObjectBuilding()
+    {
+        C->Code = 105;
+        Read();
+        bool function = true;
+        if (Is(L"GetById")) {
+            C->SubCode = 171;
+            Read();
+            Bind(0);
+        } else if (Is(L"GetTownHall")) {
+            C->SubCode = 174;
+        } else if (Is(L"GetParent")) {
+            C->SubCode = 175;
+        } else if (Is(L"Create")) {
+            C->SubCode = 177;
+            function = false;
+        } else {
+            LogMessage(L"Error! ScriptError <%s> event wrong Object <%s> in line %d!", S->ScriptPath, Token, Line);
+        }
+        if (function) {
+            Read();
+            S->ProcessScriptBuildingFunction(C, Token);
+            SetText(Token);
+        }
+        C->ValueCount = 1 + RunFrom(1);
+        MissingSemicolon(L"Error! ScriptError <%s> building Missing ; in line %d (F:%d)<%s>!");
+    }
+
+    // "trading": the function name, then its operands from slot 0.
+    void ParseScriptObjectTrade()
+    {
+        C->Code = 103;
+        Read();
+        S->ProcessScriptTradeFunction(C, Token);
+        SetText(Token);
+        C->ValueCount = RunFrom(0);
+        MissingSemicolon(L"Error! ScriptError <%s> event Missing ; in line %d (F:%d)<%s>!");
+    }
+
+    // "event": GetById with the event's sort into slot 0 and operands from slot 1, Manager
+    // with operands from slot 0, or Create with no function name and operands from slot 0.
+    void ParseScriptObjectEvents()
+    {
+        C->Code = 102;
+        Read();
+        int first = 0;
+        if (Is(L"GetById")) {
+            C->SubCode = 171;
+            Read();
+            Bind(0);
+            first = 1;
+        } else if (Is(L"Manager")) {
+            C->SubCode = 187;
+        } else if (Is(L"Create")) {
+            C->SubCode = 177;
+            C->ValueCount = RunFrom(0);
+            MissingSemicolon(L"Error! ScriptError <%s> event Missing ; in line %d (F:%d)<%s>!");
+            return;
+        } else {
+            LogMessage(L"Error! ScriptError <%s> event wrong Object <%s> in line %d!", S->ScriptPath, Token, Line);
+        }
+        Read();
+        S->ProcessScriptEventsFunction(C, Token);
+        SetText(Token);
+        C->ValueCount = first + RunFrom(first);
+        MissingSemicolon(L"Error! ScriptError <%s> event Missing ; in line %d (F:%d)<%s>!");
     }
 
     void Declaration()
