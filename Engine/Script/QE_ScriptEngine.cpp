@@ -1229,10 +1229,6 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_PostEffect(ScriptCommand* c,
 {
     return UpdateScriptSystemEngine_ClassStandIn(c, line);
 }
-int32_t CScriptSystem::UpdateScriptSystemEngine_Level(ScriptCommand* c, int32_t line)
-{
-    return UpdateScriptSystemEngine_ClassStandIn(c, line);
-}
 int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_DebugLine(ScriptCommand* c, int32_t line)
 {
     return UpdateScriptSystemEngine_ClassStandIn(c, line);
@@ -1250,10 +1246,6 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Ambient(ScriptCommand* c, in
     return UpdateScriptSystemEngine_ClassStandIn(c, line);
 }
 int32_t CScriptSystem::UpdateScriptSystemEngine_Sector(ScriptCommand* c, int32_t line)
-{
-    return UpdateScriptSystemEngine_ClassStandIn(c, line);
-}
-int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Path(ScriptCommand* c, int32_t line)
 {
     return UpdateScriptSystemEngine_ClassStandIn(c, line);
 }

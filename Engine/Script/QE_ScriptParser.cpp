@@ -23,9 +23,9 @@ struct KeywordCode {
 
 // Object statements read in the common form: function name, operands into slots 1, 2, ...
 const KeywordCode ObjectKeywords[] = {
-    { L"level", 80 },        { L"sector", 92 },       { L"shipWeakpoint", 93 }, { L"debugLine", 81 },
+    { L"sector", 92 },       { L"shipWeakpoint", 93 }, { L"debugLine", 81 },
     { L"colorInterface", 82 }, { L"posteffect", 56 }, { L"ambient", 90 },       { L"character", 84 },
-    { L"panel", 87 },        { L"drone", 95 },        { L"pathSpline", 96 },    { L"encounter", 71 },
+    { L"panel", 87 },        { L"drone", 95 },        { L"encounter", 71 },
     { L"aiboT", 79 },        { L"gasPocket", 35 },
     { L"ship", 19 },     { L"loot", 58 },          { L"station", 20 },
     { L"video", 76 },        { L"structure", 21 },    { L"globalobject", 33 },  { L"planet", 22 },
@@ -436,6 +436,10 @@ private:
             ParseScriptObjectTrade();
         } else if (Is(L"event")) {
             ParseScriptObjectEvents();
+        } else if (Is(L"level")) {
+            ParseScriptObjectLevel();
+        } else if (Is(L"pathSpline")) {
+            ParseScriptObjectPath();
         } else if (Is(L"game")) {
             Game();
         } else if (Is(L"globalVar")) {
@@ -502,6 +506,55 @@ private:
         }
         Read();
         S->ProcessScriptObjectTriggerFunction(C, Token);
+        SetText(Token);
+        C->ValueCount = 1 + RunFrom(1);
+    }
+
+    // "level": GetByKeyName with the key into slot 0, GetGlobal or Create; then the function
+    // name and operands from slot 1.
+    void ParseScriptObjectLevel()
+    {
+        C->Code = 80;
+        Read();
+        if (Is(L"GetByKeyName")) {
+            C->SubCode = 172;
+            Read();
+            BindString(0);
+        } else if (Is(L"GetGlobal")) {
+            C->SubCode = 182;
+        } else if (Is(L"Create")) {
+            C->SubCode = 177;
+        } else {
+            LogMessage(L"Error! ScriptError: level wrong Object <%s> in line %d!", Token, Line);
+        }
+        Read();
+        S->ProcessScriptObjectLevelFunction(C, Token);
+        SetText(Token);
+        C->ValueCount = 1 + RunFrom(1);
+    }
+
+    // "pathSpline": GetByKeyName with the key into slot 0 or GetParent, then the function
+    // name and operands from slot 1; Create with no function name and operands from slot 0.
+    void ParseScriptObjectPath()
+    {
+        C->Code = 96;
+        Read();
+        if (Is(L"Create")) {
+            C->SubCode = 177;
+            C->ValueCount = RunFrom(0);
+            return;
+        }
+        if (Is(L"GetByKeyName")) {
+            C->SubCode = 172;
+            Read();
+            BindString(0);
+        } else if (Is(L"GetParent")) {
+            C->SubCode = 175;
+        } else {
+            LogMessage(L"Error! ScriptError: Path wrong Object <%s> in line %d!", Token, Line);
+        }
+        Read();
+        S->ProcessScriptObjectPathFunction(C, Token);
         SetText(Token);
         C->ValueCount = 1 + RunFrom(1);
     }

@@ -334,6 +334,9 @@ public:
     void    ProcessScriptBuildingFunction(ScriptCommand* command, const wChar* name);
     void    ProcessScriptTradeFunction(ScriptCommand* command, const wChar* name);
     void    ProcessScriptEventsFunction(ScriptCommand* command, const wChar* name);
+    // The name tables of "level" and "pathSpline".
+    void    ProcessScriptObjectLevelFunction(ScriptCommand* command, const wChar* name);
+    void    ProcessScriptObjectPathFunction(ScriptCommand* command, const wChar* name);
 
 private:
     void DeleteArrays();
