@@ -36,8 +36,8 @@ CMorvane_World* World() { return QEngine ? static_cast<CMorvane_World*>(QEngine-
 ================
 CScriptSystem::ProcessScriptObjectPathFunction
 
-The actors' shared function names are not known here yet: a name outside the path's own
-six is reported.
+Stand-in for the actors' shared function names, which come with the actor object: until
+then a name outside the path's own six is reported here rather than kept with its actor id.
 ================
 */
 void CScriptSystem::ProcessScriptObjectPathFunction(ScriptCommand* command, const wChar* name)
