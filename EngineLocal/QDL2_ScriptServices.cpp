@@ -306,6 +306,7 @@ void InstallScriptServiceHooks()
     hooks.IncrementStat = ScriptIncrementStat;
     hooks.VillagerLeaves = ScriptVillagerLeaves;
     hooks.SetTownHallBell = [](bool on, float seconds) { PlayChurchBell(&GameGlobal.Player, on, seconds); };
+    hooks.Events = &GameGlobal.GameEvents;
     hooks.GameOverMessage = GetScriptGameSwitches().GameOverMessage;
     hooks.DialogActive = &GetScriptGameSwitches().DialogActive;
     hooks.SkipRender = &GameGlobal.SkipRender;

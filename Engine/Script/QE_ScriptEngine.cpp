@@ -1213,10 +1213,6 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Nebula(ScriptCommand* c, int
 {
     return UpdateScriptSystemEngine_ClassStandIn(c, line);
 }
-int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Trigger(ScriptCommand* c, int32_t line)
-{
-    return UpdateScriptSystemEngine_ClassStandIn(c, line);
-}
 int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Scenery(ScriptCommand* c, int32_t line)
 {
     return UpdateScriptSystemEngine_ClassStandIn(c, line);
@@ -1230,10 +1226,6 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Player(ScriptCommand* c, int
     return UpdateScriptSystemEngine_ClassStandIn(c, line);
 }
 int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_PostEffect(ScriptCommand* c, int32_t line)
-{
-    return UpdateScriptSystemEngine_ClassStandIn(c, line);
-}
-int32_t CScriptSystem::UpdateScriptSystemEngine_Level(ScriptCommand* c, int32_t line)
 {
     return UpdateScriptSystemEngine_ClassStandIn(c, line);
 }
@@ -1255,26 +1247,6 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Ambient(ScriptCommand* c, in
 }
 int32_t CScriptSystem::UpdateScriptSystemEngine_Sector(ScriptCommand* c, int32_t line)
 {
-    return UpdateScriptSystemEngine_ClassStandIn(c, line);
-}
-int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Path(ScriptCommand* c, int32_t line)
-{
-    return UpdateScriptSystemEngine_ClassStandIn(c, line);
-}
-int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Events(ScriptCommand* c, int32_t line)
-{
-    return UpdateScriptSystemEngine_ClassStandIn(c, line);
-}
-int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Trade(ScriptCommand* c, int32_t line)
-{
-    return UpdateScriptSystemEngine_ClassStandIn(c, line);
-}
-int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Building(ScriptCommand* c, int32_t line)
-{
-    // Stand-in: the building functions come with the building bindings. Their
-    // "ShowBuildingCutScene" and "HideBuildingCutScene" (an int index, -1, an empty entry
-    // or one past the list doing nothing) call ShowBuildingCutScene/HideBuildingCutScene
-    // (Morvane_NatureRecords.h) with the building's CutScenes[index].
     return UpdateScriptSystemEngine_ClassStandIn(c, line);
 }
 

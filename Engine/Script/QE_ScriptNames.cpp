@@ -132,8 +132,8 @@ void CScriptSystem::ProcessScriptObjectSubFunction(ScriptCommand* command, const
 ================
 CScriptSystem::ProcessScriptObjectClassFunction
 
-The function name of an object statement whose class has a name table of its own. The
-camera's table is here; the other classes' tables come with their executors (stand-in:
+The function name of an object statement whose class has a name table of its own: the
+trigger's and the camera's; the other classes' tables come with their executors (stand-in:
 until then the id stays unknown without a line, and the parser keeps the name in the
 record's text for that executor).
 ================
@@ -141,6 +141,7 @@ record's text for that executor).
 void CScriptSystem::ProcessScriptObjectClassFunction(uint16_t code, ScriptCommand* command, const wChar* name)
 {
     switch (code) {
+    case 29: ProcessScriptObjectTriggerFunction(command, name); return;
     case 36: ProcessScriptObjectCameraFunction(command, name); return;
     default: command->FunctionId = 0xFFFF; return;
     }

@@ -21,11 +21,9 @@ const uint16_t UNKNOWN_FUNCTION = SCRIPT_UNKNOWN_NAME;
 // Object statements of the classes whose section parsers come with their executors: read
 // in the common form until then (function name as the text, operands into slots 1, 2, ...).
 const KeywordCode ObjectKeywords[] = {
-    { L"level", 80 },        { L"sector", 92 },       { L"shipWeakpoint", 93 }, { L"debugLine", 81 },
+    { L"sector", 92 },       { L"shipWeakpoint", 93 }, { L"debugLine", 81 },
     { L"colorInterface", 82 }, { L"posteffect", 56 }, { L"ambient", 90 },       { L"character", 84 },
-    { L"panel", 87 },        { L"drone", 95 },        { L"pathSpline", 96 },
-    { L"gasPocket", 35 },    { L"event", 102 },        { L"trading", 103 },
-    { L"building", 105 },    { L"forceFeedback", 83 },
+    { L"panel", 87 },        { L"drone", 95 },        { L"gasPocket", 35 },        { L"forceFeedback", 83 },
 };
 
 // How an object statement finds or makes its object: the access words (object-access
@@ -788,6 +786,16 @@ private:
             C->ValueCount = RunFrom(0);
         } else if (Is(L"farm")) {
             ParseScriptObjectFarm();
+        } else if (Is(L"building")) {
+            ParseScriptObjectBuilding();
+        } else if (Is(L"trading")) {
+            ParseScriptObjectTrade();
+        } else if (Is(L"event")) {
+            ParseScriptObjectEvents();
+        } else if (Is(L"level")) {
+            ParseScriptObjectLevel();
+        } else if (Is(L"pathSpline")) {
+            ParseScriptObjectPath();
         } else if (Is(L"game")) {
             Game();
         } else if (Is(L"globalVar")) {
@@ -826,6 +834,133 @@ private:
         S->ProcessScriptFarmFunction(C, Token);
         SetText(Token);
         C->ValueCount = RunFrom(0);
+    }
+
+    // "level": GetByKeyName with the key into slot 0, GetGlobal or Create; then the function
+    // name and operands from slot 1.
+    void ParseScriptObjectLevel()
+    {
+        C->Code = 80;
+        Read();
+        if (Is(L"GetByKeyName")) {
+            C->SubCode = 172;
+            Read();
+            BindString(0);
+        } else if (Is(L"GetGlobal")) {
+            C->SubCode = 182;
+        } else if (Is(L"Create")) {
+            C->SubCode = 177;
+        } else {
+            LogMessage(L"Error! ScriptError: level wrong Object <%s> in line %d!", Token, Line);
+        }
+        Read();
+        S->ProcessScriptObjectLevelFunction(C, Token);
+        SetText(Token);
+        C->ValueCount = 1 + RunFrom(1);
+    }
+
+    // "pathSpline": GetByKeyName with the key into slot 0 or GetParent, then the function
+    // name and operands from slot 1; Create with no function name and operands from slot 0.
+    void ParseScriptObjectPath()
+    {
+        C->Code = 96;
+        Read();
+        if (Is(L"Create")) {
+            C->SubCode = 177;
+            C->ValueCount = RunFrom(0);
+            return;
+        }
+        if (Is(L"GetByKeyName")) {
+            C->SubCode = 172;
+            Read();
+            BindString(0);
+        } else if (Is(L"GetParent")) {
+            C->SubCode = 175;
+        } else {
+            LogMessage(L"Error! ScriptError: Path wrong Object <%s> in line %d!", Token, Line);
+        }
+        Read();
+        S->ProcessScriptObjectPathFunction(C, Token);
+        SetText(Token);
+        C->ValueCount = 1 + RunFrom(1);
+    }
+
+    // The end of the file before the closing ";" of a statement that runs to it.
+    void MissingSemicolon(const wChar* message)
+    {
+        if (!Is(L";")) {
+            LogMessage(message, S->ScriptPath, Line, (int)C->FunctionId, Token);
+        }
+    }
+
+    // "building": GetById with its id into slot 0, GetTownHall, GetParent or Create; then
+    // the function name (none after Create) and operands from slot 1.
+    void ParseScriptObjectBuilding()
+    {
+        C->Code = 105;
+        Read();
+        bool function = true;
+        if (Is(L"GetById")) {
+            C->SubCode = 171;
+            Read();
+            Bind(0);
+        } else if (Is(L"GetTownHall")) {
+            C->SubCode = 174;
+        } else if (Is(L"GetParent")) {
+            C->SubCode = 175;
+        } else if (Is(L"Create")) {
+            C->SubCode = 177;
+            function = false;
+        } else {
+            LogMessage(L"Error! ScriptError <%s> event wrong Object <%s> in line %d!", S->ScriptPath, Token, Line);
+        }
+        if (function) {
+            Read();
+            S->ProcessScriptBuildingFunction(C, Token);
+            SetText(Token);
+        }
+        C->ValueCount = 1 + RunFrom(1);
+        MissingSemicolon(L"Error! ScriptError <%s> building Missing ; in line %d (F:%d)<%s>!");
+    }
+
+    // "trading": the function name, then its operands from slot 0.
+    void ParseScriptObjectTrade()
+    {
+        C->Code = 103;
+        Read();
+        S->ProcessScriptTradeFunction(C, Token);
+        SetText(Token);
+        C->ValueCount = RunFrom(0);
+        MissingSemicolon(L"Error! ScriptError <%s> event Missing ; in line %d (F:%d)<%s>!");
+    }
+
+    // "event": GetById with the event's sort into slot 0 and operands from slot 1, Manager
+    // with operands from slot 0, or Create with no function name and operands from slot 0.
+    void ParseScriptObjectEvents()
+    {
+        C->Code = 102;
+        Read();
+        int first = 0;
+        if (Is(L"GetById")) {
+            C->SubCode = 171;
+            Read();
+            Bind(0);
+            first = 1;
+        } else if (Is(L"Manager")) {
+            C->SubCode = 187;
+        } else if (Is(L"Create")) {
+            C->SubCode = 177;
+            C->ValueCount = RunFrom(0);
+            MissingSemicolon(L"Error! ScriptError <%s> event Missing ; in line %d (F:%d)<%s>!");
+            return;
+        } else {
+            LogMessage(L"Error! ScriptError <%s> event wrong Object <%s> in line %d!", S->ScriptPath, Token, Line);
+        }
+        Read();
+        S->ProcessScriptEventsFunction(C, Token);
+        SetText(Token);
+        C->ValueCount = first + RunFrom(first);
+        MissingSemicolon(L"Error! ScriptError <%s> event Missing ; in line %d (F:%d)<%s>!");
     }
 
     void Declaration()

@@ -335,6 +335,14 @@ public:
     int32_t UpdateScriptSystemEngine_Farm(ScriptCommand* command, int32_t line);
     void    ProcessScriptFarmFunction(ScriptCommand* command, const wChar* name);
     int32_t UpdateScriptSystemEngine_ESC_Building(ScriptCommand* command, int32_t line);
+    // The name tables of "trigger", "building", "trading" and "event".
+    void    ProcessScriptObjectTriggerFunction(ScriptCommand* command, const wChar* name);
+    void    ProcessScriptBuildingFunction(ScriptCommand* command, const wChar* name);
+    void    ProcessScriptTradeFunction(ScriptCommand* command, const wChar* name);
+    void    ProcessScriptEventsFunction(ScriptCommand* command, const wChar* name);
+    // The name tables of "level" and "pathSpline".
+    void    ProcessScriptObjectLevelFunction(ScriptCommand* command, const wChar* name);
+    void    ProcessScriptObjectPathFunction(ScriptCommand* command, const wChar* name);
 
 private:
     void DeleteArrays();
@@ -475,6 +483,8 @@ struct ScriptGameHooks {
     // A villager dies or leaves the city; false when it cannot be taken out.
     bool (*VillagerLeaves)(class CMVOrvaneHuman* villager) = nullptr;
     void (*SetTownHallBell)(bool on, float seconds) = nullptr;
+    // The city's events manager of the "event" statement; null outside a game.
+    struct GameEventsManager* Events = nullptr;
 };
 const int32_t SCRIPT_GAME_OVER_MESSAGE_SIZE = 64;
 

@@ -6,6 +6,22 @@
 
 EventsManagerServices EventsManagerServicesTable;
 
+void EventPanelData::ClearHints()
+{
+    for (auto& row : ResourceHints) {
+        row[0] = row[1] = -1;
+    }
+    for (auto& row : SocialIssueHints) {
+        row[0] = row[1] = -1;
+    }
+}
+
+EventPanelData& GetEventPanelData()
+{
+    static EventPanelData data;
+    return data;
+}
+
 const wChar* const EVENT_TIMER_SCRIPT = L"Data\\Scripts\\Events\\EventsManager\\OnEventTimer.sal";
 
 GameEventsManager::~GameEventsManager()

@@ -37,9 +37,51 @@ struct GameEventsManager {
     int32_t*              EventTimer = nullptr;
     int32_t               EventCounter = 0;    // events created so far
     GameEvent*            CurrentEvent = nullptr;   // the event whose panel is open
+    // Whether the scripts may start an event now (they ask "CanRunEvent"); nothing in the
+    // manager itself clears it.
+    uint8_t               MayRunEvent = 1;
 
     ~GameEventsManager();
 };
+
+// What the event panel shows of the open event, written by the events' scripts: each text
+// entry's shown flag tells the panel to take the entry (the panel clears it then). The
+// tokens are the words the panel's texts draw on; the hints are rows of 2 columns, -1 empty.
+const int32_t EVENT_PANEL_KEY          = 32;
+const int32_t EVENT_PANEL_PICTURE      = 256;
+const int32_t EVENT_TOKEN_NAME         = 32;
+const int32_t EVENT_TOKEN_VALUE        = 64;
+const int32_t EVENT_RESOURCE_TOKENS    = 6;
+const int32_t EVENT_NUMBER_TOKENS      = 12;
+const int32_t EVENT_SOCIAL_TOKENS      = 12;
+const int32_t EVENT_RESOURCE_HINT_ROWS = 24;
+const int32_t EVENT_SOCIAL_HINT_ROWS   = 12;
+
+struct EventPanelText {
+    wChar   Key[EVENT_PANEL_KEY] = {};        // a text-table key
+    uint8_t Shown = 0;
+};
+struct EventPanelToken {
+    wChar Name[EVENT_TOKEN_NAME] = {};
+    wChar Value[EVENT_TOKEN_VALUE] = {};
+};
+struct EventPanelData {
+    EventPanelText  Caption;
+    EventPanelText  Description;
+    EventPanelText  Answers[2];
+    wChar           Picture[EVENT_PANEL_PICTURE] = {};
+    float           PictureX = 0.0f, PictureY = 0.0f;
+    uint8_t         PictureShown = 0;
+    EventPanelToken ResourceTokens[EVENT_RESOURCE_TOKENS];
+    EventPanelToken NumberTokens[EVENT_NUMBER_TOKENS];
+    EventPanelToken SocialTokens[EVENT_SOCIAL_TOKENS];
+    int32_t         ResourceHints[EVENT_RESOURCE_HINT_ROWS][2];
+    int32_t         SocialIssueHints[EVENT_SOCIAL_HINT_ROWS][2];
+
+    EventPanelData() { ClearHints(); }
+    void ClearHints();
+};
+EventPanelData& GetEventPanelData();           // the game's one set
 
 // What the manager needs of the game around it; the game installs it, tests may.
 struct EventsManagerServices {

@@ -91,6 +91,17 @@ int32_t CMorvane_Level::LoadLevel(const wChar* file, const qeFloat3& position)
     return result;
 }
 
+void CMorvane_Level::SetAmbientEnabled(bool enabled)
+{
+    if (!Ambient) {
+        return;
+    }
+    ShowAmbient(Ambient, enabled, 1.0f);
+    if (enabled && QEngine) {
+        QEngine->AmbientMixer.SetAmbient(Ambient, false, 0);
+    }
+}
+
 int32_t CMorvane_Level::SetLevelEnabled(bool enabled, bool force, bool skipScripts)
 {
     if ((Enabled != 0) == enabled && !force) {

@@ -154,6 +154,7 @@ public:
     uint8_t     InsideExit = 0;
     uint8_t     ExitOnRelease = 0;
     uint8_t     ShowOnHUD = 1;
+    uint8_t     CreatedByScript = 0;           // 1 for a trigger a script made, 0 for one of a level file
     ActorScript OnEnter;
     ActorScript OnExit;
     EditorDrag  Drag;

@@ -166,6 +166,9 @@ public:
 
     int32_t LoadLevel(const wChar* file, const qeFloat3& position);
     int32_t SetLevelEnabled(bool enabled, bool force, bool skipScripts);
+    // Shows or hides the level's own ambient (sky and suns); shown, it becomes the current
+    // ambient at once, without a blend. Nothing for a level without one.
+    void    SetAmbientEnabled(bool enabled);
     int32_t UpdateLevel();
     void ReleaseAssemblyDummies();             // the dummies with their assemblies
     int32_t ReleaseLevel();

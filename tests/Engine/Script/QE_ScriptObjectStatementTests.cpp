@@ -70,7 +70,7 @@ TEST_F(ScriptObjectStatement, AccessWordKeyAndFunctionFillTheRecord)
         { "minefield created: a text, no function", "minefield Create Field1 7 ;", 78, 177, L"Field1", 0, 1, 2 },
         { "minefield by key", "minefield GetByKeyName Field1 Arm 7 ;", 78, 172, L"Field1", Unknown, 1, 2 },
         { "nebula created reads a function", "nebula Create Grow 7 ;", 25, 177, nullptr, Unknown, 1, 2 },
-        { "trigger by id", "trigger GetById GetPosition 7 ;", 29, 171, nullptr, Unknown, 1, 2 },
+        { "trigger by id: the trigger's own table", "trigger GetById GetPosition 7 ;", 29, 171, nullptr, 2440, 1, 2 },
         { "quest by key: from slot 1", "quest GetByKeyName Q1 SetState 7 ;", 86, 172, L"Q1", Unknown, 1, 2 },
         { "quest created: from slot 0, no function", "quest Create 7 ;", 86, 177, nullptr, 0, 0, 1 },
         { "objective CreateEx", "objective CreateEx 7 ;", 85, 185, nullptr, 0, 0, 1 },
