@@ -17,15 +17,34 @@
 #include <cstdint>
 
 
-// A node of a thunderbolt's branching path.
+// A node of a thunderbolt's strip: its offset wanders from a start offset to a target
+// offset as its phase runs from 0 to 1, then a new target is drawn.
 struct ThunderboltNode {
-    qeFloat3 Position;
-    int32_t  Parent = -1;
+    qeFloat3 Offset;                           // the current offset
+    qeFloat3 StartOffset;
+    qeFloat3 TargetOffset;
+    float    Phase = 0.0f;                     // 0..1
 };
 
-// A thunderbolt: its path of nodes and the particle emitters along it.
+// A thunderbolt: an animated lightning strip between two points, its nodes and the
+// particle emitters along it.
 class CThunderbolt {
 public:
+    uint8_t  Active = 0;
+    uint8_t  Finished = 0;
+    float    Jitter = 0.0f;                    // the nodes' wander amplitude
+    float    Timer = 0.0f;                     // counts down; the strip runs from 0 on
+    float    EndTime = 0.0f;                   // seconds past 0 until it finishes; 0 or less: never
+    float    WidthA = 0.5f;                    // the two edges' widths
+    float    WidthB = 0.5f;
+    float    ScrollLength = 1.0f;              // texture length along the whole strip
+    int32_t  StripSteps = 16;
+    int32_t  NodeCount = 0;
+    qeFloat3 Colour = qeFloat3(1.0f, 1.0f, 1.0f);
+    float    NodeSpeed = 1.0f;                 // phase per second
+    qeFloat3 Start;                            // the strip's two ends
+    qeFloat3 End;
+    int32_t  VerticesWritten = 0;              // of its last strip
     CContainer<ThunderboltNode> ThunderboltNodes{ 16, 16 };
     CContainer<CParticleEmiter> ParticleEntity{ 4, 4 };
 
