@@ -27,6 +27,7 @@
 #include "QE_EffectRecords.h"
 #include "QE_Billboard3D.h"
 #include "QE_Debris.h"
+#include "QE_FreeModels.h"
 #include "QE_Thunderbolt.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
