@@ -4,6 +4,9 @@
 #include "QDL2_GameplayConfig.h"
 #include "QE_ShockWave.h"
 #include "QE_FreeModels.h"
+#include "QE_Billboard3D.h"
+#include "QE_Debris.h"
+#include "QE_Thunderbolt.h"
 #include "QE_Log.h"
 #include "QE_CubeCapture.h"
 #include "QE_EngineGlobal.h"
@@ -39,41 +42,10 @@
 #include "QDL2_ScriptServices.h"
 #include "Dunmarrow3GamePanels.h"
 
-const int32_t DEBRIS_TABLE = 4;
-
 // One step of the start-up's progress on the loading screen.
 static void CoreProgress()
 {
     StartLoadingScreen(LoadingProgress + 100.0f);
-}
-
-// A hidden model per row of the debris table, in row order.
-static void InitDebrisSystem()
-{
-    const int32_t rows = GetBaseRowCount(DEBRIS_TABLE);
-    for (int32_t row = 0; row < rows; row++) {
-        QE_Assembly* assembly = GameGlobal.DebrisModels.Add(new QE_Assembly);
-        if (QE_Assembly::LoadModelEntity(assembly, QueryFieldString(DEBRIS_TABLE, row, 2), true, 0) != 0) {
-            LogMessage(L"Error: InitDebrisSystem <%d> LoadModelEntity NotExist", row);
-        }
-        assembly->ShowAssembly(false, 2);
-    }
-}
-
-// The grappler's beam and heat effect; a heat file without an emitter keeps the run
-// flags of a freshly loaded emitter.
-static void LoadGrapplerEffects()
-{
-    wChar path[MAX_PATH];
-    FormatString(path, L"%s\\SpecialEffect\\Grappler\\Grappler1.beam", QEngine->DataFolder);
-    GameGlobal.GrapplerBeam.LoadBeamFromFile(path);
-    FormatString(path, L"%s\\SpecialEffect\\Grappler\\GrapplerHeat.par", QEngine->DataFolder);
-    CParticleEmiter& heat = GameGlobal.GrapplerHeat;
-    if (!heat.LoadParticleEntityFromFile(path)) {
-        heat.RunFlags[2] = 1;
-        heat.RunFlags[3] = 1;
-        heat.RunFlags[0] = 0;
-    }
 }
 
 // The engine's fallback ambient: current until a map's level or the weather chooses one.
@@ -125,7 +97,7 @@ int CoreGameInit()
     CoreProgress();
     InitBillboardSystem();
     CoreProgress();
-    LoadGrapplerEffects();
+    InitGrapplerEffect();
     CoreProgress();
     QEngine->CascadedShadows.Init(QEngine->CascadeLevels);
     InitFlareSystem();

@@ -25,6 +25,10 @@
 #include "QE_BeamSystem.h"
 #include "QE_DynamicLightList.h"
 #include "QE_EffectRecords.h"
+#include "QE_Billboard3D.h"
+#include "QE_Debris.h"
+#include "QE_FreeModels.h"
+#include "QE_Thunderbolt.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
 #include "QE_MaterialList.h"
@@ -492,8 +496,9 @@ void DeInitGame()
     StopAndReleaseAllScript();
     ReleaseFreeModels();
     ReleaseShockWaves();
-    GameGlobal.GrapplerBeam.ReleaseBeamEmiter();   // loaded once at start, for the whole run
-    GameGlobal.GrapplerHeat.Release();
+    ReleaseThunderboltSystem();                // the grappler's beam and heat, loaded once at start
+    ReleaseBillboardSystem();
+    ReleaseDebrisSystem();
     // 6: the renderer's remaining textures and shaders.
     if (device) {
         ReleaseRendererResources();

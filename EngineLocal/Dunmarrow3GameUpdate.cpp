@@ -36,6 +36,9 @@
 #include "QDL2_ScriptTextTags.h"
 #include "QDL2_SaveGame.h"
 #include "QE_FreeModels.h"
+#include "QE_Billboard3D.h"
+#include "QE_Debris.h"
+#include "QE_Thunderbolt.h"
 #include "QE_GUI_Cursor.h"
 #include "QE_GUI_Hint.h"
 #include "QE_GUI_Panel.h"
@@ -603,13 +606,15 @@ static void UpdateEffects(QE_EngineGlobalClass* engine, bool forceFeedback)
     StartProfileTimer(PROFILE_UPDATE_EFFECTS);
     UpdateShockWaves();
     UpdateBillboards(engine->FrameDelta);
-    UpdateDebris();
+    qeMatrix up;
+    UpdateDebris(MakeIdentityMatrix(up));
     if (forceFeedback) {
         UpdateForceFeedback(engine->FrameDelta);
     }
     UpdateFreeModels();
     UpdateShockWaveObjects();
-    UpdateBeams();
+    UpdateThunderbolts();
+    FlushTrailVertices();
     StopProfileTimer(PROFILE_UPDATE_EFFECTS);
 }
 

@@ -438,12 +438,12 @@ static int CountModelMeshes(const QE_Assembly* assembly)
 // and how many mesh parts its world model has, its child models' included.
 static void AddFreeModels(std::string& out)
 {
-    const CContainer<FreeModelEntry>& models = GetFreeModelSystem()->Models;
+    const CContainer<CFreeModel>& models = GetFreeModelSystem()->FreeModelList;
     AddLine(out, "FreeModels:\t%d", (int)models.ElementNum());
     for (uint32_t i = 0; i < models.ElementNum(); i++) {
-        const FreeModelEntry* m = models[i];
-        AddLine(out, "FreeModel:\t%d\t%d\t%0.1f\t%0.1f\t%0.1f\t%d", m->Kind, m->Assembly.Shown, m->Position.x, m->Position.y,
-                m->Position.z, CountModelMeshes(&m->Assembly));
+        const CFreeModel* m = models[i];
+        AddLine(out, "FreeModel:\t%d\t%d\t%0.1f\t%0.1f\t%0.1f\t%d", m->Definition, m->Assembly.Shown, m->SpawnPosition.x,
+                m->SpawnPosition.y, m->SpawnPosition.z, CountModelMeshes(&m->Assembly));
     }
 }
 

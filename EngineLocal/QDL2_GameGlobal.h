@@ -324,10 +324,7 @@ public:
     uint8_t                 ScriptDebug = 0;   // scripts stay releasable (the start script is not made permanent)
     wChar                   GameStatusText[GAME_STATUS_TEXT_UNITS];
     CGraph3                 TreeFallingCurves[TREE_FALLING_CURVES];   // loaded at every load, released with the game
-    CContainer<QE_Assembly> DebrisModels;      // one hidden model per row of the debris table, for the whole run
     CContainer<QE_Assembly> PreloadedModels{ 150, 150 };   // the worker tools' models, one per row of their table, loaded once a run
-    CBeamEntity             GrapplerBeam;      // the grappler's beam and heat effect, for the whole run
-    CParticleEmiter         GrapplerHeat;
     uint8_t                 SaveRequest = 0;   // carried out by the game update
     uint8_t                 AutosaveAllowed = 0;   // set when a game starts; scripts may clear it
     wChar                   SaveName[256];

@@ -55,12 +55,7 @@ void UpdateFreeWildAnimals() {}
 void UpdateAnimalCutscenes() {}
 void QueueResearchRequest(ResearchRequest*) {} // the research window makes no request yet: nothing to queue
 void UpdateEnvironmentSky() {}
-void UpdateBillboards(float) {}
-void UpdateDebris() {}
 void UpdateShockWaveObjects() {}
-// Stand-in: the frame step of the world's free beam objects (the grappler's among them),
-// which are not built; a model's own beam emitters are stepped with their assembly.
-void UpdateBeams() {}
 void UpdateTimedBonuses() {}
 void ResetNotificationIconCounts() {}          // no notification icon panel yet
 void DrawNavigationDebug() {}                  // no developer switch asks for it yet
@@ -322,7 +317,6 @@ void SetAutomaticWorkerDistribution(bool on) { GameGlobal.Saved.AutomaticJobs = 
 
 // Core initialisation: the systems and models below have no module yet, so there is
 // nothing to make; the game runs without them.
-void InitBillboardSystem() {}
 
 
 

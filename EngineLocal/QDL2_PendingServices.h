@@ -107,10 +107,7 @@ void QueueResearchRequest(ResearchRequest* request);   // hands one request to t
 // The sky.
 void UpdateEnvironmentSky();                   // the current sky values, copied to the renderer
 // The effects of a frame, in the order the game update runs them.
-void UpdateBillboards(float frameTime);
-void UpdateDebris();
 void UpdateShockWaveObjects();
-void UpdateBeams();
 void UpdateTimedBonuses();
 // The HUD's pooled notification icons and labels: their use counts start again each frame.
 void ResetNotificationIconCounts();
@@ -366,7 +363,6 @@ class CMVOrvaneShip;
 class CMVOrvaneBridge;
 
 // Core initialisation, once per run.
-void InitBillboardSystem();                    // the 3D billboards
 void LoadCarriageModel();
 
 void PlaceMinimapSprite();                     // the map's picture in the minimap panel

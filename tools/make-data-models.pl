@@ -264,6 +264,41 @@ Material:
 }
 MATERIAL
 generated_mesh('Data/Shaders/PBR/Cube.mdl', cube());
+
+# The billboard parts' five shapes, each of size 1 around the origin: a plane (facing +z),
+# a sphere, its upper half, both halves apart by a hair (the two sides of a dome), and a
+# camera quad (facing -z).
+sub quad_mesh {
+    my ($z, $nz) = @_;
+    my @v = map { [0.5 * $_->[0], 0.5 * $_->[1], $z, 0, 0, $nz, 1, 0, 0, ($_->[0] + 1) / 2, (1 - $_->[1]) / 2] }
+        ([-1, -1], [1, -1], [-1, 1], [1, 1]);
+    return (\@v, $nz > 0 ? [0, 1, 2, 1, 3, 2] : [0, 2, 1, 1, 2, 3]);
+}
+sub upper_half {
+    my ($v, $i, $shift) = @_;
+    my (@keep, @idx);
+    for (my $k = 0; $k < @$i; $k += 3) {
+        my @t = @$i[$k .. $k + 2];
+        next if grep { $v->[$_][1] < -1e-6 } @t;
+        push @idx, @t;
+    }
+    my @moved = map { my @c = @$_; $c[1] += $shift; \@c } @$v;
+    return (\@moved, \@idx);
+}
+generated_mesh('Data/Models/Shockwave/Plane.mdl', quad_mesh(0, 1));
+generated_mesh('Data/Models/Shockwave/Sphere.mdl', sphere(8, 12));
+generated_mesh('Data/Models/Shockwave/HalfSphere.mdl', upper_half(sphere(8, 12), 0));
+{
+    my ($uv, $ui) = upper_half(sphere(8, 12), 0.001);
+    my @lower = map { my @c = @$_; $c[1] = -$c[1]; $c[4] = -$c[4]; \@c } @$uv;
+    my $n = scalar @$uv;
+    my @li;
+    for (my $k = 0; $k < @$ui; $k += 3) {
+        push @li, $ui->[$k] + $n, $ui->[$k + 2] + $n, $ui->[$k + 1] + $n;
+    }
+    generated_mesh('Data/Models/Shockwave/TwoHalfSphere.mdl', [@$uv, @lower], [@$ui, @li]);
+}
+generated_mesh('Data/Models/Shockwave/Billboard.mdl', quad_mesh(0, -1));
 clip_twin($_) for @CLIPS;
 
 # Wood: brown with darker vertical grain lines; board: lighter planks; cloth: red weave.

@@ -47,44 +47,6 @@ EnvironmentClouds::~EnvironmentClouds()
     CloudMixers.DeleteAllPointers();
 }
 
-void FreeModelRelease(FreeModelEntry* entry)
-{
-    if (!entry) {
-        return;
-    }
-    entry->Follow.Release();
-    entry->Target.Release();
-    entry->Assembly.ReleaseAssemblyElements();
-    entry->Assembly.Release();
-    delete entry;
-}
-
-// The scripts that made a model let go of it before it is deleted.
-void CFreeModelSystem::Release()
-{
-    for (uint32_t i = 0; i < Models.ElementNum(); i++) {
-        ReleaseScriptsOfFreeModel(Models[i]);
-        FreeModelRelease(Models[i]);
-    }
-    Models.ClearPointers();                    // each entry is freed by its release
-}
-
-CFreeModelSystem::~CFreeModelSystem()
-{
-    Release();
-}
-
-CFreeModelSystem* GetFreeModelSystem()
-{
-    static CFreeModelSystem system;
-    return &system;
-}
-
-void ReleaseFreeModels()
-{
-    GetFreeModelSystem()->Release();
-}
-
 void SkyChangeRecord::Reset()
 {
     Serial = 1;

@@ -1,7 +1,7 @@
 #pragma once
 // Records of the render effects and the environment whose construction and teardown are
-// the engine's own code: flares, thunderbolts, explosion definitions, cloud layers, free
-// models, shock waves and the environment's sky with its flares and weather effects.
+// the engine's own code: flares, thunderbolts, explosion definitions, cloud layers, shock
+// waves and the environment's sky with its flares and weather effects.
 // Their owners release them in two steps: the owner's release empties their lists, then
 // the destructor logs any list still filled and frees the rest anyway. The loaders and
 // per-frame updates that fill them come with the effects system.
@@ -17,15 +17,34 @@
 #include <cstdint>
 
 
-// A node of a thunderbolt's branching path.
+// A node of a thunderbolt's strip: its offset wanders from a start offset to a target
+// offset as its phase runs from 0 to 1, then a new target is drawn.
 struct ThunderboltNode {
-    qeFloat3 Position;
-    int32_t  Parent = -1;
+    qeFloat3 Offset;                           // the current offset
+    qeFloat3 StartOffset;
+    qeFloat3 TargetOffset;
+    float    Phase = 0.0f;                     // 0..1
 };
 
-// A thunderbolt: its path of nodes and the particle emitters along it.
+// A thunderbolt: an animated lightning strip between two points, its nodes and the
+// particle emitters along it.
 class CThunderbolt {
 public:
+    uint8_t  Active = 0;
+    uint8_t  Finished = 0;
+    float    Jitter = 0.0f;                    // the nodes' wander amplitude
+    float    Timer = 0.0f;                     // counts down; the strip runs from 0 on
+    float    EndTime = 0.0f;                   // seconds past 0 until it finishes; 0 or less: never
+    float    WidthA = 0.5f;                    // the two edges' widths
+    float    WidthB = 0.5f;
+    float    ScrollLength = 1.0f;              // texture length along the whole strip
+    int32_t  StripSteps = 16;
+    int32_t  NodeCount = 0;
+    qeFloat3 Colour = qeFloat3(1.0f, 1.0f, 1.0f);
+    float    NodeSpeed = 1.0f;                 // phase per second
+    qeFloat3 Start;                            // the strip's two ends
+    qeFloat3 End;
+    int32_t  VerticesWritten = 0;              // of its last strip
     CContainer<ThunderboltNode> ThunderboltNodes{ 16, 16 };
     CContainer<CParticleEmiter> ParticleEntity{ 4, 4 };
 
@@ -78,55 +97,6 @@ public:
     EnvironmentClouds(const EnvironmentClouds&) = delete;
     EnvironmentClouds& operator=(const EnvironmentClouds&) = delete;
 };
-
-// A model placed for a time by an effect or a script, following an object it refers to.
-struct FreeModelEntry {
-    int32_t                Kind = 0;
-    QE_Assembly            Assembly;
-    qeFloat3               Scale = qeFloat3(1.0f, 1.0f, 1.0f);
-    CReferencePointerValid Follow;             // object null, not valid
-    CReferencePointerValid Target;
-    qeFloat3               Position;
-    qeFloat3               Direction = qeFloat3(0.0f, 0.0f, 1.0f);
-    qeMatrix               Matrix;             // zero until placed
-    uint8_t                Flags[4] = {};
-    float                  Time = 0.0f;       // seconds since the start; below 0 while its start delay runs
-    float                  Lifetime = 0.0f;
-    float                  Value = 0.0f;      // the value handed to its creation
-    uint8_t                Linked = 0;        // follows Follow's object at OwnOffset
-    uint8_t                OwnOffsetSet = 0;  // the link keeps OwnOffset rather than the offset it found
-    qeFloat3               OwnOffset;
-    qeFloat3               OwnVector = qeFloat3(1.0f, 1.0f, 1.0f);
-    uint8_t                HasTarget = 0;     // turns towards TargetPosition, or Target's object when it has one
-    qeFloat3               TargetPosition;
-    int32_t                Group = 0;
-    uint8_t                Removing = 0;      // released by the next update
-    uint8_t                Moving = 0;
-    qeFloat3               MoveFrom;
-    qeFloat3               MoveGoal;
-    float                  MoveTime = 0.0f;
-    float                  MoveElapsed = 0.0f;
-    qeFloat3               Up = qeFloat3(0.0f, 1.0f, 0.0f);
-};
-
-// Releases one entry: its two references, its assembly, then the entry itself.
-void FreeModelRelease(FreeModelEntry* entry);
-
-// The free models of the game; the list's teardown releases every entry.
-class CFreeModelSystem {
-public:
-    CContainer<FreeModelEntry> Models{ 32, 32 };
-
-    CFreeModelSystem() = default;
-    ~CFreeModelSystem();
-    CFreeModelSystem(const CFreeModelSystem&) = delete;
-    CFreeModelSystem& operator=(const CFreeModelSystem&) = delete;
-    void Release();                            // every entry released, the list empty
-};
-
-CFreeModelSystem* GetFreeModelSystem();
-// Every free model released (the game's engine release).
-void ReleaseFreeModels();
 
 // A shock wave: a ring of displaced screen space spreading from a point.
 struct ShockWaveRecord {

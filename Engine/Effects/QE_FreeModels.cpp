@@ -1,184 +1,457 @@
-// Free models: created from the kind table, placed every frame, released when removed.
+// Free models: the definitions, the live models' ageing, placement and end.
 
 #include "QE_FreeModels.h"
 #include "QE_Actor.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
+#include "QE_LightEmitter.h"
 #include "QE_Log.h"
+#include "QE_ParticleEmiter.h"
 #include "QE_ScriptSystem.h"
+
+#include <cmath>
 
 namespace {
 
-int32_t KindCount = 0;
-const char FREE_MODEL_STEP_CALLER[] = "UpdateFreeModels";
+CFreeModelSystem FreeModels;
 
-QEActor* FollowedActor(const FreeModelEntry* model)
+qeMatrix Identity()
 {
-    return static_cast<QEActor*>(model->Follow.Get());
+    qeMatrix m;
+    return MakeIdentityMatrix(m);
 }
 
-// Deletes one model: the scripts that made it let go of it first.
-void DeleteFreeModel(CFreeModelSystem* system, uint32_t index)
+// The rotation that turns the model's forward axis (+z) along direction.
+qeMatrix LookRotation(const qeFloat3& direction, const qeFloat3& up)
 {
-    FreeModelEntry* model = system->Models[index];
-    system->Models.DeleteElementOrder(index);
-    ReleaseScriptsOfFreeModel(model);
-    FreeModelRelease(model);
+    qeMatrix view, rotation;
+    MatrixLookToLH(view, qeFloat3(0.0f, 0.0f, 0.0f), direction, up);
+    MatrixTranspose(rotation, view);
+    for (int k = 0; k < 3; k++) {
+        rotation.m[3][k] = 0.0f;
+        rotation.m[k][3] = 0.0f;
+    }
+    rotation.m[3][3] = 1.0f;
+    return rotation;
 }
 
-void PlaceFreeModel(FreeModelEntry* model, float dt)
+// Pointing straight up needs another up vector than (0, 1, 0).
+qeMatrix AimRotation(const qeFloat3& direction)
 {
-    if (model->Linked) {
-        if (const QEActor* followed = FollowedActor(model)) {
-            model->Position = followed->Position + model->OwnOffset;
+    if (LengthFloat3(direction) <= 0.00001f) {
+        return LookRotation(qeFloat3(0.0f, 1.0f, 0.0f), qeFloat3(0.0f, 0.0f, -1.0f));
+    }
+    const qeFloat3 d = NormalizeFloat3(direction);
+    const bool vertical = fabsf(d.y) > 0.9999f;
+    return LookRotation(d, vertical ? qeFloat3(0.0f, 0.0f, -1.0f) : qeFloat3(0.0f, 1.0f, 0.0f));
+}
+
+qeMatrix RotationPart(const qeMatrix& m)
+{
+    qeMatrix r = m;
+    for (int k = 0; k < 3; k++) {
+        r.m[3][k] = 0.0f;
+        r.m[k][3] = 0.0f;
+    }
+    r.m[3][3] = 1.0f;
+    qeMatrix out;
+    return OrthonormalizeMatrix(out, r);
+}
+
+qeFloat3 ViewerPosition() { return EyePositionGlobal; }
+
+QE_Assembly* LinkedAssembly(CFreeModel* model)
+{
+    QEActor* actor = static_cast<QEActor*>(model->Link.Get());
+    return actor ? actor->Assembly : nullptr;
+}
+
+// The model's length along its forward axis, which the stretch divides by.
+float ModelLength(const QE_Assembly& a)
+{
+    return a.Meshes.ElementNum() > 0 ? 2.0f * a.AABB.HalfSize.z : 0.0f;
+}
+
+void SwitchOff(CFreeModel* model)
+{
+    QE_Assembly& a = model->Assembly;
+    for (uint32_t i = 0; i < a.ParticleEmitters.ElementNum(); i++) {
+        CParticleEmiter* emitter = a.ParticleEmitters[i];
+        if (model->EndMode == 1) {
+            emitter->StopEmiter(2);
+        } else if (!emitter->Permanent) {
+            emitter->StopEmiter(1);
         }
     }
-    if (model->Moving) {
-        model->MoveElapsed += dt;
-        const float t = model->MoveTime > 0.0f && model->MoveElapsed < model->MoveTime ? model->MoveElapsed / model->MoveTime : 1.0f;
-        model->Position = model->MoveFrom + (model->MoveGoal - model->MoveFrom) * t;
-        if (t >= 1.0f) {
-            model->Moving = 0;
+    for (uint32_t i = 0; i < a.LightEmitters.ElementNum(); i++) {
+        a.LightEmitters[i]->SetSwitchedOn(0);
+    }
+    model->MoveActive = 0;
+}
+
+// Face and aim modes write the world matrix themselves and update the elements in world space.
+void PlaceInWorld(CFreeModel* model, const qeFloat3& position, const qeMatrix& rotation, const qeFloat3& scale, float dt)
+{
+    QE_Assembly& a = model->Assembly;
+    qeMatrix s, t, sr, world;
+    MatrixScaling(s, scale.x, scale.y, scale.z);
+    MatrixTranslationFromVector(t, position);
+    MatrixMultiply(sr, s, rotation);
+    MatrixMultiply(world, sr, t);
+    a.Position = position;
+    a.RotationMatrix = rotation;
+    a.Scale = scale;
+    a.WorldMatrix = world;
+    a.RelativeWorldMatrix = world;
+    const float distance = DistanceFloat3(position, ViewerPosition());
+    a.DistanceToEye = distance;
+    a.LodDistance = distance;
+    QE_Assembly::UpdateAssemblyElement(&a, dt);
+}
+
+// The stretch of the face and aim modes: the model reaches exactly to its target.
+qeFloat3 StretchScale(const CFreeModel* model, const qeFloat3& position, bool face)
+{
+    const float length = ModelLength(model->Assembly);
+    if (!(fabsf(length) - 0.00001f > 0.0f)) {
+        return model->Assembly.Scale;
+    }
+    if (model->ScaleMode == 1) {
+        return model->Scale;
+    }
+    const float reach = DistanceFloat3(model->TargetPosition, position) / length;
+    return face ? qeFloat3(1.0f, 1.0f, reach) : qeFloat3(model->Scale.x, model->Scale.y, reach);
+}
+
+void PlaceLinked(CFreeModel* model, QE_Assembly* linked, float dt)
+{
+    QE_Assembly& a = model->Assembly;
+    if (model->AttachMatrix) {
+        qeFloat3 position = TransformFloat3(model->SpawnPosition, *model->AttachMatrix);
+        if (model->AttachMode == 1) {
+            position = position + ViewerPosition();
+        } else if (model->AttachMode == 2) {
+            position = position - ViewerPosition();
+        }
+        a.Parent = nullptr;
+        a.Position = position;
+        a.SetRotationMatrix(RotationPart(*model->AttachMatrix));
+        for (uint32_t i = 0; i < a.ParticleEmitters.ElementNum(); i++) {
+            a.ParticleEmitters[i]->ParentMatrix = model->AttachMatrix;
+        }
+        QE_Assembly::UpdateAssembly(&a, dt, true, nullptr);
+        return;
+    }
+    if (model->Face) {
+        qeMatrix turned;
+        MatrixMultiply(turned, AimRotation(model->FaceDirection), linked->RotationMatrix);
+        a.Parent = nullptr;
+        PlaceInWorld(model, linked->Position, turned, StretchScale(model, linked->Position, true), dt);
+        return;
+    }
+    if (model->AimAtTarget || model->AimAlongDirection) {
+        const qeFloat3 position = model->LinkedWithPosition
+                                      ? linked->Position
+                                      : linked->Position + TransformNormalFloat3(model->SpawnPosition, linked->RotationMatrix);
+        const qeFloat3 direction = model->AimAtTarget ? model->TargetPosition - position : model->AimDirection;
+        a.Parent = nullptr;
+        PlaceInWorld(model, position, AimRotation(direction), StretchScale(model, position, false), dt);
+        return;
+    }
+    a.Parent = linked;
+    a.Position = model->SpawnPosition;
+    QE_Assembly::UpdateAssembly(&a, dt, true, model->StoredRotationSet ? &model->StoredRotation : nullptr);
+}
+
+/*
+================
+UpdateFreeModel
+
+Hidden while its delay runs, then shown; placed while it lives and for the 2 seconds
+after; from its lifetime's end on its emitters and lights stay off.
+================
+*/
+void UpdateFreeModel(CFreeModel* model, float dt)
+{
+    QE_Assembly& a = model->Assembly;
+    model->Age += dt;
+    if (model->Age >= 0.0f && model->Age < model->Lifetime && !model->Started) {
+        model->Started = 1;
+        a.ShowAssembly(true, 1);
+    }
+    a.EyePosition = ViewerPosition();
+    if (model->Started && model->Age <= model->Lifetime + FREE_MODEL_AFTERLIFE) {
+        if (model->Target.Object) {
+            if (const QEActor* target = static_cast<QEActor*>(model->Target.Get())) {
+                model->TargetPosition = target->Position;
+            } else {
+                LogMessage(L"Error! qeFloat3 QEActor::GetPosition(), there is no actor on this object");
+                model->TargetPosition = qeFloat3();
+            }
+        }
+        if (model->MoveActive) {
+            model->MoveRemaining -= dt;
+            if (model->MoveRemaining > 0.0f && model->MoveTotal > 0.0f) {
+                model->SpawnPosition = model->MoveStart + model->MoveOffset * (1.0f - model->MoveRemaining / model->MoveTotal);
+            } else {
+                model->SpawnPosition = model->MoveStart + model->MoveOffset;
+                model->MoveActive = 0;
+            }
+        }
+        if (model->RotateActive) {
+            model->RotateRemaining -= dt;
+            if (model->RotateRemaining > 0.0f && model->RotateTotal > 0.0f) {
+                const float t = 1.0f - model->RotateRemaining / model->RotateTotal;
+                model->AimDirection = model->RotateFrom + (model->RotateTo - model->RotateFrom) * t;
+                model->AimAlongDirection = 1;
+            } else {
+                model->RotateActive = 0;
+                model->AimAlongDirection = 0;
+            }
+        }
+        if (QE_Assembly* linked = LinkedAssembly(model)) {
+            PlaceLinked(model, linked, dt);
+        } else {
+            // Unlinked, or its actor is gone: placed on its own. A turn given by
+            // FreeModelRotateTo is kept, not undone every frame.
+            model->Link.Release();
+            a.Parent = nullptr;
+            if (model->ScaleMode == 1) {
+                SetAssemblyScale(&a, model->Scale);
+            }
+            a.SetRotationMatrix(model->StoredRotationSet ? model->StoredRotation : Identity());
+            a.Position = model->SpawnPosition;
+            QE_Assembly::UpdateAssembly(&a, dt, true, nullptr);
         }
     }
-    if (model->HasTarget) {
-        const QEActor* target = static_cast<QEActor*>(model->Target.Get());
-        const qeFloat3 goal = target ? target->Position : model->TargetPosition;
-        const qeFloat3 toward = goal - model->Position;
-        if (LengthFloat3(toward) > 0.0001f) {
-            model->Direction = NormalizeFloat3(toward);
-        }
+    if (model->Started && model->Age > model->Lifetime) {
+        SwitchOff(model);
     }
-    QE_Assembly& assembly = model->Assembly;
-    assembly.Position = model->Position;
-    assembly.SetDirection(model->Direction, model->Up);
-    if (QEngine) {
-        assembly.EyePosition = QEngine->Camera.Position;
-    }
-    UpdatePlacedAssembly(&assembly, nullptr, model->Position, dt, FREE_MODEL_STEP_CALLER);
 }
 
 }   // namespace
 
-void InitFreeModelSystem()
+CFreeModel::CFreeModel()
 {
-    KindCount = GetBaseRowCount(FREE_MODEL_TABLE);
+    MakeIdentityMatrix(StoredRotation);
 }
 
-int32_t GetFreeModelKindCount() { return KindCount; }
-
-FreeModelEntry* FreeModelAdd(float start, const qeFloat3& position, int32_t row, float value, int32_t flagA, int32_t flagB,
-                             const qeFloat3& scale)
+CFreeModelSystem::~CFreeModelSystem()
 {
-    if (row < 0 || row >= GetBaseRowCount(FREE_MODEL_TABLE)) {
-        LogMessage(L"Error! FreeModelAdd <%d> <%d>", row, GetBaseRowCount(FREE_MODEL_TABLE));
+    if (FreeModelList.ElementNum() > 0) {
+        LogMessage(L"Error! CFreeModelSystem FreeModelList.ElementNum() %d > 0", (int)FreeModelList.ElementNum());
+    }
+    if (FreeModelDef.ElementNum() > 0) {
+        LogMessage(L"Error! CFreeModelSystem FreeModelDef.ElementNum() %d > 0", (int)FreeModelDef.ElementNum());
+    }
+    FreeModelList.DeleteAllPointers();
+    FreeModelDef.DeleteAllPointers();
+}
+
+CFreeModelSystem* GetFreeModelSystem() { return &FreeModels; }
+
+void InitFreeModelSystem()
+{
+    const int32_t rows = GetBaseRowCount(FREE_MODEL_TABLE);
+    for (int32_t row = 0; row < rows; row++) {
+        CFreeModel* definition = FreeModels.FreeModelDef.Add(new CFreeModel);
+        const wChar* path = QueryFieldString(FREE_MODEL_TABLE, row, 2);
+        if (QE_Assembly::LoadModelEntity(&definition->Assembly, path, true, 0) != 0) {
+            LogMessage(L"Error! InitFreeModelSystem Can't open file %d <%s>", row, path);
+        }
+    }
+    for (uint32_t i = 0; i < FreeModels.FreeModelDef.ElementNum(); i++) {
+        FreeModels.FreeModelDef[i]->Assembly.ShowAssembly(false, 2);
+    }
+}
+
+int32_t GetFreeModelKindCount() { return (int32_t)FreeModels.FreeModelDef.ElementNum(); }
+
+CFreeModel* FreeModelAdd(float negativeDelay, const qeFloat3& position, int32_t definition, float lifetime, int32_t, int32_t,
+                         const qeFloat3& scale)
+{
+    const int32_t count = (int32_t)FreeModels.FreeModelDef.ElementNum();
+    if (definition < 0 || definition >= count) {
+        LogMessage(L"Error! FreeModelAdd <%d> <%d>", definition, count);
         return nullptr;
     }
-    FreeModelEntry* model = new FreeModelEntry;
-    model->Kind = row;
-    model->Time = start;
-    model->Position = position;
-    model->Value = value;
-    model->Scale = scale;
-    model->Flags[0] = (uint8_t)flagA;
-    model->Flags[1] = (uint8_t)flagB;
-    const wChar* file = GetFieldString(FREE_MODEL_TABLE, 2, row);
-    if (file && file[0]) {
-        LoadWorldModel(&model->Assembly, file);
+    CFreeModel* model = FreeModels.FreeModelList.Add(new CFreeModel);
+    QE_Assembly& a = model->Assembly;
+    QE_Assembly::CopyAssembly(&a, &FreeModels.FreeModelDef[(uint32_t)definition]->Assembly);
+    model->Definition = definition;
+    model->SpawnPosition = position;
+    model->SecondVector = qeFloat3();
+    model->Age = negativeDelay;
+    model->Lifetime = lifetime;
+    a.ShowAssembly(false, 2);
+    MarkAssemblyTreeInView(&a, 1);             // never culled
+    a.SetFlagTree(0);
+    a.Scale = qeFloat3(a.Scale.x * scale.x, a.Scale.y * scale.y, a.Scale.z * scale.z);
+    model->Started = 0;
+    model->AimAtTarget = 1;
+    a.Position = position;
+    a.EyePosition = ViewerPosition();
+    QE_Assembly::UpdateAssembly(&a, QEngine ? QEngine->FrameDelta : 0.0f, true, nullptr);
+    for (uint32_t i = 0; i < a.ParticleEmitters.ElementNum(); i++) {
+        a.ParticleEmitters[i]->ParentMatrix = &a.WorldMatrix;
     }
-    model->Assembly.Position = position;
-    model->Assembly.SetFlagTree(0);            // its transforms are rebuilt only while in view
-    if (start < 0.0f) {
-        model->Assembly.ShowAssembly(false, 2);
-    }
-    GetFreeModelSystem()->Models.Add(model);
+    model->Link.Release();
     return model;
 }
 
-void FreeModelRemove(FreeModelEntry* model)
+float FinishFreeModel(CFreeModel* model)
+{
+    if (!model) {
+        return 0.0f;
+    }
+    model->Age = model->Lifetime + 0.01f;
+    if (model->Started) {
+        SwitchOff(model);
+    }
+    model->Started = 0;
+    return model->Age;
+}
+
+void FreeModelRemove(CFreeModel* model)
+{
+    FinishFreeModel(model);
+}
+
+void FreeModelMoveTo(CFreeModel* model, const qeFloat3& offset, float time, bool atOnce)
+{
+    if (!model) {
+        return;
+    }
+    if (!atOnce) {
+        model->MoveStart = model->SpawnPosition;
+        model->MoveOffset = offset;
+        model->MoveTotal = time;
+        model->MoveRemaining = time;
+        model->MoveActive = 1;
+        return;
+    }
+    model->SpawnPosition = model->SpawnPosition + offset;
+    model->MoveActive = 0;
+    QE_Assembly& a = model->Assembly;
+    a.Position = model->SpawnPosition;
+    a.EyePosition = ViewerPosition();
+    QE_Assembly::UpdateAssembly(&a, 0.0f, true, nullptr);
+}
+
+void FreeModelRotateTo(CFreeModel* model, const qeFloat3& direction, const qeFloat3& up)
+{
+    if (!model || LengthFloat3(direction) <= 0.0f) {
+        return;
+    }
+    model->RotateActive = 0;
+    qeFloat3 forward = direction;
+    model->Assembly.SetDirection(forward, up);
+    model->StoredRotation = model->Assembly.RotationMatrix;
+    model->StoredRotationSet = 1;
+}
+
+void FreeModelLink(CFreeModel* model, CReferencedObject* object)
 {
     if (model) {
-        model->Removing = 1;
+        model->Link.Set(object);
     }
 }
 
-void FreeModelMoveTo(FreeModelEntry* model, const qeFloat3& target, float time, bool)
+void FreeModelRelease(CFreeModel* model)
 {
     if (!model) {
         return;
     }
-    model->MoveFrom = model->Position;
-    model->MoveGoal = target;
-    model->MoveTime = time;
-    model->MoveElapsed = 0.0f;
-    model->Moving = 1;
-    if (time <= 0.0f) {
-        model->Position = target;
-        model->Moving = 0;
-    }
+    model->Link.Release();
+    model->Target.Release();
+    model->Group = 0;
+    model->Assembly.Parent = nullptr;
+    model->Assembly.Release();
+    delete model;
 }
 
-void FreeModelRotateTo(FreeModelEntry* model, const qeFloat3& direction, const qeFloat3&, const qeFloat3& up, float, bool)
+void FreeModelDelete(int32_t index)
 {
-    if (!model) {
+    CContainer<CFreeModel>& list = FreeModels.FreeModelList;
+    if (index < 0 || (uint32_t)index >= list.ElementNum()) {
         return;
     }
-    if (LengthFloat3(direction) > 0.0001f) {
-        model->Direction = NormalizeFloat3(direction);
-    }
-    if (LengthFloat3(up) > 0.0001f) {
-        model->Up = NormalizeFloat3(up);
-    }
+    CFreeModel* model = list[(uint32_t)index];
+    ReleaseScriptsOfFreeModel(model);          // no script keeps a pointer to a freed model
+    FreeModelRelease(model);
+    list.DeleteElement(index);
 }
 
-void FreeModelLink(FreeModelEntry* model, CReferencedObject* object)
+void RemoveFreeModelsOfGroup(int32_t group)
 {
-    if (!model) {
-        return;
-    }
-    model->Follow.Set(object);
-    model->Linked = object ? 1 : 0;
-    if (const QEActor* followed = FollowedActor(model)) {
-        if (!model->OwnOffsetSet) {
-            model->OwnOffset = model->Position - followed->Position;
+    CContainer<CFreeModel>& list = FreeModels.FreeModelList;
+    for (int32_t i = (int32_t)list.ElementNum() - 1; i >= 0; i--) {
+        CFreeModel* model = list[(uint32_t)i];
+        if (model->Link.Get() == nullptr && (group == -1 || model->Group == group)) {
+            model->Assembly.ReleaseAssemblyElements();
+            FreeModelDelete(i);
         }
-        model->Position = followed->Position + model->OwnOffset;
+    }
+}
+
+void ApplyFreeModelMoves()
+{
+    CContainer<CFreeModel>& list = FreeModels.FreeModelList;
+    for (uint32_t i = 0; i < list.ElementNum(); i++) {
+        CFreeModel* model = list[i];
+        if (model->MoveActive) {
+            model->SpawnPosition = model->MoveStart + model->MoveOffset;
+            model->Assembly.Position = model->SpawnPosition;
+            QE_Assembly::UpdateAssembly(&model->Assembly, 0.0f, true, nullptr);
+            model->MoveActive = 0;
+        }
     }
 }
 
 void UpdateFreeModels()
 {
-    UpdateFreeModelsBy(QEngine ? QEngine->GameDelta : 0.0f);
+    UpdateFreeModelsBy(QEngine ? QEngine->FrameDelta : 0.0f);
 }
 
-/*
-================
-UpdateFreeModelsBy
-
-A model waits hidden until its start delay has run, then shows and is placed every
-frame. Removed ones go here, in list order, so that no script or effect holds them while
-the frame still walks the list.
-================
-*/
 void UpdateFreeModelsBy(float dt)
 {
-    CFreeModelSystem* system = GetFreeModelSystem();
-    for (uint32_t i = 0; i < system->Models.ElementNum();) {
-        FreeModelEntry* model = system->Models[i];
-        if (model->Removing) {
-            DeleteFreeModel(system, i);
-            continue;
-        }
-        const bool waiting = model->Time < 0.0f;
-        model->Time += dt;
-        if (model->Time < 0.0f) {
-            i++;
-            continue;
-        }
-        if (waiting) {
-            model->Assembly.ShowAssembly(true, 2);
-        }
-        PlaceFreeModel(model, dt);
-        i++;
+    CContainer<CFreeModel>& list = FreeModels.FreeModelList;
+    for (uint32_t i = 0; i < list.ElementNum(); i++) {
+        UpdateFreeModel(list[i], dt);
     }
+    for (int32_t i = (int32_t)list.ElementNum() - 1; i >= 0; i--) {
+        CFreeModel* model = list[(uint32_t)i];
+        if ((model->EndMode == 1 && model->Age >= model->Lifetime) || model->Age >= model->Lifetime + FREE_MODEL_AFTERLIFE) {
+            model->Link.Release();
+            model->Target.Release();
+            model->Assembly.ReleaseAssemblyElements();
+            FreeModelDelete(i);
+        }
+    }
+}
+
+void ReleaseFreeModelSystem()
+{
+    CContainer<CFreeModel>& list = FreeModels.FreeModelList;
+    CContainer<CFreeModel>& defs = FreeModels.FreeModelDef;
+    for (uint32_t i = 0; i < list.ElementNum(); i++) {
+        list[i]->Assembly.ReleaseAssemblyElements();
+    }
+    for (uint32_t i = 0; i < defs.ElementNum(); i++) {
+        defs[i]->Assembly.ReleaseAssemblyElements();
+    }
+    for (uint32_t i = 0; i < list.ElementNum(); i++) {
+        ReleaseScriptsOfFreeModel(list[i]);
+        FreeModelRelease(list[i]);
+    }
+    list.Reset();
+    for (uint32_t i = 0; i < defs.ElementNum(); i++) {
+        FreeModelRelease(defs[i]);
+    }
+    defs.Reset();
+}
+
+void ReleaseFreeModels()
+{
+    ReleaseFreeModelSystem();
 }

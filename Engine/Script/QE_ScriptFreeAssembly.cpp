@@ -84,20 +84,19 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_FreeAssembly(ScriptCommand* c, i
             LogMessage(L"Error! ScriptError: ESC_FreeAssembly Create Function is wrong type (%d)! <%s> line:%d", (int)id, ScriptPath, line);
             return line;
         }
-        FreeModelEntry* model = FreeModelAdd(-delay, position, row, value, 0, 1, qeFloat3(1.0f, 1.0f, 1.0f));
+        CFreeModel* model = FreeModelAdd(-delay, position, row, value, 0, 1, qeFloat3(1.0f, 1.0f, 1.0f));
         CreatedFreeModel[FreeModelNo] = model;
         if (id == ESF_CREATE_LINKED && model) {
             if (const wChar* mode = ReadString(c, 5)) {
                 if (wcscmp(mode, L"Position") == 0) {
-                    if (!ReadFloat3(c, 6, &model->OwnOffset)) {
+                    if (!ReadFloat3(c, 6, &model->SpawnPosition)) {
                         LogMessage(L"Error! ScriptError_UpdateScriptSystemEngine ESC_FreeAssembly var6 is wrong type (%d) (%s)", line, ScriptPath);
-                        model->OwnOffset = qeFloat3();
+                        model->SpawnPosition = qeFloat3();
                     }
-                    if (!ReadFloat3(c, 7, &model->OwnVector)) {
+                    if (!ReadFloat3(c, 7, &model->SecondVector)) {
                         LogMessage(L"Error! ScriptError_UpdateScriptSystemEngine ESC_FreeAssembly var7 is wrong type (%d) (%s)", line, ScriptPath);
-                        model->OwnVector = qeFloat3(1.0f, 1.0f, 1.0f);
+                        model->SecondVector = qeFloat3(1.0f, 1.0f, 1.0f);
                     }
-                    model->OwnOffsetSet = 1;
                 }
             } else {
                 LogMessage(L"Error! ScriptError_UpdateScriptSystemEngine ESC_FreeAssembly var5 is wrong type (%d) (%s)", line, ScriptPath);
@@ -118,7 +117,7 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_FreeAssembly(ScriptCommand* c, i
 
     int32_t number = -1;
     ReadInt(c, 0, &number);
-    FreeModelEntry* model = ValidNumber(number) ? static_cast<FreeModelEntry*>(CreatedFreeModel[number]) : nullptr;
+    CFreeModel* model = ValidNumber(number) ? static_cast<CFreeModel*>(CreatedFreeModel[number]) : nullptr;
     switch (id) {
     case ESF_DELETE:
         FreeModelRemove(model);
@@ -187,13 +186,13 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_FreeAssembly(ScriptCommand* c, i
     }
     case ESF_SET_TARGET:
         if (model) {
-            model->HasTarget = 1;
+            model->AimAtTarget = 1;
             model->TargetPosition = Position;
         }
         break;
     case ESF_SET_TARGET_OBJ:
         if (model) {
-            model->HasTarget = 1;
+            model->AimAtTarget = 1;
             model->Target.Set(static_cast<QEActor*>(ActionObject));
         }
         break;
@@ -216,7 +215,10 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_FreeAssembly(ScriptCommand* c, i
             LogMessage(L"Error! ScriptError_UpdateScriptSystemEngine ESC_FreeAssembly ESF_GetMesh ESF_MoveTo var2 is wrong type (%d) (%s)", line,
                        ScriptPath);
         }
-        FreeModelMoveTo(model, target, time, false);
+        // The statement names the goal; the model moves by the offset to it.
+        if (model) {
+            FreeModelMoveTo(model, target - model->SpawnPosition, time, false);
+        }
         break;
     }
     case ESF_ROTATE_TO: {
@@ -237,7 +239,7 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_FreeAssembly(ScriptCommand* c, i
             LogMessage(L"Error! ScriptError_UpdateScriptSystemEngine ESC_FreeAssembly ESF_RotateTo var2 is wrong type (%d) (%s)", line, ScriptPath);
             up = qeFloat3(0.0f, 1.0f, 0.0f);
         }
-        FreeModelRotateTo(model, direction, direction, up, 0.0f, true);
+        FreeModelRotateTo(model, direction, up);
         break;
     }
     case ESF_SET_GROUP: {

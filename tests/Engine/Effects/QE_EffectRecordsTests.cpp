@@ -3,6 +3,7 @@
 // record emptied by its release goes without a line. The defaults the records start with.
 #include <gtest/gtest.h>
 #include "QE_EffectRecords.h"
+#include "QE_FreeModels.h"
 #include "QE_Ambient.h"
 #include "QE_AssemblyEffects.h"
 #include "QE_ParticleEmiter.h"
@@ -181,11 +182,11 @@ TEST(EffectRecordReleaseChecks, TeardownsWithoutMessagesLeaveNothing)
 
     CReferencedObject followed;
     CFreeModelSystem* models = GetFreeModelSystem();
-    FreeModelEntry* entry = models->Models.Add(new FreeModelEntry);
-    entry->Follow.Set(&followed);
+    CFreeModel* entry = models->FreeModelList.Add(new CFreeModel);
+    entry->Link.Set(&followed);
     EXPECT_EQ(1, followed.ReferenceCount.load());
     ReleaseFreeModels();
-    EXPECT_EQ(0u, models->Models.ElementNum());
+    EXPECT_EQ(0u, models->FreeModelList.ElementNum());
     EXPECT_EQ(0, followed.ReferenceCount.load());
     EXPECT_EQ(std::vector<std::string>{}, ErrorLines(log));
 }
@@ -209,11 +210,13 @@ TEST(EffectRecordDefaults, RecordsStartWithTheirValues)
     EXPECT_FLOAT_EQ(1.0f, flare.Matrix.m[0][0]);   // identity until placed
     EXPECT_FLOAT_EQ(0.0f, flare.Matrix.m[0][1]);
 
-    FreeModelEntry model;
+    CFreeModel model;
     EXPECT_FLOAT_EQ(1.0f, model.Scale.y);
-    EXPECT_FALSE(model.Follow.IsValid());
+    EXPECT_FALSE(model.Link.IsValid());
     EXPECT_EQ(nullptr, model.Target.Get());
-    EXPECT_FLOAT_EQ(1.0f, model.Direction.z);
+    EXPECT_FLOAT_EQ(1.0f, model.FaceDirection.z);
+    EXPECT_FLOAT_EQ(1.0f, model.StoredRotation.m[2][2]);
+    EXPECT_EQ(nullptr, model.AttachMatrix);
 
     ShockWaveRecord wave;
     EXPECT_FLOAT_EQ(1.0f, wave.Scale.x);

@@ -110,6 +110,7 @@ TEST_F(Shaders, EveryDataShaderCompilesWithEachMacroSetItIsUsedWith)
         { L"qdl_sky.fx", sky },
         { L"qdl_sky_day.fx", { global } },
         { L"qdl_shockwave.fx", { global } },
+        { L"qdl_billboard.fx", { global } },
         { L"RenderCascadeShadow.fx", { global } },
         { L"RenderCascadeShadowSkinn.fx", { global } },
         { L"RenderCascadeShadowSkinnBlendShapes.fx", { global } },

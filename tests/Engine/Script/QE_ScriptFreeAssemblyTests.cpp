@@ -48,9 +48,9 @@ protected:
     }
     static int32_t Int(CScriptSystem* s, const wchar_t* name) { return s->IntStack.Get_variable(s->IntStack.FindUsed(name)); }
     static bool Logged(const std::string& line) { return FindLine(ReadLogLines(), line) >= 0; }
-    static uint32_t Models() { return GetFreeModelSystem()->Models.ElementNum(); }
+    static uint32_t Models() { return GetFreeModelSystem()->FreeModelList.ElementNum(); }
     int32_t LanternRow = -1;
-    const std::string Make = "int n = 7 ;\nfloat d = 2.0 ;\nfloat3 p = 1 2 3 ;\nfloat v = 0.5 ;\n";
+    const std::string Make = "int n = 7 ;\nfloat d = 2.0 ;\nfloat3 p = 1 2 3 ;\nfloat v = 10.0 ;\n";
 };
 
 }   // namespace
@@ -77,7 +77,7 @@ TEST_F(ScriptFreeAssembly, CreateFunctions)
           "Error! ScriptError: ESC_FreeAssembly Create Function is wrong type (226)! <Free.sal> line:4" },
     };
     for (const auto& c : cases) {
-        ReleaseFreeModels();
+        RemoveFreeModelsOfGroup(-1);
         CScriptSystem* s = Run(Make + c.Line);
         ASSERT_NE(nullptr, s);
         EXPECT_EQ(c.Number, Int(s, L"n")) << c.Line;
@@ -87,12 +87,12 @@ TEST_F(ScriptFreeAssembly, CreateFunctions)
             EXPECT_TRUE(Logged(c.Message)) << c.Message;
         }
     }
-    const FreeModelEntry* made = static_cast<FreeModelEntry*>(Run(Make + cases[0].Line)->CreatedFreeModel[0]);
+    const CFreeModel* made = static_cast<CFreeModel*>(Run(Make + cases[0].Line)->CreatedFreeModel[0]);
     ASSERT_NE(nullptr, made);
-    EXPECT_FLOAT_EQ(-2.0f, made->Time) << "minus the delay";
-    EXPECT_FLOAT_EQ(3.0f, made->Position.z);
-    EXPECT_EQ(LanternRow, made->Kind);
-    EXPECT_FLOAT_EQ(0.5f, made->Value);
+    EXPECT_FLOAT_EQ(-2.0f, made->Age) << "minus the delay";
+    EXPECT_FLOAT_EQ(3.0f, made->SpawnPosition.z);
+    EXPECT_EQ(LanternRow, made->Definition);
+    EXPECT_FLOAT_EQ(10.0f, made->Lifetime) << "the statement's value is the lifetime";
 }
 
 // The 65th create of a script makes nothing.
@@ -138,7 +138,7 @@ TEST_F(ScriptFreeAssembly, ModelsMoveTakeAGroupAndGo)
                                   "float3 t = 1 2 13 ;\nfloat w = 2.0 ;\nfreeassembly MoveTo n t w ;\n"
                                   "int g = 5 ;\nfreeassembly SetGroup n g ;\nfloat f = 1.0 ;\nfreeassembly SetGroup n f ;\n");
     ASSERT_NE(nullptr, s);
-    FreeModelEntry* model = static_cast<FreeModelEntry*>(s->CreatedFreeModel[0]);
+    CFreeModel* model = static_cast<CFreeModel*>(s->CreatedFreeModel[0]);
     ASSERT_NE(nullptr, model);
     EXPECT_EQ(0, model->Group) << "the wrong-typed group counts as 0";
     EXPECT_TRUE(Logged("Error! ScriptError: ESC_FreeAssembly  ESF_SetGroup var1 is wrong type (11) (Free.sal)"));
@@ -147,17 +147,21 @@ TEST_F(ScriptFreeAssembly, ModelsMoveTakeAGroupAndGo)
     EXPECT_EQ(0, model->Assembly.Shown) << "one second of the two-second delay";
     UpdateFreeModelsBy(1.5f);
     EXPECT_EQ(1, model->Assembly.Shown);
-    EXPECT_FLOAT_EQ(3.0f + 10.0f * 0.75f, model->Position.z) << "1.5 s of a 2 s move";
+    EXPECT_FLOAT_EQ(3.0f + 10.0f * 0.75f, model->SpawnPosition.z) << "1.5 s of a 2 s move";
     UpdateFreeModelsBy(1.0f);
-    EXPECT_FLOAT_EQ(13.0f, model->Position.z);
+    EXPECT_FLOAT_EQ(13.0f, model->SpawnPosition.z);
 
-    ReleaseFreeModels();
+    RemoveFreeModelsOfGroup(-1);
     s = Run(Make + "freeassembly CreateGlobal n d p Banner v ;\nfreeassembly Delete n ;\n");
-    model = static_cast<FreeModelEntry*>(s->CreatedFreeModel[0]);
+    model = static_cast<CFreeModel*>(s->CreatedFreeModel[0]);
     ASSERT_NE(nullptr, model);
-    EXPECT_EQ(1, model->Removing);
+    EXPECT_GT(model->Age, model->Lifetime) << "its life is cut short";
+    EXPECT_EQ(0, model->Started);
     EXPECT_EQ(model, s->CreatedFreeModel[0]) << "the entry stays until the model goes";
     UpdateFreeModelsBy(0.1f);
+    EXPECT_EQ(1u, Models()) << "its particles get two seconds to die out";
+    EXPECT_EQ(0, model->Assembly.Shown);
+    UpdateFreeModelsBy(2.0f);
     EXPECT_EQ(0u, Models());
     EXPECT_EQ(nullptr, s->CreatedFreeModel[0]);
 }
