@@ -39,7 +39,6 @@ void SetInGameEditorMode(bool on)
     LogMessage(L"Error! SetInGameEditorMode %d: no in-game editor", on ? 1 : 0);
 }
 bool IsPadCursorShown() { return true; }
-qeFloat4 GetDayNightBlend() { return qeFloat4(0.0f, 0.0f, 0.0f, 0.0f); }
 
 
 void ShowScriptScreenLine(int32_t lineId, float delay)

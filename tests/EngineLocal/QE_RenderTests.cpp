@@ -27,6 +27,7 @@
 #include "QE_RenderTargetDraw.h"
 #include "QE_RenderTargetTexture.h"
 #include "QE_Assembly.h"
+#include "Morvane_Sun.h"
 #include "QE_ShaderList.h"
 #include "QE_SceneLights.h"
 #include "QE_MeshDraw.h"
@@ -411,6 +412,40 @@ uint32_t BackBufferTexel(int x, int y)
     const std::vector<uint32_t> shown = ReadTexels((ID3D11Texture2D*)resource, &width, &height);
     resource->Release();
     return shown.empty() ? 0 : shown[(size_t)y * width + x] | 0xFF000000u;
+}
+
+// The sprite cursor follows the screen fade: by day and at dusk it is drawn, past three
+// quarters of fade (night) the world lights its own cursor and the sprite stays away.
+TEST_F(FrameRender, TheSpriteCursorHidesUnderANightFade)
+{
+    CGuiPanel* panel = nullptr;
+    ASSERT_NO_FATAL_FAILURE(AddPanelAndCursor(qeFloat2(100.0f, 100.0f), &panel));
+    QEngine->ApplicationKind = APPLICATION_GAME;
+    struct Case {
+        float FadeAlpha;
+        bool  CursorDrawn;
+    };
+    const Case cases[] = { { 0.0f, true }, { 0.75f, true }, { 0.76f, false }, { 1.0f, false } };
+    float* fade = GameGlobal.ScreenView.Fade.CurrentColour;
+    const float kept[4] = { fade[0], fade[1], fade[2], fade[3] };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.FadeAlpha);
+        fade[0] = fade[1] = fade[2] = 0.0f;
+        fade[3] = c.FadeAlpha;
+        QEngine->InputDeviceKind = 0;
+        QEngine->CursorWanted = 1;
+        Input.Cursor.renderPos = qeFloat2(150.0f, 150.0f);
+        SelectCursor(0, 0.0f, 0.0f);
+        Render();
+        EXPECT_EQ(BackBufferTexel(120, 120) | 0xFF000000u, YELLOW);   // the panel either way
+        EXPECT_EQ(BackBufferTexel(157, 157) | 0xFF000000u, c.CursorDrawn ? MAGENTA : YELLOW);
+    }
+    for (int i = 0; i < 4; i++) {
+        fade[i] = kept[i];
+    }
+    PanelDrawOrder.DeleteAllPointers();
+    PanelTable[0]->ReleaseControls();
+    PanelTable.DeleteAllPointers();
 }
 
 // A game frame with a model in the world, a GUI panel over part of it and the software
@@ -900,8 +935,7 @@ TEST(SceneLightsFromAmbient, TheSunAndTheFurtherLightsFollowTheAmbientsLights)
 }
 
 // The post chain reads the current ambient each frame: its grading as factors around 1
-// (an ambient's 0 is neutral), its fog only while the fog is on, and the sun from far
-// along the frame's sun direction.
+// (an ambient's 0 is neutral) and its fog only while the fog is on.
 TEST(FramePostValues, AmbientGradingFogAndSunReachThePostChain)
 {
     EnsureEngineRoot();
@@ -927,10 +961,6 @@ TEST(FramePostValues, AmbientGradingFogAndSunReachThePostChain)
     EXPECT_FLOAT_EQ(post.Ambient.Contrast[1], 1.0f);
     EXPECT_FLOAT_EQ(post.Ambient.Brightness[2], 1.0f);
     EXPECT_FLOAT_EQ(post.Fog.Density, 0.0f);              // fog off
-    ASSERT_EQ(post.Suns.ElementNum(), 1u);
-    EXPECT_EQ(post.Suns[0]->Visible, 1);
-    EXPECT_FLOAT_EQ(post.Suns[0]->Position.y, QEngine->WorldOriginOffset.y + 2.0f + 10000.0f);
-    EXPECT_FLOAT_EQ(post.Suns[0]->GlowColour[0], 0.9f);
     EXPECT_FLOAT_EQ(post.Camera.Position.x, QEngine->WorldOriginOffset.x + 1.0f);
 
     ambient.Saturation = -0.5f;
@@ -945,6 +975,130 @@ TEST(FramePostValues, AmbientGradingFogAndSunReachThePostChain)
     EXPECT_FLOAT_EQ(post.Fog.Colour[1], 0.6f);
     mixer.Current = nullptr;
     ambient.Lights.DeleteAllPointers();
+}
+
+// Through an ambient change the fog and the grading go from the current ambient's values
+// to the next one's as the transition timer runs from 3 to 0; a transition with no next
+// ambient fades them towards 0, and a fog that is off counts as no fog.
+TEST(FramePostValues, FogAndGradingBlendThroughAnAmbientChange)
+{
+    EnsureEngineRoot();
+    CPostEffectSystem post;
+    qeAmbientMixer mixer;
+    CCamera camera;
+    MakeIdentityMatrix(camera.ShaderView);
+    MakeIdentityMatrix(camera.Projection);
+    qeAmbient from, to, fogless;
+    from.FogEnabled = to.FogEnabled = 1;
+    from.FogDensity = 0.004f;
+    to.FogDensity = 0.012f;
+    from.FogColour = qeFloat4(0.2f, 0.4f, 0.6f, 1.0f);
+    to.FogColour = qeFloat4(0.6f, 0.4f, 0.2f, 1.0f);
+    from.FogEndDistance = 400.0f;
+    to.FogEndDistance = 800.0f;
+    from.Saturation = -0.4f;
+    to.Saturation = 0.4f;
+    from.Contrast = qeFloat3(0.1f, 0.2f, 0.3f);
+    to.Contrast = qeFloat3(0.3f, 0.2f, 0.1f);
+    from.CameraDirtStrength = 0.5f;
+    to.CameraDirtStrength = 1.5f;
+    fogless.FogDensity = 0.05f;                // off: its density does not count
+
+    struct Case {
+        const qeAmbient* Next;
+        uint8_t          Running;
+        float            Timer;
+        float            Weight;           // of the next ambient
+    };
+    const Case cases[] = {
+        { &to, 0, 1.5f, 0.0f },            // no transition: the current ambient alone
+        { &to, 1, 3.0f, 0.0f },
+        { &to, 1, 1.5f, 0.5f },
+        { &to, 1, 0.75f, 0.75f },
+        { &to, 1, 0.0f, 1.0f },
+        { nullptr, 1, 1.5f, 0.5f },        // towards nothing
+        { &fogless, 1, 0.0f, 1.0f },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Timer << " running " << (int)c.Running << " next " << (c.Next != nullptr));
+        mixer.Current = &from;
+        mixer.Next = const_cast<qeAmbient*>(c.Next);
+        mixer.TransitionInProgress = c.Running;
+        mixer.BlendValue = c.Timer;
+        FillPostFrameValues(&post, camera, mixer);
+        const qeAmbient* n = c.Next;
+        const float w = c.Weight;
+        auto lerp = [w](float a, float b) { return a + (b - a) * w; };
+        const float nextDensity = n && n->FogEnabled ? n->FogDensity : 0.0f;
+        EXPECT_NEAR(post.Fog.Density, lerp(from.FogDensity, nextDensity), 1e-6f);
+        EXPECT_NEAR(post.Fog.Colour[0], lerp(0.2f, n ? n->FogColour.x : 0.0f), 1e-6f);
+        EXPECT_NEAR(post.Fog.Colour[2], lerp(0.6f, n ? n->FogColour.z : 0.0f), 1e-6f);
+        EXPECT_NEAR(post.Fog.EndDistance, lerp(400.0f, n ? n->FogEndDistance : 0.0f), 1e-3f);
+        EXPECT_NEAR(post.Ambient.Saturation, 1.0f + lerp(-0.4f, n ? n->Saturation : 0.0f), 1e-6f);
+        EXPECT_NEAR(post.Ambient.Contrast[0], 1.0f + lerp(0.1f, n ? n->Contrast.x : 0.0f), 1e-6f);
+        EXPECT_NEAR(post.Ambient.Contrast[2], 1.0f + lerp(0.3f, n ? n->Contrast.z : 0.0f), 1e-6f);
+        EXPECT_NEAR(post.Ambient.CameraDirtStrength, lerp(0.5f, n ? n->CameraDirtStrength : 0.0f), 1e-6f);
+    }
+    mixer.Current = mixer.Next = nullptr;
+}
+
+// The post chain's suns are the world's: one per sun of the engine root's list, in its
+// order, at the sun's place with its size and glow colour; a hidden sun keeps its place
+// and is marked hidden, and the list shrinks with the world's.
+TEST(FramePostValues, ThePostSunsAreTheWorldsSuns)
+{
+    EnsureEngineRoot();
+    CContainer<CMVSun>* world = GetEngineSunList();
+    ASSERT_NE(world, nullptr);
+    ASSERT_EQ(world->ElementNum(), 0u);
+    CPostEffectSystem post;
+    qeAmbientMixer mixer;
+    CCamera camera;
+    MakeIdentityMatrix(camera.ShaderView);
+    MakeIdentityMatrix(camera.Projection);
+    mixer.SunDirection[1] = 1.0f;              // a sun direction the world's suns need not follow
+
+    struct SunCase {
+        qeFloat3 Position;
+        float    Size;
+        qeFloat4 Glow;
+        uint8_t  Visible;
+    };
+    const SunCase cases[] = {
+        { qeFloat3(5000.0f, 9000.0f, -200.0f), 70.0f, qeFloat4(1.0f, 0.9f, 0.6f, 1.0f), 1 },
+        { qeFloat3(-300.0f, 4000.0f, 800.0f), 25.0f, qeFloat4(0.2f, 0.3f, 0.9f, 1.0f), 0 },
+    };
+    std::vector<CMVSun*> suns;
+    for (const SunCase& c : cases) {
+        CMVSun* sun = new CMVSun;
+        sun->Position = c.Position;
+        sun->Size = c.Size;
+        sun->SunGlowColor = c.Glow;
+        sun->Visible = c.Visible;
+        world->Add(sun);
+        suns.push_back(sun);
+    }
+    FillPostFrameValues(&post, camera, mixer);
+    ASSERT_EQ(post.Suns.ElementNum(), 2u);
+    for (uint32_t i = 0; i < 2; i++) {
+        SCOPED_TRACE(i);
+        const SunCase& c = cases[i];
+        const PostSun* sun = post.Suns[i];
+        EXPECT_FLOAT_EQ(sun->Position.x, c.Position.x + QEngine->WorldOriginOffset.x);
+        EXPECT_FLOAT_EQ(sun->Position.y, c.Position.y + QEngine->WorldOriginOffset.y);
+        EXPECT_FLOAT_EQ(sun->Position.z, c.Position.z + QEngine->WorldOriginOffset.z);
+        EXPECT_FLOAT_EQ(sun->Size, c.Size);
+        EXPECT_FLOAT_EQ(sun->GlowColour[0], c.Glow.x);
+        EXPECT_FLOAT_EQ(sun->GlowColour[2], c.Glow.z);
+        EXPECT_EQ(sun->Visible, c.Visible);
+    }
+
+    world->ClearPointers();
+    for (CMVSun* sun : suns) {
+        delete sun;
+    }
+    FillPostFrameValues(&post, camera, mixer);
+    EXPECT_EQ(post.Suns.ElementNum(), 0u);
 }
 
 namespace {
