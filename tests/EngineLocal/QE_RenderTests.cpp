@@ -28,6 +28,7 @@
 #include "QE_RenderTargetTexture.h"
 #include "QE_Assembly.h"
 #include "Morvane_Sun.h"
+#include "QE_Ambient.h"
 #include "QE_ShaderList.h"
 #include "QE_SceneLights.h"
 #include "QE_MeshDraw.h"
@@ -1310,4 +1311,134 @@ TEST_F(FrameRender, AmbientOcclusionDarkensTheCornerAtABoxsFootOnTheScreen)
     EXPECT_LT(on.Corner + 10, off.Corner) << "corner with occlusion " << on.Corner << ", without " << off.Corner;
     EXPECT_NEAR(on.Open, off.Open, 6) << "open ground";
     EXPECT_EQ(off.Corner, offAgain.Corner) << "occlusion off again: the map is white";
+}
+
+namespace {
+
+// The colour of a back-buffer texel as 0..255 channels.
+struct Channels {
+    int R, G, B;
+};
+Channels ChannelsOf(uint32_t texel)
+{
+    return { (int)(texel & 0xFF), (int)((texel >> 8) & 0xFF), (int)((texel >> 16) & 0xFF) };
+}
+
+// A game frame with the sample sky current, the camera level with the horizon, and no
+// other model: what the upper middle of the screen shows.
+class SkyFrame : public FrameRender {
+protected:
+    void SetUp() override
+    {
+        FrameRender::SetUp();
+        LoadMeshDrawShaders();
+        Sky = LoadSky(L"Data\\Models\\Sky\\SkyDome.asb");
+        ASSERT_NE(Sky, nullptr);
+        ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty() && !IsAnyTexturesWaitingForReleaseOrUnloaded(); }));
+        SetCurrentSky(Sky);
+        ASSERT_EQ(GetCurrentSky(), Sky);
+        CameraKept = QEngine->Camera;
+        FarKept = QEngine->FarPlaneDistance;
+        QEngine->FarPlaneDistance = 10000.0f;
+        CCamera& camera = QEngine->Camera;
+        const qeFloat3 eye(0.0f, 5.0f, 0.0f);
+        camera.Position = eye;
+        camera.Zoom = 1.0f;
+        MatrixLookAtLH(camera.ShaderView, eye, qeFloat3(0.0f, 5.0f, 10.0f), qeFloat3(0, 1, 0));
+        SetCameraProjection(&camera, 1.0f, (float)QEngine->BackBufferWidth / QEngine->BackBufferHeight, 0.1f,
+                            10000.0f);
+        MatrixMultiply(camera.ViewProjection, camera.ShaderView, camera.Projection);
+        camera.TargetPoint = qeFloat3(0.0f, 5.0f, 10.0f);
+        QEngine->ApplicationKind = APPLICATION_GAME;
+        GameGlobal.GameFlowState = EGPS_INGAME;
+        UpdateAmbientSky(0.0f);                // the sky round the camera, as each frame does
+        QE_Assembly::UpdateAssembly(Sky->Assembly[0], 0.0f, true, nullptr);
+        // In view as the world's culling would find it (this frame has no world to cull).
+        for (uint32_t i = 0; i < Sky->Assembly[0]->Meshes.ElementNum(); i++) {
+            const int32_t id = Sky->Assembly[0]->Meshes[i]->MeshId;
+            ASSERT_GE(id, 0);
+            GetMeshInstance((uint32_t)id)->State.InView = 1;
+        }
+        QEngine->AwaitingFirstGame = 0;
+        QEngine->CursorWanted = 0;
+    }
+    void TearDown() override
+    {
+        QEngine->AmbientMixer.Current = nullptr;
+        GetMeshDrawSettings()->SkyOn = 1;
+        QEngine->AwaitingFirstGame = 1;
+        QEngine->CursorWanted = 1;
+        QEngine->Camera = CameraKept;
+        QEngine->FarPlaneDistance = FarKept;
+        if (Sky) {
+            ReleaseSky(Sky);
+        }
+        PumpUntil([] { return IsMeshLoadQueueEmpty(); });
+        FrameRender::TearDown();
+    }
+    Channels Above()
+    {
+        Render();
+        return ChannelsOf(BackBufferTexel(QEngine->BackBufferWidth / 2, QEngine->BackBufferHeight / 6));
+    }
+    qeSky*  Sky = nullptr;
+    CCamera CameraKept;
+    float   FarKept = 0.0f;
+};
+
+}  // namespace
+
+// Where no model lies the current sky fills the screen (blue above the horizon); with the
+// sky switched off the frame's clear colour shows there instead.
+TEST_F(SkyFrame, TheSkyFillsThePixelsWithNoModel)
+{
+    const Channels sky = Above();
+    EXPECT_GT(sky.B, sky.R + 20) << sky.R << " " << sky.G << " " << sky.B;
+    EXPECT_GT(sky.B, 120);
+    GetMeshDrawSettings()->SkyOn = 0;
+    const Channels none = Above();
+    EXPECT_GT(none.G, none.B) << "the clear colour " << none.R << " " << none.G << " " << none.B;
+    EXPECT_LT(none.B, 100);
+}
+
+// The final image follows the current ambient's colour correction: neutral grading
+// leaves the sky as drawn, no saturation turns it grey, a lower brightness darkens it,
+// and lowered output levels cap it.
+TEST_F(SkyFrame, TheFinalImageFollowsTheAmbientsColourCorrection)
+{
+    const Channels drawn = Above();
+    ASSERT_GT(drawn.B, drawn.R + 20);
+    struct Case {
+        const char* What;
+        float       Saturation;
+        float       Brightness;
+        float       OutMax;
+    };
+    const Case cases[] = {
+        { "neutral", 0.0f, 0.0f, 1.0f },
+        { "grey", -1.0f, 0.0f, 1.0f },
+        { "darker", 0.0f, -0.5f, 1.0f },
+        { "capped levels", 0.0f, 0.0f, 0.4f },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        qeAmbient ambient;
+        ambient.Loaded = 1;
+        ambient.Sky = Sky;
+        ambient.Saturation = c.Saturation;
+        ambient.Brightness = qeFloat3(c.Brightness, c.Brightness, c.Brightness);
+        ambient.LevelOutMax = qeFloat4(c.OutMax, c.OutMax, c.OutMax, 0.0f);
+        QEngine->AmbientMixer.Current = &ambient;
+        const Channels shown = Above();
+        QEngine->AmbientMixer.Current = nullptr;
+        ambient.Sky = nullptr;
+        const float factor = (1.0f + c.Brightness) * c.OutMax;
+        if (c.Saturation < 0.0f) {
+            EXPECT_NEAR(shown.R, shown.B, 6) << shown.R << " " << shown.G << " " << shown.B;
+            EXPECT_NEAR(shown.G, shown.B, 6);
+        } else {
+            EXPECT_NEAR(shown.B, drawn.B * factor, 12) << shown.B << " from " << drawn.B;
+            EXPECT_NEAR(shown.R, drawn.R * factor, 12) << shown.R << " from " << drawn.R;
+        }
+    }
 }
