@@ -53,6 +53,8 @@ bool IsSpeedBonusBuilding(const CMVOrvaneProductionBuilding*) { return false; } 
 void UpdateFreeWildAnimals() {}
 void UpdateAnimalCutscenes() {}
 void QueueResearchRequest(ResearchRequest*) {} // the research window makes no request yet: nothing to queue
+// Stand-in: no sky-value record exists to copy to the renderer; the frame reads the sky
+// and its lights from the ambient mixer itself, so there is nothing to hand over yet.
 void UpdateEnvironmentSky() {}
 void UpdateBillboards(float) {}
 void UpdateDebris() {}

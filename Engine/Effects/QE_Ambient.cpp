@@ -98,8 +98,8 @@ void ReleaseAmbientSuns(qeAmbient* ambient)
 qeAmbient::~qeAmbient()
 {
     ReleaseAmbientSuns(this);
-    // The additional assembly is released by the assembly code once it exists; until
-    // then nothing can have been put into the slot.
+    // Nothing ever puts an assembly into the additional slot (no key of the file names
+    // one), so there is nothing to release: the slot is only cleared.
     AdditionalAssembly = nullptr;
 }
 
