@@ -1442,3 +1442,100 @@ TEST_F(SkyFrame, TheFinalImageFollowsTheAmbientsColourCorrection)
         }
     }
 }
+
+// The ambient's camera dirt reaches the final image: a red dirt texture of the effect
+// list reddens the sky in proportion to its strength; no strength, or a row the list
+// does not have, leaves the picture as drawn.
+TEST_F(SkyFrame, TheAmbientsCameraDirtLiesOverTheFinalImage)
+{
+    const Channels drawn = Above();
+    ASSERT_TRUE(WriteDataFile(L"DirtFrame\\RedDirt.dds", SolidDds(8, 0xFF0000FFu)));
+    const int32_t texture = LoadTexture(L"DirtFrame\\RedDirt.dds", 0, 0);
+    ASSERT_GE(texture, 0);
+    ASSERT_TRUE(PumpUntil([] { return !IsAnyTexturesWaitingForReleaseOrUnloaded(); }));
+    CPostEffectSystem* post = GetPostEffectSystem();
+    const int32_t row = (int32_t)post->EffectTextures.ElementNum();
+    post->EffectTextures.AddValue(texture);
+    struct Case {
+        float   Strength;
+        int32_t Row;
+        bool    Reddened;
+    };
+    const Case cases[] = { { 0.0f, row, false }, { 0.5f, row, true }, { 0.5f, row + 5, false } };
+    int reddest = drawn.R;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Strength << " row " << c.Row);
+        qeAmbient ambient;
+        ambient.Loaded = 1;
+        ambient.Sky = Sky;
+        ambient.CameraDirtStrength = c.Strength;
+        ambient.CameraDirtRow = c.Row;
+        QEngine->AmbientMixer.Current = &ambient;
+        const Channels shown = Above();
+        QEngine->AmbientMixer.Current = nullptr;
+        ambient.Sky = nullptr;
+        if (c.Reddened) {
+            EXPECT_GT(shown.R, drawn.R + 30) << shown.R << " from " << drawn.R;
+            reddest = shown.R;
+        } else {
+            EXPECT_NEAR(shown.R, drawn.R, 4);
+        }
+        EXPECT_NEAR(shown.B, drawn.B, 8) << "the dirt is red only";
+    }
+    EXPECT_GT(reddest, drawn.R);
+    post->EffectTextures.DeletePointer((int32_t)post->EffectTextures.ElementNum() - 1);
+    ReleaseTexture(texture);
+}
+
+// The ambient's fog lies over the drawn scene by its distance from the eye: a thick blue
+// fog turns the signpost's board blue, a fog that is off or starts behind the board leaves
+// it wood, and where nothing was drawn the picture takes no fog.
+TEST_F(FrameRender, TheAmbientsFogCoversTheSceneByDistance)
+{
+    SignpostScene scene;
+    ASSERT_TRUE(scene.Open());
+    QEngine->ApplicationKind = APPLICATION_GAME;
+    GameGlobal.GameFlowState = EGPS_INGAME;
+    QEngine->AwaitingFirstGame = 0;
+    QEngine->CursorWanted = 0;
+    Render();
+    const uint32_t board = BackBufferTexel(560, 222);
+    const uint32_t empty = BackBufferTexel(100, 600);
+    ASSERT_TRUE(IsWood(board)) << std::hex << board;
+    struct Case {
+        const char* What;
+        uint8_t     Enabled;
+        float       Start;
+        bool        Fogged;
+    };
+    const Case cases[] = {
+        { "thick fog", 1, 0.0f, true },
+        { "fog off", 0, 0.0f, false },
+        { "fog starting behind the board", 1, 50.0f, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        qeAmbient ambient;
+        ambient.Loaded = 1;
+        ambient.FogEnabled = c.Enabled;
+        ambient.FogDensity = 0.9f;
+        ambient.FogColour = qeFloat4(0.0f, 0.0f, 1.0f, 1.0f);
+        ambient.FogStartDistance = c.Start;
+        ambient.FogEndDistance = 100.0f;
+        QEngine->AmbientMixer.Current = &ambient;
+        Render();
+        QEngine->AmbientMixer.Current = nullptr;
+        const Channels fogged = ChannelsOf(BackBufferTexel(560, 222));
+        const Channels wood = ChannelsOf(board);
+        if (c.Fogged) {
+            EXPECT_GT(fogged.B, fogged.R + 60) << fogged.R << " " << fogged.G << " " << fogged.B;
+        } else {
+            EXPECT_NEAR(fogged.R, wood.R, 6);
+            EXPECT_NEAR(fogged.B, wood.B, 6);
+        }
+        const Channels open = ChannelsOf(BackBufferTexel(100, 600));
+        EXPECT_NEAR(open.B, ChannelsOf(empty).B, 6) << "nothing drawn there: no fog";
+    }
+    QEngine->AwaitingFirstGame = 1;
+    QEngine->CursorWanted = 1;
+}
