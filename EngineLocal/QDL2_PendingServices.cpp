@@ -39,7 +39,6 @@ void SetInGameEditorMode(bool on)
     LogMessage(L"Error! SetInGameEditorMode %d: no in-game editor", on ? 1 : 0);
 }
 bool IsPadCursorShown() { return true; }
-qeFloat4 GetDayNightBlend() { return qeFloat4(0.0f, 0.0f, 0.0f, 0.0f); }
 
 
 void ShowScriptScreenLine(int32_t lineId, float delay)
@@ -54,6 +53,8 @@ bool IsSpeedBonusBuilding(const CMVOrvaneProductionBuilding*) { return false; } 
 void UpdateFreeWildAnimals() {}
 void UpdateAnimalCutscenes() {}
 void QueueResearchRequest(ResearchRequest*) {} // the research window makes no request yet: nothing to queue
+// Stand-in: no sky-value record exists to copy to the renderer; the frame reads the sky
+// and its lights from the ambient mixer itself, so there is nothing to hand over yet.
 void UpdateEnvironmentSky() {}
 void UpdateShockWaveObjects() {}
 void UpdateTimedBonuses() {}

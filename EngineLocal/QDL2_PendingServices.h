@@ -24,6 +24,7 @@ void ShowTutorialPage(int step);
 
 // Weather services whose modules are still being written.
 #include "QE_Types.h"
+#include "QE_Math.h"
 class CScriptPointer;
 bool TornadoExists();                          // the tornado's assembly is present
 
@@ -42,10 +43,6 @@ void SetInGameEditorMode(bool on);
 // The cursor system's own switch for the pad cursor modes. Filled by the GUI's cursor
 // table; until then the pad cursor shows whenever the game wants a cursor.
 bool IsPadCursorShown();
-// The day-night blend colour; its alpha above 0.75 is night, when the world lights the
-// cursor itself. Filled by the ambient cycle; until then it is always day (alpha 0).
-#include "QE_Math.h"
-qeFloat4 GetDayNightBlend();
 
 // Where the frame's hit-mesh pass finds its models: the world's scenery objects (kind 20,
 // with the camera distance the actor update keeps; QDL2_GameWorld.cpp) and the city's

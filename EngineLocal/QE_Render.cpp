@@ -39,6 +39,7 @@
 #include "QE_StaticMeshList.h"
 #include "QE_Windows.h"
 #include "Morvane_Foliage.h"
+#include "Morvane_Sun.h"
 #include "Morvane_UniversalField.h"
 
 #include <cstdlib>
@@ -210,8 +211,7 @@ void SetSceneLightsFromAmbient(SceneLightSet* lights, const qeAmbientMixer& mixe
 FillPostFrameValues
 
 What the post chain reads of this frame: the camera, the current ambient's fog and colour
-grading, and the sun seen from far along the frame's sun direction (the world's sun
-actors add their own once they exist).
+grading, and the world's suns as the engine root lists them.
 ================
 */
 void FillPostFrameValues(CPostEffectSystem* post, const CCamera& camera, const qeAmbientMixer& mixer)
@@ -230,40 +230,61 @@ void FillPostFrameValues(CPostEffectSystem* post, const CCamera& camera, const q
     const qeAmbient* ambient = GetCurrentAmbient(&mixer);
     post->HasAmbient = mixer.Current ? 1 : 0;
     if (ambient) {
+        // While a transition runs each value goes from the current ambient's towards the
+        // next one's (0 without a next ambient), as the colour levels do.
+        const bool blending = mixer.TransitionInProgress && mixer.Next != mixer.Current;
+        const float t = blending ? 1.0f - mixer.BlendValue / 3.0f : 0.0f;
+        const qeAmbient* next = blending ? mixer.Next : nullptr;
+        auto mix = [t](float from, float to) { return from - from * t + to * t; };
+        auto mixed = [&](float qeAmbient::*value) { return mix(ambient->*value, next ? next->*value : 0.0f); };
+        auto mixed3 = [&](qeFloat3 qeAmbient::*value, int c) {
+            return mix((&(ambient->*value).x)[c], next ? (&(next->*value).x)[c] : 0.0f);
+        };
+        auto fogColour = [&](int c) {
+            return mix((&ambient->FogColour.x)[c], next ? (&next->FogColour.x)[c] : 0.0f);
+        };
+        // A fog that is off has no density: a transition into it thins the fog away.
+        const float densityFrom = ambient->FogEnabled ? ambient->FogDensity : 0.0f;
+        const float densityTo = next && next->FogEnabled ? next->FogDensity : 0.0f;
         PostFog& fog = post->Fog;
-        const float on = ambient->FogEnabled ? 1.0f : 0.0f;
-        fog.Colour[0] = ambient->FogColour.x;
-        fog.Colour[1] = ambient->FogColour.y;
-        fog.Colour[2] = ambient->FogColour.z;
-        fog.Density = ambient->FogDensity * on;
-        fog.Power = ambient->FogPower;
-        fog.StartDistance = ambient->FogStartDistance;
-        fog.EndDistance = ambient->FogEndDistance;
+        for (int c = 0; c < 3; c++) {
+            fog.Colour[c] = fogColour(c);
+        }
+        fog.Density = mix(densityFrom, densityTo);
+        fog.Power = mixed(&qeAmbient::FogPower);
+        fog.StartDistance = mixed(&qeAmbient::FogStartDistance);
+        fog.EndDistance = mixed(&qeAmbient::FogEndDistance);
         // An ambient's grading is an offset from neutral (0 leaves the picture as it is);
         // the composite multiplies by factors (1 neutral).
-        post->Ambient.Saturation = 1.0f + ambient->Saturation;
-        const float contrast[3] = { ambient->Contrast.x, ambient->Contrast.y, ambient->Contrast.z };
-        const float brightness[3] = { ambient->Brightness.x, ambient->Brightness.y, ambient->Brightness.z };
+        post->Ambient.Saturation = 1.0f + mixed(&qeAmbient::Saturation);
         for (int c = 0; c < 3; c++) {
-            post->Ambient.Contrast[c] = 1.0f + contrast[c];
-            post->Ambient.Brightness[c] = 1.0f + brightness[c];
+            post->Ambient.Contrast[c] = 1.0f + mixed3(&qeAmbient::Contrast, c);
+            post->Ambient.Brightness[c] = 1.0f + mixed3(&qeAmbient::Brightness, c);
         }
-        post->Ambient.CameraDirtStrength = ambient->CameraDirtStrength;
-        post->Ambient.CameraDirtPower = ambient->CameraDirtPower;
+        post->Ambient.CameraDirtStrength = mixed(&qeAmbient::CameraDirtStrength);
+        post->Ambient.CameraDirtPower = mixed(&qeAmbient::CameraDirtPower);
         post->Ambient.CameraDirtTexture = ambient->CameraDirtRow;
     }
-    if (post->Suns.ElementNum() == 0) {
+    // One post sun per sun of the world, in the list's order (a sun's index is its place
+    // there); a hidden sun keeps its place but fills nothing.
+    const CContainer<CMVSun>* suns = GetEngineSunList();
+    const uint32_t count = suns ? suns->ElementNum() : 0;
+    while (post->Suns.ElementNum() > count) {
+        post->Suns.DeletePointer((int32_t)post->Suns.ElementNum() - 1);
+    }
+    while (post->Suns.ElementNum() < count) {
         post->Suns.AddNew();
     }
-    PostSun* sun = post->Suns[0];
-    const qeFloat3 towardsGround(mixer.SunDirection[0], mixer.SunDirection[1], mixer.SunDirection[2]);
-    const AmbientLight* light = GetAmbientLight(ambient, 0);
-    sun->Position = post->Camera.Position - 10000.0f * NormalizeFloat3(towardsGround);
-    sun->Size = 1.0f;
-    sun->GlowColour[0] = light ? light->Colour.x : 1.0f;
-    sun->GlowColour[1] = light ? light->Colour.y : 1.0f;
-    sun->GlowColour[2] = light ? light->Colour.z : 1.0f;
-    sun->Visible = light && towardsGround.y < 0.0f ? 1 : 0;
+    for (uint32_t i = 0; i < count; i++) {
+        const CMVSun* world = (*suns)[i];
+        PostSun* sun = post->Suns[i];
+        sun->Position = world->Position + QEngine->WorldOriginOffset;
+        sun->Size = world->Size;
+        sun->GlowColour[0] = world->SunGlowColor.x;
+        sun->GlowColour[1] = world->SunGlowColor.y;
+        sun->GlowColour[2] = world->SunGlowColor.z;
+        sun->Visible = world->IsVisible() ? 1 : 0;
+    }
 }
 
 static void SetMainViewport(ID3D11DeviceContext* context)
@@ -938,8 +959,9 @@ static void RenderGui(RenderDevice* device)
     TextOverlayCommand(4);
     context->PSSetShaderResources(1, 2, none);
     UpdateCursorVisibility(QEngine);
-    // At night the world shows its own lit cursor; the console always has the arrow.
-    const bool daylight = GetDayNightBlend().w <= 0.75f;
+    // Under a screen fade past three quarters (night) the world shows its own lit cursor;
+    // the console always has the arrow.
+    const bool daylight = GameGlobal.ScreenView.GetScreenFadeColour()[3] <= 0.75f;
     if (!QEngine->HudHidden && !QEngine->IsometricCameraOn && QEngine->CursorShown &&
         (IsConsoleShown() || daylight)) {
         Trace("Cursor");

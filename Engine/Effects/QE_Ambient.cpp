@@ -98,8 +98,8 @@ void ReleaseAmbientSuns(qeAmbient* ambient)
 qeAmbient::~qeAmbient()
 {
     ReleaseAmbientSuns(this);
-    // The additional assembly is released by the assembly code once it exists; until
-    // then nothing can have been put into the slot.
+    // Nothing ever puts an assembly into the additional slot (no key of the file names
+    // one), so there is nothing to release: the slot is only cleared.
     AdditionalAssembly = nullptr;
 }
 
@@ -656,8 +656,13 @@ void ShowAmbient(qeAmbient* ambient, bool show, float intensity)
     if (!ambient) {
         return;
     }
-    // The flares of an ambient are shown with it once the flare system exists.
-    (void)intensity;
+    // Its flares show with it, at the strength the mixer gives it (a fading ambient's
+    // flares dim through the transition).
+    for (uint32_t i = 0; i < ambient->Flares.ElementNum(); i++) {
+        CFlare* flare = GetFlare(*ambient->Flares[i]);
+        flare->Shown = flare->Visible = show ? 1 : 0;
+        flare->Intensity = intensity;
+    }
     if (ambient->Sky && ambient->Sky->Assembly.ElementNum() > 0 && ambient->Sky->Assembly[0]) {
         ambient->Sky->Assembly[0]->ShowAssembly(show, 2);
     }

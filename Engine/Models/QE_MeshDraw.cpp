@@ -24,10 +24,18 @@
 #include <cmath>
 #include <cstring>
 #include <vector>
+#include "QE_PostEffect.h"
 
 namespace {
 
 MeshDrawSettings Settings;
+
+// The developer view mode is the render core's one switch, which the frame and the post
+// chain read too: overdraw set there turns the mesh draw's additive overdraw on.
+int32_t ViewMode()
+{
+    return GetPostEffectSystem()->DebugViewMode;
+}
 CCamera*         MainCamera = nullptr;
 QE_Mesh*         CurrentDrawMesh = nullptr;     // the mesh being drawn, for diagnostics
 qeMatrix         PassViewProjection;           // of the camera last written into a record
@@ -533,7 +541,7 @@ void DrawMesh(QE_Mesh* mesh, uint8_t* record, int32_t passKind)
                 }
                 view = TextureView(0);
             }
-            if (Settings.ViewMode == 19 && entry->Slot == 0 && Settings.DebugTexture >= 0) {
+            if (ViewMode() == 19 && entry->Slot == 0 && Settings.DebugTexture >= 0) {
                 view = TextureView(Settings.DebugTexture);
             }
             BindView(ctx, ST_PS, entry->Slot, view);
@@ -558,7 +566,7 @@ void DrawMesh(QE_Mesh* mesh, uint8_t* record, int32_t passKind)
             ctx->RSSetState(rasterizer);
         }
         const float blendFactor[4] = { 0, 0, 0, 0 };
-        if (Settings.ViewMode == 3) {
+        if (ViewMode() == 3) {
             ctx->OMSetBlendState(d->g_pBlendState_AditivBlend, blendFactor, 0xFFFFFFFF);
         } else if (m->BlendMode == 0 || m->BlendMode == 1 || m->BlendMode == 3) {
             ctx->OMSetBlendState(d->g_pBlendState_AlphaBlend, blendFactor, 0xFFFFFFFF);
@@ -631,7 +639,7 @@ void DrawMesh(QE_Mesh* mesh, uint8_t* record, int32_t passKind)
                     vb.UpdateSecondConstants(&pbr);
                     vb.ConstantUpdatesOn = updates;
                     PutFloats(record, 288, m->DiffuseColor, 4);
-                    if (overrideShaders && Settings.ViewMode != 3 && Settings.ViewMode != 4) {
+                    if (overrideShaders && ViewMode() != 3 && ViewMode() != 4) {
                         BindVertexShader(ctx, shader->VertexShader);
                         BindPixelShader(ctx, shader->PixelShader);
                     }
@@ -653,7 +661,7 @@ void DrawMesh(QE_Mesh* mesh, uint8_t* record, int32_t passKind)
                     ctx->OMSetDepthStencilState(d->g_pDepthStencilState_Mesh, 0);
                 }
                 uint32_t drawFlags = flags;
-                if (!skinned && Settings.ViewMode == 0) {
+                if (!skinned && ViewMode() == 0) {
                     drawFlags = (drawFlags & ~0xC0u) | ((uint32_t)(instance->ShaderBits & 3) << 6);
                 }
                 Put(record, 280, drawFlags);
@@ -669,7 +677,7 @@ void DrawMesh(QE_Mesh* mesh, uint8_t* record, int32_t passKind)
                     vb.ConstantUpdatesOn = updates;
                     base = o.Color;
                     // An override shader that is not there leaves the subset's own bound.
-                    const ShaderEntry* over = Settings.ViewMode != 3 && Settings.ViewMode != 4
+                    const ShaderEntry* over = ViewMode() != 3 && ViewMode() != 4
                                                   ? GetShaderForDraw(o.ShaderId, L"DrawMesh override")
                                                   : nullptr;
                     if (over) {
@@ -701,7 +709,7 @@ void DrawMesh(QE_Mesh* mesh, uint8_t* record, int32_t passKind)
                     LogMessage(L"DrawMesh DrawIndexed <%s>", mesh->FileName);
                 }
                 ctx->DrawIndexed((UINT)indexCount, (UINT)subset->FirstIndex, 0);
-                if (Settings.Wireframe && Settings.ViewMode != 2) {
+                if (Settings.Wireframe && ViewMode() != 2) {
                     ctx->RSSetState(d->g_pRasterizerBothSideWireframe);
                     const float black[4] = { 0, 0, 0, 1 };
                     PutFloats(record, 288, black, 4);
@@ -747,13 +755,13 @@ void DrawSceneMeshes()
     }
     StaticMeshList* list = GetStaticMeshList();
     list->Counters[MC_Gui] = 0;
-    // The cascaded shadow renderer binds its resources here once it exists, and the
-    // engine's shared textures at pixel registers 3, 4, 5, 6 and 15 with it.
+    // The frame has bound the shadow maps and the engine's shared textures (pixel
+    // registers 3, 4, 5, 6 and 15) before the scene is drawn.
     d->Context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
     uint8_t* record = list->FrameConstants;
     WriteCameraToRecord(record, GetMainCamera());
     static const int32_t CHANNELS[20] = { 0, 8, 0, 0, 0, 1, 2, 3, 10, 4, 5, 6, 7, 0, 9, 11, 12, 13, 14, 8 };
-    const int32_t mode = Settings.ViewMode;
+    const int32_t mode = ViewMode();
     Put(record, 444, mode >= 0 && mode < 20 ? CHANNELS[mode] : 0);
     const uint32_t switches = (Settings.LightSwitches[0] ? 1u : 0u) | (Settings.LightSwitches[1] ? 2u : 0u)
                               | (Settings.LightSwitches[2] ? 4u : 0u);

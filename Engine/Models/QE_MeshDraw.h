@@ -28,7 +28,6 @@ const int32_t MESH_MAX_BONES     = 32;
 
 // Switches and engine-wide values the mesh draw reads (developer panels set them).
 struct MeshDrawSettings {
-    int32_t  ViewMode = 0;                     // developer view mode, 0 normal
     uint8_t  Wireframe = 0;                    // wireframe overlay
     uint8_t  Statistics = 0;                   // draw statistics lines
     uint8_t  LogDraws = 0;                     // "DrawMesh DrawIndexed" lines

@@ -109,8 +109,8 @@ void CullLights(ForwardPlusManager* manager);
 void SetForwardPlusInverseProjection(ForwardPlusManager* manager, const qeMatrix& matrix);
 void SetForwardPlusView(ForwardPlusManager* manager, const qeMatrix& matrix);
 
-// The frame's visible dynamic lights, filled by the light culling of the render effects
-// before CullLights; until that culling exists nothing fills it and no light is lit.
+// The frame's visible dynamic lights, handed over by the frame's light culling before
+// CullLights; a frame that hands over none lights nothing.
 void SetVisibleDynamicLights(const ForwardPlusLight* lights, int32_t count);
 int32_t GetVisibleDynamicLightCount();
 const ForwardPlusLight* GetVisibleDynamicLight(int32_t index);   // null outside the count

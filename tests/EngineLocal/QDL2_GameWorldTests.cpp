@@ -314,6 +314,8 @@ TEST_F(GameWorld, TheShippedMapsWorldLoadsThroughTheGamesSteps)
     EXPECT_EQ(1u, GameGlobal.LoadedLevels.ElementNum());
     EXPECT_NE(nullptr, GameGlobal.World.GetSceneryByKeyName(L"SCE_CairnByTheFord"));
     EXPECT_NE(nullptr, GameGlobal.World.GetSceneryByKeyName(L"SCE_SmokingChimney"));
+    EXPECT_NE(nullptr, GameGlobal.World.GetSceneryByKeyName(L"SCE_MilestoneTorch"));
+    EXPECT_NE(nullptr, GameGlobal.World.GetSceneryByKeyName(L"SCE_FordTorch"));
     EXPECT_NE(nullptr, GameGlobal.World.GetSoundEmitterByKeyName(L"SND_Market"));
     EXPECT_NE(nullptr, GameGlobal.World.GetTriggerByKeyName(L"TRG_FordView"));
     EXPECT_EQ(0, level->SoundEmitters[0]->Type);
@@ -321,7 +323,7 @@ TEST_F(GameWorld, TheShippedMapsWorldLoadsThroughTheGamesSteps)
     EXPECT_FLOAT_EQ(-64.0f, GameGlobal.StartPosition.x);   // the town hall on the plain of the map's middle
     EXPECT_EQ(std::string("Temperate"), Narrow(GameGlobal.MapClimate));
     EXPECT_EQ(std::string::npos, log.Text().find("Error! LoadLevelData"));
-    EXPECT_TRUE(log.Contains("LoadGameWorld <Thornmere> <Data\\Maps\\Thornmere\\Map.lev> level <MAP>: 6 scenery, 2 sound emitters, 1 triggers"));
+    EXPECT_TRUE(log.Contains("LoadGameWorld <Thornmere> <Data\\Maps\\Thornmere\\Map.lev> level <MAP>: 8 scenery, 2 sound emitters, 1 triggers"));
 
     LevelRequest* request = GameGlobal.World.LevelRequests.Add(new LevelRequest);
     request->Kind = 1;

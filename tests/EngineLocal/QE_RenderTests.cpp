@@ -27,6 +27,8 @@
 #include "QE_RenderTargetDraw.h"
 #include "QE_RenderTargetTexture.h"
 #include "QE_Assembly.h"
+#include "Morvane_Sun.h"
+#include "QE_Ambient.h"
 #include "QE_ShaderList.h"
 #include "QE_SceneLights.h"
 #include "QE_MeshDraw.h"
@@ -411,6 +413,40 @@ uint32_t BackBufferTexel(int x, int y)
     const std::vector<uint32_t> shown = ReadTexels((ID3D11Texture2D*)resource, &width, &height);
     resource->Release();
     return shown.empty() ? 0 : shown[(size_t)y * width + x] | 0xFF000000u;
+}
+
+// The sprite cursor follows the screen fade: by day and at dusk it is drawn, past three
+// quarters of fade (night) the world lights its own cursor and the sprite stays away.
+TEST_F(FrameRender, TheSpriteCursorHidesUnderANightFade)
+{
+    CGuiPanel* panel = nullptr;
+    ASSERT_NO_FATAL_FAILURE(AddPanelAndCursor(qeFloat2(100.0f, 100.0f), &panel));
+    QEngine->ApplicationKind = APPLICATION_GAME;
+    struct Case {
+        float FadeAlpha;
+        bool  CursorDrawn;
+    };
+    const Case cases[] = { { 0.0f, true }, { 0.75f, true }, { 0.76f, false }, { 1.0f, false } };
+    float* fade = GameGlobal.ScreenView.Fade.CurrentColour;
+    const float kept[4] = { fade[0], fade[1], fade[2], fade[3] };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.FadeAlpha);
+        fade[0] = fade[1] = fade[2] = 0.0f;
+        fade[3] = c.FadeAlpha;
+        QEngine->InputDeviceKind = 0;
+        QEngine->CursorWanted = 1;
+        Input.Cursor.renderPos = qeFloat2(150.0f, 150.0f);
+        SelectCursor(0, 0.0f, 0.0f);
+        Render();
+        EXPECT_EQ(BackBufferTexel(120, 120) | 0xFF000000u, YELLOW);   // the panel either way
+        EXPECT_EQ(BackBufferTexel(157, 157) | 0xFF000000u, c.CursorDrawn ? MAGENTA : YELLOW);
+    }
+    for (int i = 0; i < 4; i++) {
+        fade[i] = kept[i];
+    }
+    PanelDrawOrder.DeleteAllPointers();
+    PanelTable[0]->ReleaseControls();
+    PanelTable.DeleteAllPointers();
 }
 
 // A game frame with a model in the world, a GUI panel over part of it and the software
@@ -900,8 +936,7 @@ TEST(SceneLightsFromAmbient, TheSunAndTheFurtherLightsFollowTheAmbientsLights)
 }
 
 // The post chain reads the current ambient each frame: its grading as factors around 1
-// (an ambient's 0 is neutral), its fog only while the fog is on, and the sun from far
-// along the frame's sun direction.
+// (an ambient's 0 is neutral) and its fog only while the fog is on.
 TEST(FramePostValues, AmbientGradingFogAndSunReachThePostChain)
 {
     EnsureEngineRoot();
@@ -927,10 +962,6 @@ TEST(FramePostValues, AmbientGradingFogAndSunReachThePostChain)
     EXPECT_FLOAT_EQ(post.Ambient.Contrast[1], 1.0f);
     EXPECT_FLOAT_EQ(post.Ambient.Brightness[2], 1.0f);
     EXPECT_FLOAT_EQ(post.Fog.Density, 0.0f);              // fog off
-    ASSERT_EQ(post.Suns.ElementNum(), 1u);
-    EXPECT_EQ(post.Suns[0]->Visible, 1);
-    EXPECT_FLOAT_EQ(post.Suns[0]->Position.y, QEngine->WorldOriginOffset.y + 2.0f + 10000.0f);
-    EXPECT_FLOAT_EQ(post.Suns[0]->GlowColour[0], 0.9f);
     EXPECT_FLOAT_EQ(post.Camera.Position.x, QEngine->WorldOriginOffset.x + 1.0f);
 
     ambient.Saturation = -0.5f;
@@ -945,6 +976,130 @@ TEST(FramePostValues, AmbientGradingFogAndSunReachThePostChain)
     EXPECT_FLOAT_EQ(post.Fog.Colour[1], 0.6f);
     mixer.Current = nullptr;
     ambient.Lights.DeleteAllPointers();
+}
+
+// Through an ambient change the fog and the grading go from the current ambient's values
+// to the next one's as the transition timer runs from 3 to 0; a transition with no next
+// ambient fades them towards 0, and a fog that is off counts as no fog.
+TEST(FramePostValues, FogAndGradingBlendThroughAnAmbientChange)
+{
+    EnsureEngineRoot();
+    CPostEffectSystem post;
+    qeAmbientMixer mixer;
+    CCamera camera;
+    MakeIdentityMatrix(camera.ShaderView);
+    MakeIdentityMatrix(camera.Projection);
+    qeAmbient from, to, fogless;
+    from.FogEnabled = to.FogEnabled = 1;
+    from.FogDensity = 0.004f;
+    to.FogDensity = 0.012f;
+    from.FogColour = qeFloat4(0.2f, 0.4f, 0.6f, 1.0f);
+    to.FogColour = qeFloat4(0.6f, 0.4f, 0.2f, 1.0f);
+    from.FogEndDistance = 400.0f;
+    to.FogEndDistance = 800.0f;
+    from.Saturation = -0.4f;
+    to.Saturation = 0.4f;
+    from.Contrast = qeFloat3(0.1f, 0.2f, 0.3f);
+    to.Contrast = qeFloat3(0.3f, 0.2f, 0.1f);
+    from.CameraDirtStrength = 0.5f;
+    to.CameraDirtStrength = 1.5f;
+    fogless.FogDensity = 0.05f;                // off: its density does not count
+
+    struct Case {
+        const qeAmbient* Next;
+        uint8_t          Running;
+        float            Timer;
+        float            Weight;           // of the next ambient
+    };
+    const Case cases[] = {
+        { &to, 0, 1.5f, 0.0f },            // no transition: the current ambient alone
+        { &to, 1, 3.0f, 0.0f },
+        { &to, 1, 1.5f, 0.5f },
+        { &to, 1, 0.75f, 0.75f },
+        { &to, 1, 0.0f, 1.0f },
+        { nullptr, 1, 1.5f, 0.5f },        // towards nothing
+        { &fogless, 1, 0.0f, 1.0f },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Timer << " running " << (int)c.Running << " next " << (c.Next != nullptr));
+        mixer.Current = &from;
+        mixer.Next = const_cast<qeAmbient*>(c.Next);
+        mixer.TransitionInProgress = c.Running;
+        mixer.BlendValue = c.Timer;
+        FillPostFrameValues(&post, camera, mixer);
+        const qeAmbient* n = c.Next;
+        const float w = c.Weight;
+        auto lerp = [w](float a, float b) { return a + (b - a) * w; };
+        const float nextDensity = n && n->FogEnabled ? n->FogDensity : 0.0f;
+        EXPECT_NEAR(post.Fog.Density, lerp(from.FogDensity, nextDensity), 1e-6f);
+        EXPECT_NEAR(post.Fog.Colour[0], lerp(0.2f, n ? n->FogColour.x : 0.0f), 1e-6f);
+        EXPECT_NEAR(post.Fog.Colour[2], lerp(0.6f, n ? n->FogColour.z : 0.0f), 1e-6f);
+        EXPECT_NEAR(post.Fog.EndDistance, lerp(400.0f, n ? n->FogEndDistance : 0.0f), 1e-3f);
+        EXPECT_NEAR(post.Ambient.Saturation, 1.0f + lerp(-0.4f, n ? n->Saturation : 0.0f), 1e-6f);
+        EXPECT_NEAR(post.Ambient.Contrast[0], 1.0f + lerp(0.1f, n ? n->Contrast.x : 0.0f), 1e-6f);
+        EXPECT_NEAR(post.Ambient.Contrast[2], 1.0f + lerp(0.3f, n ? n->Contrast.z : 0.0f), 1e-6f);
+        EXPECT_NEAR(post.Ambient.CameraDirtStrength, lerp(0.5f, n ? n->CameraDirtStrength : 0.0f), 1e-6f);
+    }
+    mixer.Current = mixer.Next = nullptr;
+}
+
+// The post chain's suns are the world's: one per sun of the engine root's list, in its
+// order, at the sun's place with its size and glow colour; a hidden sun keeps its place
+// and is marked hidden, and the list shrinks with the world's.
+TEST(FramePostValues, ThePostSunsAreTheWorldsSuns)
+{
+    EnsureEngineRoot();
+    CContainer<CMVSun>* world = GetEngineSunList();
+    ASSERT_NE(world, nullptr);
+    ASSERT_EQ(world->ElementNum(), 0u);
+    CPostEffectSystem post;
+    qeAmbientMixer mixer;
+    CCamera camera;
+    MakeIdentityMatrix(camera.ShaderView);
+    MakeIdentityMatrix(camera.Projection);
+    mixer.SunDirection[1] = 1.0f;              // a sun direction the world's suns need not follow
+
+    struct SunCase {
+        qeFloat3 Position;
+        float    Size;
+        qeFloat4 Glow;
+        uint8_t  Visible;
+    };
+    const SunCase cases[] = {
+        { qeFloat3(5000.0f, 9000.0f, -200.0f), 70.0f, qeFloat4(1.0f, 0.9f, 0.6f, 1.0f), 1 },
+        { qeFloat3(-300.0f, 4000.0f, 800.0f), 25.0f, qeFloat4(0.2f, 0.3f, 0.9f, 1.0f), 0 },
+    };
+    std::vector<CMVSun*> suns;
+    for (const SunCase& c : cases) {
+        CMVSun* sun = new CMVSun;
+        sun->Position = c.Position;
+        sun->Size = c.Size;
+        sun->SunGlowColor = c.Glow;
+        sun->Visible = c.Visible;
+        world->Add(sun);
+        suns.push_back(sun);
+    }
+    FillPostFrameValues(&post, camera, mixer);
+    ASSERT_EQ(post.Suns.ElementNum(), 2u);
+    for (uint32_t i = 0; i < 2; i++) {
+        SCOPED_TRACE(i);
+        const SunCase& c = cases[i];
+        const PostSun* sun = post.Suns[i];
+        EXPECT_FLOAT_EQ(sun->Position.x, c.Position.x + QEngine->WorldOriginOffset.x);
+        EXPECT_FLOAT_EQ(sun->Position.y, c.Position.y + QEngine->WorldOriginOffset.y);
+        EXPECT_FLOAT_EQ(sun->Position.z, c.Position.z + QEngine->WorldOriginOffset.z);
+        EXPECT_FLOAT_EQ(sun->Size, c.Size);
+        EXPECT_FLOAT_EQ(sun->GlowColour[0], c.Glow.x);
+        EXPECT_FLOAT_EQ(sun->GlowColour[2], c.Glow.z);
+        EXPECT_EQ(sun->Visible, c.Visible);
+    }
+
+    world->ClearPointers();
+    for (CMVSun* sun : suns) {
+        delete sun;
+    }
+    FillPostFrameValues(&post, camera, mixer);
+    EXPECT_EQ(post.Suns.ElementNum(), 0u);
 }
 
 namespace {
@@ -1156,4 +1311,231 @@ TEST_F(FrameRender, AmbientOcclusionDarkensTheCornerAtABoxsFootOnTheScreen)
     EXPECT_LT(on.Corner + 10, off.Corner) << "corner with occlusion " << on.Corner << ", without " << off.Corner;
     EXPECT_NEAR(on.Open, off.Open, 6) << "open ground";
     EXPECT_EQ(off.Corner, offAgain.Corner) << "occlusion off again: the map is white";
+}
+
+namespace {
+
+// The colour of a back-buffer texel as 0..255 channels.
+struct Channels {
+    int R, G, B;
+};
+Channels ChannelsOf(uint32_t texel)
+{
+    return { (int)(texel & 0xFF), (int)((texel >> 8) & 0xFF), (int)((texel >> 16) & 0xFF) };
+}
+
+// A game frame with the sample sky current, the camera level with the horizon, and no
+// other model: what the upper middle of the screen shows.
+class SkyFrame : public FrameRender {
+protected:
+    void SetUp() override
+    {
+        FrameRender::SetUp();
+        LoadMeshDrawShaders();
+        Sky = LoadSky(L"Data\\Models\\Sky\\SkyDome.asb");
+        ASSERT_NE(Sky, nullptr);
+        ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty() && !IsAnyTexturesWaitingForReleaseOrUnloaded(); }));
+        SetCurrentSky(Sky);
+        ASSERT_EQ(GetCurrentSky(), Sky);
+        CameraKept = QEngine->Camera;
+        FarKept = QEngine->FarPlaneDistance;
+        QEngine->FarPlaneDistance = 10000.0f;
+        CCamera& camera = QEngine->Camera;
+        const qeFloat3 eye(0.0f, 5.0f, 0.0f);
+        camera.Position = eye;
+        camera.Zoom = 1.0f;
+        MatrixLookAtLH(camera.ShaderView, eye, qeFloat3(0.0f, 5.0f, 10.0f), qeFloat3(0, 1, 0));
+        SetCameraProjection(&camera, 1.0f, (float)QEngine->BackBufferWidth / QEngine->BackBufferHeight, 0.1f,
+                            10000.0f);
+        MatrixMultiply(camera.ViewProjection, camera.ShaderView, camera.Projection);
+        camera.TargetPoint = qeFloat3(0.0f, 5.0f, 10.0f);
+        QEngine->ApplicationKind = APPLICATION_GAME;
+        GameGlobal.GameFlowState = EGPS_INGAME;
+        UpdateAmbientSky(0.0f);                // the sky round the camera, as each frame does
+        QE_Assembly::UpdateAssembly(Sky->Assembly[0], 0.0f, true, nullptr);
+        // In view as the world's culling would find it (this frame has no world to cull).
+        for (uint32_t i = 0; i < Sky->Assembly[0]->Meshes.ElementNum(); i++) {
+            const int32_t id = Sky->Assembly[0]->Meshes[i]->MeshId;
+            ASSERT_GE(id, 0);
+            GetMeshInstance((uint32_t)id)->State.InView = 1;
+        }
+        QEngine->AwaitingFirstGame = 0;
+        QEngine->CursorWanted = 0;
+    }
+    void TearDown() override
+    {
+        QEngine->AmbientMixer.Current = nullptr;
+        GetMeshDrawSettings()->SkyOn = 1;
+        QEngine->AwaitingFirstGame = 1;
+        QEngine->CursorWanted = 1;
+        QEngine->Camera = CameraKept;
+        QEngine->FarPlaneDistance = FarKept;
+        if (Sky) {
+            ReleaseSky(Sky);
+        }
+        PumpUntil([] { return IsMeshLoadQueueEmpty(); });
+        FrameRender::TearDown();
+    }
+    Channels Above()
+    {
+        Render();
+        return ChannelsOf(BackBufferTexel(QEngine->BackBufferWidth / 2, QEngine->BackBufferHeight / 6));
+    }
+    qeSky*  Sky = nullptr;
+    CCamera CameraKept;
+    float   FarKept = 0.0f;
+};
+
+}  // namespace
+
+// Where no model lies the current sky fills the screen (blue above the horizon); with the
+// sky switched off the frame's clear colour shows there instead.
+TEST_F(SkyFrame, TheSkyFillsThePixelsWithNoModel)
+{
+    const Channels sky = Above();
+    EXPECT_GT(sky.B, sky.R + 20) << sky.R << " " << sky.G << " " << sky.B;
+    EXPECT_GT(sky.B, 120);
+    GetMeshDrawSettings()->SkyOn = 0;
+    const Channels none = Above();
+    EXPECT_GT(none.G, none.B) << "the clear colour " << none.R << " " << none.G << " " << none.B;
+    EXPECT_LT(none.B, 100);
+}
+
+// The final image follows the current ambient's colour correction: neutral grading
+// leaves the sky as drawn, no saturation turns it grey, a lower brightness darkens it,
+// and lowered output levels cap it.
+TEST_F(SkyFrame, TheFinalImageFollowsTheAmbientsColourCorrection)
+{
+    const Channels drawn = Above();
+    ASSERT_GT(drawn.B, drawn.R + 20);
+    struct Case {
+        const char* What;
+        float       Saturation;
+        float       Brightness;
+        float       OutMax;
+    };
+    const Case cases[] = {
+        { "neutral", 0.0f, 0.0f, 1.0f },
+        { "grey", -1.0f, 0.0f, 1.0f },
+        { "darker", 0.0f, -0.5f, 1.0f },
+        { "capped levels", 0.0f, 0.0f, 0.4f },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        qeAmbient ambient;
+        ambient.Loaded = 1;
+        ambient.Sky = Sky;
+        ambient.Saturation = c.Saturation;
+        ambient.Brightness = qeFloat3(c.Brightness, c.Brightness, c.Brightness);
+        ambient.LevelOutMax = qeFloat4(c.OutMax, c.OutMax, c.OutMax, 0.0f);
+        QEngine->AmbientMixer.Current = &ambient;
+        const Channels shown = Above();
+        QEngine->AmbientMixer.Current = nullptr;
+        ambient.Sky = nullptr;
+        const float factor = (1.0f + c.Brightness) * c.OutMax;
+        if (c.Saturation < 0.0f) {
+            EXPECT_NEAR(shown.R, shown.B, 6) << shown.R << " " << shown.G << " " << shown.B;
+            EXPECT_NEAR(shown.G, shown.B, 6);
+        } else {
+            EXPECT_NEAR(shown.B, drawn.B * factor, 12) << shown.B << " from " << drawn.B;
+            EXPECT_NEAR(shown.R, drawn.R * factor, 12) << shown.R << " from " << drawn.R;
+        }
+    }
+}
+
+// The ambient's camera dirt reaches the final image: a red dirt texture of the effect
+// list reddens the sky in proportion to its strength; no strength, or a row the list
+// does not have, leaves the picture as drawn.
+TEST_F(SkyFrame, TheAmbientsCameraDirtLiesOverTheFinalImage)
+{
+    const Channels drawn = Above();
+    ASSERT_TRUE(WriteDataFile(L"DirtFrame\\RedDirt.dds", SolidDds(8, 0xFF0000FFu)));
+    const int32_t texture = LoadTexture(L"DirtFrame\\RedDirt.dds", 0, 0);
+    ASSERT_GE(texture, 0);
+    ASSERT_TRUE(PumpUntil([] { return !IsAnyTexturesWaitingForReleaseOrUnloaded(); }));
+    CPostEffectSystem* post = GetPostEffectSystem();
+    const int32_t row = (int32_t)post->EffectTextures.ElementNum();
+    post->EffectTextures.AddValue(texture);
+    struct Case {
+        float   Strength;
+        int32_t Row;
+        bool    Reddened;
+    };
+    const Case cases[] = { { 0.0f, row, false }, { 0.5f, row, true }, { 0.5f, row + 5, false } };
+    int reddest = drawn.R;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Strength << " row " << c.Row);
+        qeAmbient ambient;
+        ambient.Loaded = 1;
+        ambient.Sky = Sky;
+        ambient.CameraDirtStrength = c.Strength;
+        ambient.CameraDirtRow = c.Row;
+        QEngine->AmbientMixer.Current = &ambient;
+        const Channels shown = Above();
+        QEngine->AmbientMixer.Current = nullptr;
+        ambient.Sky = nullptr;
+        if (c.Reddened) {
+            EXPECT_GT(shown.R, drawn.R + 30) << shown.R << " from " << drawn.R;
+            reddest = shown.R;
+        } else {
+            EXPECT_NEAR(shown.R, drawn.R, 4);
+        }
+        EXPECT_NEAR(shown.B, drawn.B, 8) << "the dirt is red only";
+    }
+    EXPECT_GT(reddest, drawn.R);
+    post->EffectTextures.DeletePointer((int32_t)post->EffectTextures.ElementNum() - 1);
+    ReleaseTexture(texture);
+}
+
+// The ambient's fog lies over the drawn scene by its distance from the eye: a thick blue
+// fog turns the signpost's board blue, a fog that is off or starts behind the board leaves
+// it wood, and where nothing was drawn the picture takes no fog.
+TEST_F(FrameRender, TheAmbientsFogCoversTheSceneByDistance)
+{
+    SignpostScene scene;
+    ASSERT_TRUE(scene.Open());
+    QEngine->ApplicationKind = APPLICATION_GAME;
+    GameGlobal.GameFlowState = EGPS_INGAME;
+    QEngine->AwaitingFirstGame = 0;
+    QEngine->CursorWanted = 0;
+    Render();
+    const uint32_t board = BackBufferTexel(560, 222);
+    const uint32_t empty = BackBufferTexel(100, 600);
+    ASSERT_TRUE(IsWood(board)) << std::hex << board;
+    struct Case {
+        const char* What;
+        uint8_t     Enabled;
+        float       Start;
+        bool        Fogged;
+    };
+    const Case cases[] = {
+        { "thick fog", 1, 0.0f, true },
+        { "fog off", 0, 0.0f, false },
+        { "fog starting behind the board", 1, 50.0f, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        qeAmbient ambient;
+        ambient.Loaded = 1;
+        ambient.FogEnabled = c.Enabled;
+        ambient.FogDensity = 0.9f;
+        ambient.FogColour = qeFloat4(0.0f, 0.0f, 1.0f, 1.0f);
+        ambient.FogStartDistance = c.Start;
+        ambient.FogEndDistance = 100.0f;
+        QEngine->AmbientMixer.Current = &ambient;
+        Render();
+        QEngine->AmbientMixer.Current = nullptr;
+        const Channels fogged = ChannelsOf(BackBufferTexel(560, 222));
+        const Channels wood = ChannelsOf(board);
+        if (c.Fogged) {
+            EXPECT_GT(fogged.B, fogged.R + 60) << fogged.R << " " << fogged.G << " " << fogged.B;
+        } else {
+            EXPECT_NEAR(fogged.R, wood.R, 6);
+            EXPECT_NEAR(fogged.B, wood.B, 6);
+        }
+        const Channels open = ChannelsOf(BackBufferTexel(100, 600));
+        EXPECT_NEAR(open.B, ChannelsOf(empty).B, 6) << "nothing drawn there: no fog";
+    }
+    QEngine->AwaitingFirstGame = 1;
+    QEngine->CursorWanted = 1;
 }

@@ -1,4 +1,5 @@
 #include "QE_Ambient.h"
+#include "QE_FlareStack.h"
 #include "QE_EngineGlobal.h"
 #include "QE_EnvironmentCloudList.h"
 #include "QE_Assembly.h"
@@ -298,6 +299,50 @@ TEST_F(AmbientFile, ATransitionBlendsOverThreeSecondsAndEndsOnTheNextAmbient)
     EXPECT_EQ(GetCurrentSky(), two.To->Sky);
     EXPECT_EQ(1, two.To->Shown);
     EXPECT_EQ(0, two.From->Shown);
+}
+
+// An ambient's flares show and hide with it: through a transition of a second per update
+// the current ambient's flare dims to two thirds, then one third, then goes out with its
+// ambient, while the next one's brightens the other way and stays.
+TEST_F(AmbientFile, TheFlaresOfBothAmbientsFollowTheTransition)
+{
+    const std::string flare = "Flare: { Sort: 3 Position: 0 100 0 FlarePart: 1 2 0 0 1 1 1 1 }\n";
+    qeAmbient* from = Read("FlareFrom.amb", "Sky:\tModels\\Missing\\SkyA.asb\n" + flare);
+    qeAmbient* to = Read("FlareTo.amb", "Sky:\tModels\\Missing\\SkyB.asb\n" + flare);
+    ASSERT_TRUE(from && to && from->Sky && to->Sky);
+    ASSERT_EQ(1u, from->Flares.ElementNum());
+    ASSERT_EQ(1u, to->Flares.ElementNum());
+    CFlare* old = GetFlare(*from->Flares[0]);
+    CFlare* fresh = GetFlare(*to->Flares[0]);
+    ASSERT_NE(old, fresh);
+    EXPECT_EQ(0, old->Shown) << "a read ambient is hidden";
+
+    qeAmbientMixer& mixer = QEngine->AmbientMixer;
+    mixer.SetAmbient(from, false, 0);
+    EXPECT_EQ(1, old->Shown);
+    EXPECT_EQ(1, old->Visible);
+    EXPECT_FLOAT_EQ(1.0f, old->Intensity);
+    EXPECT_EQ(0, fresh->Shown);
+    mixer.SetAmbient(to, true, 0);
+    struct Step {
+        uint8_t OldShown;
+        float   OldIntensity;
+        float   NewIntensity;
+    };
+    const Step steps[] = { { 1, 2.0f / 3.0f, 1.0f / 3.0f }, { 1, 1.0f / 3.0f, 2.0f / 3.0f }, { 0, -1.0f, 1.0f } };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.NewIntensity);
+        UpdateAmbientMixer(&mixer, 1.0f);
+        EXPECT_EQ(step.OldShown, old->Shown);
+        EXPECT_EQ(step.OldShown, old->Visible);
+        if (step.OldShown) {
+            EXPECT_NEAR(step.OldIntensity, old->Intensity, 1e-5f);
+        }
+        EXPECT_EQ(1, fresh->Shown);
+        EXPECT_NEAR(step.NewIntensity, fresh->Intensity, 1e-5f);
+    }
+    ReleaseAmbientFlares(from);
+    ReleaseAmbientFlares(to);
 }
 
 // Turned back after one second, the transition returns in one more second and leaves the

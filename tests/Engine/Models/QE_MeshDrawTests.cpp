@@ -4,6 +4,7 @@
 #include "QE_EngineGlobal.h"
 #include "QE_MaterialList.h"
 #include "QE_MeshDraw.h"
+#include "QE_PostEffect.h"
 #include "QE_RenderDevice.h"
 #include "QE_ShaderList.h"
 #include "QE_StaticMeshList.h"
@@ -133,6 +134,42 @@ TEST_F(MeshDraw, StaticSignpostShowsItsMaterialColoursOverTheClearColour)
         EXPECT_TRUE(Between(got, p.A, p.B)) << p.What << " at " << p.X << ", " << p.Y << ": " << Show(got);
     }
     EXPECT_FALSE(log.Contains("Error")) << log.Text();
+    ReleaseMesh(id);
+    PumpUntil([] { return IsMeshLoadQueueEmpty(); });
+}
+
+// The render core's one view-mode switch drives the mesh draw: at overdraw (3) every
+// model is added onto what lies behind it, so the board keeps the clear colour's blue
+// under its own colour; back at the final image (0) the board covers the clear colour.
+TEST_F(MeshDraw, TheOverdrawViewModeAddsModelsOntoTheSceneBehind)
+{
+    const uint32_t id = LoadQueued(L"Data\\Models\\Signpost\\Signpost.mdl", L"Data\\Models\\Signpost\\Signpost.mtr",
+                                   nullptr, nullptr);
+    CPostEffectSystem* post = GetPostEffectSystem();
+    const int32_t kept = post->DebugViewMode;
+    struct Case {
+        int32_t Mode;
+        bool    Added;
+    };
+    const Case cases[] = { { 3, true }, { 0, false }, { 4, false } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Mode);
+        post->DebugViewMode = c.Mode;
+        Begin();
+        DrawMesh(GetMesh(id), GetStaticMeshList()->FrameConstants, 0);
+        const std::vector<uint32_t> texels = ReadBack();
+        ASSERT_EQ((size_t)SIDE * SIDE, texels.size());
+        const Rgb board = Texel(texels, 128, 79);
+        const Rgb beside = Texel(texels, 10, 10);
+        EXPECT_EQ(beside.B, 255) << Show(beside);
+        EXPECT_GT(board.R, 100) << Show(board);          // the board's own colour either way
+        if (c.Added) {
+            EXPECT_GE(board.B, 250) << Show(board);
+        } else {
+            EXPECT_LT(board.B, 120) << Show(board);
+        }
+    }
+    post->DebugViewMode = kept;
     ReleaseMesh(id);
     PumpUntil([] { return IsMeshLoadQueueEmpty(); });
 }
