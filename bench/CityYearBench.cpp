@@ -255,6 +255,8 @@ int main(int argc, char** argv)
         }
         // The population steps in the player update's order: the month's (immigration,
         // births, moves), then the week's (social impact, drift, homes, class progress).
+        // The houses here are not filed in the city's building lists, so immigration and
+        // the moves between houses find none and do nothing.
         if (calendar.NewMonth || calendar.NewWeek) {
             const double before = ThreadCpuSeconds();
             if (calendar.NewMonth) {
