@@ -198,12 +198,15 @@ void CheckAGameMonthOfTheTown(PlayThrough& play)
     const size_t kindCount = before.Quantity.size();
     ASSERT_GT(kindCount, (size_t)std::max({ kinds.Coin, kinds.Firewood, kinds.Coal }));
 
-    // The days run: the rest of the month from the day it stood at, perhaps a day or two
-    // of the next one, each one new day of the rules.
+    // The days run, each one new day of the rules: the rest of the month from the day it
+    // stood at, then those of the new month played until the dump came (a loaded machine
+    // answers late).
     const int days = after.Days - before.Days;
     const int rest = 30 - (int)std::floor(before.DayTime);
     EXPECT_GE(days, rest - 1) << "the skip ran fewer days than were left of the month";
-    EXPECT_LE(days, rest + 2) << "the skip ran more days than the month had";
+    EXPECT_NEAR(days, rest + (int)std::floor(after.DayTime), 1)
+        << "the days counted are not the month's rest and the new month's days: " << before.DayTime << " -> "
+        << after.DayTime;
     ASSERT_GT(days, 0);
 
     // Every kind of the stock moved by what the book took in and gave out between the two
