@@ -19,6 +19,9 @@
 #include "QE_BaseTable.h"
 #include "QE_Options.h"
 #include "QE_PostEffect.h"
+#include "QE_DynamicLightList.h"
+#include "QE_ForwardPlus.h"
+#include "QE_RenderDevice.h"
 #include "OptionRows.h"
 #include "OptionsMenu.h"
 #include "QE_Sprite.h"
@@ -38,6 +41,8 @@
 #include "QDL2_HUDNotifications.h"
 
 #include <windows.h>
+#include <d3d11.h>
+#include <functional>
 
 const wChar* const STATE_DUMP_REQUEST = L"StateDump.request";
 const wChar* const STATE_DUMP_FILE    = L"StateDump.txt";
@@ -384,6 +389,140 @@ static void AddListRowsAndCalendar(std::string& out)
             c.DaysSinceStart, c.WeekDay, c.WeekOfMonth);
 }
 
+// Copies a GPU texture into a staging one and hands each row of the mapped copy to the
+// reader; false when the copy cannot be made or mapped.
+static bool ReadBackTexture(ID3D11Resource* resource, const std::function<void(const uint8_t* row, int32_t y)>& reader,
+                            int32_t* width, int32_t* height)
+{
+    RenderDevice* device = GetRenderDevice();
+    ID3D11Texture2D* texture = nullptr;
+    if (!device || !device->Device || !device->Context || !resource ||
+        FAILED(resource->QueryInterface(__uuidof(ID3D11Texture2D), (void**)&texture))) {
+        return false;
+    }
+    D3D11_TEXTURE2D_DESC desc;
+    texture->GetDesc(&desc);
+    texture->Release();
+    desc.Usage = D3D11_USAGE_STAGING;
+    desc.BindFlags = 0;
+    desc.CPUAccessFlags = D3D11_CPU_ACCESS_READ;
+    desc.MiscFlags = 0;
+    ID3D11Texture2D* staging = nullptr;
+    if (desc.SampleDesc.Count != 1 || FAILED(device->Device->CreateTexture2D(&desc, nullptr, &staging))) {
+        return false;
+    }
+    bool read = false;
+    RENDER_LOCK();
+    device->Context->CopyResource(staging, resource);
+    D3D11_MAPPED_SUBRESOURCE mapped = {};
+    if (SUCCEEDED(device->Context->Map(staging, 0, D3D11_MAP_READ, 0, &mapped))) {
+        for (int32_t y = 0; y < (int32_t)desc.Height; y++) {
+            reader((const uint8_t*)mapped.pData + (size_t)y * mapped.RowPitch, y);
+        }
+        device->Context->Unmap(staging, 0);
+        read = true;
+    }
+    RENDER_UNLOCK();
+    staging->Release();
+    *width = (int32_t)desc.Width;
+    *height = (int32_t)desc.Height;
+    return read;
+}
+
+// What the frame's light culling and ambient occlusion left on the GPU, read back at most
+// once every 30 frames (a read-back stalls the frame): the tiles whose light list holds a
+// light, the most lights of one tile, and the ambient map's mean and darkest value.
+struct FrameLightReadBack {
+    int32_t Frame = -1000;
+    int32_t Tiles = 0, LitTiles = 0, MostInATile = 0;
+    int32_t AOWidth = 0, AOHeight = 0;
+    float   AOMean = 0.0f, AOMin = 0.0f;
+};
+
+static const FrameLightReadBack& ReadFrameLight(const QE_EngineGlobalClass* engine)
+{
+    static FrameLightReadBack last;
+    const int32_t frame = engine->FrameCounter;
+    if (frame >= last.Frame && frame < last.Frame + 30) {
+        return last;
+    }
+    FrameLightReadBack now;
+    now.Frame = frame;
+    const ForwardPlusManager* grid = GetForwardPlusManager();
+    if (grid && !grid->Inert && grid->GridB) {
+        const int32_t columns = grid->TileColumns;
+        int32_t w = 0, h = 0;
+        ReadBackTexture(grid->GridB,
+                        [&](const uint8_t* row, int32_t) {
+                            const uint32_t* cells = (const uint32_t*)row;
+                            for (int32_t x = 0; x < columns; x++) {
+                                const int32_t lights = (int32_t)cells[x * 2 + 1];
+                                now.Tiles++;
+                                now.LitTiles += lights > 0 ? 1 : 0;
+                                now.MostInATile = lights > now.MostInATile ? lights : now.MostInATile;
+                            }
+                        },
+                        &w, &h);
+    }
+    RenderDevice* device = GetRenderDevice();
+    if (device && device->AOTargetA.RenderTargetView) {
+        ID3D11Resource* map = nullptr;
+        device->AOTargetA.RenderTargetView->GetResource(&map);
+        double sum = 0.0;
+        float least = 1e30f;
+        int32_t columns = 0;
+        D3D11_RENDER_TARGET_VIEW_DESC view;
+        device->AOTargetA.RenderTargetView->GetDesc(&view);
+        if (map && view.Format == DXGI_FORMAT_R32_FLOAT) {
+            ID3D11Texture2D* texture = nullptr;
+            if (SUCCEEDED(map->QueryInterface(__uuidof(ID3D11Texture2D), (void**)&texture))) {
+                D3D11_TEXTURE2D_DESC desc;
+                texture->GetDesc(&desc);
+                columns = (int32_t)desc.Width;
+                texture->Release();
+            }
+            if (ReadBackTexture(map,
+                                [&](const uint8_t* row, int32_t) {
+                                    const float* texels = (const float*)row;
+                                    for (int32_t x = 0; x < columns; x++) {
+                                        sum += texels[x];
+                                        least = texels[x] < least ? texels[x] : least;
+                                    }
+                                },
+                                &now.AOWidth, &now.AOHeight) &&
+                now.AOWidth > 0 && now.AOHeight > 0) {
+                now.AOMean = (float)(sum / ((double)now.AOWidth * (double)now.AOHeight));
+                now.AOMin = least;
+            }
+        }
+        if (map) {
+            map->Release();
+        }
+    }
+    last = now;
+    return last;
+}
+
+// The point lights: the dynamic light list's lights in use and those of them enabled, the
+// lights in view this frame and those handed to the light culling; then the culling's
+// tiles (inert, all, with a light, the most lights of one) and the ambient occlusion
+// (switched on, the map's size, mean and darkest value).
+static void AddPointLights(std::string& out, const QE_EngineGlobalClass* engine)
+{
+    const CDynamicLightList* list = GetDynamicLightList();
+    int32_t inUse = 0, enabled = 0;
+    for (int32_t i = 0; list && i < DYNAMIC_LIGHT_COUNT; i++) {
+        inUse += list->Lights[i].IsInUse() ? 1 : 0;
+        enabled += list->Lights[i].IsInUse() && list->Lights[i].Enabled ? 1 : 0;
+    }
+    const ForwardPlusManager* grid = GetForwardPlusManager();
+    const FrameLightReadBack& frame = ReadFrameLight(engine);
+    AddLine(out, "PointLights:\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d", inUse, enabled, list ? list->GetVisibleCount() : 0,
+            GetVisibleDynamicLightCount(), grid ? grid->Inert : 1, frame.Tiles, frame.LitTiles, frame.MostInATile);
+    AddLine(out, "AmbientMap:\t%d\t%d\t%d\t%0.4f\t%0.4f", engine->AmbientOcclusionOn, frame.AOWidth, frame.AOHeight,
+            frame.AOMean, frame.AOMin);
+}
+
 static void AddCamera(std::string& out, const QE_EngineGlobalClass* engine)
 {
     if (!engine) {
@@ -405,6 +544,7 @@ static void AddCamera(std::string& out, const QE_EngineGlobalClass* engine)
     const float* sun = engine->AmbientMixer.SunDirection;
     AddLine(out, "Light:\t%d\t%d\t%d\t%d\t%d\t%0.3f\t%0.3f\t%0.3f", engine->ShadowsEnabled, shadows.CascadeCount,
             shadows.CastersDrawn, sky ? 1 : 0, skyShown ? 1 : 0, sun[0], sun[1], sun[2]);
+    AddPointLights(out, engine);
     // The sun models of the current ambient: the suns the mixer shows, those of them whose
     // model is loaded and shown, and their flares that are firing.
     int32_t shownSuns = 0, drawnSuns = 0, firing = 0;
@@ -620,6 +760,60 @@ static void AddStock(std::string& out)
             line.c_str());
 }
 
+// One month of the stock's book as cells: each kind's in and out (up to 32 kinds); a kind
+// without a record of that month shows zeros.
+static std::string StockMonthCells(const CMVOrvaneResources& stock, int32_t year, int32_t month)
+{
+    std::string cells;
+    char cell[40];
+    for (int32_t kind = 0; kind < stock.KindCount && kind < 32; kind++) {
+        const ResourceStockEntry& entry = stock.Stock[kind];
+        const ResourceYearStats* record =
+            year >= 0 && (uint32_t)year < entry.History.ElementNum() ? entry.History[(uint32_t)year] : nullptr;
+        const ResourceMonthStats* stats =
+            record && month >= 0 && (uint32_t)month < record->ElementNum() ? (*record)[(uint32_t)month] : nullptr;
+        snprintf(cell, sizeof(cell), "\t%0.2f\t%0.2f", stats ? stats->In : 0.0f, stats ? stats->Out : 0.0f);
+        cells += cell;
+    }
+    return cells;
+}
+
+// The city's people and its month: difficulty, kind of game, the households' food growth
+// and the births of the month, then the villagers by the groups the daily rations name
+// (children, young women, young men, women, men), first those without a home, then those
+// with one; and the stock's book of this month and of the month before: each kind's in
+// and out.
+static void AddPopulation(std::string& out)
+{
+    int32_t groups[2][5] = {};
+    const CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
+    for (uint32_t i = 0; i < humans.ElementNum(); i++) {
+        const CMVOrvaneHuman* v = humans[i];
+        if (!v || v->RemovalFlag) {
+            continue;
+        }
+        const int32_t female = v->Gender == 1 ? 1 : 0;
+        const int32_t group = v->Age < 72 ? 0 : (v->Age < 144 ? 2 - female : 4 - female);
+        groups[v->Home ? 1 : 0][group]++;
+    }
+    std::string counts;
+    char cell[16];
+    for (const auto& row : groups) {
+        for (int32_t n : row) {
+            snprintf(cell, sizeof(cell), "\t%d", n);
+            counts += cell;
+        }
+    }
+    AddLine(out, "Population:\t%d\t%d\t%0.4f\t%d%s", GameGlobal.StartSettings.Difficulty, GameGlobal.NewGameMode,
+            GameGlobal.Player.FoodConsumptionGrowth, GameGlobal.BirthsThisMonth, counts.c_str());
+    const CMVOrvaneResources& stock = GameGlobal.Player.Resources;
+    const GameCalendarState& date = GameGlobal.GameCalendar;
+    const int32_t lastYear = date.Month > 0 ? date.YearsPlayed : date.YearsPlayed - 1;
+    const int32_t lastMonth = date.Month > 0 ? date.Month - 1 : 11;
+    AddLine(out, "StockMonth:\t%d%s", date.Month, StockMonthCells(stock, date.YearsPlayed, date.Month).c_str());
+    AddLine(out, "StockLastMonth:\t%d%s", lastMonth, StockMonthCells(stock, lastYear, lastMonth).c_str());
+}
+
 // The farm fields: their count, the one selected (-1 none) and the field tool (on, and
 // its drag state: 1 while a rectangle is dragged), then one line per field
 // (up to 8): stage, crop grown and crop wanted, workers, crops standing, the first crop's
@@ -756,6 +950,7 @@ std::string ComposeStateDump(const std::string& request)
     AddBuildings(out);
     AddRoads(out);
     AddStock(out);
+    AddPopulation(out);
     AddFarms(out);
     AddNature(out);
     AddWildAnimals(out);

@@ -24,6 +24,7 @@
 #include "PlayThroughCatalogueChecks.h"
 #include "PlayThroughSiteWorkChecks.h"
 #include "PlayThroughJobsChecks.h"
+#include "PlayThroughPointLightChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -403,6 +404,7 @@ TEST(PlayThrough, ANewGameFromTheMainMenuAndQuit)
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("first map played");
     CheckSunsShownInGame(play, true);           // a new town starts under the map's clear sky
+    CheckPointLightsInGame(play);               // the signpost's torch lit, the ambient map shaded
     CheckModelsInTheWorld(play);                // the town's models, seen from the start camera
     clock.Mark("models");
     CheckTownCentrePlacement(play);             // the hall first: until it stands only the camera keys work

@@ -1,4 +1,5 @@
 #include "PlayThroughSaveChecks.h"
+#include "PlayThroughMonthChecks.h"
 #include "PlayThroughBuildingsChecks.h"
 #include "PlayThroughNatureChecks.h"
 #include "TestFiles.h"
@@ -434,6 +435,7 @@ void CheckContinueLoadsTheNewestSave(const std::wstring& olderSave, const std::f
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
     }
     CheckNatureGrowsAtTheMonthsEnd(play, savedMonth, firstInTown);
+    CheckAGameMonthOfTheTown(play);             // a month's food, firewood, coins and people by the rules
     CheckNatureThroughAYearOfMonthSkips(play);  // a year of the town's nature, a month a key press
     ASSERT_TRUE(play.PressKey("alt+F4")) << play.LastFailure();
     EXPECT_EQ(play.WaitExit(LoadMs), 0);

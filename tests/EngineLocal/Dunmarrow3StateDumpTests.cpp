@@ -109,6 +109,8 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
     QEngine->InGame = 1;
     QEngine->MainMenuShown = 1;
     QEngine->WindowFocused = 1;
+    const uint8_t ambientOcclusion = QEngine->AmbientOcclusionOn;
+    QEngine->AmbientOcclusionOn = 1;
     GameGlobal.GameState = GS_INGAME;
     GameGlobal.GameFlowState = EGPS_INGAME;
     GameGlobal.GameStatus = 0;
@@ -209,6 +211,8 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "Camera:\t0\t0.000\t0.000\t0.000\t0.000\t0.000\t0.2000\t0.2000",   // the camera at rest, no ground
         "Ground:\t0.000\t0.000",
         "Light:\t1\t0\t0\t0\t0\t0.000\t-1.000\t0.000",
+        "PointLights:\t0\t0\t0\t0\t0\t0\t0\t0",   // no light taken, no device to read back
+        "AmbientMap:\t1\t0\t0\t0.0000\t0.0000",
         "Suns:\t0\t0\t0",
         "Calendar:\t45\t2\t1\t3\t15.250\t765\t4\t2",
         "ScriptGlobals:\t$Gold=250\t$Runs=1",
@@ -220,6 +224,9 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "PlayerTools:\t-1\t0\t0\t0",          // nothing selected, the area tool off
         "Roads:\t0\t0\t0\t0",
         "Stock:\t3\t20.50\t0\t200.00\t20.50\t0.00",
+        "Population:\t0\t0\t0.0000\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0",
+        "StockMonth:\t1\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00",   // no history year: an empty book
+        "StockLastMonth:\t0\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00",
         "Farms:\t1\t0\t0\t0",                 // one field, selected; the field tool off
         "Farm:\t11\t0\t2\t0\t0\t-1\t0\t5.00\t-6.50\t6\t4",
         "Foliage:\t0\t0\t0",
@@ -250,6 +257,7 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
     stock.RecalculateStockTotal();
     GetPostEffectSystem()->Options.Brightness = brightness;
     QEngine->Settings.Volumes[VOLUME_MUSIC] = 1.0f;
+    QEngine->AmbientOcclusionOn = ambientOcclusion;
     unit->MusicVolume = kept[0];
     unit->EffectsVolume = kept[1];
     unit->VoiceVolume = kept[2];
@@ -360,6 +368,83 @@ TEST_F(StateDumpTest, TheJobsLineCountsVillagersAtWork)
     employed.WorkBuilding = nullptr;
     GameGlobal.Trees.DeleteAllPointers();
     EXPECT_NE(std::string::npos, dump.find("Jobs:\t1\t1\t1\t1\t0\n")) << dump;
+}
+
+// The population line counts the villagers by the rations' groups, homeless apart from
+// housed, leaving out those being removed; the stock's book shows this month's and the
+// month before's in and out, the month before of January being the last year's December.
+TEST_F(StateDumpTest, ThePopulationLineGroupsTheVillagersAndTheBookShowsTwoMonths)
+{
+    struct Person {
+        int32_t Age, Gender;
+        bool    Housed, Removed;
+    };
+    const Person people[] = {
+        { 10, 0, false, false },  { 71, 1, true, false },  { 72, 1, false, false }, { 143, 0, false, false },
+        { 144, 1, false, false }, { 300, 1, true, false }, { 200, 0, true, false }, { 200, 0, true, false },
+        { 200, 0, false, true },
+    };
+    CMVOrvaneProductionBuilding house;
+    std::vector<CMVOrvaneHuman> humans(sizeof(people) / sizeof(people[0]));
+    for (size_t i = 0; i < humans.size(); i++) {
+        humans[i].Age = people[i].Age;
+        humans[i].Gender = people[i].Gender;
+        humans[i].Home = people[i].Housed ? &house : nullptr;
+        humans[i].RemovalFlag = people[i].Removed ? 1 : 0;
+        GameGlobal.Villagers.Humans.Add(&humans[i]);
+    }
+    GameGlobal.StartSettings.Difficulty = 2;
+    GameGlobal.Player.FoodConsumptionGrowth = 0.125f;
+    GameGlobal.BirthsThisMonth = 3;
+
+    // Two years of book for the first two kinds: kind k in year y, month m took in
+    // 100y + 10m + k and gave out half of it.
+    CMVOrvaneResources& stock = GameGlobal.Player.Resources;
+    const int32_t kinds = stock.KindCount;
+    stock.KindCount = 2;
+    for (int32_t k = 0; k < 2; k++) {
+        for (int32_t y = 0; y < 2; y++) {
+            ResourceYearStats* year = stock.Stock[k].History.Add(new ResourceYearStats);
+            year->AddZeroedMonths();
+            for (uint32_t m = 0; m < 12; m++) {
+                (*year)[m]->In = (float)(100 * y + 10 * (int32_t)m + k);
+                (*year)[m]->Out = (*year)[m]->In / 2.0f;
+            }
+        }
+    }
+    struct Case {
+        int32_t     Year, Month;
+        const char* ThisMonth;
+        const char* MonthBefore;
+    };
+    const Case cases[] = {
+        { 1, 3, "StockMonth:\t3\t130.00\t65.00\t131.00\t65.50\n", "StockLastMonth:\t2\t120.00\t60.00\t121.00\t60.50\n" },
+        { 1, 0, "StockMonth:\t0\t100.00\t50.00\t101.00\t50.50\n", "StockLastMonth:\t11\t110.00\t55.00\t111.00\t55.50\n" },
+        { 0, 0, "StockMonth:\t0\t0.00\t0.00\t1.00\t0.50\n", "StockLastMonth:\t11\t0.00\t0.00\t0.00\t0.00\n" },
+        { 2, 5, "StockMonth:\t5\t0.00\t0.00\t0.00\t0.00\n", "StockLastMonth:\t4\t0.00\t0.00\t0.00\t0.00\n" },
+    };
+    std::vector<std::string> dumps;
+    for (const Case& c : cases) {
+        GameGlobal.GameCalendar.YearsPlayed = c.Year;
+        GameGlobal.GameCalendar.Month = c.Month;
+        dumps.push_back(ComposeStateDump("token-p"));
+    }
+    for (int32_t k = 0; k < 2; k++) {
+        stock.Stock[k].History.DeleteAllPointers();
+    }
+    stock.KindCount = kinds;
+    GameGlobal.Villagers.Humans.ClearPointers();
+    GameGlobal.StartSettings.Difficulty = 0;
+    GameGlobal.Player.FoodConsumptionGrowth = 0.0f;
+    GameGlobal.BirthsThisMonth = 0;
+
+    // Homeless: a boy, a girl of six, a youth, a woman; housed: a girl under six, a woman, two men.
+    for (size_t i = 0; i < dumps.size(); i++) {
+        EXPECT_NE(std::string::npos, dumps[i].find("Population:\t2\t0\t0.1250\t3\t1\t1\t1\t1\t0\t1\t0\t0\t1\t2\n"))
+            << dumps[i];
+        EXPECT_NE(std::string::npos, dumps[i].find(cases[i].ThisMonth)) << dumps[i];
+        EXPECT_NE(std::string::npos, dumps[i].find(cases[i].MonthBefore)) << dumps[i];
+    }
 }
 
 // Each built road leg is a line: its end tiles, its kind and the word of its start tile

@@ -698,3 +698,43 @@ TEST_F(OptionsMenuTest, TheNoticeShowsForTwoSeconds)
     EXPECT_FALSE(Panel->GetSpriteHolder(L"SPR_HINT_BACKGROUND")->Visible);
     QEngine->RealFrameDelta = 0.0f;
 }
+
+// Ambient occlusion is a configuration value, on in the shipped defaults at half the
+// display size and on no menu; a player's file may switch it off or change the scale,
+// and a scale outside 0..1 is refused with its error, keeping the value before it.
+TEST_F(OptionsMenuTest, TheShippedDefaultsTurnAmbientOcclusionOnAndAPlayersScaleIsHeld)
+{
+    const OptionSlider* scale = QEngine->Options.FindSliderOption(L"SLD_SSAO_MAP_SCALE");
+    const OptionCheck* normalDepth = QEngine->Options.FindCheckOption(L"CHC_SSAO");
+    ASSERT_NE(nullptr, scale);
+    ASSERT_NE(nullptr, normalDepth);
+    EXPECT_EQ(scale->m_visibleOnPanel, 3);
+    EXPECT_EQ(normalDepth->m_visibleOnPanel, 3);
+    EXPECT_TRUE(normalDepth->m_value);
+    struct Case {
+        const char* Value;
+        float       Scale;                     // the scale in force after the player's file
+        bool        Refused;
+    };
+    const Case cases[] = { { nullptr, 0.5f, false }, { "0.7", 0.7f, false }, { "0", 0.0f, false }, { "1.5", 0.5f, true } };
+    for (const Case& c : cases) {
+        QEngine->Options.ReleaseOptions();
+        QEngine->Options.m_defaultConfigLoaded = false;
+        QEngine->Options.LoadGameConfigurationDefault(true);
+        LogCapture log;
+        if (c.Value) {
+            ASSERT_TRUE(WriteFileBytes(L"GameConfiguration.cfg", std::string("Options:\r\n{\r\n\tSLD_SSAO_MAP_SCALE\t") +
+                                                                     c.Value + "\r\n}\r\n"));
+            QEngine->Options.LoadGameConfiguration();
+        }
+        QEngine->Options.ApplySettings(false);
+        const std::string value = c.Value ? c.Value : "the default";
+        EXPECT_EQ(log.Contains("Error! option <SLD_SSAO_MAP_SCALE>: value <"), c.Refused) << value;
+        EXPECT_FLOAT_EQ(QEngine->Options.FindSliderOption(L"SLD_SSAO_MAP_SCALE")->m_value, c.Scale) << value;
+        EXPECT_EQ(QEngine->AmbientOcclusionOn, c.Scale > 0.0f ? 1 : 0) << value;
+        EXPECT_EQ(QEngine->AOTargetWidth, c.Scale > 0.0f ? (int32_t)((float)QEngine->DisplayWidth * c.Scale) : 1) << value;
+        EXPECT_EQ(QEngine->AOTargetHeight, c.Scale > 0.0f ? (int32_t)((float)QEngine->DisplayHeight * c.Scale) : 1)
+            << value;
+        DeleteFileW(L"GameConfiguration.cfg");
+    }
+}

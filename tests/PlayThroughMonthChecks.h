@@ -1,0 +1,12 @@
+#pragma once
+// Play-through check of a game month of a running town: the state dump read before and
+// after the developer's month skip (F8, cheats on), and the changes held against the
+// gameplay rules file and the stock's own book.
+
+class PlayThrough;
+
+// Runs while a town with villagers is being played, with the developer keys on. The stock
+// moved by what its book of the month took in and gave out; the food and the firewood the
+// villagers used are the rules' daily rations over the days run; the population changed
+// only by the births, departures and arrivals the game logged or its founding months bring.
+void CheckAGameMonthOfTheTown(PlayThrough& play);
