@@ -807,10 +807,10 @@ static void AddPopulation(std::string& out)
     AddLine(out, "Population:\t%d\t%d\t%0.4f\t%d%s", GameGlobal.StartSettings.Difficulty, GameGlobal.NewGameMode,
             GameGlobal.Player.FoodConsumptionGrowth, GameGlobal.BirthsThisMonth, counts.c_str());
     const CMVOrvaneResources& stock = GameGlobal.Player.Resources;
-    const GameCalendarState& date = GameGlobal.GameCalendar;
-    const int32_t lastYear = date.Month > 0 ? date.YearsPlayed : date.YearsPlayed - 1;
+    const DayCycle& date = GameGlobal.GameCalendar;
+    const int32_t lastYear = date.Month > 0 ? date.HistoryYear : date.HistoryYear - 1;
     const int32_t lastMonth = date.Month > 0 ? date.Month - 1 : 11;
-    AddLine(out, "StockMonth:\t%d%s", date.Month, StockMonthCells(stock, date.YearsPlayed, date.Month).c_str());
+    AddLine(out, "StockMonth:\t%d%s", date.Month, StockMonthCells(stock, date.HistoryYear, date.Month).c_str());
     AddLine(out, "StockLastMonth:\t%d%s", lastMonth, StockMonthCells(stock, lastYear, lastMonth).c_str());
 }
 

@@ -425,7 +425,7 @@ TEST_F(StateDumpTest, ThePopulationLineGroupsTheVillagersAndTheBookShowsTwoMonth
     };
     std::vector<std::string> dumps;
     for (const Case& c : cases) {
-        GameGlobal.GameCalendar.YearsPlayed = c.Year;
+        GameGlobal.GameCalendar.HistoryYear = c.Year;
         GameGlobal.GameCalendar.Month = c.Month;
         dumps.push_back(ComposeStateDump("token-p"));
     }
