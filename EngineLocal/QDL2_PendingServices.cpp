@@ -52,7 +52,6 @@ void UpdateConsoleEditBoxFocus() {}            // the console has no edit box ye
 void UpdateSaveGameState(QDL2_GameGlobalClass*) {}
 bool IsSpeedBonusBuilding(const CMVOrvaneProductionBuilding*) { return false; }   // no kind is listed yet
 void UpdateFreeWildAnimals() {}
-void UpdateAnimalCutscenes() {}
 void QueueResearchRequest(ResearchRequest*) {} // the research window makes no request yet: nothing to queue
 void UpdateEnvironmentSky() {}
 void UpdateBillboards(float) {}
@@ -350,7 +349,6 @@ void ReleasePlayerCityRecords(CMVPlayer* player)
 }
 void ReleaseWildAnimalHerds() {}
 void ReleaseTimedBonuses() {}
-void ReleaseAnimalCutScenes() {}
 void ReleaseShipRecords() {}
 void ReleaseGameAssemblyAndList() {}
 void AddPlayerSelectionChange(int32_t flag, int32_t kind)

@@ -71,8 +71,9 @@ TEST(NatureRecords, OnlyTheBuildingCutSceneAnswersVisibilityWithItsOwnFlag)
         scene.SceneVisible = c.Own;
         EXPECT_EQ(c.Answer, c.Actor->IsVisible());
     }
-    EXPECT_EQ(2, scene.ValueTwo);
-    EXPECT_EQ(1, CMVOrvaneBuildingCutScene().FlagA);
+    // A new cutscene runs and is shown until its building decides otherwise.
+    EXPECT_EQ(1, CMVOrvaneBuildingCutScene().Running);
+    EXPECT_EQ(1, CMVOrvaneBuildingCutScene().SceneVisible);
 }
 
 // Showing and hiding a building's cut scene switches the scene's own visibility and the
