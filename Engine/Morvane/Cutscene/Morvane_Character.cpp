@@ -722,7 +722,11 @@ void CMVCharacter::WriteLevelBlock(const CMVCharacter* c, QE_FileIO& file, const
     const qeFloat3 p = c->Position - origin;
     file.Print(L"\t%s\t%0.6f\t%0.6f\t%0.6f\n", L"Position:", p.x, p.y, p.z);
     file.Print(L"\t%s\t%0.6f\t%0.6f\t%0.6f\n", L"Rotation:", c->Rotation.x, c->Rotation.y, c->Rotation.z);
-    file.Print(L"\t%s\t%s\n", L"KeyName:", c->GetKeyName());
+    // An empty key name is left out: written as an empty value, the reader would take the
+    // next line's key for the name.
+    if (c->GetKeyName()[0]) {
+        file.Print(L"\t%s\t%s\n", L"KeyName:", c->GetKeyName());
+    }
     file.Print(L"\t%s\t%d\n", L"StealthDetector:", c->StealthDetector ? 1 : 0);
     file.Print(L"\t%s\t%d\n", L"Enabled:", c->SavedEnabled == 1 ? 1 : 0);
     if (firstLevel && firstLevel->AlternativeAnimationPaths.ElementNum() > 0) {

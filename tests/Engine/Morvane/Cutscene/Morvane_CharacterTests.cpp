@@ -281,6 +281,24 @@ TEST_F(Characters, DamagedBlocks)
         EXPECT_NE(std::string::npos, Written(&c).find("\tAlternativeAnimationSystemPath:\tNULL\tNULL\r\n"));
         c.Release();
     }
+    {
+        // A character without a key name is written without the key, so that reading the
+        // block back does not take the next key for its name.
+        CMVCharacter c;
+        ASSERT_EQ(0, ReadBlock(&c, L"{ Model: Guard StealthDetector: 1 }"));
+        const std::string written = Written(&c);
+        EXPECT_EQ(std::string::npos, written.find("KeyName:")) << written;
+        ASSERT_TRUE(WriteDataFile(L"CharacterTests\\Again.lev", written));
+        QE_TokenReader reader;
+        ASSERT_TRUE(reader.Open(L"CharacterTests\\Again.lev", L"r"));
+        ASSERT_TRUE(reader.Next());
+        CMVCharacter again;
+        ASSERT_EQ(0, CMVCharacter::ReadLevelBlock(&again, reader, qeFloat3(0.0f, 0.0f, 0.0f), nullptr));
+        EXPECT_STREQ(L"", again.GetKeyName());
+        EXPECT_EQ(1, again.StealthDetector);
+        again.Release();
+        c.Release();
+    }
 }
 
 // A level file's "Character:" blocks become the level's characters; one whose model the

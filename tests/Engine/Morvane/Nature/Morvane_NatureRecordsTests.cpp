@@ -53,7 +53,7 @@ TEST(NatureRecords, AUniversalFieldAndALairStartWithTheirDefaults)
     CMVPointGroup group; CZQRUniversalFieldObject object; CMVOrvaneWildAnimal animal; CMVOrvaneSceneryAnimal scenery;
     Kind kinds[] = { { &tree, 21 }, { &stone, 24 }, { &pile, 22 }, { &plant, 23 }, { &ship, 35 }, { &character, 12 },
                      { &probe, 13 }, { &influence, 16 }, { &group, 15 }, { &object, 4 }, { &animal, 27 },
-                     { &scenery, 0 } };
+                     { &scenery, KIND_SCENERY_ANIMAL } };
     for (const Kind& k : kinds) {
         EXPECT_EQ(k.Code, k.Actor->GetActorType());
     }
