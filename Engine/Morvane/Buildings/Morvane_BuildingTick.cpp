@@ -1643,7 +1643,8 @@ void RefreshInmateHats()
 CreateBuildingCutscenes
 
 The template's display-villager cutscenes and its scenery animals, turned as the building
-is. Each file makes one; a building that already has them keeps them.
+is. Each file makes one; a building that already has them keeps them. Lists of the building
+may hold an empty animal entry (a file without a playlist).
 ================
 */
 void CreateBuildingCutscenes(CMVOrvaneProductionBuilding* b)
@@ -1663,11 +1664,10 @@ void CreateBuildingCutscenes(CMVOrvaneProductionBuilding* b)
         CreateCityBuildingCutScene(scene, t->BuildingCutScenes[i]->Text, b, rotation);
     }
     for (uint32_t i = 0; i < t->SceneryAnimals.ElementNum(); i++) {
-        CMVOrvaneSceneryAnimal* animal =
-            GetSceneryAnimalManager().CreateSceneryAnimal(t->SceneryAnimals[i]->Text, rotation, qeFloat3(0.0f, 0.0f, 0.0f), b);
-        if (animal) {
-            b->SceneryAnimals.Add(animal);
-        }
+        // A file that makes no animal (logged) keeps its place as an empty entry, so that the
+        // building does not read it again at every tick.
+        b->SceneryAnimals.Add(
+            GetSceneryAnimalManager().CreateSceneryAnimal(t->SceneryAnimals[i]->Text, rotation, qeFloat3(0.0f, 0.0f, 0.0f), b));
     }
 }
 

@@ -1,10 +1,12 @@
 // Scenery animals with their cutscene files (reading, the playlist's loop, walking and
 // turning, pausing, release), the buildings' display-villager cutscenes (the villager, its
 // timer, its walks and its tools) and the gas pocket's own operations.
+#include "Morvane_BuildingTick.h"
 #include "Morvane_GasPocket.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_OrvaneAnimalCutScene.h"
 #include "Morvane_OrvaneHuman.h"
+#include "Morvane_OrvaneProductionBuilding.h"
 #include "QE_BaseTable.h"
 #include "QE_CameraController.h"
 #include "QE_EngineGlobal.h"
@@ -303,6 +305,48 @@ TEST_F(CutSceneFiles, BuildingCutsceneWithoutPlaylist)
     HideBuildingCutScene(&scene);
     EXPECT_EQ(0, scene.Humans[0]->CutsceneShown);
     EXPECT_EQ(0, scene.IsVisible());
+}
+
+// The building's tick runs and shows as many of its cutscenes as it has workers, steps a
+// cutscene once more on the tick it stops, and rests its animals while it does not work.
+TEST_F(CutSceneFiles, TheBuildingRunsOneCutscenePerWorker)
+{
+    CMVOrvaneProductionBuilding b;
+    b.BuildingState = 8;
+    for (int i = 0; i < 2; i++) {
+        CMVOrvaneBuildingCutScene* scene = b.CutScenes.Add(new CMVOrvaneBuildingCutScene);
+        CutSceneAction* stand = scene->Actions.AddNew();
+        stand->Duration = 10.0f;
+        scene->Playlist.Add(stand);
+    }
+    CMVOrvaneSceneryAnimal animal;
+    b.SceneryAnimals.Add(&animal);
+    CMVOrvaneHuman worker;
+    b.Workers.Add(&worker);
+    StepBuildingCutscenes(&b);
+    CMVOrvaneBuildingCutScene* first = b.CutScenes[0];
+    CMVOrvaneBuildingCutScene* second = b.CutScenes[1];
+    EXPECT_EQ(1, first->Running);
+    EXPECT_EQ(1, first->IsVisible());
+    EXPECT_FLOAT_EQ(0.25f, first->Elapsed);
+    EXPECT_EQ(0, second->Running);
+    EXPECT_EQ(0, second->IsVisible());
+    // A new cutscene runs until its building stops it: it is stepped on that tick too.
+    EXPECT_FLOAT_EQ(0.25f, second->Elapsed);
+    EXPECT_EQ(0, animal.Paused);
+    b.Workers.ClearPointers();
+    StepBuildingCutscenes(&b);
+    EXPECT_FLOAT_EQ(0.5f, first->Elapsed) << "stepped once more on the tick it stops";
+    EXPECT_EQ(0, first->Running);
+    EXPECT_EQ(0, first->IsVisible());
+    StepBuildingCutscenes(&b);
+    EXPECT_FLOAT_EQ(0.5f, first->Elapsed) << "a stopped cutscene is not stepped";
+    EXPECT_FLOAT_EQ(0.25f, second->Elapsed);
+    b.Paused = 1;
+    StepBuildingCutscenes(&b);
+    EXPECT_EQ(1, animal.Paused) << "a halted building rests its animals";
+    b.SceneryAnimals.ClearPointers();
+    b.CutScenes.DeleteAllPointers();
 }
 
 // The gas pocket: placed hidden and disabled with its state cleared (the by-player flags
