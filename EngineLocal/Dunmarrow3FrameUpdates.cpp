@@ -85,15 +85,15 @@ static void PrintCutsceneLines()
             continue;
         }
         SelectFirstOverlay()->PrintToScreen(0.0f, nullptr, L"Enabled: %d Action: %d Duration: %0.2f",
-                                            entry->EntryEnabled == 1 ? 1 : 0, entry->CurrentAction,
-                                            (double)entry->EntryDuration);
-        const int32_t index = entry->CurrentAction;
-        if (index >= 0 && (uint32_t)index < entry->Actions.ElementNum() && entry->Actions[(uint32_t)index]) {
-            const BuildingCutSceneAction* a = entry->Actions[(uint32_t)index];
+                                            entry->Running == 1 ? 1 : 0, entry->CurrentIndex,
+                                            (double)entry->Elapsed);
+        const int32_t index = entry->CurrentIndex;
+        if (index >= 0 && (uint32_t)index < entry->Playlist.ElementNum() && entry->Playlist[(uint32_t)index]) {
+            const CutSceneAction* a = entry->Playlist[(uint32_t)index];
             SelectFirstOverlay()->PrintToScreen(
                 0.0f, nullptr,
                 L"  Action: %s AnimationKN: %s Duration: %0.2f Sort:%d Pos:%0.2f %0.2f %0.2f Dir:%0.2f %0.2f %0.2f",
-                a->Name, a->AnimationKeyName, (double)a->Duration, a->Sort, (double)a->Position.x,
+                a->KeyName, a->Animation, (double)a->Duration, a->Sort, (double)a->Position.x,
                 (double)a->Position.y, (double)a->Position.z, (double)a->Direction.x, (double)a->Direction.y,
                 (double)a->Direction.z);
         }

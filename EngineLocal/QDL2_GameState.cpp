@@ -149,6 +149,7 @@ void QDL2_GameGlobalClass::InitGameState()
 {
     ResourceCount = GetBaseRowCount(RESOURCES_TABLE);
     InstallNatureServices();
+    InstallCutsceneServices();
     InstallCalendarServices();
     GetFoliage()->CreateFoliageAssemblies();
     BuildingRequirementList = &Saved.Requirements;

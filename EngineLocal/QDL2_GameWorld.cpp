@@ -257,6 +257,11 @@ int RemoveGameObject(QEActor* object, bool force)
         TakeOutOf(g.PenWorkList, object);
         DeleteFrom(g.AnimalPens, object);
         return 0;
+    case KIND_SCENERY_ANIMAL:
+        // Its manager and its building let it go before they handed it over; the animal
+        // frees its cutscene.
+        delete object;
+        return 0;
     case KIND_DOMESTIC_ANIMAL:
         // Out of its pen's herd first; the manager owns and deletes it.
         ReleaseCityDomesticAnimal(static_cast<CMVOrvaneDomesticAnimal*>(object));

@@ -51,7 +51,6 @@ void UpdateConsoleEditBoxFocus() {}            // the console has no edit box ye
 void UpdateSaveGameState(QDL2_GameGlobalClass*) {}
 bool IsSpeedBonusBuilding(const CMVOrvaneProductionBuilding*) { return false; }   // no kind is listed yet
 void UpdateFreeWildAnimals() {}
-void UpdateAnimalCutscenes() {}
 void QueueResearchRequest(ResearchRequest*) {} // the research window makes no request yet: nothing to queue
 // Stand-in: no sky-value record exists to copy to the renderer; the frame reads the sky
 // and its lights from the ambient mixer itself, so there is nothing to hand over yet.
@@ -340,7 +339,6 @@ void ReleasePlayerCityRecords(CMVPlayer* player)
 }
 void ReleaseWildAnimalHerds() {}
 void ReleaseTimedBonuses() {}
-void ReleaseAnimalCutScenes() {}
 void ReleaseShipRecords() {}
 void ReleaseGameAssemblyAndList() {}
 void AddPlayerSelectionChange(int32_t flag, int32_t kind)

@@ -99,7 +99,7 @@ CContainer<CMVOrvaneCarriage>* GetCityCarriages();   // the carriages of the cit
 void UpdateCarriage(CMVOrvaneCarriage* carriage);
 void UpdateShip(CMVOrvaneShip* ship);
 void UpdateTornado(QDL2_GameGlobalClass* game);
-void UpdateAnimalCutscenes();
+void UpdateAnimalCutscenes();                 // the scenery animals (QDL2_CutsceneServices.cpp)
 void QueueResearchRequest(ResearchRequest* request);   // hands one request to the research tree
 // The sky.
 void UpdateEnvironmentSky();                   // the current sky values, copied to the renderer
@@ -375,7 +375,8 @@ void ReleasePlayerCityRecords(CMVPlayer* player);   // the road segments; the re
 void ReleaseWildAnimalHerds();
 void ReleaseCarriages();
 void ReleaseTimedBonuses();                    // under the list's own lock
-void ReleaseAnimalCutScenes();
+void ReleaseAnimalCutScenes();                // every scenery animal, at a game's release
+void InstallCutsceneServices();                // what the animals and building cutscenes read of the game
 void ReleaseShipRecords();                     // the ships' records beside the ship objects
 // The model lists that the world's objects fill during a game: each releases and deletes
 // its assemblies, then the list itself goes. None of them is filled yet.

@@ -258,6 +258,8 @@ bool TestTransitionConditions(Transition* transition, AnimationSystem* system)
     return false;
 }
 
+void (*AnimationRootMotionStep)(AnimationSystem* system) = nullptr;
+
 bool CanGoToNextNode(SkinNode* node, AnimationSystem* system, bool clipEnded)
 {
     AnimationSystemRuntime* r = &system->Runtime;
@@ -288,8 +290,14 @@ bool CanGoToNextNode(SkinNode* node, AnimationSystem* system, bool clipEnded)
                 nextInstance->PlayMode = CLIP_PLAY_FORWARD;
             }
         }
-        // The character root-motion step joins here when characters exist; no other
-        // owner moves with its clip.
+        // Leaving a clip that carries its root motion moves the owner by it (characters);
+        // only in the game, where owners walk by their clips.
+        if (AnimationRootMotionStep && QEngine && QEngine->ApplicationKind == 2 && node->Clip) {
+            const ClipInstance* leaving = FindClipInstance(node->Clip, system);
+            if (leaving && leaving->RootMotion) {
+                AnimationRootMotionStep(system);
+            }
+        }
         const float length = GetClipLength(next->Clip);
         if (transition->Duration >= 0.01f) {
             if (system->ClipInstances.ElementNum() == 0) {

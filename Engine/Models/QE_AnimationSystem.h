@@ -161,6 +161,9 @@ void UpdateAnimationSystem(AnimationSystemRuntime* runtime, float step);
 void AdvanceAnimationTime(AnimationSystemRuntime* runtime, float step);
 void SetAnimationState(AnimationSystemRuntime* runtime, int32_t state);
 void AddSkinNodeToStack(AnimationSystemRuntime* runtime, SkinNode* node, bool setTime, float offset);
+// Called when a transition leaves a node whose clip instance carries the root-motion flag,
+// in the game: the owner of the system moves by its root bone (set by the characters).
+extern void (*AnimationRootMotionStep)(AnimationSystem* system);
 bool CanGoToNextNode(SkinNode* node, AnimationSystem* system, bool clipEnded);
 bool TestTransitionConditions(Transition* transition, AnimationSystem* system);
 void CheckTransitions(SkinNode* node, AnimationSystem* system);

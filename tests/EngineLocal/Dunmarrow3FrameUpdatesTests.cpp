@@ -273,18 +273,20 @@ TEST_F(FrameUpdatesTest, CutsceneLinesNameTheEntryAndItsCurrentAction)
     InitAllOverlays();
     CMVOrvaneProductionBuilding building;
     CMVOrvaneBuildingCutScene* entry = building.CutScenes.AddNew();
-    entry->EntryEnabled = 1;
-    entry->CurrentAction = 0;
-    entry->EntryDuration = 2.5f;
-    BuildingCutSceneAction* action = entry->Actions.AddNew();
-    copywchar(L"Saw", action->Name);
-    copywchar(L"AN_SAW", action->AnimationKeyName);
+    entry->Running = 1;
+    entry->CurrentIndex = 0;
+    entry->Elapsed = 2.5f;
+    CutSceneAction* action = entry->Actions.AddNew();
+    entry->Playlist.Add(action);
+    copywchar(L"Saw", action->KeyName);
+    copywchar(L"AN_SAW", action->Animation);
     action->Duration = 1.25f;
     action->Sort = 3;
     action->Position = qeFloat3(1.0f, 2.0f, 3.0f);
     action->Direction = qeFloat3(0.0f, 0.0f, 1.0f);
     CMVOrvaneBuildingCutScene* idle = building.CutScenes.AddNew();
-    idle->CurrentAction = 4;                       // beyond its actions: only the first line
+    idle->Running = 0;
+    idle->CurrentIndex = 4;                        // beyond its playlist: only the first line
     GameGlobal.Player.SelectedBuilding = &building;
     ShowCutsceneStats = 1;
     QEngine->NebulaSphereMesh = AddMeshSlot();

@@ -373,10 +373,17 @@ void ReleaseCityProductionBuilding(CMVOrvaneProductionBuilding* b)
             *owned = nullptr;
         }
     }
-    // Stand-in: the work cutscenes' actors are queued for removal when the cutscenes come.
+    // The work cutscenes' villagers go to the world's removal, the animals through their manager.
+    for (uint32_t i = 0; i < b->CutScenes.ElementNum(); i++) {
+        b->CutScenes[i]->Release();
+    }
     b->CutScenes.DeleteAllPointers();
     TakeBackNeighbourBonuses(b);
-    // Stand-in: the scenery animals leave through their manager when the cutscenes come.
+    for (uint32_t i = 0; i < b->SceneryAnimals.ElementNum(); i++) {
+        if (b->SceneryAnimals[i]) {
+            GetSceneryAnimalManager().ReleaseSceneryAnimal(b->SceneryAnimals[i]);
+        }
+    }
     b->SceneryAnimals.ClearPointers();
     b->NeighbourLinks.DeleteAllPointers();
     b->FarmLinks.DeleteAllPointers();

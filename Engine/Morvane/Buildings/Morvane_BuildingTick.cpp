@@ -362,8 +362,8 @@ void VisualStep(CMVOrvaneProductionBuilding* b)
         own->DistanceToEye = DistanceFloat3(eye, b->Position);
         QE_Assembly::UpdateAssembly(own, step, true, nullptr);
     }
-    // Stand-in: the work cutscenes and the scenery animals follow the main model's drawn
-    // mark when the building cutscenes come (CMVOrvaneBuildingCutScene has no update yet).
+    // The work cutscenes' villagers are drawn by the villager update, the scenery animals by
+    // their manager; both follow the building's work, not its drawn mark.
 }
 
 } // namespace
@@ -402,8 +402,7 @@ void UpdateCityProductionBuilding(CMVOrvaneProductionBuilding* b, int32_t pass)
         }
     }
     VisualStep(b);
-    // Stand-in: the active work cutscenes (WantedWorkers in the creative mode, else the
-    // workers inside) follow when the building cutscenes can be loaded.
+    StepBuildingCutscenes(b);
     if (b->Fence) {
         UpdateFenceSegmentModels(b->Fence, b->BuildingState != 0);
     }
@@ -767,8 +766,7 @@ void UnlockCompletionAchievements(int32_t type)
 void OnceAtCompletion(CMVOrvaneProductionBuilding* b)
 {
     RefreshNeighbourBonuses(b);
-    // Stand-in: the template's work cutscenes (with their Christmas hats in winter) come with
-    // the building cutscenes.
+    CreateBuildingCutscenes(b);
     b->Paused = 0;
     b->Priority = 0;
     if (IsHouseType(b->BuildingType) && S().RaiseHousingRecount) {
@@ -1636,6 +1634,76 @@ void RefreshInmateHats()
             if (v && !v->RemovalFlag && v->Age >= 144 && v->ModelFlag) {
                 v->RefreshHumanHat();
             }
+        }
+    }
+}
+
+/*
+================
+CreateBuildingCutscenes
+
+The template's display-villager cutscenes and its scenery animals, turned as the building
+is. Each file makes one; a building that already has them keeps them. Lists of the building
+may hold an empty animal entry (a file without a playlist).
+================
+*/
+void CreateBuildingCutscenes(CMVOrvaneProductionBuilding* b)
+{
+    CProductionBuildingTemplate* t = b ? b->Template : nullptr;
+    if (!t || b->CutScenes.ElementNum() > 0 || b->SceneryAnimals.ElementNum() > 0) {
+        return;
+    }
+    qeMatrix rotation;
+    if (b->Assembly) {
+        rotation = b->Assembly->RotationMatrix;
+    } else {
+        MakeIdentityMatrix(rotation);
+    }
+    for (uint32_t i = 0; i < t->BuildingCutScenes.ElementNum(); i++) {
+        CMVOrvaneBuildingCutScene* scene = b->CutScenes.Add(new CMVOrvaneBuildingCutScene);
+        CreateCityBuildingCutScene(scene, t->BuildingCutScenes[i]->Text, b, rotation);
+    }
+    for (uint32_t i = 0; i < t->SceneryAnimals.ElementNum(); i++) {
+        // A file that makes no animal (logged) keeps its place as an empty entry, so that the
+        // building does not read it again at every tick.
+        b->SceneryAnimals.Add(
+            GetSceneryAnimalManager().CreateSceneryAnimal(t->SceneryAnimals[i]->Text, rotation, qeFloat3(0.0f, 0.0f, 0.0f), b));
+    }
+}
+
+/*
+================
+StepBuildingCutscenes
+
+As many cutscenes run and show as the building has workers (the wanted workers in the
+creative game); a cutscene is stepped while it runs and once more on the tick it stops.
+The scenery animals rest while the building does not work.
+================
+*/
+void StepBuildingCutscenes(CMVOrvaneProductionBuilding* b)
+{
+    const int32_t workers = GameMode() == 2 ? b->WantedWorkers : (int32_t)b->Workers.ElementNum();
+    const bool working = b->BuildingState == 8 && !b->Paused;
+    if (b->BuildingState == 8) {
+        CreateBuildingCutscenes(b);            // a restored building gets them at its first tick
+    }
+    for (uint32_t i = 0; i < b->CutScenes.ElementNum(); i++) {
+        CMVOrvaneBuildingCutScene* scene = b->CutScenes[i];
+        const uint8_t run = working && (int32_t)i < workers ? 1 : 0;
+        const bool stopping = scene->Running && !run;
+        scene->Running = run;
+        if (run || stopping) {
+            scene->UpdatePlaylist();
+        }
+        if (run && !scene->SceneVisible) {
+            ShowBuildingCutScene(scene);
+        } else if (!run && scene->SceneVisible) {
+            HideBuildingCutScene(scene);
+        }
+    }
+    for (uint32_t i = 0; i < b->SceneryAnimals.ElementNum(); i++) {
+        if (CMVOrvaneSceneryAnimal* animal = b->SceneryAnimals[i]) {
+            animal->Paused = working ? 0 : 1;
         }
     }
 }

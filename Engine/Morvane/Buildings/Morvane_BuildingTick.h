@@ -84,6 +84,9 @@ void RefreshInmateHats();
 
 // While snow lies (a cover above 0) each villager of the building's cut-scenes that holds no
 // additional tool wears a Christmas hat; with the snow gone the hats come off.
+// The template's work cutscenes and scenery animals (once), and their step of one tick.
+void CreateBuildingCutscenes(CMVOrvaneProductionBuilding* building);
+void StepBuildingCutscenes(CMVOrvaneProductionBuilding* building);
 void UpdateCutsceneChristmasHats(CMVOrvaneProductionBuilding* building, float snowCover);
 
 // The values a building takes from its template and its bonuses: worker slots, the

@@ -644,7 +644,8 @@ void CreateCityProductionBuilding(CMVOrvaneProductionBuilding* b, int32_t type, 
             SetTradeDealSlotCount(&b->TradeDeals, t ? t->TradeDealSlots : 0);
         }
     }
-    // Stand-in: a restored building's work cutscenes (with the winter looks) and the
-    // template's scenery animals come with the cutscene files. Old saves' hole
-    // mark of types 39 and 76 is set by the buildings' save reader, which knows the version.
+    // A restored building's work cutscenes and scenery animals are made at its first tick
+    // as a complete building (StepBuildingCutscenes), their winter hats by the hats' update.
+    // Old saves' hole mark of types 39 and 76 is set by the buildings' save reader, which
+    // knows the version.
 }

@@ -881,30 +881,27 @@ void UpdateCutscene(CCutscene* c, float dt)
 ================
 RunCutsceneCharacterEvent
 
-Stand-in for the character object's commands (CMVCharacter::SetEnabled, PlayAnimation,
-SetPause, SetReset): characters do not yet carry their own enabled state, mesh instance
-or animation player. Until they do, "Enable" and "Disabled" show and hide the character
-and its assembly, and the animation commands do nothing.
+"Enable" and "Disabled" enable and disable the character (nothing when it already is);
+"PlayAnimation" starts the clip without touching the player's state, so a paused or held
+character stays so on the new clip until "ContinueAnimation".
 ================
 */
 void RunCutsceneCharacterEvent(CMVCharacter* character, const wChar* action, const wChar* param)
 {
-    (void)param;
     if (!character || !action) {
         return;
     }
-    const bool enable = wcscmp(action, L"Enable") == 0;
-    const bool disable = wcscmp(action, L"Disabled") == 0;
-    if (!enable && !disable) {
-        return;                                // PlayAnimation, PauseAnimation, ContinueAnimation, ResetAnimation
-    }
-    const uint8_t want = enable ? 1 : 0;
-    if (character->Visible == want) {
-        return;
-    }
-    character->Visible = want;
-    character->Shown = want;
-    if (character->Assembly) {
-        character->Assembly->ShowAssembly(enable, 2);
+    if (wcscmp(action, L"Enable") == 0) {
+        character->SetEnabled(true, false);
+    } else if (wcscmp(action, L"Disabled") == 0) {
+        character->SetEnabled(false, false);
+    } else if (wcscmp(action, L"PlayAnimation") == 0) {
+        character->PlayAnimationKeepState(param, 0.0f);
+    } else if (wcscmp(action, L"PauseAnimation") == 0) {
+        character->SetPause(true);
+    } else if (wcscmp(action, L"ContinueAnimation") == 0) {
+        character->SetPause(false);
+    } else if (wcscmp(action, L"ResetAnimation") == 0) {
+        character->SetReset();
     }
 }

@@ -1,14 +1,6 @@
 #include "Morvane_NatureRecords.h"
 #include "QE_Log.h"
 
-void CMVCharacter::ReleaseCommandCaches()
-{
-    BoolCommands.Clear();
-    TextCommands.Clear();
-    FloatCommands.Clear();
-    IntCommands.Clear();
-}
-
 /*
 ================
 CMVOrvaneLair::~CMVOrvaneLair

@@ -5,6 +5,8 @@
 // the effect lists that report what their elements still hold when they are deleted.
 // The universal fields have their own module (Morvane_UniversalField.h).
 
+#include "Morvane_Character.h"
+#include "Morvane_OrvaneAnimalCutScene.h"
 #include "Morvane_ReflectionProbe.h"
 #include "QE_Actor.h"
 #include "QE_Container.h"
@@ -22,7 +24,6 @@ class QE_Assembly;
 class CParticleEmiter;
 class CMVOrvaneHuman;
 
-const uint8_t KIND_CHARACTER              = 12;
 const uint8_t KIND_REFLECTION_PROBE       = 13;
 const uint8_t KIND_POINT_GROUP            = 15;
 const uint8_t KIND_INFLUENCE              = 16;
@@ -171,8 +172,6 @@ public:
     CMVOrvaneShip() { Kind = KIND_SHIP; ForwardVector = qeFloat3(1.0f, 0.0f, 0.0f); }
 };
 
-class CMVOrvaneSceneryAnimal : public QEActor {};
-
 // Point groups and influences are level objects with a number and an owned point array;
 // their release gives the array back before the actor's own parts, and so does their
 // destructor, so a level torn down without the world's removal leaks nothing.
@@ -194,88 +193,45 @@ public:
     void Release() { Points.Clear(); QEActor::Release(); }
 };
 
-// A record of a cut scene's lists.
-struct CutSceneRecord {
-    int32_t Values[4] = {};
-};
-
-// One action of a building's cut scene entry.
-struct BuildingCutSceneAction {
-    wChar    Name[64] = {};
-    wChar    AnimationKeyName[64] = {};
-    float    Duration = 0.0f;
-    int32_t  Sort = 0;
-    qeFloat3 Position;
-    qeFloat3 Direction;
-};
-
+// A display villager's looping work at a production building: it stands at working spots
+// with its tools, walks between them and plays work animations, from a cutscene file of
+// the building's template (the grammar of the animal cutscenes, with tools). The owner is
+// the building; every action point is relative to its position.
 class CMVOrvaneBuildingCutScene : public QEActor {
 public:
-    uint8_t  EntryEnabled = 0;                 // 1 while the entry plays
-    int32_t  CurrentAction = 0;                // index into Actions
-    float    EntryDuration = 0.0f;
-    CContainer<BuildingCutSceneAction> Actions{ 4, 4 };   // owned
-    uint8_t  FlagA = 1;
-    uint8_t  SceneVisible = 1;                 // what the visibility query answers
-    int64_t  Value64 = 0;
-    void*    Pointer = nullptr;
-    CContainer<QEActor>        Objects;        // owned, deleted through their own destructor
-    CContainer<CutSceneRecord> RecordsA;
-    CContainer<CutSceneRecord> RecordsB;
-    int32_t  ValueTwo = 2;
-    int16_t  Value16 = 0;
+    uint8_t  Running = 1;                      // set and cleared by the owner building
+    uint8_t  SceneVisible = 1;                 // shown: what the visibility query answers
+    int32_t  CurrentIndex = 0;                 // playlist entry
+    float    Elapsed = 0.0f;                   // seconds in the current standing action
+    QEActor* Owner = nullptr;                  // the production building
     // The cut scene's villagers, the first the acting one; the world owns them (they
     // leave through its removal list), so the list only points at them.
     CContainer<CMVOrvaneHuman> Humans{ 2, 2 };
+    CContainer<CutSceneAction> Actions{ 4, 4 };    // owned
+    CContainer<CutSceneAction> Playlist{ 4, 4 };   // points into Actions
+    wChar    LastAnimation[CUTSCENE_ACTION_NAME] = {};
 
-    ~CMVOrvaneBuildingCutScene() override { Humans.ClearPointers(); }
+    ~CMVOrvaneBuildingCutScene() override
+    {
+        Humans.ClearPointers();
+        Playlist.ClearPointers();
+    }
     uint8_t IsVisible() const override { return SceneVisible; }
+    void UpdatePlaylist();                     // one step; walking waits for a villager
+    // The villagers to the world's removal, the actions deleted, the playlist emptied, no owner.
+    void Release();
 };
+
+// Reads the file into the cutscene and creates its villager at the first action's spot
+// (the building's position without one); a file that does not open creates nothing.
+void CreateCityBuildingCutScene(CMVOrvaneBuildingCutScene* cutscene, const wChar* path, QEActor* owner,
+                                const qeMatrix& rotation);
 
 // A building's script shows or hides one of its cut scenes: the scene's own visibility
 // and the cut-scene presence of each of its villagers, which the villager update turns
 // into their models being shown or hidden. Null does nothing.
 void ShowBuildingCutScene(CMVOrvaneBuildingCutScene* cutscene);
 void HideBuildingCutScene(CMVOrvaneBuildingCutScene* cutscene);
-
-class CMVOrvaneAnimalCutScene : public QEActor {
-public:
-    CContainer<CutSceneRecord> RecordsA;
-    CContainer<CutSceneRecord> RecordsB;
-};
-
-// Commands for a character's animation system, kept until the system exists.
-const int32_t CHARACTER_COMMAND_NAME  = 40;
-const int32_t CHARACTER_COMMAND_VALUE = 20;
-struct CharacterIntCommand {
-    wChar   Name[CHARACTER_COMMAND_NAME];
-    int32_t Value;
-};
-struct CharacterFloatCommand {
-    wChar Name[CHARACTER_COMMAND_NAME];
-    float Value;
-};
-struct CharacterTextCommand {
-    wChar Name[CHARACTER_COMMAND_NAME];
-    wChar Value[CHARACTER_COMMAND_VALUE];
-};
-struct CharacterBoolCommand {
-    wChar   Name[CHARACTER_COMMAND_NAME];
-    uint8_t Value;
-};
-
-class CMVCharacter : public QEActor {
-public:
-    CGrowableArray<CharacterIntCommand>   IntCommands;
-    CGrowableArray<CharacterFloatCommand> FloatCommands;
-    CGrowableArray<CharacterTextCommand>  TextCommands;
-    CGrowableArray<CharacterBoolCommand>  BoolCommands;
-
-    CMVCharacter() { Kind = KIND_CHARACTER; }
-    ~CMVCharacter() override { ReleaseCommandCaches(); }
-    // Frees the boolean, text, float and integer caches, in that order.
-    void ReleaseCommandCaches();
-};
 
 // A trail along a quadratic curve: building trails and villagers' selection marks.
 struct CurveTrail {

@@ -153,6 +153,9 @@ public:
     uint8_t  CutsceneVillager = 0;
     int32_t  CutsceneShown = 0;
     int32_t  CutsceneShownApplied = -1;
+    // Set by a building cutscene: 0.8 while the display villager walks, 1 when it stands.
+    // Stand-in: the villager's animation step does not scale its clock by it yet.
+    float    AnimationSpeedFactor = 1.0f;
     float    BestWellEffect = 0.0f;
     int32_t  FrameSlot = 0;                    // 0..70
     float    DangerSpeedFactor = 1.0f;

@@ -172,6 +172,10 @@ int32_t CMorvane_Level::UpdateLevel()
     for (uint32_t i = 0; i < Scenery.ElementNum(); i++) {
         Scenery[i]->UpdateScenery(view, Owner);
     }
+    // The characters stream their models, apply their waiting commands and animate.
+    for (uint32_t i = 0; i < Characters.ElementNum(); i++) {
+        Characters[i]->UpdateCharacter();
+    }
     // A dummy's model stands where its file puts it: marked in or out of view by the
     // frame's frustum and, while in view, animated and rebuilt like the scenery's.
     const Frustum* frustum = view.HasFrustum ? &Owner->ViewFrustums[0] : nullptr;

@@ -170,9 +170,9 @@ static void ReadBuilding(QE_TokenReader& reader, const wChar* file, LevelBuildin
     }
 }
 
-// Stand-in: each "Animal:" block is kept as a record (cut-scene name and position) and
-// written back by the level writer; the scenery animal object with its animal cut-scene
-// comes with the cut scenes and characters.
+// Each "Animal:" block makes a scenery animal of the manager (no owner, no turn, at the
+// block's position) playing its cutscene file, and is kept as a record (cutscene and
+// position) that the level writer gives back.
 static void ReadSceneryAnimals(QE_TokenReader& reader, CMorvane_Level* level)
 {
     reader.EnterBlock();
@@ -193,38 +193,12 @@ static void ReadSceneryAnimals(QE_TokenReader& reader, CMorvane_Level* level)
             }
         }
         level->SceneryAnimals.AddValue(animal);
-    }
-}
-
-// The block's tokens up to its closing "}", nested blocks included.
-static void KeepBlock(QE_TokenReader& reader, CMorvane_Level* level)
-{
-    LevelKeptBlock* block = level->KeptBlocks.Add(new LevelKeptBlock);
-    copywchar(reader.Token(), block->Keyword);
-    LogMessage(L"Error! ReadLevelFile <%s> %s objects are not made by this build; the block is kept for saving",
-               level->File, block->Keyword);
-    int depth = 0;
-    while (reader.Next()) {
-        TerrainNameBlock token = {};
-        if (wcslen(reader.Token()) >= (size_t)TERRAIN_NAME) {
-            LogMessage(L"Error! ReadLevelFile <%s> %s token too long <%s>", level->File, block->Keyword, reader.Token());
-            continue;
-        }
-        wcscpy(token.Name, reader.Token());
-        block->Tokens.AddValue(token);
-        if (reader.Is(L"{")) {
-            depth++;
-        } else if (reader.Is(L"}") && --depth <= 0) {
-            return;
-        }
-        if (depth == 0) {
-            LogMessage(L"Error! ReadLevelFile <%s> %s block without {", level->File, block->Keyword);
-            reader.Unread();
-            block->Tokens.DeletePointer((int32_t)block->Tokens.ElementNum() - 1);
-            return;
+        if (animal.CutScene[0]) {
+            qeMatrix identity;
+            MakeIdentityMatrix(identity);
+            GetSceneryAnimalManager().CreateSceneryAnimal(animal.CutScene, identity, animal.Position, nullptr);
         }
     }
-    LogMessage(L"Error! ReadLevelFile <%s> the file ends inside a block; what was read is kept", level->File);
 }
 
 /*
@@ -262,29 +236,34 @@ static void ReadLevelPath(QE_TokenReader& reader, CMorvane_Level* level)
     level->AddPath(path);
 }
 
-static void SaveKeptBlocks(QE_FileIO& out, const CMorvane_Level* level, const wChar* keyword)
+/*
+================
+ReadLevelCharacter
+
+A character whose model the character table does not hold is dropped; the rest of its
+block is passed over up to its closing brace, so that its keys are not taken for the
+level's own. The alternative animation paths go to the world's first level.
+================
+*/
+static void ReadLevelCharacter(QE_TokenReader& reader, CMorvane_Level* level, CMorvane_World* world)
 {
-    for (uint32_t i = 0; i < level->KeptBlocks.ElementNum(); i++) {
-        const LevelKeptBlock* block = level->KeptBlocks[i];
-        if (wcscmp(block->Keyword, keyword) != 0) {
-            continue;
-        }
-        out.Print(L"%s\t\n", keyword);
-        int depth = 0;
-        for (uint32_t t = 0; t < block->Tokens.ElementNum(); t++) {
-            const wChar* token = block->Tokens[t]->Name;
-            if (wcscmp(token, L"}") == 0) {
+    CMVCharacter* character = new CMVCharacter;
+    character->LoadedFromLevel = 1;
+    CMorvane_Level* first = world && world->Levels.ElementNum() > 0 && world->Levels[0] ? world->Levels[0] : level;
+    if (CMVCharacter::ReadLevelBlock(character, reader, level->Position, first) != 0) {
+        character->Release();
+        delete character;
+        int depth = 1;
+        while (depth > 0 && reader.Next()) {
+            if (reader.Is(L"{")) {
+                depth++;
+            } else if (reader.Is(L"}")) {
                 depth--;
             }
-            for (int d = 0; d < depth; d++) {
-                out.Print(L"\t");
-            }
-            out.Print(L"%s\n", token);
-            if (wcscmp(token, L"{") == 0) {
-                depth++;
-            }
         }
+        return;
     }
+    level->AddCharacter(character);
 }
 
 static bool StartsWithBin(const wChar* file)
@@ -303,9 +282,7 @@ static bool StartsWithBin(const wChar* file)
 ================
 ReadLevelFile
 
-Paths and characters read their own blocks with the classes that come with the
-characters; until then such a block is kept as tokens and reported, and a save writes it
-back in its place.
+Paths and characters read their own blocks with their own classes.
 A file that cannot be read (missing, a path too long, a binary level) answers 1 with
 its reason logged, so that the level's loader can report the failure.
 ================
@@ -452,7 +429,7 @@ int32_t ReadLevelFile(CMorvane_Level* level, const wChar* file)
         } else if (reader.Is(L"Path:")) {
             ReadLevelPath(reader, level);
         } else if (reader.Is(L"Character:")) {
-            KeepBlock(reader, level);
+            ReadLevelCharacter(reader, level, world);
         }
     }
     if (reader.EndedInsideBlock()) {
@@ -622,7 +599,11 @@ int32_t SaveLevel(CMorvane_Level* level, const wChar* file)
             LogMessage(L"Error! SaveLevel <%s> SavePath %d", file, (int)i);
         }
     }
-    SaveKeptBlocks(out, level, L"Character:");
+    const CMorvane_World* world = level->Owner;
+    const CMorvane_Level* first = world && world->Levels.ElementNum() > 0 && world->Levels[0] ? world->Levels[0] : level;
+    for (uint32_t i = 0; i < level->Characters.ElementNum(); i++) {
+        CMVCharacter::WriteLevelBlock(level->Characters[i], out, first, origin);
+    }
     for (uint32_t i = 0; i < level->ReflectionProbes.ElementNum(); i++) {
         level->ReflectionProbes[i]->SaveReflectionProbe(out);
     }

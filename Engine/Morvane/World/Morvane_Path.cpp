@@ -131,12 +131,23 @@ bool CMVPath::SavePath(QE_FileIO& file, const qeFloat3& origin)
 
 qeFloat3 CMVPath::GetPointAt(float t)
 {
-    return Spline.GetPointAt(t);
+    const qeFloat3 point = Spline.GetPointAt(t);
+    RefreshFollowState();
+    return point;
 }
 
 qeFloat3 CMVPath::Advance(float dt)
 {
-    return Spline.Advance(dt);
+    const qeFloat3 point = Spline.Advance(dt);
+    RefreshFollowState();
+    return point;
+}
+
+void CMVPath::RefreshFollowState()
+{
+    FollowState.Position = Position;
+    FollowState.CurrentPoint = Spline.currentPoint;
+    FollowState.LookAheadPoint = Spline.lookAheadPoint;
 }
 
 int32_t CMVPath::GetNearestPointIndex(const qeFloat3& point) const

@@ -28,6 +28,9 @@ public:
     uint8_t     UseLevelPositionKey = 0;       // the last block read named "UseLevelPosition:"
     int32_t     UseLevelPositionInFile = 0;    // and this was its value
     qeFloat3    CurrentPoint;                  // where a follower stands now
+    // What an actor that follows the path reads (QEActor::SetFollowPath): the path's position
+    // and its current and look-ahead points, refreshed whenever the path is evaluated or advanced.
+    ActorPathState FollowState;
 
     CMVPath();
     CMVPath(const CMVPath&) = delete;
@@ -50,4 +53,7 @@ public:
     void     RotatePathPoints(const qeFloat3& angles, const qeFloat3& centre);
     void     DeleteAllPoints() { Spline.ReleaseControlPoints(); }
     void     Release();
+
+private:
+    void     RefreshFollowState();
 };

@@ -105,13 +105,6 @@ struct LevelSceneryAnimal {
     qeFloat3 Position;
 };
 
-// A block whose objects this build does not make yet (paths, characters, reflection
-// probes, foliage fields): its tokens are kept so that a save writes it back unchanged.
-struct LevelKeptBlock {
-    wChar Keyword[32] = {};
-    CContainer<TerrainNameBlock> Tokens{ 32, 32 };
-};
-
 struct RemoveObjectEntry {
     QEActor* Object = nullptr;
     float    Delay = 0.0f;
@@ -157,7 +150,8 @@ public:
     wChar    File[LEVEL_FILE_NAME] = {};
     ActorScript Events[LEVEL_EVENT_COUNT];
     CContainer<LevelSceneryAnimal> SceneryAnimals{ 8, 8 };  // placed by the file, owned by no object
-    CContainer<LevelKeptBlock>     KeptBlocks{ 4, 4 };      // read back as they were
+    // The characters' alternative animation-system paths; the world's first level keeps them.
+    CContainer<AlternativeAnimationPath> AlternativeAnimationPaths{ 4, 4 };
 
     CMorvane_Level() = default;
     ~CMorvane_Level();
@@ -323,7 +317,6 @@ CONTAINER_ELEMENT_STRUCT(LevelSoundName);
 CONTAINER_ELEMENT_STRUCT(RemoveObjectEntry);
 CONTAINER_ELEMENT_STRUCT(LevelBuildingBlock);
 CONTAINER_ELEMENT_STRUCT(LevelSceneryAnimal);
-CONTAINER_ELEMENT_STRUCT(LevelKeptBlock);
 CONTAINER_ELEMENT_STRUCT(LevelRequest);
 CONTAINER_ELEMENT_STRUCT(QE_AssemblyDummy);
 CONTAINER_ELEMENT_STRUCT(ScriptTimer);

@@ -1830,7 +1830,7 @@ size_t LevelObjects(const CMorvane_Level* l)
     return l->Scenery.ElementNum() + l->SoundEmitters.ElementNum() + l->Triggers.ElementNum() +
            l->ReflectionProbes.ElementNum() + l->AssemblyDummies.ElementNum() + l->UniversalFields.ElementNum() +
            l->PointGroups.ElementNum() + l->Influences.ElementNum() +
-           l->KeptBlocks.ElementNum() + l->Paths.ElementNum() + l->Characters.ElementNum() + l->SceneryAnimals.ElementNum();
+           l->Paths.ElementNum() + l->Characters.ElementNum() + l->SceneryAnimals.ElementNum();
 }
 
 std::string LevelState()
@@ -1839,7 +1839,7 @@ std::string LevelState()
     return Counts({ l->Scenery.ElementNum(), l->SoundEmitters.ElementNum(), l->Triggers.ElementNum(),
                     l->ReflectionProbes.ElementNum(), l->AssemblyDummies.ElementNum(), l->UniversalFields.ElementNum(),
                     l->PointGroups.ElementNum(), l->Influences.ElementNum(),
-                    l->KeptBlocks.ElementNum(), l->Paths.ElementNum(), l->Characters.ElementNum(),
+                    l->Paths.ElementNum(), l->Characters.ElementNum(),
                     l->SceneryAnimals.ElementNum(), wcslen(l->KeyName), (size_t)(l->Ambient != nullptr) });
 }
 

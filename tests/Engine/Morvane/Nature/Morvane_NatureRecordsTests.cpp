@@ -53,7 +53,7 @@ TEST(NatureRecords, AUniversalFieldAndALairStartWithTheirDefaults)
     CMVPointGroup group; CZQRUniversalFieldObject object; CMVOrvaneWildAnimal animal; CMVOrvaneSceneryAnimal scenery;
     Kind kinds[] = { { &tree, 21 }, { &stone, 24 }, { &pile, 22 }, { &plant, 23 }, { &ship, 35 }, { &character, 12 },
                      { &probe, 13 }, { &influence, 16 }, { &group, 15 }, { &object, 4 }, { &animal, 27 },
-                     { &scenery, 0 } };
+                     { &scenery, KIND_SCENERY_ANIMAL } };
     for (const Kind& k : kinds) {
         EXPECT_EQ(k.Code, k.Actor->GetActorType());
     }
@@ -71,8 +71,9 @@ TEST(NatureRecords, OnlyTheBuildingCutSceneAnswersVisibilityWithItsOwnFlag)
         scene.SceneVisible = c.Own;
         EXPECT_EQ(c.Answer, c.Actor->IsVisible());
     }
-    EXPECT_EQ(2, scene.ValueTwo);
-    EXPECT_EQ(1, CMVOrvaneBuildingCutScene().FlagA);
+    // A new cutscene runs and is shown until its building decides otherwise.
+    EXPECT_EQ(1, CMVOrvaneBuildingCutScene().Running);
+    EXPECT_EQ(1, CMVOrvaneBuildingCutScene().SceneVisible);
 }
 
 // Showing and hiding a building's cut scene switches the scene's own visibility and the

@@ -37,6 +37,10 @@ void LoadTables()
     static bool loaded = false;
     if (!loaded) {
         LoadBaseList(L"Data\\Base\\Base.mvdb");
+        // A character model of the character table for the level's "Character:" block.
+        const wChar* ferryman[] = { L"0", L"Ferryman", L"-", L"Data\\Models\\Signpost\\SignpostScenery.asb", L"5000",
+                                    L"6000", L"7000" };
+        AddBaseRow(CHARACTER_TABLE, ferryman, 7);
         loaded = true;
     }
     QEngine->ApplicationKind = APPLICATION_GAME;
@@ -73,7 +77,7 @@ const char* const FullLevel =
     "AssemblyDummy:\n{\n\tModel:\tData\\Models\\Signpost\\Signpost.asb\n}\n"
     "FoliageField:\n{\n\tModel:\tBoulders\n\tFieldSort:\t2\n\tPosition:\t-40\t0\t40\n\tRadius:\t60\n"
     "\tStrenghtFactor:\t7.5\n\tKeyName:\tFLD_Rocks\n\tChunk:\t60\t0.60\t2.00\n}\n"
-    "Character:\n{\n\tKeyName:\tCHR_Ferryman\n\tCutScene:\tFerry\n}\n"
+    "Character:\n{\n\tModel:\tFerryman\n\tPosition:\t3\t0\t-7\n\tKeyName:\tCHR_Ferryman\n\tCutScene:\tFerry\n}\n"
     "PointGroup:\nInfluence:\n"
     "SceneryAnimals:\n{\n\tAnimal:\n\t{\n\t\tCutScene:\tDeerGrazing\n\t\tPosition:\t1\t2\t3\n\t}\n}\n";
 
@@ -210,7 +214,12 @@ void ExpectSameLevels(const CMorvane_Level& a, const CMorvane_Level& b)
             ExpectSameFloat3(x->Position + x->Point(k), y->Position + y->Point(k), "path point");
         }
     }
-    EXPECT_EQ(1u, b.KeptBlocks.ElementNum()) << "the character's block";
+    ASSERT_EQ(a.Characters.ElementNum(), b.Characters.ElementNum());
+    for (uint32_t i = 0; i < a.Characters.ElementNum(); i++) {
+        EXPECT_EQ(Text(a.Characters[i]->GetKeyName()), Text(b.Characters[i]->GetKeyName()));
+        EXPECT_EQ(a.Characters[i]->ModelRow, b.Characters[i]->ModelRow);
+        ExpectSameFloat3(a.Characters[i]->Position, b.Characters[i]->Position, "character position");
+    }
     EXPECT_EQ(a.Ambient != nullptr, b.Ambient != nullptr);
 }
 
@@ -244,7 +253,11 @@ TEST(LevelFileTest, ReadSaveAndReadAgainKeepObjectsAndValuesAtEveryOrigin)
         EXPECT_EQ("FLD_Rocks", Text(level.UniversalFields[0]->GetKeyName()));
         EXPECT_EQ(2, level.UniversalFields[0]->FieldSort);
         EXPECT_EQ(1u, first.World.UniversalFields.ElementNum());
-        EXPECT_EQ(1u, level.KeptBlocks.ElementNum());
+        ASSERT_EQ(1u, level.Characters.ElementNum());
+        EXPECT_EQ("CHR_Ferryman", Text(level.Characters[0]->GetKeyName()));
+        ExpectSameFloat3(level.Characters[0]->Position, qeFloat3(3.0f + origin.x, origin.y, -7.0f + origin.z),
+                         "a character stands at its place plus the level's offset");
+        EXPECT_EQ(1u, first.World.CharacterList.ElementNum());
         EXPECT_EQ(1u, level.PointGroups.ElementNum());
         // The path names "UseLevelPosition:": in the game its points are placed at the
         // level's position; it is paced and closed as its block says.
@@ -289,7 +302,10 @@ TEST(LevelFileTest, ReadSaveAndReadAgainKeepObjectsAndValuesAtEveryOrigin)
                              "\tSort:\t0\r\n\tRenderSort:\t1\r\n\tSpeed:\t3.5000\r\n\tUpdateTarget:\t1\r\n\tPath:\t5\r\n"
                              "\t-2.40\t-0.20\t-4.00\t5.60\t-0.20\t-4.00\t5.60\t0.80\t4.00\t-2.40\t-0.20\t4.00\t-6.40\t-0.20\t"))
             << saved;
-        EXPECT_NE(std::string::npos, saved.find("Character:\t\r\n{\r\n\tKeyName:\r\n\tCHR_Ferryman\r\n")) << saved;
+        EXPECT_NE(std::string::npos, saved.find("Character:\t\r\n{\t\r\n\tModel:\tFerryman\r\n\tPosition:\t3.000000\t0.000000\t-7.000000\r\n"
+                                                "\tRotation:\t0.000000\t0.000000\t0.000000\r\n\tKeyName:\tCHR_Ferryman\r\n"
+                                                "\tStealthDetector:\t0\r\n\tEnabled:\t1\r\n}\t\r\n"))
+            << saved;
         EXPECT_NE(std::string::npos, saved.find("\tKeyName:\tFLD_Rocks\r\n")) << saved;
         EXPECT_EQ(std::string::npos, saved.find("PointGroup:")) << saved;
         EXPECT_EQ(std::string::npos, saved.find("Influence:")) << saved;
