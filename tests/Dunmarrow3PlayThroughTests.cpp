@@ -24,6 +24,7 @@
 #include "PlayThroughCatalogueChecks.h"
 #include "PlayThroughSiteWorkChecks.h"
 #include "PlayThroughJobsChecks.h"
+#include "PlayThroughProductionChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -425,6 +426,8 @@ TEST(PlayThrough, ANewGameFromTheMainMenuAndQuit)
     clock.Mark("house demolished");
     CheckClickSelectsTheTownHall(play, houseSpot);   // where the house stood is empty ground now
     clock.Mark("town hall selected");
+    CheckWoodshedBuiltAndProducing(play, houseSpot);   // built in stages, staffed, its firewood in the stock
+    clock.Mark("woodshed built and producing");
     MarkTreesAndStonesInView(play);             // the copses round the square, for the villagers to work
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("trees and stones marked");
@@ -501,4 +504,24 @@ TEST(PlayThroughSecondTown, QuickSavedAndContinuedInASecondStart)
     EnableDeveloperKeysForTheNextStart();       // the second start skips months with F8
     CheckContinueLoadsTheNewestSave(OlderSave, [&town](PlayThrough& again) { CheckSavedTownCameBack(again, town); });
     clock.Mark("the second start's Continue");
+}
+
+TEST(PlayThroughProductionDev, Woodshed)
+{
+    PlayThrough play;
+    ASSERT_TRUE(play.Start()) << play.LastFailure();
+    StepClock clock(play);
+    ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs, &dump));
+    int logFrom = 0;
+    WalkNewGame(play, "Thornby");
+    ASSERT_FALSE(HasFatalFailure());
+    LoadAndPlay(play, &logFrom, L"InGame4.png");
+    ASSERT_FALSE(HasFatalFailure());
+    CheckTownCentrePlacement(play);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("town hall");
+    CheckWoodshedBuiltAndProducing(play, ScreenSpot{});
+    clock.Mark("woodshed");
 }
