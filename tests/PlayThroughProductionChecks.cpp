@@ -141,6 +141,20 @@ std::string Described(const GameStateDump& d)
     return text;
 }
 
+// The window's close button, which lets the building go as well.
+void CloseTheWindow(PlayThrough& play)
+{
+    ASSERT_TRUE(play.ClickControl(PANEL_PRODUCTION_BUILDING, "BTN_CLOSE")) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) {
+            const std::vector<float> t = Numbers(d, "PlayerTools:");
+            return !d.IsPanelVisible(PANEL_PRODUCTION_BUILDING) && !t.empty() && (int)t[0] == -1;
+        },
+        15000, &dump))
+        << "the close button left the woodshed's window open or the woodshed selected: " << play.LastFailure();
+}
+
 // The site box about a screen spot, in picture pixels.
 struct Box {
     int X = 0, Y = 0, W = 0, H = 0;
@@ -346,7 +360,7 @@ void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFre
     EXPECT_EQ(unstaffed.Headcount + presses, trade.Headcount);
     EXPECT_EQ(unstaffed.Free - presses, trade.Free) << "the trade's villagers did not come from the adults without one";
     EXPECT_TRUE(play.Screenshot(L"WoodshedWindow.png")) << play.LastFailure();
-    ASSERT_TRUE(play.CloseWithBackKey(PANEL_PRODUCTION_BUILDING, &dump)) << play.LastFailure();
+    ASSERT_NO_FATAL_FAILURE(CloseTheWindow(play));
 
     // The town runs: the workers come, lumber is fetched in, firewood carried out.
     ASSERT_TRUE(play.PressKey("4")) << play.LastFailure();
@@ -400,7 +414,7 @@ void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFre
             << "a press did not lower the trade's headcount: " << play.LastFailure();
     }
     EXPECT_EQ(staffed.Free + given, Workplace(dump).Free) << "the trade's villagers did not go back to the adults without one";
-    ASSERT_TRUE(play.CloseWithBackKey(PANEL_PRODUCTION_BUILDING, &dump)) << play.LastFailure();
+    ASSERT_NO_FATAL_FAILURE(CloseTheWindow(play));
     ASSERT_TRUE(play.PressKey("4")) << play.LastFailure();
     const bool left = play.WaitForState([](const GameStateDump& d) { return Workplace(d).Workers == 0; }, StaffMs, &dump);
     EXPECT_TRUE(play.PressKey("1")) << play.LastFailure();
