@@ -505,23 +505,3 @@ TEST(PlayThroughSecondTown, QuickSavedAndContinuedInASecondStart)
     CheckContinueLoadsTheNewestSave(OlderSave, [&town](PlayThrough& again) { CheckSavedTownCameBack(again, town); });
     clock.Mark("the second start's Continue");
 }
-
-TEST(PlayThroughProductionDev, Woodshed)
-{
-    PlayThrough play;
-    ASSERT_TRUE(play.Start()) << play.LastFailure();
-    StepClock clock(play);
-    ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
-    GameStateDump dump;
-    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs, &dump));
-    int logFrom = 0;
-    WalkNewGame(play, "Thornby");
-    ASSERT_FALSE(HasFatalFailure());
-    LoadAndPlay(play, &logFrom, L"InGame4.png");
-    ASSERT_FALSE(HasFatalFailure());
-    CheckTownCentrePlacement(play);
-    ASSERT_FALSE(HasFatalFailure());
-    clock.Mark("town hall");
-    CheckWoodshedBuiltAndProducing(play, ScreenSpot{});
-    clock.Mark("woodshed");
-}

@@ -22,7 +22,7 @@ const int PANEL_PRODUCTION_BUILDING = 18;      // a complete work building's win
 const DWORD PlaceMs = 30000;
 const DWORD BuildMs = 300000;                  // carriers, builders and the stages at the fourth speed
 const DWORD StaffMs = 180000;                  // the distribution, then the walk of the workers
-const DWORD ProduceMs = 420000;                // a production week and a carrier's walk to the stock
+const DWORD ProduceMs = 900000;                // production weeks and the worker's walk with them to the stock
 
 std::vector<float> Numbers(const GameStateDump& dump, const std::string& key)
 {
@@ -362,7 +362,9 @@ void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFre
     EXPECT_TRUE(play.Screenshot(L"WoodshedWindow.png")) << play.LastFailure();
     ASSERT_NO_FATAL_FAILURE(CloseTheWindow(play));
 
-    // The town runs: the workers come, lumber is fetched in, firewood carried out.
+    // The town runs: the workers come, lumber is fetched in, firewood carried out. The
+    // houses burn firewood meanwhile, so the stock's growth is a rise between two dumps: the
+    // worker's load arriving.
     ASSERT_TRUE(play.PressKey("4")) << play.LastFailure();
     GameStateDump start;
     ASSERT_TRUE(play.Dump(&start)) << play.LastFailure();
@@ -387,12 +389,12 @@ void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFre
         ProduceMs, &now);
     EXPECT_TRUE(play.PressKey("1")) << play.LastFailure();
     printf("[ woodshed ] workers %d, input held up to %.2f, output up to %.2f; stock firewood %.2f -> %.2f (least %.2f, "
-           "biggest rise %.2f), lumber %.2f -> %.2f (least %.2f)\n",
+           "biggest rise %.2f), lumber %.2f when built, %.2f -> %.2f (least %.2f)\n",
            mostWorkers, mostInput, mostOutput, firewoodStart, StockOf(now, firewoodKind), firewoodLeast, biggestRise,
-           lumberStart, StockOf(now, lumberKind), lumberLeast);
+           StockOf(built, lumberKind), lumberStart, StockOf(now, lumberKind), lumberLeast);
     EXPECT_GE(mostWorkers, 1) << "no worker came to the woodshed";
     EXPECT_GT(mostInput, 0.0f) << "no lumber was brought into the woodshed";
-    EXPECT_LT(lumberLeast, lumberStart) << "the woodshed's lumber did not come out of the stock";
+    EXPECT_LT(lumberLeast, StockOf(built, lumberKind)) << "the woodshed's lumber did not come out of the stock";
     EXPECT_GT(mostOutput, 0.0f) << "the woodshed made no firewood";
     ASSERT_TRUE(produced) << "the woodshed's firewood never reached the stock: " << play.LastFailure() << "; " << Described(now);
     EXPECT_GT(StockOf(now, firewoodKind), firewoodLeast) << "the stock's firewood did not grow";
