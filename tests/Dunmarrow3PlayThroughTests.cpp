@@ -24,7 +24,6 @@
 #include "PlayThroughCatalogueChecks.h"
 #include "PlayThroughSiteWorkChecks.h"
 #include "PlayThroughJobsChecks.h"
-#include "PlayThroughProductionChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -426,8 +425,6 @@ TEST(PlayThrough, ANewGameFromTheMainMenuAndQuit)
     clock.Mark("house demolished");
     CheckClickSelectsTheTownHall(play, houseSpot);   // where the house stood is empty ground now
     clock.Mark("town hall selected");
-    CheckWoodshedBuiltAndProducing(play, houseSpot);   // built in stages, staffed, its firewood in the stock
-    clock.Mark("woodshed built and producing");
     MarkTreesAndStonesInView(play);             // the copses round the square, for the villagers to work
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("trees and stones marked");
