@@ -726,6 +726,20 @@ static void AddBuildings(std::string& out)
         }
         AddLine(out, "Site:\t%0.2f\t%u\t%u\t%u%s", b->BuildProgress, b->PreBuildCarriers.ElementNum(),
                 b->HumanBuilderAttached.ElementNum(), b->BuildingItems.ElementNum(), items.c_str());
+        // Its work once it stands: workers, the worker target and the distribution's share,
+        // its profession and that profession's headcount beside the adults without one,
+        // then what its input and output stocks hold in all.
+        float input = 0.0f, output = 0.0f;
+        for (uint32_t i = 0; i < b->Inventory.ElementNum(); i++) {
+            input += b->Inventory[i]->Quantity;
+        }
+        for (uint32_t i = 0; i < b->ExportInventory.ElementNum(); i++) {
+            output += b->ExportInventory[i]->Quantity;
+        }
+        const int32_t prof = b->WorkerProfession;
+        const int32_t headcount = prof >= 0 && prof < PROFESSION_COUNT ? GameGlobal.Player.ProfessionCounts[prof] : 0;
+        AddLine(out, "Workplace:\t%u\t%d\t%d\t%d\t%d\t%d\t%0.2f\t%0.2f", b->Workers.ElementNum(), b->WantedWorkers,
+                b->AssignedWorkers, prof, headcount, GameGlobal.Player.ProfessionCounts[0], input, output);
     }
 }
 

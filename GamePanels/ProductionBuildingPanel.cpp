@@ -1,12 +1,15 @@
 #include "ProductionBuildingPanel.h"
 #include "DropDownList.h"
 #include "QDL2_GameGlobal.h"
+#include "QDL2_WorkerDistribution.h"
+#include "Dunmarrow3Tutorial.h"
 #include "QDL2_PlayerToolStandIns.h"
 #include "QDL2_TextTokens.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_GlobalBonuses.h"
 #include "Morvane_Inventory.h"
 #include "Morvane_OrvaneProductionBuilding.h"
+#include "Morvane_OrvaneHuman.h"
 #include "Morvane_Player.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
@@ -818,13 +821,85 @@ void HideProductionBuildingPanel()
     }
 }
 
+namespace {
+
+// The first adult of the city (144 months or more) of the profession, or none.
+CMVOrvaneHuman* FirstAdultOf(int32_t profession)
+{
+    CContainer<CMVOrvaneHuman>& villagers = GameGlobal.Villagers.Humans;
+    for (uint32_t i = 0; i < villagers.ElementNum(); i++) {
+        CMVOrvaneHuman* v = villagers[i];
+        if (v && !v->RemovalFlag && v->Age >= 144 && v->Profession == profession) {
+            return v;
+        }
+    }
+    return nullptr;
+}
+
+// The worker target and the building's profession, as the job board's buttons work them:
+// the values are read once, before any change of this frame. While the automatic jobs are
+// on, the city's balancing alone sets them and all four buttons are disabled. The
+// distribution of the next player update assigns the villagers.
+void UpdateWorkerButtons(CGuiPanel* panel, CMVOrvaneProductionBuilding* building)
+{
+    const int32_t prof = building->WorkerProfession;
+    int32_t* free = ProfessionTarget(0);
+    int32_t* target = prof > 0 ? ProfessionTarget(prof) : nullptr;
+    const int32_t freeCount = free ? *free : 0;
+    const int32_t targetCount = target ? *target : 0;
+    const int32_t places = target ? ProfessionJobPlaces(prof) : 0;
+    const bool automatic = GameGlobal.Saved.AutomaticJobs != 0;
+
+    CButton* workerMinus = panel->GetButton(L"BTN_WORKER_MINUS");
+    CButton* workerPlus = panel->GetButton(L"BTN_WORKER_PLUS");
+    CButton* limitPlus = panel->GetButton(L"BTN_LIMIT_PLUS");
+    CButton* limitMinus = panel->GetButton(L"BTN_LIMIT_MINUS");
+    if (!workerMinus || !workerPlus || !limitPlus || !limitMinus) {
+        return;                                // a panel without buttons: the look-up logged it
+    }
+    workerMinus->Disabled = !(building->WantedWorkers >= 1 && !automatic);
+    workerPlus->Disabled = !(building->WantedWorkers < building->MaxWorkers && !automatic && freeCount != 0);
+    if (!workerMinus->Disabled && workerMinus->Clicked) {
+        building->WantedWorkers--;
+    }
+    if (!workerPlus->Disabled && workerPlus->Clicked) {
+        building->WantedWorkers++;
+    }
+
+    limitPlus->Disabled = !(target && freeCount > 0 && !automatic && places > targetCount);
+    if (!limitPlus->Disabled && limitPlus->Clicked) {
+        ++*target;
+        --*free;
+        if (CMVOrvaneHuman* v = FirstAdultOf(0)) {
+            v->Profession = prof;
+        }
+        if (prof == 3 && *target >= 2) {
+            CompleteTutorialStepIfCurrent(10);
+        }
+        GameGlobal.Player.WorkersChanged = true;
+    }
+    limitMinus->Disabled = !(target && *target > 0 && !automatic);
+    if (!limitMinus->Disabled && limitMinus->Clicked) {
+        --*target;
+        if (free) {
+            ++*free;
+        }
+        if (CMVOrvaneHuman* v = FirstAdultOf(prof)) {
+            v->Profession = 0;
+        }
+        GameGlobal.Player.WorkersChanged = true;
+    }
+}
+
+} // namespace
+
 /*
 ================
 UpdateProductionBuildingPanel
 
-Every frame while the window is open: the close button, the lines afresh, and the
-drop-down's rules. Stand-in: the worker, profession, stop and upgrade buttons do nothing
-yet; their handling comes with the rest of the window.
+Every frame while the window is open: the close button, the worker target and the
+profession buttons, the lines afresh, and the drop-down's rules. Stand-in: the stop and
+upgrade buttons do nothing yet; their handling comes with the rest of the window.
 ================
 */
 void UpdateProductionBuildingPanel()
@@ -843,6 +918,7 @@ void UpdateProductionBuildingPanel()
         HideProductionBuildingPanel();
         return;
     }
+    UpdateWorkerButtons(panel, building);
     RefreshProductionBuildingInfo();
     building->PanelDirty = 0;
     if (!HasDropDown(building)) {

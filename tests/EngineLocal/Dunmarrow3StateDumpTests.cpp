@@ -8,6 +8,7 @@
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_OrvaneProductionBuilding.h"
+#include "Morvane_Inventory.h"
 #include "QDL2_GameGlobal.h"
 #include "QE_GUI_Panel.h"
 #include "QE_EngineGlobal.h"
@@ -511,4 +512,55 @@ TEST_F(StateDumpTest, TheSiteLineShowsTheNewestBuildingsWork)
         EXPECT_EQ(c.Expected, dump.substr(at, dump.find('\n', at) + 1 - at)) << dump;
         EXPECT_EQ(std::string::npos, dump.find("Site:\t", at + 1)) << "one site line only: " << dump;
     }
+}
+
+// The newest building's work once it stands is a line of its own: workers, worker target,
+// the distribution's share, its trade, that trade's headcount, the adults without a trade,
+// then the sums of its input and output stocks. A trade outside the counts has none.
+TEST_F(StateDumpTest, TheWorkplaceLineShowsTheNewestBuildingsWorkersAndStocks)
+{
+    CMVOrvaneHuman worker1, worker2;
+    struct Case {
+        int32_t Profession, Wanted, Assigned;
+        std::vector<CMVOrvaneHuman*> Workers;
+        std::vector<std::array<float, 2>> Input, Output;   // kind, quantity
+        std::string Expected;
+    };
+    const Case cases[] = {
+        { 4, 2, 1, { &worker1, &worker2 }, { { 1, 1.5f }, { 2, 0.5f } }, { { 5, 2.25f } },
+          "Workplace:\t2\t2\t1\t4\t3\t7\t2.00\t2.25\n" },
+        { 4, 2, 0, {}, {}, {}, "Workplace:\t0\t2\t0\t4\t3\t7\t0.00\t0.00\n" },
+        { -1, 0, 0, { &worker1 }, {}, { { 5, 1.0f } }, "Workplace:\t1\t0\t0\t-1\t0\t7\t0.00\t1.00\n" },
+    };
+    int32_t* counts = GameGlobal.Player.ProfessionCounts;
+    const int32_t keptFree = counts[0], keptTrade = counts[4];
+    counts[0] = 7;
+    counts[4] = 3;
+    for (const Case& c : cases) {
+        CMVOrvaneProductionBuilding* earlier = GameGlobal.Buildings.Add(new CMVOrvaneProductionBuilding);
+        earlier->WantedWorkers = 5;
+        AddItemToInventory(&earlier->Inventory, 1, 9.0f);
+        CMVOrvaneProductionBuilding* b = GameGlobal.Buildings.Add(new CMVOrvaneProductionBuilding);
+        b->WorkerProfession = c.Profession;
+        b->WantedWorkers = c.Wanted;
+        b->AssignedWorkers = c.Assigned;
+        for (CMVOrvaneHuman* v : c.Workers) {
+            b->Workers.Add(v);
+        }
+        for (const auto& i : c.Input) {
+            AddItemToInventory(&b->Inventory, (int32_t)i[0], i[1]);
+        }
+        for (const auto& i : c.Output) {
+            AddItemToInventory(&b->ExportInventory, (int32_t)i[0], i[1]);
+        }
+        const std::string dump = ComposeStateDump("token-5");
+        b->Workers.ClearPointers();
+        GameGlobal.Buildings.DeleteAllPointers();
+        const size_t at = dump.find("Workplace:\t");
+        ASSERT_NE(std::string::npos, at) << dump;
+        EXPECT_EQ(c.Expected, dump.substr(at, dump.find('\n', at) + 1 - at)) << dump;
+        EXPECT_EQ(std::string::npos, dump.find("Workplace:\t", at + 1)) << "one workplace line only: " << dump;
+    }
+    counts[0] = keptFree;
+    counts[4] = keptTrade;
 }

@@ -1,0 +1,424 @@
+#include "PlayThroughProductionChecks.h"
+#include "PlayThrough.h"
+#include "PlayThroughBuildMenuChecks.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int BUILDING_DONE = 8;
+const int BUILDING_UNDER_WAY = 7;              // builders at work, the stages growing
+const int PRODUCTION_CATEGORY = 2;             // the build-menu table's number of the production category
+const int PANEL_BUILD_SUBMENU = 10;
+const int PANEL_PRODUCTION_BUILDING = 18;      // a complete work building's window
+const DWORD PlaceMs = 30000;
+const DWORD BuildMs = 300000;                  // carriers, builders and the stages at the fourth speed
+const DWORD StaffMs = 180000;                  // the distribution, then the walk of the workers
+const DWORD ProduceMs = 900000;                // production weeks and the worker's walk with them to the stock
+
+std::vector<float> Numbers(const GameStateDump& dump, const std::string& key)
+{
+    std::vector<float> values;
+    const std::vector<std::string> f = dump.Fields(key);
+    for (size_t i = 1; i < f.size(); i++) {
+        values.push_back((float)atof(f[i].c_str()));
+    }
+    return values;
+}
+
+float StockOf(const GameStateDump& dump, int kind)
+{
+    const std::vector<float> s = Numbers(dump, "Stock:");
+    return kind >= 0 && (size_t)(3 + kind) < s.size() ? s[(size_t)(3 + kind)] : -1.0f;
+}
+
+// The rows of a table file of the data tree, each split at its tabs; the count line and
+// the column names left out.
+std::vector<std::vector<std::string>> TableRows(const std::wstring& file)
+{
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream text(ReadFileBytes(file));
+    std::string line;
+    for (int n = 0; std::getline(text, line); n++) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (n < 2 || line.empty()) {
+            continue;
+        }
+        std::vector<std::string> cells;
+        std::istringstream cellText(line);
+        std::string cell;
+        while (std::getline(cellText, cell, '\t')) {
+            cells.push_back(cell);
+        }
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+// The row number of the key in a table file; -1 when it is not there.
+int RowOfKey(const std::wstring& file, const std::string& key)
+{
+    for (const std::vector<std::string>& cells : TableRows(file)) {
+        if (cells.size() >= 2 && cells[1] == key) {
+            return atoi(cells[0].c_str());
+        }
+    }
+    return -1;
+}
+
+// The entry of the key in its category's sub-menu: the rows of that category in table order.
+int SubmenuEntryOf(const std::string& key, int category)
+{
+    int entry = 0;
+    for (const std::vector<std::string>& cells : TableRows(L"Data\\Base\\BuildMenu.mvds")) {
+        if (cells.size() < 4 || atoi(cells[3].c_str()) != category) {
+            continue;
+        }
+        if (cells[1] == key) {
+            return entry;
+        }
+        entry++;
+    }
+    return -1;
+}
+
+// The newest building's "LastBuilding:" kind, state, stage and shown flag.
+struct Newest {
+    int Kind = -1, State = -1, Stage = -1, Shown = -1;
+    explicit Newest(const GameStateDump& d)
+    {
+        const std::vector<float> last = Numbers(d, "LastBuilding:");
+        if (last.size() >= 6) {
+            Kind = (int)last[0];
+            State = (int)last[1];
+            Stage = (int)last[2];
+            Shown = (int)last[5];
+        }
+    }
+};
+
+// The newest building's "Workplace:" line: workers, worker target, allotted workers,
+// profession, its headcount, adults without a trade, input and output held.
+struct Workplace {
+    int Workers = -1, Wanted = -1, Allotted = -1, Profession = -1, Headcount = -1, Free = -1;
+    float Input = 0.0f, Output = 0.0f;
+    explicit Workplace(const GameStateDump& d)
+    {
+        const std::vector<float> w = Numbers(d, "Workplace:");
+        if (w.size() >= 8) {
+            Workers = (int)w[0];
+            Wanted = (int)w[1];
+            Allotted = (int)w[2];
+            Profession = (int)w[3];
+            Headcount = (int)w[4];
+            Free = (int)w[5];
+            Input = w[6];
+            Output = w[7];
+        }
+    }
+};
+
+// The newest building's lines of a dump, for a failure's message.
+std::string Described(const GameStateDump& d)
+{
+    std::string text;
+    for (const char* key : { "LastBuilding:", "Site:", "Workplace:", "Jobs:" }) {
+        for (const std::string& field : d.Fields(key)) {
+            text += field + " ";
+        }
+        text += "| ";
+    }
+    return text;
+}
+
+// The window's close button, which lets the building go as well.
+void CloseTheWindow(PlayThrough& play)
+{
+    ASSERT_TRUE(play.ClickControl(PANEL_PRODUCTION_BUILDING, "BTN_CLOSE")) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) {
+            const std::vector<float> t = Numbers(d, "PlayerTools:");
+            return !d.IsPanelVisible(PANEL_PRODUCTION_BUILDING) && !t.empty() && (int)t[0] == -1;
+        },
+        15000, &dump))
+        << "the close button left the woodshed's window open or the woodshed selected: " << play.LastFailure();
+}
+
+// The site box about a screen spot, in picture pixels.
+struct Box {
+    int X = 0, Y = 0, W = 0, H = 0;
+};
+
+}   // namespace
+
+void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFree)
+{
+    const int kind = RowOfKey(L"Data\\Base\\Buildings.mvds", "Woodshed");
+    const int entry = SubmenuEntryOf("Woodshed", PRODUCTION_CATEGORY);
+    const int lumberKind = RowOfKey(L"Data\\Base\\Resources.mvds", "Lumber");
+    const int firewoodKind = RowOfKey(L"Data\\Base\\Resources.mvds", "Firewood");
+    ASSERT_GE(kind, 0) << "the building table has no woodshed";
+    ASSERT_GE(entry, 0) << "the production category lists no woodshed";
+    ASSERT_GE(lumberKind, 0);
+    ASSERT_GE(firewoodKind, 0);
+
+    GameStateDump dump;
+    ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
+    const std::vector<std::string> gui = dump.Fields("GuiSize:");
+    ASSERT_GE(gui.size(), 3u);
+    const float w = (float)atof(gui[1].c_str()), h = (float)atof(gui[2].c_str());
+    const std::vector<float> buildings = Numbers(dump, "Buildings:");
+    ASSERT_GE(buildings.size(), 2u) << "the state dump has no Buildings line";
+    ASSERT_EQ(0, (int)buildings[1]) << "the building tool is still on";
+    const int countBefore = (int)buildings[0];
+
+    // The production category's woodshed entry starts the building tool on its row.
+    ASSERT_TRUE(ClickBuildMenuBar(play, "BTN_BUILD_PRODUCTION")) << play.LastFailure();
+    const std::string button = "BTN_BUILDING_" + std::to_string(entry);
+    ASSERT_TRUE(play.WaitForState(
+        [&](const GameStateDump& d) { return d.IsPanelVisible(PANEL_BUILD_SUBMENU) && d.FindControl(PANEL_BUILD_SUBMENU, button); },
+        15000, &dump))
+        << "the production sub-menu did not open with " << button << ": " << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(PANEL_BUILD_SUBMENU, button)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState(
+        [&](const GameStateDump& d) {
+            const std::vector<float> b = Numbers(d, "Buildings:");
+            return b.size() >= 3 && (int)b[1] == 1 && (int)b[2] == kind;
+        },
+        PlaceMs, &dump))
+        << "the woodshed's entry did not start the building tool on row " << kind << ": " << play.LastFailure();
+
+    // A click on free ground, away from the spot kept free and from the hall in the middle.
+    const float spots[][2] = { { 0.7f, 0.6f }, { 0.7f, 0.4f }, { 0.3f, 0.4f }, { 0.3f, 0.6f }, { 0.6f, 0.75f }, { 0.4f, 0.25f } };
+    ScreenSpot at;
+    bool placed = false;
+    for (const auto& spot : spots) {
+        const float x = w * spot[0], y = h * spot[1];
+        if (fabsf(x - keepFree.X) < w * 0.15f && fabsf(y - keepFree.Y) < h * 0.2f) {
+            continue;
+        }
+        ASSERT_TRUE(play.MovePointerTo(x, y)) << play.LastFailure();
+        ASSERT_TRUE(play.WaitFrames(3)) << play.LastFailure();
+        ASSERT_TRUE(play.Click(x, y)) << play.LastFailure();
+        placed = play.WaitForState(
+            [&](const GameStateDump& d) {
+                const std::vector<float> b = Numbers(d, "Buildings:");
+                return !b.empty() && (int)b[0] == countBefore + 1;
+            },
+            10000, &dump);
+        if (placed) {
+            at = { x, y };
+            break;
+        }
+    }
+    ASSERT_TRUE(placed) << "no click placed the woodshed: " << play.LastFailure();
+    const Newest site(dump);
+    ASSERT_EQ(kind, site.Kind) << "the newest building is not the woodshed";
+    ASSERT_NE(BUILDING_DONE, site.State) << "the woodshed stands complete before anyone built it";
+    ASSERT_TRUE(play.HoldDown("mousedown 3", "mouseup 3")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) {
+            const std::vector<float> b = Numbers(d, "Buildings:");
+            return b.size() >= 2 && (int)b[1] == 0;
+        },
+        10000, &dump))
+        << "a right click did not put the building tool away: " << play.LastFailure();
+    const float lumberAtPlacing = StockOf(dump, lumberKind);
+    ASSERT_GE(lumberAtPlacing, 0.0f) << "no stock line in the state dump";
+
+    // The pictures' box about the site and a box of grass far from the town.
+    ScreenImage before;
+    ASSERT_TRUE(play.ScreenshotImage(L"WoodshedSite.png", &before)) << play.LastFailure();
+    const float sx = (float)before.Width / w, sy = (float)before.Height / h;
+    const Box siteBox = { (int)((at.X - w * 0.06f) * sx), (int)((at.Y - h * 0.1f) * sy), (int)(w * 0.12f * sx),
+                          (int)(h * 0.14f * sy) };
+    const Box grassBox = { (int)(w * 0.05f * sx), (int)(h * 0.1f * sy), siteBox.W, siteBox.H };
+    const auto changes = [&](const ScreenImage& a, const ScreenImage& b, float* grass) {
+        *grass = a.ChangedShare(b, grassBox.X, grassBox.Y, grassBox.W, grassBox.H, 40);
+        return a.ChangedShare(b, siteBox.X, siteBox.Y, siteBox.W, siteBox.H, 40);
+    };
+
+    // The fourth speed until the builders are sent, the third while they walk to the site
+    // (its first stage lasts a game day, a few frames at the fourth speed), and the first
+    // as soon as the stage shows, so that it is pictured before the next one.
+    ASSERT_TRUE(play.PressKey("4")) << play.LastFailure();
+    int mostCarriers = 0;
+    const bool builders = play.WaitForState(
+        [&](const GameStateDump& d) {
+            const std::vector<float> s = Numbers(d, "Site:");
+            if (s.size() >= 3) {
+                mostCarriers = std::max(mostCarriers, (int)s[1]);
+            }
+            return Newest(d).State >= BUILDING_UNDER_WAY || (s.size() >= 3 && (int)s[2] > 0);
+        },
+        BuildMs, &dump);
+    ASSERT_TRUE(play.PressKey("3")) << play.LastFailure();
+    ASSERT_TRUE(builders) << "no builder came to the woodshed's site: " << play.LastFailure() << "; " << Described(dump);
+    EXPECT_GT(mostCarriers, 0) << "no carrier brought the site's materials";
+    GameStateDump middle;
+    const bool staged = play.WaitForState(
+        [](const GameStateDump& d) {
+            const Newest n(d);
+            return n.State != BUILDING_UNDER_WAY ? n.State == BUILDING_DONE : n.Shown == 1;
+        },
+        BuildMs, &middle);
+    ASSERT_TRUE(play.PressKey("1")) << play.LastFailure();
+    ASSERT_TRUE(staged) << "the woodshed's first stage was not shown: " << play.LastFailure() << "; " << Described(middle);
+    const Newest stageBefore(middle);
+    ASSERT_EQ(BUILDING_UNDER_WAY, stageBefore.State) << "the woodshed was complete before a stage of it was seen";
+    ScreenImage underWay;
+    ASSERT_TRUE(play.ScreenshotImage(L"WoodshedUnderWay.png", &underWay)) << play.LastFailure();
+    ASSERT_TRUE(play.Dump(&middle)) << play.LastFailure();
+    const Newest stageAfter(middle);
+    EXPECT_EQ(BUILDING_UNDER_WAY, stageAfter.State) << "the picture under way may show the finished woodshed";
+    EXPECT_EQ(stageBefore.Stage, stageAfter.Stage) << "the stage changed while it was pictured";
+    EXPECT_EQ(1, stageAfter.Shown) << "the stage's model is not shown";
+    const std::vector<float> progress = Numbers(middle, "Site:");
+    ASSERT_GE(progress.size(), 1u);
+    EXPECT_LT(progress[0], 1.0f) << "a site under way has not its whole build progress";
+
+    ASSERT_TRUE(play.PressKey("4")) << play.LastFailure();
+    GameStateDump built;
+    const bool complete = play.WaitForState(
+        [](const GameStateDump& d) {
+            const Newest n(d);
+            return n.State == BUILDING_DONE && n.Shown == 1;
+        },
+        BuildMs, &built);
+    ASSERT_TRUE(play.PressKey("1")) << play.LastFailure();
+    ASSERT_TRUE(complete) << "the woodshed was not built: " << play.LastFailure() << "; " << Described(built);
+    ScreenImage after;
+    ASSERT_TRUE(play.ScreenshotImage(L"WoodshedBuilt.png", &after)) << play.LastFailure();
+    EXPECT_LT(StockOf(built, lumberKind), lumberAtPlacing) << "the woodshed's lumber did not come out of the stock";
+
+    // Three pictures, two steps: the stage's model rose on the bare site, then the
+    // finished woodshed took its place.
+    float grassToStage = 0.0f, grassToBuilt = 0.0f;
+    const float toStage = changes(before, underWay, &grassToStage);
+    const float toBuilt = changes(underWay, after, &grassToBuilt);
+    printf("[ woodshed ] stage %d: changed about the site %.4f (far grass %.4f), then to the finished one %.4f (%.4f)\n",
+           stageBefore.Stage, toStage, grassToStage, toBuilt, grassToBuilt);
+    EXPECT_GT(toStage, 0.05f) << "no stage model is seen where the woodshed's site was placed";
+    EXPECT_GT(toStage, 4.0f * grassToStage) << "the whole view changed as much as the site";
+    EXPECT_GT(toBuilt, 0.05f) << "the finished woodshed looks as its stage did";
+    EXPECT_GT(toBuilt, 4.0f * grassToBuilt) << "the whole view changed as much as the site";
+
+    // Its window: a click on it, about where it was placed.
+    const int index = (int)Numbers(built, "Buildings:")[0] - 1;
+    const ScreenSpot clicks[] = { { at.X, at.Y - h * 0.03f }, { at.X, at.Y }, { at.X, at.Y - h * 0.06f }, { at.X, at.Y + h * 0.02f } };
+    bool selected = false;
+    ScreenSpot selectedAt;
+    for (const ScreenSpot& spot : clicks) {
+        ASSERT_TRUE(play.MovePointerTo(spot.X, spot.Y)) << play.LastFailure();
+        ASSERT_TRUE(play.WaitFrames(3)) << play.LastFailure();
+        ASSERT_TRUE(play.Click(spot.X, spot.Y)) << play.LastFailure();
+        selected = play.WaitForState(
+            [&](const GameStateDump& d) {
+                const std::vector<float> t = Numbers(d, "PlayerTools:");
+                return !t.empty() && (int)t[0] == index && d.IsPanelVisible(PANEL_PRODUCTION_BUILDING);
+            },
+            8000, &dump);
+        if (selected) {
+            selectedAt = spot;
+            break;
+        }
+    }
+    ASSERT_TRUE(selected) << "no click on the woodshed opened its window: " << play.LastFailure();
+    const Workplace unstaffed(dump);
+    ASSERT_GE(unstaffed.Profession, 1) << "the woodshed names no trade";
+    ASSERT_GT(unstaffed.Free, 0) << "no adult without a trade to give the woodshed's";
+    EXPECT_EQ(0, unstaffed.Workers) << "workers came before anyone took the trade";
+
+    // The trade's plus button, pressed while it is enabled: one adult each time, up to the
+    // job places the woodshed opened.
+    int presses = 0;
+    for (; presses < 4; presses++) {
+        ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
+        const DumpedControl* plus = dump.FindControl(PANEL_PRODUCTION_BUILDING, "BTN_LIMIT_PLUS");
+        ASSERT_NE(plus, nullptr) << "the woodshed's window has no trade button";
+        if (plus->State == "disabled" && presses > 0) {
+            break;
+        }
+        const int headcount = Workplace(dump).Headcount;
+        ASSERT_TRUE(play.ClickControl(PANEL_PRODUCTION_BUILDING, "BTN_LIMIT_PLUS", 20000))
+            << "the trade's plus button stayed disabled: " << play.LastFailure();
+        ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return Workplace(d).Headcount == headcount + 1; }, 15000, &dump))
+            << "a press did not raise the trade's headcount: " << play.LastFailure();
+    }
+    const Workplace trade(dump);
+    EXPECT_EQ(unstaffed.Headcount + presses, trade.Headcount);
+    EXPECT_EQ(unstaffed.Free - presses, trade.Free) << "the trade's villagers did not come from the adults without one";
+    EXPECT_TRUE(play.Screenshot(L"WoodshedWindow.png")) << play.LastFailure();
+    ASSERT_NO_FATAL_FAILURE(CloseTheWindow(play));
+
+    // The town runs: the workers come, lumber is fetched in, firewood carried out. The
+    // houses burn firewood meanwhile, so the stock's growth is a rise between two dumps: the
+    // worker's load arriving.
+    ASSERT_TRUE(play.PressKey("4")) << play.LastFailure();
+    GameStateDump start;
+    ASSERT_TRUE(play.Dump(&start)) << play.LastFailure();
+    const float firewoodStart = StockOf(start, firewoodKind), lumberStart = StockOf(start, lumberKind);
+    int mostWorkers = 0;
+    float mostInput = 0.0f, mostOutput = 0.0f, firewoodLeast = firewoodStart, lumberLeast = lumberStart;
+    float biggestRise = 0.0f, lastFirewood = firewoodStart;
+    GameStateDump now;
+    const bool produced = play.WaitForState(
+        [&](const GameStateDump& d) {
+            const Workplace wp(d);
+            mostWorkers = std::max(mostWorkers, wp.Workers);
+            mostInput = std::max(mostInput, wp.Input);
+            mostOutput = std::max(mostOutput, wp.Output);
+            const float firewood = StockOf(d, firewoodKind), lumber = StockOf(d, lumberKind);
+            firewoodLeast = std::min(firewoodLeast, firewood);
+            lumberLeast = std::min(lumberLeast, lumber);
+            biggestRise = std::max(biggestRise, firewood - lastFirewood);
+            lastFirewood = firewood;
+            return mostOutput > 0.0f && biggestRise >= 1.0f;
+        },
+        ProduceMs, &now);
+    EXPECT_TRUE(play.PressKey("1")) << play.LastFailure();
+    printf("[ woodshed ] workers %d, input held up to %.2f, output up to %.2f; stock firewood %.2f -> %.2f (least %.2f, "
+           "biggest rise %.2f), lumber %.2f when built, %.2f -> %.2f (least %.2f)\n",
+           mostWorkers, mostInput, mostOutput, firewoodStart, StockOf(now, firewoodKind), firewoodLeast, biggestRise,
+           StockOf(built, lumberKind), lumberStart, StockOf(now, lumberKind), lumberLeast);
+    EXPECT_GE(mostWorkers, 1) << "no worker came to the woodshed";
+    EXPECT_GT(mostInput, 0.0f) << "no lumber was brought into the woodshed";
+    EXPECT_LT(lumberLeast, StockOf(built, lumberKind)) << "the woodshed's lumber did not come out of the stock";
+    EXPECT_GT(mostOutput, 0.0f) << "the woodshed made no firewood";
+    ASSERT_TRUE(produced) << "the woodshed's firewood never reached the stock: " << play.LastFailure() << "; " << Described(now);
+    EXPECT_GT(StockOf(now, firewoodKind), firewoodLeast) << "the stock's firewood did not grow";
+    EXPECT_TRUE(play.Screenshot(L"WoodshedWorking.png")) << play.LastFailure();
+
+    // The trade given back in its window: the minus button until the headcount is the one
+    // before, and the workers leave, so that the woodshed uses no more of the town's lumber.
+    ASSERT_TRUE(play.MovePointerTo(selectedAt.X, selectedAt.Y)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(3)) << play.LastFailure();
+    ASSERT_TRUE(play.Click(selectedAt.X, selectedAt.Y)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_PRODUCTION_BUILDING); }, 15000, &dump))
+        << "the woodshed's window did not open again: " << play.LastFailure();
+    const Workplace staffed(dump);
+    const int given = staffed.Headcount - unstaffed.Headcount;
+    for (int left = given; left > 0; left--) {
+        const int headcount = Workplace(dump).Headcount;
+        ASSERT_TRUE(play.ClickControl(PANEL_PRODUCTION_BUILDING, "BTN_LIMIT_MINUS", 20000)) << play.LastFailure();
+        ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return Workplace(d).Headcount == headcount - 1; }, 15000, &dump))
+            << "a press did not lower the trade's headcount: " << play.LastFailure();
+    }
+    EXPECT_EQ(staffed.Free + given, Workplace(dump).Free) << "the trade's villagers did not go back to the adults without one";
+    ASSERT_NO_FATAL_FAILURE(CloseTheWindow(play));
+    ASSERT_TRUE(play.PressKey("4")) << play.LastFailure();
+    const bool left = play.WaitForState([](const GameStateDump& d) { return Workplace(d).Workers == 0; }, StaffMs, &dump);
+    EXPECT_TRUE(play.PressKey("1")) << play.LastFailure();
+    EXPECT_TRUE(left) << "the workers stayed at the woodshed without their trade: " << play.LastFailure() << "; " << Described(dump);
+}

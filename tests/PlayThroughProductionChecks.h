@@ -1,0 +1,23 @@
+#pragma once
+// Play-through checks of a production building: the woodshed placed through the build
+// menu's production category, built by the villagers in its stages, given its workers in
+// its window, and its firewood read back from the city stock.
+#include "PlayThroughPlayerToolsChecks.h"
+
+class PlayThrough;
+
+// With no tool on and the town hall standing: the build menu's production category lists
+// the woodshed (its entry found by the build-menu table of the data tree) and its entry
+// starts the building tool on the woodshed's row of the building table; a click on free
+// ground away from the given spot (which is left empty for later checks) places its site.
+// The town runs while the carriers and builders work; the site is pictured three times
+// where it was placed: before the work ("WoodshedSite.png"), at its first build stage
+// (under way, the stage's model shown: "WoodshedUnderWay.png") and complete
+// ("WoodshedBuilt.png"); each picture differs from the one before about the site, far more
+// than on the far grass. A click selects the woodshed and opens its window; its trade's
+// plus button, pressed up to its job places, gives villagers the trade, and the workers
+// come. The town then runs until a carrier has taken its firewood into the city stock: the
+// "Stock:" line's firewood grows and its lumber falls while the woodshed's input holds
+// lumber. Its window's minus button then gives the trade back (the adults without one as
+// before) and the workers leave. The first speed key is pressed again before it returns.
+void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFree);
