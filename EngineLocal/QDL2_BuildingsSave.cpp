@@ -883,6 +883,12 @@ void ResetBuildingPointersAfterLoad(CContainer<CMVOrvaneProductionBuilding>* bui
             }
         }
         b->InmateIds.DeleteAllPointers();
+        if (b->Inmates.ElementNum() == 0) {
+            // A building left without inmates (they died or left before the save) has its
+            // inmates and its window counted again, as when the last one moves out.
+            b->InmatesChanged = 1;
+            b->PanelDirty = 1;
+        }
         relinkById(b->TreeIds, g.Trees, b->TreesNeadToCutBeforeBuild);
         relinkById(b->StoneIds, g.Stones, b->StonesNeadToCutBeforeBuild);
         for (uint32_t k = 0; k < b->BuildingResourceIds.ElementNum(); k++) {

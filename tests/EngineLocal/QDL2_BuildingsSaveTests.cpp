@@ -93,6 +93,17 @@ protected:
         ReleaseResourcesInWorld(&GameGlobal.Player.Resources);
         BuildingTemplateList = SavedList;
     }
+    // A building without inmates is counted again after a load (its two house flags set), so
+    // a byte-for-byte round trip starts from buildings that already are.
+    static void MarkEmptyBuildingsCounted(CContainer<CMVOrvaneProductionBuilding>* list)
+    {
+        for (uint32_t i = 0; i < list->ElementNum(); i++) {
+            if ((*list)[i]->Inmates.ElementNum() == 0) {
+                (*list)[i]->InmatesChanged = 1;
+                (*list)[i]->PanelDirty = 1;
+            }
+        }
+    }
     static void Release(CContainer<CMVOrvaneProductionBuilding>* list)
     {
         for (uint32_t i = 0; i < list->ElementNum(); i++) {
@@ -248,6 +259,7 @@ TEST_F(BuildingsSave, ATownComesBackWithItsBuildingsByteForByte)
 {
     auto city = std::make_unique<CMVOrvanePlayer>();
     BuildTown(city.get());
+    MarkEmptyBuildingsCounted(&Saved);
     const std::string first = Write(city.get(), &Saved);
     ASSERT_GT(first.size(), 16u);
     EXPECT_EQ(0, memcmp(first.data(), "B\0u\0i\0l\0d\0g\0\0\0\0\0", 16));
@@ -397,6 +409,7 @@ TEST_F(BuildingsSave, AWallComesBackWithItsSegmentsAndWhatIsBuilt)
     b->Fence->BuiltCount = 2;
     b->Fence->Segments[3]->TileType = FENCE_TILE_CORNER;   // a joint the re-tiling gave it
     auto city = std::make_unique<CMVOrvanePlayer>();
+    MarkEmptyBuildingsCounted(&Saved);
     const std::string first = Write(city.get(), &Saved);
 
     walls.DeleteAllPointers();                 // a load starts from a town without walls
@@ -757,6 +770,39 @@ TEST_F(BuildingsSave, AnOverFullHouseKeepsItsInmatesAndLogsThem)
     }
     EXPECT_EQ(1, log.Count("House inmate:3 Max:2 HousingSI:")) << log.Text();
     EXPECT_EQ(1, log.Count(" E:37")) << log.Text();
+}
+
+// The two house flags after a load: a house whose inmates are all gone has its inmates and
+// window counted again; one that still holds an inmate keeps the flags it was saved with.
+TEST_F(BuildingsSave, AHouseLeftEmptyByTheLoadIsCountedAgain)
+{
+    struct Case {
+        const char* What;
+        bool        InmateGone;
+        uint8_t     Flags;                     // both house flags afterwards
+    } cases[] = { { "every inmate gone", true, 1 }, { "an inmate left", false, 0 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Release(&Saved);
+        Release(&Loaded);
+        auto city = std::make_unique<CMVOrvanePlayer>();
+        CMVOrvaneProductionBuilding* house = Place(&Saved, HOUSE, qeFloat3(30.5f, 0, 30.5f), 0, BUILDING_STATE_COMPLETE);
+        house->ActorId = 811;
+        house->InmatesChanged = 0;
+        house->PanelDirty = 0;
+        CMVOrvaneHuman* inmate = GameGlobal.Villagers.Humans.Add(new CMVOrvaneHuman);
+        inmate->ActorId = 7200;
+        house->Inmates.Add(inmate);
+        const std::string bytes = Write(city.get(), &Saved);
+        inmate->RemovalFlag = c.InmateGone ? 1 : 0;
+        auto loadedCity = std::make_unique<CMVOrvanePlayer>();
+        ASSERT_TRUE(Read(loadedCity.get(), &Loaded, bytes));
+        ASSERT_EQ(1u, Loaded.ElementNum());
+        ResetBuildingPointersAfterLoad(&Loaded);
+        EXPECT_EQ(c.InmateGone ? 0u : 1u, Loaded[0]->Inmates.ElementNum());
+        EXPECT_EQ(c.Flags, Loaded[0]->InmatesChanged);
+        EXPECT_EQ(c.Flags, Loaded[0]->PanelDirty);
+    }
 }
 
 TEST_F(BuildingsSave, ADamagedBlockMakesNoBuildingAndKeepsTheCityValues)
