@@ -1,8 +1,5 @@
-// Writes the scene under the ambient's fog and, beside it, the bright sky around the
-// suns as the source of the sun-glow chain. The fog thickens with the distance the scene
-// draws wrote (t5; the cleared 1 where nothing was drawn, the sky, takes no fog) past
-// its start distance, by the fog's density, up to its end distance, shaped by its
-// power; the fog shadows (t6, white when off) darken the fog where the sun is hidden.
+// Writes the scene unchanged and, beside it, the bright sky around the suns as the
+// source of the sun-glow chain.
 struct VS_INPUT
 {
     float3 Position : POSITION;
@@ -60,17 +57,6 @@ PS_OUTPUT PS(PS_INPUT input)
 {
     PS_OUTPUT output;
     float4 scene = g_Scene.Sample(g_Linear, input.TexCoord);
-    float density = g_Brightness.w;
-    float distance = g_Depth.Sample(g_Linear, input.TexCoord).r;
-    if (density > 0.0 && distance > 1.0)
-    {
-        float start = g_Dirt.z;
-        float end = max(g_Dirt.w, start + 0.001);
-        float through = clamp(distance, start, end) - start;
-        float amount = pow(saturate(1.0 - exp(-density * through)), max(g_Saturation.z, 0.01));
-        float3 fog = g_Brightness.rgb * g_FogShadow.Sample(g_Linear, input.TexCoord).r;
-        scene.rgb = lerp(scene.rgb, fog, amount);
-    }
     output.Scene = scene;
     float glow = 0.0;
     if (g_SunGlow0.w > 0.0)

@@ -31,7 +31,7 @@ MESH_PS_INPUT VS(VS_INPUT input)
     return output;
 }
 
-SCENE_PS_OUTPUT PS(MESH_PS_INPUT input)
+float4 PS(MESH_PS_INPUT input) : SV_Target
 {
-    return SceneOutput(ShadeMesh(input), input.WorldPosition);
+    return ShadeMesh(input);
 }
