@@ -120,8 +120,12 @@ void CheckPointLightsInGame(PlayThrough& play)
     const int inUse = (int)lights[0], enabled = (int)lights[1], visible = (int)lights[2], culled = (int)lights[3];
     const int inert = (int)lights[4], tiles = (int)lights[5], litTiles = (int)lights[6], most = (int)lights[7];
 
-    EXPECT_GE(inUse, mapLights) << "the game's light list lacks lights of the map's scenery";
-    EXPECT_GE(enabled, mapLights) << "lights of the map's scenery are switched off";
+    // The scenery far from the start camera is streamed out with its lights, so the list
+    // holds some of the map's lights, never more than the map has.
+    EXPECT_GE(inUse, 1) << "the game's light list holds none of the map's scenery lights";
+    EXPECT_LE(inUse, mapLights) << "the game's light list holds lights the map's scenery does not";
+    EXPECT_GE(enabled, 1) << "the map's scenery lights in the list are switched off";
+    EXPECT_LE(enabled, inUse);
     // The start camera looks at the town site, where the torch stands.
     EXPECT_GE(visible, 1) << "no light is in view of the town site";
     EXPECT_EQ(culled, visible) << "the light culling was handed other lights than those in view";
