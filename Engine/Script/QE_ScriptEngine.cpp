@@ -1188,9 +1188,9 @@ int32_t CScriptSystem::UpdateScriptSystemEngine(ScriptCommand* c, int32_t line, 
 ================
 CScriptSystem::UpdateScriptSystemEngine_ClassStandIn
 
-Stand-in for the executors that come with the script object bindings (math functions,
-level, panels, triggers, scenery, the player, post effects, ...): the statement is
-reported and has no effect.
+Stand-in for the class executors still to come with their classes (panels, scenery, the
+player, post effects, ambients, sectors, characters, ...): the statement is reported and
+has no effect.
 ================
 */
 int32_t CScriptSystem::UpdateScriptSystemEngine_ClassStandIn(ScriptCommand* c, int32_t line)

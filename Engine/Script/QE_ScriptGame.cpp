@@ -240,17 +240,19 @@ private:
 
 }   // namespace
 
-// "forceFeedback" Function operands ";": operands from slot 1, as every object statement.
+// "forceFeedback" Function operands ";": the command the parser named (an unknown name was
+// reported there and runs as nothing), operands from slot 0.
 void ParseScriptObjectForceFeedback(CScriptSystem* script, ScriptCommand* command, int32_t line)
 {
     ForceFeedbackStatement statement;
-    if (!ProcessScriptObjectForceFeedbackFunction(&statement, command->Text, line, script->ScriptPath)) {
+    if (command->FunctionId != ESFForceFeedback_Play && command->FunctionId != ESFForceFeedback_PlayPredefined) {
         return;
     }
+    statement.Command = command->FunctionId;
     for (int k = 0; k < 3; k++) {
-        const uint8_t type = command->OperandType[1 + k];
+        const uint8_t type = command->OperandType[k];
         statement.VarType[k] = type == ESVT_NONE ? -1 : (int32_t)type;
-        statement.VarIndex[k] = command->OperandIndex[1 + k];
+        statement.VarIndex[k] = command->OperandIndex[k];
     }
     ParseScriptObjectForceFeedback(ForceFeedbackView(script), statement, line);
 }

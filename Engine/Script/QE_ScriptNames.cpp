@@ -4,6 +4,7 @@
 
 #include "QE_ScriptSystem.h"
 #include "QE_ScriptKeywords.h"
+#include "QE_ForceFeedback.h"
 #include "QE_Log.h"
 
 #include <cwchar>
@@ -133,7 +134,7 @@ void CScriptSystem::ProcessScriptObjectSubFunction(ScriptCommand* command, const
 CScriptSystem::ProcessScriptObjectClassFunction
 
 The function name of an object statement whose class has a name table of its own: the
-trigger's and the camera's; the other classes' tables come with their executors (stand-in:
+trigger's, the camera's and the force feedback's; the other classes' tables come with their executors (stand-in:
 until then the id stays unknown without a line, and the parser keeps the name in the
 record's text for that executor).
 ================
@@ -143,6 +144,14 @@ void CScriptSystem::ProcessScriptObjectClassFunction(uint16_t code, ScriptComman
     switch (code) {
     case 29: ProcessScriptObjectTriggerFunction(command, name); return;
     case 36: ProcessScriptObjectCameraFunction(command, name); return;
+    case 83: {
+        // The force-feedback table names a statement's command: its number is the id.
+        ForceFeedbackStatement statement;
+        command->FunctionId = ProcessScriptObjectForceFeedbackFunction(&statement, name, (int32_t)Commands.ElementNum() - 1, ScriptPath)
+                                  ? (uint16_t)statement.Command
+                                  : 0xFFFF;
+        return;
+    }
     default: command->FunctionId = 0xFFFF; return;
     }
 }

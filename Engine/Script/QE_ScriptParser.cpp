@@ -23,7 +23,7 @@ const uint16_t UNKNOWN_FUNCTION = SCRIPT_UNKNOWN_NAME;
 const KeywordCode ObjectKeywords[] = {
     { L"sector", 92 },       { L"shipWeakpoint", 93 }, { L"debugLine", 81 },
     { L"colorInterface", 82 }, { L"posteffect", 56 }, { L"ambient", 90 },       { L"character", 84 },
-    { L"panel", 87 },        { L"drone", 95 },        { L"gasPocket", 35 },        { L"forceFeedback", 83 },
+    { L"panel", 87 },        { L"drone", 95 },        { L"gasPocket", 35 },
 };
 
 // How an object statement finds or makes its object: the access words (object-access
@@ -119,6 +119,7 @@ const ObjectGrammar ObjectGrammars[] = {
     { L"player", 45, {}, 0, false, OF_NONE, 0, nullptr, false, nullptr, nullptr },
     { L"screen", 57, {}, 0, true, OF_NONE, 0, nullptr, false, nullptr, nullptr },
     { L"scriptobject", 67, {}, 0, false, OF_NONE, 0, nullptr, false, nullptr, nullptr },
+    { L"forceFeedback", 83, {}, 0, false, OF_NONE, 0, nullptr, false, nullptr, nullptr },
 };
 
 // Quests, objectives and captain's logs: operands run from the next free slot (1 after a

@@ -79,6 +79,8 @@ TEST_F(ScriptObjectStatement, AccessWordKeyAndFunctionFillTheRecord)
         { "screen: shared", "screen Shake 7 ;", 57, 0, nullptr, 231, 0, 1 },
         { "lower-case access word: the next token is the function", "props getbykeyname Open 7 ;", 70, 0, nullptr, Unknown, 1, 2 },
         { "planet with an unknown function: from slot 1", "planet GetParent Spin 7 ;", 22, 175, nullptr, Unknown, 1, 2 },
+        { "forceFeedback: its own table, from slot 0", "forceFeedback Play 7 ;", 83, 0, nullptr, 0, 0, 1 },
+        { "forceFeedback, a name its table lacks", "forceFeedback Rumble 7 ;", 83, 0, nullptr, Unknown, 0, 1 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
@@ -101,6 +103,8 @@ TEST_F(ScriptObjectStatement, AccessWordKeyAndFunctionFillTheRecord)
     }
     const std::vector<std::string> log = ReadLogLines();
     EXPECT_GE(FindLine(log, "Error! ScriptError: props wrong Object <getbykeyname> in line 0!"), 0);
+    EXPECT_GE(FindLine(log, "Error! ScriptError: wrong ProcessScriptObjectForceFeedbackFunction <Rumble> in line 0 in script <Object.sal>!"), 0)
+        << "the force feedback's unknown name is reported when the script is read";
     EXPECT_LT(FindLine(log, "ship wrong Object"), 0);
 }
 
@@ -154,6 +158,33 @@ TEST_F(ScriptObjectStatement, MeshParticleAndEventForms)
         } else {
             EXPECT_LT(FindLine(log, "Error"), 0);
         }
+    }
+}
+
+// A reported line is the statement's record number: comments, blank lines and a lone ";"
+// make no record, whatever text lines they take.
+TEST_F(ScriptObjectStatement, ParseErrorsNameTheStatementsRecord)
+{
+    struct Case {
+        const char* What;
+        const char* Text;
+        const char* Line;
+    };
+    const Case cases[] = {
+        { "after a comment and blank lines", "/* a note\n   over two lines */\n\n\nint a = 1 ;\nprops getbykeyname Open 7 ;\n",
+          "Error! ScriptError: props wrong Object <getbykeyname> in line 1!" },
+        { "a lone semicolon after a statement", "int a = 1 ;\n;\nint b = 2 ;\n",
+          "Error! ScriptError <Object.sal> only ; in line 0! (or previous line should not end in semicolon ; )" },
+        { "a lone semicolon first", ";\nint a = 1 ;\n",
+          "Error! ScriptError <Object.sal> only ; in line -1! (or previous line should not end in semicolon ; )" },
+        { "a comment between two statements", "int a = 1 ;\n/* between */\nint b = 2 ;\nship CallEvent ;\n",
+          "Error! ScriptError <Object.sal> ship wrong Object <CallEvent> in line 2!" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        DeleteFileW(L"TessaryLog.txt");
+        auto s = Parse(c.Text);
+        EXPECT_GE(FindLine(ReadLogLines(), c.Line), 0) << c.Line;
     }
 }
 
