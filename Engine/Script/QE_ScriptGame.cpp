@@ -241,14 +241,12 @@ private:
 }   // namespace
 
 // "forceFeedback" Function operands ";": the command the parser named (an unknown name was
-// reported there and runs as nothing), operands from slot 0.
+// reported there, and the run reports it again as no command), operands from slot 0.
 void ParseScriptObjectForceFeedback(CScriptSystem* script, ScriptCommand* command, int32_t line)
 {
     ForceFeedbackStatement statement;
-    if (command->FunctionId != ESFForceFeedback_Play && command->FunctionId != ESFForceFeedback_PlayPredefined) {
-        return;
-    }
-    statement.Command = command->FunctionId;
+    const bool known = command->FunctionId == ESFForceFeedback_Play || command->FunctionId == ESFForceFeedback_PlayPredefined;
+    statement.Command = known ? (int32_t)command->FunctionId : ESFForceFeedback_None;
     for (int k = 0; k < 3; k++) {
         const uint8_t type = command->OperandType[k];
         statement.VarType[k] = type == ESVT_NONE ? -1 : (int32_t)type;

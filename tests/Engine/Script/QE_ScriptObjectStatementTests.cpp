@@ -188,6 +188,36 @@ TEST_F(ScriptObjectStatement, ParseErrorsNameTheStatementsRecord)
     }
 }
 
+// A force feedback statement runs with the command and operands the parser put: slot 0 is
+// its first operand (a float there is the wrong type for a motor), and an unknown command
+// is reported when it runs too.
+TEST_F(ScriptObjectStatement, AForceFeedbackStatementRunsFromSlotZero)
+{
+    struct Case {
+        const char* What;
+        const char* Text;
+        const char* Line;
+    };
+    const Case cases[] = {
+        { "a float for the first motor", "float f = 1.5 ;\nforceFeedback Play f 2 0.5 ;\n",
+          "Error! ScriptError: ParseScriptObjectForceFeedback ESFForceFeedback_Play var0 is wrong type (1) (Object.sal)" },
+        { "an int for the duration", "int d = 3 ;\nforceFeedback Play 1 2 d ;\n",
+          "Error! ScriptError: ParseScriptObjectForceFeedback ESFForceFeedback_Play var2 is wrong type (1) (Object.sal)" },
+        { "an unknown command", "int a = 1 ;\nforceFeedback Rumble 1 2 0.5 ;\n",
+          "Error! ScriptError: ParseScriptObjectForceFeedback wrong function (1) (Object.sal)" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        DeleteFileW(L"TessaryLog.txt");
+        ASSERT_TRUE(WriteFileBytes(L"Object.sal", c.Text));
+        const int32_t id = LoadScriptSystemFromFile(L"Object.sal");
+        ASSERT_GE(id, 0);
+        RunScriptSystem(GetScriptPool()[(uint32_t)id], 0, false);
+        EXPECT_GE(FindLine(ReadLogLines(), c.Line), 0) << c.Line;
+        StopAndReleaseAllScript();
+    }
+}
+
 // The shared table: exact names, filed by initial; the others unknown with a line. The
 // sub-function names likewise, an unknown one leaving the field as it was.
 TEST_F(ScriptObjectStatement, SharedAndSubFunctionNames)
