@@ -6,6 +6,7 @@
 #include "Morvane_NatureRecords.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_TradingList.h"
+#include "ScriptTestRun.h"
 #include "TestFiles.h"
 
 #include <string>
@@ -52,21 +53,9 @@ protected:
         delete Buildings;
         TradingList.Entries.DeleteAllPointers();
     }
-    CScriptSystem* Run(const std::string& text, void* parent = nullptr)
-    {
-        EXPECT_TRUE(WriteFileBytes(L"Building.sal", text));
-        const int32_t id = LoadScriptSystemFromFile(L"Building.sal");
-        EXPECT_GE(id, 0);
-        if (id < 0) {
-            return nullptr;
-        }
-        CScriptSystem* s = GetScriptPool()[(uint32_t)id];
-        s->SetScriptParent(parent);
-        RunScriptSystem(s, 0, false);
-        return s;
-    }
-    static bool Logged(const std::string& line) { return FindLine(ReadLogLines(), line) >= 0; }
-    static bool Mentions(const std::string& part) { return ReadLogText().find(part) != std::string::npos; }
+    CScriptSystem* Run(const std::string& text, void* parent = nullptr) { return RunScriptText(L"Building.sal", text, parent); }
+    static bool Logged(const std::string& line) { return LogHasLine(line); }
+    static bool Mentions(const std::string& part) { return LogMentions(part); }
     std::vector<uint8_t> Shown() const
     {
         return { Hall->CutScenes[0]->SceneVisible, Hall->CutScenes[2]->SceneVisible };

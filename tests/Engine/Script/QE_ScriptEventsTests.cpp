@@ -6,6 +6,7 @@
 #include "QE_EngineGlobal.h"
 #include "QE_String.h"
 #include "Morvane_EventsManager.h"
+#include "ScriptTestRun.h"
 #include "TestFiles.h"
 
 #include <string>
@@ -44,26 +45,10 @@ protected:
         delete Manager;
         GetEventPanelData() = EventPanelData();
     }
-    CScriptSystem* Run(const std::string& text)
-    {
-        EXPECT_TRUE(WriteFileBytes(L"Events.sal", text));
-        const int32_t id = LoadScriptSystemFromFile(L"Events.sal");
-        EXPECT_GE(id, 0);
-        if (id < 0) {
-            return nullptr;
-        }
-        CScriptSystem* s = GetScriptPool()[(uint32_t)id];
-        RunScriptSystem(s, 0, false);
-        return s;
-    }
-    static int32_t Int(CScriptSystem* s, const wchar_t* name)
-    {
-        const int32_t i = s->IntStack.FindUsed(name);
-        EXPECT_GE(i, 0) << "no int variable";
-        return i >= 0 ? s->IntStack.Entries[i].Value : -999999;
-    }
-    static bool Logged(const std::string& line) { return FindLine(ReadLogLines(), line) >= 0; }
-    static bool Mentions(const std::string& part) { return ReadLogText().find(part) != std::string::npos; }
+    CScriptSystem* Run(const std::string& text) { return RunScriptText(L"Events.sal", text); }
+    static int32_t Int(CScriptSystem* s, const wchar_t* name) { return ScriptIntOf(s, name); }
+    static bool Logged(const std::string& line) { return LogHasLine(line); }
+    static bool Mentions(const std::string& part) { return LogMentions(part); }
 
     ScriptGameHooks    Saved;
     GameEventsManager* Manager = nullptr;

@@ -8,6 +8,7 @@
 #include "Morvane_LevelObjects.h"
 #include "Morvane_Path.h"
 #include "Morvane_World.h"
+#include "ScriptTestRun.h"
 #include "TestFiles.h"
 
 #include <memory>
@@ -51,38 +52,12 @@ protected:
         level->Position = at;
         return level;
     }
-    CScriptSystem* Run(const std::string& text, void* parent = nullptr)
-    {
-        EXPECT_TRUE(WriteFileBytes(L"Level.sal", text));
-        const int32_t id = LoadScriptSystemFromFile(L"Level.sal");
-        EXPECT_GE(id, 0);
-        if (id < 0) {
-            return nullptr;
-        }
-        CScriptSystem* s = GetScriptPool()[(uint32_t)id];
-        s->SetScriptParent(parent);
-        RunScriptSystem(s, 0, false);
-        return s;
-    }
-    static int32_t Int(CScriptSystem* s, const wchar_t* name)
-    {
-        const int32_t i = s->IntStack.FindUsed(name);
-        EXPECT_GE(i, 0) << "no int variable";
-        return i >= 0 ? s->IntStack.Entries[i].Value : -999999;
-    }
-    static qeFloat3 Float3(CScriptSystem* s, const wchar_t* name)
-    {
-        const int32_t i = s->Float3Stack.FindUsed(name);
-        EXPECT_GE(i, 0) << "no float3 variable";
-        return i >= 0 ? s->Float3Stack.Entries[i].Value : qeFloat3(-1.0f, -1.0f, -1.0f);
-    }
-    static std::wstring Str(CScriptSystem* s, const wchar_t* name)
-    {
-        const wChar* v = s->StringStack.FindStringValue(name);
-        return v ? v : L"<none>";
-    }
-    static bool Logged(const std::string& line) { return FindLine(ReadLogLines(), line) >= 0; }
-    static bool Mentions(const std::string& part) { return ReadLogText().find(part) != std::string::npos; }
+    CScriptSystem* Run(const std::string& text, void* parent = nullptr) { return RunScriptText(L"Level.sal", text, parent); }
+    static int32_t Int(CScriptSystem* s, const wchar_t* name) { return ScriptIntOf(s, name); }
+    static qeFloat3 Float3(CScriptSystem* s, const wchar_t* name) { return ScriptFloat3Of(s, name); }
+    static std::wstring Str(CScriptSystem* s, const wchar_t* name) { return ScriptStrOf(s, name); }
+    static bool Logged(const std::string& line) { return LogHasLine(line); }
+    static bool Mentions(const std::string& part) { return LogMentions(part); }
 
     void*           Previous = nullptr;
     CMorvane_World* World = nullptr;

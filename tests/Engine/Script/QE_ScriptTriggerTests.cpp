@@ -6,6 +6,7 @@
 #include "QE_String.h"
 #include "Morvane_LevelObjects.h"
 #include "Morvane_World.h"
+#include "ScriptTestRun.h"
 #include "TestFiles.h"
 
 #include <functional>
@@ -55,37 +56,12 @@ protected:
         level->AddTrigger(t);
         return t;
     }
-    CScriptSystem* Run(const std::string& text)
-    {
-        EXPECT_TRUE(WriteFileBytes(L"Trigger.sal", text));
-        const int32_t id = LoadScriptSystemFromFile(L"Trigger.sal");
-        EXPECT_GE(id, 0);
-        if (id < 0) {
-            return nullptr;
-        }
-        CScriptSystem* s = GetScriptPool()[(uint32_t)id];
-        RunScriptSystem(s, 0, false);
-        return s;
-    }
-    static int32_t Int(CScriptSystem* s, const wchar_t* name)
-    {
-        const int32_t i = s->IntStack.FindUsed(name);
-        EXPECT_GE(i, 0) << "no int variable";
-        return i >= 0 ? s->IntStack.Entries[i].Value : -999999;
-    }
-    static float Float(CScriptSystem* s, const wchar_t* name)
-    {
-        const int32_t i = s->FloatStack.FindUsed(name);
-        EXPECT_GE(i, 0) << "no float variable";
-        return i >= 0 ? s->FloatStack.Entries[i].Value : -999999.0f;
-    }
-    static std::wstring Str(CScriptSystem* s, const wchar_t* name)
-    {
-        const wChar* v = s->StringStack.FindStringValue(name);
-        return v ? v : L"<none>";
-    }
-    static bool Logged(const std::string& line) { return FindLine(ReadLogLines(), line) >= 0; }
-    static bool Mentions(const std::string& part) { return ReadLogText().find(part) != std::string::npos; }
+    CScriptSystem* Run(const std::string& text) { return RunScriptText(L"Trigger.sal", text); }
+    static int32_t Int(CScriptSystem* s, const wchar_t* name) { return ScriptIntOf(s, name); }
+    static float Float(CScriptSystem* s, const wchar_t* name) { return ScriptFloatOf(s, name); }
+    static std::wstring Str(CScriptSystem* s, const wchar_t* name) { return ScriptStrOf(s, name); }
+    static bool Logged(const std::string& line) { return LogHasLine(line); }
+    static bool Mentions(const std::string& part) { return LogMentions(part); }
 
     void*           Previous = nullptr;
     CMorvane_World* World = nullptr;
