@@ -35,6 +35,7 @@
 #include "QE_ScriptSystem.h"
 #include "Dunmarrow3Threads.h"
 #include "QDL2_PendingServices.h"
+#include "QDL2_CarriageServices.h"
 #include "QE_FlareStack.h"
 #include "Morvane_OrvaneHuman.h"
 #include "QDL2_ScreenView.h"

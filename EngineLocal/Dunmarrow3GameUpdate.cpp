@@ -29,6 +29,8 @@
 #include "QDL2_CalendarServices.h"
 #include "QDL2_GameWorld.h"
 #include "QDL2_PendingServices.h"
+#include "QDL2_CarriageServices.h"
+#include "Morvane_Carriage.h"
 #include "Morvane_CityStock.h"
 #include "QE_ShockWave.h"
 #include "QE_Ambient.h"
@@ -411,20 +413,6 @@ static void UpdatePopulation()
     GlobalThreads.AnimalPaths.Work = 1;
 }
 
-static void UpdateCarriages()
-{
-    CContainer<CMVOrvaneCarriage>* carriages = GetCityCarriages();
-    for (uint32_t i = 0; i < carriages->ElementNum(); i++) {
-        CMVOrvaneCarriage* carriage = (*carriages)[i];
-        if (!carriage->ParentFarmOrOrchard) {
-            LogMessage(L"Error! UpdateCarriage ParentFarmOrOrchard == NULL: %d (Max:%d) ID:%d", (int)i,
-                       (int)carriages->ElementNum(), carriage->ActorId);
-            continue;
-        }
-        UpdateCarriage(carriage);
-    }
-}
-
 static void UpdateNatureAndAnimals()
 {
     UpdateTrees(&CityTrees);
@@ -434,7 +422,7 @@ static void UpdateNatureAndAnimals()
         UpdateWildAnimal(GameGlobal.WildAnimals[i]);
     }
     UpdateGameDomesticAnimals();
-    UpdateCarriages();
+    UpdateCarriage(&GameGlobal.Carriages);
     UpdateStone(&CityStones);
     UpdateForestPlants(&CityForestPlants);
     UpdateCityBridges(&GameGlobal.Bridges);

@@ -183,12 +183,7 @@ static int32_t AssemblyPass(ThreadControlBlock* block, void*)
 {
     StartProfileTimer(PROFILE_ASSEMBLY_FIELDS);
     UpdateGameOrchardAssemblies();
-    for (uint32_t i = 0; i < GameGlobal.FarmFields.ElementNum(); i++) {
-        CMVOrvaneFarm* field = GameGlobal.FarmFields[i];
-        if (!field->RemovalFlag) {
-            field->UpdateFarmAssembly();
-        }
-    }
+    UpdateAllCityFarmAssemblies(&GameGlobal.FarmFields);
     StopProfileTimer(PROFILE_ASSEMBLY_FIELDS);
     StartProfileTimer(PROFILE_ASSEMBLY_BUILDINGS);
     for (uint32_t i = 0; i < GameGlobal.AssemblyRefreshBuildings.ElementNum(); i++) {

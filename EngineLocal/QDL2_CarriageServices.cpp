@@ -114,8 +114,6 @@ void InstallCarriageServices()
 
 CContainer<CMVOrvaneCarriage>* GetCityCarriages() { return &GameGlobal.Carriages.Carriages; }
 
-void UpdateCarriage(CMVOrvaneCarriage* carriage) { UpdateCityCarriage(carriage); }
-
 void CleanCarriageAfterLoadFarm() { CleanCarriageAfterLoadFarm(&GameGlobal.Carriages); }
 
 void LoadCarriageModel()

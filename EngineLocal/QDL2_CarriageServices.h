@@ -2,6 +2,7 @@
 // The game's carriages: one per farm field and orchard, kept in the game globals.
 
 #include "QE_Math.h"
+#include "QE_Container.h"
 
 class QEActor;
 class QE_FileIO;
@@ -15,3 +16,10 @@ CMVOrvaneCarriage* AddGameCarriage(QEActor* field, const qeFloat3& position);
 void RemoveGameCarriage(CMVOrvaneCarriage* carriage);
 bool SaveGameCarriages(QE_FileIO* file);
 bool LoadGameCarriages(QE_FileIO* file);
+// The carriages of the city's farms and orchards.
+CContainer<CMVOrvaneCarriage>* GetCityCarriages();
+// The load's last farm step: carriages whose field did not come back are dropped.
+void CleanCarriageAfterLoadFarm();
+void LoadCarriageModel();                      // core initialisation, once per run
+void ReleaseCarriages();                       // the game's release: every carriage and its path requests
+void ReleaseCarriageAssembly();                // the carriages' shared model

@@ -93,10 +93,8 @@ bool IsSpeedBonusBuilding(const CMVOrvaneProductionBuilding* building);
 // One more year of 12 empty monthly entries in the statistics histories: of every city
 // resource, and the seven histories of the player's city.
 // Takes an amount of a resource from the city stock, never below 0.
-// Per-frame updates of nature, animals, carriages, bridges, ships and the research.
+// Per-frame updates of nature, animals, bridges, ships and the research.
 void UpdateFreeWildAnimals();
-CContainer<CMVOrvaneCarriage>* GetCityCarriages();   // the carriages of the city's farms and orchards
-void UpdateCarriage(CMVOrvaneCarriage* carriage);
 void UpdateShip(CMVOrvaneShip* ship);
 void UpdateTornado(QDL2_GameGlobalClass* game);
 void UpdateAnimalCutscenes();                 // the scenery animals (QDL2_CutsceneServices.cpp)
@@ -136,7 +134,6 @@ void CreateLevelPlacedBuildings();
 // then nothing is highlighted.
 QE_Assembly* GetBuildingHighlightModel();
 // Post-load steps of owners to come.
-void CleanCarriageAfterLoadFarm();
 void InitCityPlazas();
 void ShowFrontEndMessage(const wChar* text);   // a message box of the front end
 class CMVOrvaneProductionBuilding;
@@ -360,7 +357,6 @@ class CMVOrvaneShip;
 class CMVOrvaneBridge;
 
 // Core initialisation, once per run.
-void LoadCarriageModel();
 
 void PlaceMinimapSprite();                     // the map's picture in the minimap panel
 
@@ -373,14 +369,12 @@ void ReleaseTornado();
 void ReleaseCityPlazas();                      // the game's release (Dunmarrow3GameRelease)
 void ReleasePlayerCityRecords(CMVPlayer* player);   // the road segments; the rest with the city
 void ReleaseWildAnimalHerds();
-void ReleaseCarriages();
 void ReleaseTimedBonuses();                    // under the list's own lock
 void ReleaseAnimalCutScenes();                // every scenery animal, at a game's release
 void InstallCutsceneServices();                // what the animals and building cutscenes read of the game
 void ReleaseShipRecords();                     // the ships' records beside the ship objects
 // The model lists that the world's objects fill during a game: each releases and deletes
 // its assemblies, then the list itself goes. None of them is filled yet.
-void ReleaseCarriageAssembly();                // the carriages' shared model
 void ReleaseGameAssemblyAndList();             // one model and one more list, after the villagers
 // The engine's release at the end of the program, for parts whose modules come later.
 // Stand-in for the player tools' list of selection changes: a record (flag, object kind)

@@ -16,6 +16,7 @@
 #include "QDL2_CalendarServices.h"
 #include "QDL2_GameWorld.h"
 #include "QDL2_PendingServices.h"
+#include "QDL2_CarriageServices.h"
 #include "QDL2_NatureServices.h"
 #include "Morvane_Trees.h"
 #include "QE_Assembly.h"

@@ -537,7 +537,7 @@ void ResetFarmsAfterLoad(CContainer<CMVOrvaneFarm>* farms, int32_t version)
         if (version > 106) {
             for (int32_t k = 0; k < f->HarvestIndex; k++) {
                 if (k >= (int32_t)f->Crops.ElementNum()) {
-                    LogMessage(L"Warning! [Farm::ResetAfterLoad] Wanted crop %d not found.", f->HarvestIndex);
+                    LogMessage(L"Warning! [Farm::ResetAfterLoad] Wanted crop %d not found.", k);
                     break;
                 }
                 ReleaseCropAssemblies(f->Crops[(uint32_t)k]);

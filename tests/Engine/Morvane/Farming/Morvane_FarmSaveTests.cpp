@@ -347,6 +347,20 @@ TEST_F(FarmSave, IdsThatNameNothingAreSkipped)
     f->BuildCosts[0]->Carrier = nullptr;
 }
 
+TEST_F(FarmSave, AHarvestPastTheCropsWarnsWithTheFirstMissingCrop)
+{
+    CMVOrvaneFarm* f = Harvesting();
+    f->HarvestIndex = 8;                       // six crops: the seventh and eighth are missing
+    ASSERT_TRUE(Read(Write(&List), 149));
+    LogCapture log;
+    ResetFarmsAfterLoad(&Loaded, 149);
+    EXPECT_TRUE(log.Contains("Warning! [Farm::ResetAfterLoad] Wanted crop 6 not found."));
+    EXPECT_FALSE(log.Contains("Wanted crop 8"));
+    for (uint32_t i = 0; i < Loaded[0]->Crops.ElementNum(); i++) {
+        EXPECT_EQ(nullptr, Loaded[0]->Crops[i]->Assembly) << i;   // every crop there was, cut
+    }
+}
+
 TEST_F(FarmSave, OlderSavesReadTheFieldsOfTheirVersion)
 {
     Harvesting();
