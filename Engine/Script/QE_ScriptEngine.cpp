@@ -1188,7 +1188,7 @@ int32_t CScriptSystem::UpdateScriptSystemEngine(ScriptCommand* c, int32_t line, 
 ================
 CScriptSystem::UpdateScriptSystemEngine_ClassStandIn
 
-Stand-in for the class executors still to come with their classes (panels, scenery, the
+Stand-in for the class executors still to come with their classes (panels, the
 player, post effects, ambients, sectors, characters, ...): the statement is reported and
 has no effect.
 ================

@@ -86,6 +86,19 @@ void KeepScriptFile(CMVScenery* scenery, const CScriptPointer* holder, const wCh
     wmemcpy(owner->File, file, length + 1);
 }
 
+// The name of the variable (or constant) an operand slot is bound to, for messages.
+const wChar* OperandName(const CScriptSystem* s, const ScriptCommand* c, int slot)
+{
+    const int32_t index = c->OperandIndex[slot];
+    switch (c->OperandType[slot]) {
+    case ESVT_INT: { const CScriptVariable<int32_t>* v = s->IntStack.Get_variable_name(index); return v ? v->Name : L""; }
+    case ESVT_FLOAT: { const CScriptVariable<float>* v = s->FloatStack.Get_variable_name(index); return v ? v->Name : L""; }
+    case ESVT_FLOAT3: { const CScriptVariable<qeFloat3>* v = s->Float3Stack.Get_variable_name(index); return v ? v->Name : L""; }
+    case ESVT_BOOL: { const CScriptVariable<uint8_t>* v = s->BoolStack.Get_variable_name(index); return v ? v->Name : L""; }
+    default: return L"";
+    }
+}
+
 const wChar* BaseRowKey(const CMVScenery* scenery)
 {
     const wChar* key = scenery->ModelId >= 0 ? QueryFieldString(SCENERY_TABLE, scenery->ModelId, 1) : nullptr;
@@ -205,8 +218,8 @@ void ReplaceEventScript(CScriptSystem* s, ScriptCommand* c, int32_t line, CMVSce
     const wChar* event = s->ReadString(c, 1);
     if (!event) {
         if (create) {
-            LogMessage(L"Error! UpdateScriptSystemEngine_ESC_Scenery <%s> ship var1 wrong type (%d) Func:%d (%s)", c->Text, line, id,
-                       s->ScriptPath);
+            LogMessage(L"Error! UpdateScriptSystemEngine_ESC_Scenery <%s> ship var1 wrong type (%d) Func:%d (%s)", OperandName(s, c, 1), line,
+                       id, s->ScriptPath);
         } else {
             LogMessage(L"Error! UpdateScriptSystemEngine_ESC_Scenery ESF_ReleaseScript station var1 wrong type (%d) Func:%d (%s)", line,
                        id, s->ScriptPath);

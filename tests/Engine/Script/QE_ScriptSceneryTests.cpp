@@ -403,6 +403,8 @@ TEST_F(ScriptScenery, EventScriptsAreReplacedAndReleased)
     Run("scenery GetByKeyName Rock ReleaseScript OnLunch ;\nscenery GetByKeyName Rock CreateScript OnLunch Pulse.sal ;\n");
     EXPECT_TRUE(LogHasLine("Error! UpdateScriptSystemEngine_ESC_Scenery ESF_ReleaseScript wrong function <OnLunch> (Scenery.sal)"));
     EXPECT_TRUE(LogHasLine("Error! UpdateScriptSystemEngine_ESC_Scenery ESF_CreateScript (Function: OnLunch) (Scenery.sal)"));
+    Run("int ev = 3 ;\nscenery GetByKeyName Rock CreateScript ev Pulse.sal ;\n");
+    EXPECT_TRUE(LogHasLine("Error! UpdateScriptSystemEngine_ESC_Scenery <ev> ship var1 wrong type (1) Func:255 (Scenery.sal)")) << ReadLogText();
 
     // The rock's OnCreate script replaces its own holder: refused, and it runs on.
     ASSERT_TRUE(WriteFileBytes(L"Self.sal", "scenery GetByKeyName Rock CreateScript OnCreate Pulse.sal ;\nint after = 7 ;\n"));
