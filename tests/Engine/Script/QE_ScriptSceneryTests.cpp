@@ -195,6 +195,19 @@ TEST_F(ScriptScenery, AnimationGraphsArePlayedStoppedAndTimed)
     Run("scenery GetByKeyName Rock FinishAllAnimationGraphs ;\n");
     EXPECT_EQ(0, Spin->state);
     EXPECT_FLOAT_EQ(4.0f, Spin->time);
+    // A graph of no length sets the start flag when it is finished; stopping all rewinds
+    // every graph to 0.
+    ASSERT_TRUE(WriteFileBytes(L"Zero.gra", "Point:\n{\n0 0 0 0\n}\n"));
+    SPlayableGraph* zero = Rock->GraphPlayer.LoadGraphForPlaylist(L"Zero.gra", L"Float3", L"Blink");
+    ASSERT_NE(nullptr, zero);
+    EXPECT_FLOAT_EQ(0.0f, zero->duration);
+    zero->startPending = 0;
+    Run("scenery GetByKeyName Rock FinishAnimationGraph Blink ;\n");
+    EXPECT_EQ(1, zero->startPending);
+    Run("scenery GetByKeyName Rock StopAllAnimationGraphs ;\n");
+    EXPECT_FLOAT_EQ(0.0f, Spin->time);
+    EXPECT_EQ(1, Spin->startPending);
+
     // An unknown graph name changes nothing and says nothing.
     DeleteFileW(L"TessaryLog.txt");
     Run("scenery GetByKeyName Rock PlayAnimationGraph Whirl ;\n");
