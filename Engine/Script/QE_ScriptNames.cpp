@@ -134,7 +134,10 @@ void CScriptSystem::ProcessScriptObjectSubFunction(ScriptCommand* command, const
 CScriptSystem::ProcessScriptObjectClassFunction
 
 The function name of an object statement whose class has a name table of its own: the
-trigger's, the camera's and the force feedback's; the other classes' tables come with their executors (stand-in:
+trigger's, the camera's, the force feedback's, the scenery's, the nebula's, the
+asteroid field's, the radiation area's, the
+ship's, the structure's, the quest's, the captain's log's, the junkyard's, the script
+object's and those of the classes without effect; the other classes' tables come with their executors (stand-in:
 until then the id stays unknown without a line, and the parser keeps the name in the
 record's text for that executor).
 ================
@@ -144,6 +147,17 @@ void CScriptSystem::ProcessScriptObjectClassFunction(uint16_t code, ScriptComman
     switch (code) {
     case 29: ProcessScriptObjectTriggerFunction(command, name); return;
     case 36: ProcessScriptObjectCameraFunction(command, name); return;
+    case 31: ProcessScriptObjectSceneryFunction(command, name); return;
+    case 24: ProcessScriptObjectAsteroidsFunction(command, name); return;
+    case 25: ProcessScriptObjectNebulaFunction(command, name); return;
+    case 91: ProcessScriptObjectRadiationAreaFunction(command, name); return;
+    case 19: ProcessScriptObjectShipFunction(command, name); return;
+    case 21: ProcessScriptObjectStructureFunction(command, name); return;
+    case 86: ProcessScriptObjectQuestFunction(command, name); return;
+    case 47: ProcessScriptObjectCaptainLogFunction(command, name); return;
+    case 30: ProcessScriptObjectJunkyardFunction(command, name); return;
+    case 67: ProcessScriptObjectScriptObjectFunction(command, name); return;
+    case 76: case 78: case 79: case 88: case 93: case 97: ProcessScriptObjectInertClassFunction(code, command, name); return;
     case 83: {
         // The force-feedback table names a statement's command: its number is the id.
         ForceFeedbackStatement statement;

@@ -593,6 +593,15 @@ private:
         C->ValueCount = 2 + RunFrom(2);
     }
 
+    // "shipWeakpoint": a function name (its table knows none) and operands from slot 1.
+    void ParseScriptObjectShipWeakpoint()
+    {
+        C->Code = 93;
+        Read();
+        FunctionName(false);
+        C->ValueCount = 1 + RunFrom(1);
+    }
+
     void ExpectSemicolon(const wChar* message)
     {
         Read();
@@ -735,6 +744,8 @@ private:
             Minefield();
         } else if (Is(L"randomQuest")) {
             RandomQuest();
+        } else if (Is(L"shipWeakpoint")) {
+            ParseScriptObjectShipWeakpoint();
         } else if (const ObjectGrammar* grammar = FindGrammar(keyword)) {
             ObjectStatement(*grammar);
         } else if (const FreeSlotGrammar* quest = FindFreeSlotGrammar(keyword)) {
