@@ -17,7 +17,7 @@ namespace {
 
 const int PANEL_BUILD_SUBMENU = 10;
 const int PANEL_CROP_FIELD    = 19;
-const DWORD YearMs = 780000;                   // the field's year at the fourth speed, on slow frames
+const DWORD YearMs = 600000;                   // the field's year at the fourth speed, on slow frames
 
 // The field's stages ("Farm:" line) as far as the year's order needs them.
 const int STAGE_WAITING_FOR_SEEDTIME = 7;
@@ -29,15 +29,17 @@ const int STAGE_HARVESTING           = 13;
 const int STAGE_FALLOW               = 14;
 
 // The parts of the year, in their order.
-enum Phase { SETTING_UP, SOWING, GROWING, HARVEST, FALLOW, NEXT_SEEDTIME, BACKWARDS };
-const char* const PhaseNames[] = { "setting up", "sowing", "growing", "harvest", "fallow", "next seedtime", "backwards" };
+enum Phase { SETTING_UP, SOWING, GROWING, HARVEST, FALLOW, NEXT_SEEDTIME, NEXT_SOWING, BACKWARDS };
+const char* const PhaseNames[] = { "setting up", "sowing",        "growing",     "harvest",
+                                   "fallow",     "next seedtime", "next sowing", "backwards" };
 
 // The part of the year a stage belongs to; the waiting for the seedtime is the set-up's
-// before the first season and the year's end after the fallow.
+// before the first season and the year's end after the fallow, whose sowing is the next
+// year's.
 Phase PhaseOf(int stage, Phase before)
 {
     if (stage >= STAGE_WAITING_WORKERS && stage <= STAGE_PLANTING) {
-        return before > SOWING ? BACKWARDS : SOWING;
+        return before >= NEXT_SEEDTIME ? NEXT_SOWING : before > SOWING ? BACKWARDS : SOWING;
     }
     if (stage == STAGE_GROWING) {
         return before > GROWING ? BACKWARDS : GROWING;
@@ -51,7 +53,8 @@ Phase PhaseOf(int stage, Phase before)
     if (before == SETTING_UP) {
         return SETTING_UP;
     }
-    return stage == STAGE_WAITING_FOR_SEEDTIME && before >= FALLOW ? NEXT_SEEDTIME : BACKWARDS;
+    return stage == STAGE_WAITING_FOR_SEEDTIME && (before == FALLOW || before == NEXT_SEEDTIME) ? NEXT_SEEDTIME
+                                                                                                : BACKWARDS;
 }
 
 // The first "Farm:" line: stage, crop grown and wanted, workers, crops standing, the first
@@ -105,6 +108,12 @@ int MonthOf(const GameStateDump& dump)
 {
     const std::vector<std::string> c = dump.Fields("Calendar:");
     return c.size() >= 4 ? atoi(c[3].c_str()) : -1;
+}
+
+int YearOf(const GameStateDump& dump)
+{
+    const std::vector<std::string> c = dump.Fields("Calendar:");
+    return c.size() >= 4 ? atoi(c[2].c_str()) : -1;
 }
 
 // A kind's "in" of the stock's book: this month's ("StockMonth:") or the last one's.
@@ -216,11 +225,12 @@ void CheckWheatFieldThroughItsYear(PlayThrough& play)
         15000, &dump))
         << "the crop field entry did not start the field tool: " << play.LastFailure();
 
-    // A drag over open ground beside the hall, which the camera looks at: left of it, right
-    // of it, below it, until the ground takes a field.
-    const float drags[][4] = { { 0.16f, 0.60f, 0.36f, 0.80f }, { 0.64f, 0.60f, 0.84f, 0.80f },
-                               { 0.40f, 0.72f, 0.60f, 0.86f }, { 0.16f, 0.30f, 0.36f, 0.48f },
-                               { 0.64f, 0.30f, 0.84f, 0.48f } };
+    // A drag over open ground beside the hall, which the camera looks at: left of the town's
+    // square, right of the hall, above it, until the ground takes a field. A small field
+    // (some seven by six tiles): its farmer carries each harvest pile to the carriage on
+    // foot, so that a large one would take the carrying past the test's time.
+    const float drags[][4] = { { 0.12f, 0.63f, 0.20f, 0.73f }, { 0.64f, 0.62f, 0.72f, 0.72f },
+                               { 0.44f, 0.27f, 0.52f, 0.37f }, { 0.64f, 0.30f, 0.72f, 0.40f } };
     const float* laidBy = nullptr;
     std::string why;
     for (const auto& drag : drags) {
@@ -293,7 +303,8 @@ void CheckWheatFieldThroughItsYear(PlayThrough& play)
     // the month-skip key runs the month out; from the sowing on the field's own time runs.
     ASSERT_TRUE(play.PressKey("4")) << play.LastFailure();
     ScreenImage sown, ripe;
-    FieldLine atSowing, atHarvest;
+    FieldLine atSowing, atHarvest, atFallow;
+    int sowingYear = -1, nextSowingYear = -1;
     Phase phase = SETTING_UP;
     std::vector<std::string> order;
     int skips = 0, waitsSeen = 0, mostPiles = 0;
@@ -321,6 +332,15 @@ void CheckWheatFieldThroughItsYear(PlayThrough& play)
         month = m;
         lastIn = in;
 
+        if (now == SOWING && phase != SOWING) {
+            sowingYear = YearOf(dump);
+        }
+        if (now == NEXT_SOWING) {
+            nextSowingYear = YearOf(dump);
+        }
+        if (now == FALLOW && phase != FALLOW) {
+            atFallow = field;
+        }
         if (now == GROWING && phase != GROWING) {
             atSowing = field;
             ASSERT_TRUE(play.ScreenshotImage(L"FarmSown.png", &sown)) << play.LastFailure();
@@ -332,17 +352,20 @@ void CheckWheatFieldThroughItsYear(PlayThrough& play)
         if (now >= HARVEST) {
             mostPiles = std::max(mostPiles, field.Piles);
         }
-        ended = now == NEXT_SEEDTIME;
-        if (now == SETTING_UP && field.Stage == STAGE_WAITING_FOR_SEEDTIME) {
+        ended = now == NEXT_SOWING;
+        if ((now == SETTING_UP || now == NEXT_SEEDTIME) && field.Stage == STAGE_WAITING_FOR_SEEDTIME) {
             // Two looks frames apart at the same wait: the month is no seedtime.
             if (++waitsSeen >= 2) {
-                ASSERT_LT(skips, 12) << "a year of month skips brought no seedtime for wheat";
+                ASSERT_LT(skips, 24) << "two years of month skips brought no seedtime for wheat";
                 ASSERT_TRUE(play.PressKey("F8")) << play.LastFailure();
                 const int from = MonthOf(dump);
                 ASSERT_TRUE(play.WaitForState([from](const GameStateDump& d) { return MonthOf(d) != from; }, 120000, &dump))
                     << "the month-skip key did not end month " << from << ": " << play.LastFailure();
                 skips++;
                 waitsSeen = 0;
+                if (phase >= HARVEST) {            // the skip ran one month out
+                    wheatIn += BookIn(dump, "StockLastMonth:", wheatKind) - lastIn + BookIn(dump, "StockMonth:", wheatKind);
+                }
                 month = MonthOf(dump);
                 lastIn = BookIn(dump, "StockMonth:", wheatKind);
             }
@@ -359,13 +382,14 @@ void CheckWheatFieldThroughItsYear(PlayThrough& play)
            seen.c_str());
     ASSERT_TRUE(ended) << "the field's year did not come round; it stopped at " << Describe(field) << "; seen: " << seen;
     // The order itself is held by PhaseOf (never backwards); here every part of it came.
-    for (const char* part : { "sowing", "growing", "harvest", "fallow", "next seedtime" }) {
+    for (const char* part : { "sowing", "growing", "harvest", "fallow", "next seedtime", "next sowing" }) {
         EXPECT_NE(std::find(order.begin(), order.end(), part), order.end()) << "the year had no " << part << ": " << seen;
     }
+    EXPECT_GT(nextSowingYear, sowingYear) << "the next sowing came in the year of the first";
 
     // The pair: the sown field and the ripe one. Inside the field's rectangle on the screen
-    // (a box about the middle of the drag's diagonal, inside the field for any turn of the
-    // camera) the crops changed; a box of ground of the same size far from the town did not.
+    // (a box about the middle of the drag's diagonal, inside the field as the camera looks
+    // at it) the crops changed; a box of ground of the same size far from the town did not.
     ASSERT_GT(sown.Width, 0) << "no picture of the sown field";
     ASSERT_GT(ripe.Width, 0) << "no picture of the ripe field";
     EXPECT_GT(atSowing.Crops, 0) << "the field was sown without crops";
@@ -373,8 +397,8 @@ void CheckWheatFieldThroughItsYear(PlayThrough& play)
     EXPECT_GT(atHarvest.Crops * 5, atSowing.Crops * 4) << "most of the crops were cut before the ripe picture";
     const float sx = (float)sown.Width / w, sy = (float)sown.Height / h;
     const float dx = fabsf(laidBy[2] - laidBy[0]) * w, dy = fabsf(laidBy[3] - laidBy[1]) * h;
-    const Box inside = { (int)((midX - dx * 0.2f) * sx), (int)((midY - dy * 0.2f) * sy), (int)(dx * 0.4f * sx),
-                         (int)(dy * 0.4f * sy) };
+    const Box inside = { (int)((midX - dx * 0.35f) * sx), (int)((midY - dy * 0.35f) * sy), (int)(dx * 0.7f * sx),
+                         (int)(dy * 0.7f * sy) };
     const Box control = { (int)(w * 0.05f * sx), (int)(h * 0.1f * sy), inside.W, inside.H };
     const float onField = ripe.ChangedShare(sown, inside.X, inside.Y, inside.W, inside.H, 40);
     const float offField = ripe.ChangedShare(sown, control.X, control.Y, control.W, control.H, 40);
@@ -386,6 +410,7 @@ void CheckWheatFieldThroughItsYear(PlayThrough& play)
     // the stock's book.
     EXPECT_GT(mostPiles, 0) << "the harvest left no piles on the field";
     EXPECT_EQ(0, field.Piles) << "harvest piles still lie on the field";
+    EXPECT_EQ(0, atFallow.Crops) << "crops stood on the field after its harvest";
     EXPECT_GT(wheatIn, 0.0f) << "no wheat came into the stock from the harvest";
     printf("[ farm ] harvest: at most %d piles on the field, %.1f wheat into the stock\n", mostPiles, wheatIn);
 }

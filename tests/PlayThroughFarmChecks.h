@@ -9,8 +9,8 @@ class PlayThrough;
 // crops table). Then the town runs at the fourth speed, the month-skip key (F8, the
 // developer keys must be on) taking the months in which the field waits for wheat's
 // seedtime. Read at each step of the dump, the field goes from sowing (its farmer
-// cultivates and plants) through growing to the harvest and the fallow, never back, and
-// waits for the next seedtime at the end. "FarmSown.png" is taken when the crops stand
+// cultivates and plants) through growing to the harvest and the fallow, never back, then
+// waits for the next seedtime (the month-skip key again) and sows in the next year. "FarmSown.png" is taken when the crops stand
 // sown, "FarmRipe.png" when the harvest begins: inside the field's screen rectangle the
 // two differ far more than on a box of ground away from the town, and the first crop has
 // grown to a later look. The harvest lies in piles on the field, which are then carried
