@@ -400,8 +400,8 @@ void CheckWheatFieldThroughItsYear(PlayThrough& play)
     const Box inside = { (int)((midX - dx * 0.35f) * sx), (int)((midY - dy * 0.35f) * sy), (int)(dx * 0.7f * sx),
                          (int)(dy * 0.7f * sy) };
     const Box control = { (int)(w * 0.05f * sx), (int)(h * 0.1f * sy), inside.W, inside.H };
-    const float onField = ripe.ChangedShare(sown, inside.X, inside.Y, inside.W, inside.H, 40);
-    const float offField = ripe.ChangedShare(sown, control.X, control.Y, control.W, control.H, 40);
+    const float onField = ripe.ChangedShare(sown, inside.X, inside.Y, inside.W, inside.H);
+    const float offField = ripe.ChangedShare(sown, control.X, control.Y, control.W, control.H);
     printf("[ farm ] sown to ripe: %.4f of the field's box changed, %.4f of the far ground's\n", onField, offField);
     EXPECT_GT(onField, 0.05f) << "the ripe field looks as the sown one";
     EXPECT_GT(onField, 4.0f * offField) << "the whole view changed as much as the field";
