@@ -2,7 +2,8 @@
 // screen, the game read back through its log, its state dump and screenshots
 // (Support/PlayThrough.h). The first test shows the fixture on the front end; the second
 // plays the whole road from the main menu into the sample map and back; the third plays
-// a second town to its quick save and continues it in a new start of the game. Each suite
+// a second town to its quick save and continues it in a new start of the game; the fourth
+// farms a wheat field through its year in a creative town. Each suite
 // runs in a game and a Wine session of its own, beside the others.
 #include <gtest/gtest.h>
 #include "PlayThrough.h"
@@ -25,6 +26,7 @@
 #include "PlayThroughSiteWorkChecks.h"
 #include "PlayThroughJobsChecks.h"
 #include "PlayThroughPointLightChecks.h"
+#include "PlayThroughFarmChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -49,6 +51,8 @@ const int PANEL_MAP_CHOICE  = 47;
 const int PANEL_MAP_PRESETS = 44;
 const int PANEL_POPUP       = 51;
 const int PANEL_WINDOWS_BAR = 7;
+
+const int ROYAL_HALL = 9;                      // the building table's row of the royal hall
 
 // Log lines with "Error" that the data tree explains, each with what it lacks.
 const std::vector<std::string> ExplainedErrorLines = {
@@ -117,10 +121,22 @@ void ClearTownName(PlayThrough& play)
 }
 
 // Panel 49 to 44 of a new game, from a click on the main menu's new-game button to the
-// game start; the town gets the given name.
-void WalkNewGame(PlayThrough& play, const std::string& townName)
+// game start; the town gets the given name. A game mode names the radio button to pick on
+// the game-mode panel (none keeps the panel's own choice).
+void WalkNewGame(PlayThrough& play, const std::string& townName, const char* gameMode = nullptr)
 {
     ASSERT_TRUE(play.ClickControl(PANEL_MAIN_MENU, "BTN_NEWGAME")) << play.LastFailure();
+    if (gameMode) {
+        ASSERT_TRUE(play.ClickControl(PANEL_GAME_MODE, gameMode)) << play.LastFailure();
+        GameStateDump picked;
+        ASSERT_TRUE(play.WaitForState(
+            [&](const GameStateDump& d) {
+                const DumpedControl* mode = d.FindControl(PANEL_GAME_MODE, gameMode);
+                return mode && mode->State == "checked";
+            },
+            30000, &picked))
+            << "the game mode " << gameMode << " was not picked: " << play.LastFailure();
+    }
     ASSERT_TRUE(play.ClickControl(PANEL_GAME_MODE, "BTN_CONTINUE")) << play.LastFailure();
 
     ClearTownName(play);
@@ -159,7 +175,7 @@ void WalkNewGame(PlayThrough& play, const std::string& townName)
 // draws the loading screen with its progress; the load holds the main thread, so no
 // state dump comes while it runs), then frames in which the world is updated and its
 // passes drawn.
-void LoadAndPlay(PlayThrough& play, int* logFrom, const std::wstring& picture)
+void WaitForTheNewTown(PlayThrough& play, int* logFrom)
 {
     const int started = play.WaitForLogLine("LoadSaveOrNewGame() ", LoadMs, *logFrom, true);
     ASSERT_GE(started, 0) << play.LastFailure();
@@ -192,6 +208,13 @@ void LoadAndPlay(PlayThrough& play, int* logFrom, const std::wstring& picture)
     EXPECT_EQ(later.GameFlowState, EGPS_INGAME) << "the game left the map before 100 frames";
     EXPECT_GE(later.WorldFrames - first.WorldFrames, 100) << "the world's passes did not run in every frame";
     EXPECT_GE(later.Levels, 1);
+}
+
+// The new town's load and first frames, then its picture and the checks of a new town.
+void LoadAndPlay(PlayThrough& play, int* logFrom, const std::wstring& picture)
+{
+    WaitForTheNewTown(play, logFrom);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     EXPECT_TRUE(play.Screenshot(picture)) << play.LastFailure();
     CheckVillagersInNewGame(play);
     CheckNatureInGame(play);
@@ -503,4 +526,49 @@ TEST(PlayThroughSecondTown, QuickSavedAndContinuedInASecondStart)
     EnableDeveloperKeysForTheNextStart();       // the second start skips months with F8
     CheckContinueLoadsTheNewestSave(OlderSave, [&town](PlayThrough& again) { CheckSavedTownCameBack(again, town); });
     clock.Mark("the second start's Continue");
+}
+
+// A creative town farms a field through its year, in a game of its own: a first start makes
+// the player's files, which then turn the developer keys on; the second start's new game
+// is a creative one, whose automatic jobs give the field its farmer. The town hall, a wheat
+// field laid beside it, and the year from sowing to harvest (the month-skip key taking the
+// months before wheat's seedtime); then back to the main menu and quit.
+TEST(PlayThroughFarmYear, ACreativeTownFarmsAWheatFieldThroughItsYear)
+{
+    {
+        PlayThrough first;
+        ASSERT_TRUE(first.Start()) << first.LastFailure();
+        ASSERT_GE(first.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << first.LastFailure();
+        ASSERT_TRUE(first.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); },
+                                       StartUpMs))
+            << "no main menu: " << first.LastFailure();
+        QuitFromTheMainMenu(first, { "CoreGameInit<<<", "DeInitGame>>>", "DeInitGame" });
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    EnableDeveloperKeysForTheNextStart();     // the farm's start skips months with F8
+    ASSERT_FALSE(HasFatalFailure());
+
+    PlayThrough play;
+    ASSERT_TRUE(play.Start(false)) << play.LastFailure();
+    StepClock clock(play);
+    ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs))
+        << "no main menu: " << play.LastFailure();
+    clock.Mark("main menu of the second start");
+    int logFrom = 0;
+    WalkNewGame(play, "Harrowfield", "RBT_MODE_CREATIVE");
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("creative new-game panels");
+    WaitForTheNewTown(play, &logFrom);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("creative town loaded");
+    CheckTownCentrePlacement(play, ROYAL_HALL);   // a creative town's centre is the royal hall
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("town hall");
+    CheckWheatFieldThroughItsYear(play);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("the field's year");
+    QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
+                                "DeInitGame" });
+    clock.Mark("quit");
 }

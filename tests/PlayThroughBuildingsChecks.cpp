@@ -28,14 +28,14 @@ bool BuildingsLine(const GameStateDump& dump, int values[4])
 
 }   // namespace
 
-void CheckTownCentrePlacement(PlayThrough& play)
+void CheckTownCentrePlacement(PlayThrough& play, int hallKind)
 {
     ASSERT_TRUE(play.ClickControl(PANEL_POPUP, "BTN_ACCEPT")) << "no town-centre question: " << play.LastFailure();
     GameStateDump dump;
     ASSERT_TRUE(play.WaitForState(
-        [](const GameStateDump& d) {
+        [hallKind](const GameStateDump& d) {
             int b[4] = {};
-            return BuildingsLine(d, b) && b[1] == 1 && b[2] == TOWNHOUSE && b[3] == 1;
+            return BuildingsLine(d, b) && b[1] == 1 && b[2] == hallKind && b[3] == 1;
         },
         60000, &dump))
         << "the building tool did not start with the town hall: " << play.LastFailure();
@@ -70,7 +70,7 @@ void CheckTownCentrePlacement(PlayThrough& play)
     ASSERT_TRUE(placed) << "no click placed the town hall: " << play.LastFailure();
     const std::vector<std::string> hall = dump.Fields("Building:");
     ASSERT_GE(hall.size(), 7u) << "the state dump has no Building line";
-    EXPECT_EQ(TOWNHOUSE, atoi(hall[1].c_str()));
+    EXPECT_EQ(hallKind, atoi(hall[1].c_str()));
     EXPECT_EQ(BUILDING_DONE, atoi(hall[2].c_str())) << "the town centre is placed complete";
     EXPECT_EQ(3, atoi(hall[3].c_str())) << "the town centre starts at level 3";
     EXPECT_EQ(1, atoi(hall[6].c_str())) << "the town hall's model is not shown";

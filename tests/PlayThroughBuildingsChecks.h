@@ -5,8 +5,10 @@ class PlayThrough;
 
 // The town-centre question answered starts the building tool with the town hall; a click
 // on the world places it where its ghost stood: the city's first building, complete and
-// shown, after which the town's panels open and the villagers come out.
-void CheckTownCentrePlacement(PlayThrough& play);
+// shown, after which the town's panels open and the villagers come out. The hall is the
+// town house (row 5 of the building table) unless another kind is named: a creative town
+// starts with the royal hall (row 9).
+void CheckTownCentrePlacement(PlayThrough& play, int hallKind = 5);
 
 #include "PlayThrough.h"
 
