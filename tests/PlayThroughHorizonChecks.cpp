@@ -150,5 +150,8 @@ void CheckHorizonInGame(PlayThrough& play)
     fflush(stdout);
     EXPECT_GT(skyPixels, upperPixels * 8 / 10) << "above the horizon is not the sky: " << seen.str();
     EXPECT_LT(clearPixels, upperPixels / 50) << "nothing was drawn above the horizon: " << seen.str();
-    EXPECT_GE(pairs, 20) << "no shadow on the ground below the horizon: " << seen.str();
+    // Edges of trees and the grass's own pattern give a few such pairs in a picture without
+    // shadows (about 0.2 % of the pixels); the shadows of the trees near the camera give
+    // over 2 %.
+    EXPECT_GE(pairs, lowerPixels / 100) << "no shadow on the ground below the horizon: " << seen.str();
 }
