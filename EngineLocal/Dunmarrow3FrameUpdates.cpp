@@ -411,6 +411,10 @@ void UpdateAmbientSky(float dt)
             follower->WorldMatrix.m[3][0] = camera.Position.x;
             follower->WorldMatrix.m[3][1] = camera.Position.y;
             follower->WorldMatrix.m[3][2] = camera.Position.z;
+            // The sky's meshes are drawn by their instances' world matrices, which only the
+            // assembly's update builds: without it the sky would stay where the map's first
+            // frame put it, and out of view.
+            QE_Assembly::UpdateAssembly(follower, dt, true, nullptr);
         }
         const qeFloat3 anchor =
             camera.Position + NormalizeFloat3(camera.TargetPoint - camera.Position) * 20.0f + qeFloat3(0.0f, 6.0f, 0.0f);

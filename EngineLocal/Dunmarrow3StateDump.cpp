@@ -43,6 +43,7 @@
 #include <windows.h>
 #include <d3d11.h>
 #include <functional>
+#include <cmath>
 
 const wChar* const STATE_DUMP_REQUEST = L"StateDump.request";
 const wChar* const STATE_DUMP_FILE    = L"StateDump.txt";
@@ -535,6 +536,12 @@ static void AddCamera(std::string& out, const QE_EngineGlobalClass* engine)
     const CMorvane_Terrain* terrain = GetTerrain();
     AddLine(out, "Ground:\t%0.3f\t%0.3f", terrain ? terrain->GetTerrainHeight(camera.Position.x, camera.Position.z) : 0.0f,
             terrain ? terrain->GetTerrainHeight(targetX, targetZ) : 0.0f);
+    // Where the camera looks (a unit vector; 0 while it has no direction): the free
+    // camera's look is no ground target.
+    qeFloat3 look = camera.TargetPoint - camera.Position;
+    const float length = sqrtf(look.x * look.x + look.y * look.y + look.z * look.z);
+    look = length > 0.0001f ? look * (1.0f / length) : qeFloat3(0.0f, 0.0f, 0.0f);
+    AddLine(out, "CameraLook:\t%0.4f\t%0.4f\t%0.4f", look.x, look.y, look.z);
     // The light of the world: the shadow switch, cascades, the casters drawn into the
     // shadow map in the last frame, whether a sky is current and shown, and the sun's
     // direction (from the sun towards the ground).

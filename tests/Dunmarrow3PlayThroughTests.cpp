@@ -27,6 +27,7 @@
 #include "PlayThroughJobsChecks.h"
 #include "PlayThroughPointLightChecks.h"
 #include "PlayThroughFarmChecks.h"
+#include "PlayThroughHorizonChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -471,6 +472,9 @@ TEST(PlayThrough, ANewGameFromTheMainMenuAndQuit)
     clock.Mark("wild animals");
     CheckGameMusicAndNotices(play);             // the game's music, and a day's notice in the HUD's list
     clock.Mark("music and notices");
+    CheckHorizonInGame(play);                   // the free camera towards the horizon: sky and shadows
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("horizon");
     CheckSavingAndLoadingInPlay(play, &logFrom);
     ReturnToMainMenu(play);
     ASSERT_FALSE(HasFatalFailure());

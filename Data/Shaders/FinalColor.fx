@@ -1,6 +1,9 @@
-// Composite of the scene: glow bloom added, saturation, contrast and brightness of the
-// ambient, optional colour-correction levels. Reads the scene (0), bloom (1), noise (2)
-// and the shock waves' screen offsets (3: x+, x-, y+, y- in quarters of the screen).
+// Composite of the scene: glow bloom added, the ambient's camera dirt lit by the picture
+// behind it, saturation, contrast and brightness of the ambient, optional
+// colour-correction levels. Reads the scene (0), bloom (1), noise (2), the shock waves'
+// screen offsets (3: x+, x-, y+, y- in quarters of the screen) and the camera dirt (4;
+// the ambient-occlusion map stands there when the ambient has no dirt, and the dirt
+// strength is then 0).
 struct VS_INPUT
 {
     float3 Position : POSITION;
@@ -45,6 +48,7 @@ Texture2D g_Scene : register(t0);
 Texture2D g_Bloom : register(t1);
 Texture2D g_Noise : register(t2);
 Texture2D g_Offsets : register(t3);
+Texture2D g_Dirt4 : register(t4);
 SamplerState g_Linear : register(s0);
 
 float4 PS(PS_INPUT input) : SV_Target
@@ -52,7 +56,16 @@ float4 PS(PS_INPUT input) : SV_Target
     float4 o = g_Offsets.Sample(g_Linear, input.TexCoord);
     float2 uv = input.TexCoord + float2(o.r - o.g, o.b - o.a) * 0.25;
     float3 colour = g_Scene.Sample(g_Linear, uv).rgb;
-    colour += g_Bloom.Sample(g_Linear, input.TexCoord).rgb * 0.25;
+    float3 bloom = g_Bloom.Sample(g_Linear, input.TexCoord).rgb;
+    colour += bloom * 0.25;
+    if (g_Dirt.x > 0.0)
+    {
+        // Dirt on the lens shows where light falls on it: the brighter the picture there,
+        // the more of the dirt; its power sharpens the dirt's own pattern.
+        float3 dirt = pow(saturate(g_Dirt4.Sample(g_Linear, input.TexCoord).rgb), max(g_Dirt.y, 0.01));
+        float light = dot(colour + bloom, float3(0.299, 0.587, 0.114));
+        colour += dirt * light * g_Dirt.x;
+    }
     float luma = dot(colour, float3(0.299, 0.587, 0.114));
     colour = lerp(float3(luma, luma, luma), colour, g_Saturation.x);
     colour = (colour - 0.5) * g_Contrast.rgb + 0.5;

@@ -58,7 +58,7 @@ PS_INPUT VS(VS_INPUT input)
     return output;
 }
 
-float4 PS(PS_INPUT input) : SV_Target
+SCENE_PS_OUTPUT PS(PS_INPUT input)
 {
     float4 w0 = Blend0.Sample(LinearSample, input.MapCoord);
     float4 w1 = Blend1.Sample(LinearSample, input.MapCoord);
@@ -86,5 +86,5 @@ float4 PS(PS_INPUT input) : SV_Target
     float light = (0.4 + 0.6 * saturate(dot(normal, sun)) * shadow) * AmbientOcclusionAt(input.Position);
     float3 colour = albedo * ObjectColour.rgb * (light + TileLights(input.Position, input.WorldPosition, normal));
     colour = lerp(colour, float3(1.0, 1.0, 1.0), saturate(Highlight) * 0.25);
-    return float4(colour, 1.0);
+    return SceneOutput(float4(colour, 1.0), input.WorldPosition);
 }

@@ -63,3 +63,20 @@ cbuffer BoneMatrices : register(b6)
 {
     float4x4 Bones[32];
 };
+
+// What a lit scene draw writes: its colour, and beside it (the frame's third scene
+// target) its distance from the eye in world units, which the fog, the fog shadows and
+// the depth of field read. A draw into a single target leaves the distance unused.
+struct SCENE_PS_OUTPUT
+{
+    float4 Colour   : SV_Target0;
+    float4 Distance : SV_Target2;
+};
+
+SCENE_PS_OUTPUT SceneOutput(float4 colour, float3 worldPosition)
+{
+    SCENE_PS_OUTPUT output;
+    output.Colour = colour;
+    output.Distance = float4(length(CameraPosition - worldPosition), 0.0, 0.0, 1.0);
+    return output;
+}

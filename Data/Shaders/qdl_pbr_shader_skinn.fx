@@ -34,7 +34,7 @@ MESH_PS_INPUT VS(VS_INPUT input)
     return output;
 }
 
-float4 PS(MESH_PS_INPUT input) : SV_Target
+SCENE_PS_OUTPUT PS(MESH_PS_INPUT input)
 {
-    return ShadeMesh(input);
+    return SceneOutput(ShadeMesh(input), input.WorldPosition);
 }

@@ -907,7 +907,6 @@ void RenderPostEffects()
     float slots[64];
     const float aspect = (float)QEngine->BackBufferWidth / (float)(QEngine->BackBufferHeight ? QEngine->BackBufferHeight : 1);
     FillCompositeConstants(slots, system, aspect, device->CameraPlanes.NearPlane, device->CameraPlanes.FarPlane);
-    UploadConstants(system->MainConstants, slots);
     UnbindResources();
     BindTargets(system->Targets[8].RenderTargetView);
     int32_t sceneSource = 0;
@@ -923,10 +922,16 @@ void RenderPostEffects()
     BindResource(3, system->Targets[2].SampleCount > 1 ? nullptr : system->Targets[2].ShaderResourceView);
     ID3D11ShaderResourceView* slot4 = OcclusionView();
     const int32_t dirtRow = system->Ambient.CameraDirtTexture;
+    bool dirtBound = false;
     if (system->Ambient.CameraDirtStrength > 0.0f && dirtRow >= 0 && (uint32_t)dirtRow < system->EffectTextures.ElementNum()) {
         ID3D11ShaderResourceView** dirt = GetTextureView(*system->EffectTextures[(uint32_t)dirtRow]);
         slot4 = dirt ? *dirt : nullptr;
+        dirtBound = slot4 != nullptr;
     }
+    if (!dirtBound) {
+        slots[0x30 / 4] = 0.0f;                // the occlusion map at slot 4 is no dirt
+    }
+    UploadConstants(system->MainConstants, slots);
     BindResource(4, slot4);
     BindResource(5, DepthView());
     BindResource(6, system->Targets[12].ShaderResourceView);

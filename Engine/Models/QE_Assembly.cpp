@@ -467,6 +467,11 @@ void QE_Assembly::UpdateAssemblyElement(QE_Assembly* a, float dt)
             a->InView = 1;
             a->CentreInView = IsPointInFrustum(f, a->Position) ? 1 : 0;
         }
+    } else if (a->ForceInView) {
+        // Without a frame frustum to test (an update off the frame's own step, or before the
+        // first frame of a map) an assembly forced into view, the sky, is still in view: it
+        // would otherwise keep the out-of-view state it was loaded with and never be drawn.
+        a->InView = 1;
     }
     // 2. Flares that follow the assembly: in use, visible while it is in view and shown,
     // and placed by its matrices while in view.

@@ -460,6 +460,24 @@ TEST_F(FrameUpdatesTest, AmbientSkyFollowsTheCameraAndSharesTheBlend)
     EXPECT_EQ(ownModels.Weather->Position, qeFloat3(100.0f, 56.0f, 20.0f));
     const MeshInstance* skyMesh = GetMeshInstance((uint32_t)ownModels.SkyMesh);
     EXPECT_FLOAT_EQ(skyMesh->State.WorldPosition[1], 49.0f);
+    // What the sky is drawn by follows as well: the sky mesh's world matrix sits at the
+    // camera, and the sky, forced into view, is in view without a frame frustum.
+    const CCamera cameraThen = camera;
+    camera.Position = qeFloat3(-30.0f, 12.0f, 400.0f);
+    follower->ForceInView = 1;
+    follower->InView = 0;
+    follower->SetFlagTree(1);
+    follower->Meshes[0]->DrawDistance = 1000000.0f;   // the sky model's own draw distance
+    SetAssemblyFrameView(nullptr, 0);
+    GetMeshInstance((uint32_t)ownModels.SkyMesh)->State.InView = 0;
+    UpdateAmbientSky(0.1f);
+    EXPECT_FLOAT_EQ(skyMesh->World.m[3][0], -30.0f);
+    EXPECT_FLOAT_EQ(skyMesh->World.m[3][1], 12.0f);
+    EXPECT_FLOAT_EQ(skyMesh->World.m[3][2], 400.0f);
+    EXPECT_EQ(follower->InView, 1);
+    EXPECT_EQ(skyMesh->State.InView, 1) << "the sky's mesh is out of view: it is never drawn";
+    camera.Position = cameraThen.Position;
+    UpdateAmbientSky(0.1f);
 
     // A current sky of the sky list comes first; a sky without models is logged.
     qeSky empty;

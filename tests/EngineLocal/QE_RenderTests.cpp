@@ -1442,3 +1442,151 @@ TEST_F(SkyFrame, TheFinalImageFollowsTheAmbientsColourCorrection)
         }
     }
 }
+
+// The ambient's camera dirt reaches the final image where its texture has dirt: a texture
+// red on its left half and black on its right reddens the sky on the left in proportion
+// to its strength and leaves the right as drawn; no strength, or a row the effect list
+// does not have (the occlusion map then stands in the dirt's slot), leaves it all as drawn.
+TEST_F(SkyFrame, TheAmbientsCameraDirtLiesOverTheFinalImageWhereItsTextureIs)
+{
+    Render();
+    const int w = QEngine->BackBufferWidth, h = QEngine->BackBufferHeight;
+    const Channels drawnLeft = ChannelsOf(BackBufferTexel(w / 8, h / 6));
+    const Channels drawnRight = ChannelsOf(BackBufferTexel(w - w / 8, h / 6));
+    DdsFileDesc desc;
+    desc.Width = 8;
+    desc.Height = 8;
+    std::vector<uint32_t> texels(64, 0xFF000000u);
+    for (int y = 0; y < 8; y++) {
+        for (int x = 0; x < 4; x++) {
+            texels[(size_t)(y * 8 + x)] = 0xFF0000FFu;
+        }
+    }
+    ASSERT_TRUE(WriteDataFile(L"DirtFrame\LeftDirt.dds", MakeDdsFile(desc, texels)));
+    const int32_t texture = LoadTexture(L"DirtFrame\LeftDirt.dds", 0, 0);
+    ASSERT_GE(texture, 0);
+    ASSERT_TRUE(PumpUntil([] { return !IsAnyTexturesWaitingForReleaseOrUnloaded(); }));
+    CPostEffectSystem* post = GetPostEffectSystem();
+    const int32_t row = (int32_t)post->EffectTextures.ElementNum();
+    post->EffectTextures.AddValue(texture);
+    struct Case {
+        float   Strength;
+        int32_t Row;
+        bool    Reddened;
+    };
+    const Case cases[] = { { 0.0f, row, false }, { 0.5f, row, true }, { 0.5f, row + 5, false } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Strength << " row " << c.Row);
+        qeAmbient ambient;
+        ambient.Loaded = 1;
+        ambient.Sky = Sky;
+        ambient.CameraDirtStrength = c.Strength;
+        ambient.CameraDirtRow = c.Row;
+        QEngine->AmbientMixer.Current = &ambient;
+        Render();
+        QEngine->AmbientMixer.Current = nullptr;
+        ambient.Sky = nullptr;
+        const Channels left = ChannelsOf(BackBufferTexel(w / 8, h / 6));
+        const Channels right = ChannelsOf(BackBufferTexel(w - w / 8, h / 6));
+        if (c.Reddened) {
+            EXPECT_GT(left.R, drawnLeft.R + 30) << left.R << " from " << drawnLeft.R;
+        } else {
+            EXPECT_NEAR(left.R, drawnLeft.R, 4);
+        }
+        EXPECT_NEAR(left.B, drawnLeft.B, 8) << "the dirt is red only";
+        EXPECT_NEAR(right.R, drawnRight.R, 4) << "no dirt in the texture's right half";
+        EXPECT_NEAR(right.B, drawnRight.B, 4) << "no dirt in the texture's right half";
+    }
+    post->EffectTextures.DeletePointer((int32_t)post->EffectTextures.ElementNum() - 1);
+    ReleaseTexture(texture);
+}
+
+// Looks at the signpost's board from the distance along the same line, with the field of
+// view narrowed so that the board covers the same pixels: only its distance changes.
+void LookAtTheBoardFrom(float distance)
+{
+    CCamera& camera = QEngine->Camera;
+    QEngine->FarPlaneDistance = 2000.0f;
+    const qeFloat3 eye(0.0f, 1.0f, -distance);
+    camera.Position = eye;
+    MatrixLookAtLH(camera.ShaderView, eye, qeFloat3(0, 1, 0), qeFloat3(0, 1, 0));
+    const float fieldOfView = 2.0f * atanf(tanf(3.14159265f / 6.0f) * 3.0f / distance);
+    SetCameraProjection(&camera, fieldOfView, (float)QEngine->BackBufferWidth / QEngine->BackBufferHeight, 0.1f,
+                        2000.0f);
+    MatrixMultiply(camera.ViewProjection, camera.ShaderView, camera.Projection);
+}
+
+// The ambient's fog lies over the drawn scene by its distance from the eye, with the
+// weather files' own kind of values (a thin density over a long range): the board seen
+// from 3 units is left as drawn, from 300 units it turns towards the blue fog colour; the
+// fog's power bends the way through it (a higher power thins the fog at the same
+// distance, so the power is read from its own slot); fog that is off, or starts behind
+// the board, leaves it wood, and where nothing was drawn the picture takes no fog.
+TEST_F(FrameRender, TheAmbientsFogCoversTheSceneByDistance)
+{
+    SignpostScene scene;
+    ASSERT_TRUE(scene.Open());
+    QEngine->ApplicationKind = APPLICATION_GAME;
+    GameGlobal.GameFlowState = EGPS_INGAME;
+    QEngine->AwaitingFirstGame = 0;
+    QEngine->CursorWanted = 0;
+    const int bx = 560, by = 222;
+    struct Case {
+        const char* What;
+        float       Distance;
+        uint8_t     Enabled;
+        float       Start;
+        float       Power;
+    };
+    const Case cases[] = {
+        { "near, unfogged", 3.0f, 1, 40.0f, 1.0f },
+        { "far, fogged", 300.0f, 1, 40.0f, 1.0f },
+        { "far, a higher power", 300.0f, 1, 40.0f, 2.0f },
+        { "far, fog off", 300.0f, 0, 40.0f, 1.0f },
+        { "far, fog starting behind the board", 300.0f, 1, 400.0f, 1.0f },
+    };
+    Channels seen[5] = {};
+    Channels wood[5] = {};
+    for (size_t i = 0; i < 5; i++) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.What);
+        LookAtTheBoardFrom(c.Distance);
+        Render();
+        const uint32_t drawn = BackBufferTexel(bx, by);
+        ASSERT_TRUE(IsWood(drawn)) << std::hex << drawn;
+        wood[i] = ChannelsOf(drawn);
+        const Channels empty = ChannelsOf(BackBufferTexel(100, 600));
+        qeAmbient ambient;
+        ambient.Loaded = 1;
+        ambient.FogEnabled = c.Enabled;
+        ambient.FogDensity = 0.004f;
+        ambient.FogPower = c.Power;
+        ambient.FogColour = qeFloat4(0.0f, 0.0f, 1.0f, 1.0f);
+        ambient.FogStartDistance = c.Start;
+        ambient.FogEndDistance = 900.0f;
+        QEngine->AmbientMixer.Current = &ambient;
+        Render();
+        QEngine->AmbientMixer.Current = nullptr;
+        seen[i] = ChannelsOf(BackBufferTexel(bx, by));
+        const Channels open = ChannelsOf(BackBufferTexel(100, 600));
+        EXPECT_NEAR(open.B, empty.B, 6) << "nothing drawn there: no fog";
+        EXPECT_NEAR(open.R, empty.R, 6) << "nothing drawn there: no fog";
+    }
+    // Near: almost as drawn.
+    EXPECT_NEAR(seen[0].R, wood[0].R, 6);
+    EXPECT_NEAR(seen[0].B, wood[0].B, 6);
+    // Far: 1 - exp(-0.004 x 260), about two thirds of the way to the fog colour.
+    EXPECT_GT(seen[1].B, seen[1].R + 40) << seen[1].R << " " << seen[1].G << " " << seen[1].B;
+    EXPECT_LT(seen[1].B, 240) << "fog at full strength: " << seen[1].B;
+    EXPECT_GT(seen[1].R, wood[1].R / 5) << "the board is gone under the fog";
+    // A power of 2: (260 / 860) squared of the range, about a quarter of the way.
+    EXPECT_GT(seen[2].B, wood[2].B + 20) << seen[2].B << " from " << wood[2].B;
+    EXPECT_LT(seen[2].B, seen[1].B - 30) << seen[2].B << " against " << seen[1].B;
+    for (size_t i : { (size_t)3, (size_t)4 }) {
+        SCOPED_TRACE(cases[i].What);
+        EXPECT_NEAR(seen[i].R, wood[i].R, 6);
+        EXPECT_NEAR(seen[i].B, wood[i].B, 6);
+    }
+    QEngine->AwaitingFirstGame = 1;
+    QEngine->CursorWanted = 1;
+}
