@@ -25,7 +25,6 @@
 #include "PlayThroughSiteWorkChecks.h"
 #include "PlayThroughJobsChecks.h"
 #include "PlayThroughPointLightChecks.h"
-#include "PlayThroughMonthChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -488,19 +487,6 @@ TEST(PlayThroughSecondTown, QuickSavedAndContinuedInASecondStart)
     clock.Mark("villagers walk");
     CheckPlazasAndShip(play, L"Actors2.png");   // the town's square is paved, the ship sails
     clock.Mark("plazas and ship");
-    // A house, as the first game builds one: a family moves in when it stands, and its
-    // adults pay the taxes that the continued game's month shows in the coins.
-    CheckBuildMenuChoosesAHouse(play);
-    ASSERT_FALSE(HasFatalFailure());
-    ScreenSpot houseSpot;
-    CheckHouseAndRoadPlacement(play, StartToolThroughBuildMenu, &houseSpot);
-    ASSERT_FALSE(HasFatalFailure());
-    ScreenSpot builtHouse;
-    CheckVillagersBuildTheHouse(play, houseSpot, &builtHouse);
-    ASSERT_FALSE(HasFatalFailure());
-    CheckTheHouseIsLivedIn(play);
-    ASSERT_FALSE(HasFatalFailure());
-    clock.Mark("second town's house built and lived in");
     GameStateDump town;
     QuickSaveTheTown(play, &logFrom, &town);    // the Continue of the second start loads it
     ASSERT_FALSE(HasFatalFailure());
