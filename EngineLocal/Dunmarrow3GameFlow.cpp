@@ -109,7 +109,13 @@ int32_t ResetGameValues()
 {
     QDL2_GameGlobalClass& game = GameGlobal;
     game.ResearchRequests.DeleteAllPointers();
-    SetCitySimulationValue(11);
+    // The weather starts from its no-entry state without a switch, so that the day's entry
+    // the load runs later is a change; the world's minute clock starts again.
+    game.Player.Weather.ResetCurrentWeather();
+    game.World.MinuteAccumulator = 0.0f;
+    for (int32_t& counter : game.World.MinuteCounters) {
+        counter = 0;
+    }
     GetFoliage()->ResetFoliage();
     StopAllScripts();
 
@@ -381,6 +387,8 @@ static void CompleteResearchTree()
     EnableRequirementInList(L"REQ_TOWNHOUSE");
 }
 
+static void SetUpNewCity();
+
 // Step 5: the map and, for a saved game, the file; false when the load cannot go on.
 static bool BuildWorld(const wChar* loadName)
 {
@@ -429,12 +437,19 @@ static bool BuildWorld(const wChar* loadName)
     LogLoadTimer(L"LoadTimer_3_%0.6f");
     GetTerrain()->CreateTerrain(TERRAIN_CHUNKS, TERRAIN_CHUNKS);
     LogLoadTimer(L"LoadTimer_4_%0.6f");
-    if (saved && !LoadSavedGame(savePath)) {   // the file, then the HUD panels it carries
-        return false;
+    // The city's set-up: a saved game has only its profession counts emptied, before the
+    // file fills them (after the read it would wipe what the file brought); a new town gets
+    // its settlers and stock here, so that the game's start script and everything after
+    // this step find the town standing.
+    if (saved) {
+        CreateCityPlayer(&game.Player, 0, 0, 0);
+        if (!LoadSavedGame(savePath)) {        // the file, then the HUD panels it carries
+            return false;
+        }
+    } else {
+        SetUpNewCity();
     }
     TownLoaded = 0;                            // no town to return to until the next one stands
-    // A new town's settlers and stock are made by StartNewCity once the world stands (a
-    // saved game brings its own).
     AddLoadProgress(1500.0f);
     return true;
 }
@@ -500,12 +515,24 @@ void CreateCityPlayer(CMVPlayer* player, int32_t adults, int32_t children, int32
     memset(player->ProfessionCounts, 0, sizeof(player->ProfessionCounts));
 }
 
+// Step 5, for a new game: the settlers of the starting-population choice with their stock,
+// then the town's first month and first day, as every later one runs them (the month's
+// census files into the history year just made).
+static void SetUpNewCity()
+{
+    QDL2_GameGlobalClass& game = GameGlobal;
+    game.Player.CityStartFlags[0] = 0;         // the game camera's first look at the new town
+    const StartingPopulation start = StartingPopulationOf(game.StartSettings.StartSettlers);
+    CreateCityPlayer(&game.Player, start.Adults, start.Children, start.Infants);
+    UpdateMonthlyPopulation(&game.Player);
+    UpdateNewDay(&game.Player, 1);
+}
+
 // Step 16, for a new game: the first lines of the annual log, the navigation points of
 // the map's "NavMesh" path and the city plazas.
 static void StartNewCity()
 {
     QDL2_GameGlobalClass& game = GameGlobal;
-    game.Player.CityStartFlags[0] = 0;         // the game camera's first look at the new town
     const DayCycle& date = game.GameCalendar;
     AddAnnualLog(date.Year, date.Month, (int32_t)date.DayTime, 0, L"", date.Year + 1, 0, 0);
     AddAnnualLog(date.Year, date.Month, (int32_t)date.DayTime, 2, L"LOG_TownFounded", 0, 0, 0);
@@ -518,12 +545,6 @@ static void StartNewCity()
     }
     InitCityPlazas();
     PaveMapPlazaGround();
-    const StartingPopulation start = StartingPopulationOf(game.StartSettings.StartSettlers);
-    CreateCityPlayer(&game.Player, start.Adults, start.Children, start.Infants);
-    // The new town's first month and first day, as every later one runs them (the month's
-    // census files into the history year just made).
-    UpdateMonthlyPopulation(&game.Player);
-    UpdateNewDay(&game.Player, 1);
 }
 
 static void EnterGameValues()

@@ -3,6 +3,7 @@
 
 #include "Dunmarrow3Villagers.h"
 #include "QDL2_GameGlobal.h"
+#include "QDL2_GameWorld.h"
 #include "QDL2_PendingServices.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Dunmarrow3Stats.h"
@@ -49,6 +50,23 @@ CMVOrvaneHuman* CreateSettler(CContainer<CMVOrvaneHuman>* humans, int32_t age, f
     return v;
 }
 
+// Where the settlers stand: beside the city's first building (4 units back in x and z)
+// when the town has one, else at the town-hall spot the map names, else at a fixed spot
+// near the map's corner, so that a map without a start entry still gets its settlers
+// on the ground rather than at the origin's edge.
+qeFloat2 SettlersStartPoint()
+{
+    const CContainer<CMVOrvaneProductionBuilding>& buildings = GameGlobal.Buildings;
+    if (buildings.ElementNum() > 0) {
+        const qeFloat3& p = buildings[0]->Position;
+        return qeFloat2(p.x - 4.0f, p.z - 4.0f);
+    }
+    if (MapGaveStartPosition()) {
+        return qeFloat2(floorf(GameGlobal.StartPosition.x), floorf(GameGlobal.StartPosition.z));
+    }
+    return qeFloat2(12.0f, 0.0f);
+}
+
 } // namespace
 
 /*
@@ -69,8 +87,9 @@ void CreateStartingVillagers(const StartingPopulation& start)
         LogMessage(L"Error! CreateCityPlayer peopleNo = %d", people);
         return;
     }
-    const float x = floorf(GameGlobal.StartPosition.x);
-    const float z = floorf(GameGlobal.StartPosition.z);
+    const qeFloat2 gathering = SettlersStartPoint();
+    const float x = gathering.x;
+    const float z = gathering.y;
     const uint32_t first = humans.ElementNum();
     for (int32_t i = 0; i < start.Adults; i++) {
         CMVOrvaneHuman* adult = CreateSettler(&humans, 180 + rand() % 109, x + (float)i, z - 6.0f);

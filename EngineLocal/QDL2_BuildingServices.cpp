@@ -225,6 +225,7 @@ void InstallBuildingServices()
     tick.DrawnBuildings = &GameGlobal.AssemblyRefreshBuildings;
     tick.FrameStep = FrameStep;
     tick.GameMode = GameMode;
+    tick.Difficulty = [] { return GameGlobal.StartSettings.Difficulty; };
     tick.SnowCover = SnowCover;
     tick.TownBanner = [] { return GameGlobal.Saved.MapPreset; };
     tick.GameplayValue = GameplayValue;

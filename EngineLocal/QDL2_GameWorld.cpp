@@ -56,7 +56,17 @@ static bool DeleteFrom(CContainer<T>& list, QEActor* object)
 }
 
 static int32_t WorldGameFlowState() { return GameGlobal.GameFlowState; }
-static void WorldStartPosition(const qeFloat3& position) { GameGlobal.StartPosition = position; }
+static bool StartPositionGiven = false;       // the last map loaded named one
+static void WorldStartPosition(const qeFloat3& position)
+{
+    GameGlobal.StartPosition = position;
+    StartPositionGiven = true;
+}
+
+bool MapGaveStartPosition()
+{
+    return StartPositionGiven;
+}
 
 // The front end's choice of a saved game stands while its load runs.
 static bool TerrainLoadingSavedGame() { return GameGlobal.StartSettings.LoadFromSave; }
@@ -352,6 +362,7 @@ int LoadGameWorld(const wChar* mapKey)
         LogMessage(L"LoadGameWorld releases the %d levels left in the world", (int)GameGlobal.World.Levels.ElementNum());
         ReleaseGameWorld();
     }
+    StartPositionGiven = false;
     int row = GetFieldId(MAP_TABLE, mapKey);
     if (row < 0) {
         LogMessage(L"Error! LoadGameWorld unknown map <%s>", mapKey ? mapKey : L"");
@@ -372,6 +383,7 @@ int LoadGameWorld(const wChar* mapKey)
 
 void ReleaseGameWorld()
 {
+    StartPositionGiven = false;                // the map's start goes with its world
     GameGlobal.World.ReleaseWorld();
     GameGlobal.LoadedLevels.ClearPointers();
     TerrainNames.Clear();

@@ -27,6 +27,9 @@ void StepWorldUpkeep();
 // The map's level file from base table 47: its folder's "Map.lev". 1 when the map is unknown
 // or its level could not be read. A world still holding levels is released first.
 int  LoadGameWorld(const wChar* mapKey);
+// Whether the map last loaded named a start position (a "Building:" entry of its level
+// file); without one a new town's settlers gather at a fixed spot.
+bool MapGaveStartPosition();
 void ReleaseGameWorld();
 // A level's event script by its name without the colon ("OnStartWinter"), when the level exists.
 void RunLevelEventScript(const wChar* levelKey, const wChar* eventName);

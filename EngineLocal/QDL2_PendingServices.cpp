@@ -322,10 +322,6 @@ void SetAutomaticWorkerDistribution(bool on) { GameGlobal.Saved.AutomaticJobs = 
 
 void PlaceMinimapSprite() {}                   // no minimap panel yet
 
-// Stand-in: the value of the city simulation that the new-game reset sets to 11 has no
-// owner in the city yet.
-void SetCitySimulationValue(int32_t) {}
-
 // No such objects exist yet, so none is left to release.
 void ReleaseFreeWildAnimals() {}
 // The player's records of a game: the road segments and the monthly histories of

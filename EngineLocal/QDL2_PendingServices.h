@@ -360,9 +360,6 @@ class CMVOrvaneBridge;
 
 void PlaceMinimapSprite();                     // the map's picture in the minimap panel
 
-// The new-game reset's value of the city.
-void SetCitySimulationValue(int32_t value);    // the new-game reset's value of the city simulation (11)
-
 // Objects of a running game whose owners come later, released in the game flow's order.
 void ReleaseFreeWildAnimals();                 // both lists of the free wild animals
 void ReleaseTornado();

@@ -445,10 +445,10 @@ void UpdatePlayer(CMVPlayer* player)
         PlayerTenthDaySecondHalf(player);
     }
     StartProfileTimer(39);
-    UpdateCityBuildingsPass(&GameGlobal.Buildings, 1);
+    UpdateCityBuildings(&GameGlobal.Buildings, 1);
     StopProfileTimer(39);
     StartProfileTimer(44);
-    UpdateCityBuildingsPass(&GameGlobal.Buildings, 0);
+    UpdateCityBuildings(&GameGlobal.Buildings, 0);
     StopProfileTimer(44);
     if (date.NewWeek) {
         PlayerNewWeekSecondHalf(player);

@@ -61,6 +61,13 @@ int main(int argc, char** argv)
                               GetFieldId(STOCK_RESOURCE_TABLE, L"Pork") };
     const int32_t firewood = GetFieldId(STOCK_RESOURCE_TABLE, L"Firewood");
     const int32_t coal = GetFieldId(STOCK_RESOURCE_TABLE, L"Coal");
+    // Without the data tree's tables the town would have no food, fuel or rules to run on,
+    // and the numbers would time an empty step: refuse rather than report them.
+    if (GetBaseTableCount() == 0 || foods[0] < 0 || foods[1] < 0 || foods[2] < 0 || firewood < 0 || coal < 0) {
+        fprintf(stderr, "new-day bench: Error! the base tables (Data\\Base\\Base.mvdb) or their Bean, Wheat, Pork, "
+                        "Firewood and Coal rows are missing; run it from the programs' folder after a build\n");
+        return 1;
+    }
     for (int32_t kind : { foods[0], foods[1], foods[2], firewood, coal }) {
         player->Resources.AddResourcePlain(kind, 1000000.0f);
     }

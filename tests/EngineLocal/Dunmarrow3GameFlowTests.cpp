@@ -9,6 +9,10 @@
 #include "Dunmarrow3Main.h"
 #include "Dunmarrow3Threads.h"
 #include "Dunmarrow3Tutorial.h"
+#include "Dunmarrow3Villagers.h"
+#include "Morvane_OrvaneHuman.h"
+#include "Morvane_OrvaneProductionBuilding.h"
+#include "Morvane_CityStock.h"
 #include "QDL2_EngineInit.h"
 #include "QDL2_FloatingLabels.h"
 #include "QDL2_GameGlobal.h"
@@ -37,6 +41,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -312,6 +317,130 @@ TEST_F(GameFlowLoad, ASavedGameEndsInTheGameLikeANewGame)
     QEngine->RealFrameDelta = 0.25f;
     UpdateGameWorld();
     EXPECT_FLOAT_EQ(0.25f, GameGlobal.World.MinuteAccumulator);
+}
+
+// The new town stands when the world is built: after step 5 the settlers of the
+// starting-population choice and the start stock are there (the start script and the
+// steps after it find them), and the town's founding lines of the annual log follow at
+// the end of the load without a second set of settlers.
+TEST_F(GameFlowLoad, TheNewTownStandsOnceTheWorldIsBuilt)
+{
+    RequestNewGame(L"Thornmere");
+    GameGlobal.StartSettings.StartSettlers = 1;          // 9 adults, 5 children, 2 infants
+    GameGlobal.StartSettings.StartResources = 0;
+    const int32_t coin = GetFieldId(STOCK_RESOURCE_TABLE, L"Coin");
+    ASSERT_LE(0, coin);
+    CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
+    const uint32_t first = humans.ElementNum();   // villagers an earlier load of this program left
+    const uint32_t logBefore = GetAnnualLog()->ElementNum();
+    for (int call = 0; call < 100 && LoadStep != 6; call++) {
+        ASSERT_EQ(0, LoadNewGameFirstTime(L"FlowTown"));
+    }
+    ASSERT_EQ(6, LoadStep);
+    ASSERT_EQ(first + 16u, humans.ElementNum());
+    EXPECT_FLOAT_EQ(200.0f, GameGlobal.Player.Resources.GetResourceQuantity(coin));
+    EXPECT_EQ(logBefore, GetAnnualLog()->ElementNum()) << "the founding is written at the end of the load";
+    // The settlers gather at the town-hall spot the map names.
+    ASSERT_TRUE(MapGaveStartPosition());
+    EXPECT_FLOAT_EQ(floorf(GameGlobal.StartPosition.x) + 0.5f, humans[first]->Position.x);
+    EXPECT_FLOAT_EQ(floorf(GameGlobal.StartPosition.z) - 6.0f + 0.5f, humans[first]->Position.z);
+
+    for (int call = 0; call < 2000 && LoadStep != -1; call++) {
+        if (LoadStep == 11) {
+            UpdateMeshManager();
+            Sleep(1);
+        }
+        LoadNewGameFirstTime(L"FlowTown");
+    }
+    ASSERT_EQ(-1, LoadStep);
+    EXPECT_EQ(first + 16u, humans.ElementNum()) << "one set of settlers";
+    EXPECT_FLOAT_EQ(200.0f, GameGlobal.Player.Resources.GetResourceQuantity(coin));
+    ASSERT_EQ(logBefore + 2, GetAnnualLog()->ElementNum());
+    EXPECT_EQ(std::wstring(L"LOG_TownFounded"), (*GetAnnualLog())[logBefore + 1]->Key);
+}
+
+// A saved town keeps the profession counts its file brings: its set-up empties them before
+// the file is read, not after, and makes no settlers of its own.
+TEST_F(GameFlowLoad, ASavedTownKeepsTheProfessionCountsOfItsFile)
+{
+    RequestNewGame(L"Thornmere");
+    LoadNewGamePreUpdate();
+    ASSERT_EQ(GS_INGAME, GameGlobal.GameState);
+    const uint32_t settlers = GameGlobal.Villagers.Humans.ElementNum();
+    ASSERT_EQ(12u, settlers);
+    GameGlobal.Player.ProfessionCounts[3] = 5;
+    GameGlobal.Player.ProfessionCounts[1] = 2;
+    MakeFolders(L"Saves");
+    ASSERT_TRUE(GameGlobal.SaveGameToFile(L"Saves\\Counts.zrs"));
+    GameGlobal.Player.ProfessionCounts[3] = 0;
+
+    RequestSavedGame(L"Saves\\Counts.zrs");
+    LoadNewGamePreUpdate();
+    ASSERT_EQ(GS_INGAME, GameGlobal.GameState);
+    EXPECT_EQ(5, GameGlobal.Player.ProfessionCounts[3]);
+    EXPECT_EQ(2, GameGlobal.Player.ProfessionCounts[1]);
+    EXPECT_EQ(settlers, GameGlobal.Villagers.Humans.ElementNum()) << "the file's villagers, no new settlers";
+}
+
+// Where the settlers gather: beside the city's first building (4 back in x and z), else at
+// the town-hall spot of the map, else, on a map that names none, at the fixed spot (12, 0).
+TEST_F(GameFlowLoad, TheSettlersGatherBesideTheFirstBuildingOrTheMapsStartOrAFixedSpot)
+{
+    struct Case { const char* What; bool Map; bool Building; float X, Z; } cases[] = {
+        { "no map start, no building", false, false, 12.0f, 0.0f },
+        { "the map's start", true, false, 0.0f, 0.0f },  // read below from the map
+        { "a building at (100, 0, 60)", true, true, 96.0f, 56.0f },
+    };
+    CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
+    for (const Case& c : cases) {
+        ReleaseGameWorld();
+        float x = c.X, z = c.Z;
+        if (c.Map) {
+            ASSERT_EQ(0, LoadGameWorld(L"Thornmere")) << c.What;
+            ASSERT_TRUE(MapGaveStartPosition());
+            if (!c.Building) {
+                x = floorf(GameGlobal.StartPosition.x);
+                z = floorf(GameGlobal.StartPosition.z);
+            }
+        }
+        EXPECT_EQ(c.Map, MapGaveStartPosition()) << c.What;
+        CMVOrvaneProductionBuilding* building = nullptr;
+        if (c.Building) {
+            building = GameGlobal.Buildings.Add(new CMVOrvaneProductionBuilding);
+            building->Position = qeFloat3(100.0f, 0.0f, 60.0f);
+        }
+        humans.DeleteAllPointers();
+        CreateStartingVillagers(StartingPopulationOf(0));
+        ASSERT_EQ(12u, humans.ElementNum()) << c.What;
+        EXPECT_FLOAT_EQ(x + 0.5f, humans[0]->Position.x) << c.What << ": the first adult";
+        EXPECT_FLOAT_EQ(z - 6.0f + 0.5f, humans[0]->Position.z) << c.What;
+        EXPECT_FLOAT_EQ(x + 0.5f, humans[7]->Position.x) << c.What << ": the first child";
+        EXPECT_FLOAT_EQ(z - 7.0f + 0.5f, humans[7]->Position.z) << c.What;
+        EXPECT_FLOAT_EQ(z - 8.0f + 0.5f, humans[10]->Position.z) << c.What << ": the first infant";
+        if (building) {
+            GameGlobal.Buildings.ClearPointers();
+            delete building;
+        }
+    }
+    humans.DeleteAllPointers();
+}
+
+// The new-game reset puts the weather back to its no-entry state (11) without a switch and
+// starts the world's minute clock again.
+TEST_F(GameFlowLoad, TheResetStartsTheWeatherAndTheMinuteClockAfresh)
+{
+    GameGlobal.Player.Weather.CurrentWeather = 5;
+    GameGlobal.World.MinuteAccumulator = 42.0f;
+    for (int i = 0; i < 4; i++) {
+        GameGlobal.World.MinuteCounters[i] = 3 + i;
+    }
+    ResetGameValues();
+    EXPECT_EQ(WEATHER_DEFAULT_STATE, GameGlobal.Player.Weather.CurrentWeather);
+    EXPECT_EQ(11, GameGlobal.Player.Weather.CurrentWeather);
+    EXPECT_FLOAT_EQ(0.0f, GameGlobal.World.MinuteAccumulator);
+    for (int i = 0; i < 4; i++) {
+        EXPECT_EQ(0, GameGlobal.World.MinuteCounters[i]) << i;
+    }
 }
 
 // A new town starts with one switch per row of the requirement table, all off, the settlers

@@ -171,9 +171,12 @@ TEST_F(InstalledBuildingServices, ATradingPostBuysAtTheListPrice)
     EXPECT_NEAR(1000.0f - 80.0f, stock.GetResourceQuantity(0), 0.01f);
 }
 
-// The weekly coal of a house is its weekly firewood times the rules' coal advantage.
+// The weekly coal of a house is its weekly firewood times the rules' coal advantage (in a
+// normal game, whose consumption factor is 1).
 TEST_F(InstalledBuildingServices, AHousesCoalFollowsTheRulesCoalAdvantage)
 {
+    const int32_t difficulty = GameGlobal.StartSettings.Difficulty;
+    GameGlobal.StartSettings.Difficulty = 1;
     struct Case {
         float Advantage;
         float Coal;                            // ceil(18 x advantage)
@@ -194,6 +197,21 @@ TEST_F(InstalledBuildingServices, AHousesCoalFollowsTheRulesCoalAdvantage)
         GameGlobal.GameCalendar.NewWeek = 0;
         EXPECT_NEAR(c.Coal, GetInventoryQuantity(&h->Inventory, Coal), 0.01f) << c.Advantage;
     }
+    // An easy game heats with less: ceil(ceil(17.5 x 0.3) x 0.8) = ceil(6 x 0.8).
+    GameGlobal.StartSettings.Difficulty = 0;
+    GameGlobal.Player.Rules.CoalAdvantage = 0.8f;
+    stock.AddResourcePlain(Coal, 100.0f - stock.GetResourceQuantity(Coal));
+    CMVOrvaneProductionBuilding* easy = Make(2, nullptr, BUILDING_STATE_COMPLETE);
+    for (float need : { 1.0f, 1.5f }) {
+        CMVOrvaneHuman* v = Person();
+        v->FirewoodDaily = need;
+        easy->Inmates.Add(v);
+    }
+    GameGlobal.GameCalendar.NewWeek = 1;
+    UpdateCityProductionBuilding(easy, 1);
+    GameGlobal.GameCalendar.NewWeek = 0;
+    EXPECT_NEAR(5.0f, GetInventoryQuantity(&easy->Inventory, Coal), 0.01f) << "an easy game";
+    GameGlobal.StartSettings.Difficulty = difficulty;
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "Morvane_CityStock.h"
 #include "Morvane_GameCalendar.h"
 #include "Morvane_NatureRecords.h"
+#include "Morvane_NewDay.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_Stones.h"
 #include "Morvane_Terrain.h"
@@ -235,6 +236,21 @@ void SetupBuildingFromTemplate(CMVOrvaneProductionBuilding* b)
     RefreshCityProductionBuildingProduction(b);
 }
 
+/*
+================
+RefreshAllBuildingsFromTemplates
+
+A tool for templates changed while a town stands: every building, in list order, takes
+its slots, upkeep, products and trade capacity from its template again.
+================
+*/
+void RefreshAllBuildingsFromTemplates(CContainer<CMVOrvaneProductionBuilding>* buildings)
+{
+    for (uint32_t i = 0; buildings && i < buildings->ElementNum(); i++) {
+        SetupBuildingFromTemplate((*buildings)[i]);
+    }
+}
+
 // The tick ---------------------------------------------------------------------------------------------
 
 namespace {
@@ -410,14 +426,14 @@ void UpdateCityProductionBuilding(CMVOrvaneProductionBuilding* b, int32_t pass)
 
 /*
 ================
-UpdateCityBuildingsPass
+UpdateCityBuildings
 
 Fair to every building over time: the buildings flagged to go first, then the rest from a
 random start in a random direction, wrapping round. The list's length is read at each
 step, so a building added during the pass is reached when the forward walk gets there.
 ================
 */
-void UpdateCityBuildingsPass(CContainer<CMVOrvaneProductionBuilding>* buildings, int32_t pass)
+void UpdateCityBuildings(CContainer<CMVOrvaneProductionBuilding>* buildings, int32_t pass)
 {
     const uint32_t n = buildings ? buildings->ElementNum() : 0;
     for (uint32_t i = 0; i < n && i < buildings->ElementNum(); i++) {
@@ -1476,8 +1492,9 @@ void HouseFuel(CMVOrvaneProductionBuilding* h)
     static const int32_t coal = ResourceRow(L"Coal");
     static const int32_t firewood = ResourceRow(L"Firewood");
     float daily = 0.0f;
-    // Stand-in: the firewood factor of the game settings is 1 until the new-game settings choose it.
-    const float settingsFactor = 1.0f;
+    // The game's consumption factor by its difficulty (the table the day's rations use), on
+    // top of the need each inmate's day already carries: an easy game heats with less.
+    const float settingsFactor = S().Difficulty ? NewDayConsumptionFactor(S().Difficulty()) : 1.0f;
     for (uint32_t i = 0; i < h->Inmates.ElementNum(); i++) {
         if (IsAlive(h->Inmates[i])) {
             daily += h->Inmates[i]->FirewoodDaily * settingsFactor * (h->InsulationUpkeepBonusFactor + 1.0f);

@@ -22,6 +22,7 @@ struct BuildingTickServices {
     CContainer<CMVOrvaneProductionBuilding>* DrawnBuildings = nullptr;   // handed to the assembly thread
     float   (*FrameStep)() = nullptr;                   // game-time seconds of this update
     int32_t (*GameMode)() = nullptr;                    // 0 campaign, 1 sandbox, 2 creative
+    int32_t (*Difficulty)() = nullptr;                  // the game's difficulty, 0 easy to 3 extreme
     float   (*GlobalBonus)(const wChar* name) = nullptr;   // a global bonus, 0 when absent
     float   (*SnowCover)() = nullptr;                   // 0 .. 1
     int32_t (*TownBanner)() = nullptr;                  // the town's row of the banner table (72); none: -1
@@ -60,7 +61,7 @@ void UpdateCityProductionBuilding(CMVOrvaneProductionBuilding* building, int32_t
 
 // One pass over the city's buildings: the prioritised ones first in list order, then the
 // others in a rotation from a random index, forwards or backwards.
-void UpdateCityBuildingsPass(CContainer<CMVOrvaneProductionBuilding>* buildings, int32_t pass);
+void UpdateCityBuildings(CContainer<CMVOrvaneProductionBuilding>* buildings, int32_t pass);
 
 // The construction step of a building that is not complete.
 void UpdateCityProductionBuildingPredBuilding(CMVOrvaneProductionBuilding* building);
@@ -92,6 +93,9 @@ void UpdateCutsceneChristmasHats(CMVOrvaneProductionBuilding* building, float sn
 // The values a building takes from its template and its bonuses: worker slots, the
 // upkeep and product records of the current line, trade capacity; then the supply requests.
 void SetupBuildingFromTemplate(CMVOrvaneProductionBuilding* building);
+// Every building of the list, in list order, takes its template's values again (a tool for
+// templates changed while a town stands; the game itself never calls it).
+void RefreshAllBuildingsFromTemplates(CContainer<CMVOrvaneProductionBuilding>* buildings);
 // The cargo a trading building carries and its ship's travel days, from its template and bonuses.
 void RecalculateTradeCapacity(CMVOrvaneProductionBuilding* building);
 

@@ -27,6 +27,7 @@
 #include "EngineRootEnvironment.h"
 #include "LogCapture.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -507,12 +508,92 @@ TEST_F(BuildingTick, EachPassRunsOnlyItsOwnBuildings)
     CMVOrvaneProductionBuilding* workshop = Make(WORKSHOP, nullptr);
     W.Step = 2.0f;
     const float houseStart = house->LifeTime, workshopStart = workshop->LifeTime;
-    UpdateCityBuildingsPass(&Buildings, 0);
+    UpdateCityBuildings(&Buildings, 0);
     EXPECT_FLOAT_EQ(houseStart, house->LifeTime);
     EXPECT_FLOAT_EQ(workshopStart + 2.0f, workshop->LifeTime);
-    UpdateCityBuildingsPass(&Buildings, 1);
+    UpdateCityBuildings(&Buildings, 1);
     EXPECT_FLOAT_EQ(houseStart + 2.0f, house->LifeTime);
     EXPECT_FLOAT_EQ(workshopStart + 2.0f, workshop->LifeTime);
+}
+
+// The pass's order: the flagged buildings first in list order, then the others from a
+// drawn start, forwards (r = 0) or backwards (r = 1), wrapping round. The visit order is
+// read from the frame step each update asks for, which counts up.
+TEST_F(BuildingTick, ThePassUpdatesTheFlaggedBuildingsFirstThenARotationFromADrawnStart)
+{
+    static float Calls;
+    struct Case { int32_t Count; int32_t Flagged; int32_t R; int32_t Start; std::vector<int32_t> Order; } cases[] = {
+        { 5, 2, 0, 3, { 2, 3, 4, 0, 1 } },
+        { 5, 2, 1, 3, { 2, 3, 1, 0, 4 } },
+        { 5, -1, 0, 0, { 0, 1, 2, 3, 4 } },
+        { 5, -1, 1, 0, { 0, 4, 3, 2, 1 } },
+        { 5, 4, 1, 4, { 4, 3, 2, 1, 0 } },     // the start is the flagged one: it is not run twice
+        { 1, -1, 1, 0, { 0 } },
+        { 1, 0, 0, 0, { 0 } },                 // a lone flagged building: once, in the first step
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Calls = 0.0f;
+        for (int32_t i = 0; i < c.Count; i++) {
+            Make(WORKSHOP, nullptr)->Priority = i == c.Flagged ? 1 : 0;
+        }
+        // A seed whose first two draws give the case's direction and start.
+        uint32_t seed = 1;
+        for (;; seed++) {
+            srand(seed);
+            const int32_t r = rand() % 2;
+            if (r == c.R && rand() % c.Count == c.Start) {
+                break;
+            }
+        }
+        // Once each: with a step of 1 every building has lived 1 more.
+        W.Step = 1.0f;
+        std::vector<float> lived;
+        for (int32_t i = 0; i < c.Count; i++) {
+            lived.push_back(Buildings[i]->LifeTime);
+        }
+        srand(seed);
+        UpdateCityBuildings(&Buildings, 0);
+        for (int32_t i = 0; i < c.Count; i++) {
+            EXPECT_FLOAT_EQ(lived[i] + 1.0f, Buildings[i]->LifeTime) << "building " << i << " of " << c.Count;
+        }
+        // The order: the same draws, with a step that counts up.
+        BuildingTickServicesTable.FrameStep = [] { return Calls += 1.0f; };
+        srand(seed);
+        UpdateCityBuildings(&Buildings, 0);
+        std::vector<std::pair<float, int32_t>> visits;
+        for (int32_t i = 0; i < c.Count; i++) {
+            visits.push_back({ Buildings[i]->LifeTime, i });
+        }
+        std::sort(visits.begin(), visits.end());
+        std::vector<int32_t> order;
+        for (auto& v : visits) {
+            order.push_back(v.second);
+        }
+        EXPECT_EQ(c.Order, order) << c.Count << " buildings, r " << c.R << ", start " << c.Start;
+        TearDown();
+    }
+}
+
+// Every building takes its template's values again, in list order; one without a
+// template keeps what it has.
+TEST_F(BuildingTick, RefreshingFromTheTemplatesGivesEveryBuildingItsTemplatesSlots)
+{
+    CProductionBuildingTemplate* t = LineTemplate(-1, 0, {});
+    t->Slots = 3;
+    CMVOrvaneProductionBuilding* a = Make(WORKSHOP, t);
+    CMVOrvaneProductionBuilding* b = Make(WORKSHOP, t);
+    CMVOrvaneProductionBuilding* none = Make(WORKSHOP, nullptr);
+    b->WorkerSlotsBonus = 2;
+    for (CMVOrvaneProductionBuilding* x : { a, b, none }) {
+        x->MaxWorkers = 9;
+    }
+    t->Slots = 4;                              // the template changed while the town stands
+    RefreshAllBuildingsFromTemplates(&Buildings);
+    EXPECT_EQ(4, a->MaxWorkers);
+    EXPECT_EQ(6, b->MaxWorkers);
+    EXPECT_EQ(9, none->MaxWorkers);
+    RefreshAllBuildingsFromTemplates(nullptr);  // no list: nothing to do
 }
 
 TEST_F(BuildingTick, OnANewDayWorkersOfAnotherProfessionOrBuildingLeave)
@@ -704,6 +785,38 @@ TEST_F(BuildingTick, AHouseBuysAWeekOfFirewoodOrCoal)
         EXPECT_NEAR(c.CoalBought, GetInventoryQuantity(&h->Inventory, Coal), 0.01f) << c.What;
         EXPECT_NEAR(c.FirewoodStock - c.FirewoodBought, Stock->GetResourceQuantity(Firewood), 0.01f) << c.What;
         EXPECT_NEAR(c.CoalStock - c.CoalBought, Stock->GetResourceQuantity(Coal), 0.01f) << c.What;
+        TearDown();
+    }
+}
+
+// The week's fuel follows the game's difficulty: the need of each inmate's day times the
+// consumption factor of the difficulty (0.3, 1.0, 1.0, 1.1), a normal game when none is set.
+TEST_F(BuildingTick, AHousesWeekOfFirewoodFollowsTheDifficulty)
+{
+    static int32_t Difficulty;
+    struct Case { int32_t Difficulty; bool Installed; float FirewoodBought; } cases[] = {
+        { 0, true, 6 },                        // ceil(2.5 x 0.3 x 7) = ceil(5.25)
+        { 1, true, 18 },                       // ceil(17.5)
+        { 2, true, 18 },
+        { 3, true, 20 },                       // ceil(19.25)
+        { 0, false, 18 },                      // no difficulty known: as a normal game
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        Difficulty = c.Difficulty;
+        if (c.Installed) {
+            BuildingTickServicesTable.Difficulty = [] { return Difficulty; };
+        }
+        CMVOrvaneProductionBuilding* h = Make(2, nullptr);
+        for (float need : { 1.0f, 1.5f }) {
+            CMVOrvaneHuman* v = Villager(200, 0);
+            v->FirewoodDaily = need;
+            h->Inmates.Add(v);
+        }
+        Stock->AddResourcePlain(Firewood, 100);
+        Pulses(false, true, false);
+        UpdateCityProductionBuilding(h, 1);
+        EXPECT_NEAR(c.FirewoodBought, GetInventoryQuantity(&h->Inventory, Firewood), 0.01f) << c.Difficulty << " " << c.Installed;
         TearDown();
     }
 }
