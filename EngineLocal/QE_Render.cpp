@@ -35,6 +35,7 @@
 #include "QE_RenderTargetDraw.h"
 #include "QE_RenderTargetTexture.h"
 #include "QE_ShaderList.h"
+#include "QE_FlareStack.h"
 #include "QE_ShockWave.h"
 #include "QE_StaticMeshList.h"
 #include "QE_Windows.h"
@@ -896,6 +897,11 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
     SetCameraProjection(&camera, fieldOfView, aspect, 1.0f, 120000.0f);
     RenderDebugLines(camera.ShaderView, camera.Projection);
     SetCameraProjection(&camera, fieldOfView, aspect, nearPlane, farPlane);
+    // Lens flares last, over everything the scene drew, into its colour alone: the hidden
+    // spheres test against the scene's depth.
+    Trace("Flares");
+    context->OMSetRenderTargets(1, &threeTargets[0], device->g_pDepthStencilView);
+    RenderFlares();
     context->OMSetRenderTargets(0, nullptr, device->g_pDepthStencilView);
     ResolvePostTarget(1, 16);
     Trace("Post effects");
