@@ -443,6 +443,35 @@ TEST(Assembly, CopyIsIndependentOfItsSource)
     EXPECT_EQ(1, GetMeshInstance((uint32_t)source->Meshes[0]->MeshId)->State.InUse);
 }
 
+// A copy takes its source's flares as flares of its own: same position and parts, another
+// id, and releasing the copy leaves the source's flare in use.
+TEST(Assembly, CopyTakesTheFlaresWithIt)
+{
+    const std::wstring path = WriteText(L"Flared.asb",
+        L"txt:\nFlare:\n{\n\tPosition:\t1 2 3\n\tSize:\t4\n\tFlarePart:\t2\t0.5 0.25 0 1 0.5 0 1\n}\n");
+    AssemblyPtr source = Load(path.c_str(), false);
+    ASSERT_EQ(1u, source->Flares.ElementNum());
+    AssemblyPtr copy(new QE_Assembly());
+    QE_Assembly::CopyAssembly(copy.get(), source.get());
+    ASSERT_EQ(1u, copy->Flares.ElementNum());
+    const int32_t from = *source->Flares[0], to = *copy->Flares[0];
+    EXPECT_NE(from, to);
+    const CFlare* f = GetFlare(to);
+    EXPECT_EQ(3.0f, f->LocalPosition.z);
+    EXPECT_EQ(4.0f, f->Size);
+    EXPECT_EQ(1, f->InUse);
+    ASSERT_EQ(1u, f->FlarePart.ElementNum());
+    EXPECT_EQ(2, f->FlarePart[0]->PatchTexture);
+    EXPECT_EQ(0.25f, f->FlarePart[0]->PatchOffset);
+    EXPECT_NE(GetFlare(from)->FlarePart[0], f->FlarePart[0]);   // parts of its own
+    copy->ReleaseAssemblyElements();
+    copy->Release();
+    EXPECT_EQ(0, GetFlare(to)->InUse);
+    EXPECT_EQ(1, GetFlare(from)->InUse);
+    EXPECT_EQ(1u, GetFlare(from)->FlarePart.ElementNum());
+    source->ReleaseAssemblyElements();
+}
+
 namespace {
 
 int32_t NewSignpostMesh()
