@@ -14,6 +14,7 @@
 #include "PlayThroughWildAnimalsChecks.h"
 #include "PlayThroughWorldActorsChecks.h"
 #include "PlayThroughBuildingsChecks.h"
+#include "PlayThroughEffectsChecks.h"
 #include "PlayThroughModelChecks.h"
 #include "PlayThroughScriptChecks.h"
 #include "PlayThroughVillagersChecks.h"
@@ -407,6 +408,8 @@ TEST(PlayThrough, ANewGameFromTheMainMenuAndQuit)
     CheckPointLightsInGame(play);               // the signpost's torch lit, the ambient map shaded
     CheckModelsInTheWorld(play);                // the town's models, seen from the start camera
     clock.Mark("models");
+    CheckChimneySmokes(play);                   // beside them the chimney's smoke rises
+    clock.Mark("chimney smoke");
     CheckTownCentrePlacement(play);             // the hall first: until it stands only the camera keys work
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("town hall");
