@@ -844,9 +844,12 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
     StopProfileTimer(67);
     device->RenderStage = 1;
 
-    // Particles, the refraction particles over the scene, and the beams.
+    // Particles, the refraction particles over the scene, and the beams. The particles go
+    // into the scene's colour: the third target holds the screen offsets that the composite
+    // shifts the scene by, and reads no colour, so particles drawn there were never seen
+    // (and a coloured one bent the scene instead).
     Trace("Particles and beams");
-    ID3D11RenderTargetView* particleTarget = post->DebugViewMode == 3 ? sceneTargets[0] : post->Targets[2].RenderTargetView;
+    ID3D11RenderTargetView* particleTarget = sceneTargets[0];
     context->OMSetRenderTargets(1, &particleTarget, device->g_pDepthStencilView);
     context->PSSetConstantBuffers(4, 1, &device->ConstantBuffers[0]);   // the scene's frame block
     if (device->FrameDepthTarget.ShaderResourceView) {

@@ -1,5 +1,6 @@
 #include "QE_Assembly.h"
 #include "QE_BeamSystem.h"
+#include "QE_ParticleEmiter.h"
 #include "QE_AnimationSystem.h"
 #include "QE_Actor.h"
 #include "QE_EngineGlobal.h"
@@ -15,6 +16,7 @@
 #include "QE_DynamicLightList.h"
 #include "LogCapture.h"
 #include "TestDataFiles.h"
+#include "SceneDrawTarget.h"
 #include "TestDevice.h"
 #include "TestFiles.h"
 
@@ -23,6 +25,7 @@
 #include <iterator>
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -441,6 +444,31 @@ TEST(Assembly, CopyIsIndependentOfItsSource)
     EXPECT_EQ(-1, copy->CollisionMesh);
     EXPECT_NE(nullptr, GetMeshInstance((uint32_t)source->Meshes[0]->MeshId));
     EXPECT_EQ(1, GetMeshInstance((uint32_t)source->Meshes[0]->MeshId)->State.InUse);
+}
+
+// The sample map's chimney: its smoke emitter is read with the assembly and, while the
+// assembly is in view and near, puts out particles that rise above the stack.
+TEST(Assembly, TheChimneySmokesWhileInView)
+{
+    AssemblyPtr a = Load(L"Data\\Models\\Chimney\\ChimneyScenery.asb", false);
+    ASSERT_EQ(1u, a->ParticleEmitters.ElementNum());
+    CParticleEmiter* smoke = a->ParticleEmitters[0];
+    EXPECT_GT(smoke->Patches.ElementNum(), 0u);
+    EXPECT_EQ(&a->WorldMatrix, smoke->ParentMatrix);
+    a->AutoFrustumTest = 0;
+    a->InView = 1;
+    a->Position = qeFloat3(-70, 0, -50);
+    a->EyePosition = qeFloat3(-70, 60, -150);
+    for (int i = 0; i < 40; i++) {
+        QE_Assembly::UpdateAssembly(a.get(), 0.1f, true, nullptr);
+    }
+    EXPECT_LT(a->DistanceToEye, smoke->DrawDistance);
+    ASSERT_GT(smoke->Particles.ElementNum(), 4u);
+    float highest = -1e9f;
+    for (uint32_t i = 0; i < smoke->Particles.ElementNum(); i++) {
+        highest = std::max(highest, smoke->Particles[i]->Position.y);
+    }
+    EXPECT_GT(highest, 9.5f) << "the smoke does not rise over the stack";
 }
 
 // A copy takes its source's flares as flares of its own: same position and parts, another
