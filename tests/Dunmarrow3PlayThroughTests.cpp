@@ -408,11 +408,11 @@ TEST(PlayThrough, ANewGameFromTheMainMenuAndQuit)
     CheckPointLightsInGame(play);               // the signpost's torch lit, the ambient map shaded
     CheckModelsInTheWorld(play);                // the town's models, seen from the start camera
     clock.Mark("models");
-    CheckChimneySmokes(play);                   // beside them the chimney's smoke rises
-    clock.Mark("chimney smoke");
     CheckTownCentrePlacement(play);             // the hall first: until it stands only the camera keys work
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("town hall");
+    CheckChimneySmokes(play);                   // beside the hall the chimney's smoke rises
+    clock.Mark("chimney smoke");
     CheckBuildMenuChoosesAHouse(play);          // the bar opens the houses, an entry starts the tool
     ASSERT_FALSE(HasFatalFailure());
     ScreenSpot houseSpot;

@@ -76,12 +76,13 @@ void CheckChimneySmokes(PlayThrough& play)
     ASSERT_TRUE(play.WaitFrames(20)) << play.LastFailure();
     ASSERT_TRUE(play.ScreenshotImage(L"Smoke2.png", &second)) << play.LastFailure();
 
-    // The smoke rises some 12 world units over the stack and drifts with the wind, one way
-    // or the other on the screen: the region above the stack, two lengths either side and
-    // two and a half high. The control is as large, on the ground before the chimney's foot.
+    // The smoke rises some 10 world units over the stack and drifts east with the wind,
+    // to the right under the start camera: the region above the stack, from just left of
+    // it (the town hall's flag waves further left) two lengths to the right, two and a
+    // half high. The control is as large, on the ground before the chimney's foot.
     const float u = chimney.Unit;
-    const Region smoke = ToPicture(chimney.X - 2.0f * u, chimney.Y - 3.1f * u, 4.0f * u, 2.5f * u, dump, first);
-    const Region ground = ToPicture(chimney.X - 2.0f * u, chimney.Y + 1.5f * u, 4.0f * u, 2.5f * u, dump, first);
+    const Region smoke = ToPicture(chimney.X - 0.6f * u, chimney.Y - 3.1f * u, 2.6f * u, 2.5f * u, dump, first);
+    const Region ground = ToPicture(chimney.X - 0.6f * u, chimney.Y + 1.5f * u, 2.6f * u, 2.5f * u, dump, first);
     const float smokeChange = first.ChangedShare(second, smoke.X, smoke.Y, smoke.W, smoke.H, PictureTolerance);
     const float groundChange = first.ChangedShare(second, ground.X, ground.Y, ground.W, ground.H, PictureTolerance);
     EXPECT_GT(smokeChange, 0.03f) << "the region above the chimney did not change between the pictures: no smoke";
