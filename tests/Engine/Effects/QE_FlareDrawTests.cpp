@@ -127,9 +127,19 @@ protected:
         }
         RenderFlares();
         d->Context->OMSetRenderTargets(0, nullptr, nullptr);
-        d->Context->Flush();
+        // The queries of this frame are back before the next, as on an idle machine.
+        CFlareStack* s = GetFlareStack();
+        for (uint32_t i = 0; i < s->Flares.ElementNum(); i++) {
+            for (ID3D11Query* q : s->Flares[i]->Queries) {
+                for (int wait = 0; q && s->Flares[i]->QueryPending && wait < 2000; wait++) {
+                    if (d->Context->GetData(q, nullptr, 0, 0) == S_OK) {
+                        break;
+                    }
+                    Sleep(1);
+                }
+            }
+        }
         RENDER_UNLOCK();
-        Sleep(20);
         return Target.Read();
     }
 
