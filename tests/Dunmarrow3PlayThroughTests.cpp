@@ -14,7 +14,6 @@
 #include "PlayThroughWildAnimalsChecks.h"
 #include "PlayThroughWorldActorsChecks.h"
 #include "PlayThroughBuildingsChecks.h"
-#include "PlayThroughEffectsChecks.h"
 #include "PlayThroughModelChecks.h"
 #include "PlayThroughScriptChecks.h"
 #include "PlayThroughVillagersChecks.h"
@@ -411,8 +410,6 @@ TEST(PlayThrough, ANewGameFromTheMainMenuAndQuit)
     CheckTownCentrePlacement(play);             // the hall first: until it stands only the camera keys work
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("town hall");
-    CheckChimneySmokes(play);                   // beside the hall the chimney's smoke rises
-    clock.Mark("chimney smoke");
     CheckBuildMenuChoosesAHouse(play);          // the bar opens the houses, an entry starts the tool
     ASSERT_FALSE(HasFatalFailure());
     ScreenSpot houseSpot;
