@@ -35,6 +35,7 @@
 #include "QE_RenderTargetDraw.h"
 #include "QE_RenderTargetTexture.h"
 #include "QE_ShaderList.h"
+#include "QE_FlareStack.h"
 #include "QE_ShockWave.h"
 #include "QE_StaticMeshList.h"
 #include "QE_Windows.h"
@@ -843,9 +844,12 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
     StopProfileTimer(67);
     device->RenderStage = 1;
 
-    // Particles, the refraction particles over the scene, and the beams.
+    // Particles, the refraction particles over the scene, and the beams. The particles go
+    // into the scene's colour: the third target holds the screen offsets that the composite
+    // shifts the scene by, and reads no colour, so particles drawn there were never seen
+    // (and a coloured one bent the scene instead).
     Trace("Particles and beams");
-    ID3D11RenderTargetView* particleTarget = post->DebugViewMode == 3 ? sceneTargets[0] : post->Targets[2].RenderTargetView;
+    ID3D11RenderTargetView* particleTarget = sceneTargets[0];
     context->OMSetRenderTargets(1, &particleTarget, device->g_pDepthStencilView);
     context->PSSetConstantBuffers(4, 1, &device->ConstantBuffers[0]);   // the scene's frame block
     if (device->FrameDepthTarget.ShaderResourceView) {
@@ -896,6 +900,11 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
     SetCameraProjection(&camera, fieldOfView, aspect, 1.0f, 120000.0f);
     RenderDebugLines(camera.ShaderView, camera.Projection);
     SetCameraProjection(&camera, fieldOfView, aspect, nearPlane, farPlane);
+    // Lens flares last, over everything the scene drew, into its colour alone: the hidden
+    // spheres test against the scene's depth.
+    Trace("Flares");
+    context->OMSetRenderTargets(1, &threeTargets[0], device->g_pDepthStencilView);
+    RenderFlares();
     context->OMSetRenderTargets(0, nullptr, device->g_pDepthStencilView);
     ResolvePostTarget(1, 16);
     Trace("Post effects");

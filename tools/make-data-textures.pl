@@ -386,6 +386,39 @@ sub particle_atlas {
     return $texels;
 }
 
+# The flare atlas at 1/8 of its 1024 x 2048 layout: one soft shape in each patch of the
+# flare sprite table (glow, ring, streak, disc, halo, spot), white so the part's colour
+# tints it, black and clear elsewhere (flares are added to the scene).
+sub flare_atlas {
+    my ($w, $h) = (128, 256);
+    my @patches = (
+        [ 0, 0, 256, 256, 'glow' ], [ 256, 0, 512, 256, 'ring' ], [ 512, 0, 1024, 128, 'streak' ],
+        [ 0, 256, 128, 384, 'disc' ], [ 128, 256, 384, 512, 'halo' ], [ 512, 256, 640, 384, 'spot' ],
+    );
+    my $texels = '';
+    for my $y (0 .. $h - 1) {
+        for my $x (0 .. $w - 1) {
+            my $a = 0;
+            for my $p (@patches) {
+                my ($x0, $y0, $x1, $y1, $kind) = map { /^\d+$/ ? $_ / 8 : $_ } @$p;
+                next if $x < $x0 || $x >= $x1 || $y < $y0 || $y >= $y1;
+                my ($u, $v) = (2 * ($x + 0.5 - $x0) / ($x1 - $x0) - 1, 2 * ($y + 0.5 - $y0) / ($y1 - $y0) - 1);
+                my $r = sqrt($u * $u + $v * $v);
+                if ($kind eq 'glow')      { $a = $r < 1 ? (1 - $r) ** 2 : 0 }
+                elsif ($kind eq 'ring')   { my $d = abs($r - 0.75) / 0.12; $a = $d < 1 ? 1 - $d : 0 }
+                elsif ($kind eq 'streak') { $a = abs($v) < 1 ? (1 - abs($v)) * (1 - abs($u)) : 0 }
+                elsif ($kind eq 'disc')   { $a = $r < 0.8 ? 1 : ($r < 1 ? (1 - $r) / 0.2 : 0) }
+                elsif ($kind eq 'halo')   { my $d = abs($r - 0.85) / 0.1; $a = $d < 1 ? 0.6 * (1 - $d) : 0 }
+                else                      { $a = $r < 1 ? (1 - $r) ** 3 : 0 }
+                last;
+            }
+            my $c = int(255 * $a + 0.5);
+            $texels .= pack('C4', $c, $c, $c, $c);
+        }
+    }
+    return $texels;
+}
+
 # The beam strip at 1/8 of its 128 x 2048 layout: a glowing core fading to the edges on
 # the left half, solid white on the right half.
 sub beam_strip {
@@ -837,6 +870,7 @@ write_file('MorvaData/Textures/LoadingSpinner.dds', dds_header(1024, 512, 32, \@
 write_file('Data/Textures/GUI/MenuBackground.dds', dds_header(1920, 1080, 32, \@RGBA_MASKS, 0) . menu_background());
 write_file('MorvaData/Textures/GUI/StatusLine.dds', dds_header(352, 96, 32, \@RGBA_MASKS, 0) . status_line());
 write_file('Data/Textures/Effects/PatriclesNew.dds', dds_header(64, 128, 32, \@RGBA_MASKS, 0) . particle_atlas());
+write_file('Data/Textures/Effects/Flares.dds', dds_header(128, 256, 32, \@RGBA_MASKS, 0) . flare_atlas());
 write_file('Data/Textures/Effects/Beam.dds', dds_header(16, 256, 32, \@RGBA_MASKS, 0) . beam_strip());
 write_file('Data/Textures/GUI/Cursors.dds', dds_header(64, 32, 32, \@RGBA_MASKS, 0) . cursors());
 write_file('Data/Textures/GUI/Popup.dds', dds_header(576, 256, 32, \@RGBA_MASKS, 0) . popup_sheet());

@@ -1,6 +1,7 @@
 #include "QE_BeamEmiter.h"
 #include "QE_BeamSystem.h"
 #include "QE_Camera.h"
+#include "QE_EffectTextKeys.h"
 #include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
 #include "QE_Log.h"
@@ -124,106 +125,43 @@ bool CBeamEmiter::LoadBeamFromFile(const wChar* path)
         LogMessage(L"Error! LoadBeamFromFile: %s after <%s> in file <%s>", what, reader.Token(), path);
         ok = false;
     };
-    const auto number = [&](float* v) {
-        if (!reader.ReadFloat(v) || !Finite(*v)) {
-            damaged(L"a value that is not a number");
-            return false;
-        }
-        return true;
+    int32_t permanent = Permanent, tilePerUnit = TextureTilePerUnit;
+    const EffectNumberKey numbers[] = {
+        { L"EmissionTime:", nullptr, &EmissionTime, 1 },   { L"EmissionRand:", nullptr, &EmissionRand, 1 },
+        { L"LifeTime:", nullptr, &LifeTime, 1 },           { L"LifeTimeRandom:", nullptr, &LifeTimeRandom, 1 },
+        { L"TextureSpeed:", nullptr, &TextureSpeed, 1 },   { L"TextureTileNo:", nullptr, &TextureTileNo, 1 },
+        { L"FrameTime:", nullptr, &FrameTime, 1 },         { L"Glow:", nullptr, &Glow, 1 },
+        { L"SpaceSort:", &SpaceSort, nullptr, 1 },         { L"BlendSort:", &BlendSort, nullptr, 1 },
+        { L"PatchSort:", &PatchSort, nullptr, 1 },         { L"EmissionCount:", &EmissionCount, nullptr, 1 },
+        { L"Permanent:", &permanent, nullptr, 1 },         { L"TextureTilePerUnit:", &tilePerUnit, nullptr, 1 },
     };
-    const auto count = [&](int32_t* n) {
-        if (!reader.ReadInt(n) || *n < 0) {
+    const auto rows = [&](EffectRowsRead read) {
+        if (read == EffectRowsRead::BadCount) {
             damaged(L"a count that is not a count");
-            return false;
+        } else if (read == EffectRowsRead::BadRow) {
+            damaged(L"a value that is not a number");
         }
-        return true;
-    };
-    struct FloatKey {
-        const wChar* Key;
-        float*       Value;
-    } floats[] = {
-        { L"EmissionTime:", &EmissionTime }, { L"EmissionRand:", &EmissionRand },
-        { L"LifeTime:", &LifeTime },         { L"LifeTimeRandom:", &LifeTimeRandom },
-        { L"TextureSpeed:", &TextureSpeed }, { L"TextureTileNo:", &TextureTileNo },
-        { L"FrameTime:", &FrameTime },       { L"Glow:", &Glow },
-    };
-    struct IntKey {
-        const wChar* Key;
-        int32_t*     Value;
-    } ints[] = {
-        { L"SpaceSort:", &SpaceSort }, { L"BlendSort:", &BlendSort }, { L"PatchSort:", &PatchSort },
-        { L"EmissionCount:", &EmissionCount },
     };
     while (ok && reader.Next()) {
-        bool known = false;
-        for (const FloatKey& k : floats) {
-            if (reader.Is(k.Key)) {
-                known = true;
-                number(k.Value);
-            }
-        }
-        for (const IntKey& k : ints) {
-            if (reader.Is(k.Key)) {
-                known = true;
-                if (!reader.ReadInt(k.Value)) {
-                    damaged(L"a value that is not a whole number");
-                }
-            }
-        }
-        if (known) {
+        const EffectNumberKey* key = nullptr;
+        const EffectKeyRead read = ReadEffectNumberKey(reader, numbers, &key);
+        if (read == EffectKeyRead::Bad) {
+            damaged(key->Int ? L"a value that is not a whole number" : L"a value that is not a number");
+        } else if (read == EffectKeyRead::Read) {
             continue;
-        }
-        if (reader.Is(L"Permanent:") || reader.Is(L"TextureTilePerUnit:")) {
-            int32_t v = 0;
-            const bool permanent = reader.Is(L"Permanent:");
-            if (!reader.ReadInt(&v)) {
-                damaged(L"a value that is not a whole number");
-            } else if (permanent) {
-                Permanent = v != 0;
-            } else {
-                TextureTilePerUnit = v != 0;
-            }
         } else if (reader.Is(L"Patch:")) {
-            int32_t n = 0;
-            const bool counted = count(&n);
-            for (int32_t i = 0; counted && i < n; i++) {
-                int32_t p = 0;
-                if (!reader.ReadInt(&p)) {
-                    damaged(L"a patch that is not a number");
-                    break;
-                }
-                Patch.AddValue(p);
-            }
+            rows(ReadEffectIntRows(reader, [&](int32_t p) { Patch.AddValue(p); }));
         } else if (reader.Is(L"Size:")) {
-            int32_t n = 0;
-            if (count(&n)) {
-                for (int32_t i = 0; i < n; i++) {
-                    float t = 0.0f, w = 0.0f;
-                    if (!number(&t) || !number(&w)) {
-                        break;
-                    }
-                    Size.AddPoint(t, w);
-                }
-            }
+            rows(ReadEffectCurveRows(reader, 2, [&](const float* v) { Size.AddPoint(v[0], v[1]); }));
         } else if (reader.Is(L"StartColor:") || reader.Is(L"EndColor:")) {
             CGraph4& curve = reader.Is(L"StartColor:") ? StartColor : EndColor;
-            int32_t n = 0;
-            if (count(&n)) {
-                for (int32_t i = 0; i < n; i++) {
-                    float v[5] = {};
-                    bool read = true;
-                    for (float& f : v) {
-                        read = read && number(&f);
-                    }
-                    if (!read) {
-                        break;
-                    }
-                    curve.AddPoint(v[0], qeFloat4(v[1], v[2], v[3], v[4]));
-                }
-            }
+            rows(ReadEffectCurveRows(reader, 5,
+                                     [&](const float* v) { curve.AddPoint(v[0], qeFloat4(v[1], v[2], v[3], v[4])); }));
         }
         // Any other token is passed over.
     }
+    Permanent = permanent != 0;
+    TextureTilePerUnit = tilePerUnit != 0;
     if (ok && (EmissionCount < 0 || EmissionCount > BEAM_MAX_EMISSION_COUNT)) {
         LogMessage(L"Error! LoadBeamFromFile: EmissionCount %d outside 0..%d in file <%s>", EmissionCount,
                    BEAM_MAX_EMISSION_COUNT, path);

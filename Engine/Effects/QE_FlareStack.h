@@ -4,7 +4,9 @@
 // parts: coloured quads cut from one atlas. Assemblies and ambients own flares by id; the
 // stack creates, hands out, reads and releases the records, and holds the resources that
 // belong to flares (atlas texture, shaders, quad buffer, hidden sphere model, size curve,
-// two occlusion queries per flare). No pass of the renderer draws flares yet.
+// two occlusion queries per flare). RenderFlares draws them over the finished scene: the
+// hidden sphere measures, through the two queries, how much of each source the scene
+// hides, and the patches fade by it.
 
 #include "QE_Types.h"
 #include "QE_Math.h"
@@ -17,11 +19,16 @@
 class QE_FileIO;
 class QE_TokenReader;
 struct ID3D11Query;
+struct ID3D11Buffer;
+struct ID3D11BlendState;
 
 const int32_t FLARE_ATLAS_ROWS   = 64;         // rectangles of the patch atlas
 const int32_t FLARE_PATCH_TABLE  = 3;          // base table of the atlas rectangles
 const int32_t FLARE_STORED_BYTES = 100;        // the part of a flare binary files hold
 const int32_t FLARE_PART_BYTES   = 48;
+const int32_t FLARE_QUAD_CAPACITY = 1024;      // patches drawn in one frame; more are left out
+const float   FLARE_FADE_PER_SECOND = 4.0f;    // how fast a flare follows its occlusion
+const float   FLARE_MIN_SPHERE_PIXELS = 3.0f;  // the sphere's least radius on screen, so a far source is still measured
 
 // One part of a flare, stored in binary files as it lies.
 struct CFlarePart {
@@ -58,7 +65,10 @@ public:
     qeFloat3 LocalPosition;
     // End of the stored bytes.
     qeMatrix     Matrix;
-    ID3D11Query* Queries[2] = { nullptr, nullptr };   // occlusion queries
+    ID3D11Query* Queries[2] = { nullptr, nullptr };   // occlusion queries: the sphere depth-tested, then whole
+    uint8_t      QueryPending = 0;             // both queries issued and not yet read back
+    float        SeenTarget = 1.0f;            // the share of the sphere the last read queries saw
+    float        Seen = 0.0f;                  // that share, faded in time: what the patches are scaled by
     CContainer<CFlarePart> FlarePart{ 150, 150 };
 
     CFlare();
@@ -75,8 +85,9 @@ struct CFlareStack {
     CContainer<CFlare> Flares{ 150, 150 };     // the index is the flare id
     int32_t            SphereModel = -1;       // mesh instance, hidden
     float              PatchAtlas[FLARE_ATLAS_ROWS][4] = {};
-    void*              QuadBuffer = nullptr;   // the quad vertex buffer (a CVertexBuffer), owned
-    void*              ConstantBuffers[2] = { nullptr, nullptr };   // 80 and 208 bytes (ID3D11Buffer)
+    ID3D11Buffer*      QuadBuffer = nullptr;   // dynamic, six XYZRGBAUV vertices per patch
+    ID3D11Buffer*      ConstantBuffers[2] = { nullptr, nullptr };   // 80 bytes (matrix, screen), 208 (sphere)
+    ID3D11BlendState*  NoColourWrites = nullptr;   // the sphere only counts samples
 
     ~CFlareStack();                            // reports records still present
 };
@@ -92,6 +103,9 @@ int32_t CreateFlare();                         // a fresh flare's id; released r
 // the fallback record.
 CFlare* GetFlare(int32_t id);
 bool    IsFlareId(int32_t id);
+// A fresh flare holding the stored fields and parts of another (the copy of an assembly
+// takes its flares with it); -1, logged, for a bad id.
+int32_t CopyFlare(int32_t id);
 void    ReleaseFlare(int32_t id);              // the contents go, the record stays for reuse
 void    ReleaseAllFlares();
 // A binary flare record (version, the 100 stored bytes, part count, parts): the parts are
@@ -102,6 +116,15 @@ bool    LoadFlarePartFromFileBin(CFlarePart* part, QE_FileIO* file);
 void    SaveFlareToFileBin(const CFlare* flare, QE_FileIO* file);
 const float* GetFlarePatchRect(int32_t row);   // null for a row outside the atlas
 int32_t FlaresInUse();
+// Draws every flare that is in use, shown and visible into the bound target (its viewport
+// gives the screen), with the effects camera, over the bound depth buffer: first each
+// flare's sphere into its queries, then the patches, faded by what the queries saw. A frame
+// whose queries are not back yet keeps the last answer.
+void    RenderFlares();
+// The screen-space layout of one flare's patches, in pixels: the point the patch line runs
+// through (the focus) and the patch centres; false when the source is behind the eye.
+bool    ProjectFlare(const CFlare* flare, const qeMatrix& view, const qeMatrix& projection, float width, float height,
+                     qeFloat2* source, qeFloat2* focus);
 
 // The text block after "Flare:" (the reader stands before its "{"). ambient: the ambient
 // reader's form, which also takes "Sort:" and keeps no local direction. owner names the

@@ -2,6 +2,7 @@
 // emitter inside a binary assembly.
 
 #include "QE_ParticleEmiter.h"
+#include "QE_EffectTextKeys.h"
 #include "QE_FileIO.h"
 #include "QE_Log.h"
 #include "QE_ParticleRender.h"
@@ -84,123 +85,72 @@ int32_t CParticleEmiter::LoadParticleEntityFromFile(const wChar* path)
         LogMessage(L"Error LoadParticleEntityFromFile: wrong command <%s> in file <%s>", token, path);
         result = 1;
     };
-    struct IntKey {
-        const wChar* Key;
-        int32_t*     Value;
-    };
-    struct FloatKey {
-        const wChar* Key;
-        float*       Values;
-        int          Count;
-    };
     int32_t permanent = 0;
-    const IntKey ints[] = {
-        { L"SpaceSort:", &SpaceType },
-        { L"BlendSort:", &BlendMode },
-        { L"EmissionType:", &EmissionType },
-        { L"Permanent:", &permanent },
-        { L"StartPositionOffsetSort:", &EmissionKind },
-        { L"StartPositionOffsetLocal:", &StartPositionOffsetLocal },
-        { L"StartPositionOffsetMeshId:", &SourceElement },
-        { L"AngleVelAlign:", &AlignToVelocity },
-        { L"EmissionCount:", &EmissionCount },
-        { L"PatchSort:", &PatchSort },
-    };
-    const FloatKey floats[] = {
-        { L"EmissionDistance:", &EmissionDistance, 1 },
-        { L"StartPosOffset:", &StartPosOffset.x, 3 },
-        { L"StartPositionOffsetParamA:", &StartPositionOffsetParamA.x, 4 },
-        { L"StartPositionOffsetParamB:", &StartPositionOffsetParamB.x, 4 },
-        { L"StartPositionOffsetRotation:", &StartPositionOffsetRotation.x, 3 },
-        { L"StartVelMin:", &StartVelMin.x, 3 },
-        { L"StartVelMax:", &StartVelMax.x, 3 },
-        { L"UpRotation:", &UpRotation.x, 3 },
-        { L"Angle:", &Angle, 1 },
-        { L"AngleOffset:", &AngleOffset, 1 },
-        { L"AngleVel:", &AngleVelocity, 1 },
-        { L"Gravity:", &Gravity.x, 3 },
-        { L"GravityRandom:", &GravityRandom, 1 },
-        { L"EmiterGravity:", &EmitterPull, 1 },
-        { L"EmissionTime:", &EmissionTime, 1 },
-        { L"EmissionRand:", &EmissionRand, 1 },
-        { L"LifeTime:", &LifeTime, 1 },
-        { L"LifeTimeRandom:", &LifeTimeRandom, 1 },
-        { L"PatchSizeOffset:", &PatchSizeOffset, 1 },
-        { L"Glow:", &Glow, 1 },
-        { L"Softness:", &Softness, 1 },
+    const EffectNumberKey numbers[] = {
+        { L"SpaceSort:", &SpaceType, nullptr, 1 },
+        { L"BlendSort:", &BlendMode, nullptr, 1 },
+        { L"EmissionType:", &EmissionType, nullptr, 1 },
+        { L"Permanent:", &permanent, nullptr, 1 },
+        { L"StartPositionOffsetSort:", &EmissionKind, nullptr, 1 },
+        { L"StartPositionOffsetLocal:", &StartPositionOffsetLocal, nullptr, 1 },
+        { L"StartPositionOffsetMeshId:", &SourceElement, nullptr, 1 },
+        { L"AngleVelAlign:", &AlignToVelocity, nullptr, 1 },
+        { L"EmissionCount:", &EmissionCount, nullptr, 1 },
+        { L"PatchSort:", &PatchSort, nullptr, 1 },
+        { L"EmissionDistance:", nullptr, &EmissionDistance, 1 },
+        { L"StartPosOffset:", nullptr, &StartPosOffset.x, 3 },
+        { L"StartPositionOffsetParamA:", nullptr, &StartPositionOffsetParamA.x, 4 },
+        { L"StartPositionOffsetParamB:", nullptr, &StartPositionOffsetParamB.x, 4 },
+        { L"StartPositionOffsetRotation:", nullptr, &StartPositionOffsetRotation.x, 3 },
+        { L"StartVelMin:", nullptr, &StartVelMin.x, 3 },
+        { L"StartVelMax:", nullptr, &StartVelMax.x, 3 },
+        { L"UpRotation:", nullptr, &UpRotation.x, 3 },
+        { L"Angle:", nullptr, &Angle, 1 },
+        { L"AngleOffset:", nullptr, &AngleOffset, 1 },
+        { L"AngleVel:", nullptr, &AngleVelocity, 1 },
+        { L"Gravity:", nullptr, &Gravity.x, 3 },
+        { L"GravityRandom:", nullptr, &GravityRandom, 1 },
+        { L"EmiterGravity:", nullptr, &EmitterPull, 1 },
+        { L"EmissionTime:", nullptr, &EmissionTime, 1 },
+        { L"EmissionRand:", nullptr, &EmissionRand, 1 },
+        { L"LifeTime:", nullptr, &LifeTime, 1 },
+        { L"LifeTimeRandom:", nullptr, &LifeTimeRandom, 1 },
+        { L"PatchSizeOffset:", nullptr, &PatchSizeOffset, 1 },
+        { L"Glow:", nullptr, &Glow, 1 },
+        { L"Softness:", nullptr, &Softness, 1 },
     };
     const int32_t patchCount = GetParticlePatchCount();
     while (reader.Next() && !reader.Is(L"}")) {
-        bool known = false;
-        for (const IntKey& k : ints) {
-            if (reader.Is(k.Key)) {
-                known = true;
-                int32_t v = 0;
-                if (reader.ReadInt(&v)) {
-                    *k.Value = v;
-                } else {
-                    wrong(k.Key);               // a key without its number
-                }
-                break;
-            }
-        }
-        for (int i = 0; !known && i < (int)(sizeof(floats) / sizeof(floats[0])); i++) {
-            if (reader.Is(floats[i].Key)) {
-                known = true;
-                float v[4] = {};
-                if (reader.ReadFloats(v, floats[i].Count)) {
-                    memcpy(floats[i].Values, v, sizeof(float) * (size_t)floats[i].Count);
-                } else {
-                    wrong(floats[i].Key);
-                }
-            }
-        }
-        if (known) {
+        const EffectNumberKey* key = nullptr;
+        const EffectKeyRead read = ReadEffectNumberKey(reader, numbers, &key);
+        if (read == EffectKeyRead::Bad) {
+            wrong(key->Key);                   // a key without its numbers
             continue;
         }
-        int32_t n = 0;
+        if (read == EffectKeyRead::Read) {
+            continue;
+        }
         if (reader.Is(L"Size:")) {
-            if (!reader.ReadInt(&n)) {
+            if (ReadEffectCurveRows(reader, 3, [&](const float* v) { SizeCurve.AddPoint(v[0], qeFloat2(v[1], v[2])); }) !=
+                EffectRowsRead::Read) {
                 wrong(L"Size:");
-                continue;
-            }
-            for (int32_t i = 0; i < n; i++) {
-                float v[3];
-                if (!reader.ReadFloats(v, 3)) {
-                    wrong(L"Size:");
-                    break;
-                }
-                SizeCurve.AddPoint(v[0], qeFloat2(v[1], v[2]));
             }
         } else if (reader.Is(L"Color:")) {
-            if (!reader.ReadInt(&n)) {
+            if (ReadEffectCurveRows(reader, 5, [&](const float* v) {
+                    ColorCurve.AddPoint(v[0], qeFloat4(v[1], v[2], v[3], v[4]));
+                }) != EffectRowsRead::Read) {
                 wrong(L"Color:");
-                continue;
-            }
-            for (int32_t i = 0; i < n; i++) {
-                float v[5];
-                if (!reader.ReadFloats(v, 5)) {
-                    wrong(L"Color:");
-                    break;
-                }
-                ColorCurve.AddPoint(v[0], qeFloat4(v[1], v[2], v[3], v[4]));
             }
         } else if (reader.Is(L"Patch:")) {
-            if (!reader.ReadInt(&n)) {
-                wrong(L"Patch:");
-                continue;
-            }
-            for (int32_t i = 0; i < n; i++) {
-                int32_t patch = 0;
-                if (!reader.ReadInt(&patch)) {
-                    wrong(L"Patch:");
-                    break;
-                }
+            const EffectRowsRead rows = ReadEffectIntRows(reader, [&](int32_t patch) {
                 if (patch < 0 || patch >= patchCount) {
                     LogMessage(L"Error! LoadParticleEntityFromFile: patch: %d (%d) <%s>", patch, patchCount, path);
                     patch = 0;
                 }
                 Patches.AddValue(patch);
+            });
+            if (rows != EffectRowsRead::Read) {
+                wrong(L"Patch:");
             }
         } else if (reader.Is(L"Force:")) {
             CQDL2Force* force = nullptr;

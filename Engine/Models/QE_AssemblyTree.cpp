@@ -245,6 +245,14 @@ bool QE_Assembly::CopyInto(QE_Assembly* d, int depth) const
     if (s->BeamEmitters.ElementNum() > 0) {
         LogMessage(L"Error! CopyAssembly Beam <%s>", s->FileName);
     }
+    // A copy without its source's flares would lose them for good: each gets a flare of
+    // its own, so that releasing one copy leaves the other's lit.
+    for (uint32_t i = 0; i < s->Flares.ElementNum(); i++) {
+        const int32_t copy = CopyFlare(*s->Flares[i]);
+        if (copy >= 0) {
+            d->Flares.AddValue(copy);
+        }
+    }
     CopyText(d->FileName, s->FileName, ASSEMBLY_PATH_CAPACITY);
     CopyText(d->KeyName, s->KeyName, ASSEMBLY_KEY_CAPACITY);
     d->MeshFlag = s->MeshFlag;

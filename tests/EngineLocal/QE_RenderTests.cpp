@@ -247,7 +247,7 @@ TEST_F(FrameRender, OneFrameRunsItsPassesInOrder)
     const std::vector<std::string> world = {
         "Begin", "World set-up", "White ambient map", "Culling", "Clear a lot of RTVs states and such", "Clears",
         "ClearBeforeRendering", "Opaque scene", "Universal fields", "Foliage", "Sun glow", "Late kinds", "Particles and beams", "Shock waves",
-        "Debug lines", "Post effects", "GUI", "Final copy" };
+        "Debug lines", "Flares", "Post effects", "GUI", "Final copy" };
     auto without = [](std::vector<std::string> passes, const std::string& pass) {
         passes.erase(std::find(passes.begin(), passes.end(), pass));
         return passes;

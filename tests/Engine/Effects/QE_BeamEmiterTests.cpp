@@ -467,6 +467,11 @@ TEST_F(BeamEmitters, DamagedTextsAreRefusedWithoutAnEmitter)
         { "a point cut short", L"Patch:\t1\t0\nStartColor:\t1\t0\t1\t1\n", "Error! LoadBeamFromFile: a value that is not a number" },
         { "a value that is no number", L"Patch:\t1\t0\nLifeTime:\tlong\n", "Error! LoadBeamFromFile: a value that is not a number" },
         { "an endless value", L"Patch:\t1\t0\nGlow:\tinf\n", "Error! LoadBeamFromFile: a value that is not a number" },
+        { "an endless colour", L"Patch:\t1\t0\nEndColor:\t1\t0\t1\tinf\t1\t1\n",
+          "Error! LoadBeamFromFile: a value that is not a number" },
+        { "a patch that is no number", L"Patch:\t2\t0\tone\n", "Error! LoadBeamFromFile: a value that is not a number" },
+        { "a sort that is no whole number", L"Patch:\t1\t0\nBlendSort:\tadd\n",
+          "Error! LoadBeamFromFile: a value that is not a whole number" },
         { "too many beams at once", L"Patch:\t1\t0\nEmissionCount:\t2000000000\n", "Error! LoadBeamFromFile: EmissionCount" },
     };
     for (const Case& c : cases) {

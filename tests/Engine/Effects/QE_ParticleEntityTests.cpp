@@ -163,6 +163,10 @@ TEST_F(ParticleEntity, BadInput)
         { L"BadPatches.par", L"Patch: 2 5 999\n", 0, "Error! LoadParticleEntityFromFile: patch: 999 (6)", 1, { 5, 0, -1 } },
         { L"NegativePatch.par", L"Patch: 1 -1\n", 0, "Error! LoadParticleEntityFromFile: patch: -1 (6)", 1, { 0, -1 } },
         { L"NoSizes.par", L"Size: 0\nPatch: 1 3\n", 0, nullptr, 0, { 3, -1 } },
+        // The rules the beam reader shares: a negative count and an endless value are damage.
+        { L"NegativeCount.par", L"Size: -1\nPatch: 1 3\n", 1, "wrong command <Size:>", 1, { 3, -1 } },
+        { L"EndlessSize.par", L"Size: 1 0 inf 1\nPatch: 1 3\n", 1, "wrong command <Size:>", 1, { 3, -1 } },
+        { L"EndlessGravity.par", L"Gravity: 0 inf 0\nPatch: 1 3\n", 1, "wrong command <Gravity:>", 1, { 3, -1 } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Narrow(c.Name));

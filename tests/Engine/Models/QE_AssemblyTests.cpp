@@ -1,5 +1,6 @@
 #include "QE_Assembly.h"
 #include "QE_BeamSystem.h"
+#include "QE_ParticleEmiter.h"
 #include "QE_AnimationSystem.h"
 #include "QE_Actor.h"
 #include "QE_EngineGlobal.h"
@@ -15,6 +16,7 @@
 #include "QE_DynamicLightList.h"
 #include "LogCapture.h"
 #include "TestDataFiles.h"
+#include "SceneDrawTarget.h"
 #include "TestDevice.h"
 #include "TestFiles.h"
 
@@ -23,6 +25,7 @@
 #include <iterator>
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -441,6 +444,60 @@ TEST(Assembly, CopyIsIndependentOfItsSource)
     EXPECT_EQ(-1, copy->CollisionMesh);
     EXPECT_NE(nullptr, GetMeshInstance((uint32_t)source->Meshes[0]->MeshId));
     EXPECT_EQ(1, GetMeshInstance((uint32_t)source->Meshes[0]->MeshId)->State.InUse);
+}
+
+// The sample map's chimney: its smoke emitter is read with the assembly and, while the
+// assembly is in view and near, puts out particles that rise above the stack.
+TEST(Assembly, TheChimneySmokesWhileInView)
+{
+    AssemblyPtr a = Load(L"Data\\Models\\Chimney\\ChimneyScenery.asb", false);
+    ASSERT_EQ(1u, a->ParticleEmitters.ElementNum());
+    CParticleEmiter* smoke = a->ParticleEmitters[0];
+    EXPECT_GT(smoke->Patches.ElementNum(), 0u);
+    EXPECT_EQ(&a->WorldMatrix, smoke->ParentMatrix);
+    a->AutoFrustumTest = 0;
+    a->InView = 1;
+    a->Position = qeFloat3(-70, 0, -50);
+    a->EyePosition = qeFloat3(-70, 60, -150);
+    for (int i = 0; i < 40; i++) {
+        QE_Assembly::UpdateAssembly(a.get(), 0.1f, true, nullptr);
+    }
+    EXPECT_LT(a->DistanceToEye, smoke->DrawDistance);
+    ASSERT_GT(smoke->Particles.ElementNum(), 4u);
+    float highest = -1e9f;
+    for (uint32_t i = 0; i < smoke->Particles.ElementNum(); i++) {
+        highest = std::max(highest, smoke->Particles[i]->Position.y);
+    }
+    EXPECT_GT(highest, 9.5f) << "the smoke does not rise over the stack";
+}
+
+// A copy takes its source's flares as flares of its own: same position and parts, another
+// id, and releasing the copy leaves the source's flare in use.
+TEST(Assembly, CopyTakesTheFlaresWithIt)
+{
+    const std::wstring path = WriteText(L"Flared.asb",
+        L"txt:\nFlare:\n{\n\tPosition:\t1 2 3\n\tSize:\t4\n\tFlarePart:\t2\t0.5 0.25 0 1 0.5 0 1\n}\n");
+    AssemblyPtr source = Load(path.c_str(), false);
+    ASSERT_EQ(1u, source->Flares.ElementNum());
+    AssemblyPtr copy(new QE_Assembly());
+    QE_Assembly::CopyAssembly(copy.get(), source.get());
+    ASSERT_EQ(1u, copy->Flares.ElementNum());
+    const int32_t from = *source->Flares[0], to = *copy->Flares[0];
+    EXPECT_NE(from, to);
+    const CFlare* f = GetFlare(to);
+    EXPECT_EQ(3.0f, f->LocalPosition.z);
+    EXPECT_EQ(4.0f, f->Size);
+    EXPECT_EQ(1, f->InUse);
+    ASSERT_EQ(1u, f->FlarePart.ElementNum());
+    EXPECT_EQ(2, f->FlarePart[0]->PatchTexture);
+    EXPECT_EQ(0.25f, f->FlarePart[0]->PatchOffset);
+    EXPECT_NE(GetFlare(from)->FlarePart[0], f->FlarePart[0]);   // parts of its own
+    copy->ReleaseAssemblyElements();
+    copy->Release();
+    EXPECT_EQ(0, GetFlare(to)->InUse);
+    EXPECT_EQ(1, GetFlare(from)->InUse);
+    EXPECT_EQ(1u, GetFlare(from)->FlarePart.ElementNum());
+    source->ReleaseAssemblyElements();
 }
 
 namespace {

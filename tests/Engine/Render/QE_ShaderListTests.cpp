@@ -111,6 +111,8 @@ TEST_F(Shaders, EveryDataShaderCompilesWithEachMacroSetItIsUsedWith)
         { L"qdl_sky_day.fx", { global } },
         { L"qdl_shockwave.fx", { global } },
         { L"qdl_billboard.fx", { global } },
+        { L"qdl_flare.fx", { global } },
+        { L"qdl_simply_vs.fx", { global } },
         { L"RenderCascadeShadow.fx", { global } },
         { L"RenderCascadeShadowSkinn.fx", { global } },
         { L"RenderCascadeShadowSkinnBlendShapes.fx", { global } },

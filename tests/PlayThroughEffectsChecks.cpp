@@ -1,0 +1,96 @@
+#include "PlayThroughEffectsChecks.h"
+#include "PlayThrough.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const Chimney = "SCE_SmokingChimney";
+const DWORD ChimneyWaitMs = 90000;
+const int   PictureTolerance = 10;             // a channel step that counts as a change
+
+// The chimney's "Scenery:" line of the dump: its middle on the back buffer and the pixel
+// length of half its frustum radius upwards, 6 world units (its foot lies one of those
+// below the middle, the smoke leaves the stack half of one above it).
+struct ChimneyOnScreen {
+    int   Loaded = 0, InView = 0;
+    float X = -1.0f, Y = -1.0f, Unit = 0.0f;
+};
+
+bool FindChimney(const GameStateDump& dump, ChimneyOnScreen* out)
+{
+    const std::string prefix = std::string("Scenery:\t") + Chimney + "\t";
+    for (const std::string& line : dump.Lines) {
+        if (line.rfind(prefix, 0) == 0) {
+            std::istringstream in(line.substr(prefix.size()));
+            float distance = 0.0f;
+            in >> out->Loaded >> out->InView >> distance >> out->X >> out->Y >> out->Unit;
+            return true;
+        }
+    }
+    return false;
+}
+
+struct Region {
+    int X = 0, Y = 0, W = 0, H = 0;
+};
+
+// A region in picture pixels, given in back-buffer pixels.
+Region ToPicture(float x, float y, float w, float h, const GameStateDump& dump, const ScreenImage& image)
+{
+    const std::vector<std::string> size = dump.Fields("BackBuffer:");
+    const float width = size.size() >= 3 ? std::stof(size[1]) : (float)image.Width;
+    const float height = size.size() >= 3 ? std::stof(size[2]) : (float)image.Height;
+    const float sx = (float)image.Width / std::max(width, 1.0f), sy = (float)image.Height / std::max(height, 1.0f);
+    return { (int)(x * sx), (int)(y * sy), std::max(1, (int)(w * sx)), std::max(1, (int)(h * sy)) };
+}
+
+}   // namespace
+
+void CheckChimneySmokes(PlayThrough& play)
+{
+    GameStateDump dump;
+    ChimneyOnScreen chimney;
+    const bool ready = play.WaitForState(
+        [&](const GameStateDump& d) {
+            ChimneyOnScreen c;
+            return FindChimney(d, &c) && c.Loaded && c.InView && c.X >= 0.0f && c.Unit > 4.0f;
+        },
+        ChimneyWaitMs, &dump);
+    const bool found = FindChimney(dump, &chimney);
+    ASSERT_TRUE(found) << "the sample map has no " << Chimney;
+    ASSERT_TRUE(ready) << "the chimney did not stream in and come into view of the start camera (loaded "
+                       << chimney.Loaded << ", in view " << chimney.InView << ", at " << chimney.X << " "
+                       << chimney.Y << ", unit " << chimney.Unit << "); " << play.LastFailure();
+    // Its smoke lives six seconds: after a few the plume stands over the stack.
+    ASSERT_TRUE(play.WaitFrames(90, 120000, &dump)) << play.LastFailure();
+    ASSERT_TRUE(FindChimney(dump, &chimney));
+
+    ScreenImage first, second;
+    ASSERT_TRUE(play.ScreenshotImage(L"Smoke1.png", &first)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(20)) << play.LastFailure();
+    ASSERT_TRUE(play.ScreenshotImage(L"Smoke2.png", &second)) << play.LastFailure();
+
+    // The smoke rises some 10 world units over the stack and drifts east with the wind,
+    // to the right under the start camera: the region above the stack, from just left of
+    // it (the town hall's flag waves further left) two lengths to the right, two and a
+    // half high. The control is as large, on the ground before the chimney's foot.
+    const float u = chimney.Unit;
+    const Region smoke = ToPicture(chimney.X - 0.6f * u, chimney.Y - 3.1f * u, 2.6f * u, 2.5f * u, dump, first);
+    const Region ground = ToPicture(chimney.X - 0.6f * u, chimney.Y + 1.5f * u, 2.6f * u, 2.5f * u, dump, first);
+    const float smokeChange = first.ChangedShare(second, smoke.X, smoke.Y, smoke.W, smoke.H, PictureTolerance);
+    const float groundChange = first.ChangedShare(second, ground.X, ground.Y, ground.W, ground.H, PictureTolerance);
+    EXPECT_GT(smokeChange, 0.03f) << "the region above the chimney did not change between the pictures: no smoke";
+    EXPECT_LT(groundChange, 0.02f) << "the ground before the chimney changed as well: the pictures differ all over";
+    EXPECT_GT(smokeChange, groundChange + 0.02f);
+    std::ostringstream seen;
+    seen << "chimney at " << chimney.X << " " << chimney.Y << " (unit " << u << " px): changed above "
+         << smokeChange << ", on the ground " << groundChange;
+    ::testing::Test::RecordProperty("ChimneySmoke", seen.str());
+    printf("%s\n", seen.str().c_str());
+}
