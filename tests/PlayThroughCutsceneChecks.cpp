@@ -87,6 +87,7 @@ void CheckCutscenePlaysInGame(PlayThrough& play)
     expectOnTrack(later);
     const float dx = later.Eye[0] - early.Eye[0], dy = later.Eye[1] - early.Eye[1], dz = later.Eye[2] - early.Eye[2];
     EXPECT_GT(std::sqrt(dx * dx + dy * dy + dz * dz), 5.0f) << "the camera did not fly";
+    EXPECT_TRUE(play.Screenshot(L"Cutscene.png")) << play.LastFailure();
 
     // At the resume time the click script goes on: it leaves the cutscene camera, and the
     // player's camera (the strategy camera, mode 0) has the view again.
@@ -100,4 +101,5 @@ void CheckCutscenePlaysInGame(PlayThrough& play)
     CutsceneReading after;
     ASSERT_TRUE(Read(dump, &after));
     EXPECT_FALSE(after.Playing);
+    EXPECT_TRUE(play.Screenshot(L"CutsceneEnd.png")) << play.LastFailure();
 }
