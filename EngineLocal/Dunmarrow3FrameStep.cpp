@@ -439,6 +439,10 @@ void StepFrame()
                          GameGlobal.ResynchroniseRequest;
     TraceStep(resynchronise ? "ResynchronisingPath" : "NormalPath");
     if (resynchronise) {
+        // The request is taken by this frame: left raised, every later frame would take
+        // this path too and the game would never render again (a cutscene's end or any
+        // leave of the script camera raises it).
+        GameGlobal.ResynchroniseRequest = 0;
         StepResynchronisingFrame();
     } else {
         StepNormalFrame(engine);

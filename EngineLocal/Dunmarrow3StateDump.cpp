@@ -37,6 +37,7 @@
 #include "QE_AnimationSystem.h"
 #include "QE_ScriptSystem.h"
 #include "QE_FreeModels.h"
+#include "QE_CameraController.h"
 #include "QDL2_MusicList.h"
 #include "QDL2_HUDNotifications.h"
 
@@ -569,6 +570,16 @@ static void AddCamera(std::string& out, const QE_EngineGlobalClass* engine)
     AddLine(out, "Suns:\t%d\t%d\t%d", shownSuns, drawnSuns, firing);
 }
 
+// The script camera's cutscene: whether it plays, its key name, its clock and where the
+// main camera stands (the camera the cutscene drives while it plays).
+static void AddCutscene(std::string& out, const QE_EngineGlobalClass* engine)
+{
+    const QDL_CameraController& controller = CameraController;
+    const qeFloat3 eye = engine ? engine->Camera.Position : qeFloat3();
+    AddLine(out, "Cutscene:\t%d\t%s\t%0.3f\t%0.3f\t%0.3f\t%0.3f", controller.CutsceneMode == 1 && controller.isCutscenePlaying() ? 1 : 0,
+            FieldText(controller.Cutscene.KeyName).c_str(), controller.Cutscene.GetTime(), eye.x, eye.y, eye.z);
+}
+
 // The mesh parts of a model with those of its child models.
 static int CountModelMeshes(const QE_Assembly* assembly)
 {
@@ -963,6 +974,7 @@ std::string ComposeStateDump(const std::string& request)
     AddOptions(out, engine);
     AddWorld(out);
     AddCamera(out, engine);
+    AddCutscene(out, engine);
     AddListRowsAndCalendar(out);
     AddScriptGlobals(out);
     AddFreeModels(out);

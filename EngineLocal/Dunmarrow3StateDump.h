@@ -53,6 +53,8 @@
 //   Calendar:       day-of-year years-elapsed month year day-time days-since-start week-day
 //                   week-of-month (the game calendar; day-time is the days run in the month)
 //   ScriptGlobals:  name=value of every global script variable of kind int
+//   Cutscene:       playing (1 while the script camera plays its cutscene) key-name clock
+//                   eye-x eye-y eye-z (the main camera)
 //   Light:          shadows-on cascades casters-drawn sky-current sky-shown sun-x sun-y sun-z
 //                   (casters: instance draws into the shadow map in the last shadow pass)
 //   Foliage:        instances in the world, sorts and instances drawn in the last frame

@@ -2,6 +2,7 @@
 // game, their prototypes, their updates in the player's and the game's step, their release
 // with the city, and their save block.
 #include "QDL2_PenServices.h"
+#include "QDL2_PendingServices.h"
 #include "QDL2_FieldSiteServices.h"
 #include "QDL2_PlayerToolStandIns.h"
 #include "QDL2_GameGlobal.h"
@@ -74,9 +75,6 @@ bool FarmCentreReaches(const CMVOrvaneAnimalPen* pen)
 }
 
 
-// Stand-in for the animal cutscenes of a kind, which come with the cutscenes: no cutscene
-// has the name, so a pen keeps no cutscene place.
-void* FindAnimalCutscene(const wChar*) { return nullptr; }
 
 bool SphereInView(const qeFloat3& centre, float radius)
 {
@@ -193,6 +191,8 @@ void InstallAnimalPenServices()
     s.WorkersChanged = FieldWorkersChanged;
     s.IsSelectedVillager = IsFieldVillagerSelected;
     s.FindAnimalCutscene = FindAnimalCutscene;
+    s.AddCutscenePlace = AddAnimalCutscenePlace;
+    s.RemoveCutscenePlace = RemoveAnimalCutscenePlace;
     s.WorldReleased = [] { return ReleasingPens; };
     s.ResearchBonus = [](int32_t entry, float* radius, float* value, int32_t* kind) {
         return GetDoneResearchRule(entry, nullptr, radius, value, kind);

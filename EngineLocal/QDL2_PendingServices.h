@@ -369,6 +369,15 @@ void ReleaseWildAnimalHerds();
 void ReleaseTimedBonuses();                    // under the list's own lock
 void ReleaseAnimalCutScenes();                // every scenery animal, at a game's release
 void InstallCutsceneServices();                // what the animals and building cutscenes read of the game
+// The animal cutscenes pens register their places with (QDL2_CutsceneServices.cpp): a name
+// is found when a scenery animal plays a cutscene of that file name (or whole path); its
+// record keeps the pens' places until the game is released.
+struct PenCutsceneEntry;
+void*             FindAnimalCutscene(const wChar* name);
+PenCutsceneEntry* AddAnimalCutscenePlace(void* cutscene, const qeFloat3& position);
+void              RemoveAnimalCutscenePlace(void* cutscene, PenCutsceneEntry* entry);
+int32_t           CountAnimalCutscenePlaces(const wChar* name);
+void              ClearAnimalCutscenePlaces();
 void ReleaseShipRecords();                     // the ships' records beside the ship objects
 // The model lists that the world's objects fill during a game: each releases and deletes
 // its assemblies, then the list itself goes. None of them is filled yet.

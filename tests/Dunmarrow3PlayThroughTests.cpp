@@ -17,6 +17,7 @@
 #include "PlayThroughBuildingsChecks.h"
 #include "PlayThroughModelChecks.h"
 #include "PlayThroughScriptChecks.h"
+#include "PlayThroughCutsceneChecks.h"
 #include "PlayThroughVillagersChecks.h"
 #include "PlayThroughCalendarChecks.h"
 #include "PlayThroughLightChecks.h"
@@ -465,6 +466,9 @@ TEST(PlayThrough, ANewGameFromTheMainMenuAndQuit)
     CheckScriptsInGame(play, 0);
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("scripts");
+    CheckCutscenePlaysInGame(play);             // the continue click's flight over the town
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("cutscene");
     ASSERT_TRUE(play.PressKey("1")) << play.LastFailure();   // the town's time runs at the first speed
     CheckCalendarInGame(play);                  // the days go on while the town runs
     clock.Mark("calendar");

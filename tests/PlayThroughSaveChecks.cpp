@@ -234,7 +234,14 @@ void CheckSavingAndLoadingInPlay(PlayThrough& play, int* logFrom)
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_LOAD_LIST); }, StepMs, &dump))
         << play.LastFailure();
     ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump)) << play.LastFailure();
-    const std::vector<std::vector<std::string>> rows = ListRows(dump, PANEL_LOAD_LIST);
+    // The town's monthly autosave may fall while the name is typed: it is a good save of
+    // its own and is passed over here.
+    std::vector<std::vector<std::string>> rows;
+    for (const std::vector<std::string>& row : ListRows(dump, PANEL_LOAD_LIST)) {
+        if (row.size() < 2 || row[1] != "Autosave") {
+            rows.push_back(row);
+        }
+    }
     ASSERT_EQ(rows.size(), 1u) << "the load list should hold the one good save, not the damaged ones";
     EXPECT_EQ(rows[0][1], SavedName);
     EXPECT_NE(rows[0][2].find('/'), std::string::npos) << "no date: " << rows[0][2];

@@ -134,7 +134,11 @@ void ResetCameraController(QDL_CameraController* c)
     c->CameraPositionObject.Set(nullptr);
     c->CameraTargetObject.Set(nullptr);
     c->CutscenePlaying = 0;
+    // A game left in the middle of a one-frame play would otherwise hold the next game's
+    // first cutscene at one frame.
+    c->CutsceneStep = 0;
     c->CutsceneMode = 0;
+    c->CutsceneOffsetting = 0;
     MakeIdentityMatrix(c->Matrix);
     CutsceneCameraFlag = 0;
     c->Reset();

@@ -576,6 +576,25 @@ TEST_F(FrameTimer, FrameEmptiesTheGuiLayerBuffers)
     }
 }
 
+// The request of the script camera's leave is served by one resynchronising frame; the
+// frames after it take the normal path and render again.
+TEST_F(FrameTimer, AResynchroniseRequestIsServedByOneFrame)
+{
+    FrameStepTrace = RecordStep;
+    StartClockAndWork(20);
+    StepFrame();
+    GameGlobal.ResynchroniseRequest = 1;
+    const char* const paths[] = { "ResynchronisingPath", "NormalPath", "NormalPath" };
+    for (const char* path : paths) {
+        WorkFor(20);
+        RecordedSteps.clear();
+        StepFrame();
+        EXPECT_NE(std::find(RecordedSteps.begin(), RecordedSteps.end(), path), RecordedSteps.end()) << path;
+        EXPECT_EQ(0, GameGlobal.ResynchroniseRequest);
+    }
+    FrameStepTrace = nullptr;
+}
+
 // A camera that moves 5,000 units or more in one frame takes the resynchronising path.
 TEST_F(FrameTimer, CameraJumpResynchronisesTheThreads)
 {

@@ -15,6 +15,7 @@
 #include "QE_Input.h"
 #include "QE_ScriptSystem.h"
 #include "QE_Sound.h"
+#include "QE_CameraController.h"
 #include "GuiFixtures.h"
 #include "LogCapture.h"
 #include "TestFiles.h"
@@ -216,6 +217,7 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "PointLights:\t0\t0\t0\t0\t0\t0\t0\t0",   // no light taken, no device to read back
         "AmbientMap:\t1\t0\t0\t0.0000\t0.0000",
         "Suns:\t0\t0\t0",
+        "Cutscene:\t0\t_\t0.000\t0.000\t0.000\t0.000",   // no cutscene loaded
         "Calendar:\t45\t2\t1\t3\t15.250\t765\t4\t2",
         "ScriptGlobals:\t$Gold=250\t$Runs=1",
         "FreeModels:\t0",
@@ -244,6 +246,8 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
     ClearGlobalScriptVariables();
     GetScriptRegistry().GlobalStacks.Int.Set_variable_name(L"$Gold", 250);
     GetScriptRegistry().GlobalStacks.Int.Set_variable_name(L"$Runs", 1);
+    ResetCameraController(&CameraController);
+    wcscpy(CameraController.Cutscene.KeyName, L"_");
     EXPECT_EQ(Lines(ComposeStateDump("token-1")), expected);
     GameGlobal.Notifications.Notices.DeleteAllPointers();
     GameGlobal.Player.SelectedFarm = nullptr;
@@ -287,6 +291,37 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
     Input.Cursor.leftDown = 0;
     Input.keyStates[1].down = 0;
     Input.keyStates[30].down = 0;
+}
+
+// The cutscene line: a cutscene counts as playing only while the script camera is in its
+// cutscene mode and plays; its clock and the main camera's eye follow.
+TEST_F(StateDumpTest, TheCutsceneLineShowsThePlayingCutsceneAndTheEye)
+{
+    auto cutsceneLine = [] {
+        for (const std::string& line : Lines(ComposeStateDump("token-c"))) {
+            if (line.rfind("Cutscene:", 0) == 0) {
+                return line;
+            }
+        }
+        return std::string();
+    };
+    ResetCameraController(&CameraController);
+    wcscpy(CameraController.Cutscene.KeyName, L"CUT_Flight");
+    CameraController.Cutscene.Duration = 10.0f;
+    CameraController.Cutscene.Clock = 2.5f;
+    const qeFloat3 eye = QEngine->Camera.Position;
+    QEngine->Camera.Position = qeFloat3(1.5f, 20.0f, -3.25f);
+    CameraController.enterCutsceneMode();
+    CameraController.setCutscenePlaying(1);
+    EXPECT_EQ(cutsceneLine(), "Cutscene:\t1\tCUT_Flight\t2.500\t1.500\t20.000\t-3.250");
+    CameraController.setCutscenePlaying(0);            // stopped at its end
+    EXPECT_EQ(cutsceneLine(), "Cutscene:\t0\tCUT_Flight\t2.500\t1.500\t20.000\t-3.250");
+    CameraController.setCutscenePlaying(1);
+    CameraController.CutsceneMode = 0;                 // the script camera moves, no cutscene
+    EXPECT_EQ(cutsceneLine().substr(0, 11), "Cutscene:\t0");
+    QEngine->Camera.Position = eye;
+    ResetCameraController(&CameraController);
+    wcscpy(CameraController.Cutscene.KeyName, L"_");
 }
 
 // No request: nothing is written. A request is answered once, within the interval: it

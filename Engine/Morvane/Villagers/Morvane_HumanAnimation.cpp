@@ -202,9 +202,10 @@ void CMVOrvaneHuman::UpdateHumanAsinc()
         ApplyColours(this);
     }
     ForEachFoundInstance(model, HUMAN_TINT_LOOKUP_LINE, TintInstance, nullptr);
-    // On the game's time, as the walk itself: a paused town's villagers stand still.
+    // On the game's time, as the walk itself: a paused town's villagers stand still. A
+    // building's display villager slows its clips to the pace of its walk.
     const float gameTime = QEngine ? QEngine->GameDelta : 0.0f;
-    UpdateAssemblyAnimations(model, gameTime * WalkSpeed,
+    UpdateAssemblyAnimations(model, gameTime * WalkSpeed * AnimationSpeedFactor,
                              AssemblyStepCaller(HUMAN_ASYNC_UPDATE, HUMAN_SOURCE, HUMAN_ANIMATION_LOOKUP_LINE));
     QE_Assembly::UpdateAssembly(model, gameTime, true, nullptr);
 }

@@ -154,7 +154,7 @@ public:
     int32_t  CutsceneShown = 0;
     int32_t  CutsceneShownApplied = -1;
     // Set by a building cutscene: 0.8 while the display villager walks, 1 when it stands.
-    // Stand-in: the villager's animation step does not scale its clock by it yet.
+    // The animation step multiplies its game time step by it (with the walk speed).
     float    AnimationSpeedFactor = 1.0f;
     float    BestWellEffect = 0.0f;
     int32_t  FrameSlot = 0;                    // 0..70

@@ -264,6 +264,39 @@ TEST_F(CameraControl, CutscenePlayback)
     QEngine->ApplicationKind = kind;
 }
 
+// A new or loaded game starts with no cutscene of the last one: every cutscene byte clear,
+// so a one-frame play left pending does not stop the next game's cutscene after a frame.
+TEST_F(CameraControl, TheGameResetClearsEveryCutsceneByte)
+{
+    LoadCutsceneText(Controller.Cutscene, L"Duration: 2 Sequence: { Timestamp: 0 PositionKeyframes: {"
+                                          L" Keyframe: { Timestamp: 0 Value: 0 0 0 EaseIn: Linear EaseOut: Linear }"
+                                          L" Keyframe: { Timestamp: 2 Value: 20 0 0 EaseIn: Linear EaseOut: Linear } } }");
+    Controller.enterCutsceneMode();
+    Controller.setCutsceneOffsetting(1);
+    Controller.cutsceneCommand(9);             // a one-frame play, not yet run
+    ASSERT_EQ(1, Controller.CutsceneStep);
+    ResetCameraController(&Controller);
+    EXPECT_EQ(0, Controller.CutscenePlaying);
+    EXPECT_EQ(0, Controller.CutsceneStep);
+    EXPECT_EQ(0, Controller.CutsceneMode);
+    EXPECT_EQ(0, Controller.CutsceneOffsetting);
+    EXPECT_EQ(0, CutsceneCameraFlag);
+    EXPECT_FALSE(Controller.Cutscene.HasSequences());
+
+    // The next game's cutscene plays on past its first frame.
+    LoadCutsceneText(Controller.Cutscene, L"Duration: 2 Sequence: { Timestamp: 0 PositionKeyframes: {"
+                                          L" Keyframe: { Timestamp: 0 Value: 0 0 0 EaseIn: Linear EaseOut: Linear }"
+                                          L" Keyframe: { Timestamp: 2 Value: 20 0 0 EaseIn: Linear EaseOut: Linear } } }");
+    Controller.attachCamera(&Camera);
+    Controller.enterCutsceneMode();
+    Controller.setCutscenePlaying(1);
+    Controller.update(0.5f);
+    Controller.update(0.5f);
+    EXPECT_TRUE(Controller.isCutscenePlaying());
+    EXPECT_NEAR(1.0f, Controller.Cutscene.GetTime(), 1e-5f);
+    ExpectAt(qeFloat3(10, 0, 0), Camera.Position);
+}
+
 // Scenery of the world registry is found by key name when it has a model: the target
 // takes the model's up and forward rows, and with offsetting on the cutscene is placed
 // at the model's translation. Scenery without a model cannot be followed.

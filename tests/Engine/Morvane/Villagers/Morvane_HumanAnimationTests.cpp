@@ -218,6 +218,33 @@ TEST(VillagerLook, TheVillagerModelWalksIdlesAndWorksOnItsClips)
     v->ReleaseHuman();
 }
 
+// The animation speed factor a building cutscene sets scales the clip's clock: at half
+// speed half a second of frames brings the walk where a quarter of a second brings it at
+// the full speed, and the two knees stand alike.
+TEST(VillagerLook, TheAnimationSpeedFactorScalesTheClipsClock)
+{
+    ASSERT_TRUE(HasTestDevice());
+    LoadedBody full = LoadVillagerBody();
+    LoadedBody half = LoadVillagerBody();
+    ASSERT_NE(nullptr, full.Instance);
+    ASSERT_NE(nullptr, half.Instance);
+    half.Villager->AnimationSpeedFactor = 0.5f;
+    const qeFloat3 knee(-0.085f, 0.4f, 0.0f);
+    for (LoadedBody* body : { &full, &half }) {
+        ASSERT_TRUE(body->Villager->PlayAnimation(L"Walk1", 0.0f));
+    }
+    Advance(full.Villager.get(), 0.25f);
+    Advance(half.Villager.get(), 0.5f);
+    const qeFloat3 a = BonePoint(full, L"LegLeft", knee), b = BonePoint(half, L"LegLeft", knee);
+    EXPECT_NEAR(a.z, b.z, 0.005f);
+    EXPECT_NEAR(a.y, b.y, 0.005f);
+    // And it is not the same as the full speed over the same frames.
+    Advance(full.Villager.get(), 0.25f);
+    EXPECT_GT(std::fabs(BonePoint(full, L"LegLeft", knee).z - BonePoint(half, L"LegLeft", knee).z), 0.02f);
+    full.Villager->ReleaseHuman();
+    half.Villager->ReleaseHuman();
+}
+
 // The data tree's tools hang in the right hand and its hats sit on the head: the rows'
 // offsets are taken from those bones, so standing the axe is at the hand's side and the
 // hat on top of the head, and both go along when the villager walks or nods.
