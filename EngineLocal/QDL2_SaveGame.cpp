@@ -1485,7 +1485,9 @@ void PerformSaveRequest()
 void RenderSavePicture(const float frameColour[4])
 {
     QDL2_GameGlobalClass& game = GameGlobal;
-    if (!game.SavePictureFlag) {
+    // A save asked for after this frame's update is made by the next one: its picture waits
+    // for that frame, or the save would find the picture already drawn and never write it.
+    if (!game.SavePictureFlag || game.SaveRequest) {
         return;
     }
     RenderTargetTexture* target = GetRenderTargetById(game.SavePictureTarget);

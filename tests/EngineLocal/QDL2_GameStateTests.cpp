@@ -93,6 +93,20 @@ TEST_F(GameState, InitMakesTheTileBufferThePictureTargetAndTheListsAndReleaseFre
     EXPECT_EQ(0xff0000ffu, texels[0]);
     EXPECT_EQ(0xff0000ffu, texels[texels.size() - 1]);
 
+    // A save asked for after the frame's update: that frame draws no picture, the next
+    // one, whose update makes the save, does, and the picture is written beside it.
+    RequestSave(L"Late");
+    const float green[4] = { 0.0f, 1.0f, 0.0f, 1.0f };
+    RenderSavePicture(green);
+    EXPECT_EQ(1, GameGlobal.SavePictureFlag);
+    EXPECT_EQ(-1, GameGlobal.SavePictureReady);
+    PerformSaveRequest();
+    RenderSavePicture(green);
+    WriteSavePictureWhenReady();
+    const std::vector<uint32_t> late = ReadImageFile(L"Saves\\Late.bmp", &width, &height);
+    ASSERT_EQ(436u * 246u, late.size()) << "the late save has no picture";
+    EXPECT_EQ(0xff00ff00u, late[0]);
+
     GameGlobal.PlazaTemplates.AddNew();        // a plaza kind of the game state goes with it
     GameGlobal.ReleaseGameState();
     EXPECT_EQ(0u, GameGlobal.PlazaTemplates.ElementNum());
