@@ -562,6 +562,24 @@ static void AddCamera(std::string& out, const QE_EngineGlobalClass* engine)
     AddLine(out, "Suns:\t%d\t%d\t%d", shownSuns, drawnSuns, firing);
 }
 
+// The timed screen effects running now: their count, then each one's name and elapsed
+// seconds, in start order.
+static void AddPostEffects(std::string& out)
+{
+    const CContainer<SPostProcessingEffect>& running = GetPostEffectSystem()->Running;
+    int active = 0;
+    for (uint32_t i = 0; i < running.ElementNum(); i++) {
+        active += running[i]->Active ? 1 : 0;
+    }
+    AppendFormat(out, "PostEffects:\t%d", active);
+    for (uint32_t i = 0; i < running.ElementNum(); i++) {
+        if (running[i]->Active) {
+            AppendFormat(out, "\t%s\t%0.2f", FieldText(running[i]->Name).c_str(), running[i]->Elapsed);
+        }
+    }
+    out += "\n";
+}
+
 // The mesh parts of a model with those of its child models.
 static int CountModelMeshes(const QE_Assembly* assembly)
 {
@@ -956,6 +974,7 @@ std::string ComposeStateDump(const std::string& request)
     AddOptions(out, engine);
     AddWorld(out);
     AddCamera(out, engine);
+    AddPostEffects(out);
     AddListRowsAndCalendar(out);
     AddScriptGlobals(out);
     AddFreeModels(out);

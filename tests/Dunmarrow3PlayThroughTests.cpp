@@ -441,6 +441,9 @@ TEST(PlayThrough, ANewGameFromTheMainMenuAndQuit)
     CheckScriptsInGame(play, 0);
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("scripts");
+    CheckFordTriggerInGame(play);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("ford trigger");
     ASSERT_TRUE(play.PressKey("1")) << play.LastFailure();   // the town's time runs at the first speed
     CheckCalendarInGame(play);                  // the days go on while the town runs
     clock.Mark("calendar");

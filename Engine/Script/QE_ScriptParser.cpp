@@ -21,9 +21,9 @@ const uint16_t UNKNOWN_FUNCTION = SCRIPT_UNKNOWN_NAME;
 // Object statements of the classes whose section parsers come with their executors: read
 // in the common form until then (function name as the text, operands into slots 1, 2, ...).
 const KeywordCode ObjectKeywords[] = {
-    { L"sector", 92 },       { L"shipWeakpoint", 93 }, { L"debugLine", 81 },
-    { L"colorInterface", 82 }, { L"posteffect", 56 }, { L"ambient", 90 },       { L"character", 84 },
-    { L"panel", 87 },        { L"drone", 95 },        { L"gasPocket", 35 },
+    { L"sector", 92 },       { L"shipWeakpoint", 93 },
+    { L"character", 84 },
+    { L"drone", 95 },        { L"gasPocket", 35 },
 };
 
 // How an object statement finds or makes its object: the access words (object-access
@@ -787,6 +787,16 @@ private:
             C->ValueCount = RunFrom(0);
         } else if (Is(L"farm")) {
             ParseScriptObjectFarm();
+        } else if (Is(L"ambient")) {
+            ParseScriptObjectAmbient();
+        } else if (Is(L"posteffect")) {
+            ParseScriptObjectPostEffect();
+        } else if (Is(L"debugLine")) {
+            ClassFunctionFromSlot1(81);
+        } else if (Is(L"panel")) {
+            ClassFunctionFromSlot1(87);
+        } else if (Is(L"colorInterface")) {
+            ClassFunctionFromSlot1(82);
         } else if (Is(L"building")) {
             ParseScriptObjectBuilding();
         } else if (Is(L"trading")) {
@@ -835,6 +845,37 @@ private:
         S->ProcessScriptFarmFunction(C, Token);
         SetText(Token);
         C->ValueCount = RunFrom(0);
+    }
+
+    // "ambient": the function name, then its operands from slot 0.
+    void ParseScriptObjectAmbient()
+    {
+        C->Code = 90;
+        Read();
+        S->ProcessScriptObjectClassFunction(C->Code, C, Token);
+        SetText(Token);
+        C->ValueCount = RunFrom(0);
+    }
+
+    // "posteffect": the function name, then its operands from slot 1.
+    void ParseScriptObjectPostEffect()
+    {
+        C->Code = 56;
+        Read();
+        S->ProcessScriptObjectClassFunction(C->Code, C, Token);
+        SetText(Token);
+        C->ValueCount = 1 + RunFrom(1);
+    }
+
+    // "debugLine", "panel", "colorInterface": the function name through the class's table,
+    // then its operands from slot 1; the count is the next free slot.
+    void ClassFunctionFromSlot1(uint16_t code)
+    {
+        C->Code = code;
+        Read();
+        S->ProcessScriptObjectClassFunction(C->Code, C, Token);
+        SetText(Token);
+        C->ValueCount = 1 + RunFrom(1);
     }
 
     // "level": GetByKeyName with the key into slot 0, GetGlobal or Create; then the function
