@@ -1201,10 +1201,6 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_ClassStandIn(ScriptCommand* c, i
 
 // Stand-ins: the class executors below come with the script object bindings of their
 // classes; each is replaced there by the real executor of the same name and signature.
-int32_t CScriptSystem::UpdateScriptSystemEngine_Planet(ScriptCommand* c, int32_t line)
-{
-    return UpdateScriptSystemEngine_ClassStandIn(c, line);
-}
 int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Asteroids(ScriptCommand* c, int32_t line)
 {
     return UpdateScriptSystemEngine_ClassStandIn(c, line);
@@ -1222,10 +1218,6 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_GasPocket(ScriptCommand* c, 
     return UpdateScriptSystemEngine_ClassStandIn(c, line);
 }
 int32_t CScriptSystem::UpdateScriptSystemEngine_Character(ScriptCommand* c, int32_t line)
-{
-    return UpdateScriptSystemEngine_ClassStandIn(c, line);
-}
-int32_t CScriptSystem::UpdateScriptSystemEngine_Sector(ScriptCommand* c, int32_t line)
 {
     return UpdateScriptSystemEngine_ClassStandIn(c, line);
 }

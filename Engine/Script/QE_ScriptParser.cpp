@@ -21,7 +21,7 @@ const uint16_t UNKNOWN_FUNCTION = SCRIPT_UNKNOWN_NAME;
 // Object statements of the classes whose section parsers come with their executors: read
 // in the common form until then (function name as the text, operands into slots 1, 2, ...).
 const KeywordCode ObjectKeywords[] = {
-    { L"sector", 92 },       { L"shipWeakpoint", 93 },
+    { L"shipWeakpoint", 93 },
     { L"character", 84 },
     { L"drone", 95 },        { L"gasPocket", 35 },
 };
@@ -797,6 +797,8 @@ private:
             ClassFunctionFromSlot1(87);
         } else if (Is(L"colorInterface")) {
             ClassFunctionFromSlot1(82);
+        } else if (Is(L"sector")) {
+            ClassFunctionFromSlot1(92);
         } else if (Is(L"building")) {
             ParseScriptObjectBuilding();
         } else if (Is(L"trading")) {
@@ -867,7 +869,7 @@ private:
         C->ValueCount = 1 + RunFrom(1);
     }
 
-    // "debugLine", "panel", "colorInterface": the function name through the class's table,
+    // "debugLine", "panel", "colorInterface", "sector": the function name through the class's table,
     // then its operands from slot 1; the count is the next free slot.
     void ClassFunctionFromSlot1(uint16_t code)
     {

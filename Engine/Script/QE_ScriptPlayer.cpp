@@ -4,6 +4,7 @@
 // asteroid field, and the removal of a group of script-placed free models.
 
 #include "QE_ScriptSystem.h"
+#include "QE_ScriptClassTables.h"
 #include "QE_EngineGlobal.h"
 #include "QE_FreeModels.h"
 #include "QE_Log.h"
@@ -38,10 +39,6 @@ const PlayerFunction PlayerFunctions[] = {
     { L"CancelInteract", 477 }, { L"SetLockFloorMovement", 478 }, { L"SetLockFloorMovementY", 479 },
     { L"SetPlayerShipMaterialPreset", 480 }, { L"IsPlayerBigShip", 481 },
 };
-
-// Stand-in: the actor class's shared function names, which the player's table tries before
-// its own, come with the actor statement's name table; until then no name is found there.
-uint16_t SharedActorFunctionStandIn(const wChar*) { return 0xFFFF; }
 
 }   // namespace
 
@@ -78,7 +75,7 @@ CScriptSystem::ProcessScriptObjectPlayerFunction
 */
 void CScriptSystem::ProcessScriptObjectPlayerFunction(ScriptCommand* command, const wChar* name)
 {
-    command->FunctionId = SharedActorFunctionStandIn(name);
+    command->FunctionId = FindSharedActorFunction(name);
     if (command->FunctionId != 0xFFFF) {
         return;
     }

@@ -1,0 +1,28 @@
+#pragma once
+// The name tables of the object classes of the space setting that the engine still carries
+// (sector, encounter, planet, objective, loot drop, station), and what they share with the
+// actor class. Each table sets the record's function id; an unknown name leaves 0xFFFF and
+// logs the table's line with the statement's line and the script path.
+
+#include "QE_ScriptSystem.h"
+
+void ProcessScriptObjectSectorFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
+void ProcessScriptObjectEncounterFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
+void ProcessScriptObjectPlanetsFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
+void ProcessScriptObjectObjectiveFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
+void ProcessScriptObjectLootDropFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
+void ProcessScriptObjectStationFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
+
+// Stand-in: the actor class's shared function names, which the player, planet and station
+// tables try before their own, come with the actor statement's name table; until then no
+// name is found there (0xFFFF).
+uint16_t FindSharedActorFunction(const wChar* name);
+
+// The current sector the sector statement answers from: zero at start; nothing in the town
+// writes it.
+struct ScriptCurrentSector {
+    wChar   KeyName[256] = {};
+    int32_t Tier = 0;
+    int32_t Interior = 0;
+};
+ScriptCurrentSector& GetScriptCurrentSector();
