@@ -1,6 +1,6 @@
 #pragma once
 // The name tables of the object classes of the space setting that the engine still carries
-// (sector, encounter, planet, objective, loot drop, station), and what they share with the
+// (sector, encounter, planet, objective, loot drop, station, anomaly, NPC drone, props), and what they share with the
 // actor class. Each table sets the record's function id; an unknown name leaves 0xFFFF and
 // logs the table's line with the statement's line and the script path.
 
@@ -12,9 +12,12 @@ void ProcessScriptObjectPlanetsFunction(CScriptSystem* script, ScriptCommand* co
 void ProcessScriptObjectObjectiveFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
 void ProcessScriptObjectLootDropFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
 void ProcessScriptObjectStationFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
+void ProcessScriptObjectAnomalyFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
+void ProcessScriptObjectNPCDroneFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
+void ProcessScriptObjectPropsFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
 
-// Stand-in: the actor class's shared function names, which the player, planet and station
-// tables try before their own, come with the actor statement's name table; until then no
+// Stand-in: the actor class's shared function names, which the player, planet, station, drone
+// and props tables try before their own, come with the actor statement's name table; until then no
 // name is found there (0xFFFF).
 uint16_t FindSharedActorFunction(const wChar* name);
 

@@ -23,7 +23,7 @@ const uint16_t UNKNOWN_FUNCTION = SCRIPT_UNKNOWN_NAME;
 const KeywordCode ObjectKeywords[] = {
     { L"shipWeakpoint", 93 },
     { L"character", 84 },
-    { L"drone", 95 },        { L"gasPocket", 35 },
+    { L"gasPocket", 35 },
 };
 
 // How an object statement finds or makes its object: the access words (object-access
@@ -107,6 +107,8 @@ const ObjectGrammar ObjectGrammars[] = {
     { L"trigger", 29, { { L"GetById", ESO_GET_BY_ID, AF_FUNCTION }, Parent, ByKey, Create }, 4, false, OF_NONE, 1,
       L"Error! ScriptError: trigger wrong Object <%s> in line %d!", false, nullptr, nullptr },
     { L"tutorialHint", 73, {}, 0, false, OF_NONE, 0, nullptr, false, nullptr, nullptr },
+    { L"drone", 95, { ByKey, Parent, Held, Create }, 4, false, OF_NONE, 1, L"Error! ScriptError: NPCDrone wrong Object <%s> in line %d!",
+      false, nullptr, nullptr },
     { L"scenery", 31, { ByKey, Create }, 2, false, OF_MESH | OF_MESH_PARTS, 1,
       L"Error! ScriptError: scenery wrong Object <%s> in line %d!", false, nullptr, nullptr },
     { L"radiationarea", 91, { ByKey, Create }, 2, false, OF_NONE, 1,

@@ -1,7 +1,8 @@
 // Object statements of the space setting that the engine still carries: "sector" asks
 // about the current sector (which nothing in the town fills, so its answers are empty and
 // zero), "planet" finds no planet and answers only whether one exists; "encounter",
-// "objective", "loot" and "station" are read in full and do nothing when run.
+// "objective", "loot", "station", "anomaly", "drone" and "props" are read in full and do
+// nothing when run.
 
 #include "QE_ScriptSystem.h"
 #include "QE_ScriptClassTables.h"
@@ -65,6 +66,51 @@ const ClassFunction StationFunctions[] = {
     { L"GetStationSort", 2537 },
 };
 
+const ClassFunction AnomalyFunctions[] = {
+    { L"GetPosition", 1700 }, { L"SetPosition", 1701 }, { L"GetRotation", 1702 }, { L"SetRotation", 1703 },
+    { L"GetCondition", 1704 }, { L"SetCondition", 1705 }, { L"GetEnabled", 1706 }, { L"SetEnabled", 1707 },
+    { L"SoftDisable", 1708 }, { L"SetEnabledEx", 1709 }, { L"GetRadius", 1710 }, { L"SetRadius", 1711 },
+    { L"GetParticle", 1712 }, { L"GetMesh", 1713 }, { L"CreatePreScript", 1714 }, { L"ReleasePreScript", 1715 },
+    { L"GetPermanent", 1716 }, { L"SetPermanent", 1717 }, { L"GetScaned", 1718 }, { L"SetScaned", 1719 },
+    { L"Exist", 1720 }, { L"CallEvent", 1721 }, { L"CreateScript", 1722 }, { L"ReleaseScript", 1723 },
+    { L"Delete", 1724 }, { L"SetMissionTask", 1725 }, { L"GetSort", 1726 }, { L"GetKeyName", 1727 },
+    { L"WasScannedByPlayer", 1728 }, { L"SetPulseTimeMax", 1730 },
+};
+const ClassFunction NPCDroneFunctions[] = {
+    { L"GetAssembly", 357 }, { L"GetAngularVel", 11140 }, { L"GetDirection", 11141 }, { L"GetEnabled", 11142 },
+    { L"GetIsDestroyedByPlayer", 11143 }, { L"GetGlobalPosFromLocal", 11144 }, { L"GetLocalPosFromGlobal", 11145 },
+    { L"GetMesh", 11146 }, { L"GetName", 11147 }, { L"GetPosition", 11148 }, { L"GetRadius", 11149 },
+    { L"GetRightDirection", 11150 }, { L"GetRotation", 11151 }, { L"GetUpDirection", 11152 },
+    { L"GetVisible", 11153 }, { L"SetAngularVel", 11154 }, { L"SetEnabled", 11155 }, { L"SetName", 11156 },
+    { L"SetPosition", 11157 }, { L"SetRotation", 11158 }, { L"SetVisible", 11159 }, { L"CallEvent", 11160 },
+    { L"Delete", 11161 }, { L"Destroy", 11162 }, { L"Exist", 11163 }, { L"RotateToPoint", 11164 },
+    { L"GetModel", 11165 }, { L"SetModel", 11166 }, { L"CreateScript", 11167 }, { L"ReleaseScript", 11168 },
+    { L"GetCanShot", 11169 }, { L"SetCanShot", 11170 }, { L"GetDroneMode", 11171 }, { L"SetDroneMode", 11172 },
+    { L"GetDroneSubMode", 11173 }, { L"SetDroneSubMode", 11174 }, { L"GetDroneLookSort", 11175 },
+    { L"SetDroneLookSort", 11176 }, { L"SetPatrolPath", 11177 }, { L"GetMarkerEnabled", 11178 },
+    { L"SetMarkerEnabled", 11179 }, { L"SetFriendFoe", 11180 }, { L"SetAIQuestShip", 11181 },
+    { L"GetFriendFoe", 11182 }, { L"GetAIQuestShip", 11183 }, { L"SetFaction", 11184 }, { L"SetCombatRadius", 11185 },
+    { L"SetCombatDuration", 11186 }, { L"SetCombatDurationRandom", 11187 }, { L"AddDynamicCombatPoint", 11188 },
+    { L"GetOriginPosition", 11189 }, { L"SetDronePathSpeed", 11190 }, { L"GetHPMax", 11191 }, { L"GetHP", 11192 },
+    { L"GetDestructible", 11193 }, { L"SetHP", 11194 }, { L"SetDestructible", 11195 }, { L"SetViewRadius", 11196 },
+    { L"GetViewRadius", 11197 }, { L"SetViewFrontOffset", 11198 }, { L"SetPlayerIsSpotted", 11199 },
+    { L"SetNearShootDistance", 11200 }, { L"SetShootingPauseTime", 11201 }, { L"SetShootingDistance", 11202 },
+    { L"GetRelativDistanceToPlayer", 11203 },
+};
+const ClassFunction PropsFunctions[] = {
+    { L"GetAssembly", 357 }, { L"GetAngularVel", 1180 }, { L"GetDirection", 1181 }, { L"GetEnabled", 1182 },
+    { L"GetIsDestroyedByPlayer", 1183 }, { L"GetGlobalPosFromLocal", 1184 }, { L"GetLocalPosFromGlobal", 1185 },
+    { L"GetMesh", 1186 }, { L"GetName", 1187 }, { L"GetPosition", 1188 }, { L"GetRadius", 1189 },
+    { L"GetRightDirection", 1190 }, { L"GetRotation", 1191 }, { L"GetSort", 1192 }, { L"GetUpDirection", 1193 },
+    { L"GetVisible", 1194 }, { L"SetAngularVel", 1195 }, { L"SetEnabled", 1196 }, { L"SetName", 1197 },
+    { L"SetPosition", 1198 }, { L"SetRotation", 1199 }, { L"SetSort", 1200 }, { L"SetVisible", 1201 },
+    { L"CallEvent", 1202 }, { L"Delete", 1203 }, { L"Destroy", 1204 }, { L"Exist", 1205 }, { L"RotateToPoint", 1206 },
+    { L"GetModel", 1207 }, { L"SetModel", 1208 }, { L"CreateScript", 1209 }, { L"SetFaction", 1210 },
+    { L"GetFaction", 1211 }, { L"GetRndPosition", 1212 }, { L"GetRndPositionLocal", 1213 },
+    { L"GetHittPointsNo", 1214 }, { L"GetHittPoint", 1215 }, { L"GetHittPointLocal", 1216 }, { L"GetKeyName", 1217 },
+    { L"SetRotationFromParent", 1218 },
+};
+
 // The id of the name in the table, the shared actor names first where the class has them;
 // else 0xFFFF and the table's line.
 template <size_t N>
@@ -125,6 +171,23 @@ void ProcessScriptObjectLootDropFunction(CScriptSystem* script, ScriptCommand* c
 void ProcessScriptObjectStationFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name)
 {
     Lookup(script, command, name, StationFunctions, true, L"Error! ScriptError: wrong ProcessScriptObjectStationFunction <%s> in line %d in script <%s>!");
+}
+
+void ProcessScriptObjectAnomalyFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name)
+{
+    Lookup(script, command, name, AnomalyFunctions, false,
+           L"Error! ScriptError: wrong ProcessScriptObjectAnomalyFunction <%s> in line %d in script <%s>!");
+}
+
+void ProcessScriptObjectNPCDroneFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name)
+{
+    Lookup(script, command, name, NPCDroneFunctions, true,
+           L"Error! ScriptError: wrong ProcessScriptObjectNPCDroneFunction <%s> in line %d in script <%s>!");
+}
+
+void ProcessScriptObjectPropsFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name)
+{
+    Lookup(script, command, name, PropsFunctions, true, L"Error! ScriptError: wrong ProcessScriptObjectPropsFunction <%s> in line %d in script <%s>!");
 }
 
 /*

@@ -134,4 +134,37 @@ TEST_F(ScriptSpaceObjects, TheSilentClassesReadTheirNames)
     }
 }
 
+// Anomaly, drone and props: their ids (the drone's and the props' own after the actor's
+// shared names), their forms, an unknown name reported when read, and nothing when run.
+TEST_F(ScriptSpaceObjects, AnomalyDroneAndPropsReadTheirNames)
+{
+    CScriptSystem* s = Run("int n = 7 ;\nanomaly GetByKeyName A1 WasScannedByPlayer n ;\ndrone GetByKeyName D1 GetRelativDistanceToPlayer n ;\n"
+                           "drone Create ;\ndrone GetParent SetDroneMode n ;\nprops GetObject SetRotationFromParent n ;\n"
+                           "drone Fly n ;\n");
+    ASSERT_NE(s, nullptr);
+    const struct { uint16_t Code, Access, Function; int32_t Count; } expected[] = {
+        { 28, 172, 1728, 2 }, { 95, 172, 11203, 2 }, { 95, 177, 0, 0 }, { 95, 175, 11172, 2 }, { 70, 178, 1218, 2 },
+    };
+    for (uint32_t i = 0; i < 5; i++) {
+        const ScriptCommand* c = s->Commands[i + 1];
+        EXPECT_EQ(c->Code, expected[i].Code) << i;
+        EXPECT_EQ(c->SubCode, expected[i].Access) << i;
+        if (expected[i].Access != 177) {
+            EXPECT_EQ(c->FunctionId, expected[i].Function) << i;
+        }
+        EXPECT_EQ(c->ValueCount, expected[i].Count) << i;
+    }
+    EXPECT_EQ(ScriptIntOf(s, L"n"), 7);
+    // "Fly" is no access word: reported, and the next token is read as the function.
+    EXPECT_TRUE(LogHasLine("Error! ScriptError: NPCDrone wrong Object <Fly> in line 6!")) << ReadLogText();
+    EXPECT_TRUE(LogHasLine("Error! ScriptError: wrong ProcessScriptObjectNPCDroneFunction <n> in line 6 in script <Space.sal>!"))
+        << ReadLogText();
+    EXPECT_FALSE(LogMentions("Error! ScriptError: wrong ProcessScriptObjectAnomalyFunction")) << ReadLogText();
+
+    s = Run("anomaly GetParent Scan ;\nprops GetParent Burn ;\n");
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(LogHasLine("Error! ScriptError: wrong ProcessScriptObjectAnomalyFunction <Scan> in line 0 in script <Space.sal>!"));
+    EXPECT_TRUE(LogHasLine("Error! ScriptError: wrong ProcessScriptObjectPropsFunction <Burn> in line 1 in script <Space.sal>!"));
+}
+
 }   // namespace
