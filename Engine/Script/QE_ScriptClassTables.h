@@ -15,6 +15,8 @@ void ProcessScriptObjectStationFunction(CScriptSystem* script, ScriptCommand* co
 void ProcessScriptObjectAnomalyFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
 void ProcessScriptObjectNPCDroneFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
 void ProcessScriptObjectPropsFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
+// The tutorial-hint statement's table (it does nothing when run).
+void ProcessScriptObjectTutorialHintFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
 
 // Stand-in: the actor class's shared function names, which the player, planet, station, drone
 // and props tables try before their own, come with the actor statement's name table; until then no

@@ -167,4 +167,22 @@ TEST_F(ScriptSpaceObjects, AnomalyDroneAndPropsReadTheirNames)
     EXPECT_TRUE(LogHasLine("Error! ScriptError: wrong ProcessScriptObjectPropsFunction <Burn> in line 1 in script <Space.sal>!"));
 }
 
+// The tutorial-hint statement: its four ids from slot 0, a misspelt name reported when
+// read, and nothing at run time.
+TEST_F(ScriptSpaceObjects, TutorialHintsReadTheirNames)
+{
+    CScriptSystem* s = Run("int n = 7 ;\ntutorialHint GetTutorialHintCounter n ;\ntutorialHint IncTutorialHintCounter ;\n"
+                           "tutorialHint GetText n ;\ntutorialHint SetTutorialHintcounter n ;\n");
+    ASSERT_NE(s, nullptr);
+    const uint16_t ids[] = { 1800, 1802, 1803, 0xFFFF };
+    for (uint32_t i = 0; i < 4; i++) {
+        EXPECT_EQ(s->Commands[i + 1]->Code, 73) << i;
+        EXPECT_EQ(s->Commands[i + 1]->FunctionId, ids[i]) << i;
+    }
+    EXPECT_EQ(s->Commands[1]->OperandType[0], ESVT_INT) << "operands from slot 0";
+    EXPECT_EQ(ScriptIntOf(s, L"n"), 7);
+    EXPECT_TRUE(LogHasLine("Error! ScriptError: wrong ProcessScriptObjectTutorialHintFunction <SetTutorialHintcounter> in line 4 in script <Space.sal>!"))
+        << ReadLogText();
+}
+
 }   // namespace
