@@ -15,6 +15,8 @@ void ProcessScriptObjectStationFunction(CScriptSystem* script, ScriptCommand* co
 void ProcessScriptObjectAnomalyFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
 void ProcessScriptObjectNPCDroneFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
 void ProcessScriptObjectPropsFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
+// The character statement's table (its executor is the script's).
+void ProcessScriptObjectCharacterFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
 // The tutorial-hint statement's table (it does nothing when run).
 void ProcessScriptObjectTutorialHintFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
 

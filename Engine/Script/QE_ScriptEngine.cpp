@@ -1217,10 +1217,6 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_GasPocket(ScriptCommand* c, 
 {
     return UpdateScriptSystemEngine_ClassStandIn(c, line);
 }
-int32_t CScriptSystem::UpdateScriptSystemEngine_Character(ScriptCommand* c, int32_t line)
-{
-    return UpdateScriptSystemEngine_ClassStandIn(c, line);
-}
 
 /*
 ================

@@ -135,7 +135,7 @@ void CScriptSystem::ProcessScriptObjectSubFunction(ScriptCommand* command, const
 CScriptSystem::ProcessScriptObjectClassFunction
 
 The function name of an object statement whose class has a name table of its own: the
-trigger's, the camera's, the force feedback's, the post effect's, the ambient's, the debug line's, the panel's, the colour interface's, the player's, the sector's, the encounter's, the planet's, the objective's, the loot drop's, the station's, the anomaly's, the drone's, the props' and the tutorial hint's; the other classes' tables come with their executors (stand-in:
+trigger's, the camera's, the force feedback's, the post effect's, the ambient's, the debug line's, the panel's, the colour interface's, the player's, the sector's, the encounter's, the planet's, the objective's, the loot drop's, the station's, the anomaly's, the drone's, the props', the tutorial hint's and the character's; the other classes' tables come with their executors (stand-in:
 until then the id stays unknown without a line, and the parser keeps the name in the
 record's text for that executor).
 ================
@@ -157,6 +157,7 @@ void CScriptSystem::ProcessScriptObjectClassFunction(uint16_t code, ScriptComman
     case 70: ProcessScriptObjectPropsFunction(this, command, name); return;
     case 71: ProcessScriptObjectEncounterFunction(this, command, name); return;
     case 73: ProcessScriptObjectTutorialHintFunction(this, command, name); return;
+    case 84: ProcessScriptObjectCharacterFunction(this, command, name); return;
     case 85: ProcessScriptObjectObjectiveFunction(this, command, name); return;
     case 90: ProcessScriptObjectAmbient(command, name); return;
     case 92: ProcessScriptObjectSectorFunction(this, command, name); return;

@@ -22,7 +22,6 @@ const uint16_t UNKNOWN_FUNCTION = SCRIPT_UNKNOWN_NAME;
 // in the common form until then (function name as the text, operands into slots 1, 2, ...).
 const KeywordCode ObjectKeywords[] = {
     { L"shipWeakpoint", 93 },
-    { L"character", 84 },
     { L"gasPocket", 35 },
 };
 
@@ -801,6 +800,8 @@ private:
             ClassFunctionFromSlot1(82);
         } else if (Is(L"sector")) {
             ClassFunctionFromSlot1(92);
+        } else if (Is(L"character")) {
+            ParseScriptObjectCharacter();
         } else if (Is(L"building")) {
             ParseScriptObjectBuilding();
         } else if (Is(L"trading")) {
@@ -880,6 +881,32 @@ private:
         S->ProcessScriptObjectClassFunction(C->Code, C, Token);
         SetText(Token);
         C->ValueCount = 1 + RunFrom(1);
+    }
+
+    // "character": GetByKeyName with the key into slot 0, the function and operands from
+    // slot 1; Create with no function and operands from slot 0; after any other word the
+    // tokens fill slots from 0. The count is the number of slots filled.
+    void ParseScriptObjectCharacter()
+    {
+        C->Code = 84;
+        Read();
+        if (Is(L"GetByKeyName")) {
+            C->SubCode = 172;
+            Read();
+            BindString(0);
+            Read();
+            S->ProcessScriptObjectClassFunction(C->Code, C, Token);
+            SetText(Token);
+            C->ValueCount = 1 + RunFrom(1);
+            return;
+        }
+        if (Is(L"Create")) {
+            C->SubCode = 177;
+        } else {
+            LogMessage(L"Error! ScriptError: character wrong Object <%s> in line %d!", Token, Line);
+            C->SubCode = 0;
+        }
+        C->ValueCount = RunFrom(0);
     }
 
     // "level": GetByKeyName with the key into slot 0, GetGlobal or Create; then the function

@@ -500,7 +500,7 @@ TEST_F(ScriptRuns, ObjectClassStatementsReachTheirExecutors)
 {
     CScriptSystem* s = Load("int r = 0 ;\n");
     ASSERT_NE(nullptr, s);
-    const uint16_t codes[] = { 24, 25, 31, 35, 84 };
+    const uint16_t codes[] = { 24, 25, 31, 35 };
     for (uint16_t code : codes) {
         ScriptCommand c;
         c.Code = code;
@@ -510,9 +510,9 @@ TEST_F(ScriptRuns, ObjectClassStatementsReachTheirExecutors)
         EXPECT_FALSE(Logged("Error! Comand (" + std::to_string(code) + ") not exist! 7 <Test.sal>!")) << code;
     }
     // Trigger, level, path, events, trading, building, post effect, ambient, debug line,
-    // panel, player, sector and planet have their executors: a record that addresses no
+    // panel, player, sector, planet and character have their executors: a record that addresses no
     // object is theirs to report, and the run stays on its line.
-    const uint16_t built[] = { 29, 80, 96, 102, 103, 105, 56, 90, 81, 87, 45, 92, 22 };
+    const uint16_t built[] = { 29, 80, 96, 102, 103, 105, 56, 90, 81, 87, 45, 92, 22, 84 };
     for (uint16_t code : built) {
         ScriptCommand c;
         c.Code = code;
