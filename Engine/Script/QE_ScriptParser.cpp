@@ -793,13 +793,13 @@ private:
         } else if (Is(L"posteffect")) {
             ParseScriptObjectPostEffect();
         } else if (Is(L"debugLine")) {
-            ClassFunctionFromSlot1(81);
+            ParseScriptObjectDebugLine();
         } else if (Is(L"panel")) {
-            ClassFunctionFromSlot1(87);
+            ParseScriptObjectPanel();
         } else if (Is(L"colorInterface")) {
-            ClassFunctionFromSlot1(82);
+            ParseScriptObjectColorInterface();
         } else if (Is(L"sector")) {
-            ClassFunctionFromSlot1(92);
+            ParseScriptObjectSector();
         } else if (Is(L"character")) {
             ParseScriptObjectCharacter();
         } else if (Is(L"building")) {
@@ -908,6 +908,11 @@ private:
         }
         C->ValueCount = RunFrom(0);
     }
+
+    void ParseScriptObjectDebugLine() { ClassFunctionFromSlot1(81); }
+    void ParseScriptObjectPanel() { ClassFunctionFromSlot1(87); }
+    void ParseScriptObjectColorInterface() { ClassFunctionFromSlot1(82); }
+    void ParseScriptObjectSector() { ClassFunctionFromSlot1(92); }
 
     // "level": GetByKeyName with the key into slot 0, GetGlobal or Create; then the function
     // name and operands from slot 1.
