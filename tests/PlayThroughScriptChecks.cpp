@@ -99,6 +99,11 @@ bool SteerIntoTheFord(PlayThrough& play, GameStateDump* before, GameStateDump* t
         // The way to the ford in frames of each key.
         const float s = (dx * w[1] - dz * w[0]) / det, t = (a[0] * dz - a[1] * dx) / det;
         if (std::fabs(s) < 1.0f && std::fabs(t) < 1.0f) {
+            // Over the ford: the level's update tests the camera each frame, and the script
+            // takes the camera on the frame it runs; give it a few seconds.
+            if (play.WaitForState([](const GameStateDump& d) { return d.CameraMode == SCRIPT_CAMERA_MODE; }, 10000, &now)) {
+                break;
+            }
             ADD_FAILURE() << "the eye stands over the ford and the trigger did not take the camera: eye (" << now.EyeX << ", "
                           << now.EyeY << ", " << now.EyeZ << "), " << DistanceToFord(now) << " from the ford's centre";
             return false;
