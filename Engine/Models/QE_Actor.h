@@ -102,7 +102,7 @@ public:
     uint8_t          Shown = 1;                // companion of Visible
     uint8_t          Visible = 1;              // shown in the world
     uint8_t          RemovalFlag = 0;          // set when the world queues the actor for removal
-    uint8_t          LoadedFromLevel = 0;      // placed by a level file
+    uint8_t          LoadedFromLevel = 0;      // placed by a level file, or made permanent by a script: never released by distance
     float            DistanceToEye = 9990000.0f;
     float            LastDistanceToEye = 9990000.0f;
     // Never deactivated by distance (and activated at any distance): the world keeps its model.
@@ -135,6 +135,7 @@ public:
     qeFloat3         UpVector = qeFloat3(0, 1, 0);
     qeFloat3         ForwardVector = qeFloat3(0, 0, 1);
     float            CurrentSpeed = 0.0f;
+    int32_t          MapMarkerState = 0;       // kept for scripts; nothing else reads it
 
     void SetKeyName(const wChar* name);        // makes the 64-character buffer; cut to 63 with an error line
     const wChar* GetKeyName() const { return KeyName ? KeyName : L""; }

@@ -1188,8 +1188,8 @@ int32_t CScriptSystem::UpdateScriptSystemEngine(ScriptCommand* c, int32_t line, 
 ================
 CScriptSystem::UpdateScriptSystemEngine_ClassStandIn
 
-Stand-in for the class executors still to come with their classes (panels, scenery, the
-player, sectors, characters, ...): the statement is reported and
+Stand-in for the class executors still to come with their classes (the gas pockets,
+whose nebulae carry no list of them yet): the statement is reported and
 has no effect.
 ================
 */
@@ -1201,18 +1201,6 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_ClassStandIn(ScriptCommand* c, i
 
 // Stand-ins: the class executors below come with the script object bindings of their
 // classes; each is replaced there by the real executor of the same name and signature.
-int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Asteroids(ScriptCommand* c, int32_t line)
-{
-    return UpdateScriptSystemEngine_ClassStandIn(c, line);
-}
-int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Nebula(ScriptCommand* c, int32_t line)
-{
-    return UpdateScriptSystemEngine_ClassStandIn(c, line);
-}
-int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Scenery(ScriptCommand* c, int32_t line)
-{
-    return UpdateScriptSystemEngine_ClassStandIn(c, line);
-}
 int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_GasPocket(ScriptCommand* c, int32_t line)
 {
     return UpdateScriptSystemEngine_ClassStandIn(c, line);

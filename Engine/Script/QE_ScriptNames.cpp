@@ -135,7 +135,10 @@ void CScriptSystem::ProcessScriptObjectSubFunction(ScriptCommand* command, const
 CScriptSystem::ProcessScriptObjectClassFunction
 
 The function name of an object statement whose class has a name table of its own: the
-trigger's, the camera's, the force feedback's, the post effect's, the ambient's, the debug line's, the panel's, the colour interface's, the player's, the sector's, the encounter's, the planet's, the objective's, the loot drop's, the station's, the anomaly's, the drone's, the props', the tutorial hint's and the character's; the other classes' tables come with their executors (stand-in:
+trigger's, the camera's, the force feedback's, the post effect's, the ambient's, the debug line's, the panel's, the colour interface's, the player's, the sector's, the encounter's, the planet's, the objective's, the loot drop's, the station's, the anomaly's, the drone's, the props', the tutorial hint's, the character's, the scenery's, the nebula's, the
+asteroid field's, the radiation area's, the
+ship's, the structure's, the quest's, the captain's log's, the junkyard's, the script
+object's and those of the classes without effect; the other classes' tables come with their executors (stand-in:
 until then the id stays unknown without a line, and the parser keeps the name in the
 record's text for that executor).
 ================
@@ -162,6 +165,17 @@ void CScriptSystem::ProcessScriptObjectClassFunction(uint16_t code, ScriptComman
     case 90: ProcessScriptObjectAmbient(command, name); return;
     case 92: ProcessScriptObjectSectorFunction(this, command, name); return;
     case 95: ProcessScriptObjectNPCDroneFunction(this, command, name); return;
+    case 31: ProcessScriptObjectSceneryFunction(command, name); return;
+    case 24: ProcessScriptObjectAsteroidsFunction(command, name); return;
+    case 25: ProcessScriptObjectNebulaFunction(command, name); return;
+    case 91: ProcessScriptObjectRadiationAreaFunction(command, name); return;
+    case 19: ProcessScriptObjectShipFunction(command, name); return;
+    case 21: ProcessScriptObjectStructureFunction(command, name); return;
+    case 86: ProcessScriptObjectQuestFunction(command, name); return;
+    case 47: ProcessScriptObjectCaptainLogFunction(command, name); return;
+    case 30: ProcessScriptObjectJunkyardFunction(command, name); return;
+    case 67: ProcessScriptObjectScriptObjectFunction(command, name); return;
+    case 76: case 78: case 79: case 88: case 93: case 97: ProcessScriptObjectInertClassFunction(code, command, name); return;
     case 83: {
         // The force-feedback table names a statement's command: its number is the id.
         ForceFeedbackStatement statement;

@@ -594,6 +594,15 @@ private:
         C->ValueCount = 2 + RunFrom(2);
     }
 
+    // "shipWeakpoint": a function name (its table knows none) and operands from slot 1.
+    void ParseScriptObjectShipWeakpoint()
+    {
+        C->Code = 93;
+        Read();
+        FunctionName(false);
+        C->ValueCount = 1 + RunFrom(1);
+    }
+
     void ExpectSemicolon(const wChar* message)
     {
         Read();
@@ -736,6 +745,8 @@ private:
             Minefield();
         } else if (Is(L"randomQuest")) {
             RandomQuest();
+        } else if (Is(L"shipWeakpoint")) {
+            ParseScriptObjectShipWeakpoint();
         } else if (const ObjectGrammar* grammar = FindGrammar(keyword)) {
             ObjectStatement(*grammar);
         } else if (const FreeSlotGrammar* quest = FindFreeSlotGrammar(keyword)) {

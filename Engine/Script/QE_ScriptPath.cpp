@@ -36,13 +36,16 @@ CMorvane_World* World() { return QEngine ? static_cast<CMorvane_World*>(QEngine-
 ================
 CScriptSystem::ProcessScriptObjectPathFunction
 
-Stand-in for the actors' shared function names, which come with the actor object: until
-then a name outside the path's own six is reported here rather than kept with its actor id.
+The actors' shared names first (a path answers none of them: it reports the actor id as
+unrecognised when it runs), then the path's own six.
 ================
 */
 void CScriptSystem::ProcessScriptObjectPathFunction(ScriptCommand* command, const wChar* name)
 {
     command->FunctionId = 0xFFFF;
+    if (ProcessScriptObjectActorFunction(command, name) != 0xFFFF) {
+        return;
+    }
     for (const PathFunction& f : PathFunctions) {
         if (wcscmp(f.Name, name) == 0) {
             command->FunctionId = f.Id;

@@ -338,6 +338,28 @@ public:
     void    ProcessScriptBuildingFunction(ScriptCommand* command, const wChar* name);
     void    ProcessScriptTradeFunction(ScriptCommand* command, const wChar* name);
     void    ProcessScriptEventsFunction(ScriptCommand* command, const wChar* name);
+    // The functions every placed world object answers (no keyword of its own): the table
+    // gives the id or 0xFFFF without a line; the executor does nothing without an actor.
+    uint16_t ProcessScriptObjectActorFunction(ScriptCommand* command, const wChar* name);
+    static bool IsActorFunction(uint16_t id);
+    int32_t UpdateScriptSystemEngine_Actor(ScriptCommand* command, int32_t line, class QEActor* actor);
+    // "scenery": the actor's names first, then its own.
+    void    ProcessScriptObjectSceneryFunction(ScriptCommand* command, const wChar* name);
+    // "video", "minefield", "aiboT", "randomQuest", "shipWeakpoint" and "world": statements
+    // without effect whose names are still checked when the script is loaded.
+    void    ProcessScriptObjectInertClassFunction(uint16_t code, ScriptCommand* command, const wChar* name);
+    // The name tables of "nebula", "asteroids" and "radiationarea".
+    void    ProcessScriptObjectNebulaFunction(ScriptCommand* command, const wChar* name);
+    void    ProcessScriptObjectAsteroidsFunction(ScriptCommand* command, const wChar* name);
+    void    ProcessScriptObjectRadiationAreaFunction(ScriptCommand* command, const wChar* name);
+    // The name tables of the statements that are read and stored but never act: "ship",
+    // "structure", "quest", "captainLog", "junkyard" and "scriptobject".
+    void    ProcessScriptObjectShipFunction(ScriptCommand* command, const wChar* name);
+    void    ProcessScriptObjectStructureFunction(ScriptCommand* command, const wChar* name);
+    void    ProcessScriptObjectQuestFunction(ScriptCommand* command, const wChar* name);
+    void    ProcessScriptObjectCaptainLogFunction(ScriptCommand* command, const wChar* name);
+    void    ProcessScriptObjectJunkyardFunction(ScriptCommand* command, const wChar* name);
+    void    ProcessScriptObjectScriptObjectFunction(ScriptCommand* command, const wChar* name);
     // The name tables of "level" and "pathSpline".
     void    ProcessScriptObjectLevelFunction(ScriptCommand* command, const wChar* name);
     void    ProcessScriptObjectPathFunction(ScriptCommand* command, const wChar* name);

@@ -52,6 +52,7 @@ public:
     int32_t                  TextureId = -1;   // texture slot, -1 none
     qeAmbient*               Ambient = nullptr;   // shared with the ambient mixer
     CScriptPointer           Scripts[2];
+    uint8_t                  AmbientInstant = 0;   // set by scripts ("SetAmbientInstant"); the ambient mixer does not read it yet
 };
 
 // Releases everything the nebula holds: the actor's own parts, the record, part, object

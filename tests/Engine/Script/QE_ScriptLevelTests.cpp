@@ -229,6 +229,8 @@ TEST_F(ScriptLevel, PathErrorsAreReported)
         { "pathSpline GetByKeyName Road GetPointNo i ;", nullptr, "Error! ScriptError: Path function unrecognized (Level.sal) 11253" },
         { "pathSpline GetByKeyName Road Bend i ;", nullptr, "Error! ScriptError: wrong ProcessScriptObjectPathFunction <Bend> in line 2 in script <Level.sal>!" },
         { "pathSpline Find Exist i ;", nullptr, "Error! ScriptError: Path wrong Object <Find> in line 2!" },
+        // An actor function keeps its actor id (no load-time line); a path does not run it.
+        { "pathSpline GetByKeyName Road GetKeyname i ;", nullptr, "Error! ScriptError: Path function unrecognized (Level.sal) 10502" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Statement);
@@ -236,6 +238,7 @@ TEST_F(ScriptLevel, PathErrorsAreReported)
         CScriptSystem* s = Run(std::string("float3 p = 4.0 4.0 4.0 ;\nint i = 4 ;\n") + c.Statement + "\n", c.Parent);
         ASSERT_NE(s, nullptr);
         EXPECT_TRUE(Logged(c.Line)) << c.Line;
+        EXPECT_FALSE(Logged("Error! ScriptError: wrong ProcessScriptObjectPathFunction <GetKeyname> in line 2 in script <Level.sal>!"));
         EXPECT_FLOAT_EQ(4.0f, Float3(s, L"p").x);
         StopAndReleaseAllScript();
     }

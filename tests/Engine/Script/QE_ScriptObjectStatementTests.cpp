@@ -58,7 +58,7 @@ TEST_F(ScriptObjectStatement, AccessWordKeyAndFunctionFillTheRecord)
         int            ValueCount;
     };
     const Case cases[] = {
-        { "ship by key", "ship GetByKeyName Cog SetSpeed 7 ;", 19, 172, L"Cog", Unknown, 1, 2 },
+        { "ship by key", "ship GetByKeyName Cog SetSpeed 7 ;", 19, 172, L"Cog", 1486, 1, 2 },
         { "ship from a template: no function", "ship CreateFromTemp Cog 7 ;", 19, 176, L"Cog", 0, 1, 2 },
         { "ship template: no function", "ship GetTemplate 7 ;", 19, 184, nullptr, 0, 1, 2 },
         { "structure created from operands", "structure Create 7 ;", 21, 177, nullptr, 0, 0, 1 },

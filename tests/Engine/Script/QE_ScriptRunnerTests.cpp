@@ -500,7 +500,7 @@ TEST_F(ScriptRuns, ObjectClassStatementsReachTheirExecutors)
 {
     CScriptSystem* s = Load("int r = 0 ;\n");
     ASSERT_NE(nullptr, s);
-    const uint16_t codes[] = { 24, 25, 31, 35 };
+    const uint16_t codes[] = { 35 };
     for (uint16_t code : codes) {
         ScriptCommand c;
         c.Code = code;
@@ -510,9 +510,10 @@ TEST_F(ScriptRuns, ObjectClassStatementsReachTheirExecutors)
         EXPECT_FALSE(Logged("Error! Comand (" + std::to_string(code) + ") not exist! 7 <Test.sal>!")) << code;
     }
     // Trigger, level, path, events, trading, building, post effect, ambient, debug line,
-    // panel, player, sector, planet and character have their executors: a record that addresses no
-    // object is theirs to report, and the run stays on its line.
-    const uint16_t built[] = { 29, 80, 96, 102, 103, 105, 56, 90, 81, 87, 45, 92, 22, 84 };
+    // panel, player, sector, planet, character, asteroid field, nebula and scenery have their
+    // executors: a record that addresses no object is theirs to report, and the run stays on
+    // its line.
+    const uint16_t built[] = { 29, 80, 96, 102, 103, 105, 56, 90, 81, 87, 45, 92, 22, 84, 24, 25, 31 };
     for (uint16_t code : built) {
         ScriptCommand c;
         c.Code = code;
@@ -527,6 +528,9 @@ TEST_F(ScriptRuns, ObjectClassStatementsReachTheirExecutors)
     EXPECT_TRUE(Logged("Warning! ScriptError: ESC_Building point to NULL Line:7 (Test.sal)"));
     EXPECT_TRUE(Logged("Error! ScriptError: UpdateScriptSystemEngine_Level Level point to NULL! (Obj:0) (7) (Test.sal)"));
     EXPECT_TRUE(Logged("Error! ScriptError: Path point to NULL! (Obj:0) (7) (Test.sal)"));
+    EXPECT_TRUE(Logged("Error! ScriptError: Asteroids point to NULL!"));
+    EXPECT_TRUE(Logged("Error! UpdateScriptSystemEngine_ESC_Nebula Nebula point to NULL!"));
+    EXPECT_TRUE(Logged("Warning! ScriptError: Scenery point to NULL (Test.sal)"));
 }
 
 // The loop tables hold four levels: a fifth loop is refused and its body, up to its own
