@@ -20,11 +20,6 @@ void ProcessScriptObjectCharacterFunction(CScriptSystem* script, ScriptCommand* 
 // The tutorial-hint statement's table (it does nothing when run).
 void ProcessScriptObjectTutorialHintFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
 
-// Stand-in: the actor class's shared function names, which the player, planet, station, drone
-// and props tables try before their own, come with the actor statement's name table; until then no
-// name is found there (0xFFFF).
-uint16_t FindSharedActorFunction(const wChar* name);
-
 // The current sector the sector statement answers from: zero at start; nothing in the town
 // writes it.
 struct ScriptCurrentSector {

@@ -75,8 +75,8 @@ CScriptSystem::ProcessScriptObjectPlayerFunction
 */
 void CScriptSystem::ProcessScriptObjectPlayerFunction(ScriptCommand* command, const wChar* name)
 {
-    command->FunctionId = FindSharedActorFunction(name);
-    if (command->FunctionId != 0xFFFF) {
+    command->FunctionId = 0xFFFF;
+    if (ProcessScriptObjectActorFunction(command, name) != 0xFFFF) {
         return;
     }
     for (const PlayerFunction& f : PlayerFunctions) {

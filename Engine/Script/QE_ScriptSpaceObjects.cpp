@@ -117,7 +117,7 @@ template <size_t N>
 void Lookup(CScriptSystem* script, ScriptCommand* command, const wChar* name, const ClassFunction (&table)[N], bool actorFirst,
             const wChar* wrong)
 {
-    command->FunctionId = actorFirst ? FindSharedActorFunction(name) : 0xFFFF;
+    command->FunctionId = actorFirst ? script->ProcessScriptObjectActorFunction(command, name) : 0xFFFF;
     if (command->FunctionId != 0xFFFF) {
         return;
     }
@@ -131,8 +131,6 @@ void Lookup(CScriptSystem* script, ScriptCommand* command, const wChar* name, co
 }
 
 }   // namespace
-
-uint16_t FindSharedActorFunction(const wChar*) { return 0xFFFF; }
 
 ScriptCurrentSector& GetScriptCurrentSector()
 {

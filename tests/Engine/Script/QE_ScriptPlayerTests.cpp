@@ -141,4 +141,21 @@ TEST_F(ScriptPlayer, OtherNamesReportThemselves)
     EXPECT_TRUE(LogHasLine("Error! ScriptError: Player Function not exist Line:2 (Player.sal) (65535)"));
 }
 
+// The shared actor names come before the player's own: each keeps its actor id when read
+// (one from each initial's list), and the player, being no placed object, reports it when run.
+TEST_F(ScriptPlayer, ActorNamesKeepTheirIds)
+{
+    const struct { const char* Name; uint16_t Id; } cases[] = {
+        { "PlayAnimationGraph", 336 }, { "StopAllAnimationGraphs", 342 }, { "GetKeyname", 10502 }, { "LoadAnimationGraph", 345 },
+    };
+    for (const auto& c : cases) {
+        CScriptSystem* s = Run(std::string("player ") + c.Name + " ;\n");
+        ASSERT_NE(s, nullptr) << c.Name;
+        EXPECT_EQ(s->Commands[0]->FunctionId, c.Id) << c.Name;
+        EXPECT_FALSE(LogMentions("wrong ProcessScriptObjectPlayerFunction")) << c.Name << "\n" << ReadLogText();
+        EXPECT_TRUE(LogHasLine(("Error! ScriptError: Player Function not exist Line:0 (Player.sal) (" + std::to_string(c.Id) + ")").c_str()))
+            << c.Name << "\n" << ReadLogText();
+    }
+}
+
 }   // namespace
