@@ -21,7 +21,6 @@ const uint16_t UNKNOWN_FUNCTION = SCRIPT_UNKNOWN_NAME;
 // Object statements of the classes whose section parsers come with their executors: read
 // in the common form until then (function name as the text, operands into slots 1, 2, ...).
 const KeywordCode ObjectKeywords[] = {
-    { L"shipWeakpoint", 93 },
     { L"gasPocket", 35 },
 };
 
