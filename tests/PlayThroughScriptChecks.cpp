@@ -46,15 +46,40 @@ bool RunsEffect(const GameStateDump& d, const std::string& name)
     return false;
 }
 
-// A camera key held for some frames, then the camera let settle; the dump after it.
+// A camera key held for some frames, then the camera let settle; the dump after it. Every
+// dump meanwhile is looked at, and the first one in the script camera's hands ends the
+// hold at once: the trigger's look lasts four seconds of game time, less than a hold and
+// its settling take at the game's slow frame rate, so a look seen only in the dump after
+// the settling is mostly over and given back before that dump.
 bool HoldKey(PlayThrough& play, const std::string& key, int frames, GameStateDump* after)
 {
+    GameStateDump first;
+    if (!play.Dump(&first)) {
+        return false;
+    }
     if (!PlayThrough::RunUnixCommand("xdotool keydown " + key, 30000)) {
         return false;
     }
-    const bool held = play.WaitFrames(frames);
+    const int heldUntil = first.Frame + frames;
+    const bool held = play.WaitForState(
+        [heldUntil](const GameStateDump& d) { return d.CameraMode == SCRIPT_CAMERA_MODE || d.Frame >= heldUntil; }, WaitMs, after);
     const bool up = PlayThrough::RunUnixCommand("xdotool keyup " + key, 30000);
-    return held && up && play.WaitFrames(15) && play.Dump(after);
+    if (!held || !up) {
+        return false;
+    }
+    if (after->CameraMode == SCRIPT_CAMERA_MODE) {
+        return true;
+    }
+    const int settledAt = after->Frame + 15;
+    return play.WaitForState(
+        [settledAt](const GameStateDump& d) { return d.CameraMode == SCRIPT_CAMERA_MODE || d.Frame >= settledAt; }, WaitMs, after);
+}
+
+// What the ford's script left in the globals, for a failure's message.
+std::string FordScriptState(const GameStateDump& d)
+{
+    return "$FordViews=" + std::to_string(ScriptGlobal(d, "$FordViews")) + " $FordLookTaken=" +
+           std::to_string(ScriptGlobal(d, "$FordLookTaken")) + " $FordLookGiven=" + std::to_string(ScriptGlobal(d, "$FordLookGiven"));
 }
 
 // The eye's move on the ground per frame of a held key: a short hold and its way out, the
@@ -83,6 +108,7 @@ bool SteerIntoTheFord(PlayThrough& play, GameStateDump* before, GameStateDump* t
     if (!play.Dump(&now)) {
         return false;
     }
+    *before = now;
     float a[2] = {}, w[2] = {};
     if (!LearnKey(play, "a", "d", a, &now) || (now.CameraMode != SCRIPT_CAMERA_MODE && !LearnKey(play, "w", "s", w, &now))) {
         return false;
@@ -105,7 +131,8 @@ bool SteerIntoTheFord(PlayThrough& play, GameStateDump* before, GameStateDump* t
                 break;
             }
             ADD_FAILURE() << "the eye stands over the ford and the trigger did not take the camera: eye (" << now.EyeX << ", "
-                          << now.EyeY << ", " << now.EyeZ << "), " << DistanceToFord(now) << " from the ford's centre";
+                          << now.EyeY << ", " << now.EyeZ << "), " << DistanceToFord(now) << " from the ford's centre; "
+                          << FordScriptState(now);
             return false;
         }
         const bool across = std::fabs(s) >= std::fabs(t);
