@@ -167,6 +167,25 @@ TEST_F(ScriptSpaceObjects, AnomalyDroneAndPropsReadTheirNames)
     EXPECT_TRUE(LogHasLine("Error! ScriptError: wrong ProcessScriptObjectPropsFunction <Burn> in line 1 in script <Space.sal>!"));
 }
 
+// The planet, station, drone and props tables try the shared actor names before their own:
+// an actor name keeps its actor id there; the encounter, which has no actor, reports it.
+TEST_F(ScriptSpaceObjects, ActorNamesComeFirstWhereTheClassIsAnActor)
+{
+    CScriptSystem* s = Run("int n = 7 ;\nplanet GetParent GetKeyname n ;\nstation GetByKeyName S1 SetReleaseDistance n ;\n"
+                           "drone GetParent StopAllAnimationGraphs ;\nprops GetParent FinishAllAnimationGraphs ;\n"
+                           "encounter GetByKeyName E1 GetKeyname n ;\n");
+    ASSERT_NE(s, nullptr);
+    const uint16_t ids[] = { 10502, 10503, 342, 343, 0xFFFF };
+    for (uint32_t i = 0; i < 5; i++) {
+        EXPECT_EQ(s->Commands[i + 1]->FunctionId, ids[i]) << i;
+    }
+    for (const char* table : { "Planets", "Station", "NPCDrone", "Props" }) {
+        EXPECT_FALSE(LogMentions(std::string("wrong ProcessScriptObject") + table + "Function")) << table << "\n" << ReadLogText();
+    }
+    EXPECT_TRUE(LogHasLine("Error! ScriptError: wrong ProcessScriptObjectEncounterFunction <GetKeyname> in line 5 in script <Space.sal>!"))
+        << ReadLogText();
+}
+
 // The tutorial-hint statement: its four ids from slot 0, a misspelt name reported when
 // read, and nothing at run time.
 TEST_F(ScriptSpaceObjects, TutorialHintsReadTheirNames)
