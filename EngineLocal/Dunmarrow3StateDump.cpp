@@ -580,6 +580,24 @@ static void AddCutscene(std::string& out, const QE_EngineGlobalClass* engine)
             FieldText(controller.Cutscene.KeyName).c_str(), controller.Cutscene.GetTime(), eye.x, eye.y, eye.z);
 }
 
+// The timed screen effects running now: their count, then each one's name and elapsed
+// seconds, in start order.
+static void AddPostEffects(std::string& out)
+{
+    const CContainer<SPostProcessingEffect>& running = GetPostEffectSystem()->Running;
+    int active = 0;
+    for (uint32_t i = 0; i < running.ElementNum(); i++) {
+        active += running[i]->Active ? 1 : 0;
+    }
+    AppendFormat(out, "PostEffects:\t%d", active);
+    for (uint32_t i = 0; i < running.ElementNum(); i++) {
+        if (running[i]->Active) {
+            AppendFormat(out, "\t%s\t%0.2f", FieldText(running[i]->Name).c_str(), running[i]->Elapsed);
+        }
+    }
+    out += "\n";
+}
+
 // The mesh parts of a model with those of its child models.
 static int CountModelMeshes(const QE_Assembly* assembly)
 {
@@ -975,6 +993,7 @@ std::string ComposeStateDump(const std::string& request)
     AddWorld(out);
     AddCamera(out, engine);
     AddCutscene(out, engine);
+    AddPostEffects(out);
     AddListRowsAndCalendar(out);
     AddScriptGlobals(out);
     AddFreeModels(out);

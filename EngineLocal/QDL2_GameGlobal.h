@@ -285,6 +285,7 @@ public:
     float                   CameraDistance = 0.0f;
     uint8_t                 ScriptCameraHold = 0;          // the script camera holds its distance
     uint8_t                 ScriptCameraRequests[2] = {};  // one-frame requests of the script camera
+    uint8_t                 StationExitClicked = 0;    // written only by the panel statement; off for each new game
     uint8_t                 CameraOneShot = 0;             // raised by the game load and the script camera
     uint8_t                 GameOverShown = 0;
     uint8_t                 DeveloperTestMode = 0;         // the console holds game time while it is open

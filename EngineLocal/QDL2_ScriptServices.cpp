@@ -282,6 +282,7 @@ void InstallScriptServiceHooks()
     hooks.StartZoomTransition = StartZoomTransition;
     hooks.LoadingIndicator = &LoadingIndicatorOn;
     hooks.CameraRequests = GameGlobal.ScriptCameraRequests;
+    hooks.StationExitClicked = &GameGlobal.StationExitClicked;
     hooks.CutsceneCameraSwitched = CutsceneCameraSwitched;
     CutscenePlayerHooks& cutscene = GetCutscenePlayerHooks();
     cutscene.FadeChanged = CutsceneFadeChanged;

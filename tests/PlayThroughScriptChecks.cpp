@@ -2,6 +2,7 @@
 #include "PlayThrough.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,164 @@ int ScriptGlobal(const GameStateDump& dump, const std::string& name)
     return -1;
 }
 
+// The ford trigger of the sample map (its centre and enter radius) and the eye of the look
+// its script takes.
+const float FordX = 150.0f, FordY = 5.0f, FordZ = -50.0f, FordRadius = 150.0f;
+const float LookEye[3] = { 150.0f, 70.0f, -150.0f };
+const int   SCRIPT_CAMERA_MODE = 3;
+
+float DistanceToFord(const GameStateDump& d)
+{
+    return std::sqrt((d.EyeX - FordX) * (d.EyeX - FordX) + (d.EyeY - FordY) * (d.EyeY - FordY) +
+                     (d.EyeZ - FordZ) * (d.EyeZ - FordZ));
+}
+
+bool RunsEffect(const GameStateDump& d, const std::string& name)
+{
+    const std::vector<std::string> fields = d.Fields("PostEffects:");
+    for (size_t i = 2; i < fields.size(); i += 2) {
+        if (fields[i] == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A camera key held for some frames, then the camera let settle; the dump after it. Every
+// dump meanwhile is looked at, and the first one in the script camera's hands ends the
+// hold at once: the trigger's look lasts four seconds of game time, less than a hold and
+// its settling take at the game's slow frame rate, so a look seen only in the dump after
+// the settling is mostly over and given back before that dump.
+bool HoldKey(PlayThrough& play, const std::string& key, int frames, GameStateDump* after)
+{
+    GameStateDump first;
+    if (!play.Dump(&first)) {
+        return false;
+    }
+    if (!PlayThrough::RunUnixCommand("xdotool keydown " + key, 30000)) {
+        return false;
+    }
+    const int heldUntil = first.Frame + frames;
+    const bool held = play.WaitForState(
+        [heldUntil](const GameStateDump& d) { return d.CameraMode == SCRIPT_CAMERA_MODE || d.Frame >= heldUntil; }, WaitMs, after);
+    const bool up = PlayThrough::RunUnixCommand("xdotool keyup " + key, 30000);
+    if (!held || !up) {
+        return false;
+    }
+    if (after->CameraMode == SCRIPT_CAMERA_MODE) {
+        return true;
+    }
+    const int settledAt = after->Frame + 15;
+    return play.WaitForState(
+        [settledAt](const GameStateDump& d) { return d.CameraMode == SCRIPT_CAMERA_MODE || d.Frame >= settledAt; }, WaitMs, after);
+}
+
+// What the ford's script left in the globals, for a failure's message.
+std::string FordScriptState(const GameStateDump& d)
+{
+    return "$FordViews=" + std::to_string(ScriptGlobal(d, "$FordViews")) + " $FordLookTaken=" +
+           std::to_string(ScriptGlobal(d, "$FordLookTaken")) + " $FordLookGiven=" + std::to_string(ScriptGlobal(d, "$FordLookGiven"));
+}
+
+// The eye's move on the ground per frame of a held key: a short hold and its way out, the
+// way back with the opposite key. Zero when the trigger took the camera meanwhile.
+bool LearnKey(PlayThrough& play, const std::string& key, const std::string& back, float perFrame[2], GameStateDump* at)
+{
+    GameStateDump before = *at, out;
+    const int frames = 12;
+    if (!HoldKey(play, key, frames, &out)) {
+        return false;
+    }
+    perFrame[0] = (out.EyeX - before.EyeX) / (float)frames;
+    perFrame[1] = (out.EyeZ - before.EyeZ) / (float)frames;
+    *at = out;
+    if (out.CameraMode == SCRIPT_CAMERA_MODE) {
+        return true;
+    }
+    return HoldKey(play, back, frames, at);
+}
+
+// The camera keys steer the eye over the ford until the trigger's script takes the
+// camera; the last dump before that in *before, the first dump in its hands in *taken.
+bool SteerIntoTheFord(PlayThrough& play, GameStateDump* before, GameStateDump* taken)
+{
+    GameStateDump now;
+    if (!play.Dump(&now)) {
+        return false;
+    }
+    *before = now;
+    float a[2] = {}, w[2] = {};
+    if (!LearnKey(play, "a", "d", a, &now) || (now.CameraMode != SCRIPT_CAMERA_MODE && !LearnKey(play, "w", "s", w, &now))) {
+        return false;
+    }
+    for (int step = 0; step < 80 && now.CameraMode != SCRIPT_CAMERA_MODE; step++) {
+        *before = now;
+        const float dx = FordX - now.EyeX, dz = FordZ - now.EyeZ;
+        const float det = a[0] * w[1] - a[1] * w[0];
+        if (std::fabs(det) < 1e-4f) {
+            ADD_FAILURE() << "the camera keys do not move the eye in two directions: a (" << a[0] << ", " << a[1] << ") w (" << w[0]
+                          << ", " << w[1] << ")";
+            return false;
+        }
+        // The way to the ford in frames of each key.
+        const float s = (dx * w[1] - dz * w[0]) / det, t = (a[0] * dz - a[1] * dx) / det;
+        if (std::fabs(s) < 1.0f && std::fabs(t) < 1.0f) {
+            // Over the ford: the level's update tests the camera each frame, and the script
+            // takes the camera on the frame it runs; give it a few seconds.
+            if (play.WaitForState([](const GameStateDump& d) { return d.CameraMode == SCRIPT_CAMERA_MODE; }, 10000, &now)) {
+                break;
+            }
+            ADD_FAILURE() << "the eye stands over the ford and the trigger did not take the camera: eye (" << now.EyeX << ", "
+                          << now.EyeY << ", " << now.EyeZ << "), " << DistanceToFord(now) << " from the ford's centre; "
+                          << FordScriptState(now);
+            return false;
+        }
+        const bool across = std::fabs(s) >= std::fabs(t);
+        const float frames = across ? s : t;
+        const std::string key = across ? (s > 0.0f ? "a" : "d") : (t > 0.0f ? "w" : "s");
+        if (!HoldKey(play, key, (int)std::fmin(std::ceil(std::fabs(frames)), 20.0f), &now)) {
+            return false;
+        }
+    }
+    *taken = now;
+    return now.CameraMode == SCRIPT_CAMERA_MODE;
+}
+
 }   // namespace
+
+void CheckFordTriggerInGame(PlayThrough& play)
+{
+    GameStateDump start;
+    ASSERT_TRUE(play.Dump(&start)) << play.LastFailure();
+    ASSERT_TRUE(start.HasCamera);
+    ASSERT_EQ(start.CameraMode, 0) << "the player's camera";
+    ASSERT_GT(DistanceToFord(start), FordRadius) << "the camera is at the ford already";
+    EXPECT_FALSE(RunsEffect(start, "FordMist"));
+    const int viewsBefore = ScriptGlobal(start, "$FordViews");
+
+    GameStateDump before, taken;
+    ASSERT_TRUE(SteerIntoTheFord(play, &before, &taken)) << "the trigger's script did not take the camera: " << play.LastFailure();
+    // The script's look: its eye over the near bank and its mist over the screen.
+    EXPECT_NEAR(taken.EyeX, LookEye[0], 1.0f);
+    EXPECT_NEAR(taken.EyeY, LookEye[1], 1.0f);
+    EXPECT_NEAR(taken.EyeZ, LookEye[2], 1.0f);
+    EXPECT_TRUE(RunsEffect(taken, "FordMist")) << "the post effect of the trigger's script is not running";
+    EXPECT_EQ(ScriptGlobal(taken, "$FordLookTaken"), 1);
+    EXPECT_EQ(ScriptGlobal(taken, "$FordViews"), viewsBefore < 0 ? 1 : viewsBefore + 1) << "one entry, one run";
+
+    // After its pause the script gives the camera back as it was, and the mist passes.
+    GameStateDump given;
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.CameraMode == 0; }, WaitMs, &given))
+        << "the trigger's script did not give the camera back: " << play.LastFailure();
+    EXPECT_EQ(ScriptGlobal(given, "$FordLookGiven"), 1);
+    // The view kept when the trigger fired, during the last hold of a key after "before".
+    EXPECT_LT(std::hypot(given.TargetX - before.TargetX, given.TargetZ - before.TargetZ), 100.0f)
+        << "the player's view did not come back: target (" << given.TargetX << ", " << given.TargetZ << ")";
+    EXPECT_GT(std::fabs(given.EyeY - LookEye[1]) + std::fabs(given.EyeZ - LookEye[2]), 1.0f) << "the eye stayed at the look's place";
+    GameStateDump clear;
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !RunsEffect(d, "FordMist"); }, WaitMs, &clear))
+        << "the mist did not pass: " << play.LastFailure();
+}
 
 void CheckScriptsInGame(PlayThrough& play, int logFrom)
 {

@@ -1163,13 +1163,13 @@ int32_t CScriptSystem::UpdateScriptSystemEngine(ScriptCommand* c, int32_t line, 
     case ESC_Scenery: return UpdateScriptSystemEngine_ESC_Scenery(c, line), line;
     case ESC_GasPocket: return UpdateScriptSystemEngine_ESC_GasPocket(c, line), line;
     case ESC_Player: return UpdateScriptSystemEngine_ESC_Player(c, line), line;
-    case ESC_PostEffect: return UpdateScriptSystemEngine_ESC_PostEffect(c, line), line;
+    case ESC_PostEffect: return UpdateScriptSystemEngine_PostEffect(c, line, noPause), line;
     case ESC_GlobalVar: return UpdateScriptSystemEngine_ESC_GlobalVar(c, line), line;
     case ESC_Array: return UpdateScriptSystemEngine_ESC_Array(c, line), line;
     case 80: return UpdateScriptSystemEngine_Level(c, line), line;
-    case ESC_DebugLine: return UpdateScriptSystemEngine_ESC_DebugLine(c, line), line;
+    case ESC_DebugLine: return UpdateScriptSystemEngine_ESC_DebugLine(c, line, noPause);
     case 84: return UpdateScriptSystemEngine_Character(c, line), line;
-    case 87: return UpdateScriptSystemEngine_Panel(c, line), line;
+    case 87: return UpdateScriptSystemEngine_Panel(c, line, noPause);
     case ESC_Ambient: return UpdateScriptSystemEngine_ESC_Ambient(c, line), line;
     case 92: return UpdateScriptSystemEngine_Sector(c, line), line;
     case ESC_Path: return UpdateScriptSystemEngine_ESC_Path(c, line), line;
@@ -1188,8 +1188,8 @@ int32_t CScriptSystem::UpdateScriptSystemEngine(ScriptCommand* c, int32_t line, 
 ================
 CScriptSystem::UpdateScriptSystemEngine_ClassStandIn
 
-Stand-in for the class executors still to come with their classes (panels, the
-player, post effects, ambients, sectors, characters, ...): the statement is reported and
+Stand-in for the class executors still to come with their classes (the gas pockets,
+whose nebulae carry no list of them yet): the statement is reported and
 has no effect.
 ================
 */
@@ -1201,39 +1201,7 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_ClassStandIn(ScriptCommand* c, i
 
 // Stand-ins: the class executors below come with the script object bindings of their
 // classes; each is replaced there by the real executor of the same name and signature.
-int32_t CScriptSystem::UpdateScriptSystemEngine_Planet(ScriptCommand* c, int32_t line)
-{
-    return UpdateScriptSystemEngine_ClassStandIn(c, line);
-}
 int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_GasPocket(ScriptCommand* c, int32_t line)
-{
-    return UpdateScriptSystemEngine_ClassStandIn(c, line);
-}
-int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Player(ScriptCommand* c, int32_t line)
-{
-    return UpdateScriptSystemEngine_ClassStandIn(c, line);
-}
-int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_PostEffect(ScriptCommand* c, int32_t line)
-{
-    return UpdateScriptSystemEngine_ClassStandIn(c, line);
-}
-int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_DebugLine(ScriptCommand* c, int32_t line)
-{
-    return UpdateScriptSystemEngine_ClassStandIn(c, line);
-}
-int32_t CScriptSystem::UpdateScriptSystemEngine_Character(ScriptCommand* c, int32_t line)
-{
-    return UpdateScriptSystemEngine_ClassStandIn(c, line);
-}
-int32_t CScriptSystem::UpdateScriptSystemEngine_Panel(ScriptCommand* c, int32_t line)
-{
-    return UpdateScriptSystemEngine_ClassStandIn(c, line);
-}
-int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Ambient(ScriptCommand* c, int32_t line)
-{
-    return UpdateScriptSystemEngine_ClassStandIn(c, line);
-}
-int32_t CScriptSystem::UpdateScriptSystemEngine_Sector(ScriptCommand* c, int32_t line)
 {
     return UpdateScriptSystemEngine_ClassStandIn(c, line);
 }

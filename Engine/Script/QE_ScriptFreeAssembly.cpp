@@ -30,13 +30,6 @@ bool ValidNumber(int32_t number) { return number >= 0 && number < SCRIPT_FREE_MO
 
 }   // namespace
 
-// Stand-in until the mesh commands of the script bindings exist: the statement reaches
-// the mesh of the free model's assembly and has no effect there yet.
-int32_t CScriptSystem::UpdateScriptSystemEngine_Mesh(ScriptCommand*, int32_t line, QE_Assembly*)
-{
-    return line;
-}
-
 /*
 ================
 CScriptSystem::UpdateScriptSystemEngine_FreeAssembly

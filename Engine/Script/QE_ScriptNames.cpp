@@ -4,6 +4,7 @@
 
 #include "QE_ScriptSystem.h"
 #include "QE_ScriptKeywords.h"
+#include "QE_ScriptClassTables.h"
 #include "QE_ForceFeedback.h"
 #include "QE_Log.h"
 
@@ -134,7 +135,7 @@ void CScriptSystem::ProcessScriptObjectSubFunction(ScriptCommand* command, const
 CScriptSystem::ProcessScriptObjectClassFunction
 
 The function name of an object statement whose class has a name table of its own: the
-trigger's, the camera's, the force feedback's, the scenery's, the nebula's, the
+trigger's, the camera's, the force feedback's, the post effect's, the ambient's, the debug line's, the panel's, the colour interface's, the player's, the sector's, the encounter's, the planet's, the objective's, the loot drop's, the station's, the anomaly's, the drone's, the props', the tutorial hint's, the character's, the scenery's, the nebula's, the
 asteroid field's, the radiation area's, the
 ship's, the structure's, the quest's, the captain's log's, the junkyard's, the script
 object's and those of the classes without effect; the other classes' tables come with their executors (stand-in:
@@ -147,6 +148,23 @@ void CScriptSystem::ProcessScriptObjectClassFunction(uint16_t code, ScriptComman
     switch (code) {
     case 29: ProcessScriptObjectTriggerFunction(command, name); return;
     case 36: ProcessScriptObjectCameraFunction(command, name); return;
+    case 20: ProcessScriptObjectStationFunction(this, command, name); return;
+    case 22: ProcessScriptObjectPlanetsFunction(this, command, name); return;
+    case 28: ProcessScriptObjectAnomalyFunction(this, command, name); return;
+    case 45: ProcessScriptObjectPlayerFunction(command, name); return;
+    case 56: ProcessScriptObjectPostEffect(command, name); return;
+    case 81: ProcessScriptObjectDebugLine(command, name); return;
+    case 82: ProcessScriptObjectColorInterface(command, name); return;
+    case 87: ProcessScriptObjectPanelFunction(command, name); return;
+    case 58: ProcessScriptObjectLootDropFunction(this, command, name); return;
+    case 70: ProcessScriptObjectPropsFunction(this, command, name); return;
+    case 71: ProcessScriptObjectEncounterFunction(this, command, name); return;
+    case 73: ProcessScriptObjectTutorialHintFunction(this, command, name); return;
+    case 84: ProcessScriptObjectCharacterFunction(this, command, name); return;
+    case 85: ProcessScriptObjectObjectiveFunction(this, command, name); return;
+    case 90: ProcessScriptObjectAmbient(command, name); return;
+    case 92: ProcessScriptObjectSectorFunction(this, command, name); return;
+    case 95: ProcessScriptObjectNPCDroneFunction(this, command, name); return;
     case 31: ProcessScriptObjectSceneryFunction(command, name); return;
     case 24: ProcessScriptObjectAsteroidsFunction(command, name); return;
     case 25: ProcessScriptObjectNebulaFunction(command, name); return;

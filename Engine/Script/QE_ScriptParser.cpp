@@ -21,9 +21,7 @@ const uint16_t UNKNOWN_FUNCTION = SCRIPT_UNKNOWN_NAME;
 // Object statements of the classes whose section parsers come with their executors: read
 // in the common form until then (function name as the text, operands into slots 1, 2, ...).
 const KeywordCode ObjectKeywords[] = {
-    { L"sector", 92 },       { L"shipWeakpoint", 93 }, { L"debugLine", 81 },
-    { L"colorInterface", 82 }, { L"posteffect", 56 }, { L"ambient", 90 },       { L"character", 84 },
-    { L"panel", 87 },        { L"drone", 95 },        { L"gasPocket", 35 },
+    { L"gasPocket", 35 },
 };
 
 // How an object statement finds or makes its object: the access words (object-access
@@ -107,6 +105,8 @@ const ObjectGrammar ObjectGrammars[] = {
     { L"trigger", 29, { { L"GetById", ESO_GET_BY_ID, AF_FUNCTION }, Parent, ByKey, Create }, 4, false, OF_NONE, 1,
       L"Error! ScriptError: trigger wrong Object <%s> in line %d!", false, nullptr, nullptr },
     { L"tutorialHint", 73, {}, 0, false, OF_NONE, 0, nullptr, false, nullptr, nullptr },
+    { L"drone", 95, { ByKey, Parent, Held, Create }, 4, false, OF_NONE, 1, L"Error! ScriptError: NPCDrone wrong Object <%s> in line %d!",
+      false, nullptr, nullptr },
     { L"scenery", 31, { ByKey, Create }, 2, false, OF_MESH | OF_MESH_PARTS, 1,
       L"Error! ScriptError: scenery wrong Object <%s> in line %d!", false, nullptr, nullptr },
     { L"radiationarea", 91, { ByKey, Create }, 2, false, OF_NONE, 1,
@@ -798,6 +798,20 @@ private:
             C->ValueCount = RunFrom(0);
         } else if (Is(L"farm")) {
             ParseScriptObjectFarm();
+        } else if (Is(L"ambient")) {
+            ParseScriptObjectAmbient();
+        } else if (Is(L"posteffect")) {
+            ParseScriptObjectPostEffect();
+        } else if (Is(L"debugLine")) {
+            ParseScriptObjectDebugLine();
+        } else if (Is(L"panel")) {
+            ParseScriptObjectPanel();
+        } else if (Is(L"colorInterface")) {
+            ParseScriptObjectColorInterface();
+        } else if (Is(L"sector")) {
+            ParseScriptObjectSector();
+        } else if (Is(L"character")) {
+            ParseScriptObjectCharacter();
         } else if (Is(L"building")) {
             ParseScriptObjectBuilding();
         } else if (Is(L"trading")) {
@@ -847,6 +861,68 @@ private:
         SetText(Token);
         C->ValueCount = RunFrom(0);
     }
+
+    // "ambient": the function name, then its operands from slot 0.
+    void ParseScriptObjectAmbient()
+    {
+        C->Code = 90;
+        Read();
+        S->ProcessScriptObjectClassFunction(C->Code, C, Token);
+        SetText(Token);
+        C->ValueCount = RunFrom(0);
+    }
+
+    // "posteffect": the function name, then its operands from slot 1.
+    void ParseScriptObjectPostEffect()
+    {
+        C->Code = 56;
+        Read();
+        S->ProcessScriptObjectClassFunction(C->Code, C, Token);
+        SetText(Token);
+        C->ValueCount = 1 + RunFrom(1);
+    }
+
+    // "debugLine", "panel", "colorInterface", "sector": the function name through the class's table,
+    // then its operands from slot 1; the count is the next free slot.
+    void ClassFunctionFromSlot1(uint16_t code)
+    {
+        C->Code = code;
+        Read();
+        S->ProcessScriptObjectClassFunction(C->Code, C, Token);
+        SetText(Token);
+        C->ValueCount = 1 + RunFrom(1);
+    }
+
+    // "character": GetByKeyName with the key into slot 0, the function and operands from
+    // slot 1; Create with no function and operands from slot 0; after any other word the
+    // tokens fill slots from 0. The count is the number of slots filled.
+    void ParseScriptObjectCharacter()
+    {
+        C->Code = 84;
+        Read();
+        if (Is(L"GetByKeyName")) {
+            C->SubCode = 172;
+            Read();
+            BindString(0);
+            Read();
+            S->ProcessScriptObjectClassFunction(C->Code, C, Token);
+            SetText(Token);
+            C->ValueCount = 1 + RunFrom(1);
+            return;
+        }
+        if (Is(L"Create")) {
+            C->SubCode = 177;
+        } else {
+            LogMessage(L"Error! ScriptError: character wrong Object <%s> in line %d!", Token, Line);
+            C->SubCode = 0;
+        }
+        C->ValueCount = RunFrom(0);
+    }
+
+    void ParseScriptObjectDebugLine() { ClassFunctionFromSlot1(81); }
+    void ParseScriptObjectPanel() { ClassFunctionFromSlot1(87); }
+    void ParseScriptObjectColorInterface() { ClassFunctionFromSlot1(82); }
+    void ParseScriptObjectSector() { ClassFunctionFromSlot1(92); }
 
     // "level": GetByKeyName with the key into slot 0, GetGlobal or Create; then the function
     // name and operands from slot 1.

@@ -12,6 +12,8 @@ class QE_FileIO;
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 // Value types of operands and variables; the numbers are stored in command records.
 enum EScriptValueType : uint8_t {
@@ -318,14 +320,10 @@ public:
     int32_t UpdateScriptSystemEngine_ESC_Scenery(ScriptCommand* command, int32_t line);
     int32_t UpdateScriptSystemEngine_ESC_GasPocket(ScriptCommand* command, int32_t line);
     int32_t UpdateScriptSystemEngine_ESC_Player(ScriptCommand* command, int32_t line);
-    int32_t UpdateScriptSystemEngine_ESC_PostEffect(ScriptCommand* command, int32_t line);
     int32_t UpdateScriptSystemEngine_ESC_GlobalVar(ScriptCommand* command, int32_t line);
     int32_t UpdateScriptSystemEngine_ESC_Array(ScriptCommand* command, int32_t line);
     int32_t UpdateScriptSystemEngine_Level(ScriptCommand* command, int32_t line);
-    int32_t UpdateScriptSystemEngine_ESC_DebugLine(ScriptCommand* command, int32_t line);
     int32_t UpdateScriptSystemEngine_Character(ScriptCommand* command, int32_t line);
-    int32_t UpdateScriptSystemEngine_Panel(ScriptCommand* command, int32_t line);
-    int32_t UpdateScriptSystemEngine_ESC_Ambient(ScriptCommand* command, int32_t line);
     int32_t UpdateScriptSystemEngine_Sector(ScriptCommand* command, int32_t line);
     int32_t UpdateScriptSystemEngine_ESC_Path(ScriptCommand* command, int32_t line);
     int32_t UpdateScriptSystemEngine_ESC_GameplayVariable(ScriptCommand* command, int32_t line);
@@ -365,6 +363,22 @@ public:
     // The name tables of "level" and "pathSpline".
     void    ProcessScriptObjectLevelFunction(ScriptCommand* command, const wChar* name);
     void    ProcessScriptObjectPathFunction(ScriptCommand* command, const wChar* name);
+    // "ambient" (operands from slot 0) and "posteffect" (operands from slot 1): their name
+    // tables and executors; the post-effect executor takes the dispatcher's pause switch.
+    void    ProcessScriptObjectAmbient(ScriptCommand* command, const wChar* name);
+    void    ProcessScriptObjectPostEffect(ScriptCommand* command, const wChar* name);
+    int32_t UpdateScriptSystemEngine_ESC_Ambient(ScriptCommand* command, int32_t line);
+    int32_t UpdateScriptSystemEngine_PostEffect(ScriptCommand* command, int32_t line, bool noPause);
+    // "debugLine": its name table and executor (operands from slot 1).
+    void    ProcessScriptObjectDebugLine(ScriptCommand* command, const wChar* name);
+    int32_t UpdateScriptSystemEngine_ESC_DebugLine(ScriptCommand* command, int32_t line, bool noPause);
+    // "panel" and "colorInterface" (operands from slot 1): their name tables; the panel's
+    // executor (the colour interface's does nothing).
+    void    ProcessScriptObjectPanelFunction(ScriptCommand* command, const wChar* name);
+    void    ProcessScriptObjectColorInterface(ScriptCommand* command, const wChar* name);
+    int32_t UpdateScriptSystemEngine_Panel(ScriptCommand* command, int32_t line, bool noPause);
+    // "player": its name table (operands from slot 0).
+    void    ProcessScriptObjectPlayerFunction(ScriptCommand* command, const wChar* name);
 
 private:
     void DeleteArrays();
@@ -389,6 +403,14 @@ public:
     void ReleaseScriptAct();
     bool ReCreateScriptAct(const wChar* path, void* parent);
 };
+
+// The asteroid fields that the player statement asks about: each a list of value pairs,
+// the player inside while a pair's first value is above its second. The town registers none.
+struct ScriptAsteroidField {
+    std::vector<std::pair<float, float>> Entries;
+};
+std::vector<ScriptAsteroidField>& GetScriptAsteroidFields();
+bool PlayerInAsteroidField(const std::vector<ScriptAsteroidField>& fields);
 
 // The script registry: pool, suspended held scripts, global variables.
 struct ScriptGlobalStacks {
@@ -507,6 +529,8 @@ struct ScriptGameHooks {
     void (*SetTownHallBell)(bool on, float seconds) = nullptr;
     // The city's events manager of the "event" statement; null outside a game.
     struct GameEventsManager* Events = nullptr;
+    // The station-exit click flag the panel statement sets; null outside the game program.
+    uint8_t* StationExitClicked = nullptr;
 };
 const int32_t SCRIPT_GAME_OVER_MESSAGE_SIZE = 64;
 

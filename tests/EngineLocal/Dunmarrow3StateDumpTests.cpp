@@ -218,6 +218,7 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "AmbientMap:\t1\t0\t0\t0.0000\t0.0000",
         "Suns:\t0\t0\t0",
         "Cutscene:\t0\t_\t0.000\t0.000\t0.000\t0.000",   // no cutscene loaded
+        "PostEffects:\t0",
         "Calendar:\t45\t2\t1\t3\t15.250\t765\t4\t2",
         "ScriptGlobals:\t$Gold=250\t$Runs=1",
         "FreeModels:\t0",
@@ -380,6 +381,25 @@ TEST_F(StateDumpTest, VillagerLinesEndWithTheirClip)
     ASSERT_NE(std::string::npos, second);
     const std::string line = dump.substr(second, dump.find('\n', second) - second);
     EXPECT_EQ("\t1\t0\t-", line.substr(line.size() - 6)) << line;
+}
+
+// The post-effects line names the running effects with their elapsed time; one that has
+// ended (and waits for the next update to be taken away) is not among them.
+TEST_F(StateDumpTest, ThePostEffectsLineNamesTheRunningEffects)
+{
+    CContainer<SPostProcessingEffect>& running = GetPostEffectSystem()->Running;
+    const struct { const wchar_t* Name; int32_t Active; float Elapsed; } effects[] = {
+        { L"FordMist", 1, 0.25f }, { L"Flash", 0, 0.5f }, { L"Vignette", 1, 1.0f },
+    };
+    for (const auto& e : effects) {
+        SPostProcessingEffect* effect = running.AddNew();
+        wcscpy(effect->Name, e.Name);
+        effect->Active = e.Active;
+        effect->Elapsed = e.Elapsed;
+    }
+    const std::string dump = ComposeStateDump("token-2");
+    running.DeleteAllPointers();
+    EXPECT_NE(std::string::npos, dump.find("\nPostEffects:\t2\tFordMist\t0.25\tVignette\t1.00\n")) << dump;
 }
 
 // The jobs line counts the villagers walking to a job, those at one, the employed, and

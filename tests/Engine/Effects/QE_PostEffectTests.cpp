@@ -151,7 +151,7 @@ TEST_F(PostChain, TargetsHaveTheirSizesFormatsAndMips)
     }
     EXPECT_EQ(post->Targets[14].Texture, nullptr);
     EXPECT_EQ(post->EffectShaders.ElementNum(), 3u);
-    EXPECT_EQ(post->Predefinitions.ElementNum(), 3u);
+    EXPECT_EQ(post->Predefinitions.ElementNum(), 4u);   // GameOver, Flash, Vignette, FordMist
     EXPECT_GT(post->FinalColorShader, 0);
     EXPECT_GT(post->FxaaShader, 0);
     EXPECT_GT(post->SkyShader, 0);

@@ -4,6 +4,7 @@
 // functions without effect and the bad input.
 #include "QE_ScriptSystem.h"
 #include "QE_BaseTable.h"
+#include "QE_CameraController.h"
 #include "QE_EngineGlobal.h"
 #include "QE_String.h"
 #include "Morvane_CityRecords.h"
@@ -609,7 +610,7 @@ TEST_F(ScriptGame, TheSampleMapsScriptsReadTheTown)
     };
     const Case cases[] = { { L"$StartPeople", 10 }, { L"$StartCoins", 12500 }, { L"$StartYear", 2 }, { L"$SavingAtStart", 1 },
                            { L"$HasLumberKind", 1 }, { L"$FordViews", 2 }, { L"$PeopleAtFord", 10 }, { L"$BuildingsAtFord", 5 },
-                           { L"$LastMonthStarted", 4 }, { L"$MonthStarts", 1 } };
+                           { L"$LastMonthStarted", 4 }, { L"$MonthStarts", 1 }, { L"$FordLookTaken", 1 } };
     for (const Case& c : cases) {
         EXPECT_EQ(integer(c.Name), c.Value) << c.Name;
     }
@@ -619,6 +620,12 @@ TEST_F(ScriptGame, TheSampleMapsScriptsReadTheTown)
     const int32_t food = g.Float.FindUsed(L"$FoodAtFord");
     ASSERT_GE(food, 0);
     EXPECT_FLOAT_EQ(g.Float.Entries[food].Value, 6.0f);
+    // The first entry took the camera for its look; the one-shot holder let the script go
+    // during its pause, before it gave the camera back.
+    EXPECT_EQ(GetScriptCameraState().DrivenByScript, 1);
+    EXPECT_LT(g.Int.FindUsed(L"$FordLookGiven"), 0);
+    ResetCameraController(GetCameraController());
+    ResetScriptCameraState();
     ClearGlobalScriptVariables();
 }
 

@@ -500,7 +500,7 @@ TEST_F(ScriptRuns, ObjectClassStatementsReachTheirExecutors)
 {
     CScriptSystem* s = Load("int r = 0 ;\n");
     ASSERT_NE(nullptr, s);
-    const uint16_t codes[] = { 22, 35, 45, 56, 81, 84, 87, 90, 92 };
+    const uint16_t codes[] = { 35 };
     for (uint16_t code : codes) {
         ScriptCommand c;
         c.Code = code;
@@ -509,10 +509,11 @@ TEST_F(ScriptRuns, ObjectClassStatementsReachTheirExecutors)
         EXPECT_TRUE(Logged("Warning! Script command " + std::to_string(code) + " (Probe) has no executor yet (7) (Test.sal)")) << code;
         EXPECT_FALSE(Logged("Error! Comand (" + std::to_string(code) + ") not exist! 7 <Test.sal>!")) << code;
     }
-    // Trigger, level, path, events, trading, building, asteroid field, nebula and scenery
-    // have their executors: a record that addresses no object is theirs to report, and the
-    // run stays on its line.
-    const uint16_t built[] = { 29, 80, 96, 102, 103, 105, 24, 25, 31 };
+    // Trigger, level, path, events, trading, building, post effect, ambient, debug line,
+    // panel, player, sector, planet, character, asteroid field, nebula and scenery have their
+    // executors: a record that addresses no object is theirs to report, and the run stays on
+    // its line.
+    const uint16_t built[] = { 29, 80, 96, 102, 103, 105, 56, 90, 81, 87, 45, 92, 22, 84, 24, 25, 31 };
     for (uint16_t code : built) {
         ScriptCommand c;
         c.Code = code;

@@ -1,0 +1,30 @@
+#pragma once
+// The name tables of the object classes of the space setting that the engine still carries
+// (sector, encounter, planet, objective, loot drop, station, anomaly, NPC drone, props), and what they share with the
+// actor class. Each table sets the record's function id; an unknown name leaves 0xFFFF and
+// logs the table's line with the statement's line and the script path.
+
+#include "QE_ScriptSystem.h"
+
+void ProcessScriptObjectSectorFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
+void ProcessScriptObjectEncounterFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
+void ProcessScriptObjectPlanetsFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
+void ProcessScriptObjectObjectiveFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
+void ProcessScriptObjectLootDropFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
+void ProcessScriptObjectStationFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
+void ProcessScriptObjectAnomalyFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
+void ProcessScriptObjectNPCDroneFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
+void ProcessScriptObjectPropsFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
+// The character statement's table (its executor is the script's).
+void ProcessScriptObjectCharacterFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
+// The tutorial-hint statement's table (it does nothing when run).
+void ProcessScriptObjectTutorialHintFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
+
+// The current sector the sector statement answers from: zero at start; nothing in the town
+// writes it.
+struct ScriptCurrentSector {
+    wChar   KeyName[256] = {};
+    int32_t Tier = 0;
+    int32_t Interior = 0;
+};
+ScriptCurrentSector& GetScriptCurrentSector();
