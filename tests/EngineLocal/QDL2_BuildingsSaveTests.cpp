@@ -652,6 +652,85 @@ std::string Ints(std::initializer_list<int32_t> values)
     return s;
 }
 
+// One record and the city values as a version-84 writer laid them out: no model variant,
+// reserved value, boost, footprint flag, ship speed, barracks, left-home count, farm and
+// orchard links or caravan; the upgrades given, every list empty.
+std::string Version84Block(int32_t type, std::initializer_list<int32_t> upgrades)
+{
+    std::string b(16, '\0');
+    memcpy(b.data(), L"Buildg", 12);
+    b += Ints({ 1 });
+    std::string key(64, '\0');
+    const wChar* name = QueryFieldString(BUILDING_KIND_TABLE, type, 1);
+    for (size_t i = 0; name[i] && i < 31; i++) {
+        memcpy(key.data() + 2 * i, &name[i], 2);
+    }
+    b += key;
+    b += std::string(12 + 12, '\0') + Ints({ 0 });             // place, angles, level
+    b += Ints({ BUILDING_STATE_COMPLETE });
+    b += std::string(51 * 4 + 7 * 4, '\0') + Ints({ 0 });     // state run, work mode
+    b += std::string(8 + 3 * 4 + 20 + 8, '\0');               // effects, run, ship, gathering
+    b += Ints({ 0 }) + std::string(15 * 4, '\0');             // no cargo, state run
+    b += Ints({ 840, (int32_t)upgrades.size() });
+    for (int32_t u : upgrades) {
+        b += Ints({ u });
+    }
+    b += Ints({ 0, 0, 0, 0, 0, 0, 0, 0 });                    // needs, seven id lists
+    b += Ints({ 0, 0, 0, 0, 0 });                             // two inventories, exports, links, bonuses
+    b += std::string(1, '\0');                                // not burning
+    b += Ints({ 0, 0 }) + Ints({ 0, 0, 0, 0 }) + Ints({ 0, 0, 0 });   // head counts, influenza, statistics
+    return b;
+}
+
+// Before the ship's speed was saved a harbour (10) and a trading post (73) took it from
+// their third upgrade.
+TEST_F(BuildingsSave, AVersion84ShipTakesItsSpeedFromTheThirdUpgrade)
+{
+    const int32_t types[] = { 10, 73 };
+    for (int32_t type : types) {
+        CProductionBuildingTemplate* t = List->TemplateAt(type);
+        ASSERT_NE(nullptr, t);
+        while (t->Upgrades.ElementNum() < 3) {
+            t->Upgrades.AddNew();
+        }
+    }
+    struct Case {
+        int32_t Type;
+        std::initializer_list<int32_t> Upgrades;
+        float Modifier;
+    } cases[] = {
+        { 10, { 0, 0, 2 }, -0.30f }, { 10, { 0, 0, 1 }, -0.15f }, { 73, { 1, 1, 2 }, -0.20f },
+        { 73, { 0, 0, 1 }, -0.10f }, { 10, { 0, 0, 0 }, 0.0f },   { 10, { 0, 0, 3 }, 0.0f },
+        { 10, { 2, 2 }, 0.0f },      { 15, { 0, 0, 2 }, 0.0f },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "type " << c.Type << ", " << c.Upgrades.size() << " upgrades, last "
+                                          << *(c.Upgrades.end() - 1));
+        CProductionBuildingTemplate* t = List->TemplateAt(c.Type);
+        while (t->Upgrades.ElementNum() > c.Upgrades.size()) {
+            t->Upgrades.DeleteElementOrder(t->Upgrades.ElementNum() - 1);
+        }
+        while (t->Upgrades.ElementNum() < c.Upgrades.size()) {
+            t->Upgrades.AddNew();
+        }
+        auto city = std::make_unique<CMVOrvanePlayer>();
+        EXPECT_TRUE(WriteFileBytes(L"BuildgIn.bin", Version84Block(c.Type, c.Upgrades) + "next"));
+        QE_FileIO in;
+        ASSERT_EQ(0, in.OpenFile(L"BuildgIn.bin", L"rb"));
+        ASSERT_TRUE(LoadBuildingsFromSaveFileBin(city.get(), &Loaded, &in, 84));
+        EXPECT_EQ(4, in.BytesLeft());
+        in.CloseFile();
+        ASSERT_EQ(1u, Loaded.ElementNum());
+        EXPECT_EQ(840, Loaded[0]->ActorId);
+        EXPECT_EQ(c.Upgrades.size(), Loaded[0]->UpgradeLevels.ElementNum());
+        EXPECT_FLOAT_EQ(c.Modifier, Loaded[0]->ShipTimeBonus);
+        Release(&Loaded);
+    }
+    for (int32_t type : { 10, 73, 15 }) {
+        List->TemplateAt(type)->Upgrades.DeleteAllPointers();
+    }
+}
+
 // The workers a building should have, its share of the profession's headcount and its most
 // workers are the state values 27, 28 and 60; a trade slot's target is a whole number.
 TEST_F(BuildingsSave, TheWorkersValuesSitAtTheirPlacesAndComeBack)
@@ -802,6 +881,41 @@ TEST_F(BuildingsSave, AHouseLeftEmptyByTheLoadIsCountedAgain)
         EXPECT_EQ(c.InmateGone ? 0u : 1u, Loaded[0]->Inmates.ElementNum());
         EXPECT_EQ(c.Flags, Loaded[0]->InmatesChanged);
         EXPECT_EQ(c.Flags, Loaded[0]->PanelDirty);
+    }
+}
+
+// A building that comes back without inmates shows its lights as what it is: a town
+// building lit, a house dark, any other lit by its workers alone.
+TEST_F(BuildingsSave, ABuildingLeftWithoutInmatesShowsItsLightsByItsKind)
+{
+    const int32_t WORKSHOP = 18;
+    struct Case {
+        int32_t Type;
+        bool    Worker;
+        bool    Lit;
+    } cases[] = { { TOWNHOUSE, false, true }, { HOUSE, true, false }, { WORKSHOP, true, true }, { WORKSHOP, false, false } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "type " << c.Type << (c.Worker ? " with a worker" : " without workers"));
+        Release(&Saved);
+        Release(&Loaded);
+        auto city = std::make_unique<CMVOrvanePlayer>();
+        CMVOrvaneProductionBuilding* b = Place(&Saved, c.Type, qeFloat3(30.5f, 0, 30.5f), 0, BUILDING_STATE_COMPLETE);
+        b->ActorId = 812;
+        if (c.Worker) {
+            b->Workers.Add(GameGlobal.Villagers.Humans[0]);
+        }
+        const std::string bytes = Write(city.get(), &Saved);
+        auto loadedCity = std::make_unique<CMVOrvanePlayer>();
+        ASSERT_TRUE(Read(loadedCity.get(), &Loaded, bytes));
+        ASSERT_EQ(1u, Loaded.ElementNum());
+        QE_Assembly light;
+        light.ShowAssembly(!c.Lit, 2);
+        Loaded[0]->OccupiedAssemblies.ClearPointers();
+        Loaded[0]->OccupiedAssemblies.Add(&light);
+        ResetBuildingPointersAfterLoad(&Loaded);
+        EXPECT_EQ(c.Worker ? 1u : 0u, Loaded[0]->Workers.ElementNum());
+        EXPECT_EQ(c.Lit ? 1 : 0, light.IsShown());
+        Loaded[0]->OccupiedAssemblies.ClearPointers();
     }
 }
 
