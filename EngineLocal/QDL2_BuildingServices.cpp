@@ -219,6 +219,7 @@ void InstallBuildingServices()
     BuildingTickServicesTable = BuildingTickServices();
     BuildingTickServices& tick = BuildingTickServicesTable;
     tick.Stock = &GameGlobal.Player.Resources;
+    tick.Player = &GameGlobal.Player;
     tick.Calendar = &GameGlobal.GameCalendar;
     tick.Buildings = &GameGlobal.Buildings;
     tick.Villagers = &GameGlobal.Villagers.Humans;

@@ -494,6 +494,16 @@ bool ReadBuildingRecord(QE_ByteCursor& in, int32_t v, CMVOrvanePlayer* city,
             *b->UpgradeLevels[(uint32_t)i] = value;   // values beyond the building's upgrades are dropped
         }
     }
+    if (v < 85 && b->UpgradeLevels.ElementNum() >= 3) {
+        // Before the ship's speed was saved it came from the third upgrade alone, so an old
+        // harbour or trading post gets back the speed its upgrade bought.
+        const int32_t third = *b->UpgradeLevels[2];
+        if (type == 10 && (third == 1 || third == 2)) {
+            b->ShipTimeBonus = third == 1 ? -0.15f : -0.30f;
+        } else if (type == 73 && (third == 1 || third == 2)) {
+            b->ShipTimeBonus = third == 1 ? -0.10f : -0.20f;
+        }
+    }
     int32_t items = 0;
     if (!ReadCount(in, &items, 20, L"build items")) return false;
     b->BuildingItems.DeleteAllPointers();
@@ -888,6 +898,16 @@ void ResetBuildingPointersAfterLoad(CContainer<CMVOrvaneProductionBuilding>* bui
             // inmates and its window counted again, as when the last one moves out.
             b->InmatesChanged = 1;
             b->PanelDirty = 1;
+            // Its lights follow what it is now: the town's service buildings stay lit, an
+            // empty house goes dark, any other building is lit by its workers alone.
+            const int32_t t = b->BuildingType;
+            bool lit = b->Workers.ElementNum() > 0;
+            if (t == 0 || (t >= 5 && t <= 9) || t == 11 || t == 12 || t == 25 || t == 71 || t == 85) {
+                lit = true;
+            } else if ((t >= 1 && t <= 4) || t == 84) {
+                lit = false;
+            }
+            SetOccupiedLook(b, lit);
         }
         relinkById(b->TreeIds, g.Trees, b->TreesNeadToCutBeforeBuild);
         relinkById(b->StoneIds, g.Stones, b->StonesNeadToCutBeforeBuild);

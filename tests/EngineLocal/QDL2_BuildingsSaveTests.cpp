@@ -652,6 +652,210 @@ std::string Ints(std::initializer_list<int32_t> values)
     return s;
 }
 
+// One record and the city values as an older writer (version 60 to 94) laid them out,
+// the fields of later versions left out: the upgrades and production bonuses given, every
+// other list empty, and the class statistics with the years given, month m of each holding
+// m + 1 villagers.
+std::string OldBlock(int32_t v, int32_t type, std::initializer_list<int32_t> upgrades,
+                     std::initializer_list<int32_t> bonuses = {}, int32_t classYears = 0)
+{
+    std::string b(16, '\0');
+    memcpy(b.data(), L"Buildg", 12);
+    b += Ints({ 1 });
+    std::string key(64, '\0');
+    const wChar* name = QueryFieldString(BUILDING_KIND_TABLE, type, 1);
+    for (size_t i = 0; name[i] && i < 31; i++) {
+        memcpy(key.data() + 2 * i, &name[i], 2);
+    }
+    b += key;
+    b += std::string(12 + 12, '\0') + Ints({ 0 });             // place, angles, level
+    if (v >= 92) b += Ints({ 0 });                            // model variant
+    b += Ints({ BUILDING_STATE_COMPLETE });
+    b += std::string(51 * 4 + 7 * 4, '\0');                   // state run
+    if (v >= 70) b += Ints({ 0 });                            // work mode
+    if (v >= 94) b += std::string(1, '\0');                   // footprint flag
+    if (v >= 79) b += std::string(8, '\0');                   // effects
+    b += std::string(3 * 4 + 20, '\0');                       // state run, ship
+    if (v >= 42) b += std::string(8, '\0');                   // gathering
+    if (v >= 85) b += std::string(4, '\0');                   // ship speed
+    b += Ints({ 0 });                                         // no cargo
+    if (v >= 64) b += std::string(15 * 4, '\0');              // state run
+    if (v >= 90) b += Ints({ 0 });                            // left home
+    b += Ints({ 840, (int32_t)upgrades.size() });
+    for (int32_t u : upgrades) {
+        b += Ints({ u });
+    }
+    b += Ints({ 0, 0, 0, 0, 0, 0, 0, 0 });                    // needs, seven id lists
+    b += Ints({ 0, 0, 0 });                                   // two inventories, exports
+    if (v >= 57) b += Ints({ 0 });                            // neighbour links
+    if (v >= 89) b += Ints({ 0, 0 });                         // farm and orchard links
+    if (v >= 61) {
+        b += Ints({ (int32_t)bonuses.size() });
+        for (int32_t x : bonuses) {
+            b += Ints({ x });
+        }
+    }
+    if (v >= 81) b += std::string(1, '\0');                   // not burning
+    b += Ints({ 0 });                                         // head counts
+    if (v >= 62) b += Ints({ 0 });                            // influenza
+    if (v >= 67) {
+        for (int list = 0; list < 4; list++) {
+            b += Ints({ classYears });
+            for (int32_t y = 0; y < classYears; y++) {
+                for (int32_t m = 0; m < 12; m++) {
+                    b += Ints({ m + 1 }) + std::string(12 * 4 + (v >= 68 ? 4 : 0), '\0');
+                }
+            }
+        }
+    }
+    if (v >= 75) b += Ints({ 0, 0, 0 });
+    return b;
+}
+
+// Loads an older block, given its version, into Loaded; the reader must stop at its end.
+void LoadOld(CMVOrvanePlayer* city, CContainer<CMVOrvaneProductionBuilding>* list, const std::string& block, int32_t v)
+{
+    ASSERT_TRUE(WriteFileBytes(L"BuildgIn.bin", block + "next"));
+    QE_FileIO in;
+    ASSERT_EQ(0, in.OpenFile(L"BuildgIn.bin", L"rb"));
+    ASSERT_TRUE(LoadBuildingsFromSaveFileBin(city, list, &in, v));
+    EXPECT_EQ(4, in.BytesLeft());
+    in.CloseFile();
+    ASSERT_EQ(1u, list->ElementNum());
+    EXPECT_EQ(840, (*list)[0]->ActorId);
+}
+
+// Before the ship's speed was saved a harbour (10) and a trading post (73) took it from
+// their third upgrade.
+TEST_F(BuildingsSave, AVersion84ShipTakesItsSpeedFromTheThirdUpgrade)
+{
+    const int32_t types[] = { 10, 73 };
+    for (int32_t type : types) {
+        CProductionBuildingTemplate* t = List->TemplateAt(type);
+        ASSERT_NE(nullptr, t);
+        while (t->Upgrades.ElementNum() < 3) {
+            t->Upgrades.AddNew();
+        }
+    }
+    struct Case {
+        int32_t Type;
+        std::initializer_list<int32_t> Upgrades;
+        float Modifier;
+    } cases[] = {
+        { 10, { 0, 0, 2 }, -0.30f }, { 10, { 0, 0, 1 }, -0.15f }, { 73, { 1, 1, 2 }, -0.20f },
+        { 73, { 0, 0, 1 }, -0.10f }, { 10, { 0, 0, 0 }, 0.0f },   { 10, { 0, 0, 3 }, 0.0f },
+        { 10, { 2, 2 }, 0.0f },      { 15, { 0, 0, 2 }, 0.0f },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "type " << c.Type << ", " << c.Upgrades.size() << " upgrades, last "
+                                          << *(c.Upgrades.end() - 1));
+        CProductionBuildingTemplate* t = List->TemplateAt(c.Type);
+        while (t->Upgrades.ElementNum() > c.Upgrades.size()) {
+            t->Upgrades.DeleteElementOrder(t->Upgrades.ElementNum() - 1);
+        }
+        while (t->Upgrades.ElementNum() < c.Upgrades.size()) {
+            t->Upgrades.AddNew();
+        }
+        auto city = std::make_unique<CMVOrvanePlayer>();
+        LoadOld(city.get(), &Loaded, OldBlock(84, c.Type, c.Upgrades), 84);
+        ASSERT_EQ(1u, Loaded.ElementNum());
+        EXPECT_EQ(c.Upgrades.size(), Loaded[0]->UpgradeLevels.ElementNum());
+        EXPECT_FLOAT_EQ(c.Modifier, Loaded[0]->ShipTimeBonus);
+        Release(&Loaded);
+    }
+    for (int32_t type : { 10, 73, 15 }) {
+        List->TemplateAt(type)->Upgrades.DeleteAllPointers();
+    }
+}
+
+std::vector<int32_t> Values(const CContainer<int32_t>& list)
+{
+    std::vector<int32_t> values;
+    for (uint32_t i = 0; i < list.ElementNum(); i++) {
+        values.push_back(*list[i]);
+    }
+    return values;
+}
+
+// Saves older than the production-bonus list give the defaults (0, and 1 for type 15);
+// type 27 got its 1 before version 71, ahead of the file's own values.
+TEST_F(BuildingsSave, OlderSavesGiveTheProductionBonusesTheirDefaultsFirst)
+{
+    struct Case {
+        int32_t Version, Type;
+        std::initializer_list<int32_t> InFile;
+        std::vector<int32_t> Bonuses;
+    } cases[] = {
+        { 60, HOUSE, {}, { 0 } },   { 60, 15, {}, { 0, 1 } },       { 60, 27, {}, { 0, 1 } },
+        { 70, 27, { 4, 5 }, { 1, 4, 5 } }, { 70, HOUSE, { 4 }, { 4 } }, { 71, 27, { 4 }, { 4 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "version " << c.Version << ", type " << c.Type);
+        auto city = std::make_unique<CMVOrvanePlayer>();
+        LoadOld(city.get(), &Loaded, OldBlock(c.Version, c.Type, {}, c.InFile), c.Version);
+        ASSERT_EQ(1u, Loaded.ElementNum());
+        EXPECT_EQ(c.Bonuses, Values(Loaded[0]->UnlockedProductionLines));
+        Release(&Loaded);
+    }
+}
+
+// A version-94 trading post had no caravan saved: it gets one with its template's capacity
+// and empty slots, trading every 30 days.
+TEST_F(BuildingsSave, AVersion94TradingPostGetsTheDefaultCaravan)
+{
+    CProductionBuildingTemplate* t = List->TemplateAt(73);
+    ASSERT_NE(nullptr, t);
+    const int32_t quantity = t->TradeDealQuantity, slots = t->TradeDealSlots;
+    t->TradeDealQuantity = 140;
+    t->TradeDealSlots = 3;
+    auto city = std::make_unique<CMVOrvanePlayer>();
+    LoadOld(city.get(), &Loaded, OldBlock(94, 73, {}), 94);
+    t->TradeDealQuantity = quantity;
+    t->TradeDealSlots = slots;
+    ASSERT_EQ(1u, Loaded.ElementNum());
+    const TradeDeal& deal = Loaded[0]->TradeDeals;
+    EXPECT_EQ(30, deal.DealInterval);
+    EXPECT_EQ(0, deal.DealDays);
+    EXPECT_EQ(1, deal.DealEnabled);
+    EXPECT_FLOAT_EQ(140.0f, deal.DealQuantity);
+    EXPECT_FLOAT_EQ(0.0f, deal.DealQuantityBonus);
+    ASSERT_EQ(3u, deal.DealSlots.ElementNum());
+    for (uint32_t i = 0; i < 3; i++) {
+        EXPECT_EQ(0, deal.DealSlots[i]->Mode);
+        EXPECT_EQ(-1, deal.DealSlots[i]->Resource);
+        EXPECT_FLOAT_EQ(0.0f, deal.DealSlots[i]->Target);
+    }
+}
+
+// Version 66 kept no class statistics: the reader makes one empty year per year played;
+// version 67 reads them without the fourteenth monthly value.
+TEST_F(BuildingsSave, ClassStatisticsAreMadeEmptyBefore67AndReadShortIn67)
+{
+    const int32_t history = GameGlobal.GameCalendar.HistoryYear;
+    GameGlobal.GameCalendar.HistoryYear = 2;
+    struct Case {
+        int32_t Version, YearsInFile;
+        uint32_t Years;
+        int32_t  FirstVillagers;               // month 0 of the first year
+    } cases[] = { { 66, 0, 3, 0 }, { 67, 2, 2, 1 }, { 68, 1, 1, 1 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "version " << c.Version);
+        auto city = std::make_unique<CMVOrvanePlayer>();
+        LoadOld(city.get(), &Loaded, OldBlock(c.Version, HOUSE, {}, {}, c.YearsInFile), c.Version);
+        for (int list = 0; list < 4; list++) {
+            const CContainer<ClassNeedYear>& years = city->ClassMonthlyNeedStats[list];
+            ASSERT_EQ(c.Years, years.ElementNum()) << list;
+            const ClassNeedYear* last = years[c.Years - 1];
+            ASSERT_EQ(12u, last->ElementNum());
+            EXPECT_EQ(c.FirstVillagers, (*years[0])[0]->Values[0]) << list;
+            EXPECT_EQ(c.FirstVillagers ? 12 : 0, (*last)[11]->Values[0]) << list;
+            EXPECT_EQ(0, (*last)[11]->Values[13]) << list;
+        }
+        Release(&Loaded);
+    }
+    GameGlobal.GameCalendar.HistoryYear = history;
+}
+
 // The workers a building should have, its share of the profession's headcount and its most
 // workers are the state values 27, 28 and 60; a trade slot's target is a whole number.
 TEST_F(BuildingsSave, TheWorkersValuesSitAtTheirPlacesAndComeBack)
@@ -802,6 +1006,41 @@ TEST_F(BuildingsSave, AHouseLeftEmptyByTheLoadIsCountedAgain)
         EXPECT_EQ(c.InmateGone ? 0u : 1u, Loaded[0]->Inmates.ElementNum());
         EXPECT_EQ(c.Flags, Loaded[0]->InmatesChanged);
         EXPECT_EQ(c.Flags, Loaded[0]->PanelDirty);
+    }
+}
+
+// A building that comes back without inmates shows its lights as what it is: a town
+// building lit, a house dark, any other lit by its workers alone.
+TEST_F(BuildingsSave, ABuildingLeftWithoutInmatesShowsItsLightsByItsKind)
+{
+    const int32_t WORKSHOP = 18;
+    struct Case {
+        int32_t Type;
+        bool    Worker;
+        bool    Lit;
+    } cases[] = { { TOWNHOUSE, false, true }, { HOUSE, true, false }, { WORKSHOP, true, true }, { WORKSHOP, false, false } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "type " << c.Type << (c.Worker ? " with a worker" : " without workers"));
+        Release(&Saved);
+        Release(&Loaded);
+        auto city = std::make_unique<CMVOrvanePlayer>();
+        CMVOrvaneProductionBuilding* b = Place(&Saved, c.Type, qeFloat3(30.5f, 0, 30.5f), 0, BUILDING_STATE_COMPLETE);
+        b->ActorId = 812;
+        if (c.Worker) {
+            b->Workers.Add(GameGlobal.Villagers.Humans[0]);
+        }
+        const std::string bytes = Write(city.get(), &Saved);
+        auto loadedCity = std::make_unique<CMVOrvanePlayer>();
+        ASSERT_TRUE(Read(loadedCity.get(), &Loaded, bytes));
+        ASSERT_EQ(1u, Loaded.ElementNum());
+        QE_Assembly light;
+        light.ShowAssembly(!c.Lit, 2);
+        Loaded[0]->OccupiedAssemblies.ClearPointers();
+        Loaded[0]->OccupiedAssemblies.Add(&light);
+        ResetBuildingPointersAfterLoad(&Loaded);
+        EXPECT_EQ(c.Worker ? 1u : 0u, Loaded[0]->Workers.ElementNum());
+        EXPECT_EQ(c.Lit ? 1 : 0, light.IsShown());
+        Loaded[0]->OccupiedAssemblies.ClearPointers();
     }
 }
 

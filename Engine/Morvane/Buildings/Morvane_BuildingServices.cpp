@@ -4,6 +4,7 @@
 // accessors of its build items and inventories.
 #include "Morvane_BuildingTick.h"
 #include "Morvane_BuildingTemplates.h"
+#include "Morvane_CityCoins.h"
 #include "Morvane_CityStock.h"
 #include "Morvane_ForestPlants.h"
 #include "Morvane_GameCalendar.h"
@@ -540,8 +541,8 @@ int32_t GetRenovationCost(const CMVOrvaneProductionBuilding* b)
 
 void RenovateHouse(CMVOrvaneProductionBuilding* house)
 {
-    if (S().Stock) {
-        S().Stock->DecResource(0, (float)GetRenovationCost(house));
+    if (S().Player) {
+        DecCoinNo(S().Player, GetRenovationCost(house));
     }
     house->Collapsing = 0;
     house->CollapseLength = -1;

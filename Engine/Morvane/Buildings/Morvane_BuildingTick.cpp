@@ -3,6 +3,7 @@
 #include "Morvane_Fences.h"
 #include "Morvane_LevelObjects.h"
 #include "Morvane_BuildingTemplates.h"
+#include "Morvane_CityCoins.h"
 #include "Morvane_CityStock.h"
 #include "Morvane_GameCalendar.h"
 #include "Morvane_NatureRecords.h"
@@ -1205,13 +1206,13 @@ void RunCaravan(CMVOrvaneProductionBuilding* b)
             const bool sells = order->Mode != 1 && order->Target < have;
             if (buys) {
                 const float amount = fminf(order->Target - have, share);
-                const float coins = (float)(int32_t)stock->GetResourceQuantity(0);
+                const float coins = S().Player ? (float)GetCoinNo(S().Player) : 0.0f;
                 if (price * amount <= coins && amount > 0.5f) {
                     stock->AddResource(order->Resource, amount, 0);
                     if (ResourceMonthStats* m = stock->CurrentMonth(order->Resource)) {
                         m->Bought += amount;
                     }
-                    stock->DecResource(0, (float)(int32_t)(price * amount));
+                    DecCoinNo(S().Player, (int32_t)(price * amount));
                     budget -= amount;
                 }
             } else if (sells) {
@@ -1225,7 +1226,7 @@ void RunCaravan(CMVOrvaneProductionBuilding* b)
                         e->SoldTotal += (int32_t)amount;
                     }
                     const float fee = fmaxf(0.0f, stock->GetResourceTradeFee(order->Resource) + tradeTax);
-                    stock->AddResource(0, fabsf(amount) * price * (1.0f - fee), 0);
+                    IncCoinNo(S().Player, (int32_t)(fabsf(amount) * price * (1.0f - fee)));
                     budget -= amount;
                 }
             }

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class CMVOrvaneResources;
+class CMVOrvanePlayer;
 struct DayCycle;
 struct Frustum;
 
@@ -16,6 +17,10 @@ struct Frustum;
 // skipped (no stock: nothing is taken or added, no bonus: 0, no snow, normal game mode).
 struct BuildingTickServices {
     CMVOrvaneResources*                      Stock = nullptr;       // the city stock
+    // The city whose coins the buildings pay and earn (its stock is Stock): coins change only
+    // through its IncCoinNo and DecCoinNo, which book the month and keep the no-coins notice;
+    // without it no coins change.
+    CMVOrvanePlayer*                         Player = nullptr;
     const DayCycle*                 Calendar = nullptr;    // day, week and month pulses
     CContainer<CMVOrvaneProductionBuilding>* Buildings = nullptr;   // the city's building list
     CContainer<CMVOrvaneHuman>*              Villagers = nullptr;   // carriers come from here

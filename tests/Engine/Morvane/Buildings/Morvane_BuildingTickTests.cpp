@@ -13,6 +13,7 @@
 #include "Morvane_BuildingFinders.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_CityStock.h"
+#include "Morvane_CityRecords.h"
 #include "Morvane_GameCalendar.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_NatureRecords.h"
@@ -69,7 +70,8 @@ protected:
         W = TickWorld();
         CityStockServicesTable = CityStockServices();
         CityStockServicesTable.StorageCapacity = [] { return 1000000.0f; };
-        Stock = std::make_unique<CMVOrvaneResources>();
+        City = std::make_unique<CMVOrvanePlayer>();
+        Stock = &City->Resources;
         Stock->InitCityResources();
         Stock->AddResourceHistoryYear();
         BuildingServicesTable = BuildingServices();
@@ -77,7 +79,8 @@ protected:
         BuildingServicesTable.EnableRequirementInList = [](const wChar* name) { W.Enabled.push_back(name); };
         BuildingTickServicesTable = BuildingTickServices();
         BuildingTickServices& s = BuildingTickServicesTable;
-        s.Stock = Stock.get();
+        s.Stock = Stock;
+        s.Player = City.get();
         s.Calendar = &W.Calendar;
         s.Buildings = &Buildings;
         s.Villagers = &Villagers;
@@ -184,7 +187,8 @@ protected:
         W.Calendar.NewMonth = month ? 1 : 0;
     }
 
-    std::unique_ptr<CMVOrvaneResources> Stock;
+    std::unique_ptr<CMVOrvanePlayer> City;
+    CMVOrvaneResources* Stock = nullptr;   // the city's stock
     CContainer<CMVOrvaneProductionBuilding> Buildings{ 8, 8 };
     CContainer<CMVOrvaneHuman> Villagers{ 8, 8 };
     std::vector<std::unique_ptr<CProductionBuildingTemplate>> Templates;
@@ -372,6 +376,68 @@ TEST_F(BuildingTick, ACaravanKeepsAStockAtItsTargetBuyingBelowAndSellingAbove)
         EXPECT_EQ(0, post->TradeDeals.DealDays) << c.Stock;
         EXPECT_NEAR(c.After, Stock->GetResourceQuantity(Lumber), 0.01f) << c.Stock;
         EXPECT_NEAR(c.CoinsAfter, Stock->GetResourceQuantity(0), 0.01f) << c.Stock;
+        TearDown();
+    }
+}
+
+// A caravan pays and earns its coins as the city's coins change everywhere else: booked in
+// the coin's month, the no-coins notice raised or cleared, and held at 100000 in creative mode.
+TEST_F(BuildingTick, ACaravansCoinsAreBookedNoticedAndHeldLikeEveryOtherPayment)
+{
+    static std::vector<std::pair<char, int32_t>> notices;   // 'r' raised, 'c' cleared
+    struct Case {
+        const char* What;
+        int32_t     Mode;
+        float       Coins, Lumber;
+        float       CoinsAfter, In, Out;
+        std::vector<std::pair<char, int32_t>> Notices;
+    };
+    // Selling 20 brings 36 a pass, buying 20 costs 40 (see the case above). Creative mode
+    // keeps the goods as they are, so the caravan trades every pass of its budget of 100.
+    const std::pair<char, int32_t> cleared{ 'c', STOCK_NOTE_NO_MONEY }, raised{ 'r', STOCK_NOTE_NO_MONEY };
+    const Case cases[] = {
+        { "a sale with an empty purse", 0, 0.0f, 90.0f, 72.0f, 72.0f, 0.0f, { cleared, cleared } },
+        { "a purchase that spends every coin", 0, 80.0f, 10.0f, 0.0f, 0.0f, 80.0f, { raised } },
+        { "a sale in creative mode", 2, 1000.0f, 90.0f, 100000.0f, 180.0f, 0.0f,
+          { cleared, cleared, cleared, cleared, cleared } },
+        { "a purchase in creative mode", 2, 1000.0f, 10.0f, 100000.0f, 0.0f, 200.0f, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        SetUp();
+        static int32_t mode;
+        mode = c.Mode;
+        CityStockServicesTable.GameMode = [] { return mode; };
+        CityStockServicesTable.RaiseNotification = [](int32_t row) { notices.push_back({ 'r', row }); };
+        CityStockServicesTable.ClearNotification = [](int32_t row) { notices.push_back({ 'c', row }); };
+        BuildingTickServicesTable.ListPrice = [](int32_t) { return 2.0f; };
+        CMVOrvaneProductionBuilding* post = Make(10, LineTemplate(-1, 0, {}));
+        CMVOrvaneHuman* trader = Villager(200, 0);
+        trader->WorkBuilding = post;
+        post->Workers.Add(trader);
+        SetTradeDealSlotCount(&post->TradeDeals, 1);
+        post->TradeDeals.DealSlots[0]->Resource = Lumber;
+        post->TradeDeals.DealSlots[0]->Target = 50.0f;
+        post->TradeDeals.DealInterval = 30;
+        post->TradeDeals.DealDays = 30;
+        Stock->GetStock(0)->Quantity = c.Coins;
+        Stock->GetStock(Lumber)->Quantity = c.Lumber;
+        notices.clear();
+        Pulses(true, false, false);
+        UpdateCityProductionBuilding(post, 0);
+        EXPECT_NEAR(c.CoinsAfter, Stock->GetResourceQuantity(0), 0.01f);
+        ResourceMonthStats* month = Stock->CurrentMonth(0);
+        ASSERT_NE(nullptr, month);
+        EXPECT_NEAR(c.In, month->In, 0.01f);
+        EXPECT_NEAR(c.Out, month->Out, 0.01f);
+        EXPECT_NEAR(c.CoinsAfter, month->End, 0.01f);
+        std::vector<std::pair<char, int32_t>> coinNotices;
+        for (const auto& n : notices) {
+            if (n.second == STOCK_NOTE_NO_MONEY) {
+                coinNotices.push_back(n);
+            }
+        }
+        EXPECT_EQ(c.Notices, coinNotices);
         TearDown();
     }
 }

@@ -123,6 +123,21 @@ TEST(GameplayRules, TheEventTimerStartIsRandomisedByAFifth)
     }
 }
 
+// A token longer than a token can be is reported, the rest of it skipped, and the keys
+// after it still read: its tail never turns into a key or a value.
+TEST(GameplayRules, AnOverlongTokenIsReportedAndTheKeysAfterItStillRead)
+{
+    const std::string tail = "DayLength: 90";                  // beyond the 4000 characters kept
+    const std::string text = "DayLength: 25 " + std::string(4000, 'x') + tail + " TradeFee: 0.5\r\n";
+    ASSERT_TRUE(WriteFileBytes(RulesPath, text));
+    Read r;
+    LogCapture log;
+    ReadGameplayRulesFile(RulesPath, &r.Rules, &r.Globals, &r.DayLength);
+    EXPECT_TRUE(log.Contains("Error ioScanFile")) << log.Text();
+    EXPECT_FLOAT_EQ(25.0f, r.DayLength);
+    EXPECT_FLOAT_EQ(0.5f, r.Rules.TradeFee);
+}
+
 // No file: one line, and the defaults (the randomised timer too).
 TEST(GameplayRules, AMissingFileLeavesTheDefaults)
 {
