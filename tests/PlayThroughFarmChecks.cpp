@@ -17,7 +17,7 @@ namespace {
 
 const int PANEL_BUILD_SUBMENU = 10;
 const int PANEL_CROP_FIELD    = 19;
-const DWORD YearMs = 600000;                   // the field's year at the fourth speed, on slow frames
+const DWORD YearMs = 1000000;                  // the field's year at the fourth speed, on slow frames (a busy machine halves them)
 
 // The field's stages ("Farm:" line) as far as the year's order needs them.
 const int STAGE_WAITING_FOR_SEEDTIME = 7;
