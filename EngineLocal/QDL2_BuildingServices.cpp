@@ -1,5 +1,6 @@
 #include "QDL2_BuildingServices.h"
 #include "QDL2_WorkerDistribution.h"
+#include "QDL2_BuildingPlacement.h"
 #include "Morvane_BuildingTick.h"
 #include "Morvane_Fences.h"
 #include "Morvane_GlobalBonuses.h"
@@ -266,6 +267,15 @@ void InstallBuildingServices()
     BuildingServicesExtraTable = BuildingServicesExtra();
     BuildingServicesExtraTable.Mediterranean = [] { return wcscmp(GameGlobal.MapClimate, L"Mediterranean") == 0; };
     BuildingServicesExtraTable.Researched = IsResearchDone;
+    BuildingServicesExtraTable.PlacingMarker = [](qeFloat3* position, int32_t* type, int32_t* quarters) {
+        float radius = 0.0f;
+        if (!GetAddingBuildingPlacement(position, &radius)) {
+            return false;
+        }
+        *type = GameGlobal.Player.AddingTemplateIndex;
+        *quarters = GameGlobal.Player.AddingRotation;
+        return true;
+    };
     tick.BonusRecompute = &GameGlobal.BonusRecomputeTypes;
     // Stand-in: the level objectives come with the campaign levels.
 }
