@@ -138,6 +138,22 @@ void ForgetBuilding(CMVOrvaneProductionBuilding* building)
             }
         }
     }
+    // A wall leaves the wall list by its actor id; a wall the list does not hold is reported.
+    if (building->Fence) {
+        int32_t found = -1;
+        for (uint32_t i = 0; i < p.FencedBuildings.ElementNum() && found < 0; i++) {
+            if (IsSameActor(p.FencedBuildings[i]->Building, building)) {
+                found = (int32_t)i;
+            }
+        }
+        if (found < 0) {
+            LogMessage(L"Error!!! CContainer DeleteElement element:%d, MaxElement:%d, type: <%s>", found,
+                       (int)p.FencedBuildings.ElementNum(), L"FencedBuilding");
+        } else {
+            p.FencedBuildings.DeleteElementOrder((uint32_t)found);
+        }
+    }
+    // Whatever else still names the building would name a deleted one.
     for (int32_t i = (int32_t)p.FencedBuildings.ElementNum() - 1; i >= 0; i--) {
         if (p.FencedBuildings[(uint32_t)i]->Building == building) {
             p.FencedBuildings.DeleteElementOrder((uint32_t)i);
