@@ -79,7 +79,7 @@ const std::vector<std::string> ExplainedErrorLines = {
     "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (Barracks)",
     // The woodshed's workers: one sent back to his workplace is on its worker list, and
     // those still bound to it when their trade is given back are let go idle.
-    "Warning! SetAIState Building: 3 10 1 Error:82",
+    "Warning! SetAIState Building: 3 ",   // from whatever he was doing: on his way, resting (caller 82)
     "Warning! SetAIStateA 1, NWGA AIActionObject:28",
     "Error! SetIdle SetAIState 1 3 0 Error:15",
 };
