@@ -4,6 +4,7 @@
 #include "Morvane_Tornado.h"
 #include "Morvane_OrvaneFarm.h"
 #include "Dunmarrow3StateDump.h"
+#include "QDL2_BuildingPlacement.h"
 #include "QDL2_GameGlobal.h"
 #include "Dunmarrow3GameCamera.h"
 #include "Dunmarrow3Villagers.h"
@@ -731,6 +732,8 @@ static void AddBuildings(std::string& out)
     const CMVPlayer& player = GameGlobal.Player;
     AddLine(out, "Buildings:\t%u\t%d\t%d\t%d", GameGlobal.Buildings.ElementNum(), player.Tools[TOOL_BUILDING].Active,
             player.AddingTemplateIndex, player.TownCentrePlacement);
+    // The placement tooltip's work efficiency of the building being placed (-1: none shown).
+    AddLine(out, "PlacingEfficiency:\t%0.2f", PlacementWorkEfficiency);
     // The selection and the area tool: the selected building's index (-1 none), the mode,
     // the drag state and the trees and stones marked.
     int32_t selected = -1;

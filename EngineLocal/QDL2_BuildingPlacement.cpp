@@ -1,4 +1,5 @@
 #include "QDL2_BuildingPlacement.h"
+#include "Morvane_BuildingTick.h"
 #include "Morvane_FenceTemplates.h"
 #include "QDL2_BuildingServices.h"
 #include "QDL2_GameGlobal.h"
@@ -421,6 +422,36 @@ bool GetAddingBuildingPlacement(qeFloat3* position, float* radius)
     *position = Ghost()->Position;
     *radius = GetAddingBuildingRadius();
     return true;
+}
+
+float PlacementWorkEfficiency = -1.0f;
+
+/*
+================
+RefreshPlacementWorkEfficiency
+
+The placement tooltip's work efficiency: the kinds whose site decides their work, estimated
+where the marker stands with the radius of the building being placed; -1 for other kinds
+and while nothing is being placed.
+================
+*/
+float RefreshPlacementWorkEfficiency()
+{
+    PlacementWorkEfficiency = -1.0f;
+    qeFloat3 at;
+    float radius = 0.0f;
+    if (!GetAddingBuildingPlacement(&at, &radius)) {
+        return PlacementWorkEfficiency;
+    }
+    const int32_t kind = GameGlobal.Player.AddingTemplateIndex;
+    switch (kind) {
+    case 13: case 14: case 16: case 17: case 18: case 19: case 24: case 70: case 72:
+        PlacementWorkEfficiency = EstimateWorkEfficiency(kind, at, radius);
+        break;
+    default:
+        break;
+    }
+    return PlacementWorkEfficiency;
 }
 
 bool GetGroundUnderCursor(qeFloat3* point)

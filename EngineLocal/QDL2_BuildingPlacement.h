@@ -76,3 +76,8 @@ float GetAddingBuildingRadius();
 // The ghost's position and that radius; false when nothing is being placed. The trees near
 // the ghost take their alternative look so that the player sees the ground.
 bool GetAddingBuildingPlacement(qeFloat3* position, float* radius);
+// The placement tooltip's work efficiency of the building being placed, for the kinds whose
+// site decides their work (-1 for the others and while nothing is placed); kept for the
+// tooltip's line and the state dump.
+extern float PlacementWorkEfficiency;
+float RefreshPlacementWorkEfficiency();

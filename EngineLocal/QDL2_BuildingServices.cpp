@@ -1,5 +1,6 @@
 #include "QDL2_BuildingServices.h"
 #include "QDL2_WorkerDistribution.h"
+#include "QDL2_BuildingPlacement.h"
 #include "Morvane_BuildingTick.h"
 #include "Morvane_Fences.h"
 #include "Morvane_GlobalBonuses.h"
@@ -137,6 +138,22 @@ void ForgetBuilding(CMVOrvaneProductionBuilding* building)
             }
         }
     }
+    // A wall leaves the wall list by its actor id; a wall the list does not hold is reported.
+    if (building->Fence) {
+        int32_t found = -1;
+        for (uint32_t i = 0; i < p.FencedBuildings.ElementNum() && found < 0; i++) {
+            if (IsSameActor(p.FencedBuildings[i]->Building, building)) {
+                found = (int32_t)i;
+            }
+        }
+        if (found < 0) {
+            LogMessage(L"Error!!! CContainer DeleteElement element:%d, MaxElement:%d, type: <%s>", found,
+                       (int)p.FencedBuildings.ElementNum(), L"FencedBuilding");
+        } else {
+            p.FencedBuildings.DeleteElementOrder((uint32_t)found);
+        }
+    }
+    // Whatever else still names the building would name a deleted one.
     for (int32_t i = (int32_t)p.FencedBuildings.ElementNum() - 1; i >= 0; i--) {
         if (p.FencedBuildings[(uint32_t)i]->Building == building) {
             p.FencedBuildings.DeleteElementOrder((uint32_t)i);
@@ -268,6 +285,15 @@ void InstallBuildingServices()
     BuildingServicesExtraTable = BuildingServicesExtra();
     BuildingServicesExtraTable.Mediterranean = [] { return wcscmp(GameGlobal.MapClimate, L"Mediterranean") == 0; };
     BuildingServicesExtraTable.Researched = IsResearchDone;
+    BuildingServicesExtraTable.PlacingMarker = [](qeFloat3* position, int32_t* type, int32_t* quarters) {
+        float radius = 0.0f;
+        if (!GetAddingBuildingPlacement(position, &radius)) {
+            return false;
+        }
+        *type = GameGlobal.Player.AddingTemplateIndex;
+        *quarters = GameGlobal.Player.AddingRotation;
+        return true;
+    };
     tick.BonusRecompute = &GameGlobal.BonusRecomputeTypes;
     // Stand-in: the level objectives come with the campaign levels.
 }

@@ -20,6 +20,9 @@
 #include "PopupPanel.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_Player.h"
+#include "Morvane_BuildingTick.h"
+#include "Morvane_OrvaneProductionBuilding.h"
+#include "Morvane_NatureRecords.h"
 #include "Morvane_Census.h"
 #include "QE_String.h"
 #include "QE_FileIO.h"
@@ -201,7 +204,15 @@ void CloseWorldMap()
 void ShowTopBarPanel() { ShowPanel(3); }
 void ShowStockPanel() { ShowPanel(17); }
 void ShowTreePanel() { ShowPanel(22); }
-void ShowHousePanel() { ShowPanel(23); }
+// Stand-in for the house window: only its lines to the inmates' workplaces are made, for
+// the selected house, as the window does when it opens.
+void ShowHousePanel()
+{
+    if (CMVOrvaneProductionBuilding* house = GameGlobal.Player.SelectedBuilding) {
+        BuildCommuteLines(house);
+    }
+    ShowPanel(23);
+}
 void ShowResidentPanel() { ShowPanel(24); }
 void ShowRockPanel() { ShowPanel(25); }
 void ShowLairPanel() { ShowPanel(26); }
@@ -238,7 +249,12 @@ void UpdateStartOfferPanel() {}
 void UpdateGameOverPanel() {}
 void UpdateEventPanel() {}
 void UpdateTutorialPanel() {}
-void UpdateTooltipPanel() {}
+// Stand-in: the tooltip composer draws no hint box yet; of the placement tooltip only the
+// work efficiency of the building being placed is worked out, for its line to show.
+void UpdateTooltipPanel()
+{
+    RefreshPlacementWorkEfficiency();
+}
 void UpdateHUDWarningsPanel(int32_t) {}        // no row is written, so the pass empties all eight
 void ClearHUDWarningsPanel() {}
 void InitClassHintLabels() {}
@@ -264,7 +280,13 @@ void InitDecreesPanel() {}
 
 QEActor*        SelectedTree = nullptr;
 CMVOrvaneHuman* SelectedResident = nullptr;
-void DeleteBuildingDisplayObjects(CMVOrvaneProductionBuilding*) {}   // the house panel keeps no models yet
+// The house window's lines to the workplaces go with it.
+void DeleteBuildingDisplayObjects(CMVOrvaneProductionBuilding* building)
+{
+    if (building) {
+        building->CommuteLines.DeleteAllPointers();
+    }
+}
 QuestionPanelRecord       QuestionPanelState;
 NotificationIconList      NotificationIcons;
 

@@ -29,6 +29,7 @@
 #include "PlayThroughPointLightChecks.h"
 #include "PlayThroughFarmChecks.h"
 #include "PlayThroughHorizonChecks.h"
+#include "PlayThroughProductionChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -79,6 +80,14 @@ const std::vector<std::string> ExplainedErrorLines = {
     "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (Guardhouse)",
     "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (Well)",
     "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (WellStone)",
+    // A workshop's tick looks up the venison and the barracks, which have no rows yet.
+    "Error! GetFieldId(Wrong Base Link):<Resources> 1 (Venison)",
+    "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (Barracks)",
+    // The woodshed's workers: one sent back to his workplace is on its worker list, and
+    // those still bound to it when their trade is given back are let go idle.
+    "Warning! SetAIState Building: 3 ",   // from whatever he was doing: on his way, resting (caller 82)
+    "Warning! SetAIStateA 1, NWGA AIActionObject:28",
+    "Error! SetIdle SetAIState 1 3 0 Error:15",
 };
 
 bool IsPng(const std::wstring& file)
@@ -457,6 +466,9 @@ TEST(PlayThrough, ANewGameFromTheMainMenuAndQuit)
     clock.Mark("trees and stones marked");
     CheckVillagersWorkAfterSomeDays(play);      // the marked wood and stone felled, quarried, carried in
     clock.Mark("villagers' work");
+    CheckWoodshedBuiltAndProducing(play, houseSpot);   // a workshop built, staffed, its firewood in the stock
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("woodshed");
     CheckTerrainInGame(play);                   // pans the camera away from the start
     clock.Mark("terrain and the pan onto the hill");
     CheckModelStreamedOut(play);                // the waymark east of the town, now far behind

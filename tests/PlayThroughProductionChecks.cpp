@@ -182,6 +182,14 @@ void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFre
     ASSERT_GE(buildings.size(), 2u) << "the state dump has no Buildings line";
     ASSERT_EQ(0, (int)buildings[1]) << "the building tool is still on";
     const int countBefore = (int)buildings[0];
+    // The town's woodcutters bring lumber in while the site takes its own: what the site and
+    // the workshop take shows as falls of the stock between two dumps, summed.
+    float lastLumber = StockOf(dump, lumberKind), lumberFalls = 0.0f;
+    const auto noteLumber = [&](const GameStateDump& d) {
+        const float lumber = StockOf(d, lumberKind);
+        lumberFalls += std::max(0.0f, lastLumber - lumber);
+        lastLumber = lumber;
+    };
 
     // The production category's woodshed entry starts the building tool on its row.
     ASSERT_TRUE(ClickBuildMenuBar(play, "BTN_BUILD_PRODUCTION")) << play.LastFailure();
@@ -236,6 +244,7 @@ void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFre
         << "a right click did not put the building tool away: " << play.LastFailure();
     const float lumberAtPlacing = StockOf(dump, lumberKind);
     ASSERT_GE(lumberAtPlacing, 0.0f) << "no stock line in the state dump";
+    noteLumber(dump);
 
     // The pictures' box about the site and a box of grass far from the town.
     ScreenImage before;
@@ -249,9 +258,9 @@ void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFre
         return a.ChangedShare(b, siteBox.X, siteBox.Y, siteBox.W, siteBox.H, 40);
     };
 
-    // The fourth speed until the builders are sent, the third while they walk to the site
-    // (its first stage lasts a game day, a few frames at the fourth speed), and the first
-    // as soon as the stage shows, so that it is pictured before the next one.
+    // The fourth speed until the builders are sent, then the first while they walk to the
+    // site and build: its first stage lasts a game day, which at the third speed is over
+    // before the picture is taken.
     ASSERT_TRUE(play.PressKey("4")) << play.LastFailure();
     int mostCarriers = 0;
     const bool builders = play.WaitForState(
@@ -260,15 +269,17 @@ void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFre
             if (s.size() >= 3) {
                 mostCarriers = std::max(mostCarriers, (int)s[1]);
             }
+            noteLumber(d);
             return Newest(d).State >= BUILDING_UNDER_WAY || (s.size() >= 3 && (int)s[2] > 0);
         },
         BuildMs, &dump);
-    ASSERT_TRUE(play.PressKey("3")) << play.LastFailure();
+    ASSERT_TRUE(play.PressKey("1")) << play.LastFailure();
     ASSERT_TRUE(builders) << "no builder came to the woodshed's site: " << play.LastFailure() << "; " << Described(dump);
     EXPECT_GT(mostCarriers, 0) << "no carrier brought the site's materials";
     GameStateDump middle;
     const bool staged = play.WaitForState(
-        [](const GameStateDump& d) {
+        [&](const GameStateDump& d) {
+            noteLumber(d);
             const Newest n(d);
             return n.State != BUILDING_UNDER_WAY ? n.State == BUILDING_DONE : n.Shown == 1;
         },
@@ -291,7 +302,8 @@ void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFre
     ASSERT_TRUE(play.PressKey("4")) << play.LastFailure();
     GameStateDump built;
     const bool complete = play.WaitForState(
-        [](const GameStateDump& d) {
+        [&](const GameStateDump& d) {
+            noteLumber(d);
             const Newest n(d);
             return n.State == BUILDING_DONE && n.Shown == 1;
         },
@@ -300,7 +312,9 @@ void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFre
     ASSERT_TRUE(complete) << "the woodshed was not built: " << play.LastFailure() << "; " << Described(built);
     ScreenImage after;
     ASSERT_TRUE(play.ScreenshotImage(L"WoodshedBuilt.png", &after)) << play.LastFailure();
-    EXPECT_LT(StockOf(built, lumberKind), lumberAtPlacing) << "the woodshed's lumber did not come out of the stock";
+    printf("[ woodshed ] lumber %.2f when placed, %.2f when built, the stock's falls meanwhile %.2f\n", lumberAtPlacing,
+           StockOf(built, lumberKind), lumberFalls);
+    EXPECT_GT(lumberFalls, 0.0f) << "the woodshed's lumber did not come out of the stock";
 
     // Three pictures, two steps: the stage's model rose on the bare site, then the
     // finished woodshed took its place.
@@ -371,7 +385,7 @@ void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFre
     const float firewoodStart = StockOf(start, firewoodKind), lumberStart = StockOf(start, lumberKind);
     int mostWorkers = 0;
     float mostInput = 0.0f, mostOutput = 0.0f, firewoodLeast = firewoodStart, lumberLeast = lumberStart;
-    float biggestRise = 0.0f, lastFirewood = firewoodStart;
+    float biggestRise = 0.0f, lastFirewood = firewoodStart, lumberFell = 0.0f, lastStockLumber = lumberStart;
     GameStateDump now;
     const bool produced = play.WaitForState(
         [&](const GameStateDump& d) {
@@ -384,17 +398,19 @@ void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFre
             lumberLeast = std::min(lumberLeast, lumber);
             biggestRise = std::max(biggestRise, firewood - lastFirewood);
             lastFirewood = firewood;
+            lumberFell += std::max(0.0f, lastStockLumber - lumber);
+            lastStockLumber = lumber;
             return mostOutput > 0.0f && biggestRise >= 1.0f;
         },
         ProduceMs, &now);
     EXPECT_TRUE(play.PressKey("1")) << play.LastFailure();
     printf("[ woodshed ] workers %d, input held up to %.2f, output up to %.2f; stock firewood %.2f -> %.2f (least %.2f, "
-           "biggest rise %.2f), lumber %.2f when built, %.2f -> %.2f (least %.2f)\n",
+           "biggest rise %.2f), lumber %.2f when built, %.2f -> %.2f (least %.2f, falls %.2f)\n",
            mostWorkers, mostInput, mostOutput, firewoodStart, StockOf(now, firewoodKind), firewoodLeast, biggestRise,
-           StockOf(built, lumberKind), lumberStart, StockOf(now, lumberKind), lumberLeast);
+           StockOf(built, lumberKind), lumberStart, StockOf(now, lumberKind), lumberLeast, lumberFell);
     EXPECT_GE(mostWorkers, 1) << "no worker came to the woodshed";
     EXPECT_GT(mostInput, 0.0f) << "no lumber was brought into the woodshed";
-    EXPECT_LT(lumberLeast, StockOf(built, lumberKind)) << "the woodshed's lumber did not come out of the stock";
+    EXPECT_GT(lumberFell, 0.0f) << "the woodshed's lumber did not come out of the stock";
     EXPECT_GT(mostOutput, 0.0f) << "the woodshed made no firewood";
     ASSERT_TRUE(produced) << "the woodshed's firewood never reached the stock: " << play.LastFailure() << "; " << Described(now);
     EXPECT_GT(StockOf(now, firewoodKind), firewoodLeast) << "the stock's firewood did not grow";

@@ -226,6 +226,7 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "VillagerBodies:\t0\t0\t0",
         "Jobs:\t0\t0\t0\t0\t0",
         "Buildings:\t0\t0\t-1\t0",
+        "PlacingEfficiency:\t-1.00",        // nothing being placed
         "PlayerTools:\t-1\t0\t0\t0",          // nothing selected, the area tool off
         "Roads:\t0\t0\t0\t0",
         "Stock:\t3\t20.50\t0\t200.00\t20.50\t0.00",

@@ -7,12 +7,15 @@
 #include "Morvane_BuildingTick.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_CityStock.h"
+#include "Morvane_CityRecords.h"
+#include "Morvane_Fences.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_TradingList.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
 #include "EngineRootEnvironment.h"
+#include "LogCapture.h"
 
 #include <cwchar>
 #include <memory>
@@ -123,6 +126,34 @@ TEST_F(InstalledBuildingServices, AFinishedHouseAsksTheCityToSeatItsHomeless)
         ASSERT_EQ(BUILDING_STATE_COMPLETE, site->BuildingState) << c.Type;
         EXPECT_EQ(c.Rehouse, GameGlobal.Player.RehouseRequested) << c.Type;
     }
+}
+
+// A wall leaving the world leaves the wall list, found there by its actor id; a wall the list
+// does not hold is reported and nothing else is taken out.
+TEST_F(InstalledBuildingServices, ALeavingWallIsTakenOutOfTheWallListByItsId)
+{
+    ASSERT_NE(nullptr, BuildingTickServicesTable.ForgetBuilding);
+    CMVOrvaneFence fence;
+    CMVOrvaneProductionBuilding* wall = Make(41, nullptr, BUILDING_STATE_COMPLETE);
+    CMVOrvaneProductionBuilding* other = Make(41, nullptr, BUILDING_STATE_COMPLETE);
+    wall->ActorId = 501;
+    other->ActorId = 502;
+    wall->Fence = &fence;
+    other->Fence = &fence;
+    CContainer<FencedBuilding>& walls = GameGlobal.Player.FencedBuildings;
+    walls.AddNew()->Building = other;
+    walls.AddNew()->Building = wall;
+    LogCapture log;
+    BuildingTickServicesTable.ForgetBuilding(wall);
+    ASSERT_EQ(1u, walls.ElementNum());
+    EXPECT_EQ(other, walls[0]->Building);
+    EXPECT_EQ(0, log.Count("CContainer DeleteElement"));
+    BuildingTickServicesTable.ForgetBuilding(wall);   // gone already
+    EXPECT_EQ(1, log.Count("Error!!! CContainer DeleteElement element:-1, MaxElement:1, type: <FencedBuilding>"));
+    EXPECT_EQ(1u, walls.ElementNum());
+    walls.DeleteAllPointers();
+    wall->Fence = nullptr;
+    other->Fence = nullptr;
 }
 
 // A workshop's value is its products less its inputs at the trading list's prices; a kind

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <vector>
 
 BuildingServicesExtra BuildingServicesExtraTable;
 
@@ -172,6 +173,103 @@ void RefreshWorkEfficiency(CMVOrvaneProductionBuilding* b)
         break;
     default:
         break;
+    }
+}
+
+namespace {
+
+// Buildings of the kind closer than 2R to a site not yet placed: every one of them counts.
+float SpacingAt(int32_t type, const qeFloat3& position, float radius, float v, float weight)
+{
+    const float reach = 2.0f * radius;
+    for (uint32_t i = 0; S().Buildings && i < S().Buildings->ElementNum(); i++) {
+        const CMVOrvaneProductionBuilding* other = (*S().Buildings)[i];
+        if (!other || other->BuildingType != type) {
+            continue;
+        }
+        const float d = DistanceFloat3(other->Position, position);
+        if (d < reach) {
+            v *= (d / reach) * weight + (1.0f - weight);
+        }
+    }
+    return v;
+}
+
+int32_t ForestPlantsWithin(const qeFloat3& position, float radius)
+{
+    int32_t n = 0;
+    for (uint32_t i = 0; CityForestPlants.Plants && i < CityForestPlants.Plants->ElementNum(); i++) {
+        const CMVOrvaneForestPlant* plant = (*CityForestPlants.Plants)[i];
+        n += plant && DistanceFloat3(plant->Position, position) <= radius ? 1 : 0;
+    }
+    return n;
+}
+
+} // namespace
+
+float EstimateWorkEfficiency(int32_t type, const qeFloat3& position, float radius)
+{
+    const float trees = (float)TreesWithin(position, radius);
+    switch (type) {
+    case 24: {
+        float v = 75.0f + 0.5f * trees;
+        for (uint32_t i = 0; S().Buildings && i < S().Buildings->ElementNum(); i++) {
+            const CMVOrvaneProductionBuilding* o = (*S().Buildings)[i];
+            const int32_t t = o ? o->BuildingType : -1;
+            const bool noisy = t == 0 || (t >= 2 && t <= 9) || t == 18 || t == 19 || t == 22 || t == 26 || t == 33 ||
+                               t == 35 || t == 36 || t == 39 || t == 40 || t == 70 || t == 72 || t == 74 || t == 84;
+            if (noisy && DistanceFloat3(o->Position, position) < radius) {
+                v -= 3.0f;
+            }
+        }
+        return Cap(v);
+    }
+    case 16: {
+        float v = 50.0f + 0.25f * trees;
+        static const float GameValue[3] = { 10.0f, 15.0f, 5.0f };
+        for (uint32_t i = 0; WildAnimalRegistry && i < WildAnimalRegistry->ElementNum(); i++) {
+            const CMVOrvaneWildAnimal* a = (*WildAnimalRegistry)[i];
+            if (a && a->AnimalKind >= 0 && a->AnimalKind < 3 && DistanceFloat3(a->Position, position) < radius) {
+                v += GameValue[a->AnimalKind];
+            }
+        }
+        if (Mediterranean()) {
+            v *= 1.3f;
+        }
+        return SpacingAt(type, position, radius, v, 0.4f);
+    }
+    case 13: {
+        // Every plant counts here, gathered or not, and no gathering list is touched.
+        float v = 30.0f + 0.396f * trees + 0.44f * (float)ForestPlantsWithin(position, radius);
+        if (Mediterranean()) {
+            v *= 1.3f;
+        }
+        return SpacingAt(type, position, radius, Cap(v), 0.3f);
+    }
+    case 14:
+        return SpacingAt(type, position, radius, 60.0f + 0.35f * trees, 0.3f);
+    case 17:
+        return 40.0f + 0.52f * trees;
+    case 15:
+        return Mediterranean() ? 120.0f : 100.0f;
+    case 18:
+    case 19:
+    case 70:
+    case 72: {
+        // The ground under the marker of the building the player is placing, turned with it.
+        qeFloat3 at;
+        int32_t placed = -1, quarters = 0;
+        if (!BuildingServicesExtraTable.PlacingMarker || !BuildingServicesExtraTable.PlacingMarker(&at, &placed, &quarters) ||
+            placed < 0) {
+            return 100.0f;
+        }
+        const bool turned = quarters == 1 || quarters == 3;
+        const int32_t w = QueryFieldInt(BUILDING_KIND_TABLE, placed, turned ? 6 : 5);
+        const int32_t d = QueryFieldInt(BUILDING_KIND_TABLE, placed, turned ? 5 : 6);
+        return FootprintGroundEfficiency(at, w, d, 100.0f);
+    }
+    default:
+        return 100.0f;
     }
 }
 
@@ -623,4 +721,35 @@ InventoryItem GetExportInventoryEntry(const CMVOrvaneProductionBuilding* b, uint
 bool IsSameActor(const CMVOrvaneProductionBuilding* a, const CMVOrvaneProductionBuilding* b)
 {
     return a && b && a->ActorId == b->ActorId;
+}
+
+void BuildCommuteLines(CMVOrvaneProductionBuilding* house)
+{
+    house->CommuteLines.DeleteAllPointers();
+    std::vector<qeFloat3> served;
+    for (uint32_t i = 0; i < house->Inmates.ElementNum(); i++) {
+        const CMVOrvaneHuman* v = house->Inmates[i];
+        if (!v || v->RemovalFlag || v->LeavesPopulation || !v->WorkBuilding) {
+            continue;
+        }
+        const qeFloat3 work = v->WorkBuilding->Position;
+        bool nearOne = false;
+        for (const qeFloat3& seen : served) {
+            nearOne = nearOne || IsNearPosition(seen, work);
+        }
+        if (nearOne) {
+            continue;                          // one line shows the way to neighbouring workplaces
+        }
+        served.push_back(work);
+        const qeFloat3 along = work - house->Position;
+        const float d = sqrtf(along.x * along.x + along.y * along.y + along.z * along.z);
+        const qeFloat3 u = d > 0.0f ? along * (1.0f / d) : qeFloat3(0.0f, 0.0f, 0.0f);
+        qeFloat3 control = house->Position + u * (d * 0.5f);
+        control.y = std::max(d * 0.5f, 20.0f);
+        CurveTrail* line = CreateCurveTrail(house->Position, control, work, 0.05f);
+        line->ShapeA = 1.0f;                   // the look of a villager's way to work
+        line->ShapeB = 0.55f;
+        line->Rate = 0.33f;
+        house->CommuteLines.Add(line);
+    }
 }

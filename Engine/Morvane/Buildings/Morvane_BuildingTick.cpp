@@ -1751,7 +1751,9 @@ void UpdateCutsceneChristmasHats(CMVOrvaneProductionBuilding* b, float snowCover
 
 void UpdateCityProductionBuildingHouse(CMVOrvaneProductionBuilding* h)
 {
-    // Stand-in: the commute lines advance with the line effects of the render effects.
+    for (uint32_t i = 0; i < h->CommuteLines.ElementNum(); i++) {
+        UpdateCurveTrail(h->CommuteLines[i], FrameStep());
+    }
     if (NewDay()) {
         h->PanelDirty = 1;
         SetSoundPointActive(h, true);

@@ -136,11 +136,20 @@ float UpkeepFactorForType(int32_t type);
 struct BuildingServicesExtra {
     bool (*Researched)(const wChar* name) = nullptr;
     bool (*Mediterranean)() = nullptr;
+    // The building the player is placing: its marker's position, its kind and the tool's
+    // quarter turns (0 to 3); false while nothing is being placed.
+    bool (*PlacingMarker)(qeFloat3* position, int32_t* type, int32_t* quarters) = nullptr;
 };
 extern BuildingServicesExtra BuildingServicesExtraTable;
 
 // The site's work efficiency from the trees, plants and buildings around it.
 void RefreshWorkEfficiency(CMVOrvaneProductionBuilding* building);
+// The work efficiency a building of the type would have at the position with that radius,
+// before it is placed: the site formulas with every city building of the type counted for
+// the spacing, every forest plant within the radius (the gathering list untouched), the
+// ground under the placing tool's marker for quarries and mines (100 while nothing is being
+// placed), and 100 for a type without a formula.
+float EstimateWorkEfficiency(int32_t type, const qeFloat3& position, float radius);
 // The gathering list of a gatherer: the fruit and nuts of the month, then the kind of every
 // gatherable forest plant within the radius of the position, each kind once; the result is
 // how many such plants there are.
@@ -163,6 +172,9 @@ void AddHouseInmate(CMVOrvaneProductionBuilding* house, CMVOrvaneHuman* villager
 // collapsed, burnt down or was blown away); nothing when the template holds none.
 void RunBuildingDestroyScript(CMVOrvaneProductionBuilding* building);
 void UpdateInmateSentiments(CMVOrvaneProductionBuilding* house);
+// The house's lines to its living inmates' workplaces, made afresh: one per workplace, and
+// none to a workplace closer than 2 to one already served.
+void BuildCommuteLines(CMVOrvaneProductionBuilding* house);
 void CreateFireAssembly(CMVOrvaneProductionBuilding* building);
 void HideFireAssembly(CMVOrvaneProductionBuilding* building);
 void RebuildBurntBuilding(CMVOrvaneProductionBuilding* building);

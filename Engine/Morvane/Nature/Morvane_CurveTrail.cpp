@@ -47,3 +47,18 @@ int32_t UpdateCurveTrail(CurveTrail* trail, float frameTime)
     }
     return queued;
 }
+
+CurveTrail* CreateCurveTrail(const qeFloat3& start, const qeFloat3& control, const qeFloat3& end, float step)
+{
+    CurveTrail* trail = new CurveTrail;
+    // Counted steps, so that the end point is reached whatever the rounding of the sum.
+    const int32_t steps = step > 0.0f ? (int32_t)floorf(1.0f / step + 0.0001f) : 0;
+    for (int32_t i = 0; i <= steps; i++) {
+        const float t = i == steps ? 1.0f : (float)i * step;
+        const float a = (1.0f - t) * (1.0f - t), b = 2.0f * (1.0f - t) * t, c = t * t;
+        trail->CurvePoints.AddNew()->Position = qeFloat3(a * start.x + b * control.x + c * end.x,
+                                                         a * start.y + b * control.y + c * end.y,
+                                                         a * start.z + b * control.z + c * end.z);
+    }
+    return trail;
+}

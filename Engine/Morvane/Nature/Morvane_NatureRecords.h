@@ -259,6 +259,9 @@ struct CurveTrail {
 // Advances the trail's timer by the frame time and queues its lines for this frame's
 // line pass; answers the number of lines queued (0 for no trail or fewer than two points).
 int32_t UpdateCurveTrail(CurveTrail* trail, float frameTime);
+// A trail along the quadratic curve from the start through the control point to the end,
+// sampled at 0, step, 2 step ... and at the end itself; no point for a step of 0 or less.
+CurveTrail* CreateCurveTrail(const qeFloat3& start, const qeFloat3& control, const qeFloat3& end, float step);
 // Where the trail's pulse is, 0 at its start to 1 at its end.
 float CurveTrailPulsePlace(const CurveTrail& trail);
 

@@ -98,6 +98,15 @@ int32_t HoeRow()
     return row;
 }
 
+// A site is reached at its build point or anywhere on its footprint (widened by 0.2): the
+// point may lie past an obstacle or off the walkable ground, where the path ends short of
+// it or is not found at all, and the walk's result is not looked at for a site; without the
+// footprint the builder would stand on the site and the site wait for him for ever.
+bool ReachedSite(const CMVOrvaneHuman* v)
+{
+    return Within(v, 0.3f) || OnBuilding(v, v->AIActionObject);
+}
+
 // The states whose target is one object, reached within 1.0 (a construction site 0.3).
 bool GoToWorkObject(CMVOrvaneHuman* v)
 {
@@ -107,7 +116,7 @@ bool GoToWorkObject(CMVOrvaneHuman* v)
         next != EHMN_AIS_ForesterTreeCutting && next != EHMN_AIS_PlantTree && !site) {
         return false;
     }
-    if (!Within(v, site ? 0.3f : 1.0f)) {
+    if (site ? !ReachedSite(v) : !Within(v, 1.0f)) {
         // A sapling's place and a site are walked to whatever the path says.
         const int32_t result = Walk(v, site ? 0.26f : 0.9f);
         if (result == 2 && next != EHMN_AIS_PlantTree && !site) {

@@ -75,11 +75,12 @@ bool IsWorkingFarmer(const CMVOrvaneHuman* villager, int32_t farmer)
     return false;
 }
 
-// A villager sent to a wall is free for other work; one bound to any other building is not.
+// A villager bound to a wall stays with it; one bound to any other building (its home, a
+// workplace it only passes through) may be taken for this work.
 bool PassesActionObjectRule(const CMVOrvaneHuman* villager)
 {
     const QEActor* object = villager->AIActionObject;
-    return !object || object->Kind != KIND_PRODUCTION_BUILDING || IsWallClassBuilding(object);
+    return !object || object->Kind != KIND_PRODUCTION_BUILDING || !IsWallClassBuilding(object);
 }
 
 // The searches never hand out a villager still bound elsewhere without saying so: the

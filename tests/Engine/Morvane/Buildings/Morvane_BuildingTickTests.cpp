@@ -1234,6 +1234,144 @@ TEST_F(ForesterControl, TwoWoodcuttersCloserThanTwiceTheirRadiusShareTheirSite)
     EXPECT_NEAR(60.0f * 0.925f, Forester->Efficiency, 0.001f);
 }
 
+// The estimate for a building not yet placed: the same formulas, but every city building of
+// the type spaces it (the woodcutter at the origin stands 1.5 R from the spot), every plant
+// counts, gathered or not, and the gathering list is left alone.
+TEST_F(ForesterControl, TheEstimateOfASiteNotYetPlacedCountsEveryBuildingAndPlantAround)
+{
+    const qeFloat3 spot(45.0f, 0.0f, 0.0f);
+    for (int i = 0; i < 10; i++) {
+        Tree(50.0f, 100.0f, 1);                // within 30 of the spot, beyond 30 of the woodcutter
+    }
+    CContainer<CMVOrvaneForestPlant> plants{ 4, 4 };
+    CContainer<CMVOrvaneForestPlant>* saved = CityForestPlants.Plants;
+    CityForestPlants.Plants = &plants;
+    for (const int32_t gathered : { 0, 1 }) {
+        CMVOrvaneForestPlant* p = plants.Add(new CMVOrvaneForestPlant);
+        p->Position = qeFloat3(40.0f, 0, 0);
+        p->ResourceSort = Lumber;
+        p->NotGatherable = gathered;
+    }
+    bool mediterranean = false;
+    static bool* Climate = nullptr;
+    Climate = &mediterranean;
+    BuildingServicesExtraTable.Mediterranean = [] { return *Climate; };
+    struct Case {
+        int32_t Type;
+        bool    Mediterranean;
+        float   Expected;
+    };
+    const Case cases[] = {
+        { 14, false, (60.0f + 3.5f) * 0.925f },                    // spaced by the woodcutter at the origin
+        { 17, false, 40.0f + 5.2f },
+        { 24, false, 75.0f + 5.0f },
+        { 13, false, 30.0f + 3.96f + 0.88f },                      // both plants
+        { 13, true, (30.0f + 3.96f + 0.88f) * 1.3f },
+        { 15, false, 100.0f },
+        { 15, true, 120.0f },
+        { 38, false, 100.0f },                                     // the woodshed: no formula
+        { 18, false, 100.0f },                                     // a quarry, but nothing is being placed
+    };
+    for (const Case& c : cases) {
+        mediterranean = c.Mediterranean;
+        EXPECT_NEAR(c.Expected, EstimateWorkEfficiency(c.Type, spot, 30.0f), 0.001f) << c.Type << " " << c.Mediterranean;
+    }
+    CMVOrvaneProductionBuilding* gatherer = Make(13, nullptr);
+    gatherer->ExportResourceSortList.SetSize(1);
+    gatherer->ExportResourceSortList.Data[0] = Tools;
+    EstimateWorkEfficiency(13, gatherer->Position, 30.0f);
+    ASSERT_EQ(1, gatherer->ExportResourceSortList.Size) << "the estimate changed a gatherer's list";
+    EXPECT_EQ(Tools, gatherer->ExportResourceSortList.Data[0]);
+    CityForestPlants.Plants = saved;
+    plants.DeleteAllPointers();
+    BuildingServicesExtraTable = BuildingServicesExtra();
+    Climate = nullptr;
+}
+
+// A quarry's estimate reads the ground under the placing tool's marker with the footprint of
+// the kind being placed, its sides swapped at one and three quarter turns.
+TEST_F(BuildingTick, AQuarrysEstimateReadsTheGroundUnderTheMarkerTurnedWithTheTool)
+{
+    static int32_t Placed = -1, Quarters = 0;
+    static const qeFloat3 Marker(40.5f, 0.0f, 40.5f);
+    const wChar* row[24] = { L"0", L"TestLongQuarry", L"0", L"0", L"0", L"3", L"1" };
+    for (int32_t c = 7; c < 24; c++) {
+        row[c] = L"0";
+    }
+    Placed = AddBaseRow(BUILDING_KIND_TABLE, row, 24);
+    ASSERT_GE(Placed, 0);
+    BuildChunkGrid(GetTerrain());
+    for (int32_t x = 39; x <= 42; x++) {
+        *GetTerrain()->GetTileFlagsPointer(x, 41) = 0x2000;   // a high row along x
+    }
+    BuildingServicesExtraTable.PlacingMarker = [](qeFloat3* at, int32_t* type, int32_t* quarters) {
+        *at = Marker;
+        *type = Placed;
+        *quarters = Quarters;
+        return true;
+    };
+    const struct { int32_t Quarters; float Expected; } cases[] = { { 0, 100.0f }, { 1, 34.0f }, { 2, 100.0f }, { 3, 34.0f } };
+    for (const auto& c : cases) {
+        Quarters = c.Quarters;
+        for (const int32_t type : { 18, 19, 70, 72 }) {
+            EXPECT_FLOAT_EQ(c.Expected, EstimateWorkEfficiency(type, qeFloat3(0, 0, 0), 20.0f))
+                << "type " << type << ", " << c.Quarters << " quarter turns";
+        }
+    }
+    BuildingServicesExtraTable.PlacingMarker = [](qeFloat3*, int32_t*, int32_t*) { return false; };
+    EXPECT_FLOAT_EQ(100.0f, EstimateWorkEfficiency(18, Marker, 20.0f)) << "nothing being placed";
+    BuildingServicesExtraTable = BuildingServicesExtra();
+    GetTerrain()->ReleaseChunks();
+}
+
+// A house's lines to its inmates' workplaces: one per workplace, none to a workplace closer
+// than 2 to one already served, none for a child without one or a villager who has gone; the
+// curve rises to half the way (at least 20) halfway, and the house tick runs the lines on.
+TEST_F(BuildingTick, AHouseHasOneCommuteLinePerWorkplaceAndItsTickRunsThem)
+{
+    CMVOrvaneProductionBuilding* house = Make(1, nullptr);
+    house->Position = qeFloat3(0, 0, 0);
+    CMVOrvaneProductionBuilding* distant = Make(20, nullptr);
+    distant->Position = qeFloat3(100, 0, 0);
+    CMVOrvaneProductionBuilding* beside = Make(20, nullptr);
+    beside->Position = qeFloat3(101, 0, 1);    // 1.4 from the distant one
+    CMVOrvaneProductionBuilding* closeBy = Make(20, nullptr);
+    closeBy->Position = qeFloat3(0, 0, 10);
+    const struct { CMVOrvaneProductionBuilding* Work; bool Gone; } inmates[] = {
+        { distant, false }, { beside, false }, { distant, false }, { nullptr, false }, { closeBy, true }, { closeBy, false } };
+    for (const auto& in : inmates) {
+        CMVOrvaneHuman* v = Villager(300, 0);
+        v->WorkBuilding = in.Work;
+        v->RemovalFlag = in.Gone ? 1 : 0;
+        house->Inmates.Add(v);
+    }
+    house->CommuteLines.Add(new CurveTrail);   // last time's line goes
+    BuildCommuteLines(house);
+    ASSERT_EQ(2u, house->CommuteLines.ElementNum());
+    struct Expected {
+        qeFloat3 End;
+        float    MiddleHeight;                  // the curve's point at t = 0.5: half the control's height
+    } expected[] = { { distant->Position, 25.0f }, { closeBy->Position, 10.0f } };
+    for (uint32_t i = 0; i < 2; i++) {
+        const CContainer<RecordPoint>& points = house->CommuteLines[i]->CurvePoints;
+        ASSERT_EQ(21u, points.ElementNum()) << i;
+        EXPECT_FLOAT_EQ(0.0f, points[0]->Position.x) << i;
+        EXPECT_FLOAT_EQ(expected[i].End.x, points[20]->Position.x) << i;
+        EXPECT_FLOAT_EQ(expected[i].End.z, points[20]->Position.z) << i;
+        EXPECT_NEAR(expected[i].MiddleHeight, points[10]->Position.y, 0.001f) << i;
+        EXPECT_NEAR(0.5f * expected[i].End.x, points[10]->Position.x, 0.001f) << i;
+    }
+    W.Step = 0.5f;
+    Pulses(false, false, false);
+    UpdateCityProductionBuildingHouse(house);
+    for (uint32_t i = 0; i < 2; i++) {
+        EXPECT_FLOAT_EQ(0.5f, house->CommuteLines[i]->Timer) << "the tick did not run line " << i;
+    }
+    house->Inmates.ClearPointers();
+    BuildCommuteLines(house);
+    EXPECT_EQ(0u, house->CommuteLines.ElementNum()) << "an empty house keeps no line";
+}
+
 TEST_F(BuildingTick, OnlyTheFirstResearchedPairBonusIsTakenThoughBothAreLinked)
 {
     ProductionBuildingTemplateList list;

@@ -191,6 +191,61 @@ TEST_F(HumanJobsTest, ArrivalDistancesAndFootprints)
     }
 }
 
+// A builder on the site's footprint has reached it, wherever its build point is: one whose
+// walk ends there for good (no path to a point past an obstacle, or points left that he
+// cannot close on) starts building instead of standing there while the site waits. Off the
+// footprint only the point itself counts.
+TEST_F(HumanJobsTest, ABuilderOnTheSiteStartsThere)
+{
+    CMVOrvaneProductionBuilding* site = Add(38, -79.5f, -50.5f, 3, 3);
+    site->BuildingState = 6;
+    const qeFloat3 buildPoint(-79.5f, 0.0f, -48.5f);   // 2.0 before the centre, off the footprint
+    const float savedScale = QEngine->TimeScale;
+    struct Case {
+        const char* What;
+        float       X, Z;
+        int32_t     Status;
+        int         PointsLeft;
+        bool        Starts;
+    } cases[] = {
+        { "on the footprint, no path to the point", -80.3f, -51.69f, PATH_NOT_FOUND, 0, true },
+        { "on the footprint, a point of the path left", -80.3f, -51.69f, PATH_DONE, 1, true },
+        { "on the footprint's widened edge, path being found", -81.15f, -50.5f, PATH_QUEUED, 0, true },
+        { "beside the footprint, no path", -81.3f, -50.5f, PATH_NOT_FOUND, 0, false },
+        { "0.5 from the point, off the footprint", -79.5f, -48.0f, PATH_QUEUED, 0, false },
+        { "at the point, off the footprint", -79.5f, -48.25f, PATH_NO_REQUEST, 0, true },
+    };
+    QEngine->TimeScale = 1.0f;
+    QEngine->GameDelta = 1.0f / 60.0f;
+    for (const Case& c : cases) {
+        Villager.AIState = EHMN_AIS_GoToWork;
+        Villager.AINextState = EHMN_AIS_Builiding;
+        Villager.AIActionObject = site;
+        Villager.AIDestination = buildPoint;
+        Villager.Position = qeFloat3(c.X, 0.0f, c.Z);
+        Villager.ForwardVector = qeFloat3(0.0f, 0.0f, 1.0f);
+        Villager.MovementPathStatus = c.Status;
+        Villager.PathTarget = buildPoint;
+        Villager.PathPoints.DeleteAllPointers();
+        for (int i = 0; i < c.PointsLeft; i++) {
+            Villager.PathPoints.AddNew()->Position = qeFloat3(-82.5f, 0.0f, -45.5f);   // past the obstacle
+        }
+        // Ten seconds of game time: a walk that cannot end stays where it is.
+        int frames = 0;
+        for (; frames < 600 && Villager.AIState == EHMN_AIS_GoToWork; frames++) {
+            Villager.UpdateHumanAI();
+        }
+        EXPECT_EQ(c.Starts, Villager.AIState == EHMN_AIS_Builiding) << c.What << " (" << frames << " frames)";
+        if (c.Starts) {
+            EXPECT_EQ(36, Villager.LastStateCallerCode) << c.What;
+            EXPECT_STREQ(L"Build1Start", Villager.AnimationName) << c.What;
+        }
+    }
+    QEngine->TimeScale = savedScale;
+    QEngine->GameDelta = 0.0f;
+    Villager.ClearPath();
+}
+
 // Going home: only toward the house; the rest there lasts by age and the years played.
 TEST_F(HumanJobsTest, GoingHomeAndTheRestThere)
 {

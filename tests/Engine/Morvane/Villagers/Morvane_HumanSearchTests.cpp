@@ -189,27 +189,43 @@ TEST_F(Search, AFarmerAtWorkElsewhereIsPassedOverForAFarmButNotForOtherWork)
     barn->Workers.ClearPointers();
 }
 
-TEST_F(Search, OnlyAVillagerBoundToAWallMayBeTakenFromItsBuilding)
+TEST_F(Search, AVillagerBoundToAWallIsRefusedAndOneAtHomeOrAnotherBuildingIsTaken)
 {
     CMVOrvaneProductionBuilding* shop = Buildings.AddNew();
     CMVOrvaneProductionBuilding* wall = Buildings.AddNew();
+    CMVOrvaneProductionBuilding* house = Buildings.AddNew();
     shop->BuildingType = ShopType;
     wall->BuildingType = WallType;
+    house->BuildingType = 0;
     ASSERT_TRUE(IsWallClassBuilding(wall));
     ASSERT_FALSE(IsWallClassBuilding(shop));
-    CMVOrvaneHuman* v = Person(SMITH, 1.0f);
-    v->AIActionObject = shop;
-    EXPECT_EQ(nullptr, GetNearFreeProfessionHuman(&People, qeFloat3(), SMITH));
+    ASSERT_FALSE(IsWallClassBuilding(house));
+    CMVOrvaneHuman* v = Person(0, 1.0f);
 
+    // A worker resting in its house is bound to it: it is free for a builder's errand.
+    v->Home = house;
+    v->AIActionObject = house;
+    v->AIState = EHMN_AIS_WaitInside;
+    EXPECT_EQ(v, GetNearFreeProfessionHuman(&People, qeFloat3(), 0));
+    v->AIState = EHMN_AIS_Wait;
+
+    // Bound to a wall it stays there, whatever else it stands beside.
     v->AIActionObject = wall;
-    wall->PreBuildCarriers.Add(v);                     // still a carrier there: reported, returned
+    EXPECT_EQ(nullptr, GetNearFreeProfessionHuman(&People, qeFloat3(), 0));
+    CMVOrvaneHuman* other = Person(0, 50.0f);
+    EXPECT_EQ(other, GetNearFreeProfessionHuman(&People, qeFloat3(), 0)) << "the one at the wall is not passed over";
+    other->RemovalFlag = 1;
+
+    v->AIActionObject = shop;
+    shop->PreBuildCarriers.Add(v);                     // still a carrier there: reported, returned
     LogCapture log;
-    EXPECT_EQ(v, GetNearFreeProfessionHuman(&People, qeFloat3(), SMITH));
+    EXPECT_EQ(v, GetNearFreeProfessionHuman(&People, qeFloat3(), 0));
     EXPECT_EQ(1, log.Count("AIActionObject != NULL AIActionObjectType:28"));
     EXPECT_EQ(1, log.Count("Warning! GetNearFreeCarrierHuman Building 1"));
-    EXPECT_EQ(v, GetNearFreeProfessionOrWorkerHuman(&People, qeFloat3(), SMITH));
+    EXPECT_EQ(v, GetNearFreeProfessionOrWorkerHuman(&People, qeFloat3(), 0));
     EXPECT_EQ(1, log.Count("Error! GetNearFreeProfessionOrWorkerHuman Building 1"));
-    wall->PreBuildCarriers.ClearPointers();
+    shop->PreBuildCarriers.ClearPointers();
+    v->Home = nullptr;
 }
 
 TEST_F(Search, ATreeThatStillNamesTheVillagerIsReported)

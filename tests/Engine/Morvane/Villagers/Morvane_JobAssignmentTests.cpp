@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include "Morvane_JobAssignment.h"
 #include "Morvane_OrvaneHuman.h"
+#include "Morvane_BuildingFinders.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_BuildingTick.h"
 #include "Morvane_CityRecords.h"
@@ -589,6 +590,32 @@ TEST_F(JobAssignmentTest, TreesStonesAndSitesGoToTheirWorkers)
         EXPECT_FLOAT_EQ(21.0f, w->AIDestination.x);   // the first build point
         EXPECT_FLOAT_EQ(3.0f, w->AIDestination.z);
     }
+}
+
+// A new town's workers rest in their houses, bound to them: a site waiting for its builder
+// takes the nearest such one; a worker bound to a wall under way is left to it.
+TEST_F(JobAssignmentTest, ASiteTakesAWorkerRestingAtHomeButNotOneAtAWall)
+{
+    const int32_t wallType = GetFieldId(TABLE_BUILDINGS, L"WallStone");
+    ASSERT_GE(wallType, 0);
+    CMVOrvaneProductionBuilding* house = Building(0, 8, 4.0f);
+    CMVOrvaneProductionBuilding* wall = Building(wallType, 7, 40.0f);
+    CMVOrvaneProductionBuilding* site = Building(38, 6, 20.0f);   // a woodshed, its materials in
+    site->Priority = 1;
+    CMVOrvaneHuman* atWall = Person(WORKER, 19.0f);               // nearest to the site
+    atWall->AIActionObject = wall;
+    CMVOrvaneHuman* resting = Person(WORKER, 4.0f);
+    resting->Home = house;
+    resting->AIActionObject = house;
+    resting->AIState = EHMN_AIS_WaitInside;
+    Rolls = { 49 };                                               // builders first
+    Run();
+    ExpectSentTo(resting, site, EHMN_AIS_Builiding, 66, "the worker at home");
+    ASSERT_EQ(1u, site->HumanBuilderAttached.ElementNum());
+    EXPECT_EQ(resting, site->HumanBuilderAttached[0]);
+    EXPECT_EQ(wall, atWall->AIActionObject) << "the wall's worker was taken from it";
+    EXPECT_EQ(EHMN_AIS_Wait, atWall->AIState);
+    EXPECT_EQ(0u, wall->HumanBuilderAttached.ElementNum());
 }
 
 TEST_F(JobAssignmentTest, AFenceBuilderJoinsTheWallAtTheTileItsWalkHasReached)
