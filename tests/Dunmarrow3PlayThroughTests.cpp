@@ -119,7 +119,7 @@ void ClearTownName(PlayThrough& play)
 
 // Panel 49 to 44 of a new game, from a click on the main menu's new-game button to the
 // game start; the town gets the given name.
-void WalkNewGame(PlayThrough& play, const std::string& townName)
+void WalkNewGame(PlayThrough& play, const std::string& townName, bool wellStocked = false)
 {
     ASSERT_TRUE(play.ClickControl(PANEL_MAIN_MENU, "BTN_NEWGAME")) << play.LastFailure();
     ASSERT_TRUE(play.ClickControl(PANEL_GAME_MODE, "BTN_CONTINUE")) << play.LastFailure();
@@ -153,6 +153,24 @@ void WalkNewGame(PlayThrough& play, const std::string& townName)
         },
         60000, &dump))
         << "the presets show no preset: " << play.LastFailure();
+    if (wellStocked) {
+        // The richest start stock (row 2 up from the Normal preset's 2 to 3) and the easiest
+        // difficulty (row 10 down from 1 to 0): a town that spends months building still
+        // has food and fuel for the month it is watched in.
+        for (const char* arrow : { "BTN_2_R", "BTN_10_L" }) {
+            const std::string row = std::string("LAB_CH_") + (arrow[4] == '2' ? "2" : "10");
+            const DumpedControl* label = dump.FindControl(PANEL_MAP_PRESETS, row);
+            const std::string was = label ? label->Text : "";
+            ASSERT_TRUE(play.ClickControl(PANEL_MAP_PRESETS, arrow)) << play.LastFailure();
+            ASSERT_TRUE(play.WaitForState(
+                [&](const GameStateDump& d) {
+                    const DumpedControl* now = d.FindControl(PANEL_MAP_PRESETS, row);
+                    return now && now->Text != was;
+                },
+                30000, &dump))
+                << arrow << " did not change its row: " << play.LastFailure();
+        }
+    }
     ASSERT_TRUE(play.ClickControl(PANEL_MAP_PRESETS, "BTN_CONTINUE")) << play.LastFailure();
 }
 
@@ -474,7 +492,7 @@ TEST(PlayThroughSecondTown, QuickSavedAndContinuedInASecondStart)
     clock.Mark("main menu");
 
     int logFrom = 0;
-    WalkNewGame(play, "Brackmoor");
+    WalkNewGame(play, "Brackmoor", true);        // its house takes months: a well-stocked, easy town
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("second new-game panels");
     LoadAndPlay(play, &logFrom, L"InGame2.png");
