@@ -510,11 +510,15 @@ TEST(PlayThroughSecondTown, QuickSavedAndContinuedInASecondStart)
     // adults pay the taxes that the continued game's month shows in the coins.
     CheckBuildMenuChoosesAHouse(play);
     ASSERT_FALSE(HasFatalFailure());
+    // This town's time runs since its villagers walked: its carriers may bring the site's
+    // materials while the road is still being laid, so the stock is read before the site.
+    GameStateDump beforeSite;
+    ASSERT_TRUE(play.Dump(&beforeSite)) << play.LastFailure();
     ScreenSpot houseSpot;
     CheckHouseAndRoadPlacement(play, StartToolThroughBuildMenu, &houseSpot);
     ASSERT_FALSE(HasFatalFailure());
     ScreenSpot builtHouse;
-    CheckVillagersBuildTheHouse(play, houseSpot, &builtHouse);
+    CheckVillagersBuildTheHouse(play, houseSpot, &builtHouse, &beforeSite);
     ASSERT_FALSE(HasFatalFailure());
     CheckTheHouseIsLivedIn(play);
     ASSERT_FALSE(HasFatalFailure());
