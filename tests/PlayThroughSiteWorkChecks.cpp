@@ -13,7 +13,8 @@ namespace {
 
 const int BUILDING_DONE = 8;
 const int BUILDING_UNDER_WAY = 7;              // builders at work, the stages growing
-const int LumberKind = 1;                      // rows of the resources table
+const int CoinKind = 0;                        // rows of the resources table
+const int LumberKind = 1;
 const int PANEL_HOUSE = 23;                    // a complete house's window
 const int PANEL_BUILD_SUBMENU = 10;
 const DWORD BuildMs = 300000;                  // the whole build at the fourth speed, slow frames
@@ -98,14 +99,14 @@ Change ChangeIn(const ScreenImage& a, const ScreenImage& b, int x0, int y0, int 
     return c;
 }
 
-// Whether every material the site lists (coins aside: they carry no kind of the stock's
-// goods here) has its whole amount delivered.
+// Whether every material the site lists has its whole amount delivered. Its coins are
+// paid when it is placed, never carried: their line stays undelivered.
 bool AllDelivered(const GameStateDump& dump)
 {
     const std::vector<float> site = Numbers(dump, "Site:");
     bool any = false;
     for (size_t i = 4; i + 2 < site.size(); i += 3) {
-        if ((int)site[i + 2] > 0) {
+        if ((int)site[i] != CoinKind && (int)site[i + 2] > 0) {
             any = true;
             if ((int)site[i + 1] < (int)site[i + 2]) {
                 return false;
@@ -138,6 +139,11 @@ void CheckVillagersBuildTheHouse(PlayThrough& play, const ScreenSpot& placedAt, 
     // The carriers are seen only while materials are missing. Where the town's time stood
     // still during the placement they all are; where it ran they may be in already.
     const bool broughtBefore = AllDelivered(first);
+    std::string siteCells;
+    for (const std::string& cell : first.Fields("Site:")) {
+        siteCells += " " + cell;
+    }
+    printf("[ house ] the site as the wait starts:%s\n", siteCells.c_str());
     ASSERT_TRUE(!broughtBefore || beforePlacement)
         << "the site had all its materials before the town's time ran";
     if (broughtBefore) {
