@@ -133,8 +133,10 @@ void ClearTownName(PlayThrough& play)
 
 // Panel 49 to 44 of a new game, from a click on the main menu's new-game button to the
 // game start; the town gets the given name. A game mode names the radio button to pick on
-// the game-mode panel (none keeps the panel's own choice).
-void WalkNewGame(PlayThrough& play, const std::string& townName, const char* gameMode = nullptr)
+// the game-mode panel (none keeps the panel's own choice); a well-stocked town starts with
+// the richest stock at the easiest difficulty.
+void WalkNewGame(PlayThrough& play, const std::string& townName, const char* gameMode = nullptr,
+                 bool wellStocked = false)
 {
     ASSERT_TRUE(play.ClickControl(PANEL_MAIN_MENU, "BTN_NEWGAME")) << play.LastFailure();
     if (gameMode) {
@@ -179,6 +181,24 @@ void WalkNewGame(PlayThrough& play, const std::string& townName, const char* gam
         },
         60000, &dump))
         << "the presets show no preset: " << play.LastFailure();
+    if (wellStocked) {
+        // The richest start stock (row 2 up from the Normal preset's 2 to 3) and the easiest
+        // difficulty (row 10 down from 1 to 0): a town that spends months building still
+        // has food and fuel for the month it is watched in.
+        for (const char* arrow : { "BTN_2_R", "BTN_10_L" }) {
+            const std::string row = std::string("LAB_CH_") + (arrow[4] == '2' ? "2" : "10");
+            const DumpedControl* label = dump.FindControl(PANEL_MAP_PRESETS, row);
+            const std::string was = label ? label->Text : "";
+            ASSERT_TRUE(play.ClickControl(PANEL_MAP_PRESETS, arrow)) << play.LastFailure();
+            ASSERT_TRUE(play.WaitForState(
+                [&](const GameStateDump& d) {
+                    const DumpedControl* now = d.FindControl(PANEL_MAP_PRESETS, row);
+                    return now && now->Text != was;
+                },
+                30000, &dump))
+                << arrow << " did not change its row: " << play.LastFailure();
+        }
+    }
     ASSERT_TRUE(play.ClickControl(PANEL_MAP_PRESETS, "BTN_CONTINUE")) << play.LastFailure();
 }
 
@@ -519,7 +539,7 @@ TEST(PlayThroughSecondTown, QuickSavedAndContinuedInASecondStart)
     clock.Mark("main menu");
 
     int logFrom = 0;
-    WalkNewGame(play, "Brackmoor");
+    WalkNewGame(play, "Brackmoor", nullptr, true);   // its house takes months: a well-stocked, easy town
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("second new-game panels");
     LoadAndPlay(play, &logFrom, L"InGame2.png");
@@ -533,6 +553,23 @@ TEST(PlayThroughSecondTown, QuickSavedAndContinuedInASecondStart)
     clock.Mark("villagers walk");
     CheckPlazasAndShip(play, L"Actors2.png");   // the town's square is paved, the ship sails
     clock.Mark("plazas and ship");
+    // A house, as the first game builds one: a family moves in when it stands, and its
+    // adults pay the taxes that the continued game's month shows in the coins.
+    CheckBuildMenuChoosesAHouse(play);
+    ASSERT_FALSE(HasFatalFailure());
+    // This town's time runs since its villagers walked: its carriers may bring the site's
+    // materials while the road is still being laid, so the stock is read before the site.
+    GameStateDump beforeSite;
+    ASSERT_TRUE(play.Dump(&beforeSite)) << play.LastFailure();
+    ScreenSpot houseSpot;
+    CheckHouseAndRoadPlacement(play, StartToolThroughBuildMenu, &houseSpot);
+    ASSERT_FALSE(HasFatalFailure());
+    ScreenSpot builtHouse;
+    CheckVillagersBuildTheHouse(play, houseSpot, &builtHouse, &beforeSite);
+    ASSERT_FALSE(HasFatalFailure());
+    CheckTheHouseIsLivedIn(play);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("second town's house built and lived in");
     GameStateDump town;
     QuickSaveTheTown(play, &logFrom, &town);    // the Continue of the second start loads it
     ASSERT_FALSE(HasFatalFailure());

@@ -13,7 +13,8 @@ namespace {
 
 const int BUILDING_DONE = 8;
 const int BUILDING_UNDER_WAY = 7;              // builders at work, the stages growing
-const int LumberKind = 1;                      // rows of the resources table
+const int CoinKind = 0;                        // rows of the resources table
+const int LumberKind = 1;
 const int PANEL_HOUSE = 23;                    // a complete house's window
 const int PANEL_BUILD_SUBMENU = 10;
 const DWORD BuildMs = 300000;                  // the whole build at the fourth speed, slow frames
@@ -98,9 +99,27 @@ Change ChangeIn(const ScreenImage& a, const ScreenImage& b, int x0, int y0, int 
     return c;
 }
 
+// Whether every material the site lists has its whole amount delivered. Its coins are
+// paid when it is placed, never carried: their line stays undelivered.
+bool AllDelivered(const GameStateDump& dump)
+{
+    const std::vector<float> site = Numbers(dump, "Site:");
+    bool any = false;
+    for (size_t i = 4; i + 2 < site.size(); i += 3) {
+        if ((int)site[i] != CoinKind && (int)site[i + 2] > 0) {
+            any = true;
+            if ((int)site[i + 1] < (int)site[i + 2]) {
+                return false;
+            }
+        }
+    }
+    return any;
+}
+
 }   // namespace
 
-void CheckVillagersBuildTheHouse(PlayThrough& play, const ScreenSpot& placedAt, ScreenSpot* house)
+void CheckVillagersBuildTheHouse(PlayThrough& play, const ScreenSpot& placedAt, ScreenSpot* house,
+                                 const GameStateDump* beforePlacement)
 {
     GameStateDump first;
     ASSERT_TRUE(play.Dump(&first)) << play.LastFailure();
@@ -115,8 +134,22 @@ void CheckVillagersBuildTheHouse(PlayThrough& play, const ScreenSpot& placedAt, 
     ASSERT_GE(site.size(), 6u) << "the state dump has no LastBuilding line";
     ASSERT_TRUE(IsHouseKind((int)site[0])) << "the newest building is of kind " << site[0] << ", not a house";
     ASSERT_NE(BUILDING_DONE, (int)site[1]) << "the house stands complete before anyone built it";
-    const float startLumber = StockOf(first, LumberKind);
+    const float startLumber = StockOf(beforePlacement ? *beforePlacement : first, LumberKind);
     ASSERT_GE(startLumber, 0.0f) << "no stock line in the state dump";
+    // The carriers are seen only while materials are missing. Where the town's time stood
+    // still during the placement they all are; where it ran they may be in already.
+    const bool broughtBefore = AllDelivered(first);
+    std::string siteCells;
+    for (const std::string& cell : first.Fields("Site:")) {
+        siteCells += " " + cell;
+    }
+    printf("[ house ] the site as the wait starts:%s\n", siteCells.c_str());
+    ASSERT_TRUE(!broughtBefore || beforePlacement)
+        << "the site had all its materials before the town's time ran";
+    if (broughtBefore) {
+        printf("[ house ] the site's materials were brought while it was placed; lumber %.2f before, %.2f now\n",
+               startLumber, StockOf(first, LumberKind));
+    }
 
     // The site as placed, before the villagers come: the first picture of the pair.
     ScreenImage before;
@@ -135,7 +168,9 @@ void CheckVillagersBuildTheHouse(PlayThrough& play, const ScreenSpot& placedAt, 
         },
         BuildMs, &built);
     EXPECT_TRUE(play.PressKey("1")) << play.LastFailure();
-    EXPECT_GT(work.MostCarriers, 0) << "no carrier was sent with the site's materials";
+    if (!broughtBefore) {
+        EXPECT_GT(work.MostCarriers, 0) << "no carrier was sent with the site's materials";
+    }
     EXPECT_GT(work.MostBuilders, 0) << "no builder came to the site";
     EXPECT_GT(work.MostOnJobs, 0) << "no villager was sent to the site's work";
     ASSERT_FALSE(work.Items.empty()) << "the site listed no materials";

@@ -5,6 +5,7 @@
 #include "PlayThroughPlayerToolsChecks.h"
 
 class PlayThrough;
+struct GameStateDump;
 
 // With the house site of CheckHouseAndRoadPlacement the newest building (placed at the
 // given spot, not yet built) and no tool on: the site's ground is seen about the spot
@@ -18,4 +19,10 @@ class PlayThrough;
 // (pressed until the window is gone: the house list of the build menu closes first) closes
 // the window and lets the house go. The first speed key is pressed again
 // before it returns; *house is the spot that selected it.
-void CheckVillagersBuildTheHouse(PlayThrough& play, const ScreenSpot& placedAt, ScreenSpot* house);
+// A town whose time ran while the site was placed (beforePlacement: its dump from before the
+// placement) may have had the materials brought already: then no carrier is left to see,
+// and the check asks instead that the site's first dump has every material delivered and
+// that the stock lost its lumber since that earlier dump. Without it the materials must
+// still be missing when the wait starts, and the carriers are seen bringing them.
+void CheckVillagersBuildTheHouse(PlayThrough& play, const ScreenSpot& placedAt, ScreenSpot* house,
+                                 const GameStateDump* beforePlacement = nullptr);
