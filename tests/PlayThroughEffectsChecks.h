@@ -4,8 +4,8 @@
 class PlayThrough;
 
 // The sample map's chimney smokes: two pictures a moment apart differ in the region above
-// its stack, where its smoke rises, and barely on the bare ground in front of it.
-// Not in the first game yet: there the region above the stack changes in under 1% of its
-// pixels (the smoke does not show), so the game would fail it; it goes in, after the town
-// hall is placed, once the chimney's particles reach the picture.
+// its stack, where its smoke rises, and barely on the bare ground in front of it. It
+// starts the town's time at the first speed (a new town stands, and so does its smoke).
+// Not in the first game yet: with the time running from the town hall on, the rest of
+// that game has yet to be shown to pass; it goes in after the town hall once it has.
 void CheckChimneySmokes(PlayThrough& play);
