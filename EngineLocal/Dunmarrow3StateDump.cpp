@@ -30,6 +30,8 @@
 #include "QE_EngineGlobal.h"
 #include "QE_Assembly.h"
 #include "QE_FileIO.h"
+#include "QE_ParticleEmiter.h"
+#include "QE_ParticleRender.h"
 #include "QE_Input.h"
 #include "QE_Log.h"
 #include "QE_String.h"
@@ -315,9 +317,27 @@ static float FirstAnimationClock(const QE_Assembly* a)
     return -1.0f;
 }
 
+// The live particles of every emitter of a model tree.
+static uint32_t LiveParticles(const QE_Assembly* a)
+{
+    if (!a) {
+        return 0;
+    }
+    uint32_t count = 0;
+    for (uint32_t i = 0; i < a->ParticleEmitters.ElementNum(); i++) {
+        if (const CParticleEmiter* emitter = a->ParticleEmitters[i]) {
+            count += emitter->Particles.ElementNum();
+        }
+    }
+    for (uint32_t i = 0; i < a->Children.ElementNum(); i++) {
+        count += LiveParticles(a->Children[i]);
+    }
+    return count;
+}
+
 // One line per scenery object of the world: whether its model is loaded and in view, its
 // camera distance, where the middle of its model sphere falls on the back buffer with the
-// sphere's radius there, and its animation clock.
+// sphere's radius there, its animation clock and the live particles of its emitters.
 static void AddSceneryLines(std::string& out, const CMorvane_World& world)
 {
     for (uint32_t i = 0; i < world.SceneryList.ElementNum(); i++) {
@@ -331,9 +351,9 @@ static void AddSceneryLines(std::string& out, const CMorvane_World& world)
         float x = -1.0f, y = -1.0f, topX = -1.0f, topY = -1.0f;
         const bool shown = ProjectToBackBuffer(middle, &x, &y) &&
                            ProjectToBackBuffer(middle + qeFloat3(0.0f, radius * 0.5f, 0.0f), &topX, &topY);
-        AddLine(out, "Scenery:\t%s\t%d\t%d\t%0.1f\t%0.1f\t%0.1f\t%0.1f\t%0.3f", FieldText(scenery->GetKeyName()).c_str(),
+        AddLine(out, "Scenery:\t%s\t%d\t%d\t%0.1f\t%0.1f\t%0.1f\t%0.1f\t%0.3f\t%u", FieldText(scenery->GetKeyName()).c_str(),
                 model ? 1 : 0, model ? model->InView : 0, scenery->DistanceToEye, shown ? x : -1.0f, shown ? y : -1.0f,
-                shown ? fabsf(topY - y) : 0.0f, FirstAnimationClock(model));
+                shown ? fabsf(topY - y) : 0.0f, FirstAnimationClock(model), LiveParticles(model));
     }
 }
 
@@ -1010,6 +1030,7 @@ std::string ComposeStateDump(const std::string& request)
     AddNature(out);
     AddWildAnimals(out);
     AddWorldActors(out);
+    AddLine(out, "ParticleQuads:\t%d", GetParticleQuadCount());   // drawn in this frame's render
     out += "End\n";
     return out;
 }

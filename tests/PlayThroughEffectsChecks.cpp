@@ -20,6 +20,7 @@ const int   PictureTolerance = 10;             // a channel step that counts as 
 struct ChimneyOnScreen {
     int   Loaded = 0, InView = 0;
     float X = -1.0f, Y = -1.0f, Unit = 0.0f;
+    int   Particles = -1;                      // the live particles of its emitters
 };
 
 bool FindChimney(const GameStateDump& dump, ChimneyOnScreen* out)
@@ -28,8 +29,8 @@ bool FindChimney(const GameStateDump& dump, ChimneyOnScreen* out)
     for (const std::string& line : dump.Lines) {
         if (line.rfind(prefix, 0) == 0) {
             std::istringstream in(line.substr(prefix.size()));
-            float distance = 0.0f;
-            in >> out->Loaded >> out->InView >> distance >> out->X >> out->Y >> out->Unit;
+            float distance = 0.0f, clock = 0.0f;
+            in >> out->Loaded >> out->InView >> distance >> out->X >> out->Y >> out->Unit >> clock >> out->Particles;
             return true;
         }
     }
@@ -67,7 +68,11 @@ void CheckChimneySmokes(PlayThrough& play)
     ASSERT_TRUE(ready) << "the chimney did not stream in and come into view of the start camera (loaded "
                        << chimney.Loaded << ", in view " << chimney.InView << ", at " << chimney.X << " "
                        << chimney.Y << ", unit " << chimney.Unit << "); " << play.LastFailure();
-    // Its smoke lives six seconds: after a few the plume stands over the stack.
+    // A new town stands still until its time is started, and a standing game's particles
+    // neither age nor come out: the time runs at the first speed, as it does for the
+    // villagers' checks later. Its smoke lives six seconds: after a few the plume stands
+    // over the stack.
+    ASSERT_TRUE(play.PressKey("1")) << play.LastFailure();
     ASSERT_TRUE(play.WaitFrames(90, 120000, &dump)) << play.LastFailure();
     ASSERT_TRUE(FindChimney(dump, &chimney));
 
@@ -88,9 +93,12 @@ void CheckChimneySmokes(PlayThrough& play)
     EXPECT_GT(smokeChange, 0.03f) << "the region above the chimney did not change between the pictures: no smoke";
     EXPECT_LT(groundChange, 0.02f) << "the ground before the chimney changed as well: the pictures differ all over";
     EXPECT_GT(smokeChange, groundChange + 0.02f);
+    const std::vector<std::string> quads = dump.Fields("ParticleQuads:");
     std::ostringstream seen;
     seen << "chimney at " << chimney.X << " " << chimney.Y << " (unit " << u << " px): changed above "
-         << smokeChange << ", on the ground " << groundChange;
-    ::testing::Test::RecordProperty("ChimneySmoke", seen.str());
+         << smokeChange << ", on the ground " << groundChange << "; " << chimney.Particles
+         << " live particles, " << (quads.size() >= 2 ? quads[1] : std::string("?")) << " particle quads drawn";
     printf("%s\n", seen.str().c_str());
+    EXPECT_GT(chimney.Particles, 4) << "the chimney's emitter has no smoke to draw: " << seen.str();
+    ::testing::Test::RecordProperty("ChimneySmoke", seen.str());
 }

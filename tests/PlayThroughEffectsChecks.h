@@ -4,8 +4,10 @@
 class PlayThrough;
 
 // The sample map's chimney smokes: two pictures a moment apart differ in the region above
-// its stack, where its smoke rises, and barely on the bare ground in front of it.
-// Not in the first game yet: there the region above the stack changes in under 1% of its
-// pixels (the smoke does not show), so the game would fail it; it goes in, after the town
-// hall is placed, once the chimney's particles reach the picture.
+// its stack, where its smoke rises, and barely on the bare ground in front of it. It
+// starts the town's time at the first speed (a new town stands, and so does its smoke).
+// Not in the first game yet: called right after the town hall it passes (the region above
+// the stack changes in 4% of its pixels, none on the ground), but the time it starts there
+// runs the house site's work before the site-work check watches it (no carrier counted).
+// Its place is where the game's own checks already run the time with the start camera.
 void CheckChimneySmokes(PlayThrough& play);

@@ -572,6 +572,12 @@ int32_t CParticleEmiter::UpdateEmiter(float dt, uint8_t verticesReady)
     if ((Permanent && Particles.ElementNum() > 0) || Patches.ElementNum() == 0) {
         return 0;
     }
+    // While the game stands its particles do not age; what was emitted then would stay at
+    // age 0, invisible (the colour curves start clear), and pile up for as long as the
+    // pause lasts. Nothing is emitted until time runs again.
+    if (Paused()) {
+        return 0;
+    }
     EmissionTimer += dt;
     const auto byTime = [&]() { return EmissionTimer > EmissionTime + EmissionRandomOffset || EmissionTime < 0.01f; };
     const auto byDistance = [&]() {

@@ -243,6 +243,7 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "Plazas:\t0\t0",
         "Ship:\t0",
         "Tornado:\t0\t0.00\t0.00\t0\t0\t0",
+        "ParticleQuads:\t0",
         "End",
     };
     ClearGlobalScriptVariables();

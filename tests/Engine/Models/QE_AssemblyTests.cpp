@@ -471,6 +471,40 @@ TEST(Assembly, TheChimneySmokesWhileInView)
     EXPECT_GT(highest, 9.5f) << "the smoke does not rise over the stack";
 }
 
+// While the game stands (time scale 0, as a new town starts) the smoke neither ages nor
+// piles up: nothing is emitted, however long the pause; once time runs it rises again.
+TEST(Assembly, TheChimneyEmitsNothingWhileTheGameStands)
+{
+    AssemblyPtr a = Load(L"Data\\Models\\Chimney\\ChimneyScenery.asb", false);
+    ASSERT_EQ(1u, a->ParticleEmitters.ElementNum());
+    CParticleEmiter* smoke = a->ParticleEmitters[0];
+    a->AutoFrustumTest = 0;
+    a->InView = 1;
+    a->Position = qeFloat3(-70, 0, -50);
+    a->EyePosition = qeFloat3(-70, 60, -150);
+    const float scale = QEngine->TimeScale;
+    struct Phase {
+        float    TimeScale;
+        uint32_t AtMost, AtLeast;              // live particles after 40 steps of 0.1 s
+    } const phases[] = { { 0.0f, 0, 0 }, { 1.0f, 1000, 5 }, { 0.0f, 1000, 5 } };
+    uint32_t before = 0;
+    for (const Phase& p : phases) {
+        SCOPED_TRACE(p.TimeScale);
+        QEngine->TimeScale = p.TimeScale;
+        for (int i = 0; i < 40; i++) {
+            QE_Assembly::UpdateAssembly(a.get(), 0.1f, true, nullptr);
+        }
+        const uint32_t live = smoke->Particles.ElementNum();
+        EXPECT_LE(live, p.AtMost);
+        EXPECT_GE(live, p.AtLeast);
+        if (p.TimeScale == 0.0f && before > 0) {
+            EXPECT_EQ(before, live) << "a pause keeps the smoke as it was";
+        }
+        before = live;
+    }
+    QEngine->TimeScale = scale;
+}
+
 // A copy takes its source's flares as flares of its own: same position and parts, another
 // id, and releasing the copy leaves the source's flare in use.
 TEST(Assembly, CopyTakesTheFlaresWithIt)
