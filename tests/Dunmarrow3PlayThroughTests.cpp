@@ -30,6 +30,7 @@
 #include "PlayThroughFarmChecks.h"
 #include "PlayThroughHorizonChecks.h"
 #include "PlayThroughProductionChecks.h"
+#include "PlayThroughMonthChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>

@@ -76,6 +76,26 @@ ResourceKinds ReadResourceKinds()
     return kinds;
 }
 
+// The yearly tax of each social class (the classes table's YearlyTax), by class row.
+std::vector<double> ReadClassTaxes()
+{
+    std::vector<double> taxes;
+    std::stringstream in(ReadFileBytes(L"Data\\Base\\SocialClasses.mvds"));
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::vector<std::string> f = SplitTabs(line);
+        if (f.size() < 4 || f[0].empty() || !isdigit((unsigned char)f[0][0])) {
+            continue;
+        }
+        const size_t row = (size_t)atoi(f[0].c_str());
+        if (taxes.size() <= row) {
+            taxes.resize(row + 1, 0.0);
+        }
+        taxes[row] = atof(f[3].c_str());
+    }
+    return taxes;
+}
+
 // What one state dump tells of the town's month.
 struct TownMonth {
     int    Month = -1, Years = -1, Days = -1;
@@ -83,6 +103,7 @@ struct TownMonth {
     int    Difficulty = 0;
     double FoodGrowth = 0.0;
     int    Homeless[GROUPS] = {}, Housed[GROUPS] = {};
+    int    Buildings = 0;
     std::vector<double> Quantity;              // by kind
     std::vector<double> In, Out;               // this month's book, by kind
     std::vector<double> LastIn, LastOut;       // the month before's
@@ -127,6 +148,8 @@ bool ReadTownMonth(const GameStateDump& dump, TownMonth* t, std::string* missing
         t->Homeless[g] = atoi(population[(size_t)(5 + g)].c_str());
         t->Housed[g] = atoi(population[(size_t)(5 + GROUPS + g)].c_str());
     }
+    const std::vector<std::string> buildings = dump.Fields("Buildings:");
+    t->Buildings = buildings.size() >= 2 ? atoi(buildings[1].c_str()) : 0;
     const size_t kinds = stock.size() - 4;
     for (size_t k = 0; k < kinds; k++) {
         t->Quantity.push_back(atof(stock[4 + k].c_str()));
@@ -299,6 +322,31 @@ void CheckAGameMonthOfTheTown(PlayThrough& play)
         }
     }
 
+    // Coins: every adult with a home pays its class's yearly tax of the classes table, a
+    // 360th of it a day scaled by the difficulty's tax factor, and the houses' taxes are
+    // paid into the stock once a week (each house carrying less than a coin over). The
+    // month's rest and the new month's days hold at least two weeks' payments less than
+    // the days run (a tax is first computed in the week's villager pass, and the week
+    // begun is paid at its end) and at most one week's more. No coin went out unless the
+    // book says so, so the coins rose by what came in.
+    const std::vector<double> classTaxes = ReadClassTaxes();
+    ASSERT_GT(classTaxes.size(), 5u) << "the classes table has no yearly taxes of the four adult classes";
+    const double lowestTax = *std::min_element(classTaxes.begin() + 2, classTaxes.begin() + 6);
+    const double highestTax = *std::max_element(classTaxes.begin() + 2, classTaxes.begin() + 6);
+    static const double taxFactor[4] = { 1.5, 1.0, 0.9, 0.7 };
+    const double tf = taxFactor[level];
+    const int adultsBefore = before.Housed[3] + before.Housed[4], adultsAfter = after.Housed[3] + after.Housed[4];
+    const int fewestAdults = std::min(adultsBefore, adultsAfter), mostAdults = std::max(adultsBefore, adultsAfter);
+    const size_t coinKind = (size_t)kinds.Coin;
+    const double coinsIn = in[coinKind];
+    const double taxLow = std::max(0, days - 14) * fewestAdults * lowestTax * tf / 360.0;
+    const double taxHigh = (days + 7) * mostAdults * highestTax * tf / 360.0 + (days / 7 + 1) * std::max(before.Buildings, after.Buildings);
+    EXPECT_GE(coinsIn, taxLow * 0.97 - 0.05) << "the housed adults paid less than their classes' taxes";
+    EXPECT_LE(coinsIn, taxHigh * 1.03 + 0.05) << "more coins came in than the housed adults' taxes";
+    if (taxLow > 0.0 && out[coinKind] < 0.01) {
+        EXPECT_GT(after.Quantity[coinKind], before.Quantity[coinKind]) << "the coins did not rise with the taxes";
+    }
+
     // The population: the births and departures the game logged, and the arrivals its
     // rules send (the founding couples in their months, the logged immigrations).
     const int births = CountLogLines(log, logFrom, "BabyBorn:");
@@ -323,8 +371,31 @@ void CheckAGameMonthOfTheTown(PlayThrough& play)
          << before.Quantity[wood] << " -> " << after.Quantity[wood] << " (out " << out[wood] << ", rules "
          << days * homelessFuelLow << ".." << (days + 1) * homelessFuelHigh << "), coal out " << out[coal] << "; coins "
          << before.Quantity[(size_t)kinds.Coin] << " -> " << after.Quantity[(size_t)kinds.Coin] << " (in "
-         << in[(size_t)kinds.Coin] << ", out " << out[(size_t)kinds.Coin] << ")";
+         << in[(size_t)kinds.Coin] << ", out " << out[(size_t)kinds.Coin] << ", taxes by the rules " << taxLow << ".."
+         << taxHigh << " from " << adultsBefore << " housed adults)";
     ::testing::Test::RecordProperty("GameMonth", seen.str());
     printf("[ month ] %s\n", seen.str().c_str());
     fflush(stdout);
+}
+
+void CheckTheHouseIsLivedIn(PlayThrough& play)
+{
+    GameStateDump dump;
+    TownMonth town;
+    std::string missing;
+    const bool lived = play.WaitForState(
+        [&](const GameStateDump& d) {
+            TownMonth t;
+            std::string why;
+            return ReadTownMonth(d, &t, &why) && t.Housed[3] + t.Housed[4] > 0;
+        },
+        60000, &dump);
+    ASSERT_TRUE(ReadTownMonth(dump, &town, &missing)) << missing;
+    int housed = 0;
+    for (int g = 0; g < GROUPS; g++) {
+        housed += town.Housed[g];
+    }
+    printf("[ house ] %d villagers with a home, %d of them adults\n", housed, town.Housed[3] + town.Housed[4]);
+    fflush(stdout);
+    EXPECT_TRUE(lived) << "nobody moved into the finished house: " << play.LastFailure();
 }

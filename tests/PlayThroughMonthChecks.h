@@ -10,3 +10,8 @@ class PlayThrough;
 // villagers used are the rules' daily rations over the days run; the population changed
 // only by the births, departures and arrivals the game logged or its founding months bring.
 void CheckAGameMonthOfTheTown(PlayThrough& play);
+
+// Once a house stands complete: within a minute of play the town's dump shows villagers
+// with a home, adults among them (a finished house seats the homeless and the families in
+// the same update), so that the town has inmates who pay taxes.
+void CheckTheHouseIsLivedIn(PlayThrough& play);
