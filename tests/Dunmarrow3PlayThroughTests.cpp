@@ -132,6 +132,22 @@ void ClearTownName(PlayThrough& play)
     FAIL() << "the town-name box could not be emptied";
 }
 
+// The town's time of day stays where it is over some frames: the game is paused.
+bool WaitForTheTownsTimeToStand(PlayThrough& play)
+{
+    for (int look = 0; look < 10; look++) {
+        GameStateDump a, b;
+        if (!play.Dump(&a) || !play.WaitFrames(10) || !play.Dump(&b)) {
+            return false;
+        }
+        const std::vector<std::string> x = a.Fields("Calendar:"), y = b.Fields("Calendar:");
+        if (x.size() > 5 && y.size() > 5 && x[5] == y[5]) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Panel 49 to 44 of a new game, from a click on the main menu's new-game button to the
 // game start; the town gets the given name. A game mode names the radio button to pick on
 // the game-mode panel (none keeps the panel's own choice); a well-stocked town starts with
@@ -555,7 +571,11 @@ TEST(PlayThroughSecondTown, QuickSavedAndContinuedInASecondStart)
     CheckPlazasAndShip(play, L"Actors2.png");   // the town's square is paved, the ship sails
     clock.Mark("plazas and ship");
     // A house, as the first game builds one: a family moves in when it stands, and its
-    // adults pay the taxes that the continued game's month shows in the coins.
+    // adults pay the taxes that the continued game's month shows in the coins. The town's
+    // time runs since its villagers walked: the pause key stops it while the house and its
+    // road are placed, or on quick frames the site is built before its check watches it.
+    ASSERT_TRUE(play.PressKey("space")) << play.LastFailure();
+    ASSERT_TRUE(WaitForTheTownsTimeToStand(play)) << "the pause key did not stop the town's time: " << play.LastFailure();
     CheckBuildMenuChoosesAHouse(play);
     ASSERT_FALSE(HasFatalFailure());
     // This town's time runs since its villagers walked: its carriers may bring the site's

@@ -6,6 +6,7 @@
 #include "QE_ScriptSystem.h"
 #include "TestFiles.h"
 
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -25,6 +26,15 @@ inline CScriptSystem* RunScriptText(const wchar_t* path, const std::string& text
         s->SetScriptParent(parent);
     }
     RunScriptSystem(s, 0, false);
+    return s;
+}
+
+// The script written to path and parsed into a system of its own, neither pooled nor run.
+inline std::unique_ptr<CScriptSystem> ParseScriptText(const wchar_t* path, const std::string& text)
+{
+    EXPECT_TRUE(WriteFileBytes(path, text));
+    auto s = std::make_unique<CScriptSystem>();
+    EXPECT_EQ(s->LoadScriptFromFile(path), 0);
     return s;
 }
 

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "ScriptTestRun.h"
+
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -36,10 +38,7 @@ protected:
     }
     static std::unique_ptr<CScriptSystem> Parse(const std::string& text, const wchar_t* path)
     {
-        EXPECT_TRUE(WriteFileBytes(path, text));
-        auto s = std::make_unique<CScriptSystem>();
-        EXPECT_EQ(s->LoadScriptFromFile(path), 0);
-        return s;
+        return ParseScriptText(path, text);
     }
     template <typename Stack>
     static void ExpectSameStack(const Stack& a, const Stack& b, size_t entrySize, const char* what)

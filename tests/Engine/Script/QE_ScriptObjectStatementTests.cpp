@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "ScriptTestRun.h"
+
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -27,13 +29,7 @@ protected:
     void TearDown() override { StopAndReleaseAllScript(); }
 
     // The script parsed (not run); the first record is the statement under test.
-    std::unique_ptr<CScriptSystem> Parse(const std::string& text)
-    {
-        EXPECT_TRUE(WriteFileBytes(L"Object.sal", text));
-        auto s = std::make_unique<CScriptSystem>();
-        EXPECT_EQ(s->LoadScriptFromFile(L"Object.sal"), 0);
-        return s;
-    }
+    std::unique_ptr<CScriptSystem> Parse(const std::string& text) { return ParseScriptText(L"Object.sal", text); }
     static std::wstring Str(const CScriptSystem& s, const ScriptCommand& c, int slot)
     {
         if (c.OperandType[slot] != ESVT_STR) {

@@ -62,13 +62,7 @@ protected:
         return s;
     }
     CScriptSystem* Run(const std::string& text, void* parent = nullptr) { return RunScriptText(L"Scenery.sal", text, parent); }
-    std::unique_ptr<CScriptSystem> Parse(const std::string& text)
-    {
-        EXPECT_TRUE(WriteFileBytes(L"Scenery.sal", text));
-        auto s = std::make_unique<CScriptSystem>();
-        EXPECT_EQ(s->LoadScriptFromFile(L"Scenery.sal"), 0);
-        return s;
-    }
+    std::unique_ptr<CScriptSystem> Parse(const std::string& text) { return ParseScriptText(L"Scenery.sal", text); }
     static void ExpectNear(const qeFloat3& want, const qeFloat3& got, const char* what)
     {
         EXPECT_NEAR(want.x, got.x, 1e-4f) << what;

@@ -29,13 +29,7 @@ protected:
     }
     void TearDown() override { StopAndReleaseAllScript(); }
 
-    std::unique_ptr<CScriptSystem> Parse(const std::string& text)
-    {
-        EXPECT_TRUE(WriteFileBytes(L"Stored.sal", text));
-        auto s = std::make_unique<CScriptSystem>();
-        EXPECT_EQ(s->LoadScriptFromFile(L"Stored.sal"), 0);
-        return s;
-    }
+    std::unique_ptr<CScriptSystem> Parse(const std::string& text) { return ParseScriptText(L"Stored.sal", text); }
     static int Count(const std::string& line)
     {
         const std::vector<std::string> lines = ReadLogLines();
