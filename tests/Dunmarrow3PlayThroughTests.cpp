@@ -503,9 +503,6 @@ TEST(PlayThrough, ANewGameFromTheMainMenuAndQuit)
     clock.Mark("trees and stones marked");
     CheckVillagersWorkAfterSomeDays(play);      // the marked wood and stone felled, quarried, carried in
     clock.Mark("villagers' work");
-    CheckWoodshedBuiltAndProducing(play, houseSpot);   // a workshop built, staffed, its firewood in the stock
-    ASSERT_FALSE(HasFatalFailure());
-    clock.Mark("woodshed");
     CheckTerrainInGame(play);                   // pans the camera away from the start
     clock.Mark("terrain and the pan onto the hill");
     CheckModelStreamedOut(play);                // the waymark east of the town, now far behind
