@@ -512,12 +512,14 @@ TEST(PlayThrough, ANewGameFromTheMainMenuAndQuit)
     CheckScriptsInGame(play, 0);
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("scripts");
-    CheckCutscenePlaysInGame(play);             // the continue click's flight over the town
-    ASSERT_FALSE(HasFatalFailure());
-    clock.Mark("cutscene");
+    // The ford's trigger takes the camera on its first entry only: the flight below passes
+    // over the ford, so the trigger is entered first, by the player's camera.
     CheckFordTriggerInGame(play);
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("ford trigger");
+    CheckCutscenePlaysInGame(play);             // the continue click's flight over the town
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("cutscene");
     ASSERT_TRUE(play.PressKey("1")) << play.LastFailure();   // the town's time runs at the first speed
     CheckCalendarInGame(play);                  // the days go on while the town runs
     clock.Mark("calendar");
