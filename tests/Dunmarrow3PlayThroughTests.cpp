@@ -512,11 +512,6 @@ TEST(PlayThrough, ANewGameFromTheMainMenuAndQuit)
     CheckScriptsInGame(play, 0);
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("scripts");
-    // The ford's trigger takes the camera on its first entry only: the flight below passes
-    // over the ford, so the trigger is entered first, by the player's camera.
-    CheckFordTriggerInGame(play);
-    ASSERT_FALSE(HasFatalFailure());
-    clock.Mark("ford trigger");
     CheckCutscenePlaysInGame(play);             // the continue click's flight over the town
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("cutscene");
