@@ -31,6 +31,7 @@
 #include "PopupPanel.h"
 #include "QE_Input.h"
 #include "QE_StaticMeshList.h"
+#include "QE_TextureList.h"
 #include "QE_String.h"
 #include "EngineRootEnvironment.h"
 #include "GameFlowFixtures.h"
@@ -168,11 +169,11 @@ protected:
     }
 };
 
-// With no texture pending the texture wait ends in the call that starts it: the call at
-// step 12 leaves the load at 14. The map's ship model streams in, so the mesh wait that
-// step 10 starts holds the load at step 11 until the loader (pumped here as the game's
-// texture-and-mesh thread pumps it) has read it. The answer is 1 once, after the last
-// step, and the next load starts again at step 0.
+// A wait ends in the call that starts it when nothing is pending: step 10 then leaves the
+// load at 12 and step 12 at 14. The map's ship model streams in, and a texture can still be
+// in a loader, so the mesh wait holds the load at step 11 and the texture wait at step 13
+// until the loaders (pumped here as the game's texture-and-mesh thread pumps them) are
+// done. The answer is 1 once, after the last step, and the next load starts again at step 0.
 TEST_F(GameFlowLoad, LoadStepAnswersOneOnceAndTheNextLoadStartsAtZero)
 {
     RequestNewGame(L"Thornmere");
@@ -186,6 +187,10 @@ TEST_F(GameFlowLoad, LoadStepAnswersOneOnceAndTheNextLoadStartsAtZero)
             UpdateMeshManager();
             Sleep(1);
         }
+        if (LoadStep == 13) {
+            UpdateTextureManager();
+            Sleep(1);
+        }
         stepsBefore.push_back(LoadStep);
         answer = LoadNewGameFirstTime(L"FlowTown");
         stepsAfter.push_back(LoadStep);
@@ -193,8 +198,10 @@ TEST_F(GameFlowLoad, LoadStepAnswersOneOnceAndTheNextLoadStartsAtZero)
     ASSERT_EQ(1, answer);
     stepsBefore.erase(std::unique(stepsBefore.begin(), stepsBefore.end()), stepsBefore.end());
     std::vector<int32_t> wantBefore = { -1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 15, 16, 17 };
-    if (std::find(stepsBefore.begin(), stepsBefore.end(), 11) != stepsBefore.end()) {
-        wantBefore.insert(wantBefore.begin() + 11, 11);
+    for (int32_t waitStep : { 11, 13 }) {   // a held wait shows once, before the step after it
+        if (std::find(stepsBefore.begin(), stepsBefore.end(), waitStep) != stepsBefore.end()) {
+            wantBefore.insert(std::find(wantBefore.begin(), wantBefore.end(), waitStep + 1), waitStep);
+        }
     }
     EXPECT_EQ(wantBefore, stepsBefore);
     EXPECT_EQ(-1, stepsAfter.back());
@@ -348,6 +355,10 @@ TEST_F(GameFlowLoad, TheNewTownStandsOnceTheWorldIsBuilt)
     for (int call = 0; call < 2000 && LoadStep != -1; call++) {
         if (LoadStep == 11) {
             UpdateMeshManager();
+            Sleep(1);
+        }
+        if (LoadStep == 13) {
+            UpdateTextureManager();
             Sleep(1);
         }
         LoadNewGameFirstTime(L"FlowTown");
