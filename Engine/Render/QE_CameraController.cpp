@@ -871,6 +871,6 @@ void QDL_CameraController::applyImmediately()
     PositionElapsed = PositionDuration = 1.0f;
     RotationElapsed = RotationDuration = 1.0f;
     OrbitDistanceElapsed = OrbitDistanceDuration = 1.0f;
-    PositionSpeed = RotationSpeed = 0.0f;
+    PositionSpeed = RotationSpeed = OrbitDistanceSpeed = 0.0f;
     update(0.0f);
 }

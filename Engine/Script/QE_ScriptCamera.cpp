@@ -77,19 +77,6 @@ void SetCameraMode(int32_t mode)
     }
 }
 
-// Every move of the controller ends now: the next update with a zero step places the camera.
-void FinishMoves(QDL_CameraController* c)
-{
-    c->PositionElapsed = c->PositionDuration = 1.0f;
-    c->PositionSpeed = 0.0f;
-    c->RotationElapsed = c->RotationDuration = 1.0f;
-    c->RotationSpeed = 0.0f;
-    c->OrbitDistanceElapsed = 1.0f;
-    c->OrbitDistanceDuration = 1.0f;
-    c->OrbitDistanceSpeed = 0.0f;
-    c->update(0.0f);
-}
-
 float ShotStart(const QDL_CameraController* c)
 {
     return c->Cutscene.GetSequenceStart(c->Cutscene.GetSequenceIndex());
@@ -320,7 +307,7 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_Camera(ScriptCommand* c, int32_t
     case 3413: controller->setRotationLookAtTarget(); break;
     case 3422: controller->setOrbitToTarget(); break;
     case 3412: controller->setRotationFollow(); break;
-    case 3441: FinishMoves(controller); break;
+    case 3441: controller->applyImmediately(); break;
     case 3401:
     case 3403:
         if (floatIn(&f) && camera) {
@@ -533,16 +520,17 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_Camera(ScriptCommand* c, int32_t
     }
     case 3458:                                 // PlayCutscene
         controller->cutsceneCommand(0);
-        FinishMoves(controller);
+        controller->applyImmediately();
         break;
     case 3459:                                 // PlayCutsceneFromStart: the moves go on
         controller->cutsceneCommand(2);        // stopped and back at the start of the shot
         controller->setCutscenePlaying(1);
+        controller->CutsceneStep = 0;          // a first-frame-only play before it must not stop this one
         break;
     case 3465:                                 // PlayCutsceneFirstFrame: one frame, then it stops
         controller->cutsceneCommand(9);
         state.FirstFrameOnly = 1;
-        FinishMoves(controller);
+        controller->applyImmediately();
         break;
     case 3460:                                 // StopCutscene: the last frame of the shot, its music stopped
         // Stopping drops the game's cutscene flag (CutsceneCameraFlag): the cutscene sound

@@ -79,8 +79,10 @@ TEST_F(ScriptCamera, MovesByTimeFromTheControlledCamera)
     Run("float t = 2.0 ;\ncamera SetPositionTime t ;\nfloat r = -1.0 ;\ncamera GetPositionTime r ;\nfloat v = -1.0 ;\ncamera GetPositionSpeed v ;\n");
     EXPECT_FLOAT_EQ(2.0f, c->PositionDuration);
     EXPECT_FLOAT_EQ(4.0f, c->PositionSpeed) << "8 units in 2 seconds";
+    c->OrbitDistanceSpeed = 3.0f;              // an orbit distance move under way
     Run("float3 p = 0.0 0.0 8.0 ;\nfloat3 g = 1.0 1.0 1.0 ;\ncamera Update ;\ncamera GetPosition g ;\n");
     EXPECT_FLOAT_EQ(8.0f, QEngine->Camera.Position.z) << "Update ends the move at its target";
+    EXPECT_FLOAT_EQ(0.0f, c->OrbitDistanceSpeed) << "Update ends the distance move too";
 
     // Handing the camera back: the controller lets go, and the Get functions give 0.
     CScriptSystem* s = Run("int off = 0 ;\ncamera SetCutSceneCamera off ;\nfloat r = -1.0 ;\ncamera GetPositionTime r ;\n");
@@ -188,6 +190,7 @@ TEST_F(ScriptCamera, CutscenePlayAndStop)
     EXPECT_FALSE(c->isCutscenePlaying());
     EXPECT_NEAR(7.999f, cut.GetTime(), 1e-4f) << "the last frame of the shot";
 
+    c->CutsceneStep = 1;                       // as a first-frame-only play leaves it before its frame
     Run("camera PlayCutsceneFromStart ;\n");
     EXPECT_TRUE(c->isCutscenePlaying());
     EXPECT_FLOAT_EQ(3.0f, cut.GetTime());
