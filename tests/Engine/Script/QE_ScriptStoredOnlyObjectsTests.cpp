@@ -176,3 +176,39 @@ TEST_F(ScriptStoredOnly, RunningThemChangesNothing)
         }
     }
 }
+
+// Each class's name table answers by its own name, with the ids of its class only: the
+// same name is a different id (or unknown) in another class.
+TEST_F(ScriptStoredOnly, EachClassHasItsOwnNameTable)
+{
+    using Table = void (CScriptSystem::*)(ScriptCommand*, const wChar*);
+    const struct {
+        Table          Lookup;
+        const wchar_t* Name;
+        uint16_t       Id;
+        const char*    Wrong;   // the table named in the line for an unknown name
+    } cases[] = {
+        { &CScriptSystem::ProcessScriptObjectVideoFunction, L"Exist", 2145, nullptr },
+        { &CScriptSystem::ProcessScriptObjectMineFieldFunction, L"Exist", 2423, nullptr },
+        { &CScriptSystem::ProcessScriptObjectRandomQuestFunction, L"Exist", 10212, nullptr },
+        { &CScriptSystem::ProcessScriptObjectAIBotFunction, L"Exist", NoId, "ProcessScriptObjectAIBotFunction" },
+        { &CScriptSystem::ProcessScriptObjectAIBotFunction, L"GetCounterB", 2597, nullptr },
+        { &CScriptSystem::ProcessScriptObjectAIBotFunction, L"SetCounterB", 2593, nullptr },
+        { &CScriptSystem::ProcessScriptObjectAIBotFunction, L"GActive", NoId, "ProcessScriptObjectAIBotFunction" },
+        { &CScriptSystem::ProcessScriptObjectVideoFunction, L"Generate", NoId, "ProcessScriptObjectVideoFunction" },
+        { &CScriptSystem::ProcessScriptObjectMineFieldFunction, L"Play", NoId, "ProcessScriptObjectMineFieldFunction" },
+        { &CScriptSystem::ProcessScriptObjectRandomQuestFunction, L"Pause", NoId, "ProcessScriptObjectRandomQuestFunction" },
+        { &CScriptSystem::ProcessScriptObjectShipWeakpoint, L"Exist", NoId, "ProcessScriptObjectShipWeakpoint" },
+        { &CScriptSystem::ProcessScriptObjectWorldFunction, L"Exist", NoId, "ProcessScriptObjectWorldFunction" },
+    };
+    CScriptSystem s;
+    for (const auto& c : cases) {
+        DeleteFileW(L"TessaryLog.txt");
+        ScriptCommand command{};
+        command.FunctionId = 0;
+        (s.*c.Lookup)(&command, c.Name);
+        EXPECT_EQ(c.Id, command.FunctionId) << c.Wrong;
+        const std::string wrong = c.Wrong ? std::string("Error! ScriptError: wrong ") + c.Wrong + " <" : std::string("Error!");
+        EXPECT_EQ(c.Wrong != nullptr, LogMentions(wrong)) << ReadLogText();
+    }
+}
