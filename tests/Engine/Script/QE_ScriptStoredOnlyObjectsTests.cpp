@@ -212,3 +212,25 @@ TEST_F(ScriptStoredOnly, EachClassHasItsOwnNameTable)
         EXPECT_EQ(c.Wrong != nullptr, LogMentions(wrong)) << ReadLogText();
     }
 }
+
+// A drone statement's unknown function is reported once, when the script is read, however
+// often it runs; running drone statements writes nothing, and a bare Create holds no slot.
+TEST_F(ScriptStoredOnly, DroneStatementsAreReportedOnceAndRunSilently)
+{
+    CScriptSystem* s = RunScriptText(L"Stored.sal", "int n = 7 ;\ndrone GetByKeyName D1 Fly n ;\ndrone Create ;\nint i = 0 ;\n"
+                                                    "for i = 0 < 3 step 1\n drone GetParent Hover n ;\nendfor\n"
+                                                    "drone GetObject GetHP n ;\n");
+    ASSERT_NE(nullptr, s);
+    EXPECT_EQ(7, ScriptIntOf(s, L"n"));
+    ASSERT_GE(s->Commands.ElementNum(), 3u);
+    EXPECT_EQ(95, s->Commands[2]->Code);
+    EXPECT_EQ(177, s->Commands[2]->SubCode);
+    EXPECT_EQ(0, s->Commands[2]->ValueCount);
+    EXPECT_EQ(1, Count("Error! ScriptError: wrong ProcessScriptObjectNPCDroneFunction <Fly> in line 1 in script <Stored.sal>!"));
+    EXPECT_EQ(1, Count("Error! ScriptError: wrong ProcessScriptObjectNPCDroneFunction <Hover> in line 5 in script <Stored.sal>!"));
+    int errors = 0;
+    for (const std::string& line : ReadLogLines()) {
+        errors += line.find("Error") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(2, errors) << ReadLogText();
+}
