@@ -222,14 +222,19 @@ void ReleaseGameAnimalPenModels() { ReleaseAnimalPenModels(); }
 void LoadDomesticAnimalModels() { PreloadDomesticAnimalModels(&GameGlobal.DomesticAnimals); }
 void ReleaseDomesticAnimalPrototypes() { ReleaseDomesticAnimalModels(&GameGlobal.DomesticAnimals); }
 
+void AppendPenAnimal(const wChar* name)
+{
+    RecordName* entry = GameGlobal.Player.UnlockedCattle.AddNew();
+    FormatString(entry->Text, RECORD_NAME_LENGTH, L"%s", name ? name : L"");
+}
+
 bool UnlockPenAnimal(const wChar* key)
 {
     if (!key || !key[0]) {
         LogMessage(L"Error! UnlockPenAnimal: no animal key");
         return false;
     }
-    RecordName* entry = GameGlobal.Player.UnlockedCattle.AddNew();
-    FormatString(entry->Text, RECORD_NAME_LENGTH, L"%s", key);
+    AppendPenAnimal(key);
     return true;
 }
 

@@ -33,5 +33,9 @@ QE_Assembly* GameAnimalPenFencePreview();   // the pens' fence prototype the pen
 // is listed twice, as the research tree may name it twice. An empty key is refused with
 // "Error!" and changes nothing.
 bool UnlockPenAnimal(const wChar* key);
+// A script's grant: the name joins the pens' kinds as written (cut to 63 characters), also
+// when empty or not an animal of the table; the pen panel shows such an entry as an unknown
+// kind, as it does a misspelt one.
+void AppendPenAnimal(const wChar* name);
 // True when the city was granted the pen animal of that name (compared exactly).
 bool IsPenAnimalUnlocked(const wChar* key);

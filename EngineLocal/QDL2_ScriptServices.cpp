@@ -291,7 +291,7 @@ void InstallScriptServiceHooks()
     hooks.GameFlowState = &GameGlobal.GameFlowState;
     hooks.CityPlayer = &GameGlobal.Player;
     hooks.ClassStatsRequested = &GameGlobal.Player.ClassStatsRequested;
-    hooks.AddRanchAnimal = [](const wChar* name) { UnlockPenAnimal(name); };
+    hooks.AddRanchAnimal = AppendPenAnimal;
     hooks.HasRanchAnimal = IsPenAnimalUnlocked;
     hooks.Villagers = &GameGlobal.Villagers.Humans;
     hooks.Buildings = &GameGlobal.Buildings;

@@ -247,23 +247,13 @@ int32_t* FindButtonClickScript(const wChar* panelName, const wChar* buttonName, 
 // The screen statement's lines and texts become interface requests (kind 6 a line id, 7 a
 // text id with its display time) on the queue the game serves every update: a text goes
 // to the on-screen text overlay (ShowScriptScreenText), a line to ShowScriptScreenLine.
-void QueueInterfaceRequest(int32_t kind, int32_t id, float value, float duration)
-{
-    CTutorialPanelRequest* request = new CTutorialPanelRequest;
-    request->Kind = kind;
-    request->Panel = id;
-    request->Value = value;
-    request->Value2 = duration;
-    QueueTutorialPanelRequest(request);
-}
-
-void ShowScreenLine(int32_t id, float value) { QueueInterfaceRequest(TPR_PANEL_ONE_VALUE, id, value, 0.0f); }
-void ShowScreenText(int32_t id, float value, float duration) { QueueInterfaceRequest(TPR_PANEL_TWO_VALUES, id, value, duration); }
+void ShowScreenLine(int32_t id, float value) { QueueInterfaceRequest(id, value); }
+void ShowScreenText(int32_t id, float value, float duration) { QueueInterfaceRequest(id, value, duration); }
 
 // The tutorial statement's page: refused while the player has the tutorial switched off,
 // while a script has switched it off, or in game status 1; otherwise queued (kind 2) for
 // the game's update, which shows the step.
-void ScriptTutorialPanel(int32_t page, float delay)
+void ShowTutorialPanel(int32_t page, float delay)
 {
     const uint8_t optionOn = QEngine && !QEngine->TutorialOff ? 1 : 0;
     if (!optionOn || !TutorialSwitch || GameGlobal.GameStatus == 1) {
@@ -303,7 +293,7 @@ void ServeScriptInterfaceRequest(const CTutorialPanelRequest& request)
 void InstallScriptGameHooks()
 {
     ScriptGameHooks& hooks = GetScriptGameHooks();
-    hooks.ShowTutorialPanel = ScriptTutorialPanel;
+    hooks.ShowTutorialPanel = ShowTutorialPanel;
     hooks.FindButtonClickScript = FindButtonClickScript;
     hooks.GlobalStackInts = GlobalStackInts;
     hooks.GlobalStackFloats = GlobalStackFloats;

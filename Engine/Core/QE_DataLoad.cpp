@@ -194,6 +194,6 @@ void LoadConfigFile(QE_EngineGlobalClass* root)
     root->MultisampleQuality = 0;
     root->MultisampleSampleSetting = 1;
     root->MultisampleQualitySetting = 0;
-    ApplyDistanceLevel(root->EnvironmentQuality);
+    SetUniversalFieldViewDistances(root->EnvironmentQuality);
     LogMessage(L"LoadConfigFile<<");
 }

@@ -119,7 +119,7 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_OneAsteroid(ScriptCommand* c, in
     }
     case 332:                                  // SetHPRelativ: a percentage of the maximum
         if (ReadFloat(c, 4, &value)) {
-            asteroid->Health = value * 0.01f * asteroid->BaseHealth;
+            asteroid->SetHitPoints(value * 0.01f * asteroid->BaseHealth);
         } else {
             wrong(L"ESF_SetHPRelativ");
         }

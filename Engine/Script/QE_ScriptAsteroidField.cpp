@@ -46,12 +46,12 @@ void CScriptSystem::ProcessScriptObjectAsteroidsFunction(ScriptCommand* command,
 
 /*
 ================
-CScriptSystem::UpdateScriptSystemEngine_ESC_Asteroids
+CScriptSystem::UpdateScriptSystemEngine_Asteroids
 
 Only the key-name access finds a field; the parent and held-object accesses find none.
 ================
 */
-int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Asteroids(ScriptCommand* c, int32_t line)
+int32_t CScriptSystem::UpdateScriptSystemEngine_Asteroids(ScriptCommand* c, int32_t line)
 {
     const uint16_t id = c->FunctionId;
     CZQRUniversalField* field = nullptr;

@@ -33,7 +33,7 @@ const wChar* FarmFunctionName(uint16_t id)
             return f.Name;
         }
     }
-    return L"?";
+    return nullptr;
 }
 
 bool Holds(const CContainer<int32_t>& list, int32_t row)
@@ -84,12 +84,12 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_Farm(ScriptCommand* c, int32_t l
     ScriptGameHooks& hooks = GetScriptGameHooks();
     CMVOrvanePlayer* player = hooks.CityPlayer;
     auto wrong = [&](int slot) {
-        LogMessage(L"Error! ScriptError: UpdateScriptSystemEngine ESC_Farm EFAF_%s var%d wrong type (%d) (%s)",
-                   FarmFunctionName(id), slot, line, ScriptPath);
+        LogMessage(L"Error! ScriptError: ESC_Farm EFAF_%s var%d is wrong type (%d) (%s)", FarmFunctionName(id), slot, line,
+                   ScriptPath);
     };
     const wChar* name = c->OperandType[0] == ESVT_STR ? ReadString(c, 0) : nullptr;
-    if (id == 0xFFFF) {
-        LogMessage(L"Error! ScriptError: UpdateScriptSystemEngine ESC_Farm unknown function (%d) (%s)", line, ScriptPath);
+    if (FarmFunctionName(id) == nullptr) {
+        LogMessage(L"Error! ScriptError: ESC_Farm function not exist %d (%s)", (int32_t)id, ScriptPath);
         return line;
     }
     if (!name) {

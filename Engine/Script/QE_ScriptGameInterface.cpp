@@ -20,9 +20,6 @@
 
 namespace {
 
-const int32_t REQUEST_RED_NOTIFICATION = 14;   // interface request kinds nothing here serves
-const int32_t REQUEST_CUSTOM_MOVIE = 16;
-const int32_t REQUEST_TEXT_UNITS = 63;
 const float   FAR_PATH_POINT = 6000.0f;
 const int32_t FAR_PATH_POINT_LINES = 5;        // per program run
 
@@ -92,20 +89,6 @@ void AllButtonsEnabled(CScriptSystem* s, ScriptCommand* c, int32_t line)
     }
 }
 
-// A request on the interface queue with up to two texts of 63 characters.
-void QueueTextRequest(int32_t kind, const wChar* text, const wChar* text2)
-{
-    CTutorialPanelRequest* request = new CTutorialPanelRequest;
-    request->Kind = kind;
-    wcsncpy(request->Text, text, REQUEST_TEXT_UNITS);
-    request->Text[REQUEST_TEXT_UNITS] = 0;
-    if (text2) {
-        wcsncpy(request->Text2, text2, REQUEST_TEXT_UNITS);
-        request->Text2[REQUEST_TEXT_UNITS] = 0;
-    }
-    QueueTutorialPanelRequest(request);
-}
-
 void PlayCustomMovie(CScriptSystem* s, ScriptCommand* c, int32_t line)
 {
     if (c->ValueCount != 2) {
@@ -120,7 +103,7 @@ void PlayCustomMovie(CScriptSystem* s, ScriptCommand* c, int32_t line)
                    s->ScriptPath);
         return;
     }
-    QueueTextRequest(REQUEST_CUSTOM_MOVIE, first, second);
+    QueueInterfaceRequest(first, second);
 }
 
 // The nearest point of a path at least the minimum distance away, in mode 1 only points in
@@ -236,7 +219,7 @@ bool RunScriptGameInterfaceFunction(CScriptSystem* s, ScriptCommand* c, int32_t 
             LogScriptGameTypeError(s, L"PlayRedNotification", 0, line);
             return true;
         }
-        QueueTextRequest(REQUEST_RED_NOTIFICATION, text, nullptr);
+        QueueInterfaceRequest(text);
         return true;
     }
     case 645: PlayCustomMovie(s, c, line); return true;

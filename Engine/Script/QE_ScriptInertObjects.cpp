@@ -52,34 +52,47 @@ void LookUpOrReport(CScriptSystem* s, ScriptCommand* command, const wChar* name,
 
 /*
 ================
-CScriptSystem::ProcessScriptObjectInertClassFunction
+CScriptSystem::ProcessScriptObjectShipWeakpoint, ProcessScriptObjectWorldFunction
 
-The name tables of "shipWeakpoint" (93) and "world" (97), which know no names, and of
-"video" (76), "minefield" (78), "aiboT" (79) and "randomQuest" (88). The AI bot's table
-compares a name beginning with G only with its getters, any other only with the rest.
+"shipWeakpoint" (93) and "world" (97) know no names: every name is reported.
 ================
 */
-void CScriptSystem::ProcessScriptObjectInertClassFunction(uint16_t code, ScriptCommand* command, const wChar* name)
+void CScriptSystem::ProcessScriptObjectShipWeakpoint(ScriptCommand* command, const wChar* name)
 {
-    const wChar* text = name ? name : L"";
-    switch (code) {
-    case 76: LookUpOrReport(this, command, text, VideoFunctions, std::size(VideoFunctions), L"ProcessScriptObjectVideoFunction"); return;
-    case 78:
-        LookUpOrReport(this, command, text, MineFieldFunctions, std::size(MineFieldFunctions), L"ProcessScriptObjectMineFieldFunction");
-        return;
-    case 79:
-        if (text[0] == L'G') {
-            LookUpOrReport(this, command, text, AIBotGetters, std::size(AIBotGetters), L"ProcessScriptObjectAIBotFunction");
-        } else {
-            LookUpOrReport(this, command, text, AIBotOthers, std::size(AIBotOthers), L"ProcessScriptObjectAIBotFunction");
-        }
-        return;
-    case 88:
-        LookUpOrReport(this, command, text, RandomQuestFunctions, std::size(RandomQuestFunctions),
-                       L"ProcessScriptObjectRandomQuestFunction");
-        return;
-    case 93: LookUpOrReport(this, command, text, nullptr, 0, L"ProcessScriptObjectShipWeakpoint"); return;
-    case 97: LookUpOrReport(this, command, text, nullptr, 0, L"ProcessScriptObjectWorldFunction"); return;
-    default: command->FunctionId = SCRIPT_UNKNOWN_NAME; return;
-    }
+    LookUpOrReport(this, command, name, nullptr, 0, L"ProcessScriptObjectShipWeakpoint");
+}
+
+void CScriptSystem::ProcessScriptObjectWorldFunction(ScriptCommand* command, const wChar* name)
+{
+    LookUpOrReport(this, command, name, nullptr, 0, L"ProcessScriptObjectWorldFunction");
+}
+
+/*
+================
+CScriptSystem::ProcessScriptObjectAIBotFunction
+
+A name beginning with G is compared only with the getters, any other only with the rest.
+================
+*/
+void CScriptSystem::ProcessScriptObjectAIBotFunction(ScriptCommand* command, const wChar* name)
+{
+    const bool getter = name && name[0] == L'G';
+    LookUpOrReport(this, command, name, getter ? AIBotGetters : AIBotOthers, getter ? std::size(AIBotGetters) : std::size(AIBotOthers),
+                   L"ProcessScriptObjectAIBotFunction");
+}
+
+void CScriptSystem::ProcessScriptObjectMineFieldFunction(ScriptCommand* command, const wChar* name)
+{
+    LookUpOrReport(this, command, name, MineFieldFunctions, std::size(MineFieldFunctions), L"ProcessScriptObjectMineFieldFunction");
+}
+
+void CScriptSystem::ProcessScriptObjectRandomQuestFunction(ScriptCommand* command, const wChar* name)
+{
+    LookUpOrReport(this, command, name, RandomQuestFunctions, std::size(RandomQuestFunctions),
+                   L"ProcessScriptObjectRandomQuestFunction");
+}
+
+void CScriptSystem::ProcessScriptObjectVideoFunction(ScriptCommand* command, const wChar* name)
+{
+    LookUpOrReport(this, command, name, VideoFunctions, std::size(VideoFunctions), L"ProcessScriptObjectVideoFunction");
 }

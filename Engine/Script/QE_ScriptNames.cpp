@@ -175,7 +175,12 @@ void CScriptSystem::ProcessScriptObjectClassFunction(uint16_t code, ScriptComman
     case 47: ProcessScriptObjectCaptainLogFunction(command, name); return;
     case 30: ProcessScriptObjectJunkyardFunction(command, name); return;
     case 67: ProcessScriptObjectScriptObjectFunction(command, name); return;
-    case 76: case 78: case 79: case 88: case 93: case 97: ProcessScriptObjectInertClassFunction(code, command, name); return;
+    case 76: ProcessScriptObjectVideoFunction(command, name); return;
+    case 78: ProcessScriptObjectMineFieldFunction(command, name); return;
+    case 79: ProcessScriptObjectAIBotFunction(command, name); return;
+    case 88: ProcessScriptObjectRandomQuestFunction(command, name); return;
+    case 93: ProcessScriptObjectShipWeakpoint(command, name); return;
+    case 97: ProcessScriptObjectWorldFunction(command, name); return;
     case 83: {
         // The force-feedback table names a statement's command: its number is the id.
         ForceFeedbackStatement statement;

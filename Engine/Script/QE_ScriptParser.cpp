@@ -66,6 +66,10 @@ struct ObjectGrammar {
     const wChar*      ParticleClosing;
 };
 
+// "drone" has a section parser of its own that reads this form.
+const ObjectGrammar NPCDroneGrammar = { L"drone", 95, { ByKey, Parent, Held, Create }, 4, false, OF_NONE, 1,
+                                        L"Error! ScriptError: NPCDrone wrong Object <%s> in line %d!", false, nullptr, nullptr };
+
 const ObjectGrammar ObjectGrammars[] = {
     { L"ship", 19,
       { ByKey, Parent, Held, { L"GetPlayer", ESO_GET_PLAYER, AF_FUNCTION },
@@ -105,8 +109,6 @@ const ObjectGrammar ObjectGrammars[] = {
     { L"trigger", 29, { { L"GetById", ESO_GET_BY_ID, AF_FUNCTION }, Parent, ByKey, Create }, 4, false, OF_NONE, 1,
       L"Error! ScriptError: trigger wrong Object <%s> in line %d!", false, nullptr, nullptr },
     { L"tutorialHint", 73, {}, 0, false, OF_NONE, 0, nullptr, false, nullptr, nullptr },
-    { L"drone", 95, { ByKey, Parent, Held, Create }, 4, false, OF_NONE, 1, L"Error! ScriptError: NPCDrone wrong Object <%s> in line %d!",
-      false, nullptr, nullptr },
     { L"scenery", 31, { ByKey, Create }, 2, false, OF_MESH | OF_MESH_PARTS, 1,
       L"Error! ScriptError: scenery wrong Object <%s> in line %d!", false, nullptr, nullptr },
     { L"radiationarea", 91, { ByKey, Create }, 2, false, OF_NONE, 1,
@@ -593,6 +595,10 @@ private:
         C->ValueCount = 2 + RunFrom(2);
     }
 
+    // "drone": an access word (the key of GetByKeyName into slot 0), the function name unless
+    // created, then the operands: from slot 1 after a function name, from slot 0 when created.
+    void ParseScriptObjectNPCDrone() { ObjectStatement(NPCDroneGrammar); }
+
     // "shipWeakpoint": a function name (its table knows none) and operands from slot 1.
     void ParseScriptObjectShipWeakpoint()
     {
@@ -746,6 +752,8 @@ private:
             RandomQuest();
         } else if (Is(L"shipWeakpoint")) {
             ParseScriptObjectShipWeakpoint();
+        } else if (Is(L"drone")) {
+            ParseScriptObjectNPCDrone();
         } else if (const ObjectGrammar* grammar = FindGrammar(keyword)) {
             ObjectStatement(*grammar);
         } else if (const FreeSlotGrammar* quest = FindFreeSlotGrammar(keyword)) {

@@ -314,7 +314,7 @@ public:
     // Executors of the object classes that come with the script object bindings; until each
     // is built it is a stand-in that reports the statement (UpdateScriptSystemEngine_ClassStandIn).
     int32_t UpdateScriptSystemEngine_Planet(ScriptCommand* command, int32_t line);
-    int32_t UpdateScriptSystemEngine_ESC_Asteroids(ScriptCommand* command, int32_t line);
+    int32_t UpdateScriptSystemEngine_Asteroids(ScriptCommand* command, int32_t line);
     int32_t UpdateScriptSystemEngine_ESC_Nebula(ScriptCommand* command, int32_t line);
     int32_t UpdateScriptSystemEngine_ESC_Trigger(ScriptCommand* command, int32_t line);
     int32_t UpdateScriptSystemEngine_ESC_Scenery(ScriptCommand* command, int32_t line);
@@ -347,7 +347,12 @@ public:
     void    ProcessScriptObjectSceneryFunction(ScriptCommand* command, const wChar* name);
     // "video", "minefield", "aiboT", "randomQuest", "shipWeakpoint" and "world": statements
     // without effect whose names are still checked when the script is loaded.
-    void    ProcessScriptObjectInertClassFunction(uint16_t code, ScriptCommand* command, const wChar* name);
+    void    ProcessScriptObjectShipWeakpoint(ScriptCommand* command, const wChar* name);
+    void    ProcessScriptObjectAIBotFunction(ScriptCommand* command, const wChar* name);
+    void    ProcessScriptObjectMineFieldFunction(ScriptCommand* command, const wChar* name);
+    void    ProcessScriptObjectRandomQuestFunction(ScriptCommand* command, const wChar* name);
+    void    ProcessScriptObjectVideoFunction(ScriptCommand* command, const wChar* name);
+    void    ProcessScriptObjectWorldFunction(ScriptCommand* command, const wChar* name);
     // The name tables of "nebula", "asteroids" and "radiationarea".
     void    ProcessScriptObjectNebulaFunction(ScriptCommand* command, const wChar* name);
     void    ProcessScriptObjectAsteroidsFunction(ScriptCommand* command, const wChar* name);

@@ -6,6 +6,7 @@
 #include "QDL2_ScriptServices.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_BuildingServices.h"
+#include "QDL2_PenServices.h"
 #include "Dunmarrow3Tutorial.h"
 #include "Dunmarrow3GameUpdate.h"
 #include "Dunmarrow3GamePanels.h"
@@ -442,6 +443,29 @@ TEST_F(ScriptServices, TheScriptsBellRingsTheTownsBell)
     GetScriptGameHooks().SetTownHallBell(true, 6.0f);
     EXPECT_FLOAT_EQ(0.0f, city.ChurchBellTimer);
     city.ChurchBellSoundId = keptSound;
+}
+
+} // namespace
+
+namespace {
+
+// A script's pen animal joins the city's list every time and as written, an empty name
+// too (the pen panel shows it as an unknown kind); research's unlock alone refuses an
+// empty key.
+TEST_F(ScriptServices, TheFarmStatementsAnimalsJoinTheCitysPens)
+{
+    GameGlobal.Player.UnlockedCattle.DeleteAllPointers();
+    CScriptSystem* s = Run("farm AddRanchAnimal Goat ;\nfarm AddRanchAnimal Goat ;\nint r = -1 ;\nfarm IsAddedRanchAnimal Goat r ;\n");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->IntStack.Get_variable(s->IntStack.FindUsed(L"r")), 1);
+    ASSERT_NE(GetScriptGameHooks().AddRanchAnimal, nullptr);
+    GetScriptGameHooks().AddRanchAnimal(L"");
+    ASSERT_EQ(3u, GameGlobal.Player.UnlockedCattle.ElementNum());
+    EXPECT_EQ(std::wstring(L"Goat"), GameGlobal.Player.UnlockedCattle[1]->Text);
+    EXPECT_EQ(std::wstring(L""), GameGlobal.Player.UnlockedCattle[2]->Text);
+    EXPECT_FALSE(UnlockPenAnimal(L""));
+    EXPECT_EQ(3u, GameGlobal.Player.UnlockedCattle.ElementNum());
+    GameGlobal.Player.UnlockedCattle.DeleteAllPointers();
 }
 
 } // namespace

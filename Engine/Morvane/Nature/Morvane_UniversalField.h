@@ -55,6 +55,10 @@ class CZQRUniversalFieldObject : public QEActor {
 public:
     CZQRUniversalFieldObject() { Kind = KIND_UNIVERSAL_FIELD_OBJECT; }
 
+    // The one way scripts change an object's hit points; the field's own hits go through
+    // its culling pass.
+    void SetHitPoints(float hitPoints) { Health = hitPoints; }
+
     float    CameraDistance = 0.0f;            // written by culling
     float    PreviousDistance = 0.0f;
     uint8_t  TimerRunning = 0;                 // being removed after a delay

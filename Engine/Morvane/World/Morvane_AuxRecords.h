@@ -40,6 +40,13 @@ struct CTutorialPanelRequest {
 extern CContainer<CTutorialPanelRequest> TutorialPanelRequests;
 
 CTutorialPanelRequest* QueueTutorialPanelRequest(CTutorialPanelRequest* request);   // appends; the request
+// The interface requests of the script commands, one form per kind: a line by id (6), a
+// text by id with its display time (7), a text (14), and two texts, either one absent (16).
+// Texts are cut to 63 characters.
+void QueueInterfaceRequest(int32_t lineId, float value);
+void QueueInterfaceRequest(int32_t textId, float value, float duration);
+void QueueInterfaceRequest(const wChar* text);
+void QueueInterfaceRequest(const wChar* text, const wChar* text2);
 // Hands every queued request to the server in order and deletes it: a served request
 // does not stay in the queue. Returns the number served.
 int ServeTutorialPanelRequests(void (*server)(const CTutorialPanelRequest& request));

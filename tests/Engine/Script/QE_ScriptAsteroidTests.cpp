@@ -108,6 +108,12 @@ TEST_F(ScriptAsteroid, HitPointsAndDeletion)
     EXPECT_FLOAT_EQ(100.0f, Rock.Health);
     EXPECT_EQ(1, Rock.TimerRunning);
     EXPECT_FLOAT_EQ(2.5f, Rock.Timer);
+    for (const auto& c : { std::pair<const char*, float>{ "float h = 12.5 ;", 25.0f }, { "int h = 0 ;", 0.0f },
+                           { "str h = half ;", 77.0f } }) {
+        Rock.SetHitPoints(77.0f);
+        Run(Ids + c.first + "\nasteroid GetById f x y n SetHPRelativ h ;\n");
+        EXPECT_FLOAT_EQ(c.second, Rock.Health) << c.first;   // a text is no percentage: the points stay
+    }
     Run(Ids + "str d = soon ;\nasteroid GetById f x y n Delete d ;\n");
     EXPECT_FLOAT_EQ(2.5f, Rock.Timer);
     EXPECT_TRUE(Logged("Error! ScriptError: UpdateScriptSystemEngine_ESC ESC_OneAsteroid ESF_Delete var1 is wrong type (5) Func:213 (Asteroid.sal)"));

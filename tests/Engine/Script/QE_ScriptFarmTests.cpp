@@ -130,9 +130,9 @@ TEST_F(ScriptFarm, BadInputIsReportedAndChangesNothing)
                            "float f = 0.5 ;\nfarm IsAddedFieldSeed Wheat f ;\n");
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(Logged("Error! ScriptError: wrong ProcessScriptFarmFunction <PlantEverything> in line 0 in script <Farm.sal>!"));
-    EXPECT_TRUE(Logged("Error! ScriptError: UpdateScriptSystemEngine ESC_Farm unknown function (0) (Farm.sal)"));
-    EXPECT_TRUE(Logged("Error! ScriptError: UpdateScriptSystemEngine ESC_Farm EFAF_AddFieldSeed var0 wrong type (2) (Farm.sal)"));
-    EXPECT_TRUE(Logged("Error! ScriptError: UpdateScriptSystemEngine ESC_Farm EFAF_IsAddedFieldSeed var1 wrong type (4) (Farm.sal)"));
+    EXPECT_TRUE(Logged("Error! ScriptError: ESC_Farm function not exist 65535 (Farm.sal)"));
+    EXPECT_TRUE(Logged("Error! ScriptError: ESC_Farm EFAF_AddFieldSeed var0 is wrong type (2) (Farm.sal)"));
+    EXPECT_TRUE(Logged("Error! ScriptError: ESC_Farm EFAF_IsAddedFieldSeed var1 is wrong type (4) (Farm.sal)"));
     EXPECT_EQ(0u, Player->UnlockedSeeds.ElementNum());
     StopAndReleaseAllScript();
 

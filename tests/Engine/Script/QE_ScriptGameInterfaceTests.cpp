@@ -16,6 +16,7 @@
 #include "TestFiles.h"
 
 #include <memory>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -179,6 +180,37 @@ TEST_F(ScriptInterface, RedNotificationsAndMoviesAreQueued)
     EXPECT_TRUE(Logged("Error! ScriptError: ESC_Game ESFG_PlayCustomMovie variableNo (1) wrong (2) (Interface.sal)"));
     EXPECT_TRUE(Logged("Error! ScriptError: ESC_Game ESFG_PlayCustomMovie var0 or var1 wrong type or not init (3) (Interface.sal)"));
     EXPECT_TRUE(Logged("Error! ScriptError: ESC_Game ESFG_PlayRedNotification var0 wrong type or not init (4) (Interface.sal)"));
+}
+
+// Each interface request form queues its own kind: a line by id (6), a text by id with its
+// display time (7), one text (14), two texts of which either may be missing (16).
+TEST_F(ScriptInterface, EachRequestFormQueuesItsKind)
+{
+    const std::wstring longText(70, L'q');
+    QueueInterfaceRequest(3, 0.0f);
+    QueueInterfaceRequest(9, 0.5f, 4.0f);
+    QueueInterfaceRequest(longText.c_str());
+    QueueInterfaceRequest(nullptr, L"Outro");
+    QueueInterfaceRequest(L"Intro", nullptr);
+    const struct {
+        int32_t      Kind, Panel;
+        float        Value, Value2;
+        std::wstring Text, Text2;
+    } expected[] = {
+        { 6, 3, 0.0f, 0.0f, L"", L"" },           { 7, 9, 0.5f, 4.0f, L"", L"" },
+        { 14, 0, 0.0f, 0.0f, std::wstring(63, L'q'), L"" }, { 16, 0, 0.0f, 0.0f, L"", L"Outro" },
+        { 16, 0, 0.0f, 0.0f, L"Intro", L"" },
+    };
+    ASSERT_EQ(TutorialPanelRequests.ElementNum(), std::size(expected));
+    for (uint32_t i = 0; i < std::size(expected); i++) {
+        const CTutorialPanelRequest& r = *TutorialPanelRequests[i];
+        EXPECT_EQ(r.Kind, expected[i].Kind) << i;
+        EXPECT_EQ(r.Panel, expected[i].Panel) << i;
+        EXPECT_FLOAT_EQ(r.Value, expected[i].Value) << i;
+        EXPECT_FLOAT_EQ(r.Value2, expected[i].Value2) << i;
+        EXPECT_EQ(std::wstring(r.Text), expected[i].Text) << i;
+        EXPECT_EQ(std::wstring(r.Text2), expected[i].Text2) << i;
+    }
 }
 
 // An achievement by number; a number of the wrong type reaches nothing.

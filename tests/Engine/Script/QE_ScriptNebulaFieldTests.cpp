@@ -128,6 +128,21 @@ TEST_F(ScriptNebulaField, AsteroidFieldValues)
     EXPECT_FLOAT_EQ(1.0f, Field.Position.x);
 }
 
+// The dispatcher hands an asteroid-field statement to the field executor, which answers by
+// itself as well: the field's sort read again after the field changed, and the line returned.
+TEST_F(ScriptNebulaField, TheFieldExecutorAnswersOnItsOwn)
+{
+    auto s = ParseScriptText(L"Space.sal", "int k = 0 ;\nasteroids GetByKeyName Belt GetFieldSort k ;\n");
+    ASSERT_NE(nullptr, s);
+    ASSERT_EQ(2u, s->Commands.ElementNum());
+    Field.FieldSort = 8;
+    EXPECT_EQ(1, s->UpdateScriptSystemEngine_Asteroids(s->Commands[1], 1));
+    EXPECT_EQ(8, ScriptIntOf(s.get(), L"k"));
+    Field.FieldSort = 2;
+    EXPECT_EQ(1, s->UpdateScriptSystemEngine(s->Commands[1], 1, false));
+    EXPECT_EQ(2, ScriptIntOf(s.get(), L"k"));
+}
+
 TEST_F(ScriptNebulaField, AsteroidFieldErrors)
 {
     struct Case {

@@ -176,3 +176,61 @@ TEST_F(ScriptStoredOnly, RunningThemChangesNothing)
         }
     }
 }
+
+// Each class's name table answers by its own name, with the ids of its class only: the
+// same name is a different id (or unknown) in another class.
+TEST_F(ScriptStoredOnly, EachClassHasItsOwnNameTable)
+{
+    using Table = void (CScriptSystem::*)(ScriptCommand*, const wChar*);
+    const struct {
+        Table          Lookup;
+        const wchar_t* Name;
+        uint16_t       Id;
+        const char*    Wrong;   // the table named in the line for an unknown name
+    } cases[] = {
+        { &CScriptSystem::ProcessScriptObjectVideoFunction, L"Exist", 2145, nullptr },
+        { &CScriptSystem::ProcessScriptObjectMineFieldFunction, L"Exist", 2423, nullptr },
+        { &CScriptSystem::ProcessScriptObjectRandomQuestFunction, L"Exist", 10212, nullptr },
+        { &CScriptSystem::ProcessScriptObjectAIBotFunction, L"Exist", NoId, "ProcessScriptObjectAIBotFunction" },
+        { &CScriptSystem::ProcessScriptObjectAIBotFunction, L"GetCounterB", 2597, nullptr },
+        { &CScriptSystem::ProcessScriptObjectAIBotFunction, L"SetCounterB", 2593, nullptr },
+        { &CScriptSystem::ProcessScriptObjectAIBotFunction, L"GActive", NoId, "ProcessScriptObjectAIBotFunction" },
+        { &CScriptSystem::ProcessScriptObjectVideoFunction, L"Generate", NoId, "ProcessScriptObjectVideoFunction" },
+        { &CScriptSystem::ProcessScriptObjectMineFieldFunction, L"Play", NoId, "ProcessScriptObjectMineFieldFunction" },
+        { &CScriptSystem::ProcessScriptObjectRandomQuestFunction, L"Pause", NoId, "ProcessScriptObjectRandomQuestFunction" },
+        { &CScriptSystem::ProcessScriptObjectShipWeakpoint, L"Exist", NoId, "ProcessScriptObjectShipWeakpoint" },
+        { &CScriptSystem::ProcessScriptObjectWorldFunction, L"Exist", NoId, "ProcessScriptObjectWorldFunction" },
+    };
+    CScriptSystem s;
+    for (const auto& c : cases) {
+        DeleteFileW(L"TessaryLog.txt");
+        ScriptCommand command{};
+        command.FunctionId = 0;
+        (s.*c.Lookup)(&command, c.Name);
+        EXPECT_EQ(c.Id, command.FunctionId) << c.Wrong;
+        const std::string wrong = c.Wrong ? std::string("Error! ScriptError: wrong ") + c.Wrong + " <" : std::string("Error!");
+        EXPECT_EQ(c.Wrong != nullptr, LogMentions(wrong)) << ReadLogText();
+    }
+}
+
+// A drone statement's unknown function is reported once, when the script is read, however
+// often it runs; running drone statements writes nothing, and a bare Create holds no slot.
+TEST_F(ScriptStoredOnly, DroneStatementsAreReportedOnceAndRunSilently)
+{
+    CScriptSystem* s = RunScriptText(L"Stored.sal", "int n = 7 ;\ndrone GetByKeyName D1 Fly n ;\ndrone Create ;\nint i = 0 ;\n"
+                                                    "for i = 0 < 3 step 1\n drone GetParent Hover n ;\nendfor\n"
+                                                    "drone GetObject GetHP n ;\n");
+    ASSERT_NE(nullptr, s);
+    EXPECT_EQ(7, ScriptIntOf(s, L"n"));
+    ASSERT_GE(s->Commands.ElementNum(), 3u);
+    EXPECT_EQ(95, s->Commands[2]->Code);
+    EXPECT_EQ(177, s->Commands[2]->SubCode);
+    EXPECT_EQ(0, s->Commands[2]->ValueCount);
+    EXPECT_EQ(1, Count("Error! ScriptError: wrong ProcessScriptObjectNPCDroneFunction <Fly> in line 1 in script <Stored.sal>!"));
+    EXPECT_EQ(1, Count("Error! ScriptError: wrong ProcessScriptObjectNPCDroneFunction <Hover> in line 5 in script <Stored.sal>!"));
+    int errors = 0;
+    for (const std::string& line : ReadLogLines()) {
+        errors += line.find("Error") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(2, errors) << ReadLogText();
+}
