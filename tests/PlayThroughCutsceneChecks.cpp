@@ -27,7 +27,6 @@ const float       EyeTolerance = 0.1f;       // the dump's three decimals of clo
 // where the path's point was one frame earlier: a slow frame's walk at most.
 const float       CrierTolerance = 0.5f;
 const float       BellRingsAt = 5.0f;        // the flight's first resume time: the script rings the bell
-const int         TownHallType = 7;          // row of the buildings table
 
 struct CutsceneReading {
     bool        Playing = false;
@@ -98,12 +97,12 @@ bool Read(const GameStateDump& dump, CutsceneReading* reading)
         reading->Bell[0] = std::stof(bell[3]);
         reading->Bell[1] = std::stof(bell[4]);
     }
-    for (const std::vector<std::string>& b : AllFields(dump, "Building:")) {
-        if (b.size() == 7u && std::atoi(b[1].c_str()) == TownHallType) {
-            reading->HallFound = true;
-            reading->Hall[0] = std::stof(b[4]);
-            reading->Hall[1] = std::stof(b[5]);
-        }
+    // The town hall is the first of the town's buildings.
+    const std::vector<std::string> hall = dump.Fields("Building:");
+    if (hall.size() == 7u) {
+        reading->HallFound = true;
+        reading->Hall[0] = std::stof(hall[4]);
+        reading->Hall[1] = std::stof(hall[5]);
     }
     return true;
 }
