@@ -1,3 +1,4 @@
+#include "Morvane_Character.h"
 #include "Morvane_CityPlazas.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_Sun.h"
@@ -599,6 +600,27 @@ static void AddCutscene(std::string& out, const QE_EngineGlobalClass* engine)
     const qeFloat3 eye = engine ? engine->Camera.Position : qeFloat3();
     AddLine(out, "Cutscene:\t%d\t%s\t%0.3f\t%0.3f\t%0.3f\t%0.3f", controller.CutsceneMode == 1 && controller.isCutscenePlaying() ? 1 : 0,
             FieldText(controller.Cutscene.KeyName).c_str(), controller.Cutscene.GetTime(), eye.x, eye.y, eye.z);
+    // The characters the cutscenes command (up to 8): key name, position, enabled, whether
+    // its model is loaded, whether it rides a path, and its animation's current clip ("-":
+    // none).
+    const CContainer<CMVCharacter>& characters = GameGlobal.World.CharacterList;
+    AddLine(out, "Characters:\t%u", characters.ElementNum());
+    for (uint32_t i = 0; i < characters.ElementNum() && i < 8; i++) {
+        CMVCharacter* c = characters[i];
+        const MeshInstance* instance = c->GetCharacterMeshInstance();
+        const AnimationSystem* system = instance ? instance->Animation : nullptr;
+        const wChar* clip = system && system->Runtime.CurrentNode ? system->Runtime.CurrentNode->Name : nullptr;
+        AppendFormat(out, "Character:\t%s\t%0.3f\t%0.3f\t%0.3f\t%d\t%d\t%d\t", FieldText(c->GetKeyName()).c_str(),
+                     c->Position.x, c->Position.y, c->Position.z, c->Visible, c->Assembly ? 1 : 0,
+                     c->FollowedPath ? 1 : 0);
+        out += clip && clip[0] ? FieldText(clip) : std::string("-");
+        out += "\n";
+    }
+    // The town hall's bell, which a cutscene's script may ring: its sound (-1 none), the
+    // seconds it still rings and where (the town centre it was placed at).
+    const CMVPlayer& player = GameGlobal.Player;
+    AddLine(out, "TownHallBell:\t%d\t%0.3f\t%0.2f\t%0.2f", player.ChurchBellSoundId, player.ChurchBellTimer,
+            player.ChurchBellPosition.x, player.ChurchBellPosition.z);
 }
 
 // The timed screen effects running now: their count, then each one's name and elapsed

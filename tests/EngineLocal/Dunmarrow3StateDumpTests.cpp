@@ -2,6 +2,7 @@
 // state machine, the input, the visible panels and controls and the world, and how a
 // request file is answered.
 #include "Dunmarrow3StateDump.h"
+#include "Morvane_Character.h"
 #include "Morvane_OrvaneFarm.h"
 #include "QDL2_MusicList.h"
 #include "QDL2_HUDNotifications.h"
@@ -218,6 +219,8 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "AmbientMap:\t1\t0\t0\t0.0000\t0.0000",
         "Suns:\t0\t0\t0",
         "Cutscene:\t0\t_\t0.000\t0.000\t0.000\t0.000",   // no cutscene loaded
+        "Characters:\t0",
+        "TownHallBell:\t-1\t0.000\t0.00\t0.00",          // no town centre yet
         "PostEffects:\t0",
         "Calendar:\t45\t2\t1\t3\t15.250\t765\t4\t2",
         "ScriptGlobals:\t$Gold=250\t$Runs=1",
@@ -325,6 +328,43 @@ TEST_F(StateDumpTest, TheCutsceneLineShowsThePlayingCutsceneAndTheEye)
     QEngine->Camera.Position = eye;
     ResetCameraController(&CameraController);
     wcscpy(CameraController.Cutscene.KeyName, L"_");
+}
+
+// The characters the cutscenes command, each with where it stands, whether it is enabled,
+// has its model and rides a path, and its clip ("-" without an animation); and the town
+// hall's bell, with the seconds it still rings where it rings.
+TEST_F(StateDumpTest, CharacterAndBellLinesShowWhatTheFlightMoves)
+{
+    auto linesWith = [](const char* key) {
+        std::vector<std::string> found;
+        for (const std::string& line : Lines(ComposeStateDump("token-b"))) {
+            if (line.rfind(key, 0) == 0) {
+                found.push_back(line);
+            }
+        }
+        return found;
+    };
+    CMVCharacter crier;
+    crier.SetKeyName(L"CHR_Crier");
+    crier.Position = qeFloat3(-71.0f, 0.5f, -44.0f);
+    CMVCharacter hidden;
+    hidden.Visible = 0;
+    GameGlobal.World.CharacterList.Add(&crier);
+    GameGlobal.World.CharacterList.Add(&hidden);
+    CMVPlayer& player = GameGlobal.Player;
+    const int32_t sound = player.ChurchBellSoundId;
+    player.ChurchBellSoundId = 1;
+    player.ChurchBellTimer = 2.25f;
+    player.ChurchBellPosition = qeFloat3(-64.0f, 3.0f, -60.5f);
+    EXPECT_EQ(linesWith("Characters:"), std::vector<std::string>({ "Characters:\t2" }));
+    EXPECT_EQ(linesWith("Character:"),
+              std::vector<std::string>({ "Character:\tCHR_Crier\t-71.000\t0.500\t-44.000\t1\t0\t0\t-",
+                                         "Character:\t\t0.000\t0.000\t0.000\t0\t0\t0\t-" }));
+    EXPECT_EQ(linesWith("TownHallBell:"), std::vector<std::string>({ "TownHallBell:\t1\t2.250\t-64.00\t-60.50" }));
+    GameGlobal.World.CharacterList.ClearPointers();
+    player.ChurchBellSoundId = sound;
+    player.ChurchBellTimer = 0.0f;
+    player.ChurchBellPosition = qeFloat3();
 }
 
 // No request: nothing is written. A request is answered once, within the interval: it

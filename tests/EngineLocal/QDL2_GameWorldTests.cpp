@@ -13,7 +13,12 @@
 #include "Morvane_ForestPlants.h"
 #include "Morvane_Stones.h"
 #include "Morvane_Trees.h"
+#include "Morvane_Character.h"
+#include "Morvane_Cutscene.h"
+#include "Morvane_Path.h"
 #include "Morvane_World.h"
+#include "QE_EngineGlobal.h"
+#include "QE_FileIO.h"
 #include "Morvane_AuxRecords.h"
 #include "QE_BaseTable.h"
 #include "QE_CameraController.h"
@@ -335,6 +340,47 @@ TEST_F(GameWorld, TheShippedMapsWorldLoadsThroughTheGamesSteps)
     EXPECT_EQ(0u, GameGlobal.World.Levels.ElementNum());
     EXPECT_EQ(0u, GameGlobal.LoadedLevels.ElementNum());
     EXPECT_EQ(0u, GameGlobal.World.SceneryList.ElementNum());
+}
+
+// The shipped map's town crier rides his street, "CrierPath", and the shipped flight over
+// the town walks him along it: at the street's second point before his start at second 1,
+// a point further on for every two seconds, at its last point from second 9. Positions are
+// the street's own points (x from -80 by 3 to -65 at z -44), read back at the flight's times.
+TEST_F(GameWorld, TheShippedMapsCrierWalksHisStreetWithTheTownsFlight)
+{
+    ASSERT_EQ(0, LoadGameWorld(L"Thornmere"));
+    CMVCharacter* crier = nullptr;
+    for (uint32_t i = 0; i < GameGlobal.World.CharacterList.ElementNum(); i++) {
+        if (wcscmp(GameGlobal.World.CharacterList[i]->GetKeyName(), L"CHR_TownCrier") == 0) {
+            crier = GameGlobal.World.CharacterList[i];
+        }
+    }
+    ASSERT_NE(nullptr, crier);
+    ASSERT_NE(nullptr, crier->FollowedPath);
+    EXPECT_STREQ(L"CrierPath", crier->FollowedPath->GetKeyName());
+    EXPECT_STREQ(L"Crier", QueryFieldString(CHARACTER_TABLE, crier->ModelRow, 1));
+
+    const int kind = QEngine->ApplicationKind;
+    QEngine->ApplicationKind = 0;              // the editor's playback: the path moves, no event fires
+    CCutscene flight;
+    QE_FileIO file;
+    ASSERT_EQ(0, file.OpenFile(L"Data\\Maps\\Thornmere\\Cutscenes\\TownFlyover.cutsc", L"r,ccs=UNICODE"));
+    ASSERT_TRUE(LoadCutsceneFromFormattedFile(&flight, &file, nullptr));
+    file.CloseFile();
+    struct Case {
+        float Clock;
+        float X;
+    };
+    const Case cases[] = { { 0.5f, -77.0f }, { 3.0f, -74.0f }, { 5.0f, -71.0f }, { 7.0f, -68.0f }, { 10.0f, -65.0f } };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.Clock);
+        flight.SetTime(k.Clock);
+        UpdateCutscene(&flight, 0.0f);
+        crier->UpdateCharacter();
+        EXPECT_NEAR(k.X, crier->Position.x, 1e-3f);
+        EXPECT_NEAR(-44.0f, crier->Position.z, 1e-3f);
+    }
+    QEngine->ApplicationKind = kind;
 }
 
 // Load requests of both kinds: action 0 moves the camera, action 2 does not; both levels

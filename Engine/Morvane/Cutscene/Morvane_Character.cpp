@@ -1,4 +1,5 @@
 #include "Morvane_Character.h"
+#include "Morvane_Path.h"
 #include "Morvane_World.h"
 #include "QE_AnimationSystem.h"
 #include "QE_Assembly.h"
@@ -187,6 +188,32 @@ void CMVCharacter::ReleaseCommandCaches()
     TextCommands.Clear();
     FloatCommands.Clear();
     IntCommands.Clear();
+}
+
+/*
+================
+CMVCharacter::FollowPath
+
+The path is evaluated at its start once, so that the character stands at the first point
+of its ride from the frame it is linked, not at the path's centre until a driver moves it.
+================
+*/
+void CMVCharacter::FollowPath(CMVPath* path)
+{
+    FollowedPath = path;
+    SetFollowPath(PathFollower, path ? &path->FollowState : nullptr);
+    if (!path) {
+        PathFollower.FollowMode = 0;
+        return;
+    }
+    PathFollower.Factor = 1.0f;
+    PathFollower.FollowMode = 1;
+    PathFollower.Orient = 1;
+    // The follower faces from the current point to the one just ahead, which the spline
+    // works out only when asked: without it the character would face the path's centre.
+    path->Spline.lookAhead = 1;
+    path->GetPointAt(0.0f);
+    SetPosition(path->FollowState.Position + path->FollowState.CurrentPoint);
 }
 
 int32_t CMVCharacter::LoadCharacter(const wChar* name)
@@ -681,6 +708,15 @@ int32_t CMVCharacter::ReadLevelBlock(CMVCharacter* c, QE_TokenReader& reader, co
             reader.ReadInt(&value);
             c->LoadedEnabled = value != 0 ? 1 : 0;
             c->SavedEnabled = c->LoadedEnabled;
+        } else if (reader.Is(L"LinkToPath:")) {
+            wChar key[FILEIO_TOKEN_CAPACITY];
+            if (reader.ReadString(key, FILEIO_TOKEN_CAPACITY)) {
+                if (wcslen(key) >= (size_t)CHARACTER_PATH_KEY) {
+                    LogMessage(L"Error! Character LinkToPath name too long <%s>", key);
+                } else {
+                    copywchar(key, CHARACTER_PATH_KEY, c->PathKey);
+                }
+            }
         } else {
             c->LoadAnimationGraphs(reader, qeFloat3(0.0f, 0.0f, 0.0f));
         }
@@ -741,6 +777,9 @@ void CMVCharacter::WriteLevelBlock(const CMVCharacter* c, QE_FileIO& file, const
             }
         }
         file.Print(L"\t%s\t%s\t%s\n", L"AlternativeAnimationSystemPath:", first, second);
+    }
+    if (c->FollowedPath) {
+        file.Print(L"\t%s\t%s\n", L"LinkToPath:", c->FollowedPath->GetKeyName());
     }
     file.Print(L"%s\t%s\n", L"}", L"");
 }

@@ -22,6 +22,7 @@
 class AnimationSystem;
 class CMorvane_Level;
 class CMorvane_World;
+class CMVPath;
 class QE_FileIO;
 class QE_Mesh;
 class QE_TokenReader;
@@ -31,6 +32,7 @@ const uint8_t KIND_CHARACTER              = 12;
 const int32_t CHARACTER_TABLE             = 8;     // base table of the character models
 const int32_t CHARACTER_MODEL_PATH        = 256;
 const int32_t CHARACTER_ALTERNATIVE_PATH  = 256;
+const int32_t CHARACTER_PATH_KEY          = 32;    // "LinkToPath:" names up to 31 characters
 
 // Commands for a character's animation system, kept until the system exists.
 const int32_t CHARACTER_COMMAND_NAME  = 40;
@@ -95,6 +97,10 @@ public:
     uint8_t StealthDetector = 0;               // kept and written back only
     uint8_t Ready = 0;                         // every mesh of the model has loaded; stays set
     ActorInteraction Interaction;
+    // The level path the character rides: it stands where the path's current point is, so
+    // it walks as whoever drives the path (a cutscene's path link) moves that point.
+    wChar    PathKey[CHARACTER_PATH_KEY] = {};   // "LinkToPath:" as read; the level resolves it
+    CMVPath* FollowedPath = nullptr;            // not owned; null: stands where it was placed
 
     CMVCharacter();
     ~CMVCharacter() override;
@@ -128,6 +134,9 @@ public:
     void    SetAssemblyModelPath(const wChar* path);
     void    UpdateCharacterAssembly();
     void    ReleaseCommandCaches();            // bool, text, float and int, in that order
+    // Rides path from its start (the point of parameter 0) and faces along it; the path is
+    // left for its driver to move (it is not set moving by its level).
+    void    FollowPath(CMVPath* path);
 
     // Every character of an enabled level of the world whose first mesh instance runs this
     // system moves by the translation of its root bone (x and z).
@@ -135,9 +144,11 @@ public:
 
     // The block after its "Character:" keyword: 0 read, 1 when its model is not in base
     // table 8 (the caller drops the character). firstLevel keeps the alternative paths.
+    // A "LinkToPath:" name is only kept in PathKey: the level, which knows its paths, links it.
     static int32_t ReadLevelBlock(CMVCharacter* character, QE_TokenReader& reader, const qeFloat3& levelOffset,
                                   CMorvane_Level* firstLevel);
-    // Appends the block; nothing into a packaged file. The position is written less origin
+    // Appends the block; nothing into a packaged file. The followed path is written by its
+    // key name ("LinkToPath:"), last, only when there is one. The position is written less origin
     // (the level's offset, which the reader adds back), so a level saved and read again
     // keeps its characters where they stood.
     static void    WriteLevelBlock(const CMVCharacter* character, QE_FileIO& file, const CMorvane_Level* firstLevel,

@@ -242,7 +242,8 @@ ReadLevelCharacter
 
 A character whose model the character table does not hold is dropped; the rest of its
 block is passed over up to its closing brace, so that its keys are not taken for the
-level's own. The alternative animation paths go to the world's first level.
+level's own. The alternative animation paths go to the world's first level; the path it
+rides is looked up among the paths the world holds by then.
 ================
 */
 static void ReadLevelCharacter(QE_TokenReader& reader, CMorvane_Level* level, CMorvane_World* world)
@@ -264,6 +265,13 @@ static void ReadLevelCharacter(QE_TokenReader& reader, CMorvane_Level* level, CM
         return;
     }
     level->AddCharacter(character);
+    // A path named by "LinkToPath:" is one read earlier in the world; a name that no path
+    // carries leaves the character where it was placed, without a message, as for scenery.
+    if (character->PathKey[0] && world) {
+        if (CMVPath* path = world->GetPathByKeyName(character->PathKey)) {
+            character->FollowPath(path);
+        }
+    }
 }
 
 static bool StartsWithBin(const wChar* file)

@@ -12,6 +12,8 @@
 #include <string>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 #include <windows.h>
 
 namespace {
@@ -283,6 +285,43 @@ TEST_F(ScriptCamera, AWaitingScriptGoesOnAtTheResumeTime)
     EXPECT_EQ(1, r()) << "a resume time is passed once";
     c->setCutscenePlaying(0);
     c->Cutscene.Clear();
+    QEngine->ApplicationKind = kind;
+}
+
+// A flight that acts on the town at a moment of its own: the waiting script goes on at the
+// first resume time, rings the town hall's bell and waits again; at the second it ends. The
+// bell rings once, for the script's seconds, only when the clock passes the first time.
+TEST_F(ScriptCamera, TheFirstResumeTimeRingsTheTownHallBellAndTheScriptWaitsAgain)
+{
+    const int kind = QEngine->ApplicationKind;
+    QEngine->ApplicationKind = 2;
+    static std::vector<float> rung;
+    rung.clear();
+    const ScriptGameHooks saved = GetScriptGameHooks();
+    GetScriptGameHooks().SetTownHallBell = [](bool on, float seconds) { rung.push_back(on ? seconds : -1.0f); };
+    QDL_CameraController* c = GetCameraController();
+    ASSERT_TRUE(WriteUtf16File(L"Bell.cutsc", L"Duration: 10 ResumeScriptAt: 5 ResumeScriptAt: 9.5 Sequence: { Timestamp: 0 }\n"));
+    CScriptSystem* s = Run("int r = 0 ;\nstr f = Bell.cutsc ;\ncamera LoadCutscene f ;\ncutScenePause 0 ;\n"
+                           "game PlayTownHallBell 3 ;\ncutScenePause 0 ;\nr = 1 ;\n");
+    ASSERT_NE(nullptr, s);
+    auto r = [&] { return s->IntStack.Entries[s->IntStack.FindUsed(L"r")].Value; };
+    c->setCutscenePlaying(1);
+    struct Step {
+        float              Dt;
+        std::vector<float> Rung;               // the bell's calls so far: seconds, -1 for a stop
+        int                Done;               // the script's end reached
+    };
+    const Step steps[] = { { 4.9f, {}, 0 }, { 0.2f, { 3.0f }, 0 }, { 4.0f, { 3.0f }, 0 }, { 0.5f, { 3.0f }, 1 } };
+    for (const Step& step : steps) {
+        UpdateCutscene(&c->Cutscene, step.Dt);
+        SCOPED_TRACE(c->Cutscene.GetTime());
+        EXPECT_EQ(step.Rung, rung);
+        EXPECT_EQ(step.Done, r());
+        EXPECT_EQ(step.Done == 0, s->ScriptStatus == SCRIPT_STATUS_WAITING);
+    }
+    c->setCutscenePlaying(0);
+    c->Cutscene.Clear();
+    GetScriptGameHooks() = saved;
     QEngine->ApplicationKind = kind;
 }
 

@@ -518,6 +518,76 @@ TEST_F(Characters, FollowsItsPathAsTheCutsceneDrivesIt)
     GetCameraController()->setCutscenePlaying(0);
 }
 
+// A level's character named onto a level path by "LinkToPath:" stands at the path's start
+// from the load, walks it as a cutscene's path link drives the path (positions read back
+// at times of the cutscene, by hand on a straight path of even steps, where the curve is
+// the straight line) facing its way, and is written back with its path. A name no path carries, or one
+// too long to keep, leaves the character where it was placed.
+TEST_F(Characters, LevelCharacterWalksItsLinkedPathThroughACutscene)
+{
+    LogCapture log;
+    ASSERT_TRUE(WriteDataFile(L"CharacterTests\\Walk.lev",
+                              "txt:\nKeyName:\tSquare\n"
+                              "Path:\n{\n\tKeyName:\tPTH_Street\n\tPosition:\t10\t0\t-5\n\tSort:\t1\n"
+                              "\tPath:\t6\t0 0 0\t3 0 0\t6 0 0\t9 0 0\t12 0 0\t15 0 0\n}\n"
+                              "Character:\n{\n\tModel:\tGuard\n\tKeyName:\tCHR_Walker\n\tPosition:\t1\t0\t1\n"
+                              "\tLinkToPath:\tPTH_Street\n}\n"
+                              "Character:\n{\n\tModel:\tGuard\n\tKeyName:\tCHR_Stayer\n\tPosition:\t2\t0\t2\n"
+                              "\tLinkToPath:\tPTH_Nowhere\n}\n"
+                              "Character:\n{\n\tModel:\tGuard\n\tKeyName:\tCHR_LongName\n\tPosition:\t3\t0\t3\n"
+                              "\tLinkToPath:\tPTH_AStreetNameFarTooLongToBeKept\n}\n"));
+    ASSERT_EQ(0, ReadLevelFile(Level, L"CharacterTests\\Walk.lev"));
+    ASSERT_EQ(3u, Level->Characters.ElementNum());
+    CMVCharacter* walker = Level->Characters[0];
+    CMVCharacter* stayer = Level->Characters[1];
+    CMVCharacter* longName = Level->Characters[2];
+    ASSERT_NE(nullptr, walker->FollowedPath);
+    EXPECT_STREQ(L"PTH_Street", walker->FollowedPath->GetKeyName());
+    EXPECT_EQ(nullptr, stayer->FollowedPath);
+    EXPECT_EQ(nullptr, longName->FollowedPath);
+    EXPECT_TRUE(log.Contains("Error! Character LinkToPath name too long <PTH_AStreetNameFarTooLongToBeKept>"));
+    // An open path starts at its second point: the first only shapes the curve.
+    EXPECT_FLOAT_EQ(13.0f, walker->Position.x);
+    EXPECT_FLOAT_EQ(-5.0f, walker->Position.z);
+    EXPECT_FLOAT_EQ(2.0f, stayer->Position.x);
+
+    ASSERT_TRUE(WriteUtf16File(L"CharacterTests\\Street.cutsc",
+                               L"Duration: 10\nPath: { KeyName: PTH_Street StartTime: 1 Duration: 8 }\n"
+                               L"Sequence: { Timestamp: 0 }\n"));
+    CCutscene cut;
+    QE_FileIO file;
+    ASSERT_EQ(0, file.OpenFile(L"CharacterTests\\Street.cutsc", L"r,ccs=UNICODE"));
+    ASSERT_TRUE(LoadCutsceneFromFormattedFile(&cut, &file, nullptr));
+    file.CloseFile();
+    GetCameraController()->setCutscenePlaying(1);
+    struct Case {
+        float Clock;
+        float X;                               // where the walker stands then
+    };
+    // The link runs the path's 4 segments (6 points, open) over its 8 seconds from second 1.
+    const Case cases[] = { { 0.5f, 13.0f }, { 3.0f, 16.0f }, { 4.0f, 17.5f }, { 7.0f, 22.0f },
+                           { 8.0f, 23.6875f }, { 10.0f, 25.0f } };
+    float clock = 0.0f;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.Clock);
+        UpdateCutscene(&cut, k.Clock - clock);
+        clock = k.Clock;
+        walker->UpdateCharacter();
+        stayer->UpdateCharacter();
+        EXPECT_NEAR(k.X, walker->Position.x, 1e-4f);
+        EXPECT_NEAR(-5.0f, walker->Position.z, 1e-4f);
+        EXPECT_FLOAT_EQ(2.0f, stayer->Position.x) << "no path: it stays";
+        // It faces along the street (+x), the way it walks.
+        ASSERT_NE(nullptr, walker->Assembly);
+        EXPECT_NEAR(1.0f, walker->Assembly->RotationMatrix.m[2][0], 1e-3f);
+    }
+    GetCameraController()->setCutscenePlaying(0);
+
+    const std::string written = Written(walker);
+    EXPECT_NE(std::string::npos, written.find("\tEnabled:\t1\r\n\tLinkToPath:\tPTH_Street\r\n}\t\r\n")) << written;
+    EXPECT_EQ(std::string::npos, Written(stayer).find("LinkToPath:"));
+}
+
 // Cutscene events: "Enable" on an enabled character runs nothing, "PlayAnimation" on a
 // paused one leaves it paused on the new clip until "ContinueAnimation".
 TEST_F(Characters, CutsceneEventsCommandTheCharacter)
