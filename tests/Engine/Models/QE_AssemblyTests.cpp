@@ -506,6 +506,39 @@ TEST(Assembly, TheChimneyEmitsNothingWhileTheGameStands)
     QEngine->TimeScale = scale;
 }
 
+// The torches' scenery carries a flare at the flame: read with the assembly, it follows
+// the assembly, and the update shows it in view, where the assembly's matrix puts it.
+TEST(Assembly, TheTorchCarriesAFlareThatFollowsIt)
+{
+    LogCapture log;
+    AssemblyPtr a = Load(L"Data\\Models\\Signpost\\TorchSignpostScenery.asb", false);
+    EXPECT_FALSE(log.Contains("Error")) << log.Text();
+    ASSERT_EQ(1u, a->Flares.ElementNum());
+    CFlare* flare = GetFlare(*a->Flares[0]);
+    EXPECT_EQ(1, flare->FollowsAssembly);
+    EXPECT_EQ(6.0f, flare->LocalPosition.y);
+    ASSERT_EQ(2u, flare->FlarePart.ElementNum());
+    EXPECT_EQ(0, flare->FlarePart[0]->PatchTexture);
+    EXPECT_EQ(5, flare->FlarePart[1]->PatchTexture);
+    EXPECT_FLOAT_EQ(0.03f, flare->FlarePart[0]->PatchSize);
+    EXPECT_FLOAT_EQ(0.55f, flare->FlarePart[0]->PatchColor.w);
+    a->AutoFrustumTest = 0;
+    a->InView = 1;
+    a->Position = qeFloat3(136, 0, -70);
+    a->EyePosition = qeFloat3(136, 60, -170);
+    QE_Assembly::UpdateAssembly(a.get(), 0.1f, true, nullptr);
+    EXPECT_EQ(1, flare->Visible);
+    // At the flame: the assembly's place (the matrix's translation row) and the torch's offset.
+    const float(&m)[4][4] = a->WorldMatrix.m;
+    EXPECT_NEAR(136.0f, m[3][0], 0.01f);
+    EXPECT_NEAR(m[3][0], flare->Position.x, 0.01f);
+    EXPECT_NEAR(m[3][1] + 6.0f, flare->Position.y, 0.01f);
+    EXPECT_NEAR(m[3][2] - 1.6f, flare->Position.z, 0.01f);
+    a->InView = 0;
+    QE_Assembly::UpdateAssembly(a.get(), 0.1f, true, nullptr);
+    EXPECT_EQ(0, flare->Visible);
+}
+
 // A copy takes its source's flares as flares of its own: same position and parts, another
 // id, and releasing the copy leaves the source's flare in use.
 TEST(Assembly, CopyTakesTheFlaresWithIt)
