@@ -506,8 +506,9 @@ TEST(Assembly, TheChimneyEmitsNothingWhileTheGameStands)
     QEngine->TimeScale = scale;
 }
 
-// The torches' scenery carries a flare at the flame: read with the assembly, it follows
-// the assembly, and the update shows it in view, where the assembly's matrix puts it.
+// The torches' scenery carries a flare over the post, seen from every side: read with the
+// assembly, it follows the assembly, and the update shows it in view, where the assembly's
+// matrix puts it.
 TEST(Assembly, TheTorchCarriesAFlareThatFollowsIt)
 {
     LogCapture log;
@@ -516,7 +517,7 @@ TEST(Assembly, TheTorchCarriesAFlareThatFollowsIt)
     ASSERT_EQ(1u, a->Flares.ElementNum());
     CFlare* flare = GetFlare(*a->Flares[0]);
     EXPECT_EQ(1, flare->FollowsAssembly);
-    EXPECT_EQ(6.0f, flare->LocalPosition.y);
+    EXPECT_FLOAT_EQ(8.6f, flare->LocalPosition.y);
     ASSERT_EQ(2u, flare->FlarePart.ElementNum());
     EXPECT_EQ(0, flare->FlarePart[0]->PatchTexture);
     EXPECT_EQ(5, flare->FlarePart[1]->PatchTexture);
@@ -528,12 +529,12 @@ TEST(Assembly, TheTorchCarriesAFlareThatFollowsIt)
     a->EyePosition = qeFloat3(136, 60, -170);
     QE_Assembly::UpdateAssembly(a.get(), 0.1f, true, nullptr);
     EXPECT_EQ(1, flare->Visible);
-    // At the flame: the assembly's place (the matrix's translation row) and the torch's offset.
+    // Over the post: the assembly's place (the matrix's translation row) and the flare's offset.
     const float(&m)[4][4] = a->WorldMatrix.m;
     EXPECT_NEAR(136.0f, m[3][0], 0.01f);
     EXPECT_NEAR(m[3][0], flare->Position.x, 0.01f);
-    EXPECT_NEAR(m[3][1] + 6.0f, flare->Position.y, 0.01f);
-    EXPECT_NEAR(m[3][2] - 1.6f, flare->Position.z, 0.01f);
+    EXPECT_NEAR(m[3][1] + 8.6f, flare->Position.y, 0.01f);
+    EXPECT_NEAR(m[3][2], flare->Position.z, 0.01f);
     a->InView = 0;
     QE_Assembly::UpdateAssembly(a.get(), 0.1f, true, nullptr);
     EXPECT_EQ(0, flare->Visible);
