@@ -570,7 +570,8 @@ TEST(PlayThroughSecondTown, QuickSavedAndContinuedInASecondStart)
     // asks for the first speed, which is already the town's: nothing to put back.
     CheckChimneySmokes(play);
     ASSERT_FALSE(HasFatalFailure());
-    clock.Mark("chimney smoke");
+    CheckTorchFlareDrawn(play);                 // the town's signpost beside the hall bears a torch
+    clock.Mark("chimney smoke and the torch's flare");
     // A house, as the first game builds one: a family moves in when it stands, and its
     // adults pay the taxes that the continued game's month shows in the coins. The town's
     // time runs since its villagers walked: the pause key stops it while the house and its

@@ -10,3 +10,7 @@ class PlayThrough;
 // right after the town hall, the time it starts would run the house site's work before the
 // site-work check watches it (no carrier counted).
 void CheckChimneySmokes(PlayThrough& play);
+
+// The torches carry a flare: with the town's signpost in view, the last frame drew at least
+// the two patches of its flare (the state dump's count of drawn flare patches).
+void CheckTorchFlareDrawn(PlayThrough& play);
