@@ -33,6 +33,7 @@
 #include "QE_FileIO.h"
 #include "QE_ParticleEmiter.h"
 #include "QE_ParticleRender.h"
+#include "QE_FlareStack.h"
 #include "QE_Input.h"
 #include "QE_Log.h"
 #include "QE_String.h"
@@ -1053,6 +1054,11 @@ std::string ComposeStateDump(const std::string& request)
     AddWildAnimals(out);
     AddWorldActors(out);
     AddLine(out, "ParticleQuads:\t%d", GetParticleQuadCount());   // drawn in this frame's render
+    int32_t drawableFlares = 0;
+    float mostSeen = 0.0f;
+    GetFlareFrameCounts(&drawableFlares, &mostSeen);
+    // Drawn in the last frame's render: patches, the flares that could be, the most seen of them.
+    AddLine(out, "FlareQuads:\t%d\t%d\t%.2f", GetFlareQuadCount(), drawableFlares, mostSeen);
     out += "End\n";
     return out;
 }

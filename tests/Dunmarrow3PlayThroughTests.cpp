@@ -15,6 +15,7 @@
 #include "PlayThroughWildAnimalsChecks.h"
 #include "PlayThroughWorldActorsChecks.h"
 #include "PlayThroughBuildingsChecks.h"
+#include "PlayThroughEffectsChecks.h"
 #include "PlayThroughModelChecks.h"
 #include "PlayThroughScriptChecks.h"
 #include "PlayThroughCutsceneChecks.h"
@@ -564,6 +565,13 @@ TEST(PlayThroughSecondTown, QuickSavedAndContinuedInASecondStart)
     clock.Mark("villagers walk");
     CheckPlazasAndShip(play, L"Actors2.png");   // the town's square is paved, the ship sails
     clock.Mark("plazas and ship");
+    // The time runs at the first speed since the villagers walked, under the start camera,
+    // and the pause below stops it again: the chimney's smoke rises meanwhile. The check
+    // asks for the first speed, which is already the town's: nothing to put back.
+    CheckChimneySmokes(play);
+    ASSERT_FALSE(HasFatalFailure());
+    CheckTorchFlareDrawn(play);                 // the town's signpost beside the hall bears a torch
+    clock.Mark("chimney smoke and the torch's flare");
     // A house, as the first game builds one: a family moves in when it stands, and its
     // adults pay the taxes that the continued game's month shows in the coins. The town's
     // time runs since its villagers walked: the pause key stops it while the house and its

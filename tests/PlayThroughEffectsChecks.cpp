@@ -78,7 +78,9 @@ void CheckChimneySmokes(PlayThrough& play)
 
     ScreenImage first, second;
     ASSERT_TRUE(play.ScreenshotImage(L"Smoke1.png", &first)) << play.LastFailure();
-    ASSERT_TRUE(play.WaitFrames(20)) << play.LastFailure();
+    // Some seconds of game time apart, so that the puffs have moved on (a frame's step is
+    // capped, and a quick machine gives short frames).
+    ASSERT_TRUE(play.WaitFrames(60)) << play.LastFailure();
     ASSERT_TRUE(play.ScreenshotImage(L"Smoke2.png", &second)) << play.LastFailure();
 
     // The smoke rises some 10 world units over the stack and drifts east with the wind,
@@ -101,4 +103,25 @@ void CheckChimneySmokes(PlayThrough& play)
     printf("%s\n", seen.str().c_str());
     EXPECT_GT(chimney.Particles, 4) << "the chimney's emitter has no smoke to draw: " << seen.str();
     ::testing::Test::RecordProperty("ChimneySmoke", seen.str());
+}
+
+void CheckTorchFlareDrawn(PlayThrough& play)
+{
+    // The town's signpost stands in view of the start camera with its torch: its flare's
+    // two patches are drawn over the scene once its occlusion queries have seen the flame.
+    GameStateDump dump;
+    const auto drawn = [](const GameStateDump& d) {
+        const std::vector<std::string> f = d.Fields("FlareQuads:");
+        return f.size() >= 2 && std::stoi(f[1]) >= 2;
+    };
+    const bool seen = play.WaitForState(drawn, 30000, &dump);
+    const std::vector<std::string> quads = dump.Fields("FlareQuads:");
+    ASSERT_GE(quads.size(), 2u) << "the state dump has no FlareQuads line";
+    std::string counts;
+    for (size_t i = 1; i < quads.size(); i++) {
+        counts += " " + quads[i];
+    }
+    printf("[ flare ] patches drawn, flares drawable, most seen:%s\n", counts.c_str());
+    EXPECT_TRUE(seen) << "the torch's flare was not drawn (patches, drawable flares, most seen:" << counts << "); "
+                      << play.LastFailure();
 }

@@ -62,6 +62,23 @@ public:
     template <typename T>
     bool Value(T* value) { return Read(value, (int64_t)sizeof(T)); }
 
+    // A record that a reader of its own reads straight from the file (an effect's block
+    // inside an assembly): the bytes it took are counted off, and a reader that went past
+    // what the cursor allows fails the cursor too.
+    template <typename Reader>
+    bool ReadThrough(const Reader& reader)
+    {
+        const int64_t before = File->Tell();
+        const bool read = reader(File);
+        const int64_t after = File->Tell();
+        if (before < 0 || after < before || after - before > Left) {
+            Left = 0;
+            return false;
+        }
+        Left -= after - before;
+        return read;
+    }
+
     // A count of records of recordSize bytes each that must all fit in what is left.
     bool Count(int32_t* count, int64_t recordSize)
     {

@@ -615,10 +615,24 @@ bool ProjectFlare(const CFlare* flare, const qeMatrix& view, const qeMatrix& pro
     return true;
 }
 
+int32_t GetFlareQuadCount()
+{
+    return Stack().DrawnQuads;
+}
+
+void GetFlareFrameCounts(int32_t* drawable, float* mostSeen)
+{
+    *drawable = Stack().DrawableFlares;
+    *mostSeen = Stack().MostSeen;
+}
+
 void RenderFlares()
 {
     RenderDevice* device = GetRenderDevice();
     CFlareStack& s = Stack();
+    s.DrawnQuads = 0;
+    s.DrawableFlares = 0;
+    s.MostSeen = 0.0f;
     const CCamera* camera = GetEffectsCamera();
     if (!device || !device->Context || !camera || !s.QuadBuffer || !s.ConstantBuffers[0] || !s.ConstantBuffers[1]) {
         return;
@@ -670,6 +684,8 @@ void RenderFlares()
         const float step = FLARE_FADE_PER_SECOND * dt;
         f->Seen = f->Seen < f->SeenTarget ? (f->Seen + step > f->SeenTarget ? f->SeenTarget : f->Seen + step)
                                           : (f->Seen - step < f->SeenTarget ? f->SeenTarget : f->Seen - step);
+        s.DrawableFlares++;
+        s.MostSeen = f->Seen > s.MostSeen ? f->Seen : s.MostSeen;
     }
 
     // The patches, added to the scene.
@@ -706,6 +722,7 @@ void RenderFlares()
     if (quads == 0) {
         return;
     }
+    s.DrawnQuads = quads;
     FlareScreenBlock screen = {};
     MakeIdentityMatrix(screen.Matrix);
     screen.Screen[0] = width;

@@ -88,6 +88,9 @@ struct CFlareStack {
     ID3D11Buffer*      QuadBuffer = nullptr;   // dynamic, six XYZRGBAUV vertices per patch
     ID3D11Buffer*      ConstantBuffers[2] = { nullptr, nullptr };   // 80 bytes (matrix, screen), 208 (sphere)
     ID3D11BlendState*  NoColourWrites = nullptr;   // the sphere only counts samples
+    int32_t            DrawnQuads = 0;         // patches the last RenderFlares drew
+    int32_t            DrawableFlares = 0;     // flares it found drawable
+    float              MostSeen = 0.0f;        // the highest occlusion fade among them
 
     ~CFlareStack();                            // reports records still present
 };
@@ -121,6 +124,10 @@ int32_t FlaresInUse();
 // flare's sphere into its queries, then the patches, faded by what the queries saw. A frame
 // whose queries are not back yet keeps the last answer.
 void    RenderFlares();
+int32_t GetFlareQuadCount();                   // patches the last frame's RenderFlares drew
+// Of the flares the last RenderFlares looked at: how many were drawable (in use, shown,
+// visible, with parts), and the most any of them was seen (0 to 1, its occlusion fade).
+void    GetFlareFrameCounts(int32_t* drawable, float* mostSeen);
 // The screen-space layout of one flare's patches, in pixels: the point the patch line runs
 // through (the focus) and the patch centres; false when the source is behind the eye.
 bool    ProjectFlare(const CFlare* flare, const qeMatrix& view, const qeMatrix& projection, float width, float height,

@@ -451,14 +451,18 @@ qeMatrix RollPitchYaw(const qeFloat3& angles)
 int32_t CParticleEmiter::NextPatch()
 {
     const int32_t count = (int32_t)Patches.ElementNum();
+    if (count == 0) {
+        return 0;
+    }
     if (count == 1) {
         return *Patches[0];
     }
     if (PatchSort != 0) {
         return *Patches[(uint32_t)(rand() % count)];
     }
+    // A binary entity brings its cursor as saved: one outside the list starts it over.
     PatchCursor++;
-    if (PatchCursor >= count) {
+    if (PatchCursor < 0 || PatchCursor >= count) {
         PatchCursor = 0;
     }
     return *Patches[(uint32_t)PatchCursor];

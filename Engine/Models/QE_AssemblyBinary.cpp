@@ -17,14 +17,22 @@
 namespace {
 
 const int32_t PATH_BYTES       = 512;
+const int32_t EFFECT_RECORD_VERSION = 1;
 const int32_t ANIM_PATH_BYTES  = 520;
 const int32_t INSTANCE_BYTES   = 4 + MESH_STATE_BYTES;
 const int64_t LOD_BYTES        = 4 + PATH_BYTES * 2 + INSTANCE_BYTES + 8;
 const int64_t MESH_MIN_BYTES   = 4 + 20 + PATH_BYTES * 2 + 4 + PATH_BYTES + INSTANCE_BYTES + 4;
 const int64_t MESH_PATH_BYTES  = PATH_BYTES + INSTANCE_BYTES;
 const int64_t FLARE_MIN_BYTES  = 4 + 100 + 4;
-const int64_t PARTICLE_BYTES   = PATH_BYTES + 12 + 1 + 4 + 4;
-const int64_t BEAM_BYTES       = PATH_BYTES + 12 + 12 + 1;
+// The effect records' smallest forms: the earlier layout's path record, the whole
+// entity's record (version, parameters, version, template, two counts, two empty curves;
+// a beam: version, parameters, count, three empty curves, version, template) being longer.
+const int64_t CURVE_MIN_BYTES    = 4 + 13 + 4;
+const int64_t PARTICLE_TAIL      = 12 + 1 + 4 + 4;
+const int64_t PARTICLE_MIN_BYTES = PATH_BYTES + PARTICLE_TAIL;
+const int64_t BEAM_MIN_BYTES     = PATH_BYTES + 12 + 12 + 1;
+static_assert(4 + 809 + 4 + 140 + 4 + 4 + 2 * CURVE_MIN_BYTES + PARTICLE_TAIL > PARTICLE_MIN_BYTES);
+static_assert(4 + 624 + 4 + 3 * CURVE_MIN_BYTES + 4 + 104 + 1 > BEAM_MIN_BYTES);
 const int64_t LIGHT_BYTES      = PATH_BYTES + 12 + 1 + 4;
 const int64_t BODY_MIN_BYTES   = 4 + 84 + ASSEMBLY_PROPERTY_BLOCK_BYTES + 4 * 6 + 1 + 4 * 4;
 
@@ -58,6 +66,19 @@ void Terminate(wChar* field, int units, const wChar* what)
     }
     field[units - 1] = 0;
     LogMessage(L"Error! LoadFromFileBin: the %s field has no terminator <%s>", what, field);
+}
+
+// Which layout an effect record has. The whole record starts with its version word, 1;
+// the earlier layout started with the effect file's path, whose first two UTF-16 units
+// are never a 1 and a terminator. The word is only looked at, not consumed.
+bool EffectRecordLayout(QE_ByteCursor& c, bool* whole)
+{
+    int32_t first = 0;
+    if (!c.Read(&first, 4) || !c.Back(4)) {
+        return false;
+    }
+    *whole = first == EFFECT_RECORD_VERSION;
+    return true;
 }
 
 bool ReadPath(QE_ByteCursor& c, wChar* destination, int units)
@@ -356,43 +377,75 @@ bool QE_Assembly::LoadBodyFromBin(QE_ByteCursor& c, int depth)
             flare->FlarePart.AddValue(part);
         }
     }
-    // Particle emitters: effect file, position, parent byte, draw distance, sort value.
-    if (!ReadCount(c, PARTICLE_BYTES, &n, L"particle emitters", name)) {
+    // Particle emitters: the emitter's own binary entity, then position, parent byte,
+    // draw distance and sort value. Files written before the assemblies carried whole
+    // entities hold the effect file's path in the entity's place (see EffectRecordLayout).
+    if (!ReadCount(c, PARTICLE_MIN_BYTES, &n, L"particle emitters", name)) {
         return false;
     }
     for (int32_t i = 0; i < n; i++) {
         CParticleEmiter* e = ParticleEmitters.AddNew();
-        wChar path[EFFECT_PATH_CAPACITY];
-        uint8_t parent = 0;
-        if (!ReadPath(c, path, EFFECT_PATH_CAPACITY) || !c.Read(&e->Position, 12) || !c.Read(&parent, 1) ||
-            !c.Read(&e->DrawDistance, 4) || !c.Read(&e->EmiterSort, 4)) {
+        bool whole = false;
+        if (!EffectRecordLayout(c, &whole)) {
             return false;
         }
-        if (e->LoadParticleEntityFromFile(path) != 0) {
-            LogMessage(L"Error! QE_Assembly::LoadModelEntity <%s> Particle: <%s>", name, path);
+        if (whole) {
+            if (!c.ReadThrough([e](QE_FileIO* f) { return e->LoadParticleEntityFromBinary(f); })) {
+                LogMessage(L"Error! LoadFromFileBin <%s>: particle emitter %d is damaged", name, i);
+                return false;
+            }
+        } else {
+            wChar path[EFFECT_PATH_CAPACITY];
+            if (!ReadPath(c, path, EFFECT_PATH_CAPACITY)) {
+                return false;
+            }
+            if (e->LoadParticleEntityFromFile(path) != 0) {
+                LogMessage(L"Error! QE_Assembly::LoadModelEntity <%s> Particle: <%s>", name, path);
+            }
+        }
+        uint8_t parent = 0;
+        if (!c.Read(&e->Position, 12) || !c.Read(&parent, 1) || !c.Read(&e->DrawDistance, 4) ||
+            !c.Read(&e->EmiterSort, 4)) {
+            return false;
         }
         e->ParentMatrix = parent ? &WorldMatrix : nullptr;
     }
-    // Beams: effect name, start and end, parent byte.
-    if (!ReadCount(c, BEAM_BYTES, &n, L"beam emitters", name)) {
+    // Beams: the beam's own binary record, then its parent byte. The earlier layout held
+    // the beam file's path, the start and the end point in the record's place.
+    if (!ReadCount(c, BEAM_MIN_BYTES, &n, L"beam emitters", name)) {
         return false;
     }
     for (int32_t i = 0; i < n; i++) {
         CBeamEntity* b = BeamEmitters.AddNew();
-        wChar path[EFFECT_PATH_CAPACITY];
-        uint8_t parent = 0;
-        if (!ReadPath(c, path, EFFECT_PATH_CAPACITY) || !c.Read(&b->PositionStart, 12) ||
-            !c.Read(&b->PositionEnd, 12) || !c.Read(&parent, 1)) {
+        bool whole = false;
+        if (!EffectRecordLayout(c, &whole)) {
             return false;
         }
-        // The file sets the emitter's own defaults, the points among them: the assembly's win.
-        const qeFloat3 start = b->PositionStart;
-        const qeFloat3 end = b->PositionEnd;
-        b->LoadBeamFromFile(path);
-        b->PositionStart = start;
-        b->PositionEnd = end;
-        b->RunFlags[BEAM_FLAG_PAUSED] = b->RunFlags[BEAM_FLAG_STOPPED] = 0;
-        b->RunFlags[BEAM_FLAG_ACTIVE] = b->RunFlags[BEAM_FLAG_PREVIOUS_ACTIVE] = 1;
+        if (whole) {
+            // The record holds the points and run flags as saved: they are taken as they are.
+            if (!c.ReadThrough([b](QE_FileIO* f) { return b->LoadBeamFromBinary(f); })) {
+                LogMessage(L"Error! LoadFromFileBin <%s>: beam emitter %d is damaged", name, i);
+                return false;
+            }
+        } else {
+            wChar path[EFFECT_PATH_CAPACITY];
+            if (!ReadPath(c, path, EFFECT_PATH_CAPACITY) || !c.Read(&b->PositionStart, 12) ||
+                !c.Read(&b->PositionEnd, 12)) {
+                return false;
+            }
+            // The file sets the emitter's own defaults, the points among them: the assembly's win.
+            const qeFloat3 start = b->PositionStart;
+            const qeFloat3 end = b->PositionEnd;
+            b->LoadBeamFromFile(path);
+            b->PositionStart = start;
+            b->PositionEnd = end;
+            b->RunFlags[BEAM_FLAG_PAUSED] = b->RunFlags[BEAM_FLAG_STOPPED] = 0;
+            b->RunFlags[BEAM_FLAG_ACTIVE] = b->RunFlags[BEAM_FLAG_PREVIOUS_ACTIVE] = 1;
+        }
+        uint8_t parent = 0;
+        if (!c.Read(&parent, 1)) {
+            return false;
+        }
         b->ParentMatrix = parent == 1 ? &WorldMatrix : nullptr;
     }
     // Children: nested bodies, each followed by its parent byte.

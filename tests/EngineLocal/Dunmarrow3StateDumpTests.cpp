@@ -247,6 +247,7 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "Ship:\t0",
         "Tornado:\t0\t0.00\t0.00\t0\t0\t0",
         "ParticleQuads:\t0",
+        "FlareQuads:\t0\t0\t0.00",
         "End",
     };
     ClearGlobalScriptVariables();

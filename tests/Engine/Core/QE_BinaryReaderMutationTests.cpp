@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 #include "QE_Animation.h"
 #include "QE_Assembly.h"
+#include "EffectRecordFixtures.h"
 #include "QE_BaseTable.h"
 #include "QE_ColorCorrectionFile.h"
 #include "QE_PostEffect.h"
@@ -75,6 +76,7 @@
 #include "TextureKit.h"
 #include "PackageWriter.h"
 #include "TestDevice.h"
+#include "TestDataFiles.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -581,6 +583,50 @@ bool ReadAssemblyBody(const std::string& body)
     const bool read = Assembly->LoadFromFileBin(&file, 0);
     file.CloseFile();
     return read;
+}
+
+// A binary body whose effect lists hold each record layout once: a particle entity's and
+// a beam's own records, and the earlier records that name the effect's file instead.
+std::string EffectAssemblySeed()
+{
+    std::string b;
+    auto i32 = [&b](int32_t v) { b.append((const char*)&v, 4); };
+    auto f32 = [&b](float v) { b.append((const char*)&v, 4); };
+    auto wide = [&b](const std::wstring& text, size_t units) {
+        std::wstring padded = text;
+        padded.resize(units, L'\0');
+        b.append((const char*)padded.data(), units * 2);
+    };
+    i32(1);
+    for (int i = 0; i < 21; i++) {
+        f32(i >= 3 && i < 6 ? 1.0f : 0.0f);   // the scale is 1, the rest 0
+    }
+    std::string block(ASSEMBLY_PROPERTY_BLOCK_BYTES, '\0');
+    const float radius = 3.0f;
+    memcpy(&block[0], &radius, 4);
+    b += block;
+    for (int i = 0; i < 5; i++) {
+        i32(0);                                // meshes, named dummies, dummies, convex, collision
+    }
+    b.push_back('\0');                        // no hit mesh
+    i32(0);                                    // flares
+    i32(2);
+    b += ParticleEntityRecordFixture();
+    f32(1), f32(2), f32(3), b.push_back('\1'), f32(50), i32(1);
+    wide(L"Data\\Particles\\Smoke.par", 256);
+    f32(0), f32(1), f32(0), b.push_back('\0'), f32(20), i32(0);
+    i32(2);
+    b += BeamRecordFixture();
+    b.push_back('\1');
+    WriteUtf16File(L"Mutations\\Rope.beam", L"LifeTime:\t1.0\nPatch:\t1\t0\nEmissionCount:\t1\n");
+    wide(L"Mutations\\Rope.beam", 256);
+    for (int i = 0; i < 6; i++) {
+        f32((float)i);
+    }
+    b.push_back('\1');
+    i32(0);                                    // children
+    i32(0);                                    // lights
+    return b;
 }
 
 std::unique_ptr<WaveFile> Wave;
@@ -2598,6 +2644,28 @@ const std::vector<MutationReader>& Readers()
               Assembly->Release();
               Assembly.reset();
           } },
+        // The same with effect records of both layouts: what is read reads the same again.
+        { "assembly with effect records (binary .asb)", EffectAssemblySeed,
+          [] {
+              if (Assembly) {
+                  Assembly->Release();
+              }
+              Assembly = std::make_unique<QE_Assembly>();
+          },
+          ReadAssemblyBody, [] { return AssemblyState(Assembly.get()); }, nullptr,
+          [](const std::string& b) {
+              const std::string first = AssemblyState(Assembly.get());
+              Assembly->Release();
+              Assembly = std::make_unique<QE_Assembly>();
+              if (!ReadAssemblyBody(b)) {
+                  return ::testing::AssertionFailure() << "a second read refused it";
+              }
+              return Same(first, AssemblyState(Assembly.get()), "the two reads");
+          },
+          [] {
+              Assembly->Release();
+              Assembly.reset();
+          } },
         // A read wave file gives all the data bytes its data chunk names.
         { "wave (.wav)", WaveSeed,
           [] {
@@ -2802,6 +2870,7 @@ TEST_F(MutationHarness, NavMeshSaveBlocks) { RunReader("navigation save block");
 TEST_F(MutationHarness, HumanSaveBlocks) { RunReader("villager save block"); }
 TEST_F(MutationHarness, BitmapTemplates) { RunReader("bitmap (.bmp)"); }
 TEST_F(MutationHarness, BinaryAssemblies) { RunReader("assembly (binary .asb)"); }
+TEST_F(MutationHarness, BinaryAssembliesWithEffectRecords) { RunReader("assembly with effect records (binary .asb)"); }
 TEST_F(MutationHarness, WaveFiles) { RunReader("wave (.wav)"); }
 TEST_F(MutationHarness, FoliageFiles) { RunReader("foliage (.fol)"); }
 TEST_F(MutationHarness, FoliageSaveBlocks) { RunReader("foliage save block"); }

@@ -11,6 +11,7 @@
 #include "QE_RenderStates.h"
 #include "QE_VertexBuffer.h"
 #include "QE_VertexList.h"
+#include "EffectRecordFixtures.h"
 #include "LogCapture.h"
 #include "MutationHarness.h"
 #include "TestDataFiles.h"
@@ -318,62 +319,10 @@ TEST_F(BeamEmitters, ABeamIsDrawnWithItsColourAtEachEnd)
 
 namespace {
 
-template <typename T>
-void Put(std::string& bytes, const T& value)
-{
-    bytes.append(reinterpret_cast<const char*>(&value), sizeof(T));
-}
-
-template <typename T>
-void Set(std::string& image, int offset, const T& value)
-{
-    memcpy(&image[(size_t)offset], &value, sizeof(T));
-}
-
-// A binary beam: version, the 624-byte parameters, two patches, three curves, version
-// and the 104-byte template.
+// A binary beam: the shared record (version, parameters, patches, curves, template).
 std::string BinarySeed()
 {
-    std::string b;
-    Put(b, (int32_t)1);
-    std::string image(BEAM_PARAMETER_BYTES, '\0');
-    const wchar_t name[] = L"Rope.beam";
-    for (size_t i = 0; i < wcslen(name); i++) {
-        Set(image, 4 + (int)i * 2, (uint16_t)name[i]);
-    }
-    Set(image, 0, (int32_t)2);
-    Set(image, 516, qeFloat3(1, 2, 3));
-    Set(image, 528, qeFloat3(4, 5, 6));
-    image[540] = 1;
-    Set(image, 556, 0.5f);
-    Set(image, 564, (int32_t)3);
-    Set(image, 572, 2.0f);
-    Set(image, 584, 4.0f);
-    image[588] = 1;
-    Set(image, 592, 0.25f);
-    image[605] = 1;
-    Set(image, 616, 0.75f);
-    Set(image, 620, (int32_t)1);
-    b += image;
-    Put(b, (int32_t)2);
-    Put(b, (int32_t)1);
-    Put(b, (int32_t)2);
-    for (int curve = 0; curve < 3; curve++) {
-        Put(b, (int32_t)1);
-        b += std::string(13, '\0');
-        Put(b, (int32_t)2);
-        for (int point = 0; point < 2; point++) {
-            Put(b, (float)point);
-            for (int lane = 0; lane < (curve == 2 ? 1 : 4); lane++) {
-                Put(b, 0.5f);
-            }
-        }
-    }
-    Put(b, (int32_t)1);
-    std::string templ(BEAM_RECORD_BYTES, '\0');
-    Set(templ, 16, 3.0f);
-    b += templ;
-    return b;
+    return BeamRecordFixture();
 }
 
 std::unique_ptr<CBeamEmiter> Target;

@@ -187,6 +187,7 @@ TEST_F(FlareDraw, AFlareInViewLightsItsPatch)
     EXPECT_EQ(0u, (centre >> 16) & 0xFF);                                                   // no blue
     EXPECT_EQ(0u, texels[2 * SIDE + 2] & 0xFFFFFF);
     EXPECT_EQ(0u, texels[32 * SIDE + 50] & 0xFFFFFF);                                     // past the patch's edge
+    EXPECT_EQ(1, GetFlareQuadCount());                 // the frame's count of drawn patches
 }
 
 // Two flares, the left one behind the wall: the right one stays lit, the left one's queries
@@ -235,6 +236,7 @@ TEST_F(FlareDraw, ASourceBehindTheEyeDrawsNothing)
     for (uint32_t t : texels) {
         ASSERT_EQ(0u, t & 0xFFFFFF);
     }
+    EXPECT_EQ(0, GetFlareQuadCount());
 }
 
 // The layout of the patch line: a part at offset 1 sits on the focus, one at 0.5 halfway.

@@ -6,6 +6,7 @@
 #include "QE_ParticleRender.h"
 #include "QE_BaseTable.h"
 #include "QE_FileIO.h"
+#include "EffectRecordFixtures.h"
 #include "MutationHarness.h"
 #include "TestDataFiles.h"
 #include "TestFiles.h"
@@ -60,56 +61,10 @@ void Done()
     return ::testing::AssertionSuccess();
 }
 
-template <typename T>
-void Put(std::string& bytes, const T& value)
-{
-    bytes.append(reinterpret_cast<const char*>(&value), sizeof(T));
-}
-
-// A binary entity: version, the 809-byte parameters, version, the 140-byte template,
-// two patches, a gravity force and an empty force entry, a size and a colour curve.
+// A binary entity: the shared record (parameters, template, patches, forces, curves).
 std::string BinarySeed()
 {
-    std::string b;
-    Put(b, (int32_t)1);
-    std::string params(809, '\0');
-    const int32_t spaceSort = 1, count = 3;
-    const float lifeTime = 2.0f, emissionTime = 0.25f;
-    memcpy(&params[0], &spaceSort, 4);
-    memcpy(&params[148], &emissionTime, 4);
-    memcpy(&params[156], &count, 4);
-    memcpy(&params[160], &lifeTime, 4);
-    params[808] = 1;
-    b += params;
-    Put(b, (int32_t)1);
-    b += std::string(140, '\0');
-    Put(b, (int32_t)2);
-    Put(b, (int32_t)3);
-    Put(b, (int32_t)1);
-    Put(b, (int32_t)2);                        // two force entries
-    Put(b, (int32_t)0);                        // gravity: version, 60 bytes, 8 bytes
-    Put(b, (int32_t)1);
-    std::string record(60, '\0');
-    const int32_t kind = 0;
-    const float radius = 4.0f, strength = 2.0f;
-    memcpy(&record[0], &kind, 4);
-    memcpy(&record[44], &radius, 4);
-    memcpy(&record[56], &strength, 4);
-    b += record;
-    b += std::string(8, '\0');
-    Put(b, (int32_t)-1);                       // an empty entry
-    for (int curve = 0; curve < 2; curve++) {
-        Put(b, (int32_t)1);
-        b += std::string(13, '\0');
-        Put(b, (int32_t)2);
-        for (int point = 0; point < 2; point++) {
-            Put(b, (float)point);
-            for (int lane = 0; lane < (curve == 0 ? 2 : 4); lane++) {
-                Put(b, 1.0f);
-            }
-        }
-    }
-    return b;
+    return ParticleEntityRecordFixture();
 }
 
 bool ReadBinary(const std::string& bytes)

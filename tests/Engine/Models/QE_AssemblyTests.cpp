@@ -14,6 +14,7 @@
 #include "QE_Frustum.h"
 #include "QE_MaterialList.h"
 #include "QE_DynamicLightList.h"
+#include "EffectRecordFixtures.h"
 #include "LogCapture.h"
 #include "TestDataFiles.h"
 #include "SceneDrawTarget.h"
@@ -503,6 +504,40 @@ TEST(Assembly, TheChimneyEmitsNothingWhileTheGameStands)
         before = live;
     }
     QEngine->TimeScale = scale;
+}
+
+// The torches' scenery carries a flare over the post, seen from every side: read with the
+// assembly, it follows the assembly, and the update shows it in view, where the assembly's
+// matrix puts it.
+TEST(Assembly, TheTorchCarriesAFlareThatFollowsIt)
+{
+    LogCapture log;
+    AssemblyPtr a = Load(L"Data\\Models\\Signpost\\TorchSignpostScenery.asb", false);
+    EXPECT_FALSE(log.Contains("Error")) << log.Text();
+    ASSERT_EQ(1u, a->Flares.ElementNum());
+    CFlare* flare = GetFlare(*a->Flares[0]);
+    EXPECT_EQ(1, flare->FollowsAssembly);
+    EXPECT_FLOAT_EQ(8.6f, flare->LocalPosition.y);
+    ASSERT_EQ(2u, flare->FlarePart.ElementNum());
+    EXPECT_EQ(0, flare->FlarePart[0]->PatchTexture);
+    EXPECT_EQ(5, flare->FlarePart[1]->PatchTexture);
+    EXPECT_FLOAT_EQ(0.03f, flare->FlarePart[0]->PatchSize);
+    EXPECT_FLOAT_EQ(0.55f, flare->FlarePart[0]->PatchColor.w);
+    a->AutoFrustumTest = 0;
+    a->InView = 1;
+    a->Position = qeFloat3(136, 0, -70);
+    a->EyePosition = qeFloat3(136, 60, -170);
+    QE_Assembly::UpdateAssembly(a.get(), 0.1f, true, nullptr);
+    EXPECT_EQ(1, flare->Visible);
+    // Over the post: the assembly's place (the matrix's translation row) and the flare's offset.
+    const float(&m)[4][4] = a->WorldMatrix.m;
+    EXPECT_NEAR(136.0f, m[3][0], 0.01f);
+    EXPECT_NEAR(m[3][0], flare->Position.x, 0.01f);
+    EXPECT_NEAR(m[3][1] + 8.6f, flare->Position.y, 0.01f);
+    EXPECT_NEAR(m[3][2], flare->Position.z, 0.01f);
+    a->InView = 0;
+    QE_Assembly::UpdateAssembly(a.get(), 0.1f, true, nullptr);
+    EXPECT_EQ(0, flare->Visible);
 }
 
 // A copy takes its source's flares as flares of its own: same position and parts, another
@@ -1230,3 +1265,164 @@ TEST(Assembly, APlacedModelIsMarkedAndSteppedByTheFramesFrustum)
 }
 
 }  // namespace
+
+namespace {
+
+// The particle and beam lists of a binary body, after the lists before them (all empty):
+// each entry's record bytes followed by its placement fields.
+Bytes EffectBody(const std::vector<std::string>& particles, const std::vector<std::string>& beams)
+{
+    Bytes b = Body(L"Fx");
+    b.I32(0).I32(0).I32(0).I32(0).I32(0).U8(0).I32(0);   // meshes .. hit byte, flares
+    b.I32((int32_t)particles.size());
+    for (const std::string& p : particles) {
+        b.Data += p;
+    }
+    b.I32((int32_t)beams.size());
+    for (const std::string& r : beams) {
+        b.Data += r;
+    }
+    b.I32(0).I32(0);                           // children, lights
+    return b;
+}
+
+// Position, parent byte, draw distance and sort value after a particle record.
+std::string ParticleTail(float x, uint8_t parent, float draw, int32_t sort)
+{
+    Bytes t;
+    t.F32(x).F32(x + 1).F32(x + 2).U8(parent).F32(draw).I32(sort);
+    return t.Data;
+}
+
+std::string Tagged(const Bytes& body)
+{
+    return "bin" + std::string(1, '\0') + body.Data;
+}
+
+// What an emitter holds of its record, for comparing two reads.
+std::string DescribeEmitter(const CParticleEmiter* e)
+{
+    std::ostringstream o;
+    o << e->SpaceType << " " << e->EmissionTime << " " << e->EmissionCount << " " << e->LifeTime << " "
+      << (int)e->Enabled << " patches " << e->Patches.ElementNum() << " forces " << e->Forces.ElementNum()
+      << " size " << e->SizeCurve.GetPointNum() << " colour " << e->ColorCurve.GetPointNum();
+    for (uint32_t i = 0; i < e->Forces.ElementNum(); i++) {
+        o << " force " << e->Forces[i]->Kind << " " << e->Forces[i]->Radius;
+    }
+    return o.str();
+}
+
+std::string DescribeBeam(const CBeamEntity* b)
+{
+    std::ostringstream o;
+    o << Narrow(b->BeamName) << " " << b->SpaceSort << " " << F3(&b->PositionStart.x) << " " << F3(&b->PositionEnd.x)
+      << " " << b->EmissionCount << " " << b->LifeTime << " " << b->Glow << " " << b->BlendSort << " patches "
+      << b->Patch.ElementNum() << " flags " << (int)b->RunFlags[BEAM_FLAG_STOPPED] << (int)b->RunFlags[BEAM_FLAG_ACTIVE];
+    return o.str();
+}
+
+} // namespace
+
+// An assembly's particle and beam records are the effects' own binary records: read
+// inside the assembly they give what their own readers give alone, and the placement
+// fields after each record are the assembly's.
+TEST(Assembly, BinaryEffectRecordsAreTheEffectsOwnRecords)
+{
+    CreateDirectoryPath(L"AssemblyFixtures\\");
+    const std::string particle = ParticleEntityRecordFixture();
+    const std::string beam = BeamRecordFixture();
+    CParticleEmiter alone;
+    CBeamEntity aloneBeam;
+    {
+        WriteDataFile(L"AssemblyFixtures\\Particle.bin", particle);
+        WriteDataFile(L"AssemblyFixtures\\Beam.bin", beam);
+        QE_FileIO file;
+        ASSERT_EQ(0, file.OpenFile(L"AssemblyFixtures\\Particle.bin", L"rb"));
+        ASSERT_TRUE(alone.LoadParticleEntityFromBinary(&file));
+        file.CloseFile();
+        ASSERT_EQ(0, file.OpenFile(L"AssemblyFixtures\\Beam.bin", L"rb"));
+        ASSERT_TRUE(aloneBeam.LoadBeamFromBinary(&file));
+        file.CloseFile();
+    }
+    const std::wstring path = WriteFixture(
+        L"Effects.asb", Tagged(EffectBody({ particle + ParticleTail(1, 1, 55, 2), particle + ParticleTail(7, 0, 9, 0) },
+                                          { beam + std::string(1, '\1'), beam + std::string(1, '\0') })));
+    LogCapture log;
+    int result = -1;
+    AssemblyPtr a = Load(path.c_str(), true, &result);
+    EXPECT_EQ(0, result);
+    EXPECT_EQ(1, a->LoadedFromBinary);
+    EXPECT_FALSE(log.Contains("Error")) << log.Text();
+    ASSERT_EQ(2u, a->ParticleEmitters.ElementNum());
+    for (uint32_t i = 0; i < 2; i++) {
+        EXPECT_EQ(DescribeEmitter(&alone), DescribeEmitter(a->ParticleEmitters[i])) << i;
+    }
+    const CParticleEmiter* first = a->ParticleEmitters[0];
+    EXPECT_EQ(3, first->EmissionCount);
+    EXPECT_EQ("1.0000,2.0000,3.0000", F3(&first->Position.x));
+    EXPECT_EQ(55.0f, first->DrawDistance);
+    EXPECT_EQ(2, first->EmiterSort);
+    EXPECT_EQ(&a->WorldMatrix, first->ParentMatrix);
+    EXPECT_EQ("7.0000,8.0000,9.0000", F3(&a->ParticleEmitters[1]->Position.x));
+    EXPECT_EQ(nullptr, a->ParticleEmitters[1]->ParentMatrix);
+    ASSERT_EQ(2u, a->BeamEmitters.ElementNum());
+    for (uint32_t i = 0; i < 2; i++) {
+        EXPECT_EQ(DescribeBeam(&aloneBeam), DescribeBeam(a->BeamEmitters[i])) << i;
+    }
+    EXPECT_STREQ(L"Rope.beam", a->BeamEmitters[0]->BeamName);
+    EXPECT_EQ(&a->WorldMatrix, a->BeamEmitters[0]->ParentMatrix);
+    EXPECT_EQ(nullptr, a->BeamEmitters[1]->ParentMatrix);
+    alone.Release();
+    aloneBeam.ReleaseBeamEmiter();
+}
+
+// Files written while the records held only the effect file's path still read, beside
+// whole records in the same lists; a damaged whole record refuses the file and keeps none of it.
+TEST(Assembly, BinaryEffectRecordsOfTheEarlierLayoutStillRead)
+{
+    CreateDirectoryPath(L"AssemblyFixtures\\");
+    Bytes smoke;
+    smoke.Wide(L"Data\\Particles\\Smoke.par", 256);
+    Bytes rope;
+    WriteText(L"Rope.beam", L"LifeTime:\t1.0\nPatch:\t1\t0\nEmissionCount:\t1\n");
+    rope.Wide(L"AssemblyFixtures\\Rope.beam", 256).F32(1).F32(2).F32(3).F32(4).F32(5).F32(6).U8(1);
+    const std::string particle = ParticleEntityRecordFixture();
+    const std::string path = Tagged(EffectBody({ smoke.Data + ParticleTail(1, 1, 40, 3), particle + ParticleTail(4, 0, 9, 0) },
+                                               { rope.Data, BeamRecordFixture() + std::string(1, '\1') }));
+    int result = -1;
+    AssemblyPtr a = Load(WriteFixture(L"EarlierEffects.asb", path).c_str(), true, &result);
+    EXPECT_EQ(0, result);
+    EXPECT_EQ(1, a->LoadedFromBinary);
+    ASSERT_EQ(2u, a->ParticleEmitters.ElementNum());
+    const CParticleEmiter* fromFile = a->ParticleEmitters[0];
+    EXPECT_STREQ(L"Data\\Particles\\Smoke.par", fromFile->ParticleName);
+    EXPECT_GT(fromFile->Patches.ElementNum(), 0u) << "the smoke's file was not read";
+    EXPECT_EQ("1.0000,2.0000,3.0000", F3(&fromFile->Position.x));
+    EXPECT_EQ(40.0f, fromFile->DrawDistance);
+    EXPECT_EQ(3, fromFile->EmiterSort);
+    EXPECT_EQ(&a->WorldMatrix, fromFile->ParentMatrix);
+    EXPECT_EQ(3, a->ParticleEmitters[1]->EmissionCount);
+    EXPECT_EQ("4.0000,5.0000,6.0000", F3(&a->ParticleEmitters[1]->Position.x));
+    ASSERT_EQ(2u, a->BeamEmitters.ElementNum());
+    const CBeamEntity* beam = a->BeamEmitters[0];
+    EXPECT_EQ("1.0000,2.0000,3.0000", F3(&beam->PositionStart.x));
+    EXPECT_EQ("4.0000,5.0000,6.0000", F3(&beam->PositionEnd.x));
+    EXPECT_GT(beam->Patch.ElementNum(), 0u) << "the beam's file was not read";
+    EXPECT_EQ(1, beam->RunFlags[BEAM_FLAG_ACTIVE]);
+    EXPECT_EQ(&a->WorldMatrix, beam->ParentMatrix);
+    EXPECT_STREQ(L"Rope.beam", a->BeamEmitters[1]->BeamName);
+
+    // A force of no kind inside a whole record.
+    std::string damaged = particle;
+    const size_t forces = 4 + 809 + 4 + 140 + 4 + 2 * 4 + 4;   // the first force entry's kind
+    const int32_t kind = 7;
+    memcpy(&damaged[forces], &kind, 4);
+    LogCapture log;
+    AssemblyPtr refused = Load(WriteFixture(L"DamagedEffect.asb", Tagged(EffectBody({ damaged + ParticleTail(0, 0, 1, 0) }, {})))
+                                   .c_str(),
+                               true, &result);
+    EXPECT_TRUE(log.Contains("force kind 7")) << log.Text();
+    EXPECT_TRUE(log.Contains("particle emitter 0 is damaged")) << log.Text();
+    EXPECT_EQ(0, refused->LoadedFromBinary);
+    EXPECT_EQ(0u, refused->ParticleEmitters.ElementNum());
+}
