@@ -440,14 +440,19 @@ void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFre
         ProduceMs, &now);
     EXPECT_TRUE(play.PressKey("1")) << play.LastFailure();
     printf("[ woodshed ] workers %d, input held up to %.2f, output up to %.2f; stock firewood %.2f -> %.2f (least %.2f, "
-           "biggest rise %.2f), lumber %.2f when built, %.2f -> %.2f (least %.2f; the book's out since built %.2f)\n",
+           "biggest rise %.2f), lumber %.2f when built, %.2f -> %.2f (least %.2f; the book's out since built %.2f; "
+           "input %.2f when built)\n",
            mostWorkers, mostInput, mostOutput, firewoodStart, StockOf(now, firewoodKind), firewoodLeast, biggestRise,
-           StockOf(built, lumberKind), lumberStart, StockOf(now, lumberKind), lumberLeast, workBook.Out());
+           StockOf(built, lumberKind), lumberStart, StockOf(now, lumberKind), lumberLeast, workBook.Out(),
+           Workplace(built).Input);
     EXPECT_GE(mostWorkers, 1) << "no worker came to the woodshed";
     EXPECT_GT(mostInput, 0.0f) << "no lumber was brought into the woodshed";
-    // The woodshed starts with nothing: all the lumber it held was fetched out of the stock.
+    // What the woodshed's input gained over what it held when it stood (the site's leftover)
+    // was fetched out of the stock.
+    const float inputWhenBuilt = Workplace(built).Input;
     EXPECT_GT(workBook.Out(), 0.0f) << "the woodshed's lumber did not come out of the stock";
-    EXPECT_GE(workBook.Out() + 0.01f, mostInput) << "the woodshed held more lumber than went out of the stock";
+    EXPECT_GE(workBook.Out() + 0.01f, mostInput - inputWhenBuilt)
+        << "the woodshed's input gained more lumber than went out of the stock (it held " << inputWhenBuilt << " when built)";
     EXPECT_GT(mostOutput, 0.0f) << "the woodshed made no firewood";
     ASSERT_TRUE(produced) << "the woodshed's firewood never reached the stock: " << play.LastFailure() << "; " << Described(now);
     EXPECT_GT(StockOf(now, firewoodKind), firewoodLeast) << "the stock's firewood did not grow";
