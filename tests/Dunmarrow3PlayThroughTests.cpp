@@ -32,6 +32,7 @@
 #include "PlayThroughHorizonChecks.h"
 #include "PlayThroughProductionChecks.h"
 #include "PlayThroughMonthChecks.h"
+#include "PlayThroughStockBook.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -90,6 +91,9 @@ const std::vector<std::string> ExplainedErrorLines = {
     "Warning! SetAIState Building: 3 ",   // from whatever he was doing: on his way, resting (caller 82)
     "Warning! SetAIStateA 1, NWGA AIActionObject:28",
     "Error! SetIdle SetAIState 1 3 0 Error:15",
+    // A villager set idle while his path waits for the path thread (its target cleared), then
+    // sent on to the woodshed: the thread finds the destination changed, and he asks again.
+    "Error! [ProcessingHumanPath] AIDestination of the human has changed during the path processing. AIState:1 ",
 };
 
 bool IsPng(const std::wstring& file)
@@ -395,6 +399,47 @@ TEST(PlayThroughFixture, ReadsScreenPictures)
     }
 }
 
+// The stock's book followed over dumps: a kind's in and out between two dumps of one month,
+// across a month's end (the month before's line holds the rest of the old month), across
+// two (only the new month is known), and past a dump without the book.
+TEST(PlayThroughFixture, TalliesAKindOfTheStockBookAcrossAMonthsEnd)
+{
+    const auto dumpOf = [](const std::string& month, const std::string& lastMonth) {
+        GameStateDump d;
+        std::string text = "StateDump:\t1\n";
+        if (!month.empty()) {
+            text += "StockMonth:\t" + month + "\nStockLastMonth:\t" + lastMonth + "\n";
+        }
+        EXPECT_TRUE(d.Parse(text + "End\n"));
+        return d;
+    };
+    // Kind 1's cells: in, out (kind 0 first).
+    StockBookTally book(1, dumpOf("3\t9.00\t9.00\t10.00\t4.00", "2\t0.00\t0.00\t50.00\t50.00"));
+    EXPECT_FLOAT_EQ(10.0f, BookIn(dumpOf("3\t9.00\t9.00\t10.00\t4.00", "2\t0\t0\t0\t0"), "StockMonth:", 1));
+    EXPECT_FLOAT_EQ(4.0f, BookOut(dumpOf("3\t9.00\t9.00\t10.00\t4.00", "2\t0\t0\t0\t0"), "StockMonth:", 1));
+    EXPECT_FLOAT_EQ(-1.0f, BookOut(dumpOf("3\t9.00\t9.00\t10.00\t4.00", "2\t0\t0\t0\t0"), "StockMonth:", 2));
+    struct Step {
+        const char* Month;
+        const char* LastMonth;
+        float       In, Out;
+    } const steps[] = {
+        { "3\t0\t0\t12.00\t7.00", "2\t0\t0\t50.00\t50.00", 2.0f, 3.0f },    // the same month
+        { "4\t0\t0\t1.00\t2.00", "3\t0\t0\t15.00\t8.00", 4.0f, 3.0f },     // 3 and 1 in, 1 and 2 out
+        { "", "", 0.0f, 0.0f },                                                  // no book: nothing
+        { "6\t0\t0\t5.00\t6.00", "5\t0\t0\t30.00\t30.00", 5.0f, 6.0f },     // month 5 unseen: the new month only
+    };
+    float in = 0.0f, out = 0.0f;
+    for (const Step& step : steps) {
+        const BookStep got = book.Note(dumpOf(step.Month, step.LastMonth));
+        EXPECT_FLOAT_EQ(step.In, got.In) << step.Month;
+        EXPECT_FLOAT_EQ(step.Out, got.Out) << step.Month;
+        in += step.In;
+        out += step.Out;
+    }
+    EXPECT_FLOAT_EQ(in, book.In());
+    EXPECT_FLOAT_EQ(out, book.Out());
+}
+
 // The fixture on what runs today: the game started as a player starts it, its front end
 // found in the log and the state dump, the pointer moved onto chosen points, a key and
 // the left button seen held by the game's input, a picture of the screen, and the window
@@ -504,6 +549,9 @@ TEST(PlayThrough, ANewGameFromTheMainMenuAndQuit)
     clock.Mark("trees and stones marked");
     CheckVillagersWorkAfterSomeDays(play);      // the marked wood and stone felled, quarried, carried in
     clock.Mark("villagers' work");
+    CheckWoodshedBuiltAndProducing(play, houseSpot);   // a workshop built, staffed, its firewood in the stock
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("woodshed");
     CheckTerrainInGame(play);                   // pans the camera away from the start
     clock.Mark("terrain and the pan onto the hill");
     CheckModelStreamedOut(play);                // the waymark east of the town, now far behind

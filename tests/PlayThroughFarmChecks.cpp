@@ -1,6 +1,7 @@
 #include "PlayThroughFarmChecks.h"
 #include "PlayThrough.h"
 #include "PlayThroughBuildMenuChecks.h"
+#include "PlayThroughStockBook.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -114,14 +115,6 @@ int YearOf(const GameStateDump& dump)
 {
     const std::vector<std::string> c = dump.Fields("Calendar:");
     return c.size() >= 4 ? atoi(c[2].c_str()) : -1;
-}
-
-// A kind's "in" of the stock's book: this month's ("StockMonth:") or the last one's.
-float BookIn(const GameStateDump& dump, const char* key, int kind)
-{
-    const std::vector<std::string> f = dump.Fields(key);
-    const size_t at = 2 + 2 * (size_t)kind;
-    return at < f.size() ? (float)atof(f[at].c_str()) : -1.0f;
 }
 
 // The row of a key in one of the data tree's tables (a text table: a name line, a header,
@@ -308,8 +301,8 @@ void CheckWheatFieldThroughItsYear(PlayThrough& play)
     Phase phase = SETTING_UP;
     std::vector<std::string> order;
     int skips = 0, waitsSeen = 0, mostPiles = 0;
-    int month = MonthOf(dump);
-    float lastIn = BookIn(dump, "StockMonth:", wheatKind), wheatIn = 0.0f;
+    StockBookTally wheatBook(wheatKind, dump);
+    float wheatIn = 0.0f;
     const DWORD startedAt = GetTickCount();
     bool ended = false;
     while (!ended && GetTickCount() - startedAt < YearMs) {
@@ -324,13 +317,10 @@ void CheckWheatFieldThroughItsYear(PlayThrough& play)
         }
         ASSERT_NE(now, BACKWARDS) << "the field went back from " << PhaseNames[phase] << ": " << Describe(field);
         // The wheat coming into the book from the harvest on, across a month's end.
-        const int m = MonthOf(dump);
-        const float in = BookIn(dump, "StockMonth:", wheatKind);
+        const BookStep step = wheatBook.Note(dump);
         if (phase >= HARVEST || now >= HARVEST) {
-            wheatIn += m == month ? in - lastIn : BookIn(dump, "StockLastMonth:", wheatKind) - lastIn + in;
+            wheatIn += step.In;
         }
-        month = m;
-        lastIn = in;
 
         if (now == SOWING && phase != SOWING) {
             sowingYear = YearOf(dump);
@@ -363,11 +353,10 @@ void CheckWheatFieldThroughItsYear(PlayThrough& play)
                     << "the month-skip key did not end month " << from << ": " << play.LastFailure();
                 skips++;
                 waitsSeen = 0;
-                if (phase >= HARVEST) {            // the skip ran one month out
-                    wheatIn += BookIn(dump, "StockLastMonth:", wheatKind) - lastIn + BookIn(dump, "StockMonth:", wheatKind);
+                const BookStep skipped = wheatBook.Note(dump);   // the skip ran one month out
+                if (phase >= HARVEST) {
+                    wheatIn += skipped.In;
                 }
-                month = MonthOf(dump);
-                lastIn = BookIn(dump, "StockMonth:", wheatKind);
             }
         } else {
             waitsSeen = 0;

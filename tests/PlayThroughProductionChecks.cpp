@@ -1,6 +1,7 @@
 #include "PlayThroughProductionChecks.h"
 #include "PlayThrough.h"
 #include "PlayThroughBuildMenuChecks.h"
+#include "PlayThroughStockBook.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +142,38 @@ std::string Described(const GameStateDump& d)
     return text;
 }
 
+// The lumber the site has been brought so far ("Site:" items: kind, delivered, required).
+int SiteDelivered(const GameStateDump& d, int resourceKind)
+{
+    const std::vector<float> s = Numbers(d, "Site:");
+    for (size_t i = 4; i + 2 < s.size(); i += 3) {
+        if ((int)s[i] == resourceKind) {
+            return (int)s[i + 1];
+        }
+    }
+    return 0;
+}
+
+// One press of the trade's plus or minus button in the woodshed's open window, waited for
+// until the trade's headcount moved by one. The adult moves between the trade and those
+// without one in the same step, so in the dumps either side of the press the two counts
+// move together: that holds whatever the rest of the town does over the whole check.
+void PressTradeButton(PlayThrough& play, const char* button, int by, GameStateDump* dump)
+{
+    GameStateDump before;
+    ASSERT_TRUE(play.Dump(&before)) << play.LastFailure();
+    const Workplace was(before);
+    ASSERT_TRUE(play.ClickControl(PANEL_PRODUCTION_BUILDING, button, 20000))
+        << "the trade's " << button << " stayed disabled: " << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return Workplace(d).Headcount != was.Headcount; }, 15000,
+                                  dump))
+        << "a press of " << button << " did not move the trade's headcount: " << play.LastFailure();
+    const Workplace now(*dump);
+    EXPECT_EQ(was.Headcount + by, now.Headcount) << button;
+    EXPECT_EQ(was.Free - by, now.Free) << "the trade's villager did not " << (by > 0 ? "come from" : "go back to")
+                                       << " the adults without one (" << button << ")";
+}
+
 // The window's close button, which lets the building go as well.
 void CloseTheWindow(PlayThrough& play)
 {
@@ -182,13 +215,15 @@ void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFre
     ASSERT_GE(buildings.size(), 2u) << "the state dump has no Buildings line";
     ASSERT_EQ(0, (int)buildings[1]) << "the building tool is still on";
     const int countBefore = (int)buildings[0];
-    // The town's woodcutters bring lumber in while the site takes its own: what the site and
-    // the workshop take shows as falls of the stock between two dumps, summed.
-    float lastLumber = StockOf(dump, lumberKind), lumberFalls = 0.0f;
+    const float cameraX = dump.TargetX, cameraZ = dump.TargetZ;
+    // The town's woodcutters bring lumber in while the site's carriers take its own, so the
+    // stock's quantity may never fall: the stock's book, which counts both, shows the lumber
+    // going out. The most the site had delivered is seen on the way.
+    StockBookTally siteBook(lumberKind, dump);
+    int siteLumber = 0;
     const auto noteLumber = [&](const GameStateDump& d) {
-        const float lumber = StockOf(d, lumberKind);
-        lumberFalls += std::max(0.0f, lastLumber - lumber);
-        lastLumber = lumber;
+        siteBook.Note(d);
+        siteLumber = std::max(siteLumber, SiteDelivered(d, lumberKind));
     };
 
     // The production category's woodshed entry starts the building tool on its row.
@@ -312,9 +347,11 @@ void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFre
     ASSERT_TRUE(complete) << "the woodshed was not built: " << play.LastFailure() << "; " << Described(built);
     ScreenImage after;
     ASSERT_TRUE(play.ScreenshotImage(L"WoodshedBuilt.png", &after)) << play.LastFailure();
-    printf("[ woodshed ] lumber %.2f when placed, %.2f when built, the stock's falls meanwhile %.2f\n", lumberAtPlacing,
-           StockOf(built, lumberKind), lumberFalls);
-    EXPECT_GT(lumberFalls, 0.0f) << "the woodshed's lumber did not come out of the stock";
+    printf("[ woodshed ] lumber %.2f when placed, %.2f when built; the book's lumber out meanwhile %.2f, in %.2f; "
+           "the site was brought %d\n",
+           lumberAtPlacing, StockOf(built, lumberKind), siteBook.Out(), siteBook.In(), siteLumber);
+    EXPECT_GT(siteLumber, 0) << "no lumber was brought to the woodshed's site";
+    EXPECT_GE(siteBook.Out(), (float)siteLumber) << "the site's lumber did not come out of the stock";
 
     // Three pictures, two steps: the stage's model rose on the bare site, then the
     // finished woodshed took its place.
@@ -364,15 +401,10 @@ void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFre
         if (plus->State == "disabled" && presses > 0) {
             break;
         }
-        const int headcount = Workplace(dump).Headcount;
-        ASSERT_TRUE(play.ClickControl(PANEL_PRODUCTION_BUILDING, "BTN_LIMIT_PLUS", 20000))
-            << "the trade's plus button stayed disabled: " << play.LastFailure();
-        ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return Workplace(d).Headcount == headcount + 1; }, 15000, &dump))
-            << "a press did not raise the trade's headcount: " << play.LastFailure();
+        ASSERT_NO_FATAL_FAILURE(PressTradeButton(play, "BTN_LIMIT_PLUS", 1, &dump));
     }
     const Workplace trade(dump);
     EXPECT_EQ(unstaffed.Headcount + presses, trade.Headcount);
-    EXPECT_EQ(unstaffed.Free - presses, trade.Free) << "the trade's villagers did not come from the adults without one";
     EXPECT_TRUE(play.Screenshot(L"WoodshedWindow.png")) << play.LastFailure();
     ASSERT_NO_FATAL_FAILURE(CloseTheWindow(play));
 
@@ -380,12 +412,16 @@ void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFre
     // houses burn firewood meanwhile, so the stock's growth is a rise between two dumps: the
     // worker's load arriving.
     ASSERT_TRUE(play.PressKey("4")) << play.LastFailure();
+    // The woodshed's lumber is fetched from the stock by its workers from the time it stands
+    // (the window's presses let the town run): its book from then on.
+    StockBookTally workBook(lumberKind, built);
     GameStateDump start;
     ASSERT_TRUE(play.Dump(&start)) << play.LastFailure();
+    workBook.Note(start);
     const float firewoodStart = StockOf(start, firewoodKind), lumberStart = StockOf(start, lumberKind);
     int mostWorkers = 0;
     float mostInput = 0.0f, mostOutput = 0.0f, firewoodLeast = firewoodStart, lumberLeast = lumberStart;
-    float biggestRise = 0.0f, lastFirewood = firewoodStart, lumberFell = 0.0f, lastStockLumber = lumberStart;
+    float biggestRise = 0.0f, lastFirewood = firewoodStart;
     GameStateDump now;
     const bool produced = play.WaitForState(
         [&](const GameStateDump& d) {
@@ -398,19 +434,25 @@ void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFre
             lumberLeast = std::min(lumberLeast, lumber);
             biggestRise = std::max(biggestRise, firewood - lastFirewood);
             lastFirewood = firewood;
-            lumberFell += std::max(0.0f, lastStockLumber - lumber);
-            lastStockLumber = lumber;
+            workBook.Note(d);
             return mostOutput > 0.0f && biggestRise >= 1.0f;
         },
         ProduceMs, &now);
     EXPECT_TRUE(play.PressKey("1")) << play.LastFailure();
     printf("[ woodshed ] workers %d, input held up to %.2f, output up to %.2f; stock firewood %.2f -> %.2f (least %.2f, "
-           "biggest rise %.2f), lumber %.2f when built, %.2f -> %.2f (least %.2f, falls %.2f)\n",
+           "biggest rise %.2f), lumber %.2f when built, %.2f -> %.2f (least %.2f; the book's out since built %.2f; "
+           "input %.2f when built)\n",
            mostWorkers, mostInput, mostOutput, firewoodStart, StockOf(now, firewoodKind), firewoodLeast, biggestRise,
-           StockOf(built, lumberKind), lumberStart, StockOf(now, lumberKind), lumberLeast, lumberFell);
+           StockOf(built, lumberKind), lumberStart, StockOf(now, lumberKind), lumberLeast, workBook.Out(),
+           Workplace(built).Input);
     EXPECT_GE(mostWorkers, 1) << "no worker came to the woodshed";
     EXPECT_GT(mostInput, 0.0f) << "no lumber was brought into the woodshed";
-    EXPECT_GT(lumberFell, 0.0f) << "the woodshed's lumber did not come out of the stock";
+    // What the woodshed's input gained over what it held when it stood (the site's leftover)
+    // was fetched out of the stock.
+    const float inputWhenBuilt = Workplace(built).Input;
+    EXPECT_GT(workBook.Out(), 0.0f) << "the woodshed's lumber did not come out of the stock";
+    EXPECT_GE(workBook.Out() + 0.01f, mostInput - inputWhenBuilt)
+        << "the woodshed's input gained more lumber than went out of the stock (it held " << inputWhenBuilt << " when built)";
     EXPECT_GT(mostOutput, 0.0f) << "the woodshed made no firewood";
     ASSERT_TRUE(produced) << "the woodshed's firewood never reached the stock: " << play.LastFailure() << "; " << Described(now);
     EXPECT_GT(StockOf(now, firewoodKind), firewoodLeast) << "the stock's firewood did not grow";
@@ -426,15 +468,15 @@ void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFre
     const Workplace staffed(dump);
     const int given = staffed.Headcount - unstaffed.Headcount;
     for (int left = given; left > 0; left--) {
-        const int headcount = Workplace(dump).Headcount;
-        ASSERT_TRUE(play.ClickControl(PANEL_PRODUCTION_BUILDING, "BTN_LIMIT_MINUS", 20000)) << play.LastFailure();
-        ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return Workplace(d).Headcount == headcount - 1; }, 15000, &dump))
-            << "a press did not lower the trade's headcount: " << play.LastFailure();
+        ASSERT_NO_FATAL_FAILURE(PressTradeButton(play, "BTN_LIMIT_MINUS", -1, &dump));
     }
-    EXPECT_EQ(staffed.Free + given, Workplace(dump).Free) << "the trade's villagers did not go back to the adults without one";
+    EXPECT_EQ(unstaffed.Headcount, Workplace(dump).Headcount) << "the trade was not given back whole";
     ASSERT_NO_FATAL_FAILURE(CloseTheWindow(play));
     ASSERT_TRUE(play.PressKey("4")) << play.LastFailure();
     const bool left = play.WaitForState([](const GameStateDump& d) { return Workplace(d).Workers == 0; }, StaffMs, &dump);
     EXPECT_TRUE(play.PressKey("1")) << play.LastFailure();
     EXPECT_TRUE(left) << "the workers stayed at the woodshed without their trade: " << play.LastFailure() << "; " << Described(dump);
+    // The checks after this one look from where the camera was.
+    EXPECT_NEAR(cameraX, dump.TargetX, 0.5f) << "the woodshed's check moved the camera";
+    EXPECT_NEAR(cameraZ, dump.TargetZ, 0.5f) << "the woodshed's check moved the camera";
 }

@@ -16,8 +16,11 @@ class PlayThrough;
 // ("WoodshedBuilt.png"); each picture differs from the one before about the site, far more
 // than on the far grass. A click selects the woodshed and opens its window; its trade's
 // plus button, pressed up to its job places, gives villagers the trade, and the workers
-// come. The town then runs until a carrier has taken its firewood into the city stock: the
-// "Stock:" line's firewood grows and its lumber falls while the woodshed's input holds
-// lumber. Its window's minus button then gives the trade back (the adults without one as
-// before) and the workers leave. The first speed key is pressed again before it returns.
+// come; each press moves one adult between those without a trade and the woodshed's. The
+// site's lumber, and then the lumber the woodshed's input holds, go out of the stock's
+// monthly book ("StockMonth:"; the woodcutters' deliveries hide it in the stock's quantity).
+// The town then runs until a carrier has taken its firewood into the city stock: the
+// "Stock:" line's firewood grows. Its window's minus button then gives the trade back, one
+// adult each press, and the workers leave. The first speed key is pressed again before it
+// returns (the town's time runs at the first speed, as it came), and the camera stays.
 void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFree);

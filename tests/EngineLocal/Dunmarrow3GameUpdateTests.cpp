@@ -16,6 +16,7 @@
 #include "QDL2_CalendarServices.h"
 #include "QDL2_GameWorld.h"
 #include "QDL2_PendingServices.h"
+#include "QDL2_BuildingPlacement.h"
 #include "QDL2_CarriageServices.h"
 #include "QDL2_NatureServices.h"
 #include "Morvane_Trees.h"
@@ -688,6 +689,48 @@ TEST_F(GameUpdateTest, TheTreesSeeTheBuildingBeingPlacedAndItsRadius)
     EXPECT_FALSE(NatureServicesTable.PlacedBuilding(&at, &radius)) << "a tool without its ghost places nothing";
     GameGlobal.Player.Tools[TOOL_BUILDING].Active = 0;
     delete ghost;
+}
+
+// The tooltip pass works out the work efficiency of the building being placed: for a
+// woodcutter's lodge the trees within the radius of its footprint around the ghost (two of
+// the three here) count; a kind whose site does not decide its work, and no placing at all,
+// leave no estimate.
+TEST_F(GameUpdateTest, TheTooltipEstimatesTheWorkOfAWoodcutterBeingPlaced)
+{
+    CContainer<CMVOrvaneTree> trees{ 4, 4 };
+    CContainer<CMVOrvaneTree>* savedTrees = CityTrees.Trees;
+    CityTrees.Trees = &trees;
+    const qeFloat3 ghostAt(14.0f, 0.0f, -6.0f);
+    for (const float dx : { 5.0f, 11.0f, 12.0f }) {   // the lodge's radius is 3 x 1.875 + 6 = 11.625
+        trees.AddNew()->Position = qeFloat3(ghostAt.x + dx, 0.0f, ghostAt.z);
+    }
+    QE_Assembly* ghost = new QE_Assembly;
+    ghost->SetPosition(ghostAt);
+    GameGlobal.Player.PlacementGhost = ghost;
+    struct Case {
+        const wchar_t* Kind;
+        bool           ToolOn;
+        float          Expected;
+    };
+    const Case cases[] = {
+        { L"WoodcuttersLodge", true, 60.0f + 0.35f * 2.0f },
+        { L"Woodshed", true, -1.0f },
+        { L"WoodcuttersLodge", false, -1.0f },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Kind, c.Kind + wcslen(c.Kind)) + (c.ToolOn ? ", tool on" : ", tool off"));
+        const int32_t kind = GetFieldId(32, c.Kind);
+        ASSERT_GE(kind, 0);
+        GameGlobal.Player.AddingTemplateIndex = kind;
+        GameGlobal.Player.Tools[TOOL_BUILDING].Active = c.ToolOn ? 1 : 0;
+        PlacementWorkEfficiency = -7.0f;       // what no pass leaves
+        UpdateTooltipPanel();
+        EXPECT_NEAR(c.Expected, PlacementWorkEfficiency, 0.001f);
+    }
+    GameGlobal.Player.Tools[TOOL_BUILDING].Active = 0;
+    GameGlobal.Player.PlacementGhost = nullptr;
+    delete ghost;
+    CityTrees.Trees = savedTrees;
 }
 
 // The trees run on the game's time: a felled tree sinks not at all while the town is paused

@@ -50,21 +50,55 @@ float Cap(float v)
     return v > 160.0f ? 120.0f : v > 150.0f ? 118.0f : v > 140.0f ? 116.0f : v > 130.0f ? 114.0f : v > 120.0f ? 112.0f : 111.0f;
 }
 
-// Buildings of the same kind share their site: each other one closer than 2R lowers it.
-float Spacing(const CMVOrvaneProductionBuilding* b, float v, float weight)
+// Buildings of the kind share their site: each one closer than 2R to the position lowers
+// it, all but the building itself (none for a site not yet placed).
+float SpacingAt(int32_t type, const qeFloat3& position, float radius, float v, float weight,
+                const CMVOrvaneProductionBuilding* self = nullptr)
 {
-    const float reach = 2.0f * b->Radius;
+    const float reach = 2.0f * radius;
     for (uint32_t i = 0; S().Buildings && i < S().Buildings->ElementNum(); i++) {
         const CMVOrvaneProductionBuilding* other = (*S().Buildings)[i];
-        if (!other || other == b || other->BuildingType != b->BuildingType) {
+        if (!other || other == self || other->BuildingType != type) {
             continue;
         }
-        const float d = DistanceFloat3(other->Position, b->Position);
+        const float d = DistanceFloat3(other->Position, position);
         if (d < reach) {
             v *= (d / reach) * weight + (1.0f - weight);
         }
     }
     return v;
+}
+
+// The noise a quiet workplace (kind 24) suffers: 3 for each loud building closer than the
+// radius, all but the building itself, in the city's list order.
+float NoiseAround(const qeFloat3& position, float radius, const CMVOrvaneProductionBuilding* self = nullptr)
+{
+    float noise = 0.0f;
+    for (uint32_t i = 0; S().Buildings && i < S().Buildings->ElementNum(); i++) {
+        const CMVOrvaneProductionBuilding* o = (*S().Buildings)[i];
+        const int32_t t = o ? o->BuildingType : -1;
+        const bool noisy = t == 0 || (t >= 2 && t <= 9) || t == 18 || t == 19 || t == 22 || t == 26 || t == 33 ||
+                           t == 35 || t == 36 || t == 39 || t == 40 || t == 70 || t == 72 || t == 74 || t == 84;
+        if (o && o != self && noisy && DistanceFloat3(o->Position, position) < radius) {
+            noise += 3.0f;
+        }
+    }
+    return noise;
+}
+
+// The game a hunter finds: 10, 15 and 5 for each wild animal of kinds 0, 1 and 2 at most the
+// radius away.
+float GameWithin(const qeFloat3& position, float radius)
+{
+    static const float GameValue[3] = { 10.0f, 15.0f, 5.0f };
+    float game = 0.0f;
+    for (uint32_t i = 0; WildAnimalRegistry && i < WildAnimalRegistry->ElementNum(); i++) {
+        const CMVOrvaneWildAnimal* a = (*WildAnimalRegistry)[i];
+        if (a && a->AnimalKind >= 0 && a->AnimalKind < 3 && DistanceFloat3(a->Position, position) <= radius) {
+            game += GameValue[a->AnimalKind];
+        }
+    }
+    return game;
 }
 
 bool TakeBonus(CMVOrvaneProductionBuilding* b, int32_t kind, float value)
@@ -113,33 +147,16 @@ void RefreshWorkEfficiency(CMVOrvaneProductionBuilding* b)
     const float trees = (float)TreesWithin(b->Position, r);
     switch (b->BuildingType) {
     case 24: {
-        float v = 75.0f + 0.5f * trees;
-        for (uint32_t i = 0; S().Buildings && i < S().Buildings->ElementNum(); i++) {
-            const CMVOrvaneProductionBuilding* o = (*S().Buildings)[i];
-            const int32_t t = o ? o->BuildingType : -1;
-            const bool noisy = t == 0 || (t >= 2 && t <= 9) || t == 18 || t == 19 || t == 22 || t == 26 || t == 33 ||
-                               t == 35 || t == 36 || t == 39 || t == 40 || t == 70 || t == 72 || t == 74 || t == 84;
-            if (o && o != b && noisy && DistanceFloat3(o->Position, b->Position) < r) {
-                v -= 3.0f;
-            }
-        }
+        const float v = 75.0f + 0.5f * trees - NoiseAround(b->Position, r, b);
         b->Efficiency = Cap(v);
         break;
     }
     case 16: {
-        // The game within the radius: 10, 15 and 5 for each animal of kinds 0, 1 and 2.
-        float v = 50.0f + 0.25f * trees;
-        static const float GameValue[3] = { 10.0f, 15.0f, 5.0f };
-        for (uint32_t i = 0; WildAnimalRegistry && i < WildAnimalRegistry->ElementNum(); i++) {
-            const CMVOrvaneWildAnimal* a = (*WildAnimalRegistry)[i];
-            if (a && a->AnimalKind >= 0 && a->AnimalKind < 3 && DistanceFloat3(a->Position, b->Position) < r) {
-                v += GameValue[a->AnimalKind];
-            }
-        }
+        float v = 50.0f + 0.25f * trees + GameWithin(b->Position, r);
         if (Mediterranean()) {
             v *= 1.3f;
         }
-        b->Efficiency = Spacing(b, v, 0.4f);
+        b->Efficiency = SpacingAt(16, b->Position, r, v, 0.4f, b);
         break;
     }
     case 13: {
@@ -148,11 +165,11 @@ void RefreshWorkEfficiency(CMVOrvaneProductionBuilding* b)
         if (Mediterranean()) {
             v *= 1.3f;
         }
-        b->Efficiency = Spacing(b, Cap(v), 0.3f);
+        b->Efficiency = SpacingAt(13, b->Position, r, Cap(v), 0.3f, b);
         break;
     }
     case 14:
-        b->Efficiency = Spacing(b, 60.0f + 0.35f * trees, 0.3f);
+        b->Efficiency = SpacingAt(14, b->Position, r, 60.0f + 0.35f * trees, 0.3f, b);
         break;
     case 17:
         b->Efficiency = 40.0f + 0.52f * trees;
@@ -178,23 +195,6 @@ void RefreshWorkEfficiency(CMVOrvaneProductionBuilding* b)
 
 namespace {
 
-// Buildings of the kind closer than 2R to a site not yet placed: every one of them counts.
-float SpacingAt(int32_t type, const qeFloat3& position, float radius, float v, float weight)
-{
-    const float reach = 2.0f * radius;
-    for (uint32_t i = 0; S().Buildings && i < S().Buildings->ElementNum(); i++) {
-        const CMVOrvaneProductionBuilding* other = (*S().Buildings)[i];
-        if (!other || other->BuildingType != type) {
-            continue;
-        }
-        const float d = DistanceFloat3(other->Position, position);
-        if (d < reach) {
-            v *= (d / reach) * weight + (1.0f - weight);
-        }
-    }
-    return v;
-}
-
 int32_t ForestPlantsWithin(const qeFloat3& position, float radius)
 {
     int32_t n = 0;
@@ -212,27 +212,11 @@ float EstimateWorkEfficiency(int32_t type, const qeFloat3& position, float radiu
     const float trees = (float)TreesWithin(position, radius);
     switch (type) {
     case 24: {
-        float v = 75.0f + 0.5f * trees;
-        for (uint32_t i = 0; S().Buildings && i < S().Buildings->ElementNum(); i++) {
-            const CMVOrvaneProductionBuilding* o = (*S().Buildings)[i];
-            const int32_t t = o ? o->BuildingType : -1;
-            const bool noisy = t == 0 || (t >= 2 && t <= 9) || t == 18 || t == 19 || t == 22 || t == 26 || t == 33 ||
-                               t == 35 || t == 36 || t == 39 || t == 40 || t == 70 || t == 72 || t == 74 || t == 84;
-            if (noisy && DistanceFloat3(o->Position, position) < radius) {
-                v -= 3.0f;
-            }
-        }
+        const float v = 75.0f + 0.5f * trees - NoiseAround(position, radius);
         return Cap(v);
     }
     case 16: {
-        float v = 50.0f + 0.25f * trees;
-        static const float GameValue[3] = { 10.0f, 15.0f, 5.0f };
-        for (uint32_t i = 0; WildAnimalRegistry && i < WildAnimalRegistry->ElementNum(); i++) {
-            const CMVOrvaneWildAnimal* a = (*WildAnimalRegistry)[i];
-            if (a && a->AnimalKind >= 0 && a->AnimalKind < 3 && DistanceFloat3(a->Position, position) < radius) {
-                v += GameValue[a->AnimalKind];
-            }
-        }
+        float v = 50.0f + 0.25f * trees + GameWithin(position, radius);
         if (Mediterranean()) {
             v *= 1.3f;
         }

@@ -1204,7 +1204,7 @@ TEST_F(ForesterControl, TheWorkEfficiencyFollowsTheTreesAndIsCapped)
 }
 
 // A hunter's lodge (kind 16) counts the game within its radius: 10, 15 and 5 for each animal
-// of kinds 0, 1 and 2; an animal beyond the radius adds nothing.
+// of kinds 0, 1 and 2, one right at the radius too; an animal beyond it adds nothing.
 TEST_F(ForesterControl, TheHuntersEfficiencyCountsTheGameInItsRadius)
 {
     Trees.DeleteAllPointers();
@@ -1212,7 +1212,7 @@ TEST_F(ForesterControl, TheHuntersEfficiencyCountsTheGameInItsRadius)
     CWildAnimalList* saved = WildAnimalRegistry;
     WildAnimalRegistry = &animals;
     Forester->Position = qeFloat3(1000, 0, 0);
-    const struct { int32_t Kind; float X; } placed[] = { { 0, 5 }, { 1, 10 }, { 2, 20 }, { 1, 40 } };
+    const struct { int32_t Kind; float X; } placed[] = { { 0, 5 }, { 1, 10 }, { 2, 20 }, { 0, 30 }, { 1, 40 } };
     for (const auto& p : placed) {
         CMVOrvaneWildAnimal* a = animals.AddNew();
         a->AnimalKind = p.Kind;
@@ -1221,7 +1221,7 @@ TEST_F(ForesterControl, TheHuntersEfficiencyCountsTheGameInItsRadius)
     CMVOrvaneProductionBuilding* b = Make(16, nullptr);
     b->Radius = 30.0f;
     RefreshWorkEfficiency(b);
-    EXPECT_NEAR(50.0f + 10.0f + 15.0f + 5.0f, b->Efficiency, 0.001f);
+    EXPECT_NEAR(50.0f + 10.0f + 15.0f + 5.0f + 10.0f, b->Efficiency, 0.001f);
     WildAnimalRegistry = saved;
 }
 
@@ -1252,6 +1252,16 @@ TEST_F(ForesterControl, TheEstimateOfASiteNotYetPlacedCountsEveryBuildingAndPlan
         p->ResourceSort = Lumber;
         p->NotGatherable = gathered;
     }
+    // Game for a hunter's lodge: one animal right at the radius from the spot, one beyond it.
+    CWildAnimalList animals;
+    CWildAnimalList* savedAnimals = WildAnimalRegistry;
+    WildAnimalRegistry = &animals;
+    const struct { int32_t Kind; float X; } game[] = { { 1, 75.0f }, { 0, 76.0f } };
+    for (const auto& g : game) {
+        CMVOrvaneWildAnimal* a = animals.AddNew();
+        a->AnimalKind = g.Kind;
+        a->Position = qeFloat3(g.X, 0, 0);
+    }
     bool mediterranean = false;
     static bool* Climate = nullptr;
     Climate = &mediterranean;
@@ -1267,6 +1277,8 @@ TEST_F(ForesterControl, TheEstimateOfASiteNotYetPlacedCountsEveryBuildingAndPlan
         { 24, false, 75.0f + 5.0f },
         { 13, false, 30.0f + 3.96f + 0.88f },                      // both plants
         { 13, true, (30.0f + 3.96f + 0.88f) * 1.3f },
+        { 16, false, 50.0f + 2.5f + 15.0f },                       // the animal at the radius counts
+        { 16, true, (50.0f + 2.5f + 15.0f) * 1.3f },
         { 15, false, 100.0f },
         { 15, true, 120.0f },
         { 38, false, 100.0f },                                     // the woodshed: no formula
@@ -1284,6 +1296,7 @@ TEST_F(ForesterControl, TheEstimateOfASiteNotYetPlacedCountsEveryBuildingAndPlan
     EXPECT_EQ(Tools, gatherer->ExportResourceSortList.Data[0]);
     CityForestPlants.Plants = saved;
     plants.DeleteAllPointers();
+    WildAnimalRegistry = savedAnimals;
     BuildingServicesExtraTable = BuildingServicesExtra();
     Climate = nullptr;
 }

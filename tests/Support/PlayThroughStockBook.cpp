@@ -1,0 +1,67 @@
+#include "PlayThroughStockBook.h"
+#include "PlayThrough.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A kind's cell of a book line: column 0 its in, column 1 its out.
+float BookCell(const GameStateDump& dump, const char* key, int kind, int column)
+{
+    const std::vector<std::string> f = dump.Fields(key);
+    const size_t at = 2 + 2 * (size_t)kind + (size_t)column;
+    return kind >= 0 && at < f.size() ? (float)atof(f[at].c_str()) : -1.0f;
+}
+
+int BookMonth(const GameStateDump& dump, const char* key)
+{
+    const std::vector<std::string> f = dump.Fields(key);
+    return f.size() >= 2 ? atoi(f[1].c_str()) : -1;
+}
+
+}   // namespace
+
+float BookIn(const GameStateDump& dump, const char* key, int kind)
+{
+    return BookCell(dump, key, kind, 0);
+}
+
+float BookOut(const GameStateDump& dump, const char* key, int kind)
+{
+    return BookCell(dump, key, kind, 1);
+}
+
+StockBookTally::StockBookTally(int kind, const GameStateDump& first) : Kind(kind)
+{
+    Note(first);
+}
+
+BookStep StockBookTally::Note(const GameStateDump& dump)
+{
+    BookStep step;
+    const int month = BookMonth(dump, "StockMonth:");
+    const float in = BookIn(dump, "StockMonth:", Kind), out = BookOut(dump, "StockMonth:", Kind);
+    if (month < 0 || in < 0.0f || out < 0.0f) {
+        return step;
+    }
+    if (Month >= 0) {
+        if (month == Month) {
+            step.In = in - LastIn;
+            step.Out = out - LastOut;
+        } else if (BookMonth(dump, "StockLastMonth:") == Month) {
+            step.In = BookIn(dump, "StockLastMonth:", Kind) - LastIn + in;
+            step.Out = BookOut(dump, "StockLastMonth:", Kind) - LastOut + out;
+        } else {
+            step.In = in;
+            step.Out = out;
+        }
+    }
+    Month = month;
+    LastIn = in;
+    LastOut = out;
+    TotalIn += step.In;
+    TotalOut += step.Out;
+    return step;
+}
