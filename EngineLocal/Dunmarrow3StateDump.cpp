@@ -601,7 +601,7 @@ static void AddCutscene(std::string& out, const QE_EngineGlobalClass* engine)
     const qeFloat3 eye = engine ? engine->Camera.Position : qeFloat3();
     AddLine(out, "Cutscene:\t%d\t%s\t%0.3f\t%0.3f\t%0.3f\t%0.3f", controller.CutsceneMode == 1 && controller.isCutscenePlaying() ? 1 : 0,
             FieldText(controller.Cutscene.KeyName).c_str(), controller.Cutscene.GetTime(), eye.x, eye.y, eye.z);
-    // The characters the cutscenes command (up to 8): key name, position, enabled, whether
+    // The characters the cutscenes command (up to 8): key name, position, shown, whether
     // its model is loaded, whether it rides a path, and its animation's current clip ("-":
     // none).
     const CContainer<CMVCharacter>& characters = GameGlobal.World.CharacterList;

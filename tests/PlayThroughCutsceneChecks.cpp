@@ -38,6 +38,7 @@ struct CutsceneReading {
     float       Crier[3] = {};
     bool        CrierRidesPath = false;
     bool        CrierHasModel = false;
+    std::string CrierClip;                   // his animation's current clip ("-": none)
     int         BellSound = -1;
     float       BellTimer = 0.0f;
     float       Bell[2] = {};                // x, z
@@ -88,6 +89,7 @@ bool Read(const GameStateDump& dump, CutsceneReading* reading)
             }
             reading->CrierHasModel = c[6] == "1";
             reading->CrierRidesPath = c[7] == "1";
+            reading->CrierClip = c[8];
         }
     }
     const std::vector<std::string> bell = dump.Fields("TownHallBell:");
@@ -216,6 +218,7 @@ void CheckCutscenePlaysInGame(PlayThrough& play)
     EXPECT_GT(std::sqrt(dx * dx + dy * dy + dz * dz), 5.0f) << "the camera did not fly";
     const float walked = std::hypot(later.Crier[0] - early.Crier[0], later.Crier[2] - early.Crier[2]);
     EXPECT_GT(walked, 2.0f) << "the crier did not walk his street";
+    EXPECT_EQ("Walk1", later.CrierClip) << "the crier glides along his street: the flight's walk clip does not play";
     EXPECT_TRUE(play.Screenshot(L"Cutscene.png")) << play.LastFailure();
 
     // At the first resume time the click script rings the town hall's bell: it rings at the
@@ -249,5 +252,6 @@ void CheckCutscenePlaysInGame(PlayThrough& play)
     const qeFloat3 end = crierAt(flight.GetDuration());
     EXPECT_NEAR(end.x, after.Crier[0], EyeTolerance) << "the crier is not at his street's end";
     EXPECT_NEAR(end.z, after.Crier[2], EyeTolerance) << "the crier is not at his street's end";
+    EXPECT_EQ("Idle1", after.CrierClip) << "the crier does not stand idle at his street's end";
     EXPECT_TRUE(play.Screenshot(L"CutsceneEnd.png")) << play.LastFailure();
 }
