@@ -111,19 +111,27 @@ void CBeamEmiter::ResetForFile(const wChar* path)
     ParentMatrix = nullptr;
 }
 
-bool CBeamEmiter::LoadBeamFromFile(const wChar* path)
+/*
+================
+CBeamEmiter::LoadBeamFromFile
+
+A file that cannot be opened reads as an empty one: the reset values stay. A damaged
+value is logged and leaves its field at the value the reset gave it, and reading goes on
+with the next token, so one bad line loses that line alone; the rows of a curve or patch
+list before a bad row are kept.
+================
+*/
+int32_t CBeamEmiter::LoadBeamFromFile(const wChar* path)
 {
     ResetForFile(path);
     QE_TokenReader reader;
     if (!path || !path[0] || !reader.Open(path)) {
         LogMessage(L"Error! LoadBeamFromFile: could not read file <%s>", path ? path : L"");
         EmissionTimer = EmissionTime;
-        return false;
+        return 0;
     }
-    bool ok = true;
     const auto damaged = [&](const wChar* what) {
         LogMessage(L"Error! LoadBeamFromFile: %s after <%s> in file <%s>", what, reader.Token(), path);
-        ok = false;
     };
     int32_t permanent = Permanent, tilePerUnit = TextureTilePerUnit;
     const EffectNumberKey numbers[] = {
@@ -142,7 +150,7 @@ bool CBeamEmiter::LoadBeamFromFile(const wChar* path)
             damaged(L"a value that is not a number");
         }
     };
-    while (ok && reader.Next()) {
+    while (reader.Next()) {
         const EffectNumberKey* key = nullptr;
         const EffectKeyRead read = ReadEffectNumberKey(reader, numbers, &key);
         if (read == EffectKeyRead::Bad) {
@@ -158,22 +166,17 @@ bool CBeamEmiter::LoadBeamFromFile(const wChar* path)
             rows(ReadEffectCurveRows(reader, 5,
                                      [&](const float* v) { curve.AddPoint(v[0], qeFloat4(v[1], v[2], v[3], v[4])); }));
         }
-        // Any other token is passed over.
+        // Any other token is passed over, the rest of a damaged line with it.
     }
     Permanent = permanent != 0;
     TextureTilePerUnit = tilePerUnit != 0;
-    if (ok && (EmissionCount < 0 || EmissionCount > BEAM_MAX_EMISSION_COUNT)) {
+    if (EmissionCount < 0 || EmissionCount > BEAM_MAX_EMISSION_COUNT) {
         LogMessage(L"Error! LoadBeamFromFile: EmissionCount %d outside 0..%d in file <%s>", EmissionCount,
                    BEAM_MAX_EMISSION_COUNT, path);
-        ok = false;
-    }
-    if (!ok) {
-        // Nothing half read stays: without patches the emitter never emits.
-        ReleaseBeamEmiter();
-        EmissionCount = 0;
+        EmissionCount = 1;                     // the reset's value: one beam an emission
     }
     EmissionTimer = EmissionTime;
-    return ok;
+    return 0;
 }
 
 bool CBeamEmiter::LoadBeamFromBinary(QE_FileIO* file)
@@ -487,7 +490,7 @@ void CBeamEmiter::DrawBeam(const CBeam& b)
     if (!patch) {
         return;                                // a patch the beam table does not have
     }
-    CVertexBuffer* buffer = GetBeamVertexBuffer(BEAM_GROUP_ADDITIVE, 0);
+    CVertexBuffer* buffer = GetBeamBlendBucket(BlendSort);
     if (!buffer) {
         return;
     }

@@ -89,9 +89,9 @@ public:
     CBeamEmiter(const CBeamEmiter&) = delete;
     CBeamEmiter& operator=(const CBeamEmiter&) = delete;
 
-    // A ".beam" text file. False, with an "Error!" line, when the file cannot be read or a
-    // value is damaged; the emitter is then left without patches, so it never emits.
-    bool LoadBeamFromFile(const wChar* path);
+    // A ".beam" text file; answers 0. A file that cannot be read reads as an empty one, and
+    // a damaged value gets its "Error!" line and keeps its reset value: the rest is read.
+    int32_t LoadBeamFromFile(const wChar* path);
     // The emitter's block of a binary assembly; false, logged, when it is cut short or
     // damaged (the emitter is then left without patches), or without a file.
     bool LoadBeamFromBinary(QE_FileIO* file);

@@ -146,21 +146,38 @@ group has no vertex list of its own until something prepares it.
 void ResetBeamVertexBuffers()
 {
     BeamResources& b = Beams();
-    for (int32_t i = 0; i < BEAM_BUFFERS_PER_GROUP; i++) {
-        if (!b.Prepared[BEAM_GROUP_ADDITIVE][i]) {
-            continue;
+    for (int32_t group = 0; group < BEAM_GROUP_COUNT; group++) {
+        for (int32_t i = 0; i < BEAM_BUFFERS_PER_GROUP; i++) {
+            if (!b.Prepared[group][i]) {
+                continue;
+            }
+            b.Buffers[group][i].Reset();
+            b.Buffers[group][i].SetTextureId(b.TextureId);
         }
-        b.Buffers[BEAM_GROUP_ADDITIVE][i].Reset();
-        b.Buffers[BEAM_GROUP_ADDITIVE][i].SetTextureId(b.TextureId);
     }
 }
 
-void DrawBeamVertexBuffer()
+CVertexBuffer* GetBeamBlendBucket(int32_t blendSort)
+{
+    return GetBeamVertexBuffer(blendSort == PARTICLE_BUFFER_REFRACTION ? BEAM_GROUP_REFRACTING : BEAM_GROUP_ADDITIVE, 0);
+}
+
+namespace {
+
+/*
+================
+DrawBeamGroup
+
+One group's first buffer with its own shader, added to the target: the additive beams at
+full strength, the refracting ones as the faint tint their shader gives.
+================
+*/
+void DrawBeamGroup(int32_t group, int32_t shaderNumber)
 {
     BeamResources& b = Beams();
     RenderDevice* device = GetRenderDevice();
-    CVertexBuffer* buffer = &b.Buffers[BEAM_GROUP_ADDITIVE][0];
-    if (!device || !device->Context || !b.Prepared[BEAM_GROUP_ADDITIVE][0] || buffer->Runs.ElementNum() == 0) {
+    CVertexBuffer* buffer = &b.Buffers[group][0];
+    if (!device || !device->Context || !b.Prepared[group][0] || buffer->Runs.ElementNum() == 0) {
         return;
     }
     buffer->FinishVertexBuffer();
@@ -183,7 +200,7 @@ void DrawBeamVertexBuffer()
         context->UpdateSubresource(buffer->ConstantBuffer, 0, nullptr, block, 0, 0);
     }
     const ShaderEntry* shader =
-        GetShaderForDraw(b.AdditiveShader > 0 ? b.AdditiveShader : ErrorShaderNumber, L"DrawBeamVertexBuffer");
+        GetShaderForDraw(shaderNumber > 0 ? shaderNumber : ErrorShaderNumber, L"DrawBeamVertexBuffer");
     if (!shader) {
         return;
     }
@@ -208,4 +225,12 @@ void DrawBeamVertexBuffer()
         QEngine->DrawDiffCounter++;
     }
     GetStaticMeshList()->Counters[MC_Effect0 + 1] += indices / 3;
+}
+
+}   // namespace
+
+void DrawBeamVertexBuffer()
+{
+    DrawBeamGroup(BEAM_GROUP_ADDITIVE, Beams().AdditiveShader);
+    DrawBeamGroup(BEAM_GROUP_REFRACTING, Beams().RefractShader);
 }

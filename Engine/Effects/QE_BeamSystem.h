@@ -1,7 +1,8 @@
 #pragma once
 // Beams: textured strips drawn from two vertex buffers (additive and refracting) with two
 // shaders and one atlas whose rectangles, the beam types, come from a base table. The
-// beam effects fill the first additive buffer each frame; DrawBeamVertexBuffer draws it.
+// beam effects fill the first buffer of a group each frame; DrawBeamVertexBuffer draws the
+// additive group, then the refracting one.
 
 #include <cstdint>
 
@@ -24,5 +25,9 @@ CVertexBuffer* GetBeamVertexBuffer(int32_t group, int32_t index);   // null outs
 BeamType*      GetBeamType(int32_t index);                          // null outside the list (logged)
 int32_t        GetBeamTypeCount();
 void           ResetBeamVertexBuffers();
+// The buffer a beam of the blend sort goes to, numbered as the particle buckets are: the
+// refraction sort to the refracting group, every other sort to the additive group (beams
+// have no normal-blend bucket of their own).
+CVertexBuffer* GetBeamBlendBucket(int32_t blendSort);
 int32_t        GetBeamTextureId();
 void           DrawBeamVertexBuffer();

@@ -237,10 +237,11 @@ void ReleaseBillboardSystem()
         Holder->Constants->Release();
         Holder->Constants = nullptr;
     }
-    if (Holder->ShockWaveShader > 0) {
+    // Shader number 0 is as good a number as any: only -1 (never made) is passed over.
+    if (Holder->ShockWaveShader >= 0) {
         KillShader(Holder->ShockWaveShader);
     }
-    if (Holder->BillboardShader > 0) {
+    if (Holder->BillboardShader >= 0) {
         KillShader(Holder->BillboardShader);
     }
     if (Holder->Part.ElementNum() > 0) {

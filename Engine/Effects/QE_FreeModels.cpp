@@ -5,9 +5,11 @@
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
 #include "QE_LightEmitter.h"
+#include "QE_MaterialList.h"
 #include "QE_Log.h"
 #include "QE_ParticleEmiter.h"
 #include "QE_ScriptSystem.h"
+#include "QE_StaticMeshList.h"
 
 #include <cmath>
 
@@ -137,7 +139,7 @@ void PlaceLinked(CFreeModel* model, QE_Assembly* linked, float dt)
         a.Position = position;
         a.SetRotationMatrix(RotationPart(*model->AttachMatrix));
         for (uint32_t i = 0; i < a.ParticleEmitters.ElementNum(); i++) {
-            a.ParticleEmitters[i]->ParentMatrix = model->AttachMatrix;
+            a.ParticleEmitters[i]->SetWorldMatrix(model->AttachMatrix);
         }
         QE_Assembly::UpdateAssembly(&a, dt, true, nullptr);
         return;
@@ -267,6 +269,34 @@ void InitFreeModelSystem()
 
 int32_t GetFreeModelKindCount() { return (int32_t)FreeModels.FreeModelDef.ElementNum(); }
 
+/*
+================
+KeepEffectModelOutOfShadows
+
+A free model is an effect: the materials its loaded meshes draw with leave the shadow
+pass. A mesh still loading, or without subsets, is passed over; the look-up names this
+step as its caller.
+================
+*/
+static void KeepEffectModelOutOfShadows(QE_Assembly* a)
+{
+    for (uint32_t m = 0; m < a->Meshes.ElementNum(); m++) {
+        QE_Mesh* mesh = GetMeshChecked((uint32_t)a->Meshes[m]->MeshId, "Engine\\QE_FreeModel", 695, "FreeModelAdd");
+        if (!mesh || mesh->LoadState != MESH_LOADED || mesh->MeshSubset.ElementNum() == 0) {
+            continue;
+        }
+        for (uint32_t k = 0; k < mesh->MeshSubset.ElementNum(); k++) {
+            const int32_t number = mesh->MeshSubset[k]->MaterialNumber;
+            if (number < 0 || (uint32_t)number >= mesh->MeshMaterials.ElementNum()) {
+                continue;
+            }
+            if (CMaterial* material = GetMaterial(*mesh->MeshMaterials[(uint32_t)number])) {
+                material->ShadowCast = 0;
+            }
+        }
+    }
+}
+
 CFreeModel* FreeModelAdd(float negativeDelay, const qeFloat3& position, int32_t definition, float lifetime, int32_t, int32_t,
                          const qeFloat3& scale)
 {
@@ -292,8 +322,9 @@ CFreeModel* FreeModelAdd(float negativeDelay, const qeFloat3& position, int32_t 
     a.Position = position;
     a.EyePosition = ViewerPosition();
     QE_Assembly::UpdateAssembly(&a, QEngine ? QEngine->FrameDelta : 0.0f, true, nullptr);
+    KeepEffectModelOutOfShadows(&a);
     for (uint32_t i = 0; i < a.ParticleEmitters.ElementNum(); i++) {
-        a.ParticleEmitters[i]->ParentMatrix = &a.WorldMatrix;
+        a.ParticleEmitters[i]->SetWorldMatrix(&a.WorldMatrix);
     }
     model->Link.Release();
     return model;

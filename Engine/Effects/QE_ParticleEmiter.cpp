@@ -47,6 +47,18 @@ float ForceTime()
 CParticleEmiter::CParticleEmiter() : Forces(2, 2), Particles(4, 4), Patches(2, 2)
 {
     Template.Softness = 1.0f;
+    // A list that could not be made, or one that starts filled, would break every later
+    // step of the emitter: say so at once.
+    if (!Patches.Items) {
+        LogMessage(L"Error! CParticleEmiter Constructor Patch == NULL");
+    } else if (Patches.ElementNum() > 0) {
+        LogMessage(L"Error! CParticleEmiter Constructor Patch.ElementNum() > 0");
+    }
+    if (!Particles.Items) {
+        LogMessage(L"Error! CParticleEmiter Constructor Particles == NULL");
+    } else if (Particles.ElementNum() > 0) {
+        LogMessage(L"Error! CParticleEmiter Constructor Particles.ElementNum() > 0");
+    }
 }
 
 CParticleEmiter::~CParticleEmiter()
@@ -77,10 +89,12 @@ void CParticleEmiter::GiveParticlesToPool()
     if (Particles.ElementNum() == 0) {
         return;
     }
+    // One lock per record: an emitter with many particles never holds the pool long
+    // against the emitters of other threads.
     ParticleSystemData* system = GetParticleSystemData();
-    EngineMutexGuard hold(system->Mutex);
     for (uint32_t i = 0; i < Particles.ElementNum(); i++) {
         if (Particles[i]) {
+            ParticlePoolLock hold(system);
             system->Pool.Add(Particles[i]);
         }
     }
@@ -94,6 +108,17 @@ void CParticleEmiter::Release()
     Patches.DeleteAllPointers();
     ColorCurve.ReleasePoints();
     SizeCurve.ReleasePoints();
+    // The owner's matrices and the renderer's bucket may go before the emitter does.
+    ParentMatrix = nullptr;
+    AttachedMatrix = nullptr;
+    VertexBuffer = nullptr;
+}
+
+void CopyParticleEmiter(const CParticleEmiter* source, CParticleEmiter* target)
+{
+    if (source && target) {
+        target->CopyEmiter(*source);
+    }
 }
 
 template <typename Curve>
@@ -226,7 +251,7 @@ Particle* CParticleEmiter::SpawnParticle(const Particle& templ)
     ParticleSystemData* system = GetParticleSystemData();
     Particle* p = nullptr;
     {
-        EngineMutexGuard hold(system->Mutex);
+        ParticlePoolLock hold(system);
         if (system->Pool.ElementNum() > 0) {
             p = system->Pool[0];
             system->Pool.DeletePointerOrder(0);
@@ -274,7 +299,7 @@ int32_t CParticleEmiter::UpdateParticles(float step)
         UpdateParticle(p);
         if (p->State == PARTICLE_STATE_DEAD) {
             {
-                EngineMutexGuard hold(system->Mutex);
+                ParticlePoolLock hold(system);
                 system->Pool.Add(p);
             }
             Particles.DeleteElement(i);       // the last one moves into the slot
@@ -744,7 +769,7 @@ int32_t CParticleEmiter::PrewarmEmiter()
         Particle* p = Particles[(uint32_t)i];
         if (p && p->State == PARTICLE_STATE_DEAD) {
             {
-                EngineMutexGuard hold(system->Mutex);
+                ParticlePoolLock hold(system);
                 system->Pool.Add(p);
             }
             Particles.DeleteElement(i);

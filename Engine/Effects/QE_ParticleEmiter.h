@@ -51,11 +51,11 @@ public:
     wChar           ParticleName[EFFECT_PATH_CAPACITY] = {};   // effect file
     qeFloat3        Position;                  // in the owner's model space
     const qeMatrix* ParentMatrix = nullptr;    // the owning assembly's WorldMatrix, or null
-    float           DrawDistance = 100000.0f;
+    float           DrawDistance = 1000.0f;    // visible distance: updated only while the camera is no farther
     int32_t         EmiterSort = 0;
     // 0 world relative to the world origin offset, 1 world, 2 and 3 local to AttachedMatrix,
     // which follows the parent's bone.
-    int32_t         SpaceType = 1;
+    int32_t         SpaceType = 0;
     int32_t         EmissionKind = 0;          // 6 emits from a mesh of the owner
     int32_t         SourceElement = -1;        // element index of that mesh; 1000 the collision mesh, -1 none
     int32_t         SourceMeshId = -1;
@@ -111,7 +111,7 @@ public:
     int32_t   ColorMode = 0;                   // 0, 1, 2
     float     FadeFactor = 1.0f;
     float     SizeFactor = 1.0f;
-    float     FrameStep = 0.0f;                // this update's step
+    float     FrameStep = 1.0f / 60.0f;        // this update's step
     CGraph2   SizeCurve;                       // of the particle's age
     CGraph4   ColorCurve;
     CContainer<CQDL2Force> Forces;             // owned
@@ -127,7 +127,8 @@ public:
     CParticleEmiter(const CParticleEmiter&) = delete;
     CParticleEmiter& operator=(const CParticleEmiter&) = delete;
 
-    // Frees the lists and curves and gives the live particles back to the pool.
+    // Frees the lists and curves, gives the live particles back to the pool and forgets the
+    // owner's matrices and the cached particle bucket.
     void Release();
     // Reads a ".par" text entity: 0 when read without complaint, 1 when it could not be
     // opened or held an unknown keyword (logged; the rest of the file is still read).
@@ -168,8 +169,17 @@ public:
 
     void GiveParticlesToPool();                // under the particle mutex, one lock per record
 
+    // The owner's world matrix (null for none).
+    const qeMatrix* GetWorldMatrix() const { return ParentMatrix; }
+    void            SetWorldMatrix(const qeMatrix* matrix) { ParentMatrix = matrix; }
+
 private:
     void    ResetForFile(const wChar* path);
     int32_t NextPatch();
     qeFloat3 StartPosition(uint8_t verticesReady);
 };
+
+// Makes target an equal emitter of source (CParticleEmiter::CopyEmiter): the assembly copy's
+// call. The target's owner matrix is cleared and its mesh id kept.
+void CopyParticleEmiter(const CParticleEmiter* source, CParticleEmiter* target);
+

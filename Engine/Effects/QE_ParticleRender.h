@@ -34,8 +34,22 @@ struct ParticlePatch {
 struct ParticleSystemData {
     CContainer<Particle> Pool;                 // owns the records
     EngineMutex          Mutex;                // the particle mutex: pool, spawning, recycling
+    volatile uint8_t     Busy = 0;             // set while the mutex is held (ParticlePoolLock)
 
     ParticleSystemData();
+};
+
+// The pool's mutex held for one record taken or returned, with the busy flag set meanwhile.
+class ParticlePoolLock {
+public:
+    explicit ParticlePoolLock(ParticleSystemData* system) : System(system), Hold(system->Mutex) { System->Busy = 1; }
+    ~ParticlePoolLock() { System->Busy = 0; }
+    ParticlePoolLock(const ParticlePoolLock&) = delete;
+    ParticlePoolLock& operator=(const ParticlePoolLock&) = delete;
+
+private:
+    ParticleSystemData* System;
+    EngineMutexGuard    Hold;
 };
 
 void           InitParticleSystem();

@@ -12,6 +12,7 @@
 #include "QE_TokenReader.h"
 #include "QE_VertexBuffer.h"
 
+#include <cmath>
 #include <cstring>
 #include <cwchar>
 #include <d3d11.h>
@@ -102,6 +103,22 @@ bool LoadShockWaveDefinitions(const wChar* path)
     if (!reader.Open(path)) {
         return false;
     }
+    // A value that reads as a number but is not finite (an overflow, "inf", "nan") would
+    // leave a wave that never ends: it keeps the default, with its line.
+    const auto readFinite = [&](float* field, int count) {
+        float v[3] = {};
+        if (!reader.ReadFloats(v, count)) {
+            return;                            // not a number: the token is passed over
+        }
+        for (int i = 0; i < count; i++) {
+            if (!std::isfinite(v[i])) {
+                LogMessage(L"Error! LoadShockWaveDefinitions: a value that is not a number after <%s> in file <%s>",
+                           reader.Token(), path);
+                return;
+            }
+        }
+        memcpy(field, v, sizeof(float) * (size_t)count);
+    };
     while (reader.Next()) {
         if (!reader.Is(L"Shockwave:")) {
             continue;                          // anything outside a definition is passed over
@@ -133,21 +150,21 @@ bool LoadShockWaveDefinitions(const wChar* path)
                     (table == SHOCKWAVE_MODEL_TABLE ? d->ModelIndex : d->TextureIndex) = row;
                 }
             } else if (reader.Is(L"Pos:")) {
-                reader.ReadFloats(&d->Position.x, 3);
+                readFinite(&d->Position.x, 3);
             } else if (reader.Is(L"R_Start:")) {
-                reader.ReadFloat(&d->StartRadius);
+                readFinite(&d->StartRadius, 1);
             } else if (reader.Is(L"R_End:")) {
-                reader.ReadFloat(&d->EndRadius);
+                readFinite(&d->EndRadius, 1);
             } else if (reader.Is(L"Lifetime:")) {
-                reader.ReadFloat(&d->Lifetime);
+                readFinite(&d->Lifetime, 1);
             } else if (reader.Is(L"Delay:")) {
-                reader.ReadFloat(&d->Delay);   // kept apart from the lifetime, in seconds
+                readFinite(&d->Delay, 1);      // kept apart from the lifetime, in seconds
             } else if (reader.Is(L"Distortion:")) {
-                reader.ReadFloat(&d->Distortion);
+                readFinite(&d->Distortion, 1);
             } else if (reader.Is(L"Refraction:")) {
-                reader.ReadFloat(&d->Refraction);
+                readFinite(&d->Refraction, 1);
             } else if (reader.Is(L"Y_Scale:")) {
-                reader.ReadFloat(&d->YScale);
+                readFinite(&d->YScale, 1);
             }
         }
         if (closed) {

@@ -216,7 +216,7 @@ void ReleaseThunderboltSystem()
     DeleteBolts(ThunderboltSystem.Thunderbolt);
 }
 
-void InitCurveTrail(CCurveTrail* trail)
+void InitCurveTrail(CurveTrail* trail)
 {
     if (!trail) {
         return;
@@ -241,7 +241,7 @@ void InitCurveTrail(CCurveTrail* trail)
     trail->CurrentAlpha = 0.0f;
 }
 
-void BuildCurveTrailPoints(CCurveTrail* trail, const qeFloat3& p0, const qeFloat3& p1, const qeFloat3& p2, float step)
+void BuildCurveTrailPoints(CurveTrail* trail, const qeFloat3& p0, const qeFloat3& p1, const qeFloat3& p2, float step)
 {
     if (!trail) {
         return;
@@ -264,13 +264,20 @@ void BuildCurveTrailPoints(CCurveTrail* trail, const qeFloat3& p0, const qeFloat
     trail->Age = 0.0f;
 }
 
-void BuildCurveTrail(CCurveTrail* trail, const qeFloat3& p0, const qeFloat3& p1, const qeFloat3& p2, float step)
+void BuildCurveTrail(CurveTrail* trail, const qeFloat3& p0, const qeFloat3& p1, const qeFloat3& p2, float step)
 {
     InitCurveTrail(trail);
     BuildCurveTrailPoints(trail, p0, p1, p2, step);
 }
 
-int32_t UpdateCurveTrail(CCurveTrail* trail)
+CurveTrail* CreateCurveTrail(const qeFloat3& start, const qeFloat3& control, const qeFloat3& end, float step)
+{
+    CurveTrail* trail = new CurveTrail;
+    BuildCurveTrail(trail, start, control, end, step);
+    return trail;
+}
+
+int32_t UpdateCurveTrail(CurveTrail* trail)
 {
     return UpdateCurveTrailBy(trail, QEngine ? QEngine->FrameDelta : 0.0f);
 }
@@ -279,12 +286,14 @@ int32_t UpdateCurveTrail(CCurveTrail* trail)
 ================
 UpdateCurveTrailBy
 
-The ribbon fades in over its fade-in time; each point but the last gives two vertices
-across the ribbon, facing the world origin's viewer point, their texture running along
-the ribbon by the visible progress.
+The ribbon fades in over its fade-in time; each segment between two points gives a quad
+across the ribbon, facing the world origin's viewer point, its texture running along the
+ribbon by the visible progress. The queue is flushed four vertices to a quad, so each
+segment queues its own four: one pair per point would join only every other segment and
+leave the ribbon in dashes.
 ================
 */
-int32_t UpdateCurveTrailBy(CCurveTrail* trail, float dt)
+int32_t UpdateCurveTrailBy(CurveTrail* trail, float dt)
 {
     if (!trail) {
         return 0;
@@ -313,15 +322,19 @@ int32_t UpdateCurveTrailBy(CCurveTrail* trail, float dt)
     int32_t queued = 0;
     for (int32_t i = 0; i + 1 < count; i++) {
         const qeFloat3& p = *trail->Points[(uint32_t)i];
-        const qeFloat3 segment = *trail->Points[(uint32_t)i + 1] - p;
+        const qeFloat3& q = *trail->Points[(uint32_t)i + 1];
+        const qeFloat3 segment = q - p;
         if (LengthFloat3(segment) <= 0.0f) {
             continue;
         }
         const qeFloat3 side = NormalizeFloat3(CrossFloat3(segment, p - origin)) * trail->Width;
         const float u = trail->Scroll + du * (float)i;
-        QueueTrailVertex(MakeVertex(p - side, colour, u, trail->TextureTop, trail->Softness, trail->Glow));
-        QueueTrailVertex(MakeVertex(p + side, colour, u, trail->TextureBottom, trail->Softness, trail->Glow));
-        queued += 2;
+        const float s = trail->Softness, g = trail->Glow;
+        QueueTrailVertex(MakeVertex(p - side, colour, u, trail->TextureTop, s, g));
+        QueueTrailVertex(MakeVertex(p + side, colour, u, trail->TextureBottom, s, g));
+        QueueTrailVertex(MakeVertex(q - side, colour, u + du, trail->TextureTop, s, g));
+        QueueTrailVertex(MakeVertex(q + side, colour, u + du, trail->TextureBottom, s, g));
+        queued += 4;
     }
     return queued;
 }

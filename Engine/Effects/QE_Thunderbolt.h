@@ -40,12 +40,14 @@ void UpdateThunderboltsBy(float dt);
 void ReleaseThunderbolt(int32_t index);
 void ReleaseThunderboltSystem();
 
-// A ribbon along a quadratic curve; the owner builds it and updates it every frame.
-struct CCurveTrail {
+// A ribbon along a quadratic curve that its owners (a house's commute lines, a selected
+// villager's ways home and to work) build and advance once per frame. A new record holds
+// the values the builder resets to.
+struct CurveTrail {
     int32_t  PointCount = 0;
     int32_t  FullCount = 0;                    // the count when built
     float    Width = 0.4f;
-    float    Glow = 1.0f;                      // the vertices' second coordinate pair
+    float    Glow = 1.0f;                      // the vertices' second coordinate pair: (Softness, Glow)
     float    Softness = 0.0f;
     float    TextureTop = 0.0f;                // from the first particle patch
     float    TextureBottom = 1.0f;
@@ -54,24 +56,27 @@ struct CCurveTrail {
     uint8_t  Progressive = 0;                  // visible length follows count / full count
     float    Progress = 1.0f;
     float    Alpha = 0.5f;                     // after the fade-in
-    float    Scroll = 0.0f;
+    float    Scroll = 0.0f;                    // texture position along the ribbon
     float    ScrollSpeed = 0.0f;
     float    Age = 0.0f;
     float    FadeIn = 0.5f;
     float    CurrentAlpha = 0.0f;              // of the last update
-    CContainer<qeFloat3> Points{ 32, 32 };
+    CContainer<qeFloat3> Points{ 32, 32 };     // owned: deleting the trail frees its points
 };
 
 // The defaults above, the points untouched.
-void InitCurveTrail(CCurveTrail* trail);
+void InitCurveTrail(CurveTrail* trail);
 // The defaults, then the curve (1 - t)^2 p0 + 2t(1 - t) p1 + t^2 p2 at t = 0, step, ...
 // while t <= 1, then p2 once more; both counts are the number of points, the age 0.
-void BuildCurveTrail(CCurveTrail* trail, const qeFloat3& p0, const qeFloat3& p1, const qeFloat3& p2, float step);
+void BuildCurveTrail(CurveTrail* trail, const qeFloat3& p0, const qeFloat3& p1, const qeFloat3& p2, float step);
 // The same curve without resetting the trail's values.
-void BuildCurveTrailPoints(CCurveTrail* trail, const qeFloat3& p0, const qeFloat3& p1, const qeFloat3& p2, float step);
-// Advances the trail by the frame time and queues its vertices; answers how many it queued.
-int32_t UpdateCurveTrail(CCurveTrail* trail);
-int32_t UpdateCurveTrailBy(CCurveTrail* trail, float dt);
+void BuildCurveTrailPoints(CurveTrail* trail, const qeFloat3& p0, const qeFloat3& p1, const qeFloat3& p2, float step);
+// A new trail built by BuildCurveTrail; the caller owns it.
+CurveTrail* CreateCurveTrail(const qeFloat3& start, const qeFloat3& control, const qeFloat3& end, float step);
+// Advances the trail by the frame time and queues its vertices, four per segment (one
+// quad); answers how many it queued (0 for no trail or fewer than two points).
+int32_t UpdateCurveTrail(CurveTrail* trail);
+int32_t UpdateCurveTrailBy(CurveTrail* trail, float dt);
 
 // The trail vertex queue of this frame: a vertex queued while it is full is lost.
 void    QueueTrailVertex(const VertexXYZRGBAUVSG& vertex);

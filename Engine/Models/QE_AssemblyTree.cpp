@@ -213,8 +213,8 @@ bool QE_Assembly::CopyInto(QE_Assembly* d, int depth) const
     for (uint32_t i = 0; i < s->ParticleEmitters.ElementNum(); i++) {
         const CParticleEmiter* from = s->ParticleEmitters[i];
         CParticleEmiter* to = d->ParticleEmitters.AddNew();
-        to->CopyEmiter(*from);
-        to->ParentMatrix = from->ParentMatrix ? &d->WorldMatrix : nullptr;
+        CopyParticleEmiter(from, to);
+        to->SetWorldMatrix(from->GetWorldMatrix() ? &d->WorldMatrix : nullptr);
         to->RunFlags[0] = to->RunFlags[1] = 0;
         to->RunFlags[2] = to->RunFlags[3] = 1;
     }

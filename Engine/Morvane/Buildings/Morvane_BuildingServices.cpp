@@ -730,10 +730,6 @@ void BuildCommuteLines(CMVOrvaneProductionBuilding* house)
         const qeFloat3 u = d > 0.0f ? along * (1.0f / d) : qeFloat3(0.0f, 0.0f, 0.0f);
         qeFloat3 control = house->Position + u * (d * 0.5f);
         control.y = std::max(d * 0.5f, 20.0f);
-        CurveTrail* line = CreateCurveTrail(house->Position, control, work, 0.05f);
-        line->ShapeA = 1.0f;                   // the look of a villager's way to work
-        line->ShapeB = 0.55f;
-        line->Rate = 0.33f;
-        house->CommuteLines.Add(line);
+        house->CommuteLines.Add(CreateCurveTrail(house->Position, control, work, 0.05f));
     }
 }

@@ -1752,7 +1752,7 @@ void UpdateCutsceneChristmasHats(CMVOrvaneProductionBuilding* b, float snowCover
 void UpdateCityProductionBuildingHouse(CMVOrvaneProductionBuilding* h)
 {
     for (uint32_t i = 0; i < h->CommuteLines.ElementNum(); i++) {
-        UpdateCurveTrail(h->CommuteLines[i], FrameStep());
+        UpdateCurveTrail(h->CommuteLines[i]);   // the effect's own frame time
     }
     if (NewDay()) {
         h->PanelDirty = 1;

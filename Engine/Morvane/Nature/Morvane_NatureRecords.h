@@ -12,6 +12,7 @@
 #include "QE_Container.h"
 #include "QE_Math.h"
 #include "QE_ScriptSystem.h"
+#include "QE_Thunderbolt.h"
 #include "QE_Types.h"
 #include "Morvane_RecordLists.h"
 #include "Morvane_OrvaneHuman.h"
@@ -233,37 +234,9 @@ void CreateCityBuildingCutScene(CMVOrvaneBuildingCutScene* cutscene, const wChar
 void ShowBuildingCutScene(CMVOrvaneBuildingCutScene* cutscene);
 void HideBuildingCutScene(CMVOrvaneBuildingCutScene* cutscene);
 
-// A trail along a quadratic curve: building trails and villagers' selection marks.
-struct CurveTrail {
-    int64_t  State64A = 0;
-    int32_t  StateA = 0;
-    int32_t  StateB = 0;
-    int64_t  State64B = 0;
-    int32_t  StateC = 0;
-    qeFloat3 Point;
-    int32_t  StateD = 0;
-    bool     Flag = false;
-    float    FloatA = 1.0f;
-    float    FloatB = 1.0f;
-    int32_t  StateE[4] = {};
-    int64_t  State64C = 0;
-    CContainer<RecordPoint> CurvePoints;
-    // The look of a selection mark: its two shape parameters, the rate it runs at and the
-    // timer it is given; the curve-trail effect draws it from these.
-    float    ShapeA = 0.0f;
-    float    ShapeB = 0.0f;
-    float    Rate = 0.0f;
-    float    Timer = 0.0f;
-};
+// The curve trail of building and villager trails is the effects' own record
+// (QE_Thunderbolt.h): CurveTrail, built by CreateCurveTrail, advanced by UpdateCurveTrail.
 
-// Advances the trail's timer by the frame time and queues its lines for this frame's
-// line pass; answers the number of lines queued (0 for no trail or fewer than two points).
-int32_t UpdateCurveTrail(CurveTrail* trail, float frameTime);
-// A trail along the quadratic curve from the start through the control point to the end,
-// sampled at 0, step, 2 step ... and at the end itself; no point for a step of 0 or less.
-CurveTrail* CreateCurveTrail(const qeFloat3& start, const qeFloat3& control, const qeFloat3& end, float step);
-// Where the trail's pulse is, 0 at its start to 1 at its end.
-float CurveTrailPulsePlace(const CurveTrail& trail);
 
 // The lair of wild animals (lairs: Morvane_Lairs.h). Its animal list only points at
 // animals of the game's list; an animal that leaves the world leaves every lair's list.

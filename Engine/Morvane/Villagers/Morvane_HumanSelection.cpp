@@ -8,28 +8,30 @@
 
 #include <cmath>
 
+/*
+================
+MakeSelectionTrail
+
+The curve passes through the raised midpoint halfway: its control point lies twice as far
+from the chord's middle. The two shape values are the ribbon's vertex pair (glow, then
+softness), the rate its texture's scroll speed; the trail is made anew each frame, so its
+timer becomes its age and the scroll it would have reached by then.
+================
+*/
 CurveTrail* MakeSelectionTrail(const qeFloat3& from, const qeFloat3& to, float shapeA, float shapeB, float rate,
                                float timer)
 {
     const float dx = to.x - from.x, dy = to.y - from.y, dz = to.z - from.z;
     const float half = 0.5f * sqrtf(dx * dx + dy * dy + dz * dz);
-    // The curve passes through the raised midpoint halfway: its control point lies twice
-    // as far from the chord's middle.
     const qeFloat3 middle(0.5f * (from.x + to.x), half > 20.0f ? half : 20.0f, 0.5f * (from.z + to.z));
     const qeFloat3 control(2.0f * middle.x - 0.5f * (from.x + to.x), 2.0f * middle.y - 0.5f * (from.y + to.y),
                            2.0f * middle.z - 0.5f * (from.z + to.z));
-    CurveTrail* trail = new CurveTrail;
-    for (int32_t i = 0; i <= 20; i++) {        // steps of 0.05
-        const float t = (float)i / 20.0f;
-        const float a = (1.0f - t) * (1.0f - t), b = 2.0f * (1.0f - t) * t, c = t * t;
-        trail->CurvePoints.AddNew()->Position = qeFloat3(a * from.x + b * control.x + c * to.x,
-                                                         a * from.y + b * control.y + c * to.y,
-                                                         a * from.z + b * control.z + c * to.z);
-    }
-    trail->ShapeA = shapeA;
-    trail->ShapeB = shapeB;
-    trail->Rate = rate;
-    trail->Timer = timer;
+    CurveTrail* trail = CreateCurveTrail(from, control, to, 0.05f);
+    trail->Glow = shapeA;
+    trail->Softness = shapeB;
+    trail->ScrollSpeed = rate;
+    trail->Age = timer;
+    trail->Scroll = timer * rate;
     return trail;
 }
 
@@ -46,9 +48,8 @@ void CMVOrvaneHuman::ShowSelection()
     if (WorkBuilding) {
         WorkTrail = MakeSelectionTrail(Position, WorkBuilding->Position, 1.0f, 0.55f, 0.33f, WorkTrailTimer);
     }
-    // The trails are made anew each frame from the timers, which have moved on already.
-    UpdateCurveTrail(HomeTrail, 0.0f);
-    UpdateCurveTrail(WorkTrail, 0.0f);
+    UpdateCurveTrail(HomeTrail);
+    UpdateCurveTrail(WorkTrail);
 }
 
 void CMVOrvaneHuman::ClearSelection(int32_t resetTimers)

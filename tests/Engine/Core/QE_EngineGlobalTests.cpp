@@ -116,7 +116,8 @@ TEST_F(EngineRootTeardown, EmitterPoolHoldsItsRecordsAtTheirDefaults)
         EXPECT_EQ(e.Forces.ElementNum(), 0u);
         EXPECT_EQ(e.SizeCurve.GetPointNum(), 0);
         EXPECT_EQ(e.ColorCurve.GetPointNum(), 0);
-        EXPECT_EQ(e.SpaceType, 1);
+        EXPECT_EQ(e.SpaceType, 0);            // world space about the world origin offset
+        EXPECT_EQ(e.DrawDistance, 1000.0f);
         EXPECT_EQ(e.SourceElement, -1);
         EXPECT_EQ(e.SourceMeshId, -1);
         EXPECT_EQ(e.EmissionState, 0);

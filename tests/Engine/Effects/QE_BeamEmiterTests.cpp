@@ -57,7 +57,7 @@ protected:
 bool LoadText(CBeamEmiter& beam, const std::wstring& text)
 {
     EXPECT_TRUE(WriteUtf16File(L"BeamFixtures\\Test.beam", text));
-    return beam.LoadBeamFromFile(L"BeamFixtures\\Test.beam");
+    return beam.LoadBeamFromFile(L"BeamFixtures\\Test.beam") == 0;
 }
 
 // The vertices the beam pass holds this frame.
@@ -403,42 +403,88 @@ TEST_F(BeamEmitters, TheBinaryBlockReadsItsImage)
     Done();
 }
 
-// Damaged beam texts: the line each logs, and an emitter that never emits.
-TEST_F(BeamEmitters, DamagedTextsAreRefusedWithoutAnEmitter)
+// Damaged beam texts: the line each logs, the damaged value at its reset value, and the
+// rest of the file read: the emitter still emits from the patch it holds.
+TEST_F(BeamEmitters, ADamagedValueIsLoggedAndDefaultedAndTheRestIsRead)
 {
     struct Case {
         const char*  What;
         std::wstring Text;
         const char*  Line;
+        uint32_t     Patches;
+        bool (*Defaulted)(const CBeamEmiter&);
     } cases[] = {
-        { "a count that is no number", L"Patch:\tmany\t1\n", "Error! LoadBeamFromFile: a count that is not a count" },
-        { "a negative count", L"Size:\t-2\t0\t1\n", "Error! LoadBeamFromFile: a count that is not a count" },
-        { "a point cut short", L"Patch:\t1\t0\nStartColor:\t1\t0\t1\t1\n", "Error! LoadBeamFromFile: a value that is not a number" },
-        { "a value that is no number", L"Patch:\t1\t0\nLifeTime:\tlong\n", "Error! LoadBeamFromFile: a value that is not a number" },
-        { "an endless value", L"Patch:\t1\t0\nGlow:\tinf\n", "Error! LoadBeamFromFile: a value that is not a number" },
-        { "an endless colour", L"Patch:\t1\t0\nEndColor:\t1\t0\t1\tinf\t1\t1\n",
-          "Error! LoadBeamFromFile: a value that is not a number" },
-        { "a patch that is no number", L"Patch:\t2\t0\tone\n", "Error! LoadBeamFromFile: a value that is not a number" },
-        { "a sort that is no whole number", L"Patch:\t1\t0\nBlendSort:\tadd\n",
-          "Error! LoadBeamFromFile: a value that is not a whole number" },
-        { "too many beams at once", L"Patch:\t1\t0\nEmissionCount:\t2000000000\n", "Error! LoadBeamFromFile: EmissionCount" },
+        { "a count that is no number", L"Patch:\tmany\t1\nPatch:\t1\t0\nGlow:\t0.5\n",
+          "Error! LoadBeamFromFile: a count that is not a count", 1,
+          [](const CBeamEmiter& b) { return b.Glow == 0.5f; } },
+        { "a negative count", L"Size:\t-2\t0\t1\nPatch:\t1\t0\n", "Error! LoadBeamFromFile: a count that is not a count", 1,
+          [](const CBeamEmiter& b) { return b.Size.GetPointNum() == 0; } },
+        { "a point cut short", L"Patch:\t1\t0\nStartColor:\t1\t0\t1\t1\n",
+          "Error! LoadBeamFromFile: a value that is not a number", 1,
+          [](const CBeamEmiter& b) { return b.StartColor.GetPointNum() == 0; } },
+        { "a value that is no number", L"Patch:\t1\t0\nLifeTime:\tlong\nEmissionTime:\t0.25\n",
+          "Error! LoadBeamFromFile: a value that is not a number", 1,
+          [](const CBeamEmiter& b) { return b.LifeTime == 1.0f && b.EmissionTime == 0.25f; } },
+        { "an endless value", L"Patch:\t1\t0\nLifeTimeRandom:\tinf\n",
+          "Error! LoadBeamFromFile: a value that is not a number", 1,
+          [](const CBeamEmiter& b) { return b.LifeTimeRandom == 0.0f; } },
+        { "an endless colour", L"Patch:\t1\t0\nEndColor:\t2\t0\t1\t1\t1\t1\t1\t0\tinf\t1\t1\n",
+          "Error! LoadBeamFromFile: a value that is not a number", 1,
+          [](const CBeamEmiter& b) { return b.EndColor.GetPointNum() == 1; } },   // the row before it kept
+        { "a patch that is no number", L"Patch:\t2\t0\tone\n", "Error! LoadBeamFromFile: a value that is not a number",
+          1, [](const CBeamEmiter& b) { return *b.Patch[0] == 0; } },
+        { "a sort that is no whole number", L"Patch:\t1\t0\nBlendSort:\tadd\nSpaceSort:\t2\n",
+          "Error! LoadBeamFromFile: a value that is not a whole number", 1,
+          [](const CBeamEmiter& b) { return b.BlendSort == 0 && b.SpaceSort == 2; } },
+        { "too many beams at once", L"Patch:\t1\t0\nEmissionCount:\t2000000000\n", "Error! LoadBeamFromFile: EmissionCount",
+          1, [](const CBeamEmiter& b) { return b.EmissionCount == 1; } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
         CBeamEmiter beam;
         LogCapture log;
-        EXPECT_FALSE(LoadText(beam, c.Text));
+        EXPECT_TRUE(LoadText(beam, c.Text));
         EXPECT_TRUE(log.Contains(c.Line)) << log.Text();
-        EXPECT_EQ(0u, beam.Patch.ElementNum());
-        QEngine->FrameDelta = 1.0f;
-        beam.UpdateBeamSystem(1.0f);
-        EXPECT_EQ(0u, beam.BeamList.ElementNum());
+        ASSERT_EQ(c.Patches, beam.Patch.ElementNum());
+        EXPECT_TRUE(c.Defaulted(beam));
+        QEngine->FrameDelta = 0.125f;
+        beam.UpdateBeamSystem(0.125f);
+        EXPECT_EQ(1u, beam.BeamList.ElementNum()) << "the emitter was kept";
         beam.ReleaseBeamEmiter();
     }
+    // A file that cannot be opened reads as an empty one: the reset values, nothing emitted.
     CBeamEmiter missing;
+    missing.LifeTime = 7.0f;
     LogCapture log;
-    EXPECT_FALSE(missing.LoadBeamFromFile(L"BeamFixtures\\Absent.beam"));
+    EXPECT_EQ(0, missing.LoadBeamFromFile(L"BeamFixtures\\Absent.beam"));
     EXPECT_TRUE(log.Contains("Error! LoadBeamFromFile: could not read file"));
+    EXPECT_EQ(1.0f, missing.LifeTime);
+    EXPECT_EQ(0u, missing.Patch.ElementNum());
+}
+
+// The quads go to the bucket of the beam's blend sort, numbered as the particle buckets:
+// the refraction sort to the refracting group, the others to the additive one.
+TEST_F(BeamEmitters, AQuadGoesToTheBucketOfItsBlendSort)
+{
+    struct Case {
+        int32_t BlendSort;
+        int32_t Additive, Refracting;          // vertices in each group's buffer
+    } cases[] = { { 0, 4, 0 }, { PARTICLE_BUFFER_ADDITIVE, 4, 0 }, { PARTICLE_BUFFER_REFRACTION, 0, 4 }, { 7, 4, 0 } };
+    for (const Case& c : cases) {
+        ResetBeamVertexBuffers();
+        CBeamEmiter beam;
+        ASSERT_TRUE(LoadText(beam, WhiteBeam));
+        beam.BlendSort = c.BlendSort;
+        beam.PositionStart = qeFloat3(-0.75f, 0.0f, 0.5f);   // across the view from the origin
+        beam.PositionEnd = qeFloat3(0.75f, 0.0f, 0.5f);
+        QEngine->FrameDelta = 0.125f;
+        beam.UpdateBeamSystem(0.125f);
+        EXPECT_EQ(c.Additive, GetBeamVertexBuffer(BEAM_GROUP_ADDITIVE, 0)->VertexCount) << c.BlendSort;
+        EXPECT_EQ(c.Refracting, GetBeamVertexBuffer(BEAM_GROUP_REFRACTING, 0)->VertexCount) << c.BlendSort;
+        beam.ReleaseBeamEmiter();
+    }
+    ResetBeamVertexBuffers();
+    EXPECT_EQ(0, GetBeamVertexBuffer(BEAM_GROUP_REFRACTING, 0)->VertexCount) << "emptied each frame as the additive one";
 }
 
 TEST_F(BeamEmitters, DamagedTextBeams)
@@ -447,7 +493,7 @@ TEST_F(BeamEmitters, DamagedTextBeams)
                            [] { return ReadFileBytes(L"Data\\SpecialEffect\\Grappler\\Grappler1.beam"); }, Fresh,
                            [](const std::string& b) {
                                return WriteDataFile(L"Mutations\\Test.beam", b) &&
-                                      Target->LoadBeamFromFile(L"Mutations\\Test.beam");
+                                      Target->LoadBeamFromFile(L"Mutations\\Test.beam") == 0;
                            },
                            nullptr, nullptr, [](const std::string&) { return Runs(); }, Done };
     RunMutationReader(reader);

@@ -5,6 +5,7 @@
 #include "QE_Actor.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
+#include "QE_ShaderList.h"
 #include "LogCapture.h"
 #include "TestDataFiles.h"
 #include "TestDevice.h"
@@ -159,4 +160,29 @@ TEST_F(Billboards, TheStatementHandsItsTimingColourAndOwnerToANewPart)
     UpdateBillboards(0.0f);                    // finished: it lets go of its owner
     ASSERT_EQ(1u, h->FreePart.ElementNum());
     EXPECT_EQ(nullptr, h->FreePart[0]->Owner.Get());
+}
+
+// The release gives back both shaders, a shader numbered 0 too (taken here as an ordinary
+// shader: the error shader is told to be elsewhere meanwhile).
+TEST_F(Billboards, TheReleaseGivesBackBothShadersNumberZeroToo)
+{
+    C3dBillboardHolder* holder = GetBillboardHolder();
+    ASSERT_NE(nullptr, holder);
+    const int32_t savedError = ErrorShaderNumber;
+    const int32_t own = holder->ShockWaveShader;
+    ShaderEntry* zero = GetShader(0);
+    ASSERT_EQ(1, zero->InUse);
+    const int32_t zeroUses = zero->UseCount;
+    const int32_t billboardUses = GetShader(holder->BillboardShader)->UseCount;
+    ErrorShaderNumber = SHADER_TABLE_SIZE + 1;
+    holder->ShockWaveShader = 0;
+    ReleaseBillboardSystem();
+    EXPECT_EQ(zeroUses - 1, zero->UseCount) << "shader 0 given back";
+    ErrorShaderNumber = savedError;
+    zero->UseCount = zeroUses;
+    if (own >= 0) {
+        KillShader(own);                       // the holder's own use of the shader it made
+    }
+    InitBillboardSystem();                     // for the suite's own release
+    EXPECT_EQ(billboardUses, GetShader(GetBillboardHolder()->BillboardShader)->UseCount) << "given back, then taken again";
 }

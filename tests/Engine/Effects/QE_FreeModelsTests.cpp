@@ -6,6 +6,8 @@
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
 #include "QE_LightEmitter.h"
+#include "QE_MaterialList.h"
+#include "QE_StaticMeshList.h"
 #include "QE_ParticleEmiter.h"
 #include "LogCapture.h"
 #include "TestDataFiles.h"
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -111,6 +114,37 @@ TEST_F(FreeModels, AModelWaitsShowsSwitchesOffAndGoesByItsEndMode)
         }
         EXPECT_EQ(0u, Count()) << "deleted when the age reaches lifetime + 2";
     }
+}
+
+// A new model's loaded meshes draw with materials that throw no shadow, and its emitters
+// follow its world matrix; a mesh the look-up cannot find is reported in the add's name.
+TEST_F(FreeModels, AnAddedModelThrowsNoShadowAndItsEmittersFollowIt)
+{
+    const QE_Assembly& definition = GetFreeModelSystem()->FreeModelDef[0]->Assembly;
+    std::vector<CMaterial*> materials;
+    for (uint32_t m = 0; m < definition.Meshes.ElementNum(); m++) {
+        QE_Mesh* mesh = GetMeshById(GetMeshIdSlot((uint32_t)definition.Meshes[m]->MeshId));
+        ASSERT_NE(nullptr, mesh);
+        ASSERT_EQ(MESH_LOADED, mesh->LoadState);
+        for (uint32_t k = 0; k < mesh->MeshSubset.ElementNum(); k++) {
+            CMaterial* material = GetMaterial(*mesh->MeshMaterials[(uint32_t)mesh->MeshSubset[k]->MaterialNumber]);
+            ASSERT_NE(nullptr, material);
+            material->ShadowCast = 1;
+            materials.push_back(material);
+        }
+    }
+    ASSERT_FALSE(materials.empty());
+    CFreeModel* m = Add(0.0f, 3.0f);
+    for (size_t i = 0; i < materials.size(); i++) {
+        EXPECT_EQ(0, materials[i]->ShadowCast) << i;
+    }
+    EXPECT_EQ(&m->Assembly.WorldMatrix, m->Assembly.ParticleEmitters[0]->GetWorldMatrix());
+
+    QE_AssemblyMesh* lost = GetFreeModelSystem()->FreeModelDef[0]->Assembly.Meshes.AddNew();
+    lost->MeshId = -1;
+    LogCapture log;
+    Add(0.0f, 3.0f);
+    EXPECT_TRUE(log.Contains("<cpp file: Engine\\QE_FreeModel, line: 695, function: FreeModelAdd()>")) << log.Text();
 }
 
 TEST_F(FreeModels, AModelFinishedBeforeItStartsIsNeverShownAndGoesTwoSecondsLater)

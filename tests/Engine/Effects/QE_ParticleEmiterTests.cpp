@@ -477,3 +477,95 @@ TEST(ParticleEmiterCopy, TakesTheSettingsButNotTheParticles)
     EXPECT_EQ(2, copy.SizeCurve.GetPointNum());
     copy.Release();
 }
+
+// A new emitter's values before any file, and what a release forgets: the owner's matrices
+// and the cached particle bucket, which may go before the emitter does.
+TEST(ParticleEmiterLifecycle, ANewEmitterStartsAtItsDefaultsAndAReleaseForgetsItsOwner)
+{
+    EnsureEngineRoot();
+    LogCapture log;
+    CParticleEmiter emitter;
+    EXPECT_FALSE(log.Contains("Error! CParticleEmiter Constructor")) << log.Text();
+    const struct {
+        const char* What;
+        float       Value, Expected;
+    } defaults[] = {
+        { "space sort", (float)emitter.SpaceType, 0.0f },
+        { "visible distance", emitter.DrawDistance, 1000.0f },
+        { "frame step", emitter.FrameStep, 1.0f / 60.0f },
+        { "emission distance", emitter.EmissionDistance, 1.0f },
+        { "glow", emitter.Glow, 1.0f },
+        { "softness", emitter.Softness, 1.0f },
+        { "emission factor", emitter.EmissionFactor, 1.0f },
+        { "mesh id", (float)emitter.SourceMeshId, -1.0f },
+        { "enabled", (float)emitter.Enabled, 1.0f },
+    };
+    for (const auto& d : defaults) {
+        EXPECT_FLOAT_EQ(d.Expected, d.Value) << d.What;
+    }
+    EXPECT_EQ(nullptr, emitter.GetWorldMatrix());
+
+    qeMatrix owner, bone;
+    MakeIdentityMatrix(owner);
+    MakeIdentityMatrix(bone);
+    CVertexBuffer bucket;
+    emitter.SetWorldMatrix(&owner);
+    EXPECT_EQ(&owner, emitter.GetWorldMatrix());
+    emitter.AttachedMatrix = &bone;
+    emitter.VertexBuffer = &bucket;
+    emitter.Patches.AddValue(1);
+    emitter.Release();
+    EXPECT_EQ(nullptr, emitter.GetWorldMatrix());
+    EXPECT_EQ(nullptr, emitter.AttachedMatrix);
+    EXPECT_EQ(nullptr, emitter.VertexBuffer);
+    EXPECT_EQ(0u, emitter.Patches.ElementNum());
+}
+
+// The assembly copy's free function: an equal emitter without the owner's matrix, its own
+// mesh id kept; null on either side does nothing.
+TEST(ParticleEmiterCopy, TheFreeCopyClearsTheOwnerMatrixAndKeepsTheMeshId)
+{
+    EnsureEngineRoot();
+    CParticleEmiter source, target;
+    qeMatrix m;
+    MakeIdentityMatrix(m);
+    source.SetWorldMatrix(&m);
+    source.LifeTime = 2.5f;
+    source.Patches.AddValue(3);
+    target.SetWorldMatrix(&m);
+    target.SourceMeshId = 42;
+    CopyParticleEmiter(&source, &target);
+    EXPECT_FLOAT_EQ(2.5f, target.LifeTime);
+    ASSERT_EQ(1u, target.Patches.ElementNum());
+    EXPECT_EQ(3, *target.Patches[0]);
+    EXPECT_EQ(nullptr, target.GetWorldMatrix());
+    EXPECT_EQ(42, target.SourceMeshId);
+    CopyParticleEmiter(nullptr, &target);
+    CopyParticleEmiter(&source, nullptr);
+    EXPECT_FLOAT_EQ(2.5f, target.LifeTime);
+    source.Release();
+    target.Release();
+}
+
+// The pool's busy flag stands while its lock is held, for each record given back.
+TEST(ParticlePool, TheBusyFlagStandsWhileTheLockIsHeld)
+{
+    EnsureEngineRoot();
+    ParticleSystemData* system = GetParticleSystemData();
+    EXPECT_EQ(0, system->Busy);
+    {
+        ParticlePoolLock hold(system);
+        EXPECT_EQ(1, system->Busy);
+    }
+    EXPECT_EQ(0, system->Busy);
+    CParticleEmiter emitter;
+    emitter.Patches.AddValue(0);
+    Particle templ = {};
+    templ.Life = 1.0f;
+    emitter.SpawnParticle(templ);
+    emitter.SpawnParticle(templ);
+    const uint32_t pooled = system->Pool.ElementNum();
+    emitter.Release();
+    EXPECT_EQ(pooled + 2, system->Pool.ElementNum());
+    EXPECT_EQ(0, system->Busy);
+}

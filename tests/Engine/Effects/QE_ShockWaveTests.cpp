@@ -8,6 +8,7 @@
 #include "QE_RenderStates.h"
 #include "QE_StaticMeshList.h"
 #include "LogCapture.h"
+#include "MutationHarness.h"
 #include "SceneDrawTarget.h"
 #include "TestDataFiles.h"
 #include "TestDevice.h"
@@ -15,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -181,4 +184,66 @@ TEST_F(ShockWaves, AWaveOffsetsThePixelsItPasses)
         ReleaseGpuObjects(&t);
     }
     UpdateShockWavesBy(100.0f);
+}
+
+// The definition file in the mutation harness (seed: the shipped file). Every damaged copy
+// is read: a definition holds a terminated name, table rows that exist (or the defaults)
+// and finite values; a value that is not finite is logged and left at its default.
+TEST_F(ShockWaves, DamagedDefinitionFiles)
+{
+    CContainer<CShockWave>* d = GetShockWaveDefinitions();
+    const auto inTable = [](int32_t row, int table, bool none) {
+        return (none && row == -1) || (row >= 0 && row < GetBaseRowCount(table));
+    };
+    MutationReader reader{
+        "shock-wave definitions (Shockwave.mvds)",
+        [] { return ReadFileBytes(L"Data\\Base\\Shockwave.mvds"); },
+        [d] { d->DeleteAllPointers(); },
+        [](const std::string& b) {
+            return WriteDataFile(L"ShockWaves\\Mutated.mvds", b) && LoadShockWaveDefinitions(L"ShockWaves\\Mutated.mvds");
+        },
+        nullptr,
+        nullptr,
+        [d, inTable](const std::string&) -> ::testing::AssertionResult {
+            for (uint32_t i = 0; i < d->ElementNum(); i++) {
+                const CShockWave* w = (*d)[i];
+                if (wcsnlen(w->Name, 64) >= 64) {
+                    return ::testing::AssertionFailure() << "definition " << i << ": a name without its end";
+                }
+                if (!inTable(w->ModelIndex, SHOCKWAVE_MODEL_TABLE, false) ||
+                    !inTable(w->TextureIndex, SHOCKWAVE_TEXTURE_TABLE, false) ||
+                    !inTable(w->GraphIndex, SHOCKWAVE_GRAPH_TABLE, true)) {
+                    return ::testing::AssertionFailure() << "definition " << i << ": a row outside its table";
+                }
+                const float values[] = { w->Position.x, w->Position.y, w->Position.z, w->StartRadius, w->EndRadius,
+                                         w->Lifetime, w->Delay, w->Distortion, w->Refraction, w->YScale };
+                for (float v : values) {
+                    if (!std::isfinite(v)) {
+                        return ::testing::AssertionFailure() << "definition " << i << ": a value that is not finite";
+                    }
+                }
+            }
+            return ::testing::AssertionSuccess();
+        },
+        [d] {
+            d->DeleteAllPointers();
+            LoadShockWaveDefinitions(L"Data\\Base\\Shockwave.mvds");   // the shipped two again
+        },
+    };
+    RunMutationReader(reader);
+    ASSERT_EQ(2u, d->ElementNum());
+
+    // A value that overflows or is not a number keeps the default, with its line.
+    ASSERT_TRUE(WriteUtf16File(L"ShockWaves\\Endless.mvds",
+                               L"Shockwave:\n{\n Name: Endless\n Lifetime: 1e99\n R_End: nan\n Y_Scale: 3\n}\n"));
+    LogCapture log;
+    ASSERT_TRUE(LoadShockWaveDefinitions(L"ShockWaves\\Endless.mvds"));
+    ASSERT_EQ(3u, d->ElementNum());
+    const CShockWave fresh;
+    EXPECT_EQ(fresh.Lifetime, (*d)[2]->Lifetime);
+    EXPECT_EQ(fresh.EndRadius, (*d)[2]->EndRadius);
+    EXPECT_FLOAT_EQ(3.0f, (*d)[2]->YScale);
+    EXPECT_TRUE(log.Contains("Error! LoadShockWaveDefinitions: a value that is not a number")) << log.Text();
+    delete (*d)[2];
+    d->DeleteElement(2);
 }

@@ -6,6 +6,8 @@
 #include "QE_BeamSystem.h"
 #include "QE_EngineGlobal.h"
 #include "QE_ParticleRender.h"
+#include "QE_RenderDevice.h"
+#include "QE_RenderStates.h"
 #include "QE_VertexBuffer.h"
 #include "QE_VertexList.h"
 #include "LogCapture.h"
@@ -16,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -133,7 +136,7 @@ TEST(CurveTrails, TheCurvesPointsEndWithTheEndPointOnceMore)
     };
     const qeFloat3 p0(0, 0, 0), p1(4, 8, 0), p2(8, 0, 0);
     for (const Case c : { Case{ 0.25f, 6 }, Case{ 0.3f, 5 }, Case{ 1.0f, 3 }, Case{ 0.0f, 1 }, Case{ -1.0f, 1 } }) {
-        CCurveTrail trail;
+        CurveTrail trail;
         trail.Alpha = 0.9f;
         BuildCurveTrail(&trail, p0, p1, p2, c.Step);
         ASSERT_EQ((uint32_t)c.Points, trail.Points.ElementNum()) << c.Step;
@@ -149,16 +152,16 @@ TEST(CurveTrails, TheCurvesPointsEndWithTheEndPointOnceMore)
         EXPECT_FLOAT_EQ(8.0f, trail.Points[(uint32_t)c.Points - 1]->x);
     }
     // The bare builder keeps the trail's values.
-    CCurveTrail kept;
+    CurveTrail kept;
     kept.Width = 2.0f;
     BuildCurveTrailPoints(&kept, p0, p1, p2, 0.5f);
     EXPECT_FLOAT_EQ(2.0f, kept.Width);
     EXPECT_EQ(4, kept.PointCount);
 }
 
-TEST_F(Thunderbolts, ATrailFadesInAndQueuesTwoVerticesPerSegmentAcrossItsDirection)
+TEST_F(Thunderbolts, ATrailFadesInAndQueuesOneQuadPerSegmentAcrossItsDirection)
 {
-    CCurveTrail trail;
+    CurveTrail trail;
     BuildCurveTrail(&trail, qeFloat3(0, 0, 0), qeFloat3(5, 0, 0), qeFloat3(10, 0, 0), 0.25f);
     trail.Points.AddValue(qeFloat3(10, 0, 0));  // a segment of no length is skipped
     trail.PointCount++;
@@ -168,18 +171,26 @@ TEST_F(Thunderbolts, ATrailFadesInAndQueuesTwoVerticesPerSegmentAcrossItsDirecti
     };
     for (const Step s : { Step{ 0.25f, 0.25f }, Step{ 0.25f, 0.5f }, Step{ 1.0f, 0.5f } }) {
         FlushTrailVertices();
-        EXPECT_EQ(8, UpdateCurveTrailBy(&trail, s.Dt));
+        EXPECT_EQ(16, UpdateCurveTrailBy(&trail, s.Dt));   // four segments of length
         EXPECT_NEAR(s.Alpha, trail.CurrentAlpha, 1e-5f) << trail.Age;
     }
-    ASSERT_EQ(8, GetQueuedTrailVertexCount());
-    // Viewed from (0, 50, 0) the ribbon along x lies across z at the trail's width.
+    ASSERT_EQ(16, GetQueuedTrailVertexCount());
+    // Viewed from (0, 50, 0) the ribbon along x lies across z at the trail's width; each
+    // segment's quad runs from its point to the next.
     const VertexXYZRGBAUVSG* a = GetQueuedTrailVertex(0);
     const VertexXYZRGBAUVSG* b = GetQueuedTrailVertex(1);
     EXPECT_NEAR(0.8f, fabsf(a->Position[2] - b->Position[2]), 1e-5f);
     EXPECT_NEAR(0.0f, a->Position[1], 1e-5f);
     EXPECT_NEAR(0.5f, a->Color[3], 1e-5f);
     EXPECT_NEAR(0.57f, a->Color[1], 1e-5f);
-    EXPECT_EQ(nullptr, GetQueuedTrailVertex(8));
+    const float ends[][2] = { { 0.0f, 2.5f }, { 2.5f, 5.0f }, { 5.0f, 7.5f }, { 7.5f, 10.0f } };
+    for (int32_t k = 0; k < 4; k++) {
+        EXPECT_NEAR(ends[k][0], GetQueuedTrailVertex(4 * k)->Position[0], 1e-5f) << k;
+        EXPECT_NEAR(ends[k][0], GetQueuedTrailVertex(4 * k + 1)->Position[0], 1e-5f) << k;
+        EXPECT_NEAR(ends[k][1], GetQueuedTrailVertex(4 * k + 2)->Position[0], 1e-5f) << k;
+        EXPECT_NEAR(ends[k][1], GetQueuedTrailVertex(4 * k + 3)->Position[0], 1e-5f) << k;
+    }
+    EXPECT_EQ(nullptr, GetQueuedTrailVertex(16));
     // A limit below 0 empties the visible points.
     trail.Limit = -1.0f;
     FlushTrailVertices();
@@ -207,6 +218,48 @@ TEST_F(Thunderbolts, TheQueueKeepsTheFirst2048VerticesAndFlushesThemAsQuads)
     for (int32_t i : { 0, 5, TRAIL_VERTEX_CAPACITY - 1 }) {
         EXPECT_FLOAT_EQ((float)i, list->Vertices[i].Position[0]) << i;
     }
+}
+
+// A trail queued and flushed into the shared quad buffer is drawn by the beam pass along its
+// whole length, every segment lit and nothing above or below the ribbon.
+TEST_F(Thunderbolts, AQueuedAndFlushedTrailIsDrawnAlongEverySegment)
+{
+    ASSERT_TRUE(HasTestDevice());
+    RenderDevice* device = GetRenderDevice();
+    GpuResourceRecord target = {};
+    CreateGpuResourceTarget(&target, 64, 64, DXGI_FORMAT_R8G8B8A8_UNORM, 1, 0, 1);
+    ASSERT_NE(target.RenderTargetView, nullptr);
+    SetEffectsCamera(nullptr);                 // identity matrices: the trail is given in clip space
+    QEngine->WorldOriginOffset = qeFloat3(0, 0, -10);   // the viewer in front of the ribbon
+
+    // Four segments from x -0.8 to 0.8 across the middle, 0.1 to either side.
+    CurveTrail trail;
+    BuildCurveTrail(&trail, qeFloat3(-0.8f, 0, 0.5f), qeFloat3(0, 0, 0.5f), qeFloat3(0.8f, 0, 0.5f), 0.25f);
+    trail.Width = 0.1f;
+    ASSERT_EQ(16, UpdateCurveTrailBy(&trail, 1.0f));   // past the fade-in
+    FlushTrailVertices();
+    const float black[4] = { 0, 0, 0, 1 };
+    RENDER_LOCK();
+    device->Context->ClearRenderTargetView(target.RenderTargetView, black);
+    device->Context->OMSetRenderTargets(1, &target.RenderTargetView, nullptr);
+    device->Context->RSSetViewports(1, &target.Viewport);
+    DrawBeamVertexBuffer();
+    device->Context->OMSetRenderTargets(0, nullptr, nullptr);
+    RENDER_UNLOCK();
+    uint32_t width = 0, height = 0;
+    const std::vector<uint32_t> texels = ReadTexels(target.Texture, &width, &height);
+    ASSERT_EQ(64u, width);
+    ASSERT_EQ(64u, height);
+    auto blue = [&](int x, int y) { return (int)((texels[(size_t)y * 64 + (size_t)x] >> 16) & 0xff); };
+    for (int x : { 13, 26, 38, 51 }) {         // the middle of each segment
+        EXPECT_GT(blue(x, 32), 20) << x;
+        EXPECT_EQ(0, blue(x, 20)) << "above the ribbon at " << x;
+        EXPECT_EQ(0, blue(x, 44)) << "below the ribbon at " << x;
+    }
+    EXPECT_EQ(0, blue(3, 32)) << "before the trail's start";
+    EXPECT_EQ(0, blue(60, 32)) << "after its end";
+    ResetBeamVertexBuffers();
+    ReleaseGpuObjects(&target);
 }
 
 TEST(GrapplerEffect, TheBeamAndTheHeatEmitterComeFromTheDataFolder)

@@ -1366,20 +1366,28 @@ TEST_F(BuildingTick, AHouseHasOneCommuteLinePerWorkplaceAndItsTickRunsThem)
         float    MiddleHeight;                  // the curve's point at t = 0.5: half the control's height
     } expected[] = { { distant->Position, 25.0f }, { closeBy->Position, 10.0f } };
     for (uint32_t i = 0; i < 2; i++) {
-        const CContainer<RecordPoint>& points = house->CommuteLines[i]->CurvePoints;
-        ASSERT_EQ(21u, points.ElementNum()) << i;
-        EXPECT_FLOAT_EQ(0.0f, points[0]->Position.x) << i;
-        EXPECT_FLOAT_EQ(expected[i].End.x, points[20]->Position.x) << i;
-        EXPECT_FLOAT_EQ(expected[i].End.z, points[20]->Position.z) << i;
-        EXPECT_NEAR(expected[i].MiddleHeight, points[10]->Position.y, 0.001f) << i;
-        EXPECT_NEAR(0.5f * expected[i].End.x, points[10]->Position.x, 0.001f) << i;
+        const CContainer<qeFloat3>& points = house->CommuteLines[i]->Points;
+        ASSERT_EQ(22u, points.ElementNum()) << i;   // t = 0, 0.05 .. 1, then the end once more
+        EXPECT_FLOAT_EQ(0.0f, points[0]->x) << i;
+        EXPECT_FLOAT_EQ(expected[i].End.x, points[20]->x) << i;
+        EXPECT_FLOAT_EQ(expected[i].End.z, points[20]->z) << i;
+        EXPECT_NEAR(expected[i].MiddleHeight, points[10]->y, 0.001f) << i;
+        EXPECT_NEAR(0.5f * expected[i].End.x, points[10]->x, 0.001f) << i;
+        EXPECT_FLOAT_EQ(0.4f, house->CommuteLines[i]->Width) << "the builder's look";
     }
     W.Step = 0.5f;
     Pulses(false, false, false);
+    ASSERT_NE(nullptr, QEngine);
+    const float savedDelta = QEngine->FrameDelta;
+    QEngine->FrameDelta = 0.25f;
+    FlushTrailVertices();
     UpdateCityProductionBuildingHouse(house);
     for (uint32_t i = 0; i < 2; i++) {
-        EXPECT_FLOAT_EQ(0.5f, house->CommuteLines[i]->Timer) << "the tick did not run line " << i;
+        EXPECT_FLOAT_EQ(0.25f, house->CommuteLines[i]->Age) << "the tick did not run line " << i;
     }
+    EXPECT_EQ(2 * 20 * 4, GetQueuedTrailVertexCount()) << "each line's 20 segments queued as quads";
+    FlushTrailVertices();
+    QEngine->FrameDelta = savedDelta;
     house->Inmates.ClearPointers();
     BuildCommuteLines(house);
     EXPECT_EQ(0u, house->CommuteLines.ElementNum()) << "an empty house keeps no line";

@@ -26,21 +26,25 @@ TEST(SelectionTrail, ACurveFromEndToEndThroughTheRaisedMiddleIn21Samples)
     };
     for (const Case& c : cases) {
         std::unique_ptr<CurveTrail> trail(MakeSelectionTrail(c.From, c.To, 0.25f, 0.95f, 0.02f, 1.5f));
-        ASSERT_EQ(21u, trail->CurvePoints.ElementNum());
-        const qeFloat3& first = trail->CurvePoints[0]->Position;
-        const qeFloat3& middle = trail->CurvePoints[10]->Position;
-        const qeFloat3& last = trail->CurvePoints[20]->Position;
+        ASSERT_EQ(22u, trail->Points.ElementNum());   // t = 0, 0.05 .. 1, then the end once more
+        const qeFloat3& first = *trail->Points[0];
+        const qeFloat3& middle = *trail->Points[10];
+        const qeFloat3& last = *trail->Points[20];
         EXPECT_NEAR(c.From.x, first.x, 1e-4f);
         EXPECT_NEAR(c.From.y, first.y, 1e-4f);
         EXPECT_NEAR(c.To.z, last.z, 1e-4f);
         EXPECT_NEAR(c.To.y, last.y, 1e-4f);
+        EXPECT_NEAR(c.To.x, trail->Points[21]->x, 1e-4f);
         EXPECT_NEAR(0.5f * (c.From.x + c.To.x), middle.x, 1e-4f);
         EXPECT_NEAR(c.Height, middle.y, 1e-3f);
-        EXPECT_GT(trail->CurvePoints[5]->Position.y, first.y);   // rises on the way
-        EXPECT_EQ(0.25f, trail->ShapeA);
-        EXPECT_EQ(0.95f, trail->ShapeB);
-        EXPECT_EQ(0.02f, trail->Rate);
-        EXPECT_EQ(1.5f, trail->Timer);
+        EXPECT_GT(trail->Points[5]->y, first.y);   // rises on the way
+        EXPECT_EQ(0.25f, trail->Glow);
+        EXPECT_EQ(0.95f, trail->Softness);
+        EXPECT_EQ(0.02f, trail->ScrollSpeed);
+        EXPECT_EQ(1.5f, trail->Age);
+        EXPECT_FLOAT_EQ(1.5f * 0.02f, trail->Scroll);
+        EXPECT_EQ(0.4f, trail->Width);          // the rest as the builder leaves a trail
+        EXPECT_EQ(0.5f, trail->Alpha);
     }
 }
 
@@ -63,13 +67,13 @@ TEST(SelectionTrail, ShowingMakesTheHomeAndWorkTrailsAndAdvancesTheirTimers)
     v->ShowSelection();
     ASSERT_NE(nullptr, v->HomeTrail);
     ASSERT_NE(nullptr, v->WorkTrail);
-    EXPECT_NEAR(40.0f, v->HomeTrail->CurvePoints[20]->Position.x, 1e-4f);
-    EXPECT_NEAR(-30.0f, v->WorkTrail->CurvePoints[20]->Position.z, 1e-4f);
-    EXPECT_EQ(0.02f, v->HomeTrail->Rate);
-    EXPECT_EQ(0.33f, v->WorkTrail->Rate);
-    EXPECT_EQ(1.0f, v->WorkTrail->ShapeA);
-    EXPECT_EQ(0.55f, v->WorkTrail->ShapeB);
-    EXPECT_EQ(0.5f, v->HomeTrail->Timer);
+    EXPECT_NEAR(40.0f, v->HomeTrail->Points[20]->x, 1e-4f);
+    EXPECT_NEAR(-30.0f, v->WorkTrail->Points[20]->z, 1e-4f);
+    EXPECT_EQ(0.02f, v->HomeTrail->ScrollSpeed);
+    EXPECT_EQ(0.33f, v->WorkTrail->ScrollSpeed);
+    EXPECT_EQ(1.0f, v->WorkTrail->Glow);
+    EXPECT_EQ(0.55f, v->WorkTrail->Softness);
+    EXPECT_EQ(0.75f, v->HomeTrail->Age);       // its timer, then this frame's update
     EXPECT_EQ(0.5f, v->WorkTrailTimer);
 
     v->ClearSelection(0);                      // trails gone, timers kept
