@@ -515,6 +515,9 @@ TEST(PlayThrough, ANewGameFromTheMainMenuAndQuit)
     CheckCutscenePlaysInGame(play);             // the continue click's flight over the town
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("cutscene");
+    CheckFordTriggerInGame(play);               // the player's camera at the ford: the trigger's look
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("ford trigger");
     ASSERT_TRUE(play.PressKey("1")) << play.LastFailure();   // the town's time runs at the first speed
     CheckCalendarInGame(play);                  // the days go on while the town runs
     clock.Mark("calendar");
