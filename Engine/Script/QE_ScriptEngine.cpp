@@ -1156,7 +1156,7 @@ int32_t CScriptSystem::UpdateScriptSystemEngine(ScriptCommand* c, int32_t line, 
     case ESC_Explossion: case ESC_Shockwave: case ESC_Debris: case 42: case ESC_3dBillboard: return UpdateScriptSystemEngine_Effect(c, line), line;
     case ESC_FreeAssembly: return UpdateScriptSystemEngine_FreeAssembly(c, line), line;
     case ESC_OneAsteroid: return UpdateScriptSystemEngine_OneAsteroid(c, line), line;
-    case 22: return UpdateScriptSystemEngine_Planet(c, line), line;
+    case 22: return UpdateScriptSystemEngine_Planets(c, line), line;
     case ESC_Asteroids: return UpdateScriptSystemEngine_ESC_Asteroids(c, line), line;
     case ESC_Nebula: return UpdateScriptSystemEngine_ESC_Nebula(c, line), line;
     case ESC_Trigger: return UpdateScriptSystemEngine_ESC_Trigger(c, line), line;

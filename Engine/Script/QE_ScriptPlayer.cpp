@@ -15,11 +15,7 @@ namespace {
 
 enum EPlayerFunction : uint16_t { ESFP_GetPlayerInAsteroidField = 456, ESFP_RemoveFreeAssembly = 475 };
 
-struct PlayerFunction {
-    const wChar* Name;
-    uint16_t     Id;
-};
-const PlayerFunction PlayerFunctions[] = {
+const KeywordCode PlayerFunctions[] = {
     { L"GetExp", 420 }, { L"SetExp", 421 }, { L"AddExp", 422 }, { L"GetCredits", 423 }, { L"SetCredits", 424 },
     { L"AddCredits", 425 }, { L"GetReputation", 426 }, { L"SetReputation", 427 }, { L"AddReputation", 428 },
     { L"GetLevel", 429 }, { L"GetRank", 430 }, { L"GetNearEnemyDist", 431 }, { L"GetAlign", 432 },
@@ -75,18 +71,8 @@ CScriptSystem::ProcessScriptObjectPlayerFunction
 */
 void CScriptSystem::ProcessScriptObjectPlayerFunction(ScriptCommand* command, const wChar* name)
 {
-    command->FunctionId = 0xFFFF;
-    if (ProcessScriptObjectActorFunction(command, name) != 0xFFFF) {
-        return;
-    }
-    for (const PlayerFunction& f : PlayerFunctions) {
-        if (name && wcscmp(f.Name, name) == 0) {
-            command->FunctionId = f.Id;
-            return;
-        }
-    }
-    LogMessage(L"Error! ScriptError: wrong ProcessScriptObjectPlayerFunction <%s> in line %d in script <%s>!", name ? name : L"",
-               (int32_t)Commands.ElementNum() - 1, ScriptPath);
+    LookupClassFunction(this, command, name, PlayerFunctions, true,
+                        L"Error! ScriptError: wrong ProcessScriptObjectPlayerFunction <%s> in line %d in script <%s>!");
 }
 
 /*

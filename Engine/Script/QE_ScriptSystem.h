@@ -313,7 +313,7 @@ public:
     int32_t UpdateScriptSystemEngine_ClassStandIn(ScriptCommand* command, int32_t line);
     // Executors of the object classes that come with the script object bindings; until each
     // is built it is a stand-in that reports the statement (UpdateScriptSystemEngine_ClassStandIn).
-    int32_t UpdateScriptSystemEngine_Planet(ScriptCommand* command, int32_t line);
+    int32_t UpdateScriptSystemEngine_Planets(ScriptCommand* command, int32_t line);
     int32_t UpdateScriptSystemEngine_ESC_Asteroids(ScriptCommand* command, int32_t line);
     int32_t UpdateScriptSystemEngine_ESC_Nebula(ScriptCommand* command, int32_t line);
     int32_t UpdateScriptSystemEngine_ESC_Trigger(ScriptCommand* command, int32_t line);
