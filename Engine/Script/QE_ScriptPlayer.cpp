@@ -8,6 +8,7 @@
 #include "QE_EngineGlobal.h"
 #include "QE_FreeModels.h"
 #include "QE_Log.h"
+#include "Morvane_World.h"
 
 #include <cwchar>
 
@@ -36,19 +37,15 @@ const KeywordCode PlayerFunctions[] = {
     { L"SetPlayerShipMaterialPreset", 480 }, { L"IsPlayerBigShip", 481 },
 };
 
-}   // namespace
-
-/*
-================
-PlayerInAsteroidField
-
-Inside while a value pair of a registered field has its first value above its second.
-The town registers no field.
-================
-*/
-bool PlayerInAsteroidField(const std::vector<ScriptAsteroidField>& fields)
+// Inside while a value pair of one of the world's asteroid-field records has its first value
+// above its second; without a world, or with no record (the town registers none), outside.
+bool PlayerInAsteroidField()
 {
-    for (const ScriptAsteroidField& field : fields) {
+    const CMorvane_World* world = QEngine ? static_cast<const CMorvane_World*>(QEngine->World) : nullptr;
+    if (!world) {
+        return false;
+    }
+    for (const AsteroidFieldRecord& field : world->AsteroidFields) {
         for (const auto& entry : field.Entries) {
             if (entry.first > entry.second) {
                 return true;
@@ -58,11 +55,8 @@ bool PlayerInAsteroidField(const std::vector<ScriptAsteroidField>& fields)
     return false;
 }
 
-std::vector<ScriptAsteroidField>& GetScriptAsteroidFields()
-{
-    static std::vector<ScriptAsteroidField> fields;
-    return fields;
-}
+}   // namespace
+
 
 /*
 ================
@@ -89,7 +83,7 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Player(ScriptCommand* c, int
     }
     switch (c->FunctionId) {
     case ESFP_GetPlayerInAsteroidField: {
-        const bool inside = PlayerInAsteroidField(GetScriptAsteroidFields());
+        const bool inside = PlayerInAsteroidField();
         if (c->OperandType[0] == ESVT_BOOL) {
             BoolStack.Set_variable(c->OperandIndex[0], inside ? 1 : 0);
         } else if (c->OperandType[0] == ESVT_INT) {

@@ -404,14 +404,6 @@ public:
     bool ReCreateScriptAct(const wChar* path, void* parent);
 };
 
-// The asteroid fields that the player statement asks about: each a list of value pairs,
-// the player inside while a pair's first value is above its second. The town registers none.
-struct ScriptAsteroidField {
-    std::vector<std::pair<float, float>> Entries;
-};
-std::vector<ScriptAsteroidField>& GetScriptAsteroidFields();
-bool PlayerInAsteroidField(const std::vector<ScriptAsteroidField>& fields);
-
 // The script registry: pool, suspended held scripts, global variables.
 struct ScriptGlobalStacks {
     CScriptVariableStack<uint8_t>  Bool;
