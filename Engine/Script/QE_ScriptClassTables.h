@@ -29,6 +29,8 @@ void ProcessScriptObjectStationFunction(CScriptSystem* script, ScriptCommand* co
 void ProcessScriptObjectAnomalyFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
 void ProcessScriptObjectNPCDroneFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
 void ProcessScriptObjectPropsFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
+// The gas pockets' table (their section is read by the parser's own gas-pocket form).
+void ProcessScriptObjectGasPocketFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
 // The character statement's table (its executor is the script's).
 void ProcessScriptObjectCharacterFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
 // The tutorial-hint statement's table (it does nothing when run).

@@ -1186,28 +1186,6 @@ int32_t CScriptSystem::UpdateScriptSystemEngine(ScriptCommand* c, int32_t line, 
 
 /*
 ================
-CScriptSystem::UpdateScriptSystemEngine_ClassStandIn
-
-Stand-in for the class executors still to come with their classes (the gas pockets,
-whose nebulae carry no list of them yet): the statement is reported and
-has no effect.
-================
-*/
-int32_t CScriptSystem::UpdateScriptSystemEngine_ClassStandIn(ScriptCommand* c, int32_t line)
-{
-    LogMessage(L"Warning! Script command %d (%s) has no executor yet (%d) (%s)", (int)c->Code, c->Text, line, ScriptPath);
-    return line;
-}
-
-// Stand-ins: the class executors below come with the script object bindings of their
-// classes; each is replaced there by the real executor of the same name and signature.
-int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_GasPocket(ScriptCommand* c, int32_t line)
-{
-    return UpdateScriptSystemEngine_ClassStandIn(c, line);
-}
-
-/*
-================
 CScriptSystem::UpdateScriptSystemEngine_ESC_Math
 
 The operator function: R = A op B with + - * / mod div, and R ++ / R --; the named

@@ -310,9 +310,7 @@ public:
     int32_t UpdateScriptSystemEngine_OneAsteroid(ScriptCommand* command, int32_t line);
     // A mesh function of the statement on a mesh of the given assembly ("freeassembly" "GetMesh").
     int32_t UpdateScriptSystemEngine_Mesh(ScriptCommand* command, int32_t line, class QE_Assembly* assembly);
-    int32_t UpdateScriptSystemEngine_ClassStandIn(ScriptCommand* command, int32_t line);
-    // Executors of the object classes that come with the script object bindings; until each
-    // is built it is a stand-in that reports the statement (UpdateScriptSystemEngine_ClassStandIn).
+    // Executors of the object classes.
     int32_t UpdateScriptSystemEngine_Planets(ScriptCommand* command, int32_t line);
     int32_t UpdateScriptSystemEngine_ESC_Asteroids(ScriptCommand* command, int32_t line);
     int32_t UpdateScriptSystemEngine_ESC_Nebula(ScriptCommand* command, int32_t line);
