@@ -361,14 +361,6 @@ static bool ReadNameList(SaveReader& in, CContainer<NamedText>& list, int units,
     return in.Ok;
 }
 
-static void WriteIntList(SaveWriter& out, const CGrowableArray<int32_t>& list)
-{
-    out.Int(list.Size);
-    for (int32_t i = 0; i < list.Size; i++) {
-        out.Int(list[i]);
-    }
-}
-
 // The player's unlocked crops and seedlings: resource rows, each held once.
 static void WriteIntList(SaveWriter& out, const CContainer<int32_t>& list)
 {
@@ -391,34 +383,6 @@ static bool ContainsValue(const CContainer<int32_t>& list, int32_t value)
 static void AppendValue(CContainer<int32_t>& list, int32_t value)
 {
     *list.AddNew() = value;
-}
-
-static bool ReadIntList(SaveReader& in, CGrowableArray<int32_t>& list, const wChar* name, bool unique = false)
-{
-    int32_t count = 0;
-    if (!in.Count(&count, 4, name)) {
-        return false;
-    }
-    for (int32_t i = 0; i < count; i++) {
-        int32_t value = 0;
-        if (!in.Int(&value)) {
-            return false;
-        }
-        if (!unique || !ContainsValue(list, value)) {
-            AppendValue(list, value);
-        }
-    }
-    return true;
-}
-
-static bool ReadTaggedHead(SaveReader& in, const wChar* name, int units = SAVE_TAG_UNITS)
-{
-    wChar tag[SAVE_LONG_TAG_UNITS + 1];
-    if (!in.Tag(tag, units)) {
-        return false;
-    }
-    LogMessage(L"%s <%s>", name, tag);
-    return true;
 }
 
 // ---------------------------------------------------------------------------------
@@ -594,9 +558,7 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
     out.Ok = out.Ok && WriteSocialPoliciesBlock(&game->SocialPolicies, game->Player.UnlockedPolicies, file);
     out.Ok = out.Ok && SaveGameOrchards(file) && SaveGameAnimalPens(file) &&
              GetFoliage()->SaveFoliageToSaveFileBin(file);
-    out.Tag(L"Tutor");
-    WriteIntList(out, saved.TutorialHintsShown);
-    out.Bytes(saved.TutorialState, sizeof(saved.TutorialState));
+    out.Ok = out.Ok && SaveTutorialHintsToSaveFileBin(&saved.TutorialHints, file);
     out.Ok = out.Ok && game->NavMeshGraph.WriteSaveBlock(file);
     out.Ok = out.Ok && SaveTornadoToSaveFileBin(GetTornado(), file) && SaveCityPlazasToSaveFileBin(GetCityPlazas(), file);
 
@@ -939,12 +901,8 @@ static bool ReadBlocks(SaveReader& in, QDL2_GameGlobalClass* game, int32_t versi
     if ((version >= 23 && !LoadGameAnimalPens(file, version)) || (version >= 8 && !GetFoliage()->LoadFoliageFromSaveFileBin(file))) {
         return false;
     }
-    if (version >= 38) {
-        if (!ReadTaggedHead(in, L"LoadTutorialHintsFromSaveFileBin") ||
-            !ReadIntList(in, saved.TutorialHintsShown, L"LoadTutorialHintsFromSaveFileBin") ||
-            !in.Bytes(saved.TutorialState, version >= 41 ? 20 : 16)) {
-            return false;
-        }
+    if (version >= TUTORIAL_HINTS_SAVE_VERSION && !LoadTutorialHintsFromSaveFileBin(&saved.TutorialHints, file, version)) {
+        return false;
     }
     if ((version >= 48 && !LoadNavMeshFromSaveFileBin(&game->NavMeshGraph, file, version)) ||
         !LoadTornadoFromSaveFileBin(GetTornado(), file, version)) {
@@ -1087,7 +1045,7 @@ static void EmptyLoadedLists(QDL2_GameGlobalClass* game)
     game->Player.UnlockedSeeds.DeleteAllPointers();
     game->Player.UnlockedSeedlings.DeleteAllPointers();
     game->Player.UnlockedCattle.DeleteAllPointers();
-    s.TutorialHintsShown.Clear();
+    s.TutorialHints.States.DeleteAllPointers();
     // The decrees of a half-read save go with it: the start-up offers come back.
     ResetOfferedLevels(&game->SocialPolicies);
     ResetResearchManager(&game->Research);
@@ -1145,9 +1103,9 @@ void QDL2_GameGlobalClass::ResetSavedValuesForNextGame()
     Player.TownHallLevel = 0;
     s.Influence = 0.0f;
     Quests.CampaignStarted = 0;
-    for (int32_t& state : s.TutorialState) {
-        state = 0;
-    }
+    s.TutorialHints.CurrentHint = -1;
+    s.TutorialHints.NextHintDelay = s.TutorialHints.ElapsedTime = s.TutorialHints.ClosingTimer = 0.0f;
+    s.TutorialHints.Hint6Value = 0;
     s.ConsumptionSurcharges[0] = s.ConsumptionSurcharges[1] = 0.0f;
     s.FireActive = 0;
     s.FireRadius = 0.0f;

@@ -8,6 +8,7 @@
 #include "QE_Types.h"
 #include "QE_Container.h"
 #include "QE_Math.h"
+#include "QDL2_TutorialHints.h"
 
 #include <cstdint>
 
@@ -60,8 +61,7 @@ struct SavedGameValues {
 
     // The annual log and the HUD notices are the game globals' own lists (AnnualLog,
     // Notifications) with their save blocks.
-    CGrowableArray<int32_t>        TutorialHintsShown;
-    int32_t                        TutorialState[5] = {};
+    TutorialHintState              TutorialHints;   // the tutorial panel's hints, the "Tutor" block
 
     float    ConsumptionSurcharges[2] = {};    // food; household goods
     uint8_t  FireActive = 0;

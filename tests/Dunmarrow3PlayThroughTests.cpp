@@ -574,6 +574,11 @@ TEST(PlayThrough, ANewGameFromTheMainMenuAndQuit)
     CheckHorizonInGame(play);                   // the free camera towards the horizon: sky and shadows
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("horizon");
+    // The ford last: its trigger leaves the player's camera over the river, where the
+    // horizon's look would find no shadowed ground.
+    CheckFordTriggerInGame(play);               // the player's camera at the ford: the trigger's look
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("ford trigger");
     CheckSavingAndLoadingInPlay(play, &logFrom);
     ReturnToMainMenu(play);
     ASSERT_FALSE(HasFatalFailure());

@@ -5,6 +5,20 @@
 // logs the table's line with the statement's line and the script path.
 
 #include "QE_ScriptSystem.h"
+#include "QE_ScriptKeywords.h"
+
+// The one look-up of the classes' name tables: the actors' shared names first for the
+// classes that take them (a name found there keeps its actor id), then the class's own
+// table; an unknown name leaves 0xFFFF and logs the class's line (name, statement line,
+// script path).
+void LookupClassFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name, const KeywordCode* table, size_t count,
+                         bool actorFirst, const wChar* wrong);
+template <size_t N>
+void LookupClassFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name, const KeywordCode (&table)[N],
+                         bool actorFirst, const wChar* wrong)
+{
+    LookupClassFunction(script, command, name, table, N, actorFirst, wrong);
+}
 
 void ProcessScriptObjectSectorFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
 void ProcessScriptObjectEncounterFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
@@ -15,6 +29,8 @@ void ProcessScriptObjectStationFunction(CScriptSystem* script, ScriptCommand* co
 void ProcessScriptObjectAnomalyFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
 void ProcessScriptObjectNPCDroneFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
 void ProcessScriptObjectPropsFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
+// The gas pockets' table (their section is read by the parser's own gas-pocket form).
+void ProcessScriptObjectGasPocketFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
 // The character statement's table (its executor is the script's).
 void ProcessScriptObjectCharacterFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name);
 // The tutorial-hint statement's table (it does nothing when run).

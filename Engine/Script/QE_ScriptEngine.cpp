@@ -1156,7 +1156,7 @@ int32_t CScriptSystem::UpdateScriptSystemEngine(ScriptCommand* c, int32_t line, 
     case ESC_Explossion: case ESC_Shockwave: case ESC_Debris: case 42: case ESC_3dBillboard: return UpdateScriptSystemEngine_Effect(c, line), line;
     case ESC_FreeAssembly: return UpdateScriptSystemEngine_FreeAssembly(c, line), line;
     case ESC_OneAsteroid: return UpdateScriptSystemEngine_OneAsteroid(c, line), line;
-    case 22: return UpdateScriptSystemEngine_Planet(c, line), line;
+    case 22: return UpdateScriptSystemEngine_Planets(c, line), line;
     case ESC_Asteroids: return UpdateScriptSystemEngine_Asteroids(c, line), line;
     case ESC_Nebula: return UpdateScriptSystemEngine_ESC_Nebula(c, line), line;
     case ESC_Trigger: return UpdateScriptSystemEngine_ESC_Trigger(c, line), line;
@@ -1182,28 +1182,6 @@ int32_t CScriptSystem::UpdateScriptSystemEngine(ScriptCommand* c, int32_t line, 
         LogMessage(L"Error! Comand (%d) not exist! %d <%s>!", (int)c->Code, line, ScriptPath);
         return line;
     }
-}
-
-/*
-================
-CScriptSystem::UpdateScriptSystemEngine_ClassStandIn
-
-Stand-in for the class executors still to come with their classes (the gas pockets,
-whose nebulae carry no list of them yet): the statement is reported and
-has no effect.
-================
-*/
-int32_t CScriptSystem::UpdateScriptSystemEngine_ClassStandIn(ScriptCommand* c, int32_t line)
-{
-    LogMessage(L"Warning! Script command %d (%s) has no executor yet (%d) (%s)", (int)c->Code, c->Text, line, ScriptPath);
-    return line;
-}
-
-// Stand-ins: the class executors below come with the script object bindings of their
-// classes; each is replaced there by the real executor of the same name and signature.
-int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_GasPocket(ScriptCommand* c, int32_t line)
-{
-    return UpdateScriptSystemEngine_ClassStandIn(c, line);
 }
 
 /*

@@ -135,12 +135,11 @@ void CScriptSystem::ProcessScriptObjectSubFunction(ScriptCommand* command, const
 CScriptSystem::ProcessScriptObjectClassFunction
 
 The function name of an object statement whose class has a name table of its own: the
-trigger's, the camera's, the force feedback's, the post effect's, the ambient's, the debug line's, the panel's, the colour interface's, the player's, the sector's, the encounter's, the planet's, the objective's, the loot drop's, the station's, the anomaly's, the drone's, the props', the tutorial hint's, the character's, the scenery's, the nebula's, the
+trigger's, the camera's, the force feedback's, the post effect's, the ambient's, the debug line's, the panel's, the colour interface's, the player's, the sector's, the encounter's, the planet's, the objective's, the loot drop's, the station's, the anomaly's, the gas pocket's, the drone's, the props', the tutorial hint's, the character's, the scenery's, the nebula's, the
 asteroid field's, the radiation area's, the
 ship's, the structure's, the quest's, the captain's log's, the junkyard's, the script
-object's and those of the classes without effect; the other classes' tables come with their executors (stand-in:
-until then the id stays unknown without a line, and the parser keeps the name in the
-record's text for that executor).
+object's and those of the classes without effect. Any other code has no table: the id
+stays unknown without a line.
 ================
 */
 void CScriptSystem::ProcessScriptObjectClassFunction(uint16_t code, ScriptCommand* command, const wChar* name)
@@ -151,6 +150,7 @@ void CScriptSystem::ProcessScriptObjectClassFunction(uint16_t code, ScriptComman
     case 20: ProcessScriptObjectStationFunction(this, command, name); return;
     case 22: ProcessScriptObjectPlanetsFunction(this, command, name); return;
     case 28: ProcessScriptObjectAnomalyFunction(this, command, name); return;
+    case 35: ProcessScriptObjectGasPocketFunction(this, command, name); return;
     case 45: ProcessScriptObjectPlayerFunction(command, name); return;
     case 56: ProcessScriptObjectPostEffect(command, name); return;
     case 81: ProcessScriptObjectDebugLine(command, name); return;

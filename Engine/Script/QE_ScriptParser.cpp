@@ -1,8 +1,6 @@
 // The ".sal" text parser: a stream of whitespace-separated tokens, one command record per
 // statement, every operand bound to a stack index here so that a run never looks a name up.
-// Object statements follow their class's grammar (access word, key, function, form); the
-// classes with a section parser of their own that is not written yet are read in the
-// common object form (function name, operands to ";").
+// Object statements follow their class's grammar (access word, key, function, form).
 
 #include "QE_ScriptSystem.h"
 #include "QE_ScriptKeywords.h"
@@ -17,12 +15,6 @@ namespace {
 
 const int TOKEN_SIZE = 256;
 const uint16_t UNKNOWN_FUNCTION = SCRIPT_UNKNOWN_NAME;
-
-// Object statements of the classes whose section parsers come with their executors: read
-// in the common form until then (function name as the text, operands into slots 1, 2, ...).
-const KeywordCode ObjectKeywords[] = {
-    { L"gasPocket", 35 },
-};
 
 // How an object statement finds or makes its object: the access words (object-access
 // codes) and what follows them.
@@ -608,6 +600,54 @@ private:
         C->ValueCount = 1 + RunFrom(1);
     }
 
+    // "gasPocket": by the nebula's and the pocket's keys into slots 0 and 1, then the function
+    // and its operands from slot 2; as the script's parent, the function and operands from
+    // slot 1; made from a template, the nebula's key into slot 0 and three operands into
+    // slots 1 to 3 without a function. Another access word is reported and read on as if
+    // none had been written.
+    void ParseScriptObjectGasPocket()
+    {
+        static const AccessWord words[] = { { L"GetByKeyName", ESO_GET_BY_KEY_NAME, AF_KEY }, Parent,
+                                            { L"CreateFromTemp", ESO_CREATE_FROM_TEMPLATE, AF_KEY | AF_NO_FUNCTION } };
+        C->Code = 35;
+        Read();
+        const AccessWord* word = Access(words, 3, L"Error! ScriptError <%s> gasPocket wrong Object <%s> in line %d!", true);
+        if (word && word->Access == ESO_CREATE_FROM_TEMPLATE) {
+            // The nebula's and the template's keys and the last operand are texts, the
+            // position a variable.
+            for (int slot = 0; slot < 4; slot++) {
+                if (!Read() || Is(L";")) {
+                    C->ValueCount = slot;
+                    return;
+                }
+                if (slot == 2) {
+                    Bind(slot);
+                } else {
+                    BindString(slot);
+                }
+            }
+            C->ValueCount = 4;
+            if (!Read() || !Is(L";")) {
+                LogMessage(L"Error! ScriptError <%s> gasPocket Missing ; in line %d (F:%d)<%s>!", S->ScriptPath, Line,
+                           (int)C->FunctionId, Token);
+            }
+            return;
+        }
+        int first = 1;
+        if (word && word->Access == ESO_GET_BY_KEY_NAME) {
+            for (int slot = 0; slot < 2; slot++) {
+                Read();
+                BindString(slot);
+            }
+            first = 2;
+        }
+        if (word) {
+            Read();
+        }
+        FunctionName(false);
+        C->ValueCount = first + RunFrom(first);
+    }
+
     void ExpectSemicolon(const wChar* message)
     {
         Read();
@@ -754,6 +794,8 @@ private:
             ParseScriptObjectShipWeakpoint();
         } else if (Is(L"drone")) {
             ParseScriptObjectNPCDrone();
+        } else if (Is(L"gasPocket")) {
+            ParseScriptObjectGasPocket();
         } else if (const ObjectGrammar* grammar = FindGrammar(keyword)) {
             ObjectStatement(*grammar);
         } else if (const FreeSlotGrammar* quest = FindFreeSlotGrammar(keyword)) {
@@ -849,12 +891,6 @@ private:
         } else if ((code = Lookup(RunFromZeroKeywords, keyword)) != UNKNOWN_FUNCTION) {
             C->Code = code;
             C->ValueCount = RunFrom(0);
-        } else if ((code = Lookup(ObjectKeywords, keyword)) != UNKNOWN_FUNCTION) {
-            C->Code = code;
-            Read();
-            C->FunctionId = UNKNOWN_FUNCTION;
-            SetText(Token);
-            C->ValueCount = 1 + RunFrom(1);
         } else {
             Assignment();
         }

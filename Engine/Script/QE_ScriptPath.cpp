@@ -2,6 +2,7 @@
 // the world position of its first point, whether it exists, and paths made in a level.
 
 #include "QE_ScriptSystem.h"
+#include "QE_ScriptClassTables.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
 #include "QE_String.h"
@@ -18,11 +19,7 @@ enum EPathFunction : uint16_t {
 };
 const uint16_t ESO_GET_BY_KEY_NAME = 172, ESO_GET_PARENT = 175, ESO_CREATE = 177;
 
-struct PathFunction {
-    const wChar* Name;
-    uint16_t     Id;
-};
-const PathFunction PathFunctions[] = {
+const KeywordCode PathFunctions[] = {
     { L"GetStartPointPosition", ESFPTH_GetStartPointPosition }, { L"GetNearPointPosition", ESFPTH_GetNearPointPosition },
     { L"GetNearPointId", ESFPTH_GetNearPointId },               { L"GetPointNo", ESFPTH_GetPointNo },
     { L"GetPointDirection", ESFPTH_GetPointDirection },         { L"Exist", ESFPTH_Exist },
@@ -42,18 +39,8 @@ unrecognised when it runs), then the path's own six.
 */
 void CScriptSystem::ProcessScriptObjectPathFunction(ScriptCommand* command, const wChar* name)
 {
-    command->FunctionId = 0xFFFF;
-    if (ProcessScriptObjectActorFunction(command, name) != 0xFFFF) {
-        return;
-    }
-    for (const PathFunction& f : PathFunctions) {
-        if (wcscmp(f.Name, name) == 0) {
-            command->FunctionId = f.Id;
-            return;
-        }
-    }
-    LogMessage(L"Error! ScriptError: wrong ProcessScriptObjectPathFunction <%s> in line %d in script <%s>!", name,
-               (int32_t)Commands.ElementNum() - 1, ScriptPath);
+    LookupClassFunction(this, command, name, PathFunctions, true,
+                        L"Error! ScriptError: wrong ProcessScriptObjectPathFunction <%s> in line %d in script <%s>!");
 }
 
 /*

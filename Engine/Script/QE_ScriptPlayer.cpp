@@ -8,6 +8,7 @@
 #include "QE_EngineGlobal.h"
 #include "QE_FreeModels.h"
 #include "QE_Log.h"
+#include "Morvane_World.h"
 
 #include <cwchar>
 
@@ -15,11 +16,7 @@ namespace {
 
 enum EPlayerFunction : uint16_t { ESFP_GetPlayerInAsteroidField = 456, ESFP_RemoveFreeAssembly = 475 };
 
-struct PlayerFunction {
-    const wChar* Name;
-    uint16_t     Id;
-};
-const PlayerFunction PlayerFunctions[] = {
+const KeywordCode PlayerFunctions[] = {
     { L"GetExp", 420 }, { L"SetExp", 421 }, { L"AddExp", 422 }, { L"GetCredits", 423 }, { L"SetCredits", 424 },
     { L"AddCredits", 425 }, { L"GetReputation", 426 }, { L"SetReputation", 427 }, { L"AddReputation", 428 },
     { L"GetLevel", 429 }, { L"GetRank", 430 }, { L"GetNearEnemyDist", 431 }, { L"GetAlign", 432 },
@@ -40,19 +37,15 @@ const PlayerFunction PlayerFunctions[] = {
     { L"SetPlayerShipMaterialPreset", 480 }, { L"IsPlayerBigShip", 481 },
 };
 
-}   // namespace
-
-/*
-================
-PlayerInAsteroidField
-
-Inside while a value pair of a registered field has its first value above its second.
-The town registers no field.
-================
-*/
-bool PlayerInAsteroidField(const std::vector<ScriptAsteroidField>& fields)
+// Inside while a value pair of one of the world's asteroid-field records has its first value
+// above its second; without a world, or with no record (the town registers none), outside.
+bool PlayerInAsteroidField()
 {
-    for (const ScriptAsteroidField& field : fields) {
+    const CMorvane_World* world = QEngine ? static_cast<const CMorvane_World*>(QEngine->World) : nullptr;
+    if (!world) {
+        return false;
+    }
+    for (const AsteroidFieldRecord& field : world->AsteroidFields) {
         for (const auto& entry : field.Entries) {
             if (entry.first > entry.second) {
                 return true;
@@ -62,11 +55,8 @@ bool PlayerInAsteroidField(const std::vector<ScriptAsteroidField>& fields)
     return false;
 }
 
-std::vector<ScriptAsteroidField>& GetScriptAsteroidFields()
-{
-    static std::vector<ScriptAsteroidField> fields;
-    return fields;
-}
+}   // namespace
+
 
 /*
 ================
@@ -75,18 +65,8 @@ CScriptSystem::ProcessScriptObjectPlayerFunction
 */
 void CScriptSystem::ProcessScriptObjectPlayerFunction(ScriptCommand* command, const wChar* name)
 {
-    command->FunctionId = 0xFFFF;
-    if (ProcessScriptObjectActorFunction(command, name) != 0xFFFF) {
-        return;
-    }
-    for (const PlayerFunction& f : PlayerFunctions) {
-        if (name && wcscmp(f.Name, name) == 0) {
-            command->FunctionId = f.Id;
-            return;
-        }
-    }
-    LogMessage(L"Error! ScriptError: wrong ProcessScriptObjectPlayerFunction <%s> in line %d in script <%s>!", name ? name : L"",
-               (int32_t)Commands.ElementNum() - 1, ScriptPath);
+    LookupClassFunction(this, command, name, PlayerFunctions, true,
+                        L"Error! ScriptError: wrong ProcessScriptObjectPlayerFunction <%s> in line %d in script <%s>!");
 }
 
 /*
@@ -103,7 +83,7 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Player(ScriptCommand* c, int
     }
     switch (c->FunctionId) {
     case ESFP_GetPlayerInAsteroidField: {
-        const bool inside = PlayerInAsteroidField(GetScriptAsteroidFields());
+        const bool inside = PlayerInAsteroidField();
         if (c->OperandType[0] == ESVT_BOOL) {
             BoolStack.Set_variable(c->OperandIndex[0], inside ? 1 : 0);
         } else if (c->OperandType[0] == ESVT_INT) {

@@ -13,16 +13,11 @@
 
 namespace {
 
-struct ClassFunction {
-    const wChar* Name;
-    uint16_t     Id;
-};
-
 enum ESectorFunction : uint16_t {
     ESCSEC_GetKeyName = 10600, ESCSEC_GetTier = 10603, ESCSEC_GetIsInterior = 10614, ESCSEC_IsPointInExcludeArea = 10615,
     ESCSEC_IsPointInBossArea = 10617,
 };
-const ClassFunction SectorFunctions[] = {
+const KeywordCode SectorFunctions[] = {
     { L"GetKeyName", ESCSEC_GetKeyName }, { L"GetMajorFaction", 10601 }, { L"GetFactionWeight", 10602 },
     { L"GetTier", ESCSEC_GetTier }, { L"GetSystemKeyName", 10604 }, { L"GetTotalAnomalies", 10605 },
     { L"GetCollectedAnomalies", 10606 }, { L"GetRemainingAnomalies", 10607 }, { L"GetTotalDerelicts", 10608 },
@@ -31,28 +26,28 @@ const ClassFunction SectorFunctions[] = {
     { L"IsPointInExcludeArea", ESCSEC_IsPointInExcludeArea }, { L"IsSectorEnabled", 10616 },
     { L"IsPointInBossArea", ESCSEC_IsPointInBossArea },
 };
-const ClassFunction EncounterFunctions[] = {
+const KeywordCode EncounterFunctions[] = {
     { L"GetObjectName", 1240 }, { L"SetObjectName", 1241 }, { L"GetObjectSort", 1242 }, { L"SetObjectSort", 1243 },
     { L"GetEncounterType", 1244 }, { L"SetEncounterType", 1245 }, { L"GetEncounterId", 1246 }, { L"SetEncounterId", 1247 },
     { L"Delete", 1248 }, { L"Exist", 1249 },
 };
 const uint16_t ESFPL_Exist = 2713;
-const ClassFunction PlanetFunctions[] = {
+const KeywordCode PlanetFunctions[] = {
     { L"GetPosition", 2700 }, { L"GetRadius", 2701 }, { L"SetPosition", 2702 }, { L"GetHailed", 2703 },
     { L"SetHailed", 2704 }, { L"GetRotation", 2705 }, { L"SetRotation", 2706 }, { L"GetCondition", 2707 },
     { L"SetCondition", 2708 }, { L"GetEnabled", 2709 }, { L"SetEnabled", 2710 }, { L"GetFaction", 2711 },
     { L"Delete", 2712 }, { L"Exist", ESFPL_Exist }, { L"GetPlanetDangerDistance", 2714 }, { L"IsAsemblyLoaded", 2715 },
     { L"GetName", 2716 }, { L"SetFaction", 2717 }, { L"SetDockEnabled", 2718 }, { L"GetDockEnabled", 2719 },
 };
-const ClassFunction ObjectiveFunctions[] = {
+const KeywordCode ObjectiveFunctions[] = {
     { L"DeleteObjective", 1130 }, { L"SetTextKeyName", 1131 }, { L"GetTextKeyName", 1132 }, { L"SetParentKeyName", 1133 },
     { L"GetParentKeyName", 1134 }, { L"SetEnabled", 1135 }, { L"GetEnabled", 1136 }, { L"SetTriggerKeyName", 1137 },
     { L"GetTriggerKeyName", 1138 }, { L"Exist", 1139 }, { L"SetObjectivesSort", 1140 },
 };
-const ClassFunction LootDropFunctions[] = {
+const KeywordCode LootDropFunctions[] = {
     { L"AddLoot", 1900 }, { L"AddCredits", 1901 }, { L"CreateScript", 1902 },
 };
-const ClassFunction StationFunctions[] = {
+const KeywordCode StationFunctions[] = {
     { L"GetObjectVar", 2290 }, { L"Delete", 2501 }, { L"GetName", 2502 }, { L"GetPosition", 2503 },
     { L"SetPosition", 2504 }, { L"GetHailed", 2505 }, { L"SetHailed", 2506 }, { L"GetDirection", 2507 },
     { L"GetRotation", 2508 }, { L"SetRotation", 2509 }, { L"GetRadius", 2510 }, { L"GetCondition", 2511 },
@@ -66,7 +61,7 @@ const ClassFunction StationFunctions[] = {
     { L"GetStationSort", 2537 },
 };
 
-const ClassFunction AnomalyFunctions[] = {
+const KeywordCode AnomalyFunctions[] = {
     { L"GetPosition", 1700 }, { L"SetPosition", 1701 }, { L"GetRotation", 1702 }, { L"SetRotation", 1703 },
     { L"GetCondition", 1704 }, { L"SetCondition", 1705 }, { L"GetEnabled", 1706 }, { L"SetEnabled", 1707 },
     { L"SoftDisable", 1708 }, { L"SetEnabledEx", 1709 }, { L"GetRadius", 1710 }, { L"SetRadius", 1711 },
@@ -76,7 +71,7 @@ const ClassFunction AnomalyFunctions[] = {
     { L"Delete", 1724 }, { L"SetMissionTask", 1725 }, { L"GetSort", 1726 }, { L"GetKeyName", 1727 },
     { L"WasScannedByPlayer", 1728 }, { L"SetPulseTimeMax", 1730 },
 };
-const ClassFunction NPCDroneFunctions[] = {
+const KeywordCode NPCDroneFunctions[] = {
     { L"GetAssembly", 357 }, { L"GetAngularVel", 11140 }, { L"GetDirection", 11141 }, { L"GetEnabled", 11142 },
     { L"GetIsDestroyedByPlayer", 11143 }, { L"GetGlobalPosFromLocal", 11144 }, { L"GetLocalPosFromGlobal", 11145 },
     { L"GetMesh", 11146 }, { L"GetName", 11147 }, { L"GetPosition", 11148 }, { L"GetRadius", 11149 },
@@ -97,7 +92,7 @@ const ClassFunction NPCDroneFunctions[] = {
     { L"SetNearShootDistance", 11200 }, { L"SetShootingPauseTime", 11201 }, { L"SetShootingDistance", 11202 },
     { L"GetRelativDistanceToPlayer", 11203 },
 };
-const ClassFunction PropsFunctions[] = {
+const KeywordCode PropsFunctions[] = {
     { L"GetAssembly", 357 }, { L"GetAngularVel", 1180 }, { L"GetDirection", 1181 }, { L"GetEnabled", 1182 },
     { L"GetIsDestroyedByPlayer", 1183 }, { L"GetGlobalPosFromLocal", 1184 }, { L"GetLocalPosFromGlobal", 1185 },
     { L"GetMesh", 1186 }, { L"GetName", 1187 }, { L"GetPosition", 1188 }, { L"GetRadius", 1189 },
@@ -111,26 +106,28 @@ const ClassFunction PropsFunctions[] = {
     { L"SetRotationFromParent", 1218 },
 };
 
-// The id of the name in the table, the shared actor names first where the class has them;
-// else 0xFFFF and the table's line.
-template <size_t N>
-void Lookup(CScriptSystem* script, ScriptCommand* command, const wChar* name, const ClassFunction (&table)[N], bool actorFirst,
-            const wChar* wrong)
+}   // namespace
+
+/*
+================
+LookupClassFunction
+
+The id of the name in a class's own table, after the actors' shared names for the classes
+that take those first; else 0xFFFF and the class's line.
+================
+*/
+void LookupClassFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name, const KeywordCode* table, size_t count,
+                         bool actorFirst, const wChar* wrong)
 {
-    command->FunctionId = actorFirst ? script->ProcessScriptObjectActorFunction(command, name) : 0xFFFF;
-    if (command->FunctionId != 0xFFFF) {
+    command->FunctionId = actorFirst ? script->ProcessScriptObjectActorFunction(command, name) : SCRIPT_UNKNOWN_NAME;
+    if (command->FunctionId != SCRIPT_UNKNOWN_NAME) {
         return;
     }
-    for (const ClassFunction& f : table) {
-        if (name && wcscmp(f.Name, name) == 0) {
-            command->FunctionId = f.Id;
-            return;
-        }
+    command->FunctionId = name ? Lookup(table, count, name) : SCRIPT_UNKNOWN_NAME;
+    if (command->FunctionId == SCRIPT_UNKNOWN_NAME) {
+        LogMessage(wrong, name ? name : L"", (int32_t)script->Commands.ElementNum() - 1, script->ScriptPath);
     }
-    LogMessage(wrong, name ? name : L"", (int32_t)script->Commands.ElementNum() - 1, script->ScriptPath);
 }
-
-}   // namespace
 
 ScriptCurrentSector& GetScriptCurrentSector()
 {
@@ -140,52 +137,52 @@ ScriptCurrentSector& GetScriptCurrentSector()
 
 void ProcessScriptObjectSectorFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name)
 {
-    Lookup(script, command, name, SectorFunctions, false, L"Error! ScriptError: wrong ProcessScriptObjectSectorFunction <%s> in line %d in script <%s>!");
+    LookupClassFunction(script, command, name, SectorFunctions, false, L"Error! ScriptError: wrong ProcessScriptObjectSectorFunction <%s> in line %d in script <%s>!");
 }
 
 void ProcessScriptObjectEncounterFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name)
 {
-    Lookup(script, command, name, EncounterFunctions, false,
+    LookupClassFunction(script, command, name, EncounterFunctions, false,
            L"Error! ScriptError: wrong ProcessScriptObjectEncounterFunction <%s> in line %d in script <%s>!");
 }
 
 void ProcessScriptObjectPlanetsFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name)
 {
-    Lookup(script, command, name, PlanetFunctions, true, L"Error! ScriptError: wrong ProcessScriptObjectPlanetsFunction <%s> in line %d in script <%s>!");
+    LookupClassFunction(script, command, name, PlanetFunctions, true, L"Error! ScriptError: wrong ProcessScriptObjectPlanetsFunction <%s> in line %d in script <%s>!");
 }
 
 void ProcessScriptObjectObjectiveFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name)
 {
-    Lookup(script, command, name, ObjectiveFunctions, false,
+    LookupClassFunction(script, command, name, ObjectiveFunctions, false,
            L"Error! ScriptError:ProcessScriptObjectObjectiveFunction  wrong Function <%s> in line %d in script <%s>!");
 }
 
 void ProcessScriptObjectLootDropFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name)
 {
-    Lookup(script, command, name, LootDropFunctions, false,
+    LookupClassFunction(script, command, name, LootDropFunctions, false,
            L"Error! ScriptError: wrong ProcessScriptObjectLootDropFunction <%s> in line %d in script <%s>!");
 }
 
 void ProcessScriptObjectStationFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name)
 {
-    Lookup(script, command, name, StationFunctions, true, L"Error! ScriptError: wrong ProcessScriptObjectStationFunction <%s> in line %d in script <%s>!");
+    LookupClassFunction(script, command, name, StationFunctions, true, L"Error! ScriptError: wrong ProcessScriptObjectStationFunction <%s> in line %d in script <%s>!");
 }
 
 void ProcessScriptObjectAnomalyFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name)
 {
-    Lookup(script, command, name, AnomalyFunctions, false,
+    LookupClassFunction(script, command, name, AnomalyFunctions, false,
            L"Error! ScriptError: wrong ProcessScriptObjectAnomalyFunction <%s> in line %d in script <%s>!");
 }
 
 void ProcessScriptObjectNPCDroneFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name)
 {
-    Lookup(script, command, name, NPCDroneFunctions, true,
+    LookupClassFunction(script, command, name, NPCDroneFunctions, true,
            L"Error! ScriptError: wrong ProcessScriptObjectNPCDroneFunction <%s> in line %d in script <%s>!");
 }
 
 void ProcessScriptObjectPropsFunction(CScriptSystem* script, ScriptCommand* command, const wChar* name)
 {
-    Lookup(script, command, name, PropsFunctions, true, L"Error! ScriptError: wrong ProcessScriptObjectPropsFunction <%s> in line %d in script <%s>!");
+    LookupClassFunction(script, command, name, PropsFunctions, true, L"Error! ScriptError: wrong ProcessScriptObjectPropsFunction <%s> in line %d in script <%s>!");
 }
 
 /*
@@ -237,12 +234,12 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_Sector(ScriptCommand* c, int32_t
 
 /*
 ================
-CScriptSystem::UpdateScriptSystemEngine_Planet
+CScriptSystem::UpdateScriptSystemEngine_Planets
 
 There are no planets: "Exist" answers no, every other function reports the missing planet.
 ================
 */
-int32_t CScriptSystem::UpdateScriptSystemEngine_Planet(ScriptCommand* c, int32_t line)
+int32_t CScriptSystem::UpdateScriptSystemEngine_Planets(ScriptCommand* c, int32_t line)
 {
     const uint16_t ESO_GET_BY_KEY_NAME = 172;
     const wChar* key = c->SubCode == ESO_GET_BY_KEY_NAME ? ReadString(c, 0) : nullptr;

@@ -310,10 +310,8 @@ public:
     int32_t UpdateScriptSystemEngine_OneAsteroid(ScriptCommand* command, int32_t line);
     // A mesh function of the statement on a mesh of the given assembly ("freeassembly" "GetMesh").
     int32_t UpdateScriptSystemEngine_Mesh(ScriptCommand* command, int32_t line, class QE_Assembly* assembly);
-    int32_t UpdateScriptSystemEngine_ClassStandIn(ScriptCommand* command, int32_t line);
-    // Executors of the object classes that come with the script object bindings; until each
-    // is built it is a stand-in that reports the statement (UpdateScriptSystemEngine_ClassStandIn).
-    int32_t UpdateScriptSystemEngine_Planet(ScriptCommand* command, int32_t line);
+    // Executors of the object classes.
+    int32_t UpdateScriptSystemEngine_Planets(ScriptCommand* command, int32_t line);
     int32_t UpdateScriptSystemEngine_Asteroids(ScriptCommand* command, int32_t line);
     int32_t UpdateScriptSystemEngine_ESC_Nebula(ScriptCommand* command, int32_t line);
     int32_t UpdateScriptSystemEngine_ESC_Trigger(ScriptCommand* command, int32_t line);
@@ -408,14 +406,6 @@ public:
     void ReleaseScriptAct();
     bool ReCreateScriptAct(const wChar* path, void* parent);
 };
-
-// The asteroid fields that the player statement asks about: each a list of value pairs,
-// the player inside while a pair's first value is above its second. The town registers none.
-struct ScriptAsteroidField {
-    std::vector<std::pair<float, float>> Entries;
-};
-std::vector<ScriptAsteroidField>& GetScriptAsteroidFields();
-bool PlayerInAsteroidField(const std::vector<ScriptAsteroidField>& fields);
 
 // The script registry: pool, suspended held scripts, global variables.
 struct ScriptGlobalStacks {

@@ -60,7 +60,7 @@ void ClearGameForLoad()
     GameGlobal.Player.UnlockedSeeds.DeleteAllPointers();
     GameGlobal.Player.UnlockedSeedlings.DeleteAllPointers();
     GameGlobal.Player.UnlockedCattle.DeleteAllPointers();
-    s.TutorialHintsShown.Clear();
+    s.TutorialHints.States.DeleteAllPointers();
     GameGlobal.Player.UnlockedPolicies.DeleteAllPointers();
     GameGlobal.AnnualLog.DeleteAllPointers();
     GameGlobal.Notifications.Notices.DeleteAllPointers();
@@ -183,8 +183,8 @@ protected:
             AdoptPolicyLevel(&policies, policies.Policies[0]->Levels[0], 6);
         }
         copywchar(L"POL_Scribes", GameGlobal.Player.UnlockedPolicies.AddNew()->Text);
-        AppendValue(s.TutorialHintsShown, 3);
-        s.TutorialState[4] = 9;
+        *s.TutorialHints.States.AddNew() = 2;
+        s.TutorialHints.Hint6Value = 9;
         while (GameGlobal.PlazaTemplates.ElementNum() < 2) {
             GameGlobal.PlazaTemplates.AddNew();
         }

@@ -36,6 +36,7 @@ public:
     uint8_t     FurtherFlag = 0;
     int32_t     Value = 0;
     float       Duration = GAS_POCKET_DURATION;
+    uint8_t     Task = 0;                      // the task code a script gave it ("gasPocket ... SetTask")
 
     GasPocket() { Kind = KIND_GAS_POCKET; }
 

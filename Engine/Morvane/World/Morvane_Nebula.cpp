@@ -27,7 +27,7 @@ ReleaseNebula
 In this order: the actor's graph players, scripts and model; the second record list; the
 parts (every part's model elements first, then every part); the four object lists; the
 vertex buffer; the first record list; the layers (every group's items, then the groups
-of each layer, then the layers); the texture; the ambient; the two scripts. An ambient
+of each layer, then the layers); the texture; the ambient; the two scripts; the gas pockets. An ambient
 that others still hold after the nebula lets go of it stays; the pointer is dropped
 either way.
 ================
@@ -72,4 +72,9 @@ void ReleaseNebula(CMVNebula* nebula)
     }
     nebula->Scripts[0].ReleaseScriptAct();
     nebula->Scripts[1].ReleaseScriptAct();
+    // Its gas pockets go with it, each model first.
+    for (uint32_t i = 0; i < nebula->GasPockets.ElementNum(); i++) {
+        nebula->GasPockets[i]->ReleaseAssembly();
+    }
+    DeleteElements(nebula->GasPockets);
 }

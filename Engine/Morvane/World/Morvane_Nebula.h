@@ -8,6 +8,7 @@
 #include "QE_Container.h"
 #include "QE_ScriptSystem.h"
 #include "QE_VertexBuffer.h"
+#include "Morvane_GasPocket.h"
 
 #include <cstdint>
 
@@ -53,11 +54,12 @@ public:
     qeAmbient*               Ambient = nullptr;   // shared with the ambient mixer
     CScriptPointer           Scripts[2];
     uint8_t                  AmbientInstant = 0;   // set by scripts ("SetAmbientInstant"); the ambient mixer does not read it yet
+    CContainer<GasPocket>    GasPockets{ 4, 4 };   // owned, in order; the scripts find them by key name
 };
 
 // Releases everything the nebula holds: the actor's own parts, the record, part, object
 // and layer lists, the vertex buffer, the texture, its hold on the ambient (destroying it
-// when nothing else holds it) and its two scripts.
+// when nothing else holds it), its two scripts and its gas pockets.
 void ReleaseNebula(CMVNebula* nebula);
 
 CONTAINER_ELEMENT_STRUCT(NebulaGroup);

@@ -16,6 +16,8 @@
 #include "Morvane_Path.h"
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class CMorvane_World;
 struct qeAmbient;
@@ -196,6 +198,12 @@ int32_t ReadLevelFile(CMorvane_Level* level, const wChar* file);
 int32_t ReadLevelStartPosition(CMorvane_Level* level, const wChar* file);
 int32_t SaveLevel(CMorvane_Level* level, const wChar* file);
 
+// An asteroid-field record of the world: value pairs, the player inside while a pair's first
+// value is above its second (the player statement asks). The town registers none.
+struct AsteroidFieldRecord {
+    std::vector<std::pair<float, float>> Entries;
+};
+
 class CMorvane_World {
 public:
     CContainer<CMorvane_Level>      Levels;
@@ -205,6 +213,7 @@ public:
     CContainer<QEActor>             ProximityActors;
     CContainer<QEActor>             Nebulae;
     CContainer<CZQRUniversalField>  UniversalFields;
+    std::vector<AsteroidFieldRecord> AsteroidFields;     // owned records; nothing in the town fills it
     CContainer<CMVTrigger>          TriggerList;
     CContainer<CMVPath>             PathList;
     CContainer<CMVReflectionProbe>  ReflectionProbeList;
@@ -245,7 +254,8 @@ public:
     int32_t LoadWorld(const wChar* file, CContainer<CMorvane_Level>* levels);
     void    UpdateWorld(float frameTime);
     void    ReleaseWorld();
-    void    SetView(const qeFloat3& cameraPosition, const qeFloat3& cameraForward, const qeMatrix& viewProjection);
+    void    SetView(const qeFloat3& cameraPosition, const qeFloat3& cameraForward, const qeMatrix& viewProjection,
+                    bool scriptHoldsCamera);
     // Serves the level requests; answers how many levels were loaded.
     // waitForLoaders (may be null) runs after a load and before the requests' scripts.
     int32_t ServeLevelRequests(CContainer<CMorvane_Level>* loadedLevels, qeFloat3* cameraPosition,

@@ -49,6 +49,7 @@
 #include "Morvane_CityStock.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "QDL2_BuildingsSave.h"
+#include "QDL2_TutorialHints.h"
 #include "Morvane_Foliage.h"
 #include "Morvane_ForestPlants.h"
 #include "Morvane_Stones.h"
@@ -162,7 +163,7 @@ void ClearLoadedGame()
     GameGlobal.Player.UnlockedSeeds.DeleteAllPointers();
     GameGlobal.Player.UnlockedSeedlings.DeleteAllPointers();
     GameGlobal.Player.UnlockedCattle.DeleteAllPointers();
-    s.TutorialHintsShown.Clear();
+    s.TutorialHints.States.DeleteAllPointers();
     ResetOfferedLevels(&GameGlobal.SocialPolicies);
     GameGlobal.Player.UnlockedPolicies.DeleteAllPointers();
     GameGlobal.AnnualLog.DeleteAllPointers();
@@ -245,7 +246,7 @@ std::string MakeSaveSeed()
     copywchar(L"POL_Tithe", GameGlobal.Player.UnlockedPolicies.AddNew()->Text);
     // A carriage whose field is not in the town: read with the save, then cleaned up.
     GameGlobal.Carriages.AddCarriage(qeFloat3(3, 0, 4), qeFloat3(0, 0, 0))->ActorId = 9;
-    AppendValue(s.TutorialHintsShown, 1);
+    *s.TutorialHints.States.AddNew() = 1;
     if (GameGlobal.PlazaTemplates.ElementNum() == 0) {
         GameGlobal.PlazaTemplates.AddNew();
     }
@@ -273,7 +274,7 @@ std::string GameState()
 {
     const SavedGameValues& s = GameGlobal.Saved;
     return Counts({ GameGlobal.WildAnimals.ElementNum(), GameGlobal.Lairs.ElementNum(), GameGlobal.Player.UnlockedSeeds.ElementNum(),
-                    GameGlobal.Player.UnlockedSeedlings.ElementNum(), (size_t)s.TutorialHintsShown.Size,
+                    GameGlobal.Player.UnlockedSeedlings.ElementNum(), (size_t)s.TutorialHints.States.ElementNum(),
                     GameGlobal.Player.UnlockedCattle.ElementNum(),
                     GameGlobal.SocialPolicies.OfferedLevels.ElementNum(), GameGlobal.Player.UnlockedPolicies.ElementNum(),
                     GameGlobal.AnnualLog.ElementNum(), GameGlobal.Notifications.Notices.ElementNum(),
@@ -703,6 +704,46 @@ bool ReadPackagedTerrainBlock(const std::string& bytes)
 // loaders may mend what they read, but what they keep is a block of their own format.
 std::unique_ptr<NavMeshGraph> NavGraph;
 std::unique_ptr<CContainer<CMVOrvaneHuman>> Villagers;
+
+// The tutorial hints' block: a hint on screen among three; what a read block gives writes
+// back the same bytes.
+std::unique_ptr<TutorialHintState> TutorTarget;
+
+std::string TutorSeed()
+{
+    TutorialHintState state;
+    for (int32_t value : { 2, 1, 0 }) {
+        *state.States.AddNew() = value;
+    }
+    state.CurrentHint = 1;
+    state.NextHintDelay = 2.0f;
+    state.ElapsedTime = 12.5f;
+    state.ClosingTimer = 1.5f;
+    state.Hint6Value = 6;
+    return FileBytesOf(L"Mutations\\Tutor.bin", [&state](QE_FileIO* f) { return SaveTutorialHintsToSaveFileBin(&state, f); });
+}
+
+bool ReadTutorBlock(const std::string& bytes)
+{
+    return ReadBlockFile(L"Mutations\\MutatedTutor.bin", bytes,
+                         [](QE_FileIO* f) { return LoadTutorialHintsFromSaveFileBin(TutorTarget.get(), f, SaveFormatVersion); });
+}
+
+std::string TutorState()
+{
+    return Counts({ TutorTarget->States.ElementNum() });
+}
+
+::testing::AssertionResult TutorWritesBackTheSame(const std::string&)
+{
+    const auto write = [](QE_FileIO* f) { return SaveTutorialHintsToSaveFileBin(TutorTarget.get(), f); };
+    const std::string first = FileBytesOf(L"Mutations\\TutorBack.bin", write);
+    TutorTarget = std::make_unique<TutorialHintState>();
+    if (first.empty() || !ReadTutorBlock(first)) {
+        return ::testing::AssertionFailure() << "what it read does not read back";
+    }
+    return Same(first, FileBytesOf(L"Mutations\\TutorBack.bin", write), "the two writes");
+}
 
 std::string NavMeshSeed()
 {
@@ -2678,6 +2719,8 @@ const std::vector<MutationReader>& Readers()
         // The nature readers: each read file or block is what it writes back (write, read, write again).
         { "foliage (.fol)", [] { return ReadFileBytes(L"Data\\Maps\\Thornmere\\FoliageData.fol"); }, FoliageLevel,
           ReadFoliageFile, nullptr, FoliageRefusalKeepsTheLevel, FoliageFileWritesBackTheSame, ReleaseFoliageReader },
+        { "tutorial hints save block", TutorSeed, [] { TutorTarget = std::make_unique<TutorialHintState>(); }, ReadTutorBlock,
+          TutorState, nullptr, TutorWritesBackTheSame, [] { TutorTarget.reset(); } },
         { "foliage save block", FoliageBlockSeed, [] { Foliage->ResetFoliage(); }, ReadFoliageBlock, FoliageState, nullptr,
           FoliageBlockWritesBackTheSame, ReleaseFoliageReader },
         { "trees (.trd)", TreeFileSeed, NatureReset, ReadTreeFile, nullptr, TreeFileRefusalKeepsWhatItRead,
@@ -2874,6 +2917,7 @@ TEST_F(MutationHarness, BinaryAssembliesWithEffectRecords) { RunReader("assembly
 TEST_F(MutationHarness, WaveFiles) { RunReader("wave (.wav)"); }
 TEST_F(MutationHarness, FoliageFiles) { RunReader("foliage (.fol)"); }
 TEST_F(MutationHarness, FoliageSaveBlocks) { RunReader("foliage save block"); }
+TEST_F(MutationHarness, TutorialHintsSaveBlocks) { RunReader("tutorial hints save block"); }
 TEST_F(MutationHarness, TreeFiles) { RunReader("trees (.trd)"); }
 TEST_F(MutationHarness, OldTreeSaveBlocks) { RunReader("tree save block (version 42)"); }
 TEST_F(MutationHarness, TreeSaveBlocks) { RunReader("tree save block (version 149)"); }

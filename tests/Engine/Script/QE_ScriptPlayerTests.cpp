@@ -5,6 +5,7 @@
 #include "QE_Actor.h"
 #include "QE_EngineGlobal.h"
 #include "QE_FreeModels.h"
+#include "Morvane_World.h"
 #include "ScriptTestRun.h"
 #include "TestFiles.h"
 
@@ -25,7 +26,8 @@ protected:
         StopAndReleaseAllScript();
         KeptKind = QEngine->ApplicationKind;
         QEngine->ApplicationKind = APPLICATION_GAME;
-        GetScriptAsteroidFields().clear();
+        PreviousWorld = QEngine->World;
+        QEngine->World = &World;
     }
     void TearDown() override
     {
@@ -37,7 +39,7 @@ protected:
         while (list.ElementNum() > 0) {
             FreeModelDelete((int32_t)list.ElementNum() - 1);
         }
-        GetScriptAsteroidFields().clear();
+        QEngine->World = PreviousWorld;
         QEngine->ApplicationKind = KeptKind;
     }
     static CContainer<CFreeModel>& Models() { return GetFreeModelSystem()->FreeModelList; }
@@ -49,7 +51,9 @@ protected:
     }
     static CScriptSystem* Run(const std::string& text) { return RunScriptText(L"Player.sal", text); }
 
-    int KeptKind = 0;
+    int             KeptKind = 0;
+    CMorvane_World  World;                     // its asteroid-field records are the question's
+    void*           PreviousWorld = nullptr;
 };
 
 // Groups by number, -1 for all; a linked model survives every group; the walk from the end
@@ -108,9 +112,9 @@ TEST_F(ScriptPlayer, TheAsteroidFieldQuestion)
     };
     const Case cases[] = { { {}, 0 }, { { { 1.0f, 2.0f }, { 3.0f, 3.0f } }, 0 }, { { { 1.0f, 2.0f }, { 5.0f, 4.0f } }, 1 } };
     for (const Case& c : cases) {
-        GetScriptAsteroidFields().clear();
+        World.AsteroidFields.clear();
         if (!c.Entries.empty()) {
-            GetScriptAsteroidFields().push_back(ScriptAsteroidField{ c.Entries });
+            World.AsteroidFields.push_back(AsteroidFieldRecord{ c.Entries });
         }
         CScriptSystem* s = Run("int in = 7 ;\nbool b = true ;\nplayer GetPlayerInAsteroidField in ;\nplayer GetPlayerInAsteroidField b ;\n");
         ASSERT_NE(s, nullptr);

@@ -494,26 +494,15 @@ TEST_F(ScriptRuns, PrintCommandsWriteTheLog)
     EXPECT_TRUE(Logged("Debug_Switch_probe"));
 }
 
-// Statements of the object classes whose executors come with the script object bindings
-// reach their class's executor, which reports them and leaves the run on its own line.
+// Statements of the object classes reach their class's executor: a record that addresses
+// no object is theirs to report, and the run stays on its own line.
 TEST_F(ScriptRuns, ObjectClassStatementsReachTheirExecutors)
 {
     CScriptSystem* s = Load("int r = 0 ;\n");
     ASSERT_NE(nullptr, s);
-    const uint16_t codes[] = { 35 };
-    for (uint16_t code : codes) {
-        ScriptCommand c;
-        c.Code = code;
-        wcscpy(c.Text, L"Probe");
-        EXPECT_EQ(7, s->UpdateScriptSystemEngine(&c, 7, false)) << code;
-        EXPECT_TRUE(Logged("Warning! Script command " + std::to_string(code) + " (Probe) has no executor yet (7) (Test.sal)")) << code;
-        EXPECT_FALSE(Logged("Error! Comand (" + std::to_string(code) + ") not exist! 7 <Test.sal>!")) << code;
-    }
     // Trigger, level, path, events, trading, building, post effect, ambient, debug line,
-    // panel, player, sector, planet, character, asteroid field, nebula and scenery have their
-    // executors: a record that addresses no object is theirs to report, and the run stays on
-    // its line.
-    const uint16_t built[] = { 29, 80, 96, 102, 103, 105, 56, 90, 81, 87, 45, 92, 22, 84, 24, 25, 31 };
+    // panel, player, sector, planet, character, asteroid field, nebula, scenery and gas pocket.
+    const uint16_t built[] = { 29, 80, 96, 102, 103, 105, 56, 90, 81, 87, 45, 92, 22, 84, 24, 25, 31, 35 };
     for (uint16_t code : built) {
         ScriptCommand c;
         c.Code = code;
@@ -523,6 +512,7 @@ TEST_F(ScriptRuns, ObjectClassStatementsReachTheirExecutors)
         EXPECT_FALSE(Logged("Error! Comand (" + std::to_string(code) + ") not exist! 7 <Test.sal>!")) << code;
     }
     EXPECT_TRUE(Logged("Warning! ScriptError: Trigger point to NULL (Test.sal)"));
+    EXPECT_TRUE(Logged("Warning! ScriptError: GasPocket point to NULL (Test.sal)"));
     EXPECT_TRUE(Logged("Warning! ScriptError: ESC_Events point to NULL Line:7 (Test.sal)"));
     EXPECT_TRUE(Logged("Error! ScriptError: ESC_Trade function not exist 0 (Test.sal)"));
     EXPECT_TRUE(Logged("Warning! ScriptError: ESC_Building point to NULL Line:7 (Test.sal)"));
