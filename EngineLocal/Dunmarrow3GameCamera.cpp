@@ -2,7 +2,6 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "Dunmarrow3Tutorial.h"
-#include "Dunmarrow3GameUpdate.h"
 #include "Morvane_Terrain.h"
 #include "QE_GUI_Cursor.h"
 #include "QE_GUI_Panel.h"
@@ -445,12 +444,6 @@ bool UpdateGameCamera(Frustum* frustum)
     CCamera* camera = &engine->Camera;
     camera->ControlFlag = 0;
     const float dt = Clamp(engine->MeanFrameDelta, 0.01f, 0.1f);
-    // Who places the eye in this update: the script camera in mode 3 (a script that leaves
-    // it during the update, at a cutscene's resume time, leaves its eye behind), else the
-    // player's camera; mode 5 leaves the eye where it is.
-    if (GameGlobal.CameraMode != 5) {
-        GameGlobal.ScriptCameraPlacedEye = GameGlobal.CameraMode == CAMERA_MODE_SCRIPT ? 1 : 0;
-    }
 
     if (GameGlobal.GameFlowState == EGPS_INGAME && GameGlobal.CameraMode == 0) {
         UpdateStrategyCamera(camera, dt);

@@ -332,7 +332,6 @@ public:
     uint8_t                 ResynchroniseRequest = 0;   // raised when the camera leaves mode 3
     // Kept by the game update.
     float                   CameraMode3Time = 0.0f;    // seconds since camera mode 3 was left; 0 while it is on
-    uint8_t                 ScriptCameraPlacedEye = 0; // the last camera update was the script camera's (mode 3)
     int32_t                 PreviousCameraMode = 0;    // the mode the free camera (mode 4) returns to
     uint8_t                 InputModeRequest = 0;      // the next in-game update switches the input record to mode 1
     float                   CountUpTimer = 0.0f;       // counted up by the frame delta in every in-game update

@@ -6,7 +6,6 @@
 #include "Morvane_Trees.h"
 #include "Dunmarrow3Threads.h"
 #include "Dunmarrow3Villagers.h"
-#include "Dunmarrow3GameUpdate.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "QDL2_SaveGame.h"
@@ -285,18 +284,14 @@ int RemoveGameObject(QEActor* object, bool force)
     }
 }
 
-// The game camera, which the frame moves; the script camera's goal record is no view. In
-// the scripted camera mode the eye is a script's or its cutscene's, not the player's, and so
-// is the eye a script left behind until the player's camera has placed it again (the view is
-// taken before this frame's camera update).
+// The game camera, which the frame moves; the script camera's goal record is no view.
 void RebuildWorldView()
 {
     if (!QEngine) {
         return;
     }
     const CCamera& camera = QEngine->Camera;
-    GameGlobal.World.SetView(camera.Position, camera.ViewDirection, camera.ViewProjection,
-                             GameGlobal.CameraMode == CAMERA_MODE_SCRIPT || GameGlobal.ScriptCameraPlacedEye != 0);
+    GameGlobal.World.SetView(camera.Position, camera.ViewDirection, camera.ViewProjection);
 }
 
 void UpdateWorldLevels()

@@ -16,6 +16,8 @@ class QE_FileIO;
 
 const uint16_t PARTICLE_STATE_DEAD = 240;
 const int32_t  EFFECT_PATH_CAPACITY = 256;     // effect file paths of emitters, lights and beams
+const int32_t  PARTICLE_MAX_EMISSION_COUNT = 1000;   // particles one emission may make
+const float    PARTICLE_MAX_LIFETIME = 3600.0f;     // seconds a particle may live
 
 struct Particle {
     qeFloat3 Position;

@@ -8,10 +8,24 @@
 #include "QE_ParticleRender.h"
 #include "QE_TokenReader.h"
 
+#include <cmath>
 #include <cstring>
 #include <cwchar>
 
 namespace {
+
+// A damaged file's emission count or life can make an emitter that stalls the frame (the
+// warm-up steps 60 times a second of life) or grows without end: those are refused, never
+// taken. NaN fails the comparison too.
+bool EmissionInBounds(const CParticleEmiter& e, const wChar* reader, const wChar* path)
+{
+    if (e.EmissionCount <= PARTICLE_MAX_EMISSION_COUNT && std::fabs(e.LifeTime) <= PARTICLE_MAX_LIFETIME) {
+        return true;
+    }
+    LogMessage(L"Error! %s <%s>: EmissionCount %d or LifeTime %0.2f past what an emitter can run", reader, path,
+               e.EmissionCount, (double)e.LifeTime);
+    return false;
+}
 
 const int PARAMETER_IMAGE_BYTES = 809;
 const int TEMPLATE_IMAGE_BYTES = 140;
@@ -182,6 +196,9 @@ int32_t CParticleEmiter::LoadParticleEntityFromFile(const wChar* path)
             wrong(reader.Token());
         }
     }
+    if (!EmissionInBounds(*this, L"LoadParticleEntityFromFile", path)) {
+        result = 1;
+    }
     Permanent = permanent != 0;
     // The owner's start and stop leave a permanent emitter as it is.
     Locked = Permanent;
@@ -262,6 +279,9 @@ bool CParticleEmiter::LoadParticleEntityFromBinary(QE_FileIO* file)
     ParticleName[EFFECT_PATH_CAPACITY - 1] = 0;
     p.Get(808, &Enabled);
     EmissionTimerStart = EmissionTime;
+    if (!EmissionInBounds(*this, L"LoadParticleEntityFromBinary", file->GetPath())) {
+        return false;
+    }
 
     const Image t{ templ };
     t.Get(0, &Template.Position);

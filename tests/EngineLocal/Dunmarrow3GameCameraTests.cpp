@@ -1,6 +1,5 @@
 #include "Dunmarrow3GameCamera.h"
 #include "QDL2_GameGlobal.h"
-#include "QDL2_GameWorld.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Input.h"
 #include "QE_CameraMath.h"
@@ -431,33 +430,6 @@ TEST_F(GameCameraTest, FreeCameraFliesOnItsActionsEvenWhileTheGameHasThemSwitche
     }
     QEngine->Options.ActionInputEnabled = 1;
     GameGlobal.CameraMode = 0;
-}
-
-// The world's view is taken before the frame's camera update: an eye that the script camera
-// placed is the script's in the next view too, though its script gave the camera back at a
-// cutscene's resume time; it is the player's once the player's camera has placed it.
-TEST_F(GameCameraTest, AnEyeTheScriptCameraLeftIsNotThePlayersUntilHisCameraPlacesIt)
-{
-    const WorldView& view = GameGlobal.World.View;
-    GameGlobal.CameraMode = 3;
-    UpdateGameCamera(nullptr);                 // the script camera's update
-    RebuildWorldView();
-    EXPECT_EQ(1, view.ScriptHoldsCamera);
-    GameGlobal.CameraMode = 0;                 // given back, its eye still where the script put it
-    RebuildWorldView();
-    EXPECT_EQ(1, view.ScriptHoldsCamera);
-    UpdateGameCamera(nullptr);                 // the player's camera places the eye
-    RebuildWorldView();
-    EXPECT_EQ(0, view.ScriptHoldsCamera);
-    GameGlobal.CameraMode = 3;                 // taken again: the mode alone holds it
-    RebuildWorldView();
-    EXPECT_EQ(1, view.ScriptHoldsCamera);
-    GameGlobal.CameraMode = 5;                 // mode 5 places no eye and keeps the mark
-    UpdateGameCamera(nullptr);
-    GameGlobal.CameraMode = 0;
-    RebuildWorldView();
-    EXPECT_EQ(0, view.ScriptHoldsCamera);
-    GameGlobal.ScriptCameraPlacedEye = 0;
 }
 
 TEST_F(GameCameraTest, OtherModesEaseTheScriptDistanceAndTimeTheLeftButtonButModeFiveDoesNothing)

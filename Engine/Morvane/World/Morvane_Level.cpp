@@ -193,7 +193,7 @@ int32_t CMorvane_Level::UpdateLevel()
     if (game) {
         float frameTime = QEngine ? QEngine->FrameDelta : 0.0f;
         for (uint32_t i = 0; i < Triggers.ElementNum(); i++) {
-            Triggers[i]->UpdateTrigger(view.CameraPosition, frameTime, view.ScriptHoldsCamera != 0);
+            Triggers[i]->UpdateTrigger(view.CameraPosition, frameTime);
         }
     }
     for (uint32_t i = 0; i < ReflectionProbes.ElementNum(); i++) {

@@ -800,7 +800,7 @@ void CMVTrigger::SaveTrigger(QE_FileIO& file, const qeFloat3& origin) const
     file.Print(L"}\t\n");
 }
 
-int32_t CMVTrigger::UpdateTrigger(const qeFloat3& camera, float frameTime, bool scriptHoldsCamera)
+int32_t CMVTrigger::UpdateTrigger(const qeFloat3& camera, float frameTime)
 {
     EnteredThisFrame = ExitedThisFrame = PulsedThisFrame = 0;
     if (!Visible) {
@@ -815,23 +815,17 @@ int32_t CMVTrigger::UpdateTrigger(const qeFloat3& camera, float frameTime, bool 
     }
     float d = DistanceFloat3(camera, Position);
     DistanceToEye = d;
-    // While a script or its cutscene holds the camera the eye flies where they put it, not
-    // where the player goes: the enter and exit tests wait, keeping what they last saw, so
-    // that a flight over a trigger does not run its scripts, which would take the camera
-    // from the flight (and leave its waiting script waiting for good). The pulse goes on.
-    if (!scriptHoldsCamera) {
-        if (d <= Radius) {
-            EnteredThisFrame = InsideEnter ? 0 : 1;
-            InsideEnter = 1;
-        } else {
-            InsideEnter = 0;
-        }
-        if (d <= ExitRadius) {
-            InsideExit = 1;
-        } else {
-            ExitedThisFrame = InsideExit ? 1 : 0;
-            InsideExit = 0;
-        }
+    if (d <= Radius) {
+        EnteredThisFrame = InsideEnter ? 0 : 1;
+        InsideEnter = 1;
+    } else {
+        InsideEnter = 0;
+    }
+    if (d <= ExitRadius) {
+        InsideExit = 1;
+    } else {
+        ExitedThisFrame = InsideExit ? 1 : 0;
+        InsideExit = 0;
     }
     PulseTimeCurrent += frameTime;
     if (PulseTimeCurrent > PulseTime) {

@@ -63,8 +63,6 @@ struct WorldView {
     qeFloat3 CameraPosition;
     qeFloat3 CameraForward = qeFloat3(0.0f, 0.0f, 1.0f);
     uint8_t  HasFrustum = 0;
-    // 1 while a script or its cutscene holds the game camera: the eye is not the player's.
-    uint8_t  ScriptHoldsCamera = 0;
 };
 
 class CMVScenery : public QEActor {
@@ -166,7 +164,7 @@ public:
     CMVTrigger();
     void LoadTrigger(QE_TokenReader& reader, const qeFloat3& origin);
     void SaveTrigger(QE_FileIO& file, const qeFloat3& origin) const;
-    int32_t UpdateTrigger(const qeFloat3& camera, float frameTime, bool scriptHoldsCamera);
+    int32_t UpdateTrigger(const qeFloat3& camera, float frameTime);
     void Release();
     void BeginEditorDrag(const qeFloat2& cursor) { Drag.Begin(*this, cursor); }
     bool UpdateEditorDrag(const EditorDragInput& input) { Drag.Move(*this, input); return false; }

@@ -308,11 +308,9 @@ int32_t CMorvane_World::LoadWorld(const wChar* file, CContainer<CMorvane_Level>*
     return 0;
 }
 
-void CMorvane_World::SetView(const qeFloat3& cameraPosition, const qeFloat3& cameraForward, const qeMatrix& viewProjection,
-                             bool scriptHoldsCamera)
+void CMorvane_World::SetView(const qeFloat3& cameraPosition, const qeFloat3& cameraForward, const qeMatrix& viewProjection)
 {
     View.CameraPosition = cameraPosition;
-    View.ScriptHoldsCamera = scriptHoldsCamera ? 1 : 0;
     View.CameraForward = cameraForward;
     View.HasFrustum = BuildFrustumFromMatrix(&ViewFrustums[0], viewProjection) ? 1 : 0;
     ViewFrustums[1] = ViewFrustums[0];

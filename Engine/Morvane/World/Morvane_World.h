@@ -254,8 +254,7 @@ public:
     int32_t LoadWorld(const wChar* file, CContainer<CMorvane_Level>* levels);
     void    UpdateWorld(float frameTime);
     void    ReleaseWorld();
-    void    SetView(const qeFloat3& cameraPosition, const qeFloat3& cameraForward, const qeMatrix& viewProjection,
-                    bool scriptHoldsCamera);
+    void    SetView(const qeFloat3& cameraPosition, const qeFloat3& cameraForward, const qeMatrix& viewProjection);
     // Serves the level requests; answers how many levels were loaded.
     // waitForLoaders (may be null) runs after a load and before the requests' scripts.
     int32_t ServeLevelRequests(CContainer<CMorvane_Level>* loadedLevels, qeFloat3* cameraPosition,

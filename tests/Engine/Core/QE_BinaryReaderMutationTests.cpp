@@ -586,6 +586,36 @@ bool ReadAssemblyBody(const std::string& body)
     return read;
 }
 
+void ResetBinaryAssembly()
+{
+    if (Assembly) {
+        Assembly->Release();
+    }
+    Assembly = std::make_unique<QE_Assembly>();
+}
+
+std::string BinaryAssemblyState()
+{
+    return AssemblyState(Assembly.get());
+}
+
+// A read binary assembly is read the same way again into a fresh assembly.
+::testing::AssertionResult BinaryAssemblyReadsTheSameAgain(const std::string& body)
+{
+    const std::string first = BinaryAssemblyState();
+    ResetBinaryAssembly();
+    if (!ReadAssemblyBody(body)) {
+        return ::testing::AssertionFailure() << "a second read refused it";
+    }
+    return Same(first, BinaryAssemblyState(), "the two reads");
+}
+
+void ReleaseBinaryAssembly()
+{
+    Assembly->Release();
+    Assembly.reset();
+}
+
 // A binary body whose effect lists hold each record layout once: a particle entity's and
 // a beam's own records, and the earlier records that name the effect's file instead.
 std::string EffectAssemblySeed()
@@ -2665,48 +2695,12 @@ const std::vector<MutationReader>& Readers()
               const std::string file = ReadFileBytes(L"Data\\Models\\Signpost\\Signpost_bin.asb");
               return file.size() > 4 && file.compare(0, 4, AssemblyTag) == 0 ? file.substr(4) : std::string();
           },
-          [] {
-              if (Assembly) {
-                  Assembly->Release();
-              }
-              Assembly = std::make_unique<QE_Assembly>();
-          },
-          ReadAssemblyBody, [] { return AssemblyState(Assembly.get()); }, nullptr,
-          [](const std::string& b) {
-              const std::string first = AssemblyState(Assembly.get());
-              Assembly->Release();
-              Assembly = std::make_unique<QE_Assembly>();
-              if (!ReadAssemblyBody(b)) {
-                  return ::testing::AssertionFailure() << "a second read refused it";
-              }
-              return Same(first, AssemblyState(Assembly.get()), "the two reads");
-          },
-          [] {
-              Assembly->Release();
-              Assembly.reset();
-          } },
+          ResetBinaryAssembly, ReadAssemblyBody, BinaryAssemblyState, nullptr, BinaryAssemblyReadsTheSameAgain,
+          ReleaseBinaryAssembly },
         // The same with effect records of both layouts: what is read reads the same again.
         { "assembly with effect records (binary .asb)", EffectAssemblySeed,
-          [] {
-              if (Assembly) {
-                  Assembly->Release();
-              }
-              Assembly = std::make_unique<QE_Assembly>();
-          },
-          ReadAssemblyBody, [] { return AssemblyState(Assembly.get()); }, nullptr,
-          [](const std::string& b) {
-              const std::string first = AssemblyState(Assembly.get());
-              Assembly->Release();
-              Assembly = std::make_unique<QE_Assembly>();
-              if (!ReadAssemblyBody(b)) {
-                  return ::testing::AssertionFailure() << "a second read refused it";
-              }
-              return Same(first, AssemblyState(Assembly.get()), "the two reads");
-          },
-          [] {
-              Assembly->Release();
-              Assembly.reset();
-          } },
+          ResetBinaryAssembly, ReadAssemblyBody, BinaryAssemblyState, nullptr, BinaryAssemblyReadsTheSameAgain,
+          ReleaseBinaryAssembly },
         // A read wave file gives all the data bytes its data chunk names.
         { "wave (.wav)", WaveSeed,
           [] {

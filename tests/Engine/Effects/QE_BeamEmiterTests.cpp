@@ -15,6 +15,7 @@
 #include "LogCapture.h"
 #include "MutationHarness.h"
 #include "TestDataFiles.h"
+#include "BeamDrawing.h"
 #include "TestDevice.h"
 #include "TestFiles.h"
 
@@ -279,7 +280,6 @@ TEST_F(BeamEmitters, APointInTheOwnersSpaceIsPlacedByItsMatrix)
 TEST_F(BeamEmitters, ABeamIsDrawnWithItsColourAtEachEnd)
 {
     ASSERT_TRUE(HasTestDevice());
-    RenderDevice* device = GetRenderDevice();
     GpuResourceRecord target = {};
     CreateGpuResourceTarget(&target, 64, 64, DXGI_FORMAT_R8G8B8A8_UNORM, 1, 0, 1);
     ASSERT_NE(target.RenderTargetView, nullptr);
@@ -293,13 +293,7 @@ TEST_F(BeamEmitters, ABeamIsDrawnWithItsColourAtEachEnd)
     ASSERT_EQ(4u, BeamVertices().size());
 
     const float grey[4] = { 0.25f, 0.25f, 0.25f, 1 };
-    RENDER_LOCK();
-    device->Context->ClearRenderTargetView(target.RenderTargetView, grey);
-    device->Context->OMSetRenderTargets(1, &target.RenderTargetView, nullptr);
-    device->Context->RSSetViewports(1, &target.Viewport);
-    DrawBeamVertexBuffer();
-    device->Context->OMSetRenderTargets(0, nullptr, nullptr);
-    RENDER_UNLOCK();
+    DrawBeamsInto(target, grey);
     uint32_t width = 0, height = 0;
     const std::vector<uint32_t> texels = ReadTexels(target.Texture, &width, &height);
     ASSERT_EQ(64u, width);

@@ -7,6 +7,7 @@
 #include "QE_VertexBuffer.h"
 #include "QE_VertexList.h"
 #include "LogCapture.h"
+#include "BeamDrawing.h"
 #include "TestDevice.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,6 @@ TEST_F(Beams, TypesFromTheTable)
 TEST_F(Beams, BeamIsDrawn)
 {
     ASSERT_TRUE(HasTestDevice());
-    RenderDevice* device = GetRenderDevice();
     GpuResourceRecord target = {};
     CreateGpuResourceTarget(&target, 64, 64, DXGI_FORMAT_R8G8B8A8_UNORM, 1, 0, 1);
     ASSERT_NE(target.RenderTargetView, nullptr);
@@ -84,13 +84,7 @@ TEST_F(Beams, BeamIsDrawn)
     beams->AddQuadLocked(strip);
     const float grey[4] = { 0.25f, 0.25f, 0.25f, 1 };
     const int32_t draws = QEngine->DrawCallCounter;
-    RENDER_LOCK();
-    device->Context->ClearRenderTargetView(target.RenderTargetView, grey);
-    device->Context->OMSetRenderTargets(1, &target.RenderTargetView, nullptr);
-    device->Context->RSSetViewports(1, &target.Viewport);
-    DrawBeamVertexBuffer();
-    device->Context->OMSetRenderTargets(0, nullptr, nullptr);
-    RENDER_UNLOCK();
+    DrawBeamsInto(target, grey);
     EXPECT_EQ(draws + 1, QEngine->DrawCallCounter);
     uint32_t width = 0, height = 0;
     const std::vector<uint32_t> texels = ReadTexels(target.Texture, &width, &height);

@@ -167,6 +167,10 @@ TEST_F(ParticleEntity, BadInput)
         { L"NegativeCount.par", L"Size: -1\nPatch: 1 3\n", 1, "wrong command <Size:>", 1, { 3, -1 } },
         { L"EndlessSize.par", L"Size: 1 0 inf 1\nPatch: 1 3\n", 1, "wrong command <Size:>", 1, { 3, -1 } },
         { L"EndlessGravity.par", L"Gravity: 0 inf 0\nPatch: 1 3\n", 1, "wrong command <Gravity:>", 1, { 3, -1 } },
+        // What no emitter can run: its warm-up would step for ever, or one emission fill every pool.
+        { L"EndlessLife.par", L"LifeTime: 1e30\nPatch: 1 3\n", 1, "past what an emitter can run", 1, { 3, -1 } },
+        { L"HugeEmission.par", L"EmissionCount: 2000000000\nPatch: 1 3\n", 1, "EmissionCount 2000000000 or", 1, { 3, -1 } },
+        { L"MostEmission.par", L"EmissionCount: 1000\nLifeTime: 3600\nPatch: 1 3\n", 0, "past what an emitter can run", 0, { 3, -1 } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Narrow(c.Name));

@@ -12,6 +12,7 @@
 #include "QE_VertexList.h"
 #include "LogCapture.h"
 #include "TestDataFiles.h"
+#include "BeamDrawing.h"
 #include "TestDevice.h"
 #include "TestFiles.h"
 
@@ -225,7 +226,6 @@ TEST_F(Thunderbolts, TheQueueKeepsTheFirst2048VerticesAndFlushesThemAsQuads)
 TEST_F(Thunderbolts, AQueuedAndFlushedTrailIsDrawnAlongEverySegment)
 {
     ASSERT_TRUE(HasTestDevice());
-    RenderDevice* device = GetRenderDevice();
     GpuResourceRecord target = {};
     CreateGpuResourceTarget(&target, 64, 64, DXGI_FORMAT_R8G8B8A8_UNORM, 1, 0, 1);
     ASSERT_NE(target.RenderTargetView, nullptr);
@@ -239,13 +239,7 @@ TEST_F(Thunderbolts, AQueuedAndFlushedTrailIsDrawnAlongEverySegment)
     ASSERT_EQ(16, UpdateCurveTrailBy(&trail, 1.0f));   // past the fade-in
     FlushTrailVertices();
     const float black[4] = { 0, 0, 0, 1 };
-    RENDER_LOCK();
-    device->Context->ClearRenderTargetView(target.RenderTargetView, black);
-    device->Context->OMSetRenderTargets(1, &target.RenderTargetView, nullptr);
-    device->Context->RSSetViewports(1, &target.Viewport);
-    DrawBeamVertexBuffer();
-    device->Context->OMSetRenderTargets(0, nullptr, nullptr);
-    RENDER_UNLOCK();
+    DrawBeamsInto(target, black);
     uint32_t width = 0, height = 0;
     const std::vector<uint32_t> texels = ReadTexels(target.Texture, &width, &height);
     ASSERT_EQ(64u, width);

@@ -595,6 +595,14 @@ TEST_F(ScriptGame, TheSampleMapsScriptsReadTheTown)
     Player->Resources.AddResourcePlain(GetFieldId(STOCK_RESOURCE_TABLE, L"Cabbage"), 6.0f);
     RunOneShotScript(L"Data\\Scripts\\InitGlobalVar.sal");
     RunOneShotScript(L"Data\\Scripts\\Maps\\Thornmere\\OnCreate.sal");
+    // A cutscene's flight over the ford holds the camera (mode 3): that entry is no visit,
+    // and the flight keeps the camera.
+    ScriptGameHooks& hooks = GetScriptGameHooks();
+    int32_t (*const playersMode)() = hooks.GetCameraMode;
+    hooks.GetCameraMode = [] { return (int32_t)3; };
+    RunOneShotScript(L"Data\\Scripts\\Maps\\Thornmere\\OnFordView.sal");
+    hooks.GetCameraMode = playersMode;
+    EXPECT_EQ(GetScriptCameraState().DrivenByScript, 0) << "the ford's look took the camera from a flight";
     RunOneShotScript(L"Data\\Scripts\\Maps\\Thornmere\\OnFordView.sal");
     RunOneShotScript(L"Data\\Scripts\\Maps\\Thornmere\\OnFordView.sal");
     RunOneShotScript(L"Data\\Scripts\\TimeCycle\\OnMonthStart.sal");

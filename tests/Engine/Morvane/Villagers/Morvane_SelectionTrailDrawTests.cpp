@@ -14,6 +14,7 @@
 #include "QE_RenderStates.h"
 #include "QE_Thunderbolt.h"
 #include "QE_VertexBuffer.h"
+#include "BeamDrawing.h"
 #include "TestDevice.h"
 
 #include <memory>
@@ -78,7 +79,6 @@ TEST_F(SelectionTrailDraw, ASelectedVillagerQueuesItsHomeAndWorkTrailsEachFrame)
 TEST_F(SelectionTrailDraw, TheHomeTrailIsDrawnAlongItsCurve)
 {
     ASSERT_TRUE(HasTestDevice());
-    RenderDevice* device = GetRenderDevice();
     const uint32_t W = 200, H = 100;
     GpuResourceRecord target = {};
     CreateGpuResourceTarget(&target, W, H, DXGI_FORMAT_R8G8B8A8_UNORM, 1, 0, 1);
@@ -106,13 +106,7 @@ TEST_F(SelectionTrailDraw, TheHomeTrailIsDrawnAlongItsCurve)
     FlushTrailVertices();
 
     const float black[4] = { 0, 0, 0, 1 };
-    RENDER_LOCK();
-    device->Context->ClearRenderTargetView(target.RenderTargetView, black);
-    device->Context->OMSetRenderTargets(1, &target.RenderTargetView, nullptr);
-    device->Context->RSSetViewports(1, &target.Viewport);
-    DrawBeamVertexBuffer();
-    device->Context->OMSetRenderTargets(0, nullptr, nullptr);
-    RENDER_UNLOCK();
+    DrawBeamsInto(target, black);
     uint32_t width = 0, height = 0;
     const std::vector<uint32_t> texels = ReadTexels(target.Texture, &width, &height);
     ASSERT_EQ(W, width);

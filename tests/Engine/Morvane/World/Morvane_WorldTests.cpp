@@ -869,60 +869,14 @@ TEST(TriggerTest, EnterExitAndPulseAlongAPathOfCameraPositions)
         { 25, 0, 1, 0 }, { 12, 0, 0, 0 }, { 25, 0, 1, 1 }, { 9, 1, 0, 0 },  { 9, 0, 0, 0 },  { 40, 0, 1, 1 },
     };
     for (size_t i = 0; i < sizeof(steps) / sizeof(steps[0]); i++) {
-        trigger.UpdateTrigger(qeFloat3(steps[i].Distance, 0.0f, 0.0f), 0.4f, false);
+        trigger.UpdateTrigger(qeFloat3(steps[i].Distance, 0.0f, 0.0f), 0.4f);
         EXPECT_EQ(steps[i].Enter, trigger.EnteredThisFrame) << "step " << i;
         EXPECT_EQ(steps[i].Exit, trigger.ExitedThisFrame) << "step " << i;
         EXPECT_EQ(steps[i].Pulse, trigger.PulsedThisFrame) << "step " << i;
     }
     trigger.Enabled = 0;
-    trigger.UpdateTrigger(qeFloat3(), 5.0f, false);
+    trigger.UpdateTrigger(qeFloat3(), 5.0f);
     EXPECT_EQ(0, trigger.EnteredThisFrame + trigger.PulsedThisFrame);
-}
-
-// A flight of a script or its cutscene over a trigger neither enters nor leaves it: the
-// trigger's scripts would take the camera from the flight. What the tests saw last holds
-// until the player has the camera again; the pulse goes on meanwhile.
-TEST(TriggerTest, WhileAScriptHoldsTheCameraTheEyeNeitherEntersNorLeaves)
-{
-    LoadTables();
-    CMorvane_World world;
-    CMorvane_Level* level = world.CreateLevel();
-    level->Enabled = 1;
-    auto* trigger = new CMVTrigger;
-    trigger->SetKeyName(L"TRG_Ford");
-    trigger->Enabled = 1;
-    trigger->Radius = 10.0f;
-    trigger->ExitRadius = 20.0f;
-    trigger->PulseTime = 1.0f;
-    level->AddTrigger(trigger);
-    struct Step {
-        bool  Held;
-        float Distance;
-        int   Enter, Exit, Pulse;
-    };
-    // Frames of 0.4 s: a pulse on every third frame, held or not.
-    const Step steps[] = {
-        { false, 30, 0, 0, 0 },   // the player's eye, away from the trigger
-        { true, 5, 0, 0, 0 },     // a flight passes over it
-        { true, 30, 0, 0, 1 },    // and goes on beyond it
-        { false, 30, 0, 0, 0 },   // the player's eye again, where it was
-        { false, 5, 1, 0, 0 },    // the player comes to the trigger
-        { true, 40, 0, 0, 1 },    // a script takes the eye away
-        { false, 5, 0, 0, 0 },    // and gives it back where it was: still inside
-        { false, 40, 0, 1, 0 },   // the player leaves
-    };
-    qeMatrix viewProjection;
-    MakeIdentityMatrix(viewProjection);
-    const float keptDelta = QEngine->FrameDelta;
-    QEngine->FrameDelta = 0.4f;
-    for (size_t i = 0; i < sizeof(steps) / sizeof(steps[0]); i++) {
-        world.SetView(qeFloat3(steps[i].Distance, 0.0f, 0.0f), qeFloat3(0.0f, 0.0f, 1.0f), viewProjection, steps[i].Held);
-        level->UpdateLevel();
-        EXPECT_EQ(steps[i].Enter, trigger->EnteredThisFrame) << "step " << i;
-        EXPECT_EQ(steps[i].Exit, trigger->ExitedThisFrame) << "step " << i;
-        EXPECT_EQ(steps[i].Pulse, trigger->PulsedThisFrame) << "step " << i;
-    }
-    QEngine->FrameDelta = keptDelta;
 }
 
 // Sound emitters ---------------------------------------------------------------------------
