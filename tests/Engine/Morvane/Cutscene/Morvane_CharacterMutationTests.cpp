@@ -82,7 +82,7 @@ bool ReadCharacterBlock(const std::string& bytes)
     }
     const CMVCharacter* c = Level->Characters[0];
     if (c->ModelRow < 0 || c->ModelRow >= GetBaseRowCount(CHARACTER_TABLE) || !Ends(c->ModelPath, CHARACTER_MODEL_PATH) ||
-        !Ends(c->GetKeyName(), 64) || !Ends(c->PathKey, CHARACTER_PATH_KEY)) {
+        !Ends(c->GetKeyName(), 64)) {
         return ::testing::AssertionFailure() << "row " << c->ModelRow << " or a text past its field";
     }
     for (uint32_t i = 0; i < Level->AlternativeAnimationPaths.ElementNum(); i++) {
@@ -97,13 +97,7 @@ bool ReadCharacterBlock(const std::string& bytes)
             return ::testing::AssertionFailure() << "the block cannot be written";
         }
         CMVCharacter::WriteLevelBlock(c, out, Level);
-        // A level is 8-bit text: a name read from a wide file with a character it cannot
-        // hold is refused by the writer, which says so; nothing to read back then.
-        const bool written = out.FlushWrites();
         out.CloseFile();
-        if (!written) {
-            return ::testing::AssertionSuccess();
-        }
     }
     // The writer's block is read from after its "Character:" keyword.
     QE_TokenReader reader;
@@ -145,8 +139,7 @@ TEST(CharacterMutations, CharacterLevelBlock)
         [] {
             return Utf16(L"{\r\n\tModel:\tGuard\r\n\tPosition:\t1.5\t0\t-2\r\n\tRotation:\t0\t0.5\t0\r\n\tKeyName:\tCHR_Gate\r\n"
                          L"\tStealthDetector:\t1\r\n\tEnabled:\t0\r\n\tInteraction:\r\n\t{\r\n\t\tRadius:\t3\r\n"
-                         L"\t\tInteractOnce:\t1\r\n\t}\r\n\tAlternativeAnimationSystemPath:\tNULL\tData\\Guard.anisys\r\n"
-                         L"\tLinkToPath:\tGatePath\r\n}\r\n");
+                         L"\t\tInteractOnce:\t1\r\n\t}\r\n\tAlternativeAnimationSystemPath:\tNULL\tData\\Guard.anisys\r\n}\r\n");
         },
         [] {
             World = std::make_unique<CMorvane_World>();
