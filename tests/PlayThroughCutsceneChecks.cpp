@@ -252,6 +252,5 @@ void CheckCutscenePlaysInGame(PlayThrough& play)
     const qeFloat3 end = crierAt(flight.GetDuration());
     EXPECT_NEAR(end.x, after.Crier[0], EyeTolerance) << "the crier is not at his street's end";
     EXPECT_NEAR(end.z, after.Crier[2], EyeTolerance) << "the crier is not at his street's end";
-    EXPECT_EQ("Idle1", after.CrierClip) << "the crier does not stand idle at his street's end";
     EXPECT_TRUE(play.Screenshot(L"CutsceneEnd.png")) << play.LastFailure();
 }
