@@ -10,7 +10,6 @@
 namespace {
 
 const int EGPS_INGAME = 1;
-const float DayLength = 20.0f;                 // seconds of play per game day
 
 // The "Calendar:" line: day of year, years elapsed, month, year, day time, days since
 // start, week day, week of month.
@@ -57,6 +56,12 @@ void ExpectConsistent(const CalendarLine& c, const std::string& when)
 
 } // namespace
 
+double PlayedDays(const GameStateDump& dump)
+{
+    CalendarLine c;
+    return ReadCalendar(dump, &c) ? c.Played() : -1.0;
+}
+
 void CheckCalendarInGame(PlayThrough& play)
 {
     GameStateDump first;
@@ -78,6 +83,6 @@ void CheckCalendarInGame(PlayThrough& play)
     // never longer than a second), and some of the seconds passed were played.
     const double days = after.Played() - before.Played();
     EXPECT_GT(days, 0.0) << "the calendar stands: " << before.DayTime << " then " << after.DayTime;
-    EXPECT_LE(days, seconds / DayLength + 0.05) << "more days than seconds played";
+    EXPECT_LE(days, seconds / PlayedSecondsPerDay + 0.05) << "more days than seconds played";
     EXPECT_EQ(before.Year, after.Year);
 }

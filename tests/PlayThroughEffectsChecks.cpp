@@ -1,4 +1,5 @@
 #include "PlayThroughEffectsChecks.h"
+#include "PlayThroughCalendarChecks.h"
 #include "PlayThrough.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@ namespace {
 const char* const Chimney = "SCE_SmokingChimney";
 const DWORD ChimneyWaitMs = 90000;
 const int   PictureTolerance = 10;             // a channel step that counts as a change
+const float SmokeApartSeconds = 4.0f;          // game time between the two pictures
 
 // The chimney's "Scenery:" line of the dump: its middle on the back buffer and the pixel
 // length of half its frustum radius upwards, 6 world units (its foot lies one of those
@@ -78,10 +80,20 @@ void CheckChimneySmokes(PlayThrough& play)
 
     ScreenImage first, second;
     ASSERT_TRUE(play.ScreenshotImage(L"Smoke1.png", &first)) << play.LastFailure();
-    // Some seconds of game time apart, so that the puffs have moved on (a frame's step is
-    // capped, and a quick machine gives short frames).
-    ASSERT_TRUE(play.WaitFrames(60)) << play.LastFailure();
+    // Some seconds of game time apart, so that the puffs have moved on. A count of frames
+    // would not do: a quick machine gives short frames, and a slow one has its frame's
+    // step capped.
+    GameStateDump shot;
+    ASSERT_TRUE(play.Dump(&shot)) << play.LastFailure();
+    const double from = PlayedDays(shot);
+    ASSERT_GE(from, 0.0) << "the state dump has no calendar line";
+    GameStateDump later;
+    const bool apart = play.WaitForState(
+        [&](const GameStateDump& d) { return PlayedDays(d) >= from + SmokeApartSeconds / PlayedSecondsPerDay; }, 60000,
+        &later);
+    ASSERT_TRUE(apart) << "the game's time did not run on " << SmokeApartSeconds << " s: " << play.LastFailure();
     ASSERT_TRUE(play.ScreenshotImage(L"Smoke2.png", &second)) << play.LastFailure();
+    const double played = (PlayedDays(later) - from) * PlayedSecondsPerDay;
 
     // The smoke rises some 10 world units over the stack and drifts east with the wind,
     // to the right under the start camera: the region above the stack, from just left of
@@ -97,7 +109,7 @@ void CheckChimneySmokes(PlayThrough& play)
     EXPECT_GT(smokeChange, groundChange + 0.02f);
     const std::vector<std::string> quads = dump.Fields("ParticleQuads:");
     std::ostringstream seen;
-    seen << "chimney at " << chimney.X << " " << chimney.Y << " (unit " << u << " px): changed above "
+    seen << "pictures " << played << " s of play apart; chimney at " << chimney.X << " " << chimney.Y << " (unit " << u << " px): changed above "
          << smokeChange << ", on the ground " << groundChange << "; " << chimney.Particles
          << " live particles, " << (quads.size() >= 2 ? quads[1] : std::string("?")) << " particle quads drawn";
     printf("%s\n", seen.str().c_str());

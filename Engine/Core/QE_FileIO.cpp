@@ -156,6 +156,7 @@ int QE_FileIO::OpenFile(const wChar* path, const wChar* mode)
     Packaged = 0;
     EndOfFile = 0;
     WriteFailed = 0;
+    NarrowText = 0;
     LinesPassed = 0;
     copywchar(path, FILEIO_TEXT_CAPACITY, Path);
     if (!path || !mode) {
@@ -201,6 +202,9 @@ bool QE_FileIO::OpenPlainFile(const wChar* path, const wChar* mode)
     errno = 0;
     File = _wfopen(path, mode);
     EndOfFile = 0;
+    // A text file written without an encoding takes one byte a character: the C library
+    // cuts a line short at a character it cannot convert and reports nothing.
+    NarrowText = IsWriteMode(mode) && !wcschr(mode, L'b') && !wcsstr(mode, L"ccs=") ? 1 : 0;
     return File != nullptr;
 }
 
@@ -596,18 +600,31 @@ void QE_FileIO::IndentText(int indent, const wChar* key)
 }
 
 // The composed line goes out as it is: a per cent sign in a key or value stays literal.
-// A text write of the plain file, held back by the write seam as a full disk would.
-static bool WriteText(FILE* file, const wChar* text)
+// A text write of the plain file, held back by the write seam as a full disk would. A
+// text that 8-bit text cannot hold is not written at all, and the file counts as failed:
+// a name written back cut short would be read as another name.
+bool QE_FileIO::WriteText(const wChar* text)
 {
-    if (FileWriteFaultAfterBytes >= 0 && _ftelli64(file) + (int64_t)wcslen(text) > FileWriteFaultAfterBytes) {
+    if (NarrowText) {
+        for (const wChar* c = text; *c; c++) {
+            if ((uint32_t)*c > 0xFF) {
+                if (!WriteFailed) {
+                    LogMessage(L"Error! QE_FileIO <%s> 8-bit text cannot hold the character U+%04X; the text is not written",
+                               Path, (unsigned)*c);
+                }
+                return false;
+            }
+        }
+    }
+    if (FileWriteFaultAfterBytes >= 0 && _ftelli64(File) + (int64_t)wcslen(text) > FileWriteFaultAfterBytes) {
         return false;
     }
-    return fputws(text, file) >= 0;
+    return fputws(text, File) >= 0;
 }
 
 void QE_FileIO::WriteComposedLine()
 {
-    if (File && !WriteText(File, Line)) {
+    if (File && !WriteText(Line)) {
         WriteFailed = 1;
     }
 }
@@ -717,7 +734,7 @@ void QE_FileIO::Print(const wChar* format, ...)
     va_start(args, format);
     FormatStringV(text, FILEIO_PRINT_CAPACITY, format, args);
     va_end(args);
-    if (!WriteText(File, text)) {
+    if (!WriteText(text)) {
         WriteFailed = 1;
     }
 }

@@ -137,6 +137,7 @@ private:
     bool ScanPlainToken(wChar* destination);
     bool KeyMatches(const wChar* key, const wChar* token) const;
     void WriteComposedLine();
+    bool WriteText(const wChar* text);         // false when held back or the text cannot be held
     bool ReadPlain(void* destination, size_t elementSize, int count);
     bool WritePlain(const void* source, size_t elementSize, int count);
 
@@ -146,6 +147,7 @@ private:
     uint8_t            Packaged;               // the data comes from Stream
     uint32_t           Reserved[2];            // zero
     uint8_t            WriteFailed = 0;        // a write to the plain file went wrong
+    uint8_t            NarrowText = 0;         // written as 8-bit text: no character past U+00FF
     wChar              Line[FILEIO_TEXT_CAPACITY];   // the tagged writers' whole line
     wChar              Key[FILEIO_TEXT_CAPACITY];    // indentation and key
     QE_PackageStream*  Stream;                 // packaged file's cursor, owned; or null

@@ -299,6 +299,10 @@ int32_t SaveMeshMtrToFile(const QE_Mesh* mesh, const wChar* path)
         }
         WriteMaterial(&file, m, mesh->MeshVertexBuffer.VertexType);
     }
+    if (!file.FlushWrites() && answer == 0) {
+        LogMessage(L"Error! SaveMeshMtrToFile <%s> write failed", path);
+        answer = 1;
+    }
     file.CloseFile();
     return answer;
 }

@@ -542,8 +542,12 @@ int32_t SaveLevel(CMorvane_Level* level, const wChar* file)
         LogMessage(L"Error! SaveLevel no level or file name");
         return -1;
     }
+    // Written beside the level and put in its place only whole: a write that fails keeps
+    // the level file as it was.
+    wChar written[FILEIO_TEXT_CAPACITY];
+    FormatString(written, FILEIO_TEXT_CAPACITY, L"%s.new", file);
     QE_FileIO out;
-    if (out.OpenFile(file, L"w") != 0) {
+    if (out.OpenFile(written, L"w") != 0) {
         LogMessage(L"Error! SaveLevel <%s> cannot open the file for writing", file);
         return -1;
     }
@@ -640,6 +644,12 @@ int32_t SaveLevel(CMorvane_Level* level, const wChar* file)
         out.Print(L"\t}\t\n");
     }
     out.Print(L"}\t\n");
+    const bool whole = out.FlushWrites();
     out.CloseFile();
+    if (!whole || !ReplaceFileWithWritten(written, file)) {
+        LogMessage(L"Error! SaveLevel <%s> write failed; the previous file is kept", file);
+        DeleteFileW(written);
+        return -1;
+    }
     return 0;
 }

@@ -2,6 +2,7 @@
 #include "QE_FilePackage.h"
 #include "QE_ModList.h"
 #include "QE_EngineGlobal.h"
+#include "LogCapture.h"
 #include "TestFiles.h"
 #include "PackageWriter.h"
 
@@ -121,6 +122,38 @@ TEST_F(FileIOTest, TaggedWritersComposeIndentedLinesWithCrLf)
         "\tAlternativeAnimationSystemPath:\ta.txt\tb.txt\r\n"
         "}\r\n";
     EXPECT_EQ(expected, ReadFileBytes(L"written.txt"));
+}
+
+// 8-bit text holds one byte a character: a name beyond it is refused whole and the file
+// counts as failed, where the C library would cut the line short without a word. A file
+// written with an encoding holds it.
+TEST_F(FileIOTest, TextThatEightBitTextCannotHoldFailsTheWriteInsteadOfBeingCut)
+{
+    ScratchFolder scratch(L"FileIOWide");
+    struct Case {
+        const wChar*  Mode;
+        const wChar*  Name;
+        bool          Whole;
+        std::string   Bytes;                   // the file as written
+    };
+    const Case cases[] = {
+        { L"w", L"Soren", true, "Name:\tSoren\r\nEnd:\t1\r\n" },
+        { L"w", L"S\x00F8ren", true, "Name:\tS\xF8ren\r\nEnd:\t1\r\n" },
+        { L"w", L"Gate\x0416x", false, "End:\t1\r\n" },
+        { L"w,ccs=UTF-16LE", L"Gate\x0416x", true,
+          std::string("\xFF\xFEN\0a\0m\0e\0:\0\t\0G\0a\0t\0e\0\x16\x04x\0\r\0\n\0E\0n\0d\0:\0\t\0" "1\0\r\0\n\0", 46) },
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        QE_FileIO file;
+        ASSERT_EQ(0, file.OpenFile(L"names.txt", c.Mode));
+        file.SaveTagString(L"Name:", 0, c.Name);
+        file.Print(L"%s\t%d\n", L"End:", 1);
+        EXPECT_EQ(c.Whole, file.FlushWrites()) << Narrow(c.Mode);
+        file.CloseFile();
+        EXPECT_EQ(c.Bytes, ReadFileBytes(L"names.txt")) << Narrow(c.Mode);
+        EXPECT_EQ(c.Whole ? 0 : 1, log.Count("8-bit text cannot hold the character U+0416")) << Narrow(c.Mode);
+    }
 }
 
 TEST_F(FileIOTest, PrecisionOutsideOneToNineIsReportedAndWritesTwoDecimals)

@@ -42,6 +42,16 @@ bool Ends(const wChar* text, size_t capacity)
     return wcsnlen(text, capacity) < capacity;
 }
 
+bool HoldsWideCharacter(const wChar* text)
+{
+    for (const wChar* p = text; *p; p++) {
+        if ((uint32_t)*p > 0xFF) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void AddGuardRow()
 {
     if (GetFieldIdByColumn(CHARACTER_TABLE, 1, L"Guard") == -1) {
@@ -97,7 +107,19 @@ bool ReadCharacterBlock(const std::string& bytes)
             return ::testing::AssertionFailure() << "the block cannot be written";
         }
         CMVCharacter::WriteLevelBlock(c, out, Level);
+        const bool whole = out.FlushWrites();
         out.CloseFile();
+        // 8-bit text cannot hold every name a wide file gives: such a block is refused
+        // whole by the writer, never written cut short.
+        if (!whole) {
+            bool wide = HoldsWideCharacter(c->GetKeyName());
+            for (uint32_t i = 0; i < Level->AlternativeAnimationPaths.ElementNum(); i++) {
+                const AlternativeAnimationPath* p = Level->AlternativeAnimationPaths[i];
+                wide = wide || HoldsWideCharacter(p->FirstPath) || HoldsWideCharacter(p->SecondPath);
+            }
+            return wide ? ::testing::AssertionSuccess()
+                       : ::testing::AssertionFailure() << "the writer failed on a block 8-bit text can hold";
+        }
     }
     // The writer's block is read from after its "Character:" keyword.
     QE_TokenReader reader;
@@ -139,7 +161,8 @@ TEST(CharacterMutations, CharacterLevelBlock)
         [] {
             return Utf16(L"{\r\n\tModel:\tGuard\r\n\tPosition:\t1.5\t0\t-2\r\n\tRotation:\t0\t0.5\t0\r\n\tKeyName:\tCHR_Gate\r\n"
                          L"\tStealthDetector:\t1\r\n\tEnabled:\t0\r\n\tInteraction:\r\n\t{\r\n\t\tRadius:\t3\r\n"
-                         L"\t\tInteractOnce:\t1\r\n\t}\r\n\tAlternativeAnimationSystemPath:\tNULL\tData\\Guard.anisys\r\n}\r\n");
+                         L"\t\tInteractOnce:\t1\r\n\t}\r\n\tAlternativeAnimationSystemPath:\tNULL\tData\\Guard.anisys\r\n"
+                         L"\tLinkToPath:\tGateRoad\r\n}\r\n");
         },
         [] {
             World = std::make_unique<CMorvane_World>();

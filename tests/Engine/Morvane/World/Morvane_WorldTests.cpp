@@ -667,6 +667,13 @@ TEST(LevelFileTest, ALevelThatCannotBeWrittenFailsToSave)
             EXPECT_TRUE(log.Contains(c.Line)) << log.Text();
         }
     }
+    // A name that 8-bit text cannot hold fails the save, and the level saved before stays.
+    copywchar(L"Writ\x0416" L"able", LEVEL_KEY_NAME, level->KeyName);
+    LogCapture log;
+    EXPECT_NE(0, SaveLevel(level, L"Writable_Saved.lev"));
+    EXPECT_TRUE(log.Contains("Error! SaveLevel <Writable_Saved.lev> write failed; the previous file is kept")) << log.Text();
+    EXPECT_NE(std::string::npos, ReadFileBytes(L"Writable_Saved.lev").find("KeyName:\tWritable\r\n"));
+    EXPECT_EQ("", ReadFileBytes(L"Writable_Saved.lev.new"));
 }
 
 // A map whose level cannot be read leaves no empty Global level behind, so a later load
