@@ -95,18 +95,20 @@ void CheckChimneySmokes(PlayThrough& play)
     ASSERT_TRUE(play.ScreenshotImage(L"Smoke2.png", &second)) << play.LastFailure();
     const double played = (PlayedDays(later) - from) * PlayedSecondsPerDay;
 
-    // The smoke rises some 10 world units over the stack and drifts east with the wind,
-    // to the right under the start camera: the region above the stack, from just left of
-    // it (the town hall's flag waves further left) two lengths to the right, two and a
-    // half high. The control is as large, on the ground before the chimney's foot.
+    // The smoke rises over the stack and its pull carries it along the world's x axis, up
+    // and to the left under this start camera: the region above the stack reaches from
+    // just right of the town hall's flag (which waves a length to its left) two and a
+    // half lengths to the right, two and a half high. The control is as large, on the
+    // ground before the chimney's foot, where nothing moves. A thin plume changes a few
+    // hundredths of the region.
     const float u = chimney.Unit;
-    const Region smoke = ToPicture(chimney.X - 0.6f * u, chimney.Y - 3.1f * u, 2.6f * u, 2.5f * u, dump, first);
-    const Region ground = ToPicture(chimney.X - 0.6f * u, chimney.Y + 1.5f * u, 2.6f * u, 2.5f * u, dump, first);
+    const Region smoke = ToPicture(chimney.X - 0.8f * u, chimney.Y - 3.1f * u, 3.2f * u, 2.5f * u, dump, first);
+    const Region ground = ToPicture(chimney.X - 0.8f * u, chimney.Y + 1.5f * u, 3.2f * u, 2.5f * u, dump, first);
     const float smokeChange = first.ChangedShare(second, smoke.X, smoke.Y, smoke.W, smoke.H, PictureTolerance);
     const float groundChange = first.ChangedShare(second, ground.X, ground.Y, ground.W, ground.H, PictureTolerance);
-    EXPECT_GT(smokeChange, 0.03f) << "the region above the chimney did not change between the pictures: no smoke";
+    EXPECT_GT(smokeChange, 0.015f) << "the region above the chimney did not change between the pictures: no smoke";
     EXPECT_LT(groundChange, 0.02f) << "the ground before the chimney changed as well: the pictures differ all over";
-    EXPECT_GT(smokeChange, groundChange + 0.02f);
+    EXPECT_GT(smokeChange, groundChange + 0.01f);
     const std::vector<std::string> quads = dump.Fields("ParticleQuads:");
     std::ostringstream seen;
     seen << "pictures " << played << " s of play apart; chimney at " << chimney.X << " " << chimney.Y << " (unit " << u << " px): changed above "

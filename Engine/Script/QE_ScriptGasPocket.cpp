@@ -49,16 +49,8 @@ CMorvane_World* World() { return QEngine ? static_cast<CMorvane_World*>(QEngine-
 CMVNebula* FindNebula(const wChar* key)
 {
     CMorvane_World* world = World();
-    if (!world) {
-        return nullptr;
-    }
-    for (uint32_t i = 0; i < world->Nebulae.ElementNum(); i++) {
-        QEActor* object = world->Nebulae[i];
-        if (object && object->GetActorType() == KIND_NEBULA && wcscmp(object->GetKeyName(), key) == 0) {
-            return static_cast<CMVNebula*>(object);
-        }
-    }
-    return nullptr;
+    QEActor* found = world && key ? world->GetNebulaByKeyName(key) : nullptr;
+    return found && found->GetActorType() == KIND_NEBULA ? static_cast<CMVNebula*>(found) : nullptr;
 }
 
 GasPocket* FindPocket(CMVNebula* nebula, const wChar* key)

@@ -512,6 +512,7 @@ void CMorvane_World::ReleaseWorld()
         script.ReleaseScriptAct();
     }
     LevelRequests.DeleteAllPointers();
+    AsteroidFields.clear();                    // a world's own: the next game starts without them
     if (QEngine) {
         QEngine->InGame = 0;
     }
