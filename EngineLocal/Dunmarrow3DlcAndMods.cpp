@@ -122,20 +122,21 @@ static void ReadOrCreateDlcList(QE_EngineGlobalClass* root)
 void SaveDlcList(const wChar* path)
 {
     FileLookupScope playerFileOnly(false, true);
-    QE_FileIO file;
-    if (file.OpenFile(path, L"w") != 0) {
-        return;
+    // Put in place only whole: a failed write keeps the list as it was.
+    const WholeWrite result = WriteWholeFile(path, L"w", [](QE_FileIO& file) {
+        for (uint32_t i = 0; i < QEngine->DlcList.ElementNum(); i++) {
+            const DlcInfo* dlc = QEngine->DlcList[i];
+            file.Print(L"DLC:\t\n");
+            file.Print(L"{\t\n");
+            file.SaveTagInt(L"ID:", 1, dlc->ID);
+            file.SaveTagString(L"Name:", 1, dlc->Name);
+            file.SaveTagInt(L"Active:", 1, dlc->Active);
+            file.Print(L"}\t\n");
+        }
+    });
+    if (result == WholeWrite::Failed) {
+        LogMessage(L"Error! SaveDlcList <%s> write failed; the previous file is kept", path);
     }
-    for (uint32_t i = 0; i < QEngine->DlcList.ElementNum(); i++) {
-        const DlcInfo* dlc = QEngine->DlcList[i];
-        file.Print(L"DLC:\t\n");
-        file.Print(L"{\t\n");
-        file.SaveTagInt(L"ID:", 1, dlc->ID);
-        file.SaveTagString(L"Name:", 1, dlc->Name);
-        file.SaveTagInt(L"Active:", 1, dlc->Active);
-        file.Print(L"}\t\n");
-    }
-    file.CloseFile();
 }
 
 static void LogDlcEntries(QE_EngineGlobalClass* root)

@@ -23,6 +23,7 @@
 #include "FadeOverlay.h"
 #include "Dunmarrow3GamePanels.h"
 #include "Morvane_Cutscene.h"
+#include "QE_CameraController.h"
 
 namespace {
 
@@ -183,8 +184,9 @@ void ForgetCutsceneObject(const QEActor* object)
         return;
     }
     CutsceneTrackedObjects& tracked = GetCutsceneTrackedObjects();
-    if (tracked.CurrentCharacter == object) {
-        tracked.CurrentCharacter = nullptr;
+    QDL_CameraController* camera = GetCameraController();
+    if (camera->Object == object) {
+        camera->Object = nullptr;
     }
     if (tracked.SecondObject == object) {
         tracked.SecondObject = nullptr;

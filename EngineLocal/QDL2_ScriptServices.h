@@ -56,10 +56,9 @@ void ApplyQueuedNeighbourEffects();
 // from it (alpha 1 to 0), over duration seconds.
 void StartScreenFade(float duration, const qeFloat3& colour, bool fadeIn);
 
-// The cutscene module's current character and second tracked object: a deleted object
-// that is either one is forgotten.
+// The cutscene module's second tracked object; its current character is the camera
+// controller's Object. A deleted object that is either one is forgotten.
 struct CutsceneTrackedObjects {
-    QEActor* CurrentCharacter = nullptr;
     QEActor* SecondObject = nullptr;
 };
 CutsceneTrackedObjects& GetCutsceneTrackedObjects();

@@ -1083,6 +1083,26 @@ bool ReplaceFileWithWritten(const wChar* written, const wChar* path)
     return true;
 }
 
+WholeWrite WriteWholeFile(const wChar* path, const wChar* mode, const std::function<void(QE_FileIO&)>& write)
+{
+    wChar written[FILEIO_TEXT_CAPACITY];
+    if (!path || FormatString(written, FILEIO_TEXT_CAPACITY, L"%s.new", path) < 0) {
+        return WholeWrite::NotOpened;          // a path too long for its written twin
+    }
+    QE_FileIO file;
+    if (file.OpenFile(written, mode) != 0) {
+        return WholeWrite::NotOpened;
+    }
+    write(file);
+    const bool whole = file.FlushWrites();
+    file.CloseFile();
+    if (!whole || !ReplaceFileWithWritten(written, path)) {
+        DeleteFileW(written);
+        return WholeWrite::Failed;
+    }
+    return WholeWrite::Written;
+}
+
 bool CopyDataFile(const wChar* source, const wChar* destination)
 {
     return CopyFileW(source, destination, FALSE) != 0;

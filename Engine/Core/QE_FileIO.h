@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 struct qeFloat2;                               // maths value types: only their layout is used here
@@ -196,6 +197,11 @@ int64_t FileSizeOnDisk(const wChar* path);     // -1 when there is no such file
 // with an "Error!" line naming the target, when the move fails; the target is then as it
 // was. The save game and the player's configuration are written this way.
 bool ReplaceFileWithWritten(const wChar* written, const wChar* path);
+// Writes a text file beside its path ("<path>.new") and puts it in the path's place only
+// when every write went through: a failed save keeps the file as it was. The caller logs
+// what the answer means for its file.
+enum class WholeWrite { Written, NotOpened, Failed };
+WholeWrite WriteWholeFile(const wChar* path, const wChar* mode, const std::function<void(QE_FileIO&)>& write);
 void CreateDirectoryPath(const wChar* path);   // makes every folder before a separator
 bool IsDirectory(const wChar* path);           // the one folder test
 // Reads a whole data file through the same look-up as OpenFile (mods, DLC, packages,

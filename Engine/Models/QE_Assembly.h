@@ -161,7 +161,8 @@ public:
     static int LoadModelEntity(QE_Assembly* assembly, const wChar* path, bool stream, int priority);
     bool LoadFromFileTxt(QE_TokenReader& reader, bool stream, int priority, int depth);
     bool LoadFromFileBin(QE_FileIO* file, int depth);
-    static int SaveAssembly(QE_Assembly* assembly, const wChar* path);
+    static int SaveAssembly(QE_Assembly* assembly, const wChar* path);   // 0 saved; 1, logged, not (the file is kept)
+    static void WriteAssemblyText(QE_Assembly* assembly, QE_FileIO& file);   // SaveAssembly's lines
 
     // Update and placement.
     static void UpdateAssembly(QE_Assembly* assembly, float dt, bool updateElements, const qeMatrix* rotation);

@@ -926,12 +926,27 @@ const QE_Mesh* MeshRecord(int32_t id)
 
 } // namespace
 
+// A save that fails answers 1 and keeps the file as it was: the editor must not take a
+// model written short for a saved one.
 int QE_Assembly::SaveAssembly(QE_Assembly* a, const wChar* path)
 {
-    QE_FileIO f;
-    if (!a || !path || f.OpenFile(path, L"w") != 0 || !f.IsOpen()) {
-        return 0;
+    if (!a || !path) {
+        LogMessage(L"Error! SaveAssembly no assembly or path");
+        return 1;
     }
+    const WholeWrite result = WriteWholeFile(path, L"w", [&](QE_FileIO& f) {
+        WriteAssemblyText(a, f);
+    });
+    if (result != WholeWrite::Written) {
+        LogMessage(L"Error! SaveAssembly <%s> %s; the previous file is kept", path,
+                   result == WholeWrite::NotOpened ? L"cannot open the file for writing" : L"write failed");
+        return 1;
+    }
+    return 0;
+}
+
+void QE_Assembly::WriteAssemblyText(QE_Assembly* a, QE_FileIO& f)
+{
     Line(f, 0, L"txt:", L"");
     if (!a->Parent) {
         Text(f, 1, L"KeyName:", a->KeyName);
@@ -1095,6 +1110,4 @@ int QE_Assembly::SaveAssembly(QE_Assembly* a, const wChar* path)
         Float3(f, 1, L"AngularVelArParent:", &c->AngularVelArParent.x);
         Line(f, 0, L"}", L"");
     }
-    f.CloseFile();
-    return 0;
 }

@@ -131,6 +131,7 @@ QDL_CameraController* GetCameraController()
 void ResetCameraController(QDL_CameraController* c)
 {
     c->Controlled = nullptr;
+    c->Object = nullptr;
     c->CameraPositionObject.Set(nullptr);
     c->CameraTargetObject.Set(nullptr);
     c->CutscenePlaying = 0;
@@ -288,6 +289,9 @@ void QDL_CameraController::ForgetObject(const QEActor* object)
 {
     if (!object) {
         return;
+    }
+    if (Object == object) {
+        Object = nullptr;
     }
     if (CameraPositionObject.obj == object) {
         CameraPositionObject.Set(nullptr);

@@ -48,6 +48,9 @@ bool     GetSceneryFrame(const QEActor* object, qeFloat3* position, qeMatrix* ro
 
 class QDL_CameraController {
 public:
+    // The cutscene's current character, brought up to date with a zero step after a
+    // script a cutscene resumed. No command of the game names one yet; the reset and the
+    // object's removal clear it.
     QEActor*                 Object = nullptr;
     CCamera                  Camera;           // the goal camera: position = goal position, target = goal look point
     CameraObjectLink         CameraPositionObject;

@@ -326,16 +326,17 @@ TEST_F(ScriptServices, ADeletedObjectIsForgottenByTheCutscene)
 {
     QEActor character, second, other;
     CutsceneTrackedObjects& tracked = GetCutsceneTrackedObjects();
-    tracked.CurrentCharacter = &character;
+    QEActor*& current = GetCameraController()->Object;
+    current = &character;
     tracked.SecondObject = &second;
     ForgetCutsceneObject(&other);
-    EXPECT_EQ(&character, tracked.CurrentCharacter);
+    EXPECT_EQ(&character, current);
     EXPECT_EQ(&second, tracked.SecondObject);
     ForgetCutsceneObject(&second);
-    EXPECT_EQ(&character, tracked.CurrentCharacter);
+    EXPECT_EQ(&character, current);
     EXPECT_EQ(nullptr, tracked.SecondObject);
     ForgetCutsceneObject(&character);
-    EXPECT_EQ(nullptr, tracked.CurrentCharacter);
+    EXPECT_EQ(nullptr, current);
 }
 
 // A script takes the camera: mode 3, the HUD gives way; handing it back returns to the

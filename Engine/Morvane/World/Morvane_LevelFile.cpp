@@ -534,6 +534,8 @@ static void SaveCityBuildings(QE_FileIO& out)
     }
 }
 
+static void WriteLevelText(CMorvane_Level* level, const wChar* file, QE_FileIO& out);
+
 int32_t SaveLevel(CMorvane_Level* level, const wChar* file)
 {
     // The map editor tells the user the level was saved on 0: a file that cannot be
@@ -544,13 +546,23 @@ int32_t SaveLevel(CMorvane_Level* level, const wChar* file)
     }
     // Written beside the level and put in its place only whole: a write that fails keeps
     // the level file as it was.
-    wChar written[FILEIO_TEXT_CAPACITY];
-    FormatString(written, FILEIO_TEXT_CAPACITY, L"%s.new", file);
-    QE_FileIO out;
-    if (out.OpenFile(written, L"w") != 0) {
+    const WholeWrite result = WriteWholeFile(file, L"w", [&](QE_FileIO& out) {
+        WriteLevelText(level, file, out);
+    });
+    if (result == WholeWrite::NotOpened) {
         LogMessage(L"Error! SaveLevel <%s> cannot open the file for writing", file);
         return -1;
     }
+    if (result == WholeWrite::Failed) {
+        LogMessage(L"Error! SaveLevel <%s> write failed; the previous file is kept", file);
+        return -1;
+    }
+    return 0;
+}
+
+// The level's blocks, in the order its reader expects them.
+static void WriteLevelText(CMorvane_Level* level, const wChar* file, QE_FileIO& out)
+{
     const qeFloat3& origin = level->Position;
     out.Print(L"txt:\t\n");
     out.SaveTagString(L"KeyName:", 0, level->KeyName);
@@ -644,12 +656,4 @@ int32_t SaveLevel(CMorvane_Level* level, const wChar* file)
         out.Print(L"\t}\t\n");
     }
     out.Print(L"}\t\n");
-    const bool whole = out.FlushWrites();
-    out.CloseFile();
-    if (!whole || !ReplaceFileWithWritten(written, file)) {
-        LogMessage(L"Error! SaveLevel <%s> write failed; the previous file is kept", file);
-        DeleteFileW(written);
-        return -1;
-    }
-    return 0;
 }

@@ -11,6 +11,7 @@
 #include "QE_RenderDevice.h"
 #include "QE_TextureList.h"
 #include "QE_FileIO.h"
+#include "QE_String.h"
 #include "QE_Frustum.h"
 #include "QE_MaterialList.h"
 #include "QE_DynamicLightList.h"
@@ -227,6 +228,15 @@ TEST(Assembly, SavedEmptyTextsAndUnreadSortNamesReadBack)
     GetMeshInstance((uint32_t)a->Meshes[0]->MeshId)->SortCategory = ASC_DEFAULT;
     EXPECT_EQ(Describe(a.get()), Describe(again.get()));
     EXPECT_EQ(90.0f, again->MaxDrawDistance);
+
+    // A name 8-bit text cannot hold fails the save, and the model saved before stays.
+    const std::string saved = ReadFileBytes(L"AssemblyFixtures\\BareSaved.asb");
+    ASSERT_NE(std::string::npos, saved.find("MeshName:"));
+    copywchar(L"Bare\x0416", a->KeyName);
+    LogCapture refused;
+    EXPECT_EQ(1, QE_Assembly::SaveAssembly(a.get(), L"AssemblyFixtures\\BareSaved.asb"));
+    EXPECT_TRUE(refused.Contains("Error! SaveAssembly <AssemblyFixtures\\BareSaved.asb> write failed")) << refused.Text();
+    EXPECT_EQ(saved, ReadFileBytes(L"AssemblyFixtures\\BareSaved.asb"));
 }
 
 TEST(Assembly, SortCategoryNames)

@@ -275,7 +275,10 @@ TEST_F(CameraControl, TheGameResetClearsEveryCutsceneByte)
     Controller.setCutsceneOffsetting(1);
     Controller.cutsceneCommand(9);             // a one-frame play, not yet run
     ASSERT_EQ(1, Controller.CutsceneStep);
+    QEActor character;
+    Controller.Object = &character;            // the last game's current character
     ResetCameraController(&Controller);
+    EXPECT_EQ(nullptr, Controller.Object);
     EXPECT_EQ(0, Controller.CutscenePlaying);
     EXPECT_EQ(0, Controller.CutsceneStep);
     EXPECT_EQ(0, Controller.CutsceneMode);

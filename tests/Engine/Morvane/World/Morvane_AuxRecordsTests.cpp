@@ -32,11 +32,14 @@ TEST(AuxRecords, TheCameraLinksStartWithNoObjectAndForgetARemovedOne)
     CMVOrvaneStone stone;
     CameraController.CameraPositionObject.obj = &tree;
     CameraController.CameraTargetObject.obj = &stone;
+    CameraController.Object = &stone;          // the cutscene's current character
     CameraController.ForgetObject(&tree);
     EXPECT_EQ(nullptr, CameraController.CameraPositionObject.obj);
     EXPECT_EQ(&stone, CameraController.CameraTargetObject.obj);
+    EXPECT_EQ(&stone, CameraController.Object);
     CameraController.ForgetObject(&stone);
     EXPECT_EQ(nullptr, CameraController.CameraTargetObject.obj);
+    EXPECT_EQ(nullptr, CameraController.Object);
 }
 
 TEST(AuxRecords, ALinkNameIsCutToSixtyThreeCharactersAndReported)
