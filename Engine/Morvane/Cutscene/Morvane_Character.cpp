@@ -778,7 +778,7 @@ void CMVCharacter::WriteLevelBlock(const CMVCharacter* c, QE_FileIO& file, const
         }
         file.Print(L"\t%s\t%s\t%s\n", L"AlternativeAnimationSystemPath:", first, second);
     }
-    if (c->FollowedPath) {
+    if (c->FollowedPath && c->FollowedPath->GetKeyName()[0]) {
         file.Print(L"\t%s\t%s\n", L"LinkToPath:", c->FollowedPath->GetKeyName());
     }
     file.Print(L"%s\t%s\n", L"}", L"");

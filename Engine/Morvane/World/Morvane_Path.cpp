@@ -110,7 +110,9 @@ bool CMVPath::SavePath(QE_FileIO& file, const qeFloat3& origin)
     file.Print(L"%s\t%s\n", L"{", L"");
     file.Print(L"\t%s\t%d\n", L"UseLevelPosition:", UseLevelPosition);
     file.Print(L"\t%s\t%d\n", L"PathBaseSort:", PathBaseSort);
-    file.Print(L"\t%s\t%s\n", L"KeyName:", GetKeyName());
+    if (GetKeyName()[0]) {                     // an empty name would take the next key for the name
+        file.Print(L"\t%s\t%s\n", L"KeyName:", GetKeyName());
+    }
     const qeFloat3 written = Position - origin;
     file.Print(L"\t%s\t%0.6f\t%0.6f\t%0.6f\n", L"Position:", written.x, written.y, written.z);
     file.Print(L"\t%s\t%0.4f\t%0.4f\t%0.4f\t%0.4f\n", L"RenderColor:", RenderColor.x, RenderColor.y, RenderColor.z,

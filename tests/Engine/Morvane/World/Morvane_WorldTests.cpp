@@ -348,6 +348,7 @@ TEST(LevelFileTest, PathBlocksInTheGameAndInTheEditors)
           "Path:\n{\n\tKeyName:\tPTH_Cut\n\tPath:\t4\n\t1\t0\t1\t5\t0\n}\nKeyName:\tAfter\n", 1, 1.0f,
           "Error! LoadPath <PTH_Cut> point 1 of 4 unreadable", false },
         { "no block", APPLICATION_GAME, "Path:\nKeyName:\tAfter\n", 0, 0.0f, "Error! LoadPath block without {", false },
+        { "no name", APPLICATION_GAME, "Path:\n{\n" + points + "}\nKeyName:\tAfter\n", 1, 1.0f, "", true },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
