@@ -27,6 +27,8 @@ const float       EyeTolerance = 0.1f;       // the dump's three decimals of clo
 // where the path's point was one frame earlier: a slow frame's walk at most.
 const float       CrierTolerance = 0.5f;
 const float       BellRingsAt = 5.0f;        // the flight's first resume time: the script rings the bell
+const int         PanelWorldStatus = 0;      // the HUD panels that give way to a script's camera
+const int         PanelHudWarnings = 2;
 
 struct CutsceneReading {
     bool        Playing = false;
@@ -44,6 +46,7 @@ struct CutsceneReading {
     float       Bell[2] = {};                // x, z
     bool        HallFound = false;
     float       Hall[2] = {};                // the town hall's x, z
+    bool        HudShown = false;            // the world status and the HUD warnings
 };
 
 // The fields of every line that starts with key.
@@ -81,6 +84,7 @@ bool Read(const GameStateDump& dump, CutsceneReading* reading)
         reading->Eye[i] = std::stof(f[4 + i]);
     }
     reading->CameraMode = dump.CameraMode;
+    reading->HudShown = dump.IsPanelVisible(PanelWorldStatus) || dump.IsPanelVisible(PanelHudWarnings);
     for (const std::vector<std::string>& c : AllFields(dump, "Character:")) {
         if (c.size() == 9u && c[1] == CrierName) {
             reading->CrierFound = true;
@@ -219,6 +223,7 @@ void CheckCutscenePlaysInGame(PlayThrough& play)
     const float walked = std::hypot(later.Crier[0] - early.Crier[0], later.Crier[2] - early.Crier[2]);
     EXPECT_GT(walked, 2.0f) << "the crier did not walk his street";
     EXPECT_EQ("Walk1", later.CrierClip) << "the crier glides along his street: the flight's walk clip does not play";
+    EXPECT_FALSE(later.HudShown) << "the HUD stays up over the flight";
     EXPECT_TRUE(play.Screenshot(L"Cutscene.png")) << play.LastFailure();
 
     // At the first resume time the click script rings the town hall's bell: it rings at the
@@ -252,5 +257,10 @@ void CheckCutscenePlaysInGame(PlayThrough& play)
     const qeFloat3 end = crierAt(flight.GetDuration());
     EXPECT_NEAR(end.x, after.Crier[0], EyeTolerance) << "the crier is not at his street's end";
     EXPECT_NEAR(end.z, after.Crier[2], EyeTolerance) << "the crier is not at his street's end";
+    // The HUD comes back with the player's camera, a frame after it at most.
+    const bool hudBack = play.WaitForState(
+        [](const GameStateDump& d) { return d.IsPanelVisible(PanelWorldStatus) && d.IsPanelVisible(PanelHudWarnings); },
+        WaitMs);
+    EXPECT_TRUE(hudBack) << "the HUD did not come back with the player's camera: " << play.LastFailure();
     EXPECT_TRUE(play.Screenshot(L"CutsceneEnd.png")) << play.LastFailure();
 }

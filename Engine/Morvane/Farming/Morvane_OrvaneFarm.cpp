@@ -970,13 +970,38 @@ void Grow(CMVOrvaneFarm* f, float dt)
     }
     f->Stage = EFSTG_WaitingHarvesters;
     f->HarvestWait = 0.0f;
+    f->HarvestCallPending = 0;
     const qeFloat3 first = f->Crops.ElementNum() > 0 ? f->Crops[0]->Position : f->Position;
     for (uint32_t i = 0; i < f->Workers.ElementNum(); i++) {
         CMVOrvaneHuman* w = f->Workers[i];
         if (!PathBeingComputed(w)) {
             SendToWork(f, w, 6, EHMN_AIS_FarmHarvest, first, true);
+        } else {
+            f->HarvestCallPending = 1;
         }
     }
+}
+
+// Left uncalled, the worker would never come and the season would be lost after 60 days
+// for a path that was in the threads at the wrong moment.
+void CallPendingHarvesters(CMVOrvaneFarm* f)
+{
+    const qeFloat3 first = f->Crops.ElementNum() > 0 ? f->Crops[0]->Position : f->Position;
+    bool waiting = false;
+    for (uint32_t i = 0; i < f->Workers.ElementNum(); i++) {
+        CMVOrvaneHuman* w = f->Workers[i];
+        const bool called = w->AIState == EHMN_AIS_FarmHarvest ||
+                            (w->AIState == EHMN_AIS_GoToWork && w->AINextState == EHMN_AIS_FarmHarvest);
+        if (called) {
+            continue;
+        }
+        if (PathBeingComputed(w)) {
+            waiting = true;
+        } else {
+            SendToWork(f, w, 6, EHMN_AIS_FarmHarvest, first, true);
+        }
+    }
+    f->HarvestCallPending = waiting ? 1 : 0;
 }
 
 void WaitHarvesters(CMVOrvaneFarm* f, float dt)
@@ -984,12 +1009,16 @@ void WaitHarvesters(CMVOrvaneFarm* f, float dt)
     const bool ready = (int32_t)f->Workers.ElementNum() == f->WorkersNeeded && f->Workers.ElementNum() > 0 &&
                        f->Workers[0]->AIState == EHMN_AIS_FarmHarvest;
     if (!ready) {
+        if (f->HarvestCallPending) {
+            CallPendingHarvesters(f);
+        }
         f->HarvestWait += dt;
         if (f->HarvestWait > DayLength() * HARVEST_WAIT_DAYS) {
             AbandonHarvest(f);
         }
         return;
     }
+    f->HarvestCallPending = 0;
     f->Workers[0]->BusyAtField = 1;
     f->Stage = EFSTG_WaitHarvesting;
     f->StageDuration = HARVEST_SECONDS_PER_CROP;

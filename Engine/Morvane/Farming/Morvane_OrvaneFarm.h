@@ -107,6 +107,10 @@ public:
     int32_t  IdleDays = 0;
     int32_t  WorkerDays = 0;
     float    HarvestWait = 0.0f;
+    // A worker whose path was still being computed when the crops ripened was not called
+    // to the harvest: he is called once his path is done (not saved; a loaded harvest
+    // calls its worker anew).
+    uint8_t  HarvestCallPending = 0;
     float    FertilityShown = 0.0f;
     qeFloat3 WalkStart;                        // the worker's zig-zag walk over the field
     qeFloat3 WalkTarget;

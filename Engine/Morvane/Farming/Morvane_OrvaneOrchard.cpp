@@ -997,13 +997,38 @@ void Ripen(CMVOrvaneOrchard* o, float dt)
     }
     o->Stage = EOSTG_WaitingHarvester;
     o->HarvestWaitTimer = 0.0f;
+    o->HarvestCallPending = 0;
     const qeFloat3 first = o->Seedlings.ElementNum() > 0 ? o->Seedlings[0]->Position : o->Position;
     for (uint32_t i = 0; i < o->Workers.ElementNum(); i++) {
         CMVOrvaneHuman* w = o->Workers[i];
         if (!PathBeingComputed(w)) {
             SendWorker(o, w, 12, EHMN_AIS_OrchardHarvest, first, false);
+        } else {
+            o->HarvestCallPending = 1;
         }
     }
+}
+
+// Left uncalled, the worker would never come and the harvest would be given up for a
+// path that was in the threads at the wrong moment.
+void CallPendingHarvesters(CMVOrvaneOrchard* o)
+{
+    const qeFloat3 first = o->Seedlings.ElementNum() > 0 ? o->Seedlings[0]->Position : o->Position;
+    bool waiting = false;
+    for (uint32_t i = 0; i < o->Workers.ElementNum(); i++) {
+        CMVOrvaneHuman* w = o->Workers[i];
+        const bool called = w->AIState == EHMN_AIS_OrchardHarvest ||
+                            (w->AIState == EHMN_AIS_GoToWork && w->AINextState == EHMN_AIS_OrchardHarvest);
+        if (called) {
+            continue;
+        }
+        if (PathBeingComputed(w)) {
+            waiting = true;
+        } else {
+            SendWorker(o, w, 12, EHMN_AIS_OrchardHarvest, first, false);
+        }
+    }
+    o->HarvestCallPending = waiting ? 1 : 0;
 }
 
 // The yield of a new harvest: the first product per tile times the soil, the bonus, a
@@ -1026,12 +1051,16 @@ void WaitHarvester(CMVOrvaneOrchard* o, float dt)
     const bool ready = (int32_t)o->Workers.ElementNum() == o->WorkersWanted && o->Workers.ElementNum() > 0 &&
                        o->Workers[0]->AIState == EHMN_AIS_OrchardHarvest;
     if (!ready) {
+        if (o->HarvestCallPending) {
+            CallPendingHarvesters(o);
+        }
         o->HarvestWaitTimer += dt;
         if (o->HarvestWaitTimer > ORCHARD_HARVEST_WAIT_DAYS * DayLength()) {
             GiveUpHarvest(o);
         }
         return;
     }
+    o->HarvestCallPending = 0;
     o->Workers[0]->BusyAtField = 1;
     o->Stage = EOSTG_WaitHarvesting;
     o->WorkDuration = ORCHARD_HARVEST_SECONDS;

@@ -126,6 +126,9 @@ public:
     int32_t  DaysWithoutWorker = 0;
     int32_t  WorkerDaysThisWeek = 0;
     float    HarvestWaitTimer = 0.0f;
+    // As a farm's: a worker whose path was still being computed when the fruit ripened is
+    // called once it is done (not saved).
+    uint8_t  HarvestCallPending = 0;
     float    PlacementSoilQuality = 0.0f;      // 136 bytes
     qeFloat3 PathStart;                        // the worker's walk over the field
     qeFloat3 PathTarget;

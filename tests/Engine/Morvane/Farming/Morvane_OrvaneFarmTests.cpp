@@ -325,6 +325,34 @@ TEST_F(Farms, OneSeasonFromSowingToFallow)
     EXPECT_EQ(EFSTG_WaitingForSeedtime, f->Stage);
 }
 
+// A worker whose path is still in the path threads as the crops ripen is not called then;
+// he is called to the harvest once his path is done, not left to lose the season.
+TEST_F(Farms, AHarvesterWhosePathWasBeingComputedIsCalledOnceItIsDone)
+{
+    CMVOrvaneHuman* w = nullptr;
+    CMVOrvaneFarm* f = ReadyFarm(4, 4, &w);
+    f->CropSort = 0;
+    f->Crops.AddNew()->Position = qeFloat3(3.0f, 0.0f, 4.0f);
+    f->Stage = EFSTG_PlantGrowthing;
+    f->GrowthDuration = 1.0f;
+    f->GrowthElapsed = 2.0f;
+    SetAIState(w, EHMN_AIS_Wait, 5, false);
+    w->MovementPathStatus = PATH_QUEUED;
+    Tick(f, 0.1f);
+    ASSERT_EQ(EFSTG_WaitingHarvesters, f->Stage);
+    EXPECT_EQ(EHMN_AIS_Wait, w->AIState) << "called while his path was in the threads";
+    Tick(f, 0.1f);
+    EXPECT_EQ(EHMN_AIS_Wait, w->AIState);
+    w->MovementPathStatus = PATH_DONE;
+    Tick(f, 0.1f);
+    EXPECT_EQ(EHMN_AIS_GoToWork, w->AIState) << "never called to the harvest";
+    EXPECT_EQ(EHMN_AIS_FarmHarvest, w->AINextState);
+    EXPECT_FLOAT_EQ(3.0f, w->AIDestination.x);
+    w->AIState = EHMN_AIS_FarmHarvest;         // he arrived
+    Tick(f, 0.1f);
+    EXPECT_EQ(EFSTG_WaitHarvesting, f->Stage);
+}
+
 TEST_F(Farms, TheHarvestIsSplitWithTheRemainderOnTheFirstCrops)
 {
     CMVOrvaneHuman* w = nullptr;

@@ -409,6 +409,30 @@ TEST_F(Orchards, TheHarvestIsSplitOverTheTreesWithTheRemainderFirst)
     EXPECT_EQ(0, o->BeesActive);
 }
 
+// As on a farm: a worker whose path is in the threads as the fruit ripens is called to the
+// harvest once it is done.
+TEST_F(Orchards, AHarvesterWhosePathWasBeingComputedIsCalledOnceItIsDone)
+{
+    CMVOrvaneHuman* w = nullptr;
+    CMVOrvaneOrchard* o = ReadyOrchard(4, 4, &w);
+    PlantAll(o, w);
+    o->Stage = EOSTG_Ripening;
+    o->FruitDuration = 1.0f;
+    o->FruitTimer = 2.0f;
+    SetAIState(w, EHMN_AIS_Wait, 5, false);
+    w->MovementPathStatus = PATH_REQUESTED;
+    Tick(o, 0.1f);
+    ASSERT_EQ(EOSTG_WaitingHarvester, o->Stage);
+    EXPECT_EQ(EHMN_AIS_Wait, w->AIState) << "called while his path was in the threads";
+    w->MovementPathStatus = PATH_DONE;
+    Tick(o, 0.1f);
+    EXPECT_EQ(EHMN_AIS_GoToWork, w->AIState) << "never called to the harvest";
+    EXPECT_EQ(EHMN_AIS_OrchardHarvest, w->AINextState);
+    w->AIState = EHMN_AIS_OrchardHarvest;      // he arrived
+    Tick(o, 0.1f);
+    EXPECT_EQ(EOSTG_WaitHarvesting, o->Stage);
+}
+
 TEST_F(Orchards, TheYieldCountsSoilBonusBeesAndPests)
 {
     struct Case { float Soil, Bonus; uint8_t Bees; float BeesFactor; uint8_t Pest; int32_t Yield; } cases[] = {
