@@ -128,8 +128,15 @@ void SaveDlcList(const wChar* path)
             const DlcInfo* dlc = QEngine->DlcList[i];
             file.Print(L"DLC:\t\n");
             file.Print(L"{\t\n");
+            // The name is there for people; the list's reader skips it. A character 8-bit
+            // text cannot hold is written as "?", so that such a name does not cost the list.
+            wChar name[260];
+            copywchar(dlc->Name, name);
+            for (wChar* c = name; *c; c++) {
+                *c = (uint32_t)*c > 0xFF ? L'?' : *c;
+            }
             file.SaveTagInt(L"ID:", 1, dlc->ID);
-            file.SaveTagString(L"Name:", 1, dlc->Name);
+            file.SaveTagString(L"Name:", 1, name);
             file.SaveTagInt(L"Active:", 1, dlc->Active);
             file.Print(L"}\t\n");
         }

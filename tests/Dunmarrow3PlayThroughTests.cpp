@@ -646,8 +646,8 @@ TEST(PlayThroughSecondTown, QuickSavedAndContinuedInASecondStart)
     CheckTheHouseIsLivedIn(play);
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("second town's house built and lived in");
-    GameStateDump town;
-    QuickSaveTheTown(play, &logFrom, &town);    // the Continue of the second start loads it
+    GameStateDump town, beforeSave;            // the town's time runs: taxes may come in around the save
+    QuickSaveTheTown(play, &logFrom, &town, &beforeSave);    // the Continue of the second start loads it
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("quick save");
     QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
@@ -660,7 +660,8 @@ TEST(PlayThroughSecondTown, QuickSavedAndContinuedInASecondStart)
     LeaveSavesBesideTheQuickSave();
     ASSERT_FALSE(HasFatalFailure());
     EnableDeveloperKeysForTheNextStart();       // the second start skips months with F8
-    CheckContinueLoadsTheNewestSave(OlderSave, [&town](PlayThrough& again) { CheckSavedTownCameBack(again, town); });
+    CheckContinueLoadsTheNewestSave(OlderSave,
+                                    [&](PlayThrough& again) { CheckSavedTownCameBack(again, town, &beforeSave); });
     clock.Mark("the second start's Continue");
 }
 

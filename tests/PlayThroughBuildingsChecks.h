@@ -13,9 +13,11 @@ void CheckTownCentrePlacement(PlayThrough& play, int hallKind = 5);
 #include "PlayThrough.h"
 
 // The town with its hall saved on the quick-save key; *town is the state dump taken right
-// after the save, for CheckSavedTownCameBack.
-void QuickSaveTheTown(PlayThrough& play, int* logFrom, GameStateDump* town);
+// after the save, for CheckSavedTownCameBack. A town whose time runs is saved between two
+// dumps: *beforeSave, when given, is the one taken right before the key.
+void QuickSaveTheTown(PlayThrough& play, int* logFrom, GameStateDump* town, GameStateDump* beforeSave = nullptr);
 
 // In the game that loaded that save: the hall stands where it stood, of the same kind,
-// state and stage, its model shown, and the stock is the saved one.
-void CheckSavedTownCameBack(PlayThrough& play, const GameStateDump& town);
+// state and stage, its model shown, and the stock is the saved one. With beforeSave the
+// money may be either dump's: a tax may have come in between the save and a dump.
+void CheckSavedTownCameBack(PlayThrough& play, const GameStateDump& town, const GameStateDump* beforeSave = nullptr);

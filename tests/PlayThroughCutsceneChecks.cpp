@@ -257,7 +257,8 @@ void CheckCutscenePlaysInGame(PlayThrough& play)
     const qeFloat3 end = crierAt(flight.GetDuration());
     EXPECT_NEAR(end.x, after.Crier[0], EyeTolerance) << "the crier is not at his street's end";
     EXPECT_NEAR(end.z, after.Crier[2], EyeTolerance) << "the crier is not at his street's end";
-    // The HUD comes back with the player's camera, a frame after it at most.
+    // The HUD comes back with the player's camera (its request is served in the panels'
+    // update of a later frame).
     const bool hudBack = play.WaitForState(
         [](const GameStateDump& d) { return d.IsPanelVisible(PanelWorldStatus) && d.IsPanelVisible(PanelHudWarnings); },
         WaitMs);

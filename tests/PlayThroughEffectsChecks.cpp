@@ -97,13 +97,14 @@ void CheckChimneySmokes(PlayThrough& play)
 
     // The smoke rises over the stack and its pull carries it along the world's x axis, up
     // and to the left under this start camera: the region above the stack reaches from
-    // just right of the town hall's flag (which waves a length to its left) two and a
-    // half lengths to the right, two and a half high. The control is as large, on the
-    // ground before the chimney's foot, where nothing moves. A thin plume changes a few
-    // hundredths of the region.
+    // just right of the town hall's flag (which waves a length to its left) to half a
+    // length right of the stack, and from the stack's top two lengths up. It keeps clear
+    // of the signpost's flickering torch two lengths to the right. The control is as
+    // large, on the ground before the chimney's foot, where nothing moves. A thin plume
+    // changes a few hundredths of the region.
     const float u = chimney.Unit;
-    const Region smoke = ToPicture(chimney.X - 0.8f * u, chimney.Y - 3.1f * u, 3.2f * u, 2.5f * u, dump, first);
-    const Region ground = ToPicture(chimney.X - 0.8f * u, chimney.Y + 1.5f * u, 3.2f * u, 2.5f * u, dump, first);
+    const Region smoke = ToPicture(chimney.X - 0.9f * u, chimney.Y - 2.3f * u, 1.5f * u, 1.9f * u, dump, first);
+    const Region ground = ToPicture(chimney.X - 0.9f * u, chimney.Y + 1.5f * u, 1.5f * u, 1.9f * u, dump, first);
     const float smokeChange = first.ChangedShare(second, smoke.X, smoke.Y, smoke.W, smoke.H, PictureTolerance);
     const float groundChange = first.ChangedShare(second, ground.X, ground.Y, ground.W, ground.H, PictureTolerance);
     EXPECT_GT(smokeChange, 0.015f) << "the region above the chimney did not change between the pictures: no smoke";

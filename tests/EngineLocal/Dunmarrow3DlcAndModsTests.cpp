@@ -72,6 +72,18 @@ TEST_F(DlcAndModsTest, FoldersAreFoundFromThreeDownAndAMissingListIsCreatedAllAc
     EXPECT_NE(FindLine(lines, "Mod not active"), -1);
 }
 
+// The list is 8-bit text: a descriptor's name beyond it is written with "?", and the
+// list's flags still read back.
+TEST_F(DlcAndModsTest, ANameBeyondEightBitTextIsWrittenWithQuestionMarks)
+{
+    WriteUtf16File(L"DLC\\Dlc1\\dlc.zrwd", L"DLC:\r\n{\r\n\tName:\tP\x00F3\x0141ka\r\n}\r\n");
+    EXPECT_EQ(DLCAndMoDInit::Load_DLCs(QEngine), 0);
+    EXPECT_EQ(ReadFileBytes(L"DLC\\DlcList.mdb"), DlcBlock(1, "P\xF3?ka", 1));
+    QEngine->DlcList[0]->Active = 0;
+    SaveDlcList(L"DLC\\DlcList.mdb");
+    EXPECT_EQ(ReadFileBytes(L"DLC\\DlcList.mdb"), DlcBlock(1, "P\xF3?ka", 0));
+}
+
 TEST_F(DlcAndModsTest, TheNewListWinsAndValuesCarryOverFromBlockToBlock)
 {
     MakeFolders(L"DLC\\Dlc0");

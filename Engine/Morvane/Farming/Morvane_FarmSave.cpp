@@ -553,6 +553,8 @@ void ResetFarmsAfterLoad(CContainer<CMVOrvaneFarm>* farms, int32_t version)
             f->Stage = EFSTG_WaitingHarvesters;
             f->HarvestIndex = -1;
         }
+        // A harvest saved while its call was pending calls the workers it lacks again.
+        f->HarvestCallPending = f->Stage == EFSTG_WaitingHarvesters ? 1 : 0;
         const CropTemplate* t = CropTemplateAt(S().Crops, f->CropSort);
         const bool decorated = t && t->ProductionPerTile.ElementNum() > 0 &&
                                (t->ProductionPerTile[0]->ResourceId == 21 || t->ProductionPerTile[0]->ResourceId == 25);

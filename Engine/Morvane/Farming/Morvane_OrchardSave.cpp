@@ -538,5 +538,7 @@ void ResolveOrchardsAfterLoad(CContainer<CMVOrvaneOrchard>* orchards, int32_t ve
                 ShowAndUpdate(o->Seedlings[k]->FruitModel, (int32_t)k >= o->HarvestIndex);
             }
         }
+        // A harvest saved while its call was pending calls the workers it lacks again.
+        o->HarvestCallPending = o->Stage == EOSTG_WaitingHarvester ? 1 : 0;
     }
 }

@@ -108,8 +108,8 @@ public:
     int32_t  WorkerDays = 0;
     float    HarvestWait = 0.0f;
     // A worker whose path was still being computed when the crops ripened was not called
-    // to the harvest: he is called once his path is done (not saved; a loaded harvest
-    // calls its worker anew).
+    // to the harvest: he is called once his path is done. Not saved: a harvest read from
+    // a save still waiting for its harvesters sets it again.
     uint8_t  HarvestCallPending = 0;
     float    FertilityShown = 0.0f;
     qeFloat3 WalkStart;                        // the worker's zig-zag walk over the field

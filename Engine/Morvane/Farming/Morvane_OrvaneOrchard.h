@@ -127,7 +127,8 @@ public:
     int32_t  WorkerDaysThisWeek = 0;
     float    HarvestWaitTimer = 0.0f;
     // As a farm's: a worker whose path was still being computed when the fruit ripened is
-    // called once it is done (not saved).
+    // called once it is done. Not saved: a harvest read from a save still waiting for its
+    // harvester sets it again.
     uint8_t  HarvestCallPending = 0;
     float    PlacementSoilQuality = 0.0f;      // 136 bytes
     qeFloat3 PathStart;                        // the worker's walk over the field
