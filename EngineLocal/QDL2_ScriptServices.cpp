@@ -22,6 +22,7 @@
 #include "QE_Log.h"
 #include "FadeOverlay.h"
 #include "Dunmarrow3GamePanels.h"
+#include "MainMenu.h"
 #include "Morvane_Cutscene.h"
 #include "QE_CameraController.h"
 
@@ -218,10 +219,12 @@ void StartZoomTransition(int32_t curve, float duration, float target)
     zoom.Active = 1;
 }
 
-// While a game runs, the HUD gives way to a script's camera and comes back with the player's.
+// During a game, the HUD gives way to a script's camera and comes back with the player's.
+// A town behind the main menu is a game too: a menu button's script may take the camera
+// for the way back.
 void CutsceneCameraSwitched(bool on)
 {
-    if (!QEngine || QEngine->ApplicationKind != APPLICATION_GAME || !QEngine->InGame) {
+    if (!QEngine || QEngine->ApplicationKind != APPLICATION_GAME || (!QEngine->InGame && !TownLoaded)) {
         return;
     }
     if (on) {

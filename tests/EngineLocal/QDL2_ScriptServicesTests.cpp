@@ -10,6 +10,7 @@
 #include "Dunmarrow3Tutorial.h"
 #include "Dunmarrow3GameUpdate.h"
 #include "Dunmarrow3GamePanels.h"
+#include "MainMenu.h"
 #include "QE_CameraController.h"
 #include "QE_Assembly.h"
 #include "QE_EngineGlobal.h"
@@ -357,6 +358,20 @@ TEST_F(ScriptServices, TheCutsceneCameraTakesTheCameraAndTheHud)
     EXPECT_FALSE(GetCameraController()->hasCamera());
     HudHideRequest = HudShowRequest = 0;
     QEngine->InGame = 0;
+
+    // A town behind the main menu is a game as well; the start-up menu is not.
+    const struct { uint8_t InGame, TownLoaded, Hidden; } cases[] = { { 0, 1, 1 }, { 0, 0, 0 }, { 1, 0, 1 } };
+    for (const auto& c : cases) {
+        QEngine->InGame = c.InGame;
+        TownLoaded = c.TownLoaded;
+        Run("int on = 1 ;\ncamera SetCutSceneCamera on ;\n");
+        EXPECT_EQ(c.Hidden, HudHideRequest) << (int)c.InGame << " " << (int)c.TownLoaded;
+        Run("int off = 0 ;\ncamera SetCutSceneCamera off ;\n");
+        EXPECT_EQ(c.Hidden, HudShowRequest) << (int)c.InGame << " " << (int)c.TownLoaded;
+        HudHideRequest = HudShowRequest = 0;
+    }
+    QEngine->InGame = 0;
+    TownLoaded = 0;
 }
 
 // A playing cutscene's colour track is the game's screen fade, and without a colour key

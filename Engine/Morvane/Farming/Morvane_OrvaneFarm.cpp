@@ -1,4 +1,5 @@
 #include "Morvane_OrvaneFarm.h"
+#include "Morvane_FieldHarvesters.h"
 #include "Morvane_FieldSiteClearing.h"
 #include "Morvane_Carriage.h"
 #include "Morvane_CityStock.h"
@@ -987,20 +988,8 @@ void Grow(CMVOrvaneFarm* f, float dt)
 void CallPendingHarvesters(CMVOrvaneFarm* f)
 {
     const qeFloat3 first = f->Crops.ElementNum() > 0 ? f->Crops[0]->Position : f->Position;
-    bool waiting = false;
-    for (uint32_t i = 0; i < f->Workers.ElementNum(); i++) {
-        CMVOrvaneHuman* w = f->Workers[i];
-        const bool called = w->AIState == EHMN_AIS_FarmHarvest ||
-                            (w->AIState == EHMN_AIS_GoToWork && w->AINextState == EHMN_AIS_FarmHarvest);
-        if (called) {
-            continue;
-        }
-        if (PathBeingComputed(w)) {
-            waiting = true;
-        } else {
-            SendToWork(f, w, 6, EHMN_AIS_FarmHarvest, first, true);
-        }
-    }
+    const bool waiting = CallUncalledHarvesters(f->Workers, EHMN_AIS_FarmHarvest, PathBeingComputed,
+                                                [&](CMVOrvaneHuman* w) { SendToWork(f, w, 6, EHMN_AIS_FarmHarvest, first, true); });
     f->HarvestCallPending = waiting ? 1 : 0;
 }
 

@@ -1,4 +1,5 @@
 #include "Morvane_OrvaneOrchard.h"
+#include "Morvane_FieldHarvesters.h"
 #include "Morvane_FieldSiteClearing.h"
 #include "Morvane_BuildingTick.h"
 #include "Morvane_BuildingFinders.h"
@@ -1014,20 +1015,9 @@ void Ripen(CMVOrvaneOrchard* o, float dt)
 void CallPendingHarvesters(CMVOrvaneOrchard* o)
 {
     const qeFloat3 first = o->Seedlings.ElementNum() > 0 ? o->Seedlings[0]->Position : o->Position;
-    bool waiting = false;
-    for (uint32_t i = 0; i < o->Workers.ElementNum(); i++) {
-        CMVOrvaneHuman* w = o->Workers[i];
-        const bool called = w->AIState == EHMN_AIS_OrchardHarvest ||
-                            (w->AIState == EHMN_AIS_GoToWork && w->AINextState == EHMN_AIS_OrchardHarvest);
-        if (called) {
-            continue;
-        }
-        if (PathBeingComputed(w)) {
-            waiting = true;
-        } else {
-            SendWorker(o, w, 12, EHMN_AIS_OrchardHarvest, first, false);
-        }
-    }
+    const bool waiting = CallUncalledHarvesters(o->Workers, EHMN_AIS_OrchardHarvest, PathBeingComputed, [&](CMVOrvaneHuman* w) {
+        SendWorker(o, w, 12, EHMN_AIS_OrchardHarvest, first, false);
+    });
     o->HarvestCallPending = waiting ? 1 : 0;
 }
 
