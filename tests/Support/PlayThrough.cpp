@@ -15,6 +15,7 @@ const wchar_t* const RequestNewFile = L"StateDump.request.new";
 const DWORD          PollMs         = 20;
 const DWORD          CommandMs      = 30000;   // one xdotool or screenshot command
 const int            MoveAttempts   = 16;
+const DWORD          LateMoveMs     = 2000;    // how long a pointer move may take to show
 const float          MoveTolerance  = 1.5f;    // cursor units from the target
 const int            HoldFrames     = 2;       // frames a key or button stays down, and up
 
@@ -505,6 +506,12 @@ bool PlayThrough::MovePointerTo(float x, float y)
                             nullptr, &Failure) ||
             !WaitFrames(HoldFrames, 60000, &dump)) {
             return false;
+        }
+        // A busy start-up can show the move some frames late: another move sent meanwhile
+        // would add to it and overshoot. A move the game never shows is sent again below.
+        if (dump.CursorX == fromX && dump.CursorY == fromY) {
+            WaitForState([&](const GameStateDump& d) { return d.CursorX != fromX || d.CursorY != fromY; }, LateMoveMs,
+                         &dump);
         }
         // Only a move of some pixels teaches the gain; the result is kept within reason,
         // since a cursor held at the window's edge moves less than it was told.
