@@ -1075,9 +1075,15 @@ bool WriteStateDump(const wChar* path, const std::string& request)
         ok = file.WriteBytes(text.data(), (int)text.size());
         file.CloseFile();
     }
-    if (ok && !MoveFileExW(temporary, path, MOVEFILE_REPLACE_EXISTING)) {
-        ok = false;
+    // The reader may hold the last dump open for a moment, and the move waits for it.
+    bool moved = false;
+    for (int attempt = 0; ok && !moved && attempt < 20; attempt++) {
+        moved = MoveFileExW(temporary, path, MOVEFILE_REPLACE_EXISTING) != 0;
+        if (!moved) {
+            Sleep(5);
+        }
     }
+    ok = ok && moved;
     if (!ok) {
         LogMessage(L"Error! WriteStateDump <%s> was not written", path);
         DeleteFileW(temporary);

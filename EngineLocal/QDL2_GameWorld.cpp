@@ -1,4 +1,5 @@
 #include "QDL2_GameWorld.h"
+#include "QE_CameraController.h"
 #include "Morvane_BuildingTick.h"
 #include "Morvane_Bridges.h"
 #include "Morvane_ForestPlants.h"
@@ -41,13 +42,14 @@ static void TakeOutOf(CContainer<T>& list, QEActor* object)
 }
 
 // Deletes the object through its list; false when the list does not hold it. A cutscene
-// that tracks the object forgets it first.
+// and the camera controller that track the object forget it first.
 template <typename T>
 static bool DeleteFrom(CContainer<T>& list, QEActor* object)
 {
     for (uint32_t i = 0; i < list.ElementNum(); i++) {
         if (static_cast<QEActor*>(list[i]) == object) {
             ForgetCutsceneObject(object);
+            GetCameraController()->ForgetObject(object);
             list.DeletePointer((int32_t)i);
             return true;
         }

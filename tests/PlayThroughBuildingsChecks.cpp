@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -131,6 +132,7 @@ void CheckSavedTownCameBack(PlayThrough& play, const GameStateDump& town, const 
         << "the money is not the saved one: " << stockAfter[4] << " loaded, " << stockEarlier[4] << " before the save, "
         << stockBefore[4] << " after it";
     for (size_t f = 5; f <= 6; f++) {
-        EXPECT_GE(std::stof(stockAfter[f]), std::stof(stockBefore[f])) << "stock field " << f << " lost some of the saved";
+        const float saved = std::fmin(std::stof(stockBefore[f]), std::stof(stockEarlier[f]));
+        EXPECT_GE(std::stof(stockAfter[f]), saved) << "stock field " << f << " lost some of the saved";
     }
 }

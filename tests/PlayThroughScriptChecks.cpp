@@ -176,7 +176,15 @@ void CheckFordTriggerInGame(PlayThrough& play)
     // The view kept when the trigger fired, during the last hold of a key after "before".
     EXPECT_LT(std::hypot(given.TargetX - before.TargetX, given.TargetZ - before.TargetZ), 100.0f)
         << "the player's view did not come back: target (" << given.TargetX << ", " << given.TargetZ << ")";
-    EXPECT_GT(std::fabs(given.EyeY - LookEye[1]) + std::fabs(given.EyeZ - LookEye[2]), 1.0f) << "the eye stayed at the look's place";
+    // The player's camera takes its eye back from the next frame of its own on.
+    const auto away = [](const GameStateDump& d) {
+        return std::fabs(d.EyeY - LookEye[1]) + std::fabs(d.EyeZ - LookEye[2]) > 1.0f;
+    };
+    if (!away(given)) {
+        play.WaitForState(away, 10000, &given);
+    }
+    EXPECT_TRUE(away(given)) << "the eye stayed at the look's place: (" << given.EyeX << ", " << given.EyeY << ", "
+                             << given.EyeZ << ")";
     GameStateDump clear;
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !RunsEffect(d, "FordMist"); }, WaitMs, &clear))
         << "the mist did not pass: " << play.LastFailure();

@@ -276,33 +276,36 @@ int32_t SaveMeshMtrToFile(const QE_Mesh* mesh, const wChar* path)
     if (!mesh || mesh->MeshMaterials.ElementNum() == 0) {
         return 0;
     }
-    QE_FileIO file;
-    if (file.OpenFile(path, L"w") != 0) {
+    // The materials before a missing one are still written; a write that fails keeps the
+    // file as it was.
+    int32_t answer = 0;
+    const WholeWrite result = WriteWholeFile(path, L"w", [&](QE_FileIO& out) {
+        QE_FileIO* file = &out;
+        WriteLine(file, 0, true, L"txt");
+        const int32_t materialCount = (int32_t)mesh->MeshMaterials.ElementNum();
+        for (int32_t i = 0; i < mesh->SubsetsNo; i++) {
+            if (i >= materialCount) {
+                LogMessage(L"Error! SaveMeshMtrToFile <%s> MeshMaterials error %d (%d), %d ", path, i, mesh->SubsetsNo,
+                           materialCount);
+                answer = 1;
+                break;
+            }
+            const uint32_t* index = mesh->MeshMaterials[(uint32_t)i];
+            const CMaterial* m = index ? GetMaterial(*index) : nullptr;
+            if (!m) {
+                LogMessage(L"Error! SaveMeshMtrToFile <%s> material %d has no record", path, i);
+                answer = 1;
+                break;
+            }
+            WriteMaterial(file, m, mesh->MeshVertexBuffer.VertexType);
+        }
+    });
+    if (result == WholeWrite::NotOpened) {
         return 2;                              // OpenFile has logged the path
     }
-    int32_t answer = 0;
-    WriteLine(&file, 0, true, L"txt");
-    const int32_t materialCount = (int32_t)mesh->MeshMaterials.ElementNum();
-    for (int32_t i = 0; i < mesh->SubsetsNo; i++) {
-        if (i >= materialCount) {
-            LogMessage(L"Error! SaveMeshMtrToFile <%s> MeshMaterials error %d (%d), %d ", path, i, mesh->SubsetsNo,
-                       materialCount);
-            answer = 1;
-            break;
-        }
-        const uint32_t* index = mesh->MeshMaterials[(uint32_t)i];
-        const CMaterial* m = index ? GetMaterial(*index) : nullptr;
-        if (!m) {
-            LogMessage(L"Error! SaveMeshMtrToFile <%s> material %d has no record", path, i);
-            answer = 1;
-            break;
-        }
-        WriteMaterial(&file, m, mesh->MeshVertexBuffer.VertexType);
+    if (result == WholeWrite::Failed) {
+        LogMessage(L"Error! SaveMeshMtrToFile <%s> write failed; the previous file is kept", path);
+        return 1;
     }
-    if (!file.FlushWrites() && answer == 0) {
-        LogMessage(L"Error! SaveMeshMtrToFile <%s> write failed", path);
-        answer = 1;
-    }
-    file.CloseFile();
     return answer;
 }

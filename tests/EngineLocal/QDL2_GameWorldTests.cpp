@@ -160,6 +160,26 @@ TEST_F(GameWorld, EveryGameKindIsDetachedAndFreedExactlyOnce)
     g.AnimalPens.DeleteAllPointers();
 }
 
+// An object the camera controller aims at or looks at leaves its links when it leaves the
+// world, and the cutscene's current character with them.
+TEST_F(GameWorld, ARemovedObjectIsForgottenByTheCameraController)
+{
+    QDL2_GameGlobalClass& g = GameGlobal;
+    QDL_CameraController* camera = GetCameraController();
+    CMVOrvaneTree* tree = g.Trees.Add(new CMVOrvaneTree);
+    CMVOrvaneTree* other = g.Trees.Add(new CMVOrvaneTree);
+    camera->CameraPositionObject.obj = tree;
+    camera->CameraTargetObject.obj = other;
+    camera->Object = tree;
+    g.World.RemoveObject(tree, 0.0f);
+    g.World.UpdateRemoveObjectReferences(false);
+    EXPECT_EQ(nullptr, camera->CameraPositionObject.obj);
+    EXPECT_EQ(nullptr, camera->Object);
+    EXPECT_EQ(other, camera->CameraTargetObject.obj) << "the other tree is still in the world";
+    camera->CameraTargetObject.obj = nullptr;
+    g.Trees.DeleteAllPointers();
+}
+
 // A selected farm field, orchard or pen that leaves the world leaves the selection with it:
 // the next click in the world clears the selection through the pointer, which must not
 // reach the freed field. A field that was not selected leaves another selection alone.

@@ -510,8 +510,10 @@ bool PlayThrough::MovePointerTo(float x, float y)
         // A busy start-up can show the move some frames late: another move sent meanwhile
         // would add to it and overshoot. A move the game never shows is sent again below.
         if (dump.CursorX == fromX && dump.CursorY == fromY) {
+            const std::string failure = Failure;   // a move that never shows is no failure of its own
             WaitForState([&](const GameStateDump& d) { return d.CursorX != fromX || d.CursorY != fromY; }, LateMoveMs,
                          &dump);
+            Failure = failure;
         }
         // Only a move of some pixels teaches the gain; the result is kept within reason,
         // since a cursor held at the window's edge moves less than it was told.

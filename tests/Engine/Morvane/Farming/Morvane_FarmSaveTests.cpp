@@ -374,11 +374,16 @@ TEST_F(FarmSave, OlderSavesReadTheFieldsOfTheirVersion)
     EXPECT_EQ(-1, f->HarvestIndex);
     EXPECT_EQ(0, f->OrnamentShown);
     EXPECT_FLOAT_EQ(-0.25f, f->LocustDamage);
-    // An older harvest in progress is set back to wait for its harvester.
+    // An older harvest in progress is set back to wait for its harvester, and a waiting
+    // harvest calls the workers it lacks; one under way does not.
     f->Stage = EFSTG_WaitHarvesting;
     ResetFarmsAfterLoad(&Loaded, 100);
     EXPECT_EQ(EFSTG_WaitingHarvesters, f->Stage);
     EXPECT_EQ(-1, f->HarvestIndex);
+    EXPECT_EQ(1, f->HarvestCallPending);
+    f->Stage = EFSTG_WaitHarvesting;
+    ResetFarmsAfterLoad(&Loaded, 149);
+    EXPECT_EQ(0, f->HarvestCallPending);
 }
 
 TEST_F(FarmSave, ADamagedBlockIsRefusedAndChangesNothing)
