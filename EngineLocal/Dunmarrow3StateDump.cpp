@@ -702,7 +702,8 @@ static void AddWorldActors(std::string& out)
 
 // The villagers: count, visible, waiting for a path, the path requests the humans-paths
 // thread has served; their bodies: how many have a model, how many models are shown and
-// how many villagers the last loop drew; then one line per villager (up to 16):
+// how many villagers the last loop drew; then one line per villager (up to 64, so that a
+// town's workers are among them):
 // position, AI state, path status, inside, whether its clip is missing from its model and
 // the clip's name ("-" for none).
 static void AddVillagers(std::string& out)
@@ -716,7 +717,7 @@ static void AddVillagers(std::string& out)
         shown += humans[i]->Assembly && humans[i]->Assembly->IsShown() ? 1 : 0;
     }
     AddLine(out, "VillagerBodies:\t%d\t%d\t%d", bodies, shown, HumanLife.DrawnCount);
-    for (uint32_t i = 0; i < humans.ElementNum() && i < 16; i++) {
+    for (uint32_t i = 0; i < humans.ElementNum() && i < 64; i++) {
         const CMVOrvaneHuman* v = humans[i];
         AppendFormat(out, "Villager:\t%u\t%0.2f\t%0.2f\t%d\t%d\t%d\t%d\t", i, v->Position.x, v->Position.z, v->AIState,
                      v->MovementPathStatus, v->InsideBuilding, v->AnimationMissing);

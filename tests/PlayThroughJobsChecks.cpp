@@ -200,9 +200,12 @@ void CheckVillagersWorkAfterSomeDays(PlayThrough& play)
             int changed = 0;
             for (size_t i = 0; i < states.size() && i < startStates.size(); i++) {
                 changed += states[i] != startStates[i] ? 1 : 0;
-                felling = felling || states[i] == EHMN_AIS_TreeCutting;
-                quarrying = quarrying || states[i] == EHMN_AIS_Quarry;
-                delivering = delivering || states[i] == EHMN_AIS_DeliverResourceToStock;
+            }
+            // Every listed villager counts here, those born or come since the start too.
+            for (const int state : states) {
+                felling = felling || state == EHMN_AIS_TreeCutting;
+                quarrying = quarrying || state == EHMN_AIS_Quarry;
+                delivering = delivering || state == EHMN_AIS_DeliverResourceToStock;
             }
             mostChanged = std::max(mostChanged, changed);
             return DaysPlayed(d) >= startDay + DaysToRun && StockOf(d, LumberKind) > startWood &&

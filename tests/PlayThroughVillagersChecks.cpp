@@ -70,7 +70,7 @@ void CheckVillagersInNewGame(PlayThrough& play)
         }
     }
     EXPECT_GE(count, settlers) << "no villagers in the state dump";
-    EXPECT_EQ(std::min(count, 16), listed);   // the dump lists the first 16
+    EXPECT_EQ(std::min(count, 64), listed);   // the dump lists the first 64
     EXPECT_EQ(count, bodies) << "the starting villagers have no models";
     EXPECT_EQ(0, shown) << "villagers inside a building are drawn";
 }
