@@ -1,10 +1,20 @@
 #pragma once
-// A farm's or an orchard's harvest call for the workers it could not call as the harvest
-// came, because their paths were still in the path threads: each worker who is neither at
-// the harvest nor on his way to it is sent once his path is done.
+// What a farm and an orchard share about their workers' paths: whether one is still being
+// computed, and the harvest call for the workers that could not be called as the harvest
+// came because their paths were in the path threads. Each worker who is neither at the
+// harvest nor on his way to it is sent once his path is done.
 #include "Morvane_OrvaneHuman.h"
+#include "QE_Mutex.h"
 
 #include <cstdint>
+
+// A path request still being computed, read under the villager's path lock: a farm or an
+// orchard leaves such a worker alone this tick.
+inline bool PathBeingComputed(CMVOrvaneHuman* v)
+{
+    EngineMutexGuard lock(v->PathStatusLock);
+    return v->MovementPathStatus == PATH_REQUESTED || v->MovementPathStatus == PATH_QUEUED;
+}
 
 // pathBusy(worker): his path is still being computed; send(worker) sends him to the
 // harvest. True while some worker still waits for his path.

@@ -100,13 +100,6 @@ void FreeModel(QE_Assembly*& model)
     }
 }
 
-// A path request still being computed: the villager is left alone this tick.
-bool PathBeingComputed(CMVOrvaneHuman* v)
-{
-    EngineMutexGuard lock(v->PathStatusLock);
-    return v->MovementPathStatus == PATH_REQUESTED || v->MovementPathStatus == PATH_QUEUED;
-}
-
 void SendToWork(CMVOrvaneFarm* f, CMVOrvaneHuman* v, int32_t reason, int32_t pending, const qeFloat3& target,
                 bool sickle)
 {

@@ -114,13 +114,6 @@ bool ListHolds(const CContainer<T>* list, const T* object)
     return false;
 }
 
-// A path request still being computed: the villager is left alone this frame.
-bool PathBeingComputed(CMVOrvaneHuman* v)
-{
-    EngineMutexGuard lock(v->PathStatusLock);
-    return v->MovementPathStatus == PATH_REQUESTED || v->MovementPathStatus == PATH_QUEUED;
-}
-
 // The tool rule of a worker whose tool is taken away.
 void TakeToolAway(CMVOrvaneHuman* v)
 {
