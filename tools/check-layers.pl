@@ -38,6 +38,10 @@ my @RANKS = (
 );
 my @SOURCE_FOLDERS = qw(Engine EngineLocal GamePanels Launcher SdkLayers Thornvale);
 
+# Files whose rank is not their folder's: the entry's header declares the game program's
+# start-up, loop and shutdown, which the game program defines.
+my %FILE_RANK = ('Dunmarrow3Main.h' => 9);
+
 # The engine root object aggregates the engine's own managers (never the game's).
 my %ROOT_OBJECT = map { $_ => 5 } qw(Engine/Core/QE_EngineGlobal.h Engine/Core/QE_EngineGlobal.cpp);
 my $LOWER_ENGINE_TOP = 5;   # Core to Effects
@@ -49,6 +53,7 @@ $tree =~ s{/+$}{};
 
 sub folder_rank {
     my ($path) = @_;
+    my $own = $FILE_RANK{$path} // $FILE_RANK{"$path.h"};   # a file, or a module of the graph
     my $folder = $path =~ m{^(.*)/[^/]*$} ? $1 : '.';
     my ($best, $rank) = ('', undef);
     for my $row (@RANKS) {
@@ -56,7 +61,7 @@ sub folder_rank {
         my $hit = $prefix eq '.' ? $folder eq '.' : ($folder eq $prefix || index($folder, "$prefix/") == 0);
         if ($hit && length($prefix) > length($best)) { ($best, $rank) = ($prefix, $r); }
     }
-    return ($rank, $folder);
+    return ($own // $rank, $folder);
 }
 
 sub walk {
