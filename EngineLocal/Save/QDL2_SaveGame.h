@@ -70,7 +70,7 @@ void RequestQuickSave();                       // the quick-save key: "QuickSave
 // The script command for an autosave and a level jump's autosave ("AutosaveOnJump"):
 // each only while the game's autosave-allowed flag is set, else logged as rejected. The
 // script command is not bound yet: its place is marked in the Game object's functions
-// (Engine/Script/QE_ScriptGame.cpp).
+// (Engine/ScriptBindings/QE_ScriptGame.cpp).
 void RequestScriptAutosave();
 void RequestLevelJumpAutosave();
 void PerformSaveRequest();                     // the game update
