@@ -4,7 +4,7 @@
 // events on the virtual screen (xdotool), so that DirectInput and the window procedure
 // receive them exactly as a player's; the fixture never calls a function of the game.
 // It reads the game back through its log, the files it writes, and the state dump the
-// game writes on request (EngineLocal/Dunmarrow3StateDump.h), and takes screenshots of
+// game writes on request (EngineLocal/Program/Dunmarrow3StateDump.h), and takes screenshots of
 // the virtual screen.
 //
 // Unix programs (xdotool, xwd, convert) are started through Wine, which runs an ELF

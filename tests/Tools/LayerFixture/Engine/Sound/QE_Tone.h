@@ -1,0 +1,3 @@
+#pragma once
+// Sound and Input share a rank: an include between them is allowed.
+#include "QE_Keys.h"

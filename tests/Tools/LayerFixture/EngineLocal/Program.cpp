@@ -1,0 +1,3 @@
+// The game program may include every engine layer.
+#include "QE_High.h"
+#include "QE_Tone.h"
