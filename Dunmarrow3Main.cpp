@@ -1,5 +1,6 @@
 // The game program's entry point.
 #include "Dunmarrow3Main.h"
+#include "GamePanelRegistration.h"
 #include "QE_EngineGlobal.h"
 
 #include <windows.h>
@@ -24,6 +25,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
         QEngine->WorkerThreadCount = 1;
     }
 
+    RegisterGamePanels();                      // the panels the game program calls through its table
     if (StartUpGame(instance, showCommand) == 1) {
         return 0;
     }

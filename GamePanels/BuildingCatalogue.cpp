@@ -1,5 +1,6 @@
 #include "BuildingCatalogue.h"
 #include "BuildMenu.h"
+#include "DropDownList.h"
 #include "Dunmarrow3GameCamera.h"
 #include "Dunmarrow3GamePanels.h"
 #include "ProductionBuildingPanel.h"

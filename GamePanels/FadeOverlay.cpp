@@ -1,10 +1,10 @@
 #include "FadeOverlay.h"
+#include "QDL2_ScriptServices.h"
 #include "QE_GUI_Panel.h"
 #include "QE_EngineGlobal.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_GameState.h"
 
-bool                  LoadingIndicatorOn = false;
 LoadingIndicatorState LoadingIndicator;
 
 static const float INDICATOR_MARGIN = 40.0f;

@@ -22,7 +22,6 @@ struct LoadingIndicatorState {
     int32_t Row = 0;
 };
 
-extern bool                  LoadingIndicatorOn;   // set by the camera script's SetLoadingIndicator
 extern LoadingIndicatorState LoadingIndicator;
 
 // The indicator's opacity for a fade opacity: it shows only in the darker part of a

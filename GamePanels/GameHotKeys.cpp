@@ -1,4 +1,7 @@
 #include "GameHotKeys.h"
+#include "AnnualLogPanel.h"
+#include "BuildMenu.h"
+#include "BuildingCatalogue.h"
 #include "MainMenu.h"
 #include "PopupPanel.h"
 #include "Dunmarrow3GameCamera.h"

@@ -1,4 +1,5 @@
 #include "MainMenu.h"
+#include "BuildMenu.h"
 #include "GameSpeedPanel.h"
 #include "Dunmarrow3Main.h"
 #include "QE_GUI_Panel.h"
@@ -24,7 +25,6 @@
 
 wChar   NewestSaveName[NEWEST_SAVE_UNITS] = {};
 bool    MainMenuFirstShow = true;
-uint8_t TownLoaded = 0;
 uint8_t AfterGameOver = 0;
 
 

@@ -10,6 +10,7 @@
 // and the after-game-over flag (the game-over panel sets it when it sends the player
 // here, so that the menu brings its background and music back).
 
+#include "Dunmarrow3GameFlow.h"   // TownLoaded
 #include "PopupPanel.h"
 #include "QE_Types.h"
 
@@ -22,7 +23,6 @@ const int32_t QUIT_QUESTION_KIND    = POPUP_QUIT_GAME;
 
 extern wChar   NewestSaveName[NEWEST_SAVE_UNITS];   // newest loadable save; empty when none or a town is loaded
 extern bool    MainMenuFirstShow;             // the next show also brings the background and menu music
-extern uint8_t TownLoaded;                    // a new or saved town has finished loading
 extern uint8_t AfterGameOver;                 // the game-over panel sent the player here
 
 // withBackground: true from the two in-game entries (the back key, the windows bar),

@@ -8,12 +8,11 @@
 // "GameConfiguration.cfg", Default restores the default key bindings and writes it, Cancel
 // or the back action returns to the main menu and leaves the pending values as they are.
 
+#include "Dunmarrow3GamePanels.h"   // OPTIONS_PANEL, OPTIONS_LAYOUT_TABLE
+
 #include <cstdint>
 
 class OptionRowManager;
-
-const int32_t OPTIONS_PANEL = 45;
-const int     OPTIONS_LAYOUT_TABLE = 5;
 
 // Menu state, one of each.
 extern float             OptionsNoticeTimer;   // seconds the notice under the list still shows

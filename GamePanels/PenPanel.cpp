@@ -19,8 +19,6 @@
 #include <cmath>
 #include <cstdlib>
 
-PenPanelServices PenPanelServicesTable;
-
 namespace {
 
 const int32_t RESOURCE_TABLE = 34;

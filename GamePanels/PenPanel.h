@@ -4,6 +4,7 @@
 // a yearly production estimate, the livestock market and the pest's cure. Every line is
 // rebuilt from the pen each frame the window is open.
 
+#include "QDL2_PenServices.h"   // the services the window reads: PenPanelServicesTable
 #include "QE_Math.h"
 #include "QE_Types.h"
 
@@ -14,28 +15,6 @@ class CMVOrvaneAnimalPen;
 const int32_t PEN_PANEL = 21;
 const int32_t PEN_PANEL_WIDTH = 378;
 const int32_t PEN_CHANGE_POPUP = 9;            // the popup kind that confirms a change of animals
-
-// The job-system records the window reads and changes, and the city it acts on. The game
-// installs them; tests fill their own.
-struct PenPanelServices {
-    CMVOrvaneAnimalPen* (*SelectedPen)() = nullptr;
-    void    (*ClearSelection)() = nullptr;     // highlight off, hide request 21, selection cleared
-    int32_t* (*ProfessionTarget)(int32_t profession) = nullptr;   // entry 0: the free workers
-    int32_t (*JobPlaces)(int32_t profession) = nullptr;
-    bool    (*AutomaticJobs)() = nullptr;
-    void    (*WorkersChanged)() = nullptr;
-    int32_t (*Coins)() = nullptr;              // whole coins
-    void    (*PayCoins)(int32_t amount) = nullptr;
-    // The kinds of animals the player may keep, by key name, in unlock order.
-    int32_t (*UnlockedAnimalCount)() = nullptr;
-    const wChar* (*UnlockedAnimal)(int32_t index) = nullptr;
-    // A villager of the city given the profession or losing his work (the Farmer buttons).
-    bool    (*GiveProfession)(int32_t profession) = nullptr;
-    void    (*TakeProfessionWorker)(int32_t profession) = nullptr;
-    void    (*BuyAnimal)(CMVOrvaneAnimalPen* pen, const qeFloat3& position, float age) = nullptr;
-    bool    (*FarmCentreReaches)(const CMVOrvaneAnimalPen* pen) = nullptr;
-};
-extern PenPanelServices PenPanelServicesTable;
 
 void InitPenPanel();
 void RefreshPenPanel();

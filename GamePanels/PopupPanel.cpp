@@ -5,8 +5,6 @@
 #include "QE_TextList.h"
 #include "QDL2_GameGlobal.h"
 
-int32_t PopupKind = POPUP_KIND_NONE;
-int32_t PopupResult = POPUP_RESULT_OPEN;
 wChar   PopupText[POPUP_TEXT_UNITS] = {};
 uint8_t PopupBackRequest = 0;
 

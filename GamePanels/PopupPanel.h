@@ -25,6 +25,7 @@
 // and the result at once. Kinds 0, 8 and above 11 get only the common preparation: the panel shows what the
 // previous opening laid out. Main thread only.
 
+#include "Dunmarrow3GamePanels.h"   // PopupKind, PopupResult
 #include "QE_Types.h"
 
 #include <cstdint>
@@ -53,8 +54,6 @@ const int32_t POPUP_RESULT_CANCELLED = 2;      // BTN_CANCEL
 const int32_t POPUP_RESULT_ACCEPTED  = 3;      // BTN_ACCEPT
 
 // The shared fields. Process-wide: the frame step and the game update read the kind too.
-extern int32_t PopupKind;                      // the kind of the last opening, 0 once its opener acted
-extern int32_t PopupResult;                    // 0 while open, else the answer
 extern wChar   PopupText[POPUP_TEXT_UNITS];    // the text box's text as last changed, cut to 63
 extern uint8_t PopupBackRequest;               // the hot-key handler saw the back key over the popup
 

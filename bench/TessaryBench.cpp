@@ -22,6 +22,7 @@
 
 #include "Dunmarrow3GameCamera.h"
 #include "Dunmarrow3Main.h"
+#include "GamePanelRegistration.h"
 #include "NewGamePanels.h"
 #include "QDL2_GameGlobal.h"
 #include "QE_DynamicLightList.h"
@@ -111,6 +112,7 @@ int RunGame(int frames, bool inGame, bool uncapped, const float* lookAt)
     GetSystemInfo(&system);
     QEngine->ProcessorThreadCount = (int)system.dwNumberOfProcessors;
     QEngine->WorkerThreadCount = QEngine->ProcessorThreadCount / 2 < 1 ? 1 : QEngine->ProcessorThreadCount / 2;
+    RegisterGamePanels();
     if (StartUpGame(GetModuleHandleW(nullptr), SW_SHOWNORMAL) == 1) {
         fprintf(stderr, "bench: Error! the game's start-up ended early (see TessaryLog.txt)\n");
         return 1;

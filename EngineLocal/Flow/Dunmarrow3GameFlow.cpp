@@ -1,6 +1,6 @@
 #include "Morvane_CityPlazas.h"
+#include "Dunmarrow3GamePanels.h"
 #include "QDL2_ScriptTextTags.h"
-#include "GameSpeedPanel.h"
 #include "Dunmarrow3GameFlow.h"
 #include "Morvane_BuildingFinders.h"
 #include "QDL2_PlayerToolStandIns.h"
@@ -45,8 +45,6 @@
 #include "QE_String.h"
 #include "QE_TextureList.h"
 #include "QE_Windows.h"
-#include "MainMenu.h"
-#include "PopupPanel.h"
 #include "Morvane_Census.h"
 
 #include <windows.h>
@@ -54,6 +52,7 @@
 #include <cstring>
 
 int32_t LoadStep = -1;
+uint8_t TownLoaded = 0;
 
 // Profile slots of the load.
 const int PROFILE_LOAD_STEPS       = 60;      // restarted after each "LoadTimer" line
@@ -415,7 +414,7 @@ static bool BuildWorld(const wChar* loadName)
             ShowFrontEndMessage(L"LoadGameFailed");
             game.GameFlowState = EGPS_MAINMENU;
             game.GameState = GS_ENTERFRONTEND;
-            ShowMainMenuPanel(true);           // the front-end panels were left for the load
+            OpenMainMenu(true);           // the front-end panels were left for the load
         }
         return false;
     }
@@ -556,7 +555,7 @@ static void EnterGameValues()
     game.GameStatus = 0;
     game.Flow.LoadPending = 0;
     game.Flow.GameEntered = 1;
-    BuildingCatalogue.RebuildRequest = 1;     // the catalogue lists the buildings of the game entered
+    RebuildBuildingCatalogue();                // the catalogue lists the buildings of the game entered
     TownLoaded = 1;                            // the main menu now offers the town
     game.AutosaveAllowed = 1;                  // until a script says otherwise
     QEngine->AwaitingFirstGame = 0;            // the frame sets the world up from now on
@@ -835,18 +834,18 @@ void LoadNewGamePreUpdate()
         // A town saved before its centre stood goes on where it was: the question of the
         // town centre, not a game over for want of villagers.
         game.Flow.ResumedFromSave = 1;
-        ShowPopupPanel(POPUP_TOWN_CENTRE_PLACEMENT);
+        AskTownCentrePlacement();
         QEngine->TimeScale = 0.0f;
         QEngine->PostEffectWeight = 1.0f;
     } else if (game.StartSettings.LoadFromSave) {
         game.Flow.ResumedFromSave = 1;
-        ShowBuildMenuPanel();
+        ShowBuildMenu();
         ShowTopBarPanel();
-        ShowGameSpeedPanel();
+        ShowSpeedBar();
         ShowPanel(8);
     } else {
         game.Flow.ResumedFromSave = 0;
-        ShowPopupPanel(POPUP_TOWN_CENTRE_PLACEMENT);
+        AskTownCentrePlacement();
         game.Flow.NewGameCameraValues[0] = 0.0f;
         game.Flow.NewGameCameraValues[1] = 0.0f;
         QEngine->TimeScale = 0.0f;

@@ -21,6 +21,7 @@ int32_t LoadNewGameFirstTime(const wChar* loadName);
 int32_t ResetGameValues();
 
 extern int32_t LoadStep;                       // the next step of the load; -1 outside a load
+extern uint8_t TownLoaded;                     // a new or saved town has finished loading (the main menu offers it)
 
 const int32_t LOAD_STEP_COUNT    = 17;         // steps 0 to 16 do the work; step 17 ends the load
 const float   LOAD_WAIT_REPORT   = 120.0f;     // seconds a loader may take before it is reported

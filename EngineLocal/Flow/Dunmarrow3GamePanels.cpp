@@ -1,32 +1,8 @@
 #include "Dunmarrow3GamePanels.h"
-#include "PenPanel.h"
-#include "GameSpeedPanel.h"
 #include "QE_GUI_Panel.h"
-#include "QE_GUI_TextOverlay.h"
-#include "QE_Sprite.h"
+#include "QE_Actor.h"
 #include "QE_Assembly.h"
-#include "QE_EngineGlobal.h"
 #include "QE_Log.h"
-#include "QE_ParticleRender.h"
-#include "QE_StaticMeshList.h"
-#include "QE_String.h"
-#include "QE_TextList.h"
-#include "Dunmarrow3Stats.h"
-#include "QDL2_GameGlobal.h"
-#include "QDL2_PendingServices.h"
-#include "FadeOverlay.h"
-#include "GameStart.h"
-#include "MainMenu.h"
-#include "MenuBackground.h"
-#include "NewGamePanels.h"
-#include "OptionsMenu.h"
-#include "PopupPanel.h"
-#include "PromptPanel.h"
-#include "OnScreenKeyboard.h"
-#include "AchievementsPanel.h"
-#include "SaveGameLists.h"
-#include "ScrollTextPanel.h"
-#include "WorldStatusPanel.h"
 
 CGrowableArray<PanelRequest> PanelRequestQueue;
 uint8_t           HudShowRequest = 0;
@@ -36,30 +12,19 @@ FrameStatsAverage FrameStats;
 int32_t           HUDWarningRowCount = 0;
 wChar             MapDescriptionKeys[MAP_DESCRIPTION_KEYS][MAP_DESCRIPTION_UNITS] = {};
 
+int32_t           PopupKind = 0;       // no question
+int32_t           PopupResult = 0;     // no answer yet
+
+GamePanelServices GamePanelServicesTable;
+
 void (*GamePanelsTrace)(const char* step) = nullptr;
 
-static void TraceStep(const char* step)
+void TracePanelStep(const char* step)
 {
     if (GamePanelsTrace) {
         GamePanelsTrace(step);
     }
 }
-
-// Panel ids the passes name.
-static const int32_t PANEL_WORLD_STATUS   = 0;
-static const int32_t PANEL_NOTIFICATIONS  = 1;
-static const int32_t PANEL_HUD_WARNINGS   = 2;
-static const int32_t PANEL_TREE           = 22;
-static const int32_t PANEL_HOUSE          = 23;
-static const int32_t PANEL_RESIDENT       = 24;
-static const int32_t PANEL_ROCK           = 25;
-static const int32_t PANEL_LAIR           = 26;
-static const int32_t PANEL_TOWN_OVERVIEW  = 31;
-static const int32_t PANEL_QUESTION       = 34;
-static const int32_t PANEL_LEVEL_COUNTDOWN = 39;
-static const int32_t PANEL_KEYBOARD       = 53;
-static const int32_t PANEL_NEW_MAP        = 71;
-static const int32_t PANEL_HIDDEN_AT_START = 76;
 
 /*
 ================
@@ -81,108 +46,13 @@ void QueuePanelRequest(uint8_t show, int32_t panelId)
     PanelRequestQueue.Size = at + 1;
 }
 
-// The panel when the table holds it and it is visible; null otherwise, without a log
-// line, since several of these panels may be missing from a data tree.
-static CGuiPanel* VisiblePanel(int32_t id)
-{
-    return IsPanelVisible(id) ? FindPanelById(id) : nullptr;
-}
-
-// Panels 19 to 21 come to the front, are filled for their selection and close their
-// drop-down list.
-static void ShowFieldPanel(int32_t id, void (*fill)(), void (*closeDropDown)())
-{
-    ShowPanel(id);
-    BringPanelToFront(id);
-    fill();
-    closeDropDown();
-}
-
-static void ServeShowRequest(int32_t id)
-{
-    switch (id) {
-    case 17: ShowStockPanel(); break;
-    case 18: ShowProductionBuildingPanel(); break;
-    case 19: ShowFieldPanel(19, RefreshCropFieldPanel, HideCropDropDown); break;
-    case 20: ShowFieldPanel(20, FillOrchardPanel, CloseOrchardDropDown); break;
-    case 21: ShowFieldPanel(21, RefreshPenPanel, HidePenDropDown); break;
-    case 22: ShowTreePanel(); break;
-    case 23: ShowHousePanel(); break;
-    case 24: ShowResidentPanel(); break;
-    case 25: ShowRockPanel(); break;
-    case 26: ShowLairPanel(); break;
-    case 31: ShowTownOverviewPanel(); break;
-    case 34: ShowEventPanel(); break;
-    default:
-        LogMessage(L"Error, void UpdatePanelVisibility(), Show panel with id <%d> not implemented", id);
-        break;
-    }
-}
-
-// Closing the question panel gives the game back its speed and the panels it had
-// covered; it never reopens itself.
-static void CloseQuestionPanel()
-{
-    HidePanel(PANEL_QUESTION);
-    QEngine->TimeScale = QEngine->GameSpeedScales[QEngine->GameSpeed];
-    QEngine->PostEffectWeight = 0.0f;
-    for (int32_t id = 0; id < GAME_PANEL_COUNT; id++) {
-        if (id != PANEL_QUESTION && QuestionPanelState.RememberedPanels[id]) {
-            ShowPanel(id);
-        }
-    }
-    for (int64_t& answer : QuestionPanelState.Answers) {
-        answer = -1;
-    }
-}
-
-static void ServeHideRequest(int32_t id)
-{
-    switch (id) {
-    case 17: case 18: case 19: case 20: case 21: case 22: case 25: case 26:
-        if (IsPanelVisible(id)) {
-            HidePanel(id);
-        }
-        break;
-    case PANEL_HOUSE:
-        if (IsPanelVisible(id)) {
-            if (GameGlobal.Player.SelectedBuilding) {
-                DeleteBuildingDisplayObjects(GameGlobal.Player.SelectedBuilding);
-            }
-            HidePanel(id);
-        }
-        break;
-    case PANEL_RESIDENT:
-        if (IsPanelVisible(id)) {
-            if (SelectedResident) {
-                SelectedResident->ClearSelection(1);
-            }
-            HidePanel(id);
-        }
-        break;
-    case PANEL_TOWN_OVERVIEW:
-        if (IsPanelVisible(id)) {
-            HidePanel(id);
-            GameGlobal.Player.SelectBuilding(nullptr);
-        }
-        break;
-    case PANEL_QUESTION:
-        if (IsPanelVisible(id)) {
-            CloseQuestionPanel();
-        }
-        break;
-    default:
-        LogMessage(L"Error, void UpdatePanelVisibility(), Hide panel with id <%d> not implemented", id);
-        break;
-    }
-}
-
 /*
 ================
 UpdatePanelVisibility
 
 The size is read again before each request, so a request queued by a show or hide
-being served is served in the same call, after those before it. At most one HUD request
+being served is served in the same call, after those before it. The panels' handlers
+serve each request; without them a request is dropped. At most one HUD request
 is served per call: a pending hide waits while a show is pending.
 ================
 */
@@ -191,9 +61,11 @@ void UpdatePanelVisibility()
     for (int32_t i = 0; i < PanelRequestQueue.Size; i++) {
         const PanelRequest request = PanelRequestQueue[i];
         if (request.Show == 1) {
-            ServeShowRequest(request.PanelId);
-        } else {
-            ServeHideRequest(request.PanelId);
+            if (GamePanelServicesTable.ServeShowRequest) {
+                GamePanelServicesTable.ServeShowRequest(request.PanelId);
+            }
+        } else if (GamePanelServicesTable.ServeHideRequest) {
+            GamePanelServicesTable.ServeHideRequest(request.PanelId);
         }
     }
     PanelRequestQueue.Clear();
@@ -210,210 +82,6 @@ void UpdatePanelVisibility()
     }
 }
 
-// Step 1: the developer statistics, as the counters stand after the last rendered frame.
-static void PrintFrameStatistics()
-{
-    FrameStats.TimeSum += QEngine->LastFrameTime;
-    FrameStats.FrameCount++;
-    if (FrameStats.FrameCount == FPS_AVERAGE_FRAMES) {
-        FrameStats.Fps = (float)FPS_AVERAGE_FRAMES / FrameStats.TimeSum;
-        FrameStats.TimeSum = 0.0f;
-        FrameStats.FrameCount = 0;
-    }
-    wChar line[256];
-    FormatString(line, 256, L"Draw: %d(Diff:%d)(%s) Sprite: %d All GUI Draw: %d(%s) Particles: %d(%s)",
-                 QEngine->DrawCallCounter, QEngine->DrawDiffCounter, dToCommaString(GetMeshTriangleCount()).c_str(),
-                 QEngine->SpriteDrawCounter, QEngine->GuiDrawCounter, dToCommaString(QEngine->GuiTriangleCount).c_str(),
-                 GetParticleQuadCount(), dToCommaString(GetEffectTriangleCount()).c_str());
-    SelectFirstOverlay()->PrintToScreen(0.0f, nullptr, L"%s", line);
-    SelectFirstOverlay()->PrintToScreen(0.0f, nullptr, L"FPS:%0.1f", FrameStats.Fps);
-}
-
-// Step 4: key bindings report input only inside the keyboard's own update while it is
-// open; when the keyboard closes itself the input stays on.
-static void UpdateOnScreenKeyboardStep()
-{
-    if (!IsPanelVisible(PANEL_KEYBOARD)) {
-        return;
-    }
-    QEngine->Options.ActionInputEnabled = 1;
-    TraceStep("UpdateOnScreenKeyboard");
-    UpdateOnScreenKeyboard();
-    if (IsPanelVisible(PANEL_KEYBOARD)) {
-        QEngine->Options.ActionInputEnabled = 0;
-    }
-}
-
-struct PanelUpdateStep {
-    const char* Name;
-    void (*Run)();
-};
-
-#define PANEL_STEP(function) { #function, function }
-
-static void RunSteps(const PanelUpdateStep* steps, size_t count)
-{
-    for (size_t i = 0; i < count; i++) {
-        TraceStep(steps[i].Name);
-        steps[i].Run();
-    }
-}
-
-// Step 5, always, in this order (the panel ids in the comments).
-static const PanelUpdateStep FrontEndUpdates[] = {
-    PANEL_STEP(UpdatePromptPanel),        // 52
-    PANEL_STEP(UpdateMapChoicePanel),     // 47
-    PANEL_STEP(UpdateTownNamePanel),      // 48
-    PANEL_STEP(UpdateGameModePanel),      // 49
-    PANEL_STEP(UpdateSaveGamePanel),      // 42
-    PANEL_STEP(UpdateScrollTextPanel),    // 50
-    PANEL_STEP(UpdateMapPresetPanel),     // 44
-    PANEL_STEP(UpdateLoadGamePanel),      // 43
-    PANEL_STEP(UpdateAchievementsPanel),  // 46
-    PANEL_STEP(UpdateOptionsPanel),       // 45
-    PANEL_STEP(UpdateMainMenuPanel),      // 41
-};
-
-// Step 8, always.
-static const PanelUpdateStep DeveloperAndOverlayUpdates[] = {
-    PANEL_STEP(UpdateConsolePanel),          // 56
-    PANEL_STEP(UpdateEnvironmentPanel),      // 57
-    PANEL_STEP(UpdateColorCorrectionPanel),  // 58
-    PANEL_STEP(UpdateViewModePanel),         // 74
-    PANEL_STEP(UpdateFadeOverlayPanel),      // 55
-    PANEL_STEP(UpdatePopupPanel),            // 51
-};
-
-// Step 9.1, while a game runs.
-static const PanelUpdateStep TownWindowUpdates[] = {
-    PANEL_STEP(UpdateDecreesPanel),             // 32
-    PANEL_STEP(UpdateTownOverviewPanel),        // 31
-    PANEL_STEP(UpdateResearchPanel),            // 29
-    PANEL_STEP(UpdateBuildMenuPanel),           // 4
-    PANEL_STEP(UpdateTopBarPanel),              // 3
-    PANEL_STEP(UpdateSpeedPanelWarning),        // 5
-    PANEL_STEP(UpdateGridNoticePanel),          // 6
-    PANEL_STEP(UpdateWindowButtonsPanel),       // 8
-    PANEL_STEP(UpdateWindowsBarPanel),          // 7
-    PANEL_STEP(UpdateJobBoardPanel),            // 14
-    PANEL_STEP(UpdateStatisticsPanel),          // 15
-    PANEL_STEP(UpdateAnnualLogPanel),           // 16
-    PANEL_STEP(UpdateBuildingsListPanel),       // 9
-    PANEL_STEP(UpdateStockPanel),               // 17
-    PANEL_STEP(UpdateTradePanel),               // 28
-    PANEL_STEP(UpdateProductionBuildingPanel),  // 18
-    PANEL_STEP(UpdateCropFieldPanel),           // 19
-    PANEL_STEP(UpdatePenPanel),                 // 21
-    PANEL_STEP(UpdateOrchardPanel),             // 20
-};
-
-// Step 9.6.
-static const PanelUpdateStep TownMapUpdates[] = {
-    PANEL_STEP(UpdateBuildingCataloguePanel),  // 27
-    PANEL_STEP(UpdateCampaignMapPanel),        // 30
-    PANEL_STEP(UpdateCampaignQuestPanel),      // 38
-    PANEL_STEP(UpdateMinimapPanel),            // 13
-};
-
-// Step 9.8.
-static const PanelUpdateStep TownToolUpdates[] = {
-    PANEL_STEP(UpdateClearToolsPanel),     // 11
-    PANEL_STEP(UpdateBuildSubmenuPanel),   // 10
-    PANEL_STEP(UpdateNotifications),
-    PANEL_STEP(UpdateWorldStatusPanel),    // 0: the labels over world objects not shown this frame
-};
-
-// Step 10, always.
-static const PanelUpdateStep EditorAndGamePopupUpdates[] = {
-    PANEL_STEP(UpdateParamSliderPanel),       // 73
-    PANEL_STEP(UpdateObjectCataloguePanel),   // 62
-    PANEL_STEP(UpdateEditorObjectListPanel),  // 63
-    PANEL_STEP(UpdateEditorToolbar),          // 59
-    PANEL_STEP(UpdateObjectPropertiesPanel),  // 60
-    PANEL_STEP(UpdateTransformPanel),         // 64
-    PANEL_STEP(UpdateSoundEmitterPanel),      // 61
-    PANEL_STEP(UpdateFoliageBrushPanel),      // 68
-    PANEL_STEP(UpdateEditorResourceBrush),    // 69
-    PANEL_STEP(UpdateTerrainBrushPanel),      // 67
-    PANEL_STEP(UpdateEditorNewMap),           // 71
-    PANEL_STEP(UpdateDeletePopup),            // 70
-    PANEL_STEP(UpdateCampaignIntroPanel),     // 36
-    PANEL_STEP(UpdateStartOfferPanel),        // 37
-    PANEL_STEP(UpdateGameOverPanel),          // 35
-    PANEL_STEP(UpdateEventPanel),             // 34
-    PANEL_STEP(UpdateTutorialPanel),          // 33
-    PANEL_STEP(UpdateEditorPathParam),        // 65
-    PANEL_STEP(UpdateEditorTriggerPanel),     // 66
-};
-
-#define RUN_STEPS(table) RunSteps(table, sizeof(table) / sizeof(table[0]))
-
-// Step 6: the newest campaign notice takes the first row, the others follow newest
-// first; rows left unwritten this frame are emptied. Rows the panel file lacks have
-// nothing to empty.
-static void UpdateHudWarningRows()
-{
-    CGuiPanel* panel = VisiblePanel(PANEL_HUD_WARNINGS);
-    if (!panel) {
-        return;
-    }
-    TraceStep("UpdateHUDWarningsPanel");
-    HUDWarningRowCount = 0;
-    {
-        // The list is held while its rows are read so that a save or load cannot change it
-        // under them.
-        EngineMutexGuard locked(GameGlobal.Notifications.Lock);
-        CContainer<HUDNotification>& notices = GameGlobal.Notifications.Notices;
-        for (int32_t i = (int32_t)notices.ElementNum() - 1; i >= 0; i--) {
-            if (notices[(uint32_t)i]->Id == NOTICE_CAMPAIGN_HOLD) {
-                UpdateHUDWarningsPanel(i);
-                break;
-            }
-        }
-        for (int32_t i = (int32_t)notices.ElementNum() - 1; i >= 0; i--) {
-            if (notices[(uint32_t)i]->Id != NOTICE_CAMPAIGN_HOLD) {
-                UpdateHUDWarningsPanel(i);
-            }
-        }
-    }
-    for (int32_t row = HUDWarningRowCount; row < HUD_WARNING_ROWS; row++) {
-        if ((uint32_t)row < panel->SpriteHolder.ElementNum()) {
-            panel->SpriteHolder[(uint32_t)row]->Visible = false;
-        }
-        if ((uint32_t)(row + HUD_WARNING_ROWS) < panel->SpriteHolder.ElementNum()) {
-            panel->SpriteHolder[(uint32_t)(row + HUD_WARNING_ROWS)]->Visible = false;
-        }
-        if ((uint32_t)row < panel->Label.ElementNum()) {
-            CLabel* label = panel->Label[(uint32_t)row];
-            label->SetText(L"");
-            ResetTextLayout(&label->TextScroll);
-        }
-    }
-}
-
-// Step 7: the countdown panel stays away while the main menu is open. The caption is
-// first written in the frame after the panel is shown.
-static void UpdateLevelCountdown()
-{
-    TraceStep("LevelCountdown");
-    const float countdown = GameGlobal.World.ShownTimerTime;
-    if (countdown > 0.0f) {
-        if (IsPanelVisible(MAIN_MENU_PANEL)) {
-            if (IsPanelVisible(PANEL_LEVEL_COUNTDOWN)) {
-                HidePanel(PANEL_LEVEL_COUNTDOWN);
-            }
-        } else if (!IsPanelVisible(PANEL_LEVEL_COUNTDOWN)) {
-            ShowPanel(PANEL_LEVEL_COUNTDOWN);
-        } else {
-            wChar text[64];
-            SecondsToTimeString(countdown, text);
-            VisiblePanel(PANEL_LEVEL_COUNTDOWN)->GetLabel(L"LAB_CAPTION")->SetText(text);
-        }
-    } else if (IsPanelVisible(PANEL_LEVEL_COUNTDOWN)) {
-        HidePanel(PANEL_LEVEL_COUNTDOWN);
-    }
-}
-
 void SwitchOffHighlight(QEActor* object)
 {
     if (object && object->Assembly) {
@@ -421,279 +89,129 @@ void SwitchOffHighlight(QEActor* object)
     }
 }
 
-// Step 9.2.
-static void UpdateTreePanelClose()
-{
-    TraceStep("TreePanelClose");
-    CGuiPanel* panel = VisiblePanel(PANEL_TREE);
-    if (!panel || !panel->GetButton(L"BTN_CLOSE")->Pressed) {
-        return;
-    }
-    HidePanel(PANEL_TREE);
-    if (SelectedTree) {
-        SwitchOffHighlight(SelectedTree);
-        QueuePanelRequest(0, PANEL_TREE);
-    }
-    SelectedTree = nullptr;
-}
-
-// Steps 9.4 and 9.5: a panel whose object is gone closes; the close button turns the
-// object's highlight off. The rock panel also queues its own hide request.
-static void UpdateObjectPanelClose(const char* step, int32_t id, QEActor*& selected, bool queueHide)
-{
-    TraceStep(step);
-    CGuiPanel* panel = VisiblePanel(id);
-    if (!panel) {
-        return;
-    }
-    if (!selected) {
-        HidePanel(id);
-        return;
-    }
-    if (panel->GetButton(L"BTN_CLOSE")->Pressed) {
-        HidePanel(id);
-        SwitchOffHighlight(selected);
-        if (queueHide) {
-            QueuePanelRequest(0, id);
-        }
-        selected = nullptr;
-    }
-}
-
-// Step 9.7.
-static void UpdateResidentPanelStep()
-{
-    TraceStep("ResidentPanel");
-    CGuiPanel* panel = VisiblePanel(PANEL_RESIDENT);
-    if (!panel) {
-        return;
-    }
-    if (!SelectedResident) {
-        HidePanel(PANEL_RESIDENT);
-        return;
-    }
-    SelectedResident->ShowSelection();
-    UpdateResidentsPanel(SelectedResident, 1);
-    if (panel->GetButton(L"BTN_CLOSE")->Pressed) {
-        CloseResidentsPanel();
-        SelectedResident->ClearSelection(1);
-        SwitchOffHighlight(SelectedResident);
-        SelectedResident = nullptr;
-    }
-}
-
-struct AchievementStep {
-    int32_t AtLeast;
-    int32_t Achievement;
-};
-
-// Highest threshold first: only the highest one reached is tested in a frame.
-static const AchievementStep CoinAchievements[] = {
-    { 1000000, 36 }, { 100000, 35 }, { 50000, 34 }, { 25000, 33 }, { 10000, 32 }, { 1000, 31 },
-};
-static const AchievementStep PopulationAchievements[] = {
-    { 1000, 27 }, { 500, 26 }, { 125, 25 }, { 50, 24 },
-};
-
-static void TestAchievement(const AchievementStep* steps, size_t count, int32_t value)
-{
-    for (size_t i = 0; i < count; i++) {
-        if (value < steps[i].AtLeast) {
-            continue;
-        }
-        const int32_t achievement = steps[i].Achievement;
-        AchievementThreshold& row = AchievementThresholds[achievement];
-        row.Unlocked = IsAchievementUnlocked(achievement);
-        if (!row.Unlocked && GameGlobal.NewGameMode != GAME_MODE_NO_STATISTICS) {
-            row.Unlocked = 1;
-            UnlockAchievementPlatformDepend(achievement);
-        }
-        return;
-    }
-}
-
-// Step 9.9.
-static void UpdateWealthAchievements()
-{
-    TraceStep("WealthAchievements");
-    const int32_t coins = (int32_t)GameGlobal.Player.Resources.GetResourceQuantity(0);
-    TestAchievement(CoinAchievements, sizeof(CoinAchievements) / sizeof(CoinAchievements[0]), coins);
-    const int32_t villagers = (int32_t)GameGlobal.Villagers.Humans.ElementNum();
-    TestAchievement(PopulationAchievements, sizeof(PopulationAchievements) / sizeof(PopulationAchievements[0]), villagers);
-}
-
-// Step 9, while a game runs.
-static void UpdateTownPanels()
-{
-    RUN_STEPS(TownWindowUpdates);
-    UpdateTreePanelClose();
-    TraceStep("UpdateHousePanel");
-    UpdateHousePanel();
-    UpdateObjectPanelClose("RockPanelClose", PANEL_ROCK, GameGlobal.Player.SelectedStone, true);
-    UpdateObjectPanelClose("LairPanelClose", PANEL_LAIR, GameGlobal.Player.SelectedLair, false);
-    RUN_STEPS(TownMapUpdates);
-    UpdateResidentPanelStep();
-    RUN_STEPS(TownToolUpdates);
-    UpdateWealthAchievements();
-}
-
-// Step 11: the notification icons and labels that this frame did not use are emptied.
-static void EmptyUnusedNotificationIcons()
-{
-    if (!IsPanelVisible(PANEL_NOTIFICATIONS)) {
-        return;
-    }
-    TraceStep("EmptyUnusedNotificationIcons");
-    NotificationIconList& icons = NotificationIcons;
-    for (uint32_t i = (uint32_t)icons.UsedIcons; i < icons.Icons.ElementNum(); i++) {
-        icons.Icons[i]->Visible = false;
-    }
-    for (uint32_t i = (uint32_t)icons.UsedLabels; i < icons.Labels.ElementNum(); i++) {
-        icons.Labels[i]->SetText(L"");
-        ResetTextLayout(&icons.Labels[i]->TextScroll);
-    }
-}
-
-/*
-================
-UpdateGamePanels
-
-The game's per-frame GUI step, right after the GUI's own control update. Requests
-queued by the updates below, by the rest of the game update and by the hot keys are
-served at the next frame's step 2.
-================
-*/
-void UpdateGamePanels()
-{
-    if (QEngine->ShowFrameStats) {
-        TraceStep("FrameStatistics");
-        PrintFrameStatistics();
-    }
-    TraceStep("UpdatePanelVisibility");
-    UpdatePanelVisibility();
-    if (MainMenuRequest) {
-        TraceStep("ShowMainMenuPanel");
-        ShowMainMenuPanel(false);
-        MainMenuRequest = 0;
-    }
-    UpdateOnScreenKeyboardStep();
-    RUN_STEPS(FrontEndUpdates);
-    UpdateHudWarningRows();
-    UpdateLevelCountdown();
-    RUN_STEPS(DeveloperAndOverlayUpdates);
-    if (GameGlobal.GameFlowState == EGPS_INGAME) {
-        UpdateTownPanels();
-    }
-    RUN_STEPS(EditorAndGamePopupUpdates);
-    EmptyUnusedNotificationIcons();
-    TraceStep("UpdateTooltipPanel");
-    UpdateTooltipPanel();
-    GameGlobal.BuildingsChanged = 0;
-}
-
-// Step 6 of the set-up.
-static const PanelUpdateStep TownPanelSetUps[] = {
-    PANEL_STEP(ClearHUDWarningsPanel),        // 2
-    PANEL_STEP(LayoutBuildMenuButtons),       // 4
-    PANEL_STEP(InitGameSpeedPanel),           // 5
-    PANEL_STEP(InitWindowButtonsPanel),       // 8
-    PANEL_STEP(InitTopBarPanel),              // 3
-    PANEL_STEP(InitJobBoardPanel),            // 14
-    PANEL_STEP(InitStatisticsPanel),          // 15
-    PANEL_STEP(InitAnnualLogPanel),           // 16
-    PANEL_STEP(InitStockGraphBars),           // 17
-    PANEL_STEP(InitTradePanel),               // 28
-    PANEL_STEP(InitProductionBuildingPanel),  // 18
-    PANEL_STEP(InitCropFieldPanel),           // 19
-    PANEL_STEP(InitPenPanel),                 // 21
-    PANEL_STEP(InitOrchardPanel),             // 20
-    PANEL_STEP(InitTreePanel),                // 22
-    PANEL_STEP(InitHousePanel),               // 23
-    PANEL_STEP(InitRockPanel),                // 25
-    PANEL_STEP(InitLairPanel),                // 26
-    PANEL_STEP(InitMinimapPanel),             // 13
-    PANEL_STEP(InitBuildingCataloguePanel),   // 27
-    PANEL_STEP(InitResidentPanel),            // 24
-    PANEL_STEP(InitBuildSubmenuPanel),        // 10
-    PANEL_STEP(InitCampaignMapPanel),         // 30
-};
-
-// Step 8 of the set-up.
-static const PanelUpdateStep BackgroundAndEditorSetUps[] = {
-    PANEL_STEP(InitWorldStatusPanel),         // 0
-    PANEL_STEP(InitMenuBackgroundPanel),      // 40
-    PANEL_STEP(InitEditorToolbarPanel),       // 59
-    PANEL_STEP(InitObjectPropertiesPanel),    // 60
-    PANEL_STEP(InitSoundEmitterPanel),        // 61
-    PANEL_STEP(InitFoliageBrushPanel),        // 68
-    PANEL_STEP(InitTerrainBrushPanel),        // 67
-    PANEL_STEP(InitEditorResourceBrush),      // 69
-};
-
-// Step 10 of the set-up.
-static const PanelUpdateStep LateSetUps[] = {
-    PANEL_STEP(InitEditorPathParam),          // 65
-    PANEL_STEP(InitTriggerPanel),             // 66
-    PANEL_STEP(InitNotificationIconsPanel),   // 1
-    PANEL_STEP(InitTownOverviewPanel),        // 31
-    PANEL_STEP(InitResearchPanel),            // 29
-    PANEL_STEP(InitDecreesPanel),             // 32
-};
-
-// Step 2 of the set-up: the keys themselves, not their texts; the map choice panel
-// translates them when it shows a map.
-static void StoreMapDescriptionKeys()
-{
-    static const wChar* const keys[MAP_DESCRIPTION_KEYS] = {
-        L"CAP_Low", L"CAP_Medium", L"CAP_High", L"CAP_Low", L"CAP_Medium", L"CAP_High",
-        L"CAP_Temperate", L"CAP_Dry", L"CAP_Tropical", L"CAP_Cold", L"CAP_Mediterranean",
-    };
-    for (int i = 0; i < MAP_DESCRIPTION_KEYS; i++) {
-        copywchar(keys[i], MAP_DESCRIPTION_UNITS, MapDescriptionKeys[i]);
-    }
-}
-
-/*
-================
-InitGamePanels
-
-Once per run, after the panel list is loaded and before the first frame.
-================
-*/
+// The calls through the panel services table: an empty entry does nothing and answers
+// false, 0 or null.
 void InitGamePanels()
 {
-    TraceStep("InitClassHintLabels");
-    InitClassHintLabels();                     // 75
-    TraceStep("InitConsolePanel");
-    InitConsolePanel();                        // 56
-    TraceStep("InitOptionsPanel");
-    InitOptionsPanel();                        // 45
-    TraceStep("InitMapPresetPanel");
-    InitMapPresetPanel();                      // 44
-    TraceStep("MapDescriptionKeys");
-    StoreMapDescriptionKeys();
-    TraceStep("DefaultTownName");
-    copywchar(GetTextPtrByKeyname(&MainTextList, L"DEFAULT_TOWN_NAME"), TOWN_NAME_UNITS, NewGame.TownName);
-    if (CGuiPanel* townName = FindPanelById(PANEL_TOWN_NAME)) {
-        townName->GetEditBox(L"EDB_TOWN_NAME")->AllowPaste = true;
+    if (GamePanelServicesTable.SetUpPanels) {
+        GamePanelServicesTable.SetUpPanels();
     }
-    TraceStep("InitPromptPanel");
-    InitPromptPanel();                         // 52
-    InitOnScreenKeyboard();
-    if (CGuiPanel* keyboard = FindPanelById(PANEL_KEYBOARD)) {
-        keyboard->GetSpriteHolder(L"SPR_SHIFT")->Visible = OnScreenKeyboard.Shift;
+}
+
+void UpdateGamePanels()
+{
+    if (GamePanelServicesTable.UpdatePanels) {
+        GamePanelServicesTable.UpdatePanels();
     }
-    RUN_STEPS(TownPanelSetUps);
-    TraceStep("QuestionAnswers");
-    for (int64_t& answer : QuestionPanelState.Answers) {
-        answer = -1;
+}
+
+void UpdatePanelHotKeys()
+{
+    if (GamePanelServicesTable.UpdateHotKeys) {
+        GamePanelServicesTable.UpdateHotKeys();
     }
-    RUN_STEPS(BackgroundAndEditorSetUps);
-    TraceStep("PlaceEditorPanel");
-    if (CGuiPanel* newMap = FindPanelById(PANEL_NEW_MAP)) {
-        PlaceEditorPanel(newMap, 278.0f, 124.0f);
+}
+
+void OpenMainMenu(bool withBackground)
+{
+    if (GamePanelServicesTable.ShowMainMenu) {
+        GamePanelServicesTable.ShowMainMenu(withBackground);
     }
-    RUN_STEPS(LateSetUps);
-    TraceStep("HidePanel76");
-    HidePanel(PANEL_HIDDEN_AT_START);
+}
+
+bool IsMainMenuOpen()
+{
+    return GamePanelServicesTable.MainMenuOpen && GamePanelServicesTable.MainMenuOpen();
+}
+
+void AskTownCentrePlacement()
+{
+    if (GamePanelServicesTable.AskTownCentrePlacement) {
+        GamePanelServicesTable.AskTownCentrePlacement();
+    }
+}
+
+bool IsTownCentreQuestionOpen()
+{
+    return GamePanelServicesTable.TownCentreQuestionOpen && GamePanelServicesTable.TownCentreQuestionOpen();
+}
+
+void ShowSaveFailedQuestion()
+{
+    if (GamePanelServicesTable.ShowSaveFailed) {
+        GamePanelServicesTable.ShowSaveFailed();
+    }
+}
+
+void ShowSpeedBar()
+{
+    if (GamePanelServicesTable.ShowSpeedBar) {
+        GamePanelServicesTable.ShowSpeedBar();
+    }
+}
+
+void ShowBuildMenu()
+{
+    if (GamePanelServicesTable.ShowBuildMenu) {
+        GamePanelServicesTable.ShowBuildMenu();
+    }
+}
+
+void HighlightBuildSubmenu(int show, const qeFloat2& position)
+{
+    if (GamePanelServicesTable.SetBuildSubmenuHighlight) {
+        GamePanelServicesTable.SetBuildSubmenuHighlight(show, position);
+    }
+}
+
+void RebuildBuildingCatalogue()
+{
+    if (GamePanelServicesTable.RebuildCatalogue) {
+        GamePanelServicesTable.RebuildCatalogue();
+    }
+}
+
+void UpdateCropFieldDropDown()
+{
+    if (GamePanelServicesTable.UpdateCropDropDown) {
+        GamePanelServicesTable.UpdateCropDropDown();
+    }
+}
+
+void ShowSavingWarning()
+{
+    if (GamePanelServicesTable.ShowSavingWarning) {
+        GamePanelServicesTable.ShowSavingWarning();
+    }
+}
+
+void ShowNextLoadingHint()
+{
+    if (GamePanelServicesTable.ShowLoadingHint) {
+        GamePanelServicesTable.ShowLoadingHint();
+    }
+}
+
+void ReleaseOptionsMenu()
+{
+    if (GamePanelServicesTable.ReleaseOptionsMenu) {
+        GamePanelServicesTable.ReleaseOptionsMenu();
+    }
+}
+
+void ReleaseSaveLists()
+{
+    if (GamePanelServicesTable.ReleaseSaveLists) {
+        GamePanelServicesTable.ReleaseSaveLists();
+    }
+}
+
+int32_t ShownOptionsNoticeCount()
+{
+    return GamePanelServicesTable.OptionsNoticeCount ? GamePanelServicesTable.OptionsNoticeCount() : 0;
+}
+
+const OptionRowManager* OptionsMenuRows()
+{
+    return GamePanelServicesTable.OptionsRows ? GamePanelServicesTable.OptionsRows() : nullptr;
 }

@@ -1,18 +1,21 @@
 #pragma once
-// The game's two panel passes and the panel request queue. Every panel has its own code
-// (a one-time set-up, a per-frame update, for some a show operation that fills it); this
-// module fixes when each runs, in which order and under which conditions:
+// The game program's side of the game's panels: the panel request queue, the state the
+// panel passes share with the game, and the panel services table through which the game
+// program reaches the panels. The panels (GamePanels) fill the table at start-up
+// (RegisterGamePanels); an entry left empty answers idle: nothing is done and the answer
+// is false, 0 or null.
 //
-// - InitGamePanels runs once, from the core initialisation right after the panel list is
-//   loaded: caption keys, the default town name, and every panel's set-up.
-// - UpdateGamePanels runs once a frame, from the game update right after the GUI's own
-//   control update: the developer frame statistics, the queued show and hide requests,
-//   every panel's update in one fixed order (the front-end panels first, the main menu
-//   last among them), the close buttons of the object panels, the HUD notification rows,
-//   the level countdown and the coin and population achievements.
+// - InitGamePanels runs the panels' set-up once, from the core initialisation right after
+//   the panel list is loaded: caption keys, the default town name, and every panel's set-up.
+// - UpdateGamePanels runs the panel pass once a frame, from the game update right after
+//   the GUI's own control update: the developer frame statistics, the queued show and hide
+//   requests, every panel's update in one fixed order (the front-end panels first, the main
+//   menu last among them), the close buttons of the object panels, the HUD notification
+//   rows, the level countdown and the coin and population achievements.
 //
 // Panel and game code ask for a panel to be shown or hidden through QueuePanelRequest;
-// the requests of a frame are served in the order queued at the next pass.
+// the requests of a frame are served in the order queued at the next pass, each by the
+// panels' handler of its id.
 // Main thread only: the queue, the request bytes and the counters have no lock.
 
 #include "QE_Container.h"
@@ -26,8 +29,11 @@ const int32_t HUD_WARNING_ROWS      = 8;       // rows of the HUD notification p
 const int32_t FPS_AVERAGE_FRAMES    = 10;
 const int32_t MAP_DESCRIPTION_KEYS  = 11;      // two scales of three words, then five climates
 const int32_t MAP_DESCRIPTION_UNITS = 64;
+const int32_t PANEL_WORLD_STATUS    = 0;       // the HUD panels that the HUD show and hide requests name
+const int32_t PANEL_HUD_WARNINGS    = 2;
 
 class QEActor;
+class OptionRowManager;
 
 struct PanelRequest {
     uint8_t Show;                              // 1 show the panel, 0 hide it
@@ -50,14 +56,69 @@ extern int32_t           HUDWarningRowCount;  // rows of panel 2 written in this
 // The map choice panel's description words: the keys themselves, translated when shown.
 extern wChar             MapDescriptionKeys[MAP_DESCRIPTION_KEYS][MAP_DESCRIPTION_UNITS];
 
+// The options menu (panel 45) and its layout table, which the state dump reads too.
+const int32_t OPTIONS_PANEL = 45;
+const int     OPTIONS_LAYOUT_TABLE = 5;
+
+// What the game program asks of the game's panels; filled by RegisterGamePanels.
+struct GamePanelServices {
+    void    (*SetUpPanels)() = nullptr;        // every panel's set-up, once per run
+    void    (*UpdatePanels)() = nullptr;       // the per-frame panel pass
+    void    (*ServeShowRequest)(int32_t panelId) = nullptr;   // a queued show request
+    void    (*ServeHideRequest)(int32_t panelId) = nullptr;   // a queued hide request
+    void    (*UpdateHotKeys)() = nullptr;      // the hot keys of a running town
+    void    (*ShowMainMenu)(bool withBackground) = nullptr;
+    bool    (*MainMenuOpen)() = nullptr;       // the main menu (panel 41) is visible
+    void    (*AskTownCentrePlacement)() = nullptr;   // the popup's question on the town centre's place
+    bool    (*TownCentreQuestionOpen)() = nullptr;   // that question is on the screen
+    void    (*ShowSaveFailed)() = nullptr;     // the popup that reports a failed save
+    void    (*ShowSpeedBar)() = nullptr;       // the game-speed bar with the current speed
+    void    (*ShowBuildMenu)() = nullptr;      // the build menu (panel 4)
+    void    (*SetBuildSubmenuHighlight)(int show, const qeFloat2& position) = nullptr;
+    void    (*RebuildCatalogue)() = nullptr;   // the building catalogue lists anew at its next update
+    void    (*UpdateCropDropDown)() = nullptr; // the crop-field window's drop-down list
+    void    (*ShowSavingWarning)() = nullptr;  // the speed bar's "saving" warning line
+    void    (*ShowLoadingHint)() = nullptr;    // the loading screen's next hint
+    void    (*ReleaseOptionsMenu)() = nullptr; // the options menu's row widgets, at release
+    void    (*ReleaseSaveLists)() = nullptr;   // the save and load lists' header records, at shutdown
+    int32_t (*OptionsNoticeCount)() = nullptr; // the options menu's notices since start-up
+    const OptionRowManager* (*OptionsRows)() = nullptr;   // the options menu's row widgets, null before its set-up
+};
+extern GamePanelServices GamePanelServicesTable;
+
+// The popup's last question and its answer (PopupPanel.h names the values): the popup
+// sets them, the game update reads the town centre's answer and clears them.
+extern int32_t PopupKind;                      // the kind of the last opening, 0 once its opener acted
+extern int32_t PopupResult;                    // 0 while open, else the answer
+
 // Appends a request; a request that the queue cannot take is dropped with a log line.
 void QueuePanelRequest(uint8_t show, int32_t panelId);
 void SwitchOffHighlight(QEActor* object);   // the selected object's highlight off; null does nothing
 // Serves and empties the queue (a request queued meanwhile is served in the same call),
 // then the HUD show or hide request.
 void UpdatePanelVisibility();
-void UpdateGamePanels();
+
+// The calls through the panel services table, one per entry (idle while it is empty).
 void InitGamePanels();
+void UpdateGamePanels();
+void UpdatePanelHotKeys();
+void OpenMainMenu(bool withBackground);
+bool IsMainMenuOpen();
+void AskTownCentrePlacement();
+bool IsTownCentreQuestionOpen();
+void ShowSaveFailedQuestion();
+void ShowSpeedBar();
+void ShowBuildMenu();
+void HighlightBuildSubmenu(int show, const qeFloat2& position);
+void RebuildBuildingCatalogue();
+void UpdateCropFieldDropDown();
+void ShowSavingWarning();
+void ShowNextLoadingHint();
+void ReleaseOptionsMenu();
+void ReleaseSaveLists();
+int32_t ShownOptionsNoticeCount();
+const OptionRowManager* OptionsMenuRows();
 
 // Called with the name of each step of the passes as it runs (tests follow the order).
 extern void (*GamePanelsTrace)(const char* step);
+void TracePanelStep(const char* step);      // hands the step to GamePanelsTrace when it is set

@@ -1,5 +1,4 @@
 #include "Morvane_ReflectionProbe.h"
-#include "GameSpeedPanel.h"
 #include "QDL2_FloatingLabels.h"
 #include "Morvane_Trees.h"
 #include "Morvane_Stones.h"
@@ -10,7 +9,6 @@
 #include "Morvane_Bridges.h"
 #include "Morvane_ToolDrags.h"
 #include "QDL2_Requirements.h"
-#include "GameHotKeys.h"
 #include "Dunmarrow3Villagers.h"
 #include "Morvane_HumanJobs.h"
 #include "Morvane_JobAssignment.h"
@@ -55,7 +53,6 @@
 #include "QE_PadActions.h"
 #include "QE_PostEffectTable.h"
 #include "Dunmarrow3GamePanels.h"
-#include "MainMenu.h"
 #include "QE_ScriptSystem.h"
 #include "QE_String.h"
 #include "Morvane_Census.h"
@@ -244,7 +241,7 @@ void CancelPlacementTools(CMVPlayer* player)
         }
     }
     CancelBuildingPlacement();                 // the ghost's grid plane and work radius with it
-    SetBuildSubmenuHighlight(0, qeFloat2(0.0f, 0.0f));
+    HighlightBuildSubmenu(0, qeFloat2(0.0f, 0.0f));
 }
 
 /*
@@ -290,7 +287,7 @@ void UpdateRightClickCancel(CMVPlayer* player, const qeFloat2& cursor, uint8_t r
         }
     }
     if (cancelled) {
-        SetBuildSubmenuHighlight(0, qeFloat2(0.0f, 0.0f));
+        HighlightBuildSubmenu(0, qeFloat2(0.0f, 0.0f));
     }
 }
 
@@ -866,9 +863,9 @@ static void UpdateTownCentre()
     HidePanel(PANEL_GRID_NOTICE);
     HidePanel(PANEL_TOWN_CENTRE_HINT);
     GameGlobal.TownCentreCameraValue = 0;
-    ShowBuildMenuPanel();
+    ShowBuildMenu();
     ShowTopBarPanel();
-    ShowGameSpeedPanel();
+    ShowSpeedBar();
     ShowPanel(PANEL_TOP_RIGHT);
     SwitchToolOff(&player, TOOL_BUILDING);
     CancelBuildingPlacement();
@@ -950,7 +947,7 @@ void GameUpdate()
     Step("TownCentre");
     UpdateTownCentre();
     Step("Shortcuts");
-    UpdateGameHotKeys();
+    UpdatePanelHotKeys();
     Step("DeveloperScript");
     RunDeveloperScript(engine);
     Step("SaveRequest");

@@ -1,4 +1,5 @@
 #include "Dunmarrow3FrameUpdates.h"
+#include "Dunmarrow3GamePanels.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "QE_GUI_TextOverlay.h"
@@ -23,7 +24,7 @@ static bool IsKeyHeldNow(int virtualKey)
 
 static const FrameUpdateServices DefaultFrameUpdateServices = {
     SetBuildingsListHighlight,
-    SetBuildSubmenuHighlight,
+    HighlightBuildSubmenu,
     AddEditorScreenMarker,
     IsKeyHeldNow,
 };

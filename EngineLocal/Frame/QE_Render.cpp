@@ -1,5 +1,5 @@
 #include "QE_Render.h"
-#include "MainMenu.h"
+#include "Dunmarrow3GameFlow.h"
 #include "QE_MeshDraw.h"
 #include "QE_GUI_Cursor.h"
 #include "QE_GUI_TextOverlay.h"

@@ -1,4 +1,5 @@
 #include "Dunmarrow3FrameStep.h"
+#include "Dunmarrow3GamePanels.h"
 #include "Dunmarrow3Threads.h"
 #include "Dunmarrow3GameFlow.h"
 #include "Dunmarrow3Gog.h"
@@ -23,7 +24,6 @@
 #include "QDL2_RenderPeriphery.h"
 #include "QE_Assembly.h"
 #include "QDL2_PendingServices.h"
-#include "PopupPanel.h"
 #include "QE_GUI_Layers.h"
 #include "QE_Sound.h"
 #include "Morvane_Player.h"
@@ -311,7 +311,7 @@ static void StepNormalFrame(QE_EngineGlobalClass* engine)
     }
     TraceStep("LoadNewGamePreUpdate");
     LoadNewGamePreUpdate();
-    if (!IsPanelVisible(PANEL_TUTORIAL_PAUSE) && !IsTownCentrePopupOpen()) {
+    if (!IsPanelVisible(PANEL_TUTORIAL_PAUSE) && !IsTownCentreQuestionOpen()) {
         TraceStep("UpdateTutorialSteps");
         UpdateTutorialSteps(IsPanelVisible(PANEL_TUTORIAL_HOLD_A) || IsPanelVisible(PANEL_TUTORIAL_HOLD_B));
     }

@@ -1,4 +1,5 @@
 #include "Morvane_Foliage.h"
+#include "Dunmarrow3GamePanels.h"
 #include "QDL2_FarmServices.h"
 #include "QDL2_OrchardServices.h"
 #include "QDL2_PenServices.h"
@@ -49,7 +50,6 @@
 #include "QE_VertexList.h"
 #include "QE_GUI_Init.h"
 #include "QE_GUI_Panel.h"
-#include "OptionsMenu.h"
 
 // ---------------------------------------------------------------------------------
 // The game's objects, one group each. Both release orders below are made of these;
@@ -452,7 +452,7 @@ void DeInitGame()
     // effect systems and the in-game editor.
     DeleteHintBoxes();
     ReleaseGuiStyles();
-    ReleaseOptionsPanel();                     // the option rows refer to panel 45's controls
+    ReleaseOptionsMenu();                     // the option rows refer to panel 45's controls
     ReleaseGui();
     ReleaseParticleSystem();
     ReleaseBeamSystem();

@@ -1,4 +1,5 @@
 #include "QE_GUI_Cursor.h"
+#include "Dunmarrow3GamePanels.h"
 #include "Dunmarrow3Main.h"
 #include "Dunmarrow3Discord.h"
 #include "Dunmarrow3Stats.h"
@@ -17,7 +18,6 @@
 #include "QE_BaseTable.h"
 #include "QE_TextList.h"
 #include "QE_TextureList.h"
-#include "LoadingHint.h"
 
 #include <windows.h>
 
@@ -60,7 +60,7 @@ static void StepStart()
     LoadingProgress += LoadingProgressStep;
     if (GlobalThreads.ProgressBar.Work == 0) {
         GlobalThreads.ProgressBar.Work = 1;
-        ShowLoadingHint();
+        ShowNextLoadingHint();
     }
 }
 

@@ -1,11 +1,11 @@
 #include "Dunmarrow3Main.h"
+#include "Dunmarrow3GamePanels.h"
 #include "Dunmarrow3Threads.h"
 #include "Dunmarrow3Gog.h"
 #include "Dunmarrow3Stats.h"
 #include "QE_EngineGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "Dunmarrow3Profile.h"
-#include "SaveGameLists.h"
 
 #include <windows.h>
 #include <objbase.h>
@@ -22,7 +22,7 @@ bounded wait) before the root object it reads is destroyed.
 void ShutDownGame(int exitCode)
 {
     SaveGameProfile();
-    ReleaseSaveListHeaders();                  // the load and save lists' header records
+    ReleaseSaveLists();                  // the load and save lists' header records
     StoreStatsAndAchievements();
     DeleteGogListeners();
     ShutdownGogInstance();

@@ -1,4 +1,5 @@
 #include "Morvane_Character.h"
+#include "Dunmarrow3GamePanels.h"
 #include "Morvane_CityPlazas.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_Sun.h"
@@ -25,7 +26,6 @@
 #include "QE_ForwardPlus.h"
 #include "QE_RenderDevice.h"
 #include "OptionRows.h"
-#include "OptionsMenu.h"
 #include "QE_Sprite.h"
 #include "QE_TextureList.h"
 #include "QE_EngineGlobal.h"
@@ -239,7 +239,7 @@ static void AddOptions(std::string& out, const QE_EngineGlobalClass* engine)
         AddLine(out, "Keybind:\t%s\t%d", FieldText(binding->m_keyName).c_str(), binding->GetKeybind(engine->InputDeviceKind));
     }
     AddLine(out, "PostBrightness:\t%0.4f", GetPostEffectSystem()->Options.Brightness);
-    AddLine(out, "OptionsNotices:\t%d", OptionsNoticeCount);
+    AddLine(out, "OptionsNotices:\t%d", ShownOptionsNoticeCount());
     const float* volumes = engine->Settings.Volumes;
     AddLine(out, "Volumes:\t%0.4f\t%0.4f\t%0.4f\t%0.4f\t%0.4f\t%0.4f", volumes[0], volumes[1], volumes[2], volumes[3],
             volumes[4], volumes[5]);
@@ -261,7 +261,7 @@ static void AddOptions(std::string& out, const QE_EngineGlobalClass* engine)
     }
     AddLine(out, "Notices:\t%u%s", GetHUDNotificationCount(), notices.c_str());
     const CGuiPanel* panel = GetPanelById(OPTIONS_PANEL);
-    const CSmoothScrollListBox* list = OptionRows ? OptionRows->ListBox : nullptr;
+    const CSmoothScrollListBox* list = OptionsMenuRows() ? OptionsMenuRows()->ListBox : nullptr;
     if (!panel || !panel->Visible || !list) {
         return;
     }

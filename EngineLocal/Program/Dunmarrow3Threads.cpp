@@ -1,4 +1,5 @@
 #include "Dunmarrow3Threads.h"
+#include "Dunmarrow3GamePanels.h"
 #include "Dunmarrow3PathRequests.h"
 #include "Dunmarrow3FrameUpdates.h"
 #include "QDL2_GameGlobal.h"
@@ -11,7 +12,6 @@
 #include "QE_String.h"
 #include "QE_StaticMeshList.h"
 #include "QE_TextureList.h"
-#include "LoadingHint.h"
 
 CGlobalThreads GlobalThreads;
 float          LoadingProgress = 0.0f;
@@ -498,6 +498,6 @@ void StartLoadingScreen(float progress)
         return;
     }
     GlobalThreads.ProgressBar.Work = 1;
-    ShowLoadingHint();
+    ShowNextLoadingHint();
     ShowLoadingScreenControls();
 }

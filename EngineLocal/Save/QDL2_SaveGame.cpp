@@ -1,4 +1,5 @@
 #include "QDL2_SaveGame.h"
+#include "Dunmarrow3GamePanels.h"
 #include "QDL2_FarmServices.h"
 #include "QDL2_OrchardServices.h"
 #include "QDL2_PenServices.h"
@@ -7,8 +8,6 @@
 #include "Morvane_CityPlazas.h"
 #include "Morvane_Tornado.h"
 #include "QDL2_BuildingsSave.h"
-#include "GameSpeedPanel.h"
-#include "PopupPanel.h"
 #include "QDL2_NatureServices.h"
 #include "Morvane_Trees.h"
 #include "Morvane_Stones.h"
@@ -16,7 +15,6 @@
 #include "Morvane_TradingList.h"
 #include "Morvane_Foliage.h"
 #include "Dunmarrow3GameRelease.h"
-#include "MainMenu.h"
 #include "QDL2_GameWorld.h"
 #include "Dunmarrow3GameCamera.h"
 #include "QE_Camera.h"
@@ -1239,7 +1237,7 @@ void FailSavedGameLoad(const wChar* path)
     ShowFrontEndMessage(L"LoadGameFailed");
     GameGlobal.GameFlowState = EGPS_MAINMENU;
     GameGlobal.GameState = GS_ENTERFRONTEND;
-    ShowMainMenuPanel(true);                   // the front-end panels were left for the load
+    OpenMainMenu(true);                   // the front-end panels were left for the load
 }
 
 
@@ -1335,7 +1333,7 @@ void RequestSave(const wChar* name)
 void RequestQuickSave()
 {
     RequestSave(L"QuickSave");
-    SetSpeedPanelWarning(SPEED_WARNING_SAVING);
+    ShowSavingWarning();
 }
 
 void RequestScriptAutosave()
@@ -1425,18 +1423,18 @@ void PerformSaveRequest()
         game.SavePictureReady = -1;
         game.SavePicturePath[0] = 0;
         LogMessage(L"Error! SaveGame <%s> failed; the previous save is kept", name);
-        ShowPopupPanel(POPUP_SAVE_FAILED);
+        ShowSaveFailedQuestion();
         return;
     }
     copywchar(path, game.LastSavedGame);
     game.SavePictureReady = 0;
     if (wcscmp(name, L"Autosave") == 0) {
-        SetSpeedPanelWarning(SPEED_WARNING_SAVING);
+        ShowSavingWarning();
     }
     // A save asked for from the save list lands while the main menu is up: its Continue
     // and Load buttons learn of the new save now, not at the menu's next showing.
-    if (IsPanelVisible(MAIN_MENU_PANEL)) {
-        ShowMainMenuPanel(false);
+    if (IsMainMenuOpen()) {
+        OpenMainMenu(false);
     }
 }
 

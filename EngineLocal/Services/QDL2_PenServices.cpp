@@ -9,7 +9,6 @@
 #include "QDL2_ResearchEffects.h"
 #include "QDL2_HUDNotifications.h"
 #include "QDL2_StockServices.h"
-#include "PenPanel.h"
 #include "Morvane_CityCoins.h"
 #include "Morvane_CityStock.h"
 #include "Morvane_Foliage.h"
@@ -30,6 +29,8 @@
 #include "QE_String.h"
 
 #include <cstdlib>
+
+PenPanelServices PenPanelServicesTable;
 
 namespace {
 

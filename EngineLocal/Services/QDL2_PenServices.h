@@ -11,6 +11,29 @@ class QE_Assembly;
 class QE_FileIO;
 class QEActor;
 class CMVOrvaneHuman;
+class CMVOrvaneAnimalPen;
+
+// What the pen window (panel 21) reads and changes: the job-system records and the city it
+// acts on. The game installs them (InstallAnimalPenServices); tests fill their own.
+struct PenPanelServices {
+    CMVOrvaneAnimalPen* (*SelectedPen)() = nullptr;
+    void    (*ClearSelection)() = nullptr;     // highlight off, hide request 21, selection cleared
+    int32_t* (*ProfessionTarget)(int32_t profession) = nullptr;   // entry 0: the free workers
+    int32_t (*JobPlaces)(int32_t profession) = nullptr;
+    bool    (*AutomaticJobs)() = nullptr;
+    void    (*WorkersChanged)() = nullptr;
+    int32_t (*Coins)() = nullptr;              // whole coins
+    void    (*PayCoins)(int32_t amount) = nullptr;
+    // The kinds of animals the player may keep, by key name, in unlock order.
+    int32_t (*UnlockedAnimalCount)() = nullptr;
+    const wChar* (*UnlockedAnimal)(int32_t index) = nullptr;
+    // A villager of the city given the profession or losing his work (the Farmer buttons).
+    bool    (*GiveProfession)(int32_t profession) = nullptr;
+    void    (*TakeProfessionWorker)(int32_t profession) = nullptr;
+    void    (*BuyAnimal)(CMVOrvaneAnimalPen* pen, const qeFloat3& position, float age) = nullptr;
+    bool    (*FarmCentreReaches)(const CMVOrvaneAnimalPen* pen) = nullptr;
+};
+extern PenPanelServices PenPanelServicesTable;
 
 void InstallAnimalPenServices();               // fills the pen and animal tables from the game
 void InitAnimalPenModels();                    // the ground and fence prototypes of a game state

@@ -1,4 +1,5 @@
 #include "QDL2_PendingServices.h"
+#include "Dunmarrow3GamePanels.h"
 #include "QDL2_FarmServices.h"
 #include "Morvane_NatureDelivery.h"
 #include "QDL2_BuildingPlacement.h"
@@ -16,8 +17,6 @@
 #include "Dunmarrow3GameUpdate.h"
 #include "QE_InputActions.h"
 #include "QE_GUI_Profiler.h"
-#include "MainMenu.h"
-#include "PopupPanel.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_Player.h"
 #include "Morvane_BuildingTick.h"
@@ -235,7 +234,7 @@ void UpdateStockPanel() {}
 void UpdateTradePanel() {}
 // Stand-in for the crop-field window's update: until the window comes, only its drop-down
 // list follows the player's presses.
-void UpdateCropFieldPanel() { UpdateCropDropDown(); }
+void UpdateCropFieldPanel() { UpdateCropFieldDropDown(); }
 void UpdateOrchardPanel() {}
 void UpdateHousePanel() {}
 void UpdateCampaignMapPanel() {}

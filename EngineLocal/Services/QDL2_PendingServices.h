@@ -4,11 +4,6 @@
 // real name and signature; it goes away when its module lands. None of them reports
 // work done that it did not do.
 
-#include "AnnualLogPanel.h"
-#include "BuildMenu.h"
-#include "BuildingCatalogue.h"
-#include "DropDownList.h"
-#include "ProductionBuildingPanel.h"
 #include <cstdint>
 
 // A script's screen line (the "screen" statement's ShowLine: a line id and its delay).

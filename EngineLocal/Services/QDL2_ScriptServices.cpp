@@ -20,9 +20,8 @@
 #include "QE_GUI_Panel.h"
 #include "QE_ScriptGameWorld.h"
 #include "QE_Log.h"
-#include "FadeOverlay.h"
 #include "Dunmarrow3GamePanels.h"
-#include "MainMenu.h"
+#include "Dunmarrow3GameFlow.h"
 #include "Morvane_Cutscene.h"
 #include "QE_CameraController.h"
 
@@ -193,6 +192,8 @@ void ForgetCutsceneObject(const QEActor* object)
         tracked.SecondObject = nullptr;
     }
 }
+
+bool LoadingIndicatorOn = false;
 
 namespace {
 

@@ -55,6 +55,8 @@ void ApplyQueuedNeighbourEffects();
 // A fade of the whole screen: towards the colour (alpha 0 to 1) or, with fadeIn, away
 // from it (alpha 1 to 0), over duration seconds.
 void StartScreenFade(float duration, const qeFloat3& colour, bool fadeIn);
+// The loading indicator of the fade overlay: set by the camera script's SetLoadingIndicator.
+extern bool LoadingIndicatorOn;
 
 // The cutscene module's second tracked object; its current character is the camera
 // controller's Object. A deleted object that is either one is forgotten.

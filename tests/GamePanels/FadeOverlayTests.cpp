@@ -1,6 +1,7 @@
 // The screen-fade overlay (panel 55 of the data tree): shown and hidden by the fade's
 // opacity, tinted by the fade colour, and its loading indicator's opacity and animation.
 #include "FadeOverlay.h"
+#include "QDL2_ScriptServices.h"
 #include "QE_GUI_Panel.h"
 #include "QE_Sprite.h"
 #include "QE_EngineGlobal.h"

@@ -5,6 +5,7 @@
 // program-start values. Each test file registers the device environment, so that the
 // panels' pictures load as in the game.
 
+#include "GamePanelRegistration.h"
 #include "NewGamePanels.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
@@ -63,6 +64,7 @@ protected:
         GameGlobal.Saved.AutomaticJobs = 1;
         GameGlobal.Saved.MapPreset = 0;
         GameGlobal.Saved.TownName[0] = 0;
+        RegisterGamePanels();
         InitGamePanels();
         MainMenuRequest = 0;                   // the start-up menu is the main menu's own test
     }

@@ -34,9 +34,13 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include "GamePanelsEnvironment.h"
 
 #include <string>
 #include <vector>
+
+// The game code under test calls the game's panels, as in the game.
+static const auto* const GamePanelsRegistered = AddFileTestEnvironment(new GamePanelsEnvironment);
 
 namespace {
 

@@ -5,6 +5,7 @@
 // whole road from the main loop's first pass through the front end into the game.
 #include <gtest/gtest.h>
 #include "Dunmarrow3GameFlow.h"
+#include "GamePanelRegistration.h"
 #include "Dunmarrow3GameInit.h"
 #include "Dunmarrow3Main.h"
 #include "Dunmarrow3Threads.h"
@@ -151,6 +152,7 @@ protected:
     void SetUp() override
     {
         FreshEngineRootTest::SetUp();
+        RegisterGamePanels();                  // the front end that the loads leave and come back to
         LoadBaseList(L"Data\\Base\\Base.mvdb");
         InstallGameWorldServices();
         InstallGameWeatherServices();

@@ -3,6 +3,7 @@
 // first frame's main menu, the developer FPS average, the level countdown, the object
 // panels' close buttons and the wealth achievements.
 #include "Dunmarrow3GamePanels.h"
+#include "GamePanelRegistration.h"
 #include "QE_GUI_Panel.h"
 #include "QE_EngineGlobal.h"
 #include "QE_TextList.h"
@@ -53,6 +54,7 @@ protected:
         QuestionPanelState = QuestionPanelRecord();
         Steps.clear();
         GamePanelsTrace = RecordStep;
+        RegisterGamePanels();
     }
     void TearDown() override
     {
@@ -208,6 +210,27 @@ TEST_F(GamePanelsTest, AnIdWithoutACaseIsLoggedAndTheOthersServed)
     }
     EXPECT_TRUE(log.Contains("Error, void UpdatePanelVisibility(), Hide panel with id <40> not implemented"));
     EXPECT_TRUE(Visible(26));
+}
+
+// Before the panels register, the calls through the panel services table answer idle:
+// the pass runs none of its steps, a queued request is dropped without a handler's log
+// line, and the main menu counts as closed even while its panel shows.
+TEST_F(GamePanelsTest, AnUnfilledPanelTableAnswersIdle)
+{
+    GamePanelServicesTable = GamePanelServices();
+    QueuePanelRequest(1, 22);
+    QueuePanelRequest(0, 40);
+    LogCapture log;
+    UpdateGamePanels();
+    EXPECT_TRUE(Steps.empty());
+    UpdatePanelVisibility();
+    EXPECT_EQ(0, PanelRequestQueue.Size);
+    EXPECT_FALSE(Visible(22));
+    EXPECT_FALSE(log.Contains("not implemented"));
+    ShowPanel(MAIN_MENU_PANEL);
+    EXPECT_FALSE(IsMainMenuOpen());
+    RegisterGamePanels();
+    EXPECT_TRUE(IsMainMenuOpen());
 }
 
 // Panels 19 to 21 are shown and brought to the front.

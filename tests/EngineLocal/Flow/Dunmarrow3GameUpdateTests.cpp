@@ -31,6 +31,8 @@
 #include "EngineRootEnvironment.h"
 #include "LogCapture.h"
 #include "TestFiles.h"
+#include "FileTestEnvironment.h"
+#include "GamePanelsEnvironment.h"
 
 #include <cstring>
 #include <functional>
@@ -38,6 +40,9 @@
 #include <thread>
 #include <string>
 #include <vector>
+
+// The game code under test calls the game's panels, as in the game.
+static const auto* const GamePanelsRegistered = AddFileTestEnvironment(new GamePanelsEnvironment);
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "Dunmarrow3GameFlow.h"
 #include "Dunmarrow3Main.h"
 #include "Dunmarrow3Threads.h"
+#include "GamePanelRegistration.h"
 #include "QDL2_EngineInit.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_GameWorld.h"
@@ -77,6 +78,7 @@ protected:
         QEngine->ApplicationKind = APPLICATION_GAME;
         QEngine->WindowFocused = 1;
         DeleteFileW(L"TessaryLog.txt");
+        RegisterGamePanels();                  // as the game's entry does before the start-up
         GameGlobal.GameState = GS_START;
         ExitRequest = 0;
         MSG drained;

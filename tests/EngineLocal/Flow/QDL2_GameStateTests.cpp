@@ -18,9 +18,14 @@
 #include "LogCapture.h"
 #include "TestDevice.h"
 #include "TestFiles.h"
+#include "FileTestEnvironment.h"
+#include "GamePanelsEnvironment.h"
 
 #include <cstring>
 #include <string>
+
+// The game code under test calls the game's panels, as in the game.
+static const auto* const GamePanelsRegistered = AddFileTestEnvironment(new GamePanelsEnvironment);
 
 namespace {
 

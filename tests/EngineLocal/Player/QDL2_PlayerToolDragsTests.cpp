@@ -16,8 +16,13 @@
 #include "EngineRootEnvironment.h"
 
 #include <gtest/gtest.h>
+#include "FileTestEnvironment.h"
+#include "GamePanelsEnvironment.h"
 
 #include <vector>
+
+// The game code under test calls the game's panels, as in the game.
+static const auto* const GamePanelsRegistered = AddFileTestEnvironment(new GamePanelsEnvironment);
 
 namespace {
 

@@ -22,10 +22,14 @@
 
 #include <string>
 #include "Morvane_Census.h"
+#include "GamePanelsEnvironment.h"
 
 #include <algorithm>
 #include <string>
 #include <vector>
+
+// The game code under test calls the game's panels, as in the game.
+static const auto* const GamePanelsRegistered = AddFileTestEnvironment(new GamePanelsEnvironment);
 
 namespace {
 

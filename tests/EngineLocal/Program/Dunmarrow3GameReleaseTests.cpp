@@ -18,10 +18,15 @@
 #include "EngineRootEnvironment.h"
 #include "LogCapture.h"
 #include "TestFiles.h"
+#include "FileTestEnvironment.h"
+#include "GamePanelsEnvironment.h"
 
 #include <functional>
 #include <string>
 #include <vector>
+
+// The game code under test calls the game's panels, as in the game.
+static const auto* const GamePanelsRegistered = AddFileTestEnvironment(new GamePanelsEnvironment);
 
 namespace {
 

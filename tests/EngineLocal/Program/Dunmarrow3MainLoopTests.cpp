@@ -9,6 +9,11 @@
 #include "QDL2_GameGlobal.h"
 #include "QE_StaticMeshList.h"
 #include "TestFiles.h"
+#include "FileTestEnvironment.h"
+#include "GamePanelsEnvironment.h"
+
+// The game code under test calls the game's panels, as in the game.
+static const auto* const GamePanelsRegistered = AddFileTestEnvironment(new GamePanelsEnvironment);
 
 namespace {
 

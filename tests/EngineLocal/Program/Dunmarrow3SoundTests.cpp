@@ -6,8 +6,12 @@
 #include "QE_OptionFlags.h"
 #include "FileTestEnvironment.h"
 #include "SoundTestEnvironment.h"
+#include "GamePanelsEnvironment.h"
 
 #include <gtest/gtest.h>
+
+// The game code under test calls the game's panels, as in the game.
+static const auto* const GamePanelsRegistered = AddFileTestEnvironment(new GamePanelsEnvironment);
 
 static const auto* const Unit = AddFileTestEnvironment(new SoundUnitEnvironment);
 

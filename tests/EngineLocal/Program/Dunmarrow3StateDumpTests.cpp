@@ -24,11 +24,16 @@
 #include <gtest/gtest.h>
 #include "QE_PostEffect.h"
 #include <windows.h>
+#include "FileTestEnvironment.h"
+#include "GamePanelsEnvironment.h"
 
 #include <array>
 #include <cwchar>
 #include <string>
 #include <vector>
+
+// The game code under test calls the game's panels, as in the game.
+static const auto* const GamePanelsRegistered = AddFileTestEnvironment(new GamePanelsEnvironment);
 
 namespace {
 

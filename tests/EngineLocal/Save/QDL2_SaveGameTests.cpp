@@ -1,6 +1,7 @@
 // The save game: a round trip through the file, old versions written by a small
 // fixture writer, a save that fails half way, damaged files and the save names.
 #include "Morvane_CityPlazas.h"
+#include "GamePanelRegistration.h"
 #include <gtest/gtest.h>
 #include "QDL2_GameGlobal.h"
 #include "QDL2_GameWeather.h"
@@ -95,6 +96,7 @@ protected:
     void SetUp() override
     {
         FreshEngineRootTest::SetUp();
+        RegisterGamePanels();                  // a failed save tells the player through the popup
         LoadBaseList(L"Data\\Base\\Base.mvdb");
         DeleteTree(L"Saves");
         MakeFolders(L"Saves");

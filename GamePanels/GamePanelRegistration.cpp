@@ -1,0 +1,48 @@
+#include "GamePanelRegistration.h"
+#include "GamePanelPasses.h"
+#include "Dunmarrow3GamePanels.h"
+#include "BuildMenu.h"
+#include "BuildingCatalogue.h"
+#include "DropDownList.h"
+#include "GameHotKeys.h"
+#include "GameSpeedPanel.h"
+#include "LoadingHint.h"
+#include "MainMenu.h"
+#include "OptionsMenu.h"
+#include "PopupPanel.h"
+#include "SaveGameLists.h"
+#include "QE_GUI_Panel.h"
+
+/*
+================
+RegisterGamePanels
+
+Every entry is written, so a second call leaves the table as the first did.
+================
+*/
+void RegisterGamePanels()
+{
+    GamePanelServices& p = GamePanelServicesTable;
+    p = GamePanelServices();
+    p.SetUpPanels = SetUpGamePanels;
+    p.UpdatePanels = UpdateGamePanelPass;
+    p.ServeShowRequest = ServeShowRequest;
+    p.ServeHideRequest = ServeHideRequest;
+    p.UpdateHotKeys = UpdateGameHotKeys;
+    p.ShowMainMenu = ShowMainMenuPanel;
+    p.MainMenuOpen = [] { return IsPanelVisible(MAIN_MENU_PANEL); };
+    p.AskTownCentrePlacement = [] { ShowPopupPanel(POPUP_TOWN_CENTRE_PLACEMENT); };
+    p.TownCentreQuestionOpen = IsTownCentrePopupOpen;
+    p.ShowSaveFailed = [] { ShowPopupPanel(POPUP_SAVE_FAILED); };
+    p.ShowSpeedBar = ShowGameSpeedPanel;
+    p.ShowBuildMenu = ShowBuildMenuPanel;
+    p.SetBuildSubmenuHighlight = SetBuildSubmenuHighlight;
+    p.RebuildCatalogue = [] { BuildingCatalogue.RebuildRequest = 1; };
+    p.UpdateCropDropDown = UpdateCropDropDown;
+    p.ShowSavingWarning = [] { SetSpeedPanelWarning(SPEED_WARNING_SAVING); };
+    p.ShowLoadingHint = ShowLoadingHint;
+    p.ReleaseOptionsMenu = ReleaseOptionsPanel;
+    p.ReleaseSaveLists = ReleaseSaveListHeaders;
+    p.OptionsNoticeCount = [] { return OptionsNoticeCount; };
+    p.OptionsRows = []() -> const OptionRowManager* { return OptionRows; };
+}
