@@ -4,6 +4,7 @@
 #include "LauncherListPanels.h"
 #include "LauncherSettingsPanel.h"
 #include "QE_DataLoad.h"
+#include "QDL2_EngineServices.h"
 #include "QE_CameraMath.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Graph.h"
@@ -470,6 +471,7 @@ int LauncherWinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     QEngine = new QE_EngineGlobalClass();
     ReadWindowsVersion();
     QEngine->ApplicationKind = APPLICATION_LAUNCHER;
+    InstallEngineServices();                   // the engine's lower layers reach the higher ones through these
     EnginePreInit();
     QEngine->MainThreadId = GetCurrentThreadId();
     LoadConfigFile(QEngine);

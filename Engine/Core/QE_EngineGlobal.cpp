@@ -4,7 +4,6 @@
 #include "QE_Log.h"
 #include "QE_String.h"
 #include "QE_ModList.h"
-#include "Morvane_Sun.h"
 #include <cstring>
 
 QE_EngineGlobalClass* QEngine = nullptr;
@@ -107,6 +106,8 @@ QE_EngineGlobalClass::QE_EngineGlobalClass()
     MakeIdentityMatrix(SecondViewMatrix);
     MaterialList = new CMaterialList();
     TextureManager = new TextureList();
+    static uint32_t rootsMade = 0;
+    RootSerial = ++rootsMade;
 }
 
 QE_EngineGlobalClass::~QE_EngineGlobalClass()
@@ -115,7 +116,6 @@ QE_EngineGlobalClass::~QE_EngineGlobalClass()
     // manager and the objects the engine kept; the emitter pool (its last record first),
     // the DLC list, the curves and the rest go with the members, in the reverse of their
     // order.
-    Suns.ClearPointers();                      // the ambients' own: they delete them with themselves
     delete MaterialList;
     MaterialList = nullptr;
     delete TextureManager;

@@ -30,7 +30,6 @@ const int PARTICLE_EMITTER_POOL_SIZE = 256;
 
 class CMaterialList;
 class TextureList;
-class CMVSun;
 struct ModInfo;                                // one active mod (QE_ModList.h)
 
 const int HINT_FREE_TEXT_CAPACITY = 256;
@@ -71,10 +70,9 @@ public:
     QE_SoundQueue SoundQueue;                  // loads for the sound-manager thread, commands for the frame
     qeMatrix ViewMatrix;                       // all zero until a view is set
     CGrowableArray<qeFloat3> VertexList;       // empty; cleared with the root
-    // Every sun the ambients read, in the order their blocks closed (a sun's index is its
-    // place here). Not owned: each ambient deletes its own suns and takes them out. Before
-    // the mixer, so that the ambients still find it while the mixer tears them down.
-    CContainer<CMVSun> Suns{ 150, 150 };
+    // A number of its own among the roots of the process (1 the first): modules that keep
+    // a list per root (the suns' module its sun list) know by it that the root is new.
+    uint32_t RootSerial = 0;
     qeAmbientMixer AmbientMixer;
     CascadedShadowsManager CascadedShadows;    // the sun's shadow maps; initialised by the core game start
     float    ShadowDistance = 450.0f;          // nothing farther from the viewer casts a shadow

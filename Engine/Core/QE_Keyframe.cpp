@@ -1,7 +1,6 @@
 #include "QE_Keyframe.h"
 #include "QE_FileIO.h"
 #include "QE_TokenReader.h"
-#include "QE_Frustum.h"
 #include "QE_Log.h"
 #include "QE_String.h"
 

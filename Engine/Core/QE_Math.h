@@ -120,6 +120,9 @@ float   Lerp(float a, float b, float t);       // a - a*t + b*t, t not clamped
 float   Clamp(float v, float low, float high); // low tested first: NaN gives low
 int32_t ClampInt(int32_t v, int32_t low, int32_t high);   // high tested first
 float   MaxFloat(float a, float b);            // b when equal or unordered
+// An easing of t: 1 cosine, 2 smooth step, 3 clamped linear, 4 clamped ease out, any other
+// circular ease in and out. Only 3 and 4 are clamped.
+float   GetEasedValue(float t, int32_t kind);
 float   DegToRad(float degrees);               // degrees / 180 * pi
 uint8_t LowByte(uint32_t n);
 bool    IsNaN(float x);

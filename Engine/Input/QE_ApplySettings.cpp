@@ -11,9 +11,9 @@
 #include "QE_String.h"
 #include "QE_Log.h"
 #include "QE_Sound.h"
-#include "QE_PostEffectShaders.h"
 
 uint32_t LastAppliedLanguage = 15;
+ApplySettingsServices ApplySettingsServicesTable;
 
 namespace {
 
@@ -384,8 +384,12 @@ void OptionDataContainer::ApplySettings(bool keyBindingsOnly)
         }
         // The post chain keeps its copy of the values it draws with: it takes them at once.
         if (this == &QEngine->Options) {
-            ReadPostEffectOptions();
-            RefreshFogShadowShader();
+            if (ApplySettingsServicesTable.ReadPostEffectOptions) {
+                ApplySettingsServicesTable.ReadPostEffectOptions();
+            }
+            if (ApplySettingsServicesTable.RefreshFogShadowShader) {
+                ApplySettingsServicesTable.RefreshFogShadowShader();
+            }
         }
     }
     for (uint32_t i = 0; i < m_keyBindOptions.ElementNum(); i++) {

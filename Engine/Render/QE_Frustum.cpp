@@ -247,29 +247,6 @@ float GetClosestPointsOfTwoLines(const qeFloat3& p1, const qeFloat3& p2, const q
     return LengthFloat3(w + u * s - v * t);
 }
 
-float GetEasedValue(float t, int32_t kind)
-{
-    switch (kind) {
-    case 1:
-        return 0.5f - 0.5f * cosf(QE_PI * t);
-    case 2:
-        return 3.0f * t * t - 2.0f * t * t * t;
-    case 3:
-        return Clamp(t, 0.0f, 1.0f);
-    case 4:
-        return Clamp(2.0f * t - t * t, 0.0f, 1.0f);
-    default: {
-        // Circular ease in and out: two quarter circles meeting at (0.5, 0.5).
-        if (t < 0.5f) {
-            const float x = 2.0f * t;
-            return (1.0f - sinf(acosf(x))) * 0.5f;
-        }
-        const float x = 2.0f * t - 2.0f;
-        return (1.0f + sinf(acosf(x))) * 0.5f;
-    }
-    }
-}
-
 static float RandomUnit()
 {
     return (float)(rand() % 1000) / 1000.0f;

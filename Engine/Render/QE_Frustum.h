@@ -50,7 +50,6 @@ bool  IntersectSegmentTriangle(const qeFloat3& a, const qeFloat3& b, const qeFlo
 float GetClosestPointsOfTwoLines(const qeFloat3& p1, const qeFloat3& p2, const qeFloat3& q1, const qeFloat3& q2,
                                  qeFloat3* point);
 
-float    GetEasedValue(float t, int32_t kind);
 qeFloat3 RandomPointAround(const qeFloat3& centre, float minimumDistance, float maximumDistance);
 float    AngleBetweenVectors(const qeFloat3& a, const qeFloat3& b);
 float    GetDirectionIndexAngle(int32_t index);

@@ -1,15 +1,14 @@
 #include "QE_RenderDevice.h"
-#include "QE_CubeCapture.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
 #include "QE_String.h"
-#include "QE_StaticMeshList.h"
 #include "QE_VertexBuffer.h"
 
 #include <cstring>
 #include <cstdlib>
 
 static RenderDevice* GlobalRenderDevice = nullptr;
+RenderDeviceServices RenderDeviceServicesTable;
 
 // The smallest mode that enters the resolution list and the mode log.
 static const int32_t MIN_LISTED_WIDTH  = 1024;
@@ -43,7 +42,7 @@ RenderDevice::RenderDevice()
     MipGenConstantBuffer = nullptr;
     MipGenShader = -1;
     CubemapCapture = nullptr;
-    MeshList = GetStaticMeshList();
+    MeshList = RenderDeviceServicesTable.MeshList ? RenderDeviceServicesTable.MeshList() : nullptr;
 }
 
 RenderDevice* GetRenderDevice()
@@ -68,7 +67,9 @@ void InitRenderDevice()
         return;
     }
     GlobalRenderDevice = new RenderDevice;
-    GlobalRenderDevice->CubemapCapture = GetCubeCapture();
+    if (RenderDeviceServicesTable.Capture) {
+        GlobalRenderDevice->CubemapCapture = RenderDeviceServicesTable.Capture();
+    }
 }
 
 static void ReleaseInterface(IUnknown* object)
@@ -84,9 +85,8 @@ void DestroyRenderDevice()
     if (!device) {
         return;
     }
-    if (device->CubemapCapture) {
-        device->CubemapCapture->ClearItems();
-        device->CubemapCapture->SetTarget(nullptr);
+    if (device->CubemapCapture && RenderDeviceServicesTable.ReleaseCapture) {
+        RenderDeviceServicesTable.ReleaseCapture(device->CubemapCapture);
     }
     device->CubemapCapture = nullptr;
     ReleaseInterface(device->QuadAVertexBuffer);
@@ -900,8 +900,8 @@ void CreateDirectX(RenderDevice* device)
 
 void ResetMeshListCounters(RenderDevice* device)
 {
-    if (device->MeshList) {
-        ResetStaticMeshCounters();
+    if (device->MeshList && RenderDeviceServicesTable.ResetMeshCounters) {
+        RenderDeviceServicesTable.ResetMeshCounters();
     }
 }
 

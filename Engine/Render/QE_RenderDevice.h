@@ -167,6 +167,19 @@ struct RenderDevice {
     RenderDevice();
 };
 
+// What the device record reaches of the layers above the renderer: the static mesh
+// manager (the models'), the cube capture (the effects') and the mesh draw's cache of
+// bound objects. The program fills the table at start-up, before the record is made; an
+// empty entry is skipped (no mesh list, no cube capture, nothing more to forget).
+struct RenderDeviceServices {
+    StaticMeshList* (*MeshList)() = nullptr;                // the static mesh manager, made on first call
+    void            (*ResetMeshCounters)() = nullptr;       // its per-frame counters back to zero
+    CubeCapture*    (*Capture)() = nullptr;                 // the one cube capture
+    void            (*ReleaseCapture)(CubeCapture* capture) = nullptr;   // its items and target let go
+    void            (*ForgetMeshDrawBindings)() = nullptr;  // the mesh draw's cached bindings forgotten
+};
+extern RenderDeviceServices RenderDeviceServicesTable;
+
 // Access and lifetime of the global record.
 RenderDevice*   GetRenderDevice();
 void            InitRenderDevice();

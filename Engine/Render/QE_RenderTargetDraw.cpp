@@ -3,7 +3,6 @@
 #include "QE_Ids.h"
 #include "QE_Log.h"
 #include "QE_Math.h"
-#include "QE_PostEffect.h"
 #include "QE_RenderDevice.h"
 #include "QE_ShaderList.h"
 #include "QE_String.h"

@@ -1,5 +1,4 @@
 #include "QE_RenderTargetTexture.h"
-#include "QE_MeshDraw.h"
 #include "QE_RenderDevice.h"
 #include "QE_TextureList.h"
 #include "QE_CameraMath.h"
@@ -95,7 +94,9 @@ void EmptyBindCaches(RenderDevice* device)
 void ResetDeviceStateCache(RenderDevice* device)
 {
     EmptyBindCaches(device);
-    ForgetMeshDrawBindings();
+    if (RenderDeviceServicesTable.ForgetMeshDrawBindings) {
+        RenderDeviceServicesTable.ForgetMeshDrawBindings();
+    }
     if (device->Context) {
         device->Context->ClearState();
     }

@@ -11,6 +11,7 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "QE_DataLoad.h"
+#include "QDL2_EngineServices.h"
 #include "Dunmarrow3DlcAndMods.h"
 #include "Dunmarrow3Profile.h"
 #include "QE_RenderDevice.h"
@@ -92,6 +93,7 @@ int StartUpGame(HINSTANCE instance, int showCommand)
     QEngine->ApplicationKind = APPLICATION_GAME;
     GameGlobal.GameState = GS_START;
     QEngine->MainThreadId = GetCurrentThreadId();
+    InstallEngineServices();                   // the engine's lower layers reach the game's through these
     PrepareSoundEngine();                      // made on its own thread while start-up goes on
 
     EnginePreInit();

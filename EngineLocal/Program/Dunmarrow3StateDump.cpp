@@ -579,8 +579,9 @@ static void AddCamera(std::string& out, const QE_EngineGlobalClass* engine)
     // The sun models of the current ambient: the suns the mixer shows, those of them whose
     // model is loaded and shown, and their flares that are firing.
     int32_t shownSuns = 0, drawnSuns = 0, firing = 0;
-    for (uint32_t i = 0; i < engine->Suns.ElementNum(); i++) {
-        CMVSun* s = engine->Suns[i];
+    const CContainer<CMVSun>* suns = GetEngineSunList();
+    for (uint32_t i = 0; suns && i < suns->ElementNum(); i++) {
+        CMVSun* s = (*suns)[i];
         if (!s || !s->Visible) {
             continue;
         }

@@ -5,6 +5,7 @@
 #include "QE_RenderStates.h"
 #include "QE_ShaderList.h"
 #include "QE_TextureList.h"
+#include "QDL2_EngineServices.h"
 #include "TestFiles.h"
 #include "FileTestEnvironment.h"
 
@@ -45,6 +46,7 @@ public:
         QEngine->Windowed = 1;
         QEngine->ProcessorThreadCount = 4;
         QEngine->WindowHandle = MakeWindow(Title);
+        InstallEngineServices();               // the device record is made as the game makes it
         InitRenderDevice();
         CheckGraphiscAdapter();
         CreateDirectX(GetRenderDevice());

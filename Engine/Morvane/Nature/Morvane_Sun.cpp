@@ -114,9 +114,34 @@ CMVSun::~CMVSun()
     Model.Release();
 }
 
+/*
+================
+GetEngineSunList
+
+The list lives here, beside the suns, and not in the engine root, which holds no class
+of the game. Each root has a list of its own that starts empty: when the root in use is
+another than the list's, the list is emptied, never freed (the ambients own the suns).
+================
+*/
+namespace {
+struct EngineSunList {
+    CContainer<CMVSun> Suns{ 150, 150 };
+    uint32_t           RootSerial = 0;          // the root the list belongs to, 0 none yet
+    ~EngineSunList() { Suns.ClearPointers(); }
+};
+EngineSunList TheEngineSunList;
+}  // namespace
+
 CContainer<CMVSun>* GetEngineSunList()
 {
-    return QEngine ? &QEngine->Suns : nullptr;
+    if (!QEngine) {
+        return nullptr;
+    }
+    if (TheEngineSunList.RootSerial != QEngine->RootSerial) {
+        TheEngineSunList.Suns.ClearPointers();
+        TheEngineSunList.RootSerial = QEngine->RootSerial;
+    }
+    return &TheEngineSunList.Suns;
 }
 
 /*

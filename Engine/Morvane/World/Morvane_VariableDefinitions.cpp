@@ -1,6 +1,7 @@
 #include "Morvane_VariableDefinitions.h"
 #include "QE_Log.h"
 #include "QE_String.h"
+#include "QE_FileIO.h"
 #include "QE_TokenReader.h"
 
 #include <cstring>
@@ -80,4 +81,13 @@ void LoadVariableDefinitions(VariableDefinitions* store, const wChar* path)
 void LoadAlignmentColours(const wChar* path)
 {
     LoadVariableDefinitions(&GameVariableDefinitions, path);
+}
+
+void AddFolderVariableDefinitions(const wChar* folder)
+{
+    wChar path[MAX_PATH * 2];
+    FormatString(path, MAX_PATH * 2, L"%s\\Data\\VariableDef.txt", folder);
+    if (FileExists(path)) {
+        LoadVariableDefinitions(&GameVariableDefinitions, path);
+    }
 }

@@ -19,6 +19,10 @@ extern VariableDefinitions GameVariableDefinitions;
 // Reads the keyed definitions of the file into the store; a file that does not open
 // changes nothing (the open failure is logged by the file object).
 void LoadVariableDefinitions(VariableDefinitions* store, const wChar* path);
+
+// The variable definitions of an add-on folder ("<folder>\Data\VariableDef.txt") into
+// GameVariableDefinitions, when the folder has them: the data load's reader of a folder.
+void AddFolderVariableDefinitions(const wChar* folder);
 // The same into the game's own definitions: the alignment colours neutral, ally,
 // enemy and player that markers and panels draw with.
 void LoadAlignmentColours(const wChar* path);

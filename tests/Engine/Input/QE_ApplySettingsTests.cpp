@@ -28,6 +28,32 @@ protected:
     OptionDataContainer options;
 };
 
+int PostReads = 0;
+int FogRefreshes = 0;
+void CountPostRead() { PostReads++; }
+void CountFogRefresh() { FogRefreshes++; }
+
+// The post chain takes the engine's own options when they are applied, through the table
+// the program fills; another container's are not the post chain's, and empty entries are skipped.
+TEST_F(ApplyTest, TheEnginesOwnOptionsReachThePostChainThroughTheTable)
+{
+    const ApplySettingsServices installed = ApplySettingsServicesTable;
+    ApplySettingsServicesTable = ApplySettingsServices();
+    QEngine->Options.ApplySettings(false);
+    PostReads = 0;
+    FogRefreshes = 0;
+    ApplySettingsServicesTable.ReadPostEffectOptions = CountPostRead;
+    ApplySettingsServicesTable.RefreshFogShadowShader = CountFogRefresh;
+    options.ApplySettings(false);
+    EXPECT_EQ(PostReads, 0);
+    QEngine->Options.ApplySettings(false);
+    EXPECT_EQ(PostReads, 1);
+    EXPECT_EQ(FogRefreshes, 1);
+    QEngine->Options.ApplySettings(true);      // key bindings only
+    EXPECT_EQ(PostReads, 1);
+    ApplySettingsServicesTable = installed;
+}
+
 TEST_F(ApplyTest, FrameRateChoiceSetsTheFrameCap)
 {
     struct Case {

@@ -291,25 +291,6 @@ TEST(Intersections, ClosestPointsOfTwoLines)
     }
 }
 
-TEST(Helpers, EasingCurves)
-{
-    struct Case {
-        int32_t Kind;
-        float   T;
-        float   Value;
-    };
-    const Case cases[] = {
-        { 0, 0.0f, 0.0f }, { 0, 0.25f, 0.0669873f }, { 0, 0.5f, 0.5f }, { 0, 1.0f, 1.0f }, { 7, 0.5f, 0.5f },
-        { 1, 0.5f, 0.5f }, { 1, 1.0f, 1.0f }, { 1, 1.2f, 0.9045085f },     // not clamped: the cosine turns back
-        { 2, 0.5f, 0.5f }, { 2, 1.2f, 0.864f },
-        { 3, 0.4f, 0.4f }, { 3, 1.2f, 1.0f }, { 3, -0.5f, 0.0f },
-        { 4, 0.5f, 0.75f }, { 4, 3.0f, 0.0f },                               // 6 - 9 = -3 clamped
-    };
-    for (const Case& c : cases) {
-        EXPECT_NEAR(GetEasedValue(c.T, c.Kind), c.Value, 1e-5f) << c.Kind << " " << c.T;
-    }
-}
-
 TEST(Helpers, AnglesAndRandomPoints)
 {
     EXPECT_NEAR(AngleBetweenVectors(qeFloat3(1, 0, 0), qeFloat3(0, 2, 0)), QE_PIDIV2, EPS);

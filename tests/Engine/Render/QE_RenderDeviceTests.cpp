@@ -244,6 +244,27 @@ TEST(ResolutionList, KeepsAtMost128Entries)
     delete device;
 }
 
+int MeshDrawForgets = 0;
+void CountMeshDrawForget() { MeshDrawForgets++; }
+
+TEST(RenderDeviceServices, EmptyEntriesLeaveTheRecordToItsOwnParts)
+{
+    const RenderDeviceServices installed = RenderDeviceServicesTable;
+    RenderDeviceServicesTable = RenderDeviceServices();
+    RenderDevice* device = new RenderDevice;
+    EXPECT_EQ(device->MeshList, nullptr);
+    EXPECT_EQ(device->CubemapCapture, nullptr);
+    device->LastStride = 12;
+    ResetDeviceStateCache(device);             // no context: the record's caches only
+    EXPECT_EQ(device->LastStride, (UINT)-1);
+    MeshDrawForgets = 0;
+    RenderDeviceServicesTable.ForgetMeshDrawBindings = CountMeshDrawForget;
+    ResetDeviceStateCache(device);
+    EXPECT_EQ(MeshDrawForgets, 1);
+    delete device;
+    RenderDeviceServicesTable = installed;
+}
+
 // Compiles one entry of a data-tree shader.
 ID3DBlob* CompileShader(const wchar_t* path, const char* entry, const char* target, const D3D_SHADER_MACRO* macros)
 {

@@ -9,7 +9,6 @@
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
 #include "QE_String.h"
-#include "Morvane_VariableDefinitions.h"
 
 #include <windows.h>
 #include <cwchar>
@@ -23,12 +22,13 @@ static void ShowMessageBoxNotice(const wChar* text)
 }
 
 ConfigMissingNotice ShowConfigMissingNotice = ShowMessageBoxNotice;
+DataLoadServices DataLoadServicesTable;
 
 // ---------------------------------------------------------------------------------
 // LoadBaseData
 // ---------------------------------------------------------------------------------
 
-// Merges the folder's copies of the table files and its variable definitions.
+// Merges the folder's copies of the table files, then the game reads its own files there.
 static void AddFolderData(const wChar* folder)
 {
     wChar path[MAX_PATH * 2];
@@ -39,9 +39,8 @@ static void AddFolderData(const wChar* folder)
             AddToBase(base, path);
         }
     }
-    FormatString(path, MAX_PATH * 2, L"%s\\Data\\VariableDef.txt", folder);
-    if (FileExists(path)) {
-        LoadVariableDefinitions(&GameVariableDefinitions, path);
+    if (DataLoadServicesTable.AddFolderData) {
+        DataLoadServicesTable.AddFolderData(folder);
     }
 }
 

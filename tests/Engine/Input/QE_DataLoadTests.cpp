@@ -44,6 +44,7 @@ protected:
         DeleteFileW(L"TessaryLog.txt");
         NoticesShown = 0;
         ShowConfigMissingNotice = CountNotice;
+        DataLoadServicesTable.AddFolderData = AddFolderVariableDefinitions;   // as the game installs it
     }
     void TearDown() override
     {
@@ -53,6 +54,7 @@ protected:
         EnglishTextListLoaded = false;
         LastAppliedLanguage = 15;
         GameVariableDefinitions = VariableDefinitions();
+        DataLoadServicesTable = DataLoadServices();
         delete QEngine;
         QEngine = nullptr;
     }
@@ -215,6 +217,21 @@ TEST_F(DataLoadTest, DlcThenModAdditionsMergeIntoTheTablesInListOrder)
     EXPECT_FLOAT_EQ(GameVariableDefinitions.AlignColourAlly[1], 0.25f);
     EXPECT_FLOAT_EQ(GameVariableDefinitions.AlignColourEnemy[1], 1.0f);   // the mod's, read after the DLC's
     EXPECT_FLOAT_EQ(GameVariableDefinitions.AlignColourEnemy[2], 0.0f);
+}
+
+TEST_F(DataLoadTest, WithoutTheGamesReaderAFolderAddsItsTablesOnly)
+{
+    WriteBaseList();
+    WriteDataFile(L"Mod\\Data\\Base\\T1.mvds", "T1 10 c0 c1 c2 c3 c4 c5 c6 c7 c8 c9\r\n0 Gold mod 2 3 4 5 6 7 8\r\n");
+    WriteDataFile(L"Mod\\Data\\VariableDef.txt", "ALIGNCOLORENEMY 0 1 0 1\r\n");
+    QEngine->ActiveModList = new ModInfo[1]();
+    QEngine->ActiveModCount = 1;
+    wcscpy(QEngine->ActiveModList[0].Folder, (folder.Path() + L"\\Mod").c_str());
+    DataLoadServicesTable = DataLoadServices();
+    LoadBaseData();
+    EXPECT_STREQ(QueryFieldStringByKeyname(1, L"Gold", 2), L"mod");
+    EXPECT_FLOAT_EQ(GameVariableDefinitions.AlignColourEnemy[1], 0.0f);   // the built-in colour: the file is not read
+    EXPECT_NE(FindLine(ReadLogLines(), "LoadBaseData<<< tables: 48"), -1);
 }
 
 TEST_F(DataLoadTest, OutsideTheGameDlcAdditionsAreNotMerged)
