@@ -112,7 +112,7 @@ TEST_F(ScriptLevel, SetEnabledRunsTheFullSwitch)
 {
     ASSERT_TRUE(WriteFileBytes(L"OnEnabled.sal", "int ran = 1 ;\n"));
     SetActorScript(Town->Events[LEVEL_ON_ENABLED], L"OnEnabled.sal", Town);
-    CScriptSystem* on = Town->Events[LEVEL_ON_ENABLED].Pointer.Script;
+    CScriptSystem* on = HeldScript(Town->Events[LEVEL_ON_ENABLED]);
     ASSERT_NE(on, nullptr);
     CMVTrigger* gate = new CMVTrigger;
     gate->SetKeyName(L"Gate");
