@@ -25,6 +25,7 @@ protected:
         EnsureEngineRoot();
         DeleteFileW(L"TessaryLog.txt");
         StopAndReleaseAllScript();
+        InstallScriptCoreServices();           // world objects and free models reach the scripts as in the game
         Previous = QEngine->World;
         World = new CMorvane_World;
         QEngine->World = World;
