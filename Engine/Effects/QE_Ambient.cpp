@@ -8,7 +8,7 @@
 #include "QE_Log.h"
 #include "QE_String.h"
 #include "QE_TokenReader.h"
-#include "Morvane_Sun.h"
+#include "QE_Actor.h"
 #include "QE_EngineGlobal.h"
 #include "QE_BaseTable.h"
 #include "QE_TextureList.h"
@@ -75,22 +75,15 @@ void ResetAmbientDefaults(qeAmbient* ambient)
     }
 }
 
+AmbientSunServices AmbientSunServicesTable;
+
 void ReleaseAmbientSuns(qeAmbient* ambient)
 {
-    CContainer<CMVSun>* shown = GetEngineSunList();
     for (int32_t i = (int32_t)ambient->Suns.ElementNum() - 1; i >= 0; i--) {
-        CMVSun* sun = ambient->Suns[(uint32_t)i];
-        if (!sun) {
-            continue;
+        QEActor* sun = ambient->Suns[(uint32_t)i];
+        if (sun && AmbientSunServicesTable.ReleaseSun) {
+            AmbientSunServicesTable.ReleaseSun(sun);
         }
-        for (uint32_t k = 0; shown && k < shown->ElementNum(); k++) {
-            if ((*shown)[k] == sun) {
-                shown->DeletePointerOrder(k);  // taken out keeping the order; not freed
-                break;
-            }
-        }
-        CMVSun::ReleaseSunModels(sun);
-        delete sun;
     }
     ambient->Suns.ClearPointers();
 }
@@ -759,12 +752,17 @@ public:
     // read, so that its index is its place in the root's list when the block closes.
     void SunBlock()
     {
-        CMVSun* sun = new CMVSun;
-        Ambient->Suns.Add(sun);
-        if (CContainer<CMVSun>* all = GetEngineSunList()) {
-            all->Add(sun);
+        QEActor* sun = AmbientSunServicesTable.NewSun ? AmbientSunServicesTable.NewSun() : nullptr;
+        if (!sun || !AmbientSunServicesTable.ReadSun) {
+            delete sun;
+            if (!Reader.EnterBlock()) {
+                Reader.Unread();
+            }
+            Reader.SkipBlock();
+            return;
         }
-        CMVSun::LoadSunBlock(sun, Reader);
+        Ambient->Suns.Add(sun);
+        AmbientSunServicesTable.ReadSun(sun, Reader);
     }
 
     void LightBlock()

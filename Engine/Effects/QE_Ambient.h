@@ -14,7 +14,8 @@
 const int AMBIENT_PATH_CAPACITY = 260;
 
 class QE_Assembly;
-class CMVSun;
+class QEActor;
+class QE_TokenReader;
 
 // A sky (the sky list's record): a model drawn around the camera at a large scale; its
 // one assembly follows the camera. Its teardown reports assemblies its owner did not release.
@@ -115,7 +116,7 @@ struct qeAmbient {
     float        CubeMultiplier = 1.0f;
     float        CubeSaturation = 1.0f;
     CContainer<int32_t> Flares{ 2, 2 };
-    CContainer<CMVSun>  Suns{ 150, 150 };       // the file's "Sun:" blocks, owned; shown and hidden with the ambient
+    CContainer<QEActor> Suns{ 150, 150 };       // the file's "Sun:" blocks (the game's suns), owned; shown and hidden with the ambient
     SkyParticleSettings SkyParticles[AMBIENT_SKY_PARTICLE_RECORDS];
     int32_t      SkyParticleCount = 0;
     CContainer<int32_t> Winds{ 2, 2 };
@@ -151,6 +152,16 @@ void ResetAmbientDefaults(qeAmbient* ambient);
 // Depth of field off with its neutral distances, fog off with density 0, power 1 and no
 // colour (the fog distances stay).
 void ResetAmbientDepthOfFieldAndFog(qeAmbient* ambient);
+// The suns of an ambient file are the game's world objects, which sit above the ambient:
+// the game fills the table at start-up (InstallAmbientSunServices). Unfilled, a "Sun:"
+// block is passed over and the ambient has no suns.
+struct AmbientSunServices {
+    QEActor* (*NewSun)() = nullptr;                                 // a sun not yet read
+    void     (*ReadSun)(QEActor* sun, QE_TokenReader& reader) = nullptr;   // joins the root's sun list, then its block is read
+    void     (*ReleaseSun)(QEActor* sun) = nullptr;                 // out of the root's sun list (order kept), models released, freed
+};
+extern AmbientSunServices AmbientSunServicesTable;
+
 // The ambient's suns released and deleted, last first, each taken out of the engine
 // root's sun list first; the list is left empty.
 void ReleaseAmbientSuns(qeAmbient* ambient);

@@ -1,5 +1,4 @@
 #include "QE_EffectRecords.h"
-#include "QE_ScriptSystem.h"
 #include "QE_Assembly.h"
 #include "QE_Log.h"
 #include "QE_TextureList.h"

@@ -8,7 +8,6 @@
 #include "QE_MaterialList.h"
 #include "QE_Log.h"
 #include "QE_ParticleEmiter.h"
-#include "QE_ScriptSystem.h"
 #include "QE_StaticMeshList.h"
 
 #include <cmath>
@@ -252,6 +251,15 @@ CFreeModelSystem::~CFreeModelSystem()
 
 CFreeModelSystem* GetFreeModelSystem() { return &FreeModels; }
 
+FreeModelScriptServices FreeModelScriptServicesTable;
+
+static void ClearScriptsOfModel(CFreeModel* model)
+{
+    if (FreeModelScriptServicesTable.ReleaseScriptsOf) {
+        FreeModelScriptServicesTable.ReleaseScriptsOf(model);
+    }
+}
+
 void InitFreeModelSystem()
 {
     const int32_t rows = GetBaseRowCount(FREE_MODEL_TABLE);
@@ -408,7 +416,7 @@ void FreeModelDelete(int32_t index)
         return;
     }
     CFreeModel* model = list[(uint32_t)index];
-    ReleaseScriptsOfFreeModel(model);          // no script keeps a pointer to a freed model
+    ClearScriptsOfModel(model);                // no script keeps a pointer to a freed model
     FreeModelRelease(model);
     list.DeleteElement(index);
 }
@@ -472,7 +480,7 @@ void ReleaseFreeModelSystem()
         defs[i]->Assembly.ReleaseAssemblyElements();
     }
     for (uint32_t i = 0; i < list.ElementNum(); i++) {
-        ReleaseScriptsOfFreeModel(list[i]);
+        ClearScriptsOfModel(list[i]);
         FreeModelRelease(list[i]);
     }
     list.Reset();

@@ -69,6 +69,14 @@ public:
 
 CFreeModelSystem* GetFreeModelSystem();
 
+// Scripts that made a free model keep a pointer to it; the script core, which sits above,
+// fills the table at start-up (InstallScriptCoreServices) so that a model's scripts are
+// cleared before the model is freed. Unfilled, nothing is cleared.
+struct FreeModelScriptServices {
+    void (*ReleaseScriptsOf)(void* model) = nullptr;
+};
+extern FreeModelScriptServices FreeModelScriptServicesTable;
+
 // The definitions, one per row of the free-model table, hidden; once, at the core initialisation.
 void    InitFreeModelSystem();
 int32_t GetFreeModelKindCount();

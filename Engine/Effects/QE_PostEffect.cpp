@@ -1,4 +1,5 @@
 #include "QE_PostEffect.h"
+#include "QE_MeshDraw.h"
 #include "QE_PostEffectShaders.h"
 #include "QE_PostEffectTable.h"
 #include "QE_EngineGlobal.h"
@@ -362,6 +363,11 @@ PostCamera::PostCamera() : Direction(0.0f, 0.0f, 1.0f), NearPlane(1.0f), FarPlan
 CPostEffectSystem* GetPostEffectSystem()
 {
     return &PostEffectSystem;
+}
+
+void InstallMeshDrawViewMode()
+{
+    MeshDrawServicesTable.ViewMode = [] { return GetPostEffectSystem()->DebugViewMode; };
 }
 
 int32_t PostTargetMipCount(int32_t width, int32_t height)

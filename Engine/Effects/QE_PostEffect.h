@@ -199,6 +199,9 @@ public:
 };
 
 CPostEffectSystem* GetPostEffectSystem();
+// Fills the mesh draw's view mode (QE_MeshDraw.h) with the post chain's developer view
+// mode, the render core's one switch. Once, at start-up.
+void InstallMeshDrawViewMode();
 
 // Mip levels a post target of that size may have: the full chain, at most 11.
 int32_t PostTargetMipCount(int32_t width, int32_t height);

@@ -7,7 +7,6 @@
 #include "QE_EngineGlobal.h"
 #include "QE_Input.h"
 #include "QE_Log.h"
-#include "QE_ScriptSystem.h"
 #include "QE_Sound.h"
 #include "QE_Sprite.h"
 #include "QE_String.h"
@@ -208,9 +207,13 @@ static void PlayButtonSound(int32_t slot)
 
 void CButton::PlayClickSound() { PlayButtonSound(SfxClick); }
 
+ButtonScriptServices ButtonScriptServicesTable;
+
 void CButton::RunClickScript()
 {
-    RunScriptSystem(GetScriptSystem(OnButtonClickScriptId), 0, false);
+    if (ButtonScriptServicesTable.Run) {
+        ButtonScriptServicesTable.Run(OnButtonClickScriptId);
+    }
 }
 
 bool CButton::Click()
@@ -228,7 +231,7 @@ bool CButton::Click()
 void CButton::CleanScripts()
 {
     if (OnButtonClickScriptId != -1) {
-        if (ReleaseScriptSystem(OnButtonClickScriptId) == 1) {
+        if (ButtonScriptServicesTable.Release && ButtonScriptServicesTable.Release(OnButtonClickScriptId) == 1) {
             LogMessage(L"Error! CButton::CleanScripts ReleaseScriptSystem(OnButtonClickScriptId)");
         }
         OnButtonClickScriptId = -1;

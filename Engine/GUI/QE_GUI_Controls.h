@@ -127,6 +127,15 @@ public:
     int32_t Update();
 };
 
+// A button's click script is a script of the script pool, which sits above the GUI: the
+// script core fills the table at start-up (InstallScriptCoreServices). Unfilled, a click
+// runs nothing and a clean forgets the id without releasing anything.
+struct ButtonScriptServices {
+    void    (*Run)(int32_t scriptId) = nullptr;      // the pool's script from its start, not paused
+    int32_t (*Release)(int32_t scriptId) = nullptr;  // frees the pool's slot: 0 freed, 1 error
+};
+extern ButtonScriptServices ButtonScriptServicesTable;
+
 class CButton : public CGuiBaseObject {
 public:
     int32_t              ButtonType;           // 0..13: what each entry is and which looks show it

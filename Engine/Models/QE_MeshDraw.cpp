@@ -1,7 +1,6 @@
 // Mesh drawing, the depth pre-pass and the camera constants (see QE_MeshDraw.h).
 
 #include "QE_MeshDraw.h"
-#include "Morvane_CityPlazas.h"
 #include "QE_AnimationSystem.h"
 #include "QE_Camera.h"
 #include "QE_CameraMath.h"
@@ -19,12 +18,12 @@
 #include "QE_TextureList.h"
 #include "QE_VertexList.h"
 #include "QE_VertexBuffer.h"
-#include "Morvane_Terrain.h"
 
 #include <cmath>
 #include <cstring>
 #include <vector>
-#include "QE_PostEffect.h"
+
+MeshDrawServices MeshDrawServicesTable;
 
 namespace {
 
@@ -34,7 +33,7 @@ MeshDrawSettings Settings;
 // chain read too: overdraw set there turns the mesh draw's additive overdraw on.
 int32_t ViewMode()
 {
-    return GetPostEffectSystem()->DebugViewMode;
+    return MeshDrawServicesTable.ViewMode ? MeshDrawServicesTable.ViewMode() : 0;
 }
 CCamera*         MainCamera = nullptr;
 QE_Mesh*         CurrentDrawMesh = nullptr;     // the mesh being drawn, for diagnostics
@@ -580,13 +579,15 @@ void DrawMesh(QE_Mesh* mesh, uint8_t* record, int32_t passKind)
         // other mesh the game's tile value grid, the register's engine-wide view.
         EngineViews[ST_VS][TILE_VIEW_REGISTER] = Settings.TileValueView;
         if (mesh->TerrainChunkTag != MESH_NONE16) {
-            const TerrainChunkIndex index = { mesh->TerrainChunkTag & 0xFF, mesh->TerrainChunkTag >> 8 };
-            const TerrainChunk* chunk = GetTerrain()->GetTerrainChunk(index, 4);
-            ID3D11ShaderResourceView* tiles = chunk ? chunk->TileFlagView : nullptr;
+            ID3D11ShaderResourceView* tiles = nullptr;
+            ID3D11ShaderResourceView* pixelTiles = nullptr;
+            if (MeshDrawServicesTable.TerrainChunkViews) {
+                MeshDrawServicesTable.TerrainChunkViews(mesh->TerrainChunkTag, &tiles, &pixelTiles);
+            }
             BindView(ctx, ST_VS, TILE_VIEW_REGISTER, tiles);
             Cache.Borrowed[ST_VS][TILE_VIEW_REGISTER] = 1;
             // The ground shows what the words say lies on it (the roads), pixel by pixel.
-            BindView(ctx, ST_PS, CHUNK_TILE_PIXEL_REGISTER, chunk ? chunk->TileFlagTextureView : nullptr);
+            BindView(ctx, ST_PS, CHUNK_TILE_PIXEL_REGISTER, pixelTiles);
             Cache.Borrowed[ST_PS][CHUNK_TILE_PIXEL_REGISTER] = 1;
         } else {
             BindView(ctx, ST_VS, TILE_VIEW_REGISTER, Settings.TileValueView);
@@ -783,7 +784,9 @@ void DrawSceneMeshes()
         }
     }
     // The city plazas lie on the opaque ground and under whatever blends over it.
-    DrawCityPlazas(GetCityPlazas());
+    if (MeshDrawServicesTable.DrawPlazas) {
+        MeshDrawServicesTable.DrawPlazas();
+    }
     for (uint32_t i = 0; i < list->Slots.ElementNum(); i++) {
         QE_Mesh* mesh = list->Slots[i];
         if (mesh->InUse && (mesh->RenderClass & MESH_CLASS_BLENDED)) {

@@ -49,6 +49,20 @@ struct MeshDrawSettings {
     ID3D11ShaderResourceView* MarkerGridView = nullptr;  // the placement grid as a texture (ground markers, pixel register 14)
 };
 
+// What the mesh draw takes of the layers above it: the developer view mode of the post
+// chain (QE_PostEffect.h, InstallMeshDrawViewMode), a terrain chunk's tile views and the
+// city plazas' pass of the game (InstallTerrainMeshDrawPass, InstallCityPlazaDrawPass),
+// filled at start-up. Unfilled: view mode 0, no chunk views, no plaza pass.
+struct MeshDrawServices {
+    int32_t (*ViewMode)() = nullptr;           // 3 overdraw, 19 debug texture, ...
+    // The tile words of the terrain chunk of a mesh's chunk tag (low byte x, high byte z):
+    // the vertex view and the pixel view, both null when the chunk is not there.
+    void    (*TerrainChunkViews)(uint16_t chunkTag, ID3D11ShaderResourceView** tiles,
+                                 ID3D11ShaderResourceView** pixelTiles) = nullptr;
+    void    (*DrawPlazas)() = nullptr;         // the plazas on the opaque ground, before the blended meshes
+};
+extern MeshDrawServices MeshDrawServicesTable;
+
 const int32_t TILE_VIEW_REGISTER = 22;         // vertex register of the tile words
 const int32_t CHUNK_TILE_PIXEL_REGISTER = 13;  // pixel register of a terrain chunk's tile words
 const int32_t MARKER_GRID_PIXEL_REGISTER = 14; // pixel register of the placement grid for ground markers

@@ -1,4 +1,7 @@
 #include "QE_ScriptSystem.h"
+#include "QE_Actor.h"
+#include "QE_FreeModels.h"
+#include "QE_GUI_Controls.h"
 #include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
 #include "QE_Log.h"
@@ -1132,4 +1135,32 @@ void RunOneShotScript(const wChar* path)
     if (holder.CreateScriptAct(path, nullptr)) {
         holder.RunScript();
     }
+}
+
+/*
+================
+InstallScriptCoreServices
+
+A hook's holder is a CScriptPointer of the heap; freeing it releases its script as its
+destructor does. A click script runs from its start, not paused, as RunScriptSystem with
+the pool's script of the id (an id outside the pool is logged there).
+================
+*/
+void InstallScriptCoreServices()
+{
+    ActorScriptServicesTable = ActorScriptServices();
+    ActorScriptServicesTable.NewHolder = []() -> CScriptPointer* { return new CScriptPointer; };
+    ActorScriptServicesTable.DeleteHolder = [](CScriptPointer* holder) { delete holder; };
+    ActorScriptServicesTable.Load = [](CScriptPointer* holder, const wChar* file, void* owner) {
+        return holder->CreateScriptAct(file, owner);
+    };
+    ActorScriptServicesTable.Run = [](CScriptPointer* holder) { holder->RunScript(); };
+    ActorScriptServicesTable.Release = [](CScriptPointer* holder) { holder->ReleaseScriptAct(); };
+
+    ButtonScriptServicesTable = ButtonScriptServices();
+    ButtonScriptServicesTable.Run = [](int32_t scriptId) { RunScriptSystem(GetScriptSystem(scriptId), 0, false); };
+    ButtonScriptServicesTable.Release = ReleaseScriptSystem;
+
+    FreeModelScriptServicesTable = FreeModelScriptServices();
+    FreeModelScriptServicesTable.ReleaseScriptsOf = [](void* model) { ReleaseScriptsOfFreeModel(model); };
 }

@@ -442,6 +442,11 @@ int32_t ReleaseAllScripts();
 int32_t StopAndReleaseAllScript();
 void    ClearGlobalScriptVariables();
 int32_t ReleaseScriptsOfFreeModel(void* model);
+// Fills the tables through which the layers below the script core reach it: the actor's
+// event script holders (QE_Actor.h), a button's click script (QE_GUI_Controls.h) and the
+// release of a free model's scripts (QE_FreeModels.h). Once, at start-up, before any
+// world object, panel or free model is made.
+void InstallScriptCoreServices();
 void    ResumeCutscenePausedScript(CScriptSystem* script);
 // Loads a script into a holder of its own, runs it once from the start and releases it.
 void    RunOneShotScript(const wChar* path);

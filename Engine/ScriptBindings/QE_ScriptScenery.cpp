@@ -61,11 +61,11 @@ CMorvane_World* World() { return QEngine ? static_cast<CMorvane_World*>(QEngine-
 // The holder of a named event script, compared in this order; null for another name.
 CScriptPointer* EventHolder(CMVScenery* scenery, const wChar* event)
 {
-    if (wcscmp(event, L"OnRelease") == 0) return &scenery->Hooks[ACTOR_ON_RELEASE].Pointer;
-    if (wcscmp(event, L"OnEnable") == 0) return &scenery->Hooks[ACTOR_ON_ENABLE].Pointer;
-    if (wcscmp(event, L"OnCreate") == 0) return &scenery->Hooks[ACTOR_ON_CREATE].Pointer;
-    if (wcscmp(event, L"OnPulse") == 0) return &scenery->Hooks[ACTOR_ON_PULSE].Pointer;
-    if (wcscmp(event, L"OnScan") == 0) return &scenery->OnScan.Pointer;
+    if (wcscmp(event, L"OnRelease") == 0) return ActorScriptHolder(scenery->Hooks[ACTOR_ON_RELEASE]);
+    if (wcscmp(event, L"OnEnable") == 0) return ActorScriptHolder(scenery->Hooks[ACTOR_ON_ENABLE]);
+    if (wcscmp(event, L"OnCreate") == 0) return ActorScriptHolder(scenery->Hooks[ACTOR_ON_CREATE]);
+    if (wcscmp(event, L"OnPulse") == 0) return ActorScriptHolder(scenery->Hooks[ACTOR_ON_PULSE]);
+    if (wcscmp(event, L"OnScan") == 0) return ActorScriptHolder(scenery->OnScan);
     return nullptr;
 }
 
@@ -74,9 +74,9 @@ void KeepScriptFile(CMVScenery* scenery, const CScriptPointer* holder, const wCh
 {
     ActorScript* owner = nullptr;
     for (ActorScript& hook : scenery->Hooks) {
-        if (&hook.Pointer == holder) owner = &hook;
+        if (hook.Pointer && hook.Pointer == holder) owner = &hook;
     }
-    if (&scenery->OnScan.Pointer == holder) owner = &scenery->OnScan;
+    if (scenery->OnScan.Pointer && scenery->OnScan.Pointer == holder) owner = &scenery->OnScan;
     if (!owner) {
         return;
     }

@@ -396,7 +396,7 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Trigger(ScriptCommand* c, in
             LogMessage(L"Error! ESF_CreateScript ESTRF_CreateScript trigger var2 string empty (%d) Func:%d (%s) <%s>", line,
                        (int)id, ScriptPath, event);
         }
-        CScriptSystem* held = holder->Pointer.Script;
+        CScriptSystem* held = holder->Pointer ? holder->Pointer->Script : nullptr;
         if (held == this) {
             // Releasing the script that is carrying out this statement would delete it under
             // the run: the holder keeps it.
@@ -411,7 +411,9 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Trigger(ScriptCommand* c, in
             }
         }
         ReplaceActorScript(*holder, path, trigger);
-        holder->Pointer.Flag = true;
+        if (CScriptPointer* replaced = ActorScriptHolder(*holder)) {
+            replaced->Flag = true;
+        }
         break;
     }
     default:

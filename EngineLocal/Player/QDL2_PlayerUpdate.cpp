@@ -243,7 +243,7 @@ void PlayerNewMonth(CMVPlayer* player)
     }
     if (GameGlobal.GameCalendar.Month == 3) {
         if (CMorvane_Level* map = GameGlobal.World.GetLevelByKeyName(L"MAP")) {
-            map->Events[LEVEL_ON_START_SPRING].Pointer.RunScript();
+            RunActorScript(map->Events[LEVEL_ON_START_SPRING]);
         }
     }
     UpdateMonthlyPopulation(player);

@@ -90,6 +90,7 @@ int StartUpGame(HINSTANCE instance, int showCommand)
         LogMessage(L"Error! Process already started!");
         return 1;
     }
+    InstallLowerLayerServices();
     QEngine->ApplicationKind = APPLICATION_GAME;
     GameGlobal.GameState = GS_START;
     QEngine->MainThreadId = GetCurrentThreadId();

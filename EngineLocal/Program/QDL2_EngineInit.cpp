@@ -30,6 +30,10 @@
 #include "QE_Options.h"
 #include "QE_DynamicLightList.h"
 #include "QE_ForwardPlus.h"
+#include "QE_ScriptSystem.h"
+#include "Morvane_Terrain.h"
+#include "Morvane_CityPlazas.h"
+#include "Morvane_Sun.h"
 
 #include <string>
 #include <vector>
@@ -38,6 +42,15 @@ bool EngineInitialised = false;
 bool RenderOrderLoaded = false;
 
 static const float ENGINE_FAR_PLANE = 2640.0f;
+
+void InstallLowerLayerServices()
+{
+    InstallScriptCoreServices();
+    InstallMeshDrawViewMode();
+    InstallTerrainMeshDrawPass();
+    InstallCityPlazaDrawPass();
+    InstallAmbientSunServices();
+}
 
 void EnginePreInit()
 {

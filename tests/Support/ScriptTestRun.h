@@ -4,6 +4,7 @@
 // Running a small script written by a test, and reading back its variables and the log.
 
 #include "QE_ScriptSystem.h"
+#include "QE_Actor.h"
 #include "TestFiles.h"
 
 #include <memory>
@@ -37,6 +38,9 @@ inline std::unique_ptr<CScriptSystem> ParseScriptText(const wchar_t* path, const
     EXPECT_EQ(s->LoadScriptFromFile(path), 0);
     return s;
 }
+
+// The script an actor's event hook holds; null when it holds none.
+inline CScriptSystem* HeldScript(const ActorScript& hook) { return hook.Pointer ? hook.Pointer->Script : nullptr; }
 
 inline int32_t ScriptIntOf(CScriptSystem* s, const wchar_t* name)
 {

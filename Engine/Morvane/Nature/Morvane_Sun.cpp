@@ -1,4 +1,5 @@
 #include "Morvane_Sun.h"
+#include "QE_Ambient.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
 #include "QE_Math.h"
@@ -142,6 +143,41 @@ CContainer<CMVSun>* GetEngineSunList()
         TheEngineSunList.RootSerial = QEngine->RootSerial;
     }
     return &TheEngineSunList.Suns;
+}
+
+/*
+================
+InstallAmbientSunServices
+
+A sun joins the ambient's suns and the engine root's sun list before its block is read,
+so that its index is its place in the root's list when the block closes. Released, it
+leaves the root's list keeping the order of the others (not freed there: the ambient owns
+it), then its models go and it is freed.
+================
+*/
+void InstallAmbientSunServices()
+{
+    AmbientSunServicesTable = AmbientSunServices();
+    AmbientSunServicesTable.NewSun = []() -> QEActor* { return new CMVSun; };
+    AmbientSunServicesTable.ReadSun = [](QEActor* actor, QE_TokenReader& reader) {
+        CMVSun* sun = static_cast<CMVSun*>(actor);
+        if (CContainer<CMVSun>* all = GetEngineSunList()) {
+            all->Add(sun);
+        }
+        CMVSun::LoadSunBlock(sun, reader);
+    };
+    AmbientSunServicesTable.ReleaseSun = [](QEActor* actor) {
+        CMVSun* sun = static_cast<CMVSun*>(actor);
+        CContainer<CMVSun>* shown = GetEngineSunList();
+        for (uint32_t k = 0; shown && k < shown->ElementNum(); k++) {
+            if ((*shown)[k] == sun) {
+                shown->DeletePointerOrder(k);  // taken out keeping the order; not freed
+                break;
+            }
+        }
+        CMVSun::ReleaseSunModels(sun);
+        delete sun;
+    };
 }
 
 /*

@@ -96,5 +96,8 @@ private:
 // The engine root's sun list: every sun the ambients hold, in the order their blocks
 // were read (an index into it is the sun's SunIndex). Not owned: the ambients own their suns.
 CContainer<CMVSun>* GetEngineSunList();
+// Fills the ambient's sun services (QE_Ambient.h): the ambient files' "Sun:" blocks become
+// suns of this class, in the engine root's sun list. Once, at start-up.
+void InstallAmbientSunServices();
 // The world's per-frame step of the suns: UpdateSun for every shown sun of the list.
 void UpdateShownSuns();

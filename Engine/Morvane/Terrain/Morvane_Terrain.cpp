@@ -1,6 +1,7 @@
 // The terrain's grid, chunks, ground and look-ups (see Morvane_Terrain.h).
 
 #include "Morvane_Terrain.h"
+#include "QE_MeshDraw.h"
 #include "Morvane_Foliage.h"
 #include "Morvane_NatureSeeding.h"
 #include "Morvane_NatureRecords.h"
@@ -30,6 +31,17 @@ CMorvane_Terrain* GetTerrain()
 {
     static CMorvane_Terrain terrain;
     return &terrain;
+}
+
+void InstallTerrainMeshDrawPass()
+{
+    MeshDrawServicesTable.TerrainChunkViews = [](uint16_t chunkTag, ID3D11ShaderResourceView** tiles,
+                                                 ID3D11ShaderResourceView** pixelTiles) {
+        const TerrainChunkIndex index = { chunkTag & 0xFF, chunkTag >> 8 };
+        const TerrainChunk* chunk = GetTerrain()->GetTerrainChunk(index, 4);
+        *tiles = chunk ? chunk->TileFlagView : nullptr;
+        *pixelTiles = chunk ? chunk->TileFlagTextureView : nullptr;
+    };
 }
 
 // Chunk ------------------------------------------------------------------------------------

@@ -165,6 +165,9 @@ private:
 
 // The game's one terrain.
 CMorvane_Terrain* GetTerrain();
+// Fills the mesh draw's terrain chunk views (QE_MeshDraw.h) from the game's terrain: the
+// tile words of the chunk a terrain mesh's tag names. Once, at start-up.
+void InstallTerrainMeshDrawPass();
 
 // The mesh of chunk k (row x 8 + column) of a model, or null; the vertex list of a mesh.
 class QE_Mesh;

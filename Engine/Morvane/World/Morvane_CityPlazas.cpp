@@ -1,6 +1,7 @@
 // City plazas: the plaza templates, the tile list and grid, the shape rules and the
 // block "CityPlaza" of the save game.
 #include "Morvane_CityPlazas.h"
+#include "QE_MeshDraw.h"
 #include "Morvane_Terrain.h"
 #include "Morvane_TerrainTiles.h"
 #include "QE_BaseTable.h"
@@ -267,6 +268,11 @@ CityPlazaSet* GetCityPlazas()
 {
     static CityPlazaSet set;
     return &set;
+}
+
+void InstallCityPlazaDrawPass()
+{
+    MeshDrawServicesTable.DrawPlazas = [] { DrawCityPlazas(GetCityPlazas()); };
 }
 
 void InitCityPlazas(CityPlazaSet* set, const wChar* const* materials, int32_t count)

@@ -113,3 +113,5 @@ bool LoadCityPlazasFromSaveFileBin(CityPlazaSet* set, QE_FileIO* file, int32_t v
 
 // The render pass's call: every plaza type's mesh in one indexed draw.
 void DrawCityPlazas(CityPlazaSet* set);
+// Fills the mesh draw's plaza pass (QE_MeshDraw.h) with the game's set. Once, at start-up.
+void InstallCityPlazaDrawPass();

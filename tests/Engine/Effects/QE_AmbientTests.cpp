@@ -92,6 +92,23 @@ TEST_F(AmbientFile, ReadsTheLightFogDepthOfFieldAndGrading)
     EXPECT_FLOAT_EQ(QEngine->AmbientMixer.GetMixedLevelOutMax().w, 1.0f);
 }
 
+// Without the game's sun table a "Sun:" block, nested blocks and all, is passed over: the
+// ambient has no suns, the root's sun list stays as it was and the keys after it are read.
+TEST_F(AmbientFile, SunBlocksArePassedOverWithoutTheGamesSunTable)
+{
+    const AmbientSunServices kept = AmbientSunServicesTable;
+    AmbientSunServicesTable = AmbientSunServices();
+    const uint32_t rootSuns = QEngine->Suns.ElementNum();
+    qeAmbient* a = Read("NoSunTable.amb", "Sun: { Size: 10 SolarFlare: { Delay: 1 2 } Size: 4 }\n"
+                                          "Fog_Enabled:\t1\nSun: { Size: 3 }\nFog_Density:\t0.25\n");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(0u, a->Suns.ElementNum());
+    EXPECT_EQ(rootSuns, QEngine->Suns.ElementNum());
+    EXPECT_EQ(a->FogEnabled, 1);
+    EXPECT_FLOAT_EQ(a->FogDensity, 0.25f);
+    AmbientSunServicesTable = kept;
+}
+
 // Missing and out-of-range values are reported and leave the defaults; the file is read on.
 TEST_F(AmbientFile, BadValuesAreReportedAndKeepTheDefaults)
 {

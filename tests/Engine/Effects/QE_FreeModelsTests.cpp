@@ -259,3 +259,35 @@ TEST_F(FreeModels, ALinkedModelStandsAtItsOffsetAimsAtItsTargetAndReachesIt)
     delete owner.Assembly;
     owner.Assembly = nullptr;
 }
+
+namespace {
+
+std::vector<void*> ClearedScriptsOf;   // the models whose scripts the table was asked to clear
+
+}   // namespace
+
+// A deleted model's scripts are cleared through the script core's table before the model
+// goes, and the release of the system clears every model's; without the table the models
+// go all the same.
+TEST_F(FreeModels, ScriptsOfADeletedModelAreClearedThroughTheTableWhenItIsFilled)
+{
+    const FreeModelScriptServices kept = FreeModelScriptServicesTable;
+    FreeModelScriptServicesTable = FreeModelScriptServices();
+    Add(0, 1);
+    Add(0, 1);
+    FreeModelDelete(1);
+    EXPECT_EQ(1u, Count());
+    FreeModelDelete(0);
+    EXPECT_EQ(0u, Count());
+
+    ClearedScriptsOf.clear();
+    FreeModelScriptServicesTable.ReleaseScriptsOf = [](void* model) { ClearedScriptsOf.push_back(model); };
+    CFreeModel* first = Add(0, 1);
+    CFreeModel* second = Add(0, 1);
+    CFreeModel* third = Add(0, 1);
+    FreeModelDelete(0);
+    EXPECT_EQ(std::vector<void*>{ first }, ClearedScriptsOf);
+    ReleaseFreeModels();
+    EXPECT_EQ((std::vector<void*>{ first, third, second }), ClearedScriptsOf) << "the release clears in list order";
+    FreeModelScriptServicesTable = kept;
+}

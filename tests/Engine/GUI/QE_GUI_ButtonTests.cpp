@@ -28,6 +28,7 @@ protected:
         QEngine->ApplicationKind = APPLICATION_GAME;
         Input.Cursor = MouseCursor{};
         GuiMouseFree = true;
+        InstallScriptCoreServices();           // click scripts run as in the game
     }
     void TearDown() override { Panel.ReleaseControls(); }
     void Load(const std::string& text) { Panel.Load(WriteFixture(Folder, L"buttons.pan", text).c_str()); }
@@ -284,4 +285,36 @@ TEST_F(GuiButtons, RadioSelectionAndReloadKeepState)
     EXPECT_TRUE(Panel.GetLabel(L"LAB_ONE")->Visible);
     EXPECT_FALSE(Panel.GetLabel(L"LAB_TWO")->Visible) << "visible flags come back by position";
     EXPECT_STREQ(L"Two", Panel.GetLabel(L"LAB_TWO")->GetText());
+}
+
+// Without the script core's table a button keeps its click script's id, but a click runs
+// nothing and a clean forgets the id without releasing the pool's slot.
+TEST_F(GuiButtons, ClickScriptWithoutScriptCoreRunsNothing)
+{
+    Load(TYPE1);
+    ASSERT_EQ(1u, Panel.Button.ElementNum());
+    CButton* button = Panel.Button[0];
+    ASSERT_TRUE(WriteFileBytes(L"IdleClick.sal", "int n = 0 ;\nscriptvar GetValue int 6 n ;\nmath n = n + 1 ;\n"
+                                                 "scriptvar SetValue int 6 n ;\n"));
+    const int32_t scriptId = LoadScriptSystemFromFile(L"IdleClick.sal");
+    ASSERT_GE(scriptId, 0);
+    CScriptSystem* clickScript = GetScriptSystem(scriptId);
+    const int32_t runs = clickScript->ScriptVarInt[6];
+
+    ButtonScriptServicesTable = ButtonScriptServices();
+    button->OnButtonClickScriptId = scriptId;
+    EXPECT_TRUE(button->Click());
+    EXPECT_TRUE(button->Clicked);
+    EXPECT_EQ(runs, clickScript->ScriptVarInt[6]) << "no click script ran";
+    button->CleanScripts();
+    EXPECT_EQ(-1, button->OnButtonClickScriptId);
+    EXPECT_EQ(clickScript, GetScriptSystem(scriptId)) << "the pool's slot is not released";
+    EXPECT_TRUE(clickScript->Created);
+
+    InstallScriptCoreServices();
+    button->OnButtonClickScriptId = scriptId;
+    EXPECT_TRUE(button->Click());
+    EXPECT_EQ(runs + 1, clickScript->ScriptVarInt[6]) << "filled again, the click runs its script";
+    button->CleanScripts();
+    EXPECT_EQ(-1, button->OnButtonClickScriptId);
 }

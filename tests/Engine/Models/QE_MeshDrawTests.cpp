@@ -147,6 +147,8 @@ TEST_F(MeshDraw, TheOverdrawViewModeAddsModelsOntoTheSceneBehind)
                                    nullptr, nullptr);
     CPostEffectSystem* post = GetPostEffectSystem();
     const int32_t kept = post->DebugViewMode;
+    const MeshDrawServices keptServices = MeshDrawServicesTable;
+    InstallMeshDrawViewMode();                 // the post chain's switch, as the game fills it
     struct Case {
         int32_t Mode;
         bool    Added;
@@ -170,6 +172,22 @@ TEST_F(MeshDraw, TheOverdrawViewModeAddsModelsOntoTheSceneBehind)
         }
     }
     post->DebugViewMode = kept;
+
+    // Without the post chain's switch the mesh draw sees the final image (view mode 0):
+    // overdraw set on the post chain adds nothing.
+    MeshDrawServicesTable.ViewMode = nullptr;
+    post->DebugViewMode = 3;
+    Begin();
+    DrawMesh(GetMesh(id), GetStaticMeshList()->FrameConstants, 0);
+    {
+        const std::vector<uint32_t> texels = ReadBack();
+        ASSERT_EQ((size_t)SIDE * SIDE, texels.size());
+        const Rgb board = Texel(texels, 128, 79);
+        EXPECT_GT(board.R, 100) << Show(board);
+        EXPECT_LT(board.B, 120) << Show(board);
+    }
+    post->DebugViewMode = kept;
+    MeshDrawServicesTable = keptServices;
     ReleaseMesh(id);
     PumpUntil([] { return IsMeshLoadQueueEmpty(); });
 }

@@ -20,6 +20,7 @@ protected:
         EnsureEngineRoot();
         DeleteFileW(L"TessaryLog.txt");
         StopAndReleaseAllScript();
+        InstallScriptCoreServices();           // world objects and free models reach the scripts as in the game
         ReleaseFreeModels();
         LoadBaseList(L"Data\\Base\\Base.mvdb");
         const wChar* lantern[] = { L"0", L"Lantern", L"Data\\Models\\NoSuchLantern.asb" };

@@ -26,6 +26,7 @@ protected:
         EnsureEngineRoot();
         DeleteFileW(L"TessaryLog.txt");
         StopAndReleaseAllScript();
+        InstallScriptCoreServices();           // world objects and free models reach the scripts as in the game
         Previous = QEngine->World;
         World = new CMorvane_World;
         QEngine->World = World;
@@ -112,7 +113,7 @@ TEST_F(ScriptLevel, SetEnabledRunsTheFullSwitch)
 {
     ASSERT_TRUE(WriteFileBytes(L"OnEnabled.sal", "int ran = 1 ;\n"));
     SetActorScript(Town->Events[LEVEL_ON_ENABLED], L"OnEnabled.sal", Town);
-    CScriptSystem* on = Town->Events[LEVEL_ON_ENABLED].Pointer.Script;
+    CScriptSystem* on = HeldScript(Town->Events[LEVEL_ON_ENABLED]);
     ASSERT_NE(on, nullptr);
     CMVTrigger* gate = new CMVTrigger;
     gate->SetKeyName(L"Gate");

@@ -25,6 +25,7 @@ protected:
         EnsureEngineRoot();
         DeleteFileW(L"TessaryLog.txt");
         StopAndReleaseAllScript();
+        InstallScriptCoreServices();           // world objects and free models reach the scripts as in the game
         Previous = QEngine->World;
         World = new CMorvane_World;
         QEngine->World = World;
@@ -387,8 +388,8 @@ TEST_F(ScriptScenery, EventScriptsAreReplacedAndReleased)
 {
     ASSERT_TRUE(WriteFileBytes(L"Pulse.sal", "int beat = 1 ;\n"));
     Run("scenery GetByKeyName Rock CreateScript OnPulse Pulse.sal ;\n");
-    ASSERT_NE(nullptr, Rock->Hooks[ACTOR_ON_PULSE].Pointer.Script);
-    EXPECT_EQ(Rock, Rock->Hooks[ACTOR_ON_PULSE].Pointer.Script->ScriptParent);
+    ASSERT_NE(nullptr, HeldScript(Rock->Hooks[ACTOR_ON_PULSE]));
+    EXPECT_EQ(Rock, HeldScript(Rock->Hooks[ACTOR_ON_PULSE])->ScriptParent);
     EXPECT_STREQ(L"Pulse.sal", Rock->Hooks[ACTOR_ON_PULSE].FileName());
 
     // A script cannot write an empty text: the file operand is emptied after loading.
@@ -398,13 +399,13 @@ TEST_F(ScriptScenery, EventScriptsAreReplacedAndReleased)
     CScriptSystem* s = GetScriptPool()[(uint32_t)id];
     s->StringStack.Set_variable(s->Commands[0]->OperandIndex[2], L"");
     RunScriptSystem(s, 0, false);
-    EXPECT_EQ(nullptr, Rock->Hooks[ACTOR_ON_PULSE].Pointer.Script);
+    EXPECT_EQ(nullptr, HeldScript(Rock->Hooks[ACTOR_ON_PULSE]));
     EXPECT_TRUE(LogMentions("ESF_CreateScript <OnPulse>  var2 string empty (0) Func:255 (Scenery.sal)")) << ReadLogText();
 
     Run("scenery GetByKeyName Rock CreateScript OnScan Pulse.sal ;\n");
-    ASSERT_NE(nullptr, Rock->OnScan.Pointer.Script);
+    ASSERT_NE(nullptr, HeldScript(Rock->OnScan));
     Run("scenery GetByKeyName Rock ReleaseScript OnScan ;\n");
-    EXPECT_EQ(nullptr, Rock->OnScan.Pointer.Script);
+    EXPECT_EQ(nullptr, HeldScript(Rock->OnScan));
 
     DeleteFileW(L"TessaryLog.txt");
     Run("scenery GetByKeyName Rock ReleaseScript OnLunch ;\nscenery GetByKeyName Rock CreateScript OnLunch Pulse.sal ;\n");
@@ -415,10 +416,10 @@ TEST_F(ScriptScenery, EventScriptsAreReplacedAndReleased)
 
     // The rock's OnCreate script replaces its own holder: refused, and it runs on.
     ASSERT_TRUE(WriteFileBytes(L"Self.sal", "scenery GetByKeyName Rock CreateScript OnCreate Pulse.sal ;\nint after = 7 ;\n"));
-    ASSERT_TRUE(Rock->Hooks[ACTOR_ON_CREATE].Pointer.CreateScriptAct(L"Self.sal", Rock));
-    CScriptSystem* self = Rock->Hooks[ACTOR_ON_CREATE].Pointer.Script;
-    Rock->Hooks[ACTOR_ON_CREATE].Pointer.RunScript();
-    EXPECT_EQ(self, Rock->Hooks[ACTOR_ON_CREATE].Pointer.Script);
+    ASSERT_TRUE(ActorScriptHolder(Rock->Hooks[ACTOR_ON_CREATE])->CreateScriptAct(L"Self.sal", Rock));
+    CScriptSystem* self = HeldScript(Rock->Hooks[ACTOR_ON_CREATE]);
+    RunActorScript(Rock->Hooks[ACTOR_ON_CREATE]);
+    EXPECT_EQ(self, HeldScript(Rock->Hooks[ACTOR_ON_CREATE]));
     EXPECT_EQ(7, ScriptIntOf(self, L"after"));
     EXPECT_TRUE(LogHasLine("Error! UpdateScriptSystemEngine_ESC_Scenery ESF_CreateScript Fatal Error! AutoReplace in script (0) Func:255 (Self.sal)"));
 }

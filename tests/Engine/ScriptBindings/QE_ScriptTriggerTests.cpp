@@ -24,6 +24,7 @@ protected:
         EnsureEngineRoot();
         DeleteFileW(L"TessaryLog.txt");
         StopAndReleaseAllScript();
+        InstallScriptCoreServices();           // world objects and free models reach the scripts as in the game
         Previous = QEngine->World;
         World = new CMorvane_World;
         QEngine->World = World;
@@ -305,30 +306,31 @@ TEST_F(ScriptTrigger, CreateWithWrongOperandsKeepsDefaults)
 TEST_F(ScriptTrigger, EventScriptsAreReplacedAndReleased)
 {
     SetActorScript(Gate->OnEnter, L"Enter.sal", Gate);
-    ASSERT_NE(Gate->OnEnter.Pointer.Script, nullptr);
+    ASSERT_NE(HeldScript(Gate->OnEnter), nullptr);
     ASSERT_NE(Run("trigger GetByKeyName Gate CreateScript OnPulse Pulse.sal ;\n"), nullptr);
-    CScriptSystem* pulse = Gate->Hooks[ACTOR_ON_PULSE].Pointer.Script;
+    CScriptSystem* pulse = HeldScript(Gate->Hooks[ACTOR_ON_PULSE]);
     ASSERT_NE(pulse, nullptr);
     EXPECT_EQ(std::wstring(L"Pulse.sal"), pulse->ScriptPath);
     EXPECT_EQ(static_cast<void*>(Gate), pulse->ScriptParent);
-    EXPECT_TRUE(Gate->Hooks[ACTOR_ON_PULSE].Pointer.Flag);
-    EXPECT_NE(Gate->OnEnter.Pointer.Script, nullptr) << "the enter script is kept";
+    ASSERT_NE(Gate->Hooks[ACTOR_ON_PULSE].Pointer, nullptr);
+    EXPECT_TRUE(Gate->Hooks[ACTOR_ON_PULSE].Pointer->Flag);
+    EXPECT_NE(HeldScript(Gate->OnEnter), nullptr) << "the enter script is kept";
 
     // The pulse script reaches its trigger through GetParent.
     ASSERT_TRUE(WriteFileBytes(L"Pulse2.sal", "trigger GetParent SetCondition 12 ;\n"));
     ASSERT_NE(Run("trigger GetByKeyName Gate CreateScript OnPulse Pulse2.sal ;\n"), nullptr);
-    ASSERT_NE(Gate->Hooks[ACTOR_ON_PULSE].Pointer.Script, nullptr);
+    ASSERT_NE(HeldScript(Gate->Hooks[ACTOR_ON_PULSE]), nullptr);
     RunActorScript(Gate->Hooks[ACTOR_ON_PULSE]);
     EXPECT_EQ(12, Gate->Condition);
 
     ASSERT_NE(Run("trigger GetByKeyName Gate CreateScript OnEnter N/A ;\n"), nullptr);
-    EXPECT_EQ(Gate->OnEnter.Pointer.Script, nullptr);
+    EXPECT_EQ(HeldScript(Gate->OnEnter), nullptr);
     ASSERT_NE(Run("trigger GetByKeyName Gate ReleaseScript OnPulse ;\ntrigger GetByKeyName Gate ReleaseScript OnLeave ;\n"
                   "trigger GetByKeyName Gate CreateScript OnLeave Pulse.sal ;\ntrigger GetByKeyName Gate CreateScript 3 Pulse.sal ;\n"
                   "trigger GetByKeyName Gate CreateScript OnExit 3 ;\n"),
               nullptr);
-    EXPECT_EQ(Gate->Hooks[ACTOR_ON_PULSE].Pointer.Script, nullptr);
-    EXPECT_EQ(Gate->OnExit.Pointer.Script, nullptr);
+    EXPECT_EQ(HeldScript(Gate->Hooks[ACTOR_ON_PULSE]), nullptr);
+    EXPECT_EQ(HeldScript(Gate->OnExit), nullptr);
     EXPECT_TRUE(Logged("Error! UpdateScriptSystemEngine_ESC_Trigger ESTRF_ReleaseScript wrong function <OnLeave> (Trigger.sal)"));
     EXPECT_TRUE(Logged("Error! UpdateScriptSystemEngine_ESC_Trigger ESTRF_CreateScript wrong function <OnLeave> (Trigger.sal)"));
     EXPECT_TRUE(Logged("Error! ESF_CreateScript trigger var1 wrong type (3) Func:2452 (Trigger.sal)"));
@@ -341,10 +343,10 @@ TEST_F(ScriptTrigger, AScriptCannotReplaceItself)
 {
     ASSERT_TRUE(WriteFileBytes(L"Self.sal", "trigger GetParent CreateScript OnEnter Enter.sal ;\nint after = 3 ;\n"));
     SetActorScript(Gate->OnEnter, L"Self.sal", Gate);
-    CScriptSystem* self = Gate->OnEnter.Pointer.Script;
+    CScriptSystem* self = HeldScript(Gate->OnEnter);
     ASSERT_NE(self, nullptr);
     RunActorScript(Gate->OnEnter);
-    EXPECT_EQ(self, Gate->OnEnter.Pointer.Script);
+    EXPECT_EQ(self, HeldScript(Gate->OnEnter));
     EXPECT_EQ(3, Int(self, L"after"));
     EXPECT_TRUE(Logged("Error! Fatal Error! AutoReplace in script (0) Func:2452 (Self.sal)"));
 }

@@ -3,6 +3,9 @@
 // carriage resting at the stock shows nothing, and a loaded one shows its cargo on the box.
 #include "Morvane_Carriage.h"
 #include "Morvane_OrvaneFarm.h"
+#include "Morvane_CityPlazas.h"
+#include "Morvane_Terrain.h"
+#include "QE_PostEffect.h"
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_Camera.h"
@@ -44,6 +47,11 @@ protected:
             LoadBaseList(L"Data\\Base\\Base.mvdb");
         }
         LoadMeshDrawShaders();
+        // The scene pass takes the chunks' tile words and the plazas from the game, as the
+        // game's start-up fills them.
+        InstallMeshDrawViewMode();
+        InstallTerrainMeshDrawPass();
+        InstallCityPlazaDrawPass();
         Ready = true;
     }
     void SetUp() override

@@ -25,12 +25,16 @@ namespace {
 
 const auto Environment = (AddTestDeviceEnvironment(L"Sun test", true), 0);
 
+// The ambient holds its suns as world objects; these are the game's suns.
+CMVSun* SunOf(const qeAmbient* ambient, uint32_t i) { return static_cast<CMVSun*>(ambient->Suns[i]); }
+
 // Ambient files with suns, read through the engine root's mixer as the game reads them.
 class SunOfAmbient : public ::testing::Test {
 protected:
     void SetUp() override
     {
         EnsureEngineRoot();
+        InstallAmbientSunServices();           // the ambient's suns are the game's, as in the game
         SavedFrameDelta = QEngine->FrameDelta;
         QEngine->FrameDelta = 0.1f;
         EyePositionGlobal = qeFloat3(0.0f, 0.0f, 0.0f);
@@ -79,7 +83,7 @@ TEST_F(SunOfAmbient, TheBlockGivesEveryValueAndTheFlaresInFileOrder)
     qeAmbient* a = Read("SunFull.amb", FULL_SUN);
     ASSERT_NE(nullptr, a);
     ASSERT_EQ(2u, a->Suns.ElementNum());
-    const CMVSun* sun = a->Suns[0];
+    const CMVSun* sun = SunOf(a, 0);
     EXPECT_EQ(KIND_SUN, sun->Kind);
     EXPECT_EQ(1, sun->NoRigidBody);
     EXPECT_EQ(7, sun->UniqueId);
@@ -104,7 +108,7 @@ TEST_F(SunOfAmbient, TheBlockGivesEveryValueAndTheFlaresInFileOrder)
     EXPECT_FLOAT_EQ(600000.0f, sun->DeactivateDistance);
     EXPECT_FLOAT_EQ(500000.0f, sun->NearDistance);
     EXPECT_EQ((int32_t)before, sun->SunIndex);
-    EXPECT_EQ((int32_t)before + 1, a->Suns[1]->SunIndex);
+    EXPECT_EQ((int32_t)before + 1, SunOf(a, 1)->SunIndex);
     ASSERT_EQ(before + 2, GetEngineSunList()->ElementNum());
     EXPECT_EQ(sun, (*GetEngineSunList())[before]);
 
@@ -119,7 +123,7 @@ TEST_F(SunOfAmbient, TheBlockGivesEveryValueAndTheFlaresInFileOrder)
     EXPECT_FLOAT_EQ(1.0f, first->Remaining);
     EXPECT_FLOAT_EQ(52900.0f, first->Model.Position.x);   // one size out along +x
     EXPECT_STREQ(L"Data\\Models\\Missing\\FlareB.asb", sun->Flares[1]->FileName);
-    EXPECT_EQ(0u, a->Suns[1]->Flares.ElementNum());      // a sun without flares
+    EXPECT_EQ(0u, SunOf(a, 1)->Flares.ElementNum());      // a sun without flares
     EXPECT_FALSE(log.Contains("Error")) << log.Text();
     // Read hidden: the ambient shows its suns when it is shown.
     EXPECT_EQ(0, sun->Visible);
@@ -132,7 +136,7 @@ TEST_F(SunOfAmbient, ATextLongerThanItsFieldIsCutAndAnUnclosedBlockStillEnds)
     qeAmbient* a = Read("SunOpen.amb", "Sun: { Name: " + longName + " SolarFlare: { Delay: 1 2 } Size: 5\n");
     ASSERT_NE(nullptr, a);
     ASSERT_EQ(1u, a->Suns.ElementNum());
-    const CMVSun* sun = a->Suns[0];
+    const CMVSun* sun = SunOf(a, 0);
     EXPECT_EQ(63u, wcslen(sun->Name));
     EXPECT_EQ(0, sun->NameState);
     EXPECT_FLOAT_EQ(5.0f, sun->Size);
@@ -152,8 +156,8 @@ TEST_F(SunOfAmbient, TheSunsFollowTheAmbientThroughATransition)
     qeAmbient* to = Read("SunTo.amb", "Sky:\tModels\\Missing\\SkyB.asb\nLight: { LightPosition: 0 10 0 LightColor: 0 0 1 }\n"
                                       "Sun: { Size: 4 SolarFlare: { Size: 1 1 Delay: 5 5 Duration: 1 1 } }\n");
     ASSERT_TRUE(from && to && from->Sky && to->Sky);
-    CMVSun* fromSun = from->Suns[0];
-    CMVSun* toSun = to->Suns[0];
+    CMVSun* fromSun = SunOf(from, 0);
+    CMVSun* toSun = SunOf(to, 0);
     qeAmbientMixer& mixer = QEngine->AmbientMixer;
     mixer.SetAmbient(from, false, 0);
     EXPECT_EQ(1, fromSun->Visible);
@@ -201,7 +205,7 @@ TEST_F(SunOfAmbient, ReleasingTheAmbientTakesItsSunsOutOfTheRootsList)
     ASSERT_TRUE(a && b);
     CContainer<CMVSun>* all = GetEngineSunList();
     const uint32_t count = all->ElementNum();
-    CMVSun* kept = b->Suns[0];
+    CMVSun* kept = SunOf(b, 0);
     ReleseAmbient(&QEngine->AmbientMixer, a);
     EXPECT_EQ(0u, a->Suns.ElementNum());
     ASSERT_EQ(count - 2, all->ElementNum());
@@ -214,7 +218,7 @@ TEST_F(SunOfAmbient, PastTheReleaseDistanceTheFlaresAreGone)
 {
     qeAmbient* a = Read("SunFar.amb", "Sun: { Position: 100000 0 0 Size: 2 SolarFlare: { Size: 1 1 Delay: 1 1 Duration: 1 1 } }\n");
     ASSERT_TRUE(a && a->Suns.ElementNum() == 1);
-    CMVSun* sun = a->Suns[0];
+    CMVSun* sun = SunOf(a, 0);
     struct Step {
         float   X;
         uint8_t Loaded;
@@ -296,7 +300,7 @@ TEST_F(SunOfAmbient, TheSampleMapsAmbientHasASunThatIsShown)
     qeAmbient* ambient = QEngine->AmbientMixer.AcquireAmbient(L"Data\\Ambients\\Weather\\Default.amb");
     ASSERT_NE(nullptr, ambient);
     ASSERT_EQ(1u, ambient->Suns.ElementNum());
-    CMVSun* sun = ambient->Suns[0];
+    CMVSun* sun = SunOf(ambient, 0);
     EXPECT_STREQ(L"Data\\Models\\Sky\\Sun.asb", sun->FileName);
     ASSERT_EQ(2u, sun->Flares.ElementNum());
     EXPECT_STREQ(L"Data\\Models\\Sky\\SunFlare.asb", sun->Flares[0]->FileName);

@@ -1,6 +1,8 @@
 #include "Morvane_Terrain.h"
 #include "Morvane_TerrainTiles.h"
 #include "Morvane_World.h"
+#include "Morvane_CityPlazas.h"
+#include "QE_PostEffect.h"
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_Frustum.h"
@@ -68,6 +70,11 @@ protected:
         }
         InitRenderTargetTextures();
         LoadMeshDrawShaders();
+        // The scene pass takes the chunks' tile words and the plazas from the game, as the
+        // game's start-up fills them.
+        InstallMeshDrawViewMode();
+        InstallTerrainMeshDrawPass();
+        InstallCityPlazaDrawPass();
         UseSampleMap();
         LogCapture log;
         GetTerrain()->CreateTerrain(8, 8);

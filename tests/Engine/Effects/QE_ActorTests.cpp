@@ -10,6 +10,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -184,4 +186,67 @@ TEST(Actor, AnimationGraphBlockFillsThePlaylistInFileOrder)
     EXPECT_NEAR(2.0f, a.Position.y, 1e-5f);
     a.Release();
     EXPECT_EQ(0u, playlist.ElementNum());
+}
+
+namespace {
+
+// What the actor asked of the script holder table, in order.
+std::vector<std::wstring> HolderCalls;
+alignas(void*) unsigned char HolderStorage[64];
+
+CScriptPointer* RecordedHolder() { return reinterpret_cast<CScriptPointer*>(HolderStorage); }
+
+ActorScriptServices RecordingHolderServices()
+{
+    ActorScriptServices s;
+    s.NewHolder = [] { HolderCalls.push_back(L"new"); return RecordedHolder(); };
+    s.DeleteHolder = [](CScriptPointer* h) { HolderCalls.push_back(h == RecordedHolder() ? L"delete" : L"delete other"); };
+    s.Load = [](CScriptPointer*, const wChar* file, void*) { HolderCalls.push_back(std::wstring(L"load ") + file); return true; };
+    s.Run = [](CScriptPointer*) { HolderCalls.push_back(L"run"); };
+    s.Release = [](CScriptPointer*) { HolderCalls.push_back(L"release"); };
+    return s;
+}
+
+} // namespace
+
+// Without the script core's table a hook keeps the file it names (so that a writer gives
+// it back) but makes no holder, and running, releasing and freeing it do nothing.
+TEST(Actor, EventScriptsWithoutScriptCoreStayIdle)
+{
+    const ActorScriptServices kept = ActorScriptServicesTable;
+    ActorScriptServicesTable = ActorScriptServices();
+    {
+        ActorScript hook;
+        SetActorScript(hook, L"Pulse.sal", nullptr);
+        EXPECT_STREQ(L"Pulse.sal", hook.FileName());
+        EXPECT_EQ(nullptr, hook.Pointer);
+        EXPECT_EQ(nullptr, ActorScriptHolder(hook));
+        RunActorScript(hook);
+        ReleaseActorScript(hook);
+        EXPECT_FALSE(hook.HasFile());
+        EXPECT_EQ(nullptr, hook.Pointer);
+    }
+    ActorScriptServicesTable = kept;
+}
+
+// Through the table: a hook's holder is made once, on the first name; "N/A" and a second
+// name load nothing; replace releases before it loads; the holder is freed with the hook.
+TEST(Actor, EventScriptsGoThroughTheHolderTable)
+{
+    const ActorScriptServices kept = ActorScriptServicesTable;
+    ActorScriptServicesTable = RecordingHolderServices();
+    HolderCalls.clear();
+    {
+        ActorScript hook;
+        SetActorScript(hook, L"N/A", nullptr);
+        RunActorScript(hook);
+        SetActorScript(hook, L"Pulse.sal", nullptr);
+        SetActorScript(hook, L"Other.sal", nullptr);
+        RunActorScript(hook);
+        ReplaceActorScript(hook, L"Next.sal", nullptr);
+        EXPECT_STREQ(L"Next.sal", hook.FileName());
+    }
+    const std::vector<std::wstring> expected = { L"new", L"load Pulse.sal", L"run", L"release", L"load Next.sal", L"delete" };
+    EXPECT_EQ(expected, HolderCalls);
+    ActorScriptServicesTable = kept;
 }

@@ -19,6 +19,24 @@ std::atomic<int32_t> ActorIdCounter{ 0 };
 static const wChar* const ActorHookKeys[ACTOR_HOOK_COUNT] = { L"OnEnable:", L"OnCreate:", L"OnPulse:", L"OnRelease:" };
 const int32_t ACTOR_KEY_NAME_CAPACITY = 64;
 
+ActorScriptServices ActorScriptServicesTable;
+
+ActorScript::~ActorScript()
+{
+    delete[] File;
+    if (Pointer && ActorScriptServicesTable.DeleteHolder) {
+        ActorScriptServicesTable.DeleteHolder(Pointer);
+    }
+}
+
+CScriptPointer* ActorScriptHolder(ActorScript& script)
+{
+    if (!script.Pointer && ActorScriptServicesTable.NewHolder) {
+        script.Pointer = ActorScriptServicesTable.NewHolder();
+    }
+    return script.Pointer;
+}
+
 void SetActorScript(ActorScript& script, const wChar* file, void* owner)
 {
     if (!file || !file[0] || wcscmp(file, L"N/A") == 0 || script.HasFile()) {
@@ -30,7 +48,10 @@ void SetActorScript(ActorScript& script, const wChar* file, void* owner)
     }
     script.File = new wChar[ACTOR_SCRIPT_FILE];
     copywchar(file, ACTOR_SCRIPT_FILE, script.File);
-    script.Pointer.CreateScriptAct(file, owner);
+    CScriptPointer* holder = ActorScriptHolder(script);
+    if (holder && ActorScriptServicesTable.Load) {
+        ActorScriptServicesTable.Load(holder, file, owner);
+    }
 }
 
 void ReplaceActorScript(ActorScript& script, const wChar* file, void* owner)
@@ -41,14 +62,18 @@ void ReplaceActorScript(ActorScript& script, const wChar* file, void* owner)
 
 void ReleaseActorScript(ActorScript& script)
 {
-    script.Pointer.ReleaseScriptAct();
+    if (script.Pointer && ActorScriptServicesTable.Release) {
+        ActorScriptServicesTable.Release(script.Pointer);
+    }
     delete[] script.File;
     script.File = nullptr;
 }
 
 void RunActorScript(ActorScript& script)
 {
-    script.Pointer.RunScript();
+    if (script.Pointer && ActorScriptServicesTable.Run) {
+        ActorScriptServicesTable.Run(script.Pointer);
+    }
 }
 
 namespace {
@@ -99,8 +124,11 @@ QEActor::~QEActor()
         LogMessage(L"Error! QEGraphPlayer <%s>", playlist[0]->name);
         GraphPlayer.Release();
     }
-    for (CScriptPointer& hook : ActorScriptHooks) {
-        hook.ReleaseScriptAct();
+    for (CScriptPointer*& hook : ActorScriptHooks) {
+        if (hook && ActorScriptServicesTable.DeleteHolder) {
+            ActorScriptServicesTable.DeleteHolder(hook);
+        }
+        hook = nullptr;
     }
 }
 

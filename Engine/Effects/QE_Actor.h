@@ -12,7 +12,6 @@
 #include "QE_Math.h"
 #include "QE_Container.h"
 #include "QE_ReferencedObject.h"
-#include "QE_ScriptSystem.h"
 #include "QE_GraphPlayer.h"
 
 #include <atomic>
@@ -20,6 +19,7 @@
 #include <vector>
 
 class QE_Assembly;
+class CScriptPointer;
 class QE_FileIO;
 class QE_TokenReader;
 class QEActor;
@@ -28,18 +28,35 @@ const int32_t ACTOR_SCRIPT_FILE = 260;         // wide characters of an event sc
 
 // An event script of an actor: the holder and the file it names, kept so that a writer
 // gives back what was read even while the script could not be loaded. The name is
-// allocated only when a hook is set: most actors have none.
+// allocated only when a hook is set: most actors have none. The holder belongs to the
+// script core, which sits above the actor: it is made, loaded, run and freed through
+// ActorScriptServicesTable, on the first hook that names a file.
 struct ActorScript {
-    CScriptPointer Pointer;
-    wChar*         File = nullptr;
+    CScriptPointer* Pointer = nullptr;         // owned; null until a hook names a file
+    wChar*          File = nullptr;
 
     ActorScript() = default;
-    ~ActorScript() { delete[] File; }
+    ~ActorScript();
     ActorScript(const ActorScript&) = delete;
     ActorScript& operator=(const ActorScript&) = delete;
     bool         HasFile() const { return File && File[0]; }
     const wChar* FileName() const { return File ? File : L""; }
 };
+
+// What the actor's scripts need of the script core, which fills the table at start-up
+// (InstallScriptCoreServices). Unfilled, no holder is made and nothing is loaded or run.
+struct ActorScriptServices {
+    CScriptPointer* (*NewHolder)() = nullptr;                  // an empty holder
+    void (*DeleteHolder)(CScriptPointer* holder) = nullptr;    // releases its script and frees it
+    bool (*Load)(CScriptPointer* holder, const wChar* file, void* owner) = nullptr;   // the holder's CreateScriptAct
+    void (*Run)(CScriptPointer* holder) = nullptr;             // once with a time step of 0; nothing when empty
+    void (*Release)(CScriptPointer* holder) = nullptr;         // the script goes, the holder stays
+};
+extern ActorScriptServices ActorScriptServicesTable;
+
+// The holder of a hook, made on first use; null while the script core has not filled the
+// table.
+CScriptPointer* ActorScriptHolder(ActorScript& script);
 
 // Sets a hook from a file: "N/A" and empty names set nothing, a hook that already
 // names a file keeps it. Replace releases first.
@@ -92,7 +109,7 @@ public:
     uint8_t GetActorType() const { return Kind; }
 
     AttachmentData   attachmentData;
-    CScriptPointer   ActorScriptHooks[3];
+    CScriptPointer*  ActorScriptHooks[3] = {}; // owned; released and freed with the actor
     qeFloat3         Position;
     qeFloat3         Rotation;                 // angles
     qeFloat3         Scale = qeFloat3(1, 1, 1);
