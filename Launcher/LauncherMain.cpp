@@ -468,7 +468,6 @@ shows and writes the game's own resolution.
 int LauncherWinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
 {
     CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-    InstallLowerLayerServices();
     QEngine = new QE_EngineGlobalClass();
     ReadWindowsVersion();
     QEngine->ApplicationKind = APPLICATION_LAUNCHER;

@@ -90,11 +90,10 @@ int StartUpGame(HINSTANCE instance, int showCommand)
         LogMessage(L"Error! Process already started!");
         return 1;
     }
-    InstallLowerLayerServices();
     QEngine->ApplicationKind = APPLICATION_GAME;
     GameGlobal.GameState = GS_START;
     QEngine->MainThreadId = GetCurrentThreadId();
-    InstallEngineServices();                   // the engine's lower layers reach the game's through these
+    InstallEngineServices();                   // the engine's lower layers reach the higher ones through these
     PrepareSoundEngine();                      // made on its own thread while start-up goes on
 
     EnginePreInit();

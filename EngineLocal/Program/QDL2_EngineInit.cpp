@@ -43,15 +43,6 @@ bool RenderOrderLoaded = false;
 
 static const float ENGINE_FAR_PLANE = 2640.0f;
 
-void InstallLowerLayerServices()
-{
-    InstallScriptCoreServices();
-    InstallMeshDrawViewMode();
-    InstallTerrainMeshDrawPass();
-    InstallCityPlazaDrawPass();
-    InstallAmbientSunServices();
-}
-
 void EnginePreInit()
 {
     LogMessage(L"EnginePreInit>>>");

@@ -3,12 +3,6 @@
 #include <windows.h>
 #include <cstdint>
 
-// The tables through which the engine's lower layers reach the higher ones, filled by
-// their owners: the script core (actor event scripts, click scripts, free models' scripts),
-// the post chain (the mesh draw's view mode) and the game (the mesh draw's terrain and
-// plaza passes, the ambient's suns). Once, first thing at start-up.
-void InstallLowerLayerServices();
-
 // Start-up values, working directory and data folder; once, before the configuration.
 void EnginePreInit();
 

@@ -6,7 +6,12 @@
 #include "QE_MeshDraw.h"
 #include "QE_CubeCapture.h"
 #include "QE_PostEffectShaders.h"
+#include "QE_PostEffect.h"
 #include "Morvane_VariableDefinitions.h"
+#include "QE_ScriptSystem.h"
+#include "Morvane_Terrain.h"
+#include "Morvane_CityPlazas.h"
+#include "Morvane_Sun.h"
 
 // The device lets go of the cube capture's items and target when it is destroyed.
 static void ReleaseDeviceCubeCapture(CubeCapture* capture)
@@ -25,4 +30,9 @@ void InstallEngineServices()
     RenderDeviceServicesTable.ForgetMeshDrawBindings = ForgetMeshDrawBindings;
     ApplySettingsServicesTable.ReadPostEffectOptions = ReadPostEffectOptions;
     ApplySettingsServicesTable.RefreshFogShadowShader = RefreshFogShadowShader;
+    InstallScriptCoreServices();
+    InstallMeshDrawViewMode();
+    InstallTerrainMeshDrawPass();
+    InstallCityPlazaDrawPass();
+    InstallAmbientSunServices();
 }

@@ -5,6 +5,7 @@
 #include "QE_Assembly.h"
 #include "QE_PostEffect.h"
 #include "QE_StaticMeshList.h"
+#include "Morvane_Sun.h"
 #include "LogCapture.h"
 #include "TestDataFiles.h"
 #include "TestFiles.h"
@@ -98,12 +99,12 @@ TEST_F(AmbientFile, SunBlocksArePassedOverWithoutTheGamesSunTable)
 {
     const AmbientSunServices kept = AmbientSunServicesTable;
     AmbientSunServicesTable = AmbientSunServices();
-    const uint32_t rootSuns = QEngine->Suns.ElementNum();
+    const uint32_t rootSuns = GetEngineSunList()->ElementNum();
     qeAmbient* a = Read("NoSunTable.amb", "Sun: { Size: 10 SolarFlare: { Delay: 1 2 } Size: 4 }\n"
                                           "Fog_Enabled:\t1\nSun: { Size: 3 }\nFog_Density:\t0.25\n");
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(0u, a->Suns.ElementNum());
-    EXPECT_EQ(rootSuns, QEngine->Suns.ElementNum());
+    EXPECT_EQ(rootSuns, GetEngineSunList()->ElementNum());
     EXPECT_EQ(a->FogEnabled, 1);
     EXPECT_FLOAT_EQ(a->FogDensity, 0.25f);
     AmbientSunServicesTable = kept;

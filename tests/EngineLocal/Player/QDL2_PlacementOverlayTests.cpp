@@ -7,6 +7,7 @@
 #include "QDL2_GameState.h"
 #include "QDL2_PlayerTools.h"
 #include "QDL2_EngineInit.h"
+#include "QDL2_EngineServices.h"
 #include "Morvane_PlayerTools.h"
 #include "Morvane_RectangleTools.h"
 #include "QE_Assembly.h"
@@ -61,7 +62,7 @@ protected:
             LoadBaseList(L"Data\\Base\\Base.mvdb");
         }
         LoadMeshDrawShaders();
-        InstallLowerLayerServices();           // the scene pass as the game's start-up fills it
+        InstallEngineServices();               // the scene pass as the game's start-up fills it
         // The game state's overlay texture, as its initialisation makes it.
         if (!GameGlobal.PlacementGridTexture) {
             CreateWordGridTexture(TILE_VALUE_SIDE, GameGlobal.TileValueGrid, &GameGlobal.PlacementGridTexture,
