@@ -14,7 +14,7 @@
 #include "Morvane_CityStock.h"
 #include "Morvane_OrvaneFarm.h"
 #include "Morvane_OrvaneOrchard.h"
-#include "QDL2_PlayerToolStandIns.h"
+#include "QDL2_WorkerDistribution.h"
 #include "Morvane_Census.h"
 #include "QDL2_CityPopulation.h"
 #include "QE_Assembly.h"

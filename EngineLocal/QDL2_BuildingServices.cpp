@@ -318,6 +318,23 @@ void LoadBuildingModelsWhenMissing(ProductionBuildingTemplateList* list, int32_t
     }
 }
 
+bool ProductionBuildingTemplateLoaded(int row)
+{
+    const CProductionBuildingTemplate* t = GameGlobal.ProductionBuildingTemplates.TemplateAt(row);
+    return t && t->ModelsLoaded;
+}
+
+bool GetTownCentreGridPosition(int32_t* x, int32_t* y)
+{
+    if (GameGlobal.Buildings.ElementNum() == 0) {
+        return false;
+    }
+    const CMVOrvaneProductionBuilding* hall = GameGlobal.Buildings[0];
+    *x = (int32_t)hall->Position.x;
+    *y = (int32_t)hall->Position.z;
+    return true;
+}
+
 /*
 ================
 AddNewProductionBuilding

@@ -32,6 +32,18 @@ void SetBuildingWinterLook(CMVOrvaneProductionBuilding* building, bool winter);
 // none. Does nothing for a kind without a template.
 class ProductionBuildingTemplateList;
 void LoadBuildingModelsWhenMissing(ProductionBuildingTemplateList* list, int32_t type);
+// True when the game's template of that row (building type) has its models loaded.
+bool ProductionBuildingTemplateLoaded(int row);
+
+// The town centre's grid cell (the first building of the city's list, which the town
+// centre is); false while the city has none.
+bool GetTownCentreGridPosition(int32_t* x, int32_t* y);
+
+// The city's building list as the frame's hit-mesh pass walks it: its length and the model
+// of one entry (null for an empty entry or an index outside the list).
+class QE_Assembly;
+int32_t      GetCityBuildingCount();
+QE_Assembly* GetCityBuildingAssembly(int32_t index);
 
 // Allocates a building, places it (CreateCityProductionBuilding, new) and appends it to
 // the city's building list. The caller passes level 0 (or 3 for a town centre) and -1 for

@@ -4,7 +4,7 @@
 #include "QDL2_PenServices.h"
 #include "QDL2_PendingServices.h"
 #include "QDL2_FieldSiteServices.h"
-#include "QDL2_PlayerToolStandIns.h"
+#include "QDL2_WorkerDistribution.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_ResearchEffects.h"
 #include "QDL2_HUDNotifications.h"

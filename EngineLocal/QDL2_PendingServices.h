@@ -1,8 +1,14 @@
 #pragma once
-// Services that the game's start-up, main loop and shutdown call, whose own modules
-// are still being written. Each entry here is the least the caller needs, with the
-// real name and signature; it goes away when its module lands. None of them reports
-// work done that it did not do.
+// The game's stand-ins: call points whose real module comes later, all in this one list.
+// A stand-in has the real name and signature its callers expect and does the least they
+// need. Its body starts with PENDING("Name"), which logs
+//   Warning! Stand-in Name reached; it does nothing yet
+// the first time the stand-in is reached in a run (once per stand-in and run, from any
+// thread), so that a per-frame or per-villager stand-in does not fill the log. A stand-in
+// answers idle (false, 0, -1, nullptr, nothing done) and never claims work it did not do;
+// the few that answer otherwise keep an answer the game's flow relies on, and say so.
+// When a stand-in's module lands, the stand-in leaves this list for the real code; the
+// list shrinks until it is empty.
 
 #include "AnnualLogPanel.h"
 #include "BuildMenu.h"
@@ -10,6 +16,16 @@
 #include "DropDownList.h"
 #include "ProductionBuildingPanel.h"
 #include <cstdint>
+
+#include <atomic>
+// Logs the warning of the stand-in `name` unless `reached` is already set, and sets it.
+void ReportStandInReached(std::atomic<bool>* reached, const wchar_t* name);
+// The first statement of a stand-in's body: one flag per stand-in, set on first reach.
+#define PENDING(name)                                                                   \
+    do {                                                                                \
+        static std::atomic<bool> standInReached{ false };                              \
+        ReportStandInReached(&standInReached, L"" name);                                \
+    } while (0)
 
 // A script's screen line (the "screen" statement's ShowLine: a line id and its delay).
 // Filled by the panels that show scripted screen lines; until they exist the request is
@@ -44,14 +60,7 @@ void SetInGameEditorMode(bool on);
 // table; until then the pad cursor shows whenever the game wants a cursor.
 bool IsPadCursorShown();
 
-// Where the frame's hit-mesh pass finds its models: the world's scenery objects (kind 20,
-// with the camera distance the actor update keeps; QDL2_GameWorld.cpp) and the city's
-// building list (QDL2_BuildingServices.cpp).
 class QE_Assembly;
-int32_t      GetSceneryObjectCount();
-QE_Assembly* GetSceneryObjectAssembly(int32_t index, float* cameraDistance);
-int32_t      GetCityBuildingCount();
-QE_Assembly* GetCityBuildingAssembly(int32_t index);
 
 
 // Game-state services whose modules are still being written.
@@ -114,6 +123,7 @@ void FlushGuiQuadLists();
 // HUD panels the game update opens.
 void ShowQuestPanel(int32_t quest);
 void ShowGameOverPanel();                      // shown once: hides the blocking panels, shows panel 35
+void HideGameOverBlockingPanels();             // the panels that the game-over panel hides
 void ShowIntroPanel();                         // the campaign intro when the town centre stands
 // The player's tools: the placement of a building template (QDL2_BuildingPlacement.h).
 #include "QDL2_BuildingPlacement.h"
@@ -122,22 +132,10 @@ void ShowIntroPanel();                         // the campaign intro when the to
 // stones sees no slot and no store pile, so everything a building ordered lies in piles
 // at the building's position. Installs the table NatureStoreServicesTable.
 void InstallBuildingStoreStandIns();
-// The town centre's grid cell; false while the city has none.
-bool GetTownCentreGridPosition(int32_t* x, int32_t* y);
 
-// Save blocks whose owners come later: each writes its tag and an empty list, and reads
-// its tag and a list that must be empty (a non-empty one is refused, logged).
-// A new game's pre-placed buildings of the first level (called by the terrain's build).
-void CreateLevelPlacedBuildings();
-// The HUD's building highlight (its flag on and its model made): the model whose place
-// and yaw the terrain's mask shading follows, or null. Filled by the HUD panels; until
-// then nothing is highlighted.
-QE_Assembly* GetBuildingHighlightModel();
 // Post-load steps of owners to come.
 void InitCityPlazas();
 void ShowFrontEndMessage(const wChar* text);   // a message box of the front end
-class CMVOrvaneProductionBuilding;
-bool ProductionBuildingTemplateLoaded(int row);          // the template's models of that row are loaded
 
 
 // State and services of the build menus, the in-game editor, the developer console and the
@@ -185,13 +183,6 @@ int32_t AddEditorScreenMarker(EditorScreenMarkerList* list, int32_t kind, const 
 // Developer console check box "CHB_CS_STATS": the selected building's cut scene lines.
 extern uint8_t ShowCutsceneStats;
 
-// The script-made nebulae and gas pockets: a position and cloud points (x, y, z, radius).
-// Filled by the script object bindings; until then no script makes one.
-struct ScriptNebula {
-    qeFloat3             Position;
-    CContainer<qeFloat4> CloudPoints{ 8, 8 };  // owned
-};
-CContainer<ScriptNebula>* GetNebulaList();
 
 
 
@@ -364,7 +355,6 @@ void PlaceMinimapSprite();                     // the map's picture in the minim
 void ReleaseFreeWildAnimals();                 // both lists of the free wild animals
 void ReleaseTornado();
 void ReleaseCityPlazas();                      // the game's release (Dunmarrow3GameRelease)
-void ReleasePlayerCityRecords(CMVPlayer* player);   // the road segments; the rest with the city
 void ReleaseWildAnimalHerds();
 void ReleaseTimedBonuses();                    // under the list's own lock
 void ReleaseAnimalCutScenes();                // every scenery animal, at a game's release
@@ -378,7 +368,6 @@ PenCutsceneEntry* AddAnimalCutscenePlace(void* cutscene, const qeFloat3& positio
 void              RemoveAnimalCutscenePlace(void* cutscene, PenCutsceneEntry* entry);
 int32_t           CountAnimalCutscenePlaces(const wChar* name);
 void              ClearAnimalCutscenePlaces();
-void ReleaseShipRecords();                     // the ships' records beside the ship objects
 // The model lists that the world's objects fill during a game: each releases and deletes
 // its assemblies, then the list itself goes. None of them is filled yet.
 void ReleaseGameAssemblyAndList();             // one model and one more list, after the villagers

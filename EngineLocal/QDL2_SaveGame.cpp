@@ -7,6 +7,7 @@
 #include "Morvane_CityPlazas.h"
 #include "Morvane_Tornado.h"
 #include "QDL2_BuildingsSave.h"
+#include "QDL2_BuildingServices.h"
 #include "GameSpeedPanel.h"
 #include "PopupPanel.h"
 #include "QDL2_NatureServices.h"

@@ -3,7 +3,6 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_WorkerDistribution.h"
 #include "Dunmarrow3Tutorial.h"
-#include "QDL2_PlayerToolStandIns.h"
 #include "QDL2_TextTokens.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_GlobalBonuses.h"
