@@ -502,13 +502,6 @@ float StockCategoryWholeSum(int32_t category)
     return GameGlobal.Player.Resources.SumResourceInList(category);
 }
 
-// The houses' weekly class bonus, summed from the buildings around the house, comes with
-// the buildings' social impact (stand-in: no bonus).
-float HouseClassBonus(const CMVOrvaneProductionBuilding*, int32_t)
-{
-    return 0.0f;
-}
-
 // The completed, staffed watchtowers and guardhouses the house's weekly update counted.
 int32_t HouseGuardCount(const CMVOrvaneProductionBuilding* home)
 {

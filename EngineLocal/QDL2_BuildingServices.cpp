@@ -295,7 +295,8 @@ void InstallBuildingServices()
         return true;
     };
     tick.BonusRecompute = &GameGlobal.BonusRecomputeTypes;
-    // Stand-in: the level objectives come with the campaign levels.
+    tick.CompleteObjective = CompleteLevelObjective;
+    BuildingServicesTable.PaintMinimap = PaintBuildingMinimap;
 }
 
 void ReleaseCityBuildings()

@@ -129,9 +129,7 @@ PenCutsceneEntry* AddAnimalCutscenePlace(void* cutscene, const qeFloat3& positio
     record->Places.push_back(std::make_unique<PenCutsceneEntry>());
     PenCutsceneEntry* entry = record->Places.back().get();
     entry->Position = position;
-    // Stand-in: the value of a kind's places comes with the cutscene kinds, which no
-    // cutscene of the data tree has yet; every place carries 0.
-    entry->Value = 0;
+    entry->Value = AnimalCutscenePlaceValue(cutscene);
     entry->Active = 1;
     entry->Second = 0;
     return entry;

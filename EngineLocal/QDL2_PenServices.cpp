@@ -197,9 +197,8 @@ void InstallAnimalPenServices()
     s.ResearchBonus = [](int32_t entry, float* radius, float* value, int32_t* kind) {
         return GetDoneResearchRule(entry, nullptr, radius, value, kind);
     };
-    // Stand-ins: the minimap's footprint (PaintMinimap) comes with the HUD's minimap, the
-    // frame's visible-object count (CountVisibleObject) and the animal count of the
-    // developer statistics (AnimalUpdated) with the developer panels.
+    s.PaintMinimap = PaintPenMinimap;
+    s.CountVisibleObject = CountVisibleObject;
 
     InstallPenPanelServices();
 
@@ -209,6 +208,7 @@ void InstallAnimalPenServices()
     a.DayLength = DayLength;
     a.SphereInView = SphereInView;
     a.BoxInView = BoxInView;
+    a.AnimalUpdated = CountUpdatedAnimal;
 }
 
 void InitAnimalPenModels()

@@ -364,7 +364,8 @@ void InitConsolePanel()
 // HideGatherableForestPlants(&CityForestPlants, on); "CHB_DRAW_FOLIAGE" is the option flag
 // CHC_DRAWFOLIAGE that qeFoliage::DrawFoliage reads; "CHB_TREE_GROWTH" gates the monthly
 // UpdateTreeGrowth of UpdateTrees; the statistics line of trees and foliage is
-// FormatFoliageStatistics(buffer, size, trees, updateList, updated). Of the world: on a
+// FormatFoliageStatistics(buffer, size, trees, updateList, updated), and the line of the
+// asteroid fields FormatUniversalFieldStatistics. Of the world: on a
 // change of "CHB_REND_SCENERY", QEngine->RenderScenery = on (CMVScenery::UpdateScenery
 // reads it each frame: off keeps every scenery model out of view). Of the research:
 // "CHB_FAST_RESEARCH" is GameGlobal.FastResearch. Until the console comes every switch
@@ -425,7 +426,39 @@ void AddPlayerSelectionChange(int32_t flag, int32_t kind)
 }
 void DeleteHintBoxes() { PENDING("DeleteHintBoxes"); }                      // no tooltip hint box is made yet
 void ReleaseCursorAssembly() { PENDING("ReleaseCursorAssembly"); }                // no cursor model yet
-void ReleaseGameEngineMesh() { PENDING("ReleaseGameEngineMesh"); }                // the game loads no engine mesh of its own yet
+void ReleaseGameEngineMesh() { PENDING("ReleaseGameEngineMesh"); }
+
+void PaintBuildingMinimap(CMVOrvaneProductionBuilding*) { PENDING("PaintBuildingMinimap"); }
+void PaintFarmMinimap(CMVOrvaneFarm*) { PENDING("PaintFarmMinimap"); }
+void PaintOrchardMinimap(CMVOrvaneOrchard*) { PENDING("PaintOrchardMinimap"); }
+void PaintPenMinimap(CMVOrvaneAnimalPen*) { PENDING("PaintPenMinimap"); }
+void CountVisibleObject() { PENDING("CountVisibleObject"); }
+void CountUpdatedAnimal() { PENDING("CountUpdatedAnimal"); }
+bool StockUnlimited()
+{
+    PENDING("StockUnlimited");
+    return false;
+}
+bool LogStockChanges()
+{
+    PENDING("LogStockChanges");
+    return false;
+}
+void CompleteLevelObjective(const wChar*) { PENDING("CompleteLevelObjective"); }
+float HouseClassBonus(const CMVOrvaneProductionBuilding*, int32_t)
+{
+    PENDING("HouseClassBonus");
+    return 0.0f;
+}
+int32_t AnimalCutscenePlaceValue(const void*)
+{
+    PENDING("AnimalCutscenePlaceValue");
+    return 0;
+}
+
+void InitStatusIconPools(CGuiPanel*) { PENDING("InitStatusIconPools"); }
+void PlaceWorldStatusIcons() { PENDING("PlaceWorldStatusIcons"); }
+void InitGameSpeedSteps(CGuiPanel*) { PENDING("InitGameSpeedSteps"); }                // the game loads no engine mesh of its own yet
 
 
 

@@ -382,4 +382,38 @@ void ReleaseGameEngineMesh();                  // ReleaseMesh of the game's one 
 // The map of a game.
 void CreateCityShips(CContainer<CMVOrvaneShip>* ships);
 
+// Entries of the simulation's services tables whose game side comes later, filled with
+// these at start-up; each does what an empty entry does (nothing, or answers off).
+class CMVOrvaneFarm;
+class CMVOrvaneOrchard;
+class CMVOrvaneAnimalPen;
+// A building of more than 2 x 2 tiles drawn into the minimap's render target (colour
+// 0.39, 0.76, 0, a quarter scale) once the HUD has one.
+void  PaintBuildingMinimap(CMVOrvaneProductionBuilding* building);
+void  PaintFarmMinimap(CMVOrvaneFarm* farm);           // the footprint on the HUD's minimap
+void  PaintOrchardMinimap(CMVOrvaneOrchard* orchard);
+void  PaintPenMinimap(CMVOrvaneAnimalPen* pen);
+void  CountVisibleObject();                            // the frame's visible objects (developer statistics)
+void  CountUpdatedAnimal();                            // the developer statistics' animal count
+bool  StockUnlimited();                                // developer switch "CHB_STOCK_UNLIMITED": off
+bool  LogStockChanges();                               // developer switch "CHB_LOG_STOCK_CHANGES": off
+void  CompleteLevelObjective(const wChar* name);       // the campaign level's objective of that name
+// The houses' weekly class bonus, summed from the buildings around the house: it comes
+// with the buildings' social impact; no bonus until then.
+float HouseClassBonus(const CMVOrvaneProductionBuilding* home, int32_t socialClass);
+// What the cutscene's kind gives the places registered with it: the kinds come with the
+// cutscene kinds, which no cutscene of the data tree has yet; every place carries 0.
+int32_t AnimalCutscenePlaceValue(const void* cutscene);
+
+// HUD parts whose controls are not laid out in their panels' files yet.
+// The world status panel's icon pool ("SPR_ICON", 500 entries) and progress pool
+// ("SPR_BUILD_PROGRESS", 256 entries) of the status icons over buildings, fields and
+// villagers: the panel's data has no prototypes for them yet, so no pool is made.
+void InitStatusIconPools(CGuiPanel* panel);
+// Those status icons, placed each frame before the unused entries are hidden: none yet.
+void PlaceWorldStatusIcons();
+// The speed bar's speed steps (BTN_FASTFORWARD_DEC and _INC) and its grid notice
+// (LAB_GRID_NOTIFICATION); the hot keys keep the speed number and the pause and play pair.
+void InitGameSpeedSteps(CGuiPanel* panel);
+
 
