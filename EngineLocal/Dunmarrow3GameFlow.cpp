@@ -21,6 +21,7 @@
 #include "QDL2_GameWeather.h"
 #include "QDL2_GameWorld.h"
 #include "QDL2_PendingServices.h"
+#include "QDL2_WorldActors.h"
 #include "QDL2_PlayerTools.h"
 #include "QDL2_Requirements.h"
 #include "Morvane_TradingList.h"

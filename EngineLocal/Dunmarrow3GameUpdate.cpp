@@ -29,6 +29,8 @@
 #include "QDL2_CalendarServices.h"
 #include "QDL2_GameWorld.h"
 #include "QDL2_PendingServices.h"
+#include "QDL2_CutsceneServices.h"
+#include "QDL2_WorldActors.h"
 #include "QDL2_CarriageServices.h"
 #include "Morvane_Carriage.h"
 #include "Morvane_CityStock.h"

@@ -319,6 +319,13 @@ void LoadBuildingModelsWhenMissing(ProductionBuildingTemplateList* list, int32_t
     }
 }
 
+void DeleteBuildingDisplayObjects(CMVOrvaneProductionBuilding* building)
+{
+    if (building) {
+        building->CommuteLines.DeleteAllPointers();
+    }
+}
+
 bool ProductionBuildingTemplateLoaded(int row)
 {
     const CProductionBuildingTemplate* t = GameGlobal.ProductionBuildingTemplates.TemplateAt(row);

@@ -16,6 +16,10 @@ void InstallBuildingServices();                // fills BuildingServicesTable an
 // around it is already released); the caller deletes them.
 void ReleaseCityBuildings();
 
+// The models the house window shows of the building (its lines to the inmates'
+// workplaces) go when the window closes or the building is left.
+void DeleteBuildingDisplayObjects(CMVOrvaneProductionBuilding* building);
+
 // True when the city's building list holds a building of that kind (row of the building
 // table) whose BuildingState lies in [minimumState, maximumState]. A kind of -1 (a name
 // that the table does not know) matches no building.

@@ -6,6 +6,7 @@
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
+#include "QDL2_CutsceneServices.h"
 #include "QDL2_StockServices.h"
 #include "QE_Assembly.h"
 #include "QE_EngineGlobal.h"

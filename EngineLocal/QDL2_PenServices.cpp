@@ -3,6 +3,7 @@
 // with the city, and their save block.
 #include "QDL2_PenServices.h"
 #include "QDL2_PendingServices.h"
+#include "QDL2_CutsceneServices.h"
 #include "QDL2_FieldSiteServices.h"
 #include "QDL2_WorkerDistribution.h"
 #include "QDL2_GameGlobal.h"

@@ -71,9 +71,11 @@ void ShowScriptScreenLine(int32_t lineId, float delay)
     PENDING("ShowScriptScreenLine");
     LogMessage(L"Warning! ShowScriptScreenLine %d (%0.2f): no screen-line panel yet, not shown", lineId, (double)delay);
 }
-void UpdateInGameEditor() { PENDING("UpdateInGameEditor"); }                   // no in-game editor yet
+// No in-game editor yet.
+void UpdateInGameEditor() { PENDING("UpdateInGameEditor"); }
 void ReleaseInGameEditor() { PENDING("ReleaseInGameEditor"); }
-void UpdateConsoleEditBoxFocus() { PENDING("UpdateConsoleEditBoxFocus"); }            // the console has no edit box yet
+// The console has no edit box yet.
+void UpdateConsoleEditBoxFocus() { PENDING("UpdateConsoleEditBoxFocus"); }
 void UpdateSaveGameState(QDL2_GameGlobalClass*) { PENDING("UpdateSaveGameState"); }
 bool IsSpeedBonusBuilding(const CMVOrvaneProductionBuilding*)
 {
@@ -81,15 +83,19 @@ bool IsSpeedBonusBuilding(const CMVOrvaneProductionBuilding*)
     return false;                              // no kind is listed yet
 }
 void UpdateFreeWildAnimals() { PENDING("UpdateFreeWildAnimals"); }
-void QueueResearchRequest(ResearchRequest*) { PENDING("QueueResearchRequest"); } // the research window makes no request yet: nothing to queue
+// The research window makes no request yet: nothing to queue.
+void QueueResearchRequest(ResearchRequest*) { PENDING("QueueResearchRequest"); }
 // Stand-in: no sky-value record exists to copy to the renderer; the frame reads the sky
 // and its lights from the ambient mixer itself, so there is nothing to hand over yet.
 void UpdateEnvironmentSky() { PENDING("UpdateEnvironmentSky"); }
 void UpdateShockWaveObjects() { PENDING("UpdateShockWaveObjects"); }
 void UpdateTimedBonuses() { PENDING("UpdateTimedBonuses"); }
-void ResetNotificationIconCounts() { PENDING("ResetNotificationIconCounts"); }          // no notification icon panel yet
-void DrawNavigationDebug() { PENDING("DrawNavigationDebug"); }                  // no developer switch asks for it yet
-void FlushGuiQuadLists() { PENDING("FlushGuiQuadLists"); }                    // the GUI draws its quads through its own batches
+// No notification icon panel yet.
+void ResetNotificationIconCounts() { PENDING("ResetNotificationIconCounts"); }
+// No developer switch asks for it yet.
+void DrawNavigationDebug() { PENDING("DrawNavigationDebug"); }
+// The GUI draws its quads through its own batches.
+void FlushGuiQuadLists() { PENDING("FlushGuiQuadLists"); }
 void ShowQuestPanel(int32_t quest)
 {
     PENDING("ShowQuestPanel");
@@ -110,7 +116,8 @@ void ShowGameOverPanel()
         ShowPanel(35);
     }
 }
-void ShowIntroPanel() { PENDING("ShowIntroPanel"); }                       // no campaign intro panel yet
+// No campaign intro panel yet.
+void ShowIntroPanel() { PENDING("ShowIntroPanel"); }
 
 
 
@@ -205,7 +212,8 @@ void ShowResearchPanel()
 }
 
 
-void UpdateMinimapViewOutline() { PENDING("UpdateMinimapViewOutline"); }            // no minimap picture to draw on yet
+// No minimap picture to draw on yet.
+void UpdateMinimapViewOutline() { PENDING("UpdateMinimapViewOutline"); }
 
 
 
@@ -315,7 +323,8 @@ void UpdateTooltipPanel()
     PENDING("UpdateTooltipPanel");
     RefreshPlacementWorkEfficiency();
 }
-void UpdateHUDWarningsPanel(int32_t) { PENDING("UpdateHUDWarningsPanel"); }        // no row is written, so the pass empties all eight
+// No row is written, so the pass empties all eight.
+void UpdateHUDWarningsPanel(int32_t) { PENDING("UpdateHUDWarningsPanel"); }
 void ClearHUDWarningsPanel() { PENDING("ClearHUDWarningsPanel"); }
 void InitClassHintLabels() { PENDING("InitClassHintLabels"); }
 void InitWindowButtonsPanel() { PENDING("InitWindowButtonsPanel"); }
@@ -340,13 +349,6 @@ void InitDecreesPanel() { PENDING("InitDecreesPanel"); }
 
 QEActor*        SelectedTree = nullptr;
 CMVOrvaneHuman* SelectedResident = nullptr;
-// The house window's lines to the workplaces go with it.
-void DeleteBuildingDisplayObjects(CMVOrvaneProductionBuilding* building)
-{
-    if (building) {
-        building->CommuteLines.DeleteAllPointers();
-    }
-}
 QuestionPanelRecord       QuestionPanelState;
 NotificationIconList      NotificationIcons;
 
@@ -412,7 +414,8 @@ void SetAutomaticWorkerDistribution(bool on)
 
 
 
-void PlaceMinimapSprite() { PENDING("PlaceMinimapSprite"); }                   // no minimap panel yet
+// No minimap panel yet.
+void PlaceMinimapSprite() { PENDING("PlaceMinimapSprite"); }
 
 // No such objects exist yet, so none is left to release.
 void ReleaseFreeWildAnimals() { PENDING("ReleaseFreeWildAnimals"); }
@@ -424,8 +427,11 @@ void AddPlayerSelectionChange(int32_t flag, int32_t kind)
     PENDING("AddPlayerSelectionChange");
     LogMessage(L"AddPlayerSelectionChange %d (kind %d)", flag, kind);
 }
-void DeleteHintBoxes() { PENDING("DeleteHintBoxes"); }                      // no tooltip hint box is made yet
-void ReleaseCursorAssembly() { PENDING("ReleaseCursorAssembly"); }                // no cursor model yet
+// No tooltip hint box is made yet.
+void DeleteHintBoxes() { PENDING("DeleteHintBoxes"); }
+// No cursor model yet.
+void ReleaseCursorAssembly() { PENDING("ReleaseCursorAssembly"); }
+// The game loads no engine mesh of its own yet.
 void ReleaseGameEngineMesh() { PENDING("ReleaseGameEngineMesh"); }
 
 void PaintBuildingMinimap(CMVOrvaneProductionBuilding*) { PENDING("PaintBuildingMinimap"); }
@@ -458,7 +464,7 @@ int32_t AnimalCutscenePlaceValue(const void*)
 
 void InitStatusIconPools(CGuiPanel*) { PENDING("InitStatusIconPools"); }
 void PlaceWorldStatusIcons() { PENDING("PlaceWorldStatusIcons"); }
-void InitGameSpeedSteps(CGuiPanel*) { PENDING("InitGameSpeedSteps"); }                // the game loads no engine mesh of its own yet
+void InitGameSpeedSteps(CGuiPanel*) { PENDING("InitGameSpeedSteps"); }
 
 
 

@@ -42,7 +42,6 @@ void ShowTutorialPage(int step);
 #include "QE_Types.h"
 #include "QE_Math.h"
 class CScriptPointer;
-bool TornadoExists();                          // the tornado's assembly is present
 
 // True when no control under the mouse takes the wheel. Filled by the GUI's scrolling
 // controls; until then no control takes it.
@@ -104,9 +103,6 @@ bool IsSpeedBonusBuilding(const CMVOrvaneProductionBuilding* building);
 // Takes an amount of a resource from the city stock, never below 0.
 // Per-frame updates of nature, animals, bridges, ships and the research.
 void UpdateFreeWildAnimals();
-void UpdateShip(CMVOrvaneShip* ship);
-void UpdateTornado(QDL2_GameGlobalClass* game);
-void UpdateAnimalCutscenes();                 // the scenery animals (QDL2_CutsceneServices.cpp)
 void QueueResearchRequest(ResearchRequest* request);   // hands one request to the research tree
 // The sky.
 void UpdateEnvironmentSky();                   // the current sky values, copied to the renderer
@@ -133,8 +129,6 @@ void ShowIntroPanel();                         // the campaign intro when the to
 // at the building's position. Installs the table NatureStoreServicesTable.
 void InstallBuildingStoreStandIns();
 
-// Post-load steps of owners to come.
-void InitCityPlazas();
 void ShowFrontEndMessage(const wChar* text);   // a message box of the front end
 
 
@@ -283,7 +277,6 @@ void InitDecreesPanel();
 // What those panels select and remember. Each stays empty until its panel fills it.
 extern QEActor*        SelectedTree;           // panel 22
 extern CMVOrvaneHuman* SelectedResident;       // panel 24
-void  DeleteBuildingDisplayObjects(CMVOrvaneProductionBuilding* building);   // the house panel's models of the building
 struct QuestionPanelRecord {
     uint8_t RememberedPanels[77] = {};         // panels the question panel hid, to reopen
     int64_t Answers[36] = {};                  // -1 empty
@@ -353,21 +346,8 @@ void PlaceMinimapSprite();                     // the map's picture in the minim
 
 // Objects of a running game whose owners come later, released in the game flow's order.
 void ReleaseFreeWildAnimals();                 // both lists of the free wild animals
-void ReleaseTornado();
-void ReleaseCityPlazas();                      // the game's release (Dunmarrow3GameRelease)
 void ReleaseWildAnimalHerds();
 void ReleaseTimedBonuses();                    // under the list's own lock
-void ReleaseAnimalCutScenes();                // every scenery animal, at a game's release
-void InstallCutsceneServices();                // what the animals and building cutscenes read of the game
-// The animal cutscenes pens register their places with (QDL2_CutsceneServices.cpp): a name
-// is found when a scenery animal plays a cutscene of that file name (or whole path); its
-// record keeps the pens' places until the game is released.
-struct PenCutsceneEntry;
-void*             FindAnimalCutscene(const wChar* name);
-PenCutsceneEntry* AddAnimalCutscenePlace(void* cutscene, const qeFloat3& position);
-void              RemoveAnimalCutscenePlace(void* cutscene, PenCutsceneEntry* entry);
-int32_t           CountAnimalCutscenePlaces(const wChar* name);
-void              ClearAnimalCutscenePlaces();
 // The model lists that the world's objects fill during a game: each releases and deletes
 // its assemblies, then the list itself goes. None of them is filled yet.
 void ReleaseGameAssemblyAndList();             // one model and one more list, after the villagers
@@ -378,9 +358,6 @@ void AddPlayerSelectionChange(int32_t flag, int32_t kind);
 void DeleteHintBoxes();                        // the GUI's tooltip hint boxes; none are made yet
 void ReleaseCursorAssembly();                  // the 3D cursor model; the cursor system makes none yet
 void ReleaseGameEngineMesh();                  // ReleaseMesh of the game's one engine mesh; none is made yet
-
-// The map of a game.
-void CreateCityShips(CContainer<CMVOrvaneShip>* ships);
 
 // Entries of the simulation's services tables whose game side comes later, filled with
 // these at start-up; each does what an empty entry does (nothing, or answers off).

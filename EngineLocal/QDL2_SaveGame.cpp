@@ -24,6 +24,7 @@
 #include "QDL2_CarriageServices.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
+#include "QDL2_WorldActors.h"
 #include "QE_ScriptSystem.h"
 #include "Morvane_Terrain.h"
 #include "Morvane_NatureRecords.h"
