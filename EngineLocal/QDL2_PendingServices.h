@@ -38,7 +38,6 @@ void ShowScriptScreenLine(int32_t lineId, float delay);
 void ShowTutorialPage(int step);
 
 
-// Weather services whose modules are still being written.
 #include "QE_Types.h"
 #include "QE_Math.h"
 class CScriptPointer;
@@ -98,10 +97,7 @@ void UpdateSaveGameState(QDL2_GameGlobalClass* game);
 // are, so no building is on the list and nobody walks faster.
 class CMVOrvaneProductionBuilding;
 bool IsSpeedBonusBuilding(const CMVOrvaneProductionBuilding* building);
-// One more year of 12 empty monthly entries in the statistics histories: of every city
-// resource, and the seven histories of the player's city.
-// Takes an amount of a resource from the city stock, never below 0.
-// Per-frame updates of nature, animals, bridges, ships and the research.
+// Per-frame updates of the free wild animals, and the research's requests.
 void UpdateFreeWildAnimals();
 void QueueResearchRequest(ResearchRequest* request);   // hands one request to the research tree
 // The sky.
@@ -292,7 +288,6 @@ struct NotificationIconList {
     int32_t                      UsedLabels = 0;
 };
 extern NotificationIconList NotificationIcons;
-// The player's amount of a resource kind in the city stock; no stock until the city lands.
 
 // Developer tool windows.
 void InitConsolePanel();                       // the console's profiler display among its set-up
@@ -378,7 +373,7 @@ void  CompleteLevelObjective(const wChar* name);       // the campaign level's o
 // The houses' weekly class bonus, summed from the buildings around the house: it comes
 // with the buildings' social impact; no bonus until then.
 float HouseClassBonus(const CMVOrvaneProductionBuilding* home, int32_t socialClass);
-// What the cutscene's kind gives the places registered with it: the kinds come with the
+// What the cutscene's kind gives the places registered with it: the values come with the
 // cutscene kinds, which no cutscene of the data tree has yet; every place carries 0.
 int32_t AnimalCutscenePlaceValue(const void* cutscene);
 
