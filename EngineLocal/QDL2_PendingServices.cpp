@@ -28,11 +28,13 @@
 #include "QE_FileIO.h"
 #include <windows.h>
 
+// A plain read first: a stand-in reached every frame writes its flag only once.
 void ReportStandInReached(std::atomic<bool>* reached, const wchar_t* name)
 {
-    if (!reached->exchange(true)) {
-        LogMessage(L"Warning! Stand-in %s reached; it does nothing yet", name);
+    if (reached->load(std::memory_order_relaxed) || reached->exchange(true)) {
+        return;
     }
+    LogMessage(L"Warning! Stand-in %s reached; it does nothing yet", name);
 }
 
 // Stand-in for the tutorial panel's ShowTutorialPage (panel 33 with the text and picture of
