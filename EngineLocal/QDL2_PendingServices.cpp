@@ -467,6 +467,11 @@ int32_t AnimalCutscenePlaceValue(const void*)
 void InitStatusIconPools(CGuiPanel*) { PENDING("InitStatusIconPools"); }
 void PlaceWorldStatusIcons() { PENDING("PlaceWorldStatusIcons"); }
 void InitGameSpeedSteps(CGuiPanel*) { PENDING("InitGameSpeedSteps"); }
+int32_t PredictedLumberPerMonth(const CMVOrvaneProductionBuilding* building)
+{
+    PENDING("PredictedLumberPerMonth");
+    return building->TreesCutLastMonth;
+}
 
 
 

@@ -387,5 +387,9 @@ void PlaceWorldStatusIcons();
 // The speed bar's speed steps (BTN_FASTFORWARD_DEC and _INC) and its grid notice
 // (LAB_GRID_NOTIFICATION); the hot keys keep the speed number and the pause and play pair.
 void InitGameSpeedSteps(CGuiPanel* panel);
+// The forester's predicted lumber of a month, which the building window shows: until the
+// prediction is kept, the trees its workers cut last month (-1 before the first month:
+// unknown), so that the window's line reads as it does now.
+int32_t PredictedLumberPerMonth(const CMVOrvaneProductionBuilding* building);
 
 
