@@ -5,7 +5,7 @@
 #include "Morvane_BuildingFinders.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_AnnualLog.h"
-#include "QDL2_PlayerToolStandIns.h"
+#include "QDL2_CityDaySteps.h"
 #include "QDL2_CityStatistics.h"
 #include "Dunmarrow3Stats.h"
 #include "Morvane_Player.h"

@@ -11,6 +11,7 @@
 #include "Dunmarrow3Tutorial.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
+#include "QDL2_BuildingServices.h"
 #include "QDL2_SaveGame.h"
 #include "Morvane_Player.h"
 #include "Morvane_ToolDrags.h"

@@ -20,6 +20,7 @@
 #include "Dunmarrow3Stats.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
+#include "QDL2_BuildingServices.h"
 #include "FadeOverlay.h"
 #include "GameStart.h"
 #include "MainMenu.h"

@@ -1,5 +1,6 @@
 #include "GameSpeedPanel.h"
 #include "QDL2_GameGlobal.h"
+#include "QDL2_PendingServices.h"
 #include "QE_EngineGlobal.h"
 #include "QE_GUI_Controls.h"
 #include "QE_GUI_Panel.h"
@@ -22,15 +23,13 @@ static const wChar* WarningKey(int32_t kind)
     return kind == SPEED_WARNING_SAVING ? L"HINT_Saving" : L"HINT_ResMarkLimit";
 }
 
-// Stand-in: the speed steps (BTN_FASTFORWARD_DEC and _INC) and the grid notice
-// (LAB_GRID_NOTIFICATION) are not laid out in the bar's panel file yet; they come with the
-// bar's buttons, and the hot keys keep the speed number and the pause and play pair.
 void InitGameSpeedPanel()
 {
     CGuiPanel* panel = SpeedPanel();
     if (!panel) {
         return;
     }
+    InitGameSpeedSteps(panel);
     panel->GetButton(L"BTN_PAUSE")->ShowButton(false);
     panel->GetLabel(L"LAB_WARNING")->Show(false);
 }

@@ -2,8 +2,8 @@
 #include "DropDownList.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_WorkerDistribution.h"
+#include "QDL2_PendingServices.h"
 #include "Dunmarrow3Tutorial.h"
-#include "QDL2_PlayerToolStandIns.h"
 #include "QDL2_TextTokens.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_GlobalBonuses.h"
@@ -93,13 +93,6 @@ float GatherersShelterProduct()
 {
     static const float rule = GameGlobal.Player.Rules.GatherersShelterProduct;
     return rule;
-}
-
-// Stand-in for the forester's predicted lumber of a month: until the prediction is kept,
-// the trees its workers cut last month (-1 before the first month: unknown).
-int32_t PredictedLumberPerMonth(const CMVOrvaneProductionBuilding* b)
-{
-    return b->TreesCutLastMonth;
 }
 
 // One pass of the window's layout over the panel.

@@ -1,5 +1,6 @@
 #include "WorldStatusPanel.h"
 #include "QDL2_GameGlobal.h"
+#include "QDL2_PendingServices.h"
 #include "QE_GUI_Controls.h"
 #include "QE_GUI_Panel.h"
 #include "QE_GUI_TextLayout.h"
@@ -14,9 +15,7 @@ void InitWorldStatusPanel()
     if (!panel) {
         return;                                // logged by the look-up
     }
-    // Stand-in: the icon pool ("SPR_ICON", 500 entries) and the progress pool
-    // ("SPR_BUILD_PROGRESS", 256 entries) of the status icons over buildings, fields and
-    // villagers come with those icons; this panel's data has no prototypes for them yet.
+    InitStatusIconPools(panel);
     const int32_t prototype = panel->GetLabelId(L"LAB_TEXT");
     if (prototype < 0 || (uint32_t)prototype >= panel->Label.ElementNum()) {
         return;
@@ -43,8 +42,7 @@ void UpdateWorldStatusPanel()
     if (!IsPanelVisible(WORLD_STATUS_PANEL)) {
         return;
     }
-    // Stand-in: the status icons over buildings, fields and villagers are placed here,
-    // before the unused entries are hidden, when they come.
+    PlaceWorldStatusIcons();
     HudLabelPool& pool = GameGlobal.HudLabels;
     for (uint32_t i = pool.Used < 0 ? 0u : (uint32_t)pool.Used; i < pool.Labels.ElementNum(); i++) {
         pool.Labels[i]->Show(false);

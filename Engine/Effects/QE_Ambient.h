@@ -81,7 +81,7 @@ struct AmbientClouds {
 };
 
 // One ambient, shared by everything that names its file and counted by its users. The
-// ambient file reader fills it; until then it keeps the defaults of ResetAmbientDefaults.
+// ambient file reader fills it; before that it keeps the defaults of ResetAmbientDefaults.
 struct qeAmbient {
     wChar        FileName[AMBIENT_PATH_CAPACITY];   // the file it was acquired from
     int32_t      RefCount = 0;                      // users; destroyed by the last one below 1

@@ -697,10 +697,6 @@ bool IsMeshReady(uint32_t id)
     return mesh && mesh->InUse && mesh->LoadState == MESH_LOADED && mesh->Ready && !mesh->LoadFailed;
 }
 
-// Stand-in: the mesh manager has no vertex buffer or shaders of its own yet (each mesh
-// holds its buffers and the renderer its shaders); when it gets them they are released here.
-static void ReleaseMeshManagerResources() {}
-
 void DeinitAllMesh()
 {
     StaticMeshList* list = GetStaticMeshList();
@@ -741,6 +737,5 @@ void DeinitAllMesh()
     list->LoadQueue.DeleteAllPointers();
     list->MeshPathIndex.children.DeleteAllPointers();
     list->MeshPathIndex.leaves.DeleteAllPointers();
-    ReleaseMeshManagerResources();
     RENDER_UNLOCK();
 }

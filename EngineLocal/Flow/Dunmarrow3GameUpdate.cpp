@@ -27,6 +27,8 @@
 #include "QDL2_CalendarServices.h"
 #include "QDL2_GameWorld.h"
 #include "QDL2_PendingServices.h"
+#include "QDL2_CutsceneServices.h"
+#include "QDL2_WorldActors.h"
 #include "QDL2_CarriageServices.h"
 #include "Morvane_Carriage.h"
 #include "Morvane_CityStock.h"
@@ -396,9 +398,8 @@ static void UpdateVillagers()
     StopProfileTimer(PROFILE_VILLAGER_JOBS);
 }
 
-// The city's life of the population (ageing, births and the city's daily and monthly
-// steps) comes with the city simulation; here the persons who died or left are taken out,
-// from the last.
+// The persons who died or left are taken out of the population, from the last (the
+// ageing, births and the city's daily and monthly steps are the player update's).
 static void UpdatePopulation()
 {
     CContainer<CMVOrvaneHuman>& people = GameGlobal.Villagers.Humans;

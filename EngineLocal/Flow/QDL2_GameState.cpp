@@ -14,6 +14,7 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_StockServices.h"
 #include "QDL2_PendingServices.h"
+#include "QDL2_CutsceneServices.h"
 #include "QDL2_WorldActors.h"
 #include "Morvane_OrvaneHuman.h"
 #include "QE_Actor.h"

@@ -188,33 +188,23 @@ static void PlaceBrushSpheres(SpherePlacer& spheres)
     }
 }
 
+// The world's nebulae: two spheres each, brighter for the one the editor selected.
 static void PlaceNebulaSpheres(SpherePlacer& spheres)
 {
-    const CContainer<ScriptNebula>* nebulae = GetNebulaList();
-    const ScriptNebula* selected = nullptr;
-    for (uint32_t i = 0; i < nebulae->ElementNum(); i++) {
-        const ScriptNebula* nebula = (*nebulae)[i];
+    const CMorvane_World* world = static_cast<const CMorvane_World*>(QEngine->World);
+    if (!world) {
+        return;
+    }
+    for (uint32_t i = 0; i < world->Nebulae.ElementNum(); i++) {
+        const QEActor* nebula = world->Nebulae[i];
         if (!nebula) {
             continue;
         }
         const bool isSelected = EditorSelection.SelectedObject == nebula;
-        if (isSelected) {
-            selected = nebula;
-        }
         const qeFloat4 colour = isSelected ? qeFloat4(0.0f, 1.0f, 0.0f, 1.0f) : qeFloat4(0.2f, 1.0f, 0.2f, 0.6f);
-        spheres.Place(nebula->Position, isSelected ? 2.0f : 1.0f, colour, true);
-        spheres.Place(nebula->Position, 10.0f, colour, true);
-    }
-    if (!selected) {
-        return;
-    }
-    for (uint32_t p = 0; p < selected->CloudPoints.ElementNum(); p++) {
-        const qeFloat4* point = selected->CloudPoints[p];
-        const bool isSelected = EditorSelection.SelectedSubElement == (int32_t)p;
-        const qeFloat4 colour(0.0f, 0.0f, 1.0f, isSelected ? 1.0f : 0.6f);
-        const qeFloat3 centre(point->x, point->y, point->z);
-        spheres.Place(centre, isSelected ? 2.0f : 1.0f, colour, false);
-        spheres.Place(centre, point->w, colour, false);
+        const qeFloat3 at = QEActor::GetPosition(nebula);
+        spheres.Place(at, isSelected ? 2.0f : 1.0f, colour, true);
+        spheres.Place(at, 10.0f, colour, true);
     }
 }
 

@@ -12,6 +12,8 @@
 #include "QE_GUI_Panel.h"
 #include "QE_Input.h"
 #include "QDL2_PendingServices.h"
+#include "QDL2_BuildingServices.h"
+#include "QDL2_GameWorld.h"
 #include "QE_EngineGlobal.h"
 #include "QE_PostEffect.h"
 #include "QE_RenderOrder.h"

@@ -1,8 +1,7 @@
 #include "Dunmarrow3StatTables.h"
 #include "QE_Log.h"
 
-// The field database's own readers once it is part of the build; until then the
-// readers come from SetStatTableReaders.
+// The field database's own readers, unless SetStatTableReaders gives others.
 #include "QE_BaseTable.h"
 static StatTableReaders Readers = { GetFieldString, GetFieldInt, GetFieldId, GetBaseRowCount };
 static uint8_t          ReadersMissingLogged = 0;

@@ -1,5 +1,7 @@
 #include "QDL2_PlayerUpdate.h"
-#include "QDL2_PlayerToolStandIns.h"
+#include "QDL2_WorkerDistribution.h"
+#include "QDL2_CityPopulation.h"
+#include "QDL2_CityDaySteps.h"
 #include "QDL2_CityStatistics.h"
 #include "QDL2_PlayerTools.h"
 #include "QDL2_PlayerDaySteps.h"

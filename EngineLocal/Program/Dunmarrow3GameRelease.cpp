@@ -13,9 +13,13 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_GameWorld.h"
 #include "QDL2_PendingServices.h"
+#include "QDL2_CutsceneServices.h"
 #include "QDL2_CarriageServices.h"
 #include "QDL2_WorldActors.h"
 #include "Morvane_Ships.h"
+#include "Morvane_RoadSegments.h"
+#include "Morvane_Census.h"
+#include "Morvane_Player.h"
 #include "QDL2_RenderPeriphery.h"
 #include "QE_ShockWave.h"
 #include "QE_GUI_TextOverlay.h"
@@ -65,6 +69,16 @@ static void ReleaseQuests()
 static void ReleaseShips()
 {
     ReleaseCityShips(GetGameShips());
+}
+
+// The player's records of a game: the road segments and the monthly histories of
+// population and class needs. The buildings went before, each with what it holds
+// (ReleaseCityBuildings); the requirement switches are filled afresh by the next game.
+static void ReleasePlayerCityRecords(CMVPlayer* player)
+{
+    ReleaseRoadSegments(&player->Roads);
+    ReleasePopulationStats(player);
+    ReleaseClassNeedStats(player);
 }
 
 // Each bridge is cut from the navigation graph before the list goes.
@@ -272,7 +286,6 @@ int ReleaseGame()
     ReleaseForestPlants();
     ReleaseShips();                            // the ship goes last of the world's actors
     ReleaseDomesticAnimals();
-    ReleaseShipRecords();
     ReleaseAnimalCutScenes();
     ReleaseGameLists();
     ReleaseGameEmitters();
@@ -322,7 +335,6 @@ void ReleaseGameObjects()
     ReleaseBridges();
     ReleaseFences();
     ReleaseTimedBonuses();
-    ReleaseShipRecords();
     ReleaseAnimalCutScenes();
     ReleaseQuests();
     ReleaseEvents(&GameGlobal.GameEvents);

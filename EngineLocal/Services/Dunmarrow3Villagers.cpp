@@ -14,7 +14,7 @@
 #include "Morvane_CityStock.h"
 #include "Morvane_OrvaneFarm.h"
 #include "Morvane_OrvaneOrchard.h"
-#include "QDL2_PlayerToolStandIns.h"
+#include "QDL2_WorkerDistribution.h"
 #include "Morvane_Census.h"
 #include "QDL2_CityPopulation.h"
 #include "QE_Assembly.h"
@@ -500,13 +500,6 @@ void TakeFromStock(int32_t row, float amount)
 float StockCategoryWholeSum(int32_t category)
 {
     return GameGlobal.Player.Resources.SumResourceInList(category);
-}
-
-// The houses' weekly class bonus, summed from the buildings around the house, comes with
-// the buildings' social impact (stand-in: no bonus).
-float HouseClassBonus(const CMVOrvaneProductionBuilding*, int32_t)
-{
-    return 0.0f;
 }
 
 // The completed, staffed watchtowers and guardhouses the house's weekly update counted.

@@ -295,7 +295,8 @@ void InstallBuildingServices()
         return true;
     };
     tick.BonusRecompute = &GameGlobal.BonusRecomputeTypes;
-    // Stand-in: the level objectives come with the campaign levels.
+    tick.CompleteObjective = CompleteLevelObjective;
+    BuildingServicesTable.PaintMinimap = PaintBuildingMinimap;
 }
 
 void ReleaseCityBuildings()
@@ -316,6 +317,30 @@ void LoadBuildingModelsWhenMissing(ProductionBuildingTemplateList* list, int32_t
     if (t && !t->ModelsLoaded) {
         LoadModelForProductionBuildingTemplate(t);
     }
+}
+
+void DeleteBuildingDisplayObjects(CMVOrvaneProductionBuilding* building)
+{
+    if (building) {
+        building->CommuteLines.DeleteAllPointers();
+    }
+}
+
+bool ProductionBuildingTemplateLoaded(int row)
+{
+    const CProductionBuildingTemplate* t = GameGlobal.ProductionBuildingTemplates.TemplateAt(row);
+    return t && t->ModelsLoaded;
+}
+
+bool GetTownCentreGridPosition(int32_t* x, int32_t* y)
+{
+    if (GameGlobal.Buildings.ElementNum() == 0) {
+        return false;
+    }
+    const CMVOrvaneProductionBuilding* hall = GameGlobal.Buildings[0];
+    *x = (int32_t)hall->Position.x;
+    *y = (int32_t)hall->Position.z;
+    return true;
 }
 
 /*

@@ -16,6 +16,10 @@ void InstallBuildingServices();                // fills BuildingServicesTable an
 // around it is already released); the caller deletes them.
 void ReleaseCityBuildings();
 
+// The models the house window shows of the building (its lines to the inmates'
+// workplaces) go when the window closes or the building is left.
+void DeleteBuildingDisplayObjects(CMVOrvaneProductionBuilding* building);
+
 // True when the city's building list holds a building of that kind (row of the building
 // table) whose BuildingState lies in [minimumState, maximumState]. A kind of -1 (a name
 // that the table does not know) matches no building.
@@ -32,6 +36,18 @@ void SetBuildingWinterLook(CMVOrvaneProductionBuilding* building, bool winter);
 // none. Does nothing for a kind without a template.
 class ProductionBuildingTemplateList;
 void LoadBuildingModelsWhenMissing(ProductionBuildingTemplateList* list, int32_t type);
+// True when the game's template of that row (building type) has its models loaded.
+bool ProductionBuildingTemplateLoaded(int row);
+
+// The town centre's grid cell (the first building of the city's list, which the town
+// centre is); false while the city has none.
+bool GetTownCentreGridPosition(int32_t* x, int32_t* y);
+
+// The city's building list as the frame's hit-mesh pass walks it: its length and the model
+// of one entry (null for an empty entry or an index outside the list).
+class QE_Assembly;
+int32_t      GetCityBuildingCount();
+QE_Assembly* GetCityBuildingAssembly(int32_t index);
 
 // Allocates a building, places it (CreateCityProductionBuilding, new) and appends it to
 // the city's building list. The caller passes level 0 (or 3 for a town centre) and -1 for

@@ -108,8 +108,7 @@ void InstallCarriageServices()
     s.BoxInView = BoxInView;
     s.CameraPosition = CameraPosition;
     s.PileModel = PileModel;
-    // Stand-in: the developer statistics' animal count (AnimalUpdated) comes with the
-    // developer panels.
+    s.AnimalUpdated = CountUpdatedAnimal;
 }
 
 CContainer<CMVOrvaneCarriage>* GetCityCarriages() { return &GameGlobal.Carriages.Carriages; }

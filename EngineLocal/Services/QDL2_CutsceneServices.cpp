@@ -6,6 +6,7 @@
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
+#include "QDL2_CutsceneServices.h"
 #include "QDL2_StockServices.h"
 #include "QE_Assembly.h"
 #include "QE_EngineGlobal.h"
@@ -129,9 +130,7 @@ PenCutsceneEntry* AddAnimalCutscenePlace(void* cutscene, const qeFloat3& positio
     record->Places.push_back(std::make_unique<PenCutsceneEntry>());
     PenCutsceneEntry* entry = record->Places.back().get();
     entry->Position = position;
-    // Stand-in: the value of a kind's places comes with the cutscene kinds, which no
-    // cutscene of the data tree has yet; every place carries 0.
-    entry->Value = 0;
+    entry->Value = AnimalCutscenePlaceValue(cutscene);
     entry->Active = 1;
     entry->Second = 0;
     return entry;

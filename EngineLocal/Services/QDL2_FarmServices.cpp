@@ -148,7 +148,7 @@ void InstallFarmServices()
     s.CloseFarmPanel = CloseFarmPanel;
     s.ApplyResearchBonuses = ApplyFarmResearchBonuses;
     s.TakeBackLinks = TakeBackFarmResearchLinks;
-    // Stand-in: the minimap's footprint (PaintMinimap) comes with the HUD's minimap.
+    s.PaintMinimap = PaintFarmMinimap;
 }
 
 void InitFarmTemplates()

@@ -2,6 +2,7 @@
 #include "Morvane_Trees.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
+#include "QDL2_WorldActors.h"
 #include "QDL2_ScriptServices.h"
 #include "QDL2_GameWorld.h"
 #include "Dunmarrow3Stats.h"

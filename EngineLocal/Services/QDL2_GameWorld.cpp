@@ -99,8 +99,6 @@ void InstallGameWorldServices()
     WorldServicesTable.LevelJumpAutosave = RequestLevelJumpAutosave;
     WorldServicesTable.CityBuildings = CityBuildingList;
     TerrainServicesTable.LoadingSavedGame = TerrainLoadingSavedGame;
-    TerrainServicesTable.BuildingHighlight = GetBuildingHighlightModel;
-    TerrainServicesTable.LoadLevelBuildings = CreateLevelPlacedBuildings;
     if (QEngine) {
         QEngine->World = &GameGlobal.World;
     }

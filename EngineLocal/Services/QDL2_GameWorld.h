@@ -33,3 +33,9 @@ bool MapGaveStartPosition();
 void ReleaseGameWorld();
 // A level's event script by its name without the colon ("OnStartWinter"), when the level exists.
 void RunLevelEventScript(const wChar* levelKey, const wChar* eventName);
+
+// The world's scenery objects (kind 20) as the frame's hit-mesh pass walks them: their
+// count, and the model of one with the camera distance that the actor update keeps.
+class QE_Assembly;
+int32_t      GetSceneryObjectCount();
+QE_Assembly* GetSceneryObjectAssembly(int32_t index, float* cameraDistance);

@@ -140,7 +140,7 @@ void InstallOrchardServices()
     s.IsSelectedVillager = IsFieldVillagerSelected;
     s.WorldReleased = [] { return ReleasingOrchards; };
     s.ResearchBonus = GetDoneResearchRule;
-    // Stand-in: the minimap's footprint (PaintMinimap) comes with the HUD's minimap.
+    s.PaintMinimap = PaintOrchardMinimap;
 }
 
 void InitOrchardTemplates()

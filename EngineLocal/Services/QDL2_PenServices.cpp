@@ -3,8 +3,9 @@
 // with the city, and their save block.
 #include "QDL2_PenServices.h"
 #include "QDL2_PendingServices.h"
+#include "QDL2_CutsceneServices.h"
 #include "QDL2_FieldSiteServices.h"
-#include "QDL2_PlayerToolStandIns.h"
+#include "QDL2_WorkerDistribution.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_ResearchEffects.h"
 #include "QDL2_HUDNotifications.h"
@@ -198,9 +199,8 @@ void InstallAnimalPenServices()
     s.ResearchBonus = [](int32_t entry, float* radius, float* value, int32_t* kind) {
         return GetDoneResearchRule(entry, nullptr, radius, value, kind);
     };
-    // Stand-ins: the minimap's footprint (PaintMinimap) comes with the HUD's minimap, the
-    // frame's visible-object count (CountVisibleObject) and the animal count of the
-    // developer statistics (AnimalUpdated) with the developer panels.
+    s.PaintMinimap = PaintPenMinimap;
+    s.CountVisibleObject = CountVisibleObject;
 
     InstallPenPanelServices();
 
@@ -210,6 +210,7 @@ void InstallAnimalPenServices()
     a.DayLength = DayLength;
     a.SphereInView = SphereInView;
     a.BoxInView = BoxInView;
+    a.AnimalUpdated = CountUpdatedAnimal;
 }
 
 void InitAnimalPenModels()

@@ -27,47 +27,84 @@
 #include "QE_FileIO.h"
 #include <windows.h>
 
+// A plain read first: a stand-in reached every frame writes its flag only once.
+void ReportStandInReached(std::atomic<bool>* reached, const wchar_t* name)
+{
+    if (reached->load(std::memory_order_relaxed) || reached->exchange(true)) {
+        return;
+    }
+    LogMessage(L"Warning! Stand-in %s reached; it does nothing yet", name);
+}
+
 // Stand-in for the tutorial panel's ShowTutorialPage (panel 33 with the text and picture of
 // the step's row of the tutorial table): until that panel is written nothing is shown, so
 // the step stays current and the scheduler asks again in the next frame.
-void ShowTutorialPage(int) {}
+void ShowTutorialPage(int) { PENDING("ShowTutorialPage"); }
 
-bool IsGuiWheelFree() { return true; }
+// Answers true, as the wheel zoom of the camera needs: no control takes the wheel yet.
+bool IsGuiWheelFree()
+{
+    PENDING("IsGuiWheelFree");
+    return true;
+}
 
-void ShowConsolePanel() { ShowPanel(56); }
-void CloseConsole() {}
+void ShowConsolePanel()
+{
+    PENDING("ShowConsolePanel");
+    ShowPanel(56);
+}
+void CloseConsole() { PENDING("CloseConsole"); }
 void SetInGameEditorMode(bool on)
 {
+    PENDING("SetInGameEditorMode");
     LogMessage(L"Error! SetInGameEditorMode %d: no in-game editor", on ? 1 : 0);
 }
-bool IsPadCursorShown() { return true; }
+// Answers true, so that the pad cursor shows whenever the game wants a cursor, as now.
+bool IsPadCursorShown()
+{
+    PENDING("IsPadCursorShown");
+    return true;
+}
 
 
 void ShowScriptScreenLine(int32_t lineId, float delay)
 {
+    PENDING("ShowScriptScreenLine");
     LogMessage(L"Warning! ShowScriptScreenLine %d (%0.2f): no screen-line panel yet, not shown", lineId, (double)delay);
 }
-void UpdateInGameEditor() {}                   // no in-game editor yet
-void ReleaseInGameEditor() {}
-void UpdateConsoleEditBoxFocus() {}            // the console has no edit box yet
-void UpdateSaveGameState(QDL2_GameGlobalClass*) {}
-bool IsSpeedBonusBuilding(const CMVOrvaneProductionBuilding*) { return false; }   // no kind is listed yet
-void UpdateFreeWildAnimals() {}
-void QueueResearchRequest(ResearchRequest*) {} // the research window makes no request yet: nothing to queue
+// No in-game editor yet.
+void UpdateInGameEditor() { PENDING("UpdateInGameEditor"); }
+void ReleaseInGameEditor() { PENDING("ReleaseInGameEditor"); }
+// The console has no edit box yet.
+void UpdateConsoleEditBoxFocus() { PENDING("UpdateConsoleEditBoxFocus"); }
+void UpdateSaveGameState(QDL2_GameGlobalClass*) { PENDING("UpdateSaveGameState"); }
+bool IsSpeedBonusBuilding(const CMVOrvaneProductionBuilding*)
+{
+    PENDING("IsSpeedBonusBuilding");
+    return false;                              // no kind is listed yet
+}
+void UpdateFreeWildAnimals() { PENDING("UpdateFreeWildAnimals"); }
+// The research window makes no request yet: nothing to queue.
+void QueueResearchRequest(ResearchRequest*) { PENDING("QueueResearchRequest"); }
 // Stand-in: no sky-value record exists to copy to the renderer; the frame reads the sky
 // and its lights from the ambient mixer itself, so there is nothing to hand over yet.
-void UpdateEnvironmentSky() {}
-void UpdateShockWaveObjects() {}
-void UpdateTimedBonuses() {}
-void ResetNotificationIconCounts() {}          // no notification icon panel yet
-void DrawNavigationDebug() {}                  // no developer switch asks for it yet
-void FlushGuiQuadLists() {}                    // the GUI draws its quads through its own batches
+void UpdateEnvironmentSky() { PENDING("UpdateEnvironmentSky"); }
+void UpdateShockWaveObjects() { PENDING("UpdateShockWaveObjects"); }
+void UpdateTimedBonuses() { PENDING("UpdateTimedBonuses"); }
+// No notification icon panel yet.
+void ResetNotificationIconCounts() { PENDING("ResetNotificationIconCounts"); }
+// No developer switch asks for it yet.
+void DrawNavigationDebug() { PENDING("DrawNavigationDebug"); }
+// The GUI draws its quads through its own batches.
+void FlushGuiQuadLists() { PENDING("FlushGuiQuadLists"); }
 void ShowQuestPanel(int32_t quest)
 {
+    PENDING("ShowQuestPanel");
     LogMessage(L"ShowQuestPanel %d", quest);   // no quest window yet
 }
 
 // The game-over panel's own code hides the blocking panels; until then the panel alone.
+void HideGameOverBlockingPanels() { PENDING("HideGameOverBlockingPanels"); }
 void ShowGameOverPanel()
 {
     if (GameGlobal.GameOverShown) {
@@ -75,11 +112,13 @@ void ShowGameOverPanel()
     }
     GameGlobal.GameOverShown = 1;
     LogMessage(L"ShowGameOverPanel");
+    HideGameOverBlockingPanels();
     if (GetPanelById(35)) {
         ShowPanel(35);
     }
 }
-void ShowIntroPanel() {}                       // no campaign intro panel yet
+// No campaign intro panel yet.
+void ShowIntroPanel() { PENDING("ShowIntroPanel"); }
 
 
 
@@ -87,11 +126,16 @@ void ShowIntroPanel() {}                       // no campaign intro panel yet
 namespace {
 bool NoStoreSlot(QEActor*, int32_t, int32_t* capacity, int32_t* stored)
 {
+    PENDING("BuildingStoreSlot");
     *capacity = 0;
     *stored = 0;
     return false;
 }
-bool NoStorePile(QEActor*, int32_t) { return false; }
+bool NoStorePile(QEActor*, int32_t)
+{
+    PENDING("BuildingStorePile");
+    return false;
+}
 qeFloat3 BuildingPoint(QEActor* building) { return building->Position; }
 } // namespace
 
@@ -104,192 +148,217 @@ void InstallBuildingStoreStandIns()
     NatureStoreServicesTable.DropPoint = BuildingPoint;
 }
 
-bool GetTownCentreGridPosition(int32_t* x, int32_t* y)
-{
-    if (GameGlobal.Buildings.ElementNum() == 0) {
-        return false;
-    }
-    const CMVOrvaneProductionBuilding* hall = GameGlobal.Buildings[0];
-    *x = (int32_t)hall->Position.x;
-    *y = (int32_t)hall->Position.z;
-    return true;
-}
-
-
-#define EMPTY_SAVE_BLOCK(saver, reader, tag, name)                                      \
-    bool saver(QE_FileIO* file) { return WriteEmptySaveBlock(file, tag); }              \
-    bool reader(QE_FileIO* file) { return ReadEmptySaveBlock(file, name); }
-
-
-// A new game's pre-placed buildings of the first level: the level reader keeps its
-// "Building:" blocks; the building list makes them once it exists.
-void CreateLevelPlacedBuildings() {}
-QE_Assembly* GetBuildingHighlightModel() { return nullptr; }
-
-
+// A message box of the front end: until the front end has one, the text is logged.
 void ShowFrontEndMessage(const wChar* text)
 {
+    PENDING("ShowFrontEndMessage");
     LogMessage(L"FrontEndMessage <%s>", text);
 }
 
-bool ProductionBuildingTemplateLoaded(int row)
-{
-    const CProductionBuildingTemplate* t = GameGlobal.ProductionBuildingTemplates.TemplateAt(row);
-    return t && t->ModelsLoaded;
-}
-
-void SetBuildingsListHighlight(int, const qeFloat2&) {}
+void SetBuildingsListHighlight(int, const qeFloat2&) { PENDING("SetBuildingsListHighlight"); }
 
 EditorSelectionState   EditorSelection;
 EditorScreenMarkerList EditorScreenMarkers;
 int32_t AddEditorScreenMarker(EditorScreenMarkerList*, int32_t, const qeFloat3&, const qeFloat4&)
 {
-    return -1;
+    PENDING("AddEditorScreenMarker");
+    return -1;                                 // no marker sprite, so the point shows none
 }
 
 uint8_t ShowCutsceneStats = 0;
 
-CContainer<ScriptNebula>* GetNebulaList()
+
+
+
+// Answers normal play, which the hot keys need to work as they do now.
+int32_t GetPlayPhase()
 {
-    static CContainer<ScriptNebula> nebulae(16, 16);
-    return &nebulae;
+    PENDING("GetPlayPhase");
+    return PLAY_PHASE_NORMAL;
 }
-
-
-
-int32_t GetPlayPhase() { return PLAY_PHASE_NORMAL; }
 
 // The grid overlay and the windows bar's "BTN_GRID" picture come with the grid; the mode
 // already steps through its cycle.
 void ToggleGridDisplayMode()
 {
+    PENDING("ToggleGridDisplayMode");
     QEngine->GridOverlayMode = QEngine->GridOverlayMode + 1 >= 4 ? 0 : QEngine->GridOverlayMode + 1;
 }
 
 void ShowStatisticsPanel(int32_t, int32_t, int32_t)
 {
+    PENDING("ShowStatisticsPanel");
     ShowPanel(15);
     BringPanelToFront(15);
 }
 
 void ShowJobBoardPanel()
 {
+    PENDING("ShowJobBoardPanel");
     ShowPanel(14);
     BringPanelToFront(14);
 }
 
-void HideStockPanel() { HidePanel(17); }
+void HideStockPanel()
+{
+    PENDING("HideStockPanel");
+    HidePanel(17);
+}
 
 void ShowResearchPanel()
 {
+    PENDING("ShowResearchPanel");
     ShowPanel(29);
     CompleteTutorialStepIfCurrent(15);
 }
 
 
-void UpdateMinimapViewOutline() {}            // no minimap picture to draw on yet
+// No minimap picture to draw on yet.
+void UpdateMinimapViewOutline() { PENDING("UpdateMinimapViewOutline"); }
 
 
 
 // The world map's panels and the ones it covered come with the campaign map.
-void OpenWorldMap() { ShowPanel(30); }
+void OpenWorldMap()
+{
+    PENDING("OpenWorldMap");
+    ShowPanel(30);
+}
 void CloseWorldMap()
 {
+    PENDING("CloseWorldMap");
     HidePanel(30);
     HidePanel(38);
     QEngine->TimeScale = QEngine->GameSpeedScales[QEngine->GameSpeed];
 }
 
-void ShowTopBarPanel() { ShowPanel(3); }
-void ShowStockPanel() { ShowPanel(17); }
-void ShowTreePanel() { ShowPanel(22); }
+void ShowTopBarPanel()
+{
+    PENDING("ShowTopBarPanel");
+    ShowPanel(3);
+}
+void ShowStockPanel()
+{
+    PENDING("ShowStockPanel");
+    ShowPanel(17);
+}
+void ShowTreePanel()
+{
+    PENDING("ShowTreePanel");
+    ShowPanel(22);
+}
 // Stand-in for the house window: only its lines to the inmates' workplaces are made, for
 // the selected house, as the window does when it opens.
 void ShowHousePanel()
 {
+    PENDING("ShowHousePanel");
     if (CMVOrvaneProductionBuilding* house = GameGlobal.Player.SelectedBuilding) {
         BuildCommuteLines(house);
     }
     ShowPanel(23);
 }
-void ShowResidentPanel() { ShowPanel(24); }
-void ShowRockPanel() { ShowPanel(25); }
-void ShowLairPanel() { ShowPanel(26); }
-void ShowTownOverviewPanel() { ShowPanel(31); }
-void ShowEventPanel() { ShowPanel(34); }
-void RefreshCropFieldPanel() {}
-void FillOrchardPanel() {}
-void CloseOrchardDropDown() {}
-void UpdateDecreesPanel() {}
-void UpdateTownOverviewPanel() {}
-void UpdateResearchPanel() {}
-void UpdateTopBarPanel() {}
-void UpdateGridNoticePanel() {}
-void UpdateWindowButtonsPanel() {}
-void UpdateWindowsBarPanel() {}
-void UpdateJobBoardPanel() {}
-void UpdateStatisticsPanel() {}
-void UpdateBuildingsListPanel() {}
-void UpdateStockPanel() {}
-void UpdateTradePanel() {}
+void ShowResidentPanel()
+{
+    PENDING("ShowResidentPanel");
+    ShowPanel(24);
+}
+void ShowRockPanel()
+{
+    PENDING("ShowRockPanel");
+    ShowPanel(25);
+}
+void ShowLairPanel()
+{
+    PENDING("ShowLairPanel");
+    ShowPanel(26);
+}
+void ShowTownOverviewPanel()
+{
+    PENDING("ShowTownOverviewPanel");
+    ShowPanel(31);
+}
+void ShowEventPanel()
+{
+    PENDING("ShowEventPanel");
+    ShowPanel(34);
+}
+void RefreshCropFieldPanel() { PENDING("RefreshCropFieldPanel"); }
+void FillOrchardPanel() { PENDING("FillOrchardPanel"); }
+void CloseOrchardDropDown() { PENDING("CloseOrchardDropDown"); }
+void UpdateDecreesPanel() { PENDING("UpdateDecreesPanel"); }
+void UpdateTownOverviewPanel() { PENDING("UpdateTownOverviewPanel"); }
+void UpdateResearchPanel() { PENDING("UpdateResearchPanel"); }
+void UpdateTopBarPanel() { PENDING("UpdateTopBarPanel"); }
+void UpdateGridNoticePanel() { PENDING("UpdateGridNoticePanel"); }
+void UpdateWindowButtonsPanel() { PENDING("UpdateWindowButtonsPanel"); }
+void UpdateWindowsBarPanel() { PENDING("UpdateWindowsBarPanel"); }
+void UpdateJobBoardPanel() { PENDING("UpdateJobBoardPanel"); }
+void UpdateStatisticsPanel() { PENDING("UpdateStatisticsPanel"); }
+void UpdateBuildingsListPanel() { PENDING("UpdateBuildingsListPanel"); }
+void UpdateStockPanel() { PENDING("UpdateStockPanel"); }
+void UpdateTradePanel() { PENDING("UpdateTradePanel"); }
 // Stand-in for the crop-field window's update: until the window comes, only its drop-down
 // list follows the player's presses.
-void UpdateCropFieldPanel() { UpdateCropFieldDropDown(); }
-void UpdateOrchardPanel() {}
-void UpdateHousePanel() {}
-void UpdateCampaignMapPanel() {}
-void UpdateCampaignQuestPanel() {}
-void UpdateMinimapPanel() {}
-void UpdateResidentsPanel(CMVOrvaneHuman*, int32_t) {}
-void CloseResidentsPanel() {}
-void UpdateNotifications() {}
-void UpdateCampaignIntroPanel() {}
-void UpdateStartOfferPanel() {}
-void UpdateGameOverPanel() {}
-void UpdateEventPanel() {}
-void UpdateTutorialPanel() {}
+void UpdateCropFieldPanel()
+{
+    PENDING("UpdateCropFieldPanel");
+    UpdateCropFieldDropDown();
+}
+void UpdateOrchardPanel() { PENDING("UpdateOrchardPanel"); }
+void UpdateHousePanel() { PENDING("UpdateHousePanel"); }
+void UpdateCampaignMapPanel() { PENDING("UpdateCampaignMapPanel"); }
+void UpdateCampaignQuestPanel() { PENDING("UpdateCampaignQuestPanel"); }
+void UpdateMinimapPanel() { PENDING("UpdateMinimapPanel"); }
+void UpdateResidentsPanel(CMVOrvaneHuman*, int32_t) { PENDING("UpdateResidentsPanel"); }
+void CloseResidentsPanel() { PENDING("CloseResidentsPanel"); }
+void UpdateNotifications() { PENDING("UpdateNotifications"); }
+void UpdateCampaignIntroPanel() { PENDING("UpdateCampaignIntroPanel"); }
+void UpdateStartOfferPanel() { PENDING("UpdateStartOfferPanel"); }
+void UpdateGameOverPanel() { PENDING("UpdateGameOverPanel"); }
+void UpdateEventPanel() { PENDING("UpdateEventPanel"); }
+void UpdateTutorialPanel() { PENDING("UpdateTutorialPanel"); }
 // Stand-in: the tooltip composer draws no hint box yet; of the placement tooltip only the
 // work efficiency of the building being placed is worked out, for its line to show.
 void UpdateTooltipPanel()
 {
+    PENDING("UpdateTooltipPanel");
     RefreshPlacementWorkEfficiency();
 }
-void UpdateHUDWarningsPanel(int32_t) {}        // no row is written, so the pass empties all eight
-void ClearHUDWarningsPanel() {}
-void InitClassHintLabels() {}
-void InitWindowButtonsPanel() {}
-void InitTopBarPanel() {}
-void InitJobBoardPanel() {}
-void InitStatisticsPanel() {}
-void InitStockGraphBars() {}
-void InitTradePanel() {}
-void InitCropFieldPanel() {}
-void InitOrchardPanel() {}
-void InitTreePanel() {}
-void InitHousePanel() {}
-void InitRockPanel() {}
-void InitLairPanel() {}
-void InitMinimapPanel() {}
-void InitResidentPanel() {}
-void InitCampaignMapPanel() {}
-void InitNotificationIconsPanel() {}
-void InitTownOverviewPanel() {}
-void InitResearchPanel() {}
-void InitDecreesPanel() {}
+// No row is written, so the pass empties all eight.
+void UpdateHUDWarningsPanel(int32_t) { PENDING("UpdateHUDWarningsPanel"); }
+void ClearHUDWarningsPanel() { PENDING("ClearHUDWarningsPanel"); }
+void InitClassHintLabels() { PENDING("InitClassHintLabels"); }
+void InitWindowButtonsPanel() { PENDING("InitWindowButtonsPanel"); }
+void InitTopBarPanel() { PENDING("InitTopBarPanel"); }
+void InitJobBoardPanel() { PENDING("InitJobBoardPanel"); }
+void InitStatisticsPanel() { PENDING("InitStatisticsPanel"); }
+void InitStockGraphBars() { PENDING("InitStockGraphBars"); }
+void InitTradePanel() { PENDING("InitTradePanel"); }
+void InitCropFieldPanel() { PENDING("InitCropFieldPanel"); }
+void InitOrchardPanel() { PENDING("InitOrchardPanel"); }
+void InitTreePanel() { PENDING("InitTreePanel"); }
+void InitHousePanel() { PENDING("InitHousePanel"); }
+void InitRockPanel() { PENDING("InitRockPanel"); }
+void InitLairPanel() { PENDING("InitLairPanel"); }
+void InitMinimapPanel() { PENDING("InitMinimapPanel"); }
+void InitResidentPanel() { PENDING("InitResidentPanel"); }
+void InitCampaignMapPanel() { PENDING("InitCampaignMapPanel"); }
+void InitNotificationIconsPanel() { PENDING("InitNotificationIconsPanel"); }
+void InitTownOverviewPanel() { PENDING("InitTownOverviewPanel"); }
+void InitResearchPanel() { PENDING("InitResearchPanel"); }
+void InitDecreesPanel() { PENDING("InitDecreesPanel"); }
 
 QEActor*        SelectedTree = nullptr;
 CMVOrvaneHuman* SelectedResident = nullptr;
-// The house window's lines to the workplaces go with it.
-void DeleteBuildingDisplayObjects(CMVOrvaneProductionBuilding* building)
-{
-    if (building) {
-        building->CommuteLines.DeleteAllPointers();
-    }
-}
 QuestionPanelRecord       QuestionPanelState;
 NotificationIconList      NotificationIcons;
 
-void InitConsolePanel() { InitProfilerPanel(); }   // the rest of the console's set-up comes with it
+// The rest of the console's set-up comes with it.
+void InitConsolePanel()
+{
+    PENDING("InitConsolePanel");
+    InitProfilerPanel();
+}
 // Stand-in for the developer console's update with its switches and statistics lines. What
 // it will call of the nature: "CHB_ANIMAL_LAYER_LINE" is CityLairs.DebugLines (the selected
 // lair's lines to its animals and waypoints); on a change of "CHB_REND_TREES", CityTrees.DrawTrees = on and
@@ -298,42 +367,47 @@ void InitConsolePanel() { InitProfilerPanel(); }   // the rest of the console's 
 // HideGatherableForestPlants(&CityForestPlants, on); "CHB_DRAW_FOLIAGE" is the option flag
 // CHC_DRAWFOLIAGE that qeFoliage::DrawFoliage reads; "CHB_TREE_GROWTH" gates the monthly
 // UpdateTreeGrowth of UpdateTrees; the statistics line of trees and foliage is
-// FormatFoliageStatistics(buffer, size, trees, updateList, updated). Of the world: on a
+// FormatFoliageStatistics(buffer, size, trees, updateList, updated), and the line of the
+// asteroid fields FormatUniversalFieldStatistics. Of the world: on a
 // change of "CHB_REND_SCENERY", QEngine->RenderScenery = on (CMVScenery::UpdateScenery
 // reads it each frame: off keeps every scenery model out of view). Of the research:
 // "CHB_FAST_RESEARCH" is GameGlobal.FastResearch. Until the console comes every switch
 // keeps its default (on; the fast research off).
-void UpdateConsolePanel() {}
-void UpdateEnvironmentPanel() {}
-void UpdateColorCorrectionPanel() {}
-void UpdateViewModePanel() {}
-void UpdateParamSliderPanel() {}
+void UpdateConsolePanel() { PENDING("UpdateConsolePanel"); }
+void UpdateEnvironmentPanel() { PENDING("UpdateEnvironmentPanel"); }
+void UpdateColorCorrectionPanel() { PENDING("UpdateColorCorrectionPanel"); }
+void UpdateViewModePanel() { PENDING("UpdateViewModePanel"); }
+void UpdateParamSliderPanel() { PENDING("UpdateParamSliderPanel"); }
 
-void PlaceEditorPanel(CGuiPanel*, float, float) {}
-void InitEditorToolbarPanel() {}
-void InitObjectPropertiesPanel() {}
-void InitSoundEmitterPanel() {}
-void InitFoliageBrushPanel() {}
-void InitTerrainBrushPanel() {}
-void InitEditorResourceBrush() {}
-void InitEditorPathParam() {}
-void InitTriggerPanel() {}
-void UpdateObjectCataloguePanel() {}
-void UpdateEditorObjectListPanel() {}
-void UpdateEditorToolbar() {}
-void UpdateObjectPropertiesPanel() {}
-void UpdateTransformPanel() {}
-void UpdateSoundEmitterPanel() {}
-void UpdateFoliageBrushPanel() {}
-void UpdateEditorResourceBrush() {}
-void UpdateTerrainBrushPanel() {}
-void UpdateEditorNewMap() {}
-void UpdateDeletePopup() {}
-void UpdateEditorPathParam() {}
-void UpdateEditorTriggerPanel() {}
+void PlaceEditorPanel(CGuiPanel*, float, float) { PENDING("PlaceEditorPanel"); }
+void InitEditorToolbarPanel() { PENDING("InitEditorToolbarPanel"); }
+void InitObjectPropertiesPanel() { PENDING("InitObjectPropertiesPanel"); }
+void InitSoundEmitterPanel() { PENDING("InitSoundEmitterPanel"); }
+void InitFoliageBrushPanel() { PENDING("InitFoliageBrushPanel"); }
+void InitTerrainBrushPanel() { PENDING("InitTerrainBrushPanel"); }
+void InitEditorResourceBrush() { PENDING("InitEditorResourceBrush"); }
+void InitEditorPathParam() { PENDING("InitEditorPathParam"); }
+void InitTriggerPanel() { PENDING("InitTriggerPanel"); }
+void UpdateObjectCataloguePanel() { PENDING("UpdateObjectCataloguePanel"); }
+void UpdateEditorObjectListPanel() { PENDING("UpdateEditorObjectListPanel"); }
+void UpdateEditorToolbar() { PENDING("UpdateEditorToolbar"); }
+void UpdateObjectPropertiesPanel() { PENDING("UpdateObjectPropertiesPanel"); }
+void UpdateTransformPanel() { PENDING("UpdateTransformPanel"); }
+void UpdateSoundEmitterPanel() { PENDING("UpdateSoundEmitterPanel"); }
+void UpdateFoliageBrushPanel() { PENDING("UpdateFoliageBrushPanel"); }
+void UpdateEditorResourceBrush() { PENDING("UpdateEditorResourceBrush"); }
+void UpdateTerrainBrushPanel() { PENDING("UpdateTerrainBrushPanel"); }
+void UpdateEditorNewMap() { PENDING("UpdateEditorNewMap"); }
+void UpdateDeletePopup() { PENDING("UpdateDeletePopup"); }
+void UpdateEditorPathParam() { PENDING("UpdateEditorPathParam"); }
+void UpdateEditorTriggerPanel() { PENDING("UpdateEditorTriggerPanel"); }
 
 
-void SetAutomaticWorkerDistribution(bool on) { GameGlobal.Saved.AutomaticJobs = on ? 1 : 0; }
+void SetAutomaticWorkerDistribution(bool on)
+{
+    PENDING("SetAutomaticWorkerDistribution");
+    GameGlobal.Saved.AutomaticJobs = on ? 1 : 0;
+}
 
 
 // Core initialisation: the systems and models below have no module yet, so there is
@@ -341,30 +415,62 @@ void SetAutomaticWorkerDistribution(bool on) { GameGlobal.Saved.AutomaticJobs = 
 
 
 
-void PlaceMinimapSprite() {}                   // no minimap panel yet
+// No minimap panel yet.
+void PlaceMinimapSprite() { PENDING("PlaceMinimapSprite"); }
 
 // No such objects exist yet, so none is left to release.
-void ReleaseFreeWildAnimals() {}
-// The player's records of a game: the road segments and the monthly histories of
-// population and class needs. The buildings went before, each with what it holds
-// (ReleaseCityBuildings); the requirement switches are filled afresh by the next game.
-void ReleasePlayerCityRecords(CMVPlayer* player)
-{
-    ReleaseRoadSegments(&player->Roads);
-    ReleasePopulationStats(player);
-    ReleaseClassNeedStats(player);
-}
-void ReleaseWildAnimalHerds() {}
-void ReleaseTimedBonuses() {}
-void ReleaseShipRecords() {}
-void ReleaseGameAssemblyAndList() {}
+void ReleaseFreeWildAnimals() { PENDING("ReleaseFreeWildAnimals"); }
+void ReleaseWildAnimalHerds() { PENDING("ReleaseWildAnimalHerds"); }
+void ReleaseTimedBonuses() { PENDING("ReleaseTimedBonuses"); }
+void ReleaseGameAssemblyAndList() { PENDING("ReleaseGameAssemblyAndList"); }
 void AddPlayerSelectionChange(int32_t flag, int32_t kind)
 {
+    PENDING("AddPlayerSelectionChange");
     LogMessage(L"AddPlayerSelectionChange %d (kind %d)", flag, kind);
 }
-void DeleteHintBoxes() {}                      // no tooltip hint box is made yet
-void ReleaseCursorAssembly() {}                // no cursor model yet
-void ReleaseGameEngineMesh() {}                // the game loads no engine mesh of its own yet
+// No tooltip hint box is made yet.
+void DeleteHintBoxes() { PENDING("DeleteHintBoxes"); }
+// No cursor model yet.
+void ReleaseCursorAssembly() { PENDING("ReleaseCursorAssembly"); }
+// The game loads no engine mesh of its own yet.
+void ReleaseGameEngineMesh() { PENDING("ReleaseGameEngineMesh"); }
+
+void PaintBuildingMinimap(CMVOrvaneProductionBuilding*) { PENDING("PaintBuildingMinimap"); }
+void PaintFarmMinimap(CMVOrvaneFarm*) { PENDING("PaintFarmMinimap"); }
+void PaintOrchardMinimap(CMVOrvaneOrchard*) { PENDING("PaintOrchardMinimap"); }
+void PaintPenMinimap(CMVOrvaneAnimalPen*) { PENDING("PaintPenMinimap"); }
+void CountVisibleObject() { PENDING("CountVisibleObject"); }
+void CountUpdatedAnimal() { PENDING("CountUpdatedAnimal"); }
+bool StockUnlimited()
+{
+    PENDING("StockUnlimited");
+    return false;
+}
+bool LogStockChanges()
+{
+    PENDING("LogStockChanges");
+    return false;
+}
+void CompleteLevelObjective(const wChar*) { PENDING("CompleteLevelObjective"); }
+float HouseClassBonus(const CMVOrvaneProductionBuilding*, int32_t)
+{
+    PENDING("HouseClassBonus");
+    return 0.0f;
+}
+int32_t AnimalCutscenePlaceValue(const void*)
+{
+    PENDING("AnimalCutscenePlaceValue");
+    return 0;
+}
+
+void InitStatusIconPools(CGuiPanel*) { PENDING("InitStatusIconPools"); }
+void PlaceWorldStatusIcons() { PENDING("PlaceWorldStatusIcons"); }
+void InitGameSpeedSteps(CGuiPanel*) { PENDING("InitGameSpeedSteps"); }
+int32_t PredictedLumberPerMonth(const CMVOrvaneProductionBuilding* building)
+{
+    PENDING("PredictedLumberPerMonth");
+    return building->TreesCutLastMonth;
+}
 
 
 

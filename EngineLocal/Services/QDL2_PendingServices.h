@@ -1,10 +1,26 @@
 #pragma once
-// Services that the game's start-up, main loop and shutdown call, whose own modules
-// are still being written. Each entry here is the least the caller needs, with the
-// real name and signature; it goes away when its module lands. None of them reports
-// work done that it did not do.
+// The game's stand-ins: call points whose real module comes later, all in this one list.
+// A stand-in has the real name and signature its callers expect and does the least they
+// need. Its body starts with PENDING("Name"), which logs
+//   Warning! Stand-in Name reached; it does nothing yet
+// the first time the stand-in is reached in a run (once per stand-in and run, from any
+// thread), so that a per-frame or per-villager stand-in does not fill the log. A stand-in
+// answers idle (false, 0, -1, nullptr, nothing done) and never claims work it did not do;
+// the few that answer otherwise keep an answer the game's flow relies on, and say so.
+// When a stand-in's module lands, the stand-in leaves this list for the real code; the
+// list shrinks until it is empty.
 
 #include <cstdint>
+
+#include <atomic>
+// Logs the warning of the stand-in `name` unless `reached` is already set, and sets it.
+void ReportStandInReached(std::atomic<bool>* reached, const wchar_t* name);
+// The first statement of a stand-in's body: one flag per stand-in, set on first reach.
+#define PENDING(name)                                                                   \
+    do {                                                                                \
+        static std::atomic<bool> standInReached{ false };                              \
+        ReportStandInReached(&standInReached, L"" name);                                \
+    } while (0)
 
 // A script's screen line (the "screen" statement's ShowLine: a line id and its delay).
 // Filled by the panels that show scripted screen lines; until they exist the request is
@@ -17,11 +33,9 @@ void ShowScriptScreenLine(int32_t lineId, float delay);
 void ShowTutorialPage(int step);
 
 
-// Weather services whose modules are still being written.
 #include "QE_Types.h"
 #include "QE_Math.h"
 class CScriptPointer;
-bool TornadoExists();                          // the tornado's assembly is present
 
 // True when no control under the mouse takes the wheel. Filled by the GUI's scrolling
 // controls; until then no control takes it.
@@ -39,14 +53,7 @@ void SetInGameEditorMode(bool on);
 // table; until then the pad cursor shows whenever the game wants a cursor.
 bool IsPadCursorShown();
 
-// Where the frame's hit-mesh pass finds its models: the world's scenery objects (kind 20,
-// with the camera distance the actor update keeps; QDL2_GameWorld.cpp) and the city's
-// building list (QDL2_BuildingServices.cpp).
 class QE_Assembly;
-int32_t      GetSceneryObjectCount();
-QE_Assembly* GetSceneryObjectAssembly(int32_t index, float* cameraDistance);
-int32_t      GetCityBuildingCount();
-QE_Assembly* GetCityBuildingAssembly(int32_t index);
 
 
 // Game-state services whose modules are still being written.
@@ -85,14 +92,8 @@ void UpdateSaveGameState(QDL2_GameGlobalClass* game);
 // are, so no building is on the list and nobody walks faster.
 class CMVOrvaneProductionBuilding;
 bool IsSpeedBonusBuilding(const CMVOrvaneProductionBuilding* building);
-// One more year of 12 empty monthly entries in the statistics histories: of every city
-// resource, and the seven histories of the player's city.
-// Takes an amount of a resource from the city stock, never below 0.
-// Per-frame updates of nature, animals, bridges, ships and the research.
+// Per-frame updates of the free wild animals, and the research's requests.
 void UpdateFreeWildAnimals();
-void UpdateShip(CMVOrvaneShip* ship);
-void UpdateTornado(QDL2_GameGlobalClass* game);
-void UpdateAnimalCutscenes();                 // the scenery animals (QDL2_CutsceneServices.cpp)
 void QueueResearchRequest(ResearchRequest* request);   // hands one request to the research tree
 // The sky.
 void UpdateEnvironmentSky();                   // the current sky values, copied to the renderer
@@ -109,6 +110,7 @@ void FlushGuiQuadLists();
 // HUD panels the game update opens.
 void ShowQuestPanel(int32_t quest);
 void ShowGameOverPanel();                      // shown once: hides the blocking panels, shows panel 35
+void HideGameOverBlockingPanels();             // the panels that the game-over panel hides
 void ShowIntroPanel();                         // the campaign intro when the town centre stands
 // The player's tools: the placement of a building template (QDL2_BuildingPlacement.h).
 #include "QDL2_BuildingPlacement.h"
@@ -117,22 +119,8 @@ void ShowIntroPanel();                         // the campaign intro when the to
 // stones sees no slot and no store pile, so everything a building ordered lies in piles
 // at the building's position. Installs the table NatureStoreServicesTable.
 void InstallBuildingStoreStandIns();
-// The town centre's grid cell; false while the city has none.
-bool GetTownCentreGridPosition(int32_t* x, int32_t* y);
 
-// Save blocks whose owners come later: each writes its tag and an empty list, and reads
-// its tag and a list that must be empty (a non-empty one is refused, logged).
-// A new game's pre-placed buildings of the first level (called by the terrain's build).
-void CreateLevelPlacedBuildings();
-// The HUD's building highlight (its flag on and its model made): the model whose place
-// and yaw the terrain's mask shading follows, or null. Filled by the HUD panels; until
-// then nothing is highlighted.
-QE_Assembly* GetBuildingHighlightModel();
-// Post-load steps of owners to come.
-void InitCityPlazas();
 void ShowFrontEndMessage(const wChar* text);   // a message box of the front end
-class CMVOrvaneProductionBuilding;
-bool ProductionBuildingTemplateLoaded(int row);          // the template's models of that row are loaded
 
 
 // State and services of the build menus, the in-game editor, the developer console and the
@@ -180,13 +168,6 @@ int32_t AddEditorScreenMarker(EditorScreenMarkerList* list, int32_t kind, const 
 // Developer console check box "CHB_CS_STATS": the selected building's cut scene lines.
 extern uint8_t ShowCutsceneStats;
 
-// The script-made nebulae and gas pockets: a position and cloud points (x, y, z, radius).
-// Filled by the script object bindings; until then no script makes one.
-struct ScriptNebula {
-    qeFloat3             Position;
-    CContainer<qeFloat4> CloudPoints{ 8, 8 };  // owned
-};
-CContainer<ScriptNebula>* GetNebulaList();
 
 
 
@@ -287,7 +268,6 @@ void InitDecreesPanel();
 // What those panels select and remember. Each stays empty until its panel fills it.
 extern QEActor*        SelectedTree;           // panel 22
 extern CMVOrvaneHuman* SelectedResident;       // panel 24
-void  DeleteBuildingDisplayObjects(CMVOrvaneProductionBuilding* building);   // the house panel's models of the building
 struct QuestionPanelRecord {
     uint8_t RememberedPanels[77] = {};         // panels the question panel hid, to reopen
     int64_t Answers[36] = {};                  // -1 empty
@@ -303,7 +283,6 @@ struct NotificationIconList {
     int32_t                      UsedLabels = 0;
 };
 extern NotificationIconList NotificationIcons;
-// The player's amount of a resource kind in the city stock; no stock until the city lands.
 
 // Developer tool windows.
 void InitConsolePanel();                       // the console's profiler display among its set-up
@@ -357,23 +336,8 @@ void PlaceMinimapSprite();                     // the map's picture in the minim
 
 // Objects of a running game whose owners come later, released in the game flow's order.
 void ReleaseFreeWildAnimals();                 // both lists of the free wild animals
-void ReleaseTornado();
-void ReleaseCityPlazas();                      // the game's release (Dunmarrow3GameRelease)
-void ReleasePlayerCityRecords(CMVPlayer* player);   // the road segments; the rest with the city
 void ReleaseWildAnimalHerds();
 void ReleaseTimedBonuses();                    // under the list's own lock
-void ReleaseAnimalCutScenes();                // every scenery animal, at a game's release
-void InstallCutsceneServices();                // what the animals and building cutscenes read of the game
-// The animal cutscenes pens register their places with (QDL2_CutsceneServices.cpp): a name
-// is found when a scenery animal plays a cutscene of that file name (or whole path); its
-// record keeps the pens' places until the game is released.
-struct PenCutsceneEntry;
-void*             FindAnimalCutscene(const wChar* name);
-PenCutsceneEntry* AddAnimalCutscenePlace(void* cutscene, const qeFloat3& position);
-void              RemoveAnimalCutscenePlace(void* cutscene, PenCutsceneEntry* entry);
-int32_t           CountAnimalCutscenePlaces(const wChar* name);
-void              ClearAnimalCutscenePlaces();
-void ReleaseShipRecords();                     // the ships' records beside the ship objects
 // The model lists that the world's objects fill during a game: each releases and deletes
 // its assemblies, then the list itself goes. None of them is filled yet.
 void ReleaseGameAssemblyAndList();             // one model and one more list, after the villagers
@@ -385,7 +349,42 @@ void DeleteHintBoxes();                        // the GUI's tooltip hint boxes; 
 void ReleaseCursorAssembly();                  // the 3D cursor model; the cursor system makes none yet
 void ReleaseGameEngineMesh();                  // ReleaseMesh of the game's one engine mesh; none is made yet
 
-// The map of a game.
-void CreateCityShips(CContainer<CMVOrvaneShip>* ships);
+// Entries of the simulation's services tables whose game side comes later, filled with
+// these at start-up; each does what an empty entry does (nothing, or answers off).
+class CMVOrvaneFarm;
+class CMVOrvaneOrchard;
+class CMVOrvaneAnimalPen;
+// A building of more than 2 x 2 tiles drawn into the minimap's render target (colour
+// 0.39, 0.76, 0, a quarter scale) once the HUD has one.
+void  PaintBuildingMinimap(CMVOrvaneProductionBuilding* building);
+void  PaintFarmMinimap(CMVOrvaneFarm* farm);           // the footprint on the HUD's minimap
+void  PaintOrchardMinimap(CMVOrvaneOrchard* orchard);
+void  PaintPenMinimap(CMVOrvaneAnimalPen* pen);
+void  CountVisibleObject();                            // the frame's visible objects (developer statistics)
+void  CountUpdatedAnimal();                            // the developer statistics' animal count
+bool  StockUnlimited();                                // developer switch "CHB_STOCK_UNLIMITED": off
+bool  LogStockChanges();                               // developer switch "CHB_LOG_STOCK_CHANGES": off
+void  CompleteLevelObjective(const wChar* name);       // the campaign level's objective of that name
+// The houses' weekly class bonus, summed from the buildings around the house: it comes
+// with the buildings' social impact; no bonus until then.
+float HouseClassBonus(const CMVOrvaneProductionBuilding* home, int32_t socialClass);
+// What the cutscene's kind gives the places registered with it: the values come with the
+// cutscene kinds, which no cutscene of the data tree has yet; every place carries 0.
+int32_t AnimalCutscenePlaceValue(const void* cutscene);
+
+// HUD parts whose controls are not laid out in their panels' files yet.
+// The world status panel's icon pool ("SPR_ICON", 500 entries) and progress pool
+// ("SPR_BUILD_PROGRESS", 256 entries) of the status icons over buildings, fields and
+// villagers: the panel's data has no prototypes for them yet, so no pool is made.
+void InitStatusIconPools(CGuiPanel* panel);
+// Those status icons, placed each frame before the unused entries are hidden: none yet.
+void PlaceWorldStatusIcons();
+// The speed bar's speed steps (BTN_FASTFORWARD_DEC and _INC) and its grid notice
+// (LAB_GRID_NOTIFICATION); the hot keys keep the speed number and the pause and play pair.
+void InitGameSpeedSteps(CGuiPanel* panel);
+// The forester's predicted lumber of a month, which the building window shows: until the
+// prediction is kept, the trees its workers cut last month (-1 before the first month:
+// unknown), so that the window's line reads as it does now.
+int32_t PredictedLumberPerMonth(const CMVOrvaneProductionBuilding* building);
 
 

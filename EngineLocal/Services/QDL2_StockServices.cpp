@@ -119,8 +119,8 @@ void InstallStockServices()
     CityStockServicesTable.ClearNotification = ClearNotification;
     CityStockServicesTable.AchievementUnlocked = AchievementUnlocked;
     CityStockServicesTable.UnlockAchievement = UnlockStockAchievement;
-    // Stand-in: the developer switches "CHB_STOCK_UNLIMITED" and "CHB_LOG_STOCK_CHANGES"
-    // come with the developer panels; until then both are off (null entries).
+    CityStockServicesTable.StockUnlimited = StockUnlimited;
+    CityStockServicesTable.LogStockChanges = LogStockChanges;
     CityStockServicesTable.TradeFeeRule = TradeFeeRule;
     ResourcePileServicesTable = ResourcePileServices();
     ResourcePileServicesTable.Templates = &GameGlobal.ResourceTemplates;

@@ -4,7 +4,6 @@
 #include "QDL2_CityPopulation.h"
 #include "QDL2_CityStatistics.h"
 #include "Dunmarrow3Villagers.h"
-#include "QDL2_PlayerToolStandIns.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_AnnualLog.h"
 #include "Morvane_BuildingTemplates.h"

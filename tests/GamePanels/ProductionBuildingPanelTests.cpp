@@ -2,7 +2,7 @@
 // where the upkeep pushes the output rows, what the upkeep, output, kind and stock lines
 // read, the window's size, and its lines drawn where they are laid out.
 #include "ProductionWindowFixture.h"
-#include "QDL2_PlayerToolStandIns.h"
+#include "QDL2_WorkerDistribution.h"
 #include "FileTestEnvironment.h"
 #include "TestDevice.h"
 

@@ -7,7 +7,7 @@
 #include "NewGameFixture.h"
 #include "DropDownList.h"
 #include "ProductionBuildingPanel.h"
-#include "QDL2_PlayerToolStandIns.h"
+#include "QDL2_WorkerDistribution.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_CityStock.h"
 #include "Morvane_GlobalBonuses.h"

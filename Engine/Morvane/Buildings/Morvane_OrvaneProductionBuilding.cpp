@@ -581,8 +581,10 @@ void CreateCityProductionBuilding(CMVOrvaneProductionBuilding* b, int32_t type, 
     if (isNew) {
         SetTerrainTileFlags(GetTerrain(), position, b->FootprintX, b->FootprintZ, 0, 1);
     }
-    // Stand-in: buildings of more than 2 x 2 tiles are drawn into the minimap render target
-    // (colour 0.39, 0.76, 0, a quarter scale) once the HUD has one.
+    // A building of more than two tiles each way shows on the minimap.
+    if (b->FootprintX > 2 && b->FootprintZ > 2 && BuildingServicesTable.PaintMinimap) {
+        BuildingServicesTable.PaintMinimap(b);
+    }
     SetFootprintCorners(b);
     if (b->BuildingState == 1) {
         ClearSite(b, false);

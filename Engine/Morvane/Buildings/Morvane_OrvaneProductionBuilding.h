@@ -293,6 +293,7 @@ struct BuildingServices {
     CMVSoundEmitter* (*SoundPointGroup)(const wChar* name) = nullptr;   // the world's sound point group of that name
     void  (*SetBellPosition)(const qeFloat3& position) = nullptr;   // where the city's bell rings from
     void  (*ReportTutorialObjective)(int32_t objective) = nullptr;   // the tutorial's step of that number is done
+    void  (*PaintMinimap)(CMVOrvaneProductionBuilding* building) = nullptr;   // its footprint on the HUD's minimap
     // The city's worker distribution: a new distribution, the headcount of a profession (null
     // outside the table), its job places, and the flag that the professions changed.
     void     (*DistributeWorkers)() = nullptr;

@@ -134,5 +134,5 @@ void FoliageDefinitionFilePath(wChar* path, int32_t units);
 // The instance transform: Scaling(1, 1, 1) x RotationY(a random angle) x Translation(position).
 void MakeFoliageTransform(qeMatrix& out, const qeFloat3& position);
 
-// The developer console's statistics line (no caller in the game until that panel exists): "Tree: %d UpdateList: %d Updated: %d Foliage: %d DrawMaster: %d Instance:%d".
+// The developer console's statistics line (UpdateConsolePanel's): "Tree: %d UpdateList: %d Updated: %d Foliage: %d DrawMaster: %d Instance:%d".
 void FormatFoliageStatistics(wChar* buffer, int32_t size, int32_t trees, int32_t updateList, int32_t updated);

@@ -240,8 +240,7 @@ struct UniversalFieldStatistics {
 };
 extern UniversalFieldStatistics FieldStatistics;
 // "AsteroidFields:%d Enabled:%d Active:%d Hit:%d AsteroidSphere:%d Active:%d" for the
-// world's fields: a line of the developer console's statistics display, which calls it
-// once that panel exists (no caller in the game until then).
+// world's fields: a line of the developer console's statistics display (UpdateConsolePanel's).
 void FormatUniversalFieldStatistics(wChar* buffer, int size, const CContainer<CZQRUniversalField>& fields);
 
 // Field objects that game logic refers to: a field takes its objects out when they

@@ -2,6 +2,7 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "Morvane_LevelObjects.h"
+#include "Morvane_Nebula.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_World.h"
@@ -87,7 +88,7 @@ protected:
         ResetFrameUpdateHooks();
         World.TriggerList.DeleteAllPointers();
         World.PathList.DeleteAllPointers();
-        GetNebulaList()->DeleteAllPointers();
+        World.Nebulae.DeleteAllPointers();
         EditorSelection = EditorSelectionState();
         GameGlobal.InGameEditorActive = 0;
         GameGlobal.GameFlowState = 0;
@@ -161,7 +162,7 @@ std::vector<SphereSeen> ShownSpheres(QE_Mesh* mesh)
     return seen;
 }
 
-// Brushes, nebulae, cloud points and triggers in their order, with their radii, colours and
+// Brushes, the world's nebulae and triggers in their order, with their radii, colours and
 // offsets; the instances a smaller frame leaves over stay in the mesh, hidden.
 TEST_F(FrameUpdatesTest, DebugSpheresTakeConsecutiveInstancesInTheirOrder)
 {
@@ -184,14 +185,14 @@ TEST_F(FrameUpdatesTest, DebugSpheresTakeConsecutiveInstancesInTheirOrder)
     EditorSelection.ResourceBrush.Radius[0] = 7.0f;
     EditorSelection.ResourceBrush.Radius[1] = 8.0f;
     EditorSelection.ResourceBrush.Centre = qeFloat3(3.0f, 0.0f, 0.0f);
-    ScriptNebula* plain = GetNebulaList()->AddNew();
-    plain->Position = qeFloat3(10.0f, 0.0f, 0.0f);
-    ScriptNebula* chosen = GetNebulaList()->AddNew();
-    chosen->Position = qeFloat3(20.0f, 0.0f, 0.0f);
-    chosen->CloudPoints.AddValue(qeFloat4(21.0f, 0.0f, 0.0f, 4.0f));
-    chosen->CloudPoints.AddValue(qeFloat4(22.0f, 0.0f, 0.0f, 6.0f));
+    CMVNebula* plain = new CMVNebula;
+    plain->SetPosition(qeFloat3(10.0f, 0.0f, 0.0f));
+    World.Nebulae.Add(plain);
+    CMVNebula* chosen = new CMVNebula;
+    chosen->SetPosition(qeFloat3(20.0f, 0.0f, 0.0f));
+    World.Nebulae.Add(chosen);
+    World.Nebulae.Add(nullptr);                // an empty entry is passed over
     EditorSelection.SelectedObject = chosen;
-    EditorSelection.SelectedSubElement = 1;
     CMVTrigger* trigger = World.TriggerList.AddNew();
     trigger->SetPosition(qeFloat3(30.0f, 0.0f, 0.0f));
     trigger->Radius = 2.5f;
@@ -204,14 +205,11 @@ TEST_F(FrameUpdatesTest, DebugSpheresTakeConsecutiveInstancesInTheirOrder)
     UpdateEditorDebugSpheres();
 
     const qeFloat4 brush(1.0f, 0.6f, 0.6f, 0.8f), plainColour(0.2f, 1.0f, 0.2f, 0.6f),
-        chosenColour(0.0f, 1.0f, 0.0f, 1.0f), point(0.0f, 0.0f, 1.0f, 0.6f), pointChosen(0.0f, 0.0f, 1.0f, 1.0f),
-        triggerColour(0.7f, 0.35f, 0.0f, 0.35f);
+        chosenColour(0.0f, 1.0f, 0.0f, 1.0f), triggerColour(0.7f, 0.35f, 0.0f, 0.35f);
     const SphereSeen expected[] = {
         { 2.0f, 5.0f, brush },         { 1.0f, 3.0f, brush },         { 3.0f, 8.0f, brush },
         { 10.0f, 1.0f, plainColour },  { 10.0f, 10.0f, plainColour }, { 20.0f, 2.0f, chosenColour },
-        { 20.0f, 10.0f, chosenColour }, { 21.0f, 1.0f, point },       { 21.0f, 4.0f, point },
-        { 22.0f, 2.0f, pointChosen },  { 22.0f, 6.0f, pointChosen },  { 30.0f, 2.5f, triggerColour },
-        { 30.0f, 3.5f, triggerColour },
+        { 20.0f, 10.0f, chosenColour }, { 30.0f, 2.5f, triggerColour }, { 30.0f, 3.5f, triggerColour },
     };
     seen = ShownSpheres(mesh);
     ASSERT_EQ(seen.size(), std::size(expected));
@@ -224,8 +222,7 @@ TEST_F(FrameUpdatesTest, DebugSpheresTakeConsecutiveInstancesInTheirOrder)
         EXPECT_FLOAT_EQ(seen[i].Colour.w, expected[i].Colour.w) << i;
     }
     EXPECT_FLOAT_EQ(mesh->MeshInstances[4]->World.m[3][0], 1010.0f);   // nebulae take the offset
-    EXPECT_FLOAT_EQ(mesh->MeshInstances[7]->World.m[3][0], 21.0f);     // cloud points do not
-    EXPECT_FLOAT_EQ(mesh->MeshInstances[11]->World.m[3][0], 30.0f);    // nor triggers
+    EXPECT_FLOAT_EQ(mesh->MeshInstances[7]->World.m[3][0], 30.0f);     // triggers do not
 
     // Ctrl without Alt, and a smaller frame: the rest stays in the mesh, hidden.
     AltHeld = false;

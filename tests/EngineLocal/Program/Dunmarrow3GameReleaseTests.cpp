@@ -7,6 +7,7 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_GameWorld.h"
 #include "QDL2_PendingServices.h"
+#include "QDL2_WorldActors.h"
 #include "QE_Ambient.h"
 #include "QE_Assembly.h"
 #include "QE_ScriptSystem.h"

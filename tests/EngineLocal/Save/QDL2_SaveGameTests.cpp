@@ -8,6 +8,7 @@
 #include "QDL2_SaveGame.h"
 #include "PopupPanel.h"
 #include "QDL2_PendingServices.h"
+#include "QDL2_WorldActors.h"
 #include "QDL2_PlayerUpdate.h"
 #include "Morvane_TradingList.h"
 #include "Morvane_Terrain.h"

@@ -3,6 +3,7 @@
 // registers its place there; the place goes with the pen and with the game's release.
 #include <gtest/gtest.h>
 #include "QDL2_PendingServices.h"
+#include "QDL2_CutsceneServices.h"
 #include "QDL2_PenServices.h"
 #include "Morvane_OrvaneAnimalCutScene.h"
 #include "Morvane_OrvaneAnimalPen.h"

@@ -627,6 +627,41 @@ TEST_F(ProductionBuilding, ASchoolStartsWithItsSeats)
     }
 }
 
+// A building of more than two tiles each way is painted on the minimap, through the entry
+// the game fills; a narrower one is not, and with the entry empty nothing is painted.
+TEST_F(ProductionBuilding, BuildingsOfMoreThanTwoTilesEachWayPaintTheMinimap)
+{
+    const wChar* small[] = { L"-", L"TestSmallShed", L"-", L"-", L"0", L"2", L"2", L"-", L"0", L"-", L"0", L"0", L"0",
+                             L"-", L"0", L"0", L"0", L"1" };
+    const wChar* narrow[] = { L"-", L"TestNarrowShed", L"-", L"-", L"0", L"2", L"5", L"-", L"0", L"-", L"0", L"0", L"0",
+                              L"-", L"0", L"0", L"0", L"1" };
+    const int32_t smallRow = AddBaseRow(BUILDING_KIND_TABLE, small, 18);
+    const int32_t narrowRow = AddBaseRow(BUILDING_KIND_TABLE, narrow, 18);
+    ASSERT_GE(smallRow, 0);
+    ASSERT_GE(narrowRow, 0);
+    static std::vector<const CMVOrvaneProductionBuilding*> painted;
+    BuildingServicesTable.PaintMinimap = [](CMVOrvaneProductionBuilding* b) { painted.push_back(b); };
+    struct Case {
+        int32_t Type;
+        bool    Painted;
+    };
+    const Case cases[] = { { HOUSE, true }, { TOWNHOUSE, true }, { smallRow, false }, { narrowRow, false } };
+    float x = 400.5f;
+    for (const Case& c : cases) {
+        painted.clear();
+        CMVOrvaneProductionBuilding* b = Place(c.Type, qeFloat3(x, 0, 80.5f), 0, 0);
+        x += 10.0f;
+        EXPECT_EQ(c.Painted ? std::vector<const CMVOrvaneProductionBuilding*>{ b }
+                            : std::vector<const CMVOrvaneProductionBuilding*>{},
+                  painted)
+            << c.Type;
+    }
+    BuildingServicesTable.PaintMinimap = nullptr;
+    painted.clear();
+    Place(HOUSE, qeFloat3(x, 0, 80.5f), 0, 0);
+    EXPECT_TRUE(painted.empty()) << "an empty entry paints nothing";
+}
+
 // Placing buildings reports the tutorial's objectives; the houses count down first.
 TEST_F(ProductionBuilding, PlacedBuildingsReportTheTutorialsObjectives)
 {
