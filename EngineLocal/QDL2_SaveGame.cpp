@@ -1,4 +1,5 @@
 #include "QDL2_SaveGame.h"
+#include "QDL2_AnnualLogSave.h"
 #include "QDL2_FarmServices.h"
 #include "QDL2_OrchardServices.h"
 #include "QDL2_PenServices.h"

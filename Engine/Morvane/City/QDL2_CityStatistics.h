@@ -6,7 +6,13 @@
 #include <cstdint>
 
 class CMVPlayer;
-struct ClassNeedsView;
+
+// One social class as the notices and riots see it: its villagers and the averages of its
+// ten satisfaction indexes.
+struct ClassNeedsView {
+    int32_t Villagers = 0;
+    int32_t Average[10] = {};
+};
 
 void UpdateClassNeedsStatistics(CMVPlayer* player);
 // The census of the city's villagers under the calendar's year and month.

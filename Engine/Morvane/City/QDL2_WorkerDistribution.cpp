@@ -1,7 +1,9 @@
 #include "QDL2_WorkerDistribution.h"
 #include "QDL2_ProfessionBalance.h"
 #include "QDL2_PlayerDaySteps.h"
-#include "QDL2_GameGlobal.h"
+#include "Morvane_BuildingTemplates.h"
+#include "Morvane_CityServices.h"
+#include "Morvane_GameCalendar.h"
 #include "Morvane_WorkerDistribution.h"
 #include "Morvane_Player.h"
 #include "Morvane_TradingList.h"
@@ -11,6 +13,16 @@
 #include "QE_BaseTable.h"
 
 namespace {
+
+const CityServices& City() { return CityServicesTable; }
+
+// The city's lists and records the distribution reads; without them it does nothing.
+bool Ready()
+{
+    const CityServices& c = City();
+    return c.Player && c.Villagers && c.Calendar && c.GameMode && c.Farms && c.Orchards && c.AnimalPens &&
+           c.Templates;
+}
 
 int32_t ProfessionRows()
 {
@@ -30,78 +42,91 @@ ProfessionCity& GameProfessionCity(CMVPlayer* player)
     city.Changed = &player->ProfessionsChanged;
     city.ProfessionCount = ProfessionRows();
     city.AdultCount = player->AdultCount;
-    city.HistoryYear = GameGlobal.GameCalendar.HistoryYear;
-    city.GameMode = GameGlobal.NewGameMode;
+    city.HistoryYear = City().Calendar->HistoryYear;
+    city.GameMode = *City().GameMode;
     city.FarmerRow = farmer;
-    city.Villagers = &GameGlobal.Villagers.Humans;
+    city.Villagers = City().Villagers;
     city.Buildings = &player->ProductionBuilding;
-    city.Farms = &GameGlobal.FarmFields;
-    city.Orchards = &GameGlobal.Orchards;
-    city.AnimalPens = &GameGlobal.AnimalPens;
-    city.Templates = &GameGlobal.ProductionBuildingTemplates.Templates;
+    city.Farms = City().Farms;
+    city.Orchards = City().Orchards;
+    city.AnimalPens = City().AnimalPens;
+    city.Templates = &City().Templates->Templates;
     city.Prices = &TradingList;
     return city;
 }
 
 void DistributeWorkers(CMVPlayer* player)
 {
+    if (!Ready()) {
+        return;
+    }
     DistributeCityWorkers(GameProfessionCity(player));
 }
 
 void ReconcileProfessions(CMVPlayer* player)
 {
+    if (!Ready()) {
+        return;
+    }
     ReconcileCityProfessions(GameProfessionCity(player));
 }
 
 int32_t* ProfessionTarget(int32_t profession)
 {
-    return profession >= 0 && profession < PROFESSION_COUNT ? &GameGlobal.Player.ProfessionCounts[profession] : nullptr;
+    if (!City().Player) {
+        return nullptr;
+    }
+    return profession >= 0 && profession < PROFESSION_COUNT ? &City().Player->ProfessionCounts[profession] : nullptr;
 }
 
 int32_t ProfessionJobPlaces(int32_t profession)
 {
-    const CMVPlayer& p = GameGlobal.Player;
+    if (!City().Player) {
+        return 0;
+    }
+    const CMVPlayer& p = *City().Player;
     return profession >= 0 && profession < p.ProfessionQuotaCount ? p.ProfessionQuota[profession] : 0;
 }
 
 void CountVillagerOutOfProfession(CMVOrvaneHuman* villager, bool wasWorker)
 {
     (void)wasWorker;   // a worker and a jobless adult leave their count alike, once
-    if (villager->Age < 144 || villager->Profession < 0 || villager->Profession >= PROFESSION_COUNT) {
+    if (!City().Player || villager->Age < 144 || villager->Profession < 0 || villager->Profession >= PROFESSION_COUNT) {
         return;
     }
-    GameGlobal.Player.ProfessionCounts[villager->Profession]--;
+    City().Player->ProfessionCounts[villager->Profession]--;
     villager->Profession = 0;
-    GameGlobal.Player.ProfessionsChanged = 1;
+    City().Player->ProfessionsChanged = 1;
 }
 
-// The automatic balancing's operations on the game's city.
+// The automatic balancing's operations on the game's city; without the city's lists no
+// profession has wanted counts, so the balancing ends at once.
 namespace {
 class CityProfessionOps : public ProfessionBalanceOps {
 public:
-    ProfessionCity& City() { return GameProfessionCity(&GameGlobal.Player); }
+    ProfessionCity& Distribution() { return GameProfessionCity(CityServicesTable.Player); }
     int32_t ProfessionCount() override { return ProfessionRows(); }
-    int32_t QuotaCount() override { return GameGlobal.Player.ProfessionQuotaCount; }
-    int32_t Headcount(int32_t w) override { return GetProfessionHeadcount(City(), w); }
-    int32_t WaitingSites() override { return CountWaitingBuildingSites(&GameGlobal.Player); }
+    int32_t QuotaCount() override { return Ready() ? CityServicesTable.Player->ProfessionQuotaCount : 0; }
+    int32_t Headcount(int32_t w) override { return GetProfessionHeadcount(Distribution(), w); }
+    int32_t WaitingSites() override { return CountWaitingBuildingSites(CityServicesTable.Player); }
     int32_t WaitingMarks() override { return CountWaitingMarks(); }
-    bool    IsAnyProfessionShort() override { return ::IsAnyProfessionShort(City()); }
-    bool    HasOpenPlaces(int32_t w) override { return HasOpenProfessionPlaces(City(), w); }
-    int32_t OpenPlaces(int32_t w) override { return GetOpenProfessionPlaces(City(), w); }
-    bool    AssignProfession(int32_t w) override { return AssignCityProfession(City(), w) != nullptr; }
-    bool    ReleaseProfession(int32_t w) override { return ReleaseCityProfession(City(), w); }
+    bool    IsAnyProfessionShort() override { return ::IsAnyProfessionShort(Distribution()); }
+    bool    HasOpenPlaces(int32_t w) override { return HasOpenProfessionPlaces(Distribution(), w); }
+    int32_t OpenPlaces(int32_t w) override { return GetOpenProfessionPlaces(Distribution(), w); }
+    bool    AssignProfession(int32_t w) override { return AssignCityProfession(Distribution(), w) != nullptr; }
+    bool    ReleaseProfession(int32_t w) override { return ReleaseCityProfession(Distribution(), w); }
     bool    FirstWorkplaceValues(int32_t w, int32_t* value, int32_t* second) override
     {
-        const CContainer<CProductionBuildingTemplate>& list = GameGlobal.ProductionBuildingTemplates.Templates;
+        const CContainer<CProductionBuildingTemplate>& list = CityServicesTable.Templates->Templates;
         for (uint32_t i = 0; i < list.ElementNum(); i++) {
             if (list[i] && list[i]->SlotProfession == w) {
-                GetTemplateProductionValues(City(), list[i], second, value);
+                GetTemplateProductionValues(Distribution(), list[i], second, value);
                 return true;
             }
         }
         return false;
     }
-    bool    CompareProductionValue(int32_t a, int32_t b) override { return CompareProfessionProductionValue(City(), a, b); }
+    bool    CompareProductionValue(int32_t a, int32_t b) override { return CompareProfessionProductionValue(Distribution(), a, b); }
     bool    SameGroup(int32_t a, int32_t b) override
     {
         const int32_t rows = ProfessionRows();
@@ -110,7 +135,7 @@ public:
         }
         return QueryFieldInt(TABLE_PROFESSIONS, a, 6) == QueryFieldInt(TABLE_PROFESSIONS, b, 6);
     }
-    void    DistributeWorkers() override { ::DistributeWorkers(&GameGlobal.Player); }
+    void    DistributeWorkers() override { ::DistributeWorkers(CityServicesTable.Player); }
 };
 } // namespace
 
