@@ -32,9 +32,11 @@ const int32_t ANNUAL_LOG_TEXT_CAPACITY = 256;
 const uint32_t ANNUAL_LOG_NUMBER_FIRST_LANGUAGE = 5;
 
 // Appends an entry; the key is cut to 63 characters (the cut is logged). Callers pass the
-// calendar's Year, Month and whole DayTime.
+// calendar's Year, Month and whole DayTime. Null, with nothing added, while the city
+// services hold no log.
 AnnualLogEntry* AddAnnualLog(int32_t year, int32_t month, int32_t day, int32_t sort, const wChar* key, int32_t n1,
                              int32_t n2, int32_t n3);
+// The log; an empty list while the city services hold none.
 CContainer<AnnualLogEntry>* GetAnnualLog();
 // Composes the text of the entry at index into output (ANNUAL_LOG_TEXT_CAPACITY characters)
 // and returns its sort; an index without an entry returns 0 and leaves output alone. Sorts

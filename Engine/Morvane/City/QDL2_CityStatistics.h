@@ -1,7 +1,8 @@
 #pragma once
-// The game's side of the class needs statistics: the game-global averages rebuilt from
-// the villager list under the calendar's year and month, and the view the riot and
-// panel code read of them.
+// The city's class needs statistics: the averages of the city services (Morvane_CityServices.h)
+// rebuilt from the villager list under the calendar's year and month, and the view the
+// riot and panel code read of them. Without the city's lists nothing is counted and the
+// views read as a city without villagers.
 
 #include <cstdint>
 
