@@ -1,5 +1,4 @@
 #include "QDL2_SaveGame.h"
-#include "QDL2_AnnualLogSave.h"
 #include "QDL2_FarmServices.h"
 #include "QDL2_OrchardServices.h"
 #include "QDL2_PenServices.h"
@@ -23,6 +22,7 @@
 #include "QE_Camera.h"
 #include "QDL2_CarriageServices.h"
 #include "QDL2_GameGlobal.h"
+#include "QDL2_AnnualLogSave.h"
 #include "QDL2_PendingServices.h"
 #include "QE_ScriptSystem.h"
 #include "Morvane_Terrain.h"
