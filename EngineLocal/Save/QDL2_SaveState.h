@@ -9,18 +9,11 @@
 #include "QE_Container.h"
 #include "QE_Math.h"
 #include "QDL2_TutorialHints.h"
+#include "Morvane_BuildingRequirements.h"
 
 #include <cstdint>
 
-const int SAVE_NAME_UNITS = 64;                // fixed UTF-16 fields of 64 units
 const int SAVE_MOD_NAME_UNITS = 260;
-
-struct SaveRequirement {                       // 130 bytes in the file
-    wChar   Name[SAVE_NAME_UNITS] = {};
-    uint8_t Enabled = 0;
-    uint8_t Spare = 0;                         // written, never read back
-};
-static_assert(sizeof(SaveRequirement) == 130, "requirements are stored as 130 bytes");
 
 struct SaveNamedText {                         // one wchar[64] list element
     wChar Text[SAVE_NAME_UNITS] = {};

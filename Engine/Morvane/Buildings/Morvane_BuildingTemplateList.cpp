@@ -4,7 +4,7 @@
 #include "QE_BaseTable.h"
 #include "QE_Log.h"
 #include "QE_String.h"
-#include "QDL2_SaveState.h"
+#include "Morvane_BuildingRequirements.h"
 
 #include <cwchar>
 

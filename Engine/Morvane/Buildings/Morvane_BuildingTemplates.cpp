@@ -5,7 +5,7 @@
 #include "QE_Log.h"
 #include "QE_String.h"
 #include "QE_TokenReader.h"
-#include "QDL2_SaveState.h"
+#include "Morvane_BuildingRequirements.h"
 
 #include <cwchar>
 
