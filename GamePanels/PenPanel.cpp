@@ -1,4 +1,5 @@
 #include "PenPanel.h"
+#include "QE_StandIn.h"
 #include "DropDownList.h"
 #include "PopupPanel.h"
 #include "Morvane_OrvaneAnimalPen.h"
@@ -459,6 +460,7 @@ int32_t PenProductionEstimate(const CMVOrvaneAnimalPen* pen, float bonusFactor, 
     // Stand-in for the pen line's own per-tile and per-worker production lists, which the pen
     // templates do not carry yet: the per-animal products count as the per-tile list of the
     // estimate and the kill yield as its per-worker list, until the reader keeps those lists.
+    PENDING("PenLineProductionLists");
     for (uint32_t i = 0; i < line->ProductionPerAnimal.ElementNum() && n < capacity; i++) {
         const FloatResourceAmount* item = line->ProductionPerAnimal[i];
         kinds[n] = item->ResourceId;

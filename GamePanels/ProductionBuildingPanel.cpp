@@ -1,4 +1,5 @@
 #include "ProductionBuildingPanel.h"
+#include "QE_StandIn.h"
 #include "DropDownList.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_WorkerDistribution.h"
@@ -705,6 +706,7 @@ void RefreshProductionBuildingInfo()
 
 float LayoutBuildingActionRows(float y)
 {
+    PENDING("LayoutBuildingActionRows");
     if (CGuiPanel* panel = WindowPanel()) {
         HideActionRows(panel);
     }

@@ -1,4 +1,5 @@
 #include "QE_PadActions.h"
+#include "QE_StandIn.h"
 #include "QE_Input.h"
 #include "QE_EngineGlobal.h"
 #include "QE_String.h"
@@ -185,6 +186,7 @@ void DetectGameController(GameControllerRecord* controller)
     }
     const int kind = ControllerKindByName(name);
     if (controller && kind != 0 && !controller->Created) {
+        PENDING("ControllerButtonNames");        // the layout's button names: the record keeps the kind
         controller->Kind = kind;
         controller->Created = 1;
     }

@@ -1,6 +1,7 @@
 // The material table, the ".mtr" readers and the animated textures (see QE_MaterialList.h).
 
 #include "QE_MaterialList.h"
+#include "QE_StandIn.h"
 #include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
 #include "QE_Log.h"
@@ -186,16 +187,18 @@ uint32_t AllocateMaterial()
 
 // Type names ----------------------------------------------------------------------------
 
-// The texture list keeps no named volume textures yet; the volume renderer that fills it
-// comes with the render effects. Until then no volume name is found.
+// Stand-ins: the texture list keeps no named volume textures yet (the volume renderer that
+// fills it comes with the render effects), so no volume name is found.
 int32_t FindNamedVolumeTexture(const wChar* name)
 {
+    PENDING("FindNamedVolumeTexture");
     (void)name;
     return -1;
 }
 
 const wChar* GetNamedVolumeTextureName(int32_t index)
 {
+    PENDING("GetNamedVolumeTextureName");
     (void)index;
     return nullptr;
 }

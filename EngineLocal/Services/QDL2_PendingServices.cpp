@@ -27,15 +27,6 @@
 #include "QE_FileIO.h"
 #include <windows.h>
 
-// A plain read first: a stand-in reached every frame writes its flag only once.
-void ReportStandInReached(std::atomic<bool>* reached, const wchar_t* name)
-{
-    if (reached->load(std::memory_order_relaxed) || reached->exchange(true)) {
-        return;
-    }
-    LogMessage(L"Warning! Stand-in %s reached; it does nothing yet", name);
-}
-
 // Stand-in for the tutorial panel's ShowTutorialPage (panel 33 with the text and picture of
 // the step's row of the tutorial table): until that panel is written nothing is shown, so
 // the step stays current and the scheduler asks again in the next frame.

@@ -12,15 +12,13 @@
 
 #include <cstdint>
 
-#include <atomic>
-// Logs the warning of the stand-in `name` unless `reached` is already set, and sets it.
-void ReportStandInReached(std::atomic<bool>* reached, const wchar_t* name);
-// The first statement of a stand-in's body: one flag per stand-in, set on first reach.
-#define PENDING(name)                                                                   \
-    do {                                                                                \
-        static std::atomic<bool> standInReached{ false };                              \
-        ReportStandInReached(&standInReached, L"" name);                                \
-    } while (0)
+// PENDING and its warning are the engine's (QE_StandIn.h), so that the few stand-ins
+// inside lower layers' functions are marked the same way, in place:
+//   FindNamedVolumeTexture, GetNamedVolumeTextureName (the texture list's named volume
+//   textures), ClassTaxStatistics and ForesterCarryingClip (the buildings' tick),
+//   ControllerButtonNames (the pad's layout), LayoutBuildingActionRows (the production
+//   building window's upgrade rows) and PenLineProductionLists (the pen window's estimate).
+#include "QE_StandIn.h"
 
 // A script's screen line (the "screen" statement's ShowLine: a line id and its delay).
 // Filled by the panels that show scripted screen lines; until they exist the request is

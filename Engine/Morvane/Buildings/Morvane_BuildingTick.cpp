@@ -1,4 +1,5 @@
 #include "Morvane_BuildingTick.h"
+#include "QE_StandIn.h"
 #include "Morvane_BuildingFinders.h"
 #include "Morvane_Fences.h"
 #include "Morvane_LevelObjects.h"
@@ -1774,7 +1775,7 @@ void UpdateCityProductionBuildingHouse(CMVOrvaneProductionBuilding* h)
                            (double)v->TaxesPerDay, (double)w);
                 h->InmateTaxes = 0.0f;
             }
-            // Stand-in: the tax statistics of the social classes grow with the city's statistics.
+            PENDING("ClassTaxStatistics");   // the social classes' tax statistics come with the city's statistics
         }
         if (!living) {
             h->InmateTaxes = 0.0f;
@@ -1920,7 +1921,8 @@ void UpdateCityProductionBuildingForester(CMVOrvaneProductionBuilding* b)
             chosen->PlantSort = sort;
             static const int32_t plantTool = GetFieldIdByColumn(57, 1, L"ForesterPlant");
             chosen->AddWorkerTool(plantTool);
-            chosen->PlayAnimation(L"Walk1", 0.2f);   // stand-in: the carrying clip comes with the tools' clips
+            PENDING("ForesterCarryingClip");   // the carrying clip comes with the tools' clips: walk meanwhile
+            chosen->PlayAnimation(L"Walk1", 0.2f);
             return;
         }
     }
