@@ -152,29 +152,9 @@ bool WriteHUDNotificationBlock(QE_FileIO* file)
 
 bool LoadBinHUDNotificationList(QE_FileIO* file)
 {
-    const wChar* name = L"LoadBinHUDNotificationList";
     HUDNotificationList& notices = Notices();
     EngineMutexGuard locked(notices.Lock);
-    SaveReader in(file);
-    wChar tag[SAVE_TAG_UNITS + 1];
-    if (!in.Tag(tag, SAVE_TAG_UNITS)) {
-        LogMessage(L"Error! %s block cut short", name);
-        return false;
-    }
-    LogMessage(L"%s <%s>", name, tag);
-    int32_t count = 0;
-    if (!in.Count(&count, sizeof(HUDNotification), name)) {
-        return false;
-    }
-    for (int32_t i = 0; i < count; i++) {
-        HUDNotification* notice = notices.Notices.AddNew();
-        notice->Remaining = 100.0f;
-        if (!in.Bytes(notice, sizeof(HUDNotification))) {
-            notices.Notices.DeleteElementOrder(notices.Notices.ElementNum() - 1);
-            LogMessage(L"Error! %s block cut short", name);
-            return false;
-        }
-        notice->Text[SAVE_NAME_UNITS - 1] = 0;     // a stored text always ends
-    }
-    return true;
+    return ReadRecordBlock(file, L"LoadBinHUDNotificationList", notices.Notices, [](HUDNotification& notice) {
+        notice.Text[SAVE_NAME_UNITS - 1] = 0;   // a stored text always ends
+    });
 }

@@ -20,27 +20,7 @@ bool WriteAnnualLogBlock(QE_FileIO* file)
 
 bool LoadBinLogsList(QE_FileIO* file)
 {
-    const wChar* name = L"LoadBinLogsList";
-    CContainer<AnnualLogEntry>& log = GameGlobal.AnnualLog;
-    SaveReader in(file);
-    wChar tag[SAVE_TAG_UNITS + 1];
-    if (!in.Tag(tag, SAVE_TAG_UNITS)) {
-        LogMessage(L"Error! %s block cut short", name);
-        return false;
-    }
-    LogMessage(L"%s <%s>", name, tag);
-    int32_t count = 0;
-    if (!in.Count(&count, sizeof(AnnualLogEntry), name)) {
-        return false;
-    }
-    for (int32_t i = 0; i < count; i++) {
-        AnnualLogEntry* entry = log.AddNew();
-        if (!in.Bytes(entry, sizeof(AnnualLogEntry))) {
-            log.DeleteElementOrder(log.ElementNum() - 1);
-            LogMessage(L"Error! %s block cut short", name);
-            return false;
-        }
-        entry->Key[SAVE_NAME_UNITS - 1] = 0;    // a stored key always ends
-    }
-    return true;
+    return ReadRecordBlock(file, L"LoadBinLogsList", GameGlobal.AnnualLog, [](AnnualLogEntry& entry) {
+        entry.Key[SAVE_NAME_UNITS - 1] = 0;     // a stored key always ends
+    });
 }

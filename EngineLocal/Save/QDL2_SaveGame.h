@@ -7,6 +7,8 @@
 
 #include "QE_Types.h"
 #include "QE_Math.h"
+#include "QE_Container.h"
+#include "QE_Log.h"
 
 #include <cstdint>
 
@@ -45,6 +47,36 @@ public:
     bool Count(int32_t* count, int64_t recordSize, const wChar* name);
     QE_FileIO* File;
 };
+
+// A block of fixed-size records: its tag (logged "<name> <tag>"), a checked count, then
+// each record's bytes into a new element of list, given to finish (e.g. to end its text).
+// A short block logs "Error! <name> block cut short", keeps the records read before it and
+// answers false.
+template <typename Record, typename Finish>
+bool ReadRecordBlock(QE_FileIO* file, const wChar* name, CContainer<Record>& list, Finish finish)
+{
+    SaveReader in(file);
+    wChar tag[SAVE_TAG_UNITS + 1];
+    if (!in.Tag(tag, SAVE_TAG_UNITS)) {
+        LogMessage(L"Error! %s block cut short", name);
+        return false;
+    }
+    LogMessage(L"%s <%s>", name, tag);
+    int32_t count = 0;
+    if (!in.Count(&count, sizeof(Record), name)) {
+        return false;
+    }
+    for (int32_t i = 0; i < count; i++) {
+        Record* record = list.AddNew();
+        if (!in.Bytes(record, sizeof(Record))) {
+            list.DeleteElementOrder(list.ElementNum() - 1);
+            LogMessage(L"Error! %s block cut short", name);
+            return false;
+        }
+        finish(*record);
+    }
+    return true;
+}
 
 bool WriteEmptySaveBlock(QE_FileIO* file, const wChar* tag);   // tag and an empty list
 bool ReadEmptySaveBlock(QE_FileIO* file, const wChar* name);   // a non-empty list is refused
