@@ -19,7 +19,9 @@
 
 static const auto* const Unit = AddFileTestEnvironment(new SoundUnitEnvironment);
 
-static bool WaitUntil(const std::function<bool()>& done, int ms = 3000)
+// Every use waits for something that must happen: on a loaded machine Wine's audio thread
+// may start a voice seconds late, so the bound is generous and costs nothing when it is met.
+static bool WaitUntil(const std::function<bool()>& done, int ms = 15000)
 {
     for (int waited = 0; waited < ms; waited += 10) {
         if (done()) {
