@@ -1,3 +1,4 @@
+#include "QDL2_EngineServices.h"
 #include "BenchSupport.h"
 #include "Morvane_Terrain.h"
 #include "Morvane_World.h"
@@ -35,6 +36,7 @@ bool MakeBenchDevice(const wchar_t* className, const wchar_t* title, int width, 
     QEngine->AOTargetHeight = height / 2;
     QEngine->Windowed = 1;
     QEngine->ProcessorThreadCount = 4;
+    InstallEngineServices();                   // the lower layers reach the higher ones as in the game
     WNDCLASSW windowClass = {};
     windowClass.lpfnWndProc = DefWindowProcW;
     windowClass.hInstance = GetModuleHandleW(nullptr);

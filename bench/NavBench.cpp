@@ -9,6 +9,7 @@
 // (defaults 5, 20 and 1000: a SIDE x SIDE road grid, one trip pair per villager). Run it
 // with tools/nav-bench.sh.
 
+#include "QDL2_EngineServices.h"
 #include "Morvane_NavMeshGraph.h"
 #include "QE_EngineGlobal.h"
 #include "BenchSupport.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv)
     const int side = argc > 2 ? std::max(2, atoi(argv[2])) : 20;
     const int villagers = argc > 3 ? std::max(1, atoi(argv[3])) : 1000;
     QEngine = new QE_EngineGlobalClass();
+    InstallEngineServices();                   // the lower layers reach the higher ones as in the game
     NavMeshGraph::TileFlagsAt = OpenGround;
 
     // A road grid with a point every 4 tiles, connected as the humans-paths thread does it.

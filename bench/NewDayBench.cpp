@@ -5,6 +5,7 @@
 // Usage (from the programs' folder, under Wine): NewDayBench.exe [ROUNDS [VILLAGERS [BUILDINGS]]]
 // (defaults 9, 1000 and 200). Run it with tools/newday-bench.sh.
 
+#include "QDL2_EngineServices.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_Census.h"
 #include "Morvane_CityRecords.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv)
     const int villagers = argc > 2 ? std::max(1, atoi(argv[2])) : 1000;
     const int buildings = argc > 3 ? std::max(10, atoi(argv[3])) : 200;
     QEngine = new QE_EngineGlobalClass();
+    InstallEngineServices();                   // the lower layers reach the higher ones as in the game
     LoadBaseList(L"Data\\Base\\Base.mvdb");
     CityStockServicesTable.StorageCapacity = [] { return 100000000.0f; };
 

@@ -6,6 +6,7 @@
 // Usage (from the programs' folder, under Wine): ParticleBench.exe [ROUNDS [FRAMES]]
 // (defaults 5 and 300). Run it with tools/particle-bench.sh.
 
+#include "QDL2_EngineServices.h"
 #include "QE_BaseTable.h"
 #include "QE_Camera.h"
 #include "QE_CameraMath.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv)
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     const int frames = argc > 2 ? std::max(1, atoi(argv[2])) : 300;
     QEngine = new QE_EngineGlobalClass();
+    InstallEngineServices();                   // the lower layers reach the higher ones as in the game
     QEngine->TimeScale = 1.0f;
     LoadBaseList(L"Data\\Base\\Base.mvdb");
     LoadParticlePatchTable();

@@ -6,6 +6,7 @@
 // (defaults 5 and 200: OUTER x 1000 inner passes of 6 statements each). Run it with
 // tools/script-bench.sh.
 
+#include "QDL2_EngineServices.h"
 #include "QE_EngineGlobal.h"
 #include "QE_ScriptSystem.h"
 
@@ -45,6 +46,7 @@ int main(int argc, char** argv)
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     const int outer = argc > 2 ? std::max(1, atoi(argv[2])) : 200;
     QEngine = new QE_EngineGlobalClass();
+    InstallEngineServices();                   // the lower layers reach the higher ones as in the game
     FILE* file = fopen("ScriptBench.sal", "wb");
     if (!file) {
         printf("cannot write ScriptBench.sal\n");

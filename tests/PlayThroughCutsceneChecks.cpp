@@ -222,7 +222,8 @@ void CheckCutscenePlaysInGame(PlayThrough& play)
     EXPECT_GT(std::sqrt(dx * dx + dy * dy + dz * dz), 5.0f) << "the camera did not fly";
     const float walked = std::hypot(later.Crier[0] - early.Crier[0], later.Crier[2] - early.Crier[2]);
     EXPECT_GT(walked, 2.0f) << "the crier did not walk his street";
-    EXPECT_EQ("Walk1", later.CrierClip) << "the crier glides along his street: the flight's walk clip does not play";
+    EXPECT_EQ("Walk1", later.CrierClip) << "the crier glides along his street: the flight's walk clip does not play (read at "
+                                        << early.Clock << " s and " << later.Clock << " s)";
     EXPECT_FALSE(later.HudShown) << "the HUD stays up over the flight";
     EXPECT_TRUE(play.Screenshot(L"Cutscene.png")) << play.LastFailure();
 

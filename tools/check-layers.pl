@@ -12,7 +12,7 @@
 # a higher one calls through a services table or a registration the higher one fills.
 #
 # --graph counts the circles of the include graph between modules (a module is a header
-# and the source of its name; its strongly connected parts of more than one module) and says whether any of them joins the engine's lower folders (Core to
+# and the source of its name; its strongly connected components of more than one module) and says whether any of them joins the engine's lower folders (Core to
 # Effects) with the game, which the ranks rule out.
 use strict;
 use warnings;
@@ -124,7 +124,7 @@ exit 0;
 # A module is a header and its source: "Engine/Core/QE_Log" for QE_Log.h and QE_Log.cpp.
 sub module_of { my ($p) = @_; return $p =~ s{\.[^./]*$}{}r; }
 
-# Tarjan's strongly connected parts, iteratively (the graph has thousands of edges).
+# Tarjan's strongly connected components, iteratively (the graph has thousands of edges).
 sub print_circles {
     my ($index, %idx, %low, %on, @stack, @parts) = (0);
     my %seen;

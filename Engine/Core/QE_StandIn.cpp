@@ -7,5 +7,5 @@ void ReportStandInReached(std::atomic<bool>* reached, const wchar_t* name)
     if (reached->load(std::memory_order_relaxed) || reached->exchange(true)) {
         return;
     }
-    LogMessage(L"Warning! Stand-in %s reached; it does nothing yet", name);
+    LogMessage(L"Warning! Stand-in %s reached; what it stands for is not built yet", name);
 }

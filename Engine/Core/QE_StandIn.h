@@ -3,7 +3,7 @@
 // stand-ins are listed in EngineLocal/Services/QDL2_PendingServices.*; a stand-in inside a
 // lower layer's function (a step of real work that waits for a later module) is marked in
 // place with the same call, and named in that list's header. PENDING("Name") logs
-//   Warning! Stand-in Name reached; it does nothing yet
+//   Warning! Stand-in Name reached; what it stands for is not built yet
 // the first time it is reached in a run (once per call site and run, from any thread), so a
 // per-frame or per-villager stand-in does not fill the log.
 #include <atomic>

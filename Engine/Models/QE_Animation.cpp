@@ -1,6 +1,7 @@
 // Skeletons, clips and the ".ani" readers (see QE_Animation.h).
 
 #include "QE_Animation.h"
+#include "QE_StandIn.h"
 #include "QE_ByteCursor.h"
 #include "QE_FileIO.h"
 #include "QE_Log.h"
@@ -469,7 +470,8 @@ void LoadMeshAnimations(QE_Mesh* mesh)
 
 int32_t LoadMeshInstanceAnimations(QE_Mesh* mesh, MeshInstance* instance, const wChar* const* paths, int32_t count)
 {
-    (void)instance;                            // its animation system comes with the animation runtime
+    PENDING("MeshInstanceAnimationSystem");  // the instance's own animation system is not made here
+    (void)instance;
     for (int32_t i = 0; i < count; i++) {
         if (FAILED(mesh->AnimationFiles.GrowTo(mesh->AnimationFiles.Size + 1))) {
             break;

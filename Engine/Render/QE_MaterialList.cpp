@@ -663,8 +663,9 @@ void MaterialReader::ReadPanelTextureBlock()
             ReadNameToken(In, key, MATERIAL_TOKEN_CAPACITY);
         }
     }
-    // Panels do not draw into render targets yet (the panel render targets come with the
-    // GUI's in-world panels); every panel texture takes the white texture meanwhile.
+    // Stand-in: panels do not draw into render targets (the panel render targets come with
+    // the GUI's in-world panels); every panel texture takes the white texture meanwhile.
+    PENDING("PanelRenderTargetTextures");
     entry->Type = MTT_FromFile;
     entry->TextureId = LoadTextureAsync(L"MorvaData\\Textures\\White.dds", TS_TEXTURE2D);
     if (entry->TextureId >= 0) {

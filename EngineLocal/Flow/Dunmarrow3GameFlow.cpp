@@ -854,3 +854,9 @@ void LoadNewGamePreUpdate()
         game.Flow.NewGameCameraBlend = 0.7f;
     }
 }
+
+// The save's switch of the automatic worker distribution (a creative game starts with it on).
+void SetAutomaticWorkerDistribution(bool on)
+{
+    GameGlobal.Saved.AutomaticJobs = on ? 1 : 0;
+}

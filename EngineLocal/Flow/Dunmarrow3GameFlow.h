@@ -38,3 +38,5 @@ struct CityDifficultyValues {
     int32_t Values[3];
 };
 CityDifficultyValues GetCityDifficultyValues(int32_t difficulty);
+
+void SetAutomaticWorkerDistribution(bool on);   // the save's switch of the automatic worker distribution

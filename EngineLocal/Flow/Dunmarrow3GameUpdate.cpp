@@ -964,3 +964,17 @@ void GameUpdate()
     ProcessGameSoundQueue();
     FlushGuiQuadLists();
 }
+
+// The game-over panel, shown once: the panels it covers go, then panel 35 shows.
+void ShowGameOverPanel()
+{
+    if (GameGlobal.GameOverShown) {
+        return;
+    }
+    GameGlobal.GameOverShown = 1;
+    LogMessage(L"ShowGameOverPanel");
+    HideGameOverBlockingPanels();
+    if (GetPanelById(35)) {
+        ShowPanel(35);
+    }
+}

@@ -49,3 +49,5 @@ bool UpdateFreeCameraToggle();
 int32_t ChooseCursorShape(bool inGame, bool overWorld, bool cursorHold, const CMVPlayer* player);
 // The villager grid cell of the k-th villager placed next to a town centre at (x0, y0).
 void StartingVillagerCell(int32_t k, int32_t x0, int32_t y0, int32_t* x, int32_t* y);
+
+void ShowGameOverPanel();                      // shown once: hides the blocking panels, shows panel 35

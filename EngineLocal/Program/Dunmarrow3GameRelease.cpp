@@ -57,7 +57,7 @@
 
 // ---------------------------------------------------------------------------------
 // The game's objects, one group each. Both release orders below are made of these;
-// a group whose objects come with a later part of the game calls its stand-in.
+// a group whose objects come with a later module calls its stand-in.
 
 // The quests with their lists; the quest manager is set up again for the next game.
 static void ReleaseQuests()

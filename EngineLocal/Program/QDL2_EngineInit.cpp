@@ -30,10 +30,6 @@
 #include "QE_Options.h"
 #include "QE_DynamicLightList.h"
 #include "QE_ForwardPlus.h"
-#include "QE_ScriptSystem.h"
-#include "Morvane_Terrain.h"
-#include "Morvane_CityPlazas.h"
-#include "Morvane_Sun.h"
 
 #include <string>
 #include <vector>

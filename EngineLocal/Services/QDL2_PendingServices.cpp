@@ -96,22 +96,8 @@ void ShowQuestPanel(int32_t quest)
 
 // The game-over panel's own code hides the blocking panels; until then the panel alone.
 void HideGameOverBlockingPanels() { PENDING("HideGameOverBlockingPanels"); }
-void ShowGameOverPanel()
-{
-    if (GameGlobal.GameOverShown) {
-        return;
-    }
-    GameGlobal.GameOverShown = 1;
-    LogMessage(L"ShowGameOverPanel");
-    HideGameOverBlockingPanels();
-    if (GetPanelById(35)) {
-        ShowPanel(35);
-    }
-}
 // No campaign intro panel yet.
 void ShowIntroPanel() { PENDING("ShowIntroPanel"); }
-
-
 
 
 namespace {
@@ -159,8 +145,6 @@ int32_t AddEditorScreenMarker(EditorScreenMarkerList*, int32_t, const qeFloat3&,
 uint8_t ShowCutsceneStats = 0;
 
 
-
-
 // Answers normal play, which the hot keys need to work as they do now.
 int32_t GetPlayPhase()
 {
@@ -206,7 +190,6 @@ void ShowResearchPanel()
 
 // No minimap picture to draw on yet.
 void UpdateMinimapViewOutline() { PENDING("UpdateMinimapViewOutline"); }
-
 
 
 // The world map's panels and the ones it covered come with the campaign map.
@@ -394,18 +377,6 @@ void UpdateEditorPathParam() { PENDING("UpdateEditorPathParam"); }
 void UpdateEditorTriggerPanel() { PENDING("UpdateEditorTriggerPanel"); }
 
 
-void SetAutomaticWorkerDistribution(bool on)
-{
-    PENDING("SetAutomaticWorkerDistribution");
-    GameGlobal.Saved.AutomaticJobs = on ? 1 : 0;
-}
-
-
-// Core initialisation: the systems and models below have no module yet, so there is
-// nothing to make; the game runs without them.
-
-
-
 // No minimap panel yet.
 void PlaceMinimapSprite() { PENDING("PlaceMinimapSprite"); }
 
@@ -462,6 +433,5 @@ int32_t PredictedLumberPerMonth(const CMVOrvaneProductionBuilding* building)
     PENDING("PredictedLumberPerMonth");
     return building->TreesCutLastMonth;
 }
-
 
 

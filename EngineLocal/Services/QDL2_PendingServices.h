@@ -2,7 +2,7 @@
 // The game's stand-ins: call points whose real module comes later, all in this one list.
 // A stand-in has the real name and signature its callers expect and does the least they
 // need. Its body starts with PENDING("Name"), which logs
-//   Warning! Stand-in Name reached; it does nothing yet
+//   Warning! Stand-in Name reached; what it stands for is not built yet
 // the first time the stand-in is reached in a run (once per stand-in and run, from any
 // thread), so that a per-frame or per-villager stand-in does not fill the log. A stand-in
 // answers idle (false, 0, -1, nullptr, nothing done) and never claims work it did not do;
@@ -16,8 +16,10 @@
 // inside lower layers' functions are marked the same way, in place:
 //   FindNamedVolumeTexture, GetNamedVolumeTextureName (the texture list's named volume
 //   textures), ClassTaxStatistics and ForesterCarryingClip (the buildings' tick),
-//   ControllerButtonNames (the pad's layout), LayoutBuildingActionRows (the production
-//   building window's upgrade rows) and PenLineProductionLists (the pen window's estimate).
+//   ControllerButtonNames (the pad's layout), PanelRenderTargetTextures (the materials' panel
+//   textures), MeshInstanceAnimationSystem (a mesh instance's animations),
+//   LayoutBuildingActionRows (the production building window's upgrade rows) and
+//   PenLineProductionLists (the pen window's estimate).
 #include "QE_StandIn.h"
 
 // A script's screen line (the "screen" statement's ShowLine: a line id and its delay).
@@ -107,7 +109,6 @@ void DrawNavigationDebug();
 void FlushGuiQuadLists();
 // HUD panels the game update opens.
 void ShowQuestPanel(int32_t quest);
-void ShowGameOverPanel();                      // shown once: hides the blocking panels, shows panel 35
 void HideGameOverBlockingPanels();             // the panels that the game-over panel hides
 void ShowIntroPanel();                         // the campaign intro when the town centre stands
 // The player's tools: the placement of a building template (QDL2_BuildingPlacement.h).
@@ -320,7 +321,6 @@ void UpdateEditorTriggerPanel();
 
 // The job board's automatic worker distribution (its CHB_AUTO). Until the job board
 // lands, the switch is the value the save carries.
-void SetAutomaticWorkerDistribution(bool on);
 
 // Services that the core initialisation and the game flow call, whose subsystems are
 // still being written. Each is the least its caller needs, with the real signature.
@@ -339,7 +339,7 @@ void ReleaseTimedBonuses();                    // under the list's own lock
 // The model lists that the world's objects fill during a game: each releases and deletes
 // its assemblies, then the list itself goes. None of them is filled yet.
 void ReleaseGameAssemblyAndList();             // one model and one more list, after the villagers
-// The engine's release at the end of the program, for parts whose modules come later.
+// The engine's release at the end of the program, for what comes with later modules.
 // Stand-in for the player tools' list of selection changes: a record (flag, object kind)
 // that the selection of a lair appends; logged until the list exists.
 void AddPlayerSelectionChange(int32_t flag, int32_t kind);
@@ -370,7 +370,7 @@ float HouseClassBonus(const CMVOrvaneProductionBuilding* home, int32_t socialCla
 // cutscene kinds, which no cutscene of the data tree has yet; every place carries 0.
 int32_t AnimalCutscenePlaceValue(const void* cutscene);
 
-// HUD parts whose controls are not laid out in their panels' files yet.
+// HUD controls whose controls are not laid out in their panels' files yet.
 // The world status panel's icon pool ("SPR_ICON", 500 entries) and progress pool
 // ("SPR_BUILD_PROGRESS", 256 entries) of the status icons over buildings, fields and
 // villagers: the panel's data has no prototypes for them yet, so no pool is made.
