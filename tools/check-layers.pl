@@ -8,7 +8,8 @@
 # include headers of its own rank or lower; an include of a higher rank is printed as
 # "Error! <file> (rank) includes <header> of <folder> (rank)" and the check exits 1.
 # Include lines name the header alone (every header folder is on the include path), so a
-# header is found by its name anywhere in the source folders. A lower layer that must reach
+# header is found by its name anywhere in the source folders, in quotes or angle brackets
+# alike; two headers of one name are an error. A lower layer that must reach
 # a higher one calls through a services table or a registration the higher one fills.
 #
 # --graph counts the circles of the include graph between modules (a module is a header
@@ -86,7 +87,12 @@ for my $f (@files) {
     my ($rank) = folder_rank($f);
     push @errors, "Error! check-layers: <$f> lies in no ranked folder" unless defined $rank;
     my $name = $f =~ s{^.*/}{}r;
-    $header_path{$name} //= $f if $name =~ /\.h(pp)?$/;
+    next unless $name =~ /\.h(pp)?$/;
+    if (exists $header_path{$name}) {
+        push @errors, "Error! check-layers: <$f> and <$header_path{$name}> share a name; include lines name headers alone";
+        next;
+    }
+    $header_path{$name} = $f;
 }
 
 my %edges;
@@ -98,7 +104,7 @@ for my $f (@files) {
     my $line_no = 0;
     while (my $line = <$fh>) {
         $line_no++;
-        next unless $line =~ /^\s*#\s*include\s*"([^"]+)"/;
+        next unless $line =~ /^\s*#\s*include\s*["<]([^">]+)[">]/;
         my $name = $1 =~ s{^.*/}{}r;
         my $target = $header_path{$name} or next;   # a system or SDK header
         push @{ $edges{module_of($f)} }, module_of($target);
