@@ -1,8 +1,7 @@
 #pragma once
 // The city's daily and weekly household steps as the game runs them: the running city's
-// villagers, calendar, weather and difficulty (from the city services, Morvane_CityServices.h)
-// handed to the steps of Morvane_NewDay.h and Morvane_SocialImpact.h. Without the city's
-// lists a step does nothing.
+// villagers, calendar, weather and difficulty handed to the steps of Morvane_NewDay.h and
+// Morvane_SocialImpact.h.
 #include <cstdint>
 
 class CMVPlayer;

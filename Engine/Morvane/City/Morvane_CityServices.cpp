@@ -1,3 +1,0 @@
-#include "Morvane_CityServices.h"
-
-CityServices CityServicesTable;
