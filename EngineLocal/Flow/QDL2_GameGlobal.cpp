@@ -6,6 +6,8 @@
 #include "Morvane_ForestPlants.h"
 #include "Morvane_NatureSeeding.h"
 #include "QDL2_PendingServices.h"
+#include "QDL2_CityServices.h"
+#include "Morvane_CityServices.h"
 #include "QE_Log.h"
 #include "QE_String.h"
 
@@ -90,6 +92,7 @@ QDL2_GameGlobalClass::QDL2_GameGlobalClass()
         InitHUDNotificationList();             // the game's one notice list, from the start
         InventoryStock = &Player.Resources;    // inventories check their ids against the city stock
         GlobalBonusServicesTable.AdoptedPolicies = AdoptedPolicyBonusList;
+        InstallCityServices();                 // the city rules work on this object's lists
     }
 }
 
@@ -118,6 +121,9 @@ are then destroyed in reverse order; the value arrays go last.
 */
 QDL2_GameGlobalClass::~QDL2_GameGlobalClass()
 {
+    if (this == &GameGlobal) {
+        CityServicesTable = CityServices();    // the lists go now: the city rules do nothing after
+    }
     if (NatureLists.Lairs == &Lairs) {
         // The lairs only point at animals of the animal list, which goes first.
         for (uint32_t i = 0; i < Lairs.ElementNum(); i++) {

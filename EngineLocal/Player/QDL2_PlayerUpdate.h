@@ -4,6 +4,7 @@
 // taxes, the fields, the worker distribution), then at most one of the player's tools.
 // The calendar steps are split in halves that run at their places in that order.
 #include "QE_Types.h"
+#include "QDL2_CityStatistics.h"
 #include <cstdint>
 
 class CMVPlayer;
@@ -39,12 +40,6 @@ float NextInfluenzaLevel(float level, int32_t historyYear, int32_t month, int32_
 // Notice 25: too few villagers free for carrying and building among the adults.
 bool TooFewFreeWorkers(int32_t adults, int32_t withoutProfession, int32_t carriers);
 
-// One social class as the notices and riots see it: its villagers and the averages of its
-// ten satisfaction indexes.
-struct ClassNeedsView {
-    int32_t Villagers = 0;
-    int32_t Average[10] = {};
-};
 // The riot state and what a day's riot step did.
 struct RiotState {
     uint8_t Active = 0;

@@ -21,6 +21,7 @@
 #include "QE_Camera.h"
 #include "QDL2_CarriageServices.h"
 #include "QDL2_GameGlobal.h"
+#include "QDL2_AnnualLogSave.h"
 #include "QDL2_PendingServices.h"
 #include "QDL2_WorldActors.h"
 #include "QE_ScriptSystem.h"

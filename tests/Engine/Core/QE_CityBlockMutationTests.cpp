@@ -8,6 +8,7 @@
 #include "Morvane_Research.h"
 #include "Morvane_Quests.h"
 #include "QDL2_AnnualLog.h"
+#include "QDL2_AnnualLogSave.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_HUDNotifications.h"
 #include "QDL2_MusicList.h"

@@ -1,6 +1,8 @@
 #pragma once
 // Steps of the player update that read the city's lists: the food piles that rot when
-// nobody comes for them, and the work the profession balancing sees waiting.
+// nobody comes for them, and the work the profession balancing sees waiting. The villagers,
+// fields, trees and stones are the city services' (Morvane_CityServices.h); without them
+// nothing rots and no mark waits.
 
 #include <cstdint>
 

@@ -2,7 +2,9 @@
 // What a finished research changes among the city's buildings: the neighbour rules it
 // switches on (the pair rules of the building templates, applied between buildings, farm
 // fields, orchards and pens), the town hall rebuilt one level up, and the production lines
-// it unlocks in the buildings of a kind. Main thread only.
+// it unlocks in the buildings of a kind. Main thread only. The lists and the research tree
+// come from the city services (Morvane_CityServices.h); without them nothing changes and
+// no research is done.
 #include "QE_Types.h"
 
 #include <cstdint>

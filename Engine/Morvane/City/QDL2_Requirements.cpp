@@ -1,8 +1,8 @@
 // The city's requirement switches.
 #include "QDL2_Requirements.h"
-#include "QDL2_GameGlobal.h"
-#include "QDL2_SaveState.h"
+#include "Morvane_BuildingRequirements.h"
 #include "Morvane_BuildingTemplates.h"
+#include "Morvane_CityServices.h"
 #include "QE_BaseTable.h"
 #include "QE_Log.h"
 #include "QE_String.h"
@@ -11,9 +11,13 @@
 
 namespace {
 
+// The game's list; none (no entry found) before the game has installed it.
 SaveRequirement* FindRequirement(const wChar* key)
 {
-    CContainer<SaveRequirement>& list = GameGlobal.Saved.Requirements;
+    if (!CityServicesTable.Requirements) {
+        return nullptr;
+    }
+    CContainer<SaveRequirement>& list = *CityServicesTable.Requirements;
     for (uint32_t i = 0; key && i < list.ElementNum(); i++) {
         if (list[i] && wcscmp(list[i]->Name, key) == 0) {
             return list[i];

@@ -1,7 +1,9 @@
 #pragma once
 // The city's worker distribution on the player's counts: the profession headcounts (the
 // targets every window with worker buttons moves), the job places of each profession, each
-// workplace's share, and the profession operations the automatic balancing calls.
+// workplace's share, and the profession operations the automatic balancing calls. The city's
+// lists come from the city services (Morvane_CityServices.h); without them nothing is
+// distributed, no headcount is found and no profession has places.
 #include <cstdint>
 
 class CMVPlayer;

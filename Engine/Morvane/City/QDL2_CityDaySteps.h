@@ -1,7 +1,8 @@
 #pragma once
 // The city's daily and weekly household steps as the game runs them: the running city's
-// villagers, calendar, weather and difficulty handed to the steps of Morvane_NewDay.h and
-// Morvane_SocialImpact.h.
+// villagers, calendar, weather and difficulty (from the city services, Morvane_CityServices.h)
+// handed to the steps of Morvane_NewDay.h and Morvane_SocialImpact.h. Without the city's
+// lists a step does nothing.
 #include <cstdint>
 
 class CMVPlayer;

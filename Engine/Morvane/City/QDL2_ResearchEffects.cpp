@@ -1,14 +1,15 @@
 // What a finished research changes among the city's buildings, fields and pens.
 #include "QDL2_ResearchEffects.h"
 #include "Morvane_FieldLinks.h"
-#include "QDL2_BuildingServices.h"
-#include "QDL2_GameGlobal.h"
+#include "Morvane_CityServices.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_OrvaneAnimalPen.h"
 #include "Morvane_OrvaneFarm.h"
 #include "Morvane_OrvaneOrchard.h"
 #include "Morvane_OrvaneProductionBuilding.h"
+#include "Morvane_Player.h"
 #include "Morvane_Research.h"
+#include "Morvane_World.h"
 #include "QE_BaseTable.h"
 #include "QE_Log.h"
 
@@ -28,7 +29,19 @@ const int32_t RULE_BUILDING_TO_ORCHARDS = 12;
 const int32_t RULE_FARM_TO_BUILDINGS = 13;
 const int32_t RULE_ORCHARD_TO_BUILDINGS = 15;
 
-CContainer<CMVOrvaneProductionBuilding>& Buildings() { return GameGlobal.Buildings; }
+const CityServices& City() { return CityServicesTable; }
+CContainer<CMVOrvaneProductionBuilding>& Buildings() { return *City().Buildings; }
+CContainer<CMVOrvaneFarm>& Farms() { return *City().Farms; }
+CContainer<CMVOrvaneOrchard>& Orchards() { return *City().Orchards; }
+CContainer<CMVOrvaneAnimalPen>& AnimalPens() { return *City().AnimalPens; }
+
+// The city's lists the rules walk and the research tree they ask; without them a rule does
+// nothing.
+bool Ready()
+{
+    const CityServices& c = City();
+    return c.Buildings && c.Farms && c.Orchards && c.AnimalPens && c.BonusRecompute && c.Research;
+}
 
 const CContainer<BuildingPairBonus>* Rules()
 {
@@ -139,10 +152,10 @@ void ApplyRule(const BuildingPairBonus* r, int32_t position)
     }
     switch (position) {
     case RULE_FARM_TO_PENS:
-        for (uint32_t f = 0; f < GameGlobal.FarmFields.ElementNum(); f++) {
-            CMVOrvaneFarm* farm = GameGlobal.FarmFields[f];
-            for (uint32_t p = 0; p < GameGlobal.AnimalPens.ElementNum(); p++) {
-                CMVOrvaneAnimalPen* pen = GameGlobal.AnimalPens[p];
+        for (uint32_t f = 0; f < Farms().ElementNum(); f++) {
+            CMVOrvaneFarm* farm = Farms()[f];
+            for (uint32_t p = 0; p < AnimalPens().ElementNum(); p++) {
+                CMVOrvaneAnimalPen* pen = AnimalPens()[p];
                 if (pen->YieldBonus != 0.0f || DistanceFloat3(farm->Position, pen->Position) > r->Range) {
                     continue;
                 }
@@ -158,8 +171,8 @@ void ApplyRule(const BuildingPairBonus* r, int32_t position)
             if (v->BuildingType != r->BuildingA) {
                 continue;
             }
-            for (uint32_t o = 0; o < GameGlobal.Orchards.ElementNum(); o++) {
-                CMVOrvaneOrchard* orchard = GameGlobal.Orchards[o];
+            for (uint32_t o = 0; o < Orchards().ElementNum(); o++) {
+                CMVOrvaneOrchard* orchard = Orchards()[o];
                 if (orchard->YieldBonus != 0.0f || DistanceFloat3(v->Position, orchard->Position) > r->Range) {
                     continue;
                 }
@@ -170,10 +183,10 @@ void ApplyRule(const BuildingPairBonus* r, int32_t position)
         }
         break;
     case RULE_FARM_TO_BUILDINGS:
-        FieldHelpsBuildings(GameGlobal.FarmFields, r, false);
+        FieldHelpsBuildings(Farms(), r, false);
         break;
     case RULE_ORCHARD_TO_BUILDINGS:
-        FieldHelpsBuildings(GameGlobal.Orchards, r, true);
+        FieldHelpsBuildings(Orchards(), r, true);
         break;
     default:
         break;
@@ -182,7 +195,7 @@ void ApplyRule(const BuildingPairBonus* r, int32_t position)
 
 void NoteRecompute(int32_t type)
 {
-    CContainer<int32_t>& list = GameGlobal.BonusRecomputeTypes;
+    CContainer<int32_t>& list = *City().BonusRecompute;
     for (uint32_t i = 0; i < list.ElementNum(); i++) {
         if (*list[i] == type) {
             return;
@@ -196,12 +209,18 @@ void NoteRecompute(int32_t type)
 
 bool IsResearchDone(const wChar* key)
 {
-    const ResearchRecord* research = FindResearch(&GameGlobal.Research, key);
+    if (!City().Research) {
+        return false;
+    }
+    const ResearchRecord* research = FindResearch(City().Research, key);
     return research && research->Done;
 }
 
 void ApplyResearchNeighbourEffects(int32_t buildingKind)
 {
+    if (!Ready()) {
+        return;
+    }
     const CContainer<BuildingPairBonus>* rules = Rules();
     MarkEveryBuilding();
     for (uint32_t j = 0; rules && j < rules->ElementNum(); j++) {
@@ -215,6 +234,9 @@ void ApplyResearchNeighbourEffects(int32_t buildingKind)
 
 void ApplyResearchNeighbourRulesOf(const wChar* researchKey)
 {
+    if (!Ready()) {
+        return;
+    }
     const CContainer<BuildingPairBonus>* rules = Rules();
     MarkEveryBuilding();
     for (uint32_t j = 0; rules && j < rules->ElementNum(); j++) {
@@ -246,11 +268,14 @@ bool GetDoneResearchRule(int32_t position, int32_t* kindA, float* radius, float*
 
 void ApplyFarmResearchBonuses(CMVOrvaneFarm* farm)
 {
+    if (!Ready()) {
+        return;
+    }
     float radius = 0.0f, value = 0.0f;
     int32_t effect = 0;
     if (GetDoneResearchRule(RULE_FARM_TO_PENS, nullptr, &radius, &value, &effect)) {
-        for (uint32_t p = 0; p < GameGlobal.AnimalPens.ElementNum(); p++) {
-            CMVOrvaneAnimalPen* pen = GameGlobal.AnimalPens[p];
+        for (uint32_t p = 0; p < AnimalPens().ElementNum(); p++) {
+            CMVOrvaneAnimalPen* pen = AnimalPens()[p];
             if (pen->YieldBonus == 0.0f && DistanceFloat3(farm->Position, pen->Position) <= radius) {
                 pen->YieldBonus += value;
                 pen->YieldBonusSeen = 0;
@@ -272,19 +297,26 @@ void ApplyFarmResearchBonuses(CMVOrvaneFarm* farm)
 
 void TakeBackFarmResearchLinks(CMVOrvaneFarm* farm)
 {
+    if (!Ready()) {
+        return;
+    }
     for (uint32_t i = 0; i < Buildings().ElementNum(); i++) {
         // Also a building on its way out: no link may outlive the farm it names.
         CMVOrvaneProductionBuilding* b = Buildings()[i];
         TakeBackLinksTo(b->FarmLinks, farm, &b->NeighbourBonus, [&] { NoteRecompute(b->BuildingType); });
     }
-    for (uint32_t p = 0; p < GameGlobal.AnimalPens.ElementNum(); p++) {
-        CMVOrvaneAnimalPen* pen = GameGlobal.AnimalPens[p];
+    for (uint32_t p = 0; p < AnimalPens().ElementNum(); p++) {
+        CMVOrvaneAnimalPen* pen = AnimalPens()[p];
         TakeBackLinksTo(pen->FarmLinks, farm, &pen->YieldBonus, [] { NoteRecompute(PEN_MARKER); });
     }
 }
 
 void RebuildTownHallOneLevelUp()
 {
+    const CityServices& c = City();
+    if (!Ready() || !c.Player || !c.World || !c.AddBuilding || !c.RecountStorage) {
+        return;
+    }
     // The hall is the city's first building; one already going (a rebuild waiting for the
     // world's removal) or a city whose hall was pulled down must not have some other
     // building replaced, so the first hall below the top kind that stays is taken.
@@ -304,17 +336,20 @@ void RebuildTownHallOneLevelUp()
     const int32_t kind = hall->BuildingType;
     qeMatrix orientation;
     MatrixRotationRollPitchYaw(orientation, angles.x, angles.y, angles.z);
-    GameGlobal.World.RemoveObject(hall, 0.0f);
-    CMVOrvaneProductionBuilding* next = AddNewProductionBuilding(&GameGlobal.Player, kind + 1, position, orientation, 3,
-                                                                 false, qeFloat3(), qeFloat3(), -1);
+    c.World->RemoveObject(hall, 0.0f);
+    CMVOrvaneProductionBuilding* next = c.AddBuilding(c.Player, kind + 1, position, orientation, 3, false, qeFloat3(),
+                                                      qeFloat3(), -1);
     if (next) {
         next->Rotation = angles;
     }
-    RecalculateInventorySpace(&GameGlobal.Player);
+    c.RecountStorage(c.Player);
 }
 
 void AddResearchProductionBonus(int32_t buildingKind, int32_t value)
 {
+    if (!City().Buildings) {
+        return;
+    }
     for (uint32_t i = 0; i < Buildings().ElementNum(); i++) {
         CMVOrvaneProductionBuilding* b = Buildings()[i];
         if (b->BuildingType == buildingKind) {
@@ -325,8 +360,11 @@ void AddResearchProductionBonus(int32_t buildingKind, int32_t value)
 
 void AppendResearchedProductionLines(CMVOrvaneProductionBuilding* building)
 {
+    if (!City().Research) {
+        return;
+    }
     const wChar* key = QueryFieldString(BUILDING_KIND_TABLE, building->BuildingType, 1);
-    const CContainer<ResearchRecord>& researches = GameGlobal.Research.Researches;
+    const CContainer<ResearchRecord>& researches = City().Research->Researches;
     for (uint32_t i = 0; i < researches.ElementNum(); i++) {
         const ResearchRecord* research = researches[i];
         for (uint32_t k = 0; research->Done && k < research->ProductionBonuses.ElementNum(); k++) {
@@ -340,5 +378,5 @@ void AppendResearchedProductionLines(CMVOrvaneProductionBuilding* building)
 
 bool IsFastResearchSwitchOn()
 {
-    return GameGlobal.FastResearch != 0;
+    return City().FastResearch && *City().FastResearch != 0;
 }

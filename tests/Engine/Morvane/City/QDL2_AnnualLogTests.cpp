@@ -2,6 +2,7 @@
 // sort, the year heading of language 5, the two people of sort 10, the research caption of
 // notice row 24, entries without a text, and the save block "Annual".
 #include "QDL2_AnnualLog.h"
+#include "QDL2_AnnualLogSave.h"
 #include "QDL2_GameGlobal.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"

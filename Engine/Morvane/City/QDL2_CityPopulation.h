@@ -2,8 +2,9 @@
 // The city's population steps: families move into better homes, the homeless find one, the
 // monthly step ages the villagers, changes their classes, lets women conceive, youths leave
 // home, immigrants arrive and single adults marry, and the weekly pass moves the villagers'
-// satisfaction and class progress. All on the main thread, over the game's villager list
-// and the player's list of every building.
+// satisfaction and class progress. All on the main thread, over the city services' villager
+// list and the player's list of every building (Morvane_CityServices.h); without them a
+// step does nothing.
 
 #include <cstdint>
 

@@ -1,12 +1,19 @@
 #pragma once
-// The game's side of the class needs statistics: the game-global averages rebuilt from
-// the villager list under the calendar's year and month, and the view the riot and
-// panel code read of them.
+// The city's class needs statistics: the averages of the city services (Morvane_CityServices.h)
+// rebuilt from the villager list under the calendar's year and month, and the view the
+// riot and panel code read of them. Without the city's lists nothing is counted and the
+// views read as a city without villagers.
 
 #include <cstdint>
 
 class CMVPlayer;
-struct ClassNeedsView;
+
+// One social class as the notices and riots see it: its villagers and the averages of its
+// ten satisfaction indexes.
+struct ClassNeedsView {
+    int32_t Villagers = 0;
+    int32_t Average[10] = {};
+};
 
 void UpdateClassNeedsStatistics(CMVPlayer* player);
 // The census of the city's villagers under the calendar's year and month.

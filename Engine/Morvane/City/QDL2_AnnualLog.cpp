@@ -1,11 +1,8 @@
-// The annual log: its entries, the composition of their texts by sort and the save block
-// "Annual".
+// The annual log: its entries and the composition of their texts by sort.
 
 #include "QDL2_AnnualLog.h"
-#include "QDL2_GameGlobal.h"
-#include "QDL2_SaveGame.h"
-#include "QDL2_ScriptTextTags.h"
-#include "QDL2_TextTokens.h"
+#include "Morvane_CityServices.h"
+#include "Morvane_OrvaneHuman.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
@@ -22,14 +19,41 @@ static const int NOTICE_ROW_CLASS_LAST = 23;
 static const int NOTICE_ROW_RESEARCH = 24;     // a research finished: N1 is its row
 static const wChar* const YEAR_HEADING_COLOUR = L"CFFFFA3FF";
 
+// The game's list; without it the log stays empty.
 static CContainer<AnnualLogEntry>& Log()
 {
-    return GameGlobal.AnnualLog;
+    static CContainer<AnnualLogEntry> none;
+    return CityServicesTable.AnnualLog ? *CityServicesTable.AnnualLog : none;
+}
+
+// The game's text tokens; each is skipped while the game has not installed it.
+static void SetToken(const wChar* token, const wChar* value)
+{
+    if (CityServicesTable.SetTextToken) {
+        CityServicesTable.SetTextToken(token, value);
+    }
+}
+
+static void ExpandTokens(wChar* text, int size)
+{
+    if (CityServicesTable.ExpandTextTokens) {
+        CityServicesTable.ExpandTextTokens(text, size);
+    }
+}
+
+static void NoteName(const wChar* name)
+{
+    if (CityServicesTable.SetNoteName) {
+        CityServicesTable.SetNoteName(name);
+    }
 }
 
 AnnualLogEntry* AddAnnualLog(int32_t year, int32_t month, int32_t day, int32_t sort, const wChar* key, int32_t n1,
                              int32_t n2, int32_t n3)
 {
+    if (!CityServicesTable.AnnualLog) {
+        return nullptr;
+    }
     AnnualLogEntry* entry = Log().AddNew();
     entry->Year = year;
     entry->Month = month;
@@ -76,7 +100,7 @@ static void PersonName(int32_t row, int32_t female, wChar* buffer, int size)
 static void ExpandedKeyText(const wChar* key, wChar* output)
 {
     KeyText(key, output, ANNUAL_LOG_TEXT_CAPACITY);
-    ExpandTextTokens(output, ANNUAL_LOG_TEXT_CAPACITY);
+    ExpandTokens(output, ANNUAL_LOG_TEXT_CAPACITY);
 }
 
 // Whole years of a month count, a part year counting as one.
@@ -104,13 +128,13 @@ static void NoticeText(const AnnualLogEntry& entry, wChar* output)
     if (row >= NOTICE_ROW_CLASS_FIRST && row <= NOTICE_ROW_CLASS_LAST) {
         // Both names are set before the first pass: a plural left over from an entry of
         // another class would otherwise be put in by that pass.
-        wChar group[TEXT_TOKEN_VALUE_CAPACITY];
-        RowText(TABLE_SOCIAL_CLASSES, entry.N1 + 2, 2, group, TEXT_TOKEN_VALUE_CAPACITY);
-        SetTextToken(&GameGlobal.TextTokens, L"[SOCIAL_GROUP]", group);
-        RowText(TABLE_SOCIAL_CLASSES, entry.N1 + 2, 4, group, TEXT_TOKEN_VALUE_CAPACITY);
-        SetTextToken(&GameGlobal.TextTokens, L"[SOCIAL_GROUP_PLURAL]", group);
-        ExpandTextTokens(output, ANNUAL_LOG_TEXT_CAPACITY);
-        ExpandTextTokens(output, ANNUAL_LOG_TEXT_CAPACITY);
+        wChar group[CITY_TEXT_TOKEN_VALUE_CAPACITY];
+        RowText(TABLE_SOCIAL_CLASSES, entry.N1 + 2, 2, group, CITY_TEXT_TOKEN_VALUE_CAPACITY);
+        SetToken(L"[SOCIAL_GROUP]", group);
+        RowText(TABLE_SOCIAL_CLASSES, entry.N1 + 2, 4, group, CITY_TEXT_TOKEN_VALUE_CAPACITY);
+        SetToken(L"[SOCIAL_GROUP_PLURAL]", group);
+        ExpandTokens(output, ANNUAL_LOG_TEXT_CAPACITY);
+        ExpandTokens(output, ANNUAL_LOG_TEXT_CAPACITY);
     } else if (row == NOTICE_ROW_RESEARCH) {
         wChar caption[ANNUAL_LOG_TEXT_CAPACITY];
         RowText(TABLE_RESEARCH_CAPTIONS, entry.N1, 2, caption, ANNUAL_LOG_TEXT_CAPACITY);
@@ -155,7 +179,7 @@ int32_t GetAnnualLogText(int32_t index, wChar* output)
     case 3:
     case 4:
         PersonName(entry.N1, entry.N2, name, SAVE_NAME_UNITS);
-        SetNoteName(name);
+        NoteName(name);
         ExpandedKeyText(entry.Key, output);
         break;
     case 5:
@@ -166,7 +190,7 @@ int32_t GetAnnualLogText(int32_t index, wChar* output)
     case 9:
     case 12:
         PersonName(entry.N1, entry.N2, name, SAVE_NAME_UNITS);
-        SetNoteName(name);
+        NoteName(name);
         if (QEngine) {
             QEngine->HintValues[0] = entry.N3;
         }
@@ -179,7 +203,7 @@ int32_t GetAnnualLogText(int32_t index, wChar* output)
         // Two people: a man's name row in N1, a woman's in N2, their ages in months packed
         // in N3 (12 bits each, the man's low).
         RowText(TABLE_MALE_NAMES, entry.N1, 2, name, SAVE_NAME_UNITS);
-        SetNoteName(name);
+        NoteName(name);
         if (QEngine) {
             RowText(TABLE_FEMALE_NAMES, entry.N2, 2, QEngine->HintString, 128);
         }
@@ -195,43 +219,4 @@ int32_t GetAnnualLogText(int32_t index, wChar* output)
         break;
     }
     return entry.Sort;
-}
-
-bool WriteAnnualLogBlock(QE_FileIO* file)
-{
-    CContainer<AnnualLogEntry>& log = Log();
-    SaveWriter out(file);
-    out.Tag(L"Annual");
-    out.Int((int32_t)log.ElementNum());
-    for (uint32_t i = 0; i < log.ElementNum(); i++) {
-        out.Bytes(log[i], sizeof(AnnualLogEntry));
-    }
-    return out.Ok;
-}
-
-bool LoadBinLogsList(QE_FileIO* file)
-{
-    const wChar* name = L"LoadBinLogsList";
-    CContainer<AnnualLogEntry>& log = Log();
-    SaveReader in(file);
-    wChar tag[SAVE_TAG_UNITS + 1];
-    if (!in.Tag(tag, SAVE_TAG_UNITS)) {
-        LogMessage(L"Error! %s block cut short", name);
-        return false;
-    }
-    LogMessage(L"%s <%s>", name, tag);
-    int32_t count = 0;
-    if (!in.Count(&count, sizeof(AnnualLogEntry), name)) {
-        return false;
-    }
-    for (int32_t i = 0; i < count; i++) {
-        AnnualLogEntry* entry = log.AddNew();
-        if (!in.Bytes(entry, sizeof(AnnualLogEntry))) {
-            log.DeleteElementOrder(log.ElementNum() - 1);
-            LogMessage(L"Error! %s block cut short", name);
-            return false;
-        }
-        entry->Key[SAVE_NAME_UNITS - 1] = 0;    // a stored key always ends
-    }
-    return true;
 }

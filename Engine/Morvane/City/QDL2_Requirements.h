@@ -1,7 +1,8 @@
 #pragma once
 // The city's requirement switches: one entry per row of the requirement table (base table
 // 48), all off when a game starts; a finished building, a research or a script turns its
-// entry on, and the build menu offers a kind once every entry it names is on.
+// entry on, and the build menu offers a kind once every entry it names is on. The game's
+// list is the city services' (Morvane_CityServices.h); without it no entry is found.
 
 #include "QE_Container.h"
 #include "QE_Types.h"

@@ -2,16 +2,14 @@
 // The annual log: the city's dated chronicle (the town was founded, a year began, a villager
 // died or moved away, a notice appeared) that the notes panel lists year by year. An entry
 // keeps only a text key and three numbers; its text is composed when it is shown, so it
-// follows the language in use. The log is one game-global list, oldest first, saved in the
-// block "Annual".
+// follows the language in use. The log is the game's one list (CityServicesTable.AnnualLog),
+// oldest first, saved in the block "Annual" by the game's save.
 
 #include "QE_Types.h"
 #include "QE_Container.h"
-#include "QDL2_SaveState.h"
+#include "Morvane_BuildingRequirements.h"
 
 #include <cstdint>
-
-class QE_FileIO;
 
 // One entry; also its record in the save file (156 bytes, fields in this order).
 struct AnnualLogEntry {
@@ -34,9 +32,11 @@ const int32_t ANNUAL_LOG_TEXT_CAPACITY = 256;
 const uint32_t ANNUAL_LOG_NUMBER_FIRST_LANGUAGE = 5;
 
 // Appends an entry; the key is cut to 63 characters (the cut is logged). Callers pass the
-// calendar's Year, Month and whole DayTime.
+// calendar's Year, Month and whole DayTime. Null, with nothing added, while the city
+// services hold no log.
 AnnualLogEntry* AddAnnualLog(int32_t year, int32_t month, int32_t day, int32_t sort, const wChar* key, int32_t n1,
                              int32_t n2, int32_t n3);
+// The log; an empty list while the city services hold none.
 CContainer<AnnualLogEntry>* GetAnnualLog();
 // Composes the text of the entry at index into output (ANNUAL_LOG_TEXT_CAPACITY characters)
 // and returns its sort; an index without an entry returns 0 and leaves output alone. Sorts
@@ -44,8 +44,3 @@ CContainer<AnnualLogEntry>* GetAnnualLog();
 int32_t GetAnnualLogText(int32_t index, wChar* output);
 // Deletes every entry: when a game is released and before one is loaded or started.
 void ReleaseAnnualLog();
-// The save block "Annual": the tag, the count and each entry's 156 bytes, oldest first.
-// Reading appends to the log (emptied before a load); false, with an "Error!" line, for a
-// damaged block.
-bool WriteAnnualLogBlock(QE_FileIO* file);
-bool LoadBinLogsList(QE_FileIO* file);

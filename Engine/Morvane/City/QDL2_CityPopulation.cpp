@@ -3,11 +3,11 @@
 
 #include "QDL2_CityPopulation.h"
 #include "Morvane_BuildingFinders.h"
-#include "QDL2_GameGlobal.h"
+#include "Morvane_CityServices.h"
+#include "Morvane_GameCalendar.h"
 #include "QDL2_AnnualLog.h"
-#include "QDL2_CityDaySteps.h"
 #include "QDL2_CityStatistics.h"
-#include "Dunmarrow3Stats.h"
+#include "QDL2_CityDaySteps.h"
 #include "Morvane_Player.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_OrvaneProductionBuilding.h"
@@ -33,11 +33,19 @@ const int32_t AGE_ADULT = 144;
 const int32_t AGE_MARRIAGEABLE = 168;
 const float   HOUSE_GAIN = 45.0f;              // housing satisfaction of moving into a house
 const float   SHELTER_GAIN = 25.0f;            // and into a shelter
-const int32_t STAT_IMMIGRANTS = 6;
 
 int32_t Roll101() { return CityPopulationRand() % 101; }
 
-CContainer<CMVOrvaneHuman>& Villagers() { return GameGlobal.Villagers.Humans; }
+const CityServices& City() { return CityServicesTable; }
+CContainer<CMVOrvaneHuman>& Villagers() { return *City().Villagers; }
+CMVPlayer& Player() { return *City().Player; }
+const DayCycle& Calendar() { return *City().Calendar; }
+
+// The city's lists and records the steps walk; without them a step does nothing.
+bool Ready()
+{
+    return City().Player && City().Villagers && City().Calendar && City().GameMode;
+}
 
 int32_t HouseTypeOf(const CMVOrvaneProductionBuilding* b)
 {
@@ -180,18 +188,21 @@ shelter is never tried. The family moves in together, each member out of its old
 */
 EHouseSearchResult SearchHouseForFamily(CMVOrvaneHuman* villager, const HouseSearchCaller& caller)
 {
+    if (!Ready()) {
+        return HOUSE_SEARCH_NONE;
+    }
     static const int32_t order[] = { 5, 3, 2, 1, HOUSE_TENT };
     CMVOrvaneProductionBuilding* home = nullptr;
     EHouseSearchResult result = HOUSE_SEARCH_NONE;
     for (int32_t type : order) {
-        if ((home = FindFreeHouseOfType(&GameGlobal.Player.ProductionBuilding, type)) != nullptr) {
+        if ((home = FindFreeHouseOfType(&Player().ProductionBuilding, type)) != nullptr) {
             result = HOUSE_SEARCH_HOUSE;
             break;
         }
     }
     const int32_t family = FamilySize(villager);
     if (!home) {
-        const CRefContainer<CMVOrvaneProductionBuilding>& buildings = GameGlobal.Player.ProductionBuilding;
+        const CRefContainer<CMVOrvaneProductionBuilding>& buildings = Player().ProductionBuilding;
         for (uint32_t i = 0; i < buildings.ElementNum(); i++) {
             CMVOrvaneProductionBuilding* b = buildings[i];
             if (!b || !IsComplete(b) || b->OutOfUse || HouseTypeOf(b) != HOUSE_SHELTER ||
@@ -238,6 +249,9 @@ EHouseSearchResult SearchHouseForFamily(CMVOrvaneHuman* villager, const HouseSea
 
 void HouseHomelessVillagers(CMVPlayer*)
 {
+    if (!Ready()) {
+        return;
+    }
     HouseSearchCaller men;
     men.ShelterLine = L'A';
     men.HouseCodes[0] = 8, men.HouseCodes[1] = 9, men.HouseCodes[2] = 10;
@@ -266,8 +280,11 @@ villager stays an inmate of two homes.
 */
 void MoveFamiliesIntoHouses(CMVPlayer*)
 {
-    const CRefContainer<CMVOrvaneProductionBuilding>& buildings = GameGlobal.Player.ProductionBuilding;
-    const DayCycle& date = GameGlobal.GameCalendar;
+    if (!Ready()) {
+        return;
+    }
+    const CRefContainer<CMVOrvaneProductionBuilding>& buildings = Player().ProductionBuilding;
+    const DayCycle& date = Calendar();
     CContainer<CMVOrvaneProductionBuilding> tents(16, 16), shelters(16, 16);
     for (uint32_t i = 0; i < buildings.ElementNum(); i++) {
         CMVOrvaneProductionBuilding* b = buildings[i];
@@ -357,7 +374,7 @@ void ClampInto(float& value, float low, float high)
 
 float BonusValue(const wChar* key, int32_t* index)
 {
-    GlobalBonusManager* bonuses = &GameGlobal.Player.GlobalBonuses;
+    GlobalBonusManager* bonuses = &Player().GlobalBonuses;
     if (*index == -2) {
         *index = GetGlobalBonusIndex(bonuses, key);
     }
@@ -366,7 +383,7 @@ float BonusValue(const wChar* key, int32_t* index)
 
 void AddMonthlyLog(int32_t sort, const wChar* key, int32_t n1, int32_t n2, int32_t n3)
 {
-    const DayCycle& date = GameGlobal.GameCalendar;
+    const DayCycle& date = Calendar();
     AddAnnualLog(date.Year, date.Month, (int32_t)date.DayTime, sort, key, n1, n2, n3);
 }
 
@@ -378,8 +395,8 @@ CMVOrvaneHuman* MakeImmigrant(int32_t age, int32_t gender, const qeFloat3& at)
     HumanPopulationChanged = 1;
     ResidentListChanged = 1;
     AddMonthlyLog(4, L"NOTE_Incomer", v->NameIndex, v->Gender, 0);
-    if (GameGlobal.NewGameMode != GAME_MODE_NO_STATISTICS) {
-        IncrementStat(GameGlobal.StatisticsA, STAT_IMMIGRANTS);
+    if (*City().GameMode != CITY_GAME_MODE_NO_STATISTICS && City().CountImmigrant) {
+        City().CountImmigrant();
     }
     return v;
 }
@@ -436,7 +453,7 @@ void MoveInWithPartner(CMVOrvaneHuman* partner, CMVOrvaneHuman* newcomer, int32_
 
 void MarryCouples()
 {
-    const DayCycle& date = GameGlobal.GameCalendar;
+    const DayCycle& date = Calendar();
     CContainer<CMVOrvaneHuman>& humans = Villagers();
     for (uint32_t i = 0; i < humans.ElementNum(); i++) {
         CMVOrvaneHuman* p = humans[i];
@@ -513,7 +530,7 @@ void TryConception(CMVOrvaneHuman* woman, float f, int32_t y)
 // Ageing, coming of age, class changes and conception of one villager this month.
 void AgeVillager(CMVOrvaneHuman* v, bool conceptionBlocked, float f, int32_t y)
 {
-    const DayCycle& date = GameGlobal.GameCalendar;
+    const DayCycle& date = Calendar();
     v->Age++;
     if (v->Age >= AGE_ADULT && v->Profession > 0 && v->Profession < 64 && v->ProfessionMonths[v->Profession] < 201) {
         v->ProfessionMonths[v->Profession]++;
@@ -614,7 +631,7 @@ bool IsFoundingMonth(int32_t y, int32_t month)
 
 int32_t CountBuildingsOfKinds(const int32_t* kinds, int32_t count)
 {
-    const CRefContainer<CMVOrvaneProductionBuilding>& buildings = GameGlobal.Player.ProductionBuilding;
+    const CRefContainer<CMVOrvaneProductionBuilding>& buildings = Player().ProductionBuilding;
     int32_t n = 0;
     for (uint32_t i = 0; i < buildings.ElementNum(); i++) {
         for (int32_t k = 0; buildings[i] && k < count; k++) {
@@ -627,7 +644,7 @@ int32_t CountBuildingsOfKinds(const int32_t* kinds, int32_t count)
 // A family by natural immigration; true when one arrived (step 8).
 bool NaturalImmigration(CMVPlayer* player, const qeFloat3& at)
 {
-    const DayCycle& date = GameGlobal.GameCalendar;
+    const DayCycle& date = Calendar();
     static int32_t naturalIndex = -2, immigrantsIndex = -2;
     static const int32_t n1Kinds[] = { 26, 35, 73 };
     static const int32_t n2Kinds[] = { 0, 33, 36, 74 };
@@ -677,7 +694,7 @@ bool NaturalImmigration(CMVPlayer* player, const qeFloat3& at)
 // One single adult of the rarer gender in spring (step 9); true when one came.
 bool SpringImmigration(const qeFloat3& at)
 {
-    const DayCycle& date = GameGlobal.GameCalendar;
+    const DayCycle& date = Calendar();
     CContainer<CMVOrvaneHuman>& humans = Villagers();
     const uint32_t count = humans.ElementNum();
     if (count < 1 || count > 400 || date.Month < 2 || date.Month > 4) {
@@ -716,7 +733,10 @@ stand at the first building of the city: a city without one gets none.
 */
 void UpdateMonthlyPopulation(CMVPlayer* player)
 {
-    const DayCycle& date = GameGlobal.GameCalendar;
+    if (!Ready()) {
+        return;
+    }
+    const DayCycle& date = Calendar();
     const int32_t y = date.HistoryYear;
     player->Kind33Count = player->Kind36Count = player->Kind74Count = 0;
     player->LeftHomeThisMonth = 0;
@@ -797,6 +817,9 @@ towards the class of the profession; then homes for the homeless women and child
 */
 void UpdateWeeklyVillagers(CMVPlayer* player)
 {
+    if (!Ready()) {
+        return;
+    }
     UpdateSocialImpact(player, 0);
     static const wChar* const keys[10] = { L"HEALTH_SI",   L"SAFETY_SI",      L"IMMIGRATION_SI",  L"LOYALTY_SI",
                                            L"RELIGION_SI", L"EDUCATION_SI",   L"BASIC_GOODS_SI", L"LUXURY_GOODS_SI",
@@ -871,6 +894,9 @@ taken in by married men whose homes have room to spare; the others become homele
 */
 void TakeInChildrenLeftAlone(CMVPlayer* player)
 {
+    if (!Ready()) {
+        return;
+    }
     const CRefContainer<CMVOrvaneProductionBuilding>& buildings = player->ProductionBuilding;
     for (uint32_t i = 0; i < buildings.ElementNum(); i++) {
         CMVOrvaneProductionBuilding* house = buildings[i];

@@ -1,0 +1,3 @@
+#include "Morvane_CityServices.h"
+
+CityServices CityServicesTable;
