@@ -5,6 +5,7 @@
 // a second town to its quick save and continues it in a new start of the game; the fourth
 // farms a wheat field through its year in a creative town. Each suite
 // runs in a game and a Wine session of its own, beside the others.
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include "PlayThrough.h"
 #include "PlayThroughCityLifeChecks.h"
@@ -334,8 +335,17 @@ public:
     {
         GameStateDump dump;
         const bool dumped = !Play.HasExited() && Play.Dump(&dump, 30000);
-        printf("[ step ] %7.1f s  frame %6d  %s\n", (double)(GetTickCount64() - Start) / 1000.0, dumped ? dump.Frame : -1,
-               step);
+        // The camera's place and the ford's visits with each step: a step that takes the
+        // camera past the ford's trigger shows here.
+        int fordViews = -1;
+        for (const std::string& field : dump.Fields("ScriptGlobals:")) {
+            if (field.rfind("$FordViews=", 0) == 0) {
+                fordViews = std::atoi(field.c_str() + 11);
+            }
+        }
+        printf("[ step ] %7.1f s  frame %6d  %s  (eye %.0f %.0f %.0f, camera %d, ford views %d)\n",
+               (double)(GetTickCount64() - Start) / 1000.0, dumped ? dump.Frame : -1, step, dump.EyeX, dump.EyeY, dump.EyeZ,
+               dump.CameraMode, fordViews);
         fflush(stdout);
     }
 
