@@ -11,7 +11,34 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d${TESSARY_DLLOVERRIDES:+;$
 export WINEDEBUG=${WINEDEBUG:--all}
 
 if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1920x1080x24" bash "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/wine-session.sh" "$@"
+    # The screen's number is chosen by Xvfb itself (-displayfd): it takes the first number
+    # whose socket is free. The sockets live in the abstract namespace, which every sandbox
+    # of the machine shares, while each sandbox has a /tmp (and lock files) of its own, so a
+    # number picked from the lock files may be another run's. A cookie guards the screen;
+    # the server takes every cookie of its file whatever display the entry names.
+    xdir=$(mktemp -d /tmp/tessary-x.XXXXXX)
+    cookie=$(mcookie)
+    xauth -q -f "$xdir/server" add :0 MIT-MAGIC-COOKIE-1 "$cookie"
+    mkfifo "$xdir/number"
+    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -auth "$xdir/server" 3>"$xdir/number" \
+        >"$xdir/xvfb.log" 2>&1 </dev/null &
+    xvfb=$!
+    number=
+    read -r -t 120 number <"$xdir/number" || true
+    if [ -z "$number" ]; then
+        echo "wine-session: Error! Xvfb gave no display number" >&2
+        cat "$xdir/xvfb.log" >&2 || true
+        kill $xvfb 2>/dev/null || true
+        exit 1
+    fi
+    export DISPLAY=:$number XAUTHORITY=$xdir/client
+    xauth -q -f "$XAUTHORITY" add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$cookie"
+    rc=0
+    bash "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/wine-session.sh" "$@" || rc=$?
+    kill $xvfb 2>/dev/null || true
+    wait $xvfb 2>/dev/null || true
+    rm -rf "$xdir"
+    exit $rc
 fi
 
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
