@@ -333,6 +333,14 @@ int32_t CMVCharacter::UpdateCharacter()
     if (!Ready) {
         Ready = GetIsCharacterReadyToUse() ? 1 : 0;
     }
+    if (PendingClip[0] && Visible && Assembly) {
+        MeshInstance* instance = GetCharacterMeshInstance();
+        if (GetCharacterMesh() && instance && SystemLoaded(instance->Animation)) {
+            wChar clip[CLIP_NAME_LENGTH];
+            copywchar(PendingClip, CLIP_NAME_LENGTH, clip);
+            StartClip(clip, PendingClipOffset, PendingClipKeepsState != 0);
+        }
+    }
     if (Visible && Assembly && Ready) {
         UpdateCharacterAssembly();
     }
@@ -382,12 +390,44 @@ int32_t CMVCharacter::LoadCharacterAnimationSystem(const wChar* path)
 
 bool CMVCharacter::PlayAnimationKeepState(const wChar* clipName, float startOffset)
 {
+    return StartClip(clipName, startOffset, true);
+}
+
+/*
+================
+CMVCharacter::StartClip
+
+A clip asked for while the model or its animation system is still streaming in (a
+cutscene's event at its first second, say) is kept and started by the update that first
+finds them loaded, so a late model still plays what it was told.
+================
+*/
+bool CMVCharacter::StartClip(const wChar* clipName, float startOffset, bool keepState)
+{
+    if (!clipName) {
+        return false;
+    }
     QE_Mesh* mesh = GetCharacterMesh();
     MeshInstance* instance = GetCharacterMeshInstance();
     AnimationSystem* system = instance ? instance->Animation : nullptr;
-    if (!mesh || !SystemLoaded(system) || !clipName) {
+    if (!mesh || !SystemLoaded(system)) {
+        copywchar(clipName, CLIP_NAME_LENGTH, PendingClip);
+        PendingClipOffset = startOffset;
+        PendingClipKeepsState = keepState ? 1 : 0;
         return false;
     }
+    PendingClip[0] = 0;
+    if (!PlayLoadedClip(mesh, system, clipName, startOffset)) {
+        return false;
+    }
+    if (!keepState) {
+        system->Runtime.PlayState = 0;
+    }
+    return true;
+}
+
+bool CMVCharacter::PlayLoadedClip(QE_Mesh* mesh, AnimationSystem* system, const wChar* clipName, float startOffset)
+{
     AnimationClip* clip = mesh->Animations.GetAnimation(clipName);
     if (!clip) {
         return false;
@@ -408,10 +448,7 @@ bool CMVCharacter::PlayAnimationKeepState(const wChar* clipName, float startOffs
 
 int32_t CMVCharacter::PlayAnimation(const wChar* clipName, float startOffset)
 {
-    if (PlayAnimationKeepState(clipName, startOffset)) {
-        MeshInstance* instance = GetCharacterMeshInstance();
-        instance->Animation->Runtime.PlayState = 0;
-    }
+    StartClip(clipName, startOffset, false);
     return 0;
 }
 

@@ -12,6 +12,7 @@
 // activation, deactivation, near and removal distances its four streaming distances.
 
 #include "QE_Actor.h"
+#include "QE_Animation.h"
 #include "QE_Container.h"
 #include "QE_Math.h"
 #include "QE_ScriptSystem.h"
@@ -101,6 +102,11 @@ public:
     // it walks as whoever drives the path (a cutscene's path link) moves that point.
     wChar    PathKey[CHARACTER_PATH_KEY] = {};   // "LinkToPath:" as read; the level resolves it
     CMVPath* FollowedPath = nullptr;            // not owned; null: stands where it was placed
+    // A clip asked for before the model and its animation system had streamed in: started
+    // by the first update that finds them loaded (a later request replaces it).
+    wChar    PendingClip[CLIP_NAME_LENGTH] = {};
+    float    PendingClipOffset = 0.0f;
+    uint8_t  PendingClipKeepsState = 0;
 
     CMVCharacter();
     ~CMVCharacter() override;
@@ -120,7 +126,10 @@ public:
     int32_t LoadCharacterAnimationSystem(const wChar* path);
     int32_t PlayAnimation(const wChar* clipName, float startOffset);
     // The same without setting the player running: a paused or held character stays so.
+    // Before the model has streamed in, the clip waits for it (false until it starts).
     bool    PlayAnimationKeepState(const wChar* clipName, float startOffset);
+    bool    StartClip(const wChar* clipName, float startOffset, bool keepState);
+    bool    PlayLoadedClip(QE_Mesh* mesh, AnimationSystem* system, const wChar* clipName, float startOffset);
     void    SetPause(bool pause);
     void    SetReset();
     void    SetVisible(bool visible);

@@ -414,6 +414,64 @@ TEST_F(Characters, ClipsPauseAndReset)
     EXPECT_TRUE(log.Contains("void CMVCharacter::SetReset(), character <> does not have mesh"));
 }
 
+// A clip asked for while the model's animation system is still streaming in waits for it:
+// the first update that finds the system loaded starts it, as PlayAnimation would have
+// (running) or as a cutscene's event does (a paused character stays paused). A later
+// request replaces a waiting one; a clip the model lacks is dropped once it is there.
+TEST_F(Characters, AClipAskedForBeforeTheModelStreamsInStartsWhenItArrives)
+{
+    struct Case {
+        const char* Name;
+        bool        FromCutscene;              // the cutscene's event, which keeps the state
+        const wChar* Asked[2];                 // the requests before the system came
+        const wChar* Started;                  // the clip running after it came; null: none
+        int         PlayState;
+    } cases[] = {
+        { "played", false, { L"Walk", nullptr }, L"Walk", 0 },
+        { "the later request", false, { L"Idle", L"Walk" }, L"Walk", 0 },
+        { "the cutscene's event", true, { L"Walk", nullptr }, L"Walk", 0 },
+        { "a clip the model lacks", false, { L"Fly", nullptr }, nullptr, 0 },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.Name);
+        AnimatedMesh mesh;
+        CMVCharacter* c = new CMVCharacter;
+        c->SetKeyName(L"CHR_Late");
+        c->LoadedFromLevel = 1;
+        c->Active = 1;
+        c->NoRigidBody = 1;
+        c->Assembly = AssemblyOf(mesh.Id);
+        c->Ready = 1;
+        Level->AddCharacter(c);
+        for (const wChar* clip : k.Asked) {
+            if (!clip) {
+                continue;
+            }
+            if (k.FromCutscene) {
+                RunCutsceneCharacterEvent(c, L"PlayAnimation", clip);
+            } else {
+                c->PlayAnimation(clip, 0.0f);
+            }
+        }
+        c->LoadCharacterAnimationSystem(L"CharacterTests\\None.anisys");
+        MeshInstance* instance = mesh.Instance();
+        ASSERT_NE(nullptr, instance);
+        ASSERT_NE(nullptr, instance->Animation);
+        AnimationSystemRuntime& r = instance->Animation->Runtime;
+        const SkinNode* loadedWith = r.CurrentNode;   // the system's own first node
+        c->UpdateCharacter();
+        if (k.Started) {
+            ASSERT_TRUE(!loadedWith || wcscmp(loadedWith->Name, k.Started) != 0) << "the system starts with the clip anyway";
+            ASSERT_NE(nullptr, r.CurrentNode) << "the waiting clip did not start";
+            EXPECT_STREQ(k.Started, r.CurrentNode->Name);
+            EXPECT_EQ(k.PlayState, r.PlayState);
+        } else {
+            EXPECT_TRUE(!r.CurrentNode || wcscmp(r.CurrentNode->Name, L"Fly") != 0) << "a clip the model lacks plays";
+        }
+        EXPECT_EQ(0, c->PendingClip[0]) << "the clip still waits";
+    }
+}
+
 // Root motion: each time the walk clip loops through a transition that carries the root
 // bone, the characters whose instance runs that system move by the root's x and z. The
 // first loop arms the flag; every loop after it adds the one unit the clip walks.
