@@ -37,6 +37,9 @@
 #include "TestFiles.h"
 
 #include <windows.h>
+#include <atomic>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -233,6 +236,15 @@ void WaitForTheNewTown(PlayThrough& play, int* logFrom)
 {
     const int started = play.WaitForLogLine("LoadSaveOrNewGame() ", LoadMs, *logFrom, true);
     ASSERT_GE(started, 0) << play.LastFailure();
+    // The load holds the game's main thread inside one frame; the loading screen's thread
+    // answers the requests meanwhile, and says how far the load has come.
+    GameStateDump during;
+    ASSERT_TRUE(play.WaitForAnyState([](const GameStateDump& d) { return d.Loading || d.GameFlowState == EGPS_INGAME; },
+                                     LoadMs, &during))
+        << play.LastFailure();
+    EXPECT_TRUE(during.Loading) << "no state dump answered during the load";
+    EXPECT_GE(during.LoadProgress, 0.0f);
+    EXPECT_LE(during.LoadProgress, 1.0f);
     const int loaded = play.WaitForLogLine("LoadSaveOrNewGame <<<<<<<", LoadMs, started);
     ASSERT_GE(loaded, 0) << play.LastFailure();
     const std::vector<std::string> log = play.Log();
@@ -355,6 +367,146 @@ private:
 };
 
 }  // namespace
+
+// The game's side of the state-dump exchange, played by a thread of the test in the
+// working folder: it steps a frame every 20 ms and answers each request with its frame
+// counter. A long frame holds its frames for a while and answers meanwhile as the loading
+// screen does; a lost answer takes one request and writes nothing.
+class DumpServerStandIn {
+public:
+    DWORD LongFrameMs = 0;                     // the long frame starts at frame 5
+    int   LoseRequest = -1;                    // the request (counted from 0) taken and not answered
+    DumpServerStandIn() = default;
+    ~DumpServerStandIn() { Stop(); }
+    void Start()
+    {
+        DeleteFileW(L"StateDump.txt");
+        DeleteFileW(L"StateDump.request");
+        Worker = std::thread([this] { Run(); });
+    }
+    void Stop()
+    {
+        Stopping = true;
+        if (Worker.joinable()) {
+            Worker.join();
+        }
+    }
+    std::vector<std::string> Tokens() const
+    {
+        std::lock_guard<std::mutex> hold(Lock);
+        return Taken;
+    }
+
+private:
+    void Run()
+    {
+        int frame = 0;
+        ULONGLONG frameEnd = GetTickCount64() + 20;
+        bool inLongFrame = false;
+        ULONGLONG longStart = 0;
+        while (!Stopping) {
+            const ULONGLONG now = GetTickCount64();
+            if (inLongFrame && now - longStart >= LongFrameMs) {
+                inLongFrame = false;
+                frameEnd = now;
+            }
+            if (!inLongFrame && now >= frameEnd) {
+                frame++;
+                frameEnd = now + 20;
+                if (frame == 5 && LongFrameMs > 0) {
+                    inLongFrame = true;
+                    longStart = now;
+                }
+            }
+            Answer(frame, inLongFrame, inLongFrame ? (float)(now - longStart) / (float)LongFrameMs : 0.0f);
+            Sleep(5);
+        }
+    }
+    void Answer(int frame, bool loading, float progress)
+    {
+        const std::string request = ReadFileBytes(L"StateDump.request");
+        if (request.empty()) {
+            return;
+        }
+        DeleteFileW(L"StateDump.request");
+        const std::string token = request.substr(0, request.find('\n'));
+        int index;
+        {
+            std::lock_guard<std::mutex> hold(Lock);
+            Taken.push_back(token);
+            index = (int)Taken.size() - 1;
+        }
+        if (index == LoseRequest) {
+            return;
+        }
+        const std::string text = "StateDump:\t1\nRequest:\t" + token + "\nFrame:\t" + std::to_string(frame) + "\nLoading:\t" +
+                                 (loading ? "1" : "0") + "\t" + std::to_string(progress) + "\nEnd\n";
+        if (WriteFileBytes(L"StateDump.txt.new", text)) {
+            MoveFileExW(L"StateDump.txt.new", L"StateDump.txt", MOVEFILE_REPLACE_EXISTING);
+        }
+    }
+
+    std::thread              Worker;
+    std::atomic<bool>        Stopping{ false };
+    mutable std::mutex       Lock;
+    std::vector<std::string> Taken;
+};
+
+// A wait for frames that outlasts a long frame: the answers during it say the game is
+// loading and how far, and the frames counted are the game's, so the wait ends after the
+// long frame, within its one ceiling.
+TEST(PlayThroughFixture, AFrameWaitOutlastsALongFrame)
+{
+    DumpServerStandIn game;
+    game.LongFrameMs = 4000;
+    game.Start();
+    PlayThrough play;
+    GameStateDump first;
+    ASSERT_TRUE(play.WaitFrames(2, 10000, &first)) << play.LastFailure();
+    ASSERT_LT(first.Frame, 5) << "the long frame came before the wait";
+    GameStateDump during;
+    ASSERT_TRUE(play.WaitForAnyState([](const GameStateDump& d) { return d.Loading && d.LoadProgress > 0.0f; }, 10000, &during))
+        << play.LastFailure();
+    EXPECT_LT(during.LoadProgress, 1.0f);
+    // A short dump's ceiling is no frame's: the answer comes while the frame lasts.
+    GameStateDump quick;
+    ASSERT_TRUE(play.DumpAny(&quick, 1000)) << play.LastFailure();
+    EXPECT_TRUE(quick.Loading);
+    EXPECT_EQ(quick.Frame, 5);
+    // A whole dump asked for now waits for the frame's end, past its own short ceiling.
+    GameStateDump whole;
+    ASSERT_TRUE(play.Dump(&whole, 200)) << play.LastFailure();
+    EXPECT_FALSE(whole.Loading);
+    EXPECT_GT(whole.Frame, 5);
+    GameStateDump after;
+    ASSERT_TRUE(play.WaitFrames(10, 20000, &after)) << play.LastFailure();
+    EXPECT_FALSE(after.Loading);
+    EXPECT_GE(after.Frame, 15);
+    // And a ceiling shorter than the frames asked for fails, naming its time.
+    game.Stop();
+    EXPECT_FALSE(play.WaitFrames(1, 500));
+    EXPECT_NE(play.LastFailure().find(std::to_string(PlayCeilingMs(500)) + " ms"), std::string::npos) << play.LastFailure();
+}
+
+// An answer the game lost (it took the request and wrote nothing) is asked for again under
+// the same token, and the second answer ends the wait.
+TEST(PlayThroughFixture, ALostDumpIsAskedForAgain)
+{
+    DumpServerStandIn game;
+    game.LoseRequest = 0;
+    game.Start();
+    PlayThrough play;
+    GameStateDump dump;
+    ASSERT_TRUE(play.Dump(&dump, 30000)) << play.LastFailure();
+    EXPECT_EQ(play.ReaskedDumpCount(), 1);
+    const std::vector<std::string> tokens = game.Tokens();
+    ASSERT_GE(tokens.size(), 2u);
+    EXPECT_EQ(tokens[0], tokens[1]) << "the request asked again is another one";
+    EXPECT_EQ(dump.Fields("Request:").at(1), tokens[0]);
+    // The next request is a new one and answered at once.
+    ASSERT_TRUE(play.Dump(&dump, 30000)) << play.LastFailure();
+    EXPECT_EQ(play.ReaskedDumpCount(), 1);
+}
 
 // The fixture's reading of screen pictures, on a small picture made here: a 4 x 2 image
 // with a flat left half and a varied right half, and a copy with one pixel changed.

@@ -72,8 +72,8 @@ void CheckCalendarInGame(PlayThrough& play)
     ASSERT_TRUE(ReadCalendar(first, &before)) << "no calendar line in the state dump";
     ExpectConsistent(before, "first");
 
-    ::Sleep(4000);
     GameStateDump second;
+    ASSERT_TRUE(play.WaitPlayedSeconds(4.0f, 120000, &second)) << play.LastFailure();
     ASSERT_TRUE(play.WaitFrames(10, 60000, &second)) << play.LastFailure();
     const double seconds = (double)(GetTickCount() - firstAt) / 1000.0;
     CalendarLine after;

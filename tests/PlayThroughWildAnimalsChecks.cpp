@@ -69,9 +69,8 @@ void CheckWildAnimalsMoveInGame(PlayThrough& play)
     ASSERT_GT(before.Lairs, 0) << "the map has no lairs";
     ASSERT_GT(before.Count, 0) << "the map's lairs have no animals";
     ASSERT_FALSE(before.Animals.empty());
-    Sleep(8000);
     GameStateDump second;
-    ASSERT_TRUE(play.Dump(&second)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitPlayedSeconds(8.0f, 180000, &second)) << play.LastFailure();
     EXPECT_GT(second.Frame, first.Frame) << "no frame ran between the two dumps";
     const DumpedWildLife after = WildLifeOf(second);
     int matched = 0, moved = 0;

@@ -18,7 +18,7 @@ if [ -z "${DISPLAY:-}" ]; then
     # the server takes every cookie of its file whatever display the entry names.
     xdir=$(mktemp -d /tmp/tessary-x.XXXXXX)
     cookie=$(mcookie)
-    xauth -q -f "$xdir/server" add :0 MIT-MAGIC-COOKIE-1 "$cookie"
+    xauth -q -f "$xdir/server" add :0 MIT-MAGIC-COOKIE-1 "$cookie" 2>/dev/null
     mkfifo "$xdir/number"
     Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -auth "$xdir/server" 3>"$xdir/number" \
         >"$xdir/xvfb.log" 2>&1 </dev/null &
@@ -32,7 +32,7 @@ if [ -z "${DISPLAY:-}" ]; then
         exit 1
     fi
     export DISPLAY=:$number XAUTHORITY=$xdir/client
-    xauth -q -f "$XAUTHORITY" add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$cookie"
+    xauth -q -f "$XAUTHORITY" add "$DISPLAY" MIT-MAGIC-COOKIE-1 "$cookie" 2>/dev/null
     rc=0
     bash "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/wine-session.sh" "$@" || rc=$?
     kill $xvfb 2>/dev/null || true

@@ -6,6 +6,7 @@
 #include "Morvane_Tornado.h"
 #include "Morvane_OrvaneFarm.h"
 #include "Dunmarrow3StateDump.h"
+#include "Dunmarrow3Threads.h"
 #include "QDL2_BuildingPlacement.h"
 #include "QDL2_GameGlobal.h"
 #include "Dunmarrow3GameCamera.h"
@@ -50,6 +51,7 @@
 #include <d3d11.h>
 #include <functional>
 #include <cmath>
+#include <mutex>
 
 const wChar* const STATE_DUMP_REQUEST = L"StateDump.request";
 const wChar* const STATE_DUMP_FILE    = L"StateDump.txt";
@@ -1022,6 +1024,8 @@ std::string ComposeStateDump(const std::string& request)
     AddLine(out, "StateDump:\t%d", STATE_DUMP_VERSION);
     AddLine(out, "Request:\t%s", request.c_str());
     AddLine(out, "Frame:\t%d", engine ? engine->FrameCounter : 0);
+    AddLine(out, "Loading:\t%d\t%0.3f", IsLoadingScreenUp() ? 1 : 0, LoadingProgress);
+    AddLine(out, "Played:\t%0.3f", engine ? engine->InGameTime : 0.0f);
     AddLine(out, "WorldFrames:\t%d", GetWorldFramesDrawn());
     AddLine(out, "GameState:\t%d", GameGlobal.GameState);
     AddLine(out, "GameFlowState:\t%d", GameGlobal.GameFlowState);
@@ -1065,9 +1069,15 @@ std::string ComposeStateDump(const std::string& request)
     return out;
 }
 
+static bool WriteDumpText(const wChar* path, const std::string& text);
+
 bool WriteStateDump(const wChar* path, const std::string& request)
 {
-    const std::string text = ComposeStateDump(request);
+    return WriteDumpText(path, ComposeStateDump(request));
+}
+
+static bool WriteDumpText(const wChar* path, const std::string& text)
+{
     wChar temporary[MAX_PATH + 8];
     FormatString(temporary, L"%s.new", path);
     FileLookupScope exactPath(false, false);
@@ -1120,6 +1130,10 @@ The request is taken away before the dump appears, so that a test which asks aga
 soon as it sees the dump never has its new request removed by the answer to the old one.
 ================
 */
+// One thread at a time takes the request: the main thread at its frames and the loading
+// screen's thread while a load holds the main thread.
+static std::mutex ServeLock;
+
 bool ServeStateDumpRequest()
 {
     static int calls = 0;
@@ -1127,10 +1141,44 @@ bool ServeStateDumpRequest()
         return false;
     }
     calls = 0;
+    std::lock_guard<std::mutex> hold(ServeLock);
     if (GetFileAttributesW(STATE_DUMP_REQUEST) == INVALID_FILE_ATTRIBUTES) {
         return false;
     }
     const std::string token = ReadRequestToken(STATE_DUMP_REQUEST);
     DeleteFileW(STATE_DUMP_REQUEST);
     return WriteStateDump(STATE_DUMP_FILE, token);
+}
+
+std::string ComposeLoadingStateDump(const std::string& request)
+{
+    const QE_EngineGlobalClass* engine = QEngine;
+    std::string out;
+    AddLine(out, "StateDump:\t%d", STATE_DUMP_VERSION);
+    AddLine(out, "Request:\t%s", request.c_str());
+    AddLine(out, "Frame:\t%d", engine ? engine->FrameCounter : 0);
+    AddLine(out, "Loading:\t1\t%0.3f", LoadingProgress);
+    AddLine(out, "GameState:\t%d", GameGlobal.GameState);
+    out += "End\n";
+    return out;
+}
+
+/*
+================
+ServeLoadingStateDumpRequest
+
+While a long load holds the main thread inside one frame, the loading screen's thread
+answers: with the frame counter as it stands, the load's progress and the game state,
+values it may read while the load runs. The world itself is not looked at.
+================
+*/
+bool ServeLoadingStateDumpRequest()
+{
+    std::lock_guard<std::mutex> hold(ServeLock);
+    if (GetFileAttributesW(STATE_DUMP_REQUEST) == INVALID_FILE_ATTRIBUTES) {
+        return false;
+    }
+    const std::string token = ReadRequestToken(STATE_DUMP_REQUEST);
+    DeleteFileW(STATE_DUMP_REQUEST);
+    return WriteDumpText(STATE_DUMP_FILE, ComposeLoadingStateDump(token));
 }

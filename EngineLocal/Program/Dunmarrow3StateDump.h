@@ -17,6 +17,10 @@
 //   StateDump:      format version (1)
 //   Request:        the first line of the request file (the test's token)
 //   Frame:          frames stepped (the engine root's frame counter)
+//   Loading:        1 while the loading screen is up (a load holds the main thread), and
+//                   the load's progress 0..1. During a load the loading screen's thread
+//                   answers with StateDump, Request, Frame, Loading and GameState only.
+//   Played:         seconds played in the game (the frame steps summed while in game)
 //   WorldFrames:    frames in which the world's render passes ran
 //   GameState, GameFlowState, GameStatus, InGame, MainMenuShown, WindowFocused
 //   BackBuffer:     width height in pixels
@@ -75,6 +79,10 @@ const int STATE_DUMP_VERSION = 1;
 // Once a frame (frozen frames too): every STATE_DUMP_CHECK_FRAMES calls, answers a
 // request when one is waiting. True when a dump was written in this call.
 bool ServeStateDumpRequest();
+
+// From the loading screen's thread while it is up: answers a waiting request with the
+// short loading dump. True when a dump was written in this call.
+bool ServeLoadingStateDumpRequest();
 
 // The dump text for the given request token.
 std::string ComposeStateDump(const std::string& request);

@@ -1,4 +1,5 @@
 #include "Dunmarrow3Threads.h"
+#include "Dunmarrow3StateDump.h"
 #include "Dunmarrow3GamePanels.h"
 #include "Dunmarrow3PathRequests.h"
 #include "Dunmarrow3FrameUpdates.h"
@@ -134,9 +135,11 @@ Passes
 ================
 */
 // Work stays raised: the loading screen is redrawn until the main thread lowers it.
+// A test's state-dump request is answered here too: the load holds the main thread.
 static int32_t ProgressBarPass(ThreadControlBlock*, void*)
 {
     DrawLoadingScreen();
+    ServeLoadingStateDumpRequest();
     return 48;
 }
 
@@ -491,6 +494,11 @@ StartLoadingScreen
 Called before long loads. A second call while the screen is up only moves the progress.
 ================
 */
+bool IsLoadingScreenUp()
+{
+    return GlobalThreads.ProgressBar.Work == 1;
+}
+
 void StartLoadingScreen(float progress)
 {
     LoadingProgress = progress;

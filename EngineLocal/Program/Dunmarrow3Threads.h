@@ -109,6 +109,7 @@ extern float          LoadingProgress;         // the value the loading screen s
 extern float          LoadingProgressStep;     // what each step of a load adds
 
 void  StartLoadingScreen(float progress);      // sets the progress; raises the loading screen once
+bool  IsLoadingScreenUp();                     // the loading screen's thread draws it
 
 void  WaitUntilWorkDone(const ThreadControlBlock& block);   // spins until the thread lowered Work
 float AmbientSkyTimeStep(float frameDelta, float gameDelta, float dampedGameDelta, float timeScale, int32_t gameSpeed);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cctype>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -13,6 +14,8 @@ const wchar_t* const DumpFile       = L"StateDump.txt";
 const wchar_t* const RequestFile    = L"StateDump.request";
 const wchar_t* const RequestNewFile = L"StateDump.request.new";
 const DWORD          PollMs         = 20;
+const DWORD          ReaskMs        = 4000;    // a request taken and unanswered this long is asked again
+const DWORD          LoadCeilingMs  = 300000;  // a whole load, once the game says it is loading
 const DWORD          CommandMs      = 30000;   // one xdotool or screenshot command
 const int            MoveAttempts   = 16;
 const DWORD          LateMoveMs     = 2000;    // how long a pointer move may take to show
@@ -62,6 +65,44 @@ std::string KeyOfCharacter(char c)
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------
+// The time base
+// ---------------------------------------------------------------------------------
+
+double PlayTimeScale()
+{
+    static const double scale = [] {
+        const char* text = getenv("TESSARY_PLAY_TIME_SCALE");
+        const double value = text ? atof(text) : 0.0;
+        return value > 0.0 && value <= 100.0 ? value : 1.0;
+    }();
+    return scale;
+}
+
+DWORD PlayCeilingMs(DWORD nominal)
+{
+    const double scaled = (double)nominal * PlayTimeScale();
+    return scaled >= 4.0e9 ? (DWORD)4000000000u : (DWORD)scaled;
+}
+
+PlayDeadline::PlayDeadline(DWORD nominal) : Nominal(nominal), End(GetTickCount64() + PlayCeilingMs(nominal)) {}
+
+bool PlayDeadline::Passed() const
+{
+    return GetTickCount64() >= End;
+}
+
+DWORD PlayDeadline::Left() const
+{
+    const ULONGLONG now = GetTickCount64();
+    return now >= End ? 0 : (DWORD)std::min<ULONGLONG>(End - now, 0xFFFFFFF0ull);
+}
+
+std::string PlayDeadline::Describe() const
+{
+    return std::to_string(PlayCeilingMs(Nominal)) + " ms";
+}
 
 // ---------------------------------------------------------------------------------
 // The log
@@ -134,6 +175,11 @@ bool GameStateDump::Parse(const std::string& text)
         const std::string& key = f[0];
         if (key == "Frame:") {
             Frame = ToInt(f, 1);
+        } else if (key == "Played:") {
+            PlayedSeconds = ToFloat(f, 1);
+        } else if (key == "Loading:") {
+            Loading = ToInt(f, 1) != 0;
+            LoadProgress = ToFloat(f, 2);
         } else if (key == "WorldFrames:") {
             WorldFrames = ToInt(f, 1);
         } else if (key == "GameState:") {
@@ -290,9 +336,10 @@ bool PlayThrough::RunUnixCommand(const std::string& command, DWORD milliseconds,
     if (info.hThread) {
         CloseHandle(info.hThread);
     }
-    for (DWORD waited = 0; !FileThere(Widen(done)); waited += PollMs) {
-        if (waited >= milliseconds) {
-            return fail("the Unix command did not end in time: " + command);
+    const PlayDeadline deadline(milliseconds);
+    while (!FileThere(Widen(done))) {
+        if (deadline.Passed()) {
+            return fail("the Unix command did not end within " + deadline.Describe() + ": " + command);
         }
         Sleep(PollMs);
     }
@@ -351,13 +398,13 @@ bool PlayThrough::Start(bool freshPlayer)
     if (!Game.Start(Program)) {
         return Fail("the game did not start");
     }
-    GameWindow = WaitForProcessWindow(Game.Info.dwProcessId, L"Tessary", 120000);
+    GameWindow = WaitForProcessWindow(Game.Info.dwProcessId, L"Tessary", PlayCeilingMs(120000));
     return GameWindow ? true : Fail("the game opened no window");
 }
 
 int PlayThrough::WaitExit(DWORD milliseconds)
 {
-    return Game.WaitExit(milliseconds);
+    return Game.WaitExit(PlayCeilingMs(milliseconds));
 }
 
 bool PlayThrough::HasExited()
@@ -372,14 +419,16 @@ std::vector<std::string> PlayThrough::Log() const
 
 int PlayThrough::WaitForLogLine(const std::string& line, DWORD milliseconds, int from, bool prefix)
 {
-    for (DWORD waited = 0;; waited += 100) {
+    const PlayDeadline deadline(milliseconds);
+    for (;;) {
+        const bool last = deadline.Passed();
         const std::vector<std::string> log = ReadLogLines();
         for (size_t i = (size_t)(from < 0 ? 0 : from); i < log.size(); i++) {
             if (prefix ? log[i].rfind(line, 0) == 0 : log[i] == line) {
                 return (int)i;
             }
         }
-        if (waited >= milliseconds) {
+        if (last) {
             Fail("no log line " + std::string(prefix ? "starting with " : "") + "<" + line + ">");
             return -1;
         }
@@ -393,27 +442,54 @@ int PlayThrough::WaitForLogLine(const std::string& line, DWORD milliseconds, int
 
 /*
 ================
-PlayThrough::Dump
+PlayThrough::DumpBy
 
 The old answer is removed first and the request appears by a rename, so the game never
-reads half a request; the answer is taken only when it names this request's token.
+reads half a request; the answer is taken only when it names this request's token. A
+request that the game took (its file is gone) and did not answer within ReaskMs is asked
+again under the same token: an answer can be lost (a dump file the game could not move
+into place), and a second answer to one token is harmless. While a load holds the main
+thread, the loading screen's thread answers with a short dump that says so.
 ================
 */
-bool PlayThrough::Dump(GameStateDump* dump, DWORD milliseconds)
+bool PlayThrough::DumpBy(GameStateDump* dump, const PlayDeadline& deadline, bool acceptLoading)
 {
-    const std::string token = "play-" + std::to_string(Game.Info.dwProcessId) + "-" + std::to_string(++DumpSerial);
-    DeleteFileW(DumpFile);
-    if (!WriteFileBytes(RequestNewFile, token + "\n") || !MoveFileExW(RequestNewFile, RequestFile, MOVEFILE_REPLACE_EXISTING)) {
+    std::string token;
+    auto ask = [&](bool again) {
+        if (!again) {
+            token = "play-" + std::to_string(Game.Info.dwProcessId) + "-" + std::to_string(++DumpSerial);
+            DeleteFileW(DumpFile);
+        }
+        return WriteFileBytes(RequestNewFile, token + "\n") && MoveFileExW(RequestNewFile, RequestFile, MOVEFILE_REPLACE_EXISTING);
+    };
+    if (!ask(false)) {
         return Fail("the state-dump request could not be written");
     }
-    for (DWORD waited = 0;; waited += PollMs) {
+    ULONGLONG taken = 0;   // when the request was first seen gone
+    // Once the game says it is loading, a whole dump waits for the load's end under the
+    // load's own ceiling, the longer of the two.
+    std::unique_ptr<PlayDeadline> load;
+    for (;;) {
+        const bool last = deadline.Passed() && (!load || load->Passed());
         if (FileThere(DumpFile)) {
             GameStateDump answer;
             if (answer.Parse(ReadFileBytes(DumpFile))) {
                 const std::vector<std::string> request = answer.Fields("Request:");
                 if (request.size() > 1 && request[1] == token) {
-                    *dump = answer;
-                    return true;
+                    DeleteFileW(RequestFile);   // a request asked again and answered twice
+                    if (!answer.Loading || acceptLoading) {
+                        *dump = answer;
+                        return true;
+                    }
+                    if (!load) {
+                        load = std::make_unique<PlayDeadline>(LoadCeilingMs);
+                    }
+                    if (!ask(false)) {
+                        return Fail("the state-dump request could not be written");
+                    }
+                    taken = 0;
+                    Sleep(PollMs);
+                    continue;
                 }
             }
         }
@@ -421,25 +497,45 @@ bool PlayThrough::Dump(GameStateDump* dump, DWORD milliseconds)
             DeleteFileW(RequestFile);
             return Fail("the game ended while a state dump was asked for");
         }
-        if (waited >= milliseconds) {
+        if (last) {
             DeleteFileW(RequestFile);
-            return Fail("no state dump within " + std::to_string(milliseconds) + " ms");
+            return Fail("no state dump within " + deadline.Describe() + (load ? " (the game was loading)" : ""));
+        }
+        const ULONGLONG now = GetTickCount64();
+        if (FileThere(RequestFile)) {
+            taken = 0;
+        } else if (taken == 0) {
+            taken = now;
+        } else if (now - taken >= PlayCeilingMs(ReaskMs)) {
+            ReaskedDumps++;
+            if (!ask(true)) {
+                return Fail("the state-dump request could not be written again");
+            }
+            taken = 0;
         }
         Sleep(PollMs);
     }
 }
 
-bool PlayThrough::WaitForState(const std::function<bool(const GameStateDump&)>& condition, DWORD milliseconds,
-                               GameStateDump* last)
+bool PlayThrough::Dump(GameStateDump* dump, DWORD milliseconds)
 {
-    const DWORD start = GetTickCount();
+    return DumpBy(dump, PlayDeadline(milliseconds), false);
+}
+
+bool PlayThrough::DumpAny(GameStateDump* dump, DWORD milliseconds)
+{
+    return DumpBy(dump, PlayDeadline(milliseconds), true);
+}
+
+bool PlayThrough::WaitForStateBy(const std::function<bool(const GameStateDump&)>& condition, const PlayDeadline& deadline,
+                                 GameStateDump* last, bool acceptLoading)
+{
     GameStateDump dump;
     for (;;) {
-        const DWORD used = GetTickCount() - start;
-        if (used >= milliseconds) {
-            return Fail("the state waited for did not come within " + std::to_string(milliseconds) + " ms");
+        if (deadline.Passed()) {
+            return Fail("the state waited for did not come within " + deadline.Describe());
         }
-        if (!Dump(&dump, milliseconds - used)) {
+        if (!DumpBy(&dump, deadline, acceptLoading)) {
             return false;
         }
         if (last) {
@@ -451,22 +547,57 @@ bool PlayThrough::WaitForState(const std::function<bool(const GameStateDump&)>& 
     }
 }
 
+bool PlayThrough::WaitForState(const std::function<bool(const GameStateDump&)>& condition, DWORD milliseconds,
+                               GameStateDump* last)
+{
+    return WaitForStateBy(condition, PlayDeadline(milliseconds), last, false);
+}
+
+bool PlayThrough::WaitForAnyState(const std::function<bool(const GameStateDump&)>& condition, DWORD milliseconds,
+                                  GameStateDump* last)
+{
+    return WaitForStateBy(condition, PlayDeadline(milliseconds), last, true);
+}
+
 bool PlayThrough::WaitFrames(int frames, DWORD milliseconds, GameStateDump* last)
 {
+    const PlayDeadline deadline(milliseconds);
     GameStateDump first;
-    if (!Dump(&first, milliseconds)) {
+    if (!DumpBy(&first, deadline, false)) {
         return false;
     }
     GameStateDump seen;
-    const bool stepped = WaitForState([&](const GameStateDump& d) { return d.Frame >= first.Frame + frames; }, milliseconds, &seen);
+    const bool stepped =
+        WaitForStateBy([&](const GameStateDump& d) { return d.Frame >= first.Frame + frames; }, deadline, &seen, false);
     if (last) {
         *last = seen;
     }
     if (!stepped && Failure.rfind("the state waited", 0) == 0) {
-        return Fail("the game stepped no " + std::to_string(frames) + " frames (window focused: " +
-                    std::to_string(seen.WindowFocused) + ")");
+        return Fail("the game stepped no " + std::to_string(frames) + " frames within " + deadline.Describe() +
+                    " (window focused: " + std::to_string(seen.WindowFocused) + (seen.Loading ? ", loading" : "") + ")");
     }
     return stepped;
+}
+
+bool PlayThrough::WaitPlayedSeconds(float seconds, DWORD milliseconds, GameStateDump* last)
+{
+    const PlayDeadline deadline(milliseconds);
+    GameStateDump first;
+    if (!DumpBy(&first, deadline, false)) {
+        return false;
+    }
+    const float from = first.PlayedSeconds;
+    GameStateDump seen;
+    const bool played =
+        WaitForStateBy([&](const GameStateDump& d) { return d.PlayedSeconds >= from + seconds; }, deadline, &seen, false);
+    if (last) {
+        *last = seen;
+    }
+    if (!played && Failure.rfind("the state waited", 0) == 0) {
+        return Fail("the game played no " + std::to_string(seconds) + " s within " + deadline.Describe() + " (from " +
+                    std::to_string(from) + " s to " + std::to_string(seen.PlayedSeconds) + " s)");
+    }
+    return played;
 }
 
 // ---------------------------------------------------------------------------------

@@ -75,6 +75,9 @@ struct ScreenImage {
 struct GameStateDump {
     std::vector<std::string>              Lines;   // the whole dump, for checks beyond the fields below
     int                                   Frame = 0;
+    bool                                  Loading = false;  // a load holds the game: a short dump
+    float                                 LoadProgress = 0.0f;
+    float                                 PlayedSeconds = 0.0f;  // the game's own clock while in game
     int                                   WorldFrames = 0;
     int                                   GameState = -1;
     int                                   GameFlowState = -1;
@@ -113,6 +116,26 @@ std::vector<std::string> UnexplainedErrorLines(const std::vector<std::string>& l
 // before), or "" when all are there.
 std::string FirstMissingInOrder(const std::vector<std::string>& log, const std::vector<std::string>& lines);
 
+// The time base of every wait: a wait is a condition on the game's answers (its frames,
+// its played seconds, its state) with one wall-clock ceiling. Each ceiling is a nominal
+// time times one factor, TESSARY_PLAY_TIME_SCALE (default 1: the nominal times are fitted
+// to a busy 16-core machine), read by the one clock GetTickCount64.
+double PlayTimeScale();
+DWORD  PlayCeilingMs(DWORD nominal);
+
+// A wait's ceiling, taken once at its start.
+class PlayDeadline {
+public:
+    explicit PlayDeadline(DWORD nominal);
+    bool        Passed() const;
+    DWORD       Left() const;
+    std::string Describe() const;              // the scaled ceiling, for a failure's message
+
+private:
+    DWORD     Nominal;
+    ULONGLONG End;
+};
+
 class PlayThrough {
 public:
     explicit PlayThrough(const std::wstring& program = L"Tessary.exe");
@@ -133,14 +156,25 @@ public:
     // starts with it), waiting at most the given time; -1 when none came.
     int WaitForLogLine(const std::string& line, DWORD milliseconds, int from = 0, bool prefix = false);
 
-    // The state dump: asks once and waits for the answer.
+    // The state dump: asks and waits for the answer. While a load holds the game, its
+    // loading screen answers with a short dump ("Loading"); Dump and the waits below ask on
+    // until a whole dump comes, under the load's own ceiling once the game says it loads.
     bool Dump(GameStateDump* dump, DWORD milliseconds = 30000);
+    // The first answer of either kind: a whole dump or the loading screen's short one.
+    bool DumpAny(GameStateDump* dump, DWORD milliseconds = 30000);
     // Asks until the condition holds; the last answer stays in 'last' when given.
     bool WaitForState(const std::function<bool(const GameStateDump&)>& condition, DWORD milliseconds,
                       GameStateDump* last = nullptr);
+    // The same over answers of either kind.
+    bool WaitForAnyState(const std::function<bool(const GameStateDump&)>& condition, DWORD milliseconds,
+                         GameStateDump* last = nullptr);
     // Waits for frames stepped after this call (frozen frames do not count); the dump
     // that showed them stays in 'last' when given.
     bool WaitFrames(int frames, DWORD milliseconds = 60000, GameStateDump* last = nullptr);
+    // Waits for seconds of play by the game's own clock (the dump's "Played:").
+    bool WaitPlayedSeconds(float seconds, DWORD milliseconds = 120000, GameStateDump* last = nullptr);
+    // How many requests were asked again because their answer did not come.
+    int  ReaskedDumpCount() const { return ReaskedDumps; }
 
     // Input as a player gives it.
     bool MovePointerTo(float x, float y);      // into the dump's cursor space
@@ -175,11 +209,15 @@ public:
 
 private:
     bool Fail(const std::string& why);
+    bool DumpBy(GameStateDump* dump, const PlayDeadline& deadline, bool acceptLoading);
+    bool WaitForStateBy(const std::function<bool(const GameStateDump&)>& condition, const PlayDeadline& deadline,
+                        GameStateDump* last, bool acceptLoading);
 
     std::wstring Program;
     TestProcess  Game;
     HWND         GameWindow = nullptr;
     int          DumpSerial = 0;
+    int          ReaskedDumps = 0;
     float        GainX = 2.0f, GainY = 2.0f;   // cursor movement per pointer pixel, learnt while moving
     std::string  Failure;
 };
