@@ -2576,6 +2576,10 @@ const std::vector<MutationReader>& Readers()
               const bool compiled = b.size() >= 8 && b.compare(0, 3, "bin") == 0;
               const size_t records = Script->Commands.ElementNum();
               const size_t most = compiled ? (b.size() - 8) / SCRIPT_COMMAND_FILE_BYTES : WordCount(b);
+              // An accepted script must also run: its operands index the stacks as they stand.
+              if (compiled) {
+                  RunScriptSystem(Script.get(), 0, true);
+              }
               Script->ClearScriptSystem();
               return records <= most ? ::testing::AssertionSuccess()
                                      : ::testing::AssertionFailure() << records << " records from " << b.size() << " bytes";

@@ -134,3 +134,58 @@ TEST_F(ScriptCompiled, ACutFileIsRefusedWhole)
     auto s = std::make_unique<CScriptSystem>();
     EXPECT_EQ(s->LoadScriptFromFile(L"Cut.sal"), 1);
 }
+
+// Every operand of every record is checked against the stacks the file holds: an index past
+// its stack, a typed operand without an index, a typeless slot whose string constant is
+// past the string stack or a type that names no stack refuses the file; an unbound string
+// operand (index -1, a name the parser did not know) is part of a sound file.
+TEST_F(ScriptCompiled, OperandsOutsideTheirStacksRefuseTheFile)
+{
+    std::unique_ptr<CScriptSystem> text = Parse(Sample, L"Sample.sal");
+    ASSERT_TRUE(SaveCompiledScriptToFile(text.get(), L"SampleBin.sal"));
+    const std::string bytes = ReadFileBytes(L"SampleBin.sal");
+    const int32_t ints = text->IntStack.HighWater, strings = text->StringStack.HighWater;
+    ASSERT_EQ(text->Commands[0]->OperandType[0], ESVT_INT);   // "int sum = 0 ;"
+    struct Case {
+        int      Record;
+        int      Slot;
+        uint8_t  Type;
+        int32_t  Index;
+        bool     Loads;
+    };
+    const Case cases[] = {
+        { 0, 0, ESVT_INT, 50000000, false },
+        { 0, 0, ESVT_INT, ints, false },
+        { 0, 0, ESVT_INT, -1, false },
+        { 0, 0, ESVT_INT, -7, false },
+        { 2, 9, ESVT_FLOAT3, 3, false },
+        { 0, 5, ESVT_NONE, 50000000, false },
+        { 0, 5, ESVT_NONE, strings, false },
+        { 0, 6, 9, 0, false },
+        { 0, 7, ESVT_STR, strings, false },
+        { 0, 7, ESVT_STR, -1, true },
+        { 0, 0, ESVT_INT, ints - 1, true },
+    };
+    for (const Case& k : cases) {
+        std::string patched = bytes;
+        const size_t record = 8 + (size_t)k.Record * SCRIPT_COMMAND_FILE_BYTES;
+        patched[record + 156 + k.Slot] = (char)k.Type;
+        std::memcpy(&patched[record + 172 + 4 * k.Slot], &k.Index, 4);
+        ASSERT_TRUE(WriteFileBytes(L"Patched.sal", patched));
+        DeleteFileW(L"TessaryLog.txt");
+        auto s = std::make_unique<CScriptSystem>();
+        const int32_t result = s->LoadScriptFromFile(L"Patched.sal");
+        if (k.Loads) {
+            EXPECT_EQ(result, 0) << k.Record << " " << k.Slot << " " << k.Index;
+            RunScriptSystem(s.get(), 0, true);
+        } else {
+            EXPECT_EQ(result, 1) << k.Record << " " << k.Slot << " " << k.Index;
+            EXPECT_EQ(s->Commands.ElementNum(), 0u);
+            EXPECT_EQ(s->IntStack.HighWater, 0);
+            const std::string line = "Error! LoadScriptFromFile <Patched.sal> compiled record " + std::to_string(k.Record) + " operand " +
+                                     std::to_string(k.Slot) + ": type " + std::to_string((int)k.Type) + " index " +
+                                     std::to_string(k.Index) + " outside its stack";
+            EXPECT_GE(FindLine(ReadLogLines(), line), 0) << line;
+        }
+    }
+}
