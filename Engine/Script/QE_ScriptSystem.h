@@ -254,6 +254,8 @@ public:
     bool     ReleaseAfterRun = false;
     bool     StopRun = false;
     int32_t  RunState = 0;                     // 0 not in a run, 1 executing, 2 suspended by a pause
+    int32_t  RunDepth = 0;                     // runs of this script under way (a run may start it again)
+    bool     DeleteAfterRun = false;           // released by its holder while running: ends that run, then deleted
     bool     HeldByPointer = false;
     bool     CanRelease = false;
     bool     Skippable = false;                // the player may skip this script's cut-scene
