@@ -8,8 +8,11 @@
 #include "QE_ScriptSystem.h"
 #include "QE_FileIO.h"
 #include "QE_Log.h"
+#include <windows.h>
 
 #include <cstring>
+#include <cwchar>
+#include <string>
 
 namespace {
 
@@ -206,4 +209,70 @@ bool SaveCompiledScriptToFile(const CScriptSystem* script, const wChar* path)
     }
     file.CloseFile();
     return ok;
+}
+
+/*
+================
+Convert_all_sal_files
+
+Compiles every text script (extension exactly ".sal") of the folder tree. Without an
+output root each script is replaced by its compiled form; with one, the part of the
+source path after its first "\GameRoot\" (or the whole path) is placed under the root.
+Missing folders along the destination are made. 0, or -1 when a folder of the tree could
+not be listed (the rest of the tree is still converted).
+================
+*/
+int32_t Convert_all_sal_files(const wChar* folder, const wChar* outputRoot)
+{
+    if (!folder || !folder[0]) {
+        LogMessage(L"Error! Convert_all_sal_files no folder");
+        return -1;
+    }
+    const std::wstring pattern = std::wstring(folder) + L"\\*";
+    WIN32_FIND_DATAW entry;
+    HANDLE find = FindFirstFileW(pattern.c_str(), &entry);
+    if (find == INVALID_HANDLE_VALUE) {
+        LogMessage(L"Error! Convert_all_sal_files folder <%s> cannot be listed", folder);
+        return -1;
+    }
+    int32_t result = 0;
+    do {
+        const wChar* name = entry.cFileName;
+        const std::wstring source = std::wstring(folder) + L"\\" + name;
+        if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            if (wcscmp(name, L".") != 0 && wcscmp(name, L"..") != 0 && Convert_all_sal_files(source.c_str(), outputRoot) != 0) {
+                result = -1;
+            }
+            continue;
+        }
+        const wChar* extension = wcsrchr(name, L'.');
+        if (!extension || wcscmp(extension, L".sal") != 0) {
+            continue;
+        }
+        if (source.size() >= (size_t)SCRIPT_PATH_SIZE) {
+            LogMessage(L"Error! Convert_all_sal_files <%s> path longer than %d characters", source.c_str(), SCRIPT_PATH_SIZE - 1);
+            continue;
+        }
+        const int32_t id = LoadScriptSystemFromFile(source.c_str());
+        if (id < 0) {
+            LogMessage(L"Error! Convert_all_sal_files <%s>", source.c_str());
+            continue;
+        }
+        std::wstring destination = source;
+        if (outputRoot && outputRoot[0]) {
+            const size_t marker = source.find(L"\\GameRoot\\");
+            const std::wstring relative = marker == std::wstring::npos ? source : source.substr(marker + wcslen(L"\\GameRoot\\"));
+            const wChar last = outputRoot[wcslen(outputRoot) - 1];
+            destination = std::wstring(outputRoot) + (last == L'\\' || last == L'/' ? L"" : L"\\") + relative;
+        }
+        CreateDirectoryPath(destination.c_str());
+        if (!SaveCompiledScriptToFile(GetScriptSystem(id), destination.c_str())) {
+            LogMessage(L"Error! Convert_all_sal_files <%s> not written to <%s>", source.c_str(), destination.c_str());
+        }
+        if (ReleaseScriptSystem(id) != 0) {
+            LogMessage(L"Error! Convert_all_sal_files() ReleaseScriptSystem(destScript)");
+        }
+    } while (FindNextFileW(find, &entry));
+    FindClose(find);
+    return result;
 }

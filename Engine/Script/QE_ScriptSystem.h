@@ -585,6 +585,10 @@ struct ScriptTimer {
 // which the form does not hold; false when the file cannot be written.
 bool ReadCompiledScript(CScriptSystem* script, QE_FileIO* file, int64_t size);
 bool SaveCompiledScriptToFile(const CScriptSystem* script, const wChar* path);
+// Compiles every ".sal" of the folder tree in place, or under outputRoot (may be null) with
+// the path after "\GameRoot\"; 0, or -1 when a folder cannot be listed. The editor's
+// pack-scripts command calls it.
+int32_t Convert_all_sal_files(const wChar* folder, const wChar* outputRoot);
 
 // The force-feedback statement handed to the force-feedback object (operands from slot 1).
 void ParseScriptObjectForceFeedback(CScriptSystem* script, ScriptCommand* command, int32_t line);

@@ -189,3 +189,50 @@ TEST_F(ScriptCompiled, OperandsOutsideTheirStacksRefuseTheFile)
         }
     }
 }
+
+// A folder tree converted under an output root: every ".sal" (that extension exactly) is
+// compiled to the path after "\GameRoot\" under the root, with or without the root's own
+// separator; the sources stay text and the pool slots are freed again. Without an output
+// root the scripts are compiled in place; a folder that cannot be listed gives -1.
+TEST_F(ScriptCompiled, FolderTreesAreConvertedUnderTheOutputRootOrInPlace)
+{
+    const std::string counting = "int n = 0 ;\nint i = 0 ;\nfor i = 0 < 4 step 1\n    math n ++ ;\nendfor\nglobalVar int $Converted = n ;\n";
+    MakeFolders(L"ConvertSrc\\GameRoot\\Data\\Scripts\\Sub");
+    ASSERT_TRUE(WriteFileBytes(L"ConvertSrc\\GameRoot\\Data\\Scripts\\A.sal", counting));
+    ASSERT_TRUE(WriteFileBytes(L"ConvertSrc\\GameRoot\\Data\\Scripts\\Sub\\B.sal", "int b = 2 ;\n"));
+    ASSERT_TRUE(WriteFileBytes(L"ConvertSrc\\GameRoot\\Data\\Scripts\\Notes.SAL", "int c = 3 ;\n"));
+    ASSERT_TRUE(WriteFileBytes(L"ConvertSrc\\GameRoot\\Data\\Scripts\\D.sal.txt", "int d = 4 ;\n"));
+    const wchar_t* const roots[] = { L"ConvertOut/", L"ConvertOut2" };
+    const wchar_t* const outputs[] = { L"ConvertOut\\Data\\Scripts\\", L"ConvertOut2\\Data\\Scripts\\" };
+    for (int r = 0; r < 2; r++) {
+        EXPECT_EQ(Convert_all_sal_files(L"ConvertSrc\\GameRoot\\Data", roots[r]), 0);
+        const std::wstring out = outputs[r];
+        EXPECT_EQ(ReadFileBytes(out + L"A.sal").substr(0, 6), "bin011");
+        EXPECT_EQ(ReadFileBytes(out + L"Sub\\B.sal").substr(0, 6), "bin011");
+        EXPECT_EQ(ReadFileBytes(out + L"Notes.SAL"), "");
+        EXPECT_EQ(ReadFileBytes(out + L"D.sal.txt"), "");
+        auto compiled = std::make_unique<CScriptSystem>();
+        ASSERT_EQ(compiled->LoadScriptFromFile((out + L"A.sal").c_str()), 0);
+        ClearGlobalScriptVariables();
+        RunScriptSystem(compiled.get(), 0, false);
+        ScriptGlobalStacks& g = GetScriptRegistry().GlobalStacks;
+        ASSERT_GE(g.Int.FindUsed(L"$Converted"), 0);
+        EXPECT_EQ(g.Int.Entries[g.Int.FindUsed(L"$Converted")].Value, 4);
+    }
+    EXPECT_EQ(ReadFileBytes(L"ConvertSrc\\GameRoot\\Data\\Scripts\\A.sal"), counting) << "the source stays text";
+    for (uint32_t i = 0; i < GetScriptPool().ElementNum(); i++) {
+        EXPECT_FALSE(GetScriptPool()[i]->Created) << "slot " << i;
+    }
+
+    MakeFolders(L"InPlace\\Deeper");
+    ASSERT_TRUE(WriteFileBytes(L"InPlace\\Deeper\\E.sal", "int e = 5 ;\n"));
+    EXPECT_EQ(Convert_all_sal_files(L"InPlace", nullptr), 0);
+    EXPECT_EQ(ReadFileBytes(L"InPlace\\Deeper\\E.sal").substr(0, 6), "bin011");
+    auto e = std::make_unique<CScriptSystem>();
+    ASSERT_EQ(e->LoadScriptFromFile(L"InPlace\\Deeper\\E.sal"), 0);
+    EXPECT_GE(e->IntStack.FindUsed(L"e"), 0);
+
+    DeleteFileW(L"TessaryLog.txt");
+    EXPECT_EQ(Convert_all_sal_files(L"NoSuchFolder", L"ConvertOut"), -1);
+    EXPECT_GE(FindLine(ReadLogLines(), "Error! Convert_all_sal_files folder <NoSuchFolder> cannot be listed"), 0);
+}
