@@ -326,11 +326,11 @@ TEST(LevelFileTest, AGraphBlockWithoutItsBraceLeavesTheNextObject)
         const char* Line;
     };
     const Case cases[] = {
-        { "block without {", "\tAnimationGraphs:\n", "Error! LoadAnimationGraphs <AnimationGraphs: without its { (found <}>)" },
+        { "block without {", "\tAnimationGraphs:\n", ">: AnimationGraphs: without its { (found <}>)" },
         { "entry without {", "\tAnimationGraphs:\n\t{\n\t\tGraph:\n\t}\n",
-          "Error! LoadAnimationGraphs <Graph: without its { (found <}>)" },
+          ">: Graph: without its { (found <}>)" },
         { "entry without { before its keys", "\tAnimationGraphs:\n\t{\n\t\tGraph:\n\t\tKeyName:\tBob\n\t}\n",
-          "Error! LoadAnimationGraphs <Graph: without its { (found <KeyName:>)" },
+          ">: Graph: without its { (found <KeyName:>)" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
