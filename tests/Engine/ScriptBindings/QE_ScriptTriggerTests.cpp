@@ -378,7 +378,7 @@ int32_t WatchedScript::RunStateAtDelete = -1, WatchedScript::RunDepthAtDelete = 
 // statement after the release never ran, and the holder is empty.
 TEST_F(ScriptTrigger, AScriptReleasingItsOwnEventEndsItsRunFirst)
 {
-    ASSERT_TRUE(WriteFileBytes(L"Release.sal", "scriptCanRelease ;\ntrigger GetParent ReleaseScript OnEnter ;\nint $AfterRelease = 1 ;\n"));
+    ASSERT_TRUE(WriteFileBytes(L"Release.sal", "scriptCanRelease ;\ntrigger GetParent ReleaseScript OnEnter ;\nglobalVar int $AfterRelease = 1 ;\n"));
     SetActorScript(Gate->OnEnter, L"Enter.sal", Gate);
     CScriptPointer* holder = Gate->OnEnter.Pointer;
     ASSERT_NE(holder, nullptr);
