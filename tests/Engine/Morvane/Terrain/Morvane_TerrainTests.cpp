@@ -451,9 +451,9 @@ TEST_F(TerrainBuild, HeightUnderAPointFollowsTheGroundAndIsZeroOffItAndBelowTheL
         { -200, 100, PlaneHeight(-200, 100), "a cell corner" },
         { -200.5f, 100.25f, PlaneHeight(-200.5f, 100.25f), "inside a cell" },
         { -192, 63.5f, PlaneHeight(-192, 63.5f), "on a chunk seam" },
-        // Beside the east edge: the last triangles span x 446 to 448, whose vertices both
-        // read map column 1023 (x 447), so the ground rises half as fast there.
-        { 447.75f, 0, PlaneHeight(446, 0) + 0.875f * K, "beside the map's east edge" },
+        // Beside the east edge: the last cells span x 447 to 448, whose vertices both read
+        // map column 1023 (x 447), so the ground is level there.
+        { 447.75f, 0, PlaneHeight(447, 0), "beside the map's east edge" },
         { 600, 600, 0.0f, "outside the map" },
         { 200000, 0, 0.0f, "far outside the map" },
         { LOW_COLUMN - 576.0f, 447.0f - LOW_ROW, 0.0f, "a point below the level" },
