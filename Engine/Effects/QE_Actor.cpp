@@ -483,10 +483,21 @@ bool QEActor::LoadAnimationGraphs(QE_TokenReader& reader, const qeFloat3& origin
     if (!reader.Is(L"AnimationGraphs:")) {
         return false;
     }
-    reader.Next();                             // the block's opening brace, not checked
+    // Both braces are checked: a block or entry without its "{" is reported and the token
+    // found instead is left for the caller, so that a damaged block cannot take the
+    // owner's "}" and the object after it.
+    if (!reader.EnterBlock()) {
+        LogMessage(L"Error! LoadAnimationGraphs <%s>: AnimationGraphs: without its { (found <%s>)", reader.Path(),
+                   reader.IsEnd() ? L"the end" : reader.Token());
+        return true;
+    }
     while (reader.NextInBlock()) {
         if (reader.Is(L"Graph:")) {
-            reader.Next();                     // the entry's opening brace
+            if (!reader.EnterBlock()) {
+                LogMessage(L"Error! LoadAnimationGraphs <%s>: Graph: without its { (found <%s>)", reader.Path(),
+                           reader.IsEnd() ? L"the end" : reader.Token());
+                continue;
+            }
             ReadAnimationGraph(GraphPlayer, reader, GetActorGraphProperties());
         }
     }

@@ -16,14 +16,15 @@ namespace {
 
 // A damaged file's emission count or life can make an emitter that stalls the frame (the
 // warm-up steps 60 times a second of life) or grows without end: those are refused, never
-// taken. NaN fails the comparison too.
-bool EmissionInBounds(const CParticleEmiter& e, const wChar* reader, const wChar* path)
+// taken. NaN fails the comparison too. A refused entity leaves its emitter switched off
+// (Enabled 0, which no update runs) with its emission count and life as they were.
+bool EmissionInBounds(int32_t count, float life, const wChar* reader, const wChar* path)
 {
-    if (e.EmissionCount <= PARTICLE_MAX_EMISSION_COUNT && std::fabs(e.LifeTime) <= PARTICLE_MAX_LIFETIME) {
+    if (count <= PARTICLE_MAX_EMISSION_COUNT && std::fabs(life) <= PARTICLE_MAX_LIFETIME) {
         return true;
     }
-    LogMessage(L"Error! %s <%s>: EmissionCount %d or LifeTime %0.2f past what an emitter can run", reader, path,
-               e.EmissionCount, (double)e.LifeTime);
+    LogMessage(L"Error! %s <%s>: EmissionCount %d or LifeTime %0.2f past what an emitter can run", reader, path, count,
+               (double)life);
     return false;
 }
 
@@ -86,6 +87,8 @@ void CParticleEmiter::ResetForFile(const wChar* path)
 
 int32_t CParticleEmiter::LoadParticleEntityFromFile(const wChar* path)
 {
+    const int32_t countBefore = EmissionCount;
+    const float lifeBefore = LifeTime;
     ResetForFile(path);
     QE_TokenReader reader;
     if (!path || !path[0] || !reader.Open(path)) {
@@ -196,7 +199,10 @@ int32_t CParticleEmiter::LoadParticleEntityFromFile(const wChar* path)
             wrong(reader.Token());
         }
     }
-    if (!EmissionInBounds(*this, L"LoadParticleEntityFromFile", path)) {
+    if (!EmissionInBounds(EmissionCount, LifeTime, L"LoadParticleEntityFromFile", path)) {
+        EmissionCount = countBefore;
+        LifeTime = lifeBefore;
+        Enabled = 0;
         result = 1;
     }
     Permanent = permanent != 0;
@@ -221,6 +227,14 @@ bool CParticleEmiter::LoadParticleEntityFromBinary(QE_FileIO* file)
         return false;
     }
     const Image p{ params };
+    int32_t count = 0;
+    float life = 0.0f;
+    p.Get(156, &count);
+    p.Get(160, &life);
+    if (!EmissionInBounds(count, life, L"LoadParticleEntityFromBinary", file->GetPath())) {
+        Enabled = 0;
+        return false;
+    }
     p.Get(0, &SpaceType);
     p.Get(4, &BlendMode);
     p.Get(8, &EmissionType);
@@ -279,9 +293,6 @@ bool CParticleEmiter::LoadParticleEntityFromBinary(QE_FileIO* file)
     ParticleName[EFFECT_PATH_CAPACITY - 1] = 0;
     p.Get(808, &Enabled);
     EmissionTimerStart = EmissionTime;
-    if (!EmissionInBounds(*this, L"LoadParticleEntityFromBinary", file->GetPath())) {
-        return false;
-    }
 
     const Image t{ templ };
     t.Get(0, &Template.Position);
@@ -307,11 +318,17 @@ bool CParticleEmiter::LoadParticleEntityFromBinary(QE_FileIO* file)
         LogMessage(L"Error! LoadParticleEntityFromBinary <%s>: patch count %d", file->GetPath(), n);
         return false;
     }
+    const int32_t patchCount = GetParticlePatchCount();
     for (int32_t i = 0; i < n; i++) {
         int32_t patch = 0;
         if (!file->ReadInt32(&patch)) {
             LogMessage(L"Error! LoadParticleEntityFromBinary <%s>: the file ends inside the patches", file->GetPath());
             return false;
+        }
+        // The text reader's rule: a patch outside the renderer's table is patch 0.
+        if (patch < 0 || patch >= patchCount) {
+            LogMessage(L"Error! LoadParticleEntityFromBinary: patch: %d (%d) <%s>", patch, patchCount, file->GetPath());
+            patch = 0;
         }
         Patches.AddValue(patch);
     }

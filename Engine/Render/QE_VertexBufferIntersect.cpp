@@ -32,6 +32,45 @@ void TestTriangle(const float* positions, int32_t stride, uint32_t i0, uint32_t 
     }
 }
 
+// One ground triangle: the segment's crossing with its plane counts when it lies inside the
+// triangle or within a hair of its edges. A segment through a grid point or along a cell's
+// edge meets the shared corner or edge of several triangles, and the rounding of each
+// plane's crossing can put it just outside every one of them; the hair (a tenth of a
+// millimetre, growing with the distance from the mesh's origin) keeps such a point on the
+// ground. Kept only when strictly nearer to a than the best so far.
+void TestGroundTriangle(const float* positions, int32_t stride, uint32_t i0, uint32_t i1, uint32_t i2, const qeFloat3& a,
+                        const qeFloat3& b, float* best, qeFloat3* point, bool* found)
+{
+    const qeFloat3 k0 = PositionOf(positions, stride, i0), k1 = PositionOf(positions, stride, i1),
+                   k2 = PositionOf(positions, stride, i2);
+    qeFloat3 normal = CrossFloat3(k1 - k0, k2 - k0);
+    if (normal.IsZero()) {
+        return;
+    }
+    normal = NormalizeFloat3(normal);
+    const float da = DotFloat3(normal, a - k0);
+    const float db = DotFloat3(normal, b - k0);
+    if (da * db > 0.0f || da == db) {
+        return;
+    }
+    const qeFloat3 p = a + (b - a) * (-da / (db - da));
+    const float hair = 1e-4f + 1e-6f * LengthFloat3(p);
+    const qeFloat3 edges[3][2] = { { k0, k1 }, { k1, k2 }, { k2, k0 } };
+    for (const auto& edge : edges) {
+        const qeFloat3 along = edge[1] - edge[0];
+        const float length = LengthFloat3(along);
+        if (DotFloat3(CrossFloat3(along, p - edge[0]), normal) < -hair * length) {
+            return;
+        }
+    }
+    const float d = DistanceFloat3(a, p);
+    if (d < *best) {
+        *best = d;
+        *point = p;
+        *found = true;
+    }
+}
+
 // A triplet whose last position lies beyond the index array, in the words of its walk. The
 // XYZNTUV walk serves per-frame queries: it tells of it once per run of the program.
 void ReportShortIndexArray(int32_t type, int32_t i, int32_t indexCount, int32_t size)
@@ -121,22 +160,18 @@ qeFloat3 TerrainSegmentWalk(int32_t start, const uint32_t* indices, int32_t inde
                             const float* positions, int32_t stride, int32_t vertexCount, const qeFloat3& a,
                             const qeFloat3& b)
 {
+    // Every triangle of the range, three index positions each: a chunk's cells are two
+    // triangles apiece, and a vertical segment meets the ground only in the cell under it,
+    // so the height at a grid point is its vertex's and between them the cell's triangle's.
     float best = FLT_MAX;
     qeFloat3 nearest(0, -1, 0);
     bool found = false;
-    int32_t index = start;
-    for (int32_t j = 0; index < end; j++) {
-        const int32_t p0 = (j & 1) ? index + 4 : index;
-        const int32_t p1 = (j & 1) ? index + 775 : index + 7;
-        const int32_t p2 = index + 770;
-        if (p0 < 0 || p1 >= indexSize || p2 >= indexSize || p0 >= indexSize) {
-            break;                             // the rest of the walk lies beyond the array
-        }
-        const uint32_t i0 = indices[p0], i1 = indices[p1], i2 = indices[p2];
+    const int32_t first = start < 0 ? 0 : start - start % 3;
+    for (int32_t p = first; p + 2 < end && p + 2 < indexSize; p += 3) {
+        const uint32_t i0 = indices[p], i1 = indices[p + 1], i2 = indices[p + 2];
         if (i0 < (uint32_t)vertexCount && i1 < (uint32_t)vertexCount && i2 < (uint32_t)vertexCount) {
-            TestTriangle(positions, stride, i0, i1, i2, a, b, &best, &nearest, &found);
+            TestGroundTriangle(positions, stride, i0, i1, i2, a, b, &best, &nearest, &found);
         }
-        index += ((j & 1) ? 6 : 0) + ((j % 128) == 127 ? 771 : 3);
     }
     return found ? nearest : qeFloat3(0, -1, 0);
 }
@@ -153,7 +188,7 @@ bool GetIntersectPoint_ThoroughFast(CVertexBuffer* buffer, const qeFloat3& a, co
         return false;
     }
     const int32_t n = buffer->IndexCount < buffer->Indices.Size ? buffer->IndexCount : buffer->Indices.Size;
-    const int32_t h = n / 2;
+    const int32_t h = n / 2 - (n / 2) % 3;   // the halves split between two triangles
     const uint32_t* indices = buffer->Indices.Data;
     const float* positions = reinterpret_cast<const float*>(list->Vertices.Data);
     const int32_t stride = (int32_t)(sizeof(VertexXYZNTUV) / sizeof(float));

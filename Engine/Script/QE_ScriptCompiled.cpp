@@ -1,14 +1,18 @@
 // Compiled scripts: a parsed script as it lies in memory, its command records and its five
 // variable stacks with every name already bound to an index. The file begins with the
 // letters "bin" and three version digits. The reader takes only what the file holds: every
-// count is checked against the bytes left, and a cut or damaged file leaves the script
-// empty with an "Error!" line.
+// count is checked against the bytes left, every operand of every record must name an
+// entry of its stack, and a cut or damaged file leaves the script empty with an "Error!"
+// line.
 
 #include "QE_ScriptSystem.h"
 #include "QE_FileIO.h"
 #include "QE_Log.h"
+#include <windows.h>
 
 #include <cstring>
+#include <cwchar>
+#include <string>
 
 namespace {
 
@@ -80,6 +84,45 @@ bool WriteStack(QE_FileIO& file, const CScriptVariableStack<T>& stack)
     return file.WriteBytes(&count, 4) && (count == 0 || file.WriteBytes(stack.Entries, (int)(count * sizeof(CScriptVariable<T>))));
 }
 
+// High-water count of the stack that an operand of this type indexes; -1 for a type that
+// names no stack.
+int32_t StackCountOf(const CScriptSystem* script, uint8_t type)
+{
+    switch (type) {
+    case ESVT_INT: return script->IntStack.HighWater;
+    case ESVT_FLOAT: return script->FloatStack.HighWater;
+    case ESVT_FLOAT3: return script->Float3Stack.HighWater;
+    case ESVT_STR: return script->StringStack.HighWater;
+    case ESVT_BOOL: return script->BoolStack.HighWater;
+    default: return -1;
+    }
+}
+
+// Every operand of every record names a stack entry the file holds: the runner and the executors index the stacks
+// with these numbers as they stand. The record and slot of the first bad one are logged.
+bool OperandsFitTheStacks(const CScriptSystem* script)
+{
+    for (uint32_t i = 0; i < script->Commands.ElementNum(); i++) {
+        const ScriptCommand* command = script->Commands[i];
+        for (int32_t k = 0; k < SCRIPT_OPERANDS; k++) {
+            const uint8_t type = command->OperandType[k];
+            const int32_t index = command->OperandIndex[k];
+            // A typeless slot may still hold a string constant (a declaration's initialiser
+            // text), and a string operand may be unbound (-1, a name the parser did not
+            // know); the other types always name an entry.
+            const int32_t count = StackCountOf(script, type == ESVT_NONE ? (uint8_t)ESVT_STR : type);
+            const bool mayBeNone = type == ESVT_NONE || type == ESVT_STR;
+            const bool fits = count >= 0 && (index == -1 ? mayBeNone : (index >= 0 && index < count));
+            if (!fits) {
+                LogMessage(L"Error! LoadScriptFromFile <%s> compiled record %u operand %d: type %d index %d outside its stack",
+                           script->ScriptPath, i, k, (int)type, index);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 }   // namespace
 
 /*
@@ -112,6 +155,9 @@ bool ReadCompiledScript(CScriptSystem* script, QE_FileIO* file, int64_t size)
     ok = ok && ReadStack(file, &left, script->BoolStack, script) && ReadStack(file, &left, script->IntStack, script) &&
          ReadStack(file, &left, script->FloatStack, script) && ReadStack(file, &left, script->Float3Stack, script) &&
          ReadStringStack(file, &left, script->StringStack, script);
+    if (ok && !OperandsFitTheStacks(script)) {
+        ok = false;
+    }
     if (!ok) {
         LogMessage(L"Error! LoadScriptFromFile <%s> compiled script is cut or damaged", script->ScriptPath);
         script->ClearScriptSystem();
@@ -163,4 +209,70 @@ bool SaveCompiledScriptToFile(const CScriptSystem* script, const wChar* path)
     }
     file.CloseFile();
     return ok;
+}
+
+/*
+================
+Convert_all_sal_files
+
+Compiles every text script (extension exactly ".sal") of the folder tree. Without an
+output root each script is replaced by its compiled form; with one, the part of the
+source path after its first "\GameRoot\" (or the whole path) is placed under the root.
+Missing folders along the destination are made. 0, or -1 when a folder of the tree could
+not be listed (the rest of the tree is still converted).
+================
+*/
+int32_t Convert_all_sal_files(const wChar* folder, const wChar* outputRoot)
+{
+    if (!folder || !folder[0]) {
+        LogMessage(L"Error! Convert_all_sal_files no folder");
+        return -1;
+    }
+    const std::wstring pattern = std::wstring(folder) + L"\\*";
+    WIN32_FIND_DATAW entry;
+    HANDLE find = FindFirstFileW(pattern.c_str(), &entry);
+    if (find == INVALID_HANDLE_VALUE) {
+        LogMessage(L"Error! Convert_all_sal_files folder <%s> cannot be listed", folder);
+        return -1;
+    }
+    int32_t result = 0;
+    do {
+        const wChar* name = entry.cFileName;
+        const std::wstring source = std::wstring(folder) + L"\\" + name;
+        if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            if (wcscmp(name, L".") != 0 && wcscmp(name, L"..") != 0 && Convert_all_sal_files(source.c_str(), outputRoot) != 0) {
+                result = -1;
+            }
+            continue;
+        }
+        const wChar* extension = wcsrchr(name, L'.');
+        if (!extension || wcscmp(extension, L".sal") != 0) {
+            continue;
+        }
+        if (source.size() >= (size_t)SCRIPT_PATH_SIZE) {
+            LogMessage(L"Error! Convert_all_sal_files <%s> path longer than %d characters", source.c_str(), SCRIPT_PATH_SIZE - 1);
+            continue;
+        }
+        const int32_t id = LoadScriptSystemFromFile(source.c_str());
+        if (id < 0) {
+            LogMessage(L"Error! Convert_all_sal_files <%s>", source.c_str());
+            continue;
+        }
+        std::wstring destination = source;
+        if (outputRoot && outputRoot[0]) {
+            const size_t marker = source.find(L"\\GameRoot\\");
+            const std::wstring relative = marker == std::wstring::npos ? source : source.substr(marker + wcslen(L"\\GameRoot\\"));
+            const wChar last = outputRoot[wcslen(outputRoot) - 1];
+            destination = std::wstring(outputRoot) + (last == L'\\' || last == L'/' ? L"" : L"\\") + relative;
+        }
+        CreateDirectoryPath(destination.c_str());
+        if (!SaveCompiledScriptToFile(GetScriptSystem(id), destination.c_str())) {
+            LogMessage(L"Error! Convert_all_sal_files <%s> not written to <%s>", source.c_str(), destination.c_str());
+        }
+        if (ReleaseScriptSystem(id) != 0) {
+            LogMessage(L"Error! Convert_all_sal_files() ReleaseScriptSystem(destScript)");
+        }
+    } while (FindNextFileW(find, &entry));
+    FindClose(find);
+    return result;
 }

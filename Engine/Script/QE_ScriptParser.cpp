@@ -667,15 +667,18 @@ private:
         } else if (Is(L"else")) {
             C->Code = 8;
             C->ValueCount = 0;
+            C->OperandCount = 0;
         } else if (Is(L"endif")) {
             C->Code = 9;
             C->ValueCount = 0;
+            C->OperandCount = 0;
             IfCounter--;
         } else if (Is(L"for")) {
             For();
         } else if (Is(L"endfor")) {
             C->Code = 11;
             C->ValueCount = 0;
+            C->OperandCount = 0;
         } else if (Is(L"math")) {
             Math();
         } else if (Is(L"pause") || Is(L"cutScenePause")) {

@@ -270,17 +270,14 @@ bool RunSubScript(CScriptSystem* s, const ScriptCommand* c, int32_t line, bool n
 
 /*
 ================
-RunScriptSystem
+RunScriptSteps
 
 startLine 0 starts the script afresh; any other line continues a suspended run, whose
 If and loop state survive the suspension.
 ================
 */
-int32_t RunScriptSystem(CScriptSystem* script, int32_t startLine, bool noPause)
+static int32_t RunScriptSteps(CScriptSystem* script, int32_t startLine, bool noPause)
 {
-    if (!script) {
-        return 1;
-    }
     CScriptSystem* s = script;
     if (s->RunState == 1) {
         LogMessage(L"Error! RunScriptSystem <%s> ScriptStatus <%d>", s->ScriptPath, s->ScriptStatus);
@@ -427,7 +424,7 @@ int32_t RunScriptSystem(CScriptSystem* script, int32_t startLine, bool noPause)
                        s->ScriptPath, i, (long long)SCRIPT_RUN_STATEMENT_LIMIT);
             s->StopRun = true;
         }
-        if (s->ReleaseAfterRun || s->StopRun) {
+        if (s->ReleaseAfterRun || s->StopRun || s->DeleteAfterRun) {
             break;
         }
     }
@@ -456,4 +453,30 @@ int32_t RunScriptSystem(CScriptSystem* script, int32_t startLine, bool noPause)
         }
     }
     return 0;
+}
+
+/*
+================
+RunScriptSystem
+
+Runs the script (RunScriptSteps). A held script whose holder released it during the run
+(a trigger's event script releasing its own event, for one) was only detached from the
+holder: its run ends after the statement that released it, and the script is deleted here
+once the outermost run of it has returned, so that no run writes into a freed script.
+================
+*/
+int32_t RunScriptSystem(CScriptSystem* script, int32_t startLine, bool noPause)
+{
+    if (!script) {
+        return 1;
+    }
+    script->RunDepth++;
+    const int32_t result = RunScriptSteps(script, startLine, noPause);
+    script->RunDepth--;
+    if (script->RunDepth == 0 && script->DeleteAfterRun) {
+        GetScriptRegistry().ScriptSystemsList.FindAndDeleteElement(script);
+        script->ClearScriptSystem();
+        delete script;
+    }
+    return result;
 }

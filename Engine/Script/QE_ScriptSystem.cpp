@@ -877,12 +877,15 @@ static const double SLOW_SCRIPT_RUN_SECONDS = 10.003299713134766;
 
 void RunScriptTimed(CScriptSystem* script, int32_t startLine)
 {
+    // The path is kept aside: a held script released during its run is gone afterwards.
+    wChar path[SCRIPT_PATH_SIZE];
+    copywchar(script->ScriptPath, SCRIPT_PATH_SIZE, path);
     StartProfileTimer(81);
     RunScriptSystem(script, startLine, false);
     StopProfileTimer(81);
     const double time = GetProfileTime(81);
     if (time > SLOW_SCRIPT_RUN_SECONDS) {
-        LogMessage(L"RunScript<%s> t:%0.5f", script->ScriptPath, time);
+        LogMessage(L"RunScript<%s> t:%0.5f", path, time);
     }
 }
 
@@ -1118,6 +1121,14 @@ void CScriptPointer::ReleaseScriptAct()
         LogMessage(L"Error! Release script still executing <%s>", Script->ScriptPath);
     }
     GetScriptRegistry().ScriptSystemsList.FindAndDeleteElement(Script);
+    if (Script->RunDepth > 0) {
+        // Released from inside its own run: the runner still works on the object, so it
+        // ends that run and deletes the script when the run returns.
+        Script->DeleteAfterRun = true;
+        Script->HeldByPointer = false;
+        Script = nullptr;
+        return;
+    }
     Script->ClearScriptSystem();
     delete Script;
     Script = nullptr;

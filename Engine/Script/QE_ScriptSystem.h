@@ -254,6 +254,8 @@ public:
     bool     ReleaseAfterRun = false;
     bool     StopRun = false;
     int32_t  RunState = 0;                     // 0 not in a run, 1 executing, 2 suspended by a pause
+    int32_t  RunDepth = 0;                     // runs of this script under way (a run may start it again)
+    bool     DeleteAfterRun = false;           // released by its holder while running: ends that run, then deleted
     bool     HeldByPointer = false;
     bool     CanRelease = false;
     bool     Skippable = false;                // the player may skip this script's cut-scene
@@ -583,6 +585,10 @@ struct ScriptTimer {
 // which the form does not hold; false when the file cannot be written.
 bool ReadCompiledScript(CScriptSystem* script, QE_FileIO* file, int64_t size);
 bool SaveCompiledScriptToFile(const CScriptSystem* script, const wChar* path);
+// Compiles every ".sal" of the folder tree in place, or under outputRoot (may be null) with
+// the path after "\GameRoot\"; 0, or -1 when a folder cannot be listed. The editor's
+// pack-scripts command calls it.
+int32_t Convert_all_sal_files(const wChar* folder, const wChar* outputRoot);
 
 // The force-feedback statement handed to the force-feedback object (operands from slot 1).
 void ParseScriptObjectForceFeedback(CScriptSystem* script, ScriptCommand* command, int32_t line);

@@ -1184,12 +1184,64 @@ int32_t CScriptSystem::UpdateScriptSystemEngine(ScriptCommand* c, int32_t line, 
     }
 }
 
+namespace {
+
+// An operand of the operator function: a number (int or float) or a vector (float3).
+struct MathOperand {
+    bool     IsVector = false;
+    bool     IsFloat = false;                  // a float number (the scalar "*" takes with a vector)
+    float    Number = 0.0f;                    // 0 for a vector
+    qeFloat3 Vector = qeFloat3(0.0f, 0.0f, 0.0f);   // (0, 0, 0) for a number
+};
+
+MathOperand ReadMathOperand(const CScriptSystem* s, const ScriptCommand* c, int slot, const wChar* op, int32_t line)
+{
+    MathOperand value;
+    if (c->OperandType[slot] == ESVT_FLOAT3) {
+        value.IsVector = true;
+        s->ReadFloat3(c, slot, &value.Vector);
+    } else if (s->ReadFloat(c, slot, &value.Number)) {
+        value.IsFloat = c->OperandType[slot] == ESVT_FLOAT;
+    } else {
+        LogMessage(L"Error! ScriptError: UpdateScriptSystemEngine_ESC_Math (%s) ESF_Operand A var%d is wrong type (or variable not defined) (%d) (%s)",
+                   op, slot, line, s->ScriptPath);
+    }
+    return value;
+}
+
+// A float cut toward zero into the int range; NaN gives 0.
+int32_t TruncatedInt(float value)
+{
+    if (!(value == value)) {
+        return 0;
+    }
+    if (value >= 2147483647.0f) {
+        return INT32_MAX;
+    }
+    if (value <= -2147483648.0f) {
+        return INT32_MIN;
+    }
+    return (int32_t)value;
+}
+
+void LogMathResultType(const CScriptSystem* s, const wChar* op, int32_t line)
+{
+    LogMessage(L"Error! ScriptError: UpdateScriptSystemEngine_ESC_Math %sESF_Operand %s var0 is wrong type (or variable not defined) (%d) (%s)",
+               wcscmp(op, L"+") == 0 ? L"==" : L"", op, line, s->ScriptPath);
+}
+
+}   // namespace
+
 /*
 ================
 CScriptSystem::UpdateScriptSystemEngine_ESC_Math
 
-The operator function: R = A op B with + - * / mod div, and R ++ / R --; the named
-functions are in their own file. Integer results are cut toward zero; a division by zero gives 0 and a line.
+The operator function: R = A op B with + - * x / mod div, and R ++ / R --; the named
+functions are in their own file. Scalars are worked in single precision and cut toward zero
+into an int result; two int operands into an int result are worked exactly in 32 bits
+(wrapping), which gives the same values wherever a float holds them. Vectors add, subtract,
+scale and multiply component by component; "x" is the cross product of two vectors. A
+division, "mod" or "div" by zero gives 0 and a line.
 ================
 */
 int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Math(ScriptCommand* c, int32_t line)
@@ -1201,21 +1253,34 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Math(ScriptCommand* c, int32
         return line;
     }
     const wChar* op = c->Text;
-    const bool integer = c->OperandType[0] == ESVT_INT;
-    if (!integer && c->OperandType[0] != ESVT_FLOAT) {
-        LogMessage(L"Error! ScriptError: UpdateScriptSystemEngine_ESC_Math var0 is wrong type (%d) (%s)", line, ScriptPath);
-        return line;
-    }
+    const uint8_t result = c->OperandType[0];
+    const bool integer = result == ESVT_INT;
+    const bool scalar = integer || result == ESVT_FLOAT;
     if (wcscmp(op, L"++") == 0 || wcscmp(op, L"--") == 0) {
         const int delta = op[0] == L'+' ? 1 : -1;
         if (integer) {
-            IntStack.Set_variable(c->OperandIndex[0], IntStack.Get_variable(c->OperandIndex[0]) + delta);
-        } else {
+            IntStack.Set_variable(c->OperandIndex[0], (int32_t)((uint32_t)IntStack.Get_variable(c->OperandIndex[0]) + (uint32_t)delta));
+        } else if (result == ESVT_FLOAT) {
             FloatStack.Set_variable(c->OperandIndex[0], FloatStack.Get_variable(c->OperandIndex[0]) + (float)delta);
+        } else {
+            LogMathResultType(this, op, line);
         }
         return line;
     }
-    if (integer && c->OperandType[1] == ESVT_INT && c->OperandType[2] == ESVT_INT) {
+    static const wChar* const operators[] = { L"+", L"-", L"*", L"x", L"/", L"mod", L"div" };
+    bool known = false;
+    for (const wChar* o : operators) {
+        known = known || wcscmp(op, o) == 0;
+    }
+    if (!known) {
+        return line;
+    }
+    const bool cross = wcscmp(op, L"x") == 0;
+    if (cross && (c->OperandType[1] != ESVT_FLOAT3 || c->OperandType[2] != ESVT_FLOAT3)) {
+        return line;
+    }
+    const bool dividing = wcscmp(op, L"/") == 0 || wcscmp(op, L"mod") == 0 || wcscmp(op, L"div") == 0;
+    if (integer && c->OperandType[1] == ESVT_INT && c->OperandType[2] == ESVT_INT && !cross) {
         // Worked in 64 bits and wrapped to 32, so that an overflow (the smallest integer
         // divided by -1 among them) gives a wrapped value instead of stopping the program.
         const int64_t a = IntStack.Get_variable(c->OperandIndex[1]), b = IntStack.Get_variable(c->OperandIndex[2]);
@@ -1229,19 +1294,68 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Math(ScriptCommand* c, int32
         IntStack.Set_variable(c->OperandIndex[0], (int32_t)(uint32_t)(uint64_t)r);
         return line;
     }
-    float a = 0.0f, b = 0.0f;
-    if (!ReadFloat(c, 1, &a) || !ReadFloat(c, 2, &b)) {
-        LogMessage(L"Error! ScriptError: UpdateScriptSystemEngine_ESC_Math var1 or var2 is wrong type (%d) (%s)", line, ScriptPath);
+    const MathOperand A = ReadMathOperand(this, c, 1, op, line);
+    const MathOperand B = ReadMathOperand(this, c, 2, op, line);
+    if (result == ESVT_FLOAT3) {
+        qeFloat3 r(0.0f, 0.0f, 0.0f);
+        if (wcscmp(op, L"+") == 0) {
+            r = qeFloat3(A.Vector.x + B.Vector.x, A.Vector.y + B.Vector.y, A.Vector.z + B.Vector.z);
+        } else if (wcscmp(op, L"-") == 0) {
+            r = qeFloat3(A.Vector.x - B.Vector.x, A.Vector.y - B.Vector.y, A.Vector.z - B.Vector.z);
+        } else if (wcscmp(op, L"*") == 0) {
+            if (A.IsVector && B.IsVector) {
+                r = qeFloat3(A.Vector.x * B.Vector.x, A.Vector.y * B.Vector.y, A.Vector.z * B.Vector.z);
+            } else if (A.IsVector && B.IsFloat) {
+                r = qeFloat3(A.Vector.x * B.Number, A.Vector.y * B.Number, A.Vector.z * B.Number);
+            } else if (A.IsFloat && B.IsVector) {
+                r = qeFloat3(A.Number * B.Vector.x, A.Number * B.Vector.y, A.Number * B.Vector.z);
+            } else {
+                LogMessage(L"Error! ScriptError: UpdateScriptSystemEngine_ESC_Math ESF_Operand * var1 var2 is wrong type (or variable not defined) (%d) (%s)",
+                           line, ScriptPath);
+                return line;
+            }
+        } else if (cross) {
+            const qeFloat3& a = A.Vector;
+            const qeFloat3& b = B.Vector;
+            r = qeFloat3(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
+        } else {
+            LogMathResultType(this, op, line);
+            return line;
+        }
+        Float3Stack.Set_variable(c->OperandIndex[0], r);
         return line;
     }
+    if (!scalar || cross) {
+        LogMathResultType(this, op, line);
+        return line;
+    }
+    const float a = A.Number, b = B.Number;
     float r = 0.0f;
-    if (wcscmp(op, L"+") == 0) r = a + b;
-    else if (wcscmp(op, L"-") == 0) r = a - b;
-    else if (wcscmp(op, L"*") == 0) r = a * b;
-    else if (b == 0.0f) LogMessage(L"Error! ScriptError: UpdateScriptSystemEngine_ESC_Math division by 0 (%d) (%s)", line, ScriptPath);
-    else if (wcscmp(op, L"mod") == 0) r = std::fmod(a, b);
-    else if (wcscmp(op, L"div") == 0) r = std::floor(a / b);
-    else r = a / b;
-    WriteFloat(c, 0, r);
+    if (wcscmp(op, L"+") == 0) {
+        r = a + b;
+    } else if (wcscmp(op, L"-") == 0) {
+        r = a - b;
+    } else if (wcscmp(op, L"*") == 0) {
+        r = a * b;
+    } else if (dividing) {
+        // mod and div work on the operands cut toward zero: the remainder takes the sign
+        // of the dividend, the quotient is rounded toward zero.
+        const bool whole = wcscmp(op, L"/") != 0;
+        const int64_t wa = TruncatedInt(a), wb = TruncatedInt(b);
+        if (whole ? wb == 0 : b == 0.0f) {
+            LogMessage(L"Error! ScriptError: UpdateScriptSystemEngine_ESC_Math division by 0 (%d) (%s)", line, ScriptPath);
+        } else if (wcscmp(op, L"mod") == 0) {
+            r = (float)(wa % wb);
+        } else if (wcscmp(op, L"div") == 0) {
+            r = (float)(wa / wb);
+        } else {
+            r = a / b;
+        }
+    }
+    if (integer) {
+        IntStack.Set_variable(c->OperandIndex[0], TruncatedInt(r));
+    } else {
+        FloatStack.Set_variable(c->OperandIndex[0], r);
+    }
     return line;
 }

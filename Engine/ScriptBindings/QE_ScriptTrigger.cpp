@@ -102,6 +102,9 @@ const CMorvane_Level* LevelOfTrigger(const CMorvane_World* world, const wChar* k
 // The event script holder an event name chooses; null for another name.
 ActorScript* EventHolder(CMVTrigger* trigger, const wChar* name)
 {
+    if (!name) {
+        return nullptr;                        // a string operand without its entry names no event
+    }
     if (wcscmp(name, L"OnCreate") == 0) return &trigger->Hooks[ACTOR_ON_CREATE];
     if (wcscmp(name, L"OnEnter") == 0) return &trigger->OnEnter;
     if (wcscmp(name, L"OnExit") == 0) return &trigger->OnExit;
@@ -378,7 +381,8 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Trigger(ScriptCommand* c, in
         const wChar* event = ReadString(c, 1);
         ActorScript* holder = EventHolder(trigger, event);
         if (!holder) {
-            LogMessage(L"Error! UpdateScriptSystemEngine_ESC_Trigger %s wrong function <%s> (%s)", function, event, ScriptPath);
+            LogMessage(L"Error! UpdateScriptSystemEngine_ESC_Trigger %s wrong function <%s> (%s)", function, event ? event : L"",
+                       ScriptPath);
             break;
         }
         if (!create) {

@@ -148,8 +148,8 @@ bool WaveFile::ChunksReachable() const
 ================
 WaveFile::IsPlayableFormat
 
-Only what the audio engine voices: integer PCM, float, Microsoft ADPCM, and the
-extensible record over PCM or float. Anything else (IMA ADPCM among them) is refused
+Only what the audio engine voices: integer PCM, float, Microsoft ADPCM with its whole
+header, and the extensible record over PCM or float. Anything else (IMA ADPCM among them) is refused
 here; handed to a voice it may be taken and then crash the audio thread at its first
 play.
 ================
@@ -161,9 +161,28 @@ bool WaveFile::IsPlayableFormat(const WAVEFORMATEX* format)
     }
     switch (format->wFormatTag) {
     case WAVE_FORMAT_PCM:
-    case WAVE_FORMAT_ADPCM:
     case WAVE_FORMAT_IEEE_FLOAT:
         return true;
+    case WAVE_FORMAT_ADPCM: {
+        // Microsoft ADPCM only with its whole header: 4-bit samples of one or two channels,
+        // the samples per block that the block size gives, and at least the seven
+        // standard coefficient pairs, all inside the extra bytes. The audio engine reads
+        // these as they stand when it first plays the sound.
+        if (format->cbSize < 32 || format->wBitsPerSample != 4 || (format->nChannels != 1 && format->nChannels != 2)) {
+            return false;
+        }
+        const uint8_t* extra = reinterpret_cast<const uint8_t*>(format) + sizeof(WAVEFORMATEX);
+        const uint32_t samplesPerBlock = (uint32_t)extra[0] | ((uint32_t)extra[1] << 8);
+        const uint32_t coefficients = (uint32_t)extra[2] | ((uint32_t)extra[3] << 8);
+        if (coefficients < 7 || 4 + 4 * coefficients > format->cbSize) {
+            return false;
+        }
+        const uint32_t header = 7u * format->nChannels;   // each channel's block header
+        if (format->nBlockAlign <= header) {
+            return false;
+        }
+        return samplesPerBlock == (format->nBlockAlign - header) * 2 / format->nChannels + 2;
+    }
     case WAVE_FORMAT_EXTENSIBLE: {
         if (format->cbSize < 22) {
             return false;

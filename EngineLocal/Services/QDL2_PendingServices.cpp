@@ -435,3 +435,4 @@ int32_t PredictedLumberPerMonth(const CMVOrvaneProductionBuilding* building)
 }
 
 
+void PackFolderScripts(const wChar*) { PENDING("PackFolderScripts"); }

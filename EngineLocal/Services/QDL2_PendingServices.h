@@ -386,3 +386,9 @@ void InitGameSpeedSteps(CGuiPanel* panel);
 int32_t PredictedLumberPerMonth(const CMVOrvaneProductionBuilding* building);
 
 
+
+// The editor's pack-scripts command (its tools panel's BTN_PACK_SCRIPT): asks for a folder
+// and compiles every script in it with Convert_all_sal_files, under the output root
+// "TempData\" when the editor saves to its temp folder (null otherwise: in place). The
+// editor comes later; until then no folder is asked for and nothing is converted.
+void PackFolderScripts(const wChar* outputRoot);

@@ -6,6 +6,7 @@
 #include "QE_String.h"
 #include "QE_TokenReader.h"
 #include "Morvane_BuildingRequirements.h"
+#include "Morvane_CityStock.h"
 
 #include <cwchar>
 
@@ -332,7 +333,6 @@ void TemplateFileReader::Stats()
         { L"HouseType:", &CProductionBuildingTemplate::HouseType },
         { L"InfluencePoint:", &CProductionBuildingTemplate::InfluencePoint },
         { L"TownHallLevel:", &CProductionBuildingTemplate::TownHallLevel },
-        { L"TradeDealSlots:", &CProductionBuildingTemplate::TradeDealSlots },
         { L"TradeDealQuantity:", &CProductionBuildingTemplate::TradeDealQuantity },
     };
     OpenBlock();
@@ -348,6 +348,20 @@ void TemplateFileReader::Stats()
                 } else {
                     LogMessage(L"Error! %s Stats Slots wrong Profession <%s> in file <%s>", Prefix, name, R.Path());
                 }
+            }
+            continue;
+        }
+        if (R.Is(L"TradeDealSlots:")) {
+            // One standing order per resource kind at most: the slots are made one by one
+            // when a trading post is created or loaded, so a count past the stock's kinds
+            // is refused and the template keeps what it had.
+            int32_t slots = T->TradeDealSlots;
+            Int(&slots);
+            if (slots > RESOURCE_KIND_COUNT) {
+                LogMessage(L"Error! %s Stats TradeDealSlots %d more than the %d resource kinds in file <%s>", Prefix, slots,
+                           RESOURCE_KIND_COUNT, R.Path());
+            } else {
+                T->TradeDealSlots = slots;
             }
             continue;
         }

@@ -65,16 +65,18 @@ bool ScanValue(const wChar* token, RuleKind kind, void* target, const wChar** re
 
 // The randomised start of the event timer: a fifth of the count (truncated) sets how far it
 // may move, towards larger numbers for a positive count and smaller for a negative one.
+// Worked in 64 bits and held to the int range, so that a count near its limits stays there
+// instead of wrapping round to the other sign.
 int32_t RandomisedEventTimer(int32_t counter)
 {
     const int32_t fifth = (int32_t)((float)counter * 0.2f);
+    int64_t value = counter;
     if (fifth > 0) {
-        return counter + rand() % (fifth + 1);
+        value = (int64_t)counter + rand() % ((int64_t)fifth + 1);
+    } else if (fifth < 0) {
+        value = (int64_t)counter + fifth + rand() % (1 - (int64_t)fifth);
     }
-    if (fifth < 0) {
-        return counter + fifth + rand() % (1 - fifth);
-    }
-    return counter;
+    return value > INT32_MAX ? INT32_MAX : (value < INT32_MIN ? INT32_MIN : (int32_t)value);
 }
 
 } // namespace
@@ -195,7 +197,14 @@ void ReadGameplayRulesFile(const wChar* path, GameplayRules* rules, GameplayGlob
             const wChar* rest = token;
             if (ScanValue(token, key->Kind, key->Kind == RuleKind::Whole ? (void*)&whole : key->Target, &rest)) {
                 if (key->Kind == RuleKind::Whole) {
-                    *(float*)key->Target = std::trunc(whole);
+                    // The durations become whole days of an int: a value that is no finite
+                    // number, or past the int range, is refused and the default kept.
+                    if (std::isfinite(whole) && std::fabs(whole) < 2147483648.0f) {
+                        *(float*)key->Target = std::trunc(whole);
+                    } else {
+                        LogMessage(L"Error! Gameplay configuration <%s>: %s %f is no whole number of days", path, key->Key,
+                                   (double)whole);
+                    }
                 }
                 wmemmove(token, rest, wcslen(rest) + 1);
                 inHand = token[0] != 0;

@@ -31,6 +31,11 @@ int32_t NotificationRow()
     return row;
 }
 
+bool IsFinite(const qeFloat3& v)
+{
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
 float Distance(const qeFloat3& a, const qeFloat3& b)
 {
     return LengthFloat3(a - b);
@@ -72,7 +77,8 @@ void DestroyBuildingsInReach(CMVTornado* tornado)
     }
     for (uint32_t i = 0; tornado->HitsLeft > 0 && i < buildings->ElementNum(); i++) {
         CMVOrvaneProductionBuilding* b = (*buildings)[i];
-        if (!b || b->RemovalFlag || b->BuildingState != 8 || Distance(b->Position, tornado->Position) >= TORNADO_HIT_RADIUS) {
+        // Written as "not inside" so that a distance that is no number (NaN) never counts as reach.
+        if (!b || b->RemovalFlag || b->BuildingState != 8 || !(Distance(b->Position, tornado->Position) < TORNADO_HIT_RADIUS)) {
             continue;
         }
         if (world) {
@@ -255,6 +261,10 @@ bool LoadTornadoFromSaveFileBin(CMVTornado* tornado, QE_FileIO* file, int32_t ve
         LogMessage(L"Error! LoadTornadoFromSaveFileBin: the block is cut short");
         return false;
     }
+    if (!IsFinite(position) || !IsFinite(rotation)) {
+        LogMessage(L"Error! LoadTornadoFromSaveFileBin: the position or rotation is not a finite number");
+        return false;
+    }
     if (version < 104 && !cursor.Skip((int64_t)hits * 4)) {
         LogMessage(L"Error! LoadTornadoFromSaveFileBin: %d old values for %d bytes left", hits, (int)cursor.BytesLeft());
         return false;
@@ -269,6 +279,10 @@ bool LoadTornadoFromSaveFileBin(CMVTornado* tornado, QE_FileIO* file, int32_t ve
         qeFloat3 point;
         if (!cursor.Read(&point, 12)) {
             LogMessage(L"Error! LoadTornadoFromSaveFileBin: route point %d is cut short", i);
+            return false;
+        }
+        if (!IsFinite(point)) {
+            LogMessage(L"Error! LoadTornadoFromSaveFileBin: route point %d is not a finite number", i);
             return false;
         }
         points.AddValue(point);

@@ -38,6 +38,7 @@
 #include "QE_SafeFileData.h"
 #include "QE_String.h"
 #include "QE_WaveFile.h"
+#include "QE_Sound.h"
 #include "QE_ScriptSystem.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
@@ -687,6 +688,41 @@ std::string WaveSeed()
     return chunk("RIFF", riffBody);
 }
 
+// An accepted wave is played as the sound unit plays its sounds: a source voice of the
+// file's format on the unit's engine (the null sound device here), its data submitted and
+// started. The engine may refuse a voice or a buffer; what it takes must not bring the
+// process down.
+void PlayIntoTheSoundUnit(const WAVEFORMATEX* format, const std::vector<uint8_t>& data, uint32_t bytes)
+{
+    SoundUnit* unit = GetSoundUnit();
+    if (!unit->pXaudio2 && !unit->pXaudio2_7) {
+        CreateSoundUnitOn(false);
+    }
+    if (!unit->pXaudio2 || bytes == 0) {
+        return;
+    }
+    IXAudio2SourceVoice* voice = nullptr;
+    if (FAILED(unit->pXaudio2->CreateSourceVoice(&voice, format, 0, 2.0f, nullptr, nullptr, nullptr)) || !voice) {
+        return;
+    }
+    XAUDIO2_BUFFER buffer = {};
+    buffer.AudioBytes = bytes;
+    buffer.pAudioData = data.data();
+    buffer.Flags = XAUDIO2_END_OF_STREAM;
+    if (SUCCEEDED(voice->SubmitSourceBuffer(&buffer, nullptr)) && SUCCEEDED(voice->Start(0, 0))) {
+        for (int wait = 0; wait < 20; wait++) {
+            XAUDIO2_VOICE_STATE state = {};
+            voice->GetState(&state, 0);
+            if (state.BuffersQueued == 0) {
+                break;
+            }
+            Sleep(5);
+        }
+        voice->Stop(0, 0);
+    }
+    voice->DestroyVoice();
+}
+
 ::testing::AssertionResult WaveReadsItsData()
 {
     if (!Wave->Format || Wave->DataSize > Wave->ByteCount) {
@@ -698,6 +734,7 @@ std::string WaveSeed()
         got != Wave->DataSize) {
         return ::testing::AssertionFailure() << "read " << got << " of " << Wave->DataSize << " data bytes";
     }
+    PlayIntoTheSoundUnit(Wave->Format, buffer, got);
     return ::testing::AssertionSuccess();
 }
 
@@ -2576,6 +2613,10 @@ const std::vector<MutationReader>& Readers()
               const bool compiled = b.size() >= 8 && b.compare(0, 3, "bin") == 0;
               const size_t records = Script->Commands.ElementNum();
               const size_t most = compiled ? (b.size() - 8) / SCRIPT_COMMAND_FILE_BYTES : WordCount(b);
+              // An accepted script must also run: its operands index the stacks as they stand.
+              if (compiled) {
+                  RunScriptSystem(Script.get(), 0, true);
+              }
               Script->ClearScriptSystem();
               return records <= most ? ::testing::AssertionSuccess()
                                      : ::testing::AssertionFailure() << records << " records from " << b.size() << " bytes";
@@ -2710,7 +2751,10 @@ const std::vector<MutationReader>& Readers()
           },
           [](const std::string& b) { return WriteInput(L"Mutations\\Mutated.wav", b) && SUCCEEDED(Wave->Open(L"Mutations\\Mutated.wav")); },
           [] { return Counts({ Wave->Format ? 1u : 0u, Wave->Bytes ? 1u : 0u, (size_t)Wave->DataSize }); }, nullptr,
-          [](const std::string&) { return WaveReadsItsData(); }, [] { Wave.reset(); } },
+          [](const std::string&) { return WaveReadsItsData(); }, [] {
+              Wave.reset();
+              ReleaseSoundUnit();
+          } },
         // The nature readers: each read file or block is what it writes back (write, read, write again).
         { "foliage (.fol)", [] { return ReadFileBytes(L"Data\\Maps\\Thornmere\\FoliageData.fol"); }, FoliageLevel,
           ReadFoliageFile, nullptr, FoliageRefusalKeepsTheLevel, FoliageFileWritesBackTheSame, ReleaseFoliageReader },

@@ -16,6 +16,8 @@
 #include "QE_MaterialList.h"
 #include "QE_DynamicLightList.h"
 #include "EffectRecordFixtures.h"
+#include "QE_BaseTable.h"
+#include "QE_ParticleRender.h"
 #include "LogCapture.h"
 #include "TestDataFiles.h"
 #include "SceneDrawTarget.h"
@@ -1338,6 +1340,23 @@ std::string DescribeBeam(const CBeamEntity* b)
 // fields after each record are the assembly's.
 TEST(Assembly, BinaryEffectRecordsAreTheEffectsOwnRecords)
 {
+    // The game has the particle patch table before it reads any assembly, and the records'
+    // patch numbers are checked against it; the tables are put back as they were after.
+    const bool hadTables = GetBaseTableCount() > 0;
+    if (!hadTables) {
+        LoadBaseList(L"Data\\Base\\Base.mvdb");
+    }
+    LoadParticlePatchTable();
+    struct PutBack {
+        bool Had;
+        ~PutBack()
+        {
+            if (!Had) {
+                ReleaseBase();
+                LoadParticlePatchTable();
+            }
+        }
+    } putBack{ hadTables };
     CreateDirectoryPath(L"AssemblyFixtures\\");
     const std::string particle = ParticleEntityRecordFixture();
     const std::string beam = BeamRecordFixture();

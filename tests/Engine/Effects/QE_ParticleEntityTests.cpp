@@ -6,6 +6,7 @@
 #include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
 #include "LogCapture.h"
+#include "EffectRecordFixtures.h"
 #include "TestDataFiles.h"
 #include "TestFiles.h"
 
@@ -472,4 +473,61 @@ TEST_F(ParticleEntity, TheShippedEntities)
         Emitter.Release();
         Emitter.Forces.DeleteAllPointers();
     }
+}
+
+// An entity refused for its emission (50,000 particles at once) leaves its emitter off, with
+// its emission count and life as they were: updates spawn nothing, whether the text or the
+// binary form was refused. A binary patch number outside the renderer's table is patch 0,
+// as in the text form.
+TEST_F(ParticleEntity, ARefusedEntityLeavesItsEmitterOff)
+{
+    LogCapture log;
+    Emitter.EmissionCount = 7;
+    Emitter.LifeTime = 2.5f;
+    EXPECT_EQ(1, Load(L"Flood.par", L"EmissionTime: 0\nEmissionCount: 50000\nLifeTime: 4\nPatch: 1 2\nSize: 1 0 1 1\n"
+                                    L"Color: 1 0 1 1 1 1\n"));
+    EXPECT_EQ(1, log.Count("EmissionCount 50000 or LifeTime"));
+    EXPECT_EQ(0, Emitter.Enabled);
+    EXPECT_EQ(7, Emitter.EmissionCount);
+    EXPECT_FLOAT_EQ(2.5f, Emitter.LifeTime);
+    Run();
+    for (int i = 0; i < 3; i++) {
+        Emitter.UpdateParticleSystem(0.1f, 0.0f, 1);
+    }
+    EXPECT_EQ(0u, Emitter.Particles.ElementNum());
+
+    const auto put = [](std::string& bytes, size_t at, int32_t v) { std::memcpy(&bytes[at], &v, 4); };
+    const size_t parameters = 4, firstPatch = 4 + 809 + 4 + 140 + 4;
+    const auto loadBinary = [](CParticleEmiter& e, const std::string& bytes) {
+        EXPECT_TRUE(WriteDataFile(L"ParticleEntity\\Entity.bin", bytes));
+        QE_FileIO file;
+        EXPECT_EQ(0, file.OpenFile(L"ParticleEntity\\Entity.bin", L"rb"));
+        const bool read = e.LoadParticleEntityFromBinary(&file);
+        file.CloseFile();
+        return read;
+    };
+    std::string flood = ParticleEntityRecordFixture();
+    put(flood, parameters + 156, 50000);
+    CParticleEmiter binary;
+    binary.EmissionCount = 7;
+    EXPECT_FALSE(loadBinary(binary, flood));
+    EXPECT_EQ(0, binary.Enabled);
+    EXPECT_EQ(7, binary.EmissionCount);
+    EXPECT_EQ(0u, binary.Patches.ElementNum());
+    binary.RunFlags[2] = binary.RunFlags[3] = 1;
+    binary.UpdateParticleSystem(0.1f, 0.0f, 1);
+    EXPECT_EQ(0u, binary.Particles.ElementNum());
+    binary.Release();
+
+    std::string patches = ParticleEntityRecordFixture();
+    put(patches, firstPatch, 999);
+    put(patches, firstPatch + 4, -2);
+    CParticleEmiter patched;
+    EXPECT_TRUE(loadBinary(patched, patches));
+    ASSERT_EQ(2u, patched.Patches.ElementNum());
+    EXPECT_EQ(0, *patched.Patches[0]);
+    EXPECT_EQ(0, *patched.Patches[1]);
+    EXPECT_EQ(1, log.Count("Error! LoadParticleEntityFromBinary: patch: 999 (6)"));
+    EXPECT_EQ(1, log.Count("Error! LoadParticleEntityFromBinary: patch: -2 (6)"));
+    patched.Release();
 }

@@ -134,3 +134,105 @@ TEST_F(ScriptCompiled, ACutFileIsRefusedWhole)
     auto s = std::make_unique<CScriptSystem>();
     EXPECT_EQ(s->LoadScriptFromFile(L"Cut.sal"), 1);
 }
+
+// Every operand of every record is checked against the stacks the file holds: an index past
+// its stack, a typed operand without an index, a typeless slot whose string constant is
+// past the string stack or a type that names no stack refuses the file; an unbound string
+// operand (index -1, a name the parser did not know) is part of a sound file.
+TEST_F(ScriptCompiled, OperandsOutsideTheirStacksRefuseTheFile)
+{
+    std::unique_ptr<CScriptSystem> text = Parse(Sample, L"Sample.sal");
+    ASSERT_TRUE(SaveCompiledScriptToFile(text.get(), L"SampleBin.sal"));
+    const std::string bytes = ReadFileBytes(L"SampleBin.sal");
+    const int32_t ints = text->IntStack.HighWater, strings = text->StringStack.HighWater;
+    ASSERT_EQ(text->Commands[0]->OperandType[0], ESVT_INT);   // "int sum = 0 ;"
+    struct Case {
+        int      Record;
+        int      Slot;
+        uint8_t  Type;
+        int32_t  Index;
+        bool     Loads;
+    };
+    const Case cases[] = {
+        { 0, 0, ESVT_INT, 50000000, false },
+        { 0, 0, ESVT_INT, ints, false },
+        { 0, 0, ESVT_INT, -1, false },
+        { 0, 0, ESVT_INT, -7, false },
+        { 2, 9, ESVT_FLOAT3, 3, false },
+        { 0, 5, ESVT_NONE, 50000000, false },
+        { 0, 5, ESVT_NONE, strings, false },
+        { 0, 6, 9, 0, false },
+        { 0, 7, ESVT_STR, strings, false },
+        { 0, 7, ESVT_STR, -1, true },
+        { 0, 0, ESVT_INT, ints - 1, true },
+    };
+    for (const Case& k : cases) {
+        std::string patched = bytes;
+        const size_t record = 8 + (size_t)k.Record * SCRIPT_COMMAND_FILE_BYTES;
+        patched[record + 156 + k.Slot] = (char)k.Type;
+        std::memcpy(&patched[record + 172 + 4 * k.Slot], &k.Index, 4);
+        ASSERT_TRUE(WriteFileBytes(L"Patched.sal", patched));
+        DeleteFileW(L"TessaryLog.txt");
+        auto s = std::make_unique<CScriptSystem>();
+        const int32_t result = s->LoadScriptFromFile(L"Patched.sal");
+        if (k.Loads) {
+            EXPECT_EQ(result, 0) << k.Record << " " << k.Slot << " " << k.Index;
+            RunScriptSystem(s.get(), 0, true);
+        } else {
+            EXPECT_EQ(result, 1) << k.Record << " " << k.Slot << " " << k.Index;
+            EXPECT_EQ(s->Commands.ElementNum(), 0u);
+            EXPECT_EQ(s->IntStack.HighWater, 0);
+            const std::string line = "Error! LoadScriptFromFile <Patched.sal> compiled record " + std::to_string(k.Record) + " operand " +
+                                     std::to_string(k.Slot) + ": type " + std::to_string((int)k.Type) + " index " +
+                                     std::to_string(k.Index) + " outside its stack";
+            EXPECT_GE(FindLine(ReadLogLines(), line), 0) << line;
+        }
+    }
+}
+
+// A folder tree converted under an output root: every ".sal" (that extension exactly) is
+// compiled to the path after "\GameRoot\" under the root, with or without the root's own
+// separator; the sources stay text and the pool slots are freed again. Without an output
+// root the scripts are compiled in place; a folder that cannot be listed gives -1.
+TEST_F(ScriptCompiled, FolderTreesAreConvertedUnderTheOutputRootOrInPlace)
+{
+    const std::string counting = "int n = 0 ;\nint i = 0 ;\nfor i = 0 < 4 step 1\n    math n ++ ;\nendfor\nglobalVar int $Converted = n ;\n";
+    MakeFolders(L"ConvertSrc\\GameRoot\\Data\\Scripts\\Sub");
+    ASSERT_TRUE(WriteFileBytes(L"ConvertSrc\\GameRoot\\Data\\Scripts\\A.sal", counting));
+    ASSERT_TRUE(WriteFileBytes(L"ConvertSrc\\GameRoot\\Data\\Scripts\\Sub\\B.sal", "int b = 2 ;\n"));
+    ASSERT_TRUE(WriteFileBytes(L"ConvertSrc\\GameRoot\\Data\\Scripts\\Notes.SAL", "int c = 3 ;\n"));
+    ASSERT_TRUE(WriteFileBytes(L"ConvertSrc\\GameRoot\\Data\\Scripts\\D.sal.txt", "int d = 4 ;\n"));
+    const wchar_t* const roots[] = { L"ConvertOut/", L"ConvertOut2" };
+    const wchar_t* const outputs[] = { L"ConvertOut\\Data\\Scripts\\", L"ConvertOut2\\Data\\Scripts\\" };
+    for (int r = 0; r < 2; r++) {
+        EXPECT_EQ(Convert_all_sal_files(L"ConvertSrc\\GameRoot\\Data", roots[r]), 0);
+        const std::wstring out = outputs[r];
+        EXPECT_EQ(ReadFileBytes(out + L"A.sal").substr(0, 6), "bin011");
+        EXPECT_EQ(ReadFileBytes(out + L"Sub\\B.sal").substr(0, 6), "bin011");
+        EXPECT_EQ(ReadFileBytes(out + L"Notes.SAL"), "");
+        EXPECT_EQ(ReadFileBytes(out + L"D.sal.txt"), "");
+        auto compiled = std::make_unique<CScriptSystem>();
+        ASSERT_EQ(compiled->LoadScriptFromFile((out + L"A.sal").c_str()), 0);
+        ClearGlobalScriptVariables();
+        RunScriptSystem(compiled.get(), 0, false);
+        ScriptGlobalStacks& g = GetScriptRegistry().GlobalStacks;
+        ASSERT_GE(g.Int.FindUsed(L"$Converted"), 0);
+        EXPECT_EQ(g.Int.Entries[g.Int.FindUsed(L"$Converted")].Value, 4);
+    }
+    EXPECT_EQ(ReadFileBytes(L"ConvertSrc\\GameRoot\\Data\\Scripts\\A.sal"), counting) << "the source stays text";
+    for (uint32_t i = 0; i < GetScriptPool().ElementNum(); i++) {
+        EXPECT_FALSE(GetScriptPool()[i]->Created) << "slot " << i;
+    }
+
+    MakeFolders(L"InPlace\\Deeper");
+    ASSERT_TRUE(WriteFileBytes(L"InPlace\\Deeper\\E.sal", "int e = 5 ;\n"));
+    EXPECT_EQ(Convert_all_sal_files(L"InPlace", nullptr), 0);
+    EXPECT_EQ(ReadFileBytes(L"InPlace\\Deeper\\E.sal").substr(0, 6), "bin011");
+    auto e = std::make_unique<CScriptSystem>();
+    ASSERT_EQ(e->LoadScriptFromFile(L"InPlace\\Deeper\\E.sal"), 0);
+    EXPECT_GE(e->IntStack.FindUsed(L"e"), 0);
+
+    DeleteFileW(L"TessaryLog.txt");
+    EXPECT_EQ(Convert_all_sal_files(L"NoSuchFolder", L"ConvertOut"), -1);
+    EXPECT_GE(FindLine(ReadLogLines(), "Error! Convert_all_sal_files folder <NoSuchFolder> cannot be listed"), 0);
+}

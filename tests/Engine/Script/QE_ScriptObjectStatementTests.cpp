@@ -255,3 +255,19 @@ TEST_F(ScriptObjectStatement, SharedAndSubFunctionNames)
 }
 
 }   // namespace
+
+// The control statements' records carry the operand counts the parser gives each form:
+// two for a condition, none for else, endif and endfor, four for a loop and a math line.
+TEST_F(ScriptObjectStatement, ControlRecordsCarryTheirOperandCounts)
+{
+    std::unique_ptr<CScriptSystem> s = Parse("int i = 0 ;\nif i >= 10\nelse\nendif\nfor i = 0 < 3 step 1\nendfor\nmath i ++ ;\n");
+    ASSERT_EQ(s->Commands.ElementNum(), 7u);
+    const struct {
+        uint16_t Code;
+        uint8_t  Count;
+    } expected[] = { { 0, 5 }, { 5, 2 }, { 8, 0 }, { 9, 0 }, { 10, 4 }, { 11, 0 }, { 12, 4 } };
+    for (uint32_t i = 0; i < 7; i++) {
+        EXPECT_EQ(s->Commands[i]->Code, expected[i].Code) << "record " << i;
+        EXPECT_EQ((int)s->Commands[i]->OperandCount, (int)expected[i].Count) << "record " << i;
+    }
+}

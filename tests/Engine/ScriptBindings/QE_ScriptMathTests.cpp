@@ -144,3 +144,74 @@ TEST_F(ScriptMath, WrongOperandsAndTheRayThroughTheSphere)
     EXPECT_EQ(s->IntStack.Get_variable(s->IntStack.FindUsed(L"miss")), 0);
     EXPECT_EQ(std::wstring(s->StringStack.Get_variable_wChar(s->StringStack.FindUsed(L"t"))), L"x");
 }
+
+// The operator function by operator and result type: vectors add, subtract, scale and
+// cross, mod and div work on the operands cut toward zero, and a wrong result or operand
+// type is named with the operator. Each row's result variable starts at -99 (v at 0).
+TEST_F(ScriptMath, OperatorsByOperatorAndResultType)
+{
+    struct Case {
+        const char* Statement;
+        char        Result;                    // 'f', 'i' or 'v'
+        float       Expected[3];
+        const char* Line;                      // logged by the statement (line 7), or null
+    };
+    const Case cases[] = {
+        { "math v = a + b ;", 'v', { 1.0f, 2.0f, 0.0f }, nullptr },
+        { "math v = a - b ;", 'v', { 1.0f, -2.0f, 0.0f }, nullptr },
+        { "math v = b * half ;", 'v', { 0.0f, 1.0f, 0.0f }, nullptr },
+        { "math v = half * b ;", 'v', { 0.0f, 1.0f, 0.0f }, nullptr },
+        { "math v = a * b ;", 'v', { 0.0f, 0.0f, 0.0f }, nullptr },        // component by component
+        { "math v = a x b ;", 'v', { 0.0f, 0.0f, 2.0f }, nullptr },
+        { "math v = b x a ;", 'v', { 0.0f, 0.0f, -2.0f }, nullptr },
+        { "math v = a + 2.0 ;", 'v', { 1.0f, 0.0f, 0.0f }, nullptr },      // a number counts as (0, 0, 0)
+        { "math f = a + 2.0 ;", 'f', { 2.0f }, nullptr },                  // a vector counts as 0
+        { "math v = b * 2 ;", 'v', { 0.0f, 0.0f, 0.0f },
+          "Error! ScriptError: UpdateScriptSystemEngine_ESC_Math ESF_Operand * var1 var2 is wrong type (or variable not defined) (7) (Math.sal)" },
+        { "math f = 6 x 2 ;", 'f', { -99.0f }, nullptr },                  // x on numbers does nothing
+        { "math f = a x b ;", 'f', { -99.0f },
+          "Error! ScriptError: UpdateScriptSystemEngine_ESC_Math ESF_Operand x var0 is wrong type (or variable not defined) (7) (Math.sal)" },
+        { "math v = a / b ;", 'v', { 0.0f, 0.0f, 0.0f },
+          "Error! ScriptError: UpdateScriptSystemEngine_ESC_Math ESF_Operand / var0 is wrong type (or variable not defined) (7) (Math.sal)" },
+        { "math f = -7.0 div 2 ;", 'f', { -3.0f }, nullptr },
+        { "math i = -7 div 2 ;", 'i', { -3.0f }, nullptr },
+        { "math f = 7.5 mod 2 ;", 'f', { 1.0f }, nullptr },
+        { "math f = -7.5 mod 2 ;", 'f', { -1.0f }, nullptr },
+        { "math i = 7 mod -2 ;", 'i', { 1.0f }, nullptr },
+        { "math i = 7.9 mod 2.5 ;", 'i', { 1.0f }, nullptr },
+        { "math f = 7 / 2 ;", 'f', { 3.5f }, nullptr },
+        { "math i = 7 / 2 ;", 'i', { 3.0f }, nullptr },
+        { "math i = 7.0 / -2 ;", 'i', { -3.0f }, nullptr },
+        { "math f = 2.5 * 2 ;", 'f', { 5.0f }, nullptr },
+        { "math i = 2.5 + 2 ;", 'i', { 4.0f }, nullptr },
+        { "math t = 2.5 + 2 ;", 'f', { -99.0f },
+          "Error! ScriptError: UpdateScriptSystemEngine_ESC_Math ==ESF_Operand + var0 is wrong type (or variable not defined) (7) (Math.sal)" },
+        { "math t = 2.5 mod 2 ;", 'f', { -99.0f },
+          "Error! ScriptError: UpdateScriptSystemEngine_ESC_Math ESF_Operand mod var0 is wrong type (or variable not defined) (7) (Math.sal)" },
+        { "math v ++ ;", 'v', { 0.0f, 0.0f, 0.0f },
+          "Error! ScriptError: UpdateScriptSystemEngine_ESC_Math ESF_Operand ++ var0 is wrong type (or variable not defined) (7) (Math.sal)" },
+        { "math f = t - 1.0 ;", 'f', { -1.0f },
+          "Error! ScriptError: UpdateScriptSystemEngine_ESC_Math (-) ESF_Operand A var1 is wrong type (or variable not defined) (7) (Math.sal)" },
+        { "math f = 1.0 * t ;", 'f', { 0.0f },
+          "Error! ScriptError: UpdateScriptSystemEngine_ESC_Math (*) ESF_Operand A var2 is wrong type (or variable not defined) (7) (Math.sal)" },
+    };
+    for (const Case& c : cases) {
+        DeleteFileW(L"TessaryLog.txt");
+        CScriptSystem* s = Run(std::string(Declarations) + c.Statement + "\n");
+        ASSERT_NE(s, nullptr) << c.Statement;
+        switch (c.Result) {
+        case 'f': EXPECT_NEAR(s->FloatStack.Get_variable(s->FloatStack.FindUsed(L"f")), c.Expected[0], 1e-5f) << c.Statement; break;
+        case 'i': EXPECT_EQ(s->IntStack.Get_variable(s->IntStack.FindUsed(L"i")), (int32_t)c.Expected[0]) << c.Statement; break;
+        default: {
+            const qeFloat3 v = s->Float3Stack.Get_variable(s->Float3Stack.FindUsed(L"v"));
+            EXPECT_NEAR(v.x, c.Expected[0], 1e-5f) << c.Statement;
+            EXPECT_NEAR(v.y, c.Expected[1], 1e-5f) << c.Statement;
+            EXPECT_NEAR(v.z, c.Expected[2], 1e-5f) << c.Statement;
+        }
+        }
+        if (c.Line) {
+            EXPECT_TRUE(Logged(c.Line)) << c.Statement;
+        }
+        StopAndReleaseAllScript();
+    }
+}

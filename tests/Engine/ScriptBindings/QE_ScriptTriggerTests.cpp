@@ -7,6 +7,9 @@
 #include "Morvane_LevelObjects.h"
 #include "Morvane_World.h"
 #include "ScriptTestRun.h"
+
+#include <cwchar>
+#include <memory>
 #include "TestFiles.h"
 
 #include <functional>
@@ -349,6 +352,80 @@ TEST_F(ScriptTrigger, AScriptCannotReplaceItself)
     EXPECT_EQ(self, HeldScript(Gate->OnEnter));
     EXPECT_EQ(3, Int(self, L"after"));
     EXPECT_TRUE(Logged("Error! Fatal Error! AutoReplace in script (0) Func:2452 (Self.sal)"));
+}
+
+namespace {
+
+// A script whose destruction records what its run left in it.
+struct WatchedScript : CScriptSystem {
+    static int     Deleted;
+    static int32_t RunStateAtDelete, RunDepthAtDelete, StatusAtDelete;
+    ~WatchedScript() override
+    {
+        Deleted++;
+        RunStateAtDelete = RunState;
+        RunDepthAtDelete = RunDepth;
+        StatusAtDelete = ScriptStatus;
+    }
+};
+int     WatchedScript::Deleted = 0;
+int32_t WatchedScript::RunStateAtDelete = -1, WatchedScript::RunDepthAtDelete = -1, WatchedScript::StatusAtDelete = -1;
+
+}   // namespace
+
+// An enter script that releases its own event ends its run at that statement and is
+// deleted only after the runner has finished with it: it is gone with its run over, the
+// statement after the release never ran, and the holder is empty.
+TEST_F(ScriptTrigger, AScriptReleasingItsOwnEventEndsItsRunFirst)
+{
+    ASSERT_TRUE(WriteFileBytes(L"Release.sal", "scriptCanRelease ;\ntrigger GetParent ReleaseScript OnEnter ;\nglobalVar int $AfterRelease = 1 ;\n"));
+    SetActorScript(Gate->OnEnter, L"Enter.sal", Gate);
+    CScriptPointer* holder = Gate->OnEnter.Pointer;
+    ASSERT_NE(holder, nullptr);
+    holder->ReleaseScriptAct();
+    WatchedScript* watched = new WatchedScript;
+    ASSERT_EQ(watched->LoadScriptFromFile(L"Release.sal"), 0);
+    watched->Created = true;
+    watched->ScriptParent = Gate;
+    watched->HeldByPointer = true;
+    holder->Script = watched;
+    WatchedScript::Deleted = 0;
+    RunActorScript(Gate->OnEnter);
+    EXPECT_EQ(HeldScript(Gate->OnEnter), nullptr);
+    ASSERT_EQ(WatchedScript::Deleted, 1);
+    EXPECT_EQ(WatchedScript::RunStateAtDelete, 0) << "deleted inside its run";
+    EXPECT_EQ(WatchedScript::RunDepthAtDelete, 0) << "deleted inside its run";
+    EXPECT_EQ(WatchedScript::StatusAtDelete, SCRIPT_STATUS_FINISHED) << "deleted before its run ended";
+    EXPECT_LT(GetScriptRegistry().GlobalStacks.Int.FindUsed(L"$AfterRelease"), 0);
+    EXPECT_FALSE(Mentions("Release script still executing"));
+}
+
+// An event name that is a string operand without an entry (a compiled record's -1) is no
+// name: the statement is reported and nothing is released or replaced.
+TEST_F(ScriptTrigger, AnEventNameWithoutItsStringIsReported)
+{
+    SetActorScript(Gate->OnEnter, L"Enter.sal", Gate);
+    const char* const statements[] = { "trigger GetByKeyName Gate ReleaseScript OnEnter ;\n",
+                                       "trigger GetByKeyName Gate CreateScript OnEnter Pulse.sal ;\n" };
+    for (const char* statement : statements) {
+        std::unique_ptr<CScriptSystem> s = ParseScriptText(L"Trigger.sal", statement);
+        ASSERT_EQ(s->Commands.ElementNum(), 1u);
+        ScriptCommand* c = s->Commands[0];
+        int slot = -1;
+        for (int k = 0; k < SCRIPT_OPERANDS && slot < 0; k++) {
+            const wChar* text = c->OperandType[k] == ESVT_STR ? s->StringStack.Get_variable_wChar(c->OperandIndex[k]) : nullptr;
+            if (text && wcscmp(text, L"OnEnter") == 0) {
+                slot = k;
+            }
+        }
+        ASSERT_GE(slot, 0) << statement;
+        c->OperandIndex[slot] = -1;
+        DeleteFileW(L"TessaryLog.txt");
+        RunScriptSystem(s.get(), 0, true);
+        EXPECT_TRUE(Mentions("wrong function <>")) << statement;
+        ASSERT_NE(HeldScript(Gate->OnEnter), nullptr) << statement;
+        EXPECT_EQ(std::wstring(HeldScript(Gate->OnEnter)->ScriptPath), L"Enter.sal") << statement;
+    }
 }
 
 // Delete queues the trigger for removal with no delay; the world's update takes it out.

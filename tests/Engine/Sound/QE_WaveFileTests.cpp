@@ -16,12 +16,39 @@ TEST(WaveFile, OpensLayoutsAndRefusesBrokenOnes)
     dataFirst.DataFirst = true;
     WaveLayout otherChunk;
     otherChunk.ExtraChunk = true;
-    WaveLayout adpcm;                          // a non-PCM tag keeps its extra bytes
+    WaveLayout adpcm;                          // tag 2 without a whole ADPCM header: refused
     adpcm.FormatTag = 2;
     adpcm.Bits = 8;
     adpcm.Channels = 1;
     adpcm.FormatExtra = LittleEndian(4, 2) + "\x01\x02\x03\x04";
     adpcm.FormatSize = 24;
+    WaveLayout wholeAdpcm;                     // a non-PCM tag keeps its extra bytes
+    wholeAdpcm.FormatTag = 2;
+    wholeAdpcm.Bits = 4;
+    wholeAdpcm.BlockAlign = 256;
+    wholeAdpcm.FormatExtra = AdpcmFormatExtra(256, 1);
+    wholeAdpcm.FormatSize = 50;
+    wholeAdpcm.Frames = 4;
+    WaveLayout stereoAdpcm = wholeAdpcm;
+    stereoAdpcm.Channels = 2;
+    stereoAdpcm.BlockAlign = 512;
+    stereoAdpcm.FormatExtra = AdpcmFormatExtra(512, 2);
+    WaveLayout adpcm8Bits = wholeAdpcm;
+    adpcm8Bits.Bits = 8;
+    WaveLayout adpcm3Channels = wholeAdpcm;
+    adpcm3Channels.Channels = 3;
+    adpcm3Channels.BlockAlign = 768;
+    adpcm3Channels.FormatExtra = AdpcmFormatExtra(768, 3);
+    WaveLayout adpcmSamples = wholeAdpcm;      // samples per block that the block size does not give
+    adpcmSamples.FormatExtra = LittleEndian(32, 2) + LittleEndian(499, 2) + AdpcmFormatExtra(256, 1).substr(4);
+    WaveLayout adpcmSixPairs = wholeAdpcm;
+    adpcmSixPairs.FormatExtra = AdpcmFormatExtra(256, 1, 6);
+    adpcmSixPairs.FormatSize = 46;
+    WaveLayout adpcmOverCount = wholeAdpcm;    // nine pairs claimed, seven held
+    adpcmOverCount.FormatExtra = AdpcmFormatExtra(256, 1).substr(0, 4) + LittleEndian(9, 2) + AdpcmFormatExtra(256, 1).substr(6);
+    WaveLayout adpcmTinyBlock = wholeAdpcm;    // a block no larger than its header
+    adpcmTinyBlock.BlockAlign = 7;
+    adpcmTinyBlock.FormatExtra = LittleEndian(32, 2) + LittleEndian(2, 2) + AdpcmFormatExtra(256, 1).substr(4);
     WaveLayout shortFormat;
     shortFormat.FormatSize = 14;
     WaveLayout overClaim;
@@ -60,7 +87,15 @@ TEST(WaveFile, OpensLayoutsAndRefusesBrokenOnes)
         { L"plain.wav",       MakeWaveBytes(plain),       S_OK,   4410, 0 },
         { L"datafirst.wav",   MakeWaveBytes(dataFirst),   S_OK,   4410, 0 },
         { L"otherchunk.wav",  MakeWaveBytes(otherChunk),  S_OK,   4410, 0 },
-        { L"adpcm.wav",       MakeWaveBytes(adpcm),       S_OK,   2205, 4, "\x01\x02\x03\x04" },
+        { L"adpcm.wav",       MakeWaveBytes(adpcm),       E_FAIL, 0,    0 },
+        { L"wholeadpcm.wav",  MakeWaveBytes(wholeAdpcm),  S_OK,   1024, 32, LittleEndian(500, 2) + LittleEndian(7, 2) },
+        { L"stereoadpcm.wav", MakeWaveBytes(stereoAdpcm), S_OK,   2048, 32, LittleEndian(500, 2) + LittleEndian(7, 2) },
+        { L"adpcm8bits.wav",  MakeWaveBytes(adpcm8Bits),  E_FAIL, 0,    0 },
+        { L"adpcm3ch.wav",    MakeWaveBytes(adpcm3Channels), E_FAIL, 0, 0 },
+        { L"adpcmspb.wav",    MakeWaveBytes(adpcmSamples), E_FAIL, 0,   0 },
+        { L"adpcm6pairs.wav", MakeWaveBytes(adpcmSixPairs), E_FAIL, 0,  0 },
+        { L"adpcmcount.wav",  MakeWaveBytes(adpcmOverCount), E_FAIL, 0, 0 },
+        { L"adpcmtiny.wav",   MakeWaveBytes(adpcmTinyBlock), E_FAIL, 0, 0 },
         { L"extpcm.wav",      MakeWaveBytes(extensiblePcm), S_OK, 4410, 22, std::string("\x10\x00\x04\x00\x00\x00\x01\x00", 8) },
         { L"extother.wav",    MakeWaveBytes(extensibleOther), E_FAIL, 0, 0 },
         { L"imaadpcm.wav",    MakeWaveBytes(imaAdpcm),    E_FAIL, 0,    0 },

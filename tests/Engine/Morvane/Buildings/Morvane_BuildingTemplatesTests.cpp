@@ -425,3 +425,28 @@ TEST_F(BuildingTemplates, RequirementAndCoinLookUps)
 }
 
 } // namespace
+
+// "TradeDealSlots:" holds one standing order per resource kind at most: a count past the
+// stock's 128 kinds is refused with a line and the template keeps its count.
+TEST_F(BuildingTemplates, TradeDealSlotsPastTheResourceKindsAreRefused)
+{
+    struct Case {
+        const wchar_t* Stats;
+        int32_t        Slots;
+        int            Lines;
+    };
+    const Case cases[] = {
+        { L"TradeDealSlots: 2000000000", 4, 1 },
+        { L"TradeDealSlots: 129", 4, 1 },
+        { L"TradeDealSlots: 6 TradeDealSlots: 5000", 6, 1 },
+        { L"TradeDealSlots: 128", 128, 0 },
+        { L"TradeDealSlots: 0", 0, 0 },
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        auto t = Read(std::wstring(L"Template\nStats: { ") + c.Stats + L" }\n");
+        EXPECT_EQ(c.Slots, t->TradeDealSlots) << Narrow(c.Stats);
+        EXPECT_EQ(c.Lines, log.Count("resource kinds in file <Templates\\Case.bld>")) << log.Text();
+        EXPECT_EQ(c.Lines, log.Count("Error!")) << log.Text();
+    }
+}

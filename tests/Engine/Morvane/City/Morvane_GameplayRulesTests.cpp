@@ -164,3 +164,42 @@ TEST(GameplayRules, TheDataTreesFileIsReadWithoutALeftoverDefault)
     EXPECT_FLOAT_EQ(20.0f, r.DayLength);
     EXPECT_NE(-100.0f, r.Rules.HealthPerHerbs) << "the file names HealthPerHerbs:";
 }
+
+// Near the int limits the randomised start stays at the limit instead of wrapping round to
+// the other sign.
+TEST(GameplayRules, TheEventTimerStartStaysInsideTheIntRange)
+{
+    for (int run = 0; run < 40; run++) {
+        EXPECT_EQ(INT32_MAX, ReadText("EventTimerCounter: 2147483647").Globals.EventTimerCounter);
+        EXPECT_EQ(INT32_MIN, ReadText("EventTimerCounter: -2147483648").Globals.EventTimerCounter);
+        const int32_t belowTheLimit = ReadText("EventTimerCounter: 2147480000").Globals.EventTimerCounter;
+        EXPECT_GE(belowTheLimit, 2147480000);
+    }
+}
+
+// A hardship duration that is no finite number, or past the int range, is refused with a
+// line and keeps its default; a large one inside the range is taken whole.
+TEST(GameplayRules, HardshipDurationsThatAreNoWholeNumberKeepTheirDefault)
+{
+    struct Case {
+        const char* Text;
+        int32_t     Expected;
+        int         Lines;
+    };
+    const Case cases[] = {
+        { "HomelessDurationMark: inf", 7, 1 },
+        { "HomelessDurationMark: -inf", 7, 1 },
+        { "HomelessDurationMark: nan", 7, 1 },
+        { "HomelessDurationMark: 1e40", 7, 1 },
+        { "HomelessDurationMark: 3e9", 7, 1 },
+        { "HomelessDurationMark: 2000000000.9", 2000000000, 0 },
+        { "HomelessDurationMark: -5.7", -5, 0 },
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        const Read r = ReadText(c.Text);
+        EXPECT_EQ(c.Expected, r.Rules.HomelessDurationMark) << c.Text;
+        EXPECT_EQ(c.Lines, log.Count("Error! Gameplay configuration <GameplayRulesTest.cfg>: HomelessDurationMark:")) << c.Text << "\n"
+                                                                                                                   << log.Text();
+    }
+}

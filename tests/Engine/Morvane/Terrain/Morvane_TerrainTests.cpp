@@ -22,6 +22,7 @@
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <windows.h>
 
 #include <cmath>
@@ -450,9 +451,9 @@ TEST_F(TerrainBuild, HeightUnderAPointFollowsTheGroundAndIsZeroOffItAndBelowTheL
         { -200, 100, PlaneHeight(-200, 100), "a cell corner" },
         { -200.5f, 100.25f, PlaneHeight(-200.5f, 100.25f), "inside a cell" },
         { -192, 63.5f, PlaneHeight(-192, 63.5f), "on a chunk seam" },
-        // Beside the east edge: the last triangles span x 446 to 448, whose vertices both
-        // read map column 1023 (x 447), so the ground rises half as fast there.
-        { 447.75f, 0, PlaneHeight(446, 0) + 0.875f * K, "beside the map's east edge" },
+        // Beside the east edge: the last cells span x 447 to 448, whose vertices both read
+        // map column 1023 (x 447), so the ground is level there.
+        { 447.75f, 0, PlaneHeight(447, 0), "beside the map's east edge" },
         { 600, 600, 0.0f, "outside the map" },
         { 200000, 0, 0.0f, "far outside the map" },
         { LOW_COLUMN - 576.0f, 447.0f - LOW_ROW, 0.0f, "a point below the level" },
@@ -615,6 +616,79 @@ TEST(TerrainSavedGameBuild, BuildsOnlyTheGroundAndLeavesTheTileWordsToTheSave)
     EXPECT_EQ(nullptr, t->TerrainModel);
     EXPECT_EQ(0u, t->Rows.ElementNum());
     EXPECT_EQ(1, t->TerrainTexturesLoaded);    // the texture ids outlive the terrain
+}
+
+// Sloped ground: every word differs from its neighbours (a jagged field of ramps up to
+// about 2.5 units, none below the level).
+uint32_t RampWord(int32_t column, int32_t row)
+{
+    return (uint32_t)(1092 + 29 * ((column * 7 + row * 13) % 11));
+}
+
+// The height of the data map's word at a grid point, with the far edges as the chunks read
+// them: x 448 reads map column 1023 and z 448 map row 0.
+float RampGridHeight(int32_t x, int32_t z)
+{
+    const int32_t column = (std::min)(x + 576, 1023), row = (std::max)(447 - z, 0);
+    return TerrainHeightOfWord((int32_t)RampWord(column, row));
+}
+
+// Inside a unit cell the ground is the chunk mesh's triangle over the point: the cell's
+// two triangles meet on the diagonal from its (x + 1, z) corner to its (x, z + 1) corner.
+float RampHeight(float x, float z)
+{
+    const int32_t x0 = (int32_t)std::floor(x) == 448 ? 447 : (int32_t)std::floor(x);
+    const int32_t z0 = (int32_t)std::floor(z) == 448 ? 447 : (int32_t)std::floor(z);
+    const float fx = x - (float)x0, fz = z - (float)z0;
+    const float a = RampGridHeight(x0, z0), b = RampGridHeight(x0 + 1, z0), c = RampGridHeight(x0, z0 + 1),
+                d = RampGridHeight(x0 + 1, z0 + 1);
+    if (fx + fz <= 1.0f) {
+        return a + fx * (b - a) + fz * (c - a);
+    }
+    return d + (1.0f - fx) * (c - d) + (1.0f - fz) * (b - d);
+}
+
+// The height query on sloped ground answers the data map's words at the grid points, the
+// mesh's triangles between them, and the far edges as the chunks read them, across the
+// seams of chunk rows and columns alike.
+TEST(TerrainSlopes, HeightsFollowTheDataMapWordsOnSlopes)
+{
+    ASSERT_TRUE(HasTestDevice());
+    CContainer<CMVOrvaneLair> lairs(4, 4);
+    NatureLists.Lairs = &lairs;
+    MakeFolders(L"RampMap");
+    ASSERT_TRUE(WriteFileBytes(L"RampMap\\MapData.mpd", MakeDataMapBytes(RampWord)));
+    UseFixtureMap(L"RampMap\\MapData.mpd", false);
+    TerrainServicesTable.LoadingSavedGame = LoadingSaved;
+    CMorvane_Terrain* t = GetTerrain();
+    t->CreateTerrain(8, 8);
+    TerrainServicesTable.LoadingSavedGame = nullptr;
+    int misses = 0;
+    const auto check = [&](float x, float z, float expected, const char* what) {
+        const float got = t->GetTerrainHeight(x, z);
+        if (std::fabs(got - expected) > 1e-3f && misses++ < 12) {
+            ADD_FAILURE() << what << " at (" << x << ", " << z << "): " << got << " where the map gives " << expected;
+        }
+    };
+    std::vector<int32_t> lines;
+    for (int32_t v = -576; v <= 448; v += 73) {
+        lines.push_back(v);
+    }
+    for (int32_t seam : { -448, -320, -192, -64, 64, 192, 320, 447, 448 }) {
+        lines.push_back(seam);
+    }
+    for (int32_t x : lines) {
+        for (int32_t z : lines) {
+            check((float)x, (float)z, RampGridHeight(x, z), "a grid point");
+            if (x < 448 && z < 448) {
+                check(x + 0.25f, z + 0.5f, RampHeight(x + 0.25f, z + 0.5f), "inside a cell, first triangle");
+                check(x + 0.75f, z + 0.625f, RampHeight(x + 0.75f, z + 0.625f), "inside a cell, second triangle");
+            }
+        }
+    }
+    EXPECT_EQ(0, misses) << "points off the data map's ground";
+    t->ReleaseTerrain();
+    NatureLists = NatureListRegistry();
 }
 
 // A data map that cannot be read whole leaves level ground at height 0 (about 0 by the

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -227,6 +228,28 @@ TEST_F(Tornado, TheSaveBlockReadsBackByteForByteAndAnEmptyRouteLoadsNoTornado)
     EXPECT_FALSE(Subject.Running());
 }
 
+// The bytes with a float put at an offset.
+std::string WithFloat(std::string bytes, size_t at, float value)
+{
+    std::memcpy(&bytes[at], &value, 4);
+    return bytes;
+}
+
+// A position that is no number reaches no building: a building 300 away stands.
+TEST_F(Tornado, APositionThatIsNoNumberReachesNoBuilding)
+{
+    CMVOrvaneProductionBuilding* distant = Building(300, 0, 8);
+    CMVOrvaneProductionBuilding* under = Building(0, 0, 8);
+    std::unique_ptr<CContainer<qeFloat3>> route(Points({ qeFloat3(0, 0, 0), qeFloat3(0, 0, 100) }));
+    CreateTornado(&Subject, 3, route.get());
+    Subject.Position = qeFloat3(std::nanf(""), 0.0f, 0.0f);
+    Subject.UpdateTornado(0.0f);
+    EXPECT_EQ(0, distant->RemovalFlag);
+    EXPECT_EQ(0, under->RemovalFlag);
+    EXPECT_EQ(3, Subject.HitsLeft);
+    ReleaseTornado(&Subject);
+}
+
 TEST_F(Tornado, DamagedBlocksSayErrorAndStartNoTornado)
 {
     std::unique_ptr<CContainer<qeFloat3>> route(Points({ qeFloat3(1, 0, 2), qeFloat3(30, 0, 4) }));
@@ -247,6 +270,14 @@ TEST_F(Tornado, DamagedBlocksSayErrorAndStartNoTornado)
         { "inflated count", inflated, 150, "Error! LoadTornadoFromSaveFileBin: 127 route points" },
         { "cut in the head", good.substr(0, 30), 150, "Error! LoadTornadoFromSaveFileBin: the block is cut short" },
         { "old values beyond the block", good.substr(0, 16 + 24 + 8 + 4), 103, "Error! LoadTornadoFromSaveFileBin: 3 old values" },
+        { "position not a number", WithFloat(good, 16, std::nanf("")), 150,
+          "Error! LoadTornadoFromSaveFileBin: the position or rotation is not a finite number" },
+        { "rotation endless", WithFloat(good, 16 + 12 + 8, INFINITY), 150,
+          "Error! LoadTornadoFromSaveFileBin: the position or rotation is not a finite number" },
+        { "route point not a number", WithFloat(good, 16 + 24 + 8 + 4 + 12 + 4, std::nanf("")), 150,
+          "Error! LoadTornadoFromSaveFileBin: route point 1 is not a finite number" },
+        { "route point endless", WithFloat(good, 16 + 24 + 8 + 4, -INFINITY), 150,
+          "Error! LoadTornadoFromSaveFileBin: route point 0 is not a finite number" },
     };
     for (const Case& c : cases) {
         LogCapture log;

@@ -313,6 +313,39 @@ TEST(LevelFileTest, ReadSaveAndReadAgainKeepObjectsAndValuesAtEveryOrigin)
     }
 }
 
+// A scenery's "AnimationGraphs:" block or "Graph:" entry without its "{" is reported and
+// takes nothing past itself: the scenery's "}" still closes it, and the next scenery and
+// the level's words after it are read.
+TEST(LevelFileTest, AGraphBlockWithoutItsBraceLeavesTheNextObject)
+{
+    LoadTables();
+    const std::string next = "Scenery:\n{\n\tModel:\tWaysideCairn\n\tKeyName:\tSCE_Next\n}\nKeyName:\tAfter\n";
+    struct Case {
+        const char* Name;
+        std::string Graphs;                    // inside the first scenery, after its key name
+        const char* Line;
+    };
+    const Case cases[] = {
+        { "block without {", "\tAnimationGraphs:\n", ">: AnimationGraphs: without its { (found <}>)" },
+        { "entry without {", "\tAnimationGraphs:\n\t{\n\t\tGraph:\n\t}\n",
+          ">: Graph: without its { (found <}>)" },
+        { "entry without { before its keys", "\tAnimationGraphs:\n\t{\n\t\tGraph:\n\t\tKeyName:\tBob\n\t}\n",
+          ">: Graph: without its { (found <KeyName:>)" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_TRUE(WriteDataFile(L"Graphs.lev", "Scenery:\n{\n\tModel:\tBanner\n\tKeyName:\tSCE_First\n" + c.Graphs + "}\n" + next));
+        LogCapture log;
+        LevelFixture fixture(L"Graphs.lev", qeFloat3(0.0f, 0.0f, 0.0f));
+        const CMorvane_Level& level = *fixture.Level;
+        EXPECT_TRUE(log.Contains("Error! LoadAnimationGraphs <")) << log.Text();
+        EXPECT_TRUE(log.Contains(c.Line)) << log.Text();
+        ASSERT_EQ(2u, level.Scenery.ElementNum());
+        EXPECT_EQ(level.Scenery[1], fixture.World.GetSceneryByKeyName(L"SCE_Next"));
+        EXPECT_EQ("After", Text(level.KeyName));
+    }
+}
+
 // The game loads a path unless its block marks it "PathBaseSort:" 1, and places it at the
 // level's position only when the block names "UseLevelPosition:"; the editors load every
 // path where it is written. A path of fewer than four points is read but never written; a
