@@ -51,7 +51,13 @@ bool RunsEffect(const GameStateDump& d, const std::string& name)
 // hold at once: the trigger's look lasts four seconds of game time, less than a hold and
 // its settling take at the game's slow frame rate, so a look seen only in the dump after
 // the settling is mostly over and given back before that dump.
-bool HoldKey(PlayThrough& play, const std::string& key, int frames, GameStateDump* after)
+//
+// The eye goes on moving while the key's release is on its way (a Unix command, which takes
+// some frames on a busy machine): a release near the trigger's edge could let the eye enter
+// meanwhile and the whole look pass unseen. So the key stays down while the eye is within
+// the given reach of the trigger's edge, until the look takes the camera or the eye has left
+// that band (at most 300 frames).
+bool HoldKey(PlayThrough& play, const std::string& key, int frames, GameStateDump* after, float edgeBand = 0.0f)
 {
     GameStateDump first;
     if (!play.Dump(&first)) {
@@ -60,9 +66,16 @@ bool HoldKey(PlayThrough& play, const std::string& key, int frames, GameStateDum
     if (!PlayThrough::RunUnixCommand("xdotool keydown " + key, 30000)) {
         return false;
     }
-    const int heldUntil = first.Frame + frames;
+    const int heldUntil = first.Frame + frames, heldAtMost = first.Frame + frames + 300;
     const bool held = play.WaitForState(
-        [heldUntil](const GameStateDump& d) { return d.CameraMode == SCRIPT_CAMERA_MODE || d.Frame >= heldUntil; }, WaitMs, after);
+        [=](const GameStateDump& d) {
+            if (d.CameraMode == SCRIPT_CAMERA_MODE || d.Frame >= heldAtMost) {
+                return true;
+            }
+            const bool nearTheEdge = std::fabs(DistanceToFord(d) - FordRadius) < edgeBand;
+            return d.Frame >= heldUntil && !nearTheEdge;
+        },
+        WaitMs, after);
     const bool up = PlayThrough::RunUnixCommand("xdotool keyup " + key, 30000);
     if (!held || !up) {
         return false;
@@ -138,7 +151,9 @@ bool SteerIntoTheFord(PlayThrough& play, GameStateDump* before, GameStateDump* t
         const bool across = std::fabs(s) >= std::fabs(t);
         const float frames = across ? s : t;
         const std::string key = across ? (s > 0.0f ? "a" : "d") : (t > 0.0f ? "w" : "s");
-        if (!HoldKey(play, key, (int)std::fmin(std::ceil(std::fabs(frames)), 20.0f), &now)) {
+        // The band: the way of a few frames of the faster key, what a late release may add.
+        const float band = 6.0f * std::fmax(std::hypot(a[0], a[1]), std::hypot(w[0], w[1])) + 10.0f;
+        if (!HoldKey(play, key, (int)std::fmin(std::ceil(std::fabs(frames)), 20.0f), &now, band)) {
             return false;
         }
     }
