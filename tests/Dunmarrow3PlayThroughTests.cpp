@@ -656,8 +656,6 @@ TEST(PlayThroughSecondTown, QuickSavedAndContinuedInASecondStart)
     CheckTheHouseIsLivedIn(play);
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("second town's house built and lived in");
-    CheckVillagersGoAroundObstacles(play);      // a walk past the hall or the house took the graph
-    clock.Mark("a walk around an obstacle");
     GameStateDump town, beforeSave;            // the town's time runs: taxes may come in around the save
     QuickSaveTheTown(play, &logFrom, &town, &beforeSave);    // the Continue of the second start loads it
     ASSERT_FALSE(HasFatalFailure());

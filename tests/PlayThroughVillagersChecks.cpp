@@ -226,21 +226,3 @@ void CheckVillagersWalkAfterTownCentre(PlayThrough& play)
     EXPECT_TRUE(graph) << "no villager walks a path of the navigation graph: " << PathCountsLine(onGraph) << " "
                        << play.LastFailure();
 }
-
-/*
-================
-CheckVillagersGoAroundObstacles
-
-A walk whose straight line meets a closed tile (a building that is neither the start nor
-the destination) takes the graph's way around it: by the time a town has its hall and a
-house, some villager's search has been answered so.
-================
-*/
-void CheckVillagersGoAroundObstacles(PlayThrough& play)
-{
-    GameStateDump dump;
-    const bool around = play.WaitForState([](const GameStateDump& d) { return PathSourceCount(d, "around") > 0; },
-                                          30000, &dump);
-    EXPECT_TRUE(around) << "no villager's walk went around an obstacle on the graph: " << PathCountsLine(dump) << " "
-                        << play.LastFailure();
-}

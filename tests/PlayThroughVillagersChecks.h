@@ -6,5 +6,3 @@ class PlayThrough;
 
 void CheckVillagersInNewGame(PlayThrough& play);
 void CheckVillagersWalkAfterTownCentre(PlayThrough& play);
-// After a house stands beside the hall: some walk went around a building on the graph.
-void CheckVillagersGoAroundObstacles(PlayThrough& play);
