@@ -360,6 +360,41 @@ TEST_F(VillagerPaths, WithoutAWayThroughTheGraphOnlyAVillagerThatMustArriveIsFor
     }
 }
 
+// A building stands on the straight line: the graph, linked as the humans-paths thread
+// links it, leads past its end, and the villager's path points go that way.
+TEST_F(VillagerPaths, AWalkBlockedByABuildingFollowsTheGraphAroundIt)
+{
+    for (int32_t x = 18; x <= 22; x++) {
+        for (int32_t z = -5; z <= 5; z++) {
+            Flags[{ x, z }] = 0x01;            // a building of 5 x 11 tiles
+        }
+    }
+    NavMeshGraph graph;
+    NavMeshGraph* saved = NavMeshGraph::Instance;
+    NavMeshGraph::Instance = &graph;
+    for (const auto& t : { std::pair<int32_t, int32_t>{ 2, 0 }, { 20, 9 }, { 40, 0 } }) {
+        graph.QueueNavPoint(t.first, t.second, 1.0f);
+    }
+    graph.ProcessQueues();
+    ASSERT_EQ(3u, graph.Points.ElementNum());
+    EXPECT_EQ(nullptr, graph.Points[0]->FindLinkTo(graph.Points[2])) << "the line through the building is linked";
+    CMVOrvaneHuman villager;
+    villager.Position = qeFloat3(0.5f, 0.0f, 0.5f);
+    villager.PathTarget = qeFloat3(42.5f, 0.0f, 0.5f);
+    villager.AIDestination = villager.PathTarget;
+    villager.AINextState = EHMN_AIS_GoAround;
+    EXPECT_TRUE(ProcessingHumanPath(&villager));
+    EXPECT_STREQ("graph", PathSourceName(villager.PathSource));
+    EXPECT_EQ(1, villager.PathAroundObstacle);
+    ASSERT_EQ(3u, villager.PathPoints.ElementNum());
+    const float want[3][2] = { { 2.5f, 0.5f }, { 20.5f, 9.5f }, { 40.5f, 0.5f } };   // start end first
+    for (uint32_t i = 0; i < 3; i++) {
+        EXPECT_FLOAT_EQ(want[i][0], villager.PathPoints[i]->Position.x) << i;
+        EXPECT_FLOAT_EQ(want[i][1], villager.PathPoints[i]->Position.z) << i;
+    }
+    NavMeshGraph::Instance = saved;
+}
+
 TEST_F(VillagerPaths, BuildingsFarmsAndOrchardsHaveAFootprintWithAMarginOfOneTile)
 {
     CMVOrvaneProductionBuilding building;
