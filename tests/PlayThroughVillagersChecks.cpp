@@ -104,6 +104,47 @@ std::vector<DumpedVillager> VillagerLines(const GameStateDump& dump)
     return villagers;
 }
 
+// A count of the dump's "VillagerPaths:" line by its name ("graph", "cache", "around",
+// ...); -1 without the line.
+int PathSourceCount(const GameStateDump& dump, const std::string& name)
+{
+    for (const std::string& line : dump.Lines) {
+        const std::vector<std::string> f = Fields(line);
+        if (f.empty() || f[0] != "VillagerPaths:") {
+            continue;
+        }
+        for (size_t i = 1; i < f.size(); i++) {
+            if (f[i].rfind(name + "=", 0) == 0) {
+                return std::stoi(f[i].substr(name.size() + 1));
+            }
+        }
+    }
+    return -1;
+}
+
+std::string PathCountsLine(const GameStateDump& dump)
+{
+    for (const std::string& line : dump.Lines) {
+        if (line.rfind("VillagerPaths:", 0) == 0) {
+            return line;
+        }
+    }
+    return "(no VillagerPaths line)";
+}
+
+// Villagers whose last path came from the graph or its cache.
+int OnGraph(const GameStateDump& dump)
+{
+    int count = 0;
+    for (const std::string& line : dump.Lines) {
+        const std::vector<std::string> f = Fields(line);
+        if (f.size() >= 11 && f[0] == "Villager:" && (f[9] == "graph" || f[9] == "cache")) {
+            count++;
+        }
+    }
+    return count;
+}
+
 // The villagers of the later dump that stand outside more than a step from where the
 // earlier dump saw them.
 int MovedOutside(const std::vector<DumpedVillager>& before, const std::vector<DumpedVillager>& after)
@@ -175,4 +216,13 @@ void CheckVillagersWalkAfterTownCentre(PlayThrough& play)
         }
     }
     EXPECT_GT(withPath, 0) << "every path request was served without a link";
+
+    // Their walks between the hall, the copses and the sites follow the town's graph: the
+    // dump counts searches the graph (or its cache) answered, and a villager shows one.
+    GameStateDump onGraph;
+    const bool graph = play.WaitForState(
+        [](const GameStateDump& d) { return PathSourceCount(d, "graph") + PathSourceCount(d, "cache") > 0 && OnGraph(d) > 0; },
+        20000, &onGraph);
+    EXPECT_TRUE(graph) << "no villager walks a path of the navigation graph: " << PathCountsLine(onGraph) << " "
+                       << play.LastFailure();
 }

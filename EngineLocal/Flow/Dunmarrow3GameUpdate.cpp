@@ -58,6 +58,7 @@
 #include "QE_ScriptSystem.h"
 #include "QE_String.h"
 #include "Morvane_Census.h"
+#include "Morvane_OrvaneHuman.h"
 
 #include <cmath>
 #include <cwchar>
@@ -384,6 +385,7 @@ static void UpdateVillagers()
     }
     CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
     StartProfileTimer(PROFILE_VILLAGER_JOBS);
+    PublishPathFootprints();                   // the path workers' copy of this frame's buildings
     {
         EngineMutexGuard dataLock(GameDataLock);
         Step("VillagerJobs");

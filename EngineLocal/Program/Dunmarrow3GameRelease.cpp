@@ -5,6 +5,7 @@
 #include "QDL2_PenServices.h"
 #include "QDL2_BuildingServices.h"
 #include "Morvane_Bridges.h"
+#include "Morvane_OrvaneHuman.h"
 #include "Morvane_Trees.h"
 #include "Morvane_Stones.h"
 #include "Morvane_ForestPlants.h"
@@ -145,6 +146,7 @@ static void ReleaseCityObjects()
     GameGlobal.Player.SelectedFarm = nullptr;
     GameGlobal.Player.SelectedOrchard = nullptr;
     GameGlobal.Player.SelectedAnimalPen = nullptr;
+    ForgetPathFootprints();                    // no path worker tests a released building
     // Each building gives back what it holds (its model's meshes among them) before it goes.
     ReleaseCityBuildings();
     GameGlobal.Buildings.DeleteAllPointers();

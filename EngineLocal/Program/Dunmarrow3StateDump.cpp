@@ -707,8 +707,11 @@ static void AddWorldActors(std::string& out)
 // thread has served; their bodies: how many have a model, how many models are shown and
 // how many villagers the last loop drew; then one line per villager (up to 64, so that a
 // town's workers are among them):
-// position, AI state, path status, inside, whether its clip is missing from its model and
-// the clip's name ("-" for none).
+// position, AI state, path status, inside, whether its clip is missing from its model,
+// the clip's name ("-" for none), where its last path search took its answer from
+// (PathSourceName) and whether its straight line crossed an obstacle. "VillagerPaths:"
+// counts every search since start-up by where its answer came from, in the order of
+// EHumanPathSource, then the graph's and the cache's answers that went around an obstacle.
 static void AddVillagers(std::string& out)
 {
     const CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
@@ -725,8 +728,13 @@ static void AddVillagers(std::string& out)
         AppendFormat(out, "Villager:\t%u\t%0.2f\t%0.2f\t%d\t%d\t%d\t%d\t", i, v->Position.x, v->Position.z, v->AIState,
                      v->MovementPathStatus, v->InsideBuilding, v->AnimationMissing);
         out += v->AnimationName[0] ? FieldText(v->AnimationName) : std::string("-");
-        out += "\n";
+        AppendFormat(out, "\t%s\t%d\n", PathSourceName(v->PathSource), v->PathAroundObstacle);
     }
+    AppendFormat(out, "VillagerPaths:");
+    for (uint8_t source = 0; source < PATH_SOURCE_COUNT; source++) {
+        AppendFormat(out, "\t%s=%d", PathSourceName(source), PathSourceCount(source));
+    }
+    AppendFormat(out, "\taround=%d\n", PathsAroundObstacles());
 }
 
 // The villagers' jobs: how many walk to a job, how many work at one or carry for it, how

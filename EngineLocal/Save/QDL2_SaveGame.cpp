@@ -1151,7 +1151,12 @@ bool QDL2_GameGlobalClass::LoadGameFromFile(const wChar* path)
     const int32_t savedActorIds = ActorIdCounter;
     ok = ok && ReadBlocks(in, this, version) && ReadTrailer(in, this, version);
     file.CloseFile();
-    ActorIdCounter = ok ? savedActorIds : (actorIds > ActorIdCounter.load() ? actorIds : ActorIdCounter.load());
+    // The level of this load gave its objects ids before the file was read. In a fresh
+    // program they lie below the saved counter, which then comes back as it was saved; in
+    // a program that already ran a game they lie above it, and the counter goes on above
+    // them, so that no later object takes the id of one of them.
+    const int32_t afterLoad = ActorIdCounter.load();
+    ActorIdCounter = ok ? (savedActorIds > actorIds ? savedActorIds : actorIds) : (actorIds > afterLoad ? actorIds : afterLoad);
     if (!ok) {
         LogMessage(L"Error! LoadGameFromFile <%s> is damaged or cut short", path);
         // A refused file leaves no half game: the lists its blocks filled are emptied

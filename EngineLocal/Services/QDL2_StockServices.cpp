@@ -142,7 +142,9 @@ void FillStartingStock(CMVPlayer* player, int32_t level, int32_t people, int32_t
     for (int32_t kind = 0; kind < stock.KindCount; kind++) {
         stock.Stock[kind].Quantity = 0.0f;
         stock.Stock[kind].TradeFee = 0.1f;
-        stock.Stock[kind].Limit = 100000;
+        // Money keeps the limit the stock's set-up gave it, the one a loaded town's coins
+        // get too: a new and a loaded town must cap their coins alike.
+        stock.Stock[kind].Limit = kind == 0 ? STOCK_MONEY_LIMIT : 100000;
         stock.Stock[kind].SoldTotal = 0;
         stock.Stock[kind].Usable = 1;
     }

@@ -349,7 +349,7 @@ void NavMeshGraph::RemoveCacheEntriesTouching(int32_t index)
     for (uint32_t i = 0; i < PathCache.ElementNum();) {
         PathCacheEntry* entry = PathCache[i];
         if (entry->UsesIndex(index)) {
-            PathCache.DeletePointerOrder(i);
+            PathCache.DeleteElementOrder(i);
             continue;
         }
         entry->From -= entry->From > index ? 1 : 0;
@@ -372,7 +372,7 @@ void NavMeshGraph::RemoveCacheEntriesUsing(int32_t a, int32_t b)
             uses = (entry->Path[p] == a && entry->Path[p + 1] == b) || (entry->Path[p] == b && entry->Path[p + 1] == a);
         }
         if (uses) {
-            PathCache.DeletePointerOrder(i);
+            PathCache.DeleteElementOrder(i);
         } else {
             i++;
         }
@@ -397,14 +397,14 @@ void NavMeshGraph::RemovePoint(int32_t index)
         CContainer<NavLink>& links = Points[i]->Links;
         for (uint32_t l = 0; l < links.ElementNum();) {
             if (links[l]->To == point) {
-                links.DeletePointerOrder(l);
+                links.DeleteElementOrder(l);
             } else {
                 l++;
             }
         }
     }
     RemoveCacheEntriesTouching(index);
-    Points.DeletePointerOrder((uint32_t)index);
+    Points.DeleteElementOrder((uint32_t)index);
 }
 
 int32_t IndexOfPoint(const CContainer<qeNavPoint>& points, const qeNavPoint* point)
@@ -536,7 +536,7 @@ void NavMeshGraph::UpdateArea(const NavAreaRequest& request)
                 }
             }
             RemoveCacheEntriesUsing((int32_t)i, IndexOfPoint(Points, other));
-            point->Links.DeletePointerOrder(l);
+            point->Links.DeleteElementOrder(l);
             Changed = 1;
         }
     }
@@ -580,6 +580,9 @@ single points, then area edits; the weight table is rebuilt when anything change
 */
 void NavMeshGraph::ProcessQueues()
 {
+    // The point list is read and changed under the graph lock only: release and load
+    // change it under that lock while this thread filters the queues against it.
+    EngineMutexGuard graphGuard(GraphLock);
     {
         // A tile that already carries a linked point gets no second one; a batch left
         // without tiles is dropped.
@@ -599,7 +602,6 @@ void NavMeshGraph::ProcessQueues()
         }
         PendingBatches.ClearPointers();
     }
-    EngineMutexGuard graphGuard(GraphLock);
     bool added = false;
     for (uint32_t b = 0; b < WorkBatches.ElementNum() && !Stop; b++) {
         const CContainer<NavPendingPoint>& batch = *WorkBatches[b];
@@ -854,10 +856,14 @@ answer is cached, evicting the least used entry when the cache is full. The two 
 are never held together.
 ================
 */
-bool NavMeshGraph::GetShortestPath(int32_t from, int32_t to, CGrowableArray<int32_t>& path, float& cost)
+bool NavMeshGraph::GetShortestPath(int32_t from, int32_t to, CGrowableArray<int32_t>& path, float& cost,
+                                   bool* fromCache)
 {
     path.Size = 0;
     cost = 0.0f;
+    if (fromCache) {
+        *fromCache = false;
+    }
     for (;;) {
         EngineMutexGuard cacheGuard(PathCacheLock);
         int32_t found = -1;
@@ -886,7 +892,7 @@ bool NavMeshGraph::GetShortestPath(int32_t from, int32_t to, CGrowableArray<int3
         }
         if (corrupt) {
             LogMessage(L"Warning! GetShortestPath pathCache corrupted: %d\tcontains %d nav point in the path", found, bad);
-            PathCache.DeletePointerOrder((uint32_t)found);
+            PathCache.DeleteElementOrder((uint32_t)found);
             break;
         }
         entry->UseCount++;
@@ -895,6 +901,9 @@ bool NavMeshGraph::GetShortestPath(int32_t from, int32_t to, CGrowableArray<int3
             path[p] = swapped ? entry->Path[entry->Path.Size - 1 - p] : entry->Path[p];
         }
         cost = entry->Cost;
+        if (fromCache) {
+            *fromCache = true;
+        }
         return true;
     }
 
@@ -928,7 +937,7 @@ bool NavMeshGraph::GetShortestPath(int32_t from, int32_t to, CGrowableArray<int3
                 break;
             }
         }
-        PathCache.DeletePointerOrder(evict);
+        PathCache.DeleteElementOrder(evict);
     }
     PathCache.Add(entry);
     return true;

@@ -117,8 +117,15 @@ float GetNavLineCost(int32_t ax, int32_t az, int32_t bx, int32_t bz);
 
 class NavMeshGraph {
 public:
-    // Taken in this order: graph before structure; the pass never holds two of the last
-    // three at once; the cache lock is never held together with the graph lock.
+    // Lock order, outer first: graph, structure, then one of area queue, pending and
+    // path cache (never two of those three at once). The humans-paths thread's pass holds
+    // graph, then pending for its queue reads, and graph, structure, cache in an area edit;
+    // release holds graph and structure, then pending and area queue one after the other,
+    // then, with the structure lock let go, graph and cache; the save writer holds graph,
+    // then cache; load fixing graph, structure, cache. Path searches hold structure and
+    // take the cache lock and the graph lock inside GetShortestPath one at a time, never
+    // the cache inside the graph: the two orders meet only where the pass runs, after
+    // the searches of its cycle are joined.
     EngineMutex StructureLock;
     EngineMutex GraphLock;
     EngineMutex AreaQueueLock;
@@ -170,8 +177,10 @@ public:
     void Release();
     int32_t FindPointAt(int32_t x, int32_t z) const;   // index of the point on that tile, or -1
 
-    // Any thread: the path from `to` back to `from` (see PathCacheEntry) and its cost.
-    bool GetShortestPath(int32_t from, int32_t to, CGrowableArray<int32_t>& path, float& cost);
+    // Any thread: the path from `to` back to `from` (see PathCacheEntry) and its cost;
+    // fromCache, when given, tells whether the cache answered.
+    bool GetShortestPath(int32_t from, int32_t to, CGrowableArray<int32_t>& path, float& cost,
+                         bool* fromCache = nullptr);
 
     // Save block "NavMsh".
     bool WriteSaveBlock(QE_FileIO* file);

@@ -300,7 +300,7 @@ void NavMeshGraph::FixAfterLoad(int32_t version)
                 const qeNavPoint* partner = end == a ? b : a;
                 for (uint32_t l = 0; l < end->Links.ElementNum();) {
                     if (end->Links[l]->To == partner) {
-                        end->Links.DeletePointerOrder(l);
+                        end->Links.DeleteElementOrder(l);
                     } else {
                         l++;
                     }

@@ -100,6 +100,68 @@ int32_t NextPathServedOrder()
     return PathServedSequence.fetch_add(1) + 1;
 }
 
+static std::atomic<int32_t> PathSourceCounts[PATH_SOURCE_COUNT];
+static std::atomic<int32_t> ObstaclePathCount{ 0 };
+
+const char* PathSourceName(uint8_t source)
+{
+    static const char* const names[PATH_SOURCE_COUNT] = { "none", "near", "straight", "nograph", "graph", "cache", "nolink" };
+    return source < PATH_SOURCE_COUNT ? names[source] : "none";
+}
+
+int32_t PathSourceCount(uint8_t source)
+{
+    return source < PATH_SOURCE_COUNT ? PathSourceCounts[source].load() : 0;
+}
+
+int32_t PathsAroundObstacles()
+{
+    return ObstaclePathCount.load();
+}
+
+// The answer of one search: kept on the villager and counted.
+static bool ServedFrom(CMVOrvaneHuman* villager, uint8_t source, bool result)
+{
+    villager->PathSource = source;
+    PathSourceCounts[source < PATH_SOURCE_COUNT ? source : PATH_FROM_NONE].fetch_add(1);
+    if (villager->PathAroundObstacle && (source == PATH_FROM_GRAPH || source == PATH_FROM_CACHE)) {
+        ObstaclePathCount.fetch_add(1);
+    }
+    return result;
+}
+
+static EngineMutex                  PathFootprintLock;
+static std::vector<const QEActor*>  PathFootprints;
+
+void PublishPathFootprints()
+{
+    std::vector<const QEActor*> copy;
+    if (HumanPathServices.Buildings) {
+        for (uint32_t i = 0; i < HumanPathServices.Buildings->ElementNum(); i++) {
+            copy.push_back((*HumanPathServices.Buildings)[i]);
+        }
+    }
+    if (HumanPathServices.Orchards) {
+        for (uint32_t i = 0; i < HumanPathServices.Orchards->ElementNum(); i++) {
+            copy.push_back((*HumanPathServices.Orchards)[i]);
+        }
+    }
+    EngineMutexGuard guard(PathFootprintLock);
+    PathFootprints.swap(copy);
+}
+
+void ForgetPathFootprints()
+{
+    EngineMutexGuard guard(PathFootprintLock);
+    PathFootprints.clear();
+}
+
+std::vector<const QEActor*> CopyPathFootprints()
+{
+    EngineMutexGuard guard(PathFootprintLock);
+    return PathFootprints;
+}
+
 // ---- paths ------------------------------------------------------------------------------
 
 static int32_t TileFlags(int32_t x, int32_t z)
@@ -201,8 +263,9 @@ True when the walk reached the target.
 bool CMVOrvaneHuman::WalkStraight(int32_t startX, int32_t startZ, const qeFloat3& target, qeFloat3& output,
                                   const QEActor* startBuilding)
 {
+    // WalkEnd keeps the end of the last walk that met a closed tile: an open walk leaves
+    // it as it was.
     output = target;
-    WalkEnd = target;
     const int32_t targetX = (int32_t)floorf(target.x);
     const int32_t targetZ = (int32_t)floorf(target.z);
     const float dx = target.x - (float)startX;
@@ -229,7 +292,6 @@ bool CMVOrvaneHuman::WalkStraight(int32_t startX, int32_t startZ, const qeFloat3
         if (destination && IsInBuildingFootprint((float)x, (float)z, destination)) {
             if (flags & 0x11) {
                 output = target;
-                WalkEnd = target;
             }
             return false;
         }
@@ -240,7 +302,6 @@ bool CMVOrvaneHuman::WalkStraight(int32_t startX, int32_t startZ, const qeFloat3
             return false;
         }
     }
-    WalkEnd = target;
     output = target;
     return true;
 }
@@ -313,8 +374,9 @@ path points.
 bool ProcessingHumanPath(CMVOrvaneHuman* villager)
 {
     villager->PathServedOrder = NextPathServedOrder();
+    villager->PathAroundObstacle = 0;
     if (villager->ForcePathDisabled) {
-        return true;
+        return ServedFrom(villager, PATH_FROM_NONE, true);
     }
     {
         EngineMutexGuard guard(villager->PathPointsLock);
@@ -322,7 +384,7 @@ bool ProcessingHumanPath(CMVOrvaneHuman* villager)
     }
     const qeFloat3 target = villager->PathTarget;
     if (Distance3(villager->Position, target) <= 10.0f) {
-        return true;
+        return ServedFrom(villager, PATH_FROM_NEAR, true);
     }
 
     int32_t startX = (int32_t)villager->Position.x;
@@ -340,34 +402,30 @@ bool ProcessingHumanPath(CMVOrvaneHuman* villager)
             }
         }
     }
+    // The first production building, else the first orchard, whose footprint holds the
+    // start tile: the published copy lists the buildings before the orchards.
     const QEActor* startBuilding = nullptr;
-    if (HumanPathServices.Buildings) {
-        for (uint32_t i = 0; !startBuilding && i < HumanPathServices.Buildings->ElementNum(); i++) {
-            if (IsInBuildingFootprint((float)startX, (float)startZ, (*HumanPathServices.Buildings)[i])) {
-                startBuilding = (*HumanPathServices.Buildings)[i];
-            }
+    for (const QEActor* building : CopyPathFootprints()) {
+        if (IsInBuildingFootprint((float)startX, (float)startZ, building)) {
+            startBuilding = building;
+            break;
         }
     }
-    if (HumanPathServices.Orchards) {
-        for (uint32_t i = 0; !startBuilding && i < HumanPathServices.Orchards->ElementNum(); i++) {
-            if (IsInBuildingFootprint((float)startX, (float)startZ, (*HumanPathServices.Orchards)[i])) {
-                startBuilding = (*HumanPathServices.Orchards)[i];
-            }
-        }
-    }
+    villager->PathAroundObstacle =
+        villager->IsStraightLineBlocked(startX, startZ, (int32_t)floorf(target.x), (int32_t)floorf(target.z)) ? 1 : 0;
     qeFloat3 walkEnd;
     villager->WalkStraight(startX, startZ, target, walkEnd, startBuilding);
     if (Distance3(villager->WalkEnd, target) <= 2.0f) {
-        return true;
+        return ServedFrom(villager, PATH_FROM_STRAIGHT, true);
     }
 
     NavMeshGraph* graph = NavMeshGraph::Instance;
     if (!graph) {
-        return true;
+        return ServedFrom(villager, PATH_FROM_NO_GRAPH, true);
     }
     EngineMutexGuard structureGuard(graph->StructureLock);
     if (graph->Edges.ElementNum() == 0) {
-        return true;
+        return ServedFrom(villager, PATH_FROM_NO_GRAPH, true);
     }
     const int32_t count = (int32_t)graph->Points.ElementNum();
     int32_t nearest[4] = { -1, -1, -1, -1 };
@@ -421,24 +479,26 @@ bool ProcessingHumanPath(CMVOrvaneHuman* villager)
         startPoint = nearest[0];
     }
     if (startPoint < 0 || endPoint < 0) {
-        return true;
+        return ServedFrom(villager, PATH_FROM_NO_GRAPH, true);
     }
 
     CGrowableArray<int32_t> found;
     float cost = 0.0f;
-    const bool ok = graph->GetShortestPath(startPoint, endPoint, found, cost);
+    bool fromCache = false;
+    const bool ok = graph->GetShortestPath(startPoint, endPoint, found, cost, &fromCache);
     if (villager->ForcePathDisabled) {
-        return true;
+        return ServedFrom(villager, PATH_FROM_NONE, true);
     }
     if (!ok) {
         if (AllowsForcedMove(villager->AINextState)) {
             EngineMutexGuard guard(villager->ForceFlagsLock);
             villager->ResumeState = villager->AINextState;
             villager->NoPathConnection = 1;
-            return true;
+            return ServedFrom(villager, PATH_FROM_NO_LINK, true);
         }
-        return false;
+        return ServedFrom(villager, PATH_FROM_NO_LINK, false);
     }
+    ServedFrom(villager, fromCache ? PATH_FROM_CACHE : PATH_FROM_GRAPH, true);
     {
         EngineMutexGuard guard(villager->ForceFlagsLock);
         villager->NoPathConnection = 0;

@@ -13,6 +13,7 @@
 #include "Morvane_RecordLists.h"
 
 #include <cstdint>
+#include <vector>
 
 class CMVOrvaneResourceInWorld;
 class CMVOrvaneProductionBuilding;
@@ -47,6 +48,24 @@ enum EPathRequestState : int32_t {
     PATH_NOT_FOUND  = 4,                       // "NoLink"
 };
 const wChar* GetPathStatusName(int32_t status);   // the developer console's names
+
+// Where the last path search of a villager took its answer from (diagnostics: the state
+// dump shows it per villager and counts every search since start-up).
+enum EHumanPathSource : uint8_t {
+    PATH_FROM_NONE     = 0,                    // no search yet, or the forced move
+    PATH_FROM_NEAR     = 1,                    // the target lies within 10: no look at the ground
+    PATH_FROM_STRAIGHT = 2,                    // the straight walk ends at the target
+    PATH_FROM_NO_GRAPH = 3,                    // the graph has no edges or no start or end point
+    PATH_FROM_GRAPH    = 4,                    // the graph search found the path
+    PATH_FROM_CACHE    = 5,                    // the path cache held it
+    PATH_FROM_NO_LINK  = 6,                    // the graph has no way between the two points
+    PATH_SOURCE_COUNT  = 7,
+};
+const char* PathSourceName(uint8_t source);    // "none", "near", "straight", ... as the dump writes them
+// Path searches since start-up per source, and how many of the graph's and the cache's
+// answers served a villager whose straight line crossed an obstacle.
+int32_t PathSourceCount(uint8_t source);
+int32_t PathsAroundObstacles();
 
 // One point of a villager's path: a tile centre and the nav point it was made from.
 // Points are made and deleted by the thousand (every path, every load of a town): they
@@ -195,6 +214,8 @@ public:
 
     // Diagnostics and the game's bookkeeping.
     int32_t  PathServedOrder = 0;              // sequence number of the last path search
+    uint8_t  PathSource = PATH_FROM_NONE;      // where the last search's answer came from
+    uint8_t  PathAroundObstacle = 0;           // its straight line crossed a closed tile
     int32_t  AsyncUpdateCount = 0;             // off-thread animation updates run
     uint8_t  LeavesPopulation = 0;             // died or left: the game update finishes it and takes it out
     uint8_t  BusyAtField = 0;                  // harvesting at a farm field or orchard
@@ -343,6 +364,14 @@ void RequestHumanPath(CMVOrvaneHuman* villager);
 
 // Numbers path searches of every actor kind in the order they run (diagnostics).
 int32_t NextPathServedOrder();
+
+// The production buildings and orchards whose footprints the path workers test for a
+// villager's start building, as the main thread last published them (buildings first,
+// then orchards, in list order). The workers never walk the city's lists themselves: the
+// main thread grows them while the workers run, and a growing list frees its old array.
+void PublishPathFootprints();                  // main thread: copies HumanPathServices' lists
+void ForgetPathFootprints();                   // main thread: before the buildings are released
+std::vector<const QEActor*> CopyPathFootprints();   // any thread
 
 // ---- creation and initialisation ---------------------------------------------------------
 

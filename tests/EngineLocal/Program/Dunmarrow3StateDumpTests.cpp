@@ -234,6 +234,7 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "FreeModels:\t0",
         "Villagers:\t0\t0\t0",
         "VillagerBodies:\t0\t0\t0",
+        "VillagerPaths:\tnone=0\tnear=0\tstraight=0\tnograph=0\tgraph=0\tcache=0\tnolink=0\taround=0",
         "Jobs:\t0\t0\t0\t0\t0",
         "Buildings:\t0\t0\t-1\t0",
         "PlacingEfficiency:\t-1.00",        // nothing being placed
@@ -408,9 +409,10 @@ TEST_F(StateDumpTest, ADumpThatCannotBeWrittenIsReported)
     EXPECT_EQ(GetFileAttributesW(L"NoSuchFolder"), INVALID_FILE_ATTRIBUTES);
 }
 
-// A villager's line ends with the missing flag of its clip and the clip's name; a villager
-// that never played one shows "-" so that the field is never empty.
-TEST_F(StateDumpTest, VillagerLinesEndWithTheirClip)
+// A villager's line goes on with the missing flag of its clip and the clip's name (a
+// villager that never played one shows "-" so that the field is never empty), and ends
+// with where its last path came from and whether it went around an obstacle.
+TEST_F(StateDumpTest, VillagerLinesEndWithTheirClipAndPathSource)
 {
     CMVOrvaneHuman walking;
     walking.Position = qeFloat3(12.5f, 0.0f, -3.25f);
@@ -418,19 +420,22 @@ TEST_F(StateDumpTest, VillagerLinesEndWithTheirClip)
     walking.InsideBuilding = 0;
     walking.AnimationMissing = 0;
     wcscpy(walking.AnimationName, L"Walk1");
+    walking.PathSource = PATH_FROM_CACHE;
+    walking.PathAroundObstacle = 1;
     CMVOrvaneHuman fresh;
     fresh.InsideBuilding = 1;
     GameGlobal.Villagers.Humans.Add(&walking);
     GameGlobal.Villagers.Humans.Add(&fresh);
     const std::string dump = ComposeStateDump("token-2");
     GameGlobal.Villagers.Humans.ClearPointers();
-    const std::string first = "Villager:\t0\t12.50\t-3.25\t" + std::to_string(EHMN_AIS_GoToRest) + "\t0\t0\t0\tWalk1\n";
+    const std::string first = "Villager:\t0\t12.50\t-3.25\t" + std::to_string(EHMN_AIS_GoToRest) + "\t0\t0\t0\tWalk1\tcache\t1\n";
     EXPECT_NE(std::string::npos, dump.find(first)) << dump;
     EXPECT_NE(std::string::npos, dump.find("Villager:\t1\t0.00\t0.00\t")) << dump;
     const size_t second = dump.find("Villager:\t1\t");
     ASSERT_NE(std::string::npos, second);
     const std::string line = dump.substr(second, dump.find('\n', second) - second);
-    EXPECT_EQ("\t1\t0\t-", line.substr(line.size() - 6)) << line;
+    EXPECT_EQ("\t1\t0\t-\tnone\t0", line.substr(line.size() - 13)) << line;
+    EXPECT_NE(std::string::npos, dump.find("\nVillagerPaths:\tnone=")) << dump;
 }
 
 // The post-effects line names the running effects with their elapsed time; one that has

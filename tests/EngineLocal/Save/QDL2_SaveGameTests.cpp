@@ -231,7 +231,7 @@ TEST_F(SaveGame, RoundTripGivesTheSameFileAndTheSameGame)
     const std::string first = ReadAll(L"Saves\\First.zrs");
 
     ClearGameForLoad();
-    ActorIdCounter += 100;
+    ActorIdCounter -= 10;                      // a fresh program: its level gave out fewer ids
     *GameGlobal.GameEvents.EventTimer = 30;
     GameGlobal.GameEvents.EventCounter = 0;
     LogCapture log;
@@ -288,6 +288,40 @@ TEST_F(SaveGame, RoundTripGivesTheSameFileAndTheSameGame)
     // file is the first.
     ASSERT_TRUE(GameGlobal.SaveGameToFile(L"Saves\\Second.zrs"));
     EXPECT_EQ(first, ReadAll(L"Saves\\Second.zrs"));
+    ClearGlobalScriptVariables();
+}
+
+// A level object made before the file is read keeps an id no later object takes: in a
+// fresh program (its level gave out fewer ids than the saving one) the saved counter comes
+// back; in a program that already ran a game the level's ids lie above it, and the counter
+// goes on above them.
+TEST_F(SaveGame, ActorIdsStayUniqueAfterALoadInAProgramThatAlreadyRanAGame)
+{
+    MakeRunningGame();
+    const int32_t savedNext = ActorIdCounter;
+    ASSERT_TRUE(GameGlobal.SaveGameToFile(L"Saves\\Ids.zrs"));
+    const struct {
+        const char* What;
+        int32_t     LevelFirstId;              // the counter when the level made its object
+        int32_t     WantCounter;
+    } cases[] = {
+        { "fresh program", savedNext - 10, savedNext },
+        { "a game ran before", savedNext + 100, savedNext + 101 },
+    };
+    for (const auto& c : cases) {
+        ClearGameForLoad();
+        ActorIdCounter = c.LevelFirstId;
+        QEActor levelObject;                   // the ship of the level loaded for the save
+        ASSERT_TRUE(GameGlobal.LoadGameFromFile(L"Saves\\Ids.zrs")) << c.What;
+        EXPECT_EQ(c.WantCounter, ActorIdCounter.load()) << c.What;
+        // Ids are drawn upward: the first later object above the level's one means none
+        // of the later ones meets it.
+        QEActor later;
+        EXPECT_GT(later.ActorId, levelObject.ActorId) << c.What;
+        for (uint32_t i = 0; i < GameGlobal.WildAnimals.ElementNum(); i++) {
+            EXPECT_NE(GameGlobal.WildAnimals[i]->ActorId, later.ActorId) << c.What;
+        }
+    }
     ClearGlobalScriptVariables();
 }
 
@@ -566,6 +600,7 @@ TEST_F(SaveGame, OlderVersionsLoadWithTheirConversions)
         FixtureSave fixture{ c.Version, c.Crops, c.Fruits };
         ASSERT_TRUE(WriteFileBytes(L"Saves\\Old.zrs", fixture.Make()));
         LogCapture log;
+        const int32_t idsBefore = ActorIdCounter;   // the two buildings above hold the ids below it
         ASSERT_TRUE(GameGlobal.LoadGameFromFile(L"Saves\\Old.zrs")) << c.Version;
         EXPECT_TRUE(log.Contains("LoadGameFromFile <EndOfSave>")) << c.Version;
         EXPECT_EQ(c.WantResearch, log.Contains("LoadResearchTreeFromSaveFileBin <Resrch>")) << c.Version;
@@ -575,7 +610,8 @@ TEST_F(SaveGame, OlderVersionsLoadWithTheirConversions)
         EXPECT_EQ(c.WantFruits, fruits) << c.Version;
         EXPECT_EQ(c.WantStormLock, GameGlobal.Player.Weather.StormLock) << c.Version;
         EXPECT_EQ(c.WantAreaUpdates, GameGlobal.NavMeshGraph.AreaRequests.ElementNum()) << c.Version;
-        EXPECT_EQ(5000, ActorIdCounter) << c.Version;
+        // The file's counter, unless the buildings made before the load hold ids above it.
+        EXPECT_EQ(idsBefore > 5000 ? idsBefore : 5000, ActorIdCounter) << c.Version;
     }
     // The building at (40, 60) of footprint 4 x 2: its four corner tiles and one area update.
     ClearGameForLoad();

@@ -31,7 +31,8 @@ protected:
             const float expected = found == amounts.end() ? 0.0f : found->second;
             EXPECT_FLOAT_EQ(expected, stock.Stock[kind].Quantity) << what << ": " << std::string(key.begin(), key.end());
             EXPECT_FLOAT_EQ(0.1f, stock.Stock[kind].TradeFee) << what;
-            EXPECT_EQ(100000, stock.Stock[kind].Limit) << what;
+            // Coins (kind 0) are capped at 99000000 as in a loaded town, the rest at 100000.
+            EXPECT_EQ(kind == 0 ? 99000000 : 100000, stock.Stock[kind].Limit) << what;
         }
     }
 };

@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <new>
+
 #include <cfloat>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -535,6 +539,132 @@ TEST_F(NavGraph, ReleaseEmptiesEverything)
     EXPECT_EQ(nullptr, Graph.Map);
     EXPECT_EQ(0, Graph.Stop.load());
     EXPECT_FALSE(Graph.GetShortestPath(0, 1, path, cost));
+}
+
+// This test program's new and delete count the blocks they hand out and take back, so
+// that a test can count the blocks alive (the heap walk of the runtime does not see every
+// small block under Wine).
+static std::atomic<long> LiveBlockCount{ 0 };
+
+void* operator new(size_t size)
+{
+    void* block = malloc(size ? size : 1);
+    if (!block) {
+        abort();
+    }
+    LiveBlockCount++;
+    return block;
+}
+void* operator new[](size_t size) { return operator new(size); }
+void* operator new(size_t size, const std::nothrow_t&) noexcept
+{
+    void* block = malloc(size ? size : 1);
+    LiveBlockCount += block ? 1 : 0;
+    return block;
+}
+void* operator new[](size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void operator delete(void* block) noexcept
+{
+    if (block) {
+        LiveBlockCount--;
+        free(block);
+    }
+}
+void operator delete[](void* block) noexcept { operator delete(block); }
+void operator delete(void* block, size_t) noexcept { operator delete(block); }
+void operator delete[](void* block, size_t) noexcept { operator delete(block); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { operator delete(block); }
+void operator delete[](void* block, const std::nothrow_t&) noexcept { operator delete(block); }
+
+static long LiveHeapBlocks()
+{
+    return LiveBlockCount.load();
+}
+
+// What the graph drops it frees: an evicted, a corrupt and a cut cache entry, a point an
+// area edit removes with its links. Each round leaves the graph as it found it, so the
+// heap holds as many blocks after the rounds as before (a few for the log and the
+// runtime); a drop that only unlinked its object would leave at least one per round.
+TEST_F(NavGraph, DroppedCacheEntriesPointsAndLinksAreFreed)
+{
+    const int32_t rounds = 400;
+    struct Case {
+        const char* What;
+        std::function<void()> Prepare;
+        std::function<void(int32_t)> Round;
+    };
+    auto fullCache = [this]() {
+        // A line of 64 points and a cache full of entries never asked for.
+        for (int32_t i = 0; i < 64; i++) {
+            Point(i * 10, 0);
+        }
+        for (int32_t i = 0; i + 1 < 64; i++) {
+            Edge(i, i + 1, 1.0f);
+        }
+        Graph.BuildKDTreeMap();
+        for (int32_t i = 0; i < NAV_PATH_CACHE_SIZE; i++) {
+            PathCacheEntry* entry = Graph.PathCache.AddNew();
+            entry->From = entry->To = 1000 + i;
+            entry->Path.SetSize(1);
+            entry->Path[0] = 0;
+        }
+    };
+    const Case cases[] = {
+        { "evicted entries", fullCache,
+          [this](int32_t round) {
+              // Every round a pair not asked for before: its answer evicts the oldest.
+              const int32_t from = round % 64;
+              const int32_t to = (from + 1 + round / 64) % 64;
+              CGrowableArray<int32_t> path;
+              float cost = 0.0f;
+              ASSERT_TRUE(Graph.GetShortestPath(from, to, path, cost));
+          } },
+        { "corrupt entries", fullCache,
+          [this](int32_t) {
+              PathCacheEntry* entry = new PathCacheEntry();
+              entry->From = 0;
+              entry->To = 5;
+              entry->Path.SetSize(2);
+              entry->Path[0] = 5;
+              entry->Path[1] = 999;        // beyond the point list
+              Graph.PathCache.InsertElement(entry, 0);
+              CGrowableArray<int32_t> path;
+              float cost = 0.0f;
+              ASSERT_TRUE(Graph.GetShortestPath(0, 5, path, cost));
+          } },
+        { "points, links and cut entries of an area edit",
+          [this]() {
+              Connected(0, 10);
+              Connected(10, 10);
+          },
+          [this](int32_t) {
+              // A point on (5,0) linked to both, a cached path over it, then an area edit
+              // over its tile that takes the point, its links and the path away.
+              const int32_t p = Connected(5, 0);
+              Graph.BuildKDTreeMap();
+              CGrowableArray<int32_t> path;
+              float cost = 0.0f;
+              ASSERT_TRUE(Graph.GetShortestPath(p, 0, path, cost));
+              Graph.QueueAreaUpdate(qeFloat3(5.5f, 0.0f, 0.5f), 1, 1, 0, 0, 0);
+              Graph.ProcessQueues();
+              ASSERT_EQ(2u, Graph.Points.ElementNum());
+              ASSERT_EQ(0u, Graph.PathCache.ElementNum());
+          } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Graph.Release();
+        c.Prepare();
+        c.Round(0);                     // the lists grow to their size once
+        ASSERT_FALSE(HasFatalFailure());
+        const long before = LiveHeapBlocks();
+        ASSERT_GT(before, 0) << "no blocks counted";
+        for (int32_t r = 1; r <= rounds && !HasFatalFailure(); r++) {
+            c.Round(r);
+        }
+        const long after = LiveHeapBlocks();
+        EXPECT_LT(after - before, rounds / 10) << after - before << " more live blocks after " << rounds << " rounds";
+    }
 }
 
 // ---- save block ----------------------------------------------------------------------

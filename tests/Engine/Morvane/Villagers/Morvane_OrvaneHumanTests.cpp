@@ -159,17 +159,31 @@ protected:
 
 } // namespace
 
+// Without graph edges every villager walks straight; the source says why. The straight
+// walk's end is that of the last walk that met a closed tile: an open walk keeps it, so
+// only a villager whose last blocked walk ended beside the target is sent straight, and
+// any other goes to the graph.
 TEST_F(VillagerPaths, NearTargetsAndOpenGroundNeedNoPathPoints)
 {
-    CMVOrvaneHuman villager;
-    villager.Position = qeFloat3(0.5f, 0.0f, 0.5f);
+    NavMeshGraph graph;                        // no edges
+    NavMeshGraph* saved = NavMeshGraph::Instance;
+    NavMeshGraph::Instance = &graph;
     struct Case {
+        const char* What;
         qeFloat3 Target;
         bool     Wall;
+        qeFloat3 WalkEndBefore;
+        uint8_t  Source;
+        uint8_t  Obstacle;
+        float    WalkEndX;                     // after the search
     } cases[] = {
-        { qeFloat3(10.5f, 0.0f, 0.5f), true },     // 10 away: straight, whatever lies between
-        { qeFloat3(40.5f, 0.0f, 0.5f), false },    // open ground: the straight walk reaches it
-        { qeFloat3(40.5f, 0.0f, 0.5f), true },     // a wall, but no graph edges: straight all the same
+        { "10 away, whatever lies between", qeFloat3(10.5f, 0.0f, 0.5f), true, qeFloat3(), PATH_FROM_NEAR, 0, 0.0f },
+        { "open ground, the last walk ended elsewhere", qeFloat3(40.5f, 0.0f, 0.5f), false, qeFloat3(),
+          PATH_FROM_NO_GRAPH, 0, 0.0f },
+        { "open ground, the last walk ended beside the target", qeFloat3(40.5f, 0.0f, 0.5f), false,
+          qeFloat3(39.5f, 0.0f, 0.5f), PATH_FROM_STRAIGHT, 0, 39.5f },
+        { "a wall between", qeFloat3(40.5f, 0.0f, 0.5f), true, qeFloat3(39.5f, 0.0f, 0.5f), PATH_FROM_NO_GRAPH, 1,
+          5.5f },
     };
     for (const Case& c : cases) {
         Flags.clear();
@@ -178,11 +192,18 @@ TEST_F(VillagerPaths, NearTargetsAndOpenGroundNeedNoPathPoints)
                 Flags[{ 5, z }] = 0x01;
             }
         }
+        CMVOrvaneHuman villager;
+        villager.Position = qeFloat3(0.5f, 0.0f, 0.5f);
+        villager.WalkEnd = c.WalkEndBefore;
         villager.PathTarget = c.Target;
         villager.AIDestination = c.Target;
-        EXPECT_TRUE(ProcessingHumanPath(&villager)) << c.Target.x;
-        EXPECT_EQ(0u, villager.PathPoints.ElementNum()) << c.Target.x;
+        EXPECT_TRUE(ProcessingHumanPath(&villager)) << c.What;
+        EXPECT_EQ(0u, villager.PathPoints.ElementNum()) << c.What;
+        EXPECT_STREQ(PathSourceName(c.Source), PathSourceName(villager.PathSource)) << c.What;
+        EXPECT_EQ(c.Obstacle, villager.PathAroundObstacle) << c.What;
+        EXPECT_FLOAT_EQ(c.WalkEndX, villager.WalkEnd.x) << c.What;
     }
+    NavMeshGraph::Instance = saved;
 }
 
 TEST_F(VillagerPaths, AVillagerInsideABuildingStartsFromTheFirstFreeTileOfTheEight)
@@ -323,8 +344,55 @@ TEST_F(VillagerPaths, WithoutAWayThroughTheGraphOnlyAVillagerThatMustArriveIsFor
         EXPECT_EQ(c.NoConnection, villager.NoPathConnection) << c.What;
         EXPECT_EQ(c.Resume, villager.ResumeState) << c.What;
         EXPECT_EQ(c.RoadsJoined, villager.PathPoints.ElementNum() > 0) << c.What;
+        EXPECT_STREQ(c.RoadsJoined ? "graph" : "nolink", PathSourceName(villager.PathSource)) << c.What;
+        EXPECT_EQ(1, villager.PathAroundObstacle) << c.What;   // the wall stands on the straight line
+        if (c.RoadsJoined) {
+            // The same walk again: the cache answers, and the counts say so.
+            const int32_t cached = PathSourceCount(PATH_FROM_CACHE);
+            const int32_t around = PathsAroundObstacles();
+            EXPECT_TRUE(ProcessingHumanPath(&villager));
+            EXPECT_STREQ("cache", PathSourceName(villager.PathSource));
+            EXPECT_EQ(cached + 1, PathSourceCount(PATH_FROM_CACHE));
+            EXPECT_EQ(around + 1, PathsAroundObstacles());
+            EXPECT_GT(villager.PathPoints.ElementNum(), 0u);
+        }
         NavMeshGraph::Instance = saved;
     }
+}
+
+// A building stands on the straight line: the graph, linked as the humans-paths thread
+// links it, leads past its end, and the villager's path points go that way.
+TEST_F(VillagerPaths, AWalkBlockedByABuildingFollowsTheGraphAroundIt)
+{
+    for (int32_t x = 18; x <= 22; x++) {
+        for (int32_t z = -5; z <= 5; z++) {
+            Flags[{ x, z }] = 0x01;            // a building of 5 x 11 tiles
+        }
+    }
+    NavMeshGraph graph;
+    NavMeshGraph* saved = NavMeshGraph::Instance;
+    NavMeshGraph::Instance = &graph;
+    for (const auto& t : { std::pair<int32_t, int32_t>{ 2, 0 }, { 20, 9 }, { 40, 0 } }) {
+        graph.QueueNavPoint(t.first, t.second, 1.0f);
+    }
+    graph.ProcessQueues();
+    ASSERT_EQ(3u, graph.Points.ElementNum());
+    EXPECT_EQ(nullptr, graph.Points[0]->FindLinkTo(graph.Points[2])) << "the line through the building is linked";
+    CMVOrvaneHuman villager;
+    villager.Position = qeFloat3(0.5f, 0.0f, 0.5f);
+    villager.PathTarget = qeFloat3(42.5f, 0.0f, 0.5f);
+    villager.AIDestination = villager.PathTarget;
+    villager.AINextState = EHMN_AIS_GoAround;
+    EXPECT_TRUE(ProcessingHumanPath(&villager));
+    EXPECT_STREQ("graph", PathSourceName(villager.PathSource));
+    EXPECT_EQ(1, villager.PathAroundObstacle);
+    ASSERT_EQ(3u, villager.PathPoints.ElementNum());
+    const float want[3][2] = { { 2.5f, 0.5f }, { 20.5f, 9.5f }, { 40.5f, 0.5f } };   // start end first
+    for (uint32_t i = 0; i < 3; i++) {
+        EXPECT_FLOAT_EQ(want[i][0], villager.PathPoints[i]->Position.x) << i;
+        EXPECT_FLOAT_EQ(want[i][1], villager.PathPoints[i]->Position.z) << i;
+    }
+    NavMeshGraph::Instance = saved;
 }
 
 TEST_F(VillagerPaths, BuildingsFarmsAndOrchardsHaveAFootprintWithAMarginOfOneTile)
