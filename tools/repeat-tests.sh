@@ -3,8 +3,9 @@
 # copies at once, to find the runs that fail only now and then (a process that passes its
 # tests and then dies at its exit shows only under load). Each copy runs in a working
 # folder of its own under the output folder, with the data tree linked in; each run's
-# output is kept. At the end one line per test counts its runs, the runs whose tests
-# failed, and the runs whose tests all passed but whose process still ended badly.
+# output is kept. At the end one line per test counts its runs, the runs that never
+# started their tests, the runs whose tests failed, and the runs whose tests all passed
+# but whose process still ended badly.
 # Usage: tools/repeat-tests.sh OUTDIR ROUNDS COPIES TEST...
 set -uo pipefail
 build=${TESSARY_BUILD_DIR:-build}
@@ -44,18 +45,20 @@ for round in $(seq "$rounds"); do
     wait
 done
 for test in "$@"; do
-    runs=0 failed=0 died=0
+    runs=0 failed=0 died=0 unstarted=0
     for rc in "$out/$test"/run*.log.rc; do
         runs=$((runs + 1))
         code=$(cat "$rc")
         log=${rc%.rc}
         if [ "$code" != 0 ]; then
-            if grep -q '^\[  PASSED  \]' "$log" && ! grep -q '^\[  FAILED  \]' "$log"; then
+            if ! grep -q '^\[==========\] Running' "$log"; then
+                unstarted=$((unstarted + 1))
+            elif grep -q '^\[  PASSED  \]' "$log" && ! grep -q '^\[  FAILED  \]' "$log"; then
                 died=$((died + 1))
             else
                 failed=$((failed + 1))
             fi
         fi
     done
-    echo "$test: $runs runs, $failed with failed tests, $died passed and then ended badly"
+    echo "$test: $runs runs, $unstarted did not start, $failed with failed tests, $died passed and then ended badly"
 done
