@@ -105,17 +105,18 @@ void DestroyRenderDevice()
 ReleaseDeviceAndSwapChain
 
 The back-buffer view, the swap chain, the context and the device, last of the render
-core's objects. A full-screen swap chain is put back in a window first: it must not be
+core's objects. The device's own count tells whether it is really gone: the driver keeps
+a device, and the threads that serve it, as long as anything made on it lives. A full-screen swap chain is put back in a window first: it must not be
 released in full-screen state.
 ================
 */
 static void ReleaseAdapterFactory();
 
-void ReleaseDeviceAndSwapChain(RenderDevice* device)
+uint32_t ReleaseDeviceAndSwapChain(RenderDevice* device)
 {
     ReleaseAdapterFactory();
     if (!device) {
-        return;
+        return 0;
     }
     if (device->SwapChain) {
         device->SwapChain->SetFullscreenState(FALSE, nullptr);
@@ -126,11 +127,16 @@ void ReleaseDeviceAndSwapChain(RenderDevice* device)
     ReleaseInterface(device->BackBufferView);
     ReleaseInterface(device->SwapChain);
     ReleaseInterface(device->Context);
-    ReleaseInterface(device->Device);
+    const uint32_t remaining = device->Device ? device->Device->Release() : 0;
+    if (remaining) {
+        LogMessage(L"Error! ReleaseDeviceAndSwapChain: %u references to the device remain: objects made on it were not released",
+                   remaining);
+    }
     device->BackBufferView = nullptr;
     device->SwapChain = nullptr;
     device->Context = nullptr;
     device->Device = nullptr;
+    return remaining;
 }
 
 StaticMeshList* GetMeshList(RenderDevice* device)

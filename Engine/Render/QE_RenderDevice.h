@@ -184,7 +184,11 @@ extern RenderDeviceServices RenderDeviceServicesTable;
 RenderDevice*   GetRenderDevice();
 void            InitRenderDevice();
 void            DestroyRenderDevice();
-void            ReleaseDeviceAndSwapChain(RenderDevice* device);   // last of the render core's objects
+// The last of the render core's objects; answers the references to the device that
+// remain after it (0: the device is gone). Any left is an object made on the device and
+// never released: it keeps the device and its driver threads alive into the process's
+// exit, and is logged as an "Error!" line.
+uint32_t        ReleaseDeviceAndSwapChain(RenderDevice* device);
 StaticMeshList* GetMeshList(RenderDevice* device);
 ID3D11ShaderResourceView* GetReservedTextureView(RenderDevice* device);
 void            ResetDeviceInterfaces(RenderDevice* device);

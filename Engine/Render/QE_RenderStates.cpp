@@ -626,8 +626,16 @@ void ReleaseRenderStates(RenderDevice* device)
         ReleaseFrameTargetViews(target);
     }
     ReleaseAndNull(device->NoiseTextureView);
-    ReleaseAndNull(device->ConstantBuffers[CAMERA_PLANES_BUFFER]);
-    ReleaseAndNull(device->ConstantBuffers[AMBIENT_MAP_BUFFER]);
+    // Every constant buffer and full-screen quad that CreateDirectX made: one left keeps
+    // the device, and the driver's threads that serve it, alive into the process's exit.
+    for (ID3D11Buffer*& buffer : device->ConstantBuffers) {
+        ReleaseAndNull(buffer);
+    }
+    ReleaseAndNull(device->QuadAVertexBuffer);
+    ReleaseAndNull(device->QuadAIndexBuffer);
+    ReleaseAndNull(device->QuadBVertexBuffer);
+    ReleaseAndNull(device->QuadBIndexBuffer);
+    ReleaseMipMapGeneration(device);
 }
 
 void SetViewport(const D3D11_VIEWPORT* viewport)
@@ -766,6 +774,26 @@ void InitMipMapGeneration(RenderDevice* device)
     }
     device->MipChainA.Enabled = 1;
     device->MipChainB.Enabled = 1;
+}
+
+// Every level of a chain and its whole texture; the chain may be built again after.
+static void ReleaseRenderTargetChain(RenderTargetChain* chain)
+{
+    for (uint32_t i = 0; i < chain->Levels.ElementNum(); i++) {
+        if (GpuResourceRecord* level = chain->Levels[i]) {
+            ReleaseGpuObjects(level);
+        }
+    }
+    chain->Levels.DeleteAllPointers();
+    ReleaseGpuObjects(&chain->Whole);
+    chain->Enabled = 0;
+}
+
+void ReleaseMipMapGeneration(RenderDevice* device)
+{
+    ReleaseRenderTargetChain(&device->MipChainA);
+    ReleaseRenderTargetChain(&device->MipChainB);
+    ReleaseAndNull(device->MipGenConstantBuffer);
 }
 
 void InitCubemapCaptureShaders(RenderDevice* device)

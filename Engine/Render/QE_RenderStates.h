@@ -72,4 +72,5 @@ void CreateGpuResourceTarget(GpuResourceRecord* record, int32_t width, int32_t h
 // both sides are above 1 (1920 x 1080 gives ten levels, the last 3 x 2).
 void CreateRenderTargetChain(RenderTargetChain* chain, int32_t width, int32_t height, int32_t format);
 void InitMipMapGeneration(RenderDevice* device);
+void ReleaseMipMapGeneration(RenderDevice* device);   // the two chains and the pass's constant buffer (with the render states)
 void InitCubemapCaptureShaders(RenderDevice* device);

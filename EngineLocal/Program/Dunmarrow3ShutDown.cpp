@@ -4,6 +4,7 @@
 #include "Dunmarrow3Gog.h"
 #include "Dunmarrow3Stats.h"
 #include "QE_EngineGlobal.h"
+#include "QE_HeapCheck.h"
 #include "QDL2_PendingServices.h"
 #include "Dunmarrow3Profile.h"
 
@@ -30,6 +31,9 @@ void ShutDownGame(int exitCode)
     GlobalThreads.WaitForSoundThreadStopped(SOUND_THREAD_STOP_WAIT_MS);
     // The texture manager goes with the root: no texture pass may be running then.
     GlobalThreads.HoldTextureAndMeshThread();
+    // Everything is released and no worker writes any more: a damaged heap now is named
+    // in the log (the root's log writer goes with it) instead of crashing the exit.
+    LogDamagedHeaps(L"the game's shut-down");
     delete QEngine;
     QEngine = nullptr;
     PostQuitMessage(exitCode);

@@ -5,12 +5,16 @@
 #include "QE_RenderStates.h"
 #include "QE_ShaderList.h"
 #include "QE_TextureList.h"
+#include "QE_RenderTargetDraw.h"
+#include "QE_StaticMeshList.h"
+#include "QE_VertexBuffer.h"
 #include "QDL2_EngineServices.h"
 #include "TestFiles.h"
 #include "FileTestEnvironment.h"
 
 #include <gtest/gtest.h>
 #include <wincodec.h>
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -57,11 +61,23 @@ public:
         }
     }
 
-    // The device and its window go before the process ends: a device still alive while
-    // the process exits now and then had the program killed after its tests had passed.
+    // The device and its window go before the process ends. The driver keeps a device,
+    // with its command thread and the GL context current on it, as long as one object
+    // made on the device lives; a device alive while the process exits had the program
+    // die after its tests had passed (the driver's threads torn down under the exit).
+    // So every list of the render core lets go of its objects first, as the game's
+    // release does. Some test files still keep objects of subsystems that the core's
+    // lists do not hold (shadows, post effects, terrain, ...): the references that
+    // remain are named on the output, for the file's own release to take them.
     void TearDown() override
     {
-        ReleaseDeviceAndSwapChain(GetRenderDevice());
+        ReleaseRenderCoreObjects();
+        const uint32_t remaining = ReleaseDeviceAndSwapChain(GetRenderDevice());
+        if (remaining) {
+            printf("[ warning  ] %u references to the test device remain after its tear-down: objects made on it "
+                   "outlive it, and the driver's threads run into the process's exit\n",
+                   remaining);
+        }
         if (QEngine && QEngine->WindowHandle) {
             DestroyWindow(QEngine->WindowHandle);
             QEngine->WindowHandle = nullptr;
@@ -69,6 +85,25 @@ public:
     }
 
 private:
+    static void ReleaseRenderCoreObjects()
+    {
+        RenderDevice* device = GetRenderDevice();
+        if (!device->Device) {
+            return;
+        }
+        if (QEngine) {
+            DeinitAllMesh();
+        }
+        ReleaseRenderTargetDrawing();
+        ReleaseRenderTargetTextures();
+        ReleaseAllShaders();
+        ReleaseAllVertexBuffers();
+        if (QEngine && QEngine->TextureManager) {
+            ReleaseAllTextures();
+        }
+        ReleaseRenderStates(device);
+    }
+
     const wchar_t* Title;
     bool           WithTextures;
 };

@@ -55,9 +55,12 @@ public:
         ScanResult = CheckGraphiscAdapter();
         CreateDirectX(GetRenderDevice());
     }
+    // The device itself goes too, and nothing made on it outlives it: a device alive
+    // while the process exits keeps the driver's threads running under the exit.
     void TearDown() override
     {
         ReleaseRenderStates(GetRenderDevice());
+        EXPECT_EQ(0u, ReleaseDeviceAndSwapChain(GetRenderDevice())) << "objects made on the device outlive it";
         DestroyRenderDevice();
         DestroyWindow(QEngine->WindowHandle);
         delete QEngine;
