@@ -234,17 +234,17 @@ void WalkNewGame(PlayThrough& play, const std::string& townName, const char* gam
 // passes drawn.
 void WaitForTheNewTown(PlayThrough& play, int* logFrom)
 {
-    const int started = play.WaitForLogLine("LoadSaveOrNewGame() ", LoadMs, *logFrom, true);
-    ASSERT_GE(started, 0) << play.LastFailure();
-    // The load holds the game's main thread inside one frame; the loading screen's thread
-    // answers the requests meanwhile, and says how far the load has come.
+    // The load holds the game's main thread inside one frame (and its log lines come out
+    // at the frame's end); the loading screen's thread answers the requests meanwhile, and
+    // says how far the load has come by the loading screen's own count.
     GameStateDump during;
     ASSERT_TRUE(play.WaitForAnyState([](const GameStateDump& d) { return d.Loading || d.GameFlowState == EGPS_INGAME; },
                                      LoadMs, &during))
         << play.LastFailure();
     EXPECT_TRUE(during.Loading) << "no state dump answered during the load";
-    EXPECT_GE(during.LoadProgress, 0.0f);
-    EXPECT_LE(during.LoadProgress, 1.0f);
+    EXPECT_GT(during.LoadProgress, 0.0f);
+    const int started = play.WaitForLogLine("LoadSaveOrNewGame() ", LoadMs, *logFrom, true);
+    ASSERT_GE(started, 0) << play.LastFailure();
     const int loaded = play.WaitForLogLine("LoadSaveOrNewGame <<<<<<<", LoadMs, started);
     ASSERT_GE(loaded, 0) << play.LastFailure();
     const std::vector<std::string> log = play.Log();

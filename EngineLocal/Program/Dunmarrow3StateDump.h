@@ -18,7 +18,8 @@
 //   Request:        the first line of the request file (the test's token)
 //   Frame:          frames stepped (the engine root's frame counter)
 //   Loading:        1 while the loading screen is up (a load holds the main thread), and
-//                   the load's progress 0..1. During a load the loading screen's thread
+//                   the load's progress (the loading screen's count: it grows with each
+//                   step of a load). During a load the loading screen's thread
 //                   answers with StateDump, Request, Frame, Loading and GameState only.
 //   Played:         seconds played in the game (the frame steps summed while in game)
 //   WorldFrames:    frames in which the world's render passes ran

@@ -677,7 +677,24 @@ bool PlayThrough::HoldDown(const std::string& down, const std::string& up)
     if (!held || !released) {
         return false;
     }
-    return WaitFrames(HoldFrames) || HasExited();
+    return WaitFramesOrLoad(HoldFrames) || HasExited();
+}
+
+// Frames after an input, or the load it started: a click that starts a load has done its
+// work when the loading screen answers, and the load itself is the next wait's business.
+bool PlayThrough::WaitFramesOrLoad(int frames)
+{
+    const PlayDeadline deadline(60000);
+    GameStateDump first;
+    if (!DumpBy(&first, deadline, true)) {
+        return false;
+    }
+    if (first.Loading) {
+        return true;
+    }
+    GameStateDump seen;
+    return WaitForStateBy([&](const GameStateDump& d) { return d.Loading || d.Frame >= first.Frame + frames; }, deadline,
+                          &seen, true);
 }
 
 bool PlayThrough::Click(float x, float y)

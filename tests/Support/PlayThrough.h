@@ -210,6 +210,7 @@ public:
 private:
     bool Fail(const std::string& why);
     bool DumpBy(GameStateDump* dump, const PlayDeadline& deadline, bool acceptLoading);
+    bool WaitFramesOrLoad(int frames);
     bool WaitForStateBy(const std::function<bool(const GameStateDump&)>& condition, const PlayDeadline& deadline,
                         GameStateDump* last, bool acceptLoading);
 
