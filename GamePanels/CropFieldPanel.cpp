@@ -347,6 +347,7 @@ void InitCropFieldPanel()
     Text(farmer, 128, QueryFieldString(PROFESSION_TABLE, FarmerRow(), 2));
     copywchar(farmer, 128, QEngine->HintColouredString);
     QEngine->HintColourKind = 1;
+    SetTextToken(&GameGlobal.TextTokens, L"[PROFESSION]", farmer);
     wChar minus[128] = {}, plus[128] = {};
     Text(minus, 128, L"HINT_GLOBAL_WORKER_MINUS");
     ExpandTextTokens(minus, 128);

@@ -190,6 +190,7 @@ void LayOutRow(CGuiPanel* panel, const JobBoardLayout& layout, int32_t r)
     }
     copywchar(text, 128, QEngine->HintColouredString);
     QEngine->HintColourKind = 1;
+    SetTextToken(&GameGlobal.TextTokens, L"[PROFESSION]", text);
     CButton* minus = RowButtonClone(panel, L"BTN_PROFESSION_DEC_0", L"BTN_PROFESSION_DEC_%d", r);
     if (minus) {
         minus->SetPosition(qeFloat2(X + 168.0f, Y + 46.0f + row));

@@ -32,6 +32,7 @@ namespace {
 
 const int32_t KIND_TABLE = 32;
 const int32_t RESOURCE_TABLE = 34;
+const int32_t PROFESSION_TABLE = 31;
 const float   SEASON_SHARE = 0.4166667f;       // the five winter months of twelve
 const float   WEEKS_PER_YEAR_FACTOR = 51.428574f;   // 360 / 7 days
 
@@ -826,6 +827,39 @@ float LayoutBuildingActionRows(float y, bool description)
     return y + (description ? 14.0f : 10.0f);
 }
 
+namespace {
+
+// The four worker buttons' tooltips: the profession's name, and the two hints of the
+// city's target with the name standing for their profession token.
+void SetWorkerTooltips(CGuiPanel* panel, const CMVOrvaneProductionBuilding* building)
+{
+    wChar profession[128] = {};
+    GetTextFromTextListByKeyName(profession, 128, QueryFieldString(PROFESSION_TABLE, building->WorkerProfession, 2));
+    copywchar(profession, 64, QEngine->HintColouredString);
+    QEngine->HintColourKind = 1;
+    SetTextToken(&GameGlobal.TextTokens, L"[PROFESSION]", profession);
+    const struct { const wChar* Button; const wChar* Key; } hints[] = {
+        { L"BTN_LIMIT_MINUS", L"HINT_GLOBAL_WORKER_MINUS" }, { L"BTN_LIMIT_PLUS", L"HINT_GLOBAL_WORKER_PLUS" },
+        { L"BTN_WORKER_MINUS", nullptr }, { L"BTN_WORKER_PLUS", nullptr },
+    };
+    for (const auto& h : hints) {
+        CButton* button = panel->GetButton(h.Button);
+        if (!button) {
+            continue;
+        }
+        wChar text[128] = {};
+        if (h.Key) {
+            GetTextFromTextListByKeyName(text, 128, h.Key);
+            ExpandTextTokens(text, 128);
+        } else {
+            copywchar(profession, 128, text);
+        }
+        FormatString(button->HintValKN, GUI_HINTVALKN_CAPACITY, L"%s", text);
+    }
+}
+
+} // namespace
+
 /*
 ================
 InitProductionBuildingPanel
@@ -902,6 +936,7 @@ void ShowProductionBuildingPanel()
         return;
     }
     ProductionBuildingPanel.KindClass = QueryFieldInt(KIND_TABLE, building->BuildingType, 12);
+    CompleteTutorialStepIfCurrent(5);
     HideActionRows(panel);
     for (float& flash : ProductionBuildingPanel.FlashProgress) {
         flash = 1.0f;
@@ -913,6 +948,7 @@ void ShowProductionBuildingPanel()
     }
     RefreshProductionBuildingInfo();
     building->PanelDirty = 0;
+    SetWorkerTooltips(panel, building);
     if (CSpriteHolder* pause = panel->GetSpriteHolder(L"SPR_PAUSE")) {
         pause->SetSourceRect(PauseIconRect(building->ProductionRunning != 0));
     }

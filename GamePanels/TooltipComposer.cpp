@@ -114,6 +114,9 @@ public:
     }
     void Picture(const wChar* name, float size, const qeFloat4& rect)
     {
+        if (name && wcscmp(name, L"-") == 0) {
+            return;                            // the tables' mark of an unused text: no picture
+        }
         if (!TooltipPictureAllowed(name)) {
             return;
         }

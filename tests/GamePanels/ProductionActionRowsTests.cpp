@@ -226,4 +226,21 @@ TEST_F(ProductionActionRowsTest, AClickAfterTheStockFellBuysNothing)
     EXPECT_TRUE(RowButton(0)->Disabled) << "the refresh after the click follows the stock";
 }
 
+// The window's opening names the building's profession in its worker buttons' tooltips
+// and in the two hints of the city's target.
+TEST_F(ProductionActionRowsTest, TheWorkerButtonsTooltipsNameTheBuildingsProfession)
+{
+    Building.WorkerProfession = 4;
+    OpenWindow();
+    const std::wstring name = Text(QueryFieldString(31, 4, 2));
+    ASSERT_FALSE(name.empty());
+    EXPECT_EQ(name, std::wstring(Window()->GetButton(L"BTN_WORKER_PLUS")->HintValKN));
+    EXPECT_EQ(name, std::wstring(Window()->GetButton(L"BTN_WORKER_MINUS")->HintValKN));
+    for (const wChar* key : { L"BTN_LIMIT_PLUS", L"BTN_LIMIT_MINUS" }) {
+        const std::wstring hint = Window()->GetButton(key)->HintValKN;
+        EXPECT_NE(std::wstring::npos, hint.find(name)) << hint.c_str();
+        EXPECT_EQ(std::wstring::npos, hint.find(L"[PROFESSION]")) << hint.c_str();
+    }
+}
+
 }   // namespace
