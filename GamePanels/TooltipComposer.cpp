@@ -4,10 +4,14 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_Requirements.h"
 #include "QDL2_TextTokens.h"
+#include "Morvane_BridgeTemplates.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_CityCoins.h"
 #include "Morvane_CityStock.h"
+#include "Morvane_CityPlazas.h"
+#include "Morvane_FenceTemplates.h"
 #include "Morvane_FieldBuildingTemplates.h"
+#include "Morvane_LineTools.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_Player.h"
 #include "QE_BaseTable.h"
@@ -532,6 +536,199 @@ void RoadLengthContent(Lines& L, int32_t id)
     }
 }
 
+float StockOf(int32_t resource)
+{
+    return GameGlobal.Player.Resources.GetResourceQuantity(resource);
+}
+
+// "%s: %d x %d" with the text of a key and a size.
+void SizeLine(Lines& L, const wChar* format, const wChar* key, const qeInt2& size)
+{
+    wChar caption[128] = {}, line[256] = {};
+    GetTextFromTextListByKeyName(caption, 128, key);
+    FormatString(line, 256, format, caption, size.x, size.y);
+    L.Line(line);
+}
+
+// The size warnings of a dragged rectangle: below the minimum, else above the maximum.
+void SizeLimitLine(Lines& L, const qeInt2& size, const qeInt2& min, const qeInt2& max, const wChar* minKey,
+                   const wChar* maxKey)
+{
+    if (size.x < min.x || size.y < min.y) {
+        L.Colour(WARNING);
+        SizeLine(L, L"%s: %d x %d", minKey, min);
+    } else if (size.x > max.x || size.y > max.y) {
+        L.Colour(WARNING);
+        SizeLine(L, L"%s: %d x %d", maxKey, max);
+    }
+}
+
+// Kind 3: a crop field, orchard or pen being dragged out, with the sizes its tool keeps.
+void AreaSizeContent(Lines& L)
+{
+    const CMVPlayer& player = GameGlobal.Player;
+    const bool orchard = player.FieldDragFamily == 1, pen = player.FieldDragFamily == 2;
+    const qeInt2 size = player.DraggedAreaSize;
+    L.Centred();
+    L.Style(BODY, 0.0f, 0.0f);
+    SizeLine(L, L"<CFFFFA3FF>%s:<C> %d x %d", orchard ? L"HINT_OrchardSize" : pen ? L"HINT_PenSize" : L"HINT_FieldSize", size);
+    SizeLimitLine(L, size, qeInt2(player.FieldMinWidth, player.FieldMinDepth),
+                  qeInt2(player.FieldMaxWidth, player.FieldMaxDepth),
+                  orchard ? L"HINT_OrchardSizeMin" : pen ? L"HINT_PenSizeMin" : L"HINT_FieldSizeMin",
+                  orchard ? L"HINT_OrchardSizeMax" : pen ? L"HINT_PenSizeMax" : L"HINT_FieldSizeMax");
+    const CContainer<FieldBuildingTemplate>& templates =
+        orchard ? GameGlobal.OrchardTemplates : pen ? GameGlobal.AnimalPenTemplates : GameGlobal.FarmTemplates;
+    const FieldBuildingTemplate* t = templates.ElementNum() ? templates[0] : nullptr;
+    const int32_t area = size.x * size.y;
+    const uint32_t entries = t ? t->BuildCostPerTile.ElementNum() : 0;
+    for (uint32_t i = 0; i < entries; i++) {
+        const FloatResourceAmount* e = t->BuildCostPerTile[i];
+        if ((float)(int32_t)((float)area * e->Amount) > StockOf(e->ResourceId)) {
+            L.Colour(WARNING);
+            L.Key(L"HINT_NoUpkeepReasonRes");
+            break;
+        }
+    }
+    L.Style(BODY, 6.0f, 0.0f);
+    if (!pen) {
+        wChar caption[128] = {}, line[256] = {};
+        GetTextFromTextListByKeyName(caption, 128, L"HINT_Fertility");
+        FormatString(line, 256, L"<CFFFFA3FF>%s:<C> %d%%", caption, (int32_t)player.FieldUsablePercent);
+        L.Line(line);
+    }
+    L.Colour(TITLE);
+    L.Key(L"CAP_ResourcesNeeded");
+    L.Style(BODY, 0.0f, 0.0f);
+    for (uint32_t i = 0; i < entries; i++) {
+        const FloatResourceAmount* e = t->BuildCostPerTile[i];
+        L.Resource(e->ResourceId, (int32_t)((float)area * e->Amount), L"%c%s %d", L"%c<CFF1919FF>%s: %d<C>");
+    }
+}
+
+// Kind 16: the rectangle a clearing tool is selecting; a marking far from every store warns.
+void SelectedAreaContent(Lines& L)
+{
+    const CMVPlayer& player = GameGlobal.Player;
+    const bool farAway = InList(player.AreaToolMode, { 1, 2, 3 }) && player.AreaTooFar;
+    if (farAway) {
+        L.FixedWidth(420.0f);
+        L.Centred();
+    }
+    L.Font3();
+    L.Style(WHITE, 0.0f, 0.0f);
+    SizeLine(L, L"%s: %d x %d", L"HINT_SelectedAreaSize", player.DraggedAreaSize);
+    if (farAway) {
+        L.Style(PALE, 8.0f, 2.0f);
+        L.Key(L"HINT_resourceDistanceToDepot");
+    }
+}
+
+// Kinds 17 and 47: a bridge or a wall being dragged; the id is its length less one. The
+// length limits and the merged cost list are the line tools' own.
+void LineLengthContent(Lines& L, int32_t kind, int32_t id)
+{
+    CMVPlayer& player = GameGlobal.Player;
+    const CContainer<ResourceAmount>* flat = nullptr;
+    const CContainer<ResourceAmount>* perTile = nullptr;
+    LineLengthRange range;
+    if (kind == TIP_BRIDGE_LENGTH) {
+        const int32_t index = player.BridgeInPlacement.TemplateIndex;
+        const BridgeTemplate* t = index >= 0 && (uint32_t)index < GameGlobal.BridgeTemplates.ElementNum()
+                                      ? GameGlobal.BridgeTemplates[(uint32_t)index]
+                                      : nullptr;
+        range = BridgeLengthRange(t, player.BridgeMaxSegments);
+        flat = t ? &t->FlatFee : nullptr;
+        perTile = t ? &t->PerTile : nullptr;
+    } else {
+        const int32_t index = player.FenceInPlacement.TemplateIndex;
+        const FenceTemplate* t = index >= 0 && (uint32_t)index < GameGlobal.FenceTemplates.ElementNum()
+                                     ? GameGlobal.FenceTemplates[(uint32_t)index]
+                                     : nullptr;
+        range = FenceLengthRange(t, player.FenceMaxSegments);
+        flat = t ? &t->FlatFee : nullptr;
+        perTile = t ? &t->PerTile : nullptr;
+    }
+    const int32_t length = id + 1;
+    wChar caption[128] = {}, line[256] = {};
+    L.Centred();
+    L.Style(WHITE, 0.0f, 0.0f);
+    GetTextFromTextListByKeyName(caption, 128, L"HINT_Length");
+    FormatString(line, 256, L"%s: %d", caption, length);
+    L.Line(line);
+    bool valid = true;
+    if (length < range.Min || length > range.Max) {
+        L.Colour(WARNING);
+        GetTextFromTextListByKeyName(caption, 128, length < range.Min ? L"HINT_MinimalLength" : L"HINT_MaximalLength");
+        FormatString(line, 256, L"(%s: %d)", caption, length < range.Min ? range.Min : range.Max);
+        L.Line(line);
+        valid = false;
+    }
+    L.Style(TITLE, 8.0f, 0.0f);
+    L.Key(L"CAP_ResourcesNeeded");
+    L.Style(BODY, 0.0f, 0.0f);
+    CContainer<ResourceAmount> costs(8, 8);
+    if (flat && perTile) {
+        LineCostList(*flat, *perTile, length, &costs);
+    }
+    int32_t coins = 0;
+    bool coinsFound = false;
+    for (uint32_t i = 0; i < costs.ElementNum(); i++) {
+        const ResourceAmount* e = costs[i];
+        L.Resource(e->ResourceId, e->Amount, L"%c%s %d", L"%c<CFF3333FF>%s %d<C>");
+        if (e->ResourceId == 0 && !coinsFound) {
+            coins = e->Amount;
+            coinsFound = true;
+        }
+    }
+    L.Allowance = costs.ElementNum() > 0 ? 14.0f : 5.0f;
+    costs.DeleteAllPointers();
+    L.Style(WARNING, 8.0f, 6.0f);
+    if (GetCoinNo(&player) < coins) {
+        L.Key(L"HINT_NotEnoughMoney");
+        L.Allowance = 8.0f;
+    }
+    if (kind == TIP_BRIDGE_LENGTH && valid) {
+        if (!player.BridgeOverWater) {
+            L.Key(L"HINT_BridgeOverRiver");
+        }
+        if (!player.BridgeEndsValid) {
+            L.Key(L"HINT_BridgeEndOnDry");
+        }
+    }
+}
+
+// Kind 62: a plaza being dragged, with the sizes its tool keeps.
+void PlazaSizeContent(Lines& L)
+{
+    const CMVPlayer& player = GameGlobal.Player;
+    const qeInt2 size = player.DraggedAreaSize;
+    L.Centred();
+    L.Style(BODY, 0.0f, 0.0f);
+    SizeLine(L, L"<CFFFFA3FF>%s:<C> %d x %d", L"HINT_PlazaSize", size);
+    SizeLimitLine(L, size, player.PlazaMinSize, player.PlazaMaxSize, L"HINT_MinimumPlazaSize", L"HINT_MaximumPlazaSize");
+    const int32_t index = player.PlazaTemplateIndex;
+    const PlazaTemplate* t = index >= 0 && (uint32_t)index < GameGlobal.PlazaTemplates.ElementNum()
+                                 ? GameGlobal.PlazaTemplates[(uint32_t)index]
+                                 : nullptr;
+    const uint32_t entries = t ? t->PerTile.ElementNum() : 0;
+    for (uint32_t i = 0; i < entries; i++) {
+        const PlazaResourceAmount* e = t->PerTile[i];
+        if ((float)(e->Amount * size.x * size.y) > StockOf(e->Resource)) {
+            L.Colour(WARNING);
+            L.Key(L"HINT_NoUpkeepReasonRes");
+            break;
+        }
+    }
+    L.Style(BODY, 6.0f, 0.0f);
+    L.Colour(TITLE);
+    L.Key(L"CAP_ResourcesNeeded");
+    L.Style(BODY, 0.0f, 0.0f);
+    for (uint32_t i = 0; i < entries; i++) {
+        const PlazaResourceAmount* e = t->PerTile[i];
+        L.Resource(e->Resource, e->Amount * size.x * size.y, L"%c%s %d", L"%c<CFF1919FF>%s: %d<C>");
+    }
+}
+
 void BuildContent(Lines& L, int32_t kind, int32_t id, const wChar* hover)
 {
     // A control that names no text key has nothing to explain.
@@ -547,6 +744,11 @@ void BuildContent(Lines& L, int32_t kind, int32_t id, const wChar* hover)
     case TIP_FARM_BUILD_ITEM: FarmBuildItemContent(L, hover); break;
     case TIP_ROAD_BUILD_ITEM: RoadBuildItemContent(L, hover); break;
     case TIP_ROAD_LENGTH: RoadLengthContent(L, id); break;
+    case TIP_AREA_SIZE: AreaSizeContent(L); break;
+    case TIP_SELECTED_AREA: SelectedAreaContent(L); break;
+    case TIP_BRIDGE_LENGTH:
+    case TIP_WALL_LENGTH: LineLengthContent(L, kind, id); break;
+    case TIP_PLAZA_SIZE: PlazaSizeContent(L); break;
     default: TextOnlyContent(L, kind, hover); break;
     }
 }

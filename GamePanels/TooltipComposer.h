@@ -2,8 +2,8 @@
 // The tooltip composer (panel 75): once a frame it reads the hover state that controls,
 // panels and the player tools record, decides whether the box must be rebuilt, builds it
 // line by line for the hover kind (texts, pictures, the build menu's buildings, fields and
-// roads, the building being placed), sizes its frame and places the panel beside the cursor
-// inside the screen.
+// roads, the building being placed, the fields, plazas, clearings, bridges and walls being
+// dragged), sizes its frame and places the panel beside the cursor inside the screen.
 #include "QE_Math.h"
 #include "QE_Types.h"
 
@@ -17,11 +17,12 @@ const float   FAR_FROM_BUILDINGS = 100.0f;     // a placement farther from every
 
 // Hover kinds the composer builds (Part of the hint kinds the controls and tools request).
 enum TooltipKind {
-    TIP_TEXT_KEY = 1, TIP_PICTURE = 2, TIP_ROAD_LENGTH = 4, TIP_CONSTRUCTION_SITE = 5, TIP_BUILDING_UPGRADE = 8,
-    TIP_MIPMAP_PICTURE = 10, TIP_FREE_TEXT = 11, TIP_PLACING_BUILDING = 12, TIP_BUILDING_INFO = 13,
-    TIP_TEXT_KEY_WIDE = 20, TIP_PLAIN_TEXT = 28, TIP_PLAIN_TEXT_NARROW = 31, TIP_TEXT_KEY_NARROW = 32,
-    TIP_FARM_BUILD_ITEM = 36, TIP_ROAD_BUILD_ITEM = 37, TIP_TRADE_SHIP = 43, TIP_WORKER_MINUS = 48,
-    TIP_WORKER_PLUS = 49, TIP_BUILDING_BRIEF = 52, TIP_TIMED_TEXT = 55, TIP_WRAPPED_TEXT = 63
+    TIP_TEXT_KEY = 1, TIP_PICTURE = 2, TIP_AREA_SIZE = 3, TIP_ROAD_LENGTH = 4, TIP_CONSTRUCTION_SITE = 5,
+    TIP_BUILDING_UPGRADE = 8, TIP_MIPMAP_PICTURE = 10, TIP_FREE_TEXT = 11, TIP_PLACING_BUILDING = 12,
+    TIP_BUILDING_INFO = 13, TIP_SELECTED_AREA = 16, TIP_BRIDGE_LENGTH = 17, TIP_TEXT_KEY_WIDE = 20, TIP_PLAIN_TEXT = 28,
+    TIP_PLAIN_TEXT_NARROW = 31, TIP_TEXT_KEY_NARROW = 32, TIP_FARM_BUILD_ITEM = 36, TIP_ROAD_BUILD_ITEM = 37,
+    TIP_TRADE_SHIP = 43, TIP_WALL_LENGTH = 47, TIP_WORKER_MINUS = 48, TIP_WORKER_PLUS = 49, TIP_BUILDING_BRIEF = 52,
+    TIP_TIMED_TEXT = 55, TIP_PLAZA_SIZE = 62, TIP_WRAPPED_TEXT = 63
 };
 
 void InitTooltipPanel();
