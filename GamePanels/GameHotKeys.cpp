@@ -1,6 +1,8 @@
 #include "GameHotKeys.h"
 #include "AnnualLogPanel.h"
 #include "BuildMenu.h"
+#include "JobBoardPanel.h"
+#include "CropFieldPanel.h"
 #include "BuildingCatalogue.h"
 #include "MainMenu.h"
 #include "PopupPanel.h"
@@ -211,8 +213,8 @@ static void CloseTownWindow(int32_t id)
         ClearBuildingSelection();
         break;
     case 19:                                   // field, orchard and pen: clearing the selection
-        HidePanel(id);                         // queues the hide of its window
-        player.SelectFarmField(nullptr);
+        HideCropFieldPanel();
+        player.SelectFarmField(nullptr);       // queues the hide of its window
         break;
     case 20:
         HidePanel(id);

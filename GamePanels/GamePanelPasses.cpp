@@ -6,6 +6,9 @@
 #include "BuildingCatalogue.h"
 #include "DropDownList.h"
 #include "ProductionBuildingPanel.h"
+#include "JobBoardPanel.h"
+#include "CropFieldPanel.h"
+#include "TooltipComposer.h"
 #include "GameSpeedPanel.h"
 #include "QE_GUI_Panel.h"
 #include "QE_GUI_TextOverlay.h"
@@ -590,8 +593,8 @@ Once per run, after the panel list is loaded and before the first frame.
 */
 void SetUpGamePanels()
 {
-    TracePanelStep("InitClassHintLabels");
-    InitClassHintLabels();                     // 75
+    TracePanelStep("InitTooltipPanel");
+    InitTooltipPanel();                        // 75
     TracePanelStep("InitConsolePanel");
     InitConsolePanel();                        // 56
     TracePanelStep("InitOptionsPanel");

@@ -1,6 +1,7 @@
 #include "GamePanelRegistration.h"
 #include "GamePanelPasses.h"
 #include "Dunmarrow3GamePanels.h"
+#include "TooltipComposer.h"
 #include "BuildMenu.h"
 #include "BuildingCatalogue.h"
 #include "DropDownList.h"
@@ -38,11 +39,11 @@ void RegisterGamePanels()
     p.ShowBuildMenu = ShowBuildMenuPanel;
     p.SetBuildSubmenuHighlight = SetBuildSubmenuHighlight;
     p.RebuildCatalogue = [] { BuildingCatalogue.RebuildRequest = 1; };
-    p.UpdateCropDropDown = UpdateCropDropDown;
     p.ShowSavingWarning = [] { SetSpeedPanelWarning(SPEED_WARNING_SAVING); };
     p.ShowLoadingHint = ShowLoadingHint;
     p.ReleaseOptionsMenu = ReleaseOptionsPanel;
     p.ReleaseSaveLists = ReleaseSaveListHeaders;
     p.OptionsNoticeCount = [] { return OptionsNoticeCount; };
     p.OptionsRows = []() -> const OptionRowManager* { return OptionRows; };
+    p.ReleaseTooltip = ReleaseTooltipPanel;
 }

@@ -1,5 +1,4 @@
 #include "ProductionBuildingPanel.h"
-#include "QE_StandIn.h"
 #include "DropDownList.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_WorkerDistribution.h"
@@ -7,6 +6,9 @@
 #include "Dunmarrow3Tutorial.h"
 #include "QDL2_TextTokens.h"
 #include "Morvane_BuildingTemplates.h"
+#include "Morvane_BuildingUpgrades.h"
+#include "Morvane_BuildingTick.h"
+#include "QDL2_BuildingServices.h"
 #include "Morvane_GlobalBonuses.h"
 #include "Morvane_Inventory.h"
 #include "Morvane_OrvaneProductionBuilding.h"
@@ -30,6 +32,7 @@ namespace {
 
 const int32_t KIND_TABLE = 32;
 const int32_t RESOURCE_TABLE = 34;
+const int32_t PROFESSION_TABLE = 31;
 const float   SEASON_SHARE = 0.4166667f;       // the five winter months of twelve
 const float   WEEKS_PER_YEAR_FACTOR = 51.428574f;   // 360 / 7 days
 
@@ -271,32 +274,7 @@ void InfoLines::SizeWindow(float background, float frame, float window)
 void InfoLines::DescriptionWithActionRows()
 {
     const int32_t R = DescriptionText(128, 51.0f);
-    ShowLabel(L"LAB_CAP_UPGRADES", false);
-    ShowHolder(L"SPR_UPGRADES_BACK", false);
-    const float y0 = 25.0f * (float)R + 64.0f;
-    float y = y0;
-    const CProductionBuildingTemplate* t = B->Template;
-    if (t && (t->Upgrades.ElementNum() > 0 || t->ChangeIntoBuilding[0])) {
-        // Stand-in: the upgrade rows get their buttons with the upgrade window; applying an
-        // upgrade writes its bonuses by name and, after "HATTER", calls RefreshInmateHats().
-        // The heading and its room only over rows that are shown: while every row is hidden
-        // the window ends under the description.
-        const float rows = y0 + 38.0f;
-        const float end = LayoutBuildingActionRows(rows);
-        if (end > rows) {
-            wChar caption[64] = {};
-            Text(L"CAP_Upgrades", caption, 64);
-            PlaceLabel(L"LAB_CAP_UPGRADES", 21.0f, y0 + 2.0f, caption);
-            PlaceHolder(L"SPR_UPGRADES_BACK", 21.0f, y0);
-            y = end + 14.0f;
-        }
-    } else {
-        for (int32_t i = 0; i < PRODUCTION_ACTION_ROWS; i++) {
-            wChar name[64];
-            Row(name, L"BTN_UPGRADE_%d", i);
-            ShowButton(name, false);
-        }
-    }
+    const float y = LayoutBuildingActionRows(25.0f * (float)R + 64.0f, true);
     SizeWindow(y - 42.0f, y - 38.0f, y + 6.0f);
     HideOtherLines();
 }
@@ -425,7 +403,7 @@ void InfoLines::FullLayout()
         y = ProductionBuildingPanel.KindClass == FEATURE_BUILDING_CLASS ? FeatureLines(Bt) : ProducingLines(Bt);
         y = Stock(y);
     }
-    y = LayoutBuildingActionRows(y);
+    y = LayoutBuildingActionRows(y, false);
     ShowLabel(L"LAB_BUILD_RESOURCES", false);
     ShowLabel(L"LAB_BUILD_WORKERS", false);
     SizeWindow(y - 42.0f, y - 38.0f, y + 6.0f);
@@ -704,14 +682,183 @@ void RefreshProductionBuildingInfo()
     InfoLines(panel, building).Layout();
 }
 
-float LayoutBuildingActionRows(float y)
+namespace {
+
+CButton* ActionButton(CGuiPanel* panel, int32_t r)
 {
-    PENDING("LayoutBuildingActionRows");
-    if (CGuiPanel* panel = WindowPanel()) {
-        HideActionRows(panel);
-    }
-    return y;
+    wChar name[64];
+    FormatString(name, 64, L"BTN_UPGRADE_%d", r);
+    return panel->GetButton(name);
 }
+
+CSpriteHolder* ActionBar(CGuiPanel* panel, int32_t r)
+{
+    wChar name[64];
+    FormatString(name, 64, L"SPR_UPGRADE_%d", r);
+    return panel->GetSpriteHolder(name);
+}
+
+void PlaceActionRow(CGuiPanel* panel, int32_t r, float y)
+{
+    if (CButton* button = ActionButton(panel, r)) {
+        if (!button->Visible) {
+            button->ShowButton(true);
+        }
+        button->SetPosition(qeFloat2(63.0f, y));
+        button->Selected = false;
+    }
+    if (CSpriteHolder* bar = ActionBar(panel, r)) {
+        bar->SetPosition(qeFloat2(67.0f, y + 3.0f));
+    }
+}
+
+// The row of upgrade r: the name of the level to buy (the last one once complete), enabled
+// while the stock holds its costs, checked and disabled once complete.
+void UpgradeRow(CGuiPanel* panel, const CMVOrvaneProductionBuilding* b, int32_t r, float y)
+{
+    CButton* button = ActionButton(panel, r);
+    const TemplateUpgradeLevel* entry = ShownUpgradeLevel(b, r);
+    if (entry && button) {
+        wChar name[64] = {};
+        if (entry->UpgradeName[0]) {
+            GetTextFromTextListByKeyName(name, 64, entry->UpgradeName);
+            button->SetText(name);
+        } else {
+            LogMessage(L"Error! GetTextFromTextListByKeyName base:%d KN <%s>", 0, entry->UpgradeName);
+        }
+        PlaceActionRow(panel, r, y);
+        button->HintSort = 8;
+        button->HintVal = r;
+    }
+    if (!button) {
+        return;
+    }
+    button->Selected = false;
+    if (UpgradeComplete(b, r)) {
+        button->Selected = true;
+        button->Disabled = true;
+    } else {
+        button->Disabled = entry && !CostsAffordable(entry->CostFlatFee, &GameGlobal.Player.Resources);
+    }
+}
+
+// The row of the change into the next kind: its name, enabled when the change can be made
+// (the description layout asks only the requirements; the click checks the rest again).
+void ChangeIntoActionRow(CGuiPanel* panel, const CMVOrvaneProductionBuilding* b, int32_t r, float y, bool description)
+{
+    CButton* button = ActionButton(panel, r);
+    if (!button) {
+        return;
+    }
+    wChar name[64] = {};
+    GetTextFromTextListByKeyName(name, 64, QueryFieldStringByKeyname(KIND_TABLE, b->Template->ChangeIntoBuilding, 2));
+    button->SetText(name);
+    const ChangeIntoResult can = CanChangeBuildingInto(b);
+    button->Disabled = description ? (can == CHANGE_INTO_REQUIREMENTS || can == CHANGE_INTO_BAD_KEY) : can != CHANGE_INTO_DONE;
+    PlaceActionRow(panel, r, y);
+    button->HintSort = 9;
+}
+
+} // namespace
+
+/*
+================
+LayoutBuildingActionRows
+
+The upgrade rows first, then the change into the next kind; rows past them are hidden.
+================
+*/
+float LayoutBuildingActionRows(float y, bool description)
+{
+    CGuiPanel* panel = WindowPanel();
+    const CMVOrvaneProductionBuilding* b = GameGlobal.Player.SelectedBuilding;
+    if (!panel || !b) {
+        return y;
+    }
+    CLabel* caption = panel->GetLabel(L"LAB_CAP_UPGRADES");
+    CSpriteHolder* back = panel->GetSpriteHolder(L"SPR_UPGRADES_BACK");
+    const int32_t upgrades = UpgradeRowCount(b);
+    const bool changeInto = b->Template && b->Template->ChangeIntoBuilding[0];
+    if (upgrades == 0 && !changeInto) {
+        if (caption) {
+            caption->Show(false);
+        }
+        if (back) {
+            back->Visible = false;
+        }
+        for (int32_t r = 0; r < PRODUCTION_ACTION_ROWS; r++) {
+            if (CButton* button = ActionButton(panel, r)) {
+                button->ShowButton(false);
+            }
+        }
+        return y;
+    }
+    if (caption) {
+        wChar text[64] = {};
+        GetTextFromTextListByKeyName(text, 64, L"CAP_Upgrades");
+        caption->SetText(text);
+        caption->SetPosition(qeFloat2(21.0f, y + 2.0f));
+        caption->Show(true);
+    }
+    if (back) {
+        back->SetPosition(qeFloat2(21.0f, y));
+        back->Visible = true;
+    }
+    y += description ? 38.0f : 42.0f;
+    int32_t r = 0;
+    for (; r < upgrades; r++, y += 38.0f) {
+        UpgradeRow(panel, b, r, y);
+    }
+    if (changeInto && r < PRODUCTION_ACTION_ROWS) {
+        ChangeIntoActionRow(panel, b, r, y, description);
+        r++;
+        y += 38.0f;
+    }
+    for (; r < PRODUCTION_ACTION_ROWS; r++) {
+        if (CButton* button = ActionButton(panel, r)) {
+            if (button->Visible) {
+                button->ShowButton(false);
+            }
+        }
+        if (CSpriteHolder* bar = ActionBar(panel, r)) {
+            bar->Visible = false;
+        }
+    }
+    return y + (description ? 14.0f : 10.0f);
+}
+
+namespace {
+
+// The four worker buttons' tooltips: the profession's name, and the two hints of the
+// city's target with the name standing for their profession token.
+void SetWorkerTooltips(CGuiPanel* panel, const CMVOrvaneProductionBuilding* building)
+{
+    wChar profession[128] = {};
+    GetTextFromTextListByKeyName(profession, 128, QueryFieldString(PROFESSION_TABLE, building->WorkerProfession, 2));
+    copywchar(profession, 64, QEngine->HintColouredString);
+    QEngine->HintColourKind = 1;
+    SetTextToken(&GameGlobal.TextTokens, L"[PROFESSION]", profession);
+    const struct { const wChar* Button; const wChar* Key; } hints[] = {
+        { L"BTN_LIMIT_MINUS", L"HINT_GLOBAL_WORKER_MINUS" }, { L"BTN_LIMIT_PLUS", L"HINT_GLOBAL_WORKER_PLUS" },
+        { L"BTN_WORKER_MINUS", nullptr }, { L"BTN_WORKER_PLUS", nullptr },
+    };
+    for (const auto& h : hints) {
+        CButton* button = panel->GetButton(h.Button);
+        if (!button) {
+            continue;
+        }
+        wChar text[128] = {};
+        if (h.Key) {
+            GetTextFromTextListByKeyName(text, 128, h.Key);
+            ExpandTextTokens(text, 128);
+        } else {
+            copywchar(profession, 128, text);
+        }
+        FormatString(button->HintValKN, GUI_HINTVALKN_CAPACITY, L"%s", text);
+    }
+}
+
+} // namespace
 
 /*
 ================
@@ -789,6 +936,7 @@ void ShowProductionBuildingPanel()
         return;
     }
     ProductionBuildingPanel.KindClass = QueryFieldInt(KIND_TABLE, building->BuildingType, 12);
+    CompleteTutorialStepIfCurrent(5);
     HideActionRows(panel);
     for (float& flash : ProductionBuildingPanel.FlashProgress) {
         flash = 1.0f;
@@ -800,6 +948,22 @@ void ShowProductionBuildingPanel()
     }
     RefreshProductionBuildingInfo();
     building->PanelDirty = 0;
+    SetWorkerTooltips(panel, building);
+    if (CSpriteHolder* pause = panel->GetSpriteHolder(L"SPR_PAUSE")) {
+        pause->SetSourceRect(PauseIconRect(building->ProductionRunning != 0));
+    }
+    if (CButton* help = panel->GetButton(L"BTN_HELP")) {
+        const int32_t kind = building->BuildingType;
+        const bool trade = kind == 10 || kind == 73 || IsKeptKind(kind, Rows().CaravanTrade);
+        if (trade || building->MaxWorkers > 0) {
+            help->HintVal = trade ? 6 : 8;
+            if (!help->Visible) {
+                help->ShowButton(true);
+            }
+        } else if (help->Visible) {
+            help->ShowButton(false);
+        }
+    }
     UpdateProductionBuildingPanel();
     if (CButton* open = panel->GetButton(L"BTN_DROPDOWN")) {
         const bool show = HasDropDown(building);
@@ -886,15 +1050,118 @@ void UpdateWorkerButtons(CGuiPanel* panel, CMVOrvaneProductionBuilding* building
     }
 }
 
+// Step 4 of the update: the stop and restart button of production with its picture, its
+// tooltip and its hover tint; kinds that cannot be stopped ignore the click.
+void UpdateStopButton(CGuiPanel* panel, CMVOrvaneProductionBuilding* building)
+{
+    CSpriteHolder* action = panel->GetSpriteHolder(L"SPR_ACTION");
+    CSpriteHolder* pause = panel->GetSpriteHolder(L"SPR_PAUSE");
+    if (!action || !pause) {
+        return;
+    }
+    if (!ProductionCanBeStopped(building->BuildingType)) {
+        pause->HintSort = 0;
+        pause->HintVal = 0;
+        return;
+    }
+    if (action->Clicked) {
+        building->ProductionRunning = building->ProductionRunning ? 0 : 1;
+        pause->SetSourceRect(PauseIconRect(building->ProductionRunning != 0));
+    }
+    pause->HintSort = 1;
+    FormatString(pause->HintValKN, 128, L"%s", PauseIconHint(building->ProductionRunning != 0));
+    const qeFloat3 tint = action->MouseOver ? qeFloat3(1.2f, 1.2f, 1.2f) : qeFloat3(1.0f, 1.0f, 1.0f);
+    pause->SetColorRGB(tint);
+    action->SetColorRGB(tint);
+}
+
+// The flash bar over each action row after a purchase: it widens over one second of real
+// frame time, then hides.
+void UpdateFlashBars(CGuiPanel* panel)
+{
+    for (int32_t j = 0; j < PRODUCTION_ACTION_ROWS; j++) {
+        CSpriteHolder* bar = ActionBar(panel, j);
+        float& progress = ProductionBuildingPanel.FlashProgress[j];
+        if (progress < 1.0f) {
+            progress += QEngine->RealFrameDelta;
+            if (bar) {
+                bar->Visible = true;
+                bar->SetSourceRect(qeFloat4(166.0f, 166.0f + 248.0f * progress, 476.0f, 506.0f));
+            }
+        } else if (bar && bar->Visible) {
+            bar->Visible = false;
+        }
+    }
+}
+
+// The city's follow-ups of a bought level.
+void ApplyUpgradeFollowUps(const CMVOrvaneProductionBuilding* building, const UpgradeFollowUps& followUps)
+{
+    if (followUps.InventorySpace) {
+        RecalculateInventorySpace(&GameGlobal.Player);
+    }
+    if (followUps.ResidentItems) {
+        RefreshInmateHats();
+    }
+    (void)building;                            // the market's and university's effects have no recount yet
+}
+
+// Step 7: purchases of upgrade rows and the change into the next kind. Returns true when
+// the building was replaced (the window has been shown again for the new one).
+bool UpdateActionRows(CGuiPanel* panel, CMVOrvaneProductionBuilding* building)
+{
+    UpdateFlashBars(panel);
+    const int32_t upgrades = UpgradeRowCount(building);
+    for (int32_t u = 0; u < upgrades; u++) {
+        CButton* button = ActionButton(panel, u);
+        if (!button || !button->Clicked || button->Disabled || ProductionBuildingPanel.FlashProgress[u] < 1.0f) {
+            continue;
+        }
+        ProductionBuildingPanel.FlashProgress[u] = 0.0f;
+        UpgradeFollowUps followUps;
+        if (BuyBuildingUpgrade(building, u, &GameGlobal.Player.Resources, &followUps) == UPGRADE_BOUGHT) {
+            ApplyUpgradeFollowUps(building, followUps);
+        }
+    }
+    const int32_t n = ChangeIntoRow(building);
+    CButton* change = n >= 0 ? ActionButton(panel, n) : nullptr;
+    if (!change || !change->Clicked || change->Disabled || ProductionBuildingPanel.FlashProgress[n] < 1.0f) {
+        return false;
+    }
+    ProductionBuildingPanel.FlashProgress[n] = 0.0f;
+    CMVOrvaneProductionBuilding* created = nullptr;
+    if (ChangeBuildingInto(&GameGlobal.Player, building, &created) != CHANGE_INTO_DONE || !created) {
+        return false;
+    }
+    GameGlobal.Player.SelectedBuilding = created;   // without the selection's highlight, sound or requests
+    ShowProductionBuildingPanel();
+    return true;
+}
+
 } // namespace
+
+bool ProductionCanBeStopped(int32_t kind)
+{
+    return kind != 34 && kind != 75;
+}
+
+qeFloat4 PauseIconRect(bool producing)
+{
+    return producing ? qeFloat4(178.0f, 219.0f, 74.0f, 115.0f) : qeFloat4(245.0f, 286.0f, 4.0f, 45.0f);
+}
+
+const wChar* PauseIconHint(bool producing)
+{
+    return producing ? L"HINT_PAUSE_PRODUCTION" : L"HINT_PLAY_PRODUCTION";
+}
 
 /*
 ================
 UpdateProductionBuildingPanel
 
-Every frame while the window is open: the close button, the worker target and the
-profession buttons, the lines afresh, and the drop-down's rules. Stand-in: the stop and
-upgrade buttons do nothing yet; their handling comes with the rest of the window.
+Every frame while the window is open: the close button, the stop button, the worker
+target and the profession buttons, the action rows' purchases, the lines afresh, and the
+drop-down's rules.
 ================
 */
 void UpdateProductionBuildingPanel()
@@ -913,7 +1180,11 @@ void UpdateProductionBuildingPanel()
         HideProductionBuildingPanel();
         return;
     }
+    UpdateStopButton(panel, building);
     UpdateWorkerButtons(panel, building);
+    if (UpdateActionRows(panel, building)) {
+        return;
+    }
     RefreshProductionBuildingInfo();
     building->PanelDirty = 0;
     if (!HasDropDown(building)) {

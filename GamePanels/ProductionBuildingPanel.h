@@ -2,6 +2,9 @@
 // The production building window (panel 18) of the selected completed building: its
 // workers, upkeep, products and yearly amounts, the lines of its kind, its stock, and the
 // drop-down list of its production lines (or a forester's working modes).
+#include "QE_Math.h"
+#include "QE_Types.h"
+
 #include <cstdint>
 
 class CMVOrvaneProductionBuilding;
@@ -25,9 +28,17 @@ void HideProductionBuildingPanel();
 // sizes the window to them; each output entry keeps the yield factor its row was shown with.
 void RefreshProductionBuildingInfo();
 
-// Stand-in for the upgrade and change-into rows: until they come, the four rows and their
-// heading stay hidden and take no height. Returns the y below the rows.
-float LayoutBuildingActionRows(float y);
+// The upgrade and change-into rows of the selected building from y down (the description
+// layout is the tighter one), with their heading; without upgrade and change-into the rows
+// and heading are hidden and take no height. Returns the y below the rows.
+float LayoutBuildingActionRows(float y, bool description);
+
+// The kinds whose production the window cannot stop.
+bool ProductionCanBeStopped(int32_t kind);
+// The "SPR_PAUSE" picture's source rectangle (left, right, top, bottom) and its tooltip key
+// for a production-active flag.
+qeFloat4     PauseIconRect(bool producing);
+const wChar* PauseIconHint(bool producing);
 
 // The workers the city's distribution allots to the building (its share of the
 // profession's headcount). The catalogue's rows and this window's worker line show it.

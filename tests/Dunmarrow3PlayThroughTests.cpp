@@ -34,6 +34,7 @@
 #include "PlayThroughProductionChecks.h"
 #include "PlayThroughMonthChecks.h"
 #include "PlayThroughStockBook.h"
+#include "PlayThroughTooltipChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -867,6 +868,34 @@ TEST(PlayThroughFarmYear, ACreativeTownFarmsAWheatFieldThroughItsYear)
     CheckWheatFieldThroughItsYear(play);
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("the field's year");
+    QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
+                                "DeInitGame" });
+    clock.Mark("quit");
+}
+
+// A creative town's build menu and building tool show their tooltips: the house's entry
+// explains itself while the pointer rests on it, and the placement tooltip follows the
+// house's ghost. The cheapest way in: one start, the creative new game, its royal hall.
+TEST(PlayThroughTooltips, ACreativeTownsBuildMenuAndPlacementShowTheirTooltips)
+{
+    PlayThrough play;
+    ASSERT_TRUE(play.Start()) << play.LastFailure();
+    StepClock clock(play);
+    ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs))
+        << "no main menu: " << play.LastFailure();
+    int logFrom = 0;
+    WalkNewGame(play, "Harrowfield", "RBT_MODE_CREATIVE");
+    ASSERT_FALSE(HasFatalFailure());
+    WaitForTheNewTown(play, &logFrom);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("creative town loaded");
+    CheckTownCentrePlacement(play, ROYAL_HALL);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("town hall");
+    CheckBuildMenuAndPlacementTooltips(play);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("tooltips");
     QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
                                 "DeInitGame" });
     clock.Mark("quit");

@@ -94,22 +94,6 @@ int RowOfKey(const std::wstring& file, const std::string& key)
     return -1;
 }
 
-// The entry of the key in its category's sub-menu: the rows of that category in table order.
-int SubmenuEntryOf(const std::string& key, int category)
-{
-    int entry = 0;
-    for (const std::vector<std::string>& cells : TableRows(L"Data\\Base\\BuildMenu.mvds")) {
-        if (cells.size() < 4 || atoi(cells[3].c_str()) != category) {
-            continue;
-        }
-        if (cells[1] == key) {
-            return entry;
-        }
-        entry++;
-    }
-    return -1;
-}
-
 // The newest building's "LastBuilding:" kind, state, stage and shown flag.
 struct Newest {
     int Kind = -1, State = -1, Stage = -1, Shown = -1;
@@ -215,6 +199,21 @@ struct Box {
 };
 
 }   // namespace
+
+int SubmenuEntryOf(const std::string& key, int category)
+{
+    int entry = 0;
+    for (const std::vector<std::string>& cells : TableRows(L"Data\\Base\\BuildMenu.mvds")) {
+        if (cells.size() < 4 || atoi(cells[3].c_str()) != category) {
+            continue;
+        }
+        if (cells[1] == key) {
+            return entry;
+        }
+        entry++;
+    }
+    return -1;
+}
 
 void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFree)
 {

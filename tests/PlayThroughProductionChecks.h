@@ -4,7 +4,14 @@
 // its window, and its firewood read back from the city stock.
 #include "PlayThroughPlayerToolsChecks.h"
 
+#include <string>
+
 class PlayThrough;
+
+const int PRODUCTION_MENU_CATEGORY = 2;        // the build-menu table's number of the production category
+// The entry of the key in its category's sub-menu ("BTN_BUILDING_<entry>"): the rows of
+// that category of the data tree's build-menu table, in table order; -1 when not listed.
+int SubmenuEntryOf(const std::string& key, int category);
 
 // With no tool on and the town hall standing: the build menu's production category lists
 // the woodshed (its entry found by the build-menu table of the data tree) and its entry

@@ -636,6 +636,48 @@ sub resource_icons {
 }
 write_file('Data/Textures/GUI/ResourceIcons.dds', dds_header(192, 72, 32, \@RGBA_MASKS, 0) . resource_icons());
 
+# The tooltip's picture of the mip-map levels (kind 10), 256 x 256: four bands of squares
+# halving in size from left to right, each band a shade lighter.
+sub mip_map_hint {
+    my $texels = '';
+    for my $y (0 .. 255) {
+        for my $x (0 .. 255) {
+            my $band = $x < 128 ? 0 : $x < 192 ? 1 : $x < 224 ? 2 : 3;
+            my $cell = 64 >> $band;
+            my $on = (int($x / $cell) + int($y / $cell)) % 2;
+            my $v = 70 + 40 * $band + ($on ? 60 : 0);
+            $texels .= pack('C4', $v, int($v * 0.85), int($v * 0.6), 255);
+        }
+    }
+    return $texels;
+}
+write_file('Data/Textures/MipMapHint.dds', dds_header(256, 256, 32, \@RGBA_MASKS, 0) . mip_map_hint());
+
+# The build menu's road pictures of the tooltips, 128 x 128: a road running up the picture
+# over grass, of packed earth or of laid stones.
+sub road_icon {
+    my ($stone) = @_;
+    my $texels = '';
+    for my $y (0 .. 127) {
+        for my $x (0 .. 127) {
+            my $edge = 40 + int(6 * sin($y / 11));
+            my @c = (70, 120, 50, 255);
+            if ($x >= $edge && $x < $edge + 48) {
+                if ($stone) {
+                    my $joint = ($y % 16 == 0) || ((($x - $edge) + (int($y / 16) % 2) * 8) % 16 == 0);
+                    @c = $joint ? (90, 90, 95, 255) : (160, 158, 150, 255);
+                } else {
+                    @c = (140 + ($x * 7 + $y * 13) % 17, 110, 70, 255);
+                }
+            }
+            $texels .= pack('C4', @c);
+        }
+    }
+    return $texels;
+}
+write_file('Data/Models/Roads/Icon_RoadDirt_128.dds', dds_header(128, 128, 32, \@RGBA_MASKS, 0) . road_icon(0));
+write_file('Data/Models/Roads/Icon_RoadStone_128.dds', dds_header(128, 128, 32, \@RGBA_MASKS, 0) . road_icon(1));
+
 # The build menu bar's seven buttons and the clear tools' six: each a 48 x 48 icon of its
 # button's colour inside a light rim with a pale picture of what it does, one column per
 # button in the order of @BAR_ICON_COLOURS, one row per look (normal, hovered, pressed).

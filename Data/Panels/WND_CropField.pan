@@ -1,80 +1,320 @@
-/* Panel 19: the crop-field window. For now the box of the chosen crop and the drop-down
-   list of the unlocked seeds; the window's other lines come with the window. */
+/* Panel 19: the crop-field window. Its workers and the city's Farmer target, the crop of
+   the next season (a press on the box or the arrow opens the drop-down of unlocked seeds),
+   the upkeep and the yearly yield of the crop grown now, its efficiency and the field's
+   fertility and, while the field is infested, the pest's cure. The rows 0 to 5 of each
+   numbered family are in this file; the window lays its lines out itself and cuts its
+   background to the height they take. */
 KeyName:	PNL_CROPFIELD
-Position:	60	120
-Size:	378	320
-Sprite3x3Holder:	{
-	KeyName:	SP3_BACKGROUND
-	Position:	6	6
-	Size:	366	310
-	Sprite:	{
-		Texture:	MorvaData\Textures\GUI\GuiAtlas.dds
-		SourceRect:	0	16	0	16
-	}
-	Sprite:	{
-		Texture:	MorvaData\Textures\GUI\GuiAtlas.dds
-		SourceRect:	16	32	0	16
-	}
-	Sprite:	{
-		Texture:	MorvaData\Textures\GUI\GuiAtlas.dds
-		SourceRect:	32	48	0	16
-	}
-	Sprite:	{
-		Texture:	MorvaData\Textures\GUI\GuiAtlas.dds
-		SourceRect:	0	16	16	32
-	}
-	Sprite:	{
-		Texture:	MorvaData\Textures\GUI\GuiAtlas.dds
-		SourceRect:	16	32	16	32
-	}
-	Sprite:	{
-		Texture:	MorvaData\Textures\GUI\GuiAtlas.dds
-		SourceRect:	32	48	16	32
-	}
-	Sprite:	{
-		Texture:	MorvaData\Textures\GUI\GuiAtlas.dds
-		SourceRect:	0	16	32	48
-	}
-	Sprite:	{
-		Texture:	MorvaData\Textures\GUI\GuiAtlas.dds
-		SourceRect:	16	32	32	48
-	}
-	Sprite:	{
-		Texture:	MorvaData\Textures\GUI\GuiAtlas.dds
-		SourceRect:	32	48	32	48
-	}
-}
+Size:	378	520
 SpriteHolder:	{
 	KeyName:	SPR_BACKGROUND
 	Position:	14	14
-	Size:	350	294
+	Size:	350	672
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	350	0	294
+		SourceRect:	0	350	0	672
 		Scale:	1	1
 		Color:	0.14	0.11	0.08
 	}
 }
+Sprite3x3Holder:	{
+	KeyName:	SP3_BACKGROUND
+	Position:	6	6
+	Size:	366	676
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	8	0	8
+		Scale:	1	1
+		Color:	0.55	0.42	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	8	0	8
+		Scale:	1	1
+		Color:	0.55	0.42	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	8	0	8
+		Scale:	1	1
+		Color:	0.55	0.42	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	8	0	8
+		Scale:	1	1
+		Color:	0.55	0.42	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	8	0	8
+		Scale:	1	1
+		Color:	0.55	0.42	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	8	0	8
+		Scale:	1	1
+		Color:	0.55	0.42	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	8	0	8
+		Scale:	1	1
+		Color:	0.55	0.42	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	8	0	8
+		Scale:	1	1
+		Color:	0.55	0.42	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	8	0	8
+		Scale:	1	1
+		Color:	0.55	0.42	0.22
+	}
+}
+Button:	{
+	KeyName:	BTN_CLOSE
+	Type:	1
+	Sound:	{
+		Rollover:	main_menu_rollover
+		Click:	main_menu_smallclick
+	}
+	Position:	330	20
+	Size:	24	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	24	0	24
+		Scale:	1	1
+		Color:	0.36	0.16	0.10
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	24	0	24
+		Scale:	1	1
+		Color:	0.62	0.26	0.14
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	24	0	24
+		Scale:	1	1
+		Color:	0.22	0.20	0.18
+	}
+	Text:	{
+		Text:	X
+		Trans:	0	4
+		Width:	24
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
 Label:	{
-	KeyName:	LAB_TITLE
-	Position:	20	18
-	Size:	300	24
+	KeyName:	LAB_WORKER_AMOUNT
+	Position:	60	60
+	Size:	80	20
 	Text:	{
 		Text:	-
-		Width:	300
+		Width:	80
 		Font:	0
-		Color:	0.95	0.82	0.55	1
+		Color:	0.92	0.88	0.80	1
+	}
+}
+Button:	{
+	KeyName:	BTN_WORKER_MINUS
+	Type:	1
+	Sound:	{
+		Rollover:	main_menu_rollover
+		Click:	main_menu_smallclick
+	}
+	Position:	24	58
+	Size:	28	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	28	0	24
+		Scale:	1	1
+		Color:	0.36	0.16	0.10
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	28	0	24
+		Scale:	1	1
+		Color:	0.62	0.26	0.14
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	28	0	24
+		Scale:	1	1
+		Color:	0.22	0.20	0.18
+	}
+	Text:	{
+		Text:	-
+		Trans:	0	4
+		Width:	28
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+Button:	{
+	KeyName:	BTN_WORKER_PLUS
+	Type:	1
+	Sound:	{
+		Rollover:	main_menu_rollover
+		Click:	main_menu_smallclick
+	}
+	Position:	146	58
+	Size:	28	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	28	0	24
+		Scale:	1	1
+		Color:	0.36	0.16	0.10
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	28	0	24
+		Scale:	1	1
+		Color:	0.62	0.26	0.14
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	28	0	24
+		Scale:	1	1
+		Color:	0.22	0.20	0.18
+	}
+	Text:	{
+		Text:	+
+		Trans:	0	4
+		Width:	28
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+Label:	{
+	KeyName:	LAB_LIMIT_AMOUNT
+	Position:	230	60
+	Size:	80	20
+	Text:	{
+		Text:	-
+		Width:	80
+		Font:	0
+		Color:	0.92	0.88	0.80	1
+	}
+}
+Button:	{
+	KeyName:	BTN_LIMIT_MINUS
+	Type:	1
+	Sound:	{
+		Rollover:	main_menu_rollover
+		Click:	main_menu_smallclick
+	}
+	Position:	194	58
+	Size:	28	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	28	0	24
+		Scale:	1	1
+		Color:	0.36	0.16	0.10
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	28	0	24
+		Scale:	1	1
+		Color:	0.62	0.26	0.14
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	28	0	24
+		Scale:	1	1
+		Color:	0.22	0.20	0.18
+	}
+	Text:	{
+		Text:	-
+		Trans:	0	4
+		Width:	28
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+Button:	{
+	KeyName:	BTN_LIMIT_PLUS
+	Type:	1
+	Sound:	{
+		Rollover:	main_menu_rollover
+		Click:	main_menu_smallclick
+	}
+	Position:	316	58
+	Size:	28	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	28	0	24
+		Scale:	1	1
+		Color:	0.36	0.16	0.10
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	28	0	24
+		Scale:	1	1
+		Color:	0.62	0.26	0.14
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	28	0	24
+		Scale:	1	1
+		Color:	0.22	0.20	0.18
+	}
+	Text:	{
+		Text:	+
+		Trans:	0	4
+		Width:	28
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
 	}
 }
 SpriteHolder:	{
 	KeyName:	SPR_CROP_TYPE_BACK
-	Position:	21	60
-	Size:	284	34
+	Position:	21	180
+	Size:	300	40
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	284	0	34
+		SourceRect:	0	300	0	40
 		Scale:	1	1
-		Color:	0.25	0.19	0.12
+		Color:	0.18	0.14	0.10
+	}
+}
+Label:	{
+	KeyName:	LAB_CROP_TYPE
+	Position:	21	150
+	Size:	300	20
+	Text:	{
+		Text:	-
+		Width:	300
+		Font:	0
+		Color:	0.92	0.88	0.80	1
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_CROP_TYPE_RESOURCE
+	Position:	46	190
+	Size:	24	24
+	Sprite:	{
+		Texture:	Data\Textures\GUI\ResourceIcons.dds
+		SourceRect:	0	24	0	24
+		Scale:	1	1
+		Color:	1.00	1.00	1.00
+	}
+}
+Label:	{
+	KeyName:	LAB_CROP_TYPE_RESOURCE
+	Position:	74	191
+	Size:	220	20
+	Text:	{
+		Text:	-
+		Width:	220
+		Font:	0
+		Color:	0.92	0.88	0.80	1
 	}
 }
 Button:	{
@@ -84,37 +324,424 @@ Button:	{
 		Rollover:	main_menu_rollover
 		Click:	main_menu_smallclick
 	}
-	Position:	311	63
+	Position:	324	184
 	Size:	28	28
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
 		SourceRect:	0	28	0	28
 		Scale:	1	1
-		Color:	0.42	0.3	0.15
+		Color:	0.36	0.16	0.10
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
 		SourceRect:	0	28	0	28
 		Scale:	1	1
-		Color:	0.66	0.48	0.22
+		Color:	0.62	0.26	0.14
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
 		SourceRect:	0	28	0	28
 		Scale:	1	1
-		Color:	0.22	0.2	0.18
+		Color:	0.22	0.20	0.18
 	}
 	Text:	{
 		Text:	v
-		Trans:	0	7
+		Trans:	0	4
 		Width:	28
 		Align:	taCenter
 		Color:	1	0.95	0.85	1
 	}
 }
 SpriteHolder:	{
+	KeyName:	SPR_INPUT_BACK
+	Position:	21	326
+	Size:	330	80
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	330	0	80
+		Scale:	1	1
+		Color:	0.18	0.14	0.10
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_INPUT_ICON
+	Position:	32	320
+	Size:	40	20
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	40	0	20
+		Scale:	1	1
+		Color:	0.30	0.22	0.12
+	}
+}
+Label:	{
+	KeyName:	LAB_INPUT
+	Position:	80	328
+	Size:	260	20
+	Text:	{
+		Text:	-
+		Width:	260
+		Font:	0
+		Color:	0.92	0.88	0.80	1
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_OUTPUT_BACK
+	Position:	21	416
+	Size:	330	80
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	330	0	80
+		Scale:	1	1
+		Color:	0.18	0.14	0.10
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_OUTPUT_ICON
+	Position:	32	410
+	Size:	40	20
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	40	0	20
+		Scale:	1	1
+		Color:	0.30	0.22	0.12
+	}
+}
+Label:	{
+	KeyName:	LAB_OUTPUT
+	Position:	80	418
+	Size:	260	20
+	Text:	{
+		Text:	-
+		Width:	260
+		Font:	0
+		Color:	0.92	0.88	0.80	1
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_IN_RESOURCE_0
+	Position:	42	371
+	Size:	24	24
+	Sprite:	{
+		Texture:	Data\Textures\GUI\ResourceIcons.dds
+		SourceRect:	0	24	0	24
+		Scale:	1	1
+		Color:	1.00	1.00	1.00
+	}
+}
+Label:	{
+	KeyName:	LAB_IN_RESOURCE_0
+	Position:	74	370
+	Size:	60	20
+	Text:	{
+		Text:	-
+		Width:	60
+		Font:	0
+		Color:	0.92	0.88	0.80	1
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_IN_RESOURCE_1
+	Position:	142	371
+	Size:	24	24
+	Sprite:	{
+		Texture:	Data\Textures\GUI\ResourceIcons.dds
+		SourceRect:	0	24	0	24
+		Scale:	1	1
+		Color:	1.00	1.00	1.00
+	}
+}
+Label:	{
+	KeyName:	LAB_IN_RESOURCE_1
+	Position:	174	370
+	Size:	60	20
+	Text:	{
+		Text:	-
+		Width:	60
+		Font:	0
+		Color:	0.92	0.88	0.80	1
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_IN_RESOURCE_2
+	Position:	242	371
+	Size:	24	24
+	Sprite:	{
+		Texture:	Data\Textures\GUI\ResourceIcons.dds
+		SourceRect:	0	24	0	24
+		Scale:	1	1
+		Color:	1.00	1.00	1.00
+	}
+}
+Label:	{
+	KeyName:	LAB_IN_RESOURCE_2
+	Position:	274	370
+	Size:	60	20
+	Text:	{
+		Text:	-
+		Width:	60
+		Font:	0
+		Color:	0.92	0.88	0.80	1
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_IN_RESOURCE_3
+	Position:	42	406
+	Size:	24	24
+	Sprite:	{
+		Texture:	Data\Textures\GUI\ResourceIcons.dds
+		SourceRect:	0	24	0	24
+		Scale:	1	1
+		Color:	1.00	1.00	1.00
+	}
+}
+Label:	{
+	KeyName:	LAB_IN_RESOURCE_3
+	Position:	74	405
+	Size:	60	20
+	Text:	{
+		Text:	-
+		Width:	60
+		Font:	0
+		Color:	0.92	0.88	0.80	1
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_IN_RESOURCE_4
+	Position:	142	406
+	Size:	24	24
+	Sprite:	{
+		Texture:	Data\Textures\GUI\ResourceIcons.dds
+		SourceRect:	0	24	0	24
+		Scale:	1	1
+		Color:	1.00	1.00	1.00
+	}
+}
+Label:	{
+	KeyName:	LAB_IN_RESOURCE_4
+	Position:	174	405
+	Size:	60	20
+	Text:	{
+		Text:	-
+		Width:	60
+		Font:	0
+		Color:	0.92	0.88	0.80	1
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_IN_RESOURCE_5
+	Position:	242	406
+	Size:	24	24
+	Sprite:	{
+		Texture:	Data\Textures\GUI\ResourceIcons.dds
+		SourceRect:	0	24	0	24
+		Scale:	1	1
+		Color:	1.00	1.00	1.00
+	}
+}
+Label:	{
+	KeyName:	LAB_IN_RESOURCE_5
+	Position:	274	405
+	Size:	60	20
+	Text:	{
+		Text:	-
+		Width:	60
+		Font:	0
+		Color:	0.92	0.88	0.80	1
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_OUT_RESOURCE_0
+	Position:	42	462
+	Size:	24	24
+	Sprite:	{
+		Texture:	Data\Textures\GUI\ResourceIcons.dds
+		SourceRect:	0	24	0	24
+		Scale:	1	1
+		Color:	1.00	1.00	1.00
+	}
+}
+Label:	{
+	KeyName:	LAB_OUT_RESOURCE_0
+	Position:	74	461
+	Size:	60	20
+	Text:	{
+		Text:	-
+		Width:	60
+		Font:	0
+		Color:	0.92	0.88	0.80	1
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_OUT_RESOURCE_1
+	Position:	142	462
+	Size:	24	24
+	Sprite:	{
+		Texture:	Data\Textures\GUI\ResourceIcons.dds
+		SourceRect:	0	24	0	24
+		Scale:	1	1
+		Color:	1.00	1.00	1.00
+	}
+}
+Label:	{
+	KeyName:	LAB_OUT_RESOURCE_1
+	Position:	174	461
+	Size:	60	20
+	Text:	{
+		Text:	-
+		Width:	60
+		Font:	0
+		Color:	0.92	0.88	0.80	1
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_OUT_RESOURCE_2
+	Position:	242	462
+	Size:	24	24
+	Sprite:	{
+		Texture:	Data\Textures\GUI\ResourceIcons.dds
+		SourceRect:	0	24	0	24
+		Scale:	1	1
+		Color:	1.00	1.00	1.00
+	}
+}
+Label:	{
+	KeyName:	LAB_OUT_RESOURCE_2
+	Position:	274	461
+	Size:	60	20
+	Text:	{
+		Text:	-
+		Width:	60
+		Font:	0
+		Color:	0.92	0.88	0.80	1
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_OUT_RESOURCE_3
+	Position:	42	497
+	Size:	24	24
+	Sprite:	{
+		Texture:	Data\Textures\GUI\ResourceIcons.dds
+		SourceRect:	0	24	0	24
+		Scale:	1	1
+		Color:	1.00	1.00	1.00
+	}
+}
+Label:	{
+	KeyName:	LAB_OUT_RESOURCE_3
+	Position:	74	496
+	Size:	60	20
+	Text:	{
+		Text:	-
+		Width:	60
+		Font:	0
+		Color:	0.92	0.88	0.80	1
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_OUT_RESOURCE_4
+	Position:	142	497
+	Size:	24	24
+	Sprite:	{
+		Texture:	Data\Textures\GUI\ResourceIcons.dds
+		SourceRect:	0	24	0	24
+		Scale:	1	1
+		Color:	1.00	1.00	1.00
+	}
+}
+Label:	{
+	KeyName:	LAB_OUT_RESOURCE_4
+	Position:	174	496
+	Size:	60	20
+	Text:	{
+		Text:	-
+		Width:	60
+		Font:	0
+		Color:	0.92	0.88	0.80	1
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_OUT_RESOURCE_5
+	Position:	242	497
+	Size:	24	24
+	Sprite:	{
+		Texture:	Data\Textures\GUI\ResourceIcons.dds
+		SourceRect:	0	24	0	24
+		Scale:	1	1
+		Color:	1.00	1.00	1.00
+	}
+}
+Label:	{
+	KeyName:	LAB_OUT_RESOURCE_5
+	Position:	274	496
+	Size:	60	20
+	Text:	{
+		Text:	-
+		Width:	60
+		Font:	0
+		Color:	0.92	0.88	0.80	1
+	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_PEST_BACK
+	Position:	21	615
+	Size:	330	74
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	330	0	74
+		Scale:	1	1
+		Color:	0.30	0.10	0.08
+	}
+}
+Label:	{
+	KeyName:	LAB_CAP_PEST
+	Position:	21	617
+	Size:	300	20
+	Text:	{
+		Text:	-
+		Width:	300
+		Font:	0
+		Color:	0.92	0.88	0.80	1
+	}
+}
+Button:	{
+	KeyName:	BTN_PEST
+	Type:	1
+	Sound:	{
+		Rollover:	main_menu_rollover
+		Click:	main_menu_smallclick
+	}
+	Position:	63	653
+	Size:	250	30
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	250	0	30
+		Scale:	1	1
+		Color:	0.36	0.16	0.10
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	250	0	30
+		Scale:	1	1
+		Color:	0.62	0.26	0.14
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	250	0	30
+		Scale:	1	1
+		Color:	0.22	0.20	0.18
+	}
+	Text:	{
+		Text:	-
+		Trans:	0	4
+		Width:	250
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+SpriteHolder:	{
 	KeyName:	SPR_DROPDOWN_BACKGROUND
-	Position:	43	98
+	Position:	43	222
 	Size:	292	128
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
@@ -125,7 +752,7 @@ SpriteHolder:	{
 }
 Sprite3x3Holder:	{
 	KeyName:	SP3_DROPDOWN_FRAME
-	Position:	42	97
+	Position:	42	221
 	Size:	294	130
 	Sprite:	{
 		Texture:	MorvaData\Textures\GUI\GuiAtlas.dds
@@ -166,7 +793,7 @@ Sprite3x3Holder:	{
 }
 ListBox:	{
 	KeyName:	LSB_DROPDOWN_LIST
-	Position:	46	97
+	Position:	46	221
 	Size:	268	128
 	ListCellNo:	4
 	ListCellOffset:	32
@@ -275,5 +902,27 @@ ListBox:	{
 			Trans:	258	8
 			Width:	8
 		}
+	}
+}
+Label:	{
+	KeyName:	LAB_EFFICIENCY
+	Position:	21	407
+	Size:	330	24
+	Text:	{
+		Text:	-
+		Width:	330
+		Font:	0
+		Color:	0.92	0.88	0.80	1
+	}
+}
+Label:	{
+	KeyName:	LAB_FERTILITY
+	Position:	21	441
+	Size:	330	24
+	Text:	{
+		Text:	-
+		Width:	330
+		Font:	0
+		Color:	0.92	0.88	0.80	1
 	}
 }

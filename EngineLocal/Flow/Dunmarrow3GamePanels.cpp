@@ -171,10 +171,10 @@ void RebuildBuildingCatalogue()
     }
 }
 
-void UpdateCropFieldDropDown()
+void DeleteHintBoxes()
 {
-    if (GamePanelServicesTable.UpdateCropDropDown) {
-        GamePanelServicesTable.UpdateCropDropDown();
+    if (GamePanelServicesTable.ReleaseTooltip) {
+        GamePanelServicesTable.ReleaseTooltip();
     }
 }
 

@@ -76,13 +76,13 @@ struct GamePanelServices {
     void    (*ShowBuildMenu)() = nullptr;      // the build menu (panel 4)
     void    (*SetBuildSubmenuHighlight)(int show, const qeFloat2& position) = nullptr;
     void    (*RebuildCatalogue)() = nullptr;   // the building catalogue lists anew at its next update
-    void    (*UpdateCropDropDown)() = nullptr; // the crop-field window's drop-down list
     void    (*ShowSavingWarning)() = nullptr;  // the speed bar's "saving" warning line
     void    (*ShowLoadingHint)() = nullptr;    // the loading screen's next hint
     void    (*ReleaseOptionsMenu)() = nullptr; // the options menu's row widgets, at release
     void    (*ReleaseSaveLists)() = nullptr;   // the save and load lists' header records, at shutdown
     int32_t (*OptionsNoticeCount)() = nullptr; // the options menu's notices since start-up
     const OptionRowManager* (*OptionsRows)() = nullptr;   // the options menu's row widgets, null before its set-up
+    void    (*ReleaseTooltip)() = nullptr;     // the tooltip's box, at the GUI's release
 };
 extern GamePanelServices GamePanelServicesTable;
 
@@ -97,6 +97,8 @@ void SwitchOffHighlight(QEActor* object);   // the selected object's highlight o
 // Serves and empties the queue (a request queued meanwhile is served in the same call),
 // then the HUD show or hide request.
 void UpdatePanelVisibility();
+// Frees the tooltip composer's box (through the panel services table).
+void DeleteHintBoxes();
 
 // The calls through the panel services table, one per entry (idle while it is empty).
 void InitGamePanels();
@@ -111,7 +113,6 @@ void ShowSpeedBar();
 void ShowBuildMenu();
 void HighlightBuildSubmenu(int show, const qeFloat2& position);
 void RebuildBuildingCatalogue();
-void UpdateCropFieldDropDown();
 void ShowSavingWarning();
 void ShowNextLoadingHint();
 void ReleaseOptionsMenu();

@@ -625,6 +625,9 @@ void UpdateBuildingPlacementTool(CMVPlayer* player)
     }
     tool.Placing = 1;
     const int32_t kind = player->AddingTemplateIndex;
+    if (GuiMouseFree) {
+        SetHintWithId(QEngine, PLACING_BUILDING_HINT, kind);   // the placement tooltip follows the ghost
+    }
     const qeFloat3 turnedX = TransformNormalFloat3(qeFloat3(1.0f, 0.0f, 0.0f), ghost->RotationMatrix);
     const bool quarter = fabsf(turnedX.x) < 0.01f;
     const int32_t w = QueryFieldInt(BUILDING_KIND_TABLE, kind, quarter ? 6 : 5);

@@ -80,4 +80,6 @@ bool GetAddingBuildingPlacement(qeFloat3* position, float* radius);
 // site decides their work (-1 for the others and while nothing is placed); kept for the
 // tooltip's line and the state dump.
 extern float PlacementWorkEfficiency;
+// The hover kind the building tool requests while a ghost follows the pointer.
+const int32_t PLACING_BUILDING_HINT = 12;
 float RefreshPlacementWorkEfficiency();

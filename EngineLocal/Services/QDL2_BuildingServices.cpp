@@ -2,6 +2,8 @@
 #include "QDL2_WorkerDistribution.h"
 #include "QDL2_BuildingPlacement.h"
 #include "Morvane_BuildingTick.h"
+#include "Morvane_BuildingUpgrades.h"
+#include "Morvane_OrvaneHuman.h"
 #include "Morvane_Fences.h"
 #include "Morvane_GlobalBonuses.h"
 #include "Dunmarrow3Tutorial.h"
@@ -396,4 +398,84 @@ void RecalculateInventorySpace(CMVPlayer* player)
     if (player) {
         player->StorageCapacity = CountCityStorageCapacity(&GameGlobal.Buildings);
     }
+}
+
+ChangeIntoResult CanChangeBuildingInto(const CMVOrvaneProductionBuilding* building)
+{
+    if (ChangeIntoRow(building) < 0) {
+        return CHANGE_INTO_NONE;
+    }
+    const CProductionBuildingTemplate* t = building->Template;
+    const int32_t row = GetFieldIdByColumn(BUILDING_KIND_TABLE, 1, t->ChangeIntoBuilding);
+    if (row < 0) {
+        return CHANGE_INTO_BAD_KEY;            // the change itself logs it when clicked
+    }
+    if (BuildingTemplateList && !AreBuildingRequirementsFulfilled(BuildingTemplateList, t->ChangeIntoBuilding)) {
+        return CHANGE_INTO_REQUIREMENTS;
+    }
+    if (!CostsAffordableWhole(t->ChangeIntoCost, &GameGlobal.Player.Resources)) {
+        return CHANGE_INTO_COSTS;
+    }
+    return CHANGE_INTO_DONE;
+}
+
+/*
+================
+ChangeBuildingInto
+
+The key, the requirements and the stock are checked before anything is taken, so a
+refused change costs nothing.
+================
+*/
+ChangeIntoResult ChangeBuildingInto(CMVPlayer* player, CMVOrvaneProductionBuilding* building,
+                                    CMVOrvaneProductionBuilding** created)
+{
+    if (created) {
+        *created = nullptr;
+    }
+    const ChangeIntoResult can = CanChangeBuildingInto(building);
+    if (can != CHANGE_INTO_DONE) {
+        if (can == CHANGE_INTO_BAD_KEY) {
+            LogMessage(L"Error! ChangeBuildingInto: <%s> is not a building kind; nothing was taken",
+                       building->Template->ChangeIntoBuilding);
+        }
+        return can;
+    }
+    CProductionBuildingTemplate* t = building->Template;
+    const int32_t row = GetFieldIdByColumn(BUILDING_KIND_TABLE, 1, t->ChangeIntoBuilding);
+    qeMatrix rotation;
+    MakeIdentityMatrix(rotation);
+    if (building->Assembly) {
+        rotation = building->Assembly->RotationMatrix;
+    }
+    const qeFloat3 zero(0.0f, 0.0f, 0.0f);
+    CMVOrvaneProductionBuilding* n =
+        AddNewProductionBuilding(player, row, building->Position, rotation, 3, false, zero, zero, -1);
+    if (!n) {
+        return CHANGE_INTO_BAD_KEY;            // logged by the creation; nothing was taken
+    }
+    ChargeCosts(t->ChangeIntoCost, &GameGlobal.Player.Resources);
+    CContainer<CMVOrvaneHuman>& villagers = GameGlobal.Villagers.Humans;
+    for (uint32_t i = 0; i < villagers.ElementNum(); i++) {
+        if (villagers[i] && villagers[i]->AIActionObject == building) {
+            villagers[i]->AIActionObject = nullptr;
+            villagers[i]->AIActionObjectId = -1;
+        }
+    }
+    CarryBuildingOver(building, n);
+    CContainer<CMVOrvaneHuman> workers{ 4, 4 };
+    for (uint32_t i = 0; i < building->Workers.ElementNum(); i++) {
+        workers.Add(building->Workers[i]);
+    }
+    building->Workers.ClearPointers();
+    for (uint32_t i = 0; i < workers.ElementNum(); i++) {
+        AddBuildingWorker(n, workers[i]);
+    }
+    workers.ClearPointers();
+    QueueRemoval(building);                    // the world's queue sets the removed flag
+    UpdateOccupiedState(n);
+    if (created) {
+        *created = n;
+    }
+    return CHANGE_INTO_DONE;
 }

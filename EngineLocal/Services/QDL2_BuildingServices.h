@@ -61,3 +61,23 @@ CMVOrvaneProductionBuilding* AddNewProductionBuilding(CMVPlayer* city, int32_t t
 // buildings that are not queued for removal, each its template's storage plus its
 // upgrade bonus) into the player's StorageCapacity, which the stock's AddResource reads.
 void RecalculateInventorySpace(CMVPlayer* player);
+
+// What a click on a building's change-into row finds: the template names no next kind (or
+// has four upgrades), the key is not a kind of the building table, the requirements are
+// not met, the stock lacks a cost, or the building was changed.
+enum ChangeIntoResult {
+    CHANGE_INTO_NONE,
+    CHANGE_INTO_BAD_KEY,
+    CHANGE_INTO_REQUIREMENTS,
+    CHANGE_INTO_COSTS,
+    CHANGE_INTO_DONE
+};
+// Whether the change into the next kind can be made now: the key names a kind, its
+// requirements are met and the stock cut to whole units holds every cost.
+ChangeIntoResult CanChangeBuildingInto(const CMVOrvaneProductionBuilding* building);
+// Changes the building into its template's next kind: everything is checked first (a bad
+// key is logged with "Error!" and takes nothing), then the costs are taken, the new building
+// is made where the old one stands, takes its workers, stocks, upgrade levels and trade
+// state, and the old one is queued for removal. The new building is written to *created.
+ChangeIntoResult ChangeBuildingInto(CMVPlayer* player, CMVOrvaneProductionBuilding* building,
+                                    CMVOrvaneProductionBuilding** created);

@@ -167,13 +167,6 @@ void ShowStatisticsPanel(int32_t, int32_t, int32_t)
     BringPanelToFront(15);
 }
 
-void ShowJobBoardPanel()
-{
-    PENDING("ShowJobBoardPanel");
-    ShowPanel(14);
-    BringPanelToFront(14);
-}
-
 void HideStockPanel()
 {
     PENDING("HideStockPanel");
@@ -256,7 +249,6 @@ void ShowEventPanel()
     PENDING("ShowEventPanel");
     ShowPanel(34);
 }
-void RefreshCropFieldPanel() { PENDING("RefreshCropFieldPanel"); }
 void FillOrchardPanel() { PENDING("FillOrchardPanel"); }
 void CloseOrchardDropDown() { PENDING("CloseOrchardDropDown"); }
 void UpdateDecreesPanel() { PENDING("UpdateDecreesPanel"); }
@@ -266,18 +258,10 @@ void UpdateTopBarPanel() { PENDING("UpdateTopBarPanel"); }
 void UpdateGridNoticePanel() { PENDING("UpdateGridNoticePanel"); }
 void UpdateWindowButtonsPanel() { PENDING("UpdateWindowButtonsPanel"); }
 void UpdateWindowsBarPanel() { PENDING("UpdateWindowsBarPanel"); }
-void UpdateJobBoardPanel() { PENDING("UpdateJobBoardPanel"); }
 void UpdateStatisticsPanel() { PENDING("UpdateStatisticsPanel"); }
 void UpdateBuildingsListPanel() { PENDING("UpdateBuildingsListPanel"); }
 void UpdateStockPanel() { PENDING("UpdateStockPanel"); }
 void UpdateTradePanel() { PENDING("UpdateTradePanel"); }
-// Stand-in for the crop-field window's update: until the window comes, only its drop-down
-// list follows the player's presses.
-void UpdateCropFieldPanel()
-{
-    PENDING("UpdateCropFieldPanel");
-    UpdateCropFieldDropDown();
-}
 void UpdateOrchardPanel() { PENDING("UpdateOrchardPanel"); }
 void UpdateHousePanel() { PENDING("UpdateHousePanel"); }
 void UpdateCampaignMapPanel() { PENDING("UpdateCampaignMapPanel"); }
@@ -291,24 +275,14 @@ void UpdateStartOfferPanel() { PENDING("UpdateStartOfferPanel"); }
 void UpdateGameOverPanel() { PENDING("UpdateGameOverPanel"); }
 void UpdateEventPanel() { PENDING("UpdateEventPanel"); }
 void UpdateTutorialPanel() { PENDING("UpdateTutorialPanel"); }
-// Stand-in: the tooltip composer draws no hint box yet; of the placement tooltip only the
-// work efficiency of the building being placed is worked out, for its line to show.
-void UpdateTooltipPanel()
-{
-    PENDING("UpdateTooltipPanel");
-    RefreshPlacementWorkEfficiency();
-}
 // No row is written, so the pass empties all eight.
 void UpdateHUDWarningsPanel(int32_t) { PENDING("UpdateHUDWarningsPanel"); }
 void ClearHUDWarningsPanel() { PENDING("ClearHUDWarningsPanel"); }
-void InitClassHintLabels() { PENDING("InitClassHintLabels"); }
 void InitWindowButtonsPanel() { PENDING("InitWindowButtonsPanel"); }
 void InitTopBarPanel() { PENDING("InitTopBarPanel"); }
-void InitJobBoardPanel() { PENDING("InitJobBoardPanel"); }
 void InitStatisticsPanel() { PENDING("InitStatisticsPanel"); }
 void InitStockGraphBars() { PENDING("InitStockGraphBars"); }
 void InitTradePanel() { PENDING("InitTradePanel"); }
-void InitCropFieldPanel() { PENDING("InitCropFieldPanel"); }
 void InitOrchardPanel() { PENDING("InitOrchardPanel"); }
 void InitTreePanel() { PENDING("InitTreePanel"); }
 void InitHousePanel() { PENDING("InitHousePanel"); }
@@ -390,8 +364,6 @@ void AddPlayerSelectionChange(int32_t flag, int32_t kind)
     PENDING("AddPlayerSelectionChange");
     LogMessage(L"AddPlayerSelectionChange %d (kind %d)", flag, kind);
 }
-// No tooltip hint box is made yet.
-void DeleteHintBoxes() { PENDING("DeleteHintBoxes"); }
 // No cursor model yet.
 void ReleaseCursorAssembly() { PENDING("ReleaseCursorAssembly"); }
 // The game loads no engine mesh of its own yet.

@@ -193,7 +193,6 @@ const int32_t PLAY_PHASE_NORMAL = 9;
 int32_t GetPlayPhase();
 void ToggleGridDisplayMode();                  // steps the grid display mode 0, 1, 2, 3, 0
 void ShowStatisticsPanel(int32_t tab, int32_t valueA, int32_t valueB);   // panel 15 in front on that tab
-void ShowJobBoardPanel();                      // panel 14 in front
 void HideStockPanel();                         // panel 17
 void ShowResearchPanel();                      // panel 29, refilled; completes tutorial step 15
 void UpdateMinimapViewOutline();               // the camera's outline on the minimap (panel 13)
@@ -210,7 +209,6 @@ void ShowRockPanel();
 void ShowLairPanel();
 void ShowTownOverviewPanel();
 void ShowEventPanel();                         // the question and event panel (34)
-void RefreshCropFieldPanel();
 void FillOrchardPanel();
 void CloseOrchardDropDown();
 void UpdateDecreesPanel();
@@ -220,12 +218,10 @@ void UpdateTopBarPanel();
 void UpdateGridNoticePanel();
 void UpdateWindowButtonsPanel();
 void UpdateWindowsBarPanel();
-void UpdateJobBoardPanel();
 void UpdateStatisticsPanel();
 void UpdateBuildingsListPanel();
 void UpdateStockPanel();
 void UpdateTradePanel();
-void UpdateCropFieldPanel();
 void UpdateOrchardPanel();
 void UpdateHousePanel();
 void UpdateCampaignMapPanel();
@@ -239,18 +235,14 @@ void UpdateStartOfferPanel();
 void UpdateGameOverPanel();
 void UpdateEventPanel();
 void UpdateTutorialPanel();
-void UpdateTooltipPanel();
 void UpdateHUDWarningsPanel(int32_t index);    // fills row HUDWarningRowCount and counts it; index into
                                                // GameGlobal.Notifications.Notices, read with its lock held
 void ClearHUDWarningsPanel();
-void InitClassHintLabels();
 void InitWindowButtonsPanel();
 void InitTopBarPanel();
-void InitJobBoardPanel();
 void InitStatisticsPanel();
 void InitStockGraphBars();
 void InitTradePanel();
-void InitCropFieldPanel();
 void InitOrchardPanel();
 void InitTreePanel();
 void InitHousePanel();
@@ -343,7 +335,6 @@ void ReleaseGameAssemblyAndList();             // one model and one more list, a
 // Stand-in for the player tools' list of selection changes: a record (flag, object kind)
 // that the selection of a lair appends; logged until the list exists.
 void AddPlayerSelectionChange(int32_t flag, int32_t kind);
-void DeleteHintBoxes();                        // the GUI's tooltip hint boxes; none are made yet
 void ReleaseCursorAssembly();                  // the 3D cursor model; the cursor system makes none yet
 void ReleaseGameEngineMesh();                  // ReleaseMesh of the game's one engine mesh; none is made yet
 

@@ -312,10 +312,10 @@ TEST_F(ProductionInfoLinesTest, TheDescriptionLayoutsShowTheKindsTextAndSizeTheW
         const char* What;
     };
     // One text row: the action-row layout ends at 25 + 64 = 89, the plain one at 25. A
-    // change-into kind whose action rows are all hidden leaves no room for them.
+    // change-into kind adds its heading (38), its one row (38) and 14 below it.
     const Case cases[] = {
         { 25, 89.0f - 42.0f, 89.0f - 38.0f, false, false, "description with action rows" },
-        { 25, 89.0f - 42.0f, 89.0f - 38.0f, false, true, "action rows of a change-into kind, all hidden" },
+        { 25, 179.0f - 42.0f, 179.0f - 38.0f, false, true, "action rows of a change-into kind: its row" },
         { PLAIN_DESCRIPTION_KIND, 25.0f + 22.0f, 25.0f + 26.0f, false, false, "plain description" },
     };
     AddUpkeep(TOOLS, 5);
@@ -324,7 +324,7 @@ TEST_F(ProductionInfoLinesTest, TheDescriptionLayoutsShowTheKindsTextAndSizeTheW
         Building.BuildingType = c.Kind;
         Template.ChangeIntoBuilding[0] = c.ChangeInto ? L'X' : 0;
         OpenWindow();
-        EXPECT_FALSE(LabelShown(L"LAB_CAP_UPGRADES")) << c.What;
+        EXPECT_EQ(c.ChangeInto, LabelShown(L"LAB_CAP_UPGRADES")) << c.What;
         EXPECT_EQ(Text(L"CAP_Inventory"), LabelText(PRODUCTION_BUILDING_PANEL, L"LAB_OUT_RESOURCE_0")) << c.What;
         EXPECT_TRUE(LabelShown(L"LAB_OUT_RESOURCE_0")) << c.What;
         EXPECT_FLOAT_EQ(51.0f, Label(L"LAB_OUT_RESOURCE_0")->Position.y) << c.What;

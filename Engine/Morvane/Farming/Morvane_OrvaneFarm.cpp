@@ -607,21 +607,38 @@ void ReleaseCropAssemblies(CMVOrvaneFarmCrop* crop)
     FreeModel(crop->StaticModel);
 }
 
-int32_t ComputeFarmHarvest(const CMVOrvaneFarm* f, const CropTemplate* t)
+float FarmYieldFactor(const CMVOrvaneFarm* f)
 {
-    if (!t || t->ProductionPerTile.ElementNum() == 0 || (f->LocustAttack && f->LocustDamage <= -1.0f)) {
-        return 0;
-    }
     const float pest = f->PestAttack ? 0.5f : 1.0f;
     const float animal = f->AnimalAttack ? f->AnimalAttackFactor : 1.0f;
     const float locust = f->LocustAttack ? std::max(0.0f, 1.0f + f->LocustDamage) : 1.0f;
     const float irrigation = S().HasActiveBuilding && S().HasActiveBuilding(L"IrrigationWell", f) ? 1.15f : 1.0f;
     const float centre = S().HasActiveBuilding && S().HasActiveBuilding(L"FarmCenter", f) ? 1.15f : 1.0f;
-    const float tiles = (float)f->SizeZ * (float)f->SizeX;
     float v = centre * irrigation;
     v = v * animal;
     v = v * locust;
     v = v * pest;
+    return v;
+}
+
+int32_t FarmYieldEstimate(const CMVOrvaneFarm* f, int32_t amountPerTile, float efficiency, float factor)
+{
+    const float v = (float)f->SizeX * (float)f->SizeZ * (float)amountPerTile * (efficiency * 0.01f * factor);
+    if (!std::isfinite(v) || v >= 2147483520.0f || v <= -2147483520.0f) {
+        LogMessage(L"Error! FarmYieldEstimate: a yield of %d per tile at %f percent and factor %f is no number; 0 shown",
+                   amountPerTile, (double)efficiency, (double)factor);
+        return 0;
+    }
+    return (int32_t)v;
+}
+
+int32_t ComputeFarmHarvest(const CMVOrvaneFarm* f, const CropTemplate* t)
+{
+    if (!t || t->ProductionPerTile.ElementNum() == 0 || (f->LocustAttack && f->LocustDamage <= -1.0f)) {
+        return 0;
+    }
+    const float tiles = (float)f->SizeZ * (float)f->SizeX;
+    float v = FarmYieldFactor(f);
     v = v * f->Fertility;
     v = v / 100.0f;
     v = v * tiles;

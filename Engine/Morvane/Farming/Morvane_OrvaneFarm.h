@@ -258,6 +258,14 @@ int32_t GetPestControlCost(const CMVOrvaneFarm* farm);
 void ReleaseCropAssemblies(CMVOrvaneFarmCrop* crop);
 // The harvest of one season before it is split over the crops.
 int32_t ComputeFarmHarvest(const CMVOrvaneFarm* farm, const CropTemplate* t);
+// The field's yield factor beside its fertility: a working farm centre and irrigation well
+// in reach (1.15 each), the animals' and the locusts' damage and the pest (0.5), multiplied
+// in that order in single precision.
+float FarmYieldFactor(const CMVOrvaneFarm* farm);
+// The yearly amount of a product of amountPerTile per tile at the efficiency (percent) and
+// factor, cut toward zero; a result that is no finite int (a damaged efficiency or factor)
+// gives 0 with one "Error!" line.
+int32_t FarmYieldEstimate(const CMVOrvaneFarm* farm, int32_t amountPerTile, float efficiency, float factor);
 
 // Visuals (decoration and ornament on the main thread; the assembly pass on its thread).
 void CreateFarmDecoration(CMVOrvaneFarm* farm, int32_t row, const qeFloat3& rotation);

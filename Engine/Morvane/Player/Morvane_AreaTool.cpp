@@ -312,6 +312,7 @@ void UpdateAreaTool(CMVPlayer* player, PlayerToolInput* input, const PlayerToolW
     player->FootprintWidth = r.Width;
     player->FootprintDepth = r.Depth;
     player->AreaRectCentre = r.Centre;
+    player->DraggedAreaSize = qeInt2(r.Width, r.Depth);
     PlaceMarker(player->SelectMarker, r);
     if (S().SetHint) {
         S().SetHint(HINT_AREA_SIZE, r.Depth * 256 + r.Width);

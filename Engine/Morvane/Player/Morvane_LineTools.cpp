@@ -50,29 +50,6 @@ void Show(QE_Assembly* model, bool show)
     }
 }
 
-// The fixed costs plus the costs per tile for `tiles` tiles, summed by resource.
-void CostList(const CContainer<ResourceAmount>& flat, const CContainer<ResourceAmount>& perTile, int32_t tiles,
-              CContainer<ResourceAmount>* out)
-{
-    auto add = [out](int32_t resource, int32_t amount) {
-        for (uint32_t i = 0; i < out->ElementNum(); i++) {
-            if ((*out)[i]->ResourceId == resource) {
-                (*out)[i]->Amount += amount;
-                return;
-            }
-        }
-        ResourceAmount* pair = out->AddNew();
-        pair->ResourceId = resource;
-        pair->Amount = amount;
-    };
-    for (uint32_t i = 0; i < flat.ElementNum(); i++) {
-        add(flat[i]->ResourceId, flat[i]->Amount);
-    }
-    for (uint32_t i = 0; i < perTile.ElementNum(); i++) {
-        add(perTile[i]->ResourceId, perTile[i]->Amount * tiles);
-    }
-}
-
 bool PayCosts(CMVPlayer* player, const CContainer<ResourceAmount>& costs)
 {
     for (uint32_t i = 0; i < costs.ElementNum(); i++) {
@@ -137,6 +114,48 @@ qeFloat3 StartPoint(const qeInt2& start, int32_t sizeA, int32_t sizeB)
 }
 
 } // namespace
+
+// The fixed costs plus the costs per tile for `tiles` tiles, summed by resource.
+void LineCostList(const CContainer<ResourceAmount>& flat, const CContainer<ResourceAmount>& perTile, int32_t tiles,
+              CContainer<ResourceAmount>* out)
+{
+    auto add = [out](int32_t resource, int32_t amount) {
+        for (uint32_t i = 0; i < out->ElementNum(); i++) {
+            if ((*out)[i]->ResourceId == resource) {
+                (*out)[i]->Amount += amount;
+                return;
+            }
+        }
+        ResourceAmount* pair = out->AddNew();
+        pair->ResourceId = resource;
+        pair->Amount = amount;
+    };
+    for (uint32_t i = 0; i < flat.ElementNum(); i++) {
+        add(flat[i]->ResourceId, flat[i]->Amount);
+    }
+    for (uint32_t i = 0; i < perTile.ElementNum(); i++) {
+        add(perTile[i]->ResourceId, perTile[i]->Amount * tiles);
+    }
+}
+
+LineLengthRange BridgeLengthRange(const BridgeTemplate* t, int32_t maxMiddleFallback)
+{
+    LineLengthRange r;
+    r.Min = t && t->StartPieces.ElementNum() && t->EndPieces.ElementNum() ? t->StartPieces[0]->SizeB + t->EndPieces[0]->SizeB
+                                                                          : 0;
+    r.Max = r.Min + (t ? t->MaxMiddleLength : maxMiddleFallback);
+    return r;
+}
+
+LineLengthRange FenceLengthRange(const FenceTemplate* t, int32_t maxMiddleFallback)
+{
+    LineLengthRange r;
+    r.Min = t && t->StartAssembly.ElementNum() && t->EndAssembly.ElementNum()
+                ? t->StartAssembly[0]->SizeZ + t->EndAssembly[0]->SizeZ
+                : 0;
+    r.Max = r.Min + (t ? t->MaxMiddlePieces : maxMiddleFallback);
+    return r;
+}
 
 LineDrag LineOfDrag(const qeInt2& start, int32_t cx, int32_t cz)
 {
@@ -339,10 +358,8 @@ void UpdateBridgeTool(CMVPlayer* player, PlayerToolInput* input, const PlayerToo
     player->BridgeLength = line.Length;
     player->BridgeOverWater = 0;
     player->BridgeEndsValid = 1;
-    const int32_t lmin = t && t->StartPieces.ElementNum() && t->EndPieces.ElementNum()
-                             ? t->StartPieces[0]->SizeB + t->EndPieces[0]->SizeB
-                             : 0;
-    const bool lengthFits = lmin <= player->BridgeLength + 1 && player->BridgeLength + 1 <= lmin + maxMiddle;
+    const LineLengthRange range = BridgeLengthRange(t, player->BridgeMaxSegments);
+    const bool lengthFits = range.Min <= player->BridgeLength + 1 && player->BridgeLength + 1 <= range.Max;
     if (lengthFits) {
         const BridgeSpan span = ScanBridgeSpan(player->BridgeStart, line, width);
         player->BridgeOverWater = span.OverWater;
@@ -356,7 +373,7 @@ void UpdateBridgeTool(CMVPlayer* player, PlayerToolInput* input, const PlayerToo
     }
     if (player->BridgeOverWater == 1 && player->BridgeEndsValid == 1 && !overlaps && lengthFits && t) {
         CContainer<ResourceAmount> costs(8, 8);
-        CostList(t->FlatFee, t->PerTile, player->BridgeLength + 1, &costs);
+        LineCostList(t->FlatFee, t->PerTile, player->BridgeLength + 1, &costs);
         if (PayCosts(player, costs) && world.BridgeTemplates && world.Bridges) {
             const qeInt2 end = line.AlongZ ? qeInt2(player->BridgeStart.x, pz) : qeInt2(px, player->BridgeStart.y);
             CreateCityBridge(*world.BridgeTemplates, world.Bridges, player->BridgeStart.x, player->BridgeStart.y, end.x,
@@ -411,10 +428,9 @@ void UpdateFenceTool(CMVPlayer* player, PlayerToolInput* input, const PlayerTool
     player->FenceValid = 1;
     const int32_t width = t ? t->LineWidth : 1;
     const int32_t maxMiddle = t ? t->MaxMiddlePieces : player->FenceMaxSegments;
-    const int32_t lmin = t && t->StartAssembly.ElementNum() && t->EndAssembly.ElementNum()
-                             ? t->StartAssembly[0]->SizeZ + t->EndAssembly[0]->SizeZ
-                             : 0;
-    const bool lengthFits = lmin <= n + 1 && n + 1 <= lmin + maxMiddle;
+    const LineLengthRange range = FenceLengthRange(t, player->FenceMaxSegments);
+    const int32_t lmin = range.Min;
+    const bool lengthFits = range.Min <= n + 1 && n + 1 <= range.Max;
     CContainer<qeFloat3> joints(4, 4);
     // The placed fences: those of the list and the bodies of the city's walls.
     CRefContainer<CMVOrvaneFence> placed(16, 16);
@@ -487,7 +503,7 @@ void UpdateFenceTool(CMVPlayer* player, PlayerToolInput* input, const PlayerTool
     }
     if (player->FenceValid == 1 && lengthFits && t) {
         CContainer<ResourceAmount> costs(8, 8);
-        CostList(t->FlatFee, t->PerTile, n + 1, &costs);
+        LineCostList(t->FlatFee, t->PerTile, n + 1, &costs);
         if (PayCosts(player, costs)) {
             const qeFloat3 endPoint = origin + Along(line, (float)n);
             if (S().ClearRoads) {

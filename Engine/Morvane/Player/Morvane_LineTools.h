@@ -16,6 +16,7 @@ struct PlayerToolWorld;
 struct PlayerToolInput;
 struct BridgeTemplate;
 struct FenceTemplate;
+struct ResourceAmount;
 
 const int32_t BRIDGE_HINT_LENGTH = 17;
 const int32_t FENCE_HINT_LENGTH = 47;
@@ -55,6 +56,20 @@ bool BridgeOverlapsExisting(const qeInt2& start, const LineDrag& line, int32_t t
 bool FencePostCrossableThere(const CMVOrvaneFence* fence, uint32_t segment);
 bool CheckFenceLine(const qeInt2& start, const LineDrag& line, int32_t width, int32_t templateIndex,
                     const CContainer<CMVOrvaneFence>* fences, CContainer<qeFloat3>* joints);
+
+// The lengths a line of a template may have: the start and end pieces' lengths at least,
+// that plus the template's middle pieces at most (without a template the tool's own
+// limit of middle pieces). Lengths count tiles, the start tile included.
+struct LineLengthRange {
+    int32_t Min = 0;
+    int32_t Max = 0;
+};
+LineLengthRange BridgeLengthRange(const BridgeTemplate* t, int32_t maxMiddleFallback);
+LineLengthRange FenceLengthRange(const FenceTemplate* t, int32_t maxMiddleFallback);
+// What a line of `tiles` tiles costs: the fixed costs, then the costs per tile times the
+// length, each resource once in the order it first appears (repeats add to it).
+void LineCostList(const CContainer<ResourceAmount>& flat, const CContainer<ResourceAmount>& perTile, int32_t tiles,
+                  CContainer<ResourceAmount>* out);
 
 // One frame of each tool.
 void UpdateBridgeTool(CMVPlayer* player, PlayerToolInput* input, const PlayerToolWorld& world);

@@ -70,6 +70,10 @@ public:
     int32_t      DragStartX = 0;               // tile where a field or road drag began
     int32_t      DragStartZ = 0;
     float        FieldUsablePercent = 0.0f;
+    // The rectangle the field, plaza or area tool is dragging (width x depth in tiles) and the
+    // field family being dragged (0 crop field, 1 orchard, 2 pen); the tooltips read them.
+    qeInt2       DraggedAreaSize = qeInt2(0, 0);
+    int32_t      FieldDragFamily = 0;
     qeInt2       PlazaMinSize = qeInt2(2, 2);
     qeInt2       PlazaMaxSize = qeInt2(20, 20);
     int32_t      PlazaDragState = 0;

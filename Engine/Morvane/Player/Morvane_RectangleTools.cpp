@@ -220,6 +220,8 @@ void UpdateFieldTool(CMVPlayer* player, int32_t family, PlayerToolInput* input, 
     const FieldRectangle r = FieldRectangleOfDrag(player->DragStartX, player->DragStartZ, cx, cz);
     player->FootprintWidth = r.Width;
     player->FootprintDepth = r.Depth;
+    player->DraggedAreaSize = qeInt2(r.Width, r.Depth);
+    player->FieldDragFamily = family;
     PlaceMarker(player->SizeMarker, qeFloat3(r.CentreX + 64.0f - (float)r.Width / 2.0f, 0.0f,
                                              r.CentreZ + 64.0f - (float)r.Depth / 2.0f));
     if (S().SetHint) {
@@ -295,6 +297,7 @@ void UpdatePlazaTool(CMVPlayer* player, PlayerToolInput* input, const PlayerTool
         return;
     }
     const PlazaRectangle r = PlazaRectangleOfDrag(player->PlazaDragStart, cx, cz);
+    player->DraggedAreaSize = qeInt2(r.Width, r.Depth);
     PlaceMarker(player->PlazaSizeMarker, qeFloat3((float)r.MinX + 64.0f, 0.0f, (float)r.MinZ + 64.0f));
     if (S().SetHint) {
         S().SetHint(HINT_PLAZA_SIZE, r.Depth * 256 + r.Width);

@@ -145,7 +145,7 @@ TEST_F(GamePanelsTest, TheSetUpRunsInItsOrder)
     ShowPanel(76);
     InitGamePanels();
     const std::vector<std::string> expected = {
-        "InitClassHintLabels", "InitConsolePanel", "InitOptionsPanel", "InitMapPresetPanel", "MapDescriptionKeys",
+        "InitTooltipPanel", "InitConsolePanel", "InitOptionsPanel", "InitMapPresetPanel", "MapDescriptionKeys",
         "DefaultTownName", "InitPromptPanel", "ClearHUDWarningsPanel", "LayoutBuildMenuButtons", "InitGameSpeedPanel",
         "InitWindowButtonsPanel", "InitTopBarPanel", "InitJobBoardPanel", "InitStatisticsPanel", "InitAnnualLogPanel",
         "InitStockGraphBars", "InitTradePanel", "InitProductionBuildingPanel", "InitCropFieldPanel", "InitPenPanel",

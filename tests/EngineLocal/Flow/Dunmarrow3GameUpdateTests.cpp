@@ -22,6 +22,7 @@
 #include "Morvane_Trees.h"
 #include "QE_Assembly.h"
 #include "PopupPanel.h"
+#include "TooltipComposer.h"
 #include "QE_BaseTable.h"
 #include "QE_Input.h"
 #include "QE_Options.h"

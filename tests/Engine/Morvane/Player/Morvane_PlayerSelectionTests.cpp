@@ -638,6 +638,8 @@ TEST_F(PlayerToolsTest, ADragMarksOnReleaseWithTheRectangleShown)
     UpdateAreaTool(Player.get(), &input, World);
     EXPECT_EQ(3, Player->FootprintWidth);
     EXPECT_EQ(3, Player->FootprintDepth);
+    EXPECT_EQ(3, Player->DraggedAreaSize.x) << "the size its tooltip shows";
+    EXPECT_EQ(3, Player->DraggedAreaSize.y);
     EXPECT_EQ(0, inside->Run.MarkedForCutting);   // nothing before the release
     input.LeftReleased = 1;
     UpdateAreaTool(Player.get(), &input, World);

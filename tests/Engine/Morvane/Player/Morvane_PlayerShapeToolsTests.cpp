@@ -168,6 +168,46 @@ TEST_F(ShapeToolsTest, AFieldIsBuiltOnReleaseOnlyWhenFreeAndWithinItsSizes)
     }
 }
 
+// While a rectangle is dragged the tool keeps its size and the field family, which the
+// tooltip of the drag shows.
+TEST_F(ShapeToolsTest, ADraggedRectangleKeepsItsSizeForTheTooltip)
+{
+    struct Case {
+        const char* Name;
+        bool        Plaza;
+        int32_t     Family;
+        qeFloat3    From, To;
+        int32_t     Width, Depth;
+    };
+    const Case cases[] = {
+        { "an orchard to larger coordinates", false, FIELD_ORCHARD, { 10.5f, 0, 10.5f }, { 14.2f, 0, 12.2f }, 4, 2 },
+        { "a pen to smaller coordinates", false, FIELD_PEN, { 10.5f, 0, 10.5f }, { 8.2f, 0, 5.2f }, 3, 6 },
+        { "a plaza, both end tiles", true, 0, { 5.5f, 0, 5.5f }, { 8.5f, 0, 6.5f }, 4, 2 },
+    };
+    for (const Case& c : cases) {
+        Player->DraggedAreaSize = qeInt2(0, 0);
+        Player->FieldDragFamily = -1;
+        PlayerToolInput input;
+        input.LeftPressed = 1;
+        input.OverWorld = 1;
+        input.Ground = c.From;
+        c.Plaza ? UpdatePlazaTool(Player.get(), &input, World, &Grid)
+                : UpdateFieldTool(Player.get(), c.Family, &input, World, &Grid);
+        input.LeftPressed = 0;
+        input.Ground = c.To;
+        c.Plaza ? UpdatePlazaTool(Player.get(), &input, World, &Grid)
+                : UpdateFieldTool(Player.get(), c.Family, &input, World, &Grid);
+        EXPECT_EQ(c.Width, Player->DraggedAreaSize.x) << c.Name;
+        EXPECT_EQ(c.Depth, Player->DraggedAreaSize.y) << c.Name;
+        if (!c.Plaza) {
+            EXPECT_EQ(c.Family, Player->FieldDragFamily) << c.Name;
+        }
+        input.LeftReleased = 1;
+        c.Plaza ? UpdatePlazaTool(Player.get(), &input, World, &Grid)
+                : UpdateFieldTool(Player.get(), c.Family, &input, World, &Grid);
+    }
+}
+
 // The field's cost per tile against the stock: the whole part of tiles x cost must be held.
 TEST_F(ShapeToolsTest, AFieldMustBePaidForFromTheStock)
 {

@@ -1,0 +1,979 @@
+#include "TooltipComposer.h"
+#include "Dunmarrow3GameCamera.h"
+#include "QDL2_BuildingPlacement.h"
+#include "QDL2_GameGlobal.h"
+#include "QDL2_Requirements.h"
+#include "QDL2_TextTokens.h"
+#include "Morvane_BridgeTemplates.h"
+#include "Morvane_BuildingTemplates.h"
+#include "Morvane_CityCoins.h"
+#include "Morvane_CityStock.h"
+#include "Morvane_CityPlazas.h"
+#include "Morvane_FenceTemplates.h"
+#include "Morvane_FieldBuildingTemplates.h"
+#include "Morvane_LineTools.h"
+#include "Morvane_OrvaneProductionBuilding.h"
+#include "Morvane_Player.h"
+#include "QE_BaseTable.h"
+#include "QE_EngineGlobal.h"
+#include "QE_FileIO.h"
+#include "QE_GUI_Controls.h"
+#include "QE_GUI_Font.h"
+#include "QE_GUI_HintBox.h"
+#include "QE_GUI_Panel.h"
+#include "QE_Input.h"
+#include "QE_KeyNames.h"
+#include "QE_Options.h"
+#include "QE_Log.h"
+#include "QE_String.h"
+#include "QE_TextList.h"
+
+#include <cmath>
+#include <cwchar>
+#include <initializer_list>
+
+namespace {
+
+const int32_t KIND_TABLE = 32;
+const int32_t RESOURCE_TABLE = 34;
+const int32_t REQUIREMENT_TABLE = 48;
+const int32_t BUILD_MENU_TABLE = 60;
+const int32_t BRIDGE_TABLE = 61;
+const int32_t ACTION_ROTATE_KEY = 69, ACTION_MODEL_KEY = 49;
+
+const qeFloat4 TITLE(1.0f, 1.0f, 0.68f, 1.0f);
+const qeFloat4 BODY(1.0f, 1.0f, 0.84f, 1.0f);
+const qeFloat4 PALE(1.0f, 1.0f, 0.94f, 1.0f);
+const qeFloat4 HEADER(1.0f, 1.0f, 0.64f, 1.0f);
+const qeFloat4 WHITE(1.0f, 1.0f, 1.0f, 1.0f);
+const qeFloat4 WARNING(1.0f, 0.2f, 0.2f, 1.0f);
+
+struct ComposerState {
+    CHintBox* Box = nullptr;
+    int32_t   LastKind = 0;
+    int32_t   LastId = 0;
+    wChar     LastText[128] = {};
+    float     Timer = 0.0f;
+    int32_t   Labels[TOOLTIP_TABLE_LABELS] = {};
+};
+ComposerState Composer;
+
+CGuiPanel* TipPanel()
+{
+    return PanelTable.ElementNum() > (uint32_t)TOOLTIP_PANEL ? FindPanelById(TOOLTIP_PANEL) : nullptr;
+}
+
+bool InList(int32_t kind, std::initializer_list<int32_t> kinds)
+{
+    for (int32_t k : kinds) {
+        if (k == kind) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The kinds whose placement tooltip stays after four seconds: their site decides their work.
+bool SiteDecidesWork(int32_t kind) { return InList(kind, { 13, 14, 16, 17, 18, 19, 24, 70, 72 }); }
+
+/*
+================
+Lines
+
+One rebuild's box and its style record: colour / top / spacing with margins 15, the
+centred font-3 look, the fixed widths, text and picture lines, and the bottom allowance.
+================
+*/
+class Lines {
+public:
+    explicit Lines(CHintBox* box) : B(box) {}
+
+    void Style(const qeFloat4& colour, float top, float spacing)
+    {
+        S.Color = colour;
+        S.Padding = qeFloat4(top, 15.0f, spacing, 15.0f);
+    }
+    void Colour(const qeFloat4& colour) { S.Color = colour; }
+    void Centred()
+    {
+        S.Layout = HINT_LAYOUT_CENTRE;
+        S.FontId = 3;
+    }
+    void Font3() { S.FontId = 3; }
+    void FixedWidth(float w)
+    {
+        B->SetSize(qeFloat2(w, 10.0f));
+        B->SetAutoGrow(false, true);
+    }
+    void Line(const wChar* text)
+    {
+        B->SetStyle(S);
+        B->AddTextLine(text);
+    }
+    void Key(const wChar* key, int size = 128)
+    {
+        wChar text[2048] = {};
+        GetTextFromTextListByKeyName(text, size < 2048 ? size : 2048, key);
+        Line(text);
+    }
+    void Picture(const wChar* name, float size, const qeFloat4& rect)
+    {
+        if (name && wcscmp(name, L"-") == 0) {
+            return;                            // the tables' mark of an unused text: no picture
+        }
+        if (!TooltipPictureAllowed(name)) {
+            return;
+        }
+        S.ImageSize = qeFloat2(size, size);
+        copywchar(name, HINT_TEXTURE_CAPACITY, S.ImageTexture);
+        B->SetStyle(S);
+        B->AddImageLine(rect);
+    }
+    // A resource line: glyph, name and amount, in the shortage format when the whole stock
+    // is below it.
+    void Resource(int32_t resource, int32_t amount, const wChar* normal, const wChar* short_)
+    {
+        wChar name[64] = {}, text[256] = {};
+        GetTextFromTextListByKeyName(name, 64, QueryFieldString(RESOURCE_TABLE, resource, 2));
+        const int32_t stock = (int32_t)GameGlobal.Player.Resources.GetResourceQuantity(resource);
+        FormatString(text, 256, stock < amount ? short_ : normal, (wChar)QueryFieldInt(RESOURCE_TABLE, resource, 6), name,
+                     amount);
+        Line(text);
+    }
+    // "%s <%s>[%s]<C>": a text with the bound key of an action in the key colour.
+    void KeyHint(const wChar* key, const wChar* binding)
+    {
+        wChar text[128] = {}, line[256] = {};
+        GetTextFromTextListByKeyName(text, 128, key);
+        FormatString(line, 256, L"%s <%s>[%s]<C>", text, GetTextColorTag(0), binding);
+        Line(line);
+    }
+
+    CHintBox*     B;
+    HintLineStyle S;
+    float         Allowance = 5.0f;
+};
+
+void ActionKeyName(int32_t action, wChar* name)
+{
+    name[0] = 0;
+    if (QEngine) {
+        GetKeyName(name, QEngine->Options.GetKeybindByAction(action));
+    }
+}
+
+bool RequirementMet(const wChar* key)
+{
+    return IsRequirementEnabled(key);
+}
+
+// Kinds 1, 2, 10, 11, 28 and those of the width rule: a text or a picture only.
+void WidthRuleLine(Lines& L, const wChar* text, float threshold, float width)
+{
+    CGuiPanel* panel = TipPanel();
+    const GuiFont* font = GetFont(panel && panel->Label.ElementNum() > 0 ? 1 : 0);
+    const float w = panel && panel->Label.ElementNum() > 0 && font ? LenText(font, text) : 700.0f;
+    L.Style(L.S.Color, 0.0f, 0.0f);
+    L.Font3();
+    if (w >= threshold) {
+        L.FixedWidth(width);
+        L.Centred();
+    }
+    L.Line(text);
+}
+
+void TextOnlyContent(Lines& L, int32_t kind, const wChar* hover)
+{
+    wChar text[2048] = {};
+    switch (kind) {
+    case TIP_TEXT_KEY:
+        L.Font3();
+        L.Style(L.S.Color, 0.0f, 0.0f);
+        L.Key(hover, 2048);
+        break;
+    case TIP_PICTURE:
+        L.Picture(hover, 128.0f, qeFloat4(0.0f, 128.0f, 0.0f, 128.0f));
+        break;
+    case TIP_MIPMAP_PICTURE:
+        L.Picture(L"Data\\Textures\\MipMapHint.dds", 256.0f, qeFloat4(0.0f, 256.0f, 0.0f, 256.0f));
+        break;
+    case TIP_FREE_TEXT:
+        L.Font3();
+        L.Style(L.S.Color, 0.0f, 0.0f);
+        L.Line(QEngine->HintRequest.FreeText);
+        break;
+    case TIP_PLAIN_TEXT:
+        L.Font3();
+        L.Style(L.S.Color, 0.0f, 0.0f);
+        L.Line(hover);
+        break;
+    case TIP_TEXT_KEY_WIDE:
+    case TIP_TEXT_KEY_NARROW:
+        GetTextFromTextListByKeyName(text, 2048, hover);
+        ExpandTextTokens(text, 1024);
+        WidthRuleLine(L, text, kind == TIP_TEXT_KEY_WIDE ? 640.0f : 400.0f, kind == TIP_TEXT_KEY_WIDE ? 512.0f : 330.0f);
+        L.Allowance = 4.0f;
+        break;
+    case TIP_PLAIN_TEXT_NARROW:
+        copywchar(hover, 128, text);
+        WidthRuleLine(L, text, 400.0f, 330.0f);
+        break;
+    case TIP_WORKER_MINUS:
+    case TIP_WORKER_PLUS:
+        copywchar(hover, 128, QEngine->HintColouredString);
+        QEngine->HintColourKind = 1;
+        GetTextFromTextListByKeyName(text, 256, kind == TIP_WORKER_MINUS ? L"HINT_WORKER_MINUS" : L"HINT_WORKER_PLUS");
+        ExpandTextTokens(text, 256);
+        WidthRuleLine(L, text, 640.0f, 512.0f);
+        break;
+    case TIP_TIMED_TEXT:
+    case TIP_WRAPPED_TEXT:
+        L.FixedWidth(320.0f);
+        L.Centred();
+        L.Style(L.S.Color, 0.0f, 0.0f);
+        L.Key(hover, 2048);
+        break;
+    default:
+        break;
+    }
+}
+
+// Kind 12: the building following the cursor before it is placed.
+void PlacingBuildingContent(Lines& L)
+{
+    CMVPlayer& player = GameGlobal.Player;
+    if (!IsPlacingBuilding()) {
+        return;
+    }
+    const int32_t kind = player.AddingTemplateIndex;
+    qeFloat3 at;
+    float radius = 0.0f;
+    const bool marker = GetAddingBuildingPlacement(&at, &radius);
+    bool farAway = false;
+    if (!InList(kind, { 11, 12, 85 }) && marker && DistanceToNearestBuilding(at) > FAR_FROM_BUILDINGS) {
+        L.FixedWidth(420.0f);
+        farAway = true;
+    }
+    L.Centred();
+    L.Style(TITLE, 0.0f, 0.0f);
+    wChar rotate[KEY_NAME_CAPACITY] = {};
+    ActionKeyName(ACTION_ROTATE_KEY, rotate);
+    if (kind == 5 || kind == 9) {
+        L.Key(L"POPUP_TownCenterPlace_Cap");
+        L.Style(PALE, 8.0f, 2.0f);
+        L.KeyHint(L"HINT_rotate", rotate);
+        L.KeyHint(L"HINT_TownCenterPlace", L"LMB");
+        L.Allowance = 6.0f;
+        return;
+    }
+    if (Composer.Timer <= 4.0f) {
+        L.Key(QueryFieldString(KIND_TABLE, kind, 2));
+    }
+    if (SiteDecidesWork(kind) && marker) {
+        wChar caption[128] = {}, text[160] = {};
+        GetTextFromTextListByKeyName(caption, 128, L"CAP_WorkEfficiency");
+        FormatString(text, 160, L"%s: %d%%", caption, (int32_t)PlacementWorkEfficiency);
+        L.Line(text);
+    }
+    if (farAway) {
+        L.Style(PALE, 8.0f, 2.0f);
+        L.Key(L"HINT_buildingDistanceToDepot");
+    }
+    if (Composer.Timer < 2.0f) {
+        L.Style(PALE, 8.0f, 2.0f);
+        L.KeyHint(L"HINT_rotate", rotate);
+        L.Style(PALE, 0.0f, 2.0f);
+        L.KeyHint(L"HINT_CancelAdding", L"RMB");
+        const CProductionBuildingTemplate* t = GameGlobal.ProductionBuildingTemplates.TemplateAt(kind);
+        const TemplateBuildingStage* first = t && t->BuildingStages.ElementNum() ? t->BuildingStages[0] : nullptr;
+        const TemplateBuildStage* last =
+            first && first->Stages.ElementNum() ? first->Stages[first->Stages.ElementNum() - 1] : nullptr;
+        if (last && last->Models.ElementNum() >= 2) {
+            wChar model[KEY_NAME_CAPACITY] = {};
+            ActionKeyName(ACTION_MODEL_KEY, model);
+            L.KeyHint(L"HINT_ChangeModel", model);
+        }
+    }
+    L.Allowance = 6.0f;
+}
+
+bool DecorativeRow(int32_t row)
+{
+    static const wChar* const keys[] = { L"Hedge", L"DecoWall", L"WallBrick", L"WallStone", L"Fence",
+                                         L"WallStoneFlowers", L"IronFence", L"PlazaI", L"PlazaII", L"PlazaIII" };
+    static int32_t rows[10];
+    static bool looked = false;
+    if (!looked) {
+        for (int i = 0; i < 10; i++) {
+            rows[i] = GetFieldIdByColumn(KIND_TABLE, 1, keys[i]);
+        }
+        looked = true;
+    }
+    for (int32_t r : rows) {
+        if (r >= 0 && r == row) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Kinds 13 and 52: a building button of the build menu, by its kind's key.
+void BuildingInfoContent(Lines& L, const wChar* key, bool brief)
+{
+    const int32_t row = GetFieldIdByColumn(KIND_TABLE, 1, key);
+    if (row < 0) {
+        LogMessage(L"Error! Tooltip: the build-menu key <%s> is no building kind; no tooltip", key);
+        HideTooltipPanel();
+        return;
+    }
+    L.FixedWidth(320.0f);
+    L.Centred();
+    L.Style(TITLE, 6.0f, 6.0f);
+    L.Key(QueryFieldString(KIND_TABLE, row, 2));
+    L.Style(WHITE, 4.0f, 4.0f);
+    L.Picture(QueryFieldString(KIND_TABLE, row, 9), 128.0f, qeFloat4(0.0f, 128.0f, 0.0f, 128.0f));
+    L.Style(BODY, 6.0f, 4.0f);
+    wChar text[256] = {};
+    GetTextFromTextListByKeyName(text, 256, QueryFieldString(KIND_TABLE, row, 3));
+    ExpandTextTokens(text, 256);
+    L.Line(text);
+    if (brief) {
+        L.Allowance = 6.0f;
+        return;
+    }
+    const CProductionBuildingTemplate* t = GameGlobal.ProductionBuildingTemplates.TemplateAt(row);
+    if (!DecorativeRow(row)) {
+        L.Style(TITLE, 6.0f, 4.0f);
+        QEngine->HintValues[0] = QueryFieldInt(KIND_TABLE, row, 5);
+        QEngine->HintValues[1] = QueryFieldInt(KIND_TABLE, row, 6);
+        GetTextFromTextListByKeyName(text, 256, L"HINT_PlacementSize");
+        ExpandTextTokens(text, 256);
+        L.Line(text);
+    }
+    L.Colour(BODY);
+    if (!t) {
+        return;
+    }
+    wChar caption[128] = {}, line[256] = {};
+    if (InList(row, { 0, 1, 2, 3, 4, 84 }) || InList(row, { 11, 12, 85 })) {
+        const bool house = InList(row, { 0, 1, 2, 3, 4, 84 });
+        L.Style(HEADER, 8.0f, 6.0f);
+        GetTextFromTextListByKeyName(caption, 128, house ? L"HINT_InmatesMax" : L"CAP_StockCapacity");
+        FormatString(line, 256, L"%s: <CFFFFEAFF>%d<C>", caption, house ? t->Housing : t->InventorySpace);
+        L.Line(line);
+    }
+    const TemplateProductionLine* first = t->ProductionLines.ElementNum() ? t->ProductionLines[0] : nullptr;
+    const bool production = row >= 10 && first &&
+                            (first->UpkeepPerWorker.ElementNum() > 0 || first->ProductionPerWorker.ElementNum() > 0);
+    wChar perYear[64] = {};
+    GetTextFromTextListByKeyName(perYear, 64, L"perYear");
+    if (production) {
+        L.Style(TITLE, 6.0f, 0.0f);
+        L.Key(L"CAP_Upkeep");
+        L.Style(BODY, 0.0f, 0.0f);
+        for (uint32_t i = 0; i < first->UpkeepPerWorker.ElementNum(); i++) {
+            const ResourceAmount* e = first->UpkeepPerWorker[i];
+            GetTextFromTextListByKeyName(caption, 64, QueryFieldString(RESOURCE_TABLE, e->ResourceId, 2));
+            FormatString(line, 256, L"%c%s %d %s", (wChar)QueryFieldInt(RESOURCE_TABLE, e->ResourceId, 6), caption, e->Amount,
+                         perYear);
+            L.Line(line);
+        }
+        if (first->ProductionPerWorker.ElementNum() > 0) {
+            L.Style(TITLE, 8.0f, 0.0f);
+            L.Key(L"BO_Production");
+            L.Style(BODY, 0.0f, 0.0f);
+            if (row == 13 || row == 14) {
+                L.Key(row == 13 ? L"DES_GathererProduct" : L"DES_ForresterHutProduct", 256);
+            } else {
+                for (uint32_t i = 0; i < first->ProductionPerWorker.ElementNum(); i++) {
+                    const ResourceAmount* e = first->ProductionPerWorker[i];
+                    GetTextFromTextListByKeyName(caption, 64, QueryFieldString(RESOURCE_TABLE, e->ResourceId, 2));
+                    FormatString(line, 256, L"%c%s %d %s", (wChar)QueryFieldInt(RESOURCE_TABLE, e->ResourceId, 6), caption,
+                                 e->Amount, perYear);
+                    L.Line(line);
+                }
+            }
+        }
+    }
+    L.Style(TITLE, production ? 8.0f : 6.0f, 0.0f);
+    L.Key(L"CAP_ResourcesNeeded");
+    L.Style(BODY, 0.0f, 0.0f);
+    if (t->BuildCostPerTile.ElementNum() > 0) {
+        wChar perSquare[64] = {};
+        GetTextFromTextListByKeyName(perSquare, 64, L"perSquare");
+        for (uint32_t i = 0; i < t->BuildCostPerTile.ElementNum(); i++) {
+            const ResourceAmount* e = t->BuildCostPerTile[i];
+            GetTextFromTextListByKeyName(caption, 64, QueryFieldString(RESOURCE_TABLE, e->ResourceId, 2));
+            FormatString(line, 256, L"%c%s %0.1f %s", (wChar)QueryFieldInt(RESOURCE_TABLE, e->ResourceId, 6), caption,
+                         (double)e->Amount, perSquare);
+            L.Line(line);
+        }
+    } else {
+        for (uint32_t i = 0; i < t->BuildCostFlatFee.ElementNum(); i++) {
+            const ResourceAmount* e = t->BuildCostFlatFee[i];
+            L.Resource(e->ResourceId, e->Amount, L"%c%s %d", L"%c <CFF3333FF>%s %d<C>");
+        }
+    }
+    L.Style(WARNING, 8.0f, 6.0f);
+    if (GetCoinNo(&GameGlobal.Player) < GetBuildCostCoins(t)) {
+        L.Key(L"HINT_NotEnoughMoney");
+        L.Allowance = 8.0f;
+    } else {
+        L.Allowance = 14.0f;
+    }
+    for (uint32_t i = 0; i < t->Requirements.ElementNum(); i++) {
+        if (IsRequirementFulfilled(t, i)) {
+            continue;
+        }
+        L.Style(WARNING, 2.0f, 6.0f);
+        L.Key(QueryFieldString(REQUIREMENT_TABLE, GetRequirementRow(t, i), 2));
+        L.Allowance = 8.0f;
+    }
+}
+
+// Kind 36: the field, orchard or pen item of the build menu.
+void FarmBuildItemContent(Lines& L, const wChar* hover)
+{
+    const wChar* key = QueryFieldStringByKeyname(BUILD_MENU_TABLE, hover, 1);
+    const bool field = wcscmp(key, L"CropField") == 0, orchard = wcscmp(key, L"Orchard") == 0,
+               pen = wcscmp(key, L"FarmPen") == 0;
+    L.FixedWidth(320.0f);
+    L.Centred();
+    L.Style(TITLE, 6.0f, 6.0f);
+    if (field || orchard || pen) {
+        L.Key(field ? L"HINT_CropField" : orchard ? L"HINT_Orchard" : L"HINT_FarmPen");
+    } else {
+        L.Line(L"");
+    }
+    L.Style(WHITE, 4.0f, 4.0f);
+    const int32_t table = field ? 62 : orchard ? 66 : 68;
+    L.Picture(QueryFieldString(table, 0, 9), 128.0f, qeFloat4(0.0f, 128.0f, 0.0f, 128.0f));
+    L.Style(TITLE, 8.0f, 0.0f);
+    L.Key(L"CAP_ResourcesNeeded");
+    L.Style(BODY, 0.0f, 0.0f);
+    const CContainer<FieldBuildingTemplate>& templates =
+        field ? GameGlobal.FarmTemplates : orchard ? GameGlobal.OrchardTemplates : GameGlobal.AnimalPenTemplates;
+    const FieldBuildingTemplate* t = templates.ElementNum() ? templates[0] : nullptr;
+    bool added = false;
+    if (t && (field || orchard || pen)) {
+        wChar unit[64] = {}, name[64] = {}, line[256] = {};
+        GetTextFromTextListByKeyName(unit, 64, L"per100m2");
+        for (uint32_t i = 0; i < t->BuildCostPerTile.ElementNum(); i++) {
+            const FloatResourceAmount* e = t->BuildCostPerTile[i];
+            GetTextFromTextListByKeyName(name, 64, QueryFieldString(RESOURCE_TABLE, e->ResourceId, 2));
+            FormatString(line, 256, pen ? L"%c%s %0.1f  %s" : L"%c%s %0.1f %s",
+                         (wChar)QueryFieldInt(RESOURCE_TABLE, e->ResourceId, 6), name, (double)e->Amount, unit);
+            L.Line(line);
+            added = true;
+        }
+    }
+    L.Allowance = added ? 14.0f : 5.0f;
+    if (!RequirementMet(L"REQ_GATHERING_HALL")) {
+        L.Style(WARNING, 2.0f, 6.0f);
+        L.Key(L"REQ_GatheringHall");
+        L.Allowance = 8.0f;
+    }
+}
+
+// Kind 37: a road or bridge item of the build menu.
+void RoadBuildItemContent(Lines& L, const wChar* hover)
+{
+    const wChar* key = QueryFieldStringByKeyname(BUILD_MENU_TABLE, hover, 1);
+    const bool dirt = wcscmp(key, L"RoadDirt") == 0, stone = wcscmp(key, L"RoadStone") == 0;
+    L.FixedWidth(320.0f);
+    L.Centred();
+    L.Style(TITLE, 6.0f, 6.0f);
+    const int32_t bridge = dirt || stone ? -1 : GetFieldIdByColumn(BRIDGE_TABLE, 1, key);
+    const wChar* picture = L"";
+    if (dirt || stone) {
+        L.Key(dirt ? L"HINT_DirthRoad" : L"HINT_StoneRoad");
+        picture = dirt ? L"Data\\Models\\Roads\\Icon_RoadDirt_128.dds" : L"Data\\Models\\Roads\\Icon_RoadStone_128.dds";
+    } else {
+        L.Key(QueryFieldString(BRIDGE_TABLE, bridge, 2));
+        picture = QueryFieldString(BRIDGE_TABLE, bridge, 6);
+    }
+    L.Style(WHITE, 4.0f, 4.0f);
+    L.Picture(picture, 128.0f, qeFloat4(0.0f, 128.0f, 0.0f, 128.0f));
+    L.Style(TITLE, 8.0f, 0.0f);
+    L.Key(L"CAP_ResourcesNeeded");
+    L.Style(BODY, 0.0f, 0.0f);
+    if (dirt) {
+        L.Key(L"HINT_Free");
+    } else if (stone) {
+        wChar name[64] = {}, unit[64] = {}, line[256] = {};
+        static const int32_t stones = GetFieldIdByColumn(RESOURCE_TABLE, 1, L"Stones");
+        GetTextFromTextListByKeyName(name, 64, QueryFieldString(RESOURCE_TABLE, stones, 2));
+        GetTextFromTextListByKeyName(unit, 64, L"perSquare");
+        FormatString(line, 256, L"%c%s %0.1f %s", (wChar)QueryFieldInt(RESOURCE_TABLE, stones, 6), name, 0.5, unit);
+        L.Line(line);
+    }
+    if ((stone || wcscmp(key, L"BridgeStone") == 0 || wcscmp(key, L"BridgeStoneBig") == 0) &&
+        !RequirementMet(L"REQ_STONEROAD")) {
+        L.Style(WARNING, 2.0f, 6.0f);
+        L.Key(L"REQ_StoneRoad");
+    }
+    if (wcscmp(key, L"TowerBridge") == 0 && !RequirementMet(L"REQ_TOWERBRIDGE")) {
+        L.Style(WARNING, 2.0f, 6.0f);
+        L.Key(L"REQ_TowerBridge");
+    }
+    L.Allowance = 8.0f;
+}
+
+// Kind 4: a road being dragged; the id is its signed length.
+void RoadLengthContent(Lines& L, int32_t id)
+{
+    L.Centred();
+    L.Style(id < 0 ? WARNING : WHITE, 0.0f, 0.0f);
+    wChar caption[64] = {}, line[128] = {};
+    GetTextFromTextListByKeyName(caption, 64, L"HINT_Length");
+    const int32_t length = id < 0 ? -id : id;
+    FormatString(line, 128, L"%s: %d", caption, length);
+    L.Line(line);
+    if (GameGlobal.Player.RoadKind == 1) {
+        static const int32_t stones = GetFieldIdByColumn(RESOURCE_TABLE, 1, L"Stones");
+        L.Colour(WHITE);
+        L.Resource(stones, (int32_t)ceilf((float)length * 0.5f), L"%c%s %d", L"%c <CFF1919FF>%s %d<C>");
+    }
+}
+
+float StockOf(int32_t resource)
+{
+    return GameGlobal.Player.Resources.GetResourceQuantity(resource);
+}
+
+// "%s: %d x %d" with the text of a key and a size.
+void SizeLine(Lines& L, const wChar* format, const wChar* key, const qeInt2& size)
+{
+    wChar caption[128] = {}, line[256] = {};
+    GetTextFromTextListByKeyName(caption, 128, key);
+    FormatString(line, 256, format, caption, size.x, size.y);
+    L.Line(line);
+}
+
+// The size warnings of a dragged rectangle: below the minimum, else above the maximum.
+void SizeLimitLine(Lines& L, const qeInt2& size, const qeInt2& min, const qeInt2& max, const wChar* minKey,
+                   const wChar* maxKey)
+{
+    if (size.x < min.x || size.y < min.y) {
+        L.Colour(WARNING);
+        SizeLine(L, L"%s: %d x %d", minKey, min);
+    } else if (size.x > max.x || size.y > max.y) {
+        L.Colour(WARNING);
+        SizeLine(L, L"%s: %d x %d", maxKey, max);
+    }
+}
+
+// Kind 3: a crop field, orchard or pen being dragged out, with the sizes its tool keeps.
+void AreaSizeContent(Lines& L)
+{
+    const CMVPlayer& player = GameGlobal.Player;
+    const bool orchard = player.FieldDragFamily == 1, pen = player.FieldDragFamily == 2;
+    const qeInt2 size = player.DraggedAreaSize;
+    L.Centred();
+    L.Style(BODY, 0.0f, 0.0f);
+    SizeLine(L, L"<CFFFFA3FF>%s:<C> %d x %d", orchard ? L"HINT_OrchardSize" : pen ? L"HINT_PenSize" : L"HINT_FieldSize", size);
+    SizeLimitLine(L, size, qeInt2(player.FieldMinWidth, player.FieldMinDepth),
+                  qeInt2(player.FieldMaxWidth, player.FieldMaxDepth),
+                  orchard ? L"HINT_OrchardSizeMin" : pen ? L"HINT_PenSizeMin" : L"HINT_FieldSizeMin",
+                  orchard ? L"HINT_OrchardSizeMax" : pen ? L"HINT_PenSizeMax" : L"HINT_FieldSizeMax");
+    const CContainer<FieldBuildingTemplate>& templates =
+        orchard ? GameGlobal.OrchardTemplates : pen ? GameGlobal.AnimalPenTemplates : GameGlobal.FarmTemplates;
+    const FieldBuildingTemplate* t = templates.ElementNum() ? templates[0] : nullptr;
+    const int32_t area = size.x * size.y;
+    const uint32_t entries = t ? t->BuildCostPerTile.ElementNum() : 0;
+    for (uint32_t i = 0; i < entries; i++) {
+        const FloatResourceAmount* e = t->BuildCostPerTile[i];
+        if ((float)(int32_t)((float)area * e->Amount) > StockOf(e->ResourceId)) {
+            L.Colour(WARNING);
+            L.Key(L"HINT_NoUpkeepReasonRes");
+            break;
+        }
+    }
+    L.Style(BODY, 6.0f, 0.0f);
+    if (!pen) {
+        wChar caption[128] = {}, line[256] = {};
+        GetTextFromTextListByKeyName(caption, 128, L"HINT_Fertility");
+        FormatString(line, 256, L"<CFFFFA3FF>%s:<C> %d%%", caption, (int32_t)player.FieldUsablePercent);
+        L.Line(line);
+    }
+    L.Colour(TITLE);
+    L.Key(L"CAP_ResourcesNeeded");
+    L.Style(BODY, 0.0f, 0.0f);
+    for (uint32_t i = 0; i < entries; i++) {
+        const FloatResourceAmount* e = t->BuildCostPerTile[i];
+        L.Resource(e->ResourceId, (int32_t)((float)area * e->Amount), L"%c%s %d", L"%c<CFF1919FF>%s: %d<C>");
+    }
+}
+
+// Kind 16: the rectangle a clearing tool is selecting; a marking far from every store warns.
+void SelectedAreaContent(Lines& L)
+{
+    const CMVPlayer& player = GameGlobal.Player;
+    const bool farAway = InList(player.AreaToolMode, { 1, 2, 3 }) && player.AreaTooFar;
+    if (farAway) {
+        L.FixedWidth(420.0f);
+        L.Centred();
+    }
+    L.Font3();
+    L.Style(WHITE, 0.0f, 0.0f);
+    SizeLine(L, L"%s: %d x %d", L"HINT_SelectedAreaSize", player.DraggedAreaSize);
+    if (farAway) {
+        L.Style(PALE, 8.0f, 2.0f);
+        L.Key(L"HINT_resourceDistanceToDepot");
+    }
+}
+
+// Kinds 17 and 47: a bridge or a wall being dragged; the id is its length less one. The
+// length limits and the merged cost list are the line tools' own.
+void LineLengthContent(Lines& L, int32_t kind, int32_t id)
+{
+    CMVPlayer& player = GameGlobal.Player;
+    const CContainer<ResourceAmount>* flat = nullptr;
+    const CContainer<ResourceAmount>* perTile = nullptr;
+    LineLengthRange range;
+    if (kind == TIP_BRIDGE_LENGTH) {
+        const int32_t index = player.BridgeInPlacement.TemplateIndex;
+        const BridgeTemplate* t = index >= 0 && (uint32_t)index < GameGlobal.BridgeTemplates.ElementNum()
+                                      ? GameGlobal.BridgeTemplates[(uint32_t)index]
+                                      : nullptr;
+        range = BridgeLengthRange(t, player.BridgeMaxSegments);
+        flat = t ? &t->FlatFee : nullptr;
+        perTile = t ? &t->PerTile : nullptr;
+    } else {
+        const int32_t index = player.FenceInPlacement.TemplateIndex;
+        const FenceTemplate* t = index >= 0 && (uint32_t)index < GameGlobal.FenceTemplates.ElementNum()
+                                     ? GameGlobal.FenceTemplates[(uint32_t)index]
+                                     : nullptr;
+        range = FenceLengthRange(t, player.FenceMaxSegments);
+        flat = t ? &t->FlatFee : nullptr;
+        perTile = t ? &t->PerTile : nullptr;
+    }
+    const int32_t length = id + 1;
+    wChar caption[128] = {}, line[256] = {};
+    L.Centred();
+    L.Style(WHITE, 0.0f, 0.0f);
+    GetTextFromTextListByKeyName(caption, 128, L"HINT_Length");
+    FormatString(line, 256, L"%s: %d", caption, length);
+    L.Line(line);
+    bool valid = true;
+    if (length < range.Min || length > range.Max) {
+        L.Colour(WARNING);
+        GetTextFromTextListByKeyName(caption, 128, length < range.Min ? L"HINT_MinimalLength" : L"HINT_MaximalLength");
+        FormatString(line, 256, L"(%s: %d)", caption, length < range.Min ? range.Min : range.Max);
+        L.Line(line);
+        valid = false;
+    }
+    L.Style(TITLE, 8.0f, 0.0f);
+    L.Key(L"CAP_ResourcesNeeded");
+    L.Style(BODY, 0.0f, 0.0f);
+    CContainer<ResourceAmount> costs(8, 8);
+    if (flat && perTile) {
+        LineCostList(*flat, *perTile, length, &costs);
+    }
+    int32_t coins = 0;
+    bool coinsFound = false;
+    for (uint32_t i = 0; i < costs.ElementNum(); i++) {
+        const ResourceAmount* e = costs[i];
+        L.Resource(e->ResourceId, e->Amount, L"%c%s %d", L"%c<CFF3333FF>%s %d<C>");
+        if (e->ResourceId == 0 && !coinsFound) {
+            coins = e->Amount;
+            coinsFound = true;
+        }
+    }
+    L.Allowance = costs.ElementNum() > 0 ? 14.0f : 5.0f;
+    costs.DeleteAllPointers();
+    L.Style(WARNING, 8.0f, 6.0f);
+    if (GetCoinNo(&player) < coins) {
+        L.Key(L"HINT_NotEnoughMoney");
+        L.Allowance = 8.0f;
+    }
+    if (kind == TIP_BRIDGE_LENGTH && valid) {
+        if (!player.BridgeOverWater) {
+            L.Key(L"HINT_BridgeOverRiver");
+        }
+        if (!player.BridgeEndsValid) {
+            L.Key(L"HINT_BridgeEndOnDry");
+        }
+    }
+}
+
+// Kind 62: a plaza being dragged, with the sizes its tool keeps.
+void PlazaSizeContent(Lines& L)
+{
+    const CMVPlayer& player = GameGlobal.Player;
+    const qeInt2 size = player.DraggedAreaSize;
+    L.Centred();
+    L.Style(BODY, 0.0f, 0.0f);
+    SizeLine(L, L"<CFFFFA3FF>%s:<C> %d x %d", L"HINT_PlazaSize", size);
+    SizeLimitLine(L, size, player.PlazaMinSize, player.PlazaMaxSize, L"HINT_MinimumPlazaSize", L"HINT_MaximumPlazaSize");
+    const int32_t index = player.PlazaTemplateIndex;
+    const PlazaTemplate* t = index >= 0 && (uint32_t)index < GameGlobal.PlazaTemplates.ElementNum()
+                                 ? GameGlobal.PlazaTemplates[(uint32_t)index]
+                                 : nullptr;
+    const uint32_t entries = t ? t->PerTile.ElementNum() : 0;
+    for (uint32_t i = 0; i < entries; i++) {
+        const PlazaResourceAmount* e = t->PerTile[i];
+        if ((float)(e->Amount * size.x * size.y) > StockOf(e->Resource)) {
+            L.Colour(WARNING);
+            L.Key(L"HINT_NoUpkeepReasonRes");
+            break;
+        }
+    }
+    L.Style(BODY, 6.0f, 0.0f);
+    L.Colour(TITLE);
+    L.Key(L"CAP_ResourcesNeeded");
+    L.Style(BODY, 0.0f, 0.0f);
+    for (uint32_t i = 0; i < entries; i++) {
+        const PlazaResourceAmount* e = t->PerTile[i];
+        L.Resource(e->Resource, e->Amount * size.x * size.y, L"%c%s %d", L"%c<CFF1919FF>%s: %d<C>");
+    }
+}
+
+void BuildContent(Lines& L, int32_t kind, int32_t id, const wChar* hover)
+{
+    // A control that names no text key has nothing to explain.
+    if (InList(kind, { TIP_TEXT_KEY, TIP_TEXT_KEY_WIDE, TIP_TEXT_KEY_NARROW, TIP_TIMED_TEXT, TIP_WRAPPED_TEXT }) &&
+        (!hover || !hover[0])) {
+        HideTooltipPanel();
+        return;
+    }
+    switch (kind) {
+    case TIP_PLACING_BUILDING: PlacingBuildingContent(L); break;
+    case TIP_BUILDING_INFO: BuildingInfoContent(L, hover, false); break;
+    case TIP_BUILDING_BRIEF: BuildingInfoContent(L, hover, true); break;
+    case TIP_FARM_BUILD_ITEM: FarmBuildItemContent(L, hover); break;
+    case TIP_ROAD_BUILD_ITEM: RoadBuildItemContent(L, hover); break;
+    case TIP_ROAD_LENGTH: RoadLengthContent(L, id); break;
+    case TIP_AREA_SIZE: AreaSizeContent(L); break;
+    case TIP_SELECTED_AREA: SelectedAreaContent(L); break;
+    case TIP_BRIDGE_LENGTH:
+    case TIP_WALL_LENGTH: LineLengthContent(L, kind, id); break;
+    case TIP_PLAZA_SIZE: PlazaSizeContent(L); break;
+    default: TextOnlyContent(L, kind, hover); break;
+    }
+}
+
+void HideTableLabels(CGuiPanel* panel)
+{
+    for (int32_t index : Composer.Labels) {
+        if (index >= 0 && (uint32_t)index < panel->Label.ElementNum()) {
+            panel->Label[(uint32_t)index]->Show(false);
+        }
+    }
+}
+
+void Rebuild(CGuiPanel* panel, int32_t kind, int32_t id, const wChar* hover)
+{
+    CHintBox* box = Composer.Box;
+    HideTableLabels(panel);
+    box->SetAutoGrow(true, true);
+    box->SetSize(qeFloat2(10.0f, 10.0f));
+    box->SetMargins(qeFloat4(5.0f, 5.0f, 5.0f, 5.0f));
+    box->Clear();
+    ShowTooltipPanel();
+    Lines L(box);
+    BuildContent(L, kind, id, hover);
+    if (!IsPanelVisible(TOOLTIP_PANEL)) {
+        return;                                // the content closed the tooltip
+    }
+    if (CSprite3x3Holder* frame = panel->GetSprite3x3Holder(L"SP3_BACKGROUND")) {
+        frame->SetSize(box->GetSize() + qeFloat2(0.0f, L.Allowance - L.S.Padding.z));
+    }
+}
+
+void Place(CGuiPanel* panel)
+{
+    qeFloat2 cursor = GetGuiMousePosition();
+    qeFloat2 screen = GetGuiScreenSize();
+    qeFloat2 size(10.0f, 10.0f);
+    if (CSprite3x3Holder* frame = panel->GetSprite3x3Holder(L"SP3_BACKGROUND")) {
+        size = frame->Size;
+    }
+    panel->UpdateControlPositions(TooltipPosition(cursor, size, screen));
+}
+
+} // namespace
+
+bool TooltipPictureAllowed(const wChar* name)
+{
+    if (!name || !name[0] || !IsSafeDataPath(name)) {
+        LogMessage(L"Error! Tooltip picture <%s> is not a path inside the data tree; not shown", name ? name : L"");
+        return false;
+    }
+    return true;
+}
+
+float DistanceToNearestBuilding(const qeFloat3& at)
+{
+    float best = 10000.0f;
+    const CContainer<CMVOrvaneProductionBuilding>& buildings = GameGlobal.Buildings;
+    for (uint32_t i = 0; i < buildings.ElementNum(); i++) {
+        const CMVOrvaneProductionBuilding* b = buildings[i];
+        if (!b || b->RemovalFlag) {
+            continue;
+        }
+        const qeFloat3 d = b->Position - at;
+        const float distance = sqrtf(d.x * d.x + d.y * d.y + d.z * d.z);
+        if (distance < best) {
+            best = distance;
+        }
+    }
+    return best;
+}
+
+qeFloat2 TooltipPosition(const qeFloat2& cursor, const qeFloat2& box, const qeFloat2& screen)
+{
+    float x = cursor.x + 16.0f, y = cursor.y + 21.0f;
+    if (x + box.x + 20.0f > screen.x) {
+        x = screen.x - box.x - 20.0f;
+        if (y + box.y + 40.0f > screen.y) {
+            y = y - box.y - 35.0f;
+        }
+    } else if (y + box.y + 40.0f > screen.y) {
+        y = screen.y - box.y - 40.0f;
+    }
+    return qeFloat2(x, y);
+}
+
+void ResetTooltipState()
+{
+    Composer.LastKind = 0;
+    Composer.LastId = 0;
+    Composer.LastText[0] = 0;
+    Composer.Timer = 0.0f;
+}
+
+/*
+================
+DecideTooltipRebuild
+
+Kind 11 always rebuilds; any other kind unless the panel shows the same kind, id and text.
+Kinds 12 and 55 share a timer that other kinds reset: 55 closes after three seconds, 12
+after four unless its building's site decides its work; 8 and 43 rebuild every frame, and 5
+while its notice names a building.
+================
+*/
+TooltipDecision DecideTooltipRebuild(const TooltipHover& hover, bool panelVisible, float frameTime, int32_t placingKind,
+                                     bool noticeHasBuilding)
+{
+    TooltipDecision d = { false, false };
+    const wChar* text = hover.Text ? hover.Text : L"";
+    d.Rebuild = hover.Kind == TIP_FREE_TEXT || !panelVisible || hover.Kind != Composer.LastKind ||
+                hover.Id != Composer.LastId || wcscmp(text, Composer.LastText) != 0;
+    if (d.Rebuild) {
+        Composer.LastKind = hover.Kind;
+        Composer.LastId = hover.Id;
+        copywchar(text, 128, Composer.LastText);
+    }
+    if (hover.Kind == TIP_PLACING_BUILDING || hover.Kind == TIP_TIMED_TEXT) {
+        Composer.Timer += frameTime;
+    } else {
+        Composer.Timer = 0.0f;
+    }
+    if (hover.Kind == TIP_TIMED_TEXT && Composer.Timer > 3.0f) {
+        d.Hide = true;
+    } else if (hover.Kind == TIP_PLACING_BUILDING) {
+        if (Composer.Timer <= 4.0f || SiteDecidesWork(placingKind)) {
+            d.Rebuild = true;
+        } else {
+            d.Hide = true;
+        }
+    } else if (hover.Kind == TIP_BUILDING_UPGRADE || hover.Kind == TIP_TRADE_SHIP ||
+               (hover.Kind == TIP_CONSTRUCTION_SITE && noticeHasBuilding)) {
+        d.Rebuild = true;
+    }
+    if (d.Hide) {
+        d.Rebuild = false;
+    }
+    return d;
+}
+
+CHintBox* TooltipBox()
+{
+    return Composer.Box;
+}
+
+/*
+================
+InitTooltipPanel
+
+The box on panel 75 and the 72 table labels: the prototype and its 71 clones, hidden.
+================
+*/
+void InitTooltipPanel()
+{
+    CGuiPanel* panel = TipPanel();
+    if (!panel) {
+        return;
+    }
+    if (Composer.Box) {
+        Composer.Box->Panel = nullptr;         // a box of an earlier panel list: its panel went with it
+        delete Composer.Box;
+    }
+    Composer.Box = new CHintBox(panel, qeFloat2(0.0f, 0.0f), qeFloat2(10.0f, 10.0f), qeFloat4(5.0f, 5.0f, 5.0f, 5.0f));
+    Composer.Box->Clear();
+    Composer.Box->SetAutoGrow(true, true);
+    int32_t prototype = panel->GetLabelId(L"LAB_ClassHint_0");
+    if (prototype < 0) {
+        LogMessage(L"Error!!! CloneLabel <%s> in panel <%s>", L"LAB_ClassHint_0", panel->PanelFileName);
+        prototype = 0;
+    }
+    for (int32_t& index : Composer.Labels) {
+        index = -1;
+    }
+    if (panel->Label.ElementNum() == 0) {
+        return;
+    }
+    Composer.Labels[0] = prototype;
+    panel->Label[(uint32_t)prototype]->Show(false);
+    for (int32_t i = 1; i < TOOLTIP_TABLE_LABELS; i++) {
+        const int32_t clone = panel->CloneLabelByIndex(prototype);
+        if (clone < 0) {
+            continue;
+        }
+        CLabel* label = panel->Label[(uint32_t)clone];
+        FormatString(label->KeyName, GUI_KEYNAME_CAPACITY, L"LAB_ClassHint_%d", i);
+        label->Show(false);
+        Composer.Labels[i] = clone;
+    }
+    panel->RebuildDrawList();
+    ResetTooltipState();
+}
+
+void ShowTooltipPanel() { ShowPanel(TOOLTIP_PANEL); }
+void HideTooltipPanel() { HidePanel(TOOLTIP_PANEL); }
+
+void ReleaseTooltipPanel()
+{
+    delete Composer.Box;
+    Composer.Box = nullptr;
+}
+
+void UpdateTooltipPanel()
+{
+    RefreshPlacementWorkEfficiency();          // the placement's efficiency, also for the state dump
+    CGuiPanel* panel = TipPanel();
+    if (!panel || !Composer.Box || !QEngine) {
+        return;
+    }
+    const HintRequestRecord& hover = QEngine->HintRequest;
+    const bool dragging = CameraControl.RotationDrag || CameraControl.PanDrag;
+    if (dragging || hover.Requested != 1 || hover.Kind < 1) {
+        HideTooltipPanel();
+    } else {
+        const TooltipHover h = { hover.Kind, hover.Item, hover.Text };
+        const TooltipDecision d =
+            DecideTooltipRebuild(h, IsPanelVisible(TOOLTIP_PANEL), QEngine->RealFrameDelta,
+                                 GameGlobal.Player.AddingTemplateIndex, false);
+        if (d.Hide) {
+            HideTooltipPanel();
+            return;
+        }
+        if (d.Rebuild) {
+            Rebuild(panel, hover.Kind, hover.Item, hover.Text);
+        }
+    }
+    if (IsPanelVisible(TOOLTIP_PANEL)) {
+        Place(panel);
+    }
+}

@@ -1,0 +1,228 @@
+// The crop-field window over a selected field: where its lines stand with and without a
+// crop and a pest, the upkeep and yield rows by the field's size and yield factors, the
+// efficiency and fertility lines, the rows an earlier field leaves behind, and a damaged
+// efficiency that must not reach the shown numbers.
+#include "NewGameFixture.h"
+#include "CropFieldPanel.h"
+#include "DropDownList.h"
+#include "Morvane_CropTemplates.h"
+#include "Morvane_OrvaneFarm.h"
+#include "Morvane_Player.h"
+#include "QE_String.h"
+#include "FileTestEnvironment.h"
+#include "LogCapture.h"
+#include "TestDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cwchar>
+#include <vector>
+
+namespace {
+
+const bool DeviceRegistered = (AddTestDeviceEnvironment(L"Crop field window test", true), true);
+const auto* const GuiRelease = AddFileTestEnvironment(new NewGameRelease);
+
+const int32_t COIN = 0, LUMBER = 1, TOOLS = 4, WHEAT = 8;
+
+bool CentreInReach = false, WellInReach = false;
+
+class CropFieldPanelTest : public NewGameFixture {
+protected:
+    void SetUp() override
+    {
+        NewGameFixture::SetUp();
+        for (uint32_t i = 0; i < GameGlobal.CropTemplates.ElementNum(); i++) {
+            SavedTemplates.push_back(GameGlobal.CropTemplates[i]);
+        }
+        GameGlobal.CropTemplates.ClearPointers();
+        SavedFarmServices = FarmServicesTable;
+        FarmServicesTable.HasActiveBuilding = [](const wChar* key, const CMVOrvaneFarm*) {
+            return wcscmp(key, L"FarmCenter") == 0 ? CentreInReach : wcscmp(key, L"IrrigationWell") == 0 && WellInReach;
+        };
+        CentreInReach = WellInReach = false;
+        Crop = GameGlobal.CropTemplates.AddNew();
+        AddItem(&Crop->UpkeepPerTile, TOOLS, 2);
+        AddItem(&Crop->ProductionPerTile, WHEAT, 10);
+        Field.SizeX = 4;
+        Field.SizeZ = 5;
+        Field.CropSort = 0;
+        Field.WantedCropSort = -1;
+        Field.Fertility = 80.0f;
+        GameGlobal.Player.SelectedFarm = &Field;
+    }
+    void TearDown() override
+    {
+        HidePanel(CROP_FIELD_PANEL);
+        GameGlobal.Player.SelectedFarm = nullptr;
+        GameGlobal.CropTemplates.DeleteAllPointers();
+        for (CropTemplate* t : SavedTemplates) {
+            GameGlobal.CropTemplates.Add(t);
+        }
+        FarmServicesTable = SavedFarmServices;
+        NewGameFixture::TearDown();
+    }
+    static void AddItem(CContainer<ResourceAmount>* list, int32_t resource, int32_t amount)
+    {
+        ResourceAmount* item = list->AddNew();
+        item->ResourceId = resource;
+        item->Amount = amount;
+    }
+    static CGuiPanel* Window() { return Panel(CROP_FIELD_PANEL); }
+    static CLabel* Label(const wChar* key) { return Window()->GetLabel(key); }
+    static std::wstring Row(const wChar* format, int32_t i)
+    {
+        wChar name[64];
+        FormatString(name, 64, format, i);
+        return name;
+    }
+    static std::wstring TextOf(const wChar* key) { return Label(key)->GetText(); }
+    static void Open()
+    {
+        ShowPanel(CROP_FIELD_PANEL);
+        RefreshCropFieldPanel();
+    }
+    std::wstring Line(const wChar* key, int32_t percent)
+    {
+        wChar text[160];
+        FormatString(text, 160, L"<CFFFFD6FF>%s<C> %d%%", Text(key).c_str(), percent);
+        return text;
+    }
+
+    std::vector<CropTemplate*> SavedTemplates;
+    FarmServices SavedFarmServices;
+    CropTemplate* Crop = nullptr;
+    CMVOrvaneFarm Field;
+};
+
+TEST_F(CropFieldPanelTest, TheLinesStandByTheCropAndThePestAndTheWindowFollowsThem)
+{
+    struct Case {
+        const char* Name;
+        int32_t     Crop;
+        bool        Pest;
+        bool        Efficiency;
+        float       FertilityY, Height;
+    };
+    const Case cases[] = {
+        { "no crop", -1, false, false, 407.0f, 407.0f + 38.0f },
+        { "a crop", 0, false, true, 441.0f, 441.0f + 38.0f },
+        { "a crop and the pest", 0, true, true, 441.0f, 441.0f + 91.0f + 38.0f },
+    };
+    for (const Case& c : cases) {
+        Field.CropSort = c.Crop;
+        Field.PestAttack = c.Pest ? 1 : 0;
+        Open();
+        EXPECT_EQ(c.Efficiency, Label(L"LAB_EFFICIENCY")->Visible) << c.Name;
+        if (c.Efficiency) {
+            EXPECT_FLOAT_EQ(407.0f, Label(L"LAB_EFFICIENCY")->Position.y) << c.Name;
+        }
+        EXPECT_FLOAT_EQ(c.FertilityY, Label(L"LAB_FERTILITY")->Position.y) << c.Name;
+        EXPECT_EQ(Line(L"HINT_Fertility", 80), TextOf(L"LAB_FERTILITY")) << c.Name;
+        EXPECT_EQ(c.Pest, Label(L"LAB_CAP_PEST")->Visible) << c.Name;
+        EXPECT_EQ(c.Pest, Window()->GetButton(L"BTN_PEST")->Visible) << c.Name;
+        EXPECT_FLOAT_EQ(c.Height, Window()->Size.y) << c.Name;
+        if (c.Crop < 0) {
+            EXPECT_EQ(Text(L"PlantNotSelected"), TextOf(L"LAB_IN_RESOURCE_0")) << c.Name;
+            EXPECT_EQ(Text(L"PlantNotSelected"), TextOf(L"LAB_OUT_RESOURCE_0")) << c.Name;
+        } else {
+            EXPECT_EQ(std::wstring(L"40"), TextOf(L"LAB_IN_RESOURCE_0")) << c.Name << ": 4 x 5 tiles of 2";
+        }
+    }
+}
+
+// The yield rows and the efficiency line multiply the field's percent by the factors of
+// its farm centre and well (1.15 each), its animals' and locusts' damage and the pest.
+TEST_F(CropFieldPanelTest, TheYieldAndTheEfficiencyFollowTheFieldsYieldFactors)
+{
+    struct Case {
+        const char* Name;
+        bool        Centre, Well, Pest;
+        uint8_t     Animals;
+        float       AnimalFactor;
+        uint8_t     Locusts;
+        float       LocustDamage;
+        float       Y;
+    };
+    const Case cases[] = {
+        { "nothing applies", false, false, false, 0, 0.0f, 0, 0.0f, 1.0f },
+        { "the pest halves", false, false, true, 0, 0.0f, 0, 0.0f, 0.5f },
+        { "farm centre and well", true, true, false, 0, 0.0f, 0, 0.0f, 1.15f * 1.15f },
+        { "animals", false, false, false, 1, 0.8f, 0, 0.0f, 0.8f },
+        { "locusts", false, false, false, 0, 0.0f, 1, -0.25f, 0.75f },
+        { "locusts past everything", false, false, false, 0, 0.0f, 1, -1.5f, 0.0f },
+        { "a flag without its value", false, false, false, 0, 0.3f, 0, -0.3f, 1.0f },
+    };
+    for (const Case& c : cases) {
+        CentreInReach = c.Centre;
+        WellInReach = c.Well;
+        Field.PestAttack = c.Pest ? 1 : 0;
+        Field.AnimalAttack = c.Animals;
+        Field.AnimalAttackFactor = c.AnimalFactor;
+        Field.LocustAttack = c.Locusts;
+        Field.LocustDamage = c.LocustDamage;
+        Open();
+        EXPECT_NEAR(c.Y, FarmYieldFactor(&Field), 1e-5f) << c.Name;
+        const float Y = FarmYieldFactor(&Field);
+        EXPECT_EQ(std::to_wstring((int32_t)(20.0f * 10.0f * (80.0f * 0.01f * Y))), TextOf(L"LAB_OUT_RESOURCE_0")) << c.Name;
+        EXPECT_EQ(Line(L"residentEfficiency", (int32_t)(Y * 80.0f)), TextOf(L"LAB_EFFICIENCY")) << c.Name;
+    }
+    CentreInReach = WellInReach = true;
+    Field.PestAttack = 0;
+    Field.AnimalAttack = Field.LocustAttack = 0;
+    Open();
+    EXPECT_EQ(Line(L"residentEfficiency", (int32_t)(1.3225f * 80.0f)), TextOf(L"LAB_EFFICIENCY"));
+}
+
+// Rows 3 to 5 of a field with six upkeep entries stayed shown under the next field's rows
+// when only rows 0 to 2 were hidden.
+TEST_F(CropFieldPanelTest, AFieldWithFewerRowsLeavesNoneOfTheEarlierFieldsRowsShown)
+{
+    CropTemplate* wide = GameGlobal.CropTemplates.AddNew();
+    for (int32_t i = 0; i < CROP_FIELD_ROWS; i++) {
+        AddItem(&wide->UpkeepPerTile, TOOLS, 1 + i);
+        AddItem(&wide->ProductionPerTile, WHEAT, 1 + i);
+    }
+    Field.CropSort = 1;
+    Open();
+    for (int32_t i = 0; i < CROP_FIELD_ROWS; i++) {
+        ASSERT_TRUE(Label(Row(L"LAB_IN_RESOURCE_%d", i).c_str())->Visible) << i;
+    }
+    Field.CropSort = 0;
+    RefreshCropFieldPanel();
+    for (int32_t i = 1; i < CROP_FIELD_ROWS; i++) {
+        for (const wChar* format : { L"LAB_IN_RESOURCE_%d", L"LAB_OUT_RESOURCE_%d" }) {
+            EXPECT_FALSE(Label(Row(format, i).c_str())->Visible) << Row(format, i).c_str() << " was left shown";
+        }
+        for (const wChar* format : { L"SPR_IN_RESOURCE_%d", L"SPR_OUT_RESOURCE_%d" }) {
+            EXPECT_FALSE(Window()->GetSpriteHolder(Row(format, i).c_str())->Visible) << i;
+        }
+    }
+}
+
+// An efficiency that is no number (a damaged value) made the estimate inf or NaN and then
+// an int; the rows show 0 and the estimate says why.
+TEST_F(CropFieldPanelTest, ADamagedEfficiencyShowsNothingGrownAndIsLogged)
+{
+    for (float bad : { INFINITY, NAN, 3.0e38f }) {
+        Field.Fertility = bad;
+        LogCapture log;
+        Open();
+        EXPECT_EQ(std::wstring(L"0"), TextOf(L"LAB_OUT_RESOURCE_0")) << bad;
+        EXPECT_TRUE(log.Contains("Error! FarmYieldEstimate")) << bad;
+    }
+}
+
+TEST_F(CropFieldPanelTest, TheCloseButtonClosesTheWindowAndClearsTheSelection)
+{
+    Open();
+    CButton* close = Window()->GetButton(L"BTN_CLOSE");
+    close->Clicked = true;
+    UpdateCropFieldPanel();
+    close->Clicked = false;
+    EXPECT_FALSE(IsPanelVisible(CROP_FIELD_PANEL));
+    EXPECT_EQ(nullptr, GameGlobal.Player.SelectedFarm);
+}
+
+}   // namespace

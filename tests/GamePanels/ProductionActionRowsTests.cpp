@@ -1,0 +1,246 @@
+// The production building window's stop button and action rows over a selected building:
+// the stop button's picture and tooltip (and the kinds that cannot stop), where the upgrade
+// and change-into rows stand in the window's layouts, when a row is enabled, what a click
+// buys, the flash bar that keeps a row from a second purchase for a second, and the click
+// that finds the stock fallen since the last refresh.
+#include "ProductionWindowFixture.h"
+#include "Morvane_BuildingUpgrades.h"
+#include "FileTestEnvironment.h"
+#include "LogCapture.h"
+#include "QE_Sprite.h"
+#include "QE_GUI_Text.h"
+#include "TestDevice.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const bool DeviceRegistered = (AddTestDeviceEnvironment(L"Production action rows test", true), true);
+const auto* const GuiRelease = AddFileTestEnvironment(new NewGameRelease);
+
+const int32_t COIN = 0, LUMBER = 1, STONES = 2, WHEAT = 8;
+
+class ProductionActionRowsTest : public ProductionWindowFixture {
+protected:
+    void SetUp() override
+    {
+        ProductionWindowFixture::SetUp();
+        AddLine(WHEAT);
+        AddOutput(WHEAT, 10);
+        SetStock(COIN, 500.0f);
+        SetStock(LUMBER, 100.0f);
+        SetStock(STONES, 100.0f);
+    }
+    void AddUpgrade(const wChar* name, int32_t coins, int levels = 1)
+    {
+        TemplateUpgrade* up = Template.Upgrades.AddNew();
+        for (int l = 0; l < levels; l++) {
+            TemplateUpgradeLevel* level = up->Levels.AddNew();
+            copywchar(name, 64, level->UpgradeName);
+            ResourceAmount* cost = level->CostFlatFee.AddNew();
+            cost->ResourceId = COIN;
+            cost->Amount = coins;
+            TemplateBonus* bonus = level->Bonuses.AddNew();
+            copywchar(L"PRODUCTION", 64, bonus->Name);
+            bonus->Value = 0.1f * (float)(l + 1);
+        }
+        Building.UpgradeLevels.AddValue(0);
+    }
+    static void SetStock(int32_t kind, float q) { GameGlobal.Player.Resources.GetStock(kind)->Quantity = q; }
+    static float Stock(int32_t kind) { return GameGlobal.Player.Resources.GetResourceQuantity(kind); }
+    static CButton* RowButton(int32_t r) { return Window()->GetButton(Row(L"BTN_UPGRADE_%d", r).c_str()); }
+    static CSpriteHolder* Bar(int32_t r) { return Holder(Row(L"SPR_UPGRADE_%d", r).c_str()); }
+    static void ClickRow(int32_t r)
+    {
+        RowButton(r)->Clicked = true;
+        UpdateProductionBuildingPanel();
+        RowButton(r)->Clicked = false;
+    }
+    static void ClickHolder(const wChar* key)
+    {
+        Holder(key)->Clicked = true;
+        UpdateProductionBuildingPanel();
+        Holder(key)->Clicked = false;
+    }
+    static std::wstring ButtonText(CButton* b)
+    {
+        for (uint32_t i = 0; i < b->SpriteIds.ElementNum(); i++) {
+            const CSprite* sprite = GetSprite(*b->SpriteIds[i]);
+            if (sprite && sprite->Kind == SpriteKindText) {
+                if (const GuiTextEntry* entry = GetTextEntry(sprite->TextEntry)) {
+                    return std::wstring(entry->Text);
+                }
+            }
+        }
+        return std::wstring();
+    }
+    static void ExpectRect(const qeFloat4& expected, const qeFloat4& rect, int32_t kind)
+    {
+        EXPECT_FLOAT_EQ(expected.x, rect.x) << kind;
+        EXPECT_FLOAT_EQ(expected.y, rect.y) << kind;
+        EXPECT_FLOAT_EQ(expected.z, rect.z) << kind;
+        EXPECT_FLOAT_EQ(expected.w, rect.w) << kind;
+    }
+};
+
+TEST_F(ProductionActionRowsTest, TheStopButtonStopsAndRestartsProductionExceptForKinds34And75)
+{
+    struct Case {
+        int32_t Kind;
+        bool    Stops;
+    };
+    for (const Case& c : { Case{ 16, true }, Case{ 32, true }, Case{ 34, false }, Case{ 75, false } }) {
+        Building.BuildingType = c.Kind;
+        Building.ProductionRunning = 1;
+        OpenWindow();
+        const CSprite* pause = GetSprite(Holder(L"SPR_PAUSE")->MainSprite);
+        ExpectRect(qeFloat4(178.0f, 219.0f, 74.0f, 115.0f), pause->SourceRect, c.Kind);
+        ClickHolder(L"SPR_ACTION");
+        EXPECT_EQ(c.Stops ? 0 : 1, Building.ProductionRunning) << c.Kind;
+        if (c.Stops) {
+            ExpectRect(qeFloat4(245.0f, 286.0f, 4.0f, 45.0f), pause->SourceRect, c.Kind);
+            EXPECT_EQ(1, Holder(L"SPR_PAUSE")->HintSort);
+            EXPECT_EQ(std::wstring(L"HINT_PLAY_PRODUCTION"), Holder(L"SPR_PAUSE")->HintValKN);
+            ClickHolder(L"SPR_ACTION");
+            EXPECT_EQ(1, Building.ProductionRunning) << c.Kind << " restarts";
+            EXPECT_EQ(std::wstring(L"HINT_PAUSE_PRODUCTION"), Holder(L"SPR_PAUSE")->HintValKN);
+        } else {
+            EXPECT_EQ(0, Holder(L"SPR_PAUSE")->HintSort) << c.Kind << " has a stop tooltip";
+            EXPECT_EQ(0, Holder(L"SPR_PAUSE")->HintVal);
+        }
+    }
+}
+
+// The full layout gives the heading 42 pixels and the description layout (kind 25) 38;
+// every row is 38 high; a template with four upgrades has no room for the change into the
+// next kind.
+TEST_F(ProductionActionRowsTest, TheRowsStandUnderTheirHeadingInBothLayoutsAndTheRestAreHidden)
+{
+    struct Case {
+        const char*  Name;
+        int32_t      Kind, Upgrades;
+        const wChar* ChangeInto;
+        float        HeadingToFirstRow;
+        int32_t      Sorts[4];                 // hint sort of each row, 0: hidden
+    };
+    const Case cases[] = {
+        { "nothing to offer", 16, 0, L"", 0.0f, { 0, 0, 0, 0 } },
+        { "two upgrades and the change", 16, 2, L"Woodshed", 42.0f, { 8, 8, 9, 0 } },
+        { "only the change", 16, 0, L"Woodshed", 42.0f, { 9, 0, 0, 0 } },
+        { "four upgrades, no room", 16, 4, L"Woodshed", 42.0f, { 8, 8, 8, 8 } },
+        { "description layout", 25, 1, L"Woodshed", 38.0f, { 8, 9, 0, 0 } },
+    };
+    for (const Case& c : cases) {
+        Template.Upgrades.DeleteAllPointers();
+        Building.UpgradeLevels.DeleteAllPointers();
+        for (int32_t u = 0; u < c.Upgrades; u++) {
+            AddUpgrade(L"BLD_QUARRY", 10);
+        }
+        copywchar(c.ChangeInto, 64, Template.ChangeIntoBuilding);
+        Building.BuildingType = c.Kind;
+        OpenWindow();
+        const bool any = c.Sorts[0] != 0;
+        EXPECT_EQ(any, LabelShown(L"LAB_CAP_UPGRADES")) << c.Name;
+        EXPECT_EQ(any, HolderShown(L"SPR_UPGRADES_BACK")) << c.Name;
+        const float heading = Holder(L"SPR_UPGRADES_BACK")->Position.y;
+        for (int32_t r = 0; r < 4; r++) {
+            CButton* b = RowButton(r);
+            EXPECT_EQ(c.Sorts[r] != 0, b->Visible) << c.Name << " row " << r;
+            if (c.Sorts[r] == 0) {
+                continue;
+            }
+            EXPECT_EQ(c.Sorts[r], b->HintSort) << c.Name << " row " << r;
+            EXPECT_FLOAT_EQ(63.0f, b->Position.x) << c.Name;
+            EXPECT_FLOAT_EQ(heading + c.HeadingToFirstRow + 38.0f * (float)r, b->Position.y) << c.Name << " row " << r;
+            EXPECT_FLOAT_EQ(b->Position.y + 3.0f, Bar(r)->Position.y) << c.Name << " row " << r;
+            if (c.Sorts[r] == 8) {
+                EXPECT_EQ(r, b->HintVal) << c.Name;
+            } else {
+                EXPECT_EQ(Text(L"BLD_WOODSHED"), ButtonText(b)) << c.Name;
+            }
+        }
+    }
+}
+
+TEST_F(ProductionActionRowsTest, AnUpgradeRowIsEnabledByTheStockAndCheckedWhenComplete)
+{
+    AddUpgrade(L"BLD_QUARRY", 100, 2);
+    struct Step {
+        float Coins;
+        bool  Disabled, Checked;
+        int32_t Level;
+    };
+    const Step steps[] = { { 99.0f, true, false, 0 }, { 100.0f, false, false, 0 }, { 500.0f, false, false, 1 },
+                           { 500.0f, true, true, 2 } };
+    for (const Step& s : steps) {
+        SetStock(COIN, s.Coins);
+        *Building.UpgradeLevels[0] = s.Level;
+        OpenWindow();
+        EXPECT_EQ(s.Disabled, RowButton(0)->Disabled) << s.Coins << " level " << s.Level;
+        EXPECT_EQ(s.Checked, RowButton(0)->Selected) << s.Coins << " level " << s.Level;
+        EXPECT_EQ(Text(L"BLD_QUARRY"), ButtonText(RowButton(0)));
+    }
+}
+
+// A purchase takes the coins once; a second click while the row's bar runs is ignored; the
+// bar widens over a second of real frame time and then hides.
+TEST_F(ProductionActionRowsTest, ABoughtRowFlashesForASecondAndTakesNoSecondPurchaseMeanwhile)
+{
+    AddUpgrade(L"BLD_QUARRY", 100, 3);
+    OpenWindow();
+    const float savedDelta = QEngine->RealFrameDelta;
+    QEngine->RealFrameDelta = 0.25f;
+    ClickRow(0);
+    EXPECT_FLOAT_EQ(400.0f, Stock(COIN));
+    EXPECT_EQ(1, *Building.UpgradeLevels[0]);
+    EXPECT_FLOAT_EQ(0.1f, Building.ProductionBonus);
+    ClickRow(0);                               // the bar's first quarter
+    EXPECT_FLOAT_EQ(400.0f, Stock(COIN)) << "a second click within the second bought again";
+    EXPECT_TRUE(HolderShown(Row(L"SPR_UPGRADE_%d", 0).c_str()));
+    EXPECT_FLOAT_EQ(166.0f + 248.0f * 0.25f, GetSprite(Bar(0)->MainSprite)->SourceRect.y);
+    for (int i = 0; i < 3; i++) {
+        UpdateProductionBuildingPanel();
+    }
+    UpdateProductionBuildingPanel();           // progress reached 1: the bar hides
+    EXPECT_FALSE(HolderShown(Row(L"SPR_UPGRADE_%d", 0).c_str()));
+    ClickRow(0);
+    EXPECT_FLOAT_EQ(300.0f, Stock(COIN));
+    EXPECT_EQ(2, *Building.UpgradeLevels[0]);
+    EXPECT_FLOAT_EQ(0.2f, Building.ProductionBonus);
+    QEngine->RealFrameDelta = savedDelta;
+}
+
+// The row was enabled by the last refresh; the coins are spent before the click. The click
+// checks again and buys nothing (before, it took what there was and raised the level).
+TEST_F(ProductionActionRowsTest, AClickAfterTheStockFellBuysNothing)
+{
+    AddUpgrade(L"BLD_QUARRY", 100);
+    OpenWindow();
+    ASSERT_FALSE(RowButton(0)->Disabled);
+    SetStock(COIN, 60.0f);
+    LogCapture log;
+    ClickRow(0);
+    EXPECT_FLOAT_EQ(60.0f, Stock(COIN));
+    EXPECT_EQ(0, *Building.UpgradeLevels[0]);
+    EXPECT_FLOAT_EQ(0.0f, Building.ProductionBonus);
+    EXPECT_TRUE(RowButton(0)->Disabled) << "the refresh after the click follows the stock";
+}
+
+// The window's opening names the building's profession in its worker buttons' tooltips
+// and in the two hints of the city's target.
+TEST_F(ProductionActionRowsTest, TheWorkerButtonsTooltipsNameTheBuildingsProfession)
+{
+    Building.WorkerProfession = 4;
+    OpenWindow();
+    const std::wstring name = Text(QueryFieldString(31, 4, 2));
+    ASSERT_FALSE(name.empty());
+    EXPECT_EQ(name, std::wstring(Window()->GetButton(L"BTN_WORKER_PLUS")->HintValKN));
+    EXPECT_EQ(name, std::wstring(Window()->GetButton(L"BTN_WORKER_MINUS")->HintValKN));
+    for (const wChar* key : { L"BTN_LIMIT_PLUS", L"BTN_LIMIT_MINUS" }) {
+        const std::wstring hint = Window()->GetButton(key)->HintValKN;
+        EXPECT_NE(std::wstring::npos, hint.find(name)) << hint.c_str();
+        EXPECT_EQ(std::wstring::npos, hint.find(L"[PROFESSION]")) << hint.c_str();
+    }
+}
+
+}   // namespace
