@@ -6,8 +6,8 @@
 // reader promises for a refused file), or read it as a valid file, which each reader
 // defines: most write what they read back and read it again, byte for byte.
 //
-// Inputs per reader: 80 by default (a few seconds in the normal run); the environment
-// setting TESSARY_MUTATIONS or the argument --mutations=N sets another count for long
+// Inputs per reader: as many as fit in the reader's time box in the normal run; the
+// environment setting TESSARY_MUTATIONS or the argument --mutations=N sets a count for long
 // runs, --mutation-start=N the first input's number, and --gtest_filter picks readers.
 // Each reader prints its figures: inputs refused and read.
 //
@@ -860,7 +860,7 @@ bool ReadHumanBlock(const std::string& bytes)
         return ::testing::AssertionFailure() << "what it read does not read back";
     }
     const std::string second = FileBytesOf(L"Mutations\\HumanBack.bin", [](QE_FileIO* f) { return WriteHumanSaveBlock(*Villagers, f); });
-    return second == first ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "a second write differs";
+    return Same(first, second, "the two writes");
 }
 
 // The nature readers. Their targets sit on the chunk grid of the game's terrain, built
@@ -2031,7 +2031,8 @@ bool ReadTextClips(const std::string& bytes)
 }
 
 // The first table holds only whole rows: each has as many fields as the file's count
-// says (the first row's), and there are no more rows than the input has lines.
+// says (the first row's), and its fields are no more than the input has words. A row is
+// its count of words, not a line: a count damaged from 11 to 1 makes a row of each word.
 ::testing::AssertionResult BaseRowsWhole(const std::string& bytes)
 {
     const BaseTable* table = GetBaseTable(0);
@@ -2039,8 +2040,10 @@ bool ReadTextClips(const std::string& bytes)
         return ::testing::AssertionSuccess();
     }
     const uint32_t rows = table->Rows.ElementNum();
-    if (!bytes.empty() && rows > LineCount(bytes)) {
-        return ::testing::AssertionFailure() << rows << " rows from " << LineCount(bytes) << " lines";
+    const size_t fields = rows > 0 ? (size_t)rows * table->Rows[0]->Fields.ElementNum() : 0;
+    if (!bytes.empty() && fields > WordCount(bytes)) {
+        return ::testing::AssertionFailure() << rows << " rows of " << fields << " fields from " << WordCount(bytes)
+                                             << " words";
     }
     for (uint32_t r = 0; r < rows; r++) {
         if (table->Rows[r]->Fields.ElementNum() != table->Rows[0]->Fields.ElementNum()) {
@@ -2907,6 +2910,7 @@ TEST_F(MutationHarness, PackagedTerrainSaveBlocks) { RunReader("terrain save blo
 TEST_F(MutationHarness, NavMeshSaveBlocks) { RunReader("navigation save block"); }
 TEST_F(MutationHarness, HumanSaveBlocks) { RunReader("villager save block"); }
 TEST_F(MutationHarness, BitmapTemplates) { RunReader("bitmap (.bmp)"); }
+TEST_F(MutationHarness, ColourLevelFiles) { RunReader("colour levels (.alv)"); }
 TEST_F(MutationHarness, BinaryAssemblies) { RunReader("assembly (binary .asb)"); }
 TEST_F(MutationHarness, BinaryAssembliesWithEffectRecords) { RunReader("assembly with effect records (binary .asb)"); }
 TEST_F(MutationHarness, WaveFiles) { RunReader("wave (.wav)"); }
