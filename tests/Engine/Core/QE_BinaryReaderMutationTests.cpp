@@ -2505,7 +2505,9 @@ const std::vector<MutationReader>& Readers()
           [] { BuildingTemplate = std::make_unique<CProductionBuildingTemplate>(); },
           [](const std::string& b) {
               WriteInput(L"Mutations\\Mutated.bld", b);
-              CreateCityProductionBuildingTemplate(BuildingTemplate.get(), L"Mutations\\Mutated.bld", 1);
+              if (!CreateCityProductionBuildingTemplate(BuildingTemplate.get(), L"Mutations\\Mutated.bld", 1)) {
+                  return false;
+              }
               LoadModelForProductionBuildingTemplate(BuildingTemplate.get());
               return true;
           },
@@ -2523,8 +2525,7 @@ const std::vector<MutationReader>& Readers()
           [] { Bridges = std::make_unique<CContainer<BridgeTemplate>>(1, 1); },
           [](const std::string& b) {
               WriteInput(L"Mutations\\Mutated.bri", b);
-              ReadBridgeTemplateFile(Bridges->AddNew(), L"Mutations\\Mutated.bri");
-              return true;
+              return ReadBridgeTemplateFile(Bridges->AddNew(), L"Mutations\\Mutated.bri");
           },
           nullptr, nullptr,
           [](const std::string& b) {
@@ -2792,8 +2793,7 @@ const std::vector<MutationReader>& Readers()
           [] { PlazaTemplateTarget = std::make_unique<PlazaTemplate>(); },
           [](const std::string& b) {
               WriteInput(L"Mutations\\Plaza.plz", b);
-              ReadPlazaTemplateFile(PlazaTemplateTarget.get(), L"Mutations\\Plaza.plz");
-              return true;
+              return ReadPlazaTemplateFile(PlazaTemplateTarget.get(), L"Mutations\\Plaza.plz");
           },
           nullptr, nullptr,
           [](const std::string&) {
@@ -2811,8 +2811,7 @@ const std::vector<MutationReader>& Readers()
           [] { FenceTarget = std::make_unique<CContainer<FenceTemplate>>(1, 1); },
           [](const std::string& b) {
               WriteInput(L"Mutations\\Fence.fen", b);
-              ReadFenceTemplateFile(FenceTarget->AddNew(), L"Mutations\\Fence.fen");
-              return true;
+              return ReadFenceTemplateFile(FenceTarget->AddNew(), L"Mutations\\Fence.fen");
           },
           nullptr, nullptr,
           [](const std::string& b) {
@@ -2943,6 +2942,49 @@ TEST_F(MutationHarness, PlazaTemplateFiles) { RunReader("plaza template file"); 
 TEST_F(MutationHarness, FenceTemplateFiles) { RunReader("fence template file"); }
 TEST_F(MutationHarness, LightEmitterFiles) { RunReader("light emitter file (.lgt)"); }
 TEST_F(MutationHarness, TradingLists) { RunReader("trading list (.trl)"); }
+
+// The template readers answer whether they read their file, so that the rows above can
+// tell a refusal from a read: a missing file is refused with its "Error!" line, a sound
+// one is read.
+TEST_F(MutationHarness, TemplateReadersAnswerWhetherTheyReadTheirFile)
+{
+    struct Case {
+        const char*                                 What;
+        const wchar_t*                              Sound;
+        std::function<bool(const wchar_t* path)>    Read;
+    } cases[] = {
+        { "building", L"Data\\Buildings\\Townhouse.bld",
+          [](const wchar_t* path) {
+              CProductionBuildingTemplate t;
+              return CreateCityProductionBuildingTemplate(&t, path, 1);
+          } },
+        { "bridge", L"Data\\Bridges\\WoodenBridge.bri",
+          [](const wchar_t* path) {
+              CContainer<BridgeTemplate> list(1, 1);
+              const bool read = ReadBridgeTemplateFile(list.AddNew(), path);
+              ReleaseBridgeTemplateParts(&list);
+              return read;
+          } },
+        { "plaza", L"Data\\Plazas\\PlazaBrick.plz",
+          [](const wchar_t* path) {
+              PlazaTemplate t;
+              return ReadPlazaTemplateFile(&t, path);
+          } },
+        { "fence", L"Data\\Fences\\Hedge.fnc",
+          [](const wchar_t* path) {
+              FenceTarget = std::make_unique<CContainer<FenceTemplate>>(1, 1);
+              const bool read = ReadFenceTemplateFile(FenceTarget->AddNew(), path);
+              ReleaseFenceTarget();
+              return read;
+          } },
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(c.Read(c.Sound)) << c.What;
+        LogCapture log;
+        EXPECT_FALSE(c.Read(L"Mutations\\NoSuchTemplate.txt")) << c.What;
+        EXPECT_TRUE(log.Contains("Error!")) << c.What;
+    }
+}
 
 // The damage itself: inflated counts land at any byte, not only at four-byte boundaries.
 // On a seed of zeros, in inputs that kept the seed's size (nothing cut, inserted or
