@@ -124,7 +124,7 @@ struct FoundInputs {
     std::vector<uint32_t> Inputs;
 };
 const FoundInputs Found[] = {
-    { "villager save block", { 171, 1497, 231, 269, 319, 1566, 1724, 1946, 2085 } },
+    { "villager save block", { 171, 1497, 231, 269, 319, 1566, 1724, 1946, 2085, 14057 } },
     { "notice save block", { 135, 402, 468, 1827, 1846, 2133, 2536, 2829 } },
     { "annual log save block", { 299, 796, 1335, 1836, 2264, 2618 } },
     { "animal pen save block", { 145, 629, 1873, 2248, 2444, 2641, 2914 } },

@@ -333,15 +333,18 @@ bool WriteHumanSaveBlock(const CContainer<CMVOrvaneHuman>& list, QE_FileIO* file
         r.Int(v->HatId);
         {
             EngineMutexGuard pointsGuard(v->PathPointsLock);
-            r.Int((int32_t)v->PathPoints.ElementNum());
-            if (graph && v->PathPoints.ElementNum() > 0) {
+            // A villager without a path target (one set idle keeps its old points) has no
+            // path: its points are not written, as the reader would drop them.
+            const uint32_t points = v->PathTarget.y < 0.0f ? 0 : v->PathPoints.ElementNum();
+            r.Int((int32_t)points);
+            if (graph && points > 0) {
                 EngineMutexGuard graphGuard(graph->GraphLock);
-                for (uint32_t p = 0; p < v->PathPoints.ElementNum(); p++) {
+                for (uint32_t p = 0; p < points; p++) {
                     r.Put(&v->PathPoints[p]->Position, 12);
                     r.Int(NavIdOf(v->PathPoints[p]->NavPoint, graph));
                 }
             } else {
-                for (uint32_t p = 0; p < v->PathPoints.ElementNum(); p++) {
+                for (uint32_t p = 0; p < points; p++) {
                     r.Put(&v->PathPoints[p]->Position, 12);
                     r.Int(-1);
                 }
