@@ -10,7 +10,7 @@
 WinMain
 
 The program takes no arguments. An early end of the start-up releases nothing: the
-process simply ends with exit code 0.
+process simply ends, with exit code 1, so that whoever started it sees that it failed.
 ================
 */
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
@@ -27,7 +27,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
 
     RegisterGamePanels();                      // the panels the game program calls through its table
     if (StartUpGame(instance, showCommand) == 1) {
-        return 0;
+        return 1;
     }
     MSG last = RunMainLoop();
     int exitCode = (int)(uint32_t)last.wParam;

@@ -37,7 +37,7 @@ TEST(GameProcess, RunsRefusesASecondCopyAndClosesCleanly)
     ASSERT_TRUE(CopyFileW(L"discord_game_sdk.dll", L"SecondCopy\\discord_game_sdk.dll", FALSE));
     GameProcess second;
     ASSERT_TRUE(second.Start(L"SecondCopy\\" + exe, L"SecondCopy"));
-    EXPECT_EQ(second.WaitExit(120000), 0);
+    EXPECT_EQ(second.WaitExit(120000), 1) << "a refused start-up ends with a failing exit code";
     EXPECT_EQ(first.WaitExit(0), -1) << "the running copy must not be disturbed";
     EXPECT_GE(FindLine(ReadLogLines(L"SecondCopy\\TessaryLog.txt"), "Error! Process already started!"), 0);
 

@@ -548,6 +548,49 @@ qeMatrix& OrthonormalizeMatrix(qeMatrix& out, const qeMatrix& m)
     return out;
 }
 
+static bool IsStoredRotation(const qeMatrix& m)
+{
+    const float tolerance = 1e-4f;
+    for (int i = 0; i < 4; i++) {
+        for (int j = 0; j < 4; j++) {
+            if (!std::isfinite(m.m[i][j])) {
+                return false;
+            }
+        }
+    }
+    for (int i = 0; i < 3; i++) {
+        if (m.m[i][3] != 0.0f || m.m[3][i] != 0.0f) {
+            return false;
+        }
+        for (int j = i; j < 3; j++) {
+            const float dot = m.m[i][0] * m.m[j][0] + m.m[i][1] * m.m[j][1] + m.m[i][2] * m.m[j][2];
+            if (std::fabs(dot - (i == j ? 1.0f : 0.0f)) > tolerance) {
+                return false;
+            }
+        }
+    }
+    return m.m[3][3] == 1.0f;
+}
+
+qeMatrix& StoredRotationMatrix(qeMatrix& out, const qeMatrix& stored)
+{
+    if (IsStoredRotation(stored)) {
+        out = stored;
+        return out;
+    }
+    qeMatrix normal;
+    OrthonormalizeMatrix(normal, stored);
+    if (IsStoredRotation(normal)) {
+        out = normal;
+    } else {
+        SetRow(out, 0, 1, 0, 0, 0);
+        SetRow(out, 1, 0, 1, 0, 0);
+        SetRow(out, 2, 0, 0, 1, 0);
+        SetRow(out, 3, 0, 0, 0, 1);
+    }
+    return out;
+}
+
 qeMatrix& MatrixAffineTransformation(qeMatrix& out, const qeFloat3& scaling, const qeFloat3& rotationOrigin,
                                      const qeFloat4& rotation, const qeFloat3& translation)
 {

@@ -164,6 +164,11 @@ qeMatrix& MatrixTranspose(qeMatrix& out, const qeMatrix& m);
 float     MatrixDeterminant(const qeMatrix& m);
 qeMatrix& InvertMatrix(qeMatrix& out, const qeMatrix& m);   // determinant not tested: singular gives non-finite
 qeMatrix& OrthonormalizeMatrix(qeMatrix& out, const qeMatrix& m);
+// A rotation read from a file: kept bit for bit when it already is one (orthonormal rows
+// 0 to 2 within a small tolerance, row 3 and the fourth column those of a rotation), else
+// orthonormalized; a matrix that gives no finite rotation that way becomes the identity.
+// What it gives is itself kept bit for bit, so a saved and read rotation reads back the same.
+qeMatrix& StoredRotationMatrix(qeMatrix& out, const qeMatrix& stored);
 // Scaling, then rotation about origin, then translation.
 qeMatrix& MatrixAffineTransformation(qeMatrix& out, const qeFloat3& scaling, const qeFloat3& rotationOrigin,
                                      const qeFloat4& rotation, const qeFloat3& translation);

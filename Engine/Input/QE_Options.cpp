@@ -336,11 +336,11 @@ static void ReadGroupsBlock(QE_TokenReader& reader, OptionDataContainer* options
     }
 }
 
-void OptionDataContainer::LoadOptionConfig()
+void OptionDataContainer::LoadOptionConfig(const wChar* path)
 {
     FileLookupScope noModDefinitions(false, true);
     QE_TokenReader reader;
-    if (!reader.Open(OptionDefinitionsPath, L"r")) {
+    if (!reader.Open(path ? path : OptionDefinitionsPath, L"r")) {
         return;
     }
     while (reader.Next()) {

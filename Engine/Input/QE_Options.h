@@ -178,7 +178,7 @@ public:
     CContainer<KeyBindGroup>   m_keyBindGroups;           // one key once per group and input method
 
     // Definitions (QE_Options.cpp).
-    void LoadOptionConfig();
+    void LoadOptionConfig(const wChar* path = nullptr);   // null: the shipped definitions
     void ReleaseOptions();
     OptionChoice*  FindChoiceOption(const wChar* keyName) const;
     OptionCheck*   FindCheckOption(const wChar* keyName) const;

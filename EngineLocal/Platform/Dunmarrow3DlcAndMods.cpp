@@ -19,7 +19,7 @@ ReadDlcDescriptor
 earlier ones, and the end of the file ends an open block.
 ================
 */
-static void ReadDlcDescriptor(DlcInfo* dlc, const wChar* path)
+void ReadDlcDescriptor(DlcInfo* dlc, const wChar* path)
 {
     QE_TokenReader reader;
     if (!reader.Open(path, L"r,ccs=UTF-16LE")) {
@@ -77,7 +77,7 @@ The current ID and Active values carry over from block to block: a block without
 "ID:" applies its Active value to the ID of the block before it.
 ================
 */
-static void ReadDlcList(QE_EngineGlobalClass* root, QE_FileIO& file)
+void ReadDlcList(QE_EngineGlobalClass* root, QE_FileIO& file)
 {
     QE_TokenReader reader(&file);
     int32_t id = -1;
@@ -203,11 +203,11 @@ Marks the first active mod with each name the list gives. The list belongs to th
 installation: it is never taken from a mod folder, or a mod could unmark itself.
 ================
 */
-static void ReadIncompatibleMods(QE_EngineGlobalClass* root)
+void ReadIncompatibleMods(QE_EngineGlobalClass* root, const wChar* path)
 {
     FileLookupScope installedFileOnly(false, true);
     QE_TokenReader reader;
-    if (!reader.Open(L"Mods\\Incompatible.txt", L"r")) {
+    if (!reader.Open(path, L"r")) {
         return;
     }
     while (reader.Next()) {
@@ -224,7 +224,7 @@ int Load_mods(QE_EngineGlobalClass* root)
 {
     LogMessage(L"DLCAndMoDInit::Load_mods>>>");
     BuildActiveModList();
-    ReadIncompatibleMods(root);
+    ReadIncompatibleMods(root, L"Mods\\Incompatible.txt");
     if (root->ActiveModCount > 0) {
         for (int i = 0; i < root->ActiveModCount; i++) {
             const ModInfo& mod = root->ActiveModList[i];

@@ -14,6 +14,19 @@ int Load_DLCs(QE_EngineGlobalClass* root);     // DLC list, then Load_mods; retu
 int Load_mods(QE_EngineGlobalClass* root);     // active mod list and incompatible mods; returns 0
 }
 
+struct DlcInfo;
+class QE_FileIO;
+
+// The readers of the start-up, each of one file: a DLC's descriptor "dlc.zrwd" (UTF-16)
+// into its entry, the player's DLC list into the Active values of the root's entries,
+// and the installation's list of incompatible mods ("Mods\Incompatible.txt") onto the
+// root's active mods. Each takes what it can and passes over the rest.
+void ReadDlcDescriptor(DlcInfo* dlc, const wChar* path);
+void ReadDlcList(QE_EngineGlobalClass* root, QE_FileIO& file);
+namespace DLCAndMoDInit {
+void ReadIncompatibleMods(QE_EngineGlobalClass* root, const wChar* path);
+}
+
 // Logs "DLCS:" and one line per entry of the DLC list.
 void LogDlcList();
 

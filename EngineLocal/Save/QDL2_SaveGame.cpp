@@ -127,6 +127,7 @@ bool SaveReader::Count(int32_t* count, int64_t recordSize, const wChar* name)
     *count = 0;
     int32_t value = 0;
     if (!Int(&value)) {
+        LogMessage(L"Error! %s block cut short before its count", name);
         return false;
     }
     const int64_t left = File->BytesLeft();

@@ -43,15 +43,15 @@ public:
     bool Text(wChar* destination, int units);  // the last unit is forced to 0
     bool Tag(wChar* destination, int units);   // destination holds units + 1
     // A list count whose records of recordSize bytes (the least each takes) fit in what
-    // is left; a negative or oversized count is logged with the reader's name.
+    // is left; a missing, negative or oversized count is logged with the reader's name.
     bool Count(int32_t* count, int64_t recordSize, const wChar* name);
     QE_FileIO* File;
 };
 
 // A block of fixed-size records: its tag (logged "<name> <tag>"), a checked count, then
 // each record's bytes into a new element of list, given to finish (e.g. to end its text).
-// A short block logs "Error! <name> block cut short", keeps the records read before it and
-// answers false.
+// A short block logs "Error! <name> block cut short", takes out again the records it
+// added, so that the list is as it was, and answers false.
 template <typename Record, typename Finish>
 bool ReadRecordBlock(QE_FileIO* file, const wChar* name, CContainer<Record>& list, Finish finish)
 {
@@ -66,10 +66,13 @@ bool ReadRecordBlock(QE_FileIO* file, const wChar* name, CContainer<Record>& lis
     if (!in.Count(&count, sizeof(Record), name)) {
         return false;
     }
+    const uint32_t before = list.ElementNum();
     for (int32_t i = 0; i < count; i++) {
         Record* record = list.AddNew();
         if (!in.Bytes(record, sizeof(Record))) {
-            list.DeleteElementOrder(list.ElementNum() - 1);
+            while (list.ElementNum() > before) {
+                list.DeleteElementOrder(list.ElementNum() - 1);
+            }
             LogMessage(L"Error! %s block cut short", name);
             return false;
         }

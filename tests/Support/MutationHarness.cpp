@@ -5,6 +5,7 @@
 #include "TestFiles.h"
 
 #include <windows.h>
+#include <malloc.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -92,8 +94,58 @@ int MutationCount()
         }
     }
     const char* setting = getenv("TESSARY_MUTATIONS");
-    return setting && atoi(setting) > 0 ? atoi(setting) : 80;
+    return setting && atoi(setting) > 0 ? atoi(setting) : 0;
 }
+
+double MutationSeconds()
+{
+    const char* setting = getenv("TESSARY_MUTATION_SECONDS");
+    return setting && atof(setting) > 0.0 ? atof(setting) : 3.0;
+}
+
+std::string DamagedHeaps()
+{
+    std::string damaged;
+    if (!HeapValidate(GetProcessHeap(), 0, nullptr)) {
+        damaged += "the process heap";
+    }
+    if (_heapchk() != _HEAPOK) {
+        damaged += damaged.empty() ? "the C runtime's heap" : " and the C runtime's heap";
+    }
+    return damaged;
+}
+
+namespace {
+
+// Inputs that once found a fault in their reader: each runs in every run of its reader,
+// whatever the time box gives, so that the mend of that fault stays tested.
+struct FoundInputs {
+    const char*           Reader;
+    std::vector<uint32_t> Inputs;
+};
+const FoundInputs Found[] = {
+    { "villager save block", { 171, 1497, 231, 269, 319, 1566, 1724, 1946, 2085, 14057 } },
+    { "notice save block", { 135, 402, 468, 1827, 1846, 2133, 2536, 2829 } },
+    { "annual log save block", { 299, 796, 1335, 1836, 2264, 2618 } },
+    { "animal pen save block", { 145, 629, 1873, 2248, 2444, 2641, 2914 } },
+    { "orchard save block", { 277, 655, 1531, 1605, 2696, 2713 } },
+    { "bridge save block", { 484, 2324 } },
+    { "field database table", { 1586 } },
+    { "music list (.mvml)", { 2974 } },
+};
+
+const std::vector<uint32_t>& FoundInputsOf(const char* name)
+{
+    static const std::vector<uint32_t> none;
+    for (const FoundInputs& f : Found) {
+        if (strcmp(f.Reader, name) == 0) {
+            return f.Inputs;
+        }
+    }
+    return none;
+}
+
+}   // namespace
 
 std::string Mutate(const std::string& seed, uint32_t number)
 {
@@ -152,55 +204,98 @@ void RunMutationReader(const MutationReader& reader)
     const std::string seed = reader.Seed();
     ASSERT_FALSE(seed.empty()) << name << ": no seed";
     const int count = MutationCount();
+    const double box = MutationSeconds();
     const uint32_t first = MutationStart();
-    int refused = 0, failures = 0;
-    auto one = [&](const std::string& bytes, const std::string& what, bool mustRead) {
-        if (reader.Reset) {
-            reader.Reset();
-        }
-        const std::string before = reader.State ? reader.State() : std::string();
+    int inputs = 0, refused = 0, failures = 0;
+    auto fail = [&](const std::string& what, const std::string& message) {
+        failures++;
+        ADD_FAILURE() << name << " " << what << ": " << message;
+    };
+    auto readOnce = [&](const std::string& bytes, const std::string& what, bool* said) {
         LogCapture log;
         ArmMutationWatchdog(std::string(name) + " " + what);
         const bool read = reader.Read(bytes);
         DisarmMutationWatchdog();
+        *said = reader.Quiet || read || log.Contains(reader.Line);
+        return read;
+    };
+    auto one = [&](const std::string& bytes, const std::string& what, bool mustRead) {
+        inputs++;
+        if (reader.Reset) {
+            reader.Reset();
+        }
+        const std::string before = reader.State ? reader.State() : std::string();
+        bool said = false;
+        const bool read = readOnce(bytes, what, &said);
+        const std::string after = reader.State ? reader.State() : std::string();
         if (!read) {
             refused++;
-            const bool said = reader.Quiet || log.Contains(reader.Line);
             const ::testing::AssertionResult left = reader.Refused ? reader.Refused()
-                                                   : reader.State && reader.State() != before
+                                                   : reader.State && after != before
                                                        ? ::testing::AssertionFailure() << "the target changed: " << before
-                                                                                        << " -> " << reader.State()
+                                                                                        << " -> " << after
                                                        : ::testing::AssertionSuccess();
             if (mustRead || !said || !left) {
-                failures++;
-                ADD_FAILURE() << name << " " << what << ": refused" << (mustRead ? " the sound file" : "")
-                              << (said ? "" : std::string(" without a \"") + reader.Line + "\" line") << (left ? "" : "; ") << left.message();
+                fail(what, std::string("refused") + (mustRead ? " the sound file" : "") +
+                               (said ? "" : std::string(" without a \"") + reader.Line + "\" line") +
+                               (left ? "" : "; ") + left.message());
             }
         } else if (reader.Valid) {
             const ::testing::AssertionResult valid = reader.Valid(bytes);
             if (!valid) {
-                failures++;
-                ADD_FAILURE() << name << " " << what << ": read, but not as a valid file: " << valid.message();
+                fail(what, std::string("read, but not as a valid file: ") + valid.message());
             }
+        }
+        const std::string heaps = DamagedHeaps();
+        if (!heaps.empty()) {
+            fail(what, heaps + " damaged");
+            failures = 10;                     // a damaged heap spoils every later input
+            return;
+        }
+        // The same bytes again, into the target as the first read found it: the same answer,
+        // and the same state where the row can set its target up again.
+        if (reader.Reset) {
+            reader.Reset();
+        }
+        bool saidAgain = false;
+        const bool again = readOnce(bytes, what + " read again", &saidAgain);
+        if (again != read) {
+            fail(what, again ? "refused, then read the second time" : "read, then refused the second time");
+        } else if (!saidAgain) {
+            fail(what, std::string("refused the second time without a \"") + reader.Line + "\" line");
+        } else if (reader.Reset && reader.State && reader.State() != after) {
+            fail(what, "a second read left another state: " + after + " -> " + reader.State());
+        }
+        const std::string heapsAgain = DamagedHeaps();
+        if (!heapsAgain.empty()) {
+            fail(what + " read again", heapsAgain + " damaged");
+            failures = 10;
         }
     };
     one(seed, "seed", true);
+    for (uint32_t number : FoundInputsOf(name)) {
+        if (failures < 10) {
+            one(Mutate(seed, number), "input " + std::to_string(number), false);
+        }
+    }
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < count && failures < 10; i++) {
-        one(Mutate(seed, first + (uint32_t)i), "input " + std::to_string(first + (uint32_t)i), false);
-        if ((i + 1) % 5000 == 0) {             // long runs show how far they came
-            const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            printf("[ progress ] %s: %d inputs in %.0f s\n", name, i + 1, elapsed);
+    auto elapsed = [&start] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+    int run = 0;
+    for (; failures < 10 && (count > 0 ? run < count : elapsed() < box); run++) {
+        one(Mutate(seed, first + (uint32_t)run), "input " + std::to_string(first + (uint32_t)run), false);
+        if ((run + 1) % 5000 == 0) {           // long runs show how far they came
+            printf("[ progress ] %s: %d inputs in %.0f s\n", name, run + 1, elapsed());
             fflush(stdout);
         }
     }
     if (reader.Finish) {
         reader.Finish();
     }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    printf("[ figures  ] %s: inputs %u to %u in %.2f s, %.0f inputs per second, %d refused, %d read (seed %u bytes)\n",
-           name, first, first + (uint32_t)count - 1, seconds, seconds > 0 ? count / seconds : 0.0, refused,
-           count + 1 - refused, (unsigned)seed.size());
+    const double seconds = elapsed();
+    printf("[ figures  ] %s: inputs %u to %u in %.2f s, %.0f inputs per second, %d refused, %d read of %d with the seed"
+           " and %d found before (seed %u bytes)\n",
+           name, first, first + (uint32_t)std::max(run, 1) - 1, seconds, seconds > 0 ? run / seconds : 0.0, refused,
+           inputs - refused, inputs, (int)FoundInputsOf(name).size(), (unsigned)seed.size());
     fflush(stdout);
 }
 
@@ -222,8 +317,18 @@ std::string Counts(std::initializer_list<size_t> counts)
     while (at < a.size() && at < b.size() && a[at] == b[at]) {
         at++;
     }
+    // The eight bytes from the first difference of each, to tell a moved field from a changed value.
+    auto bytesAt = [at](const std::string& s) {
+        std::string text;
+        char hex[4];
+        for (size_t i = at; i < at + 8 && i < s.size(); i++) {
+            snprintf(hex, sizeof(hex), "%02x", (unsigned char)s[i]);
+            text += hex;
+        }
+        return text;
+    };
     return ::testing::AssertionFailure() << what << " differ at byte " << at << " (" << a.size() << " and " << b.size()
-                                         << " bytes)";
+                                         << " bytes; " << bytesAt(a) << " and " << bytesAt(b) << ")";
 }
 
 std::string FileBytesOf(const wchar_t* path, const std::function<bool(QE_FileIO*)>& write)

@@ -7,8 +7,15 @@
 // the state the reader promises for a refused file), or read it as a valid file, which
 // each reader defines.
 //
-// Inputs per reader: 80 by default; the environment setting TESSARY_MUTATIONS or the
-// argument --mutations=N sets another count, --mutation-start=N the first input's number.
+// Inputs per reader: in the normal run as many as fit in the reader's time box
+// (MutationSeconds, "TESSARY_MUTATION_SECONDS" sets another), so that fast readers get
+// thousands; the environment setting TESSARY_MUTATIONS or the argument --mutations=N sets
+// a fixed count instead (the long run), --mutation-start=N the first input's number.
+// The inputs that once found a fault (the harness's table of them) run in every run.
+//
+// After each input the process heap and the C runtime's heap are validated, and the
+// same bytes are read a second time into a reset target: the outcome, and the state
+// where the row has one, must be the same.
 
 #include <gtest/gtest.h>
 
@@ -20,7 +27,11 @@
 class QE_FileIO;
 
 uint32_t MutationStart();
-int      MutationCount();
+int      MutationCount();                      // 0: the time box decides
+double   MutationSeconds();                    // the time box of one reader
+
+// The process heap and the C runtime's heap are whole ("" when they are, else which is not).
+std::string DamagedHeaps();
 
 // The damaged copy number `number` of seed: bit flips, cuts, counts and sizes inflated at
 // any byte, removed terminators, spliced and removed bytes. The same number gives the

@@ -41,12 +41,12 @@ void ReadCost(QE_TokenReader& r, BridgeTemplate* t)
 
 } // namespace
 
-void ReadBridgeTemplateFile(BridgeTemplate* t, const wChar* path)
+bool ReadBridgeTemplateFile(BridgeTemplate* t, const wChar* path)
 {
     QE_TokenReader r;
     if (!r.Open(path)) {
         LogMessage(L"Error! InitBridgeTemplateList Can't open file <%s>", path);
-        return;
+        return false;
     }
     r.Next();                                  // the first word is not examined
     while (r.Next()) {
@@ -64,6 +64,7 @@ void ReadBridgeTemplateFile(BridgeTemplate* t, const wChar* path)
             LogMessage(L"Error! InitBridgeTemplateList wrong command in <%s>", path);
         }
     }
+    return true;
 }
 
 void InitBridgeTemplateList(CContainer<BridgeTemplate>* list)

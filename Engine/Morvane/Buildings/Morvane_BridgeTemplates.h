@@ -29,8 +29,9 @@ struct BridgeTemplate {
     int32_t                    MaxMiddleLength = 0;
 };
 
-// Reads one template file into t (the first word is ignored). Logs, never stops.
-void ReadBridgeTemplateFile(BridgeTemplate* t, const wChar* path);
+// Reads one template file into t (the first word is ignored). Logs, never stops. True when
+// the file was opened and read; false, with its "Error!" line, when it cannot be opened.
+bool ReadBridgeTemplateFile(BridgeTemplate* t, const wChar* path);
 // Every row of the bridge kinds table, in row order; a kind whose file is missing keeps an
 // empty template at its index.
 void InitBridgeTemplateList(CContainer<BridgeTemplate>* list);

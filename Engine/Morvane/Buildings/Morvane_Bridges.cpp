@@ -431,8 +431,10 @@ bool LoadBridgesFromSaveFileBin(CContainer<CMVOrvaneBridge>* bridges, const CCon
             }
             seg->Assembly->SetPosition(s.Position);
             qeMatrix normal;
-            OrthonormalizeMatrix(normal, s.Rotation);
-            seg->Assembly->SetRotationMatrix(normal);
+            // Taken as it is, not through SetRotationMatrix, whose second orthonormalization
+            // moves a stored rotation by a rounding step: the block writes back what it read.
+            StoredRotationMatrix(normal, s.Rotation);
+            seg->Assembly->RotationMatrix = normal;
             seg->Assembly->ShowAssembly(true, 2);
         }
         b->StartTileX = r.Ends[0];

@@ -69,7 +69,7 @@ public:
     {
     }
 
-    void Read(const wChar* path);
+    bool Read(const wChar* path);             // false when the file cannot be opened
 
 private:
     // Log lines: "Error! <pass> <where> <token> in file <path>".
@@ -198,16 +198,17 @@ The first word is ignored; every further word at the top level is a section keyw
 end of the data is tested only before a section keyword.
 ================
 */
-void TemplateFileReader::Read(const wChar* path)
+bool TemplateFileReader::Read(const wChar* path)
 {
     if (!R.Open(path)) {
-        return;
+        return false;                          // the file layer has said why
     }
     R.Next();
     while (R.Next()) {
         Section();
     }
     R.Close();
+    return true;
 }
 
 void TemplateFileReader::Section()
@@ -737,11 +738,11 @@ void TemplateFileReader::Events()
 
 } // namespace
 
-void CreateCityProductionBuildingTemplate(CProductionBuildingTemplate* t, const wChar* path, int32_t row)
+bool CreateCityProductionBuildingTemplate(CProductionBuildingTemplate* t, const wChar* path, int32_t row)
 {
     FormatString(t->FilePath, 256, L"%s", path ? path : L"");
     TemplateFileReader reader(t, row, false);
-    reader.Read(t->FilePath);
+    return reader.Read(t->FilePath);
 }
 
 void LoadModelForProductionBuildingTemplate(CProductionBuildingTemplate* t)

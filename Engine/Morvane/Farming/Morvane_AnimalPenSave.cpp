@@ -196,9 +196,11 @@ void MakeAnimal(CMVOrvaneAnimalPen* p, const AnimalRecord& r)
     a->Position = r.Position;
     if (a->Assembly) {
         qeMatrix normal;
-        OrthonormalizeMatrix(normal, r.Rotation);
+        // Taken as it is, not through SetRotationMatrix, whose second orthonormalization
+        // moves a stored rotation by a rounding step: the block writes back what it read.
+        StoredRotationMatrix(normal, r.Rotation);
         a->Assembly->SetPosition(r.Position);
-        a->Assembly->SetRotationMatrix(normal);
+        a->Assembly->RotationMatrix = normal;
         a->Assembly->ShowAssembly(true, 2);
     }
     if (r.HasHunger) {

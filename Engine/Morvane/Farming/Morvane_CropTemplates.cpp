@@ -89,7 +89,14 @@ void ReadSeedtime(QE_TokenReader& r, CropTemplate* t)
         return;
     }
     while (r.Next() && !r.Is(L"}")) {
-        *t->SeedtimeMonths.Add(new int32_t) = (int32_t)wcstol(r.Token(), nullptr, 10);
+        const long month = wcstol(r.Token(), nullptr, 10);
+        if (month < 0 || month > 11) {
+            // The calendar counts months 0 to 11: no other month ever comes, and the hint's
+            // month names would be looked up past their table.
+            LogMessage(L"Error! CreateCityFarmTemplates Seedtime month <%s> is not 0 to 11", r.Token());
+            continue;
+        }
+        *t->SeedtimeMonths.Add(new int32_t) = (int32_t)month;
     }
 }
 

@@ -78,7 +78,13 @@ void ReadSeedtime(QE_TokenReader& r, OrchardPlantTemplate* t)
         return;
     }
     while (r.Next() && !r.Is(L"}")) {
-        t->Seedtime.AddValue((int32_t)wcstol(r.Token(), nullptr, 10));
+        const long month = wcstol(r.Token(), nullptr, 10);
+        if (month < 0 || month > 11) {
+            // The calendar counts months 0 to 11: no other month ever comes.
+            LogMessage(L"Error! CreateCityOrchardTemplates Seedtime month <%s> is not 0 to 11", r.Token());
+            continue;
+        }
+        t->Seedtime.AddValue((int32_t)month);
     }
 }
 

@@ -13,12 +13,12 @@ const wChar* const LIST_NAME = L"InitFenceTemplateList";
 
 } // namespace
 
-void ReadFenceTemplateFile(FenceTemplate* t, const wChar* path)
+bool ReadFenceTemplateFile(FenceTemplate* t, const wChar* path)
 {
     QE_TokenReader r;
     if (!r.Open(path, L"r")) {
         LogMessage(L"Error! InitFenceTemplateList Can't open file <%s>", path);
-        return;
+        return false;
     }
     const struct {
         const wChar* Key;
@@ -54,6 +54,7 @@ void ReadFenceTemplateFile(FenceTemplate* t, const wChar* path)
         }
         LogMessage(L"Error! InitFenceTemplateList wrong command in <%s>", path);
     }
+    return true;
 }
 
 void InitFenceTemplateList(CContainer<FenceTemplate>* list)

@@ -33,8 +33,9 @@ struct FenceTemplate {
     int32_t                    MaxMiddlePieces = 44;
 };
 
-// One template file; every error is logged and the reading goes on.
-void ReadFenceTemplateFile(FenceTemplate* t, const wChar* path);
+// One template file; every error is logged and the reading goes on. True when the file was
+// opened and read; false, with its "Error!" line, when it cannot be opened.
+bool ReadFenceTemplateFile(FenceTemplate* t, const wChar* path);
 // Every row of the fences table, in row order; a row whose file cannot be read keeps an
 // empty template at its index.
 void InitFenceTemplateList(CContainer<FenceTemplate>* list);

@@ -229,6 +229,10 @@ void CMorvane_Terrain::CreateTerrain(int32_t, int32_t)
         }
         if (treesFileExists) {
             LoadTreesData(treesFile);
+        } else {
+            // Not an error (a map may leave its trees to the data map), but a map that has
+            // lost its tree file would otherwise change its forest without a word.
+            LogMessage(L"Warning! CreateTerrain: no tree file <%s>, the trees are seeded from the data map", treesFile);
         }
         if (LoadForestPlantData(this)) {
             LogMessage(L"LoadForestPlantData");

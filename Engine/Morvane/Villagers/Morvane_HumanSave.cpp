@@ -174,6 +174,7 @@ struct ByteReader {
     bool Count(int32_t* count, int64_t recordSize, const wChar* what)
     {
         if (!Int(count)) {
+            LogMessage(L"Error! LoadHumansFromSaveFileBin: the block is cut short before its %s count", what);
             return false;
         }
         if (*count < 0 || (int64_t)*count * recordSize > BytesLeft()) {
@@ -268,16 +269,21 @@ bool WriteHumanSaveBlock(const CContainer<CMVOrvaneHuman>& list, QE_FileIO* file
         return false;
     }
     const wChar tag[HUMAN_TAG_UNITS] = { L'H', L'u', L'm', L'a', L'n', 0, 0, 0 };
+    // A villager the block leaves out is named by no other villager's record either: a
+    // reference to it would name nobody once read, and the block would not read back as
+    // it was written.
+    const auto leftOut = [](const CMVOrvaneHuman* v) { return v->RemovalFlag || v->Age > v->LifetimeAge; };
+    const auto keptId = [&leftOut](const CMVOrvaneHuman* v) { return v && !leftOut(v) ? v->ActorId : -1; };   // the spouse
     int32_t count = 0;
     for (uint32_t i = 0; i < list.ElementNum(); i++) {
-        count += list[i]->RemovalFlag || list[i]->Age > list[i]->LifetimeAge ? 0 : 1;
+        count += leftOut(list[i]) ? 0 : 1;
     }
     bool ok = file->WriteWCharArray(tag, HUMAN_TAG_UNITS) && file->WriteInt32(count);
     NavMeshGraph* graph = NavMeshGraph::Instance;
     uint8_t image[HUMAN_PERSON_IMAGE_BYTES];
     for (uint32_t i = 0; ok && i < list.ElementNum(); i++) {
         CMVOrvaneHuman* v = list[i];
-        if (v->RemovalFlag || v->Age > v->LifetimeAge) {
+        if (leftOut(v)) {
             continue;
         }
         RecordBuffer r;
@@ -306,11 +312,17 @@ bool WriteHumanSaveBlock(const CContainer<CMVOrvaneHuman>& list, QE_FileIO* file
         r.Byte(v->MoveOutPending);
         r.Int(v->EducationCount);
         r.Int(v->ActorId);
-        r.Int((int32_t)v->Children.ElementNum());
+        int32_t children = 0;
         for (uint32_t c = 0; c < v->Children.ElementNum(); c++) {
-            r.Int(IdOf(v->Children[c]));
+            children += !v->Children[c] || !leftOut(v->Children[c]) ? 1 : 0;
         }
-        r.Int(IdOf(v->Spouse));
+        r.Int(children);
+        for (uint32_t c = 0; c < v->Children.ElementNum(); c++) {
+            if (!v->Children[c] || !leftOut(v->Children[c])) {
+                r.Int(IdOf(v->Children[c]));
+            }
+        }
+        r.Int(keptId(v->Spouse));
         r.Int(IdOf(v->AIActionObject));
         r.Int(IdOf(reinterpret_cast<const QEActor*>(v->AIAttachedObject)));
         r.Int(IdOf(reinterpret_cast<const QEActor*>(v->Home)));
@@ -321,15 +333,18 @@ bool WriteHumanSaveBlock(const CContainer<CMVOrvaneHuman>& list, QE_FileIO* file
         r.Int(v->HatId);
         {
             EngineMutexGuard pointsGuard(v->PathPointsLock);
-            r.Int((int32_t)v->PathPoints.ElementNum());
-            if (graph && v->PathPoints.ElementNum() > 0) {
+            // A villager without a path target (one set idle keeps its old points) has no
+            // path: its points are not written, as the reader would drop them.
+            const uint32_t points = v->PathTarget.y < 0.0f ? 0 : v->PathPoints.ElementNum();
+            r.Int((int32_t)points);
+            if (graph && points > 0) {
                 EngineMutexGuard graphGuard(graph->GraphLock);
-                for (uint32_t p = 0; p < v->PathPoints.ElementNum(); p++) {
+                for (uint32_t p = 0; p < points; p++) {
                     r.Put(&v->PathPoints[p]->Position, 12);
                     r.Int(NavIdOf(v->PathPoints[p]->NavPoint, graph));
                 }
             } else {
-                for (uint32_t p = 0; p < v->PathPoints.ElementNum(); p++) {
+                for (uint32_t p = 0; p < points; p++) {
                     r.Put(&v->PathPoints[p]->Position, 12);
                     r.Int(-1);
                 }

@@ -196,13 +196,13 @@ void DropTile(CityPlazaSet* set, CityPlazaTile* tile)
 // ---------------------------------------------------------------------------------
 // Templates
 
-void ReadPlazaTemplateFile(PlazaTemplate* plaza, const wChar* path)
+bool ReadPlazaTemplateFile(PlazaTemplate* plaza, const wChar* path)
 {
     QE_TokenReader reader;
     if (!reader.Open(path, L"r")) {
         // The template stays, empty, so that the next row's still lands at its index.
         LogMessage(L"Error! InitPlazaTemplateList Can't open file <%s>", path);
-        return;
+        return false;
     }
     while (reader.Next()) {
         if (reader.Is(L"Material:")) {
@@ -225,6 +225,7 @@ void ReadPlazaTemplateFile(PlazaTemplate* plaza, const wChar* path)
             LogMessage(L"Error! InitPlazaTemplateList wrong command in <%s>", path);
         }
     }
+    return true;
 }
 
 void InitPlazaTemplateList(CContainer<PlazaTemplate>* templates)

@@ -45,8 +45,9 @@ struct PlazaTemplate {
 // One template per row of the plazas table, each read from the file the row names; a
 // row whose file cannot be read keeps an empty template so that rows and types agree.
 void InitPlazaTemplateList(CContainer<PlazaTemplate>* templates);
-// One template file; the log lines name the file. Exposed for its tests.
-void ReadPlazaTemplateFile(PlazaTemplate* plaza, const wChar* path);
+// One template file; the log lines name the file. True when the file was opened and read;
+// false, with its "Error!" line, when it cannot be opened.
+bool ReadPlazaTemplateFile(PlazaTemplate* plaza, const wChar* path);
 void ReleasePlazaTemplates(CContainer<PlazaTemplate>* templates);
 
 struct CityPlazaSet;

@@ -6,8 +6,8 @@
 // reader promises for a refused file), or read it as a valid file, which each reader
 // defines: most write what they read back and read it again, byte for byte.
 //
-// Inputs per reader: 80 by default (a few seconds in the normal run); the environment
-// setting TESSARY_MUTATIONS or the argument --mutations=N sets another count for long
+// Inputs per reader: as many as fit in the reader's time box in the normal run; the
+// environment setting TESSARY_MUTATIONS or the argument --mutations=N sets a count for long
 // runs, --mutation-start=N the first input's number, and --gtest_filter picks readers.
 // Each reader prints its figures: inputs refused and read.
 //
@@ -897,7 +897,7 @@ bool ReadHumanBlock(const std::string& bytes)
         return ::testing::AssertionFailure() << "what it read does not read back";
     }
     const std::string second = FileBytesOf(L"Mutations\\HumanBack.bin", [](QE_FileIO* f) { return WriteHumanSaveBlock(*Villagers, f); });
-    return second == first ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "a second write differs";
+    return Same(first, second, "the two writes");
 }
 
 // The nature readers. Their targets sit on the chunk grid of the game's terrain, built
@@ -2068,7 +2068,8 @@ bool ReadTextClips(const std::string& bytes)
 }
 
 // The first table holds only whole rows: each has as many fields as the file's count
-// says (the first row's), and there are no more rows than the input has lines.
+// says (the first row's), and its fields are no more than the input has words. A row is
+// its count of words, not a line: a count damaged from 11 to 1 makes a row of each word.
 ::testing::AssertionResult BaseRowsWhole(const std::string& bytes)
 {
     const BaseTable* table = GetBaseTable(0);
@@ -2076,8 +2077,10 @@ bool ReadTextClips(const std::string& bytes)
         return ::testing::AssertionSuccess();
     }
     const uint32_t rows = table->Rows.ElementNum();
-    if (!bytes.empty() && rows > LineCount(bytes)) {
-        return ::testing::AssertionFailure() << rows << " rows from " << LineCount(bytes) << " lines";
+    const size_t fields = rows > 0 ? (size_t)rows * table->Rows[0]->Fields.ElementNum() : 0;
+    if (!bytes.empty() && fields > WordCount(bytes)) {
+        return ::testing::AssertionFailure() << rows << " rows of " << fields << " fields from " << WordCount(bytes)
+                                             << " words";
     }
     for (uint32_t r = 0; r < rows; r++) {
         if (table->Rows[r]->Fields.ElementNum() != table->Rows[0]->Fields.ElementNum()) {
@@ -2539,7 +2542,9 @@ const std::vector<MutationReader>& Readers()
           [] { BuildingTemplate = std::make_unique<CProductionBuildingTemplate>(); },
           [](const std::string& b) {
               WriteInput(L"Mutations\\Mutated.bld", b);
-              CreateCityProductionBuildingTemplate(BuildingTemplate.get(), L"Mutations\\Mutated.bld", 1);
+              if (!CreateCityProductionBuildingTemplate(BuildingTemplate.get(), L"Mutations\\Mutated.bld", 1)) {
+                  return false;
+              }
               LoadModelForProductionBuildingTemplate(BuildingTemplate.get());
               return true;
           },
@@ -2557,8 +2562,7 @@ const std::vector<MutationReader>& Readers()
           [] { Bridges = std::make_unique<CContainer<BridgeTemplate>>(1, 1); },
           [](const std::string& b) {
               WriteInput(L"Mutations\\Mutated.bri", b);
-              ReadBridgeTemplateFile(Bridges->AddNew(), L"Mutations\\Mutated.bri");
-              return true;
+              return ReadBridgeTemplateFile(Bridges->AddNew(), L"Mutations\\Mutated.bri");
           },
           nullptr, nullptr,
           [](const std::string& b) {
@@ -2833,8 +2837,7 @@ const std::vector<MutationReader>& Readers()
           [] { PlazaTemplateTarget = std::make_unique<PlazaTemplate>(); },
           [](const std::string& b) {
               WriteInput(L"Mutations\\Plaza.plz", b);
-              ReadPlazaTemplateFile(PlazaTemplateTarget.get(), L"Mutations\\Plaza.plz");
-              return true;
+              return ReadPlazaTemplateFile(PlazaTemplateTarget.get(), L"Mutations\\Plaza.plz");
           },
           nullptr, nullptr,
           [](const std::string&) {
@@ -2852,8 +2855,7 @@ const std::vector<MutationReader>& Readers()
           [] { FenceTarget = std::make_unique<CContainer<FenceTemplate>>(1, 1); },
           [](const std::string& b) {
               WriteInput(L"Mutations\\Fence.fen", b);
-              ReadFenceTemplateFile(FenceTarget->AddNew(), L"Mutations\\Fence.fen");
-              return true;
+              return ReadFenceTemplateFile(FenceTarget->AddNew(), L"Mutations\\Fence.fen");
           },
           nullptr, nullptr,
           [](const std::string& b) {
@@ -2951,6 +2953,7 @@ TEST_F(MutationHarness, PackagedTerrainSaveBlocks) { RunReader("terrain save blo
 TEST_F(MutationHarness, NavMeshSaveBlocks) { RunReader("navigation save block"); }
 TEST_F(MutationHarness, HumanSaveBlocks) { RunReader("villager save block"); }
 TEST_F(MutationHarness, BitmapTemplates) { RunReader("bitmap (.bmp)"); }
+TEST_F(MutationHarness, ColourLevelFiles) { RunReader("colour levels (.alv)"); }
 TEST_F(MutationHarness, BinaryAssemblies) { RunReader("assembly (binary .asb)"); }
 TEST_F(MutationHarness, BinaryAssembliesWithEffectRecords) { RunReader("assembly with effect records (binary .asb)"); }
 TEST_F(MutationHarness, WaveFiles) { RunReader("wave (.wav)"); }
@@ -2983,6 +2986,49 @@ TEST_F(MutationHarness, PlazaTemplateFiles) { RunReader("plaza template file"); 
 TEST_F(MutationHarness, FenceTemplateFiles) { RunReader("fence template file"); }
 TEST_F(MutationHarness, LightEmitterFiles) { RunReader("light emitter file (.lgt)"); }
 TEST_F(MutationHarness, TradingLists) { RunReader("trading list (.trl)"); }
+
+// The template readers answer whether they read their file, so that the rows above can
+// tell a refusal from a read: a missing file is refused with its "Error!" line, a sound
+// one is read.
+TEST_F(MutationHarness, TemplateReadersAnswerWhetherTheyReadTheirFile)
+{
+    struct Case {
+        const char*                                 What;
+        const wchar_t*                              Sound;
+        std::function<bool(const wchar_t* path)>    Read;
+    } cases[] = {
+        { "building", L"Data\\Buildings\\Townhouse.bld",
+          [](const wchar_t* path) {
+              CProductionBuildingTemplate t;
+              return CreateCityProductionBuildingTemplate(&t, path, 1);
+          } },
+        { "bridge", L"Data\\Bridges\\WoodenBridge.bri",
+          [](const wchar_t* path) {
+              CContainer<BridgeTemplate> list(1, 1);
+              const bool read = ReadBridgeTemplateFile(list.AddNew(), path);
+              ReleaseBridgeTemplateParts(&list);
+              return read;
+          } },
+        { "plaza", L"Data\\Plazas\\PlazaBrick.plz",
+          [](const wchar_t* path) {
+              PlazaTemplate t;
+              return ReadPlazaTemplateFile(&t, path);
+          } },
+        { "fence", L"Data\\Fences\\Hedge.fnc",
+          [](const wchar_t* path) {
+              FenceTarget = std::make_unique<CContainer<FenceTemplate>>(1, 1);
+              const bool read = ReadFenceTemplateFile(FenceTarget->AddNew(), path);
+              ReleaseFenceTarget();
+              return read;
+          } },
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(c.Read(c.Sound)) << c.What;
+        LogCapture log;
+        EXPECT_FALSE(c.Read(L"Mutations\\NoSuchTemplate.txt")) << c.What;
+        EXPECT_TRUE(log.Contains("Error!")) << c.What;
+    }
+}
 
 // The damage itself: inflated counts land at any byte, not only at four-byte boundaries.
 // On a seed of zeros, in inputs that kept the seed's size (nothing cut, inserted or

@@ -24,6 +24,7 @@
 #include "MutationHarness.h"
 #include "TestFiles.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -430,15 +431,24 @@ void ResetMusicTarget()
 
 ::testing::AssertionResult MusicListReadWhole(const std::string& bytes)
 {
-    // Words of the UTF-16 text, and one for a last unit cut in half.
-    size_t words = 0;
-    bool inWord = false;
-    for (size_t at = 0; at + 1 < bytes.size(); at += 2) {
-        const unsigned unit = (unsigned char)bytes[at] | ((unsigned char)bytes[at + 1] << 8);
-        const bool space = unit == ' ' || unit == '\t' || unit == '\r' || unit == '\n' || unit == 0;
-        words += !space && !inWord ? 1 : 0;
-        inWord = !space;
-    }
+    // Words of the text, and one for a last unit cut in half. A damaged text may be read
+    // as UTF-16 at either byte alignment (a byte put in or taken out before its words
+    // shifts them), or as 8-bit text when its byte-order mark is gone: the most words of
+    // the three readings.
+    auto wordsOf = [&bytes](size_t from, size_t step) {
+        size_t words = 0;
+        bool inWord = false;
+        for (size_t at = from; at + step - 1 < bytes.size(); at += step) {
+            const unsigned unit = step == 2 ? (unsigned char)bytes[at] | ((unsigned char)bytes[at + 1] << 8)
+                                            : (unsigned char)bytes[at];
+            const bool space = unit == ' ' || unit == '\t' || unit == '\r' || unit == '\n' || unit == '\v' ||
+                               unit == '\f' || (step == 2 && unit == 0);
+            words += !space && !inWord ? 1 : 0;
+            inWord = !space;
+        }
+        return words;
+    };
+    const size_t words = std::max({ wordsOf(0, 2), wordsOf(1, 2), wordsOf(0, 1) });
     const CContainer<MusicTrackName>& playlist = GetMusicManager()->Playlist;
     if (playlist.ElementNum() > words + 1) {
         return ::testing::AssertionFailure() << playlist.ElementNum() << " tracks from " << words << " words";

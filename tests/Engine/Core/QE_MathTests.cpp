@@ -279,6 +279,46 @@ TEST(QE_Math, OrthonormaliseKeepsRowOneAndDropsTranslation)
     EXPECT_FLOAT_EQ(1.0f, out.m[0][0]);
 }
 
+// A stored rotation is kept bit for bit when it is one, and what it gives for any other
+// matrix is kept bit for bit when it is given again: a saved rotation reads back the same.
+TEST(QE_Math, AStoredRotationReadsBackBitForBit)
+{
+    const float c = std::cos(0.7f), s = std::sin(0.7f);
+    const float nan = std::nanf("");
+    struct Case {
+        const char* What;
+        qeMatrix    Stored;
+        bool        Kept;      // the stored bits themselves
+        bool        Identity;  // no rotation can be made of it
+    } cases[] = {
+        { "a turn about y", qeMatrix(c, 0, -s, 0, 0, 1, 0, 0, s, 0, c, 0, 0, 0, 0, 1), true, false },
+        { "a skewed matrix", qeMatrix(2, 1, 0.3f, 0, 0.2f, 3, 0, 0, 0, 1, 5, 0, 0, 0, 0, 1), false, false },
+        { "a flipped bit in a turn", qeMatrix(c, 0, -s, 0, 0, 1, 0, 0, s, 0, c * 4096.0f, 0, 0, 0, 0, 1), false, false },
+        { "a translation in row 3", qeMatrix(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 4, 5, 6, 1), false, false },
+        { "a zero row", qeMatrix(1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1), false, true },
+        { "a NaN", qeMatrix(nan, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1), false, true },
+    };
+    const qeMatrix identity(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
+    for (const Case& k : cases) {
+        qeMatrix once, twice;
+        StoredRotationMatrix(once, k.Stored);
+        StoredRotationMatrix(twice, once);
+        EXPECT_EQ(0, memcmp(&once, &twice, sizeof(qeMatrix))) << k.What << ": read again, it changed";
+        if (k.Kept) {
+            EXPECT_EQ(0, memcmp(&once, &k.Stored, sizeof(qeMatrix))) << k.What;
+        }
+        if (k.Identity) {
+            EXPECT_EQ(0, memcmp(&once, &identity, sizeof(qeMatrix))) << k.What;
+        }
+        for (int i = 0; i < 3; i++) {
+            for (int j = 0; j < 3; j++) {
+                const float dot = once.m[i][0] * once.m[j][0] + once.m[i][1] * once.m[j][1] + once.m[i][2] * once.m[j][2];
+                EXPECT_NEAR(i == j ? 1.0f : 0.0f, dot, 1e-5f) << k.What << ": rows " << i << " and " << j;
+            }
+        }
+    }
+}
+
 TEST(QE_Math, TransformWithProjectionDoesNotDivideByW)
 {
     qeMatrix projection;

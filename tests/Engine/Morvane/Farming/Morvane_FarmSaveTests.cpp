@@ -97,6 +97,16 @@ TEST_F(CropTemplates, ReadingRulesKeepWhatTheyCanAndReportTheRest)
               EXPECT_EQ(0, *t->SeedtimeMonths[2]);   // no number: month 0
               EXPECT_EQ(5, *t->SeedtimeMonths[3]);
           }, nullptr },
+        // The calendar's months are 0 to 11: another number is reported and left out.
+        { L"x Seedtime: { 40 3 203 -1 11 }", [](const CropTemplate* t) {
+              ASSERT_EQ(2u, t->SeedtimeMonths.ElementNum());
+              EXPECT_EQ(3, *t->SeedtimeMonths[0]);
+              EXPECT_EQ(11, *t->SeedtimeMonths[1]);
+              EXPECT_FALSE(IsSeedtimeMonth(t, 40));
+          }, "Error! CreateCityFarmTemplates Seedtime month <40> is not 0 to 11" },
+        { L"x Seedtime: { 203 }", [](const CropTemplate* t) {
+              EXPECT_EQ(0u, t->SeedtimeMonths.ElementNum());
+          }, "Error! CreateCityFarmTemplates Seedtime month <203> is not 0 to 11" },
         { L"x Production: { PerTile: { Item: Wheat 2.9 } }", [](const CropTemplate* t) {
               ASSERT_EQ(1u, t->ProductionPerTile.ElementNum());
               EXPECT_EQ(2, t->ProductionPerTile[0]->Amount);

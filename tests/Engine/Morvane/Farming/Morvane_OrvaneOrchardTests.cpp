@@ -716,7 +716,7 @@ TEST(OrchardTemplates, TheReaderTakesItemsStagesAndSowingMonths)
                    L"OrchardTemplate Pear\n"
                    L"Upkeep: { PerTile: { Item: Wheat 36 Item: Nothing 4 Bogus } }\n"
                    L"Production: { PerTile: { Item: Apple 2.9 } }\n"
-                   L"Seedtime: { 2 3 }\n"
+                   L"Seedtime: { 2 40 3 203 }\n"
                    L"VisualStages: { StartScale: 0.2 VisualStage: { Scale: 2 DurationFactor: 0 } "
                    L"VisualStage: { ScaleXYZ: 1 2 3 Color: 0.5 0.6 0.7 } Junk }\n"
                    L"VisualFruitStages: { StartScaleXYZ: 0.1 0.2 0.3 VisualStage: { } }\n"
@@ -736,6 +736,11 @@ TEST(OrchardTemplates, TheReaderTakesItemsStagesAndSowingMonths)
     EXPECT_TRUE(IsOrchardSeedtimeMonth(&t, 2));
     EXPECT_TRUE(IsOrchardSeedtimeMonth(&t, 3));
     EXPECT_FALSE(IsOrchardSeedtimeMonth(&t, 4));
+    // The calendar's months are 0 to 11: another number is reported and left out.
+    EXPECT_EQ(2u, t.Seedtime.ElementNum());
+    EXPECT_FALSE(IsOrchardSeedtimeMonth(&t, 40));
+    EXPECT_TRUE(log.Contains("Error! CreateCityOrchardTemplates Seedtime month <40> is not 0 to 11"));
+    EXPECT_TRUE(log.Contains("Error! CreateCityOrchardTemplates Seedtime month <203> is not 0 to 11"));
     EXPECT_FLOAT_EQ(0.2f, t.StartScale.y);
     ASSERT_EQ(2u, t.VisualStages.ElementNum());
     EXPECT_FLOAT_EQ(2.0f, t.VisualStages[0]->Scale.z);

@@ -784,7 +784,10 @@ TEST(TerrainTreeFile, ATreeFileReplacesTheTreeSeedsOfTheDataMap)
         if (c.File) {
             ASSERT_TRUE(WriteFileBytes(L"TreeMap\\TreesData.trd", TreeFileBytes(c.Records)));
         }
+        LogCapture log;
         t->CreateTerrain(8, 8);
+        // A missing tree file is named in one warning; a present one gives none.
+        EXPECT_EQ(c.File ? 0 : 1, log.Count("Warning! CreateTerrain: no tree file <TreeMap\\TreesData.trd>")) << c.What;
         if (!c.File) {
             EXPECT_GT(trees.ElementNum(), 100u) << c.What << ": the seeds made no forest";
             for (uint32_t i = 0; i < trees.ElementNum(); i++) {
