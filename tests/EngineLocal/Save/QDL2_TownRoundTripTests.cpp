@@ -7,6 +7,13 @@
 #include "QDL2_CityServices.h"
 #include "QDL2_CityDaySteps.h"
 #include "QDL2_FarmServices.h"
+#include "QDL2_BuildingServices.h"
+#include "QDL2_NatureServices.h"
+#include "QDL2_GameWorld.h"
+#include "Morvane_BuildingTemplates.h"
+#include "Morvane_Trees.h"
+#include "Morvane_NatureShared.h"
+#include "TestDevice.h"
 #include "QDL2_OrchardServices.h"
 #include "QDL2_PenServices.h"
 #include "Morvane_FieldBuildingTemplates.h"
@@ -35,6 +42,11 @@
 
 namespace {
 
+const auto Environment = (AddTestDeviceEnvironment(L"Town round trip test", true), 0);
+
+const int32_t HOUSE = 1, TOWNHOUSE = 5;
+const qeMatrix Identity(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
+
 const wchar_t* const FirstSave = L"Saves\\PlayedTown.zrs";
 const wchar_t* const SecondSave = L"Saves\\PlayedTownAgain.zrs";
 
@@ -43,7 +55,16 @@ protected:
     void SetUp() override
     {
         FreshEngineRootTest::SetUp();
+        ASSERT_TRUE(HasTestDevice());
         LoadBaseList(L"Data\\Base\\Base.mvdb");
+        // The game state's templates and services, as the game makes them once per run.
+        InstallNatureServices();
+        NatureServicesTable.FrameTime = [] { return 0.5f; };   // a frame of half a second
+        ConnectNatureLists();
+        InstallGameWorldServices();
+        BuildingTemplateList = &GameGlobal.ProductionBuildingTemplates;
+        InstallBuildingServices();
+        GameGlobal.ProductionBuildingTemplates.LoadProductionBuildingTemplates();
         InstallCityServices();
         InstallFarmServices();
         FarmServicesTable.BaseField = &BaseField;
@@ -61,16 +82,15 @@ protected:
             GameGlobal.FarmFields[i]->Workers.ClearPointers();
         }
         ReleaseGameFarms();
+        ReleaseCityBuildings();
+        ReleaseCityTrees(&CityTrees);
+        GameGlobal.ProductionBuildingTemplates.ReleaseProductionBuildingTemplates();
         ReleaseGameOrchards();
         ReleaseGameAnimalPens();
         OrchardServicesTable.BaseField = nullptr;
         AnimalPenServicesTable.BaseField = nullptr;
         OrchardField.Release();
         PenField.Release();
-        for (uint32_t i = 0; i < GameGlobal.Buildings.ElementNum(); i++) {
-            GameGlobal.Buildings[i]->Workers.ClearPointers();
-        }
-        GameGlobal.Buildings.DeleteAllPointers();
         GameGlobal.Villagers.Humans.DeleteAllPointers();
         ReleaseResourcesInWorld(&GameGlobal.Player.Resources);
         GameGlobal.AnnualLog.DeleteAllPointers();
@@ -119,6 +139,8 @@ TEST_F(TownRoundTrip, DISABLED_LoadsTheTownAndSavesItAgain)
     ASSERT_TRUE(GameGlobal.LoadGameFromFile(FirstSave));
     // The town came back before it is written again.
     EXPECT_EQ(1u, GameGlobal.FarmFields.ElementNum());
+    EXPECT_EQ(3u, GameGlobal.Buildings.ElementNum());   // the hall, the house, the pen's own building
+    EXPECT_EQ(2u, GameGlobal.Trees.ElementNum());
     EXPECT_EQ(1u, GameGlobal.Orchards.ElementNum());
     EXPECT_EQ(1u, GameGlobal.AnimalPens.ElementNum());
     EXPECT_EQ(4u, GameGlobal.Villagers.Humans.ElementNum());
@@ -139,6 +161,23 @@ TEST_F(TownRoundTrip, APlayedTownLoadedInAFreshProcessSavesTheSameFile)
 
     InitGlobalBonusManager(&GameGlobal.Player.GlobalBonuses);
     GameGlobal.Player.Resources.InitCityResources();   // a new town's stock and its limits
+
+    // The town centre built, a house going up, villagers; trees, one felled through its fall,
+    // one marked for the axe.
+    CMVPlayer& city = GameGlobal.Player;
+    ASSERT_NE(nullptr, AddNewProductionBuilding(&city, TOWNHOUSE, qeFloat3(40.5f, 0, 60.5f), Identity, 3, false, qeFloat3(), qeFloat3(), -1));
+    ASSERT_NE(nullptr, AddNewProductionBuilding(&city, HOUSE, qeFloat3(50.5f, 0, 61.5f), Identity, 0, true, qeFloat3(), qeFloat3(), -1));
+    ASSERT_EQ(2u, GameGlobal.Buildings.ElementNum());
+    for (int i = 0; i < 3; i++) {
+        ASSERT_NE(nullptr, CreateCityTree(&CityTrees, 0, qeFloat3(70.0f + 4.0f * i, 0, 10), qeFloat3(), 40, nullptr, false, false, 200));
+    }
+    CMVOrvaneTree::SetMarkedForCutting(GameGlobal.Trees[1], true, 0);
+    CityTrees.FallingTrees.Add(GameGlobal.Trees[0]);   // the axe's last blow, as the felling job gives it
+    for (int frame = 0; frame < 100 && GameGlobal.Trees.ElementNum() == 3; frame++) {
+        UpdateTrees(&CityTrees);
+        GameGlobal.World.ReleasePendingLevels();   // as each frame: the removal queue takes the fallen tree out
+    }
+    ASSERT_EQ(2u, GameGlobal.Trees.ElementNum()) << "the felled tree did not leave the world";
 
     // Villagers and a farm with a worker.
     for (int i = 0; i < 4; i++) {
@@ -167,15 +206,36 @@ TEST_F(TownRoundTrip, APlayedTownLoadedInAFreshProcessSavesTheSameFile)
     ASSERT_EQ(1u, GameGlobal.Notifications.Notices.ElementNum());
     ASSERT_GE(GameGlobal.AnnualLog.ElementNum(), 2u);   // the pen's and ours
 
+    uint32_t withoutInmates = 0;
+    for (uint32_t i = 0; i < GameGlobal.Buildings.ElementNum(); i++) {
+        withoutInmates += GameGlobal.Buildings[i]->Inmates.ElementNum() == 0 ? 1u : 0u;
+    }
     ASSERT_TRUE(GameGlobal.SaveGameToFile(FirstSave));
     ASSERT_EQ(0u, RunChild(L"TownRoundTrip.DISABLED_LoadsTheTownAndSavesItAgain"));
     const std::string first = ReadFileBytes(FirstSave);
     const std::string second = ReadFileBytes(SecondSave);
     ASSERT_GT(first.size(), 1000u);
     ASSERT_EQ(first.size(), second.size());
-    size_t at = 0;
-    while (at < first.size() && first[at] == second[at]) {
+
+    // The one field the load redraws: a building without inmates has its two house flags
+    // (inmates changed, panel dirty: the pair after the inmates' happiness) set by the load,
+    // so that its inmates, its window and its lights are counted again as when the last
+    // inmate moves out. Each such building differs in that pair alone, 0 0 before and 1 1
+    // after; every other byte of the file is the same.
+    const size_t buildings = first.find(std::string("B\0u\0i\0l\0d\0g\0\0\0", 14));
+    const size_t resources = first.find(std::string("R\0e\0s\0o\0u\0r\0\0\0", 14));
+    ASSERT_NE(std::string::npos, buildings);
+    ASSERT_NE(std::string::npos, resources);
+    uint32_t redrawn = 0;
+    for (size_t at = 0; at < first.size(); at++) {
+        if (first[at] == second[at]) {
+            continue;
+        }
+        const bool housePair = at > buildings && at + 1 < resources && first[at] == 0 && first[at + 1] == 0 &&
+                               second[at] == 1 && second[at + 1] == 1 && first[at + 2] == second[at + 2];
+        ASSERT_TRUE(housePair) << "the files differ at byte " << at << ", not in a building's house flags";
+        redrawn++;
         at++;
     }
-    EXPECT_EQ(first.size(), at) << "the files differ first at byte " << at;
+    EXPECT_EQ(withoutInmates, redrawn) << "each building without inmates has its house flags redrawn, and only those";
 }
