@@ -10,6 +10,9 @@
 #include "QDL2_BuildingServices.h"
 #include "QDL2_NatureServices.h"
 #include "QDL2_GameWorld.h"
+#include "QDL2_RoadTool.h"
+#include "Morvane_Terrain.h"
+#include "TerrainFixtures.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_Trees.h"
 #include "Morvane_NatureShared.h"
@@ -62,6 +65,7 @@ protected:
         NatureServicesTable.FrameTime = [] { return 0.5f; };   // a frame of half a second
         ConnectNatureLists();
         InstallGameWorldServices();
+        BuildChunkGrid(GetTerrain());          // the map's ground, as the loading sequence makes it
         BuildingTemplateList = &GameGlobal.ProductionBuildingTemplates;
         InstallBuildingServices();
         GameGlobal.ProductionBuildingTemplates.LoadProductionBuildingTemplates();
@@ -84,6 +88,8 @@ protected:
         ReleaseGameFarms();
         ReleaseCityBuildings();
         ReleaseCityTrees(&CityTrees);
+        GetTerrain()->ReleaseChunks();
+        GameGlobal.NavMeshGraph.Release();
         GameGlobal.ProductionBuildingTemplates.ReleaseProductionBuildingTemplates();
         ReleaseGameOrchards();
         ReleaseGameAnimalPens();
@@ -141,6 +147,7 @@ TEST_F(TownRoundTrip, DISABLED_LoadsTheTownAndSavesItAgain)
     EXPECT_EQ(1u, GameGlobal.FarmFields.ElementNum());
     EXPECT_EQ(3u, GameGlobal.Buildings.ElementNum());   // the hall, the house, the pen's own building
     EXPECT_EQ(2u, GameGlobal.Trees.ElementNum());
+    EXPECT_NE(0, GetTerrain()->GetTileFlagsAtGridPoint(50, 51) & 0x2) << "the road's tiles";
     EXPECT_EQ(1u, GameGlobal.Orchards.ElementNum());
     EXPECT_EQ(1u, GameGlobal.AnimalPens.ElementNum());
     EXPECT_EQ(4u, GameGlobal.Villagers.Humans.ElementNum());
@@ -178,6 +185,12 @@ TEST_F(TownRoundTrip, APlayedTownLoadedInAFreshProcessSavesTheSameFile)
         GameGlobal.World.ReleasePendingLevels();   // as each frame: the removal queue takes the fallen tree out
     }
     ASSERT_EQ(2u, GameGlobal.Trees.ElementNum()) << "the felled tree did not leave the world";
+
+    // A dirt road of two legs from the hall, laid by the road tool's call: its tiles, its
+    // segments and its points for the villagers' paths.
+    LayPlayerRoad(&city, { qeInt2(40, 50), qeInt2(60, 50), qeInt2(60, 40) }, 31);
+    ASSERT_EQ(2u, city.Roads.ElementNum());
+    ASSERT_NE(0, GetTerrain()->GetTileFlagsAtGridPoint(50, 51) & 0x2) << "no road on the ground";
 
     // Villagers and a farm with a worker.
     for (int i = 0; i < 4; i++) {
