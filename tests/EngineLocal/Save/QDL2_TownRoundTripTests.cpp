@@ -1,6 +1,6 @@
 // A played town saved, loaded by a second process of this program (nothing of the first
 // process's memory can help the load) and saved there again before any frame runs: the two
-// files are the same bytes.
+// files are the same bytes but for the house flags the load sets on buildings without inmates.
 #include <gtest/gtest.h>
 #include "QDL2_GameGlobal.h"
 #include "QDL2_SaveGame.h"
@@ -8,12 +8,15 @@
 #include "QDL2_CityDaySteps.h"
 #include "QDL2_FarmServices.h"
 #include "QDL2_BuildingServices.h"
+#include "QDL2_BuildingsSave.h"
+#include "QE_FileIO.h"
 #include "QDL2_NatureServices.h"
 #include "QDL2_GameWorld.h"
 #include "QDL2_RoadTool.h"
 #include "Morvane_Terrain.h"
 #include "TerrainFixtures.h"
 #include "Morvane_BuildingTemplates.h"
+#include "Morvane_BuildingTick.h"
 #include "Morvane_Trees.h"
 #include "Morvane_NatureShared.h"
 #include "TestDevice.h"
@@ -42,6 +45,8 @@
 
 #include <windows.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -145,7 +150,7 @@ TEST_F(TownRoundTrip, DISABLED_LoadsTheTownAndSavesItAgain)
     ASSERT_TRUE(GameGlobal.LoadGameFromFile(FirstSave));
     // The town came back before it is written again.
     EXPECT_EQ(1u, GameGlobal.FarmFields.ElementNum());
-    EXPECT_EQ(3u, GameGlobal.Buildings.ElementNum());   // the hall, the house, the pen's own building
+    EXPECT_EQ(4u, GameGlobal.Buildings.ElementNum());   // the hall, the house, the lodge, the pen's own building
     EXPECT_EQ(2u, GameGlobal.Trees.ElementNum());
     EXPECT_NE(0, GetTerrain()->GetTileFlagsAtGridPoint(50, 51) & 0x2) << "the road's tiles";
     EXPECT_EQ(1u, GameGlobal.Orchards.ElementNum());
@@ -169,12 +174,15 @@ TEST_F(TownRoundTrip, APlayedTownLoadedInAFreshProcessSavesTheSameFile)
     InitGlobalBonusManager(&GameGlobal.Player.GlobalBonuses);
     GameGlobal.Player.Resources.InitCityResources();   // a new town's stock and its limits
 
-    // The town centre built, a house going up, villagers; trees, one felled through its fall,
-    // one marked for the axe.
+    // The town centre built, a house going up, a woodcutter's lodge at its last stage (the
+    // building ticks of the days below finish it); trees, one felled through its fall, one
+    // marked for the axe.
     CMVPlayer& city = GameGlobal.Player;
     ASSERT_NE(nullptr, AddNewProductionBuilding(&city, TOWNHOUSE, qeFloat3(40.5f, 0, 60.5f), Identity, 3, false, qeFloat3(), qeFloat3(), -1));
     ASSERT_NE(nullptr, AddNewProductionBuilding(&city, HOUSE, qeFloat3(50.5f, 0, 61.5f), Identity, 0, true, qeFloat3(), qeFloat3(), -1));
-    ASSERT_EQ(2u, GameGlobal.Buildings.ElementNum());
+    CMVOrvaneProductionBuilding* lodge =
+        AddNewProductionBuilding(&city, 14, qeFloat3(80.5f, 0, 30.5f), Identity, 3, false, qeFloat3(), qeFloat3(), -1);
+    ASSERT_NE(nullptr, lodge);
     for (int i = 0; i < 3; i++) {
         ASSERT_NE(nullptr, CreateCityTree(&CityTrees, 0, qeFloat3(70.0f + 4.0f * i, 0, 10), qeFloat3(), 40, nullptr, false, false, 200));
     }
@@ -192,13 +200,14 @@ TEST_F(TownRoundTrip, APlayedTownLoadedInAFreshProcessSavesTheSameFile)
     ASSERT_EQ(2u, city.Roads.ElementNum());
     ASSERT_NE(0, GetTerrain()->GetTileFlagsAtGridPoint(50, 51) & 0x2) << "no road on the ground";
 
-    // Villagers and a farm with a worker.
+    // Villagers, a farm and the lodge each with a worker, an orchard, a pen.
     for (int i = 0; i < 4; i++) {
         GameGlobal.Villagers.Humans.Add(new CMVOrvaneHuman);
     }
     CMVOrvaneFarm* farm = AddCityFarm(&GameGlobal.FarmFields, qeFloat3(10.0f, 0.0f, 10.0f), 4, 6, 0);
     ASSERT_NE(nullptr, farm);
     farm->Workers.Add(GameGlobal.Villagers.Humans[0]);
+    lodge->Workers.Add(GameGlobal.Villagers.Humans[1]);
     ASSERT_NE(nullptr, AddNewCityOrchard(&GameGlobal.Orchards, qeFloat3(30.0f, 0.0f, 10.0f), 4, 4, false));
     ASSERT_NE(nullptr, AddAnimalPen(&GameGlobal.AnimalPens, qeFloat3(50.0f, 0.0f, 10.0f), 4, 4, 0));
 
@@ -207,22 +216,67 @@ TEST_F(TownRoundTrip, APlayedTownLoadedInAFreshProcessSavesTheSameFile)
     CompleteResearch(&GameGlobal.Research, GameGlobal.Research.Researches[0]);
     ASSERT_NE(0, GameGlobal.Research.Researches[0]->Done);
 
-    // Days of play through the calendar's and the city's day steps.
+    // Days of play through the calendar's and the city's day steps and the buildings' ticks.
     DayCycle& calendar = GameGlobal.GameCalendar;
     for (int day = 0; day < 5; day++) {
         AdvanceGameCalendar(&calendar, GetDayLength(&calendar));
         UpdateNewDay(&GameGlobal.Player, 0);
+        UpdateCityBuildings(&GameGlobal.Buildings, 0);
+        UpdateCityBuildings(&GameGlobal.Buildings, 1);
     }
     AddHUDNotification(4, 0, 0);
     ASSERT_NE(nullptr, AddAnnualLog(calendar.Year, calendar.Month, (int32_t)calendar.DayTime, 1, L"LOG_TownFounded", 0, 0, 0));
     ASSERT_EQ(5, calendar.DaysSinceStart);
+    ASSERT_EQ(BUILDING_STATE_COMPLETE, lodge->BuildingState);
     ASSERT_EQ(1u, GameGlobal.Notifications.Notices.ElementNum());
     ASSERT_GE(GameGlobal.AnnualLog.ElementNum(), 2u);   // the pen's and ours
 
+    // Where the buildings block holds the two house flags (inmates changed, panel dirty) of
+    // each building without inmates: the block written with them all 0 and all 1 differs
+    // there alone. The town's own flags are put back before the save.
+    std::vector<size_t> flagPlaces;
+    {
+        std::vector<std::pair<uint8_t, uint8_t>> own;
+        auto writeBlock = [](const wchar_t* path) {
+            QE_FileIO out;
+            EXPECT_EQ(0, out.OpenFile(path, L"wb"));
+            EXPECT_TRUE(SaveBuildingsToSaveFileBin(&GameGlobal.Player, &GameGlobal.Buildings, &out));
+            out.CloseFile();
+            return ReadFileBytes(path);
+        };
+        auto setFlags = [](uint8_t value) {
+            for (uint32_t i = 0; i < GameGlobal.Buildings.ElementNum(); i++) {
+                CMVOrvaneProductionBuilding* b = GameGlobal.Buildings[i];
+                if (b->Inmates.ElementNum() == 0) {
+                    b->InmatesChanged = b->PanelDirty = value;
+                }
+            }
+        };
+        for (uint32_t i = 0; i < GameGlobal.Buildings.ElementNum(); i++) {
+            own.emplace_back(GameGlobal.Buildings[i]->InmatesChanged, GameGlobal.Buildings[i]->PanelDirty);
+        }
+        setFlags(0);
+        const std::string off = writeBlock(L"BuildgOff.bin");
+        setFlags(1);
+        const std::string on = writeBlock(L"BuildgOn.bin");
+        for (uint32_t i = 0; i < GameGlobal.Buildings.ElementNum(); i++) {
+            GameGlobal.Buildings[i]->InmatesChanged = own[i].first;
+            GameGlobal.Buildings[i]->PanelDirty = own[i].second;
+        }
+        ASSERT_EQ(off.size(), on.size());
+        for (size_t at = 0; at < off.size(); at++) {
+            if (off[at] != on[at]) {
+                flagPlaces.push_back(at);
+            }
+        }
+    }
     uint32_t withoutInmates = 0;
     for (uint32_t i = 0; i < GameGlobal.Buildings.ElementNum(); i++) {
         withoutInmates += GameGlobal.Buildings[i]->Inmates.ElementNum() == 0 ? 1u : 0u;
     }
+    ASSERT_GT(withoutInmates, 0u);
+    ASSERT_EQ(2 * withoutInmates, flagPlaces.size());
+
     ASSERT_TRUE(GameGlobal.SaveGameToFile(FirstSave));
     ASSERT_EQ(0u, RunChild(L"TownRoundTrip.DISABLED_LoadsTheTownAndSavesItAgain"));
     const std::string first = ReadFileBytes(FirstSave);
@@ -230,25 +284,21 @@ TEST_F(TownRoundTrip, APlayedTownLoadedInAFreshProcessSavesTheSameFile)
     ASSERT_GT(first.size(), 1000u);
     ASSERT_EQ(first.size(), second.size());
 
-    // The one field the load redraws: a building without inmates has its two house flags
-    // (inmates changed, panel dirty: the pair after the inmates' happiness) set by the load,
-    // so that its inmates, its window and its lights are counted again as when the last
-    // inmate moves out. Each such building differs in that pair alone, 0 0 before and 1 1
-    // after; every other byte of the file is the same.
-    const size_t buildings = first.find(std::string("B\0u\0i\0l\0d\0g\0\0\0", 14));
-    const size_t resources = first.find(std::string("R\0e\0s\0o\0u\0r\0\0\0", 14));
-    ASSERT_NE(std::string::npos, buildings);
-    ASSERT_NE(std::string::npos, resources);
-    uint32_t redrawn = 0;
-    for (size_t at = 0; at < first.size(); at++) {
-        if (first[at] == second[at]) {
-            continue;
-        }
-        const bool housePair = at > buildings && at + 1 < resources && first[at] == 0 && first[at + 1] == 0 &&
-                               second[at] == 1 && second[at + 1] == 1 && first[at + 2] == second[at + 2];
-        ASSERT_TRUE(housePair) << "the files differ at byte " << at << ", not in a building's house flags";
-        redrawn++;
+    // The one field the load redraws: a building without inmates gets both house flags set,
+    // so that its inmates, its window and its lights are counted again, as when the last
+    // inmate moves out (a frame's tick clears them again). In the second file those bytes
+    // are 1, whatever the played town had; every other byte is the first file's.
+    const size_t block = first.find(std::string("B\0u\0i\0l\0d\0g\0\0\0", 14));
+    ASSERT_NE(std::string::npos, block);
+    std::string expected = first;
+    for (size_t place : flagPlaces) {
+        expected[block + place] = 1;
+    }
+    size_t at = 0;
+    while (at < first.size() && expected[at] == second[at]) {
         at++;
     }
-    EXPECT_EQ(withoutInmates, redrawn) << "each building without inmates has its house flags redrawn, and only those";
+    EXPECT_EQ(first.size(), at) << "the files differ at byte " << at << " (the buildings block begins at " << block << ")";
 }
+
+
