@@ -159,7 +159,7 @@ TEST_F(TownRoundTrip, DISABLED_LoadsTheTownAndSavesItAgain)
     EXPECT_NE(0, GameGlobal.Research.Researches[0]->Done);
     EXPECT_EQ(1u, GameGlobal.Notifications.Notices.ElementNum());
     EXPECT_GE(GameGlobal.AnnualLog.ElementNum(), 2u);
-    EXPECT_EQ(5, GameGlobal.GameCalendar.DaysSinceStart);
+    EXPECT_EQ(9, GameGlobal.GameCalendar.DaysSinceStart);
     ASSERT_TRUE(GameGlobal.SaveGameToFile(SecondSave));
 }
 
@@ -200,14 +200,16 @@ TEST_F(TownRoundTrip, APlayedTownLoadedInAFreshProcessSavesTheSameFile)
     ASSERT_EQ(2u, city.Roads.ElementNum());
     ASSERT_NE(0, GetTerrain()->GetTileFlagsAtGridPoint(50, 51) & 0x2) << "no road on the ground";
 
-    // Villagers, a farm and the lodge each with a worker, an orchard, a pen.
+    // Villagers, a farm and the lodge each with a worker (the lodge's taken on as the
+    // building's services take one), an orchard, a pen.
     for (int i = 0; i < 4; i++) {
         GameGlobal.Villagers.Humans.Add(new CMVOrvaneHuman);
     }
     CMVOrvaneFarm* farm = AddCityFarm(&GameGlobal.FarmFields, qeFloat3(10.0f, 0.0f, 10.0f), 4, 6, 0);
     ASSERT_NE(nullptr, farm);
     farm->Workers.Add(GameGlobal.Villagers.Humans[0]);
-    lodge->Workers.Add(GameGlobal.Villagers.Humans[1]);
+    GameGlobal.Villagers.Humans[1]->Profession = lodge->WorkerProfession;
+    AddBuildingWorker(lodge, GameGlobal.Villagers.Humans[1]);
     ASSERT_NE(nullptr, AddNewCityOrchard(&GameGlobal.Orchards, qeFloat3(30.0f, 0.0f, 10.0f), 4, 4, false));
     ASSERT_NE(nullptr, AddAnimalPen(&GameGlobal.AnimalPens, qeFloat3(50.0f, 0.0f, 10.0f), 4, 4, 0));
 
@@ -218,7 +220,7 @@ TEST_F(TownRoundTrip, APlayedTownLoadedInAFreshProcessSavesTheSameFile)
 
     // Days of play through the calendar's and the city's day steps and the buildings' ticks.
     DayCycle& calendar = GameGlobal.GameCalendar;
-    for (int day = 0; day < 5; day++) {
+    for (int day = 0; day < 9; day++) {
         AdvanceGameCalendar(&calendar, GetDayLength(&calendar));
         UpdateNewDay(&GameGlobal.Player, 0);
         UpdateCityBuildings(&GameGlobal.Buildings, 0);
@@ -226,8 +228,10 @@ TEST_F(TownRoundTrip, APlayedTownLoadedInAFreshProcessSavesTheSameFile)
     }
     AddHUDNotification(4, 0, 0);
     ASSERT_NE(nullptr, AddAnnualLog(calendar.Year, calendar.Month, (int32_t)calendar.DayTime, 1, L"LOG_TownFounded", 0, 0, 0));
-    ASSERT_EQ(5, calendar.DaysSinceStart);
+    ASSERT_EQ(9, calendar.DaysSinceStart);
     ASSERT_EQ(BUILDING_STATE_COMPLETE, lodge->BuildingState);
+    ASSERT_EQ(1u, lodge->Workers.ElementNum());
+    ASSERT_GT(lodge->WorkerDays, 0) << "the lodge's worker has no working day counted";
     ASSERT_EQ(1u, GameGlobal.Notifications.Notices.ElementNum());
     ASSERT_GE(GameGlobal.AnnualLog.ElementNum(), 2u);   // the pen's and ours
 
@@ -300,5 +304,6 @@ TEST_F(TownRoundTrip, APlayedTownLoadedInAFreshProcessSavesTheSameFile)
     }
     EXPECT_EQ(first.size(), at) << "the files differ at byte " << at << " (the buildings block begins at " << block << ")";
 }
+
 
 
