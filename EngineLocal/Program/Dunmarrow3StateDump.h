@@ -62,6 +62,8 @@
 //   TreeModels:     trees wearing their template's small, normal and old model
 //   NatureInView:   trees and stones whose models are shown and in the camera's view
 //   ForestPlant:    actor-id row age     (one line per standing forest plant)
+//   Transparent:    frames in which the PBR-transparent pass drew, and the meshes it drew
+//                   in the last frame that drew the world (the river's water among them)
 //   End
 #include "QE_Types.h"
 

@@ -76,6 +76,8 @@ struct GameStateDump {
     std::vector<std::string>              Lines;   // the whole dump, for checks beyond the fields below
     int                                   Frame = 0;
     int                                   WorldFrames = 0;
+    int                                   TransparentFrames = 0;   // frames the PBR-transparent pass drew
+    int                                   TransparentMeshes = 0;   // meshes it drew in the last such frame
     int                                   GameState = -1;
     int                                   GameFlowState = -1;
     int                                   GameStatus = 0;
