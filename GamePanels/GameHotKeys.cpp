@@ -15,6 +15,7 @@
 #include "QDL2_SaveGame.h"
 #include "Morvane_Player.h"
 #include "Morvane_ToolDrags.h"
+#include "Morvane_Stones.h"
 #include "Morvane_Trees.h"
 #include "Morvane_OrvaneHuman.h"
 #include "QE_Assembly.h"
@@ -224,9 +225,7 @@ static void CloseTownWindow(int32_t id)
         break;
     case 22:
         HidePanel(id);
-        SwitchOffHighlight(SelectedTree);
-        QueuePanelRequest(0, id);
-        SelectedTree = nullptr;
+        SetHoveredTree(&CityTrees, nullptr);   // highlight off and the hide request
         break;
     case 23:
         if (IsPanelVisible(id)) {
@@ -249,9 +248,7 @@ static void CloseTownWindow(int32_t id)
         break;
     case 25:
         HidePanel(id);
-        SwitchOffHighlight(player.SelectedStone);
-        QueuePanelRequest(0, id);
-        player.SelectedStone = nullptr;
+        SetHoveredStone(&CityStones, nullptr); // highlight off and the hide request
         break;
     case 26:
         HidePanel(id);
