@@ -1,4 +1,4 @@
-// Transparent static meshes (vertex type XYZNTUV), such as the river's water: drawn by the
+// Transparent static meshes (vertex type XYZNTUV), such as the torches' lantern glass: drawn by the
 // frame's PBR-transparent pass over the finished opaque image. The surface is shaded as
 // the opaque meshes are, then laid over the scene behind it, which the pass hands over in
 // slot 3 (the full-screen group's copy of the opaque image): the material's alpha says how

@@ -84,14 +84,14 @@ TEST_F(RenderOrder, ListsFromFixtureFiles)
 
 // The shipped order names the shaders the start-up's shader table compiles before it is
 // read: with them compiled, every fragment finds its shader, and the transparent material's
-// shader (the river's water) is of the PBR-transparent kind.
+// shader (the torches' lantern glass) is of the PBR-transparent kind.
 TEST_F(RenderOrder, ShippedFileReadsClean)
 {
-    const int water = CreateShaderFromFile(L"Data\\Shaders\\qdl_pbr_transparent.fx", VD_XYZNTUV, 0, nullptr);
-    ASSERT_GT(water, 0);
+    const int glass = CreateShaderFromFile(L"Data\\Shaders\\qdl_pbr_transparent.fx", VD_XYZNTUV, 0, nullptr);
+    ASSERT_GT(glass, 0);
     EXPECT_TRUE(LoadRenderOrder());
-    EXPECT_EQ(NumbersOf(GetRenderOrderTable()->PbrTransparentShaders), std::vector<int>{ water });
-    EXPECT_EQ(RenderOrderFlagsForShader(GetShader(water)), MESHSORT_PBRTRANSPARENT);
+    EXPECT_EQ(NumbersOf(GetRenderOrderTable()->PbrTransparentShaders), std::vector<int>{ glass });
+    EXPECT_EQ(RenderOrderFlagsForShader(GetShader(glass)), MESHSORT_PBRTRANSPARENT);
 }
 
 TEST_F(RenderOrder, FlagsForShaders)
