@@ -11,6 +11,8 @@
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_Player.h"
 #include "Morvane_RecordLists.h"
+#include "Morvane_Stones.h"
+#include "Morvane_Trees.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
 #include "QE_GUI_Panel.h"
@@ -38,7 +40,6 @@ const float    STAR_LINE_GAP = 20.0f;
 const float    STARS_RIGHT = 711.0f;
 const int32_t  KEY_PAGE_DOWN = 209, KEY_PAGE_UP = 201, KEY_HOME = 199, KEY_END = 207;
 const int32_t  KEY_RELEASED = 2;
-const int32_t  PANEL_TREE = 22, PANEL_STONE = 25;
 const wChar* const ALL_ENTRY = L"All";
 const wChar* const MENU_ICONS = L"Data\\Textures\\GUI\\InGameMenuIcon.dds";
 
@@ -147,16 +148,8 @@ void ClearPlayerSelection(CMVPlayer* player)
     player->SelectFarmField(nullptr);
     player->SelectOrchard(nullptr);
     player->SelectAnimalPen(nullptr);
-    if (SelectedTree) {
-        SwitchOffHighlight(SelectedTree);
-        QueuePanelRequest(0, PANEL_TREE);
-        SelectedTree = nullptr;
-    }
-    if (player->SelectedStone) {
-        SwitchOffHighlight(player->SelectedStone);
-        QueuePanelRequest(0, PANEL_STONE);
-        player->SelectedStone = nullptr;
-    }
+    SetHoveredTree(&CityTrees, nullptr);       // each lets its highlight and window go
+    SetHoveredStone(&CityStones, nullptr);
     if (player->SelectedLair) {
         SwitchOffHighlight(player->SelectedLair);
         player->SelectedLair = nullptr;        // its window closes itself without a lair

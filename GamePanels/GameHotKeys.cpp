@@ -17,6 +17,7 @@
 #include "QDL2_SaveGame.h"
 #include "Morvane_Player.h"
 #include "Morvane_ToolDrags.h"
+#include "Morvane_Stones.h"
 #include "Morvane_Trees.h"
 #include "Morvane_OrvaneHuman.h"
 #include "QE_Assembly.h"
@@ -226,9 +227,7 @@ static void CloseTownWindow(int32_t id)
         break;
     case 22:
         HidePanel(id);
-        SwitchOffHighlight(SelectedTree);
-        QueuePanelRequest(0, id);
-        SelectedTree = nullptr;
+        SetHoveredTree(&CityTrees, nullptr);   // highlight off and the hide request
         break;
     case 23:
         if (IsPanelVisible(id)) {
@@ -251,9 +250,7 @@ static void CloseTownWindow(int32_t id)
         break;
     case 25:
         HidePanel(id);
-        SwitchOffHighlight(player.SelectedStone);
-        QueuePanelRequest(0, id);
-        player.SelectedStone = nullptr;
+        SetHoveredStone(&CityStones, nullptr); // highlight off and the hide request
         break;
     case 26:
         HidePanel(id);

@@ -24,6 +24,8 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "QDL2_BuildingServices.h"
+#include "Morvane_Stones.h"
+#include "Morvane_Trees.h"
 #include "FadeOverlay.h"
 #include "GameStart.h"
 #include "MainMenu.h"
@@ -361,11 +363,26 @@ static void UpdateTreePanelClose()
         return;
     }
     HidePanel(PANEL_TREE);
-    if (SelectedTree) {
-        SwitchOffHighlight(SelectedTree);
-        QueuePanelRequest(0, PANEL_TREE);
+    SetHoveredTree(&CityTrees, nullptr);       // highlight off and the hide request, when a tree was selected
+}
+
+// Step 9.4: the rock window closes when its stone is gone; its close button lets the
+// clicked stone go (highlight off, its own hide request).
+static void UpdateRockPanelClose()
+{
+    TracePanelStep("RockPanelClose");
+    CGuiPanel* panel = VisiblePanel(PANEL_ROCK);
+    if (!panel) {
+        return;
     }
-    SelectedTree = nullptr;
+    if (!CityStones.SelectedStone) {
+        HidePanel(PANEL_ROCK);
+        return;
+    }
+    if (panel->GetButton(L"BTN_CLOSE")->Pressed) {
+        HidePanel(PANEL_ROCK);
+        SetHoveredStone(&CityStones, nullptr);
+    }
 }
 
 // Steps 9.4 and 9.5: a panel whose object is gone closes; the close button turns the
@@ -460,7 +477,7 @@ static void UpdateTownPanels()
     UpdateTreePanelClose();
     TracePanelStep("UpdateHousePanel");
     UpdateHousePanel();
-    UpdateObjectPanelClose("RockPanelClose", PANEL_ROCK, GameGlobal.Player.SelectedStone, true);
+    UpdateRockPanelClose();
     UpdateObjectPanelClose("LairPanelClose", PANEL_LAIR, GameGlobal.Player.SelectedLair, false);
     RUN_STEPS(TownMapUpdates);
     UpdateResidentPanelStep();

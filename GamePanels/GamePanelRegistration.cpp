@@ -35,6 +35,7 @@ void RegisterGamePanels()
     p.AskTownCentrePlacement = [] { ShowPopupPanel(POPUP_TOWN_CENTRE_PLACEMENT); };
     p.TownCentreQuestionOpen = IsTownCentrePopupOpen;
     p.ShowSaveFailed = [] { ShowPopupPanel(POPUP_SAVE_FAILED); };
+    p.ShowLoadFailed = ShowLoadFailedPopup;
     p.ShowSpeedBar = ShowGameSpeedPanel;
     p.ShowBuildMenu = ShowBuildMenuPanel;
     p.SetBuildSubmenuHighlight = SetBuildSubmenuHighlight;

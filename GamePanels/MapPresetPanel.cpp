@@ -275,9 +275,12 @@ void StartNewGame()
     start.StartSettlers = MapPresets.StartSettlers;
     start.StartMonth = MapPresets.StartMonth;
     InitDayCycle(&GameGlobal.GameCalendar, MapPresets.StartMonth);
-    start.EventsLevel = MapPresets.Events;
+    // A creative game has neither events nor disasters, whatever the presets hold: the
+    // rule belongs to the start itself, not to the panel that shows it.
+    const bool creative = NewGame.GameMode == GAME_MODE_CREATIVE;
+    start.EventsLevel = creative ? 0 : MapPresets.Events;
     start.DemolishRefund = MapPresets.DemolishRefund;
-    start.DisastersLevel = MapPresets.Disasters;
+    start.DisastersLevel = creative ? 0 : MapPresets.Disasters;
     start.Difficulty = MapPresets.Difficulty;
 
     const int32_t maps = GetBaseRowCount(MAPS_TABLE);

@@ -42,7 +42,14 @@ static const PopupKindTexts KindTexts[] = {
     { POPUP_CHANGE_PEN_ANIMALS, L"CAP_WantToChangeCattle", L"CAP_Confirm", L"BTN_APPLY" },
     { POPUP_TOWN_CENTRE_PLACEMENT, L"POPUP_TownCenterPlace_Des", L"POPUP_TownCenterPlace_Cap", L"BTN_OK" },
     { POPUP_SAVE_FAILED, L"HINT_SaveGameFailed", L"CAP_SaveGameFailed", L"BTN_OK" },
+    { POPUP_LOAD_FAILED, L"HINT_LoadGameFailed", L"CAP_LoadGameFailed", L"BTN_OK" },
 };
+
+// The notices: only the accept button, and answering clears the kind at once.
+static bool IsNotice(int32_t kind)
+{
+    return kind == POPUP_SAVE_FAILED || kind == POPUP_LOAD_FAILED;
+}
 
 static const PopupKindTexts* FindKindTexts(int32_t kind)
 {
@@ -51,7 +58,7 @@ static const PopupKindTexts* FindKindTexts(int32_t kind)
             return &texts;
         }
     }
-    return nullptr;                            // kinds 0, 8 and above 11
+    return nullptr;                            // kinds 0, 8 and above 12
 }
 
 static bool TakesText(int32_t kind)
@@ -159,7 +166,7 @@ void ShowPopupPanel(int32_t kind)
         message->SetPosition(MESSAGE_PLACE);
     }
     FillTexts(panel, *texts);
-    if (kind == POPUP_TOWN_CENTRE_PLACEMENT || kind == POPUP_SAVE_FAILED) {
+    if (kind == POPUP_TOWN_CENTRE_PLACEMENT || IsNotice(kind)) {
         CButton* cancel = panel->GetButton(L"BTN_CANCEL");
         cancel->ShowButton(false);
         panel->GetButton(L"BTN_ACCEPT")->SetPosition(ACCEPT_ALONE_PLACE);
@@ -168,13 +175,23 @@ void ShowPopupPanel(int32_t kind)
     panel->UpdateAlignment();
 }
 
+void ShowLoadFailedPopup(const wChar* reason)
+{
+    ShowPopupPanel(POPUP_LOAD_FAILED);
+    if (CGuiPanel* panel = FindPanelById(POPUP_PANEL_ID)) {
+        if (reason && reason[0]) {
+            panel->GetLabel(L"LAB_TEXT")->SetText(reason);
+        }
+    }
+}
+
 static void Answer(int32_t result)
 {
     PopupResult = result;
     if (IsPanelVisible(POPUP_PANEL_ID)) {
         HidePanel(POPUP_PANEL_ID);
     }
-    if (PopupKind == POPUP_SAVE_FAILED) {
+    if (IsNotice(PopupKind)) {
         PopupKind = POPUP_KIND_NONE;           // a notice: nobody acts on its answer
         PopupResult = POPUP_RESULT_OPEN;
     }

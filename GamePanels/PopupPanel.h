@@ -20,10 +20,11 @@
 //   9     the pen window: change the pen's animals   no
 //   10    the game flow: place the town centre       no; only the accept button (OK)
 //   11    the game update: a save failed            no; only the accept button (OK)
+//   12    the game flow: a load failed, with why    no; only the accept button (OK)
 //
-// Kind 11 is a notice: no opener waits for its answer, so answering it clears the kind
-// and the result at once. Kinds 0, 8 and above 11 get only the common preparation: the panel shows what the
-// previous opening laid out. Main thread only.
+// Kinds 11 and 12 are notices: no opener waits for their answer, so answering one clears
+// the kind and the result at once. Kinds 0, 8 and above 12 get only the common
+// preparation: the panel shows what the previous opening laid out. Main thread only.
 
 #include "Dunmarrow3GamePanels.h"   // PopupKind, PopupResult
 #include "QE_Types.h"
@@ -46,6 +47,7 @@ const int32_t POPUP_RENAME_TOWN             = 7;
 const int32_t POPUP_CHANGE_PEN_ANIMALS      = 9;
 const int32_t POPUP_TOWN_CENTRE_PLACEMENT   = 10;
 const int32_t POPUP_SAVE_FAILED             = 11;
+const int32_t POPUP_LOAD_FAILED             = 12;
 
 // Results.
 const int32_t POPUP_RESULT_OPEN      = 0;      // no answer yet
@@ -63,6 +65,8 @@ extern uint8_t PopupBackRequest;               // the hot-key handler saw the ba
 // Opens the popup in a kind: result 0, the kind recorded, the controls laid out and
 // filled for it.
 void ShowPopupPanel(int32_t kind);
+// Kind 12 with its message: the reason the load failed (already in the player's language).
+void ShowLoadFailedPopup(const wChar* reason);
 // Once a frame from the panel update pass, in the menus as in play; does nothing unless
 // the panel table holds panel 51 and it is visible. Accept is tested last, so an accept
 // and a pending back request of one frame leave result 3.

@@ -275,6 +275,12 @@ void WaitForTheNewTown(PlayThrough& play, int* logFrom)
     EXPECT_EQ(later.GameFlowState, EGPS_INGAME) << "the game left the map before 100 frames";
     EXPECT_GE(later.WorldFrames - first.WorldFrames, 100) << "the world's passes did not run in every frame";
     EXPECT_GE(later.Levels, 1);
+    // The torches' lantern glass is the town's transparent material: the PBR-transparent
+    // pass draws it over the opaque image in the frames of the town's first view (all but
+    // the few in which the signpost's model may still be streaming in).
+    EXPECT_GE(later.TransparentFrames - first.TransparentFrames, 90)
+        << "the transparent pass did not draw in the frames of the town's first view";
+    EXPECT_GE(later.TransparentMeshes, 1) << "no transparent mesh was drawn in the last frame";
 }
 
 // The new town's load and first frames, then its picture and the checks of a new town.

@@ -314,3 +314,7 @@ write_file('Data/Models/Characters/VillagerSkin.dds', dds(4, sub { (214, 170, 13
 write_file('Data/Models/Characters/VillagerNormal.dds', dds(4, sub { (128, 128, 255, 255) }));
 write_file('Data/Models/Banner/BannerCloth.dds',
     dds(16, sub { my ($x, $y) = @_; (($x + $y) % 2) ? (150, 24, 24, 255) : (180, 36, 36, 255) }));
+# The pennant's cloth: the same weave undyed, so that the pennant's own material colour
+# (blue) is what shows; the banner's red weave under that colour was a near-black purple.
+write_file('Data/Models/Banner/PennantCloth.dds',
+    dds(16, sub { my ($x, $y) = @_; (($x + $y) % 2) ? (214, 210, 200, 255) : (236, 232, 222, 255) }));

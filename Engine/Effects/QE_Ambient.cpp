@@ -113,17 +113,17 @@ qeAmbientMixer::~qeAmbientMixer()
 
 /*
 ================
-qeAmbientMixer::AcquireAmbient
+qeAmbientMixer::CreateAmbient
 
 Ambients are shared by path. The sky, light and fog sets of the file are read by the
 ambient file reader, which fills the record in place when it lands; the record, its
 name and its users are kept here already.
 ================
 */
-qeAmbient* qeAmbientMixer::AcquireAmbient(const wChar* path)
+qeAmbient* qeAmbientMixer::CreateAmbient(const wChar* path)
 {
     if (!path || path[0] == 0) {
-        LogMessage(L"Error! AcquireAmbient no file name");
+        LogMessage(L"Error! CreateAmbient no file name");
         return nullptr;
     }
     qeAmbient* ambient = nullptr;
@@ -142,7 +142,7 @@ qeAmbient* qeAmbientMixer::AcquireAmbient(const wChar* path)
         }
         if (!ambient) {
             if (!FileExists(path)) {
-                LogMessage(L"Error! AcquireAmbient file not found <%s>", path);
+                LogMessage(L"Error! CreateAmbient file not found <%s>", path);
                 return nullptr;
             }
             ambient = new qeAmbient;

@@ -214,7 +214,7 @@ struct qeAmbientMixer {
 
     // The ambient already acquired from that path with one more user, or a new one read
     // from it; null (logged) when the path is empty or no such file exists.
-    qeAmbient* AcquireAmbient(const wChar* path);
+    qeAmbient* CreateAmbient(const wChar* path);
     // Makes the ambient the current one, through the transition or at once. A null
     // ambient logs "Error! SetAmbient>>>>> ..." and changes nothing.
     void       SetAmbient(qeAmbient* ambient, bool transition, int errorCode);

@@ -277,6 +277,7 @@ struct FocusedEditBoxRef {
     int32_t Index;
 };
 extern bool              GuiMouseFree;         // the mouse is still free for the world
+extern bool              MouseWheelFree;       // after the last update: no control under the mouse takes the wheel
 extern FocusedEditBoxRef FocusedEditBox;
 
 void UpdateGuiPanels();

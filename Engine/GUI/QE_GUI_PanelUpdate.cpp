@@ -6,6 +6,7 @@
 #include "QE_Input.h"
 
 bool              GuiMouseFree = true;
+bool              MouseWheelFree = true;
 FocusedEditBoxRef FocusedEditBox = { -1, -1 };
 
 // An open drop-down list lies over the other controls of its panel: its combo box is
@@ -267,6 +268,11 @@ void UpdateGuiPanels()
     }
     Input.Cursor.renderPos = pointer;
     AssignEditFocus();
+    // Every control that scrolls with the wheel (list boxes, smooth lists, an open combo
+    // list) takes the pointer when it lies over it, as does any opaque control: the wheel is
+    // free for the camera exactly when nothing under the mouse took the pointer. Kept apart
+    // from GuiMouseFree, which the next update resets, for readers later in the frame.
+    MouseWheelFree = GuiMouseFree;
 }
 
 bool IsEditBoxFocused(int32_t* panelId)

@@ -13,7 +13,7 @@ namespace {
 
 const int SCRATCH_SLOT = 4;                    // where a value token is resolved at run time
 
-ScriptGlobalStacks& Globals() { return GetScriptRegistry().GlobalStacks; }
+ScriptGlobalVars& Globals() { return GetScriptRegistry().GlobalVars; }
 
 // The token of a slot, copied: resolving it may grow the string stack it lives in.
 void TokenOf(const CScriptSystem* s, const ScriptCommand* c, int slot, wChar (&out)[SCRIPT_STRING_SIZE])
@@ -85,7 +85,7 @@ void IndirectName(const CScriptSystem* s, const wChar* written, wChar (&out)[SCR
 
 bool ExistsAnywhere(const wChar* name)
 {
-    ScriptGlobalStacks& g = Globals();
+    ScriptGlobalVars& g = Globals();
     return g.Int.FindUsed(name) >= 0 || g.Float.FindUsed(name) >= 0 || g.Bool.FindUsed(name) >= 0 ||
            g.Float3.FindUsed(name) >= 0 || g.String.FindUsed(name) >= 0;
 }
@@ -106,7 +106,7 @@ bool WriteTruth(CScriptSystem* s, const ScriptCommand* c, int slot, bool value)
 
 void InitString(CScriptSystem* s, ScriptCommand* c, int32_t line, const wChar* name)
 {
-    ScriptGlobalStacks& g = Globals();
+    ScriptGlobalVars& g = Globals();
     wChar token[SCRIPT_STRING_SIZE];
     TokenOf(s, c, 0, token);
     if (g.String.FindUsed(name) >= 0) {
@@ -123,7 +123,7 @@ void InitString(CScriptSystem* s, ScriptCommand* c, int32_t line, const wChar* n
 
 void SetVar(CScriptSystem* s, ScriptCommand* c, int32_t line, const wChar* name)
 {
-    ScriptGlobalStacks& g = Globals();
+    ScriptGlobalVars& g = Globals();
     wChar token[SCRIPT_STRING_SIZE];
     TokenOf(s, c, 0, token);
     const bool reference = token[0] == L'$';
@@ -171,7 +171,7 @@ void DeleteGlobal(CScriptSystem* s, const ScriptCommand* c, int32_t line)
 {
     wChar name[SCRIPT_VARIABLE_NAME_SIZE];
     IndirectName(s, c->Text, name);
-    ScriptGlobalStacks& g = Globals();
+    ScriptGlobalVars& g = Globals();
     int32_t i;
     if ((i = g.Int.FindUsed(name)) >= 0) {
         g.Int.FreeVariable(i);
@@ -190,7 +190,7 @@ void DeleteGlobal(CScriptSystem* s, const ScriptCommand* c, int32_t line)
 
 void CopyToLocal(CScriptSystem* s, const ScriptCommand* c, int32_t line)
 {
-    ScriptGlobalStacks& g = Globals();
+    ScriptGlobalVars& g = Globals();
     wChar name[SCRIPT_VARIABLE_NAME_SIZE];
     copywchar(c->Text, SCRIPT_VARIABLE_NAME_SIZE, name);
     const uint8_t type = c->OperandType[0];
@@ -229,7 +229,7 @@ void CheckExistEx(CScriptSystem* s, const ScriptCommand* c, int32_t line)
                    s->ScriptPath);
         return;
     }
-    ScriptGlobalStacks& g = Globals();
+    ScriptGlobalVars& g = Globals();
     wChar name[SCRIPT_VARIABLE_NAME_SIZE];
     copywchar(c->Text, SCRIPT_VARIABLE_NAME_SIZE, name);
     bool found = false;
@@ -257,7 +257,7 @@ void CheckExistEx(CScriptSystem* s, const ScriptCommand* c, int32_t line)
 
 int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_GlobalVar(ScriptCommand* c, int32_t line)
 {
-    ScriptGlobalStacks& g = Globals();
+    ScriptGlobalVars& g = Globals();
     wChar name[SCRIPT_VARIABLE_NAME_SIZE];
     copywchar(c->Text, SCRIPT_VARIABLE_NAME_SIZE, name);   // a global's name holds 31 characters
     wChar token[SCRIPT_STRING_SIZE];

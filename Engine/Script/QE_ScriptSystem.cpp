@@ -755,7 +755,7 @@ void CScriptSystem::WriteString(const ScriptCommand* command, int slot, const wC
 The script registry
 ================
 */
-void ScriptGlobalStacks::Clear()
+void ScriptGlobalVars::Clear()
 {
     Bool.Clear();
     Int.Clear();
@@ -766,8 +766,8 @@ void ScriptGlobalStacks::Clear()
 
 ScriptRegistry::ScriptRegistry()
 {
-    GlobalStacks.String.Init(0);
-    GlobalStacks.String.HighWater = 0;
+    GlobalVars.String.Init(0);
+    GlobalVars.String.HighWater = 0;
 }
 
 ScriptRegistry::~ScriptRegistry()
@@ -977,7 +977,7 @@ int32_t StopAndReleaseAllScript()
 {
     ScriptRegistry& registry = GetScriptRegistry();
     LogMessage(L"ScriptSystem: ScriptMax: %d", (int32_t)registry.ScriptPool.ElementNum());
-    registry.GlobalStacks.Clear();
+    registry.GlobalVars.Clear();
     for (int32_t i = (int32_t)registry.ScriptPool.ElementNum() - 1; i >= 0; i--) {
         if (registry.ScriptPool[(uint32_t)i]->Created && ReleaseScriptSystem(i) == 1) {
             LogMessage(L"Error! StopAndReleaseAllScript ReleaseScriptSystem(i)");
@@ -985,7 +985,7 @@ int32_t StopAndReleaseAllScript()
     }
     registry.ScriptPool.DeleteAllPointers();
     LogMessage(L"ScriptSystem: ScriptSystemsListMax: %d", (int32_t)registry.ScriptSystemsList.ElementNum());
-    registry.GlobalStacks.Clear();
+    registry.GlobalVars.Clear();
     for (int32_t i = (int32_t)registry.ScriptSystemsList.ElementNum() - 1; i >= 0; i--) {
         registry.ScriptSystemsList[(uint32_t)i]->ClearScriptSystem();
     }
@@ -995,7 +995,7 @@ int32_t StopAndReleaseAllScript()
 
 void ClearGlobalScriptVariables()
 {
-    GetScriptRegistry().GlobalStacks.Clear();
+    GetScriptRegistry().GlobalVars.Clear();
 }
 
 // True when the script made the model; its entry is emptied, so that nothing reaches the

@@ -410,7 +410,7 @@ public:
 };
 
 // The script registry: pool, suspended held scripts, global variables.
-struct ScriptGlobalStacks {
+struct ScriptGlobalVars {
     CScriptVariableStack<uint8_t>  Bool;
     CScriptVariableStack<int32_t>  Int;
     CScriptVariableStack<float>    Float;
@@ -422,7 +422,7 @@ struct ScriptGlobalStacks {
 struct ScriptRegistry {
     CContainer<CScriptSystem> ScriptPool{ 16, 16 };
     CContainer<CScriptSystem> ScriptSystemsList{ 16, 16 };   // borrowed: suspended held scripts
-    ScriptGlobalStacks        GlobalStacks;
+    ScriptGlobalVars        GlobalVars;
     EngineMutex               PoolMutex;                      // guards the search for a free pool slot
     ScriptRegistry();
     ~ScriptRegistry();

@@ -29,7 +29,7 @@ void InitVar(CScriptSystem* s, ScriptCommand* c, int32_t line)
 {
     const uint8_t type = c->OperandType[0];
     const wChar* text = c->OperandIndex[1] >= 0 ? s->StringStack.Get_variable_wChar(c->OperandIndex[1]) : nullptr;
-    ScriptGlobalStacks& globals = GetScriptRegistry().GlobalStacks;
+    ScriptGlobalVars& globals = GetScriptRegistry().GlobalVars;
     const bool global = text && text[0] == L'$';
     auto bind = [&](const wChar* t) {
         if (type == ESVT_STR) {
@@ -639,7 +639,7 @@ void AppendValueGroups(CScriptSystem* s, const ScriptCommand* c, wChar* message,
 
 void PrintGlobalVar(CScriptSystem* s, const ScriptCommand* c, int32_t line)
 {
-    ScriptGlobalStacks& g = GetScriptRegistry().GlobalStacks;
+    ScriptGlobalVars& g = GetScriptRegistry().GlobalVars;
     const wChar* name = nullptr;
     if (c->OperandType[0] == ESVT_STR) {
         name = s->StringStack.Get_variable_wChar(c->OperandIndex[0]);

@@ -106,7 +106,7 @@ static bool InputBlocked()
 
 static void UpdateZoomSteps(CCamera* camera)
 {
-    const bool wheelFree = IsGuiWheelFree();
+    const bool wheelFree = MouseWheelFree;
     bool zoomIn;
     if (BindingIsKey(L"KEY_UI_ALT_UP", L"SCROLLUP")) {
         zoomIn = wheelFree && Input.WheelUp;
@@ -208,7 +208,7 @@ static void UpdateStrategyCamera(CCamera* camera, float dt)
 
         // 6. Rotation.
         if (!InputBlocked()) {
-            const bool wheelFree = IsGuiWheelFree();
+            const bool wheelFree = MouseWheelFree;
             if (mouse.middlePressed && wheelFree) {
                 state.RotationDrag = 1;
                 state.DragAnchor = mouse.virtualPos;
@@ -238,7 +238,7 @@ static void UpdateStrategyCamera(CCamera* camera, float dt)
         // 7. Pan step in camera space.
         const float k2 = 0.4f + (s - 0.1f) * (1.1111f - 0.44443998f);
         const float z = camera->Zoom * 0.96f;
-        if (mouse.rightPressed && IsGuiWheelFree()) {
+        if (mouse.rightPressed && MouseWheelFree) {
             state.PanDrag = 1;
         }
         if (mouse.rightReleased) {

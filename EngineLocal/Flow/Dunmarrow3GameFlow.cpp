@@ -403,19 +403,19 @@ static bool BuildWorld(const wChar* loadName)
     AddLoadProgress(100.0f);
     LogLoadTimer(L"LoadTimer_1_%0.6f");
     if (saved && !ReadSaveMapKey(savePath, game.StartSettings.LoadMapKey, START_MAP_KEY_UNITS)) {
-        FailSavedGameLoad(savePath);
+        FailSavedGameLoad(savePath, LOAD_FAILED_SAVE_UNREADABLE, savePath);
         return false;
     }
     if (LoadGameWorld(game.StartSettings.LoadMapKey) != 0) {
         if (saved) {
-            FailSavedGameLoad(savePath);
+            FailSavedGameLoad(savePath, LOAD_FAILED_MAP_MISSING, game.StartSettings.LoadMapKey);
         } else {
             LogMessage(L"Error! LoadNewGame <%s> map <%s> not loaded; back to the front end", loadName,
                        game.StartSettings.LoadMapKey);
-            ShowFrontEndMessage(L"LoadGameFailed");
             game.GameFlowState = EGPS_MAINMENU;
             game.GameState = GS_ENTERFRONTEND;
             OpenMainMenu(true);           // the front-end panels were left for the load
+            ShowLoadFailedNotice(LOAD_FAILED_MAP_MISSING, game.StartSettings.LoadMapKey);
         }
         return false;
     }

@@ -3,6 +3,8 @@
 #include "QE_Actor.h"
 #include "QE_Assembly.h"
 #include "QE_Log.h"
+#include "QE_String.h"
+#include "QE_TextList.h"
 
 CGrowableArray<PanelRequest> PanelRequestQueue;
 uint8_t           HudShowRequest = 0;
@@ -140,6 +142,20 @@ void ShowSaveFailedQuestion()
 {
     if (GamePanelServicesTable.ShowSaveFailed) {
         GamePanelServicesTable.ShowSaveFailed();
+    }
+}
+
+const int32_t LOAD_FAILED_TEXT_UNITS = 512;     // the reason's text with the save or map name
+
+void ShowLoadFailedNotice(const wChar* reasonKey, const wChar* name)
+{
+    wChar reason[LOAD_FAILED_TEXT_UNITS];
+    reason[0] = 0;
+    GetTextFromTextListByKeyName(reason, LOAD_FAILED_TEXT_UNITS, reasonKey);
+    wChar text[LOAD_FAILED_TEXT_UNITS];
+    FormatString(text, LOAD_FAILED_TEXT_UNITS, L"%s (%s)", reason, name ? name : L"");
+    if (GamePanelServicesTable.ShowLoadFailed) {
+        GamePanelServicesTable.ShowLoadFailed(text);
     }
 }
 

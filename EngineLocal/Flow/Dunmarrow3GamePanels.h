@@ -72,6 +72,7 @@ struct GamePanelServices {
     void    (*AskTownCentrePlacement)() = nullptr;   // the popup's question on the town centre's place
     bool    (*TownCentreQuestionOpen)() = nullptr;   // that question is on the screen
     void    (*ShowSaveFailed)() = nullptr;     // the popup that reports a failed save
+    void    (*ShowLoadFailed)(const wChar* reason) = nullptr;   // the popup that reports a failed load, with its reason
     void    (*ShowSpeedBar)() = nullptr;       // the game-speed bar with the current speed
     void    (*ShowBuildMenu)() = nullptr;      // the build menu (panel 4)
     void    (*SetBuildSubmenuHighlight)(int show, const qeFloat2& position) = nullptr;
@@ -109,6 +110,9 @@ bool IsMainMenuOpen();
 void AskTownCentrePlacement();
 bool IsTownCentreQuestionOpen();
 void ShowSaveFailedQuestion();
+// The player is told why a load failed: the popup's load-failed notice over the front end
+// with the reason's text (a text key) and the save or map it concerns.
+void ShowLoadFailedNotice(const wChar* reasonKey, const wChar* name);
 void ShowSpeedBar();
 void ShowBuildMenu();
 void HighlightBuildSubmenu(int show, const qeFloat2& position);

@@ -140,7 +140,7 @@ QDL2_GameGlobalClass::~QDL2_GameGlobalClass()
         CityTrees.DrawListA.ClearPointers();
         CityTrees.DrawListB.ClearPointers();
         CityTrees.FallingTrees.ClearPointers();
-        CityTrees.HoveredTree = nullptr;
+        CityTrees.SelectedTree = nullptr;
         CityTrees.Trees = nullptr;
         CityTrees.Templates = nullptr;
         CityTrees.FallCurves = nullptr;
@@ -149,7 +149,7 @@ QDL2_GameGlobalClass::~QDL2_GameGlobalClass()
         CityStones.DrawListA.ClearPointers();
         CityStones.DrawListB.ClearPointers();
         CityStones.FinishedStones.ClearPointers();
-        CityStones.HoveredStone = nullptr;
+        CityStones.SelectedStone = nullptr;
         CityStones.Stones = nullptr;
         CityStones.Templates = nullptr;
     }

@@ -536,10 +536,22 @@ static void SetBucketShown(RenderOrderBucket* bucket, int32_t sortCode, uint8_t 
 }
 
 static int WorldFramesDrawn = 0;             // counted for the state dump of play-through tests
+static int TransparentPassFrames = 0;        // the same for the PBR-transparent pass
+static int TransparentPassMeshes = 0;
 
 int GetWorldFramesDrawn()
 {
     return WorldFramesDrawn;
+}
+
+int GetTransparentPassFrames()
+{
+    return TransparentPassFrames;
+}
+
+int GetTransparentPassMeshes()
+{
+    return TransparentPassMeshes;
 }
 
 /*
@@ -770,7 +782,9 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
     StartProfileTimer(67);
     SetBucketShown(transparent, 0, 1);
     uint8_t* record = GetStaticMeshList()->FrameConstants;
+    TransparentPassMeshes = transparent->Used;
     if (transparent->Used > 0) {
+        TransparentPassFrames++;
         Trace("PBR transparent");
         device->RenderStage = 2;
         LoadSimpleDepthShader();

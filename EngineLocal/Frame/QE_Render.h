@@ -13,6 +13,8 @@ struct qeAmbientMixer;
 
 void Render();                                 // draws the frame
 int  GetWorldFramesDrawn();                    // frames in which the world's passes ran, since the start
+int  GetTransparentPassFrames();               // frames in which the PBR-transparent pass drew, since the start
+int  GetTransparentPassMeshes();               // meshes that pass drew in the last frame that drew the world
 void TakeScreenShot();                         // the back buffer into "Screenshots\...png"
 // Whether the software cursor is drawn this frame, from the input method and the console.
 void UpdateCursorVisibility(QE_EngineGlobalClass* root);

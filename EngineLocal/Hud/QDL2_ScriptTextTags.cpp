@@ -189,7 +189,7 @@ bool ExpandScriptVariableToken(const wChar* token, wChar* value, int size)
     }
     wChar name[256];
     CopyWideSubstring(token, name, 1, (int)(length - 2 < 255 ? length - 2 : 255));
-    ScriptGlobalStacks& globals = GetScriptRegistry().GlobalStacks;
+    ScriptGlobalVars& globals = GetScriptRegistry().GlobalVars;
     int32_t i;
     if ((i = globals.Int.FindUsed(name)) >= 0) {
         FormatString(value, size, L"%d", globals.Int.Entries[i].Value);

@@ -168,10 +168,20 @@ float NextInfluenzaLevel(float level, int32_t historyYear, int32_t month, int32_
 
 bool TooFewFreeWorkers(int32_t adults, int32_t withoutProfession, int32_t carriers)
 {
-    // In whole thousandths of the adults, so that 0.3 x 100 is 30 and not a hair above it.
-    const int64_t t = adults >= 4000 ? 1000 : adults >= 2000 ? (int64_t)(adults - 2000) * 1000 / 2000 : 0;
-    const int64_t shareMilli = 300 + 80 * t / 1000;
-    const int64_t needed = (shareMilli * adults + 999) / 1000;
+    // The share grows linearly from 0.3 at 2000 adults to 0.38 at 4000. Worked out as an
+    // exact fraction of whole numbers, so that ceil(s x A) is neither rounded down through a
+    // truncated share nor lifted by a float a hair above a whole number (0.3 x 100 is 30):
+    // between 2000 and 4000, s = (5500 + A) / 25000.
+    const int64_t a = adults;
+    int64_t numerator = 3 * a, denominator = 10;
+    if (adults >= 4000) {
+        numerator = 38 * a;
+        denominator = 100;
+    } else if (adults >= 2000) {
+        numerator = a * (5500 + a);
+        denominator = 25000;
+    }
+    const int64_t needed = (numerator + denominator - 1) / denominator;
     return withoutProfession + carriers < needed || withoutProfession < (carriers + 1) / 2;
 }
 

@@ -55,7 +55,7 @@ static void LoadNullAmbient()
     wChar path[MAX_PATH];
     FormatString(path, L"%s\\Ambients\\NullAmbient.amb", QEngine->DataFolder);
     qeAmbientMixer& mixer = QEngine->AmbientMixer;
-    if (qeAmbient* ambient = mixer.AcquireAmbient(path)) {
+    if (qeAmbient* ambient = mixer.CreateAmbient(path)) {
         mixer.SetAmbient(ambient, false, 0);
     }
 }

@@ -99,7 +99,6 @@ static void ReleaseTreesAndStones()
     GameGlobal.StonesMarked.ClearPointers();
     GameGlobal.StonesVisible.ClearPointers();
     ReleaseCityStones(&CityStones);
-    GameGlobal.Player.SelectedStone = nullptr;
 }
 
 static void ReleaseForestPlants()

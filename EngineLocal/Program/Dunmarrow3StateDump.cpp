@@ -673,7 +673,7 @@ static void AddFreeModels(std::string& out)
 // The global script variables of kind int, as name=value pairs.
 static void AddScriptGlobals(std::string& out)
 {
-    const CScriptVariableStack<int32_t>& ints = GetScriptRegistry().GlobalStacks.Int;
+    const CScriptVariableStack<int32_t>& ints = GetScriptRegistry().GlobalVars.Int;
     out += "ScriptGlobals:";
     for (int32_t i = 0; i < ints.HighWater && i < ints.Capacity; i++) {
         if (ints.Entries[i].Used) {
@@ -1067,6 +1067,7 @@ std::string ComposeStateDump(const std::string& request)
     AddNature(out);
     AddWildAnimals(out);
     AddWorldActors(out);
+    AddLine(out, "Transparent:\t%d\t%d", GetTransparentPassFrames(), GetTransparentPassMeshes());
     AddLine(out, "ParticleQuads:\t%d", GetParticleQuadCount());   // drawn in this frame's render
     int32_t drawableFlares = 0;
     float mostSeen = 0.0f;

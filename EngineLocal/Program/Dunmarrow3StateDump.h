@@ -67,6 +67,8 @@
 //   TreeModels:     trees wearing their template's small, normal and old model
 //   NatureInView:   trees and stones whose models are shown and in the camera's view
 //   ForestPlant:    actor-id row age     (one line per standing forest plant)
+//   Transparent:    frames in which the PBR-transparent pass drew, and the meshes it drew
+//                   in the last frame that drew the world (the torches' lantern glass)
 //   End
 #include "QE_Types.h"
 

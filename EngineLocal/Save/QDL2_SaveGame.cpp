@@ -569,7 +569,7 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
     out.Float(saved.FireRadius);
     out.Float(saved.FireTimeLeft);
     out.Bytes(&saved.FirePosition, 12);
-    ScriptGlobalStacks& globals = GetScriptRegistry().GlobalStacks;
+    ScriptGlobalVars& globals = GetScriptRegistry().GlobalVars;
     TakeScriptGlobals(saved.ScriptInts, globals.Int);
     TakeScriptGlobals(saved.ScriptFloats, globals.Float);
     TakeScriptGlobals(saved.ScriptBools, globals.Bool);
@@ -938,7 +938,7 @@ static bool ReadTrailer(SaveReader& in, QDL2_GameGlobalClass* game, int32_t vers
             !ReadScriptList(in, saved.ScriptBools, 1) || !ReadScriptList(in, saved.ScriptFloat3s, 12)) {
             return false;
         }
-        ScriptGlobalStacks& globals = GetScriptRegistry().GlobalStacks;
+        ScriptGlobalVars& globals = GetScriptRegistry().GlobalVars;
         GiveScriptGlobals(saved.ScriptInts, globals.Int);
         GiveScriptGlobals(saved.ScriptFloats, globals.Float);
         GiveScriptGlobals(saved.ScriptBools, globals.Bool);
@@ -1230,23 +1230,26 @@ bool ReadSaveMapKey(const wChar* path, wChar* mapKey, int units)
 bool LoadSavedGame(const wChar* path)
 {
     if (!GameGlobal.LoadGameFromFile(path)) {
-        FailSavedGameLoad(path);
+        FailSavedGameLoad(path, LOAD_FAILED_SAVE_UNREADABLE, path);
         return false;
     }
     ApplySavedPanelState(GameGlobal.LoadedSaveVersion);
     return true;
 }
 
-void FailSavedGameLoad(const wChar* path)
+void FailSavedGameLoad(const wChar* path, const wChar* reasonKey, const wChar* name)
 {
     LogMessage(L"Error! LoadSavedGame <%s> failed; back to the front end", path ? path : L"");
+    // The name may lie in the game's own buffers, which the release below empties.
+    wChar named[START_PATH_UNITS];
+    FormatString(named, START_PATH_UNITS, L"%s", name ? name : L"");
     // The levels and objects the load made go before the front end returns, so that the
     // next load starts from an empty world.
     ReleaseGameObjects();
-    ShowFrontEndMessage(L"LoadGameFailed");
     GameGlobal.GameFlowState = EGPS_MAINMENU;
     GameGlobal.GameState = GS_ENTERFRONTEND;
     OpenMainMenu(true);                   // the front-end panels were left for the load
+    ShowLoadFailedNotice(reasonKey, named); // over the menu, which the player is back at
 }
 
 

@@ -115,7 +115,12 @@ void RenderSavePicture(const float frameColour[4]);   // the frame renderer
 // file, then the HUD panels it carries. On failure the player is told and the game goes
 // back to the front end (FailSavedGameLoad).
 bool LoadSavedGame(const wChar* path);
-void FailSavedGameLoad(const wChar* path);
+// The reasons a load fails, as the text keys of the popup's load-failed notice.
+#define LOAD_FAILED_SAVE_UNREADABLE L"HINT_LoadGameFailedSave"   // the file is missing, damaged or of no known version
+#define LOAD_FAILED_MAP_MISSING     L"HINT_LoadGameFailedMap"    // the game's map could not be loaded
+// Logs the failure, releases what the load made, returns to the main menu and shows the
+// player the reason (a LOAD_FAILED_ key) with the save or map it concerns.
+void FailSavedGameLoad(const wChar* path, const wChar* reasonKey, const wChar* name);
 
 // Reads the file's map key (item 2) without loading anything; false when unreadable.
 bool ReadSaveMapKey(const wChar* path, wChar* mapKey, int units);

@@ -41,7 +41,7 @@ void AdvanceCalendar(QDL2_GameGlobalClass* game)
             LogMessage(L"Developer: the month skip ended in month %d", calendar.Month + 1);
         }
     } else {
-        UpdateDayCycle(&calendar);
+        UpdateGameCalendar(&calendar);
     }
     game->YearStarted = calendar.NewYear;
     game->MonthStarted = calendar.NewMonth;

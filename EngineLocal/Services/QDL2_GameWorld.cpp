@@ -203,9 +203,6 @@ int RemoveGameObject(QEActor* object, bool force)
         DeleteFrom(g.ForestPlants, object);
         return 0;
     case KIND_STONE:
-        if (g.Player.SelectedStone == object) {
-            g.Player.SelectedStone = nullptr;
-        }
         ReleaseCityStone(&CityStones, static_cast<CMVOrvaneStone*>(object));
         TakeOutOf(g.StonesToRemove, object);
         TakeOutOf(g.StonesMarked, object);

@@ -32,13 +32,6 @@
 // the step stays current and the scheduler asks again in the next frame.
 void ShowTutorialPage(int) { PENDING("ShowTutorialPage"); }
 
-// Answers true, as the wheel zoom of the camera needs: no control takes the wheel yet.
-bool IsGuiWheelFree()
-{
-    PENDING("IsGuiWheelFree");
-    return true;
-}
-
 void ShowConsolePanel()
 {
     PENDING("ShowConsolePanel");
@@ -123,13 +116,6 @@ void InstallBuildingStoreStandIns()
     NatureStoreServicesTable.StorePileHolds = NoStorePile;
     NatureStoreServicesTable.StorePoint = BuildingPoint;
     NatureStoreServicesTable.DropPoint = BuildingPoint;
-}
-
-// A message box of the front end: until the front end has one, the text is logged.
-void ShowFrontEndMessage(const wChar* text)
-{
-    PENDING("ShowFrontEndMessage");
-    LogMessage(L"FrontEndMessage <%s>", text);
 }
 
 void SetBuildingsListHighlight(int, const qeFloat2&) { PENDING("SetBuildingsListHighlight"); }
@@ -296,7 +282,6 @@ void InitTownOverviewPanel() { PENDING("InitTownOverviewPanel"); }
 void InitResearchPanel() { PENDING("InitResearchPanel"); }
 void InitDecreesPanel() { PENDING("InitDecreesPanel"); }
 
-QEActor*        SelectedTree = nullptr;
 CMVOrvaneHuman* SelectedResident = nullptr;
 QuestionPanelRecord       QuestionPanelState;
 NotificationIconList      NotificationIcons;

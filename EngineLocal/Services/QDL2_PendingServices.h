@@ -37,10 +37,6 @@ void ShowTutorialPage(int step);
 #include "QE_Math.h"
 class CScriptPointer;
 
-// True when no control under the mouse takes the wheel. Filled by the GUI's scrolling
-// controls; until then no control takes it.
-bool IsGuiWheelFree();
-
 // The developer console (panel 56): shown by the console's own opening, which fills its
 // contents; until the console module lands only its panel is shown. Closing clears the
 // console's object pointer and visible flag, which do not exist yet.
@@ -119,7 +115,6 @@ void ShowIntroPanel();                         // the campaign intro when the to
 // at the building's position. Installs the table NatureStoreServicesTable.
 void InstallBuildingStoreStandIns();
 
-void ShowFrontEndMessage(const wChar* text);   // a message box of the front end
 
 
 // State and services of the build menus, the in-game editor, the developer console and the
@@ -257,7 +252,6 @@ void InitResearchPanel();
 void InitDecreesPanel();
 
 // What those panels select and remember. Each stays empty until its panel fills it.
-extern QEActor*        SelectedTree;           // panel 22
 extern CMVOrvaneHuman* SelectedResident;       // panel 24
 struct QuestionPanelRecord {
     uint8_t RememberedPanels[77] = {};         // panels the question panel hid, to reopen

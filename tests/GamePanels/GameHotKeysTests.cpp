@@ -15,6 +15,8 @@
 #include "QE_Options.h"
 #include "Dunmarrow3GameCamera.h"
 #include "Morvane_OrvaneProductionBuilding.h"
+#include "Morvane_NatureRecords.h"
+#include "Morvane_Stones.h"
 #include "Morvane_Trees.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_Player.h"
@@ -256,21 +258,36 @@ TEST_F(GameHotKeysTest, TheBackKeyRunsItsChainInOrder)
 TEST_F(GameHotKeysTest, TheBackKeyTurnsOffTheHighlightOfTheClosedWindowsObject)
 {
     CMVPlayer& player = GameGlobal.Player;
+    // The tree and the rock are held where the world click puts them (the tree and stone
+    // lists); the villager and the lair where theirs do.
+    enum Kind { TREE, VILLAGER, ROCK, LAIR };
     struct Case {
         const char* What;
         int32_t     Panel;
-        bool        Villager;
-        QEActor*&   Selection;
+        Kind        Object;
     };
-    QEActor* resident = nullptr;               // stands for SelectedResident below
     const Case cases[] = {
-        { "tree", 22, false, SelectedTree },
-        { "villager", 24, true, resident },
-        { "rock", 25, false, player.SelectedStone },
-        { "lair", 26, false, player.SelectedLair },
+        { "tree", 22, TREE },
+        { "villager", 24, VILLAGER },
+        { "rock", 25, ROCK },
+        { "lair", 26, LAIR },
+    };
+    auto held = [&](Kind kind) -> QEActor* {
+        switch (kind) {
+        case TREE: return CityTrees.SelectedTree;
+        case VILLAGER: return SelectedResident;
+        case ROCK: return CityStones.SelectedStone;
+        default: return player.SelectedLair;
+        }
     };
     for (const Case& c : cases) {
-        std::unique_ptr<QEActor> object(c.Villager ? new CMVOrvaneHuman() : new QEActor());
+        std::unique_ptr<QEActor> object;
+        switch (c.Object) {
+        case TREE: object.reset(new CMVOrvaneTree()); break;
+        case VILLAGER: object.reset(new CMVOrvaneHuman()); break;
+        case ROCK: object.reset(new CMVOrvaneStone()); break;
+        default: object.reset(new QEActor()); break;
+        }
         object->Assembly = new QE_Assembly();
         ASSERT_EQ(0, QE_Assembly::LoadModelEntity(object->Assembly, L"Data\\Models\\Signpost\\Signpost.asb", false, 0))
             << c.What;
@@ -279,19 +296,22 @@ TEST_F(GameHotKeysTest, TheBackKeyTurnsOffTheHighlightOfTheClosedWindowsObject)
         ASSERT_NE(nullptr, GetMeshInstance(mesh)) << c.What;
         object->Assembly->SetHighlight(1);
         ASSERT_EQ(1, GetMeshInstance(mesh)->Highlight) << c.What;
-        if (c.Villager) {
-            SelectedResident = static_cast<CMVOrvaneHuman*>(object.get());
-        } else {
-            c.Selection = object.get();
+        switch (c.Object) {
+        case TREE: CityTrees.SelectedTree = static_cast<CMVOrvaneTree*>(object.get()); break;
+        case VILLAGER: SelectedResident = static_cast<CMVOrvaneHuman*>(object.get()); break;
+        case ROCK: CityStones.SelectedStone = static_cast<CMVOrvaneStone*>(object.get()); break;
+        default: player.SelectedLair = object.get(); break;
         }
         ShowPanel(c.Panel);
         BringPanelToFront(c.Panel);
         Key(K_ESCAPE);
         EXPECT_FALSE(IsPanelVisible(c.Panel)) << c.What;
         EXPECT_EQ(0, GetMeshInstance(mesh)->Highlight) << c.What << ": still highlighted";
-        EXPECT_EQ(nullptr, c.Villager ? (QEActor*)SelectedResident : c.Selection) << c.What << ": not forgotten";
+        EXPECT_EQ(nullptr, held(c.Object)) << c.What << ": not forgotten";
         SelectedResident = nullptr;
-        c.Selection = nullptr;
+        CityTrees.SelectedTree = nullptr;
+        CityStones.SelectedStone = nullptr;
+        player.SelectedLair = nullptr;
         object->ReleaseAssembly();
         UpdatePanelVisibility();               // the queued hides of this frame
     }

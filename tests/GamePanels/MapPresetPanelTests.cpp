@@ -297,6 +297,27 @@ TEST_F(GameStart, TheChoicesBecomeTheLoadRequestOfANewTown)
     }
 }
 
+// The creative lock is the start's own rule: with the presets panel never made, a creative
+// game still starts without events and disasters, and another mode keeps the chosen levels.
+TEST_F(GameStart, ACreativeGameStartsWithoutEventsOrDisastersWithoutThePresetsPanel)
+{
+    const struct {
+        int32_t Mode, Events, Disasters;
+    } cases[] = {
+        { GAME_MODE_CREATIVE, 0, 0 },
+        { GAME_MODE_SANDBOX, 2, 3 },
+        { GAME_MODE_CAMPAIGN, 2, 3 },
+    };
+    for (const auto& c : cases) {
+        NewGame.GameMode = c.Mode;
+        MapPresets.Events = 2;
+        MapPresets.Disasters = 3;
+        StartNewGame();
+        EXPECT_EQ(c.Events, GameGlobal.StartSettings.EventsLevel) << c.Mode;
+        EXPECT_EQ(c.Disasters, GameGlobal.StartSettings.DisastersLevel) << c.Mode;
+    }
+}
+
 // A chosen map beyond the table is the last map; with no map at all the start reports
 // the missing row and still asks for a new game.
 TEST_F(GameStart, TheChosenMapIsClampedToTheTable)

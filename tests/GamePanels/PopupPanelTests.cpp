@@ -186,6 +186,7 @@ TEST_F(PopupPanelTest, EachKindShowsItsTextsButtonsAndTextBox)
           false },
         { 11, L"Saving failed", L"The game could not be saved. Your earlier save of that name is kept as it was.",
           L"OK", nullptr, false },
+        { 12, L"Loading failed", L"The game could not be loaded.", L"OK", nullptr, false },
     };
     LogCapture log;
     for (const auto& c : cases) {
@@ -205,7 +206,8 @@ TEST_F(PopupPanelTest, EachKindShowsItsTextsButtonsAndTextBox)
         EXPECT_FALSE(Popup->GetLabel(L"LAB_CAPTION")->Visible) << what;
         EXPECT_EQ(L"", Label(L"LAB_TEXT_BIG")) << what;
 
-        const bool alone = c.Kind == POPUP_TOWN_CENTRE_PLACEMENT || c.Kind == POPUP_SAVE_FAILED;
+        const bool alone =
+            c.Kind == POPUP_TOWN_CENTRE_PLACEMENT || c.Kind == POPUP_SAVE_FAILED || c.Kind == POPUP_LOAD_FAILED;
         EXPECT_EQ(!alone, Popup->GetButton(L"BTN_CANCEL")->Visible) << what;
         EXPECT_EQ(c.Kind != POPUP_TOWN_CENTRE_PLACEMENT, Popup->GetButton(L"BTN_CLOSE")->Visible) << what;
         EXPECT_TRUE(Popup->GetButton(L"BTN_ACCEPT")->Visible) << what;
@@ -255,7 +257,7 @@ TEST_F(PopupPanelTest, TheGermanTextsAreThere)
     ClearTextTable(&MainTextList);
     LoadTextTable(&MainTextList, L"Data\\Texts\\german\\misc.txt");
     LogCapture log;
-    for (int32_t kind : { 1, 2, 3, 4, 5, 7, 9, 10, 11, 6 }) {
+    for (int32_t kind : { 1, 2, 3, 4, 5, 7, 9, 10, 11, 12, 6 }) {
         ShowPopupPanel(kind);
     }
     EXPECT_FALSE(log.Contains("Error")) << log.Text();
@@ -301,14 +303,16 @@ TEST_F(PopupPanelTest, EachButtonAndTheBackKeyGiveTheirAnswer)
     }
 }
 
-// The failed-save notice has nobody waiting for its answer: OK, its close button and the
-// back key each close it and leave no kind or result behind for another opener to read.
+// The failed-save and failed-load notices have nobody waiting for their answer: OK, the
+// close button and the back key each close one and leave no kind or result behind for
+// another opener to read.
 TEST_F(PopupPanelTest, TheFailedSaveNoticeClosesWithoutAnAnswer)
 {
+    for (const int32_t kind : { POPUP_SAVE_FAILED, POPUP_LOAD_FAILED })
     for (const wChar* button : { L"BTN_ACCEPT", L"BTN_CLOSE", (const wChar*)nullptr }) {
-        const std::string what = button ? Narrow(button) : std::string("back key");
-        GameGlobal.GameFlowState = EGPS_INGAME;
-        ShowPopupPanel(POPUP_SAVE_FAILED);
+        const std::string what = (button ? Narrow(button) : std::string("back key")) + " kind " + std::to_string(kind);
+        GameGlobal.GameFlowState = kind == POPUP_SAVE_FAILED ? EGPS_INGAME : EGPS_MAINMENU;
+        ShowPopupPanel(kind);
         Frame();
         ASSERT_TRUE(IsPanelVisible(POPUP_PANEL_ID)) << what;
         if (button) {
@@ -456,7 +460,7 @@ TEST_F(PopupPanelTest, KindsWithoutALayoutKeepTheOneBefore)
     const struct {
         int32_t Before;
         int32_t Kind;
-    } cases[] = { { POPUP_TOWN_CENTRE_PLACEMENT, 0 }, { POPUP_ENTER_SAVE_NAME, 8 }, { POPUP_QUIT_GAME, 12 } };
+    } cases[] = { { POPUP_TOWN_CENTRE_PLACEMENT, 0 }, { POPUP_ENTER_SAVE_NAME, 8 }, { POPUP_QUIT_GAME, 13 } };
     for (const auto& c : cases) {
         ShowPopupPanel(c.Before);
         const std::wstring title = Label(L"LAB_TITLE"), message = Label(L"LAB_TEXT");

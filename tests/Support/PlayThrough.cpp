@@ -182,6 +182,9 @@ bool GameStateDump::Parse(const std::string& text)
             LoadProgress = ToFloat(f, 2);
         } else if (key == "WorldFrames:") {
             WorldFrames = ToInt(f, 1);
+        } else if (key == "Transparent:") {
+            TransparentFrames = ToInt(f, 1);
+            TransparentMeshes = ToInt(f, 2);
         } else if (key == "GameState:") {
             GameState = ToInt(f, 1);
         } else if (key == "GameFlowState:") {

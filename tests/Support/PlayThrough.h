@@ -79,6 +79,8 @@ struct GameStateDump {
     float                                 LoadProgress = 0.0f;
     float                                 PlayedSeconds = 0.0f;  // the game's own clock while in game
     int                                   WorldFrames = 0;
+    int                                   TransparentFrames = 0;   // frames the PBR-transparent pass drew
+    int                                   TransparentMeshes = 0;   // meshes it drew in the last such frame
     int                                   GameState = -1;
     int                                   GameFlowState = -1;
     int                                   GameStatus = 0;

@@ -272,10 +272,10 @@ void HeatHousehold(NewDayCity* city, CMVOrvaneHuman* v)
         }
     }
     if (heated) {
-        v->HeatingShortfall--;
+        v->HeatingDeficit--;
         v->ColdDuration = 0;
     } else {
-        v->HeatingShortfall++;
+        v->HeatingDeficit++;
         v->ColdDuration = city->Temperature >= 4 ? 0 : v->ColdDuration + 1;
     }
 }
@@ -286,12 +286,12 @@ void MoveBasicGoods(const DayValues& day, CMVOrvaneHuman* v)
     float& si = v->SatisfactionIndex[BASIC_GOODS];
     if (day.Creative) {
         si = 100.0f;
-        v->HeatingShortfall = 0;
+        v->HeatingDeficit = 0;
         return;
     }
     const float k = si >= 30.0f ? 1.0f : (si >= 10.0f ? 0.5f : 0.2f);
     const float u = k * NEEDS_DECAY * day.PF;
-    int32_t& h = v->HeatingShortfall;
+    int32_t& h = v->HeatingDeficit;
     if (h < 0) {
         h = 0;
         si = fminf(100.0f, si + 0.1f);

@@ -119,9 +119,9 @@ void InitCityStone(CityStoneList* list, CMVOrvaneStone* stone, int32_t stoneKind
 
 void ReleaseCityStone(CityStoneList* list, CMVOrvaneStone* stone)
 {
-    if (list->HoveredStone == stone) {
+    if (list->SelectedStone == stone) {
         MoveNatureHover(stone, nullptr, STONE_HOVER_PANEL);
-        list->HoveredStone = nullptr;
+        list->SelectedStone = nullptr;
     }
     if (TerrainChunk* chunk = ExistingTerrainChunk(stone->ChunkIndex[0], stone->ChunkIndex[1])) {
         chunk->Stones.FindAndDeleteElement(stone);
@@ -143,7 +143,7 @@ void ReleaseCityStones(CityStoneList* list)
     list->DrawListA.ClearPointers();
     list->DrawListB.ClearPointers();
     list->FinishedStones.ClearPointers();
-    list->HoveredStone = nullptr;
+    list->SelectedStone = nullptr;
 }
 
 void CMVOrvaneStone::SetMarkedForQuarrying(CMVOrvaneStone* stone, bool mark, uint8_t byBuilding)
@@ -419,6 +419,6 @@ void PickStoneUnderCursor(CityStoneList* list, const qeFloat3& rayStart, const q
 
 void SetHoveredStone(CityStoneList* list, CMVOrvaneStone* stone)
 {
-    MoveNatureHover(list->HoveredStone, stone, STONE_HOVER_PANEL);
-    list->HoveredStone = stone;
+    MoveNatureHover(list->SelectedStone, stone, STONE_HOVER_PANEL);
+    list->SelectedStone = stone;
 }

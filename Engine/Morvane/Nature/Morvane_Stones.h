@@ -43,7 +43,7 @@ public:
     uint8_t DrawToggle = 0;
     int32_t UpdatedCount = 0;
     int32_t TestedCount = 0;
-    CMVOrvaneStone* HoveredStone = nullptr;
+    CMVOrvaneStone* SelectedStone = nullptr;
 };
 extern CityStoneList CityStones;
 

@@ -376,9 +376,9 @@ void InitCityTree(CityTreeList* list, CMVOrvaneTree* tree, int32_t sort, const q
 
 void ReleaseCityTree(CityTreeList* list, CMVOrvaneTree* tree)
 {
-    if (list->HoveredTree == tree) {
+    if (list->SelectedTree == tree) {
         MoveNatureHover(tree, nullptr, TREE_HOVER_PANEL);
-        list->HoveredTree = nullptr;
+        list->SelectedTree = nullptr;
     }
     // A villager whose job still points at the tree is a fault of the job; the release goes on.
     for (uint32_t i = 0; list->Villagers && i < list->Villagers->ElementNum(); i++) {
@@ -411,7 +411,7 @@ void ReleaseCityTrees(CityTreeList* list)
     list->DrawListA.ClearPointers();
     list->DrawListB.ClearPointers();
     list->FallingTrees.ClearPointers();
-    list->HoveredTree = nullptr;
+    list->SelectedTree = nullptr;
     if (list->FallCurves) {
         for (int32_t i = 0; i < TREE_FALL_CURVES; i++) {
             list->FallCurves[i].ReleasePoints();
@@ -589,8 +589,8 @@ void PickTreeUnderCursor(CityTreeList* list, const qeFloat3& rayStart, const qeF
 
 void SetHoveredTree(CityTreeList* list, CMVOrvaneTree* tree)
 {
-    MoveNatureHover(list->HoveredTree, tree, TREE_HOVER_PANEL);
-    list->HoveredTree = tree;
+    MoveNatureHover(list->SelectedTree, tree, TREE_HOVER_PANEL);
+    list->SelectedTree = tree;
 }
 
 // The developer console's "CHB_REND_TREES": switched off, every tree's model is hidden

@@ -73,7 +73,7 @@ public:
     int32_t  TestedCount = 0;
     uint8_t  FullLook = 1;
     uint8_t  DrawTrees = 1;                    // the developer switch "CHB_REND_TREES"
-    CMVOrvaneTree* HoveredTree = nullptr;
+    CMVOrvaneTree* SelectedTree = nullptr;
     CContainer<CMVOrvaneHuman>* Villagers = nullptr;   // the game's villagers, borrowed
 
     const TreeTemplate* TemplateOf(int32_t sort) const;

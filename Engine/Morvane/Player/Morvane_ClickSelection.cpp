@@ -136,7 +136,7 @@ void UpdateClickSelection(CMVPlayer* player, PlayerToolInput* input, const Playe
     bool consumed = false;
     if (world.Trees) {
         PickTreeUnderCursor(world.Trees, start, end);
-        consumed = world.Trees->HoveredTree != nullptr;
+        consumed = world.Trees->SelectedTree != nullptr;
     }
     if (!consumed && world.Stones) {
         PickStoneUnderCursor(world.Stones, start, end);   // a stone alone keeps the click

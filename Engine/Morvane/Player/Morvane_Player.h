@@ -45,7 +45,6 @@ public:
     int32_t         ActiveToolType = 0;        // 0..6: the cursor shape of the tool over the world
     qeFloat2        RightPressPosition;        // where the right button went down, for the click test
     qeFloat2        FieldRightPressPosition;   // the field tool keeps its own
-    QEActor*        SelectedStone = nullptr;   // cleared by the world when the stone is removed
     QEActor*        SelectedLair = nullptr;    // cleared by the world when the lair is removed
     uint8_t         ResMarkLimitReached = 0;   // the marking went past its limit; the speed bar takes it down
     CContainer<RoadSegment> Roads;             // the built road segments, one per leg the road tool lays

@@ -33,7 +33,7 @@ bool IsCalendarValid(const DayCycle* c)
 
 // The calendar runs on the game's time, not the wall clock's: a paused town keeps its day and a
 // faster speed brings the month sooner.
-void UpdateDayCycle(DayCycle* calendar)
+void UpdateGameCalendar(DayCycle* calendar)
 {
     AdvanceGameCalendar(calendar, QEngine ? QEngine->GameDelta : 0.0f);
 }
@@ -88,7 +88,7 @@ void AdvanceGameCalendar(DayCycle* c, float frameTime)
         static bool reported = false;
         if (!reported) {
             reported = true;
-            LogMessage(L"Error! UpdateDayCycle: DayLength %0.3f", c->DayLength);
+            LogMessage(L"Error! UpdateGameCalendar: DayLength %0.3f", c->DayLength);
         }
         return;
     }

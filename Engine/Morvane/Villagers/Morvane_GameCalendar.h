@@ -42,8 +42,8 @@ extern GameCalendarServices GameCalendarServicesTable;
 // counters and the play time at 0 and no flag. The day length is kept (the rules file's value governs).
 void InitDayCycle(DayCycle* calendar, int32_t month);
 // Advances the calendar by the engine root's frame time.
-void UpdateDayCycle(DayCycle* calendar);
-// The same step for a given frame time in seconds (what UpdateDayCycle runs).
+void UpdateGameCalendar(DayCycle* calendar);
+// The same step for a given frame time in seconds (what UpdateGameCalendar runs).
 void AdvanceGameCalendar(DayCycle* calendar, float frameTime);
 float GetDayLength(const DayCycle* calendar);
 // The counters a saved calendar may hold: the day within 0..30, the week day 0..6, the

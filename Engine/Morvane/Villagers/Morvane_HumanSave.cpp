@@ -304,7 +304,7 @@ bool WriteHumanSaveBlock(const CContainer<CMVOrvaneHuman>& list, QE_FileIO* file
         r.Float(v->ClassProgress);
         r.Int(v->LifetimeAge);
         r.Put(v->ProfessionMonths, 64);
-        r.Int(v->HeatingShortfall);
+        r.Int(v->HeatingDeficit);
         r.Float(v->LuxuryBalance);
         r.Int(v->WeekDay);
         r.Float(v->HealthFactor);
@@ -452,7 +452,7 @@ static bool ReadHumanRecord(CContainer<CMVOrvaneHuman>* list, ByteReader& in, in
     fields.Since(version, 24, &v->ClassProgress);
     fields.Since(version, 11, &v->LifetimeAge);
     fields.Since(version, 15, v->ProfessionMonths, 64);
-    fields.Since(version, 21, &v->HeatingShortfall);
+    fields.Since(version, 21, &v->HeatingDeficit);
     fields.Since(version, 25, &v->LuxuryBalance);
     fields.Since(version, 26, &v->WeekDay);
     fields.Since(version, 32, &v->HealthFactor);

@@ -123,7 +123,7 @@ public:
     int32_t  WeekDay = 0;                      // random 0..6
     int32_t  LifetimeAge = 780;                // months
     uint8_t  ProfessionMonths[64] = {};
-    int32_t  HeatingShortfall = 0;
+    int32_t  HeatingDeficit = 0;
     int32_t  AdditionalToolId = -1;
     CMVOrvaneHuman*                 Spouse = nullptr;
     int32_t                         SpouseId = -1;

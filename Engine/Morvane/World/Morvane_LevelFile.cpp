@@ -139,7 +139,7 @@ static void ReadAmbient(QE_TokenReader& reader, CMorvane_Level* level)
     reader.EnterBlock();
     while (reader.NextInBlock()) {
         if (reader.Is(L"FileName:") && reader.ReadPath(file, AMBIENT_PATH_CAPACITY) && QEngine) {
-            qeAmbient* ambient = QEngine->AmbientMixer.AcquireAmbient(file);
+            qeAmbient* ambient = QEngine->AmbientMixer.CreateAmbient(file);
             if (ambient) {
                 if (level->Ambient) {
                     ReleseAmbient(&QEngine->AmbientMixer, level->Ambient);

@@ -59,7 +59,7 @@ bool CWeatherManager::ReadVisualStateFile(WeatherVisualState* state, const wChar
             if (reader.ReadPath(text, AMBIENT_PATH_CAPACITY)) {
                 qeAmbientMixer* mixer = Services->AmbientMixer ? Services->AmbientMixer() : nullptr;
                 if (mixer) {
-                    state->Ambient = mixer->AcquireAmbient(text);
+                    state->Ambient = mixer->CreateAmbient(text);
                 }
             }
         } else if (reader.Is(L"AdditionalAssembly:")) {

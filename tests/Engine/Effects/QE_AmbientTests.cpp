@@ -40,7 +40,7 @@ protected:
     {
         const std::wstring path = L"Ambients\\" + std::wstring(name, name + strlen(name));
         EXPECT_TRUE(WriteDataFile(path, text));
-        return QEngine->AmbientMixer.AcquireAmbient(path.c_str());
+        return QEngine->AmbientMixer.CreateAmbient(path.c_str());
     }
 };
 
@@ -141,7 +141,7 @@ TEST_F(AmbientFile, BadValuesAreReportedAndKeepTheDefaults)
 TEST_F(AmbientFile, SharedByNameCloudsClampedAndAMissingSkyLeavesAnEmptyModel)
 {
     qeAmbient* first = Read("Shared.amb", "Fog_Enabled: 1\nSpaceClouds: { Depth: 0.5 0.2 Scale: 0 0 }\n");
-    qeAmbient* second = QEngine->AmbientMixer.AcquireAmbient(L"Ambients\\Shared.amb");
+    qeAmbient* second = QEngine->AmbientMixer.CreateAmbient(L"Ambients\\Shared.amb");
     EXPECT_EQ(first, second);
     EXPECT_EQ(first->RefCount, 2);
     // Fog on without distances keeps those of a fresh slot.

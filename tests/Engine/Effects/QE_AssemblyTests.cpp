@@ -1155,6 +1155,36 @@ TEST(AssemblyBones, AChildOnAnAnimatedParentsBoneFollowsTheEvaluatedPose)
     EXPECT_FALSE(log.Contains("Error")) << log.Text();
 }
 
+// The pennant wears its own colour: its material's tint over its cloth texture comes out
+// a clear blue, not the near-black purple that the banner's red weave under that tint made.
+TEST(AssemblyBones, ThePennantShowsItsOwnColour)
+{
+    EnsureEngineRoot();
+    AssemblyPtr a = Load(L"Data\\Models\\Banner\\Flagpole.asb", false);
+    ASSERT_EQ(1u, a->Meshes.ElementNum());
+    QE_Mesh* mesh = GetMeshById(GetMeshIdSlot((uint32_t)a->Meshes[0]->MeshId));
+    ASSERT_TRUE(mesh && mesh->MeshMaterials.ElementNum() > 0);
+    const CMaterial* material = GetMaterial(*mesh->MeshMaterials[0]);
+    ASSERT_TRUE(material && material->Textures.ElementNum() > 0);
+    const TextureSlot* texture = GetTexture(material->Textures[0]->TextureId);
+    ASSERT_NE(nullptr, texture);
+    // The cloth is a plain 32-bit texture: the 128-byte header, then RGBA texels.
+    std::ifstream file(texture->Path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 128u + 4u) << "cannot read the pennant's texture";
+    double mean[3] = {};
+    const size_t texels = (bytes.size() - 128) / 4;
+    for (size_t i = 0; i < texels; i++) {
+        for (int c = 0; c < 3; c++) {
+            mean[c] += (uint8_t)bytes[128 + i * 4 + c] / 255.0 / (double)texels;
+        }
+    }
+    const double red = mean[0] * material->DiffuseColor[0];
+    const double blue = mean[2] * material->DiffuseColor[2];
+    EXPECT_GT(blue, 0.5) << "the pennant is near black: red " << red << ", blue " << blue;
+    EXPECT_GT(blue, 2.0 * red) << "the pennant is not blue: red " << red << ", blue " << blue;
+}
+
 }  // namespace
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "QE_RenderOrder.h"
 #include "QE_ShaderList.h"
+#include "QE_VertexList.h"
 #include "TestDataFiles.h"
 #include "TestDevice.h"
 #include "TestFiles.h"
@@ -81,9 +82,16 @@ TEST_F(RenderOrder, ListsFromFixtureFiles)
     EXPECT_EQ(GetRenderOrderTable()->NearEffectShaders.ElementNum(), 0u);
 }
 
+// The shipped order names the shaders the start-up's shader table compiles before it is
+// read: with them compiled, every fragment finds its shader, and the transparent material's
+// shader (the torches' lantern glass) is of the PBR-transparent kind.
 TEST_F(RenderOrder, ShippedFileReadsClean)
 {
+    const int glass = CreateShaderFromFile(L"Data\\Shaders\\qdl_pbr_transparent.fx", VD_XYZNTUV, 0, nullptr);
+    ASSERT_GT(glass, 0);
     EXPECT_TRUE(LoadRenderOrder());
+    EXPECT_EQ(NumbersOf(GetRenderOrderTable()->PbrTransparentShaders), std::vector<int>{ glass });
+    EXPECT_EQ(RenderOrderFlagsForShader(GetShader(glass)), MESHSORT_PBRTRANSPARENT);
 }
 
 TEST_F(RenderOrder, FlagsForShaders)

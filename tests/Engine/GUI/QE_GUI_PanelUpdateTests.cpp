@@ -112,6 +112,40 @@ TEST_F(PanelUpdateTest, OpenComboBoxShutsOutTheControlsOfItsPanel)
     EXPECT_FALSE(GuiMouseFree);
 }
 
+// The wheel is free for the camera only while nothing under the mouse takes it: a list
+// (which scrolls with the wheel), an open combo list or any opaque control.
+TEST_F(PanelUpdateTest, TheWheelIsFreeOnlyWhereNoControlTakesIt)
+{
+    LoadPanels({ "ListBox: { KeyName: LSB_A Position: 10 20 Size: 200 80 ListCellNo: 4 ListCellOffset: 20 }\n",
+                 std::string(HolderPanel) + "ComboBox: { KeyName: COM_A }\n" });
+    const struct {
+        const char* What;
+        bool        ComboShown, ComboOpen;
+        float       X, Y;
+        bool        WheelFree;
+    } cases[] = {
+        { "over the list", false, false, 60, 50, false },
+        { "beside the list", false, false, 600, 500, true },
+        { "over the holder", true, false, 50, 150, false },
+        { "open combo list, pointer far away", true, true, 600, 500, false },
+    };
+    for (const auto& c : cases) {
+        ShowPanel(0);
+        if (c.ComboShown) {
+            ShowPanel(1);
+        } else {
+            HidePanel(1);
+        }
+        PanelTable[1]->ComboBox[0]->Open = c.ComboOpen ? 1 : 0;
+        Input.Cursor.renderPos = qeFloat2(c.X, c.Y);
+        MouseWheelFree = !c.WheelFree;
+        UpdateGuiPanels();
+        EXPECT_EQ(c.WheelFree, MouseWheelFree) << c.What;
+        GuiMouseFree = true;                   // a later reset does not change the frame's answer
+        EXPECT_EQ(c.WheelFree, MouseWheelFree) << c.What;
+    }
+}
+
 TEST_F(PanelUpdateTest, ClickedRadioButtonUnchecksItsGroupOnly)
 {
     LoadPanels({ "RadioButton: { KeyName: RBT_A Size: 20 20 Button: { Position: 0 0 Size: 20 20 } }\n"

@@ -135,6 +135,7 @@ TEST_F(Shaders, EveryDataShaderCompilesWithEachMacroSetItIsUsedWith)
         { L"ColorFade.fx", { global } },
         { L"Vignette.fx", { global } },
         { L"qdl_pbr_shader.fx", { nullptr, global } },
+        { L"qdl_pbr_transparent.fx", { nullptr, global } },
         { L"qdl_foliage.fx", { global } },
         { L"Terrain.fx", { global } },
         { L"TerrainMask.fx", { global } },

@@ -73,10 +73,10 @@ TEST_F(ScriptCompiled, TextAndCompiledFormsGiveTheSameScript)
     ExpectSameStack(compiled->StringStack, text->StringStack, sizeof(CScriptStringVariable), "string");
 
     RunScriptSystem(text.get(), 0, false);
-    const int32_t fromText = GetScriptRegistry().GlobalStacks.Int.Entries[0].Value;
+    const int32_t fromText = GetScriptRegistry().GlobalVars.Int.Entries[0].Value;
     ClearGlobalScriptVariables();
     RunScriptSystem(compiled.get(), 0, false);
-    ScriptGlobalStacks& g = GetScriptRegistry().GlobalStacks;
+    ScriptGlobalVars& g = GetScriptRegistry().GlobalVars;
     ASSERT_GE(g.Int.FindUsed(L"$CompiledRuns"), 0);
     EXPECT_EQ(g.Int.Entries[g.Int.FindUsed(L"$CompiledRuns")].Value, fromText);
     EXPECT_EQ(fromText, 21);

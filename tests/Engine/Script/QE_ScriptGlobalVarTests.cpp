@@ -39,7 +39,7 @@ protected:
         RunScriptSystem(s, 0, false);
         return s;
     }
-    static ScriptGlobalStacks& G() { return GetScriptRegistry().GlobalStacks; }
+    static ScriptGlobalVars& G() { return GetScriptRegistry().GlobalVars; }
     static int32_t GlobalInt(const wchar_t* name)
     {
         const int32_t i = G().Int.FindUsed(name);

@@ -551,7 +551,7 @@ TEST_F(ScriptRuns, TimersFireOnGameTime)
     Run("game AddTimer T1 End.sal N/A 3.0 ;\ngame AddTimer T2 N/A Cancel.sal 9 ;\ngame AddTimer T1 End.sal N/A 1.0 ;\n");
     EXPECT_TRUE(Logged("Error! AddTimer Already created: <T1> <End.sal> <N/A> 1.00 EN:2"));
     EXPECT_EQ(2u, world.ScriptTimers.ElementNum());
-    ScriptGlobalStacks& g = GetScriptRegistry().GlobalStacks;
+    ScriptGlobalVars& g = GetScriptRegistry().GlobalVars;
     // The world's update counts game time: a paused game's timers stand.
     QEngine->GameDelta = 0.0f;
     world.UpdateWorld(5.0f);

@@ -546,7 +546,7 @@ TEST_F(ScriptStatements, AListedScriptRunToItsEndIsReported)
 // without a loop: the int variables r and i afterwards (i -999 when not looked at).
 TEST_F(ScriptStatements, LoopsAndDeclarationsLeaveTheirCounters)
 {
-    GetScriptRegistry().GlobalStacks.Int.Set_variable_name(L"$Harvest", 250);
+    GetScriptRegistry().GlobalVars.Int.Set_variable_name(L"$Harvest", 250);
     struct Case {
         const char* What;
         const char* Text;
@@ -641,7 +641,7 @@ TEST_F(ScriptStatements, ComparisonsReportWrongOperands)
 TEST_F(ScriptStatements, TimersBetweenTheirUpdates)
 {
     ASSERT_TRUE(WriteFileBytes(L"Ring.sal", "int $Rings = 1 ;\n"));
-    ScriptGlobalStacks& g = GetScriptRegistry().GlobalStacks;
+    ScriptGlobalVars& g = GetScriptRegistry().GlobalVars;
 
     World.AddTimer(L"Bell", 2.0f, L"Ring.sal", L"Ring.sal");
     World.TickScriptTimers(0.5f);

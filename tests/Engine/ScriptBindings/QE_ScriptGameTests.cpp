@@ -606,7 +606,7 @@ TEST_F(ScriptGame, TheSampleMapsScriptsReadTheTown)
     RunOneShotScript(L"Data\\Scripts\\Maps\\Thornmere\\OnFordView.sal");
     RunOneShotScript(L"Data\\Scripts\\Maps\\Thornmere\\OnFordView.sal");
     RunOneShotScript(L"Data\\Scripts\\TimeCycle\\OnMonthStart.sal");
-    ScriptGlobalStacks& g = GetScriptRegistry().GlobalStacks;
+    ScriptGlobalVars& g = GetScriptRegistry().GlobalVars;
     auto integer = [&](const wchar_t* name) {
         const int32_t i = g.Int.FindUsed(name);
         EXPECT_GE(i, 0) << "no global";

@@ -8,6 +8,7 @@
 #include "TestDataFiles.h"
 #include "QE_Options.h"
 #include "QE_GUI_Cursor.h"
+#include "QE_GUI_Panel.h"
 #include "EngineRootEnvironment.h"
 
 #include <cstring>
@@ -331,6 +332,24 @@ TEST_F(GameCameraTest, WheelZoomsWhenTheZoomBindingIsTheWheelAndTheKeyThenDoesNo
         UpdateGameCamera(nullptr);
         EXPECT_NEAR(Camera().Zoom, c.ZoomAfter, 1e-5f) << c.BoundCode << " " << (int)c.Wheel;
     }
+    Input.WheelUp = 0;
+}
+
+// The wheel over a control that takes it (the catalogue's list, a drop-down list) scrolls
+// the control and leaves the camera's zoom alone.
+TEST_F(GameCameraTest, TheWheelOverAControlDoesNotZoom)
+{
+    Bind(29, KEY_Q, L"KEY_UI_ALT_UP");
+    QEngine->Options.m_keyBindOptions[0]->m_keyBinding[0] = CODE_WHEEL_UP;
+    for (const bool free : { false, true }) {
+        Camera() = CCamera();
+        Camera().Zoom = 0.5f;
+        MouseWheelFree = free;
+        Input.WheelUp = 1;
+        UpdateGameCamera(nullptr);
+        EXPECT_NEAR(Camera().Zoom, free ? 0.4f : 0.5f, 1e-5f) << free;
+    }
+    MouseWheelFree = true;
     Input.WheelUp = 0;
 }
 

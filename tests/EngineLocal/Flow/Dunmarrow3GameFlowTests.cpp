@@ -34,6 +34,7 @@
 #include "QE_StaticMeshList.h"
 #include "QE_TextureList.h"
 #include "QE_String.h"
+#include "QE_TextList.h"
 #include "EngineRootEnvironment.h"
 #include "GameFlowFixtures.h"
 #include "FileTestEnvironment.h"
@@ -579,10 +580,14 @@ TEST_F(GameFlowLoad, ACreativeTownSwitchesTheAutomaticJobsOn)
 // not entered.
 TEST_F(GameFlowLoad, LoadsThatCannotGoOnGoBackToTheFrontEnd)
 {
-    struct Case { bool Saved; const wchar_t* Name; const char* Line; } cases[] = {
-        { true, L"Saves\\Missing.zrs", "Error! LoadSavedGame <Saves\\Missing.zrs> failed; back to the front end" },
-        { false, L"Nowhere", "Error! LoadNewGame <FlowTown> map <Nowhere> not loaded; back to the front end" },
+    struct Case { bool Saved; const wchar_t* Name; const char* Line; const wchar_t* Told; } cases[] = {
+        { true, L"Saves\\Missing.zrs", "Error! LoadSavedGame <Saves\\Missing.zrs> failed; back to the front end",
+          L"The saved game could not be read: the file is missing, damaged or from an unknown version. "
+          L"(Saves\\Missing.zrs)" },
+        { false, L"Nowhere", "Error! LoadNewGame <FlowTown> map <Nowhere> not loaded; back to the front end",
+          L"The map of this game could not be loaded. (Nowhere)" },
     };
+    LoadTextTable(&MainTextList, L"Data\\Texts\\english\\misc.txt");   // the popup's texts
     for (const Case& c : cases) {
         DeleteFileW(L"Saves\\Missing.zrs");
         if (c.Saved) {
@@ -602,9 +607,18 @@ TEST_F(GameFlowLoad, LoadsThatCannotGoOnGoBackToTheFrontEnd)
         EXPECT_TRUE(IsPanelVisible(41)) << c.Line;
         EXPECT_TRUE(IsPanelVisible(40)) << c.Line;
         EXPECT_EQ(0, TownLoaded) << c.Line;
+        // Over the menu the popup's load-failed notice tells why.
+        EXPECT_TRUE(IsPanelVisible(POPUP_PANEL_ID)) << c.Line;
+        EXPECT_EQ(POPUP_LOAD_FAILED, PopupKind) << c.Line;
+        CGuiPanel* popup = GetPanelById(POPUP_PANEL_ID);
+        ASSERT_NE(nullptr, popup);
+        EXPECT_STREQ(c.Told, popup->GetLabel(L"LAB_TEXT")->GetText()) << c.Line;
+        HidePanel(POPUP_PANEL_ID);
+        PopupKind = POPUP_KIND_NONE;
         HidePanel(41);
         HidePanel(40);
     }
+    ClearTextTable(&MainTextList);
 }
 
 // ---------------------------------------------------------------------------------

@@ -5,10 +5,15 @@
 #include "Dunmarrow3GamePanels.h"
 #include "GamePanelRegistration.h"
 #include "QE_GUI_Panel.h"
+#include "QE_GUI_Controls.h"
+#include "QE_String.h"
 #include "QE_EngineGlobal.h"
 #include "QE_TextList.h"
 #include "Dunmarrow3Stats.h"
 #include "QDL2_GameGlobal.h"
+#include "Morvane_NatureRecords.h"
+#include "Morvane_Stones.h"
+#include "Morvane_Trees.h"
 #include "QDL2_PendingServices.h"
 #include "GameStart.h"
 #include "MainMenu.h"
@@ -50,7 +55,9 @@ protected:
         FrameStats = FrameStatsAverage();
         GameGlobal.GameFlowState = EGPS_MAINMENU;
         GameGlobal.World.ShownTimerTime = 0.0f;
-        GameGlobal.Player.SelectedStone = GameGlobal.Player.SelectedLair = nullptr;
+        CityStones.SelectedStone = nullptr;
+        CityTrees.SelectedTree = nullptr;
+        GameGlobal.Player.SelectedLair = nullptr;
         QuestionPanelState = QuestionPanelRecord();
         Steps.clear();
         GamePanelsTrace = RecordStep;
@@ -350,6 +357,36 @@ TEST_F(GamePanelsTest, ObjectPanelsWithoutTheirObjectClose)
     UpdateGamePanels();
     for (int id : { 24, 25, 26 }) {
         EXPECT_FALSE(Visible(id)) << id;
+    }
+}
+
+// The tree and rock windows belong to the tree and stone the world click selected: they
+// stay open while it is held, and their close button lets it go and closes them.
+TEST_F(GamePanelsTest, TheTreeAndRockWindowsKeepTheClickedObjectUntilClosed)
+{
+    GameGlobal.GameFlowState = EGPS_INGAME;
+    CMVOrvaneTree tree;
+    CMVOrvaneStone stone;
+    const struct {
+        int32_t  Panel;
+        QEActor* Object;
+    } cases[] = { { 22, &tree }, { 25, &stone } };
+    for (const auto& c : cases) {
+        CityTrees.SelectedTree = c.Panel == 22 ? &tree : nullptr;
+        CityStones.SelectedStone = c.Panel == 25 ? &stone : nullptr;
+        CGuiPanel* panel = GetPanelById(c.Panel);
+        ASSERT_NE(nullptr, panel);
+        CButton* close = panel->Button.Add(new CButton);   // the placeholder window's close button
+        copywchar(L"BTN_CLOSE", close->KeyName);
+        ShowPanel(c.Panel);
+        UpdateGamePanels();
+        EXPECT_TRUE(Visible(c.Panel)) << c.Panel << ": closed while its object is selected";
+        close->Pressed = true;
+        UpdateGamePanels();
+        close->Pressed = false;
+        EXPECT_FALSE(Visible(c.Panel)) << c.Panel;
+        EXPECT_EQ(nullptr, CityTrees.SelectedTree) << c.Panel;
+        EXPECT_EQ(nullptr, CityStones.SelectedStone) << c.Panel;
     }
 }
 

@@ -368,7 +368,7 @@ TEST_F(GameUpdateTest, ANewYearUnlocksTheClimateAchievementFromYear25)
     copywchar(L"Thornmere", GameGlobal.StartSettings.LoadMapKey);   // a "Temperate" map
     // The year's script of the data tree counts the new years in a global variable that
     // the new game's start script makes.
-    CScriptVariableStack<int32_t>& globals = GetScriptRegistry().GlobalStacks.Int;
+    CScriptVariableStack<int32_t>& globals = GetScriptRegistry().GlobalVars.Int;
     globals.Set_variable_name(L"$YearStarts", 0);
     int32_t years = 0;
     ReleaseAnnualLog();

@@ -99,7 +99,7 @@ TEST_F(ScriptTextTags, TownHallByItsLevel)
 
 TEST_F(ScriptTextTags, GlobalScriptVariables)
 {
-    ScriptGlobalStacks& globals = GetScriptRegistry().GlobalStacks;
+    ScriptGlobalVars& globals = GetScriptRegistry().GlobalVars;
     globals.Int.Set_variable_name(L"$Gold", 250);
     globals.Float.Set_variable_name(L"$Rate", 2.5f);
     globals.String.Set_variable_name(L"$Greeting", L"Welcome");
@@ -294,7 +294,7 @@ TEST_F(ScriptTextTags, TutorialAndScreenStatementsQueueRequests)
 // is cut without an error line: it is not an error.
 TEST_F(ScriptTextTags, OneTagStepServesTagsAndWholeTexts)
 {
-    GetScriptRegistry().GlobalStacks.Int.Set_variable_name(L"$Sheep", 41);
+    GetScriptRegistry().GlobalVars.Int.Set_variable_name(L"$Sheep", 41);
     QEngine->HintValues[0] = 7;
     struct Case {
         const wchar_t* Token;

@@ -237,6 +237,12 @@ TEST_F(PlayerUpdate, TheFreeWorkersNoticeUsesAShareGrowingWithTheCity)
         { 100, 20, 50, true },                 // 20 < ceil(0.5 x 50)
         { 5000, 1900, 0, false },              // share 0.38
         { 5000, 1899, 0, true },
+        { 3999, 1520, 0, false },              // ceil((0.3 + 0.08 x 1999 / 2000) x 3999) = ceil(1519.46) = 1520
+        { 3999, 1519, 0, true },
+        { 2001, 601, 0, false },               // ceil(2001 x 7501 / 25000) = ceil(600.38) = 601
+        { 2001, 600, 0, true },
+        { 2500, 800, 0, false },               // share 0.32 exactly: 800, not 801
+        { 100, 29, 0, true },                  // 0.3 x 100 = 30 exactly
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.Shown, TooFewFreeWorkers(c.Adults, c.Free, c.Carriers)) << c.Adults << " " << c.Free;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include "Dunmarrow3GameRelease.h"
 #include "QDL2_GameGlobal.h"
+#include "Morvane_Stones.h"
+#include "Morvane_Trees.h"
 #include "QDL2_GameWorld.h"
 #include "QDL2_PendingServices.h"
 #include "QDL2_WorldActors.h"
@@ -64,7 +66,7 @@ protected:
         g.TreesMarked.Add(tree);
         auto* stone = g.Stones.Add(new Counted<CMVOrvaneStone>);
         g.StonesVisible.Add(stone);
-        g.Player.SelectedStone = stone;
+        CityStones.SelectedStone = stone;
         g.ForestPlantsVisible.Add(g.ForestPlants.Add(new Counted<CMVOrvaneForestPlant>));
         CMVOrvaneLair* lair = g.Lairs.Add(new Counted<CMVOrvaneLair>);
         auto* lairAnimal = new Counted<CMVOrvaneWildAnimal>;
@@ -120,7 +122,7 @@ protected:
         for (const auto& list : lists) {
             EXPECT_EQ(0u, list.second) << what << ": " << list.first;
         }
-        EXPECT_EQ(nullptr, g.Player.SelectedStone) << what;
+        EXPECT_EQ(nullptr, CityStones.SelectedStone) << what;
         EXPECT_EQ(1, g.Flow.GameReleased) << what;
     }
 };

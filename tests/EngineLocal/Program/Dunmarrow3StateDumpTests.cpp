@@ -254,13 +254,14 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "Plazas:\t0\t0",
         "Ship:\t0",
         "Tornado:\t0\t0.00\t0.00\t0\t0\t0",
+        "Transparent:\t0\t0",               // no frame drew the world here
         "ParticleQuads:\t0",
         "FlareQuads:\t0\t0\t0.00",
         "End",
     };
     ClearGlobalScriptVariables();
-    GetScriptRegistry().GlobalStacks.Int.Set_variable_name(L"$Gold", 250);
-    GetScriptRegistry().GlobalStacks.Int.Set_variable_name(L"$Runs", 1);
+    GetScriptRegistry().GlobalVars.Int.Set_variable_name(L"$Gold", 250);
+    GetScriptRegistry().GlobalVars.Int.Set_variable_name(L"$Runs", 1);
     ResetCameraController(&CameraController);
     wcscpy(CameraController.Cutscene.KeyName, L"_");
     EXPECT_EQ(Lines(ComposeStateDump("token-1")), expected);

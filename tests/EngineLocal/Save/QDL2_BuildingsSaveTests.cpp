@@ -501,7 +501,7 @@ TEST_F(BuildingsSave, ACollapseOrAClearingThatFellDueRemovesTheBuildingAndRunsIt
     }
     auto loadedCity = std::make_unique<CMVOrvanePlayer>();
     ASSERT_TRUE(Read(loadedCity.get(), &Loaded, Write(city.get(), &Saved)));
-    ScriptGlobalStacks& globals = GetScriptRegistry().GlobalStacks;
+    ScriptGlobalVars& globals = GetScriptRegistry().GlobalVars;
     ASSERT_GE(globals.Int.FindUsed(L"$HouseGone"), 0);
     EXPECT_EQ(0, globals.Int.Entries[globals.Int.FindUsed(L"$HouseGone")].Value) << "no script runs while the block is read";
     ResetBuildingPointersAfterLoad(&Loaded);

@@ -196,8 +196,8 @@ protected:
         s.FireActive = 0;
         s.ConsumptionSurcharges[1] = 0.25f;
         ClearGlobalScriptVariables();
-        GetScriptRegistry().GlobalStacks.Int.SetVariableByName(L"$Gold", 250);
-        GetScriptRegistry().GlobalStacks.Int.SetVariableByName(L"Plain", 5);
+        GetScriptRegistry().GlobalVars.Int.SetVariableByName(L"$Gold", 250);
+        GetScriptRegistry().GlobalVars.Int.SetVariableByName(L"Plain", 5);
         for (int i = 0; i < 2; i++) {
             CMVOrvaneWildAnimal* animal = GameGlobal.WildAnimals.AddNew();
             // Placed through the actor, whose own position and rotation the save carries.
@@ -1070,7 +1070,7 @@ TEST_F(SaveGame, TheScriptsGlobalVariablesComeBackFromTheSave)
 {
     MakeRunningGame();
     ClearGlobalScriptVariables();
-    ScriptGlobalStacks& g = GetScriptRegistry().GlobalStacks;
+    ScriptGlobalVars& g = GetScriptRegistry().GlobalVars;
     g.Int.SetVariableByName(L"$Harvests", 12);
     g.Int.SetVariableByName(L"Scratch", 4);
     g.Float.SetVariableByName(L"$Rate", 0.75f);

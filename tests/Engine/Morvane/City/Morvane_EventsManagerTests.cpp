@@ -48,7 +48,7 @@ protected:
     }
     static int32_t GlobalInt(const wchar_t* name)
     {
-        ScriptGlobalStacks& g = GetScriptRegistry().GlobalStacks;
+        ScriptGlobalVars& g = GetScriptRegistry().GlobalVars;
         const int32_t i = g.Int.FindUsed(name);
         return i >= 0 ? g.Int.Entries[i].Value : -999999;
     }

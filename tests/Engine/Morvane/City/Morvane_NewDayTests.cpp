@@ -287,7 +287,7 @@ TEST_F(NewDay, CoalAtHomeComesBeforeFirewoodAndTheCityStocksFirewoodBeforeItsCoa
         TearDown();
         SetUp();
         CMVOrvaneHuman* v = Villager(300, 0);
-        v->HeatingShortfall = 2;
+        v->HeatingDeficit = 2;
         AtHome(Coal, c.HomeCoal);
         AtHome(Firewood, c.HomeFirewood);
         InStock(Firewood, c.CityFirewood);
@@ -297,7 +297,7 @@ TEST_F(NewDay, CoalAtHomeComesBeforeFirewoodAndTheCityStocksFirewoodBeforeItsCoa
         EXPECT_NEAR(c.LeftHomeFirewood, HomeHolds(Firewood), 0.001f);
         EXPECT_NEAR(c.LeftCityFirewood, StockHolds(Firewood), 0.001f);
         EXPECT_NEAR(c.LeftCityCoal, StockHolds(Coal), 0.001f);
-        EXPECT_EQ(c.Shortfall, v->HeatingShortfall);
+        EXPECT_EQ(c.Shortfall, v->HeatingDeficit);
     }
 }
 
@@ -368,13 +368,13 @@ TEST_F(NewDay, HeatingAndFoodMoveTheBasicGoodsIndex)
             AtHome(Firewood, 10.0f);
         }
         v->SatisfactionIndex[BASIC_GOODS] = c.Start;
-        v->HeatingShortfall = c.Shortfall;
+        v->HeatingDeficit = c.Shortfall;
         v->Malnutrition = c.Malnutrition;
         v->MonotonousDiet = c.Monotony;
         Day();
         EXPECT_NEAR(c.Expected, v->SatisfactionIndex[BASIC_GOODS], 0.0005f);
-        EXPECT_GE(v->HeatingShortfall, 0);
-        EXPECT_LE(v->HeatingShortfall, 12);
+        EXPECT_GE(v->HeatingDeficit, 0);
+        EXPECT_LE(v->HeatingDeficit, 12);
     }
 }
 
@@ -466,7 +466,7 @@ TEST_F(NewDay, TheFirstDayOnlyFilesTheStatistics)
     EXPECT_NEAR(100.0f, StockHolds(Firewood), 0.0001f);
     for (const CMVOrvaneHuman* v : { man, woman }) {
         EXPECT_EQ(0, v->Malnutrition);
-        EXPECT_EQ(0, v->HeatingShortfall);
+        EXPECT_EQ(0, v->HeatingDeficit);
         EXPECT_FLOAT_EQ(50.0f, v->SatisfactionIndex[BASIC_GOODS]);
         EXPECT_FLOAT_EQ(50.0f, v->SatisfactionIndex[LUXURY_GOODS]);
     }
@@ -484,11 +484,11 @@ TEST_F(NewDay, CreativeModeHoldsBothGoodsIndexesAtTheTop)
 {
     City.GameMode = STOCK_GAME_MODE_CREATIVE;
     CMVOrvaneHuman* v = Villager(300, 0, false);
-    v->HeatingShortfall = 9;
+    v->HeatingDeficit = 9;
     v->HomelessDuration = 3;
     Day();
     EXPECT_FLOAT_EQ(100.0f, v->SatisfactionIndex[BASIC_GOODS]);
-    EXPECT_EQ(0, v->HeatingShortfall);
+    EXPECT_EQ(0, v->HeatingDeficit);
     EXPECT_EQ(0, v->HomelessDuration);
     CMVOrvaneHuman* atHome = Villager(300, 0);
     Day();

@@ -240,19 +240,19 @@ TEST_F(Stones, TheMouseRayHoversAStoneAndAsksForItsPanel)
     shown->Assembly->ShowAssembly(true, 2);
     QE_Assembly::UpdateAssembly(shown->Assembly, 0.0f, true, nullptr);
     PickStoneUnderCursor(&List, qeFloat3(10, 100, -100), qeFloat3(10, -100, -100));
-    EXPECT_EQ(shown, List.HoveredStone);
+    EXPECT_EQ(shown, List.SelectedStone);
     PickStoneUnderCursor(&List, qeFloat3(200, 100, -100), qeFloat3(200, -100, -100));
-    EXPECT_EQ(shown, List.HoveredStone);
+    EXPECT_EQ(shown, List.SelectedStone);
     SetHoveredStone(&List, nullptr);
     SetHoveredStone(&List, nullptr);
     SetHoveredStone(&List, hidden);
-    EXPECT_EQ(hidden, List.HoveredStone);
+    EXPECT_EQ(hidden, List.SelectedStone);
     const std::vector<std::pair<int, int>> expected = { { 1, 25 }, { 0, 25 }, { 1, 25 } };
     EXPECT_EQ(expected, requests);
 
     // Released while hovered: the panel is asked to hide and the model is forgotten.
     ReleaseCityStone(&List, hidden);
-    EXPECT_EQ(nullptr, List.HoveredStone);
+    EXPECT_EQ(nullptr, List.SelectedStone);
     EXPECT_EQ(nullptr, hidden->Assembly);
     const std::vector<std::pair<int, int>> released = { { 1, 25 }, { 0, 25 }, { 1, 25 }, { 0, 25 } };
     EXPECT_EQ(released, requests);

@@ -56,7 +56,7 @@ protected:
     {
         const std::wstring path = L"Ambients\\" + std::wstring(name, name + strlen(name));
         EXPECT_TRUE(WriteDataFile(path, text));
-        return QEngine->AmbientMixer.AcquireAmbient(path.c_str());
+        return QEngine->AmbientMixer.CreateAmbient(path.c_str());
     }
 
     float SavedFrameDelta = 0.0f;
@@ -297,7 +297,7 @@ TEST(SolarFlareStep, FiresGrowsItsPhaseAndWaitsItsDelay)
 TEST_F(SunOfAmbient, TheSampleMapsAmbientHasASunThatIsShown)
 {
     ASSERT_TRUE(HasTestDevice());
-    qeAmbient* ambient = QEngine->AmbientMixer.AcquireAmbient(L"Data\\Ambients\\Weather\\Default.amb");
+    qeAmbient* ambient = QEngine->AmbientMixer.CreateAmbient(L"Data\\Ambients\\Weather\\Default.amb");
     ASSERT_NE(nullptr, ambient);
     ASSERT_EQ(1u, ambient->Suns.ElementNum());
     CMVSun* sun = SunOf(ambient, 0);

@@ -678,26 +678,26 @@ TEST_F(Trees, TheMouseRayHoversTheFirstShownTreeItPassesAndTheHoverClearsOnce)
     const qeFloat3 up(0, 200, 0), down(0, -200, 0);
 
     PickTreeUnderCursor(&List, qeFloat3(20, 0, -100) + up, qeFloat3(20, 0, -100) + down);
-    EXPECT_EQ(a, List.HoveredTree) << "the hidden tree first in the list is passed over";
+    EXPECT_EQ(a, List.SelectedTree) << "the hidden tree first in the list is passed over";
     EXPECT_EQ(1, HighlightOf(a));
     PickTreeUnderCursor(&List, qeFloat3(60, 0, -100) + up, qeFloat3(60, 0, -100) + down);
-    EXPECT_EQ(b, List.HoveredTree);
+    EXPECT_EQ(b, List.SelectedTree);
     EXPECT_EQ(0, HighlightOf(a));
     EXPECT_EQ(1, HighlightOf(b));
     PickTreeUnderCursor(&List, qeFloat3(300, 0, 300) + up, qeFloat3(300, 0, 300) + down);
-    EXPECT_EQ(b, List.HoveredTree) << "a ray through no tree leaves the hover";
+    EXPECT_EQ(b, List.SelectedTree) << "a ray through no tree leaves the hover";
 
     // The alternative look is picked near its foot only.
     List.FullLook = 0;
     PickTreeUnderCursor(&List, qeFloat3(20.6f, 0, -100.5f) + up, qeFloat3(20.6f, 0, -100.5f) + down);
-    EXPECT_EQ(b, List.HoveredTree);
+    EXPECT_EQ(b, List.SelectedTree);
     PickTreeUnderCursor(&List, qeFloat3(20.4f, 0, -100.5f) + up, qeFloat3(20.4f, 0, -100.5f) + down);
-    EXPECT_EQ(a, List.HoveredTree);
+    EXPECT_EQ(a, List.SelectedTree);
     List.FullLook = 1;
 
     SetHoveredTree(&List, nullptr);
     SetHoveredTree(&List, nullptr);
-    EXPECT_EQ(nullptr, List.HoveredTree);
+    EXPECT_EQ(nullptr, List.SelectedTree);
     EXPECT_EQ(0, HighlightOf(a));
     const std::vector<std::pair<int, int>> expected = { { 1, 22 }, { 1, 22 }, { 1, 22 }, { 0, 22 } };
     EXPECT_EQ(expected, PanelRequests) << "clearing no hover asks nothing";
@@ -733,7 +733,7 @@ TEST_F(Trees, ReleasingAHoveredTreeHidesItsPanelAndNamesTheVillagersStillOnIt)
     EXPECT_TRUE(log.Contains("Error! ReleaseCityTree Tree attached on human (AIState: 17)")) << log.Text();
     EXPECT_FALSE(log.Contains("(AIState: 18)"));
     EXPECT_FALSE(log.Contains("(AIState: 19)"));
-    EXPECT_EQ(nullptr, List.HoveredTree);
+    EXPECT_EQ(nullptr, List.SelectedTree);
     EXPECT_EQ(nullptr, tree->Assembly);
     const std::vector<std::pair<int, int>> expected = { { 1, 22 }, { 0, 22 } };
     EXPECT_EQ(expected, PanelRequests);

@@ -390,8 +390,8 @@ TEST_F(PlayerToolsTest, APickClickHoversTheTreeOrElseTheStoneUnderTheCursor)
         input.RayStart = over(c.X).first;
         input.RayEnd = over(c.X).second;
         UpdateClickSelection(Player.get(), &input, World, screen);
-        EXPECT_EQ(c.Tree, Trees.HoveredTree);
-        EXPECT_EQ(c.Stone, Stones.HoveredStone);
+        EXPECT_EQ(c.Tree, Trees.SelectedTree);
+        EXPECT_EQ(c.Stone, Stones.SelectedStone);
         EXPECT_EQ(c.Panels, nature);
         EXPECT_EQ(c.Tree ? 0 : 1, input.LeftPressed) << "a tree uses the click";
         float held = 0.0f;

@@ -197,7 +197,7 @@ TEST_F(Calendar, ABadDayLengthOrFrameTimeStandsStill)
     AdvanceGameCalendar(&c, 1.0f);
     EXPECT_EQ(29.99f, c.DayTime);
     EXPECT_EQ(0, c.NewDay);
-    EXPECT_TRUE(log.Contains("Error! UpdateDayCycle: DayLength 0.000")) << log.Text();
+    EXPECT_TRUE(log.Contains("Error! UpdateGameCalendar: DayLength 0.000")) << log.Text();
     c.DayLength = 20.0f;
     AdvanceGameCalendar(&c, std::numeric_limits<float>::quiet_NaN());
     EXPECT_EQ(29.99f, c.DayTime);
@@ -218,7 +218,7 @@ TEST_F(Calendar, TheGameTimeDrivesTheDay)
         c.DayTime = 3.0f;
         QEngine->FrameDelta = row.frame;
         QEngine->GameDelta = row.game;
-        UpdateDayCycle(&c);
+        UpdateGameCalendar(&c);
         EXPECT_FLOAT_EQ(row.dayTime, c.DayTime) << "game time " << row.game;
     }
     QEngine->FrameDelta = savedFrame;

@@ -503,7 +503,7 @@ void PutVersionRecord(Bytes& b, int32_t version, int32_t id, float x)
         }
         b.Put(months, 64);
     }
-    if (version >= 21) b.Int(2);               // HeatingShortfall
+    if (version >= 21) b.Int(2);               // HeatingDeficit
     if (version >= 25) b.Float(1.5f);          // LuxuryBalance
     if (version >= 26) b.Int(id % 7);          // WeekDay
     if (version >= 32) b.Float(0.8f);          // HealthFactor

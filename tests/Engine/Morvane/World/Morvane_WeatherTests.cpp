@@ -445,7 +445,7 @@ TEST_F(WeatherTest, BadInputIsLoggedAndTheWeatherKeepsItsLastValidState)
         LogCapture log;
         weather.InitWeatherVisualManager();
         EXPECT_TRUE(log.Contains("Error! block not closed at the end of <States\\Hail.txt>"));
-        EXPECT_TRUE(log.Contains("Error! AcquireAmbient file not found <Amb\\NoSuchFog.amb>"));
+        EXPECT_TRUE(log.Contains("Error! CreateAmbient file not found <Amb\\NoSuchFog.amb>"));
     }
     ASSERT_EQ(12u, weather.VisualStates.ElementNum());
     EXPECT_EQ("Hail_Loop", Text(weather.VisualStates[WEATHER_HAIL]->SoundLists[0]->FirstSound()));
