@@ -13,19 +13,20 @@ GpuPassProfiler* Active = nullptr;
 template <typename T>
 bool WaitForData(ID3D11DeviceContext* context, ID3D11Query* query, T* data)
 {
-    for (int spins = 0; spins < 200000; spins++) {
+    // A software renderer may take seconds for a frame of the game: up to 20 s.
+    const ULONGLONG until = GetTickCount64() + 20000;
+    for (int spins = 0;; spins++) {
         const HRESULT result = context->GetData(query, data, sizeof(T), 0);
         if (result == S_OK) {
             return true;
         }
-        if (FAILED(result)) {
+        if (FAILED(result) || GetTickCount64() > until) {
             return false;
         }
         if (spins > 100) {
-            Sleep(0);
+            Sleep(1);
         }
     }
-    return false;
 }
 
 } // namespace
@@ -114,14 +115,18 @@ void GpuPassProfiler::FinishFrame()
     FrameOpen = false;
     D3D11_QUERY_DATA_TIMESTAMP_DISJOINT disjoint = {};
     UINT64 previous = 0;
-    bool ok = WaitForData(Context, Disjoint, &disjoint) && !disjoint.Disjoint && disjoint.Frequency > 0 &&
-              WaitForData(Context, FrameStart, &previous);
+    bool ok = WaitForData(Context, Disjoint, &disjoint);
+    FailedAt = ok ? (disjoint.Disjoint ? "disjoint" : disjoint.Frequency == 0 ? "no frequency" : "") : "disjoint query";
+    ok = ok && !disjoint.Disjoint && disjoint.Frequency > 0 && WaitForData(Context, FrameStart, &previous);
     std::vector<double> ms(Passes.size(), 0.0), invocations(Passes.size(), 0.0);
     for (size_t i = 0; ok && i < Passes.size(); i++) {
         UINT64 stamp = 0;
         D3D11_QUERY_DATA_PIPELINE_STATISTICS stats = {};
         ok = Passes[i].Stamp && Passes[i].Stats && WaitForData(Context, Passes[i].Stamp, &stamp) &&
              WaitForData(Context, Passes[i].Stats, &stats);
+        if (!ok) {
+            FailedAt = Passes[i].Name;
+        }
         ms[i] = stamp >= previous ? (double)(stamp - previous) * 1000.0 / (double)disjoint.Frequency : 0.0;
         invocations[i] = (double)stats.PSInvocations;
         previous = stamp;
@@ -146,6 +151,7 @@ void GpuPassProfiler::FinishFrame()
     } else {
         FailedFrames++;
     }
+    LastPassCount = Passes.size();
     for (Query& query : Passes) {
         Free.push_back(query);
     }
@@ -179,7 +185,8 @@ void GpuPassProfiler::Print(const char* kind, int backWidth, int backHeight) con
 {
     const double pixels = (double)backWidth * (double)backHeight;
     if (Frames == 0) {
-        printf("%s-gpu frames=0 failed=%d (the queries gave no answers)\n", kind, FailedFrames);
+        printf("%s-gpu frames=0 failed=%d (the queries gave no answers; the last at \"%s\", %zu passes)\n", kind,
+               FailedFrames, FailedAt.c_str(), LastPassCount);
         return;
     }
     double gpu = 0.0, invocations = 0.0;

@@ -41,6 +41,8 @@ private:
     int                  Frames = 0;
     int                  FailedFrames = 0;
     bool                 FrameOpen = false;
+    std::string          FailedAt;             // what gave no answer in the last failed frame
+    size_t               LastPassCount = 0;
 
     static void Mark(const char* pass);
     void BeginPass(const char* name);

@@ -11,9 +11,10 @@
 //                                          (1000) added to its starting population, then
 //                                          ROUNDS rounds of saving the whole town with the
 //                                          game's writer against writing the same bytes raw,
-//                                          and loading it with the game's loader against
-//                                          reading the bytes raw ("town ..." per round and
-//                                          "town-median ..."); the process ends after it
+//                                          and continuing it from that save as the load list
+//                                          does, the loader's time against reading the bytes
+//                                          raw ("town ..." per round and "town-median ...");
+//                                          the process ends after it
 //   TessaryBench bare FRAMES VSYNC WIDTH HEIGHT BACKWIDTH BACKHEIGHT CAPMS [BUFFERS STYLE]
 //                                          a bare program: a window of that client size and
 //                                          window style (hexadecimal), a Direct3D 11 swap
@@ -38,6 +39,8 @@
 #include "Dunmarrow3Main.h"
 #include "GamePanelRegistration.h"
 #include "NewGamePanels.h"
+#include "MainMenu.h"
+#include "QDL2_SaveGame.h"
 #include "QDL2_GameGlobal.h"
 #include "Morvane_OrvaneHuman.h"
 #include "QE_DynamicLightList.h"
@@ -286,15 +289,18 @@ int RunGame(int frames, bool inGame, bool uncapped, const float* lookAt, int tow
 }
 
 // The whole town through the game's writer and loader against the same bytes raw. The
-// loader runs on the game as it stands, which is how a load from the menu over a running
-// town finds it; the process ends after the rounds, without the game's release.
+// load is the game's own: the town is continued from the save as the load list does it,
+// and the loader's time (LoadGameFromFile, the file's reading and the fix-ups after it,
+// without the map's levels and terrain around it) is what the game measured.
 int RunTownRounds(int rounds)
 {
     const wChar* path = L"Saves\\BenchTown.zrs";
     std::vector<double> save, rawWrite, load, rawRead;
     long long bytes = 0;
-    const size_t villagers = GameGlobal.Villagers.Humans.ElementNum();
+    size_t villagers = 0;
+    MSG message = {};
     for (int round = 0; round < rounds; round++) {
+        villagers = GameGlobal.Villagers.Humans.ElementNum();
         double start = NowMs();
         if (!GameGlobal.SaveGameToFile(path)) {
             fprintf(stderr, "bench: Error! the town was not saved (see TessaryLog.txt)\n");
@@ -329,15 +335,32 @@ int RunTownRounds(int rounds)
         }
         rawWrite.push_back(NowMs() - start);
 
-        start = NowMs();
-        if (!GameGlobal.LoadGameFromFile(path)) {
+        LastGameLoadMs = 0.0;
+        if (!StartLoadingSave(L"BenchTown")) {
+            fprintf(stderr, "bench: Error! the save could not be opened for the load\n");
+            return 1;
+        }
+        // Until the loaded town is played again.
+        bool left = false;
+        for (int passes = 0; passes < 2000000; passes++) {
+            if (!RunMainLoopPass(message)) {
+                fprintf(stderr, "bench: Error! the main loop ended during the load\n");
+                return 1;
+            }
+            left = left || GameGlobal.GameFlowState != EGPS_INGAME || !QEngine->InGame;
+            if (left && GameGlobal.GameFlowState == EGPS_INGAME && QEngine->InGame) {
+                break;
+            }
+        }
+        if (LastGameLoadMs <= 0.0) {
             fprintf(stderr, "bench: Error! the town was not loaded (see TessaryLog.txt)\n");
             return 1;
         }
-        load.push_back(NowMs() - start);
-        printf("town round=%d bytes=%lld villagers=%zu save_ms=%.2f raw_write_ms=%.2f load_ms=%.2f raw_read_ms=%.2f\n",
-               round + 1, bytes, GameGlobal.Villagers.Humans.ElementNum(), save.back(), rawWrite.back(), load.back(),
-               rawRead.back());
+        load.push_back(LastGameLoadMs);
+        printf("town round=%d bytes=%lld villagers=%zu loaded_villagers=%zu save_ms=%.2f raw_write_ms=%.2f "
+               "load_ms=%.2f raw_read_ms=%.2f\n",
+               round + 1, bytes, villagers, (size_t)GameGlobal.Villagers.Humans.ElementNum(), save.back(), rawWrite.back(),
+               load.back(), rawRead.back());
         fflush(stdout);
     }
     auto median = [](std::vector<double> v) {

@@ -112,6 +112,9 @@ void RenderSavePicture(const float frameColour[4]);   // the frame renderer
 // file, then the HUD panels it carries. On failure the player is told and the game goes
 // back to the front end (FailSavedGameLoad).
 bool LoadSavedGame(const wChar* path);
+// How long the last whole load of a save took, from opening the file to the end of the
+// fix-ups after it (ms); also logged.
+extern double LastGameLoadMs;
 void FailSavedGameLoad(const wChar* path);
 
 // Reads the file's map key (item 2) without loading anything; false when unreadable.
