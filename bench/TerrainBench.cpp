@@ -1,6 +1,6 @@
 // The terrain benchmark (not a test): building the terrain of the sample map's 1024 x 1024
 // data map with its 64 + 64 chunk meshes, against reading the same files' bytes whole from
-// the disk; and height queries (a segment cast on a chunk mesh in two halves at once)
+// the disk; and height queries (a segment cast on a chunk mesh in two halves)
 // against reading the height of the same point from the data map's words and blending
 // them. Prints each round and the medians with the ratios terrain / raw.
 //

@@ -7,16 +7,31 @@
 //                                          with "at", once the camera has been moved to look
 //                                          at ground point (X, Z) (the sample map's forested
 //                                          western hill: at -465 -140)
-//   TessaryBench bare FRAMES VSYNC WIDTH HEIGHT BACKWIDTH BACKHEIGHT CAPMS
-//                                          a bare program: a window of that client size, a
-//                                          Direct3D 11 swap chain of that back-buffer size,
+//   TessaryBench town ROUNDS [VILLAGERS]   a new game on the first map, VILLAGERS villagers
+//                                          (1000) added to its starting population, then
+//                                          ROUNDS rounds of saving the whole town with the
+//                                          game's writer against writing the same bytes raw,
+//                                          and continuing it from that save as the load list
+//                                          does, the loader's time against reading the bytes
+//                                          raw ("town ..." per round and "town-median ...");
+//                                          the process ends after it
+//   TessaryBench bare FRAMES VSYNC WIDTH HEIGHT BACKWIDTH BACKHEIGHT CAPMS [BUFFERS STYLE]
+//                                          a bare program: a window of that client size and
+//                                          window style (hexadecimal), a Direct3D 11 swap
+//                                          chain of that back-buffer size and buffer count,
 //                                          clear and present, capped as the game caps
 // Each prints one line: milliseconds from process start to the first measured frame
 // (bare: the first present), the mean frame time in ms over FRAMES frames after it, the
 // CPU the process used over those frames, in cores (process time / wall time) and in ms
 // per frame, and what the frame was drawn into: the window's client size, the back
 // buffer and the frame cap (0 uncapped). An in-game run also prints the camera and the
-// point lights of its last frame. A game run with "uncapped" sets its cap to 0.
+// point lights of its last frame. A game run with "uncapped" sets its cap to 0. The game's
+// line also names its swap chain's buffer count and its window's style, which the bare run
+// takes over, and a game run prints its start-up's steps ("startup NAME=MS ...", from the
+// start-up's step timer). After the measured frames, TESSARY_BENCH_GPU_FRAMES frames (5;
+// 0 for none) are profiled on the GPU: per render pass its time (timestamp queries) and the
+// pixel-shader invocations (pipeline statistics), and the frame's overdraw factor
+// (invocations / back-buffer pixels): "KIND-pass NAME ..." and "KIND-gpu ..." lines.
 // tools/bench.sh runs the game and a bare run of the game's own sizes and cap in pairs
 // under Wine, capped and uncapped, and prints the ratios.
 
@@ -24,17 +39,25 @@
 #include "Dunmarrow3Main.h"
 #include "GamePanelRegistration.h"
 #include "NewGamePanels.h"
+#include "MainMenu.h"
+#include "QDL2_SaveGame.h"
 #include "QDL2_GameGlobal.h"
+#include "Morvane_OrvaneHuman.h"
 #include "QE_DynamicLightList.h"
 #include "QE_EngineGlobal.h"
+#include "QE_RenderDevice.h"
+#include "QE_StartUpSteps.h"
 #include "BenchSampler.h"
+#include "GpuPassProfiler.h"
 
 #include <windows.h>
 #include <d3d11.h>
 #include <dxgi.h>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -77,14 +100,14 @@ struct FrameWindow {
     double StartCpuMs = ProcessCpuMs();
 
     void Print(const char* kind, double firstFrameMs, int frames, int vsync, const int client[2], const int back[2],
-               double capMs) const
+               double capMs, int buffers, unsigned long style) const
     {
         const double wall = NowMs() - StartMs;
         const double cpu = ProcessCpuMs() - StartCpuMs;
         printf("%s first_frame_ms=%.1f frame_ms=%.3f cpu_cores=%.3f cpu_ms_per_frame=%.3f frames=%d vsync=%d "
-               "window=%dx%d backbuffer=%dx%d cap_ms=%.3f\n",
+               "window=%dx%d backbuffer=%dx%d cap_ms=%.3f buffers=%d style=%lx\n",
                kind, firstFrameMs, wall / frames, wall > 0 ? cpu / wall : 0.0, cpu / frames, frames, vsync, client[0],
-               client[1], back[0], back[1], capMs);
+               client[1], back[0], back[1], capMs, buffers, style);
         fflush(stdout);
     }
 };
@@ -104,7 +127,9 @@ void WaitForCap(double frameStartMs, double capMs)
     }
 }
 
-int RunGame(int frames, bool inGame, bool uncapped, const float* lookAt)
+int RunTownRounds(int rounds);
+
+int RunGame(int frames, bool inGame, bool uncapped, const float* lookAt, int townRounds = 0, int townVillagers = 0)
 {
     // As the game's entry point does.
     QEngine = new QE_EngineGlobalClass();
@@ -141,6 +166,23 @@ int RunGame(int frames, bool inGame, bool uncapped, const float* lookAt)
             if (playFrames < 0 && GameGlobal.GameFlowState == EGPS_INGAME && QEngine->InGame) {
                 playFrames = QEngine->FrameCounter;
             }
+        }
+        if (townRounds > 0) {
+            // More villagers on the map's plain around the town's start, as a grown town
+            // has them; saved and loaded with the rest of the town.
+            srand(3);
+            CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
+            const qeFloat3 centre = humans.ElementNum() > 0 ? humans[0]->Position : qeFloat3(0.0f, 0.0f, 0.0f);
+            for (int i = 0; i < townVillagers; i++) {
+                CMVOrvaneHuman* v = CreateCityHuman(&humans, 150 + rand() % 400, i % 2,
+                                                    centre.x + (float)(rand() % 120 - 60),
+                                                    centre.z + (float)(rand() % 120 - 60));
+                if (v && i % 2 == 1) {
+                    v->Spouse = humans[humans.ElementNum() - 2];
+                    humans[humans.ElementNum() - 2]->Spouse = v;
+                }
+            }
+            return RunTownRounds(townRounds);
         }
         if (lookAt) {
             // The camera jumps there; the frames after it stream in what comes into view.
@@ -181,6 +223,24 @@ int RunGame(int frames, bool inGame, bool uncapped, const float* lookAt)
         }
         CloseHandle(mainThread);
     }
+    // After the measured frames (the waits for the answers would slow them): the GPU time
+    // and the pixels shaded of each pass over a few more frames.
+    char gpuFramesText[16] = {};
+    const int gpuFrames = GetEnvironmentVariableA("TESSARY_BENCH_GPU_FRAMES", gpuFramesText, sizeof(gpuFramesText))
+                              ? atoi(gpuFramesText)
+                              : 5;
+    GpuPassProfiler gpu;
+    bool profiled = false;
+    if (gpuFrames > 0 && GameGlobal.GameState == state) {
+        profiled = gpu.Start(GetRenderDevice()->Device, GetRenderDevice()->Context);
+        for (int i = 0; profiled && i < gpuFrames && GameGlobal.GameState == state; i++) {
+            const int frame = QEngine->FrameCounter;
+            while (QEngine->FrameCounter == frame && RunMainLoopPass(message)) {
+            }
+            gpu.FinishFrame();
+        }
+        gpu.Stop();
+    }
     RECT client = {};
     GetClientRect(QEngine->WindowHandle, &client);
     const int clientSize[2] = { (int)(client.right - client.left), (int)(client.bottom - client.top) };
@@ -198,8 +258,29 @@ int RunGame(int frames, bool inGame, bool uncapped, const float* lookAt)
         printf("lights in_use=%d visible=%d emitter_updates=%d\n", inUse, lights->GetVisibleCount(),
                QEngine->LightEmitterUpdates);
     }
+    DXGI_SWAP_CHAIN_DESC chain = {};
+    if (GetRenderDevice()->SwapChain) {
+        GetRenderDevice()->SwapChain->GetDesc(&chain);
+    }
+    const unsigned long style = (unsigned long)GetWindowLongW(QEngine->WindowHandle, GWL_STYLE) &
+                                (unsigned long)~(WS_VISIBLE | WS_DISABLED | WS_MINIMIZE | WS_MAXIMIZE);
     window.Print(inGame ? "ingame" : "game", firstFrameMs, frames, QEngine->VSyncState, clientSize, backSize,
-                 QEngine->MinFrameTime * 1000.0);
+                 QEngine->MinFrameTime * 1000.0, (int)chain.BufferCount, style);
+    if (profiled) {
+        gpu.Print(inGame ? "ingame" : "game", QEngine->BackBufferWidth, QEngine->BackBufferHeight);
+    }
+    printf("startup");
+    for (int32_t i = 0; i < GetStartUpStepCount(); i++) {
+        char name[STARTUP_STEP_NAME_CAPACITY];
+        int k = 0;
+        for (const wChar* c = GetStartUpStep(i)->Name; *c && k + 1 < STARTUP_STEP_NAME_CAPACITY; c++) {
+            name[k++] = *c == L' ' ? '_' : (char)*c;
+        }
+        name[k] = 0;
+        printf(" %s=%.1f", name, GetStartUpStep(i)->Ms);
+    }
+    printf(" total=%.1f\n", GetStartUpStepsTotalMs());
+    fflush(stdout);
     PostQuitMessage(0);
     while (RunMainLoopPass(message)) {
     }
@@ -207,12 +288,100 @@ int RunGame(int frames, bool inGame, bool uncapped, const float* lookAt)
     return 0;
 }
 
+// The whole town through the game's writer and loader against the same bytes raw. The
+// load is the game's own: the town is continued from the save as the load list does it,
+// and the loader's time (LoadGameFromFile, the file's reading and the fix-ups after it,
+// without the map's levels and terrain around it) is what the game measured.
+int RunTownRounds(int rounds)
+{
+    const wChar* path = L"Saves\\BenchTown.zrs";
+    std::vector<double> save, rawWrite, load, rawRead;
+    long long bytes = 0;
+    size_t villagers = 0;
+    MSG message = {};
+    for (int round = 0; round < rounds; round++) {
+        villagers = GameGlobal.Villagers.Humans.ElementNum();
+        double start = NowMs();
+        if (!GameGlobal.SaveGameToFile(path)) {
+            fprintf(stderr, "bench: Error! the town was not saved (see TessaryLog.txt)\n");
+            return 1;
+        }
+        save.push_back(NowMs() - start);
+
+        std::vector<char> data;
+        start = NowMs();
+        {
+            FILE* file = _wfopen(path, L"rb");
+            if (!file) {
+                return 1;
+            }
+            fseek(file, 0, SEEK_END);
+            data.resize((size_t)ftell(file));
+            fseek(file, 0, SEEK_SET);
+            const size_t got = fread(data.data(), 1, data.size(), file);
+            fclose(file);
+            data.resize(got);
+        }
+        rawRead.push_back(NowMs() - start);
+        bytes = (long long)data.size();
+        start = NowMs();
+        {
+            FILE* file = _wfopen(L"Saves\\BenchTownRaw.bin", L"wb");
+            if (!file) {
+                return 1;
+            }
+            fwrite(data.data(), 1, data.size(), file);
+            fclose(file);
+        }
+        rawWrite.push_back(NowMs() - start);
+
+        LastGameLoadMs = 0.0;
+        if (!StartLoadingSave(L"BenchTown")) {
+            fprintf(stderr, "bench: Error! the save could not be opened for the load\n");
+            return 1;
+        }
+        // Until the loaded town is played again.
+        bool left = false;
+        for (int passes = 0; passes < 2000000; passes++) {
+            if (!RunMainLoopPass(message)) {
+                fprintf(stderr, "bench: Error! the main loop ended during the load\n");
+                return 1;
+            }
+            left = left || GameGlobal.GameFlowState != EGPS_INGAME || !QEngine->InGame;
+            if (left && GameGlobal.GameFlowState == EGPS_INGAME && QEngine->InGame) {
+                break;
+            }
+        }
+        if (LastGameLoadMs <= 0.0) {
+            fprintf(stderr, "bench: Error! the town was not loaded (see TessaryLog.txt)\n");
+            return 1;
+        }
+        load.push_back(LastGameLoadMs);
+        printf("town round=%d bytes=%lld villagers=%zu loaded_villagers=%zu save_ms=%.2f raw_write_ms=%.2f "
+               "load_ms=%.2f raw_read_ms=%.2f\n",
+               round + 1, bytes, villagers, (size_t)GameGlobal.Villagers.Humans.ElementNum(), save.back(), rawWrite.back(),
+               load.back(), rawRead.back());
+        fflush(stdout);
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2.0;
+    };
+    const double ms[4] = { median(save), median(rawWrite), median(load), median(rawRead) };
+    printf("town-median bytes=%lld villagers=%zu save_ms=%.2f raw_write_ms=%.2f load_ms=%.2f raw_read_ms=%.2f "
+           "save/raw=%.2f load/raw=%.2f\n",
+           bytes, villagers, ms[0], ms[1], ms[2], ms[3], ms[1] > 0 ? ms[0] / ms[1] : 0.0, ms[3] > 0 ? ms[2] / ms[3] : 0.0);
+    fflush(stdout);
+    ExitProcess(0);
+}
+
 LRESULT CALLBACK BareWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-int RunBare(int frames, int vsync, int width, int height, int backWidth, int backHeight, double capMs)
+int RunBare(int frames, int vsync, int width, int height, int backWidth, int backHeight, double capMs, int buffers,
+            unsigned long style)
 {
     WNDCLASSW windowClass = {};
     windowClass.lpfnWndProc = BareWindowProc;
@@ -221,8 +390,8 @@ int RunBare(int frames, int vsync, int width, int height, int backWidth, int bac
     RegisterClassW(&windowClass);
     // The window is sized so that its client area is the game's.
     RECT outer = { 0, 0, width, height };
-    AdjustWindowRect(&outer, WS_OVERLAPPEDWINDOW, FALSE);
-    HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"Bare", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+    AdjustWindowRect(&outer, (DWORD)style, FALSE);
+    HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"Bare", (DWORD)style | WS_VISIBLE, 0, 0,
                                   outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
                                   windowClass.hInstance, nullptr);
     if (!window) {
@@ -230,7 +399,7 @@ int RunBare(int frames, int vsync, int width, int height, int backWidth, int bac
         return 1;
     }
     DXGI_SWAP_CHAIN_DESC desc = {};
-    desc.BufferCount = 2;
+    desc.BufferCount = (UINT)buffers;
     desc.BufferDesc.Width = (UINT)backWidth;
     desc.BufferDesc.Height = (UINT)backHeight;
     desc.BufferDesc.Format = DXGI_FORMAT_R8G8B8A8_UNORM;
@@ -280,7 +449,7 @@ int RunBare(int frames, int vsync, int width, int height, int backWidth, int bac
     GetClientRect(window, &client);
     const int clientSize[2] = { (int)(client.right - client.left), (int)(client.bottom - client.top) };
     const int backSize[2] = { backWidth, backHeight };
-    measured.Print("bare", firstFrameMs, frames, vsync, clientSize, backSize, capMs);
+    measured.Print("bare", firstFrameMs, frames, vsync, clientSize, backSize, capMs, buffers, style);
     target->Release();
     swapChain->Release();
     context->Release();
@@ -307,12 +476,16 @@ int main(int argc, char** argv)
         }
         return RunGame(frames, true, uncapped, at ? lookAt : nullptr);
     }
+    if (argc >= 3 && strcmp(argv[1], "town") == 0) {
+        return RunGame(1, true, false, nullptr, frames, argc >= 4 ? std::max(0, atoi(argv[3])) : 1000);
+    }
     if (argc >= 3 && strcmp(argv[1], "bare") == 0) {
         auto arg = [&](int i, int fallback) { return argc > i ? atoi(argv[i]) : fallback; };
         return RunBare(frames, arg(3, 0), arg(4, 1280), arg(5, 720), arg(6, 1280), arg(7, 720),
-                       argc > 8 ? atof(argv[8]) : 0.0);
+                       argc > 8 ? atof(argv[8]) : 0.0, std::max(1, arg(9, 2)),
+                       argc > 10 ? strtoul(argv[10], nullptr, 16) : (unsigned long)WS_OVERLAPPEDWINDOW);
     }
     fprintf(stderr, "usage: TessaryBench game|ingame FRAMES [uncapped] [at X Z] | "
-                    "TessaryBench bare FRAMES VSYNC WIDTH HEIGHT BACKWIDTH BACKHEIGHT CAPMS\n");
+                    "TessaryBench bare FRAMES VSYNC WIDTH HEIGHT BACKWIDTH BACKHEIGHT CAPMS [BUFFERS STYLE]\n");
     return 2;
 }

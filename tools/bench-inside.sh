@@ -10,21 +10,29 @@ rounds=${1:-3}
 frames=${2:-300}
 cd "$build/bin"
 out=$(mktemp)
+startups=$(mktemp)
 field() { echo "$1" | sed -n "s/.*$2=\([0-9.x]*\).*/\1/p"; }
 for round in $(seq "$rounds"); do
     for kind in game ingame hill; do
         for cap in capped uncapped; do
             # hill: in game with the camera over the sample map's forested western hill.
             if [ "$kind" = hill ]; then
-                line=$(wine64 TessaryBench.exe ingame "$frames" "$cap" at -465 -140 | tr -d '\r' | grep "^ingame " |
-                       sed 's/^ingame /hill /')
+                run=$(wine64 TessaryBench.exe ingame "$frames" "$cap" at -465 -140 | tr -d '\r' | sed 's/^ingame/hill/')
+                line=$(echo "$run" | grep "^hill ")
             else
-                line=$(wine64 TessaryBench.exe "$kind" "$frames" "$cap" | tr -d '\r' | grep "^$kind ")
+                run=$(wine64 TessaryBench.exe "$kind" "$frames" "$cap" | tr -d '\r')
+                line=$(echo "$run" | grep "^$kind ")
+                # The game's start-up split by step, once per run of the front end.
+                if [ "$kind" = game ]; then echo "$cap $(echo "$run" | grep '^startup ' || true)" | tee -a "$startups"; fi
             fi
             echo "$cap $line" | tee -a "$out"
+            # The GPU per pass and the overdraw factor: every run's frame line, the passes once.
+            echo "$run" | { grep "^$kind-gpu " || true; } | sed "s/^/$cap /"
+            if [ "$round" = 1 ]; then echo "$run" | { grep "^$kind-pass " || true; } | sed "s/^/$cap /"; fi
             window=$(field "$line" window); back=$(field "$line" backbuffer)
             bare=$(wine64 TessaryBench.exe bare "$frames" "$(field "$line" vsync)" "${window%x*}" "${window#*x}" \
-                   "${back%x*}" "${back#*x}" "$(field "$line" cap_ms)" | tr -d '\r' | grep '^bare ')
+                   "${back%x*}" "${back#*x}" "$(field "$line" cap_ms)" "$(field "$line" buffers)" \
+                   "$(echo "$line" | sed -n 's/.*style=\([0-9a-f]*\).*/\1/p')" | tr -d '\r' | grep '^bare ')
             echo "$cap ${bare/bare/bare-$kind}" | tee -a "$out"
         done
     done
@@ -56,4 +64,14 @@ END {
         }
     }
 }' "$out"
-rm -f "$out"
+# Medians of each start-up step over the front-end runs.
+awk '{ for (f = 3; f <= NF; f++) { split($f, kv, "="); n = ++count[kv[1]]; value[kv[1], n] = kv[2]; if (n == 1) order[++names] = kv[1] } }
+END {
+    printf "start-up steps, medians over %d runs (ms):\n", count["total"]
+    for (i = 1; i <= names; i++) {
+        name = order[i]; n = count[name]
+        for (a = 1; a <= n; a++) for (b = a + 1; b <= n; b++) if (value[name, b] < value[name, a]) { t = value[name, a]; value[name, a] = value[name, b]; value[name, b] = t }
+        printf "  %-28s %10.1f\n", name, n % 2 ? value[name, (n + 1) / 2] : (value[name, n / 2] + value[name, n / 2 + 1]) / 2
+    }
+}' "$startups"
+rm -f "$out" "$startups"

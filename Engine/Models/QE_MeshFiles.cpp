@@ -587,25 +587,30 @@ bool CreateMeshFromCompressedData_OldLegacy(QE_Mesh* mesh, QE_FileIO* file, cons
 
 // Any form -----------------------------------------------------------------------------------------
 
-bool ReadMeshFile(QE_Mesh* mesh, const wChar* path, bool withMaterial)
+bool ReadMeshFile(QE_Mesh* mesh, const wChar* path, bool withMaterial, bool* notOpened)
 {
     bool read = false;
     bool good = true;
+    if (notOpened) {
+        *notOpened = false;
+    }
     {
+        // One open for both binary forms: the current one looks only at its tag before it
+        // refuses, and the legacy one then reads the same file from its start.
         QE_FileIO file;
         if (file.OpenFile(path, L"rb") != 0) {
-            LogMessage(L"Error! ReadMeshFile <%s> cannot be opened", path);
+            if (notOpened) {
+                *notOpened = true;
+            } else {
+                LogMessage(L"Error! ReadMeshFile <%s> cannot be opened", path);
+            }
             return false;
         }
         read = CreateMeshFromCompressedData(mesh, &file);
-        file.CloseFile();
-    }
-    if (!read) {
-        QE_FileIO file;
-        if (file.OpenFile(path, L"rb") == 0) {
+        if (!read && file.Seek(0, 0) == 0) {
             read = CreateMeshFromCompressedData_OldLegacy(mesh, &file, path);
-            file.CloseFile();
         }
+        file.CloseFile();
     }
     if (!read) {
         QE_TokenReader reader;

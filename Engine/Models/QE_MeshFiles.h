@@ -34,7 +34,9 @@ bool CreateMeshFromCompressedData_OldLegacy(QE_Mesh* mesh, QE_FileIO* file, cons
 // Reads a mesh file in whichever form it is (current binary, legacy binary, then text),
 // with the mesh's material file when it names one. false when the file cannot be opened
 // or its records are damaged (the mesh is then empty).
-bool ReadMeshFile(QE_Mesh* mesh, const wChar* path, bool withMaterial = true);
+// notOpened, when given, is set when the file cannot be opened; that case is then left to
+// the caller to tell.
+bool ReadMeshFile(QE_Mesh* mesh, const wChar* path, bool withMaterial = true, bool* notOpened = nullptr);
 
 // The checks every reader ends with; logs and empties the mesh when they fail.
 bool ValidateMeshRecords(QE_Mesh* mesh, const wChar* fileName, bool checkMaterials);

@@ -160,19 +160,16 @@ int32_t CreateMeshFromFileA(QE_Mesh* mesh, const wChar* fileName)
     mesh->MeshVertexBuffer.IndexCount = 0;
     mesh->MeshSubset.DeleteAllPointers();
     mesh->SubsetsNo = 0;
-    {
-        QE_FileIO probe;
-        if (probe.OpenFile(fileName, L"rb") != 0) {
-            LogMessage(L"Error! CreateMeshFromFileA <%s>", fileName);
-            return 1;
-        }
-        probe.CloseFile();
-    }
     // The material file is the pipeline's own step; the reader reads the geometry only.
     // The slot's material name stays as it is meanwhile: other creators compare it
     // (under the render lock) to find the slot again, and a blank one would make them
-    // take a second slot for the same mesh.
-    ReadMeshFile(mesh, fileName, false);
+    // take a second slot for the same mesh. The reader's own open tells a missing file.
+    bool notOpened = false;
+    ReadMeshFile(mesh, fileName, false, &notOpened);
+    if (notOpened) {
+        LogMessage(L"Error! CreateMeshFromFileA <%s>", fileName);
+        return 1;
+    }
     return 0;
 }
 

@@ -6,7 +6,6 @@
 
 #include <atomic>
 #include <cfloat>
-#include <future>
 
 namespace {
 
@@ -194,12 +193,10 @@ bool GetIntersectPoint_ThoroughFast(CVertexBuffer* buffer, const qeFloat3& a, co
     const int32_t stride = (int32_t)(sizeof(VertexXYZNTUV) / sizeof(float));
     const int32_t count = list->Vertices.Size;
     const int32_t size = buffer->Indices.Size;
-    auto first = std::async(std::launch::async, TerrainSegmentWalk, 0, indices, size, h, positions, stride, count,
-                            std::cref(a), std::cref(b));
-    auto second = std::async(std::launch::async, TerrainSegmentWalk, h, indices, size, n, positions, stride, count,
-                             std::cref(a), std::cref(b));
-    const qeFloat3 p = first.get();
-    const qeFloat3 q = second.get();
+    // Both halves on the calling thread, one after the other: a walk costs far less than
+    // starting a thread for it, and the query runs many times a frame.
+    const qeFloat3 p = TerrainSegmentWalk(0, indices, size, h, positions, stride, count, a, b);
+    const qeFloat3 q = TerrainSegmentWalk(h, indices, size, n, positions, stride, count, a, b);
     const bool hasP = p.y >= 0.0f;
     const bool hasQ = q.y >= 0.0f;
     if (!hasP && !hasQ) {

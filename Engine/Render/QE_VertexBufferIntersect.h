@@ -1,6 +1,6 @@
 #pragma once
 // Segment tests against the CPU-side triangles of vertex buffers: any mesh buffer, and
-// the terrain chunk layout tested in two halves at once.
+// the terrain chunk layout tested in two halves, one after the other on the calling thread.
 
 #include "QE_Math.h"
 
@@ -15,5 +15,5 @@ qeFloat3 TerrainSegmentWalk(int32_t start, const uint32_t* indices, int32_t inde
                             const float* positions, int32_t stride, int32_t vertexCount, const qeFloat3& a,
                             const qeFloat3& b);
 
-// The terrain form: both halves at once, the nearer of their crossings.
+// The terrain form: both halves on the calling thread, the nearer of their crossings.
 bool GetIntersectPoint_ThoroughFast(CVertexBuffer* buffer, const qeFloat3& a, const qeFloat3& b, qeFloat3* point);

@@ -1,4 +1,5 @@
 #include "Dunmarrow3GameInit.h"
+#include "QE_StartUpSteps.h"
 #include "QDL2_BuildingPlacement.h"
 #include "QDL2_PenServices.h"
 #include "QDL2_GameplayConfig.h"
@@ -72,12 +73,14 @@ failure stops it: what cannot be read is logged and left out.
 int CoreGameInit()
 {
     LogMessage(L"CoreGameInit>>>");
+    BeginStartUpStep(L"effects");
     CoreProgress();
     InitRenderPeripheryGame();                 // particles and beams
     InitFreeModelSystem();
     CoreProgress();
     CoreProgress();
 
+    BeginStartUpStep(L"scripts");
     InstallScriptGameHooks();
     InstallScriptServiceHooks();
     GameGlobal.EmptyScript = LoadScriptSystemFromFile(L"Data\\Scripts\\Empty.sal");
@@ -88,6 +91,7 @@ int CoreGameInit()
     CoreProgress();
     CoreProgress();
 
+    BeginStartUpStep(L"sounds and music");
     InitShockWaves();
     CoreProgress();
     LoadSoundTableSounds();                    // every row but music, progress on every 50th
@@ -96,6 +100,7 @@ int CoreGameInit()
     LoadMusicList();
     ApplySoundVolumeOptions();
     CoreProgress();
+    BeginStartUpStep(L"effects");
     InitBillboardSystem();
     CoreProgress();
     InitGrapplerEffect();
@@ -123,6 +128,7 @@ int CoreGameInit()
     LogMessage(L"CoreGameInit2");
     CoreProgress();
 
+    BeginStartUpStep(L"models");
     LoadDomesticAnimalModels();
     LogMessage(L"CoreGameInit21");
     PreloadWildAnimalModels();
@@ -130,6 +136,7 @@ int CoreGameInit()
     LogMessage(L"CoreGameInit22");
     // The per-run records: weather states, start values, alignment colours, locked lists,
     // tile values, the template lists and their models.
+    BeginStartUpStep(L"templates");
     GameGlobal.InitGameState();
     LogMessage(L"CoreGameInit23");
     LoadGameplayConfigFile();
@@ -137,6 +144,7 @@ int CoreGameInit()
     wChar path[MAX_PATH];
 
     LogMessage(L"CoreGameInit3");
+    BeginStartUpStep(L"panels");
     FormatString(path, L"%s\\Panels\\Panels.pan", QEngine->DataFolder);
     LoadPanelList(path);
     CoreProgress();
@@ -149,6 +157,7 @@ int CoreGameInit()
     if (IsPanelVisible(62)) {
         HidePanel(62);
     }
+    BeginStartUpStep(L"models");
     InitHumanModels();
     InitPlayerMarkers(&GameGlobal.Player);
     LogMessage(L"CoreGameInit5");

@@ -9,6 +9,7 @@
 #include "QE_EngineGlobal.h"
 #include "QE_Input.h"
 #include "QE_Log.h"
+#include "QE_StartUpSteps.h"
 #include "QE_StaticMeshList.h"
 #include "QDL2_DrawLoadingScreen.h"
 #include "QDL2_EngineInit.h"
@@ -51,11 +52,14 @@ static void StepStart()
 {
     GameGlobal.GameState = GS_COREGAMEINIT;
     EngineInit(QEngine->WindowHandle, true);
+    BeginStartUpStep(L"statistics");
     LoadAchievementThresholds();
     for (int statistic = 0; statistic < STAT_COUNT; statistic++) {
         GetStat(statistic);
     }
+    BeginStartUpStep(L"GUI");
     InitGui();
+    BeginStartUpStep(L"loading screen");
     DrawPreLoadScreen();
     LoadingProgress += LoadingProgressStep;
     if (GlobalThreads.ProgressBar.Work == 0) {
@@ -105,6 +109,7 @@ void RunGameStateStep()
         break;
     case GS_COREGAMEINIT:
         CoreGameInit();
+        BeginStartUpStep(L"settling frames");
         GameGlobal.GameState = GS_SETTLE1;
         break;
     case GS_SETTLE1:
@@ -114,6 +119,7 @@ void RunGameStateStep()
         GameGlobal.GameState = GS_ENTERFRONTEND;
         break;
     case GS_ENTERFRONTEND:
+        EndStartUpSteps();                     // the next pass draws the first front-end frame
         Input.Mode = 0;
         GameGlobal.GameState = GS_FRONTEND;
         break;

@@ -5,6 +5,7 @@
 #include "QE_EngineGlobal.h"
 #include "QE_FilePackage.h"
 #include "QE_Log.h"
+#include "QE_StartUpSteps.h"
 #include "QE_String.h"
 #include "QE_Windows.h"
 #include "QDL2_EngineInit.h"
@@ -90,6 +91,7 @@ int StartUpGame(HINSTANCE instance, int showCommand)
         LogMessage(L"Error! Process already started!");
         return 1;
     }
+    BeginStartUpStep(L"configuration");
     QEngine->ApplicationKind = APPLICATION_GAME;
     GameGlobal.GameState = GS_START;
     QEngine->MainThreadId = GetCurrentThreadId();
@@ -104,12 +106,16 @@ int StartUpGame(HINSTANCE instance, int showCommand)
     CheckAdapterAndProfile();
     LogDlcList();
     SeedRandom();
+    BeginStartUpStep(L"data tree");
     MountDataPackages();
+    BeginStartUpStep(L"shaders");
     PrecompileStartUpShaders();                // compiled while the window and the threads are made
+    BeginStartUpStep(L"window");
     if (WindowInit(instance, showCommand) < 0) {
         LogMessage(L"Error! WindowInit fail!");
         return 1;
     }
+    BeginStartUpStep(L"threads and platform");
     CloseOpenLauncher();
     InitGogGalaxy();
     StartDiscordPresence();

@@ -5,6 +5,7 @@
 #include "QE_PadActions.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
+#include "QE_StartUpSteps.h"
 #include "QE_String.h"
 #include "QE_RenderDevice.h"
 #include "QE_RenderStates.h"
@@ -294,6 +295,7 @@ void PrecompileStartUpShaders()
 int32_t EngineInit(HWND, bool)
 {
     LogMessage(L"EngineInit>>>");
+    BeginStartUpStep(L"curves and base tables");
     QE_EngineGlobalClass* engine = QEngine;
     engine->CameraShakeCurve.Load(L"Data\\Graphs\\CameraShake0.gra");
     engine->IsometryCameraGraph.Load(L"Data\\Graphs\\IsometryCameraGraph.gra");
@@ -303,12 +305,14 @@ int32_t EngineInit(HWND, bool)
     engine->HudWarningCurve.Load(L"Data\\Graphs\\HUDWarning.gra");
     LoadBaseData();
     const bool launcher = QEngine->ApplicationKind == 5;
+    BeginStartUpStep(L"shaders");
     if (!StartUpShadersAsked) {
         PrecompileStartUpShaders();
     }
     PrecompileTableShaders(launcher);
     engine->HudHidden = 0;
     engine->TestScriptRequest = 0;
+    BeginStartUpStep(L"device and sound");
     InitRenderDevice();
     CreateDirectX(GetRenderDevice());
     engine->NearPlaneDistance = 2.0f;
@@ -317,7 +321,9 @@ int32_t EngineInit(HWND, bool)
     LogGraphicsSettings();
     CreateSoundUnit();
 
+    BeginStartUpStep(L"textures");
     InitTextureManager();
+    BeginStartUpStep(L"shaders");
     LoadErrorShader();                         // empties the shader table first
     ClearVertexBufferStates();
     LogMessage(L"InitTextureShaderVertexBuffer");
@@ -326,6 +332,7 @@ int32_t EngineInit(HWND, bool)
         LoadMeshDrawShaders();
     }
     LogMessage(L"InitShadersVertexBuffer");
+    BeginStartUpStep(L"render order and input");
     if (!RenderOrderLoaded) {
         RenderOrderLoaded = LoadRenderOrder();
     }
@@ -342,11 +349,13 @@ int32_t EngineInit(HWND, bool)
     } else {
         LogMessage(L"No Joystick");
     }
+    BeginStartUpStep(L"fonts");
     if (CreateFonts() != 0) {
         // The program goes on: every text still has font 0 to draw with.
         LogMessage(L"Error! EngineInit: no font of the language's fonts table loaded; texts show font 0");
     }
     LoadCursorTable();
+    BeginStartUpStep(L"effects and post chain");
     FillGlobalShaderMacros(QEngine->FarPlaneDistance, (float)QEngine->BackBufferWidth,
                            (float)QEngine->BackBufferHeight);
     if (!launcher) {
@@ -368,11 +377,13 @@ int32_t EngineInit(HWND, bool)
     engine->DiffuseShader = CreateDataShader(L"morva3_difuse_shader.fx", VD_XYZNTUV);
     engine->GreyShader = CreateDataShader(L"morva3_grey_shader.fx", VD_XYZNTUV);
     engine->OverdrawShader = CreateDataShader(L"morva3_overdraw_shader.fx", VD_XYZNTUV);
+    BeginStartUpStep(L"textures");
     if (!launcher) {
         InitMipMapGeneration(GetRenderDevice());
         GetRenderDevice()->MipGenShader = CreateDataShader(L"GenerateMipMaps.fx", VD_XYZUV);
         LoadRGBPalette(GetRGBPalette());
     }
+    BeginStartUpStep(L"debug lines and overlays");
     RegisterNebulaSphere();
     InitDebugLineSystem();
     engine->MipMapTestTexture = LoadTextureAsync(L"Data\\Textures\\MipMapTest.dds", 0);

@@ -1126,8 +1126,19 @@ bytes left; a file that is cut short or damaged is reported and answers false, a
 loading sequence goes back to the front end instead of running an empty city.
 ================
 */
+double LastGameLoadMs = 0.0;
+
+static double LoadClockMs()
+{
+    LARGE_INTEGER counter, frequency;
+    QueryPerformanceCounter(&counter);
+    QueryPerformanceFrequency(&frequency);
+    return (double)counter.QuadPart * 1000.0 / (double)frequency.QuadPart;
+}
+
 bool QDL2_GameGlobalClass::LoadGameFromFile(const wChar* path)
 {
+    const double startMs = LoadClockMs();
     if (!IsSaveFolderPath(path)) {
         LogMessage(L"Error! LoadGameFromFile refuses the path <%s>", path ? path : L"");
         return false;
@@ -1206,6 +1217,8 @@ bool QDL2_GameGlobalClass::LoadGameFromFile(const wChar* path)
     }
     Player.SwitchFamilyHouses();
     ResolveBridgeNavPointConnections(&Bridges, version);
+    LastGameLoadMs = LoadClockMs() - startMs;
+    LogMessage(L"LoadGameFromFile <%s> read and resolved in %.1f ms", path, LastGameLoadMs);
     return true;
 }
 

@@ -121,6 +121,9 @@ bool LoadSavedGame(const wChar* path);
 // Logs the failure, releases what the load made, returns to the main menu and shows the
 // player the reason (a LOAD_FAILED_ key) with the save or map it concerns.
 void FailSavedGameLoad(const wChar* path, const wChar* reasonKey, const wChar* name);
+// How long the last whole load of a save took, from opening the file to the end of the
+// fix-ups after it (ms); also logged.
+extern double LastGameLoadMs;
 
 // Reads the file's map key (item 2) without loading anything; false when unreadable.
 bool ReadSaveMapKey(const wChar* path, wChar* mapKey, int units);

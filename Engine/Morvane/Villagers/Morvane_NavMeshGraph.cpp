@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 NavMeshGraph* NavMeshGraph::Instance = nullptr;
 int32_t       NavPointNextId = 0;
@@ -264,6 +266,112 @@ void NavMeshGraph::UpdateDisplayCounts()
     DisplayEdgeCount = (int32_t)Edges.ElementNum();
 }
 
+namespace {
+
+/*
+================
+NavPointBuckets
+
+The points sorted into square cells of the ground, so that the test "does a linked point
+lie next to this segment" looks only at the cells along the segment instead of at every
+point. The links are read when asked, so points linked earlier in the same connection
+count as in a scan of the whole list.
+================
+*/
+class NavPointBuckets {
+public:
+    static constexpr int32_t Cell = 8;         // tiles per cell side
+
+    void Fill(const CContainer<qeNavPoint>& points)
+    {
+        const uint32_t count = points.ElementNum();
+        Start.clear();
+        Listed.clear();
+        if (count == 0) {
+            return;
+        }
+        int32_t x0 = points[0]->X, x1 = x0, z0 = points[0]->Z, z1 = z0;
+        for (uint32_t i = 1; i < count; i++) {
+            x0 = std::min(x0, points[i]->X);
+            x1 = std::max(x1, points[i]->X);
+            z0 = std::min(z0, points[i]->Z);
+            z1 = std::max(z1, points[i]->Z);
+        }
+        MinX = x0;
+        MinZ = z0;
+        Width = (x1 - x0) / Cell + 1;
+        Height = (z1 - z0) / Cell + 1;
+        Start.assign((size_t)Width * (size_t)Height + 1, 0);
+        for (uint32_t i = 0; i < count; i++) {
+            Start[CellOf(points[i]->X, points[i]->Z) + 1]++;
+        }
+        for (size_t c = 1; c < Start.size(); c++) {
+            Start[c] += Start[c - 1];
+        }
+        Listed.resize(count);
+        std::vector<uint32_t> fill(Start.begin(), Start.end() - 1);
+        for (uint32_t i = 0; i < count; i++) {
+            Listed[fill[CellOf(points[i]->X, points[i]->Z)]++] = points[i];
+        }
+    }
+
+    // True when a point other than the two ends, with at least one link, lies within a
+    // squared distance of 0.9 of the segment between them. Samples along the segment at
+    // most one cell apart; each looks at the cells within half that step plus the reach
+    // of 0.9 around it, which together cover every place that near the segment.
+    bool AnyLinkedPointNear(const qeNavPoint* a, const qeNavPoint* b) const
+    {
+        if (Listed.empty()) {
+            return false;
+        }
+        const float ax = (float)a->X, az = (float)a->Z, bx = (float)b->X, bz = (float)b->Z;
+        const float length = sqrtf((bx - ax) * (bx - ax) + (bz - az) * (bz - az));
+        const int32_t steps = std::max(1, (int32_t)ceilf(length / (float)Cell));
+        const float reach = (float)Cell * 0.5f + 1.0f;
+        for (int32_t s = 0; s <= steps; s++) {
+            const float t = (float)s / (float)steps;
+            const float sx = ax + (bx - ax) * t;
+            const float sz = az + (bz - az) * t;
+            const int32_t cx0 = std::max(0, CellX(sx - reach));
+            const int32_t cx1 = std::min(Width - 1, CellX(sx + reach));
+            const int32_t cz0 = std::max(0, CellZ(sz - reach));
+            const int32_t cz1 = std::min(Height - 1, CellZ(sz + reach));
+            for (int32_t cz = cz0; cz <= cz1; cz++) {
+                for (int32_t cx = cx0; cx <= cx1; cx++) {
+                    const size_t c = (size_t)cz * (size_t)Width + (size_t)cx;
+                    for (uint32_t k = Start[c]; k < Start[c + 1]; k++) {
+                        const qeNavPoint* third = Listed[k];
+                        if (third == a || third == b || third->Links.ElementNum() == 0) {
+                            continue;
+                        }
+                        if (SegmentDistanceSquared((float)third->X, (float)third->Z, ax, az, bx, bz) < 0.9f) {
+                            return true;
+                        }
+                    }
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    std::vector<uint32_t>          Start;
+    std::vector<const qeNavPoint*> Listed;
+    int32_t                        MinX = 0;
+    int32_t                        MinZ = 0;
+    int32_t                        Width = 0;
+    int32_t                        Height = 0;
+
+    size_t CellOf(int32_t x, int32_t z) const
+    {
+        return (size_t)((z - MinZ) / Cell) * (size_t)Width + (size_t)((x - MinX) / Cell);
+    }
+    int32_t CellX(float x) const { return (int32_t)floorf((x - (float)MinX) / (float)Cell); }
+    int32_t CellZ(float z) const { return (int32_t)floorf((z - (float)MinZ) / (float)Cell); }
+};
+
+} // namespace
+
 /*
 ================
 NavMeshGraph::ConnectNavPoint
@@ -286,6 +394,8 @@ void NavMeshGraph::ConnectNavPoint(qeNavPoint* point, int32_t index, bool noDist
     }
     const qeNavPoint* firstNear = nearPoints.ElementNum() > 0 ? nearPoints[0] : nullptr;
     const int32_t fromIndex = index >= 0 ? index : (int32_t)count - 1;
+    NavPointBuckets buckets;
+    buckets.Fill(Points);
 
     for (uint32_t i = 0; i < count; i++) {
         qeNavPoint* other = Points[i];
@@ -306,18 +416,7 @@ void NavMeshGraph::ConnectNavPoint(qeNavPoint* point, int32_t index, bool noDist
         if (viaNear && !(other == firstNear && distance < NAV_NEAR_DISTANCE)) {
             continue;
         }
-        bool passesPoint = false;
-        if (distance > 2.0f) {
-            for (uint32_t t = 0; !passesPoint && t < count; t++) {
-                const qeNavPoint* third = Points[t];
-                if (third == point || third == other || third->Links.ElementNum() == 0) {
-                    continue;
-                }
-                passesPoint = SegmentDistanceSquared((float)third->X, (float)third->Z, (float)point->X,
-                                                     (float)point->Z, (float)other->X, (float)other->Z) < 0.9f;
-            }
-        }
-        if (passesPoint) {
+        if (distance > 2.0f && buckets.AnyLinkedPointNear(point, other)) {
             continue;
         }
         float cost = GetNavLineCost(point->X, point->Z, other->X, other->Z);
@@ -714,6 +813,7 @@ void NavMeshGraph::BuildKDTreeMap()
     for (const NavEdge& edge : map->Edges) {
         map->Weights[KDTreeMap::PairIndex(edge.From, edge.To, n)] = edge.Weight;
     }
+    map->BuildNeighbours();
     Map = map;
 }
 
@@ -757,12 +857,67 @@ void NavMeshGraph::Release()
     PathCache.DeleteAllPointers();
 }
 
+void KDTreeMap::BuildNeighbours()
+{
+    const int32_t n = PointCount();
+    NeighbourStart.assign((size_t)n + 1, 0);
+    Neighbours.clear();
+    NeighbourWeights.clear();
+    if (n < 2 || Weights.size() != (size_t)n * (size_t)(n - 1) / 2) {
+        return;
+    }
+    // Both directions of every edge, grouped by point, each neighbour once with the
+    // weight the table holds for the pair (the last edge of a pair listed twice).
+    std::vector<int32_t> count((size_t)n, 0);
+    for (const NavEdge& edge : Edges) {
+        count[(size_t)edge.From]++;
+        count[(size_t)edge.To]++;
+    }
+    for (int32_t i = 0; i < n; i++) {
+        NeighbourStart[(size_t)i + 1] = NeighbourStart[(size_t)i] + count[(size_t)i];
+    }
+    std::vector<int32_t> listed((size_t)NeighbourStart[(size_t)n]);
+    std::vector<int32_t> fill(NeighbourStart.begin(), NeighbourStart.end() - 1);
+    for (const NavEdge& edge : Edges) {
+        listed[(size_t)fill[(size_t)edge.From]++] = edge.To;
+        listed[(size_t)fill[(size_t)edge.To]++] = edge.From;
+    }
+    Neighbours.reserve(listed.size());
+    NeighbourWeights.reserve(listed.size());
+    int32_t written = 0;
+    for (int32_t i = 0; i < n; i++) {
+        const auto first = listed.begin() + NeighbourStart[(size_t)i];
+        const auto last = listed.begin() + NeighbourStart[(size_t)i + 1];
+        std::sort(first, last);
+        NeighbourStart[(size_t)i] = written;
+        for (auto at = first; at != last; ++at) {
+            if (at != first && *at == *(at - 1)) {
+                continue;
+            }
+            const float weight = Weight(i, *at);
+            if (weight == NAV_NO_CONNECTION) {
+                continue;
+            }
+            Neighbours.push_back(*at);
+            NeighbourWeights.push_back(weight);
+            written++;
+        }
+    }
+    NeighbourStart[(size_t)n] = written;
+}
+
 /*
 ================
 RunNavDijkstra
 
-Dijkstra on the dense table. The heap holds every point from the start; each step pops
-the nearest and relaxes every point still in the heap, moving a lowered entry up.
+Dijkstra on the weight table. The heap holds every point from the start; each step pops
+the nearest and relaxes every point still in the heap that the table connects to it,
+moving a lowered entry up. The points without a connection to the popped one are left
+as they are, so only its neighbours are visited: in the order of their places in the
+heap, which is the order a scan of the whole heap meets them (a move up changes only
+the places before the one being relaxed). The heap's pop is the standard library's,
+written out so that each entry's place is known; the answers, ties included, are those
+of the scan of every remaining point.
 ================
 */
 struct NavHeapEntry {
@@ -774,6 +929,59 @@ static bool HeapGreater(const NavHeapEntry& a, const NavHeapEntry& b)
 {
     return a.Distance > b.Distance;
 }
+
+namespace {
+
+struct NavSearchScratch {
+    std::vector<float>        Distance;
+    std::vector<int32_t>      Previous;
+    std::vector<NavHeapEntry> Heap;
+    std::vector<int32_t>      Place;           // each point's place in the heap, -1 once popped
+    std::vector<uint64_t>     Relax;           // place << 32 | neighbour slot, of one step
+};
+
+// The standard pop-heap: the last entry fills the hole the top leaves, the hole walks down
+// along the smaller children and the entry is pushed up into it.
+void PopNavHeap(NavSearchScratch& s, size_t size)
+{
+    std::vector<NavHeapEntry>& heap = s.Heap;
+    const size_t last = size - 1;
+    const NavHeapEntry value = heap[last];
+    heap[last] = heap[0];
+    s.Place[(size_t)heap[last].Index] = -1;
+    const ptrdiff_t len = (ptrdiff_t)last;
+    if (len == 0) {
+        return;
+    }
+    ptrdiff_t hole = 0;
+    ptrdiff_t child = 0;
+    while (child < (len - 1) / 2) {
+        child = 2 * (child + 1);
+        if (HeapGreater(heap[(size_t)child], heap[(size_t)child - 1])) {
+            child--;
+        }
+        heap[(size_t)hole] = heap[(size_t)child];
+        s.Place[(size_t)heap[(size_t)hole].Index] = (int32_t)hole;
+        hole = child;
+    }
+    if ((len & 1) == 0 && child == (len - 2) / 2) {
+        child = 2 * (child + 1);
+        heap[(size_t)hole] = heap[(size_t)child - 1];
+        s.Place[(size_t)heap[(size_t)hole].Index] = (int32_t)hole;
+        hole = child - 1;
+    }
+    ptrdiff_t parent = (hole - 1) / 2;
+    while (hole > 0 && HeapGreater(heap[(size_t)parent], value)) {
+        heap[(size_t)hole] = heap[(size_t)parent];
+        s.Place[(size_t)heap[(size_t)hole].Index] = (int32_t)hole;
+        hole = parent;
+        parent = (hole - 1) / 2;
+    }
+    heap[(size_t)hole] = value;
+    s.Place[(size_t)value.Index] = (int32_t)hole;
+}
+
+} // namespace
 
 bool RunNavDijkstra(const KDTreeMap& map, int32_t from, int32_t to, CGrowableArray<int32_t>& path, float& cost)
 {
@@ -788,25 +996,34 @@ bool RunNavDijkstra(const KDTreeMap& map, int32_t from, int32_t to, CGrowableArr
         path[0] = from;
         return true;
     }
-    std::vector<float> distance((size_t)n, NAV_NO_CONNECTION);
-    std::vector<int32_t> previous((size_t)n, -1);
-    distance[(size_t)from] = map.StartDistance;
-    std::vector<NavHeapEntry> heap((size_t)n);
-    for (int32_t i = 0; i < n; i++) {
-        heap[(size_t)i] = NavHeapEntry{ i, distance[(size_t)i] };
+    if (map.NeighbourStart.size() != (size_t)n + 1) {
+        return false;
     }
-    std::make_heap(heap.begin(), heap.end(), HeapGreater);
-    size_t size = heap.size();
+    // One scratch per thread: the searches of one thread reuse its arrays.
+    thread_local NavSearchScratch s;
+    s.Distance.assign((size_t)n, NAV_NO_CONNECTION);
+    s.Previous.assign((size_t)n, -1);
+    s.Distance[(size_t)from] = map.StartDistance;
+    s.Heap.resize((size_t)n);
+    for (int32_t i = 0; i < n; i++) {
+        s.Heap[(size_t)i] = NavHeapEntry{ i, s.Distance[(size_t)i] };
+    }
+    std::make_heap(s.Heap.begin(), s.Heap.end(), HeapGreater);
+    s.Place.resize((size_t)n);
+    for (int32_t i = 0; i < n; i++) {
+        s.Place[(size_t)s.Heap[(size_t)i].Index] = i;
+    }
+    size_t size = s.Heap.size();
     while (size > 0) {
-        std::pop_heap(heap.begin(), heap.begin() + (ptrdiff_t)size, HeapGreater);
+        PopNavHeap(s, size);
         size--;
-        const NavHeapEntry current = heap[size];
+        const NavHeapEntry current = s.Heap[size];
         if (current.Distance == NAV_NO_CONNECTION) {
             return false;
         }
         if (current.Index == to) {
             int32_t length = 0;
-            for (int32_t at = to; at != -1; at = previous[(size_t)at]) {
+            for (int32_t at = to; at != -1; at = s.Previous[(size_t)at]) {
                 length++;
                 if (at == from) {
                     break;
@@ -814,32 +1031,41 @@ bool RunNavDijkstra(const KDTreeMap& map, int32_t from, int32_t to, CGrowableArr
             }
             path.SetSize(length);
             int32_t k = 0;
-            for (int32_t at = to; k < length; at = previous[(size_t)at]) {
+            for (int32_t at = to; k < length; at = s.Previous[(size_t)at]) {
                 path[k++] = at;
             }
             cost = current.Distance;
             return true;
         }
-        for (size_t k = 0; k < size; k++) {
-            const int32_t point = heap[k].Index;
-            const float weight = map.Weight(current.Index, point);
-            if (weight == NAV_NO_CONNECTION) {
-                continue;
+        // Only the neighbours that get nearer move in the heap, and each is looked at once
+        // in a step, so those alone are put in heap order; the others change nothing.
+        s.Relax.clear();
+        const int32_t first = map.NeighbourStart[(size_t)current.Index];
+        const int32_t last = map.NeighbourStart[(size_t)current.Index + 1];
+        for (int32_t slot = first; slot < last; slot++) {
+            const int32_t point = map.Neighbours[(size_t)slot];
+            const int32_t place = s.Place[(size_t)point];
+            if (place >= 0 && s.Distance[(size_t)point] > current.Distance + map.NeighbourWeights[(size_t)slot]) {
+                s.Relax.push_back(((uint64_t)(uint32_t)place << 32) | (uint32_t)slot);
             }
-            const float candidate = current.Distance + weight;
-            if (distance[(size_t)point] <= candidate) {
-                continue;
-            }
-            distance[(size_t)point] = candidate;
-            previous[(size_t)point] = current.Index;
-            heap[k].Distance = candidate;
-            size_t child = k;
+        }
+        std::sort(s.Relax.begin(), s.Relax.end());
+        for (const uint64_t entry : s.Relax) {
+            const int32_t slot = (int32_t)(uint32_t)entry;
+            const int32_t point = map.Neighbours[(size_t)slot];
+            const float candidate = current.Distance + map.NeighbourWeights[(size_t)slot];
+            s.Distance[(size_t)point] = candidate;
+            s.Previous[(size_t)point] = current.Index;
+            size_t child = (size_t)s.Place[(size_t)point];
+            s.Heap[child].Distance = candidate;
             while (child > 0) {
                 const size_t parent = (child - 1) / 2;
-                if (heap[parent].Distance <= heap[child].Distance) {
+                if (s.Heap[parent].Distance <= s.Heap[child].Distance) {
                     break;
                 }
-                std::swap(heap[parent], heap[child]);
+                std::swap(s.Heap[parent], s.Heap[child]);
+                s.Place[(size_t)s.Heap[parent].Index] = (int32_t)parent;
+                s.Place[(size_t)s.Heap[child].Index] = (int32_t)child;
                 child = parent;
             }
         }

@@ -84,13 +84,21 @@ struct PathCacheEntry {
 };
 
 // What the search reads: the points, the edges (smaller index first) and one weight per
-// unordered pair of distinct points, NAV_NO_CONNECTION where there is no edge.
+// unordered pair of distinct points, NAV_NO_CONNECTION where there is no edge. Beside the
+// table, each point's connected neighbours (ascending, with the table's weight), so that a
+// search step visits a point's connections rather than every remaining point.
 class KDTreeMap {
 public:
     std::vector<qeFloat3> Points;
     std::vector<NavEdge>  Edges;
     std::vector<float>    Weights;
+    std::vector<int32_t>  NeighbourStart;      // point i's neighbours are [NeighbourStart[i], NeighbourStart[i + 1])
+    std::vector<int32_t>  Neighbours;
+    std::vector<float>    NeighbourWeights;
     float                 StartDistance = 0.0f;
+
+    // Fills the neighbour lists from the weight table's connections.
+    void BuildNeighbours();
 
     int32_t PointCount() const { return (int32_t)Points.size(); }
     // Position of the pair (i, j), i < j, in a table of n points.
@@ -107,8 +115,8 @@ public:
     }
 };
 
-// Dijkstra over the weight table with a binary min-heap; the output runs from `to` back to
-// `from`. False when `to` cannot be reached.
+// Dijkstra over the weight table with a binary min-heap of every point; the output runs
+// from `to` back to `from`. False when `to` cannot be reached.
 bool RunNavDijkstra(const KDTreeMap& map, int32_t from, int32_t to, CGrowableArray<int32_t>& path, float& cost);
 
 // The cost of walking straight from tile a to tile b (the end tile not counted), or -1

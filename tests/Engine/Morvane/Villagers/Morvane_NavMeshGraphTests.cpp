@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <new>
 
@@ -323,6 +324,171 @@ TEST_F(NavGraph, SearchAgreesWithAPlainDijkstraOnRandomGraphs)
             EXPECT_NEAR(cost, walked, 1e-3f);
         }
     }
+}
+
+// The search against the rule's own form, which keeps every point in the heap and scans
+// all of them at each step: on graphs full of equal costs (a grid of equal weights, and
+// random graphs of small whole weights) both give the same point order, not only the same
+// cost, so the villagers walk the same way among equally short paths.
+static bool ScanEveryRemainingPoint(const KDTreeMap& map, int32_t from, int32_t to, std::vector<int32_t>& path,
+                                    float& cost)
+{
+    struct Entry {
+        int32_t Index;
+        float   Distance;
+    };
+    const auto greater = [](const Entry& a, const Entry& b) { return a.Distance > b.Distance; };
+    const int32_t n = map.PointCount();
+    path.clear();
+    cost = 0.0f;
+    if (from == to) {
+        path.push_back(from);
+        return true;
+    }
+    std::vector<float> distance((size_t)n, FLT_MAX);
+    std::vector<int32_t> previous((size_t)n, -1);
+    distance[(size_t)from] = 0.0f;
+    std::vector<Entry> heap;
+    for (int32_t i = 0; i < n; i++) {
+        heap.push_back(Entry{ i, distance[(size_t)i] });
+    }
+    std::make_heap(heap.begin(), heap.end(), greater);
+    size_t size = heap.size();
+    while (size > 0) {
+        std::pop_heap(heap.begin(), heap.begin() + (ptrdiff_t)size, greater);
+        const Entry current = heap[--size];
+        if (current.Distance == FLT_MAX) {
+            return false;
+        }
+        if (current.Index == to) {
+            for (int32_t at = to; at != -1 && (path.empty() || path.back() != from); at = previous[(size_t)at]) {
+                path.push_back(at);
+            }
+            cost = current.Distance;
+            return true;
+        }
+        for (size_t k = 0; k < size; k++) {
+            const float weight = map.Weight(current.Index, heap[k].Index);
+            if (weight == FLT_MAX || distance[(size_t)heap[k].Index] <= current.Distance + weight) {
+                continue;
+            }
+            distance[(size_t)heap[k].Index] = current.Distance + weight;
+            previous[(size_t)heap[k].Index] = current.Index;
+            heap[k].Distance = current.Distance + weight;
+            for (size_t child = k; child > 0 && heap[(child - 1) / 2].Distance > heap[child].Distance;
+                 child = (child - 1) / 2) {
+                std::swap(heap[(child - 1) / 2], heap[child]);
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(NavGraph, SearchTakesTheSamePathAsAScanOfEveryPointAmongEqualCosts)
+{
+    struct Case {
+        const char* Name;
+        int32_t     Side;                      // grid side, or 0 for a random graph
+        int32_t     Points;
+        int32_t     Edges;
+    };
+    const Case cases[] = {
+        { "grid of equal weights", 9, 81, 0 },
+        { "random small whole weights", 0, 60, 200 },
+        { "random sparse with islands", 0, 70, 60 },
+    };
+    srand(5);
+    for (const Case& c : cases) {
+        Graph.Release();
+        if (c.Side > 0) {
+            for (int32_t z = 0; z < c.Side; z++) {
+                for (int32_t x = 0; x < c.Side; x++) {
+                    Point(x, z);
+                }
+            }
+            for (int32_t z = 0; z < c.Side; z++) {
+                for (int32_t x = 0; x < c.Side; x++) {
+                    const int32_t at = z * c.Side + x;
+                    if (x + 1 < c.Side) {
+                        Edge(at, at + 1, 1.0f);
+                    }
+                    if (z + 1 < c.Side) {
+                        Edge(at, at + c.Side, 1.0f);
+                    }
+                    if (x + 1 < c.Side && z + 1 < c.Side && (x + z) % 3 == 0) {
+                        Edge(at, at + c.Side + 1, 2.0f);   // a diagonal as long as the two sides
+                    }
+                }
+            }
+        } else {
+            for (int32_t i = 0; i < c.Points; i++) {
+                Point(i, 0);
+            }
+            for (int32_t e = 0; e < c.Edges; e++) {
+                const int32_t a = rand() % c.Points;
+                const int32_t b = rand() % c.Points;
+                if (a != b) {
+                    Edge(a, b, (float)(1 + rand() % 3));       // a pair listed twice keeps its last weight
+                }
+            }
+        }
+        Graph.BuildKDTreeMap();
+        ASSERT_NE(nullptr, Graph.Map) << c.Name;
+        int32_t compared = 0;
+        const int32_t n = Graph.Map->PointCount();
+        for (int32_t from = 0; from < n; from += 2) {
+            for (int32_t to = 0; to < n; to += 3) {
+                std::vector<int32_t> expected;
+                float expectedCost = 0.0f;
+                const bool reachable = ScanEveryRemainingPoint(*Graph.Map, from, to, expected, expectedCost);
+                CGrowableArray<int32_t> path;
+                float cost = -1.0f;
+                ASSERT_EQ(reachable, RunNavDijkstra(*Graph.Map, from, to, path, cost)) << c.Name << " " << from << "->" << to;
+                EXPECT_EQ(expected, ToVector(path)) << c.Name << " " << from << "->" << to;
+                EXPECT_EQ(expectedCost, cost) << c.Name << " " << from << "->" << to;
+                compared += reachable ? 1 : 0;
+            }
+        }
+        EXPECT_GT(compared, 20) << c.Name;    // enough trips with a path to compare
+    }
+}
+
+// A long link is refused when a linked third point lies next to its line anywhere along it,
+// however far from either end and on whichever side of the ground's cells.
+TEST_F(NavGraph, LongLinkIsRefusedWhereverALinkedPointLiesNextToItsLine)
+{
+    // The line from (-37, -21) to (83, 59) runs through (-37 + 3k, -21 + 2k).
+    struct Case {
+        int32_t K;                             // where along the line the third point lies
+        int32_t Dx, Dz;                        // its offset from the line's tile there
+        bool    Linked;                        // whether the long link is made
+    };
+    const Case cases[] = {
+        { 13, 0, 0, false },                   // on the line, in the middle
+        { 1, 1, 0, false },                    // 0.55 tiles off, near the first end
+        { 39, 0, 1, false },                   // 0.83 tiles off, near the other end
+        { 8, -1, 1, true },                    // 1.39 tiles off
+        { 20, 2, 0, true },                    // 1.11 tiles off
+        { 27, 1, 1, false },                   // 0.28 tiles off, further along
+        { 45, 0, 0, true },                    // on the line's extension, past its end
+        { -2, 0, 0, true },                    // before its start
+    };
+    for (const Case& c : cases) {
+        Graph.Release();
+        Flags.clear();
+        const int32_t a = Connected(-37, -21);
+        const int32_t third = Point(-37 + 3 * c.K + c.Dx, -21 + 2 * c.K + c.Dz);
+        const int32_t partner = Point(-37 + 3 * c.K + c.Dx - 60, -21 + 2 * c.K + c.Dz + 90);
+        Edge(third, partner, 1.0f);            // the third point has a link of its own
+        const int32_t b = Connected(83, 59);
+        EXPECT_EQ(c.Linked, Linked(a, b)) << "k " << c.K << " offset " << c.Dx << ", " << c.Dz;
+    }
+    // An unlinked point next to the line does not refuse it.
+    Graph.Release();
+    const int32_t a = Connected(-37, -21);
+    Point(2, 5);
+    const int32_t b = Connected(83, 59);
+    EXPECT_TRUE(Linked(a, b));
 }
 
 TEST_F(NavGraph, QueuedPointsAreMadeOnceAndNeverOnClosedTiles)
