@@ -4,7 +4,6 @@
 #include "QE_String.h"
 #include "QE_VertexBuffer.h"
 
-#include <d3d10.h>
 #include <cstring>
 #include <cstdlib>
 
@@ -137,7 +136,6 @@ uint32_t ReleaseDeviceAndSwapChain(RenderDevice* device)
     device->SwapChain = nullptr;
     device->Context = nullptr;
     device->Device = nullptr;
-    device->ContextProtected = false;
     return remaining;
 }
 
@@ -679,7 +677,6 @@ void CreateDeviceAndSwapChain(RenderDevice* device, int32_t width, int32_t heigh
     }
     LogFeatureLevel(level);
     QEngine->FeatureLevel = (int32_t)level;
-    ProtectImmediateContext(device);
     LogSwapChainDesc(desc);
     CreateSwapChainForDevice(device, &desc);
     LogDisplaySettings(vsync);
@@ -777,9 +774,6 @@ void DXSwapChain(RenderDevice* device, int32_t width, int32_t height, bool vsync
         }
     }
     chosen.Release();
-    if (SUCCEEDED(result)) {
-        ProtectImmediateContext(device);
-    }
     if (attempt == 4) {
         LogMessage(L"Error! D3D11CreateDeviceAndSwapChain Fail! DX10.0 or DX10.1 or DX11.0  or DX11.1 not exist!");
         LogHResultText(result);
@@ -796,56 +790,16 @@ void DXSwapChain(RenderDevice* device, int32_t width, int32_t height, bool vsync
     LogDisplaySettings(vsync);
 }
 
-/*
-================
-PresentFrame
-
-Present waits for the presentation of the frame before. When the runtime serialises the
-immediate context itself (ProtectImmediateContext), that wait does not hold the render
-lock, so the threads that finish textures and meshes go on meanwhile. A caller that holds
-the render lock already (the loading screen draws and presents under it) presents inside
-it, as does everyone when the runtime could not be asked to protect the context.
-================
-*/
 HRESULT PresentFrame()
 {
     RenderDevice* device = GetRenderDevice();
     if (!device->SwapChain) {
         return E_FAIL;
     }
-    const UINT interval = QEngine->VSyncState ? 1 : 0;
-    if (device->ContextProtected && device->Lock.Owner.load(std::memory_order_acquire) != CurrentThreadOwnerId()) {
-        return device->SwapChain->Present(interval, 0);
-    }
     RENDER_LOCK();
-    HRESULT result = device->SwapChain->Present(interval, 0);
+    HRESULT result = device->SwapChain->Present(QEngine->VSyncState ? 1 : 0, 0);
     RENDER_UNLOCK();
     return result;
-}
-
-/*
-================
-ProtectImmediateContext
-
-Asks the runtime to serialise every call on the device's immediate context, Present's
-among them, so that a present needs no render lock around it. Without the interface the
-device stays as it was and every present takes the render lock.
-================
-*/
-void ProtectImmediateContext(RenderDevice* device)
-{
-    device->ContextProtected = false;
-    if (!device->Device) {
-        return;
-    }
-    ID3D10Multithread* multithread = nullptr;
-    if (FAILED(device->Device->QueryInterface(__uuidof(ID3D10Multithread), (void**)&multithread)) || !multithread) {
-        LogMessage(L"Warning! The device offers no context protection: each present takes the render lock");
-        return;
-    }
-    multithread->SetMultithreadProtected(TRUE);
-    device->ContextProtected = multithread->GetMultithreadProtected() != FALSE;
-    multithread->Release();
 }
 
 void UpdateViewports(RenderDevice* device)

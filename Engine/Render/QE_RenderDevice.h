@@ -44,7 +44,6 @@ struct RenderDevice {
     ID3D11Device*            Device;
     ID3D11DeviceContext*     Context;
     IDXGISwapChain*          SwapChain;
-    bool                     ContextProtected = false;   // the runtime serialises the immediate context
 
     // Samplers.
     ID3D11SamplerState*      g_pSamplerLinear;
@@ -215,8 +214,6 @@ void CreateDeviceAndSwapChain(RenderDevice* device, int32_t width, int32_t heigh
                               bool fullscreen);
 void DXSwapChain(RenderDevice* device, int32_t width, int32_t height, bool vsync, HWND window, bool fullscreen);
 HRESULT PresentFrame();
-// Turns on the runtime's serialisation of the immediate context (ContextProtected).
-void ProtectImmediateContext(RenderDevice* device);
 
 // Resolution list and viewports.
 void AddResolution(RenderDevice* device, int32_t width, int32_t height);

@@ -10,9 +10,6 @@
 #include <cstring>
 #include <cwchar>
 #include <algorithm>
-#include <atomic>
-#include <chrono>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -444,41 +441,6 @@ TEST_F(Device, TwoColouredQuadsAreDrawnWithTheEngineStates)
     psCode->Release();
     vsCode->Release();
     quads.Release();
-}
-
-// The frame's present waits for the frame before without the render lock: another thread
-// that holds the lock (a texture being finished) does not hold the present up, and the
-// present does not take the lock from it.
-TEST_F(Device, PresentDoesNotWaitForAnotherHolderOfTheRenderLock)
-{
-    ASSERT_TRUE(D->ContextProtected) << "the runtime does not serialise the immediate context";
-    std::atomic<bool> held{ false };
-    std::atomic<bool> presented{ false };
-    bool presentedWhileHeld = false;
-    std::thread holder([&] {
-        GlobalRenderLock.Lock(__FILE__, __LINE__);
-        held = true;
-        // Waits up to ten seconds for the present; a present that takes the lock waits
-        // here until the time is up.
-        for (int i = 0; i < 1000 && !presented; i++) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        presentedWhileHeld = presented;
-        GlobalRenderLock.Unlock();
-    });
-    while (!held) {
-        std::this_thread::yield();
-    }
-    const HRESULT result = PresentFrame();
-    presented = true;
-    holder.join();
-    EXPECT_EQ(S_OK, result);
-    EXPECT_TRUE(presentedWhileHeld);
-    // A holder of the lock presents inside it, as the loading screen does.
-    GlobalRenderLock.Lock(__FILE__, __LINE__);
-    EXPECT_EQ(S_OK, PresentFrame());
-    EXPECT_EQ(CurrentThreadOwnerId(), GlobalRenderLock.Owner.load());
-    GlobalRenderLock.Unlock();
 }
 
 TEST_F(Device, DynamicBuffersAreMadeAgainOnlyWhenTheyGrow)
