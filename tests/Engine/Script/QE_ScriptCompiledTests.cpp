@@ -215,7 +215,7 @@ TEST_F(ScriptCompiled, FolderTreesAreConvertedUnderTheOutputRootOrInPlace)
         ASSERT_EQ(compiled->LoadScriptFromFile((out + L"A.sal").c_str()), 0);
         ClearGlobalScriptVariables();
         RunScriptSystem(compiled.get(), 0, false);
-        ScriptGlobalStacks& g = GetScriptRegistry().GlobalStacks;
+        ScriptGlobalVars& g = GetScriptRegistry().GlobalVars;
         ASSERT_GE(g.Int.FindUsed(L"$Converted"), 0);
         EXPECT_EQ(g.Int.Entries[g.Int.FindUsed(L"$Converted")].Value, 4);
     }

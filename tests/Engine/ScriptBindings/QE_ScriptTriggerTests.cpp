@@ -396,7 +396,7 @@ TEST_F(ScriptTrigger, AScriptReleasingItsOwnEventEndsItsRunFirst)
     EXPECT_EQ(WatchedScript::RunStateAtDelete, 0) << "deleted inside its run";
     EXPECT_EQ(WatchedScript::RunDepthAtDelete, 0) << "deleted inside its run";
     EXPECT_EQ(WatchedScript::StatusAtDelete, SCRIPT_STATUS_FINISHED) << "deleted before its run ended";
-    EXPECT_LT(GetScriptRegistry().GlobalStacks.Int.FindUsed(L"$AfterRelease"), 0);
+    EXPECT_LT(GetScriptRegistry().GlobalVars.Int.FindUsed(L"$AfterRelease"), 0);
     EXPECT_FALSE(Mentions("Release script still executing"));
 }
 
