@@ -138,8 +138,8 @@ Passes
 // A test's state-dump request is answered here too: the load holds the main thread.
 static int32_t ProgressBarPass(ThreadControlBlock*, void*)
 {
-    DrawLoadingScreen();
     ServeLoadingStateDumpRequest();
+    DrawLoadingScreen();
     return 48;
 }
 
