@@ -182,6 +182,8 @@ void CheckVillagersWorkAfterSomeDays(PlayThrough& play)
     const std::vector<int> startStates = VillagerStates(first);
     ASSERT_FALSE(startStates.empty()) << "the state dump lists no villager";
 
+    const std::vector<std::string> workBefore = first.Fields("WorkDone:");
+    ASSERT_EQ(workBefore.size(), 3u) << "no work tally in the state dump";
     ASSERT_TRUE(play.PressKey("4")) << play.LastFailure();
     int mostOnJobs = 0;
     int mostTrees = 0, mostStones = 0;         // trees and stones with a worker at once
@@ -228,7 +230,15 @@ void CheckVillagersWorkAfterSomeDays(PlayThrough& play)
     // them, so the work at objects is asked of trees and stones together; the stone that
     // reached the stock (below) shows the quarrying.
     EXPECT_GT(mostTrees + mostStones, 0) << "no tree or stone got a worker";
-    EXPECT_TRUE(felling || quarrying) << "no listed villager was seen felling or quarrying";
+    // The tally of work frames says what the samples may miss at the fastest speed on slow
+    // frames: that villagers stood at trees and stones and worked them.
+    const std::vector<std::string> workAfter = last.Fields("WorkDone:");
+    ASSERT_EQ(workAfter.size(), 3u);
+    const long long felled = std::stoll(workAfter[1]) - std::stoll(workBefore[1]);
+    const long long quarried = std::stoll(workAfter[2]) - std::stoll(workBefore[2]);
+    printf("[ jobs ] frames of felling %lld, of quarrying %lld; seen in a dump: felling %d, quarrying %d\n", felled, quarried,
+           felling ? 1 : 0, quarrying ? 1 : 0);
+    EXPECT_GT(felled + quarried, 0) << "no villager felled or quarried";
     EXPECT_TRUE(delivering) << "no listed villager was seen carrying to the stock";
     EXPECT_GT(mostChanged, 0) << "no villager left the state he started in";
     EXPECT_GT(wood, startWood) << "the felled wood did not reach the stock";

@@ -1,4 +1,5 @@
 #include "Morvane_Character.h"
+#include "Morvane_HumanJobs.h"
 #include "Dunmarrow3GamePanels.h"
 #include "Morvane_CityPlazas.h"
 #include "Morvane_NatureRecords.h"
@@ -1074,6 +1075,7 @@ std::string ComposeStateDump(const std::string& request)
     GetFlareFrameCounts(&drawableFlares, &mostSeen);
     // Drawn in the last frame's render: patches, the flares that could be, the most seen of them.
     AddLine(out, "FlareQuads:\t%d\t%d\t%.2f", GetFlareQuadCount(), drawableFlares, mostSeen);
+    AddLine(out, "WorkDone:\t%lld\t%lld", (long long)HumanWorkDone.FellingFrames, (long long)HumanWorkDone.QuarryingFrames);
     out += "End\n";
     return out;
 }

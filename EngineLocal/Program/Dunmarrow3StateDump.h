@@ -69,6 +69,7 @@
 //   ForestPlant:    actor-id row age     (one line per standing forest plant)
 //   Transparent:    frames in which the PBR-transparent pass drew, and the meshes it drew
 //                   in the last frame that drew the world (the torches' lantern glass)
+//   WorkDone:       frames of felling and of quarrying summed over all villagers since start
 //   End
 #include "QE_Types.h"
 

@@ -51,6 +51,13 @@ extern HumanJobValues HumanJobs;
 // site, a forest plant, a sapling or a fence (Morvane_HumanWork.cpp), and of the carrying
 // states (Morvane_HumanCarrying.cpp).
 void UpdateHumanWorkAtObject(CMVOrvaneHuman* villager);
+// Frames of work at a tree (felling) and at a stone (quarrying), summed over all villagers
+// since the program started: what the town did between two looks at it.
+struct HumanWorkTally {
+    int64_t FellingFrames = 0;
+    int64_t QuarryingFrames = 0;
+};
+extern HumanWorkTally HumanWorkDone;
 void UpdateHumanCarrying(CMVOrvaneHuman* villager);
 // The walk toward a tree, a stone, a forest plant or a forester's tree found no path: what
 // the object and the villager give up.

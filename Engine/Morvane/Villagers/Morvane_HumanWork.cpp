@@ -442,17 +442,21 @@ float PlantTreeDuration(const CMVOrvaneHuman* v)
     return (1.0f + bonus) * HumanJobs.PlantTreeDuration;
 }
 
+HumanWorkTally HumanWorkDone;
+
 void UpdateHumanWorkAtObject(CMVOrvaneHuman* v)
 {
     switch (v->AIState) {
     case EHMN_AIS_TreeCutting:
     case EHMN_AIS_ForesterTreeCutting:
+        HumanWorkDone.FellingFrames++;
         UpdateTreeCutting(v);
         break;
     case EHMN_AIS_WaitForTimer:
         UpdateWaitForTimer(v);
         break;
     case EHMN_AIS_Quarry:
+        HumanWorkDone.QuarryingFrames++;
         UpdateQuarry(v);
         break;
     case EHMN_AIS_Builiding:

@@ -257,6 +257,7 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "Transparent:\t0\t0",               // no frame drew the world here
         "ParticleQuads:\t0",
         "FlareQuads:\t0\t0\t0.00",
+        "WorkDone:\t0\t0",
         "End",
     };
     ClearGlobalScriptVariables();
