@@ -2,12 +2,17 @@
 // data map with its 64 + 64 chunk meshes, against reading the same files' bytes whole from
 // the disk; and height queries (a segment cast on a chunk mesh in two halves)
 // against reading the height of the same point from the data map's words and blending
-// them. Prints each round and the medians with the ratios terrain / raw.
+// them; and the building tools' ground under the cursor (a pick ray from a camera looking
+// down on the map at a slant, walked to the ground), per query. Prints each round and the
+// medians with the ratios terrain / raw.
 //
 // Usage (from the programs' folder, under Wine): TerrainBench.exe [ROUNDS [QUERIES]]
 // (defaults 5 and 2000). Run it with tools/terrain-bench.sh.
 
 #include "Morvane_Terrain.h"
+#include "QDL2_BuildingPlacement.h"
+#include "QE_CameraMath.h"
+#include "QE_Input.h"
 #include "Morvane_World.h"
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
@@ -106,7 +111,7 @@ int main(int argc, char** argv)
     }
     UseSampleMapNames();
     CMorvane_Terrain* terrain = GetTerrain();
-    std::vector<double> build, raw, query, lookup;
+    std::vector<double> build, raw, query, lookup, cursor;
     double checksum = 0.0;
     for (int round = 0; round < rounds; round++) {
         auto start = std::chrono::steady_clock::now();
@@ -134,15 +139,33 @@ int main(int argc, char** argv)
         }
         lookup.push_back(Seconds(start) / queries);
 
-        printf("round %d: build %.3f s, raw read %.3f s (%.1f MB), height query %.1f us, word lookup %.3f us\n",
+        // The cursor over a camera 60 units up, looking 45 degrees down along the map.
+        CCamera& camera = QEngine->Camera;
+        const int picks = std::max(1, queries / 10);
+        SetCameraProjection(&camera, 0.8f, 640.0f / 480.0f, 1.0f, 3000.0f);
+        start = std::chrono::steady_clock::now();
+        for (int i = 0; i < picks; i++) {
+            const qeFloat3& p = points[(size_t)i];
+            SetCameraLookAt(&camera, qeFloat3(p.x, 60.0f, p.z), qeFloat3(p.x, 0.0f, p.z + 60.0f), qeFloat3(0, 1, 0));
+            Input.Cursor.renderPos = qeFloat2((float)(i * 37 % 640), (float)(i * 53 % 480));
+            qeFloat3 ground;
+            if (GetGroundUnderCursor(&ground)) {
+                checksum += ground.y;
+            }
+        }
+        cursor.push_back(Seconds(start) / picks);
+
+        printf("round %d: build %.3f s, raw read %.3f s (%.1f MB), height query %.1f us, word lookup %.3f us, "
+               "cursor ground %.1f us\n",
                round + 1, build.back(), raw.back(), (double)bytes / 1048576.0, query.back() * 1e6,
-               lookup.back() * 1e6);
+               lookup.back() * 1e6, cursor.back() * 1e6);
         fflush(stdout);
         terrain->ReleaseTerrain();
     }
     const double b = Median(build), r = Median(raw), q = Median(query), l = Median(lookup);
     printf("median build      %10.3f s   raw read  %10.3f s    ratio %8.1f\n", b, r, r > 0 ? b / r : 0.0);
     printf("median height     %10.2f us  word read %10.3f us   ratio %8.1f\n", q * 1e6, l * 1e6, l > 0 ? q / l : 0.0);
+    printf("median cursor     %10.2f us\n", Median(cursor) * 1e6);
     printf("(checksum %.1f)\n", checksum);
     ReleaseDeviceAndSwapChain(GetRenderDevice());
     return 0;

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <cwchar>
+#include <vector>
 
 namespace {
 
@@ -85,10 +86,69 @@ void CParticleEmiter::ResetForFile(const wChar* path)
     ParticleName[EFFECT_PATH_CAPACITY - 1] = 0;
 }
 
+// The fields the text reader sets (directly, by its keys or through ResetForFile): kept
+// before a read so that a refused entity can be put back as it was.
+#define PARTICLE_ENTITY_TEXT_FIELDS(X)                                                                                 \
+    X(Position) X(ParentMatrix) X(SpaceType) X(EmissionKind) X(SourceElement) X(Locked) X(EmissionTimer)               \
+    X(EmissionTimerStart) X(EmissionType) X(EmissionDistance) X(StartPositionOffsetLocal) X(StartPositionOffsetParamA) \
+    X(StartPositionOffsetParamB) X(StartPosOffset) X(StartPositionOffsetRotation) X(StartVelMin) X(StartVelMax)        \
+    X(UpRotation) X(Angle) X(AngleOffset) X(Gravity) X(GravityRandom) X(EmissionTime) X(EmissionRand)                 \
+    X(EmissionCount) X(LifeTime) X(LifeTimeRandom) X(PatchSizeOffset) X(PatchSort) X(EmissionRandomOffset)           \
+    X(PatchCursor) X(BlendMode) X(Permanent) X(AngleVelocity) X(AlignToVelocity) X(EmitterPull) X(Glow) X(Softness)  \
+    X(AttractorSpeed) X(AttractorPoint) X(ColorMode)
+
+namespace {
+
+template <typename Point, typename Value>
+struct CurveCopy {
+    std::vector<Point> Points;
+    int32_t            Current = 0, Next = 0, Search = 0;
+    float              Blend = 0.0f;
+    uint8_t            State = 0;
+
+    void Take(CGraphCurve<Point, Value>& curve)
+    {
+        for (int32_t i = 0; i < curve.GetPointNum(); i++) {
+            Points.push_back(*curve.Nodes[(uint32_t)i]);
+        }
+        Current = curve.currentNode, Next = curve.nextNode, Search = curve.searchStart;
+        Blend = curve.blendFactor, State = curve.stateFlag;
+    }
+    void PutBack(CGraphCurve<Point, Value>& curve) const
+    {
+        curve.ReleasePoints();
+        for (const Point& point : Points) {
+            curve.AppendPoint(point);
+        }
+        curve.currentNode = Current, curve.nextNode = Next, curve.searchStart = Search;
+        curve.blendFactor = Blend, curve.stateFlag = State;
+    }
+};
+
+}   // namespace
+
 int32_t CParticleEmiter::LoadParticleEntityFromFile(const wChar* path)
 {
-    const int32_t countBefore = EmissionCount;
-    const float lifeBefore = LifeTime;
+    // Everything the read may change, to be put back when the entity is refused.
+    struct Kept {
+#define PARTICLE_KEPT_FIELD(f) decltype(CParticleEmiter::f) f;
+        PARTICLE_ENTITY_TEXT_FIELDS(PARTICLE_KEPT_FIELD)
+#undef PARTICLE_KEPT_FIELD
+    } kept;
+#define PARTICLE_KEEP_FIELD(f) kept.f = f;
+    PARTICLE_ENTITY_TEXT_FIELDS(PARTICLE_KEEP_FIELD)
+#undef PARTICLE_KEEP_FIELD
+    wChar keptName[EFFECT_PATH_CAPACITY];
+    std::memcpy(keptName, ParticleName, sizeof(keptName));
+    CurveCopy<SGraphPoint2, qeFloat2> keptSize;
+    CurveCopy<SGraphPoint4, qeFloat4> keptColor;
+    keptSize.Take(SizeCurve);
+    keptColor.Take(ColorCurve);
+    std::vector<int32_t> keptPatches;
+    for (uint32_t i = 0; i < Patches.ElementNum(); i++) {
+        keptPatches.push_back(*Patches[i]);
+    }
+    const uint32_t keptForces = Forces.ElementNum();
     ResetForFile(path);
     QE_TokenReader reader;
     if (!path || !path[0] || !reader.Open(path)) {
@@ -200,10 +260,22 @@ int32_t CParticleEmiter::LoadParticleEntityFromFile(const wChar* path)
         }
     }
     if (!EmissionInBounds(EmissionCount, LifeTime, L"LoadParticleEntityFromFile", path)) {
-        EmissionCount = countBefore;
-        LifeTime = lifeBefore;
+        // Refused: the emitter as it was before the read, switched off.
+#define PARTICLE_PUT_BACK_FIELD(f) f = kept.f;
+        PARTICLE_ENTITY_TEXT_FIELDS(PARTICLE_PUT_BACK_FIELD)
+#undef PARTICLE_PUT_BACK_FIELD
+        std::memcpy(ParticleName, keptName, sizeof(keptName));
+        keptSize.PutBack(SizeCurve);
+        keptColor.PutBack(ColorCurve);
+        Patches.DeleteAllPointers();
+        for (int32_t patch : keptPatches) {
+            Patches.AddValue(patch);
+        }
+        while (Forces.ElementNum() > keptForces) {
+            Forces.DeletePointer((int32_t)Forces.ElementNum() - 1);
+        }
         Enabled = 0;
-        result = 1;
+        return 1;
     }
     Permanent = permanent != 0;
     // The owner's start and stop leave a permanent emitter as it is.

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cfloat>
+#include <cmath>
 
 namespace {
 
@@ -93,6 +94,91 @@ void ReportShortIndexArray(int32_t type, int32_t i, int32_t indexCount, int32_t 
         LogMessage(L"Error! CVertexBuffer::GetIntersectPoint_Thorough()::VertexBufferXYZNTUV::i+2 >= indices.GetSize() %d %d", i, size);
         break;
     }
+}
+
+// A vertical segment on a square grid mesh (n x n vertices, vertex (r, s) at r * n + s on a
+// regular x/z grid, cell (r, s) as the six indices from 6 * (r * (n - 1) + s) naming its four
+// corners) meets the ground only in the cell under it, or in a neighbour when it lies within
+// the edge hair of their shared edge or corner. The cells around the point are tested in
+// index order, which keeps the full walk's answer (the first strictly nearest crossing of
+// each half, the nearer of the two).
+// 1 with a crossing, 0 without, -1 when the mesh or the segment is not of that shape (the
+// caller then walks every triangle).
+int32_t TerrainCellLookup(const uint32_t* indices, int32_t indexCount, int32_t half, const float* positions,
+                          int32_t stride, int32_t vertexCount, const qeFloat3& a, const qeFloat3& b, qeFloat3* point)
+{
+    if (a.x != b.x || a.z != b.z || !std::isfinite(a.x) || !std::isfinite(a.z)) {
+        return -1;
+    }
+    const int32_t n = (int32_t)std::lround(std::sqrt((double)vertexCount));
+    if (n < 2 || n * n != vertexCount || indexCount < 6 * (n - 1) * (n - 1)) {
+        return -1;
+    }
+    const qeFloat3 origin = PositionOf(positions, stride, 0);
+    const float dx = PositionOf(positions, stride, 1).x - origin.x;
+    const float dz = PositionOf(positions, stride, (uint32_t)n).z - origin.z;
+    if (!(dx > 0.0f) || !(dz > 0.0f)) {
+        return -1;
+    }
+    const float column = std::floor((a.x - origin.x) / dx), row = std::floor((a.z - origin.z) / dz);
+    if (column < -1.0f || row < -1.0f || column > (float)(n - 1) || row > (float)(n - 1)) {
+        // More than a cell off the grid: no triangle reaches the point, when the grid's
+        // far corners are where its layout puts them.
+        const float tolerance = 1e-3f * (dx < dz ? dx : dz);
+        const qeFloat3 opposite = PositionOf(positions, stride, (uint32_t)(n * n - 1));
+        const qeFloat3 side = PositionOf(positions, stride, (uint32_t)(n - 1));
+        const qeFloat3 other = PositionOf(positions, stride, (uint32_t)(n * (n - 1)));
+        const float width = (float)(n - 1) * dx, depth = (float)(n - 1) * dz;
+        const bool corners = std::fabs(opposite.x - (origin.x + width)) <= tolerance && std::fabs(opposite.z - (origin.z + depth)) <= tolerance &&
+                             std::fabs(side.x - (origin.x + width)) <= tolerance && std::fabs(side.z - origin.z) <= tolerance &&
+                             std::fabs(other.x - origin.x) <= tolerance && std::fabs(other.z - (origin.z + depth)) <= tolerance;
+        return corners ? 0 : -1;
+    }
+    // On the grid or within a cell of its rim: the nearest cell and its neighbours.
+    const int32_t s = column < 0.0f ? 0 : column > (float)(n - 2) ? n - 2 : (int32_t)column;
+    const int32_t r = row < 0.0f ? 0 : row > (float)(n - 2) ? n - 2 : (int32_t)row;
+    const int32_t r0 = r > 0 ? r - 1 : 0, r1 = r < n - 2 ? r + 1 : n - 2;
+    const int32_t s0 = s > 0 ? s - 1 : 0, s1 = s < n - 2 ? s + 1 : n - 2;
+    // The block's corners must lie where the grid puts them, so that no other cell can
+    // reach the point, and each cell's indices must name its own corners.
+    const float tolerance = 1e-3f * (dx < dz ? dx : dz);
+    for (int32_t i = r0; i <= r1 + 1; i++) {
+        for (int32_t j = s0; j <= s1 + 1; j++) {
+            const qeFloat3 v = PositionOf(positions, stride, (uint32_t)(i * n + j));
+            if (std::fabs(v.x - (origin.x + (float)j * dx)) > tolerance ||
+                std::fabs(v.z - (origin.z + (float)i * dz)) > tolerance) {
+                return -1;
+            }
+        }
+    }
+    // Split as the full walk splits its two halves at index position half, each half's
+    // nearest crossing kept apart and below the mesh's y 0 none, so the answer is the walk's.
+    float best[2] = { FLT_MAX, FLT_MAX };
+    bool found[2] = { false, false };
+    qeFloat3 nearest[2];
+    for (int32_t i = r0; i <= r1; i++) {
+        for (int32_t j = s0; j <= s1; j++) {
+            const uint32_t corner = (uint32_t)(i * n + j);
+            const int32_t at = 6 * (i * (n - 1) + j);
+            const uint32_t* cell = indices + at;
+            for (int32_t k = 0; k < 6; k++) {
+                const uint32_t v = cell[k];
+                if (v != corner && v != corner + 1 && v != corner + (uint32_t)n && v != corner + (uint32_t)n + 1) {
+                    return -1;
+                }
+            }
+            const int h0 = at < half ? 0 : 1, h1 = at + 3 < half ? 0 : 1;
+            TestGroundTriangle(positions, stride, cell[0], cell[1], cell[2], a, b, &best[h0], &nearest[h0], &found[h0]);
+            TestGroundTriangle(positions, stride, cell[3], cell[4], cell[5], a, b, &best[h1], &nearest[h1], &found[h1]);
+        }
+    }
+    const bool hasP = found[0] && nearest[0].y >= 0.0f;
+    const bool hasQ = found[1] && nearest[1].y >= 0.0f;
+    if (!hasP && !hasQ) {
+        return 0;
+    }
+    *point = hasP && (!hasQ || DistanceFloat3(a, nearest[0]) <= DistanceFloat3(a, nearest[1])) ? nearest[0] : nearest[1];
+    return 1;
 }
 
 } // namespace
@@ -193,6 +279,11 @@ bool GetIntersectPoint_ThoroughFast(CVertexBuffer* buffer, const qeFloat3& a, co
     const int32_t stride = (int32_t)(sizeof(VertexXYZNTUV) / sizeof(float));
     const int32_t count = list->Vertices.Size;
     const int32_t size = buffer->Indices.Size;
+    // The height query's vertical segment: the cell under it, not every triangle.
+    const int32_t cell = TerrainCellLookup(indices, n, h, positions, stride, count, a, b, point);
+    if (cell >= 0) {
+        return cell == 1;
+    }
     // Both halves on the calling thread, one after the other: a walk costs far less than
     // starting a thread for it, and the query runs many times a frame.
     const qeFloat3 p = TerrainSegmentWalk(0, indices, size, h, positions, stride, count, a, b);

@@ -108,10 +108,11 @@ bool OperandsFitTheStacks(const CScriptSystem* script)
             const uint8_t type = command->OperandType[k];
             const int32_t index = command->OperandIndex[k];
             // A typeless slot may still hold a string constant (a declaration's initialiser
-            // text), and a string operand may be unbound (-1, a name the parser did not
-            // know); the other types always name an entry.
+            // text) or none (-1); a typed operand, strings included, always names an entry:
+            // the parser never writes a string operand without its entry, and the statements
+            // read a string operand's text as it stands.
             const int32_t count = StackCountOf(script, type == ESVT_NONE ? (uint8_t)ESVT_STR : type);
-            const bool mayBeNone = type == ESVT_NONE || type == ESVT_STR;
+            const bool mayBeNone = type == ESVT_NONE;
             const bool fits = count >= 0 && (index == -1 ? mayBeNone : (index >= 0 && index < count));
             if (!fits) {
                 LogMessage(L"Error! LoadScriptFromFile <%s> compiled record %u operand %d: type %d index %d outside its stack",
@@ -266,7 +267,12 @@ int32_t Convert_all_sal_files(const wChar* folder, const wChar* outputRoot)
             destination = std::wstring(outputRoot) + (last == L'\\' || last == L'/' ? L"" : L"\\") + relative;
         }
         CreateDirectoryPath(destination.c_str());
-        if (!SaveCompiledScriptToFile(GetScriptSystem(id), destination.c_str())) {
+        // Written beside the destination and moved over it only when whole: converted in
+        // place, a failed write leaves the source text as it was.
+        const std::wstring temporary = destination + L".tmp";
+        if (!SaveCompiledScriptToFile(GetScriptSystem(id), temporary.c_str()) ||
+            !MoveFileExW(temporary.c_str(), destination.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+            DeleteFileW(temporary.c_str());
             LogMessage(L"Error! Convert_all_sal_files <%s> not written to <%s>", source.c_str(), destination.c_str());
         }
         if (ReleaseScriptSystem(id) != 0) {

@@ -1475,6 +1475,9 @@ private:
             } else if (Is(L";")) {
                 C->OperandIndex[0] = S->StringStack.SetStringByName(C->Text, L"NA");
             } else {
+                // Kept without a value: the slot stays typeless (it reads as empty text), so
+                // that no string operand is left without its entry.
+                C->OperandType[0] = ESVT_NONE;
                 LogMessage(L"Error! ScriptError globalVar <%s> Missing ; in line %d!", C->Text, Line);
             }
         } else if (Is(L"CheckExist") || Is(L"CopyToLocal")) {

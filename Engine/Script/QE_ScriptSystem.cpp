@@ -722,7 +722,10 @@ const wChar* CScriptSystem::ReadString(const ScriptCommand* command, int slot) c
     if (command->OperandType[slot] != ESVT_STR) {
         return nullptr;
     }
-    return StringStack.Get_variable_wChar(command->OperandIndex[slot]);
+    // A string operand whose entry is missing (logged by the stack) reads as empty text,
+    // so that a statement reading a string operand's text never meets a null.
+    const wChar* text = StringStack.Get_variable_wChar(command->OperandIndex[slot]);
+    return text ? text : L"";
 }
 
 void CScriptSystem::WriteInt(const ScriptCommand* command, int slot, int32_t value)

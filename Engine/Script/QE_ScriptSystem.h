@@ -288,7 +288,7 @@ public:
     bool ReadFloat(const ScriptCommand* command, int slot, float* value) const;      // float, int converted
     bool ReadFloat3(const ScriptCommand* command, int slot, qeFloat3* value) const;
     bool ReadBool(const ScriptCommand* command, int slot, uint8_t* value) const;    // bool, int not 0
-    const wChar* ReadString(const ScriptCommand* command, int slot) const;          // null unless a string
+    const wChar* ReadString(const ScriptCommand* command, int slot) const;          // null unless a string; "" unbound
     void WriteInt(const ScriptCommand* command, int slot, int32_t value);           // int or float operand
     void WriteFloat(const ScriptCommand* command, int slot, float value);
     void WriteString(const ScriptCommand* command, int slot, const wChar* value);

@@ -401,7 +401,7 @@ void ScriptVar(CScriptSystem* s, ScriptCommand* c, int32_t line)
         s->ScriptVarInt[slot] = s->IntStack.Get_variable(c->OperandIndex[2]);
     } else if (isFloat && s->ReadFloat(c, 2, &s->ScriptVarFloat[slot])) {
     } else if (isStr && c->OperandType[2] == ESVT_STR) {
-        copywchar(s->StringStack.Get_variable_wChar(c->OperandIndex[2]), SCRIPT_STRING_SIZE, s->ScriptVarStr[slot]);
+        copywchar(s->ReadString(c, 2), SCRIPT_STRING_SIZE, s->ScriptVarStr[slot]);
     } else {
         LogMessage(wrong, line, Path(s));
     }
@@ -1237,11 +1237,11 @@ void LogMathResultType(const CScriptSystem* s, const wChar* op, int32_t line)
 CScriptSystem::UpdateScriptSystemEngine_ESC_Math
 
 The operator function: R = A op B with + - * x / mod div, and R ++ / R --; the named
-functions are in their own file. Scalars are worked in single precision and cut toward zero
-into an int result; two int operands into an int result are worked exactly in 32 bits
-(wrapping), which gives the same values wherever a float holds them. Vectors add, subtract,
-scale and multiply component by component; "x" is the cross product of two vectors. A
-division, "mod" or "div" by zero gives 0 and a line.
+functions are in their own file. Scalars, ints among them, are worked in single precision
+and cut toward zero into an int result (past the int range the result is the int limit,
+NaN gives 0). Vectors add, subtract, scale and multiply component by component; "x" is the
+cross product of two vectors. "/" by zero gives the float's infinity or NaN and a line;
+"mod" or "div" by zero gives 0 and a line.
 ================
 */
 int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Math(ScriptCommand* c, int32_t line)
@@ -1259,7 +1259,8 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Math(ScriptCommand* c, int32
     if (wcscmp(op, L"++") == 0 || wcscmp(op, L"--") == 0) {
         const int delta = op[0] == L'+' ? 1 : -1;
         if (integer) {
-            IntStack.Set_variable(c->OperandIndex[0], (int32_t)((uint32_t)IntStack.Get_variable(c->OperandIndex[0]) + (uint32_t)delta));
+            // Worked as a float and cut back, as all scalar arithmetic of the statement.
+            IntStack.Set_variable(c->OperandIndex[0], TruncatedInt((float)IntStack.Get_variable(c->OperandIndex[0]) + (float)delta));
         } else if (result == ESVT_FLOAT) {
             FloatStack.Set_variable(c->OperandIndex[0], FloatStack.Get_variable(c->OperandIndex[0]) + (float)delta);
         } else {
@@ -1280,20 +1281,6 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Math(ScriptCommand* c, int32
         return line;
     }
     const bool dividing = wcscmp(op, L"/") == 0 || wcscmp(op, L"mod") == 0 || wcscmp(op, L"div") == 0;
-    if (integer && c->OperandType[1] == ESVT_INT && c->OperandType[2] == ESVT_INT && !cross) {
-        // Worked in 64 bits and wrapped to 32, so that an overflow (the smallest integer
-        // divided by -1 among them) gives a wrapped value instead of stopping the program.
-        const int64_t a = IntStack.Get_variable(c->OperandIndex[1]), b = IntStack.Get_variable(c->OperandIndex[2]);
-        int64_t r = 0;
-        if (wcscmp(op, L"+") == 0) r = a + b;
-        else if (wcscmp(op, L"-") == 0) r = a - b;
-        else if (wcscmp(op, L"*") == 0) r = a * b;
-        else if (b == 0) LogMessage(L"Error! ScriptError: UpdateScriptSystemEngine_ESC_Math division by 0 (%d) (%s)", line, ScriptPath);
-        else if (wcscmp(op, L"mod") == 0) r = a % b;
-        else r = a / b;
-        IntStack.Set_variable(c->OperandIndex[0], (int32_t)(uint32_t)(uint64_t)r);
-        return line;
-    }
     const MathOperand A = ReadMathOperand(this, c, 1, op, line);
     const MathOperand B = ReadMathOperand(this, c, 2, op, line);
     if (result == ESVT_FLOAT3) {
@@ -1338,18 +1325,31 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Math(ScriptCommand* c, int32
     } else if (wcscmp(op, L"*") == 0) {
         r = a * b;
     } else if (dividing) {
-        // mod and div work on the operands cut toward zero: the remainder takes the sign
-        // of the dividend, the quotient is rounded toward zero.
         const bool whole = wcscmp(op, L"/") != 0;
-        const int64_t wa = TruncatedInt(a), wb = TruncatedInt(b);
-        if (whole ? wb == 0 : b == 0.0f) {
-            LogMessage(L"Error! ScriptError: UpdateScriptSystemEngine_ESC_Math division by 0 (%d) (%s)", line, ScriptPath);
-        } else if (wcscmp(op, L"mod") == 0) {
-            r = (float)(wa % wb);
-        } else if (wcscmp(op, L"div") == 0) {
-            r = (float)(wa / wb);
-        } else {
+        if (!whole) {
+            // A float division: by 0 it gives an infinity or NaN, as single precision does
+            // (an int result then takes the int limit, or 0 for NaN).
+            if (b == 0.0f) {
+                LogMessage(L"Error! ScriptError: UpdateScriptSystemEngine_ESC_Math division by 0 (%d) (%s)", line, ScriptPath);
+            }
             r = a / b;
+        } else {
+            // mod and div work on the operands cut toward zero: the remainder takes the sign
+            // of the dividend, the quotient is rounded toward zero. An int result takes the
+            // whole number (the one quotient past the int range, the smallest int by -1, at
+            // the limit); by 0 there is no whole number, so the result is 0.
+            const int64_t wa = TruncatedInt(a), wb = TruncatedInt(b);
+            int64_t q = 0;
+            if (wb == 0) {
+                LogMessage(L"Error! ScriptError: UpdateScriptSystemEngine_ESC_Math division by 0 (%d) (%s)", line, ScriptPath);
+            } else {
+                q = wcscmp(op, L"mod") == 0 ? wa % wb : wa / wb;
+            }
+            if (integer) {
+                IntStack.Set_variable(c->OperandIndex[0], (int32_t)(q > INT32_MAX ? INT32_MAX : q));
+                return line;
+            }
+            r = (float)q;
         }
     }
     if (integer) {

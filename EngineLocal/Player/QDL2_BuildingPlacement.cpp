@@ -25,6 +25,7 @@
 #include "QE_InputActions.h"
 #include "QE_GUI_Hint.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 
@@ -465,9 +466,29 @@ bool GetGroundUnderCursor(qeFloat3* point)
                                       0.0f, 1.0f };
     const qeFloat3 direction = NormalizeFloat3(
         GetPickRayDirection(Input.Cursor.renderPos.x, Input.Cursor.renderPos.y, viewport, camera.Projection, camera.View));
-    qeFloat3 previous = camera.Position;
-    for (float travelled = PICK_STEP; travelled <= PICK_REACH; travelled += PICK_STEP) {
+    // No height query answers above the ground's top: a step above it cannot be on the
+    // ground, so the walk starts at the last step above the top, and asks the height only
+    // where the step is below the top of the chunks about it. The steps taken are the same
+    // multiples of the step, so the point found is the same.
+    const float top = terrain->GetGroundTop();
+    float travelled = PICK_STEP;
+    if (camera.Position.y > top) {
+        if (!(direction.y < 0.0f)) {
+            return false;
+        }
+        const float steps = floorf((camera.Position.y - top) / -direction.y / PICK_STEP);
+        if (steps > 1.0f) {
+            travelled = (std::min)(steps, PICK_REACH / PICK_STEP + 1.0f) * PICK_STEP;
+        }
+    }
+    qeFloat3 previous = travelled > PICK_STEP ? camera.Position + direction * (travelled - PICK_STEP) : camera.Position;
+    for (; travelled <= PICK_REACH; travelled += PICK_STEP) {
         const qeFloat3 p = camera.Position + direction * travelled;
+        // Coarse: above the top of the chunks about the point no query can find ground.
+        if (p.y > top || p.y > terrain->GetGroundTopNear(p.x, p.z)) {
+            previous = p;
+            continue;
+        }
         const float ground = terrain->GetTerrainHeight(p.x, p.z);
         if (p.y <= ground) {
             // Between the last point above the ground and this one: halve the step a few times.

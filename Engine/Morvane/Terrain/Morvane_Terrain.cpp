@@ -21,6 +21,8 @@
 #include "QE_VertexBufferIntersect.h"
 #include "QE_VertexList.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -424,10 +426,23 @@ void CMorvane_Terrain::ComputeChunkGround(TerrainChunk* chunk, bool seedObjects,
     const qeFloat3 origin = instance ? qeFloat3(instance->State.WorldPosition[0], instance->State.WorldPosition[1],
                                                 instance->State.WorldPosition[2])
                                      : chunk->Centre;
+    chunk->GroundTop = -FLT_MAX;
+    for (auto& blocks : chunk->BlockTop) {
+        for (float& top : blocks) {
+            top = -FLT_MAX;
+        }
+    }
     for (int32_t i = 0; i <= 128; i++) {
         for (int32_t j = 0; j <= 128; j++) {
             const int32_t word = GetDataMapWordAtVertex(chunk, i, j);
             const float height = TerrainHeightOfWord(word);
+            chunk->GroundTop = (std::max)(chunk->GroundTop, origin.y + height);
+            // A grid point on a block's edge belongs to the blocks on both sides.
+            for (int32_t bi = (i > 0 ? (i - 1) / 16 : 0); bi <= (std::min)(i / 16, 7); bi++) {
+                for (int32_t bj = (j > 0 ? (j - 1) / 16 : 0); bj <= (std::min)(j / 16, 7); bj++) {
+                    chunk->BlockTop[bi][bj] = (std::max)(chunk->BlockTop[bi][bj], origin.y + height);
+                }
+            }
             qeFloat3 local(chunk->X0 + j - origin.x, height, chunk->Z0 + i - origin.z);
             if (ground) {
                 VertexXYZNTUV& v = ground[i * 129 + j];
@@ -841,6 +856,79 @@ float CMorvane_Terrain::GetTerrainHeight(float x, float z) const
         return 0.0f;
     }
     return TransformFloat3(hit, instance->World).y;
+}
+
+/*
+================
+CMorvane_Terrain::GetGroundTop
+
+The highest of the chunks' grid heights, and at least 0 (the answer off the chunks), with
+a hair for the rounding of a crossing: the ground between grid points is the triangles'
+blend of theirs, so no height query answers above it.
+================
+*/
+float CMorvane_Terrain::GetGroundTop() const
+{
+    float top = 0.0f;
+    for (uint32_t c = 0; c < Rows.ElementNum(); c++) {
+        const CContainer<TerrainChunk>& row = *Rows[c];
+        for (uint32_t e = 0; e < row.ElementNum(); e++) {
+            top = (std::max)(top, row[e]->GroundTop);
+        }
+    }
+    return top + 0.01f + 1e-5f * std::fabs(top);
+}
+
+/*
+================
+CMorvane_Terrain::GetGroundTopNear
+
+The top the height query can answer at (x, z): the highest grid height of the blocks of
+16 x 16 cells whose ground lies within a unit of the point (the query's cell is among
+them), and at least 0;
+off every chunk's ground by more than that, 0, the query's answer there. The chunk is found
+from the point by the grid's layout and its bounds checked; a point they do not hold gets
+the whole ground's top.
+================
+*/
+float CMorvane_Terrain::GetGroundTopNear(float x, float z) const
+{
+    const float reach = 1.0f;
+    float top = 0.0f;
+    bool anyChunk = false;
+    int32_t columns[2] = { (int32_t)floorf((x - reach + 576.0f) / 128.0f), (int32_t)floorf((x + reach + 576.0f) / 128.0f) };
+    int32_t rows[2] = { (int32_t)floorf((448.0f - z - reach) / 128.0f), (int32_t)floorf((448.0f - z + reach) / 128.0f) };
+    for (int32_t r = rows[0]; r <= rows[1]; r++) {
+        if (r < 0 || (uint32_t)r >= Rows.ElementNum()) {
+            continue;
+        }
+        const CContainer<TerrainChunk>& row = *Rows[(uint32_t)r];
+        for (int32_t c = columns[0]; c <= columns[1]; c++) {
+            if (c < 0 || (uint32_t)c >= row.ElementNum()) {
+                continue;
+            }
+            const TerrainChunk* chunk = row[(uint32_t)c];
+            if (!(chunk->X0 - reach <= x && x <= chunk->X1 + reach && chunk->Z0 - reach <= z && z <= chunk->Z1 + reach)) {
+                return GetGroundTop();         // not the grid's layout
+            }
+            // The blocks of 16 cells within reach of the point.
+            const int32_t j0 = std::clamp((int32_t)floorf((x - reach - chunk->X0) / 16.0f), 0, 7);
+            const int32_t j1 = std::clamp((int32_t)floorf((x + reach - chunk->X0) / 16.0f), 0, 7);
+            const int32_t i0 = std::clamp((int32_t)floorf((z - reach - chunk->Z0) / 16.0f), 0, 7);
+            const int32_t i1 = std::clamp((int32_t)floorf((z + reach - chunk->Z0) / 16.0f), 0, 7);
+            for (int32_t i = i0; i <= i1; i++) {
+                for (int32_t j = j0; j <= j1; j++) {
+                    top = (std::max)(top, chunk->BlockTop[i][j]);
+                }
+            }
+            anyChunk = true;
+        }
+    }
+    if (!anyChunk && x > -576.0f - 2.0f * reach && x < 448.0f + 2.0f * reach && z > -576.0f - 2.0f * reach &&
+        z < 448.0f + 2.0f * reach) {
+        return GetGroundTop();                 // inside the map's rectangle without its chunk
+    }
+    return top + 0.01f + 1e-5f * std::fabs(top);
 }
 
 // Per frame --------------------------------------------------------------------------------

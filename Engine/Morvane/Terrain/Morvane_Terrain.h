@@ -90,6 +90,8 @@ public:
     CRefContainer<CMVOrvaneStone>       Stones;
     CRefContainer<CMVOrvaneLair>        Lairs;
     AABB     GroundBox;                        // centre, half size (66, 1, 66)
+    float    GroundTop = 0.0f;                 // the highest world height its grid points were given
+    float    BlockTop[8][8] = {};              // the same per block of 16 x 16 cells, [z][x] from (X0, Z0)
     AABB     ObjectBox;                        // centre + (0, 9, 0), half size (66, 9, 66)
 
     void ReleaseTileFlagBuffer();
@@ -134,6 +136,8 @@ public:
     TerrainChunk*     GetTerrainChunk(TerrainChunkIndex index, int32_t code) const;
     TerrainChunkIndex GetChunkAtPosition(const qeFloat3& position) const;   // nearest chunk outside the map
     float             GetTerrainHeight(float x, float z) const;             // 0 without chunk or hit
+    float             GetGroundTop() const;                                 // no height query answers above it
+    float             GetGroundTopNear(float x, float z) const;             // nor above this at (x, z)
     int32_t           GetTileFlagsAtGridPoint(int32_t x, int32_t z) const;  // 0 off the chunks
     int32_t*          GetTileFlagsPointer(int32_t x, int32_t z);            // null off the chunks
     int32_t*          GetDataMapWord(int32_t mapColumn, int32_t mapRow);    // no range check: callers clamp

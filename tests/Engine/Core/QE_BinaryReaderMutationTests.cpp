@@ -690,19 +690,26 @@ std::string WaveSeed()
 
 // An accepted wave is played as the sound unit plays its sounds: a source voice of the
 // file's format on the unit's engine (the null sound device here), its data submitted and
-// started. The engine may refuse a voice or a buffer; what it takes must not bring the
-// process down.
+// started. A sound unit that cannot be made, or a voice the engine refuses for a wave the
+// reader accepted, fails the row: an accepted wave is one the game can play.
 void PlayIntoTheSoundUnit(const WAVEFORMATEX* format, const std::vector<uint8_t>& data, uint32_t bytes)
 {
     SoundUnit* unit = GetSoundUnit();
     if (!unit->pXaudio2 && !unit->pXaudio2_7) {
         CreateSoundUnitOn(false);
     }
-    if (!unit->pXaudio2 || bytes == 0) {
+    if (!unit->pXaudio2) {
+        ADD_FAILURE() << "no sound unit to play the accepted wave into";
+        return;
+    }
+    if (bytes == 0) {
         return;
     }
     IXAudio2SourceVoice* voice = nullptr;
     if (FAILED(unit->pXaudio2->CreateSourceVoice(&voice, format, 0, 2.0f, nullptr, nullptr, nullptr)) || !voice) {
+        ADD_FAILURE() << "the sound unit refused a voice for an accepted wave: tag " << format->wFormatTag << ", "
+                      << format->nChannels << " channels, " << format->nSamplesPerSec << " Hz, "
+                      << format->wBitsPerSample << " bits, block " << format->nBlockAlign;
         return;
     }
     XAUDIO2_BUFFER buffer = {};

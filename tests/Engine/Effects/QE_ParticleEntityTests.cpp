@@ -484,12 +484,28 @@ TEST_F(ParticleEntity, ARefusedEntityLeavesItsEmitterOff)
     LogCapture log;
     Emitter.EmissionCount = 7;
     Emitter.LifeTime = 2.5f;
+    Emitter.Glow = 0.25f;
+    Emitter.Gravity = qeFloat3(1.0f, -2.0f, 3.0f);
+    Emitter.EmissionTime = 0.75f;
+    Emitter.SizeCurve.AddPoint(0.5f, qeFloat2(3.0f, 4.0f));
+    Emitter.Patches.AddValue(3);
+    wcscpy(Emitter.ParticleName, L"Before.par");
     EXPECT_EQ(1, Load(L"Flood.par", L"EmissionTime: 0\nEmissionCount: 50000\nLifeTime: 4\nPatch: 1 2\nSize: 1 0 1 1\n"
-                                    L"Color: 1 0 1 1 1 1\n"));
+                                    L"Color: 1 0 1 1 1 1\nGlow: 0.9\nGravity: 0 -9 0\n"));
     EXPECT_EQ(1, log.Count("EmissionCount 50000 or LifeTime"));
     EXPECT_EQ(0, Emitter.Enabled);
     EXPECT_EQ(7, Emitter.EmissionCount);
     EXPECT_FLOAT_EQ(2.5f, Emitter.LifeTime);
+    // Every other field the file named, and those the read resets, as before the read.
+    EXPECT_FLOAT_EQ(0.25f, Emitter.Glow);
+    EXPECT_FLOAT_EQ(-2.0f, Emitter.Gravity.y);
+    EXPECT_FLOAT_EQ(0.75f, Emitter.EmissionTime);
+    ASSERT_EQ(1, Emitter.SizeCurve.GetPointNum());
+    EXPECT_FLOAT_EQ(3.0f, Emitter.SizeCurve.GetPointPtWithId(0)->value.x);
+    EXPECT_EQ(0, Emitter.ColorCurve.GetPointNum());
+    ASSERT_EQ(1u, Emitter.Patches.ElementNum());
+    EXPECT_EQ(3, *Emitter.Patches[0]);
+    EXPECT_STREQ(L"Before.par", Emitter.ParticleName);
     Run();
     for (int i = 0; i < 3; i++) {
         Emitter.UpdateParticleSystem(0.1f, 0.0f, 1);

@@ -137,8 +137,9 @@ TEST_F(ScriptCompiled, ACutFileIsRefusedWhole)
 
 // Every operand of every record is checked against the stacks the file holds: an index past
 // its stack, a typed operand without an index, a typeless slot whose string constant is
-// past the string stack or a type that names no stack refuses the file; an unbound string
-// operand (index -1, a name the parser did not know) is part of a sound file.
+// past the string stack, a string operand without its entry (-1, which the parser never
+// writes) or a type that names no stack refuses the file; a typeless slot without a
+// constant (-1) is part of a sound file.
 TEST_F(ScriptCompiled, OperandsOutsideTheirStacksRefuseTheFile)
 {
     std::unique_ptr<CScriptSystem> text = Parse(Sample, L"Sample.sal");
@@ -152,6 +153,7 @@ TEST_F(ScriptCompiled, OperandsOutsideTheirStacksRefuseTheFile)
         uint8_t  Type;
         int32_t  Index;
         bool     Loads;
+        uint16_t Code = 0;                                   // the record's statement code, 0 as written
     };
     const Case cases[] = {
         { 0, 0, ESVT_INT, 50000000, false },
@@ -163,7 +165,9 @@ TEST_F(ScriptCompiled, OperandsOutsideTheirStacksRefuseTheFile)
         { 0, 5, ESVT_NONE, strings, false },
         { 0, 6, 9, 0, false },
         { 0, 7, ESVT_STR, strings, false },
-        { 0, 7, ESVT_STR, -1, true },
+        { 0, 7, ESVT_STR, -1, false },
+        { 0, 5, ESVT_NONE, -1, true },
+        { 0, 4, ESVT_STR, -1, false, 37 },                   // the explosion statement reads its text
         { 0, 0, ESVT_INT, ints - 1, true },
     };
     for (const Case& k : cases) {
@@ -171,6 +175,9 @@ TEST_F(ScriptCompiled, OperandsOutsideTheirStacksRefuseTheFile)
         const size_t record = 8 + (size_t)k.Record * SCRIPT_COMMAND_FILE_BYTES;
         patched[record + 156 + k.Slot] = (char)k.Type;
         std::memcpy(&patched[record + 172 + 4 * k.Slot], &k.Index, 4);
+        if (k.Code != 0) {
+            std::memcpy(&patched[record], &k.Code, 2);
+        }
         ASSERT_TRUE(WriteFileBytes(L"Patched.sal", patched));
         DeleteFileW(L"TessaryLog.txt");
         auto s = std::make_unique<CScriptSystem>();
@@ -188,6 +195,43 @@ TEST_F(ScriptCompiled, OperandsOutsideTheirStacksRefuseTheFile)
             EXPECT_GE(FindLine(ReadLogLines(), line), 0) << line;
         }
     }
+}
+
+// A script holding a string declaration without its value or ";" (logged and kept by the
+// parser) is compiled into a file the reader takes, and declares the same empty global.
+TEST_F(ScriptCompiled, AStringDeclarationWithoutItsValueCompilesToALoadableFile)
+{
+    const char* const text = "globalVar str $Unvalued junk\nint after = 3 ;\n";
+    std::unique_ptr<CScriptSystem> parsed = Parse(text, L"Unvalued.sal");
+    ASSERT_TRUE(SaveCompiledScriptToFile(parsed.get(), L"UnvaluedBin.sal"));
+    auto back = std::make_unique<CScriptSystem>();
+    ASSERT_EQ(back->LoadScriptFromFile(L"UnvaluedBin.sal"), 0);
+    EXPECT_EQ(back->Commands.ElementNum(), parsed->Commands.ElementNum());
+    ClearGlobalScriptVariables();
+    RunScriptSystem(back.get(), 0, false);
+    ScriptGlobalStacks& g = GetScriptRegistry().GlobalStacks;
+    const int32_t i = g.String.FindUsed(L"$Unvalued");
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(0, g.String.Entries[i].Value[0]);
+}
+
+// A string operand whose entry is missing reads as empty text, never as null; an operand
+// of another type reads as no string.
+TEST_F(ScriptCompiled, AStringOperandWithoutItsEntryReadsAsEmptyText)
+{
+    std::unique_ptr<CScriptSystem> text = Parse(Sample, L"Sample.sal");
+    ScriptCommand command;
+    const int32_t indices[] = { -1, text->StringStack.Capacity, 1 << 30 };
+    for (int32_t index : indices) {
+        command.OperandType[3] = ESVT_STR;
+        command.OperandIndex[3] = index;
+        const wChar* read = text->ReadString(&command, 3);
+        ASSERT_NE(nullptr, read) << index;
+        EXPECT_EQ(0, read[0]) << index;
+    }
+    command.OperandType[3] = ESVT_INT;
+    command.OperandIndex[3] = 0;
+    EXPECT_EQ(nullptr, text->ReadString(&command, 3));
 }
 
 // A folder tree converted under an output root: every ".sal" (that extension exactly) is
@@ -231,6 +275,16 @@ TEST_F(ScriptCompiled, FolderTreesAreConvertedUnderTheOutputRootOrInPlace)
     auto e = std::make_unique<CScriptSystem>();
     ASSERT_EQ(e->LoadScriptFromFile(L"InPlace\\Deeper\\E.sal"), 0);
     EXPECT_GE(e->IntStack.FindUsed(L"e"), 0);
+    EXPECT_EQ(GetFileAttributesW(L"InPlace\\Deeper\\E.sal.tmp"), INVALID_FILE_ATTRIBUTES);
+
+    // In place, a write that fails (its file beside the source cannot be made: a folder
+    // holds the name) leaves the source text whole and says so.
+    MakeFolders(L"InPlaceFail\\F.sal.tmp");
+    ASSERT_TRUE(WriteFileBytes(L"InPlaceFail\\F.sal", "int f = 6 ;\n"));
+    DeleteFileW(L"TessaryLog.txt");
+    Convert_all_sal_files(L"InPlaceFail", nullptr);
+    EXPECT_EQ(ReadFileBytes(L"InPlaceFail\\F.sal"), "int f = 6 ;\n");
+    EXPECT_GE(FindLine(ReadLogLines(), "Error! Convert_all_sal_files <InPlaceFail\\F.sal> not written to <InPlaceFail\\F.sal>"), 0);
 
     DeleteFileW(L"TessaryLog.txt");
     EXPECT_EQ(Convert_all_sal_files(L"NoSuchFolder", L"ConvertOut"), -1);

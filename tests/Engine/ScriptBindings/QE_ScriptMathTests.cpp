@@ -9,6 +9,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <windows.h>
 
 namespace {
@@ -214,4 +215,53 @@ TEST_F(ScriptMath, OperatorsByOperatorAndResultType)
         }
         StopAndReleaseAllScript();
     }
+}
+
+// Scalars are worked in single precision, ints among them: "/" by 0 gives the float's
+// infinity or NaN into a float (an int takes the limit, or 0 for NaN), with a line; "mod"
+// and "div" by 0 give 0 and the line; an int past what a float holds exactly is rounded.
+TEST_F(ScriptMath, ScalarsAreWorkedInSinglePrecision)
+{
+    const char* const byZero = "Error! ScriptError: UpdateScriptSystemEngine_ESC_Math division by 0 (7) (Math.sal)";
+    struct Case {
+        const char* Statement;
+        char        Result;                    // 'f' or 'i'
+        double      Expected;                  // exact for an int; as a float, compared as it stands
+        bool        LogsByZero;
+    };
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        { "math f = 1 / 0 ;", 'f', inf, true },
+        { "math f = -1.5 / 0 ;", 'f', -inf, true },
+        { "math f = 0 / 0 ;", 'f', nan, true },
+        { "math i = 3 / 0 ;", 'i', 2147483647.0, true },
+        { "math i = -3 / 0 ;", 'i', -2147483648.0, true },
+        { "math i = 0 / 0 ;", 'i', 0.0f, true },
+        { "math i = 7 mod 0 ;", 'i', 0.0f, true },
+        { "math f = 7 div 0.5 ;", 'f', 0.0f, true },
+        { "math i = 16777217 - 1 ;", 'i', 16777215.0f, false },
+        { "math i = 16777215 + 2 ;", 'i', 16777216.0f, false },
+    };
+    for (const Case& c : cases) {
+        DeleteFileW(L"TessaryLog.txt");
+        CScriptSystem* s = Run(std::string(Declarations) + c.Statement + "\n");
+        ASSERT_NE(s, nullptr) << c.Statement;
+        if (c.Result == 'f') {
+            const float got = s->FloatStack.Get_variable(s->FloatStack.FindUsed(L"f"));
+            if (std::isnan(c.Expected)) {
+                EXPECT_TRUE(std::isnan(got)) << c.Statement << ": " << got;
+            } else {
+                EXPECT_EQ((float)c.Expected, got) << c.Statement;
+            }
+        } else {
+            EXPECT_EQ((int64_t)c.Expected, (int64_t)s->IntStack.Get_variable(s->IntStack.FindUsed(L"i"))) << c.Statement;
+        }
+        EXPECT_EQ(c.LogsByZero, Logged(byZero)) << c.Statement;
+        StopAndReleaseAllScript();
+    }
+    // ++ on an int is worked as a float too.
+    CScriptSystem* s = Run(std::string(Declarations) + "int big = 16777216 ;\nmath big ++ ;\n");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(16777216, s->IntStack.Get_variable(s->IntStack.FindUsed(L"big")));
+    StopAndReleaseAllScript();
 }

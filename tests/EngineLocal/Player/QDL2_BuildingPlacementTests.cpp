@@ -6,17 +6,30 @@
 #include "Morvane_Bridges.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_FenceTemplates.h"
+#include "Morvane_NatureRecords.h"
+#include "Morvane_NatureSeeding.h"
+#include "Morvane_Terrain.h"
 #include "QE_BaseTable.h"
+#include "QE_CameraMath.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Input.h"
 #include "LogCapture.h"
+#include "TerrainFixtures.h"
+#include "TestDevice.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
+
+const auto Environment = (AddTestDeviceEnvironment(L"Building placement test", true), 0);
 
 // Tile words by world tile; tiles not listed are free ground, tiles below -1000 off the map.
 struct TileWords {
@@ -333,3 +346,99 @@ TEST(BuildingPlacement, TheFenceToolsPostsTakeTheirPiecesSizesAndTheMiddlePostsS
 }
 
 } // namespace
+
+namespace {
+
+bool LoadingSaved() { return true; }
+
+// Sloped ground of up to about 2.5 units: every word differs from its neighbours.
+uint32_t SlopeWord(int32_t column, int32_t row)
+{
+    return (uint32_t)(1092 + 29 * ((column * 7 + row * 13) % 11));
+}
+
+} // namespace
+
+// The ground under the cursor on sloped ground: no height query answers above the ground's
+// top, so the walk may start below it; from a camera far above the top, just above it or
+// among the slopes, the point found lies on the ground under the pick ray, and a ray that
+// leaves the ground's top behind (looking up) finds none.
+TEST(BuildingPlacement, TheGroundUnderTheCursorIsFoundFromAnyHeightAboveTheTop)
+{
+    ASSERT_TRUE(HasTestDevice());
+    CContainer<CMVOrvaneLair> lairs(4, 4);
+    NatureLists.Lairs = &lairs;
+    MakeFolders(L"SlopeMap");
+    ASSERT_TRUE(WriteFileBytes(L"SlopeMap\\MapData.mpd", MakeDataMapBytes(SlopeWord)));
+    UseFixtureMap(L"SlopeMap\\MapData.mpd", false);
+    TerrainServicesTable.LoadingSavedGame = LoadingSaved;
+    CMorvane_Terrain* t = GetTerrain();
+    t->CreateTerrain(8, 8);
+    TerrainServicesTable.LoadingSavedGame = nullptr;
+
+    float highest = 0.0f;
+    for (int32_t row = 0; row < 1024; row++) {
+        for (int32_t column = 0; column < 1024; column++) {
+            highest = (std::max)(highest, TerrainHeightOfWord((int32_t)SlopeWord(column, row)));
+        }
+    }
+    const float top = t->GetGroundTop();
+    EXPECT_GE(top, highest);
+    EXPECT_LT(top, highest + 0.05f);
+    // Nor does it answer above the top of the chunks about a point, on the map, at its
+    // chunk seams and edges, or off it.
+    int above = 0;
+    for (float x = -580.0f; x <= 452.0f; x += 3.7f) {
+        for (float z : { -577.0f, -576.0f, -320.0f, -0.3f, 63.9f, 64.0f, 191.5f, 447.9f, 448.0f, 448.6f, 451.0f }) {
+            if (t->GetTerrainHeight(x, z) > t->GetGroundTopNear(x, z) && above++ < 5) {
+                ADD_FAILURE() << "(" << x << ", " << z << "): " << t->GetTerrainHeight(x, z) << " above "
+                              << t->GetGroundTopNear(x, z);
+            }
+            if (t->GetTerrainHeight(z, x) > t->GetGroundTopNear(z, x) && above++ < 5) {
+                ADD_FAILURE() << "(" << z << ", " << x << "): " << t->GetTerrainHeight(z, x) << " above "
+                              << t->GetGroundTopNear(z, x);
+            }
+        }
+    }
+    EXPECT_EQ(0, above);
+
+    CCamera& camera = QEngine->Camera;
+    SetCameraProjection(&camera, 0.8f, 800.0f / 600.0f, 1.0f, 3000.0f);
+    QEngine->BackBufferWidth = 800;
+    QEngine->BackBufferHeight = 600;
+    struct Case {
+        float Height;                          // the camera's, looking at (x, 0, z + 40)
+        float X, Z;
+        float CursorX, CursorY;
+    };
+    const Case cases[] = {
+        { 900.0f, 10.3f, -20.7f, 400.0f, 300.0f },
+        { 120.0f, -300.2f, 100.9f, 100.0f, 500.0f },
+        { highest + 0.6f, 55.5f, 66.25f, 400.0f, 400.0f },
+        { highest + 2.0f, -63.9f, 63.1f, 700.0f, 590.0f },
+        { -1.0f, 200.0f, -150.0f, 400.0f, 580.0f },  // among the slopes, below the top
+    };
+    for (Case c : cases) {
+        if (c.Height < 0.0f) {
+            // Half a unit above low ground under the camera, so below the top.
+            while (t->GetTerrainHeight(c.X, c.Z) > highest - 1.0f) {
+                c.X += 1.0f;
+            }
+            c.Height = t->GetTerrainHeight(c.X, c.Z) + 0.5f;
+            ASSERT_LT(c.Height, top);
+        }
+        SetCameraLookAt(&camera, qeFloat3(c.X, c.Height, c.Z), qeFloat3(c.X, 0.0f, c.Z + 40.0f), qeFloat3(0, 1, 0));
+        Input.Cursor.renderPos = qeFloat2(c.CursorX, c.CursorY);
+        qeFloat3 ground;
+        ASSERT_TRUE(GetGroundUnderCursor(&ground)) << c.Height;
+        const float under = t->GetTerrainHeight(ground.x, ground.z);
+        EXPECT_LE(ground.y, under + 1e-3f) << c.Height;
+        EXPECT_GT(ground.y, under - 0.05f) << c.Height << ": the point is not the ground's";
+    }
+    SetCameraLookAt(&camera, qeFloat3(0.0f, 50.0f, 0.0f), qeFloat3(0.0f, 90.0f, 40.0f), qeFloat3(0, 1, 0));
+    Input.Cursor.renderPos = qeFloat2(400.0f, 300.0f);
+    qeFloat3 ground;
+    EXPECT_FALSE(GetGroundUnderCursor(&ground));
+    t->ReleaseTerrain();
+    NatureLists = NatureListRegistry();
+}

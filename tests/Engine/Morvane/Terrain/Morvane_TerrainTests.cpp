@@ -15,6 +15,7 @@
 #include "QE_RenderTargetTexture.h"
 #include "QE_StaticMeshList.h"
 #include "QE_TextureList.h"
+#include "QE_VertexBufferIntersect.h"
 #include "QE_VertexList.h"
 #include "LogCapture.h"
 #include "TerrainFixtures.h"
@@ -687,6 +688,78 @@ TEST(TerrainSlopes, HeightsFollowTheDataMapWordsOnSlopes)
         }
     }
     EXPECT_EQ(0, misses) << "points off the data map's ground";
+    t->ReleaseTerrain();
+    NatureLists = NatureListRegistry();
+}
+
+// The height query's vertical segment is tested against the cell under it only: on sloped
+// ground its answer is, bit for bit, the walk over every triangle of the chunk (the nearer
+// of the two halves' crossings), at grid points, on cell edges and diagonals, at the chunk's
+// rims and off the chunk; a mesh whose vertex has left its grid place is walked whole.
+TEST(TerrainSlopes, TheCellUnderAVerticalSegmentAnswersAsTheWholeWalk)
+{
+    ASSERT_TRUE(HasTestDevice());
+    CContainer<CMVOrvaneLair> lairs(4, 4);
+    NatureLists.Lairs = &lairs;
+    MakeFolders(L"RampMap");
+    ASSERT_TRUE(WriteFileBytes(L"RampMap\\MapData.mpd", MakeDataMapBytes(RampWord)));
+    UseFixtureMap(L"RampMap\\MapData.mpd", false);
+    TerrainServicesTable.LoadingSavedGame = LoadingSaved;
+    CMorvane_Terrain* t = GetTerrain();
+    t->CreateTerrain(8, 8);
+    TerrainServicesTable.LoadingSavedGame = nullptr;
+    QE_Mesh* mesh = GetChunkMesh(t->TerrainModel, 8 * 3 + 5);
+    ASSERT_NE(nullptr, mesh);
+    CVertexBuffer* buffer = &mesh->MeshVertexBuffer;
+    CVertexListXYZNTUV* list = GetVertexListXYZNTUV(buffer->ListIndex);
+    ASSERT_NE(nullptr, list);
+    const int32_t n = (std::min)(buffer->IndexCount, buffer->Indices.Size);
+    const int32_t h = n / 2 - (n / 2) % 3;
+    const float* positions = reinterpret_cast<const float*>(list->Vertices.Data);
+    const int32_t stride = (int32_t)(sizeof(VertexXYZNTUV) / sizeof(float));
+    const auto whole = [&](const qeFloat3& a, const qeFloat3& b, qeFloat3* point) {
+        const qeFloat3 p = TerrainSegmentWalk(0, buffer->Indices.Data, buffer->Indices.Size, h, positions, stride,
+                                              list->Vertices.Size, a, b);
+        const qeFloat3 q = TerrainSegmentWalk(h, buffer->Indices.Data, buffer->Indices.Size, n, positions, stride,
+                                              list->Vertices.Size, a, b);
+        if (p.y < 0.0f && q.y < 0.0f) {
+            return false;
+        }
+        *point = p.y >= 0.0f && (q.y < 0.0f || DistanceFloat3(a, p) <= DistanceFloat3(a, q)) ? p : q;
+        return true;
+    };
+    const float offsets[] = { 0.0f, 0.25f, 0.5f, 0.75f, 1e-5f, 0.99999f };
+    const float places[] = { -64.0f, -63.0f, -17.0f, 0.0f, 31.0f, 63.0f, 64.0f };
+    int compared = 0;
+    const auto compare = [&](float x, float z) {
+        const qeFloat3 a(x, 500.0f, z), b(x, -500.0f, z);
+        qeFloat3 fast(7, 7, 7), slow(7, 7, 7);
+        const bool hasFast = GetIntersectPoint_ThoroughFast(buffer, a, b, &fast);
+        const bool hasSlow = whole(a, b, &slow);
+        EXPECT_EQ(hasSlow, hasFast) << x << ", " << z;
+        if (hasSlow && hasFast) {
+            EXPECT_EQ(0, std::memcmp(&slow, &fast, sizeof(qeFloat3)))
+                << x << ", " << z << ": " << fast.y << " where the whole walk gives " << slow.y;
+        }
+        compared++;
+    };
+    for (float x : places) {
+        for (float z : places) {
+            for (float u : offsets) {
+                compare(x + u, z + offsets[(compared + 2) % 6]);
+                compare(x + u, z + 1.0f - u);                    // on the cell's diagonal
+            }
+        }
+    }
+    compare(-64.5f, 3.0f);                                       // off the chunk
+    compare(200.0f, 200.0f);
+    // A vertex moved off its grid place: the query walks every triangle and still agrees.
+    VertexXYZNTUV& moved = list->Vertices.Data[10 * 129 + 10];
+    moved.Position[0] += 0.5f;
+    for (float u : offsets) {
+        compare(-54.0f + u, -54.0f + u * 0.5f);
+    }
+    EXPECT_GT(compared, 100);
     t->ReleaseTerrain();
     NatureLists = NatureListRegistry();
 }
