@@ -209,7 +209,7 @@ TEST_F(ScriptCompiled, AStringDeclarationWithoutItsValueCompilesToALoadableFile)
     EXPECT_EQ(back->Commands.ElementNum(), parsed->Commands.ElementNum());
     ClearGlobalScriptVariables();
     RunScriptSystem(back.get(), 0, false);
-    ScriptGlobalStacks& g = GetScriptRegistry().GlobalStacks;
+    ScriptGlobalVars& g = GetScriptRegistry().GlobalVars;
     const int32_t i = g.String.FindUsed(L"$Unvalued");
     ASSERT_GE(i, 0);
     EXPECT_EQ(0, g.String.Entries[i].Value[0]);
