@@ -1,4 +1,6 @@
 #include "CropFieldPanel.h"
+#include "PenPanel.h"
+#include "Morvane_WorkerDistribution.h"
 #include "DropDownList.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_TextTokens.h"
@@ -263,17 +265,10 @@ void SizeWindow(CGuiPanel* panel, float B)
     PlacePanelInsideScreen(panel, qeFloat2(378.0f, B + 38.0f));
 }
 
-// The first adult of the city (144 months or more) of the profession, or none.
+// The first adult of the city of the profession, or none, by the distribution's own rule.
 CMVOrvaneHuman* FirstAdultOf(int32_t profession)
 {
-    CContainer<CMVOrvaneHuman>& villagers = GameGlobal.Villagers.Humans;
-    for (uint32_t i = 0; i < villagers.ElementNum(); i++) {
-        CMVOrvaneHuman* v = villagers[i];
-        if (v && !v->RemovalFlag && v->Age >= 144 && v->Profession == profession) {
-            return v;
-        }
-    }
-    return nullptr;
+    return FirstAdultOfProfession(GameGlobal.Villagers.Humans, profession);
 }
 
 // The field's worker target and the city's Farmer target, as the pen window keeps them.
@@ -347,20 +342,7 @@ void InitCropFieldPanel()
     Text(farmer, 128, QueryFieldString(PROFESSION_TABLE, FarmerRow(), 2));
     copywchar(farmer, 128, QEngine->HintColouredString);
     QEngine->HintColourKind = 1;
-    SetTextToken(&GameGlobal.TextTokens, L"[PROFESSION]", farmer);
-    wChar minus[128] = {}, plus[128] = {};
-    Text(minus, 128, L"HINT_GLOBAL_WORKER_MINUS");
-    ExpandTextTokens(minus, 128);
-    Text(plus, 128, L"HINT_GLOBAL_WORKER_PLUS");
-    ExpandTextTokens(plus, 128);
-    const struct { const wChar* Button; const wChar* Text; } hints[] = {
-        { L"BTN_LIMIT_MINUS", minus }, { L"BTN_LIMIT_PLUS", plus }, { L"BTN_WORKER_MINUS", farmer }, { L"BTN_WORKER_PLUS", farmer },
-    };
-    for (const auto& h : hints) {
-        if (CButton* button = panel->GetButton(h.Button)) {
-            FormatString(button->HintValKN, GUI_HINTVALKN_CAPACITY, L"%s", h.Text);
-        }
-    }
+    SetFarmerTargetHints(panel, farmer);
 }
 
 /*

@@ -1,4 +1,5 @@
 #include "JobBoardPanel.h"
+#include "Morvane_WorkerDistribution.h"
 #include "Dunmarrow3Tutorial.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_TextTokens.h"
@@ -52,17 +53,10 @@ int32_t Target(int32_t profession)
     return t ? *t : 0;
 }
 
-// The first adult of the city (144 months or more) of the profession, or none.
+// The first adult of the city of the profession, or none, by the distribution's own rule.
 CMVOrvaneHuman* FirstAdultOf(int32_t profession)
 {
-    CContainer<CMVOrvaneHuman>& villagers = GameGlobal.Villagers.Humans;
-    for (uint32_t i = 0; i < villagers.ElementNum(); i++) {
-        CMVOrvaneHuman* v = villagers[i];
-        if (v && !v->RemovalFlag && v->Age >= 144 && v->Profession == profession) {
-            return v;
-        }
-    }
-    return nullptr;
+    return FirstAdultOfProfession(GameGlobal.Villagers.Humans, profession);
 }
 
 // One unit from the free adults to profession k (or back, with a negative step), and the

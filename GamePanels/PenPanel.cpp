@@ -519,6 +519,11 @@ void InitPenPanel()
     // The Farmer's name stands for "[PROFESSION]" in the two hints of the city's target.
     wChar farmer[128] = {};
     Text(farmer, 128, QueryFieldString(TABLE_PROFESSIONS, FarmerRow(), 2));
+    SetFarmerTargetHints(panel, farmer);
+}
+
+void SetFarmerTargetHints(CGuiPanel* panel, const wChar* farmer)
+{
     SetTextToken(&GameGlobal.TextTokens, L"[PROFESSION]", farmer);
     wChar minus[128] = {}, plus[128] = {};
     Text(minus, 128, L"HINT_GLOBAL_WORKER_MINUS");

@@ -11,12 +11,16 @@
 #include <cstdint>
 
 class CMVOrvaneAnimalPen;
+class CGuiPanel;
 
 const int32_t PEN_PANEL = 21;
 const int32_t PEN_PANEL_WIDTH = 378;
 const int32_t PEN_CHANGE_POPUP = 9;            // the popup kind that confirms a change of animals
 
 void InitPenPanel();
+// The field windows' target and worker buttons' hints, the Farmer's name standing for
+// "[PROFESSION]" (the pen and crop-field windows).
+void SetFarmerTargetHints(CGuiPanel* panel, const wChar* farmer);
 void RefreshPenPanel();
 void UpdatePenPanel();
 void HidePenPanel();

@@ -1,4 +1,5 @@
 #include "ProductionBuildingPanel.h"
+#include "Morvane_WorkerDistribution.h"
 #include "DropDownList.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_WorkerDistribution.h"
@@ -982,17 +983,10 @@ void HideProductionBuildingPanel()
 
 namespace {
 
-// The first adult of the city (144 months or more) of the profession, or none.
+// The first adult of the city of the profession, or none, by the distribution's own rule.
 CMVOrvaneHuman* FirstAdultOf(int32_t profession)
 {
-    CContainer<CMVOrvaneHuman>& villagers = GameGlobal.Villagers.Humans;
-    for (uint32_t i = 0; i < villagers.ElementNum(); i++) {
-        CMVOrvaneHuman* v = villagers[i];
-        if (v && !v->RemovalFlag && v->Age >= 144 && v->Profession == profession) {
-            return v;
-        }
-    }
-    return nullptr;
+    return FirstAdultOfProfession(GameGlobal.Villagers.Humans, profession);
 }
 
 // The worker target and the building's profession, as the job board's buttons work them:

@@ -150,6 +150,17 @@ bool InRange(const ProfessionCity& c, int32_t w)
 
 } // namespace
 
+CMVOrvaneHuman* FirstAdultOfProfession(CContainer<CMVOrvaneHuman>& villagers, int32_t profession)
+{
+    for (uint32_t i = 0; i < villagers.ElementNum(); i++) {
+        CMVOrvaneHuman* v = villagers[i];
+        if (v && IsAdultHolder(v, profession)) {
+            return v;
+        }
+    }
+    return nullptr;
+}
+
 void DistributeCityWorkers(ProfessionCity& c)
 {
     if (!c.Headcount || !c.Quota || !c.QuotaCount) {

@@ -45,6 +45,9 @@ struct ProfessionCity {
 // Recomputes Q and every workplace's assigned count, and lets one surplus villager per
 // profession go.
 void DistributeCityWorkers(ProfessionCity& city);
+// The first adult of the list (of age, not leaving) holding the profession, or none: the
+// villager a worker button or the job board moves first.
+CMVOrvaneHuman* FirstAdultOfProfession(CContainer<CMVOrvaneHuman>& villagers, int32_t profession);
 // Makes the villagers' professions agree with H.
 void ReconcileCityProfessions(ProfessionCity& city);
 // One adult without profession takes w; the villager or none.
