@@ -172,6 +172,7 @@ void CheckFordTriggerInGame(PlayThrough& play)
     ASSERT_GT(DistanceToFord(start), FordRadius) << "the camera is at the ford already";
     EXPECT_FALSE(RunsEffect(start, "FordMist"));
     const int viewsBefore = ScriptGlobal(start, "$FordViews");
+    ASSERT_LT(viewsBefore, 1) << "the ford's one look was spent before its check: an earlier step took the eye there";
 
     GameStateDump before, taken;
     ASSERT_TRUE(SteerIntoTheFord(play, &before, &taken)) << "the trigger's script did not take the camera: " << play.LastFailure();

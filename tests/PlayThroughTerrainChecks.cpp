@@ -255,9 +255,12 @@ bool HoldCameraKeysOntoTheHill(PlayThrough& play, float p, float q, GameStateDum
 // the eye the rest of the way.
 bool PanOntoTheHill(PlayThrough& play, GameStateDump* at)
 {
+    // The drag goes rightward, which pans the view west, towards the hill: a leftward one
+    // panned east, and on quick frames far enough to take the eye into the ford's trigger,
+    // whose one look the ford check waits to see later.
     GameStateDump before;
-    int firstX = -400, firstY = 0;
-    if (!DumpSettledCamera(play, &before) || !PanWithRightDrag(play, 1300.0f, 900.0f, &firstX, &firstY) ||
+    int firstX = 400, firstY = 0;
+    if (!DumpSettledCamera(play, &before) || !PanWithRightDrag(play, 600.0f, 900.0f, &firstX, &firstY) ||
         !DumpSettledCamera(play, at)) {
         return false;
     }

@@ -319,6 +319,11 @@ int32_t CMVCharacter::UpdateCharacter()
     if (Activated) {
         Activated = 0;
         result = LoadCharacterAssembly();
+        if (LastClip[0] && !PendingClip[0]) {
+            copywchar(LastClip, CLIP_NAME_LENGTH, PendingClip);
+            PendingClipOffset = 0.0f;
+            PendingClipKeepsState = 1;
+        }
     } else if (Deactivated) {
         ReleaseAssembly();
         Deactivated = 0;
@@ -406,6 +411,9 @@ bool CMVCharacter::StartClip(const wChar* clipName, float startOffset, bool keep
 {
     if (!clipName) {
         return false;
+    }
+    if (clipName != LastClip) {
+        copywchar(clipName, CLIP_NAME_LENGTH, LastClip);
     }
     QE_Mesh* mesh = GetCharacterMesh();
     MeshInstance* instance = GetCharacterMeshInstance();

@@ -105,6 +105,9 @@ public:
     // A clip asked for before the model and its animation system had streamed in: started
     // by the first update that finds them loaded (a later request replaces it).
     wChar    PendingClip[CLIP_NAME_LENGTH] = {};
+    // The last clip asked for: a model streamed out and in again (its assembly released
+    // and loaded anew, its system back at its first node) takes it up again.
+    wChar    LastClip[CLIP_NAME_LENGTH] = {};
     float    PendingClipOffset = 0.0f;
     uint8_t  PendingClipKeepsState = 0;
 
