@@ -340,7 +340,7 @@ int32_t CMVCharacter::UpdateCharacter()
     }
     if (PendingClip[0] && Visible && Assembly) {
         MeshInstance* instance = GetCharacterMeshInstance();
-        if (GetCharacterMesh() && instance && SystemLoaded(instance->Animation)) {
+        if (GetCharacterMesh() && instance && SystemLoaded(instance->Animation) && SystemInitialised(instance->Animation)) {
             wChar clip[CLIP_NAME_LENGTH];
             copywchar(PendingClip, CLIP_NAME_LENGTH, clip);
             StartClip(clip, PendingClipOffset, PendingClipKeepsState != 0);
@@ -418,7 +418,7 @@ bool CMVCharacter::StartClip(const wChar* clipName, float startOffset, bool keep
     QE_Mesh* mesh = GetCharacterMesh();
     MeshInstance* instance = GetCharacterMeshInstance();
     AnimationSystem* system = instance ? instance->Animation : nullptr;
-    if (!mesh || !SystemLoaded(system)) {
+    if (!mesh || !SystemLoaded(system) || !SystemInitialised(system)) {
         copywchar(clipName, CLIP_NAME_LENGTH, PendingClip);
         PendingClipOffset = startOffset;
         PendingClipKeepsState = keepState ? 1 : 0;
@@ -446,6 +446,7 @@ bool CMVCharacter::PlayLoadedClip(QE_Mesh* mesh, AnimationSystem* system, const 
         return false;                          // a clip that no skin node names plays nothing
     }
     r->SetCurrentNode(node);
+    r->QueuedNode = nullptr;                   // a node the system's start queued does not take over
     if (!node->Clip) {
         return false;
     }
