@@ -96,9 +96,6 @@ const std::vector<std::string> ExplainedErrorLines = {
     "Warning! SetAIState Building: 3 ",   // from whatever he was doing: on his way, resting (caller 82)
     "Warning! SetAIStateA 1, NWGA AIActionObject:28",
     "Error! SetIdle SetAIState 1 3 0 Error:15",
-    // A villager set idle while his path waits for the path thread (its target cleared), then
-    // sent on to the woodshed: the thread finds the destination changed, and he asks again.
-    "Error! [ProcessingHumanPath] AIDestination of the human has changed during the path processing. AIState:1 ",
 };
 
 bool IsPng(const std::wstring& file)

@@ -25,17 +25,14 @@ PathWorkerPool::~PathWorkerPool()
 ================
 RunPathWorker
 
-One worker of the villagers' pool: one search, its result under the villager's lock,
-then the slot byte that tells the pass this worker is done.
+One worker of the villagers' pool: one search, its result under the villager's lock
+(dropped when the main thread cleared or moved the request meanwhile), then the slot
+byte that tells the pass this worker is done.
 ================
 */
 static void RunPathWorker(uint8_t* slot, CMVOrvaneHuman* villager)
 {
-    bool found = ProcessingHumanPath(villager);
-    {
-        EngineMutexGuard guard(villager->PathStatusLock);
-        villager->MovementPathStatus = found ? PATH_DONE : PATH_NOT_FOUND;
-    }
+    FinishServedPathRequest(villager, ProcessingHumanPath(villager));
     EngineMutexGuard guard(PathWorkerSlotLock);
     *slot = 1;
 }

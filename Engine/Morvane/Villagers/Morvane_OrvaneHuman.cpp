@@ -382,7 +382,11 @@ bool ProcessingHumanPath(CMVOrvaneHuman* villager)
         EngineMutexGuard guard(villager->PathPointsLock);
         villager->PathPoints.DeleteAllPointers();
     }
-    const qeFloat3 target = villager->PathTarget;
+    {
+        EngineMutexGuard guard(villager->PathStatusLock);
+        villager->ServedPathTarget = villager->PathTarget;
+    }
+    const qeFloat3 target = villager->ServedPathTarget;
     if (Distance3(villager->Position, target) <= 10.0f) {
         return ServedFrom(villager, PATH_FROM_NEAR, true);
     }
@@ -628,6 +632,9 @@ bool ProcessingHumanPath(CMVOrvaneHuman* villager)
         LogMessage(L"Error! Human in ProcessingHumanPath doesn't have any path points.");
         return true;
     }
+    if (!IsServedPathRequestCurrent(villager)) {
+        return true;                           // the main thread moved on; the result goes
+    }
     if (Distance3(villager->AIDestination, target) > 1.0f) {
         LogMessage(L"Error! [ProcessingHumanPath] AIDestination of the human has changed during the path processing. "
                    L"AIState:%d AINextState:%d LastAINextState:%d TempAiStateErrorId:%d fDestStore:%.1f, %0.1f, %0.1f",
@@ -644,6 +651,36 @@ bool ProcessingHumanPath(CMVOrvaneHuman* villager)
         point->NavPoint = graph->Points[(uint32_t)path[i].Index];
     }
     return true;
+}
+
+static bool SameTarget(const qeFloat3& a, const qeFloat3& b)
+{
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+
+bool IsServedPathRequestCurrent(CMVOrvaneHuman* villager)
+{
+    EngineMutexGuard guard(villager->PathStatusLock);
+    return villager->MovementPathStatus == PATH_QUEUED && SameTarget(villager->PathTarget, villager->ServedPathTarget);
+}
+
+bool FinishServedPathRequest(CMVOrvaneHuman* villager, bool found)
+{
+    {
+        EngineMutexGuard guard(villager->PathStatusLock);
+        if (villager->MovementPathStatus == PATH_QUEUED) {
+            if (SameTarget(villager->PathTarget, villager->ServedPathTarget)) {
+                villager->MovementPathStatus = found ? PATH_DONE : PATH_NOT_FOUND;
+                return true;
+            }
+            // As cleared: the next step's walk asks for the new target.
+            villager->MovementPathStatus = PATH_NO_REQUEST;
+            villager->PathTarget = qeFloat3(0.0f, -1000.0f, 0.0f);
+        }
+    }
+    EngineMutexGuard guard(villager->PathPointsLock);
+    villager->PathPoints.DeleteAllPointers();
+    return false;
 }
 
 void RequestHumanPath(CMVOrvaneHuman* villager)

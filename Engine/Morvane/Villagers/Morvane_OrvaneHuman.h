@@ -214,6 +214,7 @@ public:
 
     // Diagnostics and the game's bookkeeping.
     int32_t  PathServedOrder = 0;              // sequence number of the last path search
+    qeFloat3 ServedPathTarget{ 0.0f, -1000.0f, 0.0f };   // path worker only: the target it searches for
     uint8_t  PathSource = PATH_FROM_NONE;      // where the last search's answer came from
     uint8_t  PathAroundObstacle = 0;           // its straight line crossed a closed tile
     int32_t  AsyncUpdateCount = 0;             // off-thread animation updates run
@@ -284,6 +285,17 @@ private:
 };
 
 bool ProcessingHumanPath(CMVOrvaneHuman* villager);   // true when the villager may go on
+
+// Path worker: whether the request being served is still the villager's, that is still
+// queued for the target the search started from. The main thread may meanwhile have
+// cleared it (the villager set idle or arrived), asked again, or moved its target.
+bool IsServedPathRequestCurrent(CMVOrvaneHuman* villager);
+
+// Path worker, after ProcessingHumanPath: a current request ends done or not found; a
+// stale one leaves no path points and its status to the main thread (a request whose
+// target moved while it was queued is forgotten as ClearPath forgets it, so that the next
+// step's walk asks for the new target). True when the result was kept.
+bool FinishServedPathRequest(CMVOrvaneHuman* villager, bool found);
 
 // ---- state bindings ------------------------------------------------------------------------
 

@@ -185,7 +185,10 @@ TEST_F(GameFlowLoad, LoadStepAnswersOneOnceAndTheNextLoadStartsAtZero)
     std::vector<int32_t> stepsBefore;
     std::vector<int32_t> stepsAfter;
     int32_t answer = 0;
-    for (int call = 0; call < 2000 && answer == 0; call++) {
+    for (const ULONGLONG end = GetTickCount64() + 120000; answer == 0 && GetTickCount64() < end;) {
+        if (LoadStep == 1 || LoadStep == 2) {
+            Sleep(1);                              // the loader thread lets go meanwhile
+        }
         if (LoadStep == 11) {
             UpdateMeshManager();
             Sleep(1);
@@ -343,7 +346,13 @@ TEST_F(GameFlowLoad, TheNewTownStandsOnceTheWorldIsBuilt)
     CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
     const uint32_t first = humans.ElementNum();   // villagers an earlier load of this program left
     const uint32_t logBefore = GetAnnualLog()->ElementNum();
-    for (int call = 0; call < 100 && LoadStep != 6; call++) {
+    // Steps 1 and 2 wait for the loader threads to let go of what an earlier load of this
+    // program queued; on a busy machine that takes longer than a count of calls.
+    const ULONGLONG waitEnd = GetTickCount64() + 120000;
+    while (LoadStep != 6 && GetTickCount64() < waitEnd) {
+        if (LoadStep == 1 || LoadStep == 2) {
+            Sleep(1);                              // the loader thread works meanwhile
+        }
         ASSERT_EQ(0, LoadNewGameFirstTime(L"FlowTown"));
     }
     ASSERT_EQ(6, LoadStep);
@@ -355,7 +364,7 @@ TEST_F(GameFlowLoad, TheNewTownStandsOnceTheWorldIsBuilt)
     EXPECT_FLOAT_EQ(floorf(GameGlobal.StartPosition.x) + 0.5f, humans[first]->Position.x);
     EXPECT_FLOAT_EQ(floorf(GameGlobal.StartPosition.z) - 6.0f + 0.5f, humans[first]->Position.z);
 
-    for (int call = 0; call < 2000 && LoadStep != -1; call++) {
+    for (const ULONGLONG end = GetTickCount64() + 120000; LoadStep != -1 && GetTickCount64() < end;) {
         if (LoadStep == 11) {
             UpdateMeshManager();
             Sleep(1);

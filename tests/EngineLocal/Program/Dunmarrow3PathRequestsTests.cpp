@@ -4,6 +4,7 @@
 #include "Morvane_OrvaneWildAnimal.h"
 #include "Morvane_Carriage.h"
 #include "QDL2_CarriageServices.h"
+#include "LogCapture.h"
 #include "QE_EngineGlobal.h"
 
 #include <gtest/gtest.h>
@@ -197,6 +198,76 @@ TEST_F(PathRequests, RemovedVillagerInTheProcessingListIsDropped)
     Pass(1);
     EXPECT_EQ(PATH_NO_REQUEST, villager.MovementPathStatus);
     EXPECT_EQ(0u, GameGlobal.HumanPathQueue.Processing.ElementNum());
+}
+
+// The main thread may change a villager's request while a worker searches for it: set
+// idle or arrived (cleared), asked again for another place, or its walk moved the target
+// while it waited. The search's result then belongs to nobody: it leaves no path points,
+// no error line, and the status the main thread gave (a moved target is forgotten, so
+// that the walk asks for the new one). Here the change comes from the tile lookup the
+// search makes, that is in the middle of the search.
+namespace {
+CMVOrvaneHuman* ChangedDuringSearch = nullptr;
+int             ChangeKind = 0;
+int32_t         ChangingRiverFlags(int32_t x, int32_t z)
+{
+    if (CMVOrvaneHuman* villager = ChangedDuringSearch) {
+        ChangedDuringSearch = nullptr;
+        if (ChangeKind >= 1) {
+            villager->ClearPath();
+        }
+        if (ChangeKind == 2) {
+            villager->PathTarget = qeFloat3(15.5f, 0.0f, 0.5f);
+            villager->MovementPathStatus = PATH_REQUESTED;
+        }
+        if (ChangeKind == 0) {
+            villager->PathTarget = qeFloat3(15.5f, 0.0f, 0.5f);   // the walk's new target, still queued
+            villager->AIDestination = villager->PathTarget;
+        }
+    }
+    return x == 10 && z >= -400 && z <= 400 ? 0x80 : 0;
+}
+}   // namespace
+
+TEST_F(PathRequests, AResultForARequestChangedDuringItsSearchIsDroppedQuietly)
+{
+    struct Case {
+        int         Kind;
+        int32_t     Status;                    // after the pass
+        bool        TargetForgotten;
+        const char* What;
+    };
+    const Case cases[] = {
+        { 0, PATH_NO_REQUEST, true, "target moved while queued" },
+        { 1, PATH_NO_REQUEST, true, "cleared" },
+        { 2, PATH_REQUESTED, false, "cleared and asked again" },
+    };
+    for (const Case& c : cases) {
+        CMVOrvaneHuman villager;
+        Request(villager, 20, 0);
+        Pass(1);
+        ASSERT_EQ(PATH_QUEUED, villager.MovementPathStatus) << c.What;
+        NavMeshGraph::TileFlagsAt = ChangingRiverFlags;
+        ChangedDuringSearch = &villager;
+        ChangeKind = c.Kind;
+        LogCapture log;
+        Pass(1);
+        NavMeshGraph::TileFlagsAt = RiverFlags;
+        EXPECT_EQ(nullptr, ChangedDuringSearch) << c.What << ": the search made no tile lookup";
+        EXPECT_EQ(c.Status, villager.MovementPathStatus) << c.What;
+        EXPECT_EQ(0u, villager.PathPoints.ElementNum()) << c.What;
+        EXPECT_EQ(c.TargetForgotten, villager.PathTarget.y < 0.0f) << c.What;
+        EXPECT_FALSE(log.Contains("Error! [ProcessingHumanPath]")) << c.What;
+        GameGlobal.HumanPathQueue.Incoming.ClearPointers();
+    }
+
+    // Unchanged, the same search keeps its result.
+    CMVOrvaneHuman villager;
+    Request(villager, 20, 0);
+    Pass(1);
+    Pass(1);
+    EXPECT_EQ(PATH_DONE, villager.MovementPathStatus);
+    EXPECT_EQ(4u, villager.PathPoints.ElementNum());
 }
 
 TEST_F(PathRequests, StopKeepsVillagersQueuedButEmptiesTheAnimalAndCarriageLists)

@@ -340,6 +340,7 @@ TEST_F(VillagerPaths, WithoutAWayThroughTheGraphOnlyAVillagerThatMustArriveIsFor
         villager.PathTarget = qeFloat3(42.5f, 0.0f, 0.5f);
         villager.AIDestination = villager.PathTarget;
         villager.AINextState = c.Next;
+        villager.MovementPathStatus = PATH_QUEUED;   // as the path thread serves it
         EXPECT_EQ(c.Result, ProcessingHumanPath(&villager)) << c.What;
         EXPECT_EQ(c.NoConnection, villager.NoPathConnection) << c.What;
         EXPECT_EQ(c.Resume, villager.ResumeState) << c.What;
@@ -383,6 +384,7 @@ TEST_F(VillagerPaths, AWalkBlockedByABuildingFollowsTheGraphAroundIt)
     villager.PathTarget = qeFloat3(42.5f, 0.0f, 0.5f);
     villager.AIDestination = villager.PathTarget;
     villager.AINextState = EHMN_AIS_GoAround;
+    villager.MovementPathStatus = PATH_QUEUED;   // as the path thread serves it
     EXPECT_TRUE(ProcessingHumanPath(&villager));
     EXPECT_STREQ("graph", PathSourceName(villager.PathSource));
     EXPECT_EQ(1, villager.PathAroundObstacle);
