@@ -271,52 +271,31 @@ CMVOrvaneHuman* FirstAdultOf(int32_t profession)
     return FirstAdultOfProfession(GameGlobal.Villagers.Humans, profession);
 }
 
-// The field's worker target and the city's Farmer target, as the pen window keeps them.
+// The field's worker target and the city's Farmer target, by the pen window's buttons.
 void UpdateWorkers(CGuiPanel* panel, CMVOrvaneFarm* field)
 {
-    const bool automatic = GameGlobal.Saved.AutomaticJobs != 0;
+    FarmerTargetCity city;
     const int32_t farmer = FarmerRow();
-    int32_t* free = ProfessionTarget(0);
-    int32_t* target = farmer >= 0 ? ProfessionTarget(farmer) : nullptr;
-    const int32_t places = farmer >= 0 ? ProfessionJobPlaces(farmer) : 0;
-    if (CButton* minus = panel->GetButton(L"BTN_WORKER_MINUS")) {
-        minus->Disabled = !(field->WantedWorkers >= 1 && !automatic);
-        if (!minus->Disabled && minus->Clicked) {
-            field->WantedWorkers--;
+    city.Automatic = GameGlobal.Saved.AutomaticJobs != 0;
+    city.Free = ProfessionTarget(0);
+    city.Target = farmer >= 0 ? ProfessionTarget(farmer) : nullptr;
+    city.Places = farmer >= 0 ? ProfessionJobPlaces(farmer) : 0;
+    city.GiveFarmer = [farmer] {
+        if (CMVOrvaneHuman* v = FirstAdultOf(0)) {
+            v->Profession = farmer;
         }
-    }
-    if (CButton* plus = panel->GetButton(L"BTN_WORKER_PLUS")) {
-        plus->Disabled = !(field->WantedWorkers < field->MaxWorkers && !automatic);
-        if (!plus->Disabled && plus->Clicked) {
-            field->WantedWorkers++;
+    };
+    city.TakeFarmer = [farmer] {
+        if (CMVOrvaneHuman* v = FirstAdultOf(farmer)) {
+            v->Profession = 0;
         }
+    };
+    city.Changed = [] { GameGlobal.Player.WorkersChanged = true; };
+    std::function<void()> releaseOwn;
+    if (field->Workers.ElementNum() > 0) {
+        releaseOwn = [field] { CMVOrvaneFarm::RemoveWorker(field, field->Workers[0]); };
     }
-    if (CButton* plus = panel->GetButton(L"BTN_LIMIT_PLUS")) {
-        plus->Disabled = !(free && target && *free > 0 && !automatic && places > *target);
-        if (!plus->Disabled && plus->Clicked) {
-            ++*target;
-            --*free;
-            if (CMVOrvaneHuman* v = FirstAdultOf(0)) {
-                v->Profession = farmer;
-            }
-            GameGlobal.Player.WorkersChanged = true;
-        }
-    }
-    if (CButton* minus = panel->GetButton(L"BTN_LIMIT_MINUS")) {
-        minus->Disabled = !(target && *target > 0 && !automatic);
-        if (!minus->Disabled && minus->Clicked) {
-            --*target;
-            if (free) {
-                ++*free;
-            }
-            if (field->Workers.ElementNum() > 0) {
-                CMVOrvaneFarm::RemoveWorker(field, field->Workers[0]);
-            } else if (CMVOrvaneHuman* v = FirstAdultOf(farmer)) {
-                v->Profession = 0;
-            }
-            GameGlobal.Player.WorkersChanged = true;
-        }
-    }
+    UpdateFarmWorkerButtons(panel, field->WantedWorkers, field->MaxWorkers, city, releaseOwn);
 }
 
 } // namespace

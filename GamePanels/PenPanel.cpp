@@ -388,56 +388,84 @@ void UpdateMarket(CGuiPanel* panel, CMVOrvaneAnimalPen* pen)
 
 void UpdateWorkers(CGuiPanel* panel, CMVOrvaneAnimalPen* pen)
 {
-    const bool automatic = S().AutomaticJobs && S().AutomaticJobs();
+    FarmerTargetCity city;
     const int32_t farmer = FarmerRow();
-    int32_t* free = S().ProfessionTarget ? S().ProfessionTarget(0) : nullptr;
-    int32_t* target = S().ProfessionTarget && farmer >= 0 ? S().ProfessionTarget(farmer) : nullptr;
-    const int32_t places = S().JobPlaces && farmer >= 0 ? S().JobPlaces(farmer) : 0;
+    city.Automatic = S().AutomaticJobs && S().AutomaticJobs();
+    city.Free = S().ProfessionTarget ? S().ProfessionTarget(0) : nullptr;
+    city.Target = S().ProfessionTarget && farmer >= 0 ? S().ProfessionTarget(farmer) : nullptr;
+    city.Places = S().JobPlaces && farmer >= 0 ? S().JobPlaces(farmer) : 0;
+    city.GiveFarmer = [farmer] {
+        if (S().GiveProfession) {
+            S().GiveProfession(farmer);
+        }
+    };
+    city.TakeFarmer = [farmer] {
+        if (S().TakeProfessionWorker) {
+            S().TakeProfessionWorker(farmer);
+        }
+    };
+    city.Changed = [] {
+        if (S().WorkersChanged) {
+            S().WorkersChanged();
+        }
+    };
+    std::function<void()> releaseOwn;
+    if (pen->Workers.ElementNum() > 0) {
+        releaseOwn = [pen] { CMVOrvaneAnimalPen::RemoveWorker(pen, pen->Workers[0]); };
+    }
+    UpdateFarmWorkerButtons(panel, pen->WantedWorkers, pen->MaxWorkers, city, releaseOwn);
+}
+
+} // namespace
+
+void UpdateFarmWorkerButtons(CGuiPanel* panel, int32_t& wanted, int32_t maxWorkers, const FarmerTargetCity& city,
+                             const std::function<void()>& releaseOwnWorker)
+{
     if (CButton* minus = panel->GetButton(L"BTN_WORKER_MINUS")) {
-        minus->Disabled = !(pen->WantedWorkers >= 1 && !automatic);
+        minus->Disabled = !(wanted >= 1 && !city.Automatic);
         if (!minus->Disabled && minus->Clicked) {
-            pen->WantedWorkers--;
+            wanted--;
         }
     }
     if (CButton* plus = panel->GetButton(L"BTN_WORKER_PLUS")) {
-        plus->Disabled = !(pen->WantedWorkers < pen->MaxWorkers && !automatic);
+        plus->Disabled = !(wanted < maxWorkers && !city.Automatic);
         if (!plus->Disabled && plus->Clicked) {
-            pen->WantedWorkers++;
+            wanted++;
         }
     }
+    int32_t* free = city.Free;
+    int32_t* target = city.Target;
     if (CButton* plus = panel->GetButton(L"BTN_LIMIT_PLUS")) {
-        plus->Disabled = !(free && target && *free > 0 && !automatic && places > *target);
+        plus->Disabled = !(free && target && *free > 0 && !city.Automatic && city.Places > *target);
         if (!plus->Disabled && plus->Clicked) {
             ++*target;
             --*free;
-            if (S().GiveProfession) {
-                S().GiveProfession(farmer);
+            if (city.GiveFarmer) {
+                city.GiveFarmer();
             }
-            if (S().WorkersChanged) {
-                S().WorkersChanged();
+            if (city.Changed) {
+                city.Changed();
             }
         }
     }
     if (CButton* minus = panel->GetButton(L"BTN_LIMIT_MINUS")) {
-        minus->Disabled = !(target && *target > 0 && !automatic);
+        minus->Disabled = !(target && *target > 0 && !city.Automatic);
         if (!minus->Disabled && minus->Clicked) {
             --*target;
             if (free) {
                 ++*free;
             }
-            if (pen->Workers.ElementNum() > 0) {
-                CMVOrvaneAnimalPen::RemoveWorker(pen, pen->Workers[0]);
-            } else if (S().TakeProfessionWorker) {
-                S().TakeProfessionWorker(farmer);
+            if (releaseOwnWorker) {
+                releaseOwnWorker();
+            } else if (city.TakeFarmer) {
+                city.TakeFarmer();
             }
-            if (S().WorkersChanged) {
-                S().WorkersChanged();
+            if (city.Changed) {
+                city.Changed();
             }
         }
     }
 }
-
-} // namespace
 
 int32_t PenProductionEstimate(const CMVOrvaneAnimalPen* pen, float bonusFactor, int32_t* kinds, float* values,
                               int32_t capacity)

@@ -9,6 +9,7 @@
 #include "QE_Types.h"
 
 #include <cstdint>
+#include <functional>
 
 class CMVOrvaneAnimalPen;
 class CGuiPanel;
@@ -21,6 +22,26 @@ void InitPenPanel();
 // The field windows' target and worker buttons' hints, the Farmer's name standing for
 // "[PROFESSION]" (the pen and crop-field windows).
 void SetFarmerTargetHints(CGuiPanel* panel, const wChar* farmer);
+
+// The city's side of a field window's Farmer target buttons: the free workers (entry 0) and
+// the Farmer target with their job places, and how a villager is given the profession or
+// loses his work. The jobs being automatic locks every button.
+struct FarmerTargetCity {
+    bool     Automatic = false;
+    int32_t* Free = nullptr;
+    int32_t* Target = nullptr;
+    int32_t  Places = 0;
+    std::function<void()> GiveFarmer;          // a free adult becomes a farmer
+    std::function<void()> TakeFarmer;          // a farmer elsewhere loses his work
+    std::function<void()> Changed;             // the job system counts again
+};
+
+// The worker buttons of a field's window (a pen, a crop field): BTN_WORKER_MINUS/PLUS move
+// the building's wanted workers within 0..maxWorkers; BTN_LIMIT_PLUS takes a free worker
+// into the Farmer target while it has job places, BTN_LIMIT_MINUS gives one back, the
+// building's own first worker (releaseOwnWorker, when it has one) before any other farmer.
+void UpdateFarmWorkerButtons(CGuiPanel* panel, int32_t& wanted, int32_t maxWorkers, const FarmerTargetCity& city,
+                             const std::function<void()>& releaseOwnWorker);
 void RefreshPenPanel();
 void UpdatePenPanel();
 void HidePenPanel();

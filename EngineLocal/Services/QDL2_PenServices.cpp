@@ -6,6 +6,7 @@
 #include "QDL2_CutsceneServices.h"
 #include "QDL2_FieldSiteServices.h"
 #include "QDL2_WorkerDistribution.h"
+#include "Morvane_WorkerDistribution.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_ResearchEffects.h"
 #include "QDL2_HUDNotifications.h"
@@ -91,13 +92,7 @@ bool BoxInView(const qeFloat3& position, const AABB& box)
 
 CMVOrvaneHuman* FirstAdult(int32_t profession)
 {
-    for (uint32_t i = 0; i < GameGlobal.Villagers.Humans.ElementNum(); i++) {
-        CMVOrvaneHuman* v = GameGlobal.Villagers.Humans[i];
-        if (!v->RemovalFlag && v->Age >= 144 && v->Profession == profession) {
-            return v;
-        }
-    }
-    return nullptr;
+    return FirstAdultOfProfession(GameGlobal.Villagers.Humans, profession);
 }
 
 bool GiveProfession(int32_t profession)
