@@ -11,6 +11,7 @@
 #include "QDL2_PendingServices.h"
 #include "QDL2_SaveGame.h"
 #include "Dunmarrow3PathRequests.h"
+#include "Morvane_OrvaneHuman.h"
 #include "Morvane_Lairs.h"
 #include "Morvane_AuxRecords.h"
 #include "Morvane_World.h"
@@ -185,6 +186,22 @@ void ReleaseAllVillagers()
     ClearPathRequestQueue(&GameGlobal.HumanPathQueue);
 }
 
+// A building, farm or orchard is freed while no villager's path is searched: the path
+// workers read the published footprints and the villagers' destination buildings. The
+// delete waits for a running pass (the pass holds the villagers' processing lock
+// throughout) and the footprints are published again without the freed one before the
+// next pass may start. Only the delete is under the lock: the release before it may
+// remove villagers, which takes the same lock.
+template <typename T>
+static void DeleteFootprintFrom(CContainer<T>& list, QEActor* object)
+{
+    EngineMutex& lock = GameGlobal.HumanPathQueue.ProcessingLock;
+    LockEngineMutex(lock);
+    DeleteFrom(list, object);
+    PublishPathFootprints();
+    UnlockEngineMutex(lock);
+}
+
 int RemoveGameObject(QEActor* object, bool force)
 {
     QDL2_GameGlobalClass& g = GameGlobal;
@@ -233,12 +250,12 @@ int RemoveGameObject(QEActor* object, bool force)
     case KIND_PRODUCTION_BUILDING:
         ReleaseCityProductionBuilding(static_cast<CMVOrvaneProductionBuilding*>(object));
         TakeOutOf(g.AssemblyRefreshBuildings, object);
-        DeleteFrom(g.Buildings, object);
+        DeleteFootprintFrom(g.Buildings, object);
         return 0;
     case KIND_FARM:
         ReleaseCityFarm(static_cast<CMVOrvaneFarm*>(object));
         TakeOutOf(g.FarmsToRemove, object);
-        DeleteFrom(g.FarmFields, object);
+        DeleteFootprintFrom(g.FarmFields, object);
         return 0;
     case KIND_FENCE_OR_BRIDGE:
         if (!DeleteFrom(g.Fences, object)) {
@@ -250,14 +267,15 @@ int RemoveGameObject(QEActor* object, bool force)
             DeleteFrom(g.Bridges, object);
         }
         return 0;
-    case KIND_ORCHARD:
+    case KIND_ORCHARD: {
         if (g.Player.SelectedOrchard == static_cast<CMVOrvaneOrchard*>(object)) {
             g.Player.SelectOrchard(nullptr);   // its window closes; no click reaches it after this
         }
         ReleaseCityOrchard(static_cast<CMVOrvaneOrchard*>(object));
         TakeOutOf(g.OrchardsToRemove, object);
-        DeleteFrom(g.Orchards, object);
+        DeleteFootprintFrom(g.Orchards, object);
         return 0;
+    }
     case KIND_ANIMAL_PEN:
         ReleaseCityAnimalPen(static_cast<CMVOrvaneAnimalPen*>(object));
         TakeOutOf(g.AnimalPensToRemove, object);

@@ -9,6 +9,12 @@
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_OrvaneProductionBuilding.h"
+#include "Morvane_Stones.h"
+#include "Dunmarrow3GamePanels.h"
+#include "Morvane_Trees.h"
+#include "QE_Assembly.h"
+#include "QE_GUI_Panel.h"
+#include "QE_StaticMeshList.h"
 #include "Morvane_Player.h"
 #include "QE_BaseTable.h"
 #include "QE_GUI_ScrollBars.h"
@@ -24,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -541,6 +548,49 @@ TEST_F(BuildingCatalogueTest, AClickOnARowSelectsItsBuilding)
     Frame();
     EXPECT_EQ(quarry, player.SelectedBuilding);
     EXPECT_EQ(nullptr, BuildingCatalogue.HoveredBuilding);
+}
+
+// A click on a row lets the clicked tree and rock go as well: their highlights go off,
+// their lists hold them no more and their windows (22 and 25) close.
+TEST_F(BuildingCatalogueTest, AClickOnARowLetsTheClickedTreeAndRockGo)
+{
+    CMVOrvaneProductionBuilding* quarry = AddBuilding(L"Quarry");
+    Open();
+    std::unique_ptr<CMVOrvaneTree> tree(new CMVOrvaneTree());
+    std::unique_ptr<CMVOrvaneStone> rock(new CMVOrvaneStone());
+    uint32_t meshes[2] = {};
+    QEActor* objects[2] = { tree.get(), rock.get() };
+    for (int i = 0; i < 2; i++) {
+        objects[i]->Assembly = new QE_Assembly();
+        ASSERT_EQ(0, QE_Assembly::LoadModelEntity(objects[i]->Assembly, L"Data\\Models\\Signpost\\Signpost.asb", false, 0));
+        ASSERT_GT(objects[i]->Assembly->Meshes.ElementNum(), 0u);
+        meshes[i] = (uint32_t)objects[i]->Assembly->Meshes[0]->MeshId;
+        objects[i]->Assembly->SetHighlight(1);
+    }
+    CityTrees.SelectedTree = tree.get();
+    CityStones.SelectedStone = rock.get();
+    auto* savedRequest = NatureServicesTable.QueuePanelRequest;
+    NatureServicesTable.QueuePanelRequest = QueuePanelRequest;   // the game's show/hide queue
+    ShowPanel(22);
+    ShowPanel(25);
+    UpdatePanelVisibility();
+
+    PointAt(400.0f, 192.0f + 30.0f);           // row 0
+    Input.Cursor.leftPressed = 1;
+    Frame();
+    UpdatePanelVisibility();                   // the queued hides of this frame
+    EXPECT_EQ(quarry, GameGlobal.Player.SelectedBuilding);
+    EXPECT_EQ(nullptr, CityTrees.SelectedTree);
+    EXPECT_EQ(nullptr, CityStones.SelectedStone);
+    EXPECT_EQ(0, GetMeshInstance(meshes[0])->Highlight) << "the tree is still highlighted";
+    EXPECT_EQ(0, GetMeshInstance(meshes[1])->Highlight) << "the rock is still highlighted";
+    EXPECT_FALSE(IsPanelVisible(22));
+    EXPECT_FALSE(IsPanelVisible(25));
+    NatureServicesTable.QueuePanelRequest = savedRequest;
+    CityTrees.SelectedTree = nullptr;
+    CityStones.SelectedStone = nullptr;
+    tree->ReleaseAssembly();
+    rock->ReleaseAssembly();
 }
 
 // The catalogue drawn: the row bands on even rows, the no-worker cell of the data tree's

@@ -712,8 +712,8 @@ void CMVOrvaneHuman::ClearPath()
     {
         EngineMutexGuard guard(PathStatusLock);
         MovementPathStatus = PATH_NO_REQUEST;
+        PathTarget = qeFloat3(0.0f, -1000.0f, 0.0f);   // the path worker reads it under this lock
     }
-    PathTarget = qeFloat3(0.0f, -1000.0f, 0.0f);
     {
         EngineMutexGuard guard(PathPointsLock);
         PathPoints.DeleteAllPointers();

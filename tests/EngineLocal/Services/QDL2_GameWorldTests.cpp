@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include "QDL2_GameGlobal.h"
 #include "QDL2_GameWorld.h"
+#include "Morvane_OrvaneHuman.h"
 #include "QDL2_NatureServices.h"
 #include "QDL2_FarmServices.h"
 #include "QDL2_PenServices.h"
@@ -31,6 +32,7 @@
 #include <cwchar>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -158,6 +160,48 @@ TEST_F(GameWorld, EveryGameKindIsDetachedAndFreedExactlyOnce)
     }
     g.Lairs.DeleteAllPointers();
     g.AnimalPens.DeleteAllPointers();
+}
+
+// The path workers read the footprints of the buildings and orchards published for their
+// pass. A building or orchard leaving the world is freed only while no pass runs (here the
+// test holds the pass's lock, as a running pass does), and the footprints are published
+// again without it, so that the next pass cannot read the freed object.
+TEST_F(GameWorld, AFreedBuildingOrOrchardWaitsForThePathPassAndLeavesItsFootprints)
+{
+    QDL2_GameGlobalClass& g = GameGlobal;
+    const std::vector<std::pair<const char*, std::function<QEActor*()>>> cases = {
+        { "production building", [&] { return g.Buildings.Add(new Counted<CMVOrvaneProductionBuilding>); } },
+        { "orchard", [&] { return g.Orchards.Add(new Counted<CMVOrvaneOrchard>); } },
+    };
+    auto published = [](const QEActor* object) {
+        for (const QEActor* footprint : CopyPathFootprints()) {
+            if (footprint == object) {
+                return true;
+            }
+        }
+        return false;
+    };
+    CMorvane_World& world = g.World;
+    QEngine->RealFrameDelta = 0.1f;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        Deleted = 0;
+        QEActor* object = c.second();
+        PublishPathFootprints();
+        ASSERT_TRUE(published(object));
+        world.RemoveObject(object, 0.0f);
+        EngineMutex& pass = g.HumanPathQueue.ProcessingLock;
+        LockEngineMutex(pass);
+        std::thread removal([&] { world.UpdateRemoveObjectReferences(false); });
+        Sleep(300);
+        EXPECT_EQ(0, Deleted) << "freed while a pass runs";
+        EXPECT_TRUE(published(object)) << "the running pass's footprints changed under it";
+        UnlockEngineMutex(pass);
+        removal.join();
+        EXPECT_EQ(1, Deleted);
+        EXPECT_FALSE(published(object));
+    }
+    ForgetPathFootprints();
 }
 
 // An object the camera controller aims at or looks at leaves its links when it leaves the
