@@ -1,4 +1,5 @@
 #include "QDL2_GameGlobal.h"
+#include "QE_EngineGlobal.h"
 #include "Dunmarrow3Villagers.h"
 #include "Dunmarrow3PathRequests.h"
 #include "Morvane_Trees.h"
@@ -189,4 +190,15 @@ QDL2_GameGlobalClass::EventsManagerObject::~EventsManagerObject()
 QDL2_GameGlobalClass::EventsManagerObject* GetEventsManager()
 {
     return &GameGlobal.EventsManager;
+}
+
+void UpdateTimedBonuses()
+{
+    const bool questRunning = GetQuestState(&GameGlobal.Quests, TIMED_BONUS_QUEST) > 1;
+    UpdateTimedBonusList(GameGlobal.TimedBonuses, QEngine ? QEngine->FrameDelta : 0.0f, questRunning);
+}
+
+void ReleaseTimedBonuses()
+{
+    EmptyTimedBonusList(GameGlobal.TimedBonuses);
 }

@@ -38,6 +38,7 @@
 #include "Morvane_SocialPolicies.h"
 #include "Morvane_Research.h"
 #include "Morvane_Quests.h"
+#include "Morvane_TimedBonuses.h"
 #include "Morvane_World.h"
 #include "QDL2_ScreenView.h"
 #include "Dunmarrow3PathRequests.h"
@@ -366,6 +367,7 @@ public:
     float                   StoredPanelPairs[3][2] = {};    // panels 28, 3 and 27
     uint8_t                 StoredPanelVisible[4] = { 1, 0, 1, 1 };   // panels 13, 14, 16 and 3
     QuestManager            Quests;            // the campaign's quests, rebuilt for every game
+    TimedBonusList          TimedBonuses;      // counted down by the game update, emptied by the release
 
     DayCycle       GameCalendar;
     ResearchManager         Research;          // the research tree, its progress and queue
@@ -416,6 +418,11 @@ public:
 extern QDL2_GameGlobalClass GameGlobal;
 
 QDL2_GameGlobalClass::EventsManagerObject* GetEventsManager();
+
+// The game's timed bonuses, once a frame while game time runs: kind 38 counts only while
+// quest 54 is under way (its state above 1).
+void UpdateTimedBonuses();
+void ReleaseTimedBonuses();                    // the game's release, under the list's lock
 
 // Records with constructors that lists hold: their messages spell them as declared.
 CONTAINER_ELEMENT_STRUCT(TutorialStep);

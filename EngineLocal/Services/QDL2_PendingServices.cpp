@@ -74,7 +74,6 @@ void QueueResearchRequest(ResearchRequest*) { PENDING("QueueResearchRequest"); }
 // and its lights from the ambient mixer itself, so there is nothing to hand over yet.
 void UpdateEnvironmentSky() { PENDING("UpdateEnvironmentSky"); }
 void UpdateShockWaveObjects() { PENDING("UpdateShockWaveObjects"); }
-void UpdateTimedBonuses() { PENDING("UpdateTimedBonuses"); }
 // No notification icon panel yet.
 void ResetNotificationIconCounts() { PENDING("ResetNotificationIconCounts"); }
 // No developer switch asks for it yet.
@@ -342,7 +341,6 @@ void PlaceMinimapSprite() { PENDING("PlaceMinimapSprite"); }
 // No such objects exist yet, so none is left to release.
 void ReleaseFreeWildAnimals() { PENDING("ReleaseFreeWildAnimals"); }
 void ReleaseWildAnimalHerds() { PENDING("ReleaseWildAnimalHerds"); }
-void ReleaseTimedBonuses() { PENDING("ReleaseTimedBonuses"); }
 void ReleaseGameAssemblyAndList() { PENDING("ReleaseGameAssemblyAndList"); }
 void AddPlayerSelectionChange(int32_t flag, int32_t kind)
 {

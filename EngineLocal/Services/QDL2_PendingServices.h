@@ -95,7 +95,6 @@ void QueueResearchRequest(ResearchRequest* request);   // hands one request to t
 void UpdateEnvironmentSky();                   // the current sky values, copied to the renderer
 // The effects of a frame, in the order the game update runs them.
 void UpdateShockWaveObjects();
-void UpdateTimedBonuses();
 // The HUD's pooled notification icons and labels: their use counts start again each frame.
 void ResetNotificationIconCounts();
 // The developer view of the navigation graph (under its lock) and of every villager's
@@ -321,7 +320,6 @@ void PlaceMinimapSprite();                     // the map's picture in the minim
 // Objects of a running game whose owners come later, released in the game flow's order.
 void ReleaseFreeWildAnimals();                 // both lists of the free wild animals
 void ReleaseWildAnimalHerds();
-void ReleaseTimedBonuses();                    // under the list's own lock
 // The model lists that the world's objects fill during a game: each releases and deletes
 // its assemblies, then the list itself goes. None of them is filled yet.
 void ReleaseGameAssemblyAndList();             // one model and one more list, after the villagers
