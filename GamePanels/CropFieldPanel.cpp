@@ -380,8 +380,8 @@ void UpdateCropFieldPanel()
         return;
     }
     UpdateWorkers(panel, field);
-    if (CButton* pest = panel->GetButton(L"BTN_PEST"); pest && field->PestAttack && !pest->Disabled && pest->Clicked) {
-        GameGlobal.Player.Resources.DecResource(0, (float)GetPestControlCost(field));
+    if (CButton* pest = panel->GetButton(L"BTN_PEST");
+        pest && field->PestAttack && !pest->Disabled && pest->Clicked && PayPestCure(GetPestControlCost(field))) {
         field->PestAttack = 0;
     }
     RefreshCropFieldPanel();

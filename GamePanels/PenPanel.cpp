@@ -418,6 +418,17 @@ void UpdateWorkers(CGuiPanel* panel, CMVOrvaneAnimalPen* pen)
 
 } // namespace
 
+bool PayPestCure(int32_t cost)
+{
+    CMVOrvaneResources& stock = GameGlobal.Player.Resources;
+    if (stock.GetResourceQuantity(0) < (float)cost) {
+        LogMessage(L"Warning! PayPestCure: the stock no longer holds the cure's %d coins", cost);
+        return false;
+    }
+    stock.DecResource(0, (float)cost);
+    return true;
+}
+
 void UpdateFarmWorkerButtons(CGuiPanel* panel, int32_t& wanted, int32_t maxWorkers, const FarmerTargetCity& city,
                              const std::function<void()>& releaseOwnWorker)
 {
@@ -648,8 +659,7 @@ void UpdatePenPanel()
     UpdateMarket(panel, pen);
     UpdateWorkers(panel, pen);
     if (CButton* pest = panel->GetButton(L"BTN_PEST");
-        pest && pen->PestAttack && !pest->Disabled && pest->Clicked) {
-        GameGlobal.Player.Resources.DecResource(0, (float)GetPenPestControlCost(pen));
+        pest && pen->PestAttack && !pest->Disabled && pest->Clicked && PayPestCure(GetPenPestControlCost(pen))) {
         pen->PestAttack = 0;
     }
     RefreshPenPanel();

@@ -40,6 +40,10 @@ struct FarmerTargetCity {
 // the building's wanted workers within 0..maxWorkers; BTN_LIMIT_PLUS takes a free worker
 // into the Farmer target while it has job places, BTN_LIMIT_MINUS gives one back, the
 // building's own first worker (releaseOwnWorker, when it has one) before any other farmer.
+// The pest cure's click (pen and crop-field windows): the button's enabled look is the last
+// refresh's, so the coins are asked again here; true when the cost was paid.
+bool PayPestCure(int32_t cost);
+
 void UpdateFarmWorkerButtons(CGuiPanel* panel, int32_t& wanted, int32_t maxWorkers, const FarmerTargetCity& city,
                              const std::function<void()>& releaseOwnWorker);
 void RefreshPenPanel();

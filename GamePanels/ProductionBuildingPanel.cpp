@@ -966,6 +966,12 @@ void ShowProductionBuildingPanel()
         }
     }
     UpdateProductionBuildingPanel();
+    // Button states left from an earlier showing are refreshed, with the hover taken from
+    // the mouse for the rest of the frame so that no tooltip rises from it.
+    GuiMouseFree = false;
+    for (uint32_t i = 0; i < panel->Button.ElementNum(); i++) {
+        panel->Button[i]->UpdateButton(true);
+    }
     if (CButton* open = panel->GetButton(L"BTN_DROPDOWN")) {
         const bool show = HasDropDown(building);
         if (open->Visible != show) {
@@ -1097,7 +1103,9 @@ void ApplyUpgradeFollowUps(const CMVOrvaneProductionBuilding* building, const Up
     if (followUps.ResidentItems) {
         RefreshInmateHats();
     }
-    (void)building;                            // the market's and university's effects have no recount yet
+    if (building->BuildingType == 26 || IsKeptKind(building->BuildingType, Rows().University)) {
+        RecalculateBuildingEffects(&GameGlobal.Player, 1);
+    }
 }
 
 // Step 7: purchases of upgrade rows and the change into the next kind. Returns true when
@@ -1129,6 +1137,10 @@ bool UpdateActionRows(CGuiPanel* panel, CMVOrvaneProductionBuilding* building)
     }
     GameGlobal.Player.SelectedBuilding = created;   // without the selection's highlight, sound or requests
     ShowProductionBuildingPanel();
+    GameGlobal.Player.ShowSelectionRadius(created);
+    if (created->BuildingType == 73 && IsPanelVisible(28)) {
+        ShowTradePanel(created);
+    }
     return true;
 }
 

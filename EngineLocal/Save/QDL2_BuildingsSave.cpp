@@ -490,6 +490,11 @@ bool ReadBuildingRecord(QE_ByteCursor& in, int32_t v, CMVOrvanePlayer* city,
     for (int32_t i = 0; i < upgrades; i++) {
         int32_t value = 0;
         if (!in.Value(&value)) return false;
+        if (value < 0) {
+            // A level counts the steps bought: below 0 it would index before the levels.
+            LogMessage(L"Error! LoadBuildings upgrade %d of building %d has level %d; read as 0", i, id, value);
+            value = 0;
+        }
         if ((uint32_t)i < b->UpgradeLevels.ElementNum()) {
             *b->UpgradeLevels[(uint32_t)i] = value;   // values beyond the building's upgrades are dropped
         }

@@ -67,6 +67,8 @@ bool IsSpeedBonusBuilding(const CMVOrvaneProductionBuilding*)
     PENDING("IsSpeedBonusBuilding");
     return false;                              // no kind is listed yet
 }
+void RecalculateBuildingEffects(CMVPlayer*, int32_t) { PENDING("RecalculateBuildingEffects"); }
+void ShowTradePanel(CMVOrvaneProductionBuilding*) { PENDING("ShowTradePanel"); }
 void UpdateFreeWildAnimals() { PENDING("UpdateFreeWildAnimals"); }
 // The research window makes no request yet: nothing to queue.
 void QueueResearchRequest(ResearchRequest*) { PENDING("QueueResearchRequest"); }

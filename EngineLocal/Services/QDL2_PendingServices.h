@@ -17,8 +17,7 @@
 //   FindNamedVolumeTexture, GetNamedVolumeTextureName (the texture list's named volume
 //   textures), ClassTaxStatistics and ForesterCarryingClip (the buildings' tick),
 //   ControllerButtonNames (the pad's layout), PanelRenderTargetTextures (the materials' panel
-//   textures), MeshInstanceAnimationSystem (a mesh instance's animations),
-//   LayoutBuildingActionRows (the production building window's upgrade rows) and
+//   textures), MeshInstanceAnimationSystem (a mesh instance's animations) and
 //   PenLineProductionLists (the pen window's estimate).
 #include "QE_StandIn.h"
 
@@ -88,6 +87,11 @@ void UpdateSaveGameState(QDL2_GameGlobalClass* game);
 // are, so no building is on the list and nobody walks faster.
 class CMVOrvaneProductionBuilding;
 bool IsSpeedBonusBuilding(const CMVOrvaneProductionBuilding* building);
+// The city's recount of the markets' and the university's effects after a level of theirs
+// was bought (no recount of building effects is built yet).
+void RecalculateBuildingEffects(CMVPlayer* player, int32_t mode);
+// The trade window shown again for a trading post that replaced another (no trade window yet).
+void ShowTradePanel(CMVOrvaneProductionBuilding* building);
 // Per-frame updates of the free wild animals, and the research's requests.
 void UpdateFreeWildAnimals();
 void QueueResearchRequest(ResearchRequest* request);   // hands one request to the research tree

@@ -132,6 +132,33 @@ TEST_F(CropFieldPanelTest, TheLinesStandByTheCropAndThePestAndTheWindowFollowsTh
     }
 }
 
+// The cure's enabled look is the last refresh's: a click after the coins fell below its
+// cost takes nothing and leaves the pest; with the coins there it pays and cures.
+TEST_F(CropFieldPanelTest, ThePestCureAsksTheCoinsAgainAtTheClick)
+{
+    Field.PestAttack = 1;
+    CMVOrvaneResources& stock = GameGlobal.Player.Resources;
+    stock.GetStock(COIN)->Quantity = 100000.0f;
+    Open();
+    CButton* cure = Window()->GetButton(L"BTN_PEST");
+    ASSERT_FALSE(cure->Disabled);
+    const int32_t cost = GetPestControlCost(&Field);
+    ASSERT_GT(cost, 0);
+    stock.GetStock(COIN)->Quantity = (float)cost - 1.0f;   // spent elsewhere since the refresh
+    cure->Clicked = true;
+    UpdateCropFieldPanel();
+    EXPECT_EQ(1, Field.PestAttack);
+    EXPECT_FLOAT_EQ((float)cost - 1.0f, stock.GetResourceQuantity(COIN));
+
+    stock.GetStock(COIN)->Quantity = (float)cost;
+    Open();
+    cure = Window()->GetButton(L"BTN_PEST");
+    cure->Clicked = true;
+    UpdateCropFieldPanel();
+    EXPECT_EQ(0, Field.PestAttack);
+    EXPECT_FLOAT_EQ(0.0f, stock.GetResourceQuantity(COIN));
+}
+
 // The yield rows and the efficiency line multiply the field's percent by the factors of
 // its farm centre and well (1.15 each), its animals' and locusts' damage and the pest.
 TEST_F(CropFieldPanelTest, TheYieldAndTheEfficiencyFollowTheFieldsYieldFactors)

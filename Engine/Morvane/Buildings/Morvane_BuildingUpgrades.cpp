@@ -193,6 +193,10 @@ UpgradePurchase BuyBuildingUpgrade(CMVOrvaneProductionBuilding* building, int32_
         building->UpgradeLevels.AddValue(0);
     }
     int32_t& level = *building->UpgradeLevels[(uint32_t)u];
+    if (level < 0) {
+        LogMessage(L"Error! BuyBuildingUpgrade %d of building kind %d: level %d is below 0", u, building->BuildingType, level);
+        return UPGRADE_REFUSED;
+    }
     const TemplateUpgradeLevel* entry = up->Levels[(uint32_t)level];
     if (!entry) {
         level++;

@@ -134,6 +134,9 @@ public:
     // Selecting highlights the object, asks for its window and shows the work radius of a
     // building; none undoes it (Morvane_Selection.cpp).
     void SelectBuilding(CMVOrvaneProductionBuilding* building);
+    // The radius marker around a building whose kind shows one (column 11 of the selection
+    // table is 1), scaled to the kind's radius; hidden for any other kind.
+    void ShowSelectionRadius(const CMVOrvaneProductionBuilding* building);
     void SelectFarmField(CMVOrvaneFarm* field);
     void SelectOrchard(CMVOrvaneOrchard* orchard);
     void SelectAnimalPen(CMVOrvaneAnimalPen* pen);

@@ -139,18 +139,25 @@ void CMVPlayer::SelectBuilding(CMVOrvaneProductionBuilding* building)
     if (building->BuildingState == BUILDING_STATE_COMPLETE) {
         RequestBuildingPanel(building->BuildingType, 1);
     }
-    if (QE_Assembly* mask = SelectionRadiusMask) {
-        if (QueryFieldInt(SELECTION_KIND_TABLE, building->BuildingType, 11) != 1) {
-            HideMask(mask);
-        } else {
-            const float r = SelectionRadiusOfKind(this, building->BuildingType);
-            SetAssemblyScale(mask, qeFloat3(r, 1.0f, r));
-            mask->SetPosition(building->Position + qeFloat3(0.0f, 0.1f, 0.0f));
-            mask->ShowAssembly(true, 2);
-            QE_Assembly::UpdateAssembly(mask, 0.0f, true, nullptr);
-        }
-    }
+    ShowSelectionRadius(building);
     SelectedBuilding = building;
+}
+
+void CMVPlayer::ShowSelectionRadius(const CMVOrvaneProductionBuilding* building)
+{
+    QE_Assembly* mask = SelectionRadiusMask;
+    if (!mask || !building) {
+        return;
+    }
+    if (QueryFieldInt(SELECTION_KIND_TABLE, building->BuildingType, 11) != 1) {
+        HideMask(mask);
+        return;
+    }
+    const float r = SelectionRadiusOfKind(this, building->BuildingType);
+    SetAssemblyScale(mask, qeFloat3(r, 1.0f, r));
+    mask->SetPosition(building->Position + qeFloat3(0.0f, 0.1f, 0.0f));
+    mask->ShowAssembly(true, 2);
+    QE_Assembly::UpdateAssembly(mask, 0.0f, true, nullptr);
 }
 
 void CMVPlayer::SelectHuman(CMVOrvaneHuman* villager)

@@ -768,6 +768,28 @@ TEST_F(BuildingsSave, AVersion84ShipTakesItsSpeedFromTheThirdUpgrade)
     }
 }
 
+// A saved upgrade level counts the steps bought; one below 0 would index before the
+// upgrade's levels when the next step is bought. It is read as 0 with one line; the
+// others stay as saved.
+TEST_F(BuildingsSave, AnUpgradeLevelBelowZeroIsReadAsZero)
+{
+    CProductionBuildingTemplate* t = List->TemplateAt(15);
+    ASSERT_NE(nullptr, t);
+    while (t->Upgrades.ElementNum() < 2) {
+        t->Upgrades.AddNew();
+    }
+    auto city = std::make_unique<CMVOrvanePlayer>();
+    LogCapture log;
+    LoadOld(city.get(), &Loaded, OldBlock(84, 15, { -3, 1 }), 84);
+    ASSERT_EQ(1u, Loaded.ElementNum());
+    ASSERT_EQ(2u, Loaded[0]->UpgradeLevels.ElementNum());
+    EXPECT_EQ(0, *Loaded[0]->UpgradeLevels[0]);
+    EXPECT_EQ(1, *Loaded[0]->UpgradeLevels[1]);
+    EXPECT_EQ(1, log.Count("Error! LoadBuildings upgrade 0 of building")) << log.Text();
+    Release(&Loaded);
+    t->Upgrades.DeleteAllPointers();
+}
+
 std::vector<int32_t> Values(const CContainer<int32_t>& list)
 {
     std::vector<int32_t> values;

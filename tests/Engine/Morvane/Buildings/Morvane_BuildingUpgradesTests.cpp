@@ -214,6 +214,20 @@ TEST_F(BuildingUpgradePurchase, AMissingLevelRecordIsCountedWithoutCostsOrBonuse
     EXPECT_EQ(UPGRADE_REFUSED, BuyBuildingUpgrade(&Building, 7, &Stock, nullptr)) << "no such upgrade";
 }
 
+// A level below 0 (made by hand: the save reader reads one as 0) buys nothing.
+TEST_F(BuildingUpgradePurchase, ALevelBelowZeroIsRefused)
+{
+    while (Building.UpgradeLevels.ElementNum() < 1) {
+        Building.UpgradeLevels.AddValue(0);
+    }
+    *Building.UpgradeLevels[0] = -1;
+    LogCapture log;
+    EXPECT_EQ(UPGRADE_REFUSED, BuyBuildingUpgrade(&Building, 0, &Stock, nullptr));
+    EXPECT_EQ(-1, UpgradeLevelOf(&Building, 0));
+    EXPECT_FLOAT_EQ(30.0f, Get(LUMBER));
+    EXPECT_TRUE(log.Contains("Error! BuyBuildingUpgrade 0")) << log.Text();
+}
+
 TEST(BuildingUpgradeRows, TheChangeIntoRowFollowsTheUpgradesAndNeedsARowLeft)
 {
     struct Case {
