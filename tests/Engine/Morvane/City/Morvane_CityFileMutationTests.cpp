@@ -1,10 +1,12 @@
-// The city's text files in the mutation harness: a quest file and the social policies,
-// each seeded with the shipped file. Both readers take every key they find and log the
+// The city's text files in the mutation harness: a quest file, the social policies and
+// the research tree (read over the game's own tree, as a DLC's or mod's tree file is),
+// each seeded with the shipped file. The readers take every key they find and log the
 // rest, so every input is read; what they read is valid when every name ends inside its
-// field, no list holds more entries than the file has words, and a price names a row of
-// the resources table or none.
+// field, no list holds more entries than the file has words, a price names a row of the
+// resources table or none, and the research tree keeps its researches.
 #include "Morvane_CityStock.h"
 #include "Morvane_Quests.h"
+#include "Morvane_Research.h"
 #include "Morvane_SocialPolicies.h"
 #include "QE_BaseTable.h"
 #include "EngineRootEnvironment.h"
@@ -87,6 +89,43 @@ std::unique_ptr<SocialPolicyManager> Policies;
                                                                      << WordsOf(bytes) << " words";
 }
 
+std::unique_ptr<ResearchManager> Research;
+size_t                           Researches = 0;   // the game's own tree
+
+// The table's researches and the game's own tree, as the game starts with them.
+void FreshResearch()
+{
+    if (Research) {
+        ReleaseResearchTree(Research.get());
+    }
+    Research = std::make_unique<ResearchManager>();
+    InitResearchTree(Research.get());
+}
+
+::testing::AssertionResult ResearchIsWhole(const std::string& bytes)
+{
+    if (Research->Researches.ElementNum() != Researches) {
+        return ::testing::AssertionFailure() << Research->Researches.ElementNum() << " researches, " << Researches
+                                             << " before the file";
+    }
+    for (uint32_t i = 0; i < Research->Researches.ElementNum(); i++) {
+        const ResearchRecord* r = Research->Researches[i];
+        if (!Ends(r->Key, RESEARCH_KEY_UNITS) || !Ends(r->Caption, RESEARCH_NAME_UNITS) ||
+            !Ends(r->BonusKey, RESEARCH_KEY_UNITS) || !Ends(r->UnlockKey, RESEARCH_KEY_UNITS) ||
+            !Ends(r->PolicyKey, RESEARCH_KEY_UNITS)) {
+            return ::testing::AssertionFailure() << "research " << i << ": a name fills its whole field";
+        }
+        for (const CContainer<ResearchName>* names : { &r->Seeds, &r->Seedlings, &r->Cattle }) {
+            for (uint32_t n = 0; n < names->ElementNum(); n++) {
+                if (!Ends((*names)[n]->Text, RESEARCH_NAME_UNITS)) {
+                    return ::testing::AssertionFailure() << "research " << i << ": an unlocked name fills its field";
+                }
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
 class CityFileMutations : public ::testing::Test {
 protected:
     void SetUp() override
@@ -126,4 +165,25 @@ TEST_F(CityFileMutations, SocialPolicyFiles)
                             return true;
                         },
                         nullptr, nullptr, PoliciesAreWhole, [] { Policies.reset(); } });
+}
+
+TEST_F(CityFileMutations, ResearchTreeFiles)
+{
+    FreshResearch();
+    Researches = Research->Researches.ElementNum();
+    ASSERT_GT(Researches, 0u);
+    RunMutationReader({ "research tree (ResearchsDetails.mvds, as an add-on's)",
+                        [] { return ReadFileBytes(L"Data\\Base\\ResearchsDetails.mvds"); }, FreshResearch,
+                        [](const std::string& b) {
+                            if (!WriteFileBytes(L"Mutations\\ResearchsDetails.mvds", b)) {
+                                return false;
+                            }
+                            LoadResearchTreeFromFile(Research.get(), L"Mutations\\ResearchsDetails.mvds", true);
+                            return true;
+                        },
+                        nullptr, nullptr, ResearchIsWhole,
+                        [] {
+                            ReleaseResearchTree(Research.get());
+                            Research.reset();
+                        } });
 }
