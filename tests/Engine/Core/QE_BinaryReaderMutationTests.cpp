@@ -1230,8 +1230,7 @@ void AmbientReset()
 bool ReadAmbientInput(const std::string& bytes)
 {
     WriteInput(L"Mutations\\Mutated.amb", bytes);
-    LoadAmbientFromFile(AmbientTarget.get(), L"Mutations\\Mutated.amb");
-    return true;
+    return LoadAmbientFromFile(AmbientTarget.get(), L"Mutations\\Mutated.amb");
 }
 
 // A read ambient holds no more lights, winds and cloud mixers than words, at most the
