@@ -1076,9 +1076,10 @@ bool LoadAmbientFromFile(qeAmbient* ambient, const wChar* path)
         return false;
     }
     AmbientFileReader(ambient, reader, path).Read();
+    const bool whole = !reader.EndedInsideBlock();   // the reader has logged the unclosed block
     reader.Close();
     ShowAmbient(ambient, false, 1.0f);
-    return true;
+    return whole;
 }
 
 namespace {

@@ -168,7 +168,8 @@ void ReleaseAmbientSuns(qeAmbient* ambient);
 void ReleaseAmbientFlares(qeAmbient* ambient);    // its flares back to the flare stack
 // Reads an ambient file into the ambient. Unknown tokens are skipped; a value that is
 // missing or out of range is logged ("Error! LoadAmbientFromFile ...") and leaves the
-// default. False when the file cannot be opened (the ambient stays as reset).
+// default. False when the file cannot be opened (the ambient stays as reset) or ends
+// inside a block (logged; what came before the cut is kept).
 bool LoadAmbientFromFile(qeAmbient* ambient, const wChar* path);
 // Shows or hides the ambient's sky (and marks it shown).
 void ShowAmbient(qeAmbient* ambient, bool show, float intensity);

@@ -11,6 +11,7 @@
 #include "QE_Log.h"
 #include "QE_String.h"
 
+#include <cmath>
 #include <cstring>
 #include <cwchar>
 #include <cwctype>
@@ -845,6 +846,17 @@ int QE_Assembly::LoadModelEntity(QE_Assembly* assembly, const wChar* path, bool 
     return LoadAssemblyFile(assembly, path, stream, priority, 0);
 }
 
+// A radius read from a file is a finite size or nothing: a damaged one would cull the
+// model everywhere (negative) or nowhere (infinite, not a number).
+static float CheckedFrustumRadius(const wChar* path, float radius)
+{
+    if (std::isfinite(radius) && radius >= 0.0f) {
+        return radius;
+    }
+    LogMessage(L"Error! GetFrustumSphereFromAssembly <%s>: the radius %f is not a size; none is taken", path, radius);
+    return 0.0f;
+}
+
 float GetFrustumSphereFromAssembly(const wChar* path)
 {
     QE_FileIO file;
@@ -861,7 +873,7 @@ float GetFrustumSphereFromAssembly(const wChar* path)
             radius = 0.0f;
         }
         file.CloseFile();
-        return radius;
+        return CheckedFrustumRadius(path, radius);
     }
     file.CloseFile();
     QE_TokenReader reader;
@@ -873,7 +885,7 @@ float GetFrustumSphereFromAssembly(const wChar* path)
             }
         }
     }
-    return radius;
+    return CheckedFrustumRadius(path, radius);
 }
 
 // Writer ----------------------------------------------------------------------------------------------

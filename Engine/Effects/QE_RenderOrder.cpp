@@ -1,5 +1,6 @@
 #include "QE_RenderOrder.h"
 #include "QE_FileIO.h"
+#include "QE_Log.h"
 #include "QE_ShaderList.h"
 #include "QE_StaticMeshList.h"
 
@@ -105,7 +106,8 @@ void ClearRenderOrderLists(RenderOrderBuckets* buckets)
 LoadRenderOrder
 
 A line file: the three section keywords, each alone on its line, and fragments of
-shader paths below them. A fragment takes the first loaded shader whose path holds it.
+shader paths below them. A fragment takes the first loaded shader whose path holds it;
+one that no loaded shader holds is logged and left out, and the answer is false.
 ================
 */
 bool LoadRenderOrder(const wChar* path)
@@ -143,6 +145,7 @@ bool LoadRenderOrder(const wChar* path)
         }
         ShaderEntry* entry = FindShaderEntryByPathPart(line);
         if (!entry) {
+            LogMessage(L"Error! LoadRenderOrder <%s>: no loaded shader's path holds <%s>; the line is left out", path, line);
             allFound = false;
             continue;
         }

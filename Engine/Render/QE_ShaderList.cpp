@@ -5,6 +5,7 @@
 #include "QE_Log.h"
 #include "QE_String.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <cwctype>
@@ -25,6 +26,13 @@ const int32_t COMPILER_MESSAGE_CAPACITY = 16384;
 
 ShaderEntry ShaderTable[SHADER_TABLE_SIZE];
 CContainer<ShaderMacroSet> NamedMacroSets(150, 150);
+
+// Shader source is text: a zero byte in it is damage, and the system's compiler, which
+// reads the text past such a byte, is never given one.
+bool HoldsZeroByte(const std::vector<uint8_t>& bytes)
+{
+    return std::find(bytes.begin(), bytes.end(), (uint8_t)0) != bytes.end();
+}
 
 template <typename T> void ReleaseAndNull(T*& object)
 {
@@ -305,6 +313,11 @@ public:
             delete content;
             return E_FAIL;
         }
+        if (HoldsZeroByte(*content)) {
+            LogMessage(L"Error! CompileShaderFromFile: the include file <%s> holds a zero byte", path.c_str());
+            delete content;
+            return E_FAIL;
+        }
         content->push_back(0);
         *data = content->data();
         *bytes = (UINT)(content->size() - 1);
@@ -358,10 +371,14 @@ HRESULT CompileShaderFromFile(const wChar* path, ShaderMacroSet* set, int32_t st
     return CompileShaderStage(path, nullptr, false, set, stage, code);
 }
 
-// Compiles one stage from source bytes; thread-safe (the precompile workers run it).
+// Compiles one stage from source bytes; thread-safe (the precompile workers run it). A
+// source holding a zero byte fails as invalid data (the requester logs the failure).
 static HRESULT CompileSourceStage(const wChar* path, const std::vector<uint8_t>& source, const D3D_SHADER_MACRO* macros,
                                   int32_t stage, ID3DBlob** code, ID3DBlob** messages)
 {
+    if (HoldsZeroByte(source)) {
+        return HRESULT_FROM_WIN32(ERROR_INVALID_DATA);
+    }
     char sourceName[SHADER_PATH_CAPACITY];
     FormatStringNarrow(sourceName, "%ls", path);
     FileLayerInclude includes(path);
@@ -374,7 +391,9 @@ static HRESULT CompileSourceStage(const wChar* path, const std::vector<uint8_t>&
 static HRESULT ReportShaderStage(const wChar* path, HRESULT result, ID3DBlob** code, ID3DBlob* messages)
 {
     if (FAILED(result)) {
-        LogMessage(L"Error! CompileShaderFromFile: <%s>", path);
+        LogMessage(result == HRESULT_FROM_WIN32(ERROR_INVALID_DATA) ? L"Error! CompileShaderFromFile: <%s> holds a zero byte"
+                                                                    : L"Error! CompileShaderFromFile: <%s>",
+                   path);
         if (messages) {
             LogCompilerMessages(messages);
         }

@@ -132,6 +132,7 @@ const FoundInputs Found[] = {
     { "bridge save block", { 484, 2324 } },
     { "field database table", { 1586 } },
     { "music list (.mvml)", { 2974 } },
+    { "shader source (.fx)", { 843 } },        // zero bytes in an include line: the system's compiler crashed
 };
 
 const std::vector<uint32_t>& FoundInputsOf(const char* name)

@@ -25,10 +25,7 @@ void ReadCostList(QE_TokenReader& r, CContainer<ResourceAmount>* list, const wCh
 void ReadCost(QE_TokenReader& r, BridgeTemplate* t)
 {
     r.Next();                                  // the opening brace, not checked
-    while (r.Next()) {
-        if (r.Is(L"}")) {
-            return;
-        }
+    while (r.NextInBlock()) {
         if (r.Is(L"FlatFee:")) {
             ReadCostList(r, &t->FlatFee, L"FlatFee");
         } else if (r.Is(L"PerTile:")) {
@@ -64,7 +61,9 @@ bool ReadBridgeTemplateFile(BridgeTemplate* t, const wChar* path)
             LogMessage(L"Error! InitBridgeTemplateList wrong command in <%s>", path);
         }
     }
-    return true;
+    // A file that ends inside a block is logged by the reader and answered false; the
+    // pieces and costs before the cut stay in the template.
+    return !r.EndedInsideBlock();
 }
 
 void InitBridgeTemplateList(CContainer<BridgeTemplate>* list)

@@ -207,8 +207,11 @@ bool TemplateFileReader::Read(const wChar* path)
     while (R.Next()) {
         Section();
     }
+    // A file that ends inside a block is logged by the reader and answered false; what was
+    // read before the cut stays in the template.
+    const bool whole = !R.EndedInsideBlock();
     R.Close();
-    return true;
+    return whole;
 }
 
 void TemplateFileReader::Section()

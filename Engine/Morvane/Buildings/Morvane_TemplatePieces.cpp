@@ -5,10 +5,7 @@ void ReadTemplateCostList(QE_TokenReader& r, CContainer<ResourceAmount>* list, c
                           const wChar* kind, const wChar* file)
 {
     r.Next();                                  // the opening brace, not checked
-    while (r.Next()) {
-        if (r.Is(L"}")) {
-            return;
-        }
+    while (r.NextInBlock()) {                  // a list the file's end cuts short is logged
         if (r.Is(L"Item:")) {
             wChar name[256] = {};
             r.ReadString(name, 256);

@@ -19,10 +19,7 @@ void ReadTemplatePieces(QE_TokenReader& r, CContainer<Piece>* pieces, int32_t Pi
                         const wChar* listName, const wChar* section, const wChar* file)
 {
     r.Next();                                  // the opening brace, not checked
-    while (r.Next()) {
-        if (r.Is(L"}")) {
-            return;
-        }
+    while (r.NextInBlock()) {                  // a list the file's end cuts short is logged
         if (r.Is(L"Assembly:")) {
             Piece* piece = pieces->AddNew();
             r.ReadInt(&(piece->*sizeA));

@@ -41,7 +41,7 @@ bool ReadFenceTemplateFile(FenceTemplate* t, const wChar* path)
         }
         if (r.Is(L"BuildCost:")) {
             r.Next();
-            while (r.Next() && !r.Is(L"}")) {
+            while (r.NextInBlock()) {
                 if (r.Is(L"FlatFee:")) {
                     ReadTemplateCostList(r, &t->FlatFee, LIST_NAME, L"FlatFee", path);
                 } else if (r.Is(L"PerTile:")) {
@@ -54,7 +54,9 @@ bool ReadFenceTemplateFile(FenceTemplate* t, const wChar* path)
         }
         LogMessage(L"Error! InitFenceTemplateList wrong command in <%s>", path);
     }
-    return true;
+    // A file that ends inside a block is logged by the reader and answered false; the
+    // pieces and costs before the cut stay in the template.
+    return !r.EndedInsideBlock();
 }
 
 void InitFenceTemplateList(CContainer<FenceTemplate>* list)

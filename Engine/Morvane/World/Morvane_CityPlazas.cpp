@@ -27,7 +27,7 @@ void ReadCostList(QE_TokenReader& reader, CContainer<PlazaResourceAmount>& list,
                   const wChar* path)
 {
     reader.Next();
-    while (reader.Next() && !reader.Is(L"}")) {
+    while (reader.NextInBlock()) {
         if (reader.Is(L"Item:")) {
             if (!reader.Next()) {
                 break;
@@ -211,7 +211,7 @@ bool ReadPlazaTemplateFile(PlazaTemplate* plaza, const wChar* path)
             }
         } else if (reader.Is(L"BuildCost:")) {
             reader.Next();
-            while (reader.Next() && !reader.Is(L"}")) {
+            while (reader.NextInBlock()) {
                 if (reader.Is(L"FlatFee:")) {
                     ReadCostList(reader, plaza->FlatFee, L"FlatFee", path);
                 } else if (reader.Is(L"PerTile:")) {
@@ -225,7 +225,9 @@ bool ReadPlazaTemplateFile(PlazaTemplate* plaza, const wChar* path)
             LogMessage(L"Error! InitPlazaTemplateList wrong command in <%s>", path);
         }
     }
-    return true;
+    // A file that ends inside a block is logged by the reader and answered false; what was
+    // read before the cut stays in the template.
+    return !reader.EndedInsideBlock();
 }
 
 void InitPlazaTemplateList(CContainer<PlazaTemplate>* templates)

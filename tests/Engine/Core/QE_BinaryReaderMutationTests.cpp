@@ -1037,6 +1037,23 @@ void ReleaseFenceTarget()
         FenceTarget.reset();
     }
 }
+// A refused fence or bridge template keeps the pieces read before the cut: they are given
+// back before the next input.
+::testing::AssertionResult ReleaseRefusedFence()
+{
+    ReleaseFenceTarget();
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult ReleaseRefusedBridge()
+{
+    if (Bridges) {
+        ReleaseBridgeTemplateParts(Bridges.get());
+        Bridges.reset();
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // The data tree has no fence kinds yet, so the seed is a hedge file of every block.
 void PlazaReset()
 {
@@ -1213,8 +1230,7 @@ void AmbientReset()
 bool ReadAmbientInput(const std::string& bytes)
 {
     WriteInput(L"Mutations\\Mutated.amb", bytes);
-    LoadAmbientFromFile(AmbientTarget.get(), L"Mutations\\Mutated.amb");
-    return true;
+    return LoadAmbientFromFile(AmbientTarget.get(), L"Mutations\\Mutated.amb");
 }
 
 // A read ambient holds no more lights, winds and cloud mixers than words, at most the
@@ -2564,14 +2580,15 @@ const std::vector<MutationReader>& Readers()
           },
           [] { BuildingTemplate.reset(); } },
         // A bridge template file is read word by word: a damaged word is logged and skipped,
-        // so a read template holds fewer pieces and costs than its file has words.
+        // so a read template holds fewer pieces and costs than its file has words. A file
+        // that ends inside a block is refused and keeps what it read before the cut.
         { "bridge template (.bri)", [] { return ReadFileBytes(L"Data\\Bridges\\WoodenBridge.bri"); },
           [] { Bridges = std::make_unique<CContainer<BridgeTemplate>>(1, 1); },
           [](const std::string& b) {
               WriteInput(L"Mutations\\Mutated.bri", b);
               return ReadBridgeTemplateFile(Bridges->AddNew(), L"Mutations\\Mutated.bri");
           },
-          nullptr, nullptr,
+          nullptr, ReleaseRefusedBridge,
           [](const std::string& b) {
               const BridgeTemplate* t = (*Bridges)[0];
               const size_t entries = t->FlatFee.ElementNum() + t->PerTile.ElementNum() + t->StartPieces.ElementNum() +
@@ -2856,7 +2873,7 @@ const std::vector<MutationReader>& Readers()
         { "trading list (.trl)", TradingSeed, ResetTrading, ReadTradingFile, nullptr, nullptr, TradingListIsSound,
           [] { Trading.reset(); } },
         // A fence template file is read word by word, as a bridge's: a read template holds
-        // fewer pieces and costs than its file has words. The seed is the shipped hedge, a
+        // fewer pieces and costs than its file has words, and one cut inside a block is refused. The seed is the shipped hedge, a
         // piece for each of the seven tile shapes.
         { "fence template file", [] { return ReadFileBytes(L"Data\\Fences\\Hedge.fnc"); },
           [] { FenceTarget = std::make_unique<CContainer<FenceTemplate>>(1, 1); },
@@ -2864,7 +2881,7 @@ const std::vector<MutationReader>& Readers()
               WriteInput(L"Mutations\\Fence.fen", b);
               return ReadFenceTemplateFile(FenceTarget->AddNew(), L"Mutations\\Fence.fen");
           },
-          nullptr, nullptr,
+          nullptr, ReleaseRefusedFence,
           [](const std::string& b) {
               const FenceTemplate* t = (*FenceTarget)[0];
               const size_t entries = t->FlatFee.ElementNum() + t->PerTile.ElementNum() + t->StartAssembly.ElementNum() +
@@ -2996,7 +3013,8 @@ TEST_F(MutationHarness, TradingLists) { RunReader("trading list (.trl)"); }
 
 // The template readers answer whether they read their file, so that the rows above can
 // tell a refusal from a read: a missing file is refused with its "Error!" line, a sound
-// one is read.
+// one is read, and one that ends inside its last block (the sound file without its last
+// closing brace) is refused with the line that names the unclosed block.
 TEST_F(MutationHarness, TemplateReadersAnswerWhetherTheyReadTheirFile)
 {
     struct Case {
@@ -3034,6 +3052,13 @@ TEST_F(MutationHarness, TemplateReadersAnswerWhetherTheyReadTheirFile)
         LogCapture log;
         EXPECT_FALSE(c.Read(L"Mutations\\NoSuchTemplate.txt")) << c.What;
         EXPECT_TRUE(log.Contains("Error!")) << c.What;
+        const std::string sound = ReadFileBytes(c.Sound);
+        const size_t last = sound.rfind('}');
+        ASSERT_NE(std::string::npos, last) << c.What;
+        ASSERT_TRUE(WriteInput(L"Mutations\\CutTemplate.txt", sound.substr(0, last))) << c.What;
+        LogCapture cut;
+        EXPECT_FALSE(c.Read(L"Mutations\\CutTemplate.txt")) << c.What;
+        EXPECT_TRUE(cut.Contains("Error! block not closed at the end of <Mutations\\CutTemplate.txt>")) << c.What;
     }
 }
 

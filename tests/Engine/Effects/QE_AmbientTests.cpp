@@ -111,6 +111,23 @@ TEST_F(AmbientFile, SunBlocksArePassedOverWithoutTheGamesSunTable)
 }
 
 // Missing and out-of-range values are reported and leave the defaults; the file is read on.
+// A file that ends inside a block is answered false with the line that names it, and
+// keeps what came before the cut.
+TEST_F(AmbientFile, AFileCutInsideABlockIsAnsweredFalse)
+{
+    ASSERT_TRUE(WriteDataFile(L"Ambients\\Cut.amb", "CubePower:\t1.5\nLight:\n{\n\tLightColor:\t0.5 0.5 0.5\n"));
+    qeAmbient ambient;
+    LogCapture log;
+    EXPECT_FALSE(LoadAmbientFromFile(&ambient, L"Ambients\\Cut.amb"));
+    EXPECT_TRUE(log.Contains("Error! block not closed at the end of <Ambients\\Cut.amb>")) << log.Text();
+    EXPECT_FLOAT_EQ(ambient.CubePower, 1.5f);
+    ASSERT_TRUE(WriteDataFile(L"Ambients\\Whole.amb", "CubePower:\t1.5\nLight:\n{\n\tLightColor:\t0.5 0.5 0.5\n}\n"));
+    qeAmbient whole;
+    EXPECT_TRUE(LoadAmbientFromFile(&whole, L"Ambients\\Whole.amb"));
+    ReleaseAmbientSuns(&ambient);
+    ReleaseAmbientSuns(&whole);
+}
+
 TEST_F(AmbientFile, BadValuesAreReportedAndKeepTheDefaults)
 {
     LogCapture log;

@@ -211,6 +211,44 @@ TEST(Assembly, TextFileSavedAndReadAgainAndItsBinaryTwinGiveTheSameTree)
     EXPECT_EQ(2.5f, GetFrustumSphereFromAssembly(SignpostText));
 }
 
+// A radius that is not a size (negative, infinite, not a number) is refused with its
+// line: the model's bounding sphere is then none, as for a file without the key.
+TEST(Assembly, FrustumRadiusThatIsNotASizeIsRefused)
+{
+    struct Case {
+        const wchar_t* What;
+        std::string    Bytes;
+        float          Radius;
+        bool           Refused;
+    };
+    std::string binary = ReadFileBytes(SignpostBinary);
+    ASSERT_GT(binary.size(), 100u);
+    auto withRadius = [&binary](uint32_t bits) {
+        std::string b = binary;
+        memcpy(&b[4 + 4 + 84], &bits, 4);
+        return b;
+    };
+    auto text = [](const wchar_t* value) {
+        return Narrow(std::wstring(L"txt:\nFrustumRadius:\t") + value + L"\n");
+    };
+    const Case cases[] = {
+        { L"text, a size", text(L"4.5"), 4.5f, false },
+        { L"text, negative", text(L"-3"), 0.0f, true },
+        { L"text, past the float range", text(L"1e39"), 0.0f, true },
+        { L"binary, a size", withRadius(0x40200000u), 2.5f, false },
+        { L"binary, not a number", withRadius(0x7fc00000u), 0.0f, true },
+        { L"binary, infinite", withRadius(0x7f800000u), 0.0f, true },
+        { L"binary, negative", withRadius(0xc0200000u), 0.0f, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Narrow(c.What));
+        ASSERT_TRUE(WriteFileBytes(L"AssemblyFixtures\\Radius.asb", c.Bytes));
+        LogCapture log;
+        EXPECT_EQ(c.Radius, GetFrustumSphereFromAssembly(L"AssemblyFixtures\\Radius.asb"));
+        EXPECT_EQ(c.Refused, log.Contains("Error! GetFrustumSphereFromAssembly <AssemblyFixtures\\Radius.asb>: the radius"));
+    }
+}
+
 TEST(Assembly, SavedEmptyTextsAndUnreadSortNamesReadBack)
 {
     // A mesh without a material and a child without a key name: nothing empty is written,

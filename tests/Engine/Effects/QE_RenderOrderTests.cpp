@@ -3,6 +3,7 @@
 #include "QE_RenderOrder.h"
 #include "QE_ShaderList.h"
 #include "QE_VertexList.h"
+#include "LogCapture.h"
 #include "TestDataFiles.h"
 #include "TestDevice.h"
 #include "TestFiles.h"
@@ -72,7 +73,10 @@ TEST_F(RenderOrder, ListsFromFixtureFiles)
     for (const Case& c : cases) {
         SCOPED_TRACE(Narrow(c.What));
         WriteUtf16File(L"Order\\RenderOrder.cfg", c.Text);
+        LogCapture log;
         EXPECT_EQ(LoadRenderOrder(L"Order\\RenderOrder.cfg"), c.Result);
+        // A false answer names the line no shader holds.
+        EXPECT_EQ(!c.Result, log.Contains("Error! LoadRenderOrder <Order\\RenderOrder.cfg>: no loaded shader's path holds <"));
         RenderOrderTable* table = GetRenderOrderTable();
         EXPECT_EQ(NumbersOf(table->PbrTransparentShaders), c.Pbr);
         EXPECT_EQ(NumbersOf(table->VolumetricShaders), c.Volumetric);

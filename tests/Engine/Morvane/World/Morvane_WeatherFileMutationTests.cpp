@@ -1,8 +1,9 @@
-// The weather's timeline file in the mutation harness. Its reader takes each "Event:"
-// block it finds and logs any other word, so it refuses only a file that ends inside a
-// block, keeping the whole events before the cut; a read or refused timeline is valid
-// when it holds no more events than its file has words and every ambient name ends
-// inside its field.
+// The weather's timeline file and its visual states in the mutation harness. Their
+// readers take each block they find and log any other word, so they refuse only a file
+// that ends inside a block, keeping what they read before the cut. A read or refused
+// timeline is valid when it holds no more events than its file has words and every
+// ambient name ends inside its field; a visual state when it holds no more sound lists
+// than its file names and every sound name ends inside its field.
 #include "Morvane_Weather.h"
 #include "EngineRootEnvironment.h"
 #include "FileTestEnvironment.h"
@@ -46,7 +47,68 @@ std::string TimelineState()
     return ::testing::AssertionSuccess();
 }
 
+std::unique_ptr<WeatherVisualState> State;
+
+size_t Occurrences(const std::string& bytes, const char* word)
+{
+    size_t n = 0;
+    for (size_t at = bytes.find(word); at != std::string::npos; at = bytes.find(word, at + 1)) {
+        n++;
+    }
+    return n;
+}
+
+std::string VisualState()
+{
+    std::string text = State->Ambient ? "ambient " : "";
+    for (uint32_t i = 0; i < State->SoundLists.ElementNum(); i++) {
+        const WeatherSoundList* list = State->SoundLists[i];
+        text += std::to_string(list->VolumeOnMaxDistance) + " " + std::to_string(list->Sounds.ElementNum()) + ";";
+    }
+    return text;
+}
+
+::testing::AssertionResult VisualStateIsWhole(const std::string& bytes)
+{
+    if (State->SoundLists.ElementNum() > Occurrences(bytes, "SoundList:")) {
+        return ::testing::AssertionFailure() << State->SoundLists.ElementNum() << " sound lists from "
+                                             << Occurrences(bytes, "SoundList:") << " list keys";
+    }
+    for (uint32_t i = 0; i < State->SoundLists.ElementNum(); i++) {
+        const WeatherSoundList* list = State->SoundLists[i];
+        if (list->Sounds.ElementNum() > Occurrences(bytes, "Sound:")) {
+            return ::testing::AssertionFailure() << "list " << i << ": more sounds than sound keys";
+        }
+        for (uint32_t n = 0; n < list->Sounds.ElementNum(); n++) {
+            if (wcsnlen(list->Sounds[n]->Text, WEATHER_SOUND_NAME) >= (size_t)WEATHER_SOUND_NAME) {
+                return ::testing::AssertionFailure() << "list " << i << ": sound " << n << " fills its whole field";
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
 }   // namespace
+
+TEST(WeatherFileMutations, VisualStateFiles)
+{
+    MakeFolders(L"Mutations");
+    RunMutationReader({ "weather visual state", [] { return ReadFileBytes(L"Data\\Weather\\States\\Rain.txt"); },
+                        [] {
+                            Weather = std::make_unique<CWeatherManager>();
+                            State = std::make_unique<WeatherVisualState>();
+                        },
+                        [](const std::string& b) {
+                            LastInput = b;
+                            return WriteFileBytes(L"Mutations\\State.txt", b) &&
+                                   Weather->ReadVisualStateFile(State.get(), L"Mutations\\State.txt", 0);
+                        },
+                        VisualState, [] { return VisualStateIsWhole(LastInput); }, VisualStateIsWhole,
+                        [] {
+                            State.reset();
+                            Weather.reset();
+                        } });
+}
 
 TEST(WeatherFileMutations, TimelineFiles)
 {
