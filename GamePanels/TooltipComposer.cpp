@@ -54,6 +54,7 @@ struct ComposerState {
     int32_t   LastId = 0;
     wChar     LastText[128] = {};
     float     Timer = 0.0f;
+    bool      Refused = false;                 // the last hover built gave no tooltip (and said why once)
     int32_t   Labels[TOOLTIP_TABLE_LABELS] = {};
 };
 ComposerState Composer;
@@ -324,6 +325,7 @@ void BuildingInfoContent(Lines& L, const wChar* key, bool brief)
     if (row < 0) {
         LogMessage(L"Error! Tooltip: the build-menu key <%s> is no building kind; no tooltip", key);
         HideTooltipPanel();
+        Composer.Refused = true;               // the same hover is not built (nor logged) again
         return;
     }
     L.FixedWidth(320.0f);
@@ -494,9 +496,37 @@ void RoadBuildItemContent(Lines& L, const wChar* hover)
     }
     L.Style(WHITE, 4.0f, 4.0f);
     L.Picture(picture, 128.0f, qeFloat4(0.0f, 128.0f, 0.0f, 128.0f));
+    // The bridge kind's template: its row of the kinds table is its index in the list.
+    const BridgeTemplate* t = bridge >= 0 && (uint32_t)bridge < GameGlobal.BridgeTemplates.ElementNum()
+                                  ? GameGlobal.BridgeTemplates[(uint32_t)bridge]
+                                  : nullptr;
+    if (t) {
+        wChar caption[128] = {}, line[256] = {};
+        L.Style(TITLE, 8.0f, 0.0f);
+        GetTextFromTextListByKeyName(caption, 128, L"HINT_MaximalLength");
+        FormatString(line, 256, L"%s: <CFFFFD6FF>%d<C>", caption, BridgeLengthRange(t, GameGlobal.Player.BridgeMaxSegments).Max);
+        L.Line(line);
+    }
     L.Style(TITLE, 8.0f, 0.0f);
     L.Key(L"CAP_ResourcesNeeded");
     L.Style(BODY, 0.0f, 0.0f);
+    if (t) {
+        wChar name[64] = {}, unit[64] = {}, line[256] = {};
+        GetTextFromTextListByKeyName(unit, 64, L"perSquare");
+        for (const CContainer<ResourceAmount>* list : { &t->FlatFee, &t->PerTile }) {
+            for (uint32_t i = 0; i < list->ElementNum(); i++) {
+                const ResourceAmount* cost = (*list)[i];
+                GetTextFromTextListByKeyName(name, 64, QueryFieldString(RESOURCE_TABLE, cost->ResourceId, 2));
+                const wChar icon = (wChar)QueryFieldInt(RESOURCE_TABLE, cost->ResourceId, 6);
+                if (list == &t->FlatFee) {
+                    FormatString(line, 256, L"%c%s %d", icon, name, cost->Amount);
+                } else {
+                    FormatString(line, 256, L"%c%s %d %s", icon, name, cost->Amount, unit);
+                }
+                L.Line(line);
+            }
+        }
+    }
     if (dirt) {
         L.Key(L"HINT_Free");
     } else if (stone) {
@@ -837,6 +867,7 @@ qeFloat2 TooltipPosition(const qeFloat2& cursor, const qeFloat2& box, const qeFl
 
 void ResetTooltipState()
 {
+    Composer.Refused = false;
     Composer.LastKind = 0;
     Composer.LastId = 0;
     Composer.LastText[0] = 0;
@@ -858,9 +889,10 @@ TooltipDecision DecideTooltipRebuild(const TooltipHover& hover, bool panelVisibl
 {
     TooltipDecision d = { false, false };
     const wChar* text = hover.Text ? hover.Text : L"";
-    d.Rebuild = hover.Kind == TIP_FREE_TEXT || !panelVisible || hover.Kind != Composer.LastKind ||
-                hover.Id != Composer.LastId || wcscmp(text, Composer.LastText) != 0;
+    const bool sameHover = hover.Kind == Composer.LastKind && hover.Id == Composer.LastId && wcscmp(text, Composer.LastText) == 0;
+    d.Rebuild = hover.Kind == TIP_FREE_TEXT || (!panelVisible && !(sameHover && Composer.Refused)) || !sameHover;
     if (d.Rebuild) {
+        Composer.Refused = false;
         Composer.LastKind = hover.Kind;
         Composer.LastId = hover.Id;
         copywchar(text, 128, Composer.LastText);

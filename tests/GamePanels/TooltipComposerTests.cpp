@@ -204,15 +204,23 @@ TEST_F(TooltipComposerTest, ABuildMenuButtonShowsTheBuildingsNameSizeAndCosts)
     EXPECT_FLOAT_EQ(TooltipBox()->GetSize().y + 14.0f - 6.0f, frame->Size.y) << "the allowance with coins enough, less the last spacing";
 }
 
-// An unknown key indexed the template list with -1; now no tooltip shows and one line says why.
+// An unknown key indexed the template list with -1; now no tooltip shows and one line says
+// why, however many frames the pointer rests there; another hover and a return to it build
+// (and say it) again.
 TEST_F(TooltipComposerTest, AnUnknownBuildingKeyShowsNoTooltip)
 {
     for (int32_t kind : { 13, 52 }) {
         ResetTooltipState();
         LogCapture log;
-        Hover(kind, L"NoSuchBuilding");
+        for (int frame = 0; frame < 3; frame++) {
+            Hover(kind, L"NoSuchBuilding");
+        }
         EXPECT_FALSE(IsPanelVisible(TOOLTIP_PANEL)) << kind;
         EXPECT_EQ(1, log.Count("Error! Tooltip: the build-menu key <NoSuchBuilding>")) << kind;
+        Hover(TIP_TEXT_KEY, L"HINT_Free");
+        EXPECT_TRUE(IsPanelVisible(TOOLTIP_PANEL)) << kind << ": the next hover builds its tooltip";
+        Hover(kind, L"NoSuchBuilding");
+        EXPECT_EQ(2, log.Count("Error! Tooltip: the build-menu key <NoSuchBuilding>")) << kind;
     }
 }
 
@@ -522,6 +530,32 @@ TEST_F(DragTooltipTest, ABridgeOrWallShowsItsLengthLimitsAndOneMergedLinePerReso
             << c.Name;
         EXPECT_EQ(first + 4 + (c.NoMoney ? 1 : 0) + (size_t)c.RiverLines, lines.size()) << c.Name;
     }
+}
+
+// The build menu's bridge item: its longest length (the line tool's own limit), then its
+// fixed costs and its costs per tile, each as the template lists them.
+TEST_F(DragTooltipTest, TheBuildMenusBridgeItemShowsItsLongestLengthAndItsCosts)
+{
+    BridgeTemplate* bridge = GameGlobal.BridgeTemplates.AddNew();   // row 0 of the bridge kinds: the wooden bridge
+    AddCosts(&bridge->FlatFee, { { 1, 10 }, { 0, 50 } });
+    AddCosts(&bridge->PerTile, { { 2, 3 } });
+    bridge->StartPieces.AddNew()->SizeB = 2;
+    bridge->EndPieces.AddNew()->SizeB = 3;
+    bridge->MaxMiddleLength = 4;
+    ResetTooltipState();
+    TooltipComposerTest::Hover(TIP_ROAD_BUILD_ITEM, L"WoodenBridge");
+    ASSERT_TRUE(IsPanelVisible(TOOLTIP_PANEL));
+    const std::vector<std::wstring> lines = Lines();
+    const std::wstring unit = Text(L"perSquare");
+    const std::wstring want[] = { Text(L"HINT_MaximalLength") + L": <CFFFFD6FF>9<C>", Text(L"CAP_ResourcesNeeded"),
+                                  Amount(1, 10), Amount(0, 50), Amount(2, 3) + L" " + unit };
+    size_t at = 0;
+    for (const std::wstring& line : lines) {
+        if (at < std::size(want) && line.find(want[at]) != std::wstring::npos) {
+            at++;
+        }
+    }
+    EXPECT_EQ(std::size(want), at) << "missing in order: line " << at;
 }
 
 TEST_F(DragTooltipTest, APlazaBeingDraggedShowsItsSizeLimitsShortageAndCosts)
