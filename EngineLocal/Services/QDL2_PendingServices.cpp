@@ -73,7 +73,6 @@ void QueueResearchRequest(ResearchRequest*) { PENDING("QueueResearchRequest"); }
 // Stand-in: no sky-value record exists to copy to the renderer; the frame reads the sky
 // and its lights from the ambient mixer itself, so there is nothing to hand over yet.
 void UpdateEnvironmentSky() { PENDING("UpdateEnvironmentSky"); }
-void UpdateShockWaveObjects() { PENDING("UpdateShockWaveObjects"); }
 // No notification icon panel yet.
 void ResetNotificationIconCounts() { PENDING("ResetNotificationIconCounts"); }
 // No developer switch asks for it yet.
