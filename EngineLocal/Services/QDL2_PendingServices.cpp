@@ -61,12 +61,16 @@ void UpdateInGameEditor() { PENDING("UpdateInGameEditor"); }
 void ReleaseInGameEditor() { PENDING("ReleaseInGameEditor"); }
 // The console has no edit box yet.
 void UpdateConsoleEditBoxFocus() { PENDING("UpdateConsoleEditBoxFocus"); }
+// The save object keeps no per-frame state of its own yet: a requested save and its
+// picture are served by the game update's own save steps, so a frame has nothing to do.
 void UpdateSaveGameState(QDL2_GameGlobalClass*) { PENDING("UpdateSaveGameState"); }
 bool IsSpeedBonusBuilding(const CMVOrvaneProductionBuilding*)
 {
     PENDING("IsSpeedBonusBuilding");
     return false;                              // no kind is listed yet
 }
+// Nothing makes a free wild animal yet (no level, file or script creates one), so there is
+// none to update.
 void UpdateFreeWildAnimals() { PENDING("UpdateFreeWildAnimals"); }
 // The research window makes no request yet: nothing to queue.
 void QueueResearchRequest(ResearchRequest*) { PENDING("QueueResearchRequest"); }
