@@ -26,6 +26,10 @@ const int32_t BONE_NAME_LENGTH         = 64;   // UTF-16 units with the terminat
 const int32_t CLIP_NAME_LENGTH         = 128;
 const int32_t ANIMATION_PATH_CAPACITY  = 260;
 
+// Play modes of a clip and of its instances.
+const int32_t CLIP_PLAY_FORWARD      = 1;
+const int32_t CLIP_PLAY_BACKWARD     = 3;
+
 // Animation load state of a mesh's set.
 const int32_t ANIMATION_NOT_LOADED = 0;
 const int32_t ANIMATION_LOADING    = 1;
@@ -67,12 +71,17 @@ struct AnimationFileName {
     wChar Path[ANIMATION_PATH_CAPACITY];
 };
 
+// The record the text reader builds for each clip it reads, then hands to the mesh's set.
 class AnimationClip {
 public:
     CContainer<AnimationTrack> Tracks;         // capacity 32, step 16
     wChar         Name[CLIP_NAME_LENGTH];
-    // Play mode, root-motion flag and the clip's playing state are kept per animation
-    // system (ClipInstance): the clip is shared by every instance of the mesh.
+    // The values a clip instance starts from. While a clip plays, its play mode,
+    // root-motion flag and start are kept per animation system (ClipInstance): the clip
+    // is shared by every instance of the mesh, so nothing changes these afterwards.
+    int32_t       PlayMode = CLIP_PLAY_FORWARD;
+    uint8_t       RootMotion = 0;
+    float         StartTime = 0.0f;
 
     AnimationClip();
 };

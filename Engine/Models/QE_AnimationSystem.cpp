@@ -53,14 +53,33 @@ AnimationSystemRuntime::AnimationSystemRuntime()
 {
 }
 
+namespace {
+
+template <typename T>
+void DeleteFromLast(CContainer<T>& list)
+{
+    for (uint32_t i = list.ElementNum(); i-- > 0;) {
+        delete list.Items[i];
+        list.Items[i] = nullptr;
+    }
+    list.ElementCount = 0;
+}
+
+}   // namespace
+
 void AnimationSystemRuntime::ClearGlobalConstants()
 {
     Clock = 0;
     CurrentNode = nullptr;
     QueuedNode = nullptr;
-    NodeStack.DeleteAllPointers();
-    Nodes.DeleteAllPointers();
-    ClearVariables();
+    // Reverse order of construction: the conditions of the nodes point into the
+    // variables, so the nodes go before them.
+    DeleteFromLast(Nodes);
+    DeleteFromLast(NodeStack);
+    DeleteFromLast(Texts);
+    DeleteFromLast(Ints);
+    DeleteFromLast(Floats);
+    DeleteFromLast(Bools);
 }
 
 SkinNode* AnimationSystemRuntime::FindNode(const wChar* name) const
@@ -150,7 +169,9 @@ bool BuildClipInstances(AnimationSystem* system)
             ClipInstance* instance = system->ClipInstances.AddNew();
             instance->Clip = set->Clips[i];
             instance->Weight = 1.0f;
-            instance->PlayMode = CLIP_PLAY_FORWARD;
+            instance->PlayMode = set->Clips[i]->PlayMode;
+            instance->RootMotion = set->Clips[i]->RootMotion;
+            instance->StartTime = set->Clips[i]->StartTime;
         }
     }
     return system->ClipInstances.ElementNum() > 0;

@@ -34,10 +34,6 @@ const int32_t SKIN_NODE_NAME         = 50;     // UTF-16 units, at most 48 chara
 const int32_t NODE_STACK_NAME        = 100;    // clip names on the node stack, at most 98 characters
 const int32_t POSE_LAYER_ENTRIES     = 256;    // bone x 2 + layer
 
-// Play modes of a clip instance.
-const int32_t CLIP_PLAY_FORWARD      = 1;
-const int32_t CLIP_PLAY_BACKWARD     = 3;
-
 struct ClipInstance {
     AnimationClip* Clip;
     float   StartTime;                         // clock when the clip was started
@@ -76,7 +72,13 @@ struct NodeStackEntry {
     wChar Name[NODE_STACK_NAME];
 };
 
-// The runtime: the variables (the base class) plus clock, nodes and the node stack.
+// The runtime, the container block every AnimationSystem builds with itself: six lists of
+// capacity 150 (the bool, float, int and text variables of the base class, then the node
+// stack and the skin nodes) and its fields at 0. A skin node is the record the
+// animation-system reader builds for each node it reads. ClearGlobalConstants tears the
+// block down in reverse order of construction, each list from its last element: a skin
+// node goes depth first (its transitions, each with its conditions, each condition with
+// its one event value), the other elements plainly.
 class AnimationSystemRuntime : public AnimationSystemGlobalConstants {
 public:
     AnimationSystemRuntime();

@@ -400,8 +400,11 @@ static void UpdateVillagers()
     StopProfileTimer(PROFILE_VILLAGER_JOBS);
 }
 
-// The persons who died or left are taken out of the population, from the last (the
-// ageing, births and the city's daily and monthly steps are the player update's).
+// The persons who died or left are taken out of the population, from the last. Each
+// person's life has already run this frame: the villagers' second pass just before runs
+// every villager's own update (the weekly health and safety with illness, the daily
+// checks of death and leaving), and the player's month step ages them, so running it here
+// again would count a week's or a day's losses twice.
 static void UpdatePopulation()
 {
     CContainer<CMVOrvaneHuman>& people = GameGlobal.Villagers.Humans;

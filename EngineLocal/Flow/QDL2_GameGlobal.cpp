@@ -202,3 +202,13 @@ void ReleaseTimedBonuses()
 {
     EmptyTimedBonusList(GameGlobal.TimedBonuses);
 }
+
+void UpdateShockWaveObjects()
+{
+    UpdateTimedShockWaveList(GameGlobal.ShockWaveObjects, QEngine ? QEngine->FrameDelta : 0.0f);
+}
+
+void ReleaseShockWaveObjects()
+{
+    EmptyTimedShockWaveList(GameGlobal.ShockWaveObjects);
+}

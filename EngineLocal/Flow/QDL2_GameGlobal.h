@@ -39,6 +39,7 @@
 #include "Morvane_Research.h"
 #include "Morvane_Quests.h"
 #include "Morvane_TimedBonuses.h"
+#include "Morvane_TimedShockWaves.h"
 #include "Morvane_World.h"
 #include "QDL2_ScreenView.h"
 #include "Dunmarrow3PathRequests.h"
@@ -368,6 +369,7 @@ public:
     uint8_t                 StoredPanelVisible[4] = { 1, 0, 1, 1 };   // panels 13, 14, 16 and 3
     QuestManager            Quests;            // the campaign's quests, rebuilt for every game
     TimedBonusList          TimedBonuses;      // counted down by the game update, emptied by the release
+    TimedShockWaveList      ShockWaveObjects;  // aged by the game update, emptied by the release
 
     DayCycle       GameCalendar;
     ResearchManager         Research;          // the research tree, its progress and queue
@@ -423,6 +425,9 @@ QDL2_GameGlobalClass::EventsManagerObject* GetEventsManager();
 // quest 54 is under way (its state above 1).
 void UpdateTimedBonuses();
 void ReleaseTimedBonuses();                    // the game's release, under the list's lock
+// The timed shock-wave objects, once a frame by the frame time; the release empties them.
+void UpdateShockWaveObjects();
+void ReleaseShockWaveObjects();
 
 // Records with constructors that lists hold: their messages spell them as declared.
 CONTAINER_ELEMENT_STRUCT(TutorialStep);

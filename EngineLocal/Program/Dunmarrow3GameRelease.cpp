@@ -336,6 +336,7 @@ void ReleaseGameObjects()
     ReleaseBridges();
     ReleaseFences();
     ReleaseTimedBonuses();
+    ReleaseShockWaveObjects();
     ReleaseAnimalCutScenes();
     ReleaseQuests();
     ReleaseEvents(&GameGlobal.GameEvents);

@@ -61,6 +61,8 @@ void UpdateInGameEditor() { PENDING("UpdateInGameEditor"); }
 void ReleaseInGameEditor() { PENDING("ReleaseInGameEditor"); }
 // The console has no edit box yet.
 void UpdateConsoleEditBoxFocus() { PENDING("UpdateConsoleEditBoxFocus"); }
+// The save object keeps no per-frame state of its own yet: a requested save and its
+// picture are served by the game update's own save steps, so a frame has nothing to do.
 void UpdateSaveGameState(QDL2_GameGlobalClass*) { PENDING("UpdateSaveGameState"); }
 bool IsSpeedBonusBuilding(const CMVOrvaneProductionBuilding*)
 {
@@ -69,13 +71,14 @@ bool IsSpeedBonusBuilding(const CMVOrvaneProductionBuilding*)
 }
 void RecalculateBuildingEffects(CMVPlayer*, int32_t) { PENDING("RecalculateBuildingEffects"); }
 void ShowTradePanel(CMVOrvaneProductionBuilding*) { PENDING("ShowTradePanel"); }
+// Nothing makes a free wild animal yet (no level, file or script creates one), so there is
+// none to update.
 void UpdateFreeWildAnimals() { PENDING("UpdateFreeWildAnimals"); }
 // The research window makes no request yet: nothing to queue.
 void QueueResearchRequest(ResearchRequest*) { PENDING("QueueResearchRequest"); }
 // Stand-in: no sky-value record exists to copy to the renderer; the frame reads the sky
 // and its lights from the ambient mixer itself, so there is nothing to hand over yet.
 void UpdateEnvironmentSky() { PENDING("UpdateEnvironmentSky"); }
-void UpdateShockWaveObjects() { PENDING("UpdateShockWaveObjects"); }
 // No notification icon panel yet.
 void ResetNotificationIconCounts() { PENDING("ResetNotificationIconCounts"); }
 // No developer switch asks for it yet.

@@ -97,8 +97,6 @@ void UpdateFreeWildAnimals();
 void QueueResearchRequest(ResearchRequest* request);   // hands one request to the research tree
 // The sky.
 void UpdateEnvironmentSky();                   // the current sky values, copied to the renderer
-// The effects of a frame, in the order the game update runs them.
-void UpdateShockWaveObjects();
 // The HUD's pooled notification icons and labels: their use counts start again each frame.
 void ResetNotificationIconCounts();
 // The developer view of the navigation graph (under its lock) and of every villager's

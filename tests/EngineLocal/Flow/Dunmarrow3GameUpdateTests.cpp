@@ -201,6 +201,24 @@ TEST_F(GameUpdateTest, TimesGrowByTheFrameDelta)
     EXPECT_FLOAT_EQ(0.25f, GameGlobal.CameraMode3Time);
 }
 
+// The effects step ages the timed shock-wave objects by the frame time, in the front end
+// as in a running town, and deletes one once it is past its lifetime.
+TEST_F(GameUpdateTest, TheTimedShockWaveObjectsAgeByTheFrameDeltaAndGo)
+{
+    QEngine->FrameDelta = 0.25f;
+    TimedShockWaveObject* object = GameGlobal.ShockWaveObjects.Objects.AddNew();
+    object->Lifetime = 0.4f;
+    GameUpdate();
+    ASSERT_EQ(1u, GameGlobal.ShockWaveObjects.Objects.ElementNum());
+    EXPECT_FLOAT_EQ(0.25f, GameGlobal.ShockWaveObjects.Objects[0]->Age);
+    GameGlobal.GameFlowState = EGPS_INGAME;
+    GameUpdate();
+    EXPECT_EQ(0u, GameGlobal.ShockWaveObjects.Objects.ElementNum());
+    GameGlobal.ShockWaveObjects.Objects.AddNew();
+    ReleaseShockWaveObjects();
+    EXPECT_EQ(0u, GameGlobal.ShockWaveObjects.Objects.ElementNum());
+}
+
 // Each update of a running town advances the calendar by the game's time; the game's own
 // month flag lasts that update, and the town's forest plants and trees read the same day.
 TEST_F(GameUpdateTest, TheCalendarAdvancesEachUpdate)
