@@ -44,9 +44,9 @@
 
 namespace {
 
-const DWORD StartUpMs = 180000;                // a loaded machine takes long for a start-up
-const DWORD LoadMs    = 300000;                // the start of a map
-const DWORD ExitMs    = 120000;
+const DWORD StartUpMs = Ceiling::StartUpMs;                // a loaded machine takes long for a start-up
+const DWORD LoadMs    = Ceiling::LoadMs;                // the start of a map
+const DWORD ExitMs    = Ceiling::PlayMs;
 
 const int GS_FRONTEND   = 7;                   // states of the game's main loop
 const int EGPS_MAINMENU = 0;                   // game-flow states
@@ -120,7 +120,7 @@ void ClearTownName(PlayThrough& play)
 {
     GameStateDump dump;
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.FindControl(PANEL_TOWN_NAME, "EDB_TOWN_NAME"); },
-                                  60000, &dump))
+                                  Ceiling::StepMs, &dump))
         << play.LastFailure();
     const DumpedControl box = *dump.FindControl(PANEL_TOWN_NAME, "EDB_TOWN_NAME");
     ASSERT_TRUE(play.Click(box.X + box.Width - 3.0f, box.CentreY())) << play.LastFailure();
@@ -171,7 +171,7 @@ void WalkNewGame(PlayThrough& play, const std::string& townName, const char* gam
                 const DumpedControl* mode = d.FindControl(PANEL_GAME_MODE, gameMode);
                 return mode && mode->State == "checked";
             },
-            30000, &picked))
+            Ceiling::CommandMs, &picked))
             << "the game mode " << gameMode << " was not picked: " << play.LastFailure();
     }
     ASSERT_TRUE(play.ClickControl(PANEL_GAME_MODE, "BTN_CONTINUE")) << play.LastFailure();
@@ -185,7 +185,7 @@ void WalkNewGame(PlayThrough& play, const std::string& townName, const char* gam
             const DumpedControl* box = d.FindControl(PANEL_TOWN_NAME, "EDB_TOWN_NAME");
             return box && box->Text == townName;
         },
-        30000, &dump))
+        Ceiling::CommandMs, &dump))
         << "the town name was not typed: " << play.LastFailure();
     ASSERT_TRUE(play.ClickControl(PANEL_TOWN_NAME, "BTN_CONTINUE")) << play.LastFailure();
 
@@ -194,7 +194,7 @@ void WalkNewGame(PlayThrough& play, const std::string& townName, const char* gam
             const DumpedControl* name = d.FindControl(PANEL_MAP_CHOICE, "LAB_MAP_NAME");
             return name && !name->Text.empty();
         },
-        60000, &dump))
+        Ceiling::StepMs, &dump))
         << "the map choice shows no map: " << play.LastFailure();
     ASSERT_TRUE(play.ClickControl(PANEL_MAP_CHOICE, "BTN_CONTINUE")) << play.LastFailure();
 
@@ -203,7 +203,7 @@ void WalkNewGame(PlayThrough& play, const std::string& townName, const char* gam
             const DumpedControl* preset = d.FindControl(PANEL_MAP_PRESETS, "LAB_CH_1");
             return preset && !preset->Text.empty();
         },
-        60000, &dump))
+        Ceiling::StepMs, &dump))
         << "the presets show no preset: " << play.LastFailure();
     if (wellStocked) {
         // The richest start stock (row 2 up from the Normal preset's 2 to 3) and the easiest
@@ -219,7 +219,7 @@ void WalkNewGame(PlayThrough& play, const std::string& townName, const char* gam
                     const DumpedControl* now = d.FindControl(PANEL_MAP_PRESETS, row);
                     return now && now->Text != was;
                 },
-                30000, &dump))
+                Ceiling::CommandMs, &dump))
                 << arrow << " did not change its row: " << play.LastFailure();
         }
     }
@@ -352,7 +352,7 @@ public:
     void Mark(const char* step)
     {
         GameStateDump dump;
-        const bool dumped = !Play.HasExited() && Play.Dump(&dump, 30000);
+        const bool dumped = !Play.HasExited() && Play.Dump(&dump, Ceiling::CommandMs);
         // The camera's place and the ford's visits with each step: a step that takes the
         // camera past the ford's trigger shows here.
         int fordViews = -1;
@@ -464,34 +464,34 @@ private:
 TEST(PlayThroughFixture, AFrameWaitOutlastsALongFrame)
 {
     DumpServerStandIn game;
-    game.LongFrameMs = 4000;
+    game.LongFrameMs = Ceiling::StandInLongFrameMs;
     game.Start();
     PlayThrough play;
     GameStateDump first;
-    ASSERT_TRUE(play.WaitFrames(2, 10000, &first)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(2, Ceiling::ReactMs, &first)) << play.LastFailure();
     ASSERT_LT(first.Frame, 5) << "the long frame came before the wait";
     GameStateDump during;
-    ASSERT_TRUE(play.WaitForAnyState([](const GameStateDump& d) { return d.Loading && d.LoadProgress > 0.0f; }, 10000, &during))
+    ASSERT_TRUE(play.WaitForAnyState([](const GameStateDump& d) { return d.Loading && d.LoadProgress > 0.0f; }, Ceiling::ReactMs, &during))
         << play.LastFailure();
     EXPECT_LT(during.LoadProgress, 1.0f);
     // A short dump's ceiling is no frame's: the answer comes while the frame lasts.
     GameStateDump quick;
-    ASSERT_TRUE(play.DumpAny(&quick, 1000)) << play.LastFailure();
+    ASSERT_TRUE(play.DumpAny(&quick, Ceiling::StandInQuickMs)) << play.LastFailure();
     EXPECT_TRUE(quick.Loading);
     EXPECT_EQ(quick.Frame, 5);
     // A whole dump asked for now waits for the frame's end, past its own short ceiling.
     GameStateDump whole;
-    ASSERT_TRUE(play.Dump(&whole, 200)) << play.LastFailure();
+    ASSERT_TRUE(play.Dump(&whole, Ceiling::StandInShortMs)) << play.LastFailure();
     EXPECT_FALSE(whole.Loading);
     EXPECT_GT(whole.Frame, 5);
     GameStateDump after;
-    ASSERT_TRUE(play.WaitFrames(10, 20000, &after)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(10, Ceiling::MoveMs, &after)) << play.LastFailure();
     EXPECT_FALSE(after.Loading);
     EXPECT_GE(after.Frame, 15);
     // And a ceiling shorter than the frames asked for fails, naming its time.
     game.Stop();
-    EXPECT_FALSE(play.WaitFrames(1, 500));
-    EXPECT_NE(play.LastFailure().find(std::to_string(PlayCeilingMs(500)) + " ms"), std::string::npos) << play.LastFailure();
+    EXPECT_FALSE(play.WaitFrames(1, Ceiling::StandInFailMs));
+    EXPECT_NE(play.LastFailure().find(std::to_string(PlayCeilingMs(Ceiling::StandInFailMs)) + " ms"), std::string::npos) << play.LastFailure();
 }
 
 // An answer the game lost (it took the request and wrote nothing) is asked for again under
@@ -503,14 +503,14 @@ TEST(PlayThroughFixture, ALostDumpIsAskedForAgain)
     game.Start();
     PlayThrough play;
     GameStateDump dump;
-    ASSERT_TRUE(play.Dump(&dump, 30000)) << play.LastFailure();
+    ASSERT_TRUE(play.Dump(&dump, Ceiling::CommandMs)) << play.LastFailure();
     EXPECT_EQ(play.ReaskedDumpCount(), 1);
     const std::vector<std::string> tokens = game.Tokens();
     ASSERT_GE(tokens.size(), 2u);
     EXPECT_EQ(tokens[0], tokens[1]) << "the request asked again is another one";
     EXPECT_EQ(dump.Fields("Request:").at(1), tokens[0]);
     // The next request is a new one and answered at once.
-    ASSERT_TRUE(play.Dump(&dump, 30000)) << play.LastFailure();
+    ASSERT_TRUE(play.Dump(&dump, Ceiling::CommandMs)) << play.LastFailure();
     EXPECT_EQ(play.ReaskedDumpCount(), 1);
 }
 
@@ -648,12 +648,12 @@ TEST(PlayThroughFixture, DrivesTheFrontEndThroughRealInput)
     }
 
     // A key and a button held on the virtual screen are held in the game's input.
-    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keydown Escape mousedown 1", 30000)) << "xdotool";
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keydown Escape mousedown 1", Ceiling::CommandMs)) << "xdotool";
     ASSERT_TRUE(play.WaitFrames(2)) << play.LastFailure();
     ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
     EXPECT_TRUE(dump.IsKeyDown(SCAN_ESCAPE));
     EXPECT_TRUE(dump.LeftButtonDown);
-    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keyup Escape mouseup 1", 30000)) << "xdotool";
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keyup Escape mouseup 1", Ceiling::CommandMs)) << "xdotool";
     ASSERT_TRUE(play.WaitFrames(2)) << play.LastFailure();
     ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
     EXPECT_FALSE(dump.IsKeyDown(SCAN_ESCAPE));

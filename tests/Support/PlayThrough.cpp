@@ -14,11 +14,11 @@ const wchar_t* const DumpFile       = L"StateDump.txt";
 const wchar_t* const RequestFile    = L"StateDump.request";
 const wchar_t* const RequestNewFile = L"StateDump.request.new";
 const DWORD          PollMs         = 20;
-const DWORD          ReaskMs        = 4000;    // a request taken and unanswered this long is asked again
-const DWORD          LoadCeilingMs  = 300000;  // a whole load, once the game says it is loading
-const DWORD          CommandMs      = 30000;   // one xdotool or screenshot command
+const DWORD          ReaskMs        = Ceiling::ReaskMs;    // a request taken and unanswered this long is asked again
+const DWORD          LoadCeilingMs  = Ceiling::LoadMs;  // a whole load, once the game says it is loading
+const DWORD          CommandMs      = Ceiling::CommandMs;   // one xdotool or screenshot command
 const int            MoveAttempts   = 16;
-const DWORD          LateMoveMs     = 2000;    // how long a pointer move may take to show
+const DWORD          LateMoveMs     = Ceiling::PointerShowMs;    // how long a pointer move may take to show
 const float          MoveTolerance  = 1.5f;    // cursor units from the target
 const int            HoldFrames     = 2;       // frames a key or button stays down, and up
 
@@ -371,7 +371,7 @@ PlayThrough::~PlayThrough()
         if (GameWindow) {
             PostMessageW(GameWindow, WM_CLOSE, 0, 0);
         }
-        Game.WaitExit(60000);                  // the process object ends it when it does not
+        Game.WaitExit(Ceiling::StepMs);                  // the process object ends it when it does not
     }
 }
 
@@ -401,7 +401,7 @@ bool PlayThrough::Start(bool freshPlayer)
     if (!Game.Start(Program)) {
         return Fail("the game did not start");
     }
-    GameWindow = WaitForProcessWindow(Game.Info.dwProcessId, L"Tessary", PlayCeilingMs(120000));
+    GameWindow = WaitForProcessWindow(Game.Info.dwProcessId, L"Tessary", PlayCeilingMs(Ceiling::PlayMs));
     return GameWindow ? true : Fail("the game opened no window");
 }
 
@@ -638,7 +638,7 @@ bool PlayThrough::MovePointerTo(float x, float y)
         const float fromX = dump.CursorX, fromY = dump.CursorY;
         if (!RunUnixCommand("xdotool mousemove_relative -- " + std::to_string(px) + " " + std::to_string(py), CommandMs,
                             nullptr, &Failure) ||
-            !WaitFrames(HoldFrames, 60000, &dump)) {
+            !WaitFrames(HoldFrames, Ceiling::StepMs, &dump)) {
             return false;
         }
         // A busy start-up can show the move some frames late: another move sent meanwhile
@@ -687,7 +687,7 @@ bool PlayThrough::HoldDown(const std::string& down, const std::string& up)
 // work when the loading screen answers, and the load itself is the next wait's business.
 bool PlayThrough::WaitFramesOrLoad(int frames)
 {
-    const PlayDeadline deadline(60000);
+    const PlayDeadline deadline(Ceiling::StepMs);
     GameStateDump first;
     if (!DumpBy(&first, deadline, true)) {
         return false;
