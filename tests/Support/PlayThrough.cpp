@@ -480,6 +480,10 @@ bool PlayThrough::DumpBy(GameStateDump* dump, const PlayDeadline& deadline, bool
                 const std::vector<std::string> request = answer.Fields("Request:");
                 if (request.size() > 1 && request[1] == token) {
                     DeleteFileW(RequestFile);   // a request asked again and answered twice
+                    if (answer.Loading && answer.Fields("GuiSize:").empty()) {   // the short dump, not a whole one of a load's last frame
+                        LoadingAnswers++;
+                        LastLoading = answer;
+                    }
                     if (!answer.Loading || acceptLoading) {
                         *dump = answer;
                         return true;

@@ -178,6 +178,11 @@ public:
     bool WaitPlayedSeconds(float seconds, DWORD milliseconds = Ceiling::PlayMs, GameStateDump* last = nullptr);
     // How many requests were asked again because their answer did not come.
     int  ReaskedDumpCount() const { return ReaskedDumps; }
+    // How many answers came from the loading screen's thread (short dumps that say a load
+    // runs), whichever wait asked for them: a click that starts a load may take the first.
+    int  LoadingAnswerCount() const { return LoadingAnswers; }
+    // The last of those answers (an empty dump before the first).
+    const GameStateDump& LastLoadingAnswer() const { return LastLoading; }
 
     // Input as a player gives it.
     bool MovePointerTo(float x, float y);      // into the dump's cursor space
@@ -222,6 +227,8 @@ private:
     HWND         GameWindow = nullptr;
     int          DumpSerial = 0;
     int          ReaskedDumps = 0;
+    int          LoadingAnswers = 0;
+    GameStateDump LastLoading;
     float        GainX = 2.0f, GainY = 2.0f;   // cursor movement per pointer pixel, learnt while moving
     std::string  Failure;
 };
