@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -381,6 +382,28 @@ bool PlayThrough::Fail(const std::string& why)
     return false;
 }
 
+// A measurement's resolution: with TESSARY_PLAY_RESOLUTION ("640x360") a fresh player
+// starts with the game's default configuration at that resolution instead of none (the
+// back buffer the game draws into; the window stays the desktop's). Unset, nothing is written.
+static bool WritePlayResolution()
+{
+    const char* text = getenv("TESSARY_PLAY_RESOLUTION");
+    int width = 0, height = 0;
+    if (!text || sscanf(text, "%dx%d", &width, &height) != 2 || width < 320 || height < 180) {
+        return true;
+    }
+    std::string config = ReadFileBytes(L"Data\\DefaultConfig\\GameConfigurationDefault.cfg");
+    const size_t at = config.find("Resolution:");
+    if (at == std::string::npos) {
+        return false;
+    }
+    const size_t end = config.find('\n', at);
+    config.replace(at, end == std::string::npos ? std::string::npos : end - at,
+                   "Resolution: " + std::to_string(width) + " " + std::to_string(height));
+    printf("[ start ] the player's configuration at %d x %d\n", width, height);
+    return WriteFileBytes(L"GameConfiguration.cfg", config);
+}
+
 bool PlayThrough::Start(bool freshPlayer)
 {
     DeleteFileW(DumpFile);
@@ -393,6 +416,9 @@ bool PlayThrough::Start(bool freshPlayer)
         }
         DeleteTree(L"Saves");
         DeleteTree(L"Screenshots");
+        if (!WritePlayResolution()) {
+            return Fail("the configuration of TESSARY_PLAY_RESOLUTION could not be written");
+        }
     }
     if (!CopyFileW((ProgramFolder() + L"\\" + Program).c_str(), Program.c_str(), FALSE) ||
         !CopyFileW((ProgramFolder() + L"\\discord_game_sdk.dll").c_str(), L"discord_game_sdk.dll", FALSE)) {
