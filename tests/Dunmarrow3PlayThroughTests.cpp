@@ -784,13 +784,13 @@ TEST(PlayThrough, ANewGameFromTheMainMenuAndQuit)
 }
 
 // The city's building count and villager count from a dump ("Buildings:", "Villagers:"), -1 without them.
-int BuildingCount(const GameStateDump& dump)
+static int BuildingCount(const GameStateDump& dump)
 {
     const std::vector<std::string> f = dump.Fields("Buildings:");
     return f.size() > 1 ? std::atoi(f[1].c_str()) : -1;
 }
 
-int VillagerCount(const GameStateDump& dump)
+static int VillagerCount(const GameStateDump& dump)
 {
     const std::vector<std::string> f = dump.Fields("Villagers:");
     return f.size() > 1 ? std::atoi(f[1].c_str()) : -1;
