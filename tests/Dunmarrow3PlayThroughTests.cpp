@@ -3,7 +3,9 @@
 // (Support/PlayThrough.h). The first test shows the fixture on the front end; the second
 // plays the whole road from the main menu into the sample map and back; the third plays
 // a second town to its quick save and continues it in a new start of the game; the fourth
-// farms a wheat field through its year in a creative town. Each suite
+// farms a wheat field through its year in a creative town; two more play a second new
+// game after a first, and a load from the load list after a played town, each in one run
+// of the game. Each suite
 // runs in a game and a Wine session of its own, beside the others.
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -44,11 +46,12 @@
 
 namespace {
 
-const DWORD StartUpMs = 180000;                // a loaded machine takes long for a start-up
-const DWORD LoadMs    = 300000;                // the start of a map
-const DWORD ExitMs    = 120000;
+const DWORD StartUpMs = Ceiling::StartUpMs;                // a loaded machine takes long for a start-up
+const DWORD LoadMs    = Ceiling::LoadMs;                // the start of a map
+const DWORD ExitMs    = Ceiling::PlayMs;
 
 const int GS_FRONTEND   = 7;                   // states of the game's main loop
+const int GS_LOADING    = 8;
 const int EGPS_MAINMENU = 0;                   // game-flow states
 const int EGPS_INGAME   = 1;
 
@@ -64,6 +67,10 @@ const int PANEL_POPUP       = 51;
 const int PANEL_WINDOWS_BAR = 7;
 
 const int ROYAL_HALL = 9;                      // the building table's row of the royal hall
+
+// The loading screen's answers the fixture had taken when the last new game was started
+// (WalkNewGame): the new map's load must add to them.
+int LoadingAnswersBeforeTheStart = 0;
 
 // Log lines with "Error" that the data tree explains, each with what it lacks.
 const std::vector<std::string> ExplainedErrorLines = {
@@ -120,7 +127,7 @@ void ClearTownName(PlayThrough& play)
 {
     GameStateDump dump;
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.FindControl(PANEL_TOWN_NAME, "EDB_TOWN_NAME"); },
-                                  60000, &dump))
+                                  Ceiling::StepMs, &dump))
         << play.LastFailure();
     const DumpedControl box = *dump.FindControl(PANEL_TOWN_NAME, "EDB_TOWN_NAME");
     ASSERT_TRUE(play.Click(box.X + box.Width - 3.0f, box.CentreY())) << play.LastFailure();
@@ -171,7 +178,7 @@ void WalkNewGame(PlayThrough& play, const std::string& townName, const char* gam
                 const DumpedControl* mode = d.FindControl(PANEL_GAME_MODE, gameMode);
                 return mode && mode->State == "checked";
             },
-            30000, &picked))
+            Ceiling::CommandMs, &picked))
             << "the game mode " << gameMode << " was not picked: " << play.LastFailure();
     }
     ASSERT_TRUE(play.ClickControl(PANEL_GAME_MODE, "BTN_CONTINUE")) << play.LastFailure();
@@ -185,7 +192,7 @@ void WalkNewGame(PlayThrough& play, const std::string& townName, const char* gam
             const DumpedControl* box = d.FindControl(PANEL_TOWN_NAME, "EDB_TOWN_NAME");
             return box && box->Text == townName;
         },
-        30000, &dump))
+        Ceiling::CommandMs, &dump))
         << "the town name was not typed: " << play.LastFailure();
     ASSERT_TRUE(play.ClickControl(PANEL_TOWN_NAME, "BTN_CONTINUE")) << play.LastFailure();
 
@@ -194,7 +201,7 @@ void WalkNewGame(PlayThrough& play, const std::string& townName, const char* gam
             const DumpedControl* name = d.FindControl(PANEL_MAP_CHOICE, "LAB_MAP_NAME");
             return name && !name->Text.empty();
         },
-        60000, &dump))
+        Ceiling::StepMs, &dump))
         << "the map choice shows no map: " << play.LastFailure();
     ASSERT_TRUE(play.ClickControl(PANEL_MAP_CHOICE, "BTN_CONTINUE")) << play.LastFailure();
 
@@ -203,7 +210,7 @@ void WalkNewGame(PlayThrough& play, const std::string& townName, const char* gam
             const DumpedControl* preset = d.FindControl(PANEL_MAP_PRESETS, "LAB_CH_1");
             return preset && !preset->Text.empty();
         },
-        60000, &dump))
+        Ceiling::StepMs, &dump))
         << "the presets show no preset: " << play.LastFailure();
     if (wellStocked) {
         // The richest start stock (row 2 up from the Normal preset's 2 to 3) and the easiest
@@ -219,30 +226,37 @@ void WalkNewGame(PlayThrough& play, const std::string& townName, const char* gam
                     const DumpedControl* now = d.FindControl(PANEL_MAP_PRESETS, row);
                     return now && now->Text != was;
                 },
-                30000, &dump))
+                Ceiling::CommandMs, &dump))
                 << arrow << " did not change its row: " << play.LastFailure();
         }
     }
+    LoadingAnswersBeforeTheStart = play.LoadingAnswerCount();
     ASSERT_TRUE(play.ClickControl(PANEL_MAP_PRESETS, "BTN_CONTINUE")) << play.LastFailure();
 }
 
 // From the game start to 100 frames of play: the load's steps in the log (each step
-// draws the loading screen with its progress; the load holds the main thread, so no
-// state dump comes while it runs), then frames in which the world is updated and its
-// passes drawn.
+// draws the loading screen with its progress), then frames in which the world is updated
+// and its passes drawn.
 void WaitForTheNewTown(PlayThrough& play, int* logFrom)
 {
     // The load holds the game's main thread inside one frame (and its log lines come out
     // at the frame's end); the loading screen's thread answers the requests meanwhile, and
-    // says how far the load has come by the loading screen's own count.
+    // says how far the load has come by the loading screen's own count. The start's click
+    // waits for frames after its press and release and ends on the first such answer, so
+    // the answers of the load may have come while it waited, or come now.
     GameStateDump during;
     ASSERT_TRUE(play.WaitForAnyState([](const GameStateDump& d) { return d.Loading || d.GameFlowState == EGPS_INGAME; },
                                      LoadMs, &during))
         << play.LastFailure();
-    // The map's load does not always answer from the loading screen yet (the start-up's
-    // load does: the front-end check shows it); what came is printed.
-    printf("[ load ] the first answer after the start: %s (progress %.1f, flow state %d)\n",
-           during.Loading ? "the loading screen's" : "a whole dump", during.LoadProgress, during.GameFlowState);
+    const int loadingAnswers = play.LoadingAnswerCount() - LoadingAnswersBeforeTheStart;
+    const GameStateDump& loading = play.LastLoadingAnswer();
+    printf("[ load ] %d answers of the loading screen since the start; the last: progress %.1f, game state %d\n",
+           loadingAnswers, loading.LoadProgress, loading.GameState);
+    EXPECT_GT(loadingAnswers, 0) << "no state dump was answered while the new map loaded";
+    if (loadingAnswers > 0) {
+        EXPECT_TRUE(loading.Loading);
+        EXPECT_EQ(loading.GameState, GS_LOADING) << "the loading screen's answer came from no load of a map";
+    }
     const int started = play.WaitForLogLine("LoadSaveOrNewGame() ", LoadMs, *logFrom, true);
     ASSERT_GE(started, 0) << play.LastFailure();
     const int loaded = play.WaitForLogLine("LoadSaveOrNewGame <<<<<<<", LoadMs, started);
@@ -352,7 +366,7 @@ public:
     void Mark(const char* step)
     {
         GameStateDump dump;
-        const bool dumped = !Play.HasExited() && Play.Dump(&dump, 30000);
+        const bool dumped = !Play.HasExited() && Play.Dump(&dump, Ceiling::CommandMs);
         // The camera's place and the ford's visits with each step: a step that takes the
         // camera past the ford's trigger shows here.
         int fordViews = -1;
@@ -464,34 +478,37 @@ private:
 TEST(PlayThroughFixture, AFrameWaitOutlastsALongFrame)
 {
     DumpServerStandIn game;
-    game.LongFrameMs = 4000;
+    game.LongFrameMs = Ceiling::StandInLongFrameMs;
     game.Start();
     PlayThrough play;
     GameStateDump first;
-    ASSERT_TRUE(play.WaitFrames(2, 10000, &first)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(2, Ceiling::ReactMs, &first)) << play.LastFailure();
     ASSERT_LT(first.Frame, 5) << "the long frame came before the wait";
     GameStateDump during;
-    ASSERT_TRUE(play.WaitForAnyState([](const GameStateDump& d) { return d.Loading && d.LoadProgress > 0.0f; }, 10000, &during))
+    ASSERT_TRUE(play.WaitForAnyState([](const GameStateDump& d) { return d.Loading && d.LoadProgress > 0.0f; }, Ceiling::ReactMs, &during))
         << play.LastFailure();
     EXPECT_LT(during.LoadProgress, 1.0f);
     // A short dump's ceiling is no frame's: the answer comes while the frame lasts.
     GameStateDump quick;
-    ASSERT_TRUE(play.DumpAny(&quick, 1000)) << play.LastFailure();
+    ASSERT_TRUE(play.DumpAny(&quick, Ceiling::StandInQuickMs)) << play.LastFailure();
     EXPECT_TRUE(quick.Loading);
     EXPECT_EQ(quick.Frame, 5);
+    EXPECT_GE(play.LoadingAnswerCount(), 2) << "the answers during the long frame were not counted";
+    EXPECT_EQ(play.LastLoadingAnswer().Frame, 5);
     // A whole dump asked for now waits for the frame's end, past its own short ceiling.
     GameStateDump whole;
-    ASSERT_TRUE(play.Dump(&whole, 200)) << play.LastFailure();
+    ASSERT_TRUE(play.Dump(&whole, Ceiling::StandInShortMs)) << play.LastFailure();
     EXPECT_FALSE(whole.Loading);
     EXPECT_GT(whole.Frame, 5);
     GameStateDump after;
-    ASSERT_TRUE(play.WaitFrames(10, 20000, &after)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(10, Ceiling::MoveMs, &after)) << play.LastFailure();
     EXPECT_FALSE(after.Loading);
     EXPECT_GE(after.Frame, 15);
+    EXPECT_TRUE(play.LastLoadingAnswer().Loading) << "a whole answer replaced the loading screen's last one";
     // And a ceiling shorter than the frames asked for fails, naming its time.
     game.Stop();
-    EXPECT_FALSE(play.WaitFrames(1, 500));
-    EXPECT_NE(play.LastFailure().find(std::to_string(PlayCeilingMs(500)) + " ms"), std::string::npos) << play.LastFailure();
+    EXPECT_FALSE(play.WaitFrames(1, Ceiling::StandInFailMs));
+    EXPECT_NE(play.LastFailure().find(std::to_string(PlayCeilingMs(Ceiling::StandInFailMs)) + " ms"), std::string::npos) << play.LastFailure();
 }
 
 // An answer the game lost (it took the request and wrote nothing) is asked for again under
@@ -503,14 +520,14 @@ TEST(PlayThroughFixture, ALostDumpIsAskedForAgain)
     game.Start();
     PlayThrough play;
     GameStateDump dump;
-    ASSERT_TRUE(play.Dump(&dump, 30000)) << play.LastFailure();
+    ASSERT_TRUE(play.Dump(&dump, Ceiling::CommandMs)) << play.LastFailure();
     EXPECT_EQ(play.ReaskedDumpCount(), 1);
     const std::vector<std::string> tokens = game.Tokens();
     ASSERT_GE(tokens.size(), 2u);
     EXPECT_EQ(tokens[0], tokens[1]) << "the request asked again is another one";
     EXPECT_EQ(dump.Fields("Request:").at(1), tokens[0]);
     // The next request is a new one and answered at once.
-    ASSERT_TRUE(play.Dump(&dump, 30000)) << play.LastFailure();
+    ASSERT_TRUE(play.Dump(&dump, Ceiling::CommandMs)) << play.LastFailure();
     EXPECT_EQ(play.ReaskedDumpCount(), 1);
 }
 
@@ -648,12 +665,12 @@ TEST(PlayThroughFixture, DrivesTheFrontEndThroughRealInput)
     }
 
     // A key and a button held on the virtual screen are held in the game's input.
-    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keydown Escape mousedown 1", 30000)) << "xdotool";
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keydown Escape mousedown 1", Ceiling::CommandMs)) << "xdotool";
     ASSERT_TRUE(play.WaitFrames(2)) << play.LastFailure();
     ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
     EXPECT_TRUE(dump.IsKeyDown(SCAN_ESCAPE));
     EXPECT_TRUE(dump.LeftButtonDown);
-    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keyup Escape mouseup 1", 30000)) << "xdotool";
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keyup Escape mouseup 1", Ceiling::CommandMs)) << "xdotool";
     ASSERT_TRUE(play.WaitFrames(2)) << play.LastFailure();
     ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
     EXPECT_FALSE(dump.IsKeyDown(SCAN_ESCAPE));
@@ -761,6 +778,101 @@ TEST(PlayThrough, ANewGameFromTheMainMenuAndQuit)
     ASSERT_FALSE(HasFatalFailure());
 
     clock.Mark("saving and loading, back to the main menu");
+    QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "LoadSaveOrNewGame <<<<<<<",
+                                "ReleaseGame()", "DeInitGame>>>", "DeInitGame" });
+    clock.Mark("quit");
+}
+
+// The city's building count and villager count from a dump ("Buildings:", "Villagers:"), -1 without them.
+static int BuildingCount(const GameStateDump& dump)
+{
+    const std::vector<std::string> f = dump.Fields("Buildings:");
+    return f.size() > 1 ? std::atoi(f[1].c_str()) : -1;
+}
+
+static int VillagerCount(const GameStateDump& dump)
+{
+    const std::vector<std::string> f = dump.Fields("Villagers:");
+    return f.size() > 1 ? std::atoi(f[1].c_str()) : -1;
+}
+
+// Two new games in one run of the game: a first town with its hall placed, back to the
+// main menu, then a second new game, whose town starts afresh: the town-centre question
+// again, no building of the first town, the settlers of a new start, its own hall; then quit.
+TEST(PlayThroughSecondNewGame, ASecondNewGameAfterAFirstStartsAfresh)
+{
+    PlayThrough play;
+    ASSERT_TRUE(play.Start()) << play.LastFailure();
+    StepClock clock(play);
+    ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs))
+        << "no main menu: " << play.LastFailure();
+    clock.Mark("main menu");
+    int logFrom = 0;
+    WalkNewGame(play, "Ashford");
+    ASSERT_FALSE(HasFatalFailure());
+    WaitForTheNewTown(play, &logFrom);
+    ASSERT_FALSE(HasFatalFailure());
+    GameStateDump first;
+    ASSERT_TRUE(play.Dump(&first)) << play.LastFailure();
+    const int settlers = VillagerCount(first);
+    EXPECT_GT(settlers, 0) << "the first town has no settlers";
+    clock.Mark("first town loaded");
+    CheckTownCentrePlacement(play);
+    ASSERT_FALSE(HasFatalFailure());
+    GameStateDump built;
+    ASSERT_TRUE(play.Dump(&built)) << play.LastFailure();
+    ASSERT_GE(BuildingCount(built), 1) << "the first town's hall does not stand";
+    clock.Mark("first town's hall");
+    ReturnToMainMenu(play);
+    ASSERT_FALSE(HasFatalFailure());
+
+    WalkNewGame(play, "Brackmoor");
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("second new-game panels");
+    WaitForTheNewTown(play, &logFrom);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("second town loaded");
+    GameStateDump second;
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.FindControl(PANEL_POPUP, "BTN_ACCEPT") != nullptr; },
+                                  Ceiling::StepMs, &second))
+        << "the second town asks for no town centre: " << play.LastFailure();
+    EXPECT_EQ(BuildingCount(second), 0) << "a building of the first town stands in the second";
+    EXPECT_EQ(VillagerCount(second), settlers) << "the second town does not start with a new town's settlers";
+    // Its hall is its own first building (the check expects none before it); a town
+    // without its centre has no way back to the main menu.
+    CheckTownCentrePlacement(play);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("second town's hall");
+    QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "LoadSaveOrNewGame <<<<<<<",
+                                "ReleaseGame()", "DeInitGame>>>", "DeInitGame" });
+    clock.Mark("quit");
+}
+
+// A load from the load list after a town was played in the same run of the game: a new
+// town with its hall, saved through the save list and loaded from the load list (the
+// saving and loading checks), then quit.
+TEST(PlayThroughLoadAfterPlay, ATownSavedAndLoadedFromTheListInTheSameRun)
+{
+    PlayThrough play;
+    ASSERT_TRUE(play.Start()) << play.LastFailure();
+    StepClock clock(play);
+    ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs))
+        << "no main menu: " << play.LastFailure();
+    clock.Mark("main menu");
+    int logFrom = 0;
+    WalkNewGame(play, "Ashford");
+    ASSERT_FALSE(HasFatalFailure());
+    WaitForTheNewTown(play, &logFrom);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("town loaded");
+    CheckTownCentrePlacement(play);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("town hall");
+    CheckSavingAndLoadingInPlay(play, &logFrom);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("saved and loaded from the list");
     QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "LoadSaveOrNewGame <<<<<<<",
                                 "ReleaseGame()", "DeInitGame>>>", "DeInitGame" });
     clock.Mark("quit");

@@ -46,7 +46,7 @@ void CheckBuildMenuChoosesAHouse(PlayThrough& play)
         [](const GameStateDump& d) {
             return d.IsPanelVisible(PANEL_BUILD_SUBMENU) && d.FindControl(PANEL_BUILD_SUBMENU, "BTN_BUILDING_1");
         },
-        15000, &dump))
+        Ceiling::PanelMs, &dump))
         << "the houses sub-menu did not open: " << play.LastFailure();
     EXPECT_FALSE(dump.IsPanelVisible(PANEL_CLEAR_TOOLS)) << "the clear tools stayed open beside the sub-menu";
 
@@ -56,7 +56,7 @@ void CheckBuildMenuChoosesAHouse(PlayThrough& play)
             int t[3] = {};
             return BuildingToolLine(d, t) && t[1] == 1 && t[2] == HOUSE_KIND;
         },
-        15000, &dump))
+        Ceiling::PanelMs, &dump))
         << "choosing the house did not start the building tool: " << play.LastFailure();
     EXPECT_EQ(0, ClearingMode(dump)) << "the clearing tool is on while a house is placed";
     EXPECT_TRUE(dump.IsPanelVisible(PANEL_BUILD_SUBMENU)) << "the sub-menu closed on the choice";
@@ -85,6 +85,6 @@ bool StartToolThroughBuildMenu(PlayThrough& play, const std::string& tool)
 
 bool ClickBuildMenuBar(PlayThrough& play, const std::string& button)
 {
-    return PlayThrough::RunUnixCommand("xdotool mousemove 960 540", 5000) && play.WaitFrames(3) &&
+    return PlayThrough::RunUnixCommand("xdotool mousemove 960 540", Ceiling::PressMs) && play.WaitFrames(3) &&
            play.ClickControl(PANEL_BUILD_MENU, button);
 }

@@ -38,7 +38,7 @@ void CheckTownCentrePlacement(PlayThrough& play, int hallKind)
             int b[4] = {};
             return BuildingsLine(d, b) && b[1] == 1 && b[2] == hallKind && b[3] == 1;
         },
-        60000, &dump))
+        Ceiling::StepMs, &dump))
         << "the building tool did not start with the town hall: " << play.LastFailure();
     int before[4] = {};
     ASSERT_TRUE(BuildingsLine(dump, before));
@@ -63,7 +63,7 @@ void CheckTownCentrePlacement(PlayThrough& play, int hallKind)
                 int b[4] = {};
                 return BuildingsLine(d, b) && b[0] >= 1 && b[3] == 0;
             },
-            15000, &dump);
+            Ceiling::PanelMs, &dump);
         if (placed) {
             break;
         }
@@ -95,7 +95,7 @@ void QuickSaveTheTown(PlayThrough& play, int* logFrom, GameStateDump* town, Game
         ASSERT_TRUE(play.Dump(beforeSave)) << play.LastFailure();
     }
     ASSERT_TRUE(play.PressKey("F5")) << play.LastFailure();
-    const int saved = play.WaitForLogLine("SaveGame <QuickSave>", 60000, *logFrom);
+    const int saved = play.WaitForLogLine("SaveGame <QuickSave>", Ceiling::StepMs, *logFrom);
     ASSERT_GE(saved, 0) << "the quick-save key saved nothing: " << play.LastFailure();
     *logFrom = saved + 1;
     ASSERT_TRUE(play.Dump(town)) << play.LastFailure();

@@ -73,8 +73,8 @@ void CheckCalendarInGame(PlayThrough& play)
     ExpectConsistent(before, "first");
 
     GameStateDump second;
-    ASSERT_TRUE(play.WaitPlayedSeconds(4.0f, 120000, &second)) << play.LastFailure();
-    ASSERT_TRUE(play.WaitFrames(10, 60000, &second)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitPlayedSeconds(4.0f, Ceiling::PlayMs, &second)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(10, Ceiling::StepMs, &second)) << play.LastFailure();
     const double seconds = (double)(GetTickCount() - firstAt) / 1000.0;
     CalendarLine after;
     ASSERT_TRUE(ReadCalendar(second, &after));

@@ -72,7 +72,7 @@ void CheckCatalogueListsTheHouses(PlayThrough& play)
     ASSERT_FALSE(houses.empty()) << "no house stands to be listed";
 
     ASSERT_TRUE(play.PressKey("b")) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_CATALOGUE); }, 15000, &dump))
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_CATALOGUE); }, Ceiling::PanelMs, &dump))
         << "the catalogue's key did not open it: " << play.LastFailure();
     const DumpedControl* production = dump.FindControl(PANEL_CATALOGUE, "RBT_PRODUCTION_BUILDINGS");
     ASSERT_NE(nullptr, production);
@@ -82,7 +82,7 @@ void CheckCatalogueListsTheHouses(PlayThrough& play)
     const int expectedRows = (int)houses.size() < LIST_ROWS ? (int)houses.size() : LIST_ROWS;
     const bool exact = AllBuildingsDumped(dump);
     ASSERT_TRUE(play.WaitForState(
-        [&](const GameStateDump& d) { return exact ? ShownRows(d) == expectedRows : ShownRows(d) >= expectedRows; }, 15000, &dump))
+        [&](const GameStateDump& d) { return exact ? ShownRows(d) == expectedRows : ShownRows(d) >= expectedRows; }, Ceiling::PanelMs, &dump))
         << "the houses tab does not list the " << expectedRows << " houses: " << play.LastFailure();
     const DumpedControl* first = dump.FindControl(PANEL_CATALOGUE, "LAB_LIST_NAME_0");
     ASSERT_NE(nullptr, first);
@@ -90,10 +90,10 @@ void CheckCatalogueListsTheHouses(PlayThrough& play)
 
     ASSERT_TRUE(play.ClickControl(PANEL_CATALOGUE, "LAB_LIST_NAME_0")) << play.LastFailure();
     const int expected = houses[0].State == COMPLETE ? houses[0].Index : -1;
-    EXPECT_TRUE(play.WaitForState([&](const GameStateDump& d) { return SelectedBuilding(d) == expected; }, 15000, &dump))
+    EXPECT_TRUE(play.WaitForState([&](const GameStateDump& d) { return SelectedBuilding(d) == expected; }, Ceiling::PanelMs, &dump))
         << "a click on row 0 left the selection at " << SelectedBuilding(dump) << ", not " << expected;
 
     ASSERT_TRUE(play.ClickControl(PANEL_CATALOGUE, "BTN_CLOSE")) << play.LastFailure();
-    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_CATALOGUE); }, 15000, &dump))
+    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_CATALOGUE); }, Ceiling::PanelMs, &dump))
         << "the close button left the catalogue open";
 }

@@ -10,7 +10,7 @@ namespace {
 
 const int MusicGame = 1;                       // the music list's channels
 const int MusicMenu = 2;
-const DWORD NoticeWaitMs = 180000;
+const DWORD NoticeWaitMs = Ceiling::StartUpMs;
 
 // "Music:" channel, menu slot, game slot, menu slot playing, game slot playing.
 struct MusicLine {

@@ -16,7 +16,7 @@
 
 namespace {
 
-const DWORD       WaitMs      = 60000;
+const DWORD       WaitMs      = Ceiling::StepMs;
 const char* const FlightName  = "CUT_TownFlyover";
 const wchar_t*    FlightFile  = L"Data\\Maps\\Thornmere\\Cutscenes\\TownFlyover.cutsc";
 const wchar_t*    MapFile     = L"Data\\Maps\\Thornmere\\Map.lev";

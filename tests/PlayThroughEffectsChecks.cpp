@@ -12,7 +12,7 @@
 namespace {
 
 const char* const Chimney = "SCE_SmokingChimney";
-const DWORD ChimneyWaitMs = 90000;
+const DWORD ChimneyWaitMs = Ceiling::StreamMs;
 const int   PictureTolerance = 10;             // a channel step that counts as a change
 const float SmokeApartSeconds = 4.0f;          // game time between the two pictures
 
@@ -75,7 +75,7 @@ void CheckChimneySmokes(PlayThrough& play)
     // villagers' checks later. Its smoke lives six seconds: after a few the plume stands
     // over the stack.
     ASSERT_TRUE(play.PressKey("1")) << play.LastFailure();
-    ASSERT_TRUE(play.WaitFrames(90, 120000, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(90, Ceiling::PlayMs, &dump)) << play.LastFailure();
     ASSERT_TRUE(FindChimney(dump, &chimney));
 
     ScreenImage first, second;
@@ -89,7 +89,7 @@ void CheckChimneySmokes(PlayThrough& play)
     ASSERT_GE(from, 0.0) << "the state dump has no calendar line";
     GameStateDump later;
     const bool apart = play.WaitForState(
-        [&](const GameStateDump& d) { return PlayedDays(d) >= from + SmokeApartSeconds / PlayedSecondsPerDay; }, 60000,
+        [&](const GameStateDump& d) { return PlayedDays(d) >= from + SmokeApartSeconds / PlayedSecondsPerDay; }, Ceiling::StepMs,
         &later);
     ASSERT_TRUE(apart) << "the game's time did not run on " << SmokeApartSeconds << " s: " << play.LastFailure();
     ASSERT_TRUE(play.ScreenshotImage(L"Smoke2.png", &second)) << play.LastFailure();
@@ -129,7 +129,7 @@ void CheckTorchFlareDrawn(PlayThrough& play)
         const std::vector<std::string> f = d.Fields("FlareQuads:");
         return f.size() >= 2 && std::stoi(f[1]) >= 2;
     };
-    const bool seen = play.WaitForState(drawn, 30000, &dump);
+    const bool seen = play.WaitForState(drawn, Ceiling::CommandMs, &dump);
     const std::vector<std::string> quads = dump.Fields("FlareQuads:");
     ASSERT_GE(quads.size(), 2u) << "the state dump has no FlareQuads line";
     std::string counts;

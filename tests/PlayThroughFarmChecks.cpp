@@ -18,7 +18,7 @@ namespace {
 
 const int PANEL_BUILD_SUBMENU = 10;
 const int PANEL_CROP_FIELD    = 19;
-const DWORD YearMs = 1000000;                  // the field's year at the fourth speed, on slow frames (a busy machine halves them)
+const DWORD YearMs = Ceiling::YearMs;                  // the field's year at the fourth speed, on slow frames (a busy machine halves them)
 
 // The field's stages ("Farm:" line) as far as the year's order needs them.
 const int STAGE_WAITING_FOR_SEEDTIME = 7;
@@ -152,7 +152,7 @@ bool DragField(PlayThrough& play, float x0, float y0, float x1, float y1, int fi
         *why = play.LastFailure();
         return false;
     }
-    if (!PlayThrough::RunUnixCommand("xdotool mousedown 1", 5000)) {
+    if (!PlayThrough::RunUnixCommand("xdotool mousedown 1", Ceiling::PressMs)) {
         *why = "xdotool mousedown 1";
         return false;
     }
@@ -161,9 +161,9 @@ bool DragField(PlayThrough& play, float x0, float y0, float x1, float y1, int fi
             const std::vector<int> f = FarmsLine(d);
             return f.size() >= 4 && f[3] == 1;
         },
-        10000, &dump);
+        Ceiling::ReactMs, &dump);
     const bool moved = play.MovePointerTo(x1, y1) && play.WaitFrames(3);
-    const bool released = PlayThrough::RunUnixCommand("xdotool mouseup 1", 5000);
+    const bool released = PlayThrough::RunUnixCommand("xdotool mouseup 1", Ceiling::PressMs);
     if (!dragging || !moved || !released) {
         *why = !dragging ? "the press did not start a field: " + play.LastFailure()
                          : !moved ? play.LastFailure() : std::string("xdotool mouseup 1");
@@ -174,7 +174,7 @@ bool DragField(PlayThrough& play, float x0, float y0, float x1, float y1, int fi
             const std::vector<int> f = FarmsLine(d);
             return !f.empty() && f[0] == fieldsBefore + 1;
         },
-        10000, &dump);
+        Ceiling::ReactMs, &dump);
     if (!laid) {
         *why = "the drag laid no field (blocked ground?)";
     }
@@ -205,7 +205,7 @@ void CheckWheatFieldThroughItsYear(PlayThrough& play)
         [](const GameStateDump& d) {
             return d.IsPanelVisible(PANEL_BUILD_SUBMENU) && d.FindControl(PANEL_BUILD_SUBMENU, "BTN_BUILDING_0");
         },
-        15000, &dump))
+        Ceiling::PanelMs, &dump))
         << "the farming sub-menu did not open: " << play.LastFailure();
     EXPECT_EQ("enabled", dump.FindControl(PANEL_BUILD_SUBMENU, "BTN_BUILDING_0")->State)
         << "the crop field is not buildable in a creative town";
@@ -215,7 +215,7 @@ void CheckWheatFieldThroughItsYear(PlayThrough& play)
             const std::vector<int> f = FarmsLine(d);
             return f.size() >= 4 && f[2] == 1;
         },
-        15000, &dump))
+        Ceiling::PanelMs, &dump))
         << "the crop field entry did not start the field tool: " << play.LastFailure();
 
     // A drag over open ground beside the hall, which the camera looks at: left of the town's
@@ -247,11 +247,11 @@ void CheckWheatFieldThroughItsYear(PlayThrough& play)
             const std::vector<int> f = FarmsLine(d);
             return f.size() >= 4 && f[2] == 0;
         },
-        10000, &dump))
+        Ceiling::ReactMs, &dump))
         << "a right click did not put the field tool away: " << play.LastFailure();
     for (int press = 0; press < 3 && dump.IsPanelVisible(PANEL_BUILD_SUBMENU); press++) {
         ASSERT_TRUE(play.PressKey("Escape")) << play.LastFailure();
-        ASSERT_TRUE(play.WaitFrames(5, 60000, &dump)) << play.LastFailure();
+        ASSERT_TRUE(play.WaitFrames(5, Ceiling::StepMs, &dump)) << play.LastFailure();
     }
 
     // A click on the field selects it and opens its window; its drop-down lists the town's
@@ -270,7 +270,7 @@ void CheckWheatFieldThroughItsYear(PlayThrough& play)
                 const std::vector<int> f = FarmsLine(d);
                 return f.size() >= 2 && f[1] == 0 && d.IsPanelVisible(PANEL_CROP_FIELD);
             },
-            10000, &dump);
+            Ceiling::ReactMs, &dump);
         if (selected) {
             break;
         }
@@ -278,7 +278,7 @@ void CheckWheatFieldThroughItsYear(PlayThrough& play)
     ASSERT_TRUE(selected) << "no click on the field selected it and opened its window: " << play.LastFailure();
     ASSERT_TRUE(play.ClickControl(PANEL_CROP_FIELD, "BTN_DROPDOWN")) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.FindControl(PANEL_CROP_FIELD, "LSB_DROPDOWN_LIST"); },
-                                  15000, &dump))
+                                  Ceiling::PanelMs, &dump))
         << "the field's drop-down list did not open: " << play.LastFailure();
     const DumpedControl list = *dump.FindControl(PANEL_CROP_FIELD, "LSB_DROPDOWN_LIST");
     ASSERT_TRUE(play.Click(list.CentreX(), list.Y + list.Height / 8.0f)) << play.LastFailure();
@@ -287,7 +287,7 @@ void CheckWheatFieldThroughItsYear(PlayThrough& play)
             FieldLine f;
             return ReadField(d, &f) && f.Wanted == wheat;
         },
-        15000, &dump))
+        Ceiling::PanelMs, &dump))
         << "the drop-down's first row did not choose wheat: " << play.LastFailure();
     EXPECT_FALSE(dump.FindControl(PANEL_CROP_FIELD, "LSB_DROPDOWN_LIST")) << "the list stayed open after the choice";
     ASSERT_TRUE(play.CloseWithBackKey(PANEL_CROP_FIELD, &dump)) << "the field's window did not close: " << play.LastFailure();
@@ -306,7 +306,7 @@ void CheckWheatFieldThroughItsYear(PlayThrough& play)
     const DWORD startedAt = GetTickCount();
     bool ended = false;
     while (!ended && GetTickCount() - startedAt < YearMs) {
-        ASSERT_TRUE(play.WaitFrames(5, 60000, &dump)) << play.LastFailure();
+        ASSERT_TRUE(play.WaitFrames(5, Ceiling::StepMs, &dump)) << play.LastFailure();
         ASSERT_TRUE(ReadField(dump, &field)) << "the field went away";
         const Phase now = PhaseOf(field.Stage, phase);
         if (order.empty() || now != phase) {
@@ -349,7 +349,7 @@ void CheckWheatFieldThroughItsYear(PlayThrough& play)
                 ASSERT_LT(skips, 24) << "two years of month skips brought no seedtime for wheat";
                 ASSERT_TRUE(play.PressKey("F8")) << play.LastFailure();
                 const int from = MonthOf(dump);
-                ASSERT_TRUE(play.WaitForState([from](const GameStateDump& d) { return MonthOf(d) != from; }, 120000, &dump))
+                ASSERT_TRUE(play.WaitForState([from](const GameStateDump& d) { return MonthOf(d) != from; }, Ceiling::PlayMs, &dump))
                     << "the month-skip key did not end month " << from << ": " << play.LastFailure();
                 skips++;
                 waitsSeen = 0;

@@ -79,7 +79,7 @@ void CheckHorizonInGame(PlayThrough& play)
     // The free camera turns up as the mouse moves up: the pointer starts low for room.
     ASSERT_TRUE(play.MovePointerTo(width * 0.5f, height * 0.96f)) << play.LastFailure();
     ASSERT_TRUE(play.PressKey("F11")) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.CameraMode == FREE_CAMERA; }, 60000, &dump))
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.CameraMode == FREE_CAMERA; }, Ceiling::StepMs, &dump))
         << "F11 did not start the free camera: " << play.LastFailure();
     float lookY = 0.0f;
     ASSERT_TRUE(LookHeight(dump, &lookY)) << "the state dump has no CameraLook line";
@@ -96,9 +96,9 @@ void CheckHorizonInGame(PlayThrough& play)
         if (pixels == 0) {
             pixels = turn > 0.0f ? -1 : 1;
         }
-        ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousemove_relative -- 0 " + std::to_string(pixels), 30000))
+        ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousemove_relative -- 0 " + std::to_string(pixels), Ceiling::CommandMs))
             << "xdotool";
-        ASSERT_TRUE(play.WaitFrames(3, 60000, &dump)) << play.LastFailure();
+        ASSERT_TRUE(play.WaitFrames(3, Ceiling::StepMs, &dump)) << play.LastFailure();
         ASSERT_TRUE(LookHeight(dump, &lookY));
     }
     ASSERT_NEAR(lookY, wanted, 0.05f) << "the free camera did not turn towards the horizon (it looked " << startY
@@ -109,7 +109,7 @@ void CheckHorizonInGame(PlayThrough& play)
     const bool pictured = play.ScreenshotImage(L"Horizon.png", &image);
     // Back to the camera of before, whatever the picture shows.
     ASSERT_TRUE(play.PressKey("F11")) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return d.CameraMode == modeBefore; }, 60000, &dump))
+    ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return d.CameraMode == modeBefore; }, Ceiling::StepMs, &dump))
         << "F11 did not leave the free camera: " << play.LastFailure();
     ASSERT_TRUE(pictured) << play.LastFailure();
     const int w = image.Width, h = image.Height;

@@ -16,7 +16,7 @@ const int LumberKind = 1;                      // rows of the resources table
 const int StonesKind = 2;
 const int PANEL_CLEAR_TOOLS = 11;
 const int AREA_MARK_ALL = 1;
-const DWORD WorkMs = 240000;                   // the felling, the quarrying and the carrying, slow frames
+const DWORD WorkMs = Ceiling::WorkMs;                   // the felling, the quarrying and the carrying, slow frames
 const int EHMN_AIS_TreeCutting = 4;            // villager AI states
 const int EHMN_AIS_Quarry = 5;
 const int EHMN_AIS_DeliverResourceToStock = 11;
@@ -117,21 +117,21 @@ void MarkTreesAndStonesInView(PlayThrough& play)
             const std::vector<int> t = Numbers(d, "PlayerTools:");
             return d.IsPanelVisible(PANEL_CLEAR_TOOLS) && t.size() >= 4 && t[1] == AREA_MARK_ALL;
         },
-        15000, &dump))
+        Ceiling::PanelMs, &dump))
         << "the clear tools did not open with the marking tool: " << play.LastFailure();
 
     // The press, held while the pointer crosses the view, and the release.
     ASSERT_TRUE(play.MovePointerTo(w * 0.06f, h * 0.12f)) << play.LastFailure();
     ASSERT_TRUE(play.WaitFrames(3)) << play.LastFailure();
-    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousedown 1", 5000)) << "xdotool mousedown 1";
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousedown 1", Ceiling::PressMs)) << "xdotool mousedown 1";
     const bool dragging = play.WaitForState(
         [](const GameStateDump& d) {
             const std::vector<int> t = Numbers(d, "PlayerTools:");
             return t.size() >= 4 && t[2] == 1;
         },
-        10000, &dump);
+        Ceiling::ReactMs, &dump);
     const bool moved = play.MovePointerTo(w * 0.94f, h * 0.86f) && play.WaitFrames(3);
-    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mouseup 1", 5000)) << "xdotool mouseup 1";
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mouseup 1", Ceiling::PressMs)) << "xdotool mouseup 1";
     ASSERT_TRUE(dragging) << "the press did not start a drag: " << play.LastFailure();
     ASSERT_TRUE(moved) << play.LastFailure();
     EXPECT_TRUE(play.WaitForState(
@@ -139,7 +139,7 @@ void MarkTreesAndStonesInView(PlayThrough& play)
             const std::vector<int> t = Numbers(d, "PlayerTools:");
             return t.size() >= 4 && t[2] == 0 && t[3] > before[3];
         },
-        15000, &dump))
+        Ceiling::PanelMs, &dump))
         << "the drag marked no tree or stone: " << play.LastFailure();
     EXPECT_TRUE(play.Screenshot(L"TreesMarked.png")) << play.LastFailure();
 
@@ -149,7 +149,7 @@ void MarkTreesAndStonesInView(PlayThrough& play)
             const std::vector<int> t = Numbers(d, "PlayerTools:");
             return !d.IsPanelVisible(PANEL_CLEAR_TOOLS) && t.size() >= 4 && t[1] == 0;
         },
-        15000, &dump))
+        Ceiling::PanelMs, &dump))
         << "the clear tools did not close with the area tool put away: " << play.LastFailure();
 }
 

@@ -12,12 +12,12 @@
 
 namespace {
 
-const DWORD ModelWaitMs = 90000;
+const DWORD ModelWaitMs = Ceiling::StreamMs;
 
 // The waymark's row of the scenery table: loaded within 500 of the eye, given back beyond 560.
 const char* const Waymark = "SCE_EastWaymark";
 const float WaymarkLoad = 500.0f, WaymarkRelease = 560.0f;
-const DWORD StreamOutWaitMs = 20000;
+const DWORD StreamOutWaitMs = Ceiling::MoveMs;
 
 // One "Scenery:" line of the state dump.
 struct DumpedScenery {

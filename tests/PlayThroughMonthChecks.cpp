@@ -17,7 +17,7 @@
 
 namespace {
 
-const DWORD SkipMs = 300000;                   // a month's days, one a frame, on a loaded machine
+const DWORD SkipMs = Ceiling::LoadMs;                   // a month's days, one a frame, on a loaded machine
 const int   GROUPS = 5;                        // children, young women, young men, women, men
 
 std::vector<std::string> SplitTabs(const std::string& line)
@@ -389,7 +389,7 @@ void CheckTheHouseIsLivedIn(PlayThrough& play)
             std::string why;
             return ReadTownMonth(d, &t, &why) && t.Housed[3] + t.Housed[4] > 0;
         },
-        60000, &dump);
+        Ceiling::StepMs, &dump);
     ASSERT_TRUE(ReadTownMonth(dump, &town, &missing)) << missing;
     int housed = 0;
     for (int g = 0; g < GROUPS; g++) {

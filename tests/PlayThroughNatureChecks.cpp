@@ -34,7 +34,7 @@ bool DumpNumbers(const GameStateDump& dump, const std::string& key, int* values,
 }
 
 const int PANEL_POPUP = 51;
-const DWORD StepMs = 60000;
+const DWORD StepMs = Ceiling::StepMs;
 
 // The map's tree file as the game's working folder holds it: the count and the sum of
 // the records' whole ages (the reader truncates each age).

@@ -20,7 +20,7 @@ namespace OptionsChecks {
 
 const int   PANEL_MAIN_MENU = 41;
 const int   PANEL_OPTIONS   = 45;
-const DWORD StepMs          = 60000;
+const DWORD StepMs          = Ceiling::StepMs;
 const int   SCAN_A          = 30;
 const int   SCAN_J          = 36;
 
@@ -121,9 +121,9 @@ inline void ClickOptionLine(PlayThrough& play, const std::string& option)
 // percent each of them).
 inline void HoldKey(PlayThrough& play, const std::string& key, int frames)
 {
-    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keydown " + key, 10000)) << key;
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keydown " + key, Ceiling::ReactMs)) << key;
     const bool waited = play.WaitFrames(frames);
-    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keyup " + key, 10000)) << key;
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keyup " + key, Ceiling::ReactMs)) << key;
     ASSERT_TRUE(waited) << play.LastFailure();
     ASSERT_TRUE(play.WaitFrames(3)) << play.LastFailure();
 }

@@ -61,13 +61,13 @@ bool Drag(PlayThrough& play, float x0, float y0, float x1, float y1,
         *why = play.LastFailure();
         return false;
     }
-    if (!PlayThrough::RunUnixCommand("xdotool mousedown 1", 5000)) {
+    if (!PlayThrough::RunUnixCommand("xdotool mousedown 1", Ceiling::PressMs)) {
         *why = "xdotool mousedown 1";
         return false;
     }
-    const bool dragging = play.WaitForState(started, 10000, &dump);
+    const bool dragging = play.WaitForState(started, Ceiling::ReactMs, &dump);
     const bool moved = play.MovePointerTo(x1, y1) && play.WaitFrames(3);
-    const bool released = PlayThrough::RunUnixCommand("xdotool mouseup 1", 5000);
+    const bool released = PlayThrough::RunUnixCommand("xdotool mouseup 1", Ceiling::PressMs);
     if (!dragging || !moved || !released) {
         *why = !dragging ? "the press did not start a drag: " + play.LastFailure()
                          : !moved ? play.LastFailure() : std::string("xdotool mouseup 1");
@@ -99,7 +99,7 @@ void CheckHouseAndRoadPlacement(PlayThrough& play, const PlayerToolStarter& star
             const std::vector<int> b = Numbers(d, "Buildings:");
             return b.size() >= 4 && b[1] == 1 && IsHouseKind(b[2]);
         },
-        30000, &dump))
+        Ceiling::CommandMs, &dump))
         << "the building tool did not start on a house: " << play.LastFailure();
     const int houseKind = Numbers(dump, "Buildings:")[2];
     const float spots[][2] = { { 0.3f, 0.6f }, { 0.7f, 0.6f }, { 0.3f, 0.4f }, { 0.7f, 0.4f }, { 0.5f, 0.8f } };
@@ -114,7 +114,7 @@ void CheckHouseAndRoadPlacement(PlayThrough& play, const PlayerToolStarter& star
                 const std::vector<int> b = Numbers(d, "Buildings:");
                 return !b.empty() && b[0] == countBefore + 1;
             },
-            10000, &dump);
+            Ceiling::ReactMs, &dump);
         if (placed) {
             house->X = x;
             house->Y = y;
@@ -136,7 +136,7 @@ void CheckHouseAndRoadPlacement(PlayThrough& play, const PlayerToolStarter& star
             const std::vector<int> b = Numbers(d, "Buildings:");
             return b.size() >= 2 && b[1] == 0;
         },
-        10000, &dump))
+        Ceiling::ReactMs, &dump))
         << "a right click did not put the building tool away: " << play.LastFailure();
     EXPECT_EQ(countBefore + 1, Numbers(dump, "Buildings:")[0]) << "the cancel built nothing more";
     ASSERT_TRUE(play.Screenshot(L"HouseSite.png")) << play.LastFailure();
@@ -151,7 +151,7 @@ void CheckHouseAndRoadPlacement(PlayThrough& play, const PlayerToolStarter& star
             const std::vector<int> r = Numbers(d, "Roads:");
             return r.size() >= 4 && r[1] == 1 && r[2] == 0;
         },
-        30000, &dump))
+        Ceiling::CommandMs, &dump))
         << "the dirt road tool did not start: " << play.LastFailure();
     const float drags[][4] = { { 0.6f, 0.75f, 0.8f, 0.75f }, { 0.4f, 0.3f, 0.6f, 0.3f }, { 0.8f, 0.5f, 0.8f, 0.7f } };
     bool built = false;
@@ -170,7 +170,7 @@ void CheckHouseAndRoadPlacement(PlayThrough& play, const PlayerToolStarter& star
                 const std::vector<int> r = Numbers(d, "Roads:");
                 return r.size() >= 4 && r[3] == 0 && r[0] > 0;
             },
-            10000, &dump);
+            Ceiling::ReactMs, &dump);
         if (built) {
             break;
         }
@@ -188,7 +188,7 @@ void CheckHouseAndRoadPlacement(PlayThrough& play, const PlayerToolStarter& star
             const std::vector<int> r = Numbers(d, "Roads:");
             return r.size() >= 2 && r[1] == 0;
         },
-        10000, &dump))
+        Ceiling::ReactMs, &dump))
         << "a right click did not put the road tool away: " << play.LastFailure();
 }
 
@@ -214,7 +214,7 @@ void CheckDemolishSite(PlayThrough& play, const ScreenSpot& house)
             const std::vector<int> t = Numbers(d, "PlayerTools:");
             return d.IsPanelVisible(PANEL_CLEAR_TOOLS) && t.size() >= 4 && t[1] == AREA_MARK_ALL;
         },
-        15000, &dump))
+        Ceiling::PanelMs, &dump))
         << "the clear tools did not open with the marking tool: " << play.LastFailure();
     ASSERT_TRUE(play.ClickControl(PANEL_CLEAR_TOOLS, "BTN_CLEAR_BUILDINGS")) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState(
@@ -222,7 +222,7 @@ void CheckDemolishSite(PlayThrough& play, const ScreenSpot& house)
             const std::vector<int> t = Numbers(d, "PlayerTools:");
             return t.size() >= 4 && t[1] == AREA_DEMOLISH;
         },
-        15000, &dump))
+        Ceiling::PanelMs, &dump))
         << "the demolish tool did not start: " << play.LastFailure();
 
     // A small rectangle about the spot that placed the house: the site's centre lies within
@@ -242,7 +242,7 @@ void CheckDemolishSite(PlayThrough& play, const ScreenSpot& house)
             const std::vector<int> b = Numbers(d, "Buildings:");
             return !b.empty() && b[0] == before - 1;
         },
-        30000, &dump))
+        Ceiling::CommandMs, &dump))
         << "the house site was not demolished: " << play.LastFailure();
     const std::vector<int> left = BuildingKinds(dump);
     ASSERT_FALSE(left.empty());
@@ -262,7 +262,7 @@ void CheckDemolishSite(PlayThrough& play, const ScreenSpot& house)
             const std::vector<int> t = Numbers(d, "PlayerTools:");
             return !d.IsPanelVisible(PANEL_CLEAR_TOOLS) && t.size() >= 4 && t[1] == 0;
         },
-        15000, &dump))
+        Ceiling::PanelMs, &dump))
         << "the clear tools did not close with the area tool put away: " << play.LastFailure();
 }
 
@@ -294,7 +294,7 @@ void CheckClickSelectsTheTownHall(PlayThrough& play, const ScreenSpot& emptyGrou
                 const std::vector<int> t = Numbers(d, "PlayerTools:");
                 return t.size() >= 4 && t[0] == 0;
             },
-            8000, &dump);
+            Ceiling::SelectMs, &dump);
         if (selected) {
             break;
         }
@@ -310,6 +310,6 @@ void CheckClickSelectsTheTownHall(PlayThrough& play, const ScreenSpot& emptyGrou
             const std::vector<int> t = Numbers(d, "PlayerTools:");
             return t.size() >= 4 && t[0] == -1;
         },
-        8000, &dump))
+        Ceiling::SelectMs, &dump))
         << "a click on empty ground kept the hall selected: " << play.LastFailure();
 }

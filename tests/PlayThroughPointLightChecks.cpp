@@ -112,7 +112,7 @@ void CheckPointLightsInGame(PlayThrough& play)
     // The dump reads the GPU back at most every 30 frames: after the map's first hundred
     // frames its reading is one of the map's.
     GameStateDump dump;
-    ASSERT_TRUE(play.WaitFrames(2, 120000, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(2, Ceiling::PlayMs, &dump)) << play.LastFailure();
     const std::vector<double> lights = Numbers(dump, "PointLights:");
     const std::vector<double> ambient = Numbers(dump, "AmbientMap:");
     ASSERT_EQ(lights.size(), 8u) << "the state dump has no PointLights line";

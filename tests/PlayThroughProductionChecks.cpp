@@ -21,7 +21,7 @@ bool WaitForTheTimeToStand(PlayThrough& play, GameStateDump* last)
 {
     for (int look = 0; look < 10; look++) {
         GameStateDump a;
-        if (!play.Dump(&a) || !play.WaitFrames(10, 60000, last)) {
+        if (!play.Dump(&a) || !play.WaitFrames(10, Ceiling::StepMs, last)) {
             return false;
         }
         const std::vector<std::string> x = a.Fields("Calendar:"), y = last->Fields("Calendar:");
@@ -37,10 +37,10 @@ const int BUILDING_UNDER_WAY = 7;              // builders at work, the stages g
 const int PRODUCTION_CATEGORY = 2;             // the build-menu table's number of the production category
 const int PANEL_BUILD_SUBMENU = 10;
 const int PANEL_PRODUCTION_BUILDING = 18;      // a complete work building's window
-const DWORD PlaceMs = 30000;
-const DWORD BuildMs = 300000;                  // carriers, builders and the stages at the fourth speed
-const DWORD StaffMs = 180000;                  // the distribution, then the walk of the workers
-const DWORD ProduceMs = 900000;                // production weeks and the worker's walk with them to the stock
+const DWORD PlaceMs = Ceiling::CommandMs;
+const DWORD BuildMs = Ceiling::LoadMs;                  // carriers, builders and the stages at the fourth speed
+const DWORD StaffMs = Ceiling::StartUpMs;                  // the distribution, then the walk of the workers
+const DWORD ProduceMs = Ceiling::ProduceMs;                // production weeks and the worker's walk with them to the stock
 
 std::vector<float> Numbers(const GameStateDump& dump, const std::string& key)
 {
@@ -164,9 +164,9 @@ void PressTradeButton(PlayThrough& play, const char* button, int by, GameStateDu
     GameStateDump before;
     ASSERT_TRUE(play.Dump(&before)) << play.LastFailure();
     const Workplace was(before);
-    ASSERT_TRUE(play.ClickControl(PANEL_PRODUCTION_BUILDING, button, 20000))
+    ASSERT_TRUE(play.ClickControl(PANEL_PRODUCTION_BUILDING, button, Ceiling::MoveMs))
         << "the trade's " << button << " stayed disabled: " << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return Workplace(d).Headcount != was.Headcount; }, 15000,
+    ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return Workplace(d).Headcount != was.Headcount; }, Ceiling::PanelMs,
                                   dump))
         << "a press of " << button << " did not move the trade's headcount: " << play.LastFailure();
     const Workplace now(*dump);
@@ -189,7 +189,7 @@ void CloseTheWindow(PlayThrough& play)
             const std::vector<float> t = Numbers(d, "PlayerTools:");
             return !d.IsPanelVisible(PANEL_PRODUCTION_BUILDING) && !t.empty() && (int)t[0] == -1;
         },
-        15000, &dump))
+        Ceiling::PanelMs, &dump))
         << "the close button left the woodshed's window open or the woodshed selected: " << play.LastFailure();
 }
 
@@ -251,7 +251,7 @@ void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFre
     const std::string button = "BTN_BUILDING_" + std::to_string(entry);
     ASSERT_TRUE(play.WaitForState(
         [&](const GameStateDump& d) { return d.IsPanelVisible(PANEL_BUILD_SUBMENU) && d.FindControl(PANEL_BUILD_SUBMENU, button); },
-        15000, &dump))
+        Ceiling::PanelMs, &dump))
         << "the production sub-menu did not open with " << button << ": " << play.LastFailure();
     ASSERT_TRUE(play.ClickControl(PANEL_BUILD_SUBMENU, button)) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState(
@@ -279,7 +279,7 @@ void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFre
                 const std::vector<float> b = Numbers(d, "Buildings:");
                 return !b.empty() && (int)b[0] == countBefore + 1;
             },
-            10000, &dump);
+            Ceiling::ReactMs, &dump);
         if (placed) {
             at = { x, y };
             break;
@@ -295,7 +295,7 @@ void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFre
             const std::vector<float> b = Numbers(d, "Buildings:");
             return b.size() >= 2 && (int)b[1] == 0;
         },
-        10000, &dump))
+        Ceiling::ReactMs, &dump))
         << "a right click did not put the building tool away: " << play.LastFailure();
     const float lumberAtPlacing = StockOf(dump, lumberKind);
     ASSERT_GE(lumberAtPlacing, 0.0f) << "no stock line in the state dump";
@@ -402,7 +402,7 @@ void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFre
                 const std::vector<float> t = Numbers(d, "PlayerTools:");
                 return !t.empty() && (int)t[0] == index && d.IsPanelVisible(PANEL_PRODUCTION_BUILDING);
             },
-            8000, &dump);
+            Ceiling::SelectMs, &dump);
         if (selected) {
             selectedAt = spot;
             break;
@@ -486,7 +486,7 @@ void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFre
     ASSERT_TRUE(play.MovePointerTo(selectedAt.X, selectedAt.Y)) << play.LastFailure();
     ASSERT_TRUE(play.WaitFrames(3)) << play.LastFailure();
     ASSERT_TRUE(play.Click(selectedAt.X, selectedAt.Y)) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_PRODUCTION_BUILDING); }, 15000, &dump))
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_PRODUCTION_BUILDING); }, Ceiling::PanelMs, &dump))
         << "the woodshed's window did not open again: " << play.LastFailure();
     const Workplace staffed(dump);
     const int given = staffed.Headcount - unstaffed.Headcount;

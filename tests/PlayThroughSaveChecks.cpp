@@ -19,8 +19,8 @@
 
 namespace {
 
-const DWORD StepMs = 60000;
-const DWORD LoadMs = 300000;
+const DWORD StepMs = Ceiling::StepMs;
+const DWORD LoadMs = Ceiling::LoadMs;
 const int EGPS_INGAME = 1;
 const int PANEL_MAIN_MENU = 41;
 const int PANEL_SAVE_LIST = 42;
@@ -271,7 +271,7 @@ void CheckSavingAndLoadingInPlay(PlayThrough& play, int* logFrom)
     ASSERT_GE(started, 0) << play.LastFailure();
     const int loaded = play.WaitForLogLine("LoadSaveOrNewGame <<<<<<<", LoadMs, started);
     ASSERT_GE(loaded, 0) << play.LastFailure();
-    EXPECT_GE(play.WaitForLogLine("LoadGameFromFile <EndOfSave>", 1000, started), 0) << "the save was not read whole";
+    EXPECT_GE(play.WaitForLogLine("LoadGameFromFile <EndOfSave>", Ceiling::LogFollowMs, started), 0) << "the save was not read whole";
     *logFrom = loaded + 1;
     GameStateDump arrived;
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.GameFlowState == EGPS_INGAME; }, LoadMs, &arrived))
@@ -432,7 +432,7 @@ void CheckContinueLoadsTheNewestSave(const std::wstring& olderSave, const std::f
     const std::string line = play.Log()[(size_t)started];
     EXPECT_NE(Lower(line).find("saves\\quicksave.zrs"), std::string::npos) << "Continue loaded another save: " << line;
     ASSERT_GE(play.WaitForLogLine("LoadSaveOrNewGame <<<<<<<", LoadMs, started), 0) << play.LastFailure();
-    EXPECT_GE(play.WaitForLogLine("LoadGameFromFile <EndOfSave>", 1000, started), 0) << "the save was not read whole";
+    EXPECT_GE(play.WaitForLogLine("LoadGameFromFile <EndOfSave>", Ceiling::LogFollowMs, started), 0) << "the save was not read whole";
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.GameFlowState == EGPS_INGAME; }, LoadMs, &dump))
         << play.LastFailure();
     const GameStateDump firstInTown = dump;

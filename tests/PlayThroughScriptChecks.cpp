@@ -9,7 +9,7 @@
 namespace {
 
 const int   PANEL_MAIN_MENU = 41;
-const DWORD WaitMs          = 60000;
+const DWORD WaitMs          = Ceiling::StepMs;
 
 // The value of an int global script variable in the dump's "ScriptGlobals:" line; -1 when
 // it is not there.
@@ -63,7 +63,7 @@ bool HoldKey(PlayThrough& play, const std::string& key, int frames, GameStateDum
     if (!play.Dump(&first)) {
         return false;
     }
-    if (!PlayThrough::RunUnixCommand("xdotool keydown " + key, 30000)) {
+    if (!PlayThrough::RunUnixCommand("xdotool keydown " + key, Ceiling::CommandMs)) {
         return false;
     }
     const int heldUntil = first.Frame + frames, heldAtMost = first.Frame + frames + 300;
@@ -76,7 +76,7 @@ bool HoldKey(PlayThrough& play, const std::string& key, int frames, GameStateDum
             return d.Frame >= heldUntil && !nearTheEdge;
         },
         WaitMs, after);
-    const bool up = PlayThrough::RunUnixCommand("xdotool keyup " + key, 30000);
+    const bool up = PlayThrough::RunUnixCommand("xdotool keyup " + key, Ceiling::CommandMs);
     if (!held || !up) {
         return false;
     }
@@ -140,7 +140,7 @@ bool SteerIntoTheFord(PlayThrough& play, GameStateDump* before, GameStateDump* t
         if (std::fabs(s) < 1.0f && std::fabs(t) < 1.0f) {
             // Over the ford: the level's update tests the camera each frame, and the script
             // takes the camera on the frame it runs; give it a few seconds.
-            if (play.WaitForState([](const GameStateDump& d) { return d.CameraMode == SCRIPT_CAMERA_MODE; }, 10000, &now)) {
+            if (play.WaitForState([](const GameStateDump& d) { return d.CameraMode == SCRIPT_CAMERA_MODE; }, Ceiling::ReactMs, &now)) {
                 break;
             }
             ADD_FAILURE() << "the eye stands over the ford and the trigger did not take the camera: eye (" << now.EyeX << ", "
@@ -197,7 +197,7 @@ void CheckFordTriggerInGame(PlayThrough& play)
         return std::fabs(d.EyeY - LookEye[1]) + std::fabs(d.EyeZ - LookEye[2]) > 1.0f;
     };
     if (!away(given)) {
-        play.WaitForState(away, 10000, &given);
+        play.WaitForState(away, Ceiling::ReactMs, &given);
     }
     EXPECT_TRUE(away(given)) << "the eye stayed at the look's place: (" << given.EyeX << ", " << given.EyeY << ", "
                              << given.EyeZ << ")";

@@ -17,7 +17,7 @@ const int CoinKind = 0;                        // rows of the resources table
 const int LumberKind = 1;
 const int PANEL_HOUSE = 23;                    // a complete house's window
 const int PANEL_BUILD_SUBMENU = 10;
-const DWORD BuildMs = 300000;                  // the whole build at the fourth speed, slow frames
+const DWORD BuildMs = Ceiling::LoadMs;                  // the whole build at the fourth speed, slow frames
 
 std::vector<float> Numbers(const GameStateDump& dump, const std::string& key)
 {
@@ -220,14 +220,14 @@ void CheckVillagersBuildTheHouse(PlayThrough& play, const ScreenSpot& placedAt, 
         ASSERT_TRUE(play.MovePointerTo(spot.X, spot.Y)) << play.LastFailure();
         ASSERT_TRUE(play.WaitFrames(3)) << play.LastFailure();
         ASSERT_TRUE(play.Click(spot.X, spot.Y)) << play.LastFailure();
-        selected = play.WaitForState([&](const GameStateDump& d) { return SelectedIndex(d) == houseIndex; }, 8000, &dump);
+        selected = play.WaitForState([&](const GameStateDump& d) { return SelectedIndex(d) == houseIndex; }, Ceiling::SelectMs, &dump);
         if (selected) {
             *house = spot;
             break;
         }
     }
     ASSERT_TRUE(selected) << "no click on the built house selected it; selected " << SelectedIndex(dump);
-    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_HOUSE); }, 15000, &dump))
+    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_HOUSE); }, Ceiling::PanelMs, &dump))
         << "the selected house's window did not open";
     EXPECT_TRUE(play.Screenshot(L"HouseSelected.png")) << play.LastFailure();
 
@@ -240,10 +240,10 @@ void CheckVillagersBuildTheHouse(PlayThrough& play, const ScreenSpot& placedAt, 
             [submenu](const GameStateDump& d) {
                 return !d.IsPanelVisible(PANEL_HOUSE) || (submenu && !d.IsPanelVisible(PANEL_BUILD_SUBMENU));
             },
-            15000, &dump))
+            Ceiling::PanelMs, &dump))
             << "the back key closed neither the house list nor the house's window: " << play.LastFailure();
     }
     EXPECT_FALSE(dump.IsPanelVisible(PANEL_HOUSE)) << "the back key did not close the house's window";
-    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return SelectedIndex(d) == -1; }, 15000, &dump))
+    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return SelectedIndex(d) == -1; }, Ceiling::PanelMs, &dump))
         << "closing its window kept the house selected: " << SelectedIndex(dump);
 }

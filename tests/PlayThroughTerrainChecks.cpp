@@ -156,7 +156,7 @@ bool PanWithRightDrag(PlayThrough& play, float wishX, float wishY, int* dx, int*
         ADD_FAILURE() << "no open ground for a right-button drag: " << ground.Taken.size() << " windows in the way";
         return false;
     }
-    if (!play.MovePointerTo(startX, startY) || !PlayThrough::RunUnixCommand("xdotool mousedown 3", 30000) ||
+    if (!play.MovePointerTo(startX, startY) || !PlayThrough::RunUnixCommand("xdotool mousedown 3", Ceiling::CommandMs) ||
         !play.WaitFrames(3)) {
         return false;
     }
@@ -166,8 +166,8 @@ bool PanWithRightDrag(PlayThrough& play, float wishX, float wishY, int* dx, int*
         const int x = *dx * (i + 1) / steps - *dx * i / steps, y = *dy * (i + 1) / steps - *dy * i / steps;
         moves += " mousemove_relative -- " + std::to_string(x) + " " + std::to_string(y) + " sleep 0.03";
     }
-    const bool moved = PlayThrough::RunUnixCommand(moves, 60000) && play.WaitFrames(3);
-    const bool released = PlayThrough::RunUnixCommand("xdotool mouseup 3", 30000);
+    const bool moved = PlayThrough::RunUnixCommand(moves, Ceiling::StepMs) && play.WaitFrames(3);
+    const bool released = PlayThrough::RunUnixCommand("xdotool mouseup 3", Ceiling::CommandMs);
     return moved && released && play.WaitFrames(3);   // the camera's settling is waited for by its reader
 }
 
@@ -216,7 +216,7 @@ bool HoldCameraKeysOntoTheHill(PlayThrough& play, float p, float q, GameStateDum
         HeldKey keys[2] = { { alongX, x > 0.0f ? 1.0f : -1.0f, x > 0.0f ? "a" : "d", std::fabs(x) > 8.0f },
                             { alongY, y > 0.0f ? 1.0f : -1.0f, y > 0.0f ? "w" : "s", std::fabs(y) > 8.0f } };
         for (const HeldKey& key : keys) {
-            if (key.Down && !PlayThrough::RunUnixCommand("xdotool keydown " + key.Name, 30000)) {
+            if (key.Down && !PlayThrough::RunUnixCommand("xdotool keydown " + key.Name, Ceiling::CommandMs)) {
                 return false;
             }
         }
@@ -224,13 +224,13 @@ bool HoldCameraKeysOntoTheHill(PlayThrough& play, float p, float q, GameStateDum
         bool anyDown = keys[0].Down || keys[1].Down;
         for (int poll = 0; poll < 300 && anyDown; poll++) {
             GameStateDump now;
-            if (!play.WaitFrames(2, 60000, &now)) {
+            if (!play.WaitFrames(2, Ceiling::StepMs, &now)) {
                 break;
             }
             anyDown = false;
             for (HeldKey& key : keys) {
                 if (key.Down && remaining(now, key.Along) * key.Sign <= 0.0f) {
-                    PlayThrough::RunUnixCommand("xdotool keyup " + key.Name, 30000);
+                    PlayThrough::RunUnixCommand("xdotool keyup " + key.Name, Ceiling::CommandMs);
                     key.Down = false;
                 }
                 anyDown = anyDown || key.Down;
@@ -238,7 +238,7 @@ bool HoldCameraKeysOntoTheHill(PlayThrough& play, float p, float q, GameStateDum
         }
         for (const HeldKey& key : keys) {
             if (key.Down) {
-                PlayThrough::RunUnixCommand("xdotool keyup " + key.Name, 30000);
+                PlayThrough::RunUnixCommand("xdotool keyup " + key.Name, Ceiling::CommandMs);
             }
         }
         if (!DumpSettledCamera(play, at)) {

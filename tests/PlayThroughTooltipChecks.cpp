@@ -11,7 +11,7 @@ namespace {
 
 const int PANEL_BUILD_SUBMENU = 10;
 const int PANEL_TOOLTIP = 75;
-const unsigned long TOOLTIP_MS = 60000;
+const unsigned long TOOLTIP_MS = Ceiling::StepMs;
 
 const DumpedControl* FindControl(const GameStateDump& dump, int panel, const std::string& name)
 {

@@ -196,16 +196,16 @@ void CheckVillagersWalkAfterTownCentre(PlayThrough& play)
     ASSERT_FALSE(before.empty()) << "no villager lines in the state dump";
     GameStateDump later;
     const bool walked = play.WaitForState(
-        [&](const GameStateDump& d) { return MovedOutside(before, VillagerLines(d)) > 0; }, 20000, &later);
+        [&](const GameStateDump& d) { return MovedOutside(before, VillagerLines(d)) > 0; }, Ceiling::MoveMs, &later);
     EXPECT_TRUE(walked) << "no villager walked after the town centre was placed: " << play.LastFailure();
     // While they go, their models play the walk clip (a clip the model lacked would leave
     // its name with the missing flag set).
     GameStateDump stepping;
     const bool clip = play.WaitForState([&](const GameStateDump& d) { return WalkingOutside(VillagerLines(d)) > 0; },
-                                        10000, &stepping);
+                                        Ceiling::ReactMs, &stepping);
     EXPECT_TRUE(clip) << "no villager outside plays its model's walk clip: " << play.LastFailure();
 
-    const int served = play.WaitForLogLine("HumanPaths: ", 10000, from, true);
+    const int served = play.WaitForLogLine("HumanPaths: ", Ceiling::ReactMs, from, true);
     ASSERT_GE(served, 0) << "the humans-paths thread served no path request";
     int withPath = 0;
     const std::vector<std::string> log = play.Log();
@@ -222,7 +222,7 @@ void CheckVillagersWalkAfterTownCentre(PlayThrough& play)
     GameStateDump onGraph;
     const bool graph = play.WaitForState(
         [](const GameStateDump& d) { return PathSourceCount(d, "graph") + PathSourceCount(d, "cache") > 0 && OnGraph(d) > 0; },
-        20000, &onGraph);
+        Ceiling::MoveMs, &onGraph);
     EXPECT_TRUE(graph) << "no villager walks a path of the navigation graph: " << PathCountsLine(onGraph) << " "
                        << play.LastFailure();
 }

@@ -70,7 +70,7 @@ void CheckWildAnimalsMoveInGame(PlayThrough& play)
     ASSERT_GT(before.Count, 0) << "the map's lairs have no animals";
     ASSERT_FALSE(before.Animals.empty());
     GameStateDump second;
-    ASSERT_TRUE(play.WaitPlayedSeconds(8.0f, 180000, &second)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitPlayedSeconds(8.0f, Ceiling::StartUpMs, &second)) << play.LastFailure();
     EXPECT_GT(second.Frame, first.Frame) << "no frame ran between the two dumps";
     const DumpedWildLife after = WildLifeOf(second);
     int matched = 0, moved = 0;

@@ -39,7 +39,7 @@ void CheckPlazasAndShip(PlayThrough& play, const std::wstring& picture)
     EXPECT_GE(brick, 200) << "no brick-coloured pixels of the plaza in the picture";
 
     // Sixty frames of sailing; a loaded machine draws them at a second or more each.
-    ASSERT_TRUE(play.WaitFrames(60, 180000)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(60, Ceiling::StartUpMs)) << play.LastFailure();
     GameStateDump after;
     ASSERT_TRUE(play.Dump(&after)) << play.LastFailure();
     const std::vector<std::string> moved = after.Fields("Ship:");

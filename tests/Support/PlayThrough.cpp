@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -14,11 +15,11 @@ const wchar_t* const DumpFile       = L"StateDump.txt";
 const wchar_t* const RequestFile    = L"StateDump.request";
 const wchar_t* const RequestNewFile = L"StateDump.request.new";
 const DWORD          PollMs         = 20;
-const DWORD          ReaskMs        = 4000;    // a request taken and unanswered this long is asked again
-const DWORD          LoadCeilingMs  = 300000;  // a whole load, once the game says it is loading
-const DWORD          CommandMs      = 30000;   // one xdotool or screenshot command
+const DWORD          ReaskMs        = Ceiling::ReaskMs;    // a request taken and unanswered this long is asked again
+const DWORD          LoadCeilingMs  = Ceiling::LoadMs;  // a whole load, once the game says it is loading
+const DWORD          CommandMs      = Ceiling::CommandMs;   // one xdotool or screenshot command
 const int            MoveAttempts   = 16;
-const DWORD          LateMoveMs     = 2000;    // how long a pointer move may take to show
+const DWORD          LateMoveMs     = Ceiling::PointerShowMs;    // how long a pointer move may take to show
 const float          MoveTolerance  = 1.5f;    // cursor units from the target
 const int            HoldFrames     = 2;       // frames a key or button stays down, and up
 
@@ -371,7 +372,7 @@ PlayThrough::~PlayThrough()
         if (GameWindow) {
             PostMessageW(GameWindow, WM_CLOSE, 0, 0);
         }
-        Game.WaitExit(60000);                  // the process object ends it when it does not
+        Game.WaitExit(Ceiling::StepMs);                  // the process object ends it when it does not
     }
 }
 
@@ -379,6 +380,28 @@ bool PlayThrough::Fail(const std::string& why)
 {
     Failure = why;
     return false;
+}
+
+// A measurement's resolution: with TESSARY_PLAY_RESOLUTION ("640x360") a fresh player
+// starts with the game's default configuration at that resolution instead of none (the
+// back buffer the game draws into; the window stays the desktop's). Unset, nothing is written.
+static bool WritePlayResolution()
+{
+    const char* text = getenv("TESSARY_PLAY_RESOLUTION");
+    int width = 0, height = 0;
+    if (!text || sscanf(text, "%dx%d", &width, &height) != 2 || width < 320 || height < 180) {
+        return true;
+    }
+    std::string config = ReadFileBytes(L"Data\\DefaultConfig\\GameConfigurationDefault.cfg");
+    const size_t at = config.find("Resolution:");
+    if (at == std::string::npos) {
+        return false;
+    }
+    const size_t end = config.find('\n', at);
+    config.replace(at, end == std::string::npos ? std::string::npos : end - at,
+                   "Resolution: " + std::to_string(width) + " " + std::to_string(height));
+    printf("[ start ] the player's configuration at %d x %d\n", width, height);
+    return WriteFileBytes(L"GameConfiguration.cfg", config);
 }
 
 bool PlayThrough::Start(bool freshPlayer)
@@ -393,6 +416,9 @@ bool PlayThrough::Start(bool freshPlayer)
         }
         DeleteTree(L"Saves");
         DeleteTree(L"Screenshots");
+        if (!WritePlayResolution()) {
+            return Fail("the configuration of TESSARY_PLAY_RESOLUTION could not be written");
+        }
     }
     if (!CopyFileW((ProgramFolder() + L"\\" + Program).c_str(), Program.c_str(), FALSE) ||
         !CopyFileW((ProgramFolder() + L"\\discord_game_sdk.dll").c_str(), L"discord_game_sdk.dll", FALSE)) {
@@ -401,7 +427,7 @@ bool PlayThrough::Start(bool freshPlayer)
     if (!Game.Start(Program)) {
         return Fail("the game did not start");
     }
-    GameWindow = WaitForProcessWindow(Game.Info.dwProcessId, L"Tessary", PlayCeilingMs(120000));
+    GameWindow = WaitForProcessWindow(Game.Info.dwProcessId, L"Tessary", PlayCeilingMs(Ceiling::PlayMs));
     return GameWindow ? true : Fail("the game opened no window");
 }
 
@@ -480,6 +506,10 @@ bool PlayThrough::DumpBy(GameStateDump* dump, const PlayDeadline& deadline, bool
                 const std::vector<std::string> request = answer.Fields("Request:");
                 if (request.size() > 1 && request[1] == token) {
                     DeleteFileW(RequestFile);   // a request asked again and answered twice
+                    if (answer.Loading && answer.Fields("GuiSize:").empty()) {   // the short dump, not a whole one of a load's last frame
+                        LoadingAnswers++;
+                        LastLoading = answer;
+                    }
                     if (!answer.Loading || acceptLoading) {
                         *dump = answer;
                         return true;
@@ -638,7 +668,7 @@ bool PlayThrough::MovePointerTo(float x, float y)
         const float fromX = dump.CursorX, fromY = dump.CursorY;
         if (!RunUnixCommand("xdotool mousemove_relative -- " + std::to_string(px) + " " + std::to_string(py), CommandMs,
                             nullptr, &Failure) ||
-            !WaitFrames(HoldFrames, 60000, &dump)) {
+            !WaitFrames(HoldFrames, Ceiling::StepMs, &dump)) {
             return false;
         }
         // A busy start-up can show the move some frames late: another move sent meanwhile
@@ -687,7 +717,7 @@ bool PlayThrough::HoldDown(const std::string& down, const std::string& up)
 // work when the loading screen answers, and the load itself is the next wait's business.
 bool PlayThrough::WaitFramesOrLoad(int frames)
 {
-    const PlayDeadline deadline(60000);
+    const PlayDeadline deadline(Ceiling::StepMs);
     GameStateDump first;
     if (!DumpBy(&first, deadline, true)) {
         return false;

@@ -21,6 +21,7 @@
 // A later issue shows its Parts by adding a test that uses this fixture: start, walk the
 // menus with ClickControl and the keys, wait for the log lines its Parts name, read the
 // state dump and the files the game wrote, take a screenshot where a picture says more.
+#include "PlayCeilings.h"
 #include "ProcessTestSupport.h"
 
 #include <cstdint>
@@ -161,9 +162,9 @@ public:
     // The state dump: asks and waits for the answer. While a load holds the game, its
     // loading screen answers with a short dump ("Loading"); Dump and the waits below ask on
     // until a whole dump comes, under the load's own ceiling once the game says it loads.
-    bool Dump(GameStateDump* dump, DWORD milliseconds = 30000);
+    bool Dump(GameStateDump* dump, DWORD milliseconds = Ceiling::CommandMs);
     // The first answer of either kind: a whole dump or the loading screen's short one.
-    bool DumpAny(GameStateDump* dump, DWORD milliseconds = 30000);
+    bool DumpAny(GameStateDump* dump, DWORD milliseconds = Ceiling::CommandMs);
     // Asks until the condition holds; the last answer stays in 'last' when given.
     bool WaitForState(const std::function<bool(const GameStateDump&)>& condition, DWORD milliseconds,
                       GameStateDump* last = nullptr);
@@ -172,11 +173,16 @@ public:
                          GameStateDump* last = nullptr);
     // Waits for frames stepped after this call (frozen frames do not count); the dump
     // that showed them stays in 'last' when given.
-    bool WaitFrames(int frames, DWORD milliseconds = 60000, GameStateDump* last = nullptr);
+    bool WaitFrames(int frames, DWORD milliseconds = Ceiling::StepMs, GameStateDump* last = nullptr);
     // Waits for seconds of play by the game's own clock (the dump's "Played:").
-    bool WaitPlayedSeconds(float seconds, DWORD milliseconds = 120000, GameStateDump* last = nullptr);
+    bool WaitPlayedSeconds(float seconds, DWORD milliseconds = Ceiling::PlayMs, GameStateDump* last = nullptr);
     // How many requests were asked again because their answer did not come.
     int  ReaskedDumpCount() const { return ReaskedDumps; }
+    // How many answers came from the loading screen's thread (short dumps that say a load
+    // runs), whichever wait asked for them: a click that starts a load may take the first.
+    int  LoadingAnswerCount() const { return LoadingAnswers; }
+    // The last of those answers (an empty dump before the first).
+    const GameStateDump& LastLoadingAnswer() const { return LastLoading; }
 
     // Input as a player gives it.
     bool MovePointerTo(float x, float y);      // into the dump's cursor space
@@ -184,13 +190,13 @@ public:
     // Waits until the control is visible on its panel (and, for a button, enabled) and
     // the panel has faded in fully, moves onto the control's centre (onto its upper part
     // when the pointer cannot reach the centre) and clicks it.
-    bool ClickControl(int panel, const std::string& name, DWORD milliseconds = 60000);
+    bool ClickControl(int panel, const std::string& name, DWORD milliseconds = Ceiling::StepMs);
     bool PressKey(const std::string& key);     // an X key name: "Escape", "Return", "BackSpace", "alt+F4"
     bool TypeText(const std::string& text);    // letters, digits and spaces, one key a frame
     // When the panel shows (the town-centre question, say), the back key until it has
     // gone; the last dump stays in 'last' when given (the one that showed it gone, or the
     // first when it was not up).
-    bool CloseWithBackKey(int panel, GameStateDump* last = nullptr, DWORD milliseconds = 60000);
+    bool CloseWithBackKey(int panel, GameStateDump* last = nullptr, DWORD milliseconds = Ceiling::StepMs);
 
     // A picture of the whole virtual screen as a PNG file in the working folder.
     bool Screenshot(const std::wstring& file);
@@ -221,6 +227,8 @@ private:
     HWND         GameWindow = nullptr;
     int          DumpSerial = 0;
     int          ReaskedDumps = 0;
+    int          LoadingAnswers = 0;
+    GameStateDump LastLoading;
     float        GainX = 2.0f, GainY = 2.0f;   // cursor movement per pointer pixel, learnt while moving
     std::string  Failure;
 };

@@ -39,7 +39,7 @@ bool ReadLightLine(const GameStateDump& dump, LightLine* light)
 void CheckWorldLight(PlayThrough& play, const std::wstring& picture)
 {
     GameStateDump dump;
-    ASSERT_TRUE(play.WaitFrames(5, 60000, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(5, Ceiling::StepMs, &dump)) << play.LastFailure();
     LightLine light;
     ASSERT_TRUE(ReadLightLine(dump, &light)) << "the state dump has no Light: line";
     EXPECT_EQ(light.SkyCurrent, 1) << "no sky is current in the game";
