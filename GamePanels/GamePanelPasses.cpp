@@ -6,6 +6,8 @@
 #include "BuildingCatalogue.h"
 #include "DropDownList.h"
 #include "ProductionBuildingPanel.h"
+#include "HousePanel.h"
+#include "ResidentPanel.h"
 #include "JobBoardPanel.h"
 #include "CropFieldPanel.h"
 #include "TooltipComposer.h"
@@ -118,20 +120,10 @@ void ServeHideRequest(int32_t id)
         }
         break;
     case PANEL_HOUSE:
-        if (IsPanelVisible(id)) {
-            if (GameGlobal.Player.SelectedBuilding) {
-                DeleteBuildingDisplayObjects(GameGlobal.Player.SelectedBuilding);
-            }
-            HidePanel(id);
-        }
+        HideHousePanel();                      // its lines to the workplaces go with it
         break;
     case PANEL_RESIDENT:
-        if (IsPanelVisible(id)) {
-            if (SelectedResident) {
-                SelectedResident->ClearSelection(1);
-            }
-            HidePanel(id);
-        }
+        HideResidentPanel();                   // the villager's links go with it
         break;
     case PANEL_TOWN_OVERVIEW:
         if (IsPanelVisible(id)) {
@@ -421,9 +413,12 @@ static void UpdateResidentPanelStep()
         return;
     }
     SelectedResident->ShowSelection();
-    UpdateResidentsPanel(SelectedResident, 1);
+    FillResidentPanel(SelectedResident, true);
+    if (!IsPanelVisible(PANEL_RESIDENT)) {
+        return;                                // the fill closed the window of a villager being removed
+    }
     if (panel->GetButton(L"BTN_CLOSE")->Pressed) {
-        CloseResidentsPanel();
+        HideResidentPanel();
         SelectedResident->ClearSelection(1);
         SwitchOffHighlight(SelectedResident);
         SelectedResident = nullptr;
