@@ -32,7 +32,7 @@ Data\Panels\GAME_Panel30.pan
 Data\Panels\WND_TownOverview.pan
 Data\Panels\GAME_Panel32.pan
 Data\Panels\GAME_Panel33.pan
-Data\Panels\GAME_Panel34.pan
+Data\Panels\WND_Event.pan
 Data\Panels\GAME_Panel35.pan
 Data\Panels\GAME_Panel36.pan
 Data\Panels\GAME_Panel37.pan

@@ -215,11 +215,6 @@ void ShowTownOverviewPanel()
     PENDING("ShowTownOverviewPanel");
     ShowPanel(31);
 }
-void ShowEventPanel()
-{
-    PENDING("ShowEventPanel");
-    ShowPanel(34);
-}
 void FillOrchardPanel() { PENDING("FillOrchardPanel"); }
 void CloseOrchardDropDown() { PENDING("CloseOrchardDropDown"); }
 void UpdateDecreesPanel() { PENDING("UpdateDecreesPanel"); }
@@ -241,7 +236,6 @@ void UpdateNotifications() { PENDING("UpdateNotifications"); }
 void UpdateCampaignIntroPanel() { PENDING("UpdateCampaignIntroPanel"); }
 void UpdateStartOfferPanel() { PENDING("UpdateStartOfferPanel"); }
 void UpdateGameOverPanel() { PENDING("UpdateGameOverPanel"); }
-void UpdateEventPanel() { PENDING("UpdateEventPanel"); }
 void UpdateTutorialPanel() { PENDING("UpdateTutorialPanel"); }
 // No row is written, so the pass empties all eight.
 void UpdateHUDWarningsPanel(int32_t) { PENDING("UpdateHUDWarningsPanel"); }
@@ -263,7 +257,6 @@ void InitResearchPanel() { PENDING("InitResearchPanel"); }
 void InitDecreesPanel() { PENDING("InitDecreesPanel"); }
 
 CMVOrvaneHuman* SelectedResident = nullptr;
-QuestionPanelRecord       QuestionPanelState;
 NotificationIconList      NotificationIcons;
 
 // The rest of the console's set-up comes with it.

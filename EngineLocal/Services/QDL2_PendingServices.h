@@ -201,7 +201,6 @@ void ShowTreePanel();
 void ShowRockPanel();
 void ShowLairPanel();
 void ShowTownOverviewPanel();
-void ShowEventPanel();                         // the question and event panel (34)
 void FillOrchardPanel();
 void CloseOrchardDropDown();
 void UpdateDecreesPanel();
@@ -223,7 +222,6 @@ void UpdateNotifications();
 void UpdateCampaignIntroPanel();
 void UpdateStartOfferPanel();
 void UpdateGameOverPanel();
-void UpdateEventPanel();
 void UpdateTutorialPanel();
 void UpdateHUDWarningsPanel(int32_t index);    // fills row HUDWarningRowCount and counts it; index into
                                                // GameGlobal.Notifications.Notices, read with its lock held
@@ -246,11 +244,6 @@ void InitDecreesPanel();
 
 // What those panels select and remember. Each stays empty until its panel fills it.
 extern CMVOrvaneHuman* SelectedResident;       // panel 24
-struct QuestionPanelRecord {
-    uint8_t RememberedPanels[77] = {};         // panels the question panel hid, to reopen
-    int64_t Answers[36] = {};                  // -1 empty
-};
-extern QuestionPanelRecord QuestionPanelState;
 // The notification icons of panel 1: the panel's icon holders and labels (borrowed) and
 // how many of each this frame used; the game update resets both counts every frame.
 #include "Morvane_RecordLists.h"
