@@ -3,6 +3,8 @@
 #include "QDL2_BuildingServices.h"
 #include "QDL2_PendingServices.h"
 #include "Morvane_BuildingTick.h"
+#include "Morvane_EventsManager.h"
+#include "QDL2_CityStatistics.h"
 #include "Morvane_BuildingUpgrades.h"
 #include "Morvane_GlobalBonuses.h"
 #include "Morvane_NatureRecords.h"
@@ -1082,6 +1084,94 @@ void StockContent(Lines& L)
     L.Allowance = 6.0f;
 }
 
+bool SeenBefore(const int32_t (*list)[2], int32_t i, int32_t column)
+{
+    for (int32_t k = 0; k < i; k++) {
+        if (list[k][column] == list[i][column]) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Kind 51: what an answer of the question window touches, from the lists its event's script
+// filled (ids below 20000 the first answer's, from 20000 the second's). A social-issue code
+// holds the issue row in its low byte and above it 1 for the city-wide value or 4 + c for
+// social class c; codes of another issue or group come from scripts and are skipped with
+// an "Error!" line instead of indexing past the records.
+void StatusSummaryContent(Lines& L, int32_t id)
+{
+    const int32_t column = id >= 20000 ? 1 : 0;
+    const EventPanelData& data = GetEventPanelData();
+    const int32_t shown = 12;
+    bool resources = false, issues = false;
+    for (int32_t i = 0; i < shown; i++) {
+        resources |= data.ResourceHints[i][column] >= 0;
+        issues |= data.SocialIssueHints[i][column] >= 0;
+    }
+    if (!resources && !issues) {
+        HideTooltipPanel();
+        return;
+    }
+    L.B->SetSize(qeFloat2(380.0f, 10.0f));
+    L.B->SetAutoGrow(true, true);
+    L.Centred();
+    L.Style(HEADER, 0.0f, 8.0f);
+    wChar name[64] = {}, text[256] = {};
+    if (resources) {
+        L.Key(L"CAP_Resources");
+        L.Colour(BODY);
+        for (int32_t i = 0; i < shown; i++) {
+            const int32_t r = data.ResourceHints[i][column];
+            if (r < 0 || SeenBefore(data.ResourceHints, i, column)) {
+                continue;
+            }
+            GetTextFromTextListByKeyName(name, 64, QueryFieldString(RESOURCE_TABLE, r, 2));
+            FormatString(text, 256, L"<CFFFFD1FF>%c<C> %s <CFFFFD1FF>%d<C>", (wChar)ResourceGlyph(r), name,
+                         (int32_t)GameGlobal.Player.Resources.GetResourceQuantity(r));
+            L.Line(text);
+        }
+        if (!issues) {
+            L.Allowance = 6.0f;
+            return;
+        }
+    }
+    L.Style(HEADER, 6.0f, 8.0f);
+    L.Key(L"CAP_SocialIssues");
+    L.Style(BODY, 0.0f, 8.0f);
+    for (int32_t i = 0; i < shown; i++) {
+        const int32_t code = data.SocialIssueHints[i][column];
+        if (code < 0 || SeenBefore(data.SocialIssueHints, i, column)) {
+            continue;
+        }
+        const int32_t row = code & 0xFF, group = code >> 8;
+        const bool city = group == 1, ofClass = group >= 4 && group <= 7;
+        if (row > 10 || row >= GetBaseRowCount(SOCIAL_ISSUE_TABLE) || (!city && !ofClass)) {
+            LogMessage(L"Error! Tooltip: social-issue code %d of an answer names no issue of the city or a class; skipped", code);
+            continue;
+        }
+        GetTextFromTextListByKeyName(name, 64, QueryFieldString(SOCIAL_ISSUE_TABLE, row, 2));
+        const wChar icon = (wChar)QueryFieldInt(SOCIAL_ISSUE_TABLE, row, 4);
+        if (city) {
+            FormatString(text, 256, L"<CFFFFD1FF>%c<C> %s <CFFFFD1FF>%d<C>", icon, name, GetCityNeedValue(row));
+        } else {
+            const int32_t c = group - 4;
+            ClassNeedsView view;
+            GetClassNeedsView(c, &view);
+            wChar className[64] = {};
+            GetTextFromTextListByKeyName(className, 64, QueryFieldString(53, c + 2, 2));
+            if (view.Villagers <= 0) {
+                FormatString(text, 256, L"<CFFFFD1FF>%c<C> %s (%s) <CFFFFD1FF>--<C>", icon, name, className);
+            } else {
+                FormatString(text, 256, L"<CFFFFD1FF>%c<C> %s (%s) <CFFFFD1FF>%d<C>", icon, name, className,
+                             row == 10 ? view.Overall : view.Average[row]);
+            }
+        }
+        L.Line(text);
+    }
+    L.Allowance = 6.0f;
+}
+
 void BuildContent(Lines& L, int32_t kind, int32_t id, const wChar* hover)
 {
     // A control that names no text key has nothing to explain.
@@ -1109,6 +1199,7 @@ void BuildContent(Lines& L, int32_t kind, int32_t id, const wChar* hover)
     case TIP_VILLAGER_CARRYING: VillagerCarryingContent(L); break;
     case TIP_HOUSE_RESIDENTS: HouseResidentsContent(L, id); break;
     case TIP_STOCK: StockContent(L); break;
+    case TIP_STATUS_SUMMARY: StatusSummaryContent(L, id); break;
     case TIP_REPAIR_COST:
     case TIP_REBUILD_COST: RepairCostContent(L, kind); break;
     default: TextOnlyContent(L, kind, hover); break;

@@ -7,6 +7,9 @@
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_BuildingTick.h"
 #include "Morvane_CityStock.h"
+#include "Morvane_CityServices.h"
+#include "Morvane_ClassNeeds.h"
+#include "Morvane_EventsManager.h"
 #include "Morvane_GlobalBonuses.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_OrvaneProductionBuilding.h"
@@ -237,4 +240,53 @@ TEST_F(TooltipBuildingLines, TheStockShowsTheStoresWithOrWithoutATownCentre)
     GameGlobal.Buildings.ClearPointers();
 }
 
+// An answer's summary lists each resource and issue once; a class without people shows
+// "--". The social-issue codes come from scripts: before the mend a code of an unknown issue
+// or group indexed the class records unchecked; it is now skipped with an "Error!" line.
+TEST_F(TooltipBuildingLines, AnAnswersSummaryListsItsResourcesAndIssuesOnce)
+{
+    CityServices saved = CityServicesTable;
+    NeedsAverageRecord city;
+    ClassNeedsAverageRecord classes[4];
+    city.Values[9] = 61;
+    city.Overall = 70;
+    classes[1].Count = 5;
+    classes[1].Values[9] = 33;
+    classes[1].Overall = 44;
+    CityServicesTable.NeedsAverages = &city;
+    CityServicesTable.ClassNeedsAverages = classes;
+    EventPanelData& data = GetEventPanelData();
+    data.ClearHints();
+    EXPECT_TRUE(Hover(51, 10000).empty()) << "no entry: no tooltip";
+    data.ResourceHints[0][1] = 8;
+    data.ResourceHints[3][1] = 8;
+    data.SocialIssueHints[0][1] = 9 + 1 * 256;       // housing, city-wide
+    data.SocialIssueHints[1][1] = 9 + 5 * 256;       // housing of the labourers (class 1)
+    data.SocialIssueHints[2][1] = 10 + 5 * 256;      // their overall happiness
+    data.SocialIssueHints[3][1] = 9 + 4 * 256;       // the peasants: nobody
+    data.SocialIssueHints[4][1] = 9 + 1 * 256;       // again
+    data.SocialIssueHints[5][1] = 11 + 1 * 256;      // no such issue
+    data.SocialIssueHints[6][1] = 9 + 9 * 256;       // no such group
+    LogCapture log;
+    const std::vector<std::wstring> lines = Hover(51, 20000);
+    CityServicesTable = saved;
+    int wheat = 0;
+    const std::wstring wheatName = Text(QueryFieldString(34, 8, 2));
+    for (const std::wstring& l : lines) {
+        wheat += l.find(wheatName) != std::wstring::npos ? 1 : 0;
+    }
+    EXPECT_EQ(1, wheat) << "a resource listed twice is shown once";
+    const std::wstring housing = Text(L"SI_NAME_HOUSING"), happy = Text(L"SI_NAME_OVERALL");
+    const std::wstring icon(1, (wChar)QueryFieldInt(49, 9, 4)), overallIcon(1, (wChar)QueryFieldInt(49, 10, 4));
+    const std::wstring labourers = Text(QueryFieldString(53, 3, 2)), peasants = Text(QueryFieldString(53, 2, 2));
+    EXPECT_TRUE(Has(lines, L"<CFFFFD1FF>" + icon + L"<C> " + housing + L" <CFFFFD1FF>61<C>"));
+    EXPECT_TRUE(Has(lines, L"<CFFFFD1FF>" + icon + L"<C> " + housing + L" (" + labourers + L") <CFFFFD1FF>33<C>"));
+    EXPECT_TRUE(Has(lines, L"<CFFFFD1FF>" + overallIcon + L"<C> " + happy + L" (" + labourers + L") <CFFFFD1FF>44<C>"));
+    EXPECT_TRUE(Has(lines, L"<CFFFFD1FF>" + icon + L"<C> " + housing + L" (" + peasants + L") <CFFFFD1FF>--<C>"));
+    EXPECT_EQ(2, log.Count("Error! Tooltip: social-issue code")) << "the unknown issue and the unknown group";
+    EXPECT_TRUE(Hover(51, 10000).empty()) << "the first answer's lists are empty";
+    data.ClearHints();
+}
+
 } // namespace
+
