@@ -4,6 +4,8 @@
 #include "QDL2_PendingServices.h"
 #include "Morvane_BuildingTick.h"
 #include "Morvane_EventsManager.h"
+#include "Morvane_CropTemplates.h"
+#include "Morvane_OrvaneFarm.h"
 #include "QDL2_CityStatistics.h"
 #include "Morvane_BuildingUpgrades.h"
 #include "Morvane_GlobalBonuses.h"
@@ -1172,6 +1174,36 @@ void StatusSummaryContent(Lines& L, int32_t id)
     L.Allowance = 6.0f;
 }
 
+// Kind 15: a crop of the open field window's choice list: its seed-time months and the
+// yield per 100 squares of the field as the farming counts it (its wells and farm centre,
+// pests and attacks, and the field's fertility).
+void CropYieldContent(Lines& L, int32_t id)
+{
+    const CMVOrvaneFarm* field = GameGlobal.Player.SelectedFarm;
+    const CropTemplate* crop = field ? CropTemplateAt(FarmServicesTable.Crops, id) : nullptr;
+    if (!crop) {
+        return;
+    }
+    L.FixedWidth(320.0f);
+    L.Centred();
+    L.Style(WHITE, 0.0f, 6.0f);
+    wChar caption[64] = {}, month[64] = {}, text[128] = {}, per[64] = {};
+    GetTextFromTextListByKeyName(caption, 64, L"HINT_CropSeedtime");
+    FormatString(text, 128, L"<CFFFFD6FF>%s: <C>", caption);
+    for (uint32_t i = 0; i < crop->SeedtimeMonths.ElementNum(); i++) {
+        GetTextFromTextListByKeyName(month, 64, QueryFieldString(33, *crop->SeedtimeMonths[i], 2));
+        const size_t used = wcslen(text);
+        FormatString(text + used, 128 - (int)used, i + 1 < crop->SeedtimeMonths.ElementNum() ? L"%s, " : L"%s", month);
+    }
+    L.Line(text);
+    const int32_t perTile = crop->ProductionPerTile.ElementNum() ? crop->ProductionPerTile[0]->Amount : 0;
+    const float yield = FarmYieldFactor(field) * field->Fertility * (float)perTile;
+    GetTextFromTextListByKeyName(caption, 64, L"HINT_CropYield");
+    GetTextFromTextListByKeyName(per, 64, L"HINT_Per100Square");
+    FormatString(text, 128, L"<CFFFFD6FF>%s:<C> %d %s", caption, (int32_t)yield, per);
+    L.Line(text);
+}
+
 void BuildContent(Lines& L, int32_t kind, int32_t id, const wChar* hover)
 {
     // A control that names no text key has nothing to explain.
@@ -1200,6 +1232,7 @@ void BuildContent(Lines& L, int32_t kind, int32_t id, const wChar* hover)
     case TIP_HOUSE_RESIDENTS: HouseResidentsContent(L, id); break;
     case TIP_STOCK: StockContent(L); break;
     case TIP_STATUS_SUMMARY: StatusSummaryContent(L, id); break;
+    case TIP_CROP_YIELD: CropYieldContent(L, id); break;
     case TIP_REPAIR_COST:
     case TIP_REBUILD_COST: RepairCostContent(L, kind); break;
     default: TextOnlyContent(L, kind, hover); break;

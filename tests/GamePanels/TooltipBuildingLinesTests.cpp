@@ -10,6 +10,8 @@
 #include "Morvane_CityServices.h"
 #include "Morvane_ClassNeeds.h"
 #include "Morvane_EventsManager.h"
+#include "Morvane_CropTemplates.h"
+#include "Morvane_OrvaneFarm.h"
 #include "Morvane_GlobalBonuses.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_OrvaneProductionBuilding.h"
@@ -286,6 +288,45 @@ TEST_F(TooltipBuildingLines, AnAnswersSummaryListsItsResourcesAndIssuesOnce)
     EXPECT_EQ(2, log.Count("Error! Tooltip: social-issue code")) << "the unknown issue and the unknown group";
     EXPECT_TRUE(Hover(51, 10000).empty()) << "the first answer's lists are empty";
     data.ClearHints();
+}
+
+// A crop of the field window: its seed-time months and its yield per 100 squares, raised
+// 1.15 times by a working well and again by a farm centre in reach, halved by a pest.
+TEST_F(TooltipBuildingLines, ACropShowsItsSeedtimeAndTheFieldsYield)
+{
+    FarmServices saved = FarmServicesTable;
+    CContainer<CropTemplate> crops{ 2, 2 };
+    CropTemplate* wheat = crops.AddNew();
+    ResourceAmount* harvest = wheat->ProductionPerTile.AddNew();
+    harvest->ResourceId = 8;
+    harvest->Amount = 10;
+    wheat->SeedtimeMonths.AddValue(2);
+    wheat->SeedtimeMonths.AddValue(3);
+    FarmServicesTable.Crops = &crops;
+    CMVOrvaneFarm field;
+    field.Fertility = 100.0f;
+    GameGlobal.Player.SelectedFarm = &field;
+    static bool well = false, centre = false;
+    FarmServicesTable.HasActiveBuilding = [](const wChar* key, const CMVOrvaneFarm*) {
+        return wcscmp(key, L"IrrigationWell") == 0 ? well : wcscmp(key, L"FarmCenter") == 0 ? centre : false;
+    };
+    const struct { bool Well, Centre; uint8_t Pest; int32_t Yield; } cases[] = {
+        { false, false, 0, 1000 }, { true, false, 0, 1150 }, { true, true, 0, 1322 }, { false, false, 1, 500 },
+    };
+    for (const auto& c : cases) {
+        well = c.Well;
+        centre = c.Centre;
+        field.PestAttack = c.Pest;
+        const std::vector<std::wstring> lines = Hover(15, 0);
+        ASSERT_EQ(2u, lines.size());
+        EXPECT_EQ(L"<CFFFFD6FF>" + Text(L"HINT_CropSeedtime") + L": <C>" + Text(L"MONTH_MARCH") + L", " + Text(L"MONTH_APRIL"),
+                  lines[0]);
+        EXPECT_EQ(L"<CFFFFD6FF>" + Text(L"HINT_CropYield") + L":<C> " + std::to_wstring(c.Yield) + L" " + Text(L"HINT_Per100Square"),
+                  lines[1]) << "well " << c.Well << " centre " << c.Centre << " pest " << (int)c.Pest;
+    }
+    EXPECT_TRUE(Hover(15, 1).empty()) << "no such crop";
+    GameGlobal.Player.SelectedFarm = nullptr;
+    FarmServicesTable = saved;
 }
 
 } // namespace
