@@ -6,6 +6,10 @@
 #include "BuildingCatalogue.h"
 #include "DropDownList.h"
 #include "ProductionBuildingPanel.h"
+#include "HousePanel.h"
+#include "ResidentPanel.h"
+#include "EventPanel.h"
+#include "Morvane_EventsManager.h"
 #include "JobBoardPanel.h"
 #include "CropFieldPanel.h"
 #include "TooltipComposer.h"
@@ -92,23 +96,6 @@ void ServeShowRequest(int32_t id)
     }
 }
 
-// Closing the question panel gives the game back its speed and the panels it had
-// covered; it never reopens itself.
-static void CloseQuestionPanel()
-{
-    HidePanel(PANEL_QUESTION);
-    QEngine->TimeScale = QEngine->GameSpeedScales[QEngine->GameSpeed];
-    QEngine->PostEffectWeight = 0.0f;
-    for (int32_t id = 0; id < GAME_PANEL_COUNT; id++) {
-        if (id != PANEL_QUESTION && QuestionPanelState.RememberedPanels[id]) {
-            ShowPanel(id);
-        }
-    }
-    for (int64_t& answer : QuestionPanelState.Answers) {
-        answer = -1;
-    }
-}
-
 void ServeHideRequest(int32_t id)
 {
     switch (id) {
@@ -118,20 +105,10 @@ void ServeHideRequest(int32_t id)
         }
         break;
     case PANEL_HOUSE:
-        if (IsPanelVisible(id)) {
-            if (GameGlobal.Player.SelectedBuilding) {
-                DeleteBuildingDisplayObjects(GameGlobal.Player.SelectedBuilding);
-            }
-            HidePanel(id);
-        }
+        HideHousePanel();                      // its lines to the workplaces go with it
         break;
     case PANEL_RESIDENT:
-        if (IsPanelVisible(id)) {
-            if (SelectedResident) {
-                SelectedResident->ClearSelection(1);
-            }
-            HidePanel(id);
-        }
+        HideResidentPanel();                   // the villager's links go with it
         break;
     case PANEL_TOWN_OVERVIEW:
         if (IsPanelVisible(id)) {
@@ -140,9 +117,7 @@ void ServeHideRequest(int32_t id)
         }
         break;
     case PANEL_QUESTION:
-        if (IsPanelVisible(id)) {
-            CloseQuestionPanel();
-        }
+        CloseEventPanel();
         break;
     default:
         LogMessage(L"Error, void UpdatePanelVisibility(), Hide panel with id <%d> not implemented", id);
@@ -421,9 +396,12 @@ static void UpdateResidentPanelStep()
         return;
     }
     SelectedResident->ShowSelection();
-    UpdateResidentsPanel(SelectedResident, 1);
+    FillResidentPanel(SelectedResident, true);
+    if (!IsPanelVisible(PANEL_RESIDENT)) {
+        return;                                // the fill closed the window of a villager being removed
+    }
     if (panel->GetButton(L"BTN_CLOSE")->Pressed) {
-        CloseResidentsPanel();
+        HideResidentPanel();
         SelectedResident->ClearSelection(1);
         SwitchOffHighlight(SelectedResident);
         SelectedResident = nullptr;
@@ -633,9 +611,7 @@ void SetUpGamePanels()
     }
     RUN_STEPS(TownPanelSetUps);
     TracePanelStep("QuestionAnswers");
-    for (int64_t& answer : QuestionPanelState.Answers) {
-        answer = -1;
-    }
+    GetEventPanelData().ClearHints();
     RUN_STEPS(BackgroundAndEditorSetUps);
     TracePanelStep("PlaceEditorPanel");
     if (CGuiPanel* newMap = FindPanelById(PANEL_NEW_MAP)) {

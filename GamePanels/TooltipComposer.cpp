@@ -1,4 +1,16 @@
 #include "TooltipComposer.h"
+#include "BuildingCatalogue.h"
+#include "QDL2_BuildingServices.h"
+#include "QDL2_PendingServices.h"
+#include "Morvane_BuildingTick.h"
+#include "Morvane_EventsManager.h"
+#include "Morvane_CropTemplates.h"
+#include "Morvane_OrvaneFarm.h"
+#include "QDL2_CityStatistics.h"
+#include "Morvane_BuildingUpgrades.h"
+#include "Morvane_GlobalBonuses.h"
+#include "Morvane_NatureRecords.h"
+#include "Morvane_OrvaneHuman.h"
 #include "Dunmarrow3GameCamera.h"
 #include "QDL2_BuildingPlacement.h"
 #include "QDL2_GameGlobal.h"
@@ -37,6 +49,8 @@ namespace {
 const int32_t KIND_TABLE = 32;
 const int32_t RESOURCE_TABLE = 34;
 const int32_t REQUIREMENT_TABLE = 48;
+const int32_t SOCIAL_ISSUE_TABLE = 49;
+const int32_t BONUS_KIND_TABLE = 50;
 const int32_t BUILD_MENU_TABLE = 60;
 const int32_t BRIDGE_TABLE = 61;
 const int32_t ACTION_ROTATE_KEY = 69, ACTION_MODEL_KEY = 49;
@@ -759,6 +773,467 @@ void PlazaSizeContent(Lines& L)
     }
 }
 
+// The building a building tooltip explains: the catalogue's hovered row, else the
+// building of the open window.
+CMVOrvaneProductionBuilding* ExplainedBuilding()
+{
+    if (BuildingCatalogue.HoveredBuilding) {
+        return BuildingCatalogue.HoveredBuilding;
+    }
+    return GameGlobal.Player.SelectedBuilding;
+}
+
+int32_t ResourceGlyph(int32_t resource)
+{
+    return QueryFieldInt(RESOURCE_TABLE, resource, 6);
+}
+
+// Kind 6: a social issue of a sentiment slot, while a building window is open or a villager
+// is selected.
+void SocialIssueContent(Lines& L, int32_t id)
+{
+    const bool building = GameGlobal.Player.SelectedBuilding != nullptr;
+    if (!building && !SelectedResident) {
+        return;
+    }
+    if (id < 0 || id >= GetBaseRowCount(SOCIAL_ISSUE_TABLE)) {
+        return;
+    }
+    L.FixedWidth(480.0f);
+    L.Centred();
+    L.Style(HEADER, 6.0f, 6.0f);
+    L.Key(QueryFieldString(SOCIAL_ISSUE_TABLE, id, 2));
+    L.Style(PALE, 6.0f, 6.0f);
+    L.Key(QueryFieldString(SOCIAL_ISSUE_TABLE, id, 3), building ? 512 : 256);
+    L.Allowance = 8.0f;
+}
+
+// One bonus line of an upgrade level by the value type of its key in the bonus-kind table.
+void BonusLine(Lines& L, const wChar* key, float value)
+{
+    wChar name[128] = {}, text[256] = {};
+    GetTextFromTextListByKeyName(name, 128, QueryFieldStringByKeyname(BONUS_KIND_TABLE, key, 2));
+    const wChar* type = QueryFieldStringByKeyname(BONUS_KIND_TABLE, key, 4);
+    if (wcscmp(type, L"PERCENT") == 0) {
+        FormatString(text, 256, value > 0.0f ? L"%s +%d%%" : L"%s %d%%", name, (int32_t)(value * 100.0f));
+    } else if (wcscmp(type, L"BOOL") == 0) {
+        copywchar(name, 256, text);
+        ExpandTextTokens(text, 256);
+    } else if (wcscmp(type, L"VALUE") == 0 && wcscmp(key, L"GOLD_PER_HOUSE") == 0) {
+        wChar perYear[64] = {};
+        GetTextFromTextListByKeyName(perYear, 64, L"perYear");
+        const int32_t yearly = (int32_t)ceil((double)value * 51.428574);
+        FormatString(text, 256, value > 0.0f ? L"%s <\n>+%d %s" : L"%s <\n>%d %s", name, yearly, perYear);
+    } else if (wcscmp(type, L"VALUE") == 0) {
+        if (value != floorf(value)) {
+            FormatString(text, 256, value > 0.0f ? L"%s +%0.1f" : L"%s %0.1f", name, (double)value);
+        } else {
+            FormatString(text, 256, value > 0.0f ? L"%s +%d" : L"%s %d", name, (int32_t)value);
+        }
+    } else {
+        FormatString(text, 256, L"%s %0.2f", name, (double)value);
+    }
+    L.Line(text);
+}
+
+// Kind 8: the next level of an upgrade line of the explained building (its last once
+// complete) with its cost and bonuses.
+void BuildingUpgradeContent(Lines& L, int32_t id)
+{
+    const CMVOrvaneProductionBuilding* b = ExplainedBuilding();
+    if (!b || !b->Template || id < 0 || (uint32_t)id >= b->Template->Upgrades.ElementNum() ||
+        (uint32_t)id >= b->UpgradeLevels.ElementNum()) {
+        HideTooltipPanel();
+        return;
+    }
+    const TemplateUpgradeLevel* level = ShownUpgradeLevel(b, id);
+    if (!level) {
+        return;
+    }
+    L.FixedWidth(320.0f);
+    L.Centred();
+    L.Style(TITLE, 0.0f, 8.0f);
+    L.Key(level->UpgradeName, 64);
+    if (UpgradeComplete(b, id)) {
+        L.Style(TITLE, 0.0f, 0.0f);
+        L.Key(L"HINT_FullyUpgraded");
+    } else {
+        L.Style(TITLE, 0.0f, 0.0f);
+        L.Key(L"CAP_Cost");
+        L.Style(BODY, 0.0f, 0.0f);
+        for (uint32_t i = 0; i < level->CostFlatFee.ElementNum(); i++) {
+            const ResourceAmount* cost = level->CostFlatFee[i];
+            L.Resource(cost->ResourceId, cost->Amount, L"%c%s %d", L"%c%s <CFF3333FF>%d<C>");
+        }
+    }
+    L.Style(TITLE, 8.0f, 0.0f);
+    L.Key(L"CAP_Bonuses");
+    L.Style(BODY, 0.0f, 0.0f);
+    for (uint32_t i = 0; i < level->Bonuses.ElementNum(); i++) {
+        BonusLine(L, level->Bonuses[i]->Name, level->Bonuses[i]->Value);
+    }
+    L.Allowance = 4.0f;
+}
+
+// Kind 9: the change into the next kind of the open building window: its cost and the
+// requirements not met yet.
+void BuildingLevelUpContent(Lines& L)
+{
+    const CMVOrvaneProductionBuilding* b = GameGlobal.Player.SelectedBuilding;
+    if (!b || !b->Template || !b->Template->ChangeIntoBuilding[0]) {
+        return;
+    }
+    const CProductionBuildingTemplate* t = b->Template;
+    L.FixedWidth(320.0f);
+    L.Centred();
+    L.Style(TITLE, 0.0f, 8.0f);
+    L.Key(t->ChangeIntoHint[0] ? t->ChangeIntoHint : QueryFieldStringByKeyname(KIND_TABLE, t->ChangeIntoBuilding, 2), 64);
+    L.Style(TITLE, 0.0f, 0.0f);
+    L.Key(L"CAP_Cost");
+    L.Style(BODY, 0.0f, 0.0f);
+    for (uint32_t i = 0; i < t->ChangeIntoCost.ElementNum(); i++) {
+        const ResourceAmount* cost = t->ChangeIntoCost[i];
+        L.Resource(cost->ResourceId, cost->Amount, L"%c%s %d", L"%c%s <CFF3333FF>%d<C>");
+    }
+    L.Allowance = 5.0f;
+    const int32_t row = GetFieldIdByColumn(KIND_TABLE, 1, t->ChangeIntoBuilding);
+    const CProductionBuildingTemplate* next = row >= 0 ? GameGlobal.ProductionBuildingTemplates.TemplateAt(row) : nullptr;
+    if (!next) {
+        return;
+    }
+    bool first = true;
+    for (uint32_t i = 0; i < next->Requirements.ElementNum(); i++) {
+        const wChar* key = next->Requirements[i]->Text;
+        if (RequirementMet(key)) {
+            continue;
+        }
+        L.Style(WARNING, first ? 8.0f : 2.0f, 6.0f);
+        L.Key(QueryFieldStringByKeyname(REQUIREMENT_TABLE, key, 2));
+        first = false;
+        L.Allowance = 8.0f;
+    }
+}
+
+// Kinds 54 and 58: the repair of a damaged house and the rebuild of a burned one, with
+// what the press charges: the repair takes the repair cost (half the coins of the build),
+// the rebuild every build cost of the kind.
+void RepairCostContent(Lines& L, int32_t kind)
+{
+    const CMVOrvaneProductionBuilding* b = GameGlobal.Player.SelectedBuilding;
+    if (!b || !b->Template) {
+        return;
+    }
+    L.FixedWidth(320.0f);
+    L.Centred();
+    L.Style(TITLE, 0.0f, 8.0f);
+    L.Key(kind == 54 ? L"HINT_RepairBuilding" : L"CAP_BurnedBuildingRebuild");
+    L.Style(TITLE, 0.0f, 0.0f);
+    L.Key(L"CAP_Cost");
+    L.Style(BODY, 0.0f, 0.0f);
+    if (kind == 58) {
+        for (uint32_t i = 0; i < b->Template->BuildCostFlatFee.ElementNum(); i++) {
+            const ResourceAmount* cost = b->Template->BuildCostFlatFee[i];
+            L.Resource(cost->ResourceId, cost->Amount, L"%c%s %d", L"%c <CFF3333FF>%s %d<C>");
+        }
+        return;
+    }
+    L.Resource(0, GetRenovationCost(b), L"%c%s %d", L"%c%s <CFF3333FF>%d<C>");
+}
+
+// Kind 25: an entry of the open building window's own stock.
+void BuildingStorageContent(Lines& L, int32_t id)
+{
+    const CMVOrvaneProductionBuilding* b = GameGlobal.Player.SelectedBuilding;
+    if (!b || id < 0 || (uint32_t)id >= b->Inventory.ElementNum() || !b->Inventory[(uint32_t)id]) {
+        return;
+    }
+    const InventoryItem* item = b->Inventory[(uint32_t)id];
+    wChar name[64] = {}, text[160] = {};
+    GetTextFromTextListByKeyName(name, 64, QueryFieldString(RESOURCE_TABLE, item->Resource, 2));
+    FormatString(text, 160, L"<CFFFFFFFF>%c<C>%s %d", (wChar)ResourceGlyph(item->Resource), name,
+                 (int32_t)ceilf(item->Quantity));
+    L.Centred();
+    L.Style(TITLE, 0.0f, 0.0f);
+    L.Line(text);
+}
+
+// Kind 33: the resource pile the selected villager carries.
+void VillagerCarryingContent(Lines& L)
+{
+    const CMVOrvaneResourceInWorld* pile = SelectedResident ? SelectedResident->AIAttachedObject : nullptr;
+    if (!pile || pile->Kind != KIND_RESOURCE_IN_WORLD) {
+        return;
+    }
+    wChar name[64] = {}, text[160] = {};
+    GetTextFromTextListByKeyName(name, 64, QueryFieldString(RESOURCE_TABLE, pile->ResourceKind, 2));
+    FormatString(text, 160, L"<CFFFFFFFF>%c<C>%s %d", (wChar)ResourceGlyph(pile->ResourceKind), name, pile->Amount);
+    L.Centred();
+    L.Style(TITLE, 0.0f, 0.0f);
+    L.Line(text);
+}
+
+float HouseBonus(const CMVOrvaneProductionBuilding* b)
+{
+    const wChar* name = b->BuildingType == 2 ? L"GOLD_PER_HOUSE" : b->BuildingType == 3 ? L"GOLD_PER_STONE_HOUSE"
+                      : b->BuildingType == 4 || b->BuildingType == 84 ? L"GOLD_PER_TWO_STOREY" : nullptr;
+    if (!name) {
+        return 0.0f;
+    }
+    return GetGlobalBonusValue(&GameGlobal.Player.GlobalBonuses, GetGlobalBonusIndex(&GameGlobal.Player.GlobalBonuses, name));
+}
+
+void FirstName(const CMVOrvaneHuman* v, wChar* out)
+{
+    GetTextFromTextListByKeyName(out, 64, QueryFieldString(v->Gender ? 38 : 37, v->NameIndex, 2));
+}
+
+// Kind 39: the residents of a house (id 0), or its income (any other id).
+void HouseResidentsContent(Lines& L, int32_t id)
+{
+    const CMVOrvaneProductionBuilding* b = ExplainedBuilding();
+    if (!b) {
+        return;
+    }
+    L.FixedWidth(420.0f);
+    L.Centred();
+    wChar caption[64] = {}, name[64] = {}, perYear[64] = {}, text[256] = {};
+    GetTextFromTextListByKeyName(perYear, 64, L"perYear");
+    const wChar coin = (wChar)ResourceGlyph(0);
+    if (id != 0) {
+        float tax = 0.0f;
+        for (uint32_t i = 0; i < b->Inmates.ElementNum(); i++) {
+            tax += b->Inmates[i] ? b->Inmates[i]->TaxesPerDay * 360.0f : 0.0f;
+        }
+        const float bonus = HouseBonus(b);
+        L.Style(HEADER, 6.0f, 6.0f);
+        GetTextFromTextListByKeyName(caption, 64, L"HINT_TotalIncome");
+        FormatString(text, 256, L"%s <CFFFFEAFF>%c%d %s<C>", caption, coin, (int32_t)(tax + bonus), perYear);
+        L.Line(text);
+        L.Key(L"HINT_ResidentsIncome");
+        for (uint32_t i = 0; i < b->Inmates.ElementNum(); i++) {
+            const CMVOrvaneHuman* v = b->Inmates[i];
+            if (!v || v->TaxesPerDay == 0.0f) {
+                continue;
+            }
+            L.Style(PALE, 0.0f, 4.0f);
+            FirstName(v, name);
+            FormatString(text, 256, L"%s %c%d %s", name, coin, (int32_t)(v->TaxesPerDay * 360.0f), perYear);
+            L.Line(text);
+        }
+        L.Style(HEADER, 6.0f, 6.0f);
+        L.Key(L"PO_GoldPerHouse");
+        L.Style(PALE, 0.0f, 4.0f);
+        FormatString(text, 256, L"%c%d %s", coin, (int32_t)bonus, perYear);
+        L.Line(text);
+        L.Allowance = 8.0f;
+        return;
+    }
+    L.Style(HEADER, 6.0f, 6.0f);
+    L.Key(L"HINT_Residents");
+    L.Style(TITLE, 6.0f, 4.0f);
+    wChar gender[64] = {}, age[64] = {}, sex[64] = {}, cls[64] = {}, group[64] = {}, work[64] = {}, job[64] = {};
+    GetTextFromTextListByKeyName(gender, 64, L"residentGender");
+    GetTextFromTextListByKeyName(age, 64, L"residentAge");
+    GetTextFromTextListByKeyName(cls, 64, L"class");
+    GetTextFromTextListByKeyName(work, 64, L"residentProfession");
+    for (uint32_t i = 0; i < b->Inmates.ElementNum(); i++) {
+        const CMVOrvaneHuman* v = b->Inmates[i];
+        if (!v || v->RemovalFlag) {
+            continue;
+        }
+        FirstName(v, name);
+        L.Line(name);
+        L.Style(PALE, 0.0f, 4.0f);
+        GetTextFromTextListByKeyName(sex, 64, v->Gender ? L"Female" : L"Male");
+        const int32_t years = v->Age / 12 < 1 ? 1 : v->Age / 12;
+        FormatString(text, 256, L"<CFFFFC1FF>%s<C> %s   <CFFFFC1FF>%s<C> %d", gender, sex, age, years);
+        L.Line(text);
+        if (v->Age > 143 && v->Profession >= 0) {
+            GetTextFromTextListByKeyName(group, 64, QueryFieldString(53, v->SocialClass, 2));
+            GetTextFromTextListByKeyName(job, 64, QueryFieldString(31, v->Profession, 2));
+            FormatString(text, 256, L"<CFFFFC1FF>%s:<C> %s   <CFFFFC1FF>%s<C> %s", cls, group, work, job);
+            L.Line(text);
+        }
+        L.Style(PALE, 6.0f, 4.0f);
+    }
+    L.Allowance = 8.0f;
+}
+
+// Kind 50: the city's stock and its stores. The capacity of the town centre is that of the
+// city's first building, which does not exist before the town centre stands: the line then
+// reads 0.
+void StockContent(Lines& L)
+{
+    L.Centred();
+    L.Style(HEADER, 0.0f, 8.0f);
+    L.Key(L"HINT_Stock");
+    L.Style(PALE, 0.0f, 2.0f);
+    const bool creative = GameGlobal.NewGameMode == 2;
+    const wChar glyph = (wChar)2473;
+    wChar caption[128] = {}, text[256] = {};
+    auto line = [&](const wChar* key, int32_t value, bool glyphForm) {
+        GetTextFromTextListByKeyName(caption, 128, key);
+        if (glyphForm) {
+            FormatString(text, 256, L"<CFFFFD1FF>%s:<C> %c", caption, glyph);
+        } else {
+            FormatString(text, 256, L"<CFFFFD1FF>%s:<C> %d", caption, value);
+        }
+        L.Line(text);
+    };
+    GetTextFromTextListByKeyName(caption, 128, L"CAP_StockCapacity");
+    if (creative) {
+        FormatString(text, 256, L"<CFFFFD1FF>%s:<C> %c/%c", caption, glyph, glyph);
+    } else {
+        FormatString(text, 256, L"<CFFFFD1FF>%s:<C> %d/%d", caption, (int32_t)GameGlobal.Player.Resources.StockTotal,
+                     (int32_t)GameGlobal.Player.StorageCapacity);
+    }
+    L.Line(text);
+    const CMVOrvaneProductionBuilding* first = GetFirstCityBuilding(GameGlobal.Buildings);
+    line(L"HINT_TownCenterCapacity", first && first->Template ? first->Template->InventorySpace : 0, creative);
+    int32_t depots = 0, warehouses = 0, depotCapacity = 0, warehouseCapacity = 0;
+    for (uint32_t i = 0; i < GameGlobal.Buildings.ElementNum(); i++) {
+        const CMVOrvaneProductionBuilding* b = GameGlobal.Buildings[i];
+        if (!b || b->BuildingState != BUILDING_STATE_COMPLETE || b->RemovalFlag || !b->Template) {
+            continue;
+        }
+        const float capacity = (float)b->Template->InventorySpace + b->InventorySpaceBonus;
+        if (b->BuildingType == 11) {
+            depots++;
+            depotCapacity = (int32_t)((float)depotCapacity + capacity);
+        } else if (b->BuildingType == 12 || b->BuildingType == 85) {
+            warehouses += b->BuildingType == 12 ? 1 : 0;
+            warehouseCapacity = (int32_t)((float)warehouseCapacity + capacity);
+        }
+    }
+    line(L"HINT_DepotNumber", depots, false);
+    if (depots > 0) {
+        line(L"HINT_DepotCapacity", depotCapacity, creative);
+    }
+    line(L"HINT_WarehouseNumber", warehouses, false);
+    if (warehouses > 0) {
+        line(L"HINT_WarehouseCapacity", warehouseCapacity, creative);
+    }
+    L.Allowance = 6.0f;
+}
+
+bool SeenBefore(const int32_t (*list)[2], int32_t i, int32_t column)
+{
+    for (int32_t k = 0; k < i; k++) {
+        if (list[k][column] == list[i][column]) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Kind 51: what an answer of the question window touches, from the lists its event's script
+// filled (ids below 20000 the first answer's, from 20000 the second's). A social-issue code
+// holds the issue row in its low byte and above it 1 for the city-wide value or 4 + c for
+// social class c; codes of another issue or group come from scripts and are skipped with
+// an "Error!" line instead of indexing past the records.
+void StatusSummaryContent(Lines& L, int32_t id)
+{
+    const int32_t column = id >= 20000 ? 1 : 0;
+    const EventPanelData& data = GetEventPanelData();
+    const int32_t shown = 12;
+    bool resources = false, issues = false;
+    for (int32_t i = 0; i < shown; i++) {
+        resources |= data.ResourceHints[i][column] >= 0;
+        issues |= data.SocialIssueHints[i][column] >= 0;
+    }
+    if (!resources && !issues) {
+        HideTooltipPanel();
+        return;
+    }
+    L.B->SetSize(qeFloat2(380.0f, 10.0f));
+    L.B->SetAutoGrow(true, true);
+    L.Centred();
+    L.Style(HEADER, 0.0f, 8.0f);
+    wChar name[64] = {}, text[256] = {};
+    if (resources) {
+        L.Key(L"CAP_Resources");
+        L.Colour(BODY);
+        for (int32_t i = 0; i < shown; i++) {
+            const int32_t r = data.ResourceHints[i][column];
+            if (r < 0 || SeenBefore(data.ResourceHints, i, column)) {
+                continue;
+            }
+            GetTextFromTextListByKeyName(name, 64, QueryFieldString(RESOURCE_TABLE, r, 2));
+            FormatString(text, 256, L"<CFFFFD1FF>%c<C> %s <CFFFFD1FF>%d<C>", (wChar)ResourceGlyph(r), name,
+                         (int32_t)GameGlobal.Player.Resources.GetResourceQuantity(r));
+            L.Line(text);
+        }
+        if (!issues) {
+            L.Allowance = 6.0f;
+            return;
+        }
+    }
+    L.Style(HEADER, 6.0f, 8.0f);
+    L.Key(L"CAP_SocialIssues");
+    L.Style(BODY, 0.0f, 8.0f);
+    for (int32_t i = 0; i < shown; i++) {
+        const int32_t code = data.SocialIssueHints[i][column];
+        if (code < 0 || SeenBefore(data.SocialIssueHints, i, column)) {
+            continue;
+        }
+        const int32_t row = code & 0xFF, group = code >> 8;
+        const bool city = group == 1, ofClass = group >= 4 && group <= 7;
+        if (row > 10 || row >= GetBaseRowCount(SOCIAL_ISSUE_TABLE) || (!city && !ofClass)) {
+            LogMessage(L"Error! Tooltip: social-issue code %d of an answer names no issue of the city or a class; skipped", code);
+            continue;
+        }
+        GetTextFromTextListByKeyName(name, 64, QueryFieldString(SOCIAL_ISSUE_TABLE, row, 2));
+        const wChar icon = (wChar)QueryFieldInt(SOCIAL_ISSUE_TABLE, row, 4);
+        if (city) {
+            FormatString(text, 256, L"<CFFFFD1FF>%c<C> %s <CFFFFD1FF>%d<C>", icon, name, GetCityNeedValue(row));
+        } else {
+            const int32_t c = group - 4;
+            ClassNeedsView view;
+            GetClassNeedsView(c, &view);
+            wChar className[64] = {};
+            GetTextFromTextListByKeyName(className, 64, QueryFieldString(53, c + 2, 2));
+            if (view.Villagers <= 0) {
+                FormatString(text, 256, L"<CFFFFD1FF>%c<C> %s (%s) <CFFFFD1FF>--<C>", icon, name, className);
+            } else {
+                FormatString(text, 256, L"<CFFFFD1FF>%c<C> %s (%s) <CFFFFD1FF>%d<C>", icon, name, className,
+                             row == 10 ? view.Overall : view.Average[row]);
+            }
+        }
+        L.Line(text);
+    }
+    L.Allowance = 6.0f;
+}
+
+// Kind 15: a crop of the open field window's choice list: its seed-time months and the
+// yield per 100 squares of the field as the farming counts it (its wells and farm centre,
+// pests and attacks, and the field's fertility).
+void CropYieldContent(Lines& L, int32_t id)
+{
+    const CMVOrvaneFarm* field = GameGlobal.Player.SelectedFarm;
+    const CropTemplate* crop = field ? CropTemplateAt(FarmServicesTable.Crops, id) : nullptr;
+    if (!crop) {
+        return;
+    }
+    L.FixedWidth(320.0f);
+    L.Centred();
+    L.Style(WHITE, 0.0f, 6.0f);
+    wChar caption[64] = {}, month[64] = {}, text[128] = {}, per[64] = {};
+    GetTextFromTextListByKeyName(caption, 64, L"HINT_CropSeedtime");
+    FormatString(text, 128, L"<CFFFFD6FF>%s: <C>", caption);
+    for (uint32_t i = 0; i < crop->SeedtimeMonths.ElementNum(); i++) {
+        GetTextFromTextListByKeyName(month, 64, QueryFieldString(33, *crop->SeedtimeMonths[i], 2));
+        const size_t used = wcslen(text);
+        FormatString(text + used, 128 - (int)used, i + 1 < crop->SeedtimeMonths.ElementNum() ? L"%s, " : L"%s", month);
+    }
+    L.Line(text);
+    const int32_t perTile = crop->ProductionPerTile.ElementNum() ? crop->ProductionPerTile[0]->Amount : 0;
+    const float yield = FarmYieldFactor(field) * field->Fertility * (float)perTile;
+    GetTextFromTextListByKeyName(caption, 64, L"HINT_CropYield");
+    GetTextFromTextListByKeyName(per, 64, L"HINT_Per100Square");
+    FormatString(text, 128, L"<CFFFFD6FF>%s:<C> %d %s", caption, (int32_t)yield, per);
+    L.Line(text);
+}
+
 void BuildContent(Lines& L, int32_t kind, int32_t id, const wChar* hover)
 {
     // A control that names no text key has nothing to explain.
@@ -779,6 +1254,17 @@ void BuildContent(Lines& L, int32_t kind, int32_t id, const wChar* hover)
     case TIP_BRIDGE_LENGTH:
     case TIP_WALL_LENGTH: LineLengthContent(L, kind, id); break;
     case TIP_PLAZA_SIZE: PlazaSizeContent(L); break;
+    case TIP_SOCIAL_ISSUE: SocialIssueContent(L, id); break;
+    case TIP_BUILDING_UPGRADE: BuildingUpgradeContent(L, id); break;
+    case TIP_BUILDING_LEVEL_UP: BuildingLevelUpContent(L); break;
+    case TIP_BUILDING_STORAGE: BuildingStorageContent(L, id); break;
+    case TIP_VILLAGER_CARRYING: VillagerCarryingContent(L); break;
+    case TIP_HOUSE_RESIDENTS: HouseResidentsContent(L, id); break;
+    case TIP_STOCK: StockContent(L); break;
+    case TIP_STATUS_SUMMARY: StatusSummaryContent(L, id); break;
+    case TIP_CROP_YIELD: CropYieldContent(L, id); break;
+    case TIP_REPAIR_COST:
+    case TIP_REBUILD_COST: RepairCostContent(L, kind); break;
     default: TextOnlyContent(L, kind, hover); break;
     }
 }

@@ -70,6 +70,12 @@ my %GLYPHS = (
     chr(0xE009) => '00 0E 1F 1F 1F 0A 00 00', chr(0xE00A) => '00 0E 15 1F 15 0E 00 00',
     chr(0xE00B) => '11 1F 0E 0E 0E 1F 11 00', chr(0xE00C) => '1B 1F 0E 0E 0E 0E 0E 00',
     chr(0xE00D) => '04 15 0E 04 15 0E 04 00', chr(0xE00E) => '04 0E 04 0E 11 11 0E 00',
+    # The four adult social classes (2443 to 2446): the peasant's hoe, the labourer's
+    # hammer, the merchant's purse and the gentry's crown; 2473 stands for a number without
+    # limit (the stock of a creative town).
+    chr(2443) => '1C 04 04 04 04 04 04 00', chr(2444) => '0E 0E 04 04 04 04 04 00',
+    chr(2445) => '04 0A 0E 1F 1F 1F 0E 00', chr(2446) => '15 15 1F 1F 11 1F 00 00',
+    chr(2473) => '00 00 0A 15 15 0A 00 00',
 );
 
 # Pairs drawn closer together: first, second, pixels at the small size.

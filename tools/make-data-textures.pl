@@ -636,6 +636,30 @@ sub resource_icons {
 }
 write_file('Data/Textures/GUI/ResourceIcons.dds', dds_header(192, 72, 32, \@RGBA_MASKS, 0) . resource_icons());
 
+# The event panel's picture (512 x 512): a sky fading from blue to pale at the horizon over
+# golden furrows of a field, darker towards the foot, with a low sun disc.
+sub event_pictures {
+    my $texels = '';
+    for my $y (0 .. 511) {
+        for my $x (0 .. 511) {
+            my @c;
+            if ($y < 300) {
+                my $t = $y / 300;
+                @c = (int(90 + 150 * $t), int(140 + 100 * $t), int(210 + 30 * $t));
+                my ($dx, $dy) = ($x - 380, $y - 250);
+                @c = (255, 236, 170) if $dx * $dx + $dy * $dy < 40 * 40;
+            } else {
+                my $t = ($y - 300) / 212;
+                my $furrow = (int(($x + ($y - 300) * 0.8) / 18) % 2) ? 1.0 : 0.82;
+                @c = map { int($_ * $furrow * (1.0 - 0.35 * $t)) } (214, 170, 70);
+            }
+            $texels .= pack('C4', @c, 255);
+        }
+    }
+    return $texels;
+}
+write_file('Data/Textures/GUI/EventPictures.dds', dds_header(512, 512, 32, \@RGBA_MASKS, 0) . event_pictures());
+
 # The tooltip's picture of the mip-map levels (kind 10), 256 x 256: four bands of squares
 # halving in size from left to right, each band a shade lighter.
 sub mip_map_hint {

@@ -21,8 +21,8 @@ Data\Panels\WND_CropField.pan
 Data\Panels\GAME_Panel20.pan
 Data\Panels\WND_AnimalPen.pan
 Data\Panels\WND_Tree.pan
-Data\Panels\GAME_Panel23.pan
-Data\Panels\GAME_Panel24.pan
+Data\Panels\WND_House.pan
+Data\Panels\WND_Resident.pan
 Data\Panels\WND_Rock.pan
 Data\Panels\GAME_Panel26.pan
 Data\Panels\GAME_Panel27.pan
@@ -32,7 +32,7 @@ Data\Panels\GAME_Panel30.pan
 Data\Panels\WND_TownOverview.pan
 Data\Panels\GAME_Panel32.pan
 Data\Panels\GAME_Panel33.pan
-Data\Panels\GAME_Panel34.pan
+Data\Panels\WND_Event.pan
 Data\Panels\GAME_Panel35.pan
 Data\Panels\GAME_Panel36.pan
 Data\Panels\GAME_Panel37.pan

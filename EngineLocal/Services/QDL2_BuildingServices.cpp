@@ -421,6 +421,37 @@ ChangeIntoResult CanChangeBuildingInto(const CMVOrvaneProductionBuilding* buildi
 
 /*
 ================
+MoveHouseResidents
+
+The residents move into the new house before the old one is queued for removal: the old
+house's list is emptied, so its removal lets nobody go homeless, and each resident's housing
+sentiment rises by 45 (kept within 0 to 100).
+================
+*/
+void MoveHouseResidents(CMVOrvaneProductionBuilding* from, CMVOrvaneProductionBuilding* to)
+{
+    CContainer<CMVOrvaneHuman> residents{ 8, 4 };
+    for (uint32_t i = 0; i < from->Inmates.ElementNum(); i++) {
+        if (from->Inmates[i]) {
+            residents.Add(from->Inmates[i]);
+        }
+    }
+    from->Inmates.ClearPointers();
+    from->InmateIds.DeleteAllPointers();
+    for (uint32_t i = 0; i < residents.ElementNum(); i++) {
+        CMVOrvaneHuman* v = residents[i];
+        AddHouseInmate(to, v, 0);
+        v->Home = to;
+        v->HomeId = -1;
+        v->SatisfactionIndex[9] += 45.0f;
+        ClampSatisfactionIndex(v, 9);
+    }
+    residents.ClearPointers();
+    to->InmatesChanged = 1;
+}
+
+/*
+================
 ChangeBuildingInto
 
 The key, the requirements and the stock are checked before anything is taken, so a
@@ -472,7 +503,11 @@ ChangeIntoResult ChangeBuildingInto(CMVPlayer* player, CMVOrvaneProductionBuildi
         AddBuildingWorker(n, workers[i]);
     }
     workers.ClearPointers();
+    MoveHouseResidents(building, n);
     QueueRemoval(building);                    // the world's queue sets the removed flag
+    if (n->IsHouse || n->Inmates.ElementNum() > 0) {
+        UpdateInmateSentiments(n);
+    }
     UpdateOccupiedState(n);
     if (created) {
         *created = n;

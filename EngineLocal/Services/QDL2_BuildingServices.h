@@ -79,5 +79,8 @@ ChangeIntoResult CanChangeBuildingInto(const CMVOrvaneProductionBuilding* buildi
 // key is logged with "Error!" and takes nothing), then the costs are taken, the new building
 // is made where the old one stands, takes its workers, stocks, upgrade levels and trade
 // state, and the old one is queued for removal. The new building is written to *created.
+// A house's residents move into the house of its next kind (its list, their home, their
+// housing sentiment 45 higher, capped at 100); the old house keeps none.
+void MoveHouseResidents(CMVOrvaneProductionBuilding* from, CMVOrvaneProductionBuilding* to);
 ChangeIntoResult ChangeBuildingInto(CMVPlayer* player, CMVOrvaneProductionBuilding* building,
                                     CMVOrvaneProductionBuilding** created);

@@ -204,21 +204,6 @@ void ShowTreePanel()
     PENDING("ShowTreePanel");
     ShowPanel(22);
 }
-// Stand-in for the house window: only its lines to the inmates' workplaces are made, for
-// the selected house, as the window does when it opens.
-void ShowHousePanel()
-{
-    PENDING("ShowHousePanel");
-    if (CMVOrvaneProductionBuilding* house = GameGlobal.Player.SelectedBuilding) {
-        BuildCommuteLines(house);
-    }
-    ShowPanel(23);
-}
-void ShowResidentPanel()
-{
-    PENDING("ShowResidentPanel");
-    ShowPanel(24);
-}
 void ShowRockPanel()
 {
     PENDING("ShowRockPanel");
@@ -234,11 +219,6 @@ void ShowTownOverviewPanel()
     PENDING("ShowTownOverviewPanel");
     ShowPanel(31);
 }
-void ShowEventPanel()
-{
-    PENDING("ShowEventPanel");
-    ShowPanel(34);
-}
 void FillOrchardPanel() { PENDING("FillOrchardPanel"); }
 void CloseOrchardDropDown() { PENDING("CloseOrchardDropDown"); }
 void UpdateDecreesPanel() { PENDING("UpdateDecreesPanel"); }
@@ -253,17 +233,13 @@ void UpdateBuildingsListPanel() { PENDING("UpdateBuildingsListPanel"); }
 void UpdateStockPanel() { PENDING("UpdateStockPanel"); }
 void UpdateTradePanel() { PENDING("UpdateTradePanel"); }
 void UpdateOrchardPanel() { PENDING("UpdateOrchardPanel"); }
-void UpdateHousePanel() { PENDING("UpdateHousePanel"); }
 void UpdateCampaignMapPanel() { PENDING("UpdateCampaignMapPanel"); }
 void UpdateCampaignQuestPanel() { PENDING("UpdateCampaignQuestPanel"); }
 void UpdateMinimapPanel() { PENDING("UpdateMinimapPanel"); }
-void UpdateResidentsPanel(CMVOrvaneHuman*, int32_t) { PENDING("UpdateResidentsPanel"); }
-void CloseResidentsPanel() { PENDING("CloseResidentsPanel"); }
 void UpdateNotifications() { PENDING("UpdateNotifications"); }
 void UpdateCampaignIntroPanel() { PENDING("UpdateCampaignIntroPanel"); }
 void UpdateStartOfferPanel() { PENDING("UpdateStartOfferPanel"); }
 void UpdateGameOverPanel() { PENDING("UpdateGameOverPanel"); }
-void UpdateEventPanel() { PENDING("UpdateEventPanel"); }
 void UpdateTutorialPanel() { PENDING("UpdateTutorialPanel"); }
 // No row is written, so the pass empties all eight.
 void UpdateHUDWarningsPanel(int32_t) { PENDING("UpdateHUDWarningsPanel"); }
@@ -275,11 +251,9 @@ void InitStockGraphBars() { PENDING("InitStockGraphBars"); }
 void InitTradePanel() { PENDING("InitTradePanel"); }
 void InitOrchardPanel() { PENDING("InitOrchardPanel"); }
 void InitTreePanel() { PENDING("InitTreePanel"); }
-void InitHousePanel() { PENDING("InitHousePanel"); }
 void InitRockPanel() { PENDING("InitRockPanel"); }
 void InitLairPanel() { PENDING("InitLairPanel"); }
 void InitMinimapPanel() { PENDING("InitMinimapPanel"); }
-void InitResidentPanel() { PENDING("InitResidentPanel"); }
 void InitCampaignMapPanel() { PENDING("InitCampaignMapPanel"); }
 void InitNotificationIconsPanel() { PENDING("InitNotificationIconsPanel"); }
 void InitTownOverviewPanel() { PENDING("InitTownOverviewPanel"); }
@@ -287,7 +261,6 @@ void InitResearchPanel() { PENDING("InitResearchPanel"); }
 void InitDecreesPanel() { PENDING("InitDecreesPanel"); }
 
 CMVOrvaneHuman* SelectedResident = nullptr;
-QuestionPanelRecord       QuestionPanelState;
 NotificationIconList      NotificationIcons;
 
 // The rest of the console's set-up comes with it.

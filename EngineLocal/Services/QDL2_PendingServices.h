@@ -199,12 +199,9 @@ void CloseWorldMap();                          // hides panels 30 and 38, gives 
 void ShowTopBarPanel();                        // panel 3
 void ShowStockPanel();
 void ShowTreePanel();
-void ShowHousePanel();
-void ShowResidentPanel();
 void ShowRockPanel();
 void ShowLairPanel();
 void ShowTownOverviewPanel();
-void ShowEventPanel();                         // the question and event panel (34)
 void FillOrchardPanel();
 void CloseOrchardDropDown();
 void UpdateDecreesPanel();
@@ -219,17 +216,13 @@ void UpdateBuildingsListPanel();
 void UpdateStockPanel();
 void UpdateTradePanel();
 void UpdateOrchardPanel();
-void UpdateHousePanel();
 void UpdateCampaignMapPanel();
 void UpdateCampaignQuestPanel();
 void UpdateMinimapPanel();
-void UpdateResidentsPanel(CMVOrvaneHuman* villager, int32_t mode);
-void CloseResidentsPanel();
 void UpdateNotifications();
 void UpdateCampaignIntroPanel();
 void UpdateStartOfferPanel();
 void UpdateGameOverPanel();
-void UpdateEventPanel();
 void UpdateTutorialPanel();
 void UpdateHUDWarningsPanel(int32_t index);    // fills row HUDWarningRowCount and counts it; index into
                                                // GameGlobal.Notifications.Notices, read with its lock held
@@ -241,11 +234,9 @@ void InitStockGraphBars();
 void InitTradePanel();
 void InitOrchardPanel();
 void InitTreePanel();
-void InitHousePanel();
 void InitRockPanel();
 void InitLairPanel();
 void InitMinimapPanel();
-void InitResidentPanel();
 void InitCampaignMapPanel();
 void InitNotificationIconsPanel();
 void InitTownOverviewPanel();
@@ -254,11 +245,6 @@ void InitDecreesPanel();
 
 // What those panels select and remember. Each stays empty until its panel fills it.
 extern CMVOrvaneHuman* SelectedResident;       // panel 24
-struct QuestionPanelRecord {
-    uint8_t RememberedPanels[77] = {};         // panels the question panel hid, to reopen
-    int64_t Answers[36] = {};                  // -1 empty
-};
-extern QuestionPanelRecord QuestionPanelState;
 // The notification icons of panel 1: the panel's icon holders and labels (borrowed) and
 // how many of each this frame used; the game update resets both counts every frame.
 #include "Morvane_RecordLists.h"

@@ -1,4 +1,5 @@
 #include "QDL2_StockServices.h"
+#include "QE_GUI_Panel.h"
 #include "Morvane_CityCoins.h"
 #include "Morvane_Census.h"
 #include "Morvane_EventsManager.h"
@@ -100,6 +101,18 @@ void QueueEventPanel()
     QueuePanelRequest(1, PANEL_EVENT);
 }
 
+// An event waits while the game over (35) or the campaign quest panel (37) is open: its
+// panel would open over them and give the game its speed back under them.
+bool EventWaitsForModalPanel()
+{
+    for (int32_t id : { 35, 37 }) {
+        if (PanelTable.ElementNum() > (uint32_t)id && IsPanelVisible(id)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 // With the stock's services, the census's and the events manager's, which share its game
@@ -110,6 +123,7 @@ void InstallStockServices()
     CensusServicesTable.StopChurchBell = StopChurchBellLoop;
     EventsManagerServicesTable = EventsManagerServices();
     EventsManagerServicesTable.ShowEventPanel = QueueEventPanel;
+    EventsManagerServicesTable.EventMustWait = EventWaitsForModalPanel;
     CityStockServicesTable = CityStockServices();
     CityStockServicesTable.GameMode = GameMode;
     CityStockServicesTable.StorageCapacity = StorageCapacity;

@@ -157,6 +157,9 @@ void UpdateEventsManager(GameEventsManager* manager, bool newDay, float gameStep
             }
         }
         if (event->EventState == GAME_EVENT_OPENING) {
+            if (EventsManagerServicesTable.EventMustWait && EventsManagerServicesTable.EventMustWait()) {
+                continue;                      // opens once the modal panel has closed
+            }
             OpenEvent(manager, event);
             continue;
         }

@@ -86,6 +86,9 @@ EventPanelData& GetEventPanelData();           // the game's one set
 // What the manager needs of the game around it; the game installs it, tests may.
 struct EventsManagerServices {
     void (*ShowEventPanel)() = nullptr;        // queues the event panel's show request
+    // True while an event may not open (a modal story panel is up): the event keeps its
+    // turn and opens, script and panel, once the answer is false.
+    bool (*EventMustWait)() = nullptr;
 };
 extern EventsManagerServices EventsManagerServicesTable;
 

@@ -59,4 +59,13 @@ void GetClassNeedsView(int32_t adultClass, ClassNeedsView* view)
     const ClassNeedsAverageRecord& record = City().ClassNeedsAverages[adultClass];
     view->Villagers = record.Count;
     memcpy(view->Average, record.Values, sizeof(view->Average));
+    view->Overall = record.Overall;
+}
+
+int32_t GetCityNeedValue(int32_t need)
+{
+    if (!City().NeedsAverages || need < 0 || need > CITY_NEED_COUNT) {
+        return 0;
+    }
+    return need == CITY_NEED_COUNT ? City().NeedsAverages->Overall : City().NeedsAverages->Values[need];
 }

@@ -13,6 +13,7 @@ class CMVPlayer;
 struct ClassNeedsView {
     int32_t Villagers = 0;
     int32_t Average[10] = {};
+    int32_t Overall = 0;
 };
 
 void UpdateClassNeedsStatistics(CMVPlayer* player);
@@ -28,3 +29,6 @@ CityNeedsAverages GetCityNeedsAverages();
 // Class 0..3 = the adult classes Peasant, Laborer, Merchant, Gentry; an index outside
 // them reads as a class without villagers.
 void GetClassNeedsView(int32_t adultClass, ClassNeedsView* view);
+// The city-wide value of a need as the statistics last counted it: needs 0 to 9 their
+// average, 10 the overall index; 0 outside them or without the city's records.
+int32_t GetCityNeedValue(int32_t need);

@@ -498,6 +498,24 @@ TEST_F(GuiFonts, ShippedFontsDrawEveryLatin1LetterOfTheShippedTexts)
     }
 }
 
+// The glyphs the windows put into their lines: the four adult social classes (2443 to
+// 2446) and the mark of a number without limit (2473) have pictures of their own in both
+// shipped fonts, each unlike the others and unlike the box.
+TEST_F(GuiFonts, ShippedFontsDrawTheClassAndNoLimitGlyphs)
+{
+    const GuiFont* large = GetFont(AddFont(L"Data\\Fonts\\Glyphs12.dds", L"Data\\Fonts\\Glyphs12.fdv", L"Large", 3));
+    const GuiFont* small = GetFont(AddFont(L"Data\\Fonts\\Glyphs6.dds", L"Data\\Fonts\\Glyphs6.fdv", L"Small", 2));
+    ASSERT_NE(nullptr, large);
+    ASSERT_NE(nullptr, small);
+    std::set<int> seen;
+    for (unsigned c : { 2443u, 2444u, 2445u, 2446u, 2473u }) {
+        const int glyph = large->GlyphOf((wChar)c);
+        EXPECT_NE(0, glyph) << "code " << c;
+        EXPECT_NE(0, small->GlyphOf((wChar)c)) << "code " << c;
+        EXPECT_TRUE(seen.insert(glyph).second) << "code " << c << " shares its glyph";
+    }
+}
+
 // CreateFonts answers whether the table gave fonts: 1 with the fallback font when it gave
 // none, 0 when it did.
 TEST_F(GuiFonts, CreateFontsAnswersWhetherTheTableGaveAFont)

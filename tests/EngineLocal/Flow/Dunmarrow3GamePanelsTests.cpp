@@ -23,6 +23,8 @@
 #include "GogGalaxyScript.h"
 #include "PlatformTestSupport.h"
 #include "Dunmarrow3Gog.h"
+#include "EventPanel.h"
+#include "Morvane_EventsManager.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +36,20 @@ namespace {
 const auto* const Release = AddGuiReleaseEnvironment();
 
 std::vector<std::string> Steps;
+
+// Every entry of the event answers' resource and social-issue hint lists is empty.
+void ExpectAnswerHintsEmpty()
+{
+    const EventPanelData& data = GetEventPanelData();
+    for (const auto& row : data.ResourceHints) {
+        EXPECT_EQ(-1, row[0]);
+        EXPECT_EQ(-1, row[1]);
+    }
+    for (const auto& row : data.SocialIssueHints) {
+        EXPECT_EQ(-1, row[0]);
+        EXPECT_EQ(-1, row[1]);
+    }
+}
 
 void RecordStep(const char* step)
 {
@@ -58,7 +74,7 @@ protected:
         CityStones.SelectedStone = nullptr;
         CityTrees.SelectedTree = nullptr;
         GameGlobal.Player.SelectedLair = nullptr;
-        QuestionPanelState = QuestionPanelRecord();
+        EventPanel = EventPanelState();
         Steps.clear();
         GamePanelsTrace = RecordStep;
         RegisterGamePanels();
@@ -173,9 +189,7 @@ TEST_F(GamePanelsTest, TheSetUpRunsInItsOrder)
     for (int i = 0; i < MAP_DESCRIPTION_KEYS; i++) {
         EXPECT_STREQ(keys[i], MapDescriptionKeys[i]) << i;
     }
-    for (int64_t answer : QuestionPanelState.Answers) {
-        EXPECT_EQ(-1, answer);
-    }
+    ExpectAnswerHintsEmpty();
     EXPECT_STREQ(L"v 1.906.0", PanelTable[40]->GetLabel(L"LAB_VERSION")->GetText());
     ClearTextTable(&MainTextList);
 }
@@ -256,10 +270,11 @@ TEST_F(GamePanelsTest, FieldPanelsComeToTheFront)
 TEST_F(GamePanelsTest, HidingTheQuestionPanelRestoresTheSpeedAndTheCoveredPanels)
 {
     ShowPanel(34);
-    QuestionPanelState.RememberedPanels[3] = 1;
-    QuestionPanelState.RememberedPanels[13] = 1;
-    QuestionPanelState.RememberedPanels[34] = 1;
-    QuestionPanelState.Answers[5] = 77;
+    EventPanel.SavedPanels[3] = 1;
+    EventPanel.SavedPanels[13] = 1;
+    EventPanel.SavedPanels[34] = 1;
+    GetEventPanelData().ResourceHints[5][1] = 77;
+    GetEventPanelData().SocialIssueHints[2][0] = 3;
     QEngine->GameSpeed = 2;
     QEngine->GameSpeedScales[2] = 5.0f;
     QEngine->TimeScale = 0.0f;
@@ -272,9 +287,7 @@ TEST_F(GamePanelsTest, HidingTheQuestionPanelRestoresTheSpeedAndTheCoveredPanels
     EXPECT_FALSE(Visible(4));
     EXPECT_FLOAT_EQ(5.0f, QEngine->TimeScale);
     EXPECT_FLOAT_EQ(0.0f, QEngine->PostEffectWeight);
-    for (int64_t answer : QuestionPanelState.Answers) {
-        EXPECT_EQ(-1, answer);
-    }
+    ExpectAnswerHintsEmpty();
 }
 
 // With both HUD requests set, the first call shows panels 2 and 0, the second hides them.

@@ -149,6 +149,38 @@ TEST_F(BuildingChangeInto, TheNewKindTakesTheWorkersStocksAndLevelsAndTheOldOneI
     EXPECT_FALSE(QueuedForRemoval(created));
 }
 
+// The residents move with the change: before the mend the old building's resident list
+// stayed filled while it was queued for removal, so its release left them homeless, and
+// nobody lived in the new one.
+TEST_F(BuildingChangeInto, TheResidentsMoveIntoTheNewKindAndTheOldOneKeepsNone)
+{
+    SetStock(200.0f, 50.0f);
+    struct Resident { float Housing, Expected; };
+    const Resident residents[] = { { 30.0f, 75.0f }, { 80.0f, 100.0f }, { 0.0f, 45.0f } };
+    CMVOrvaneHuman* people[3] = {};
+    for (int i = 0; i < 3; i++) {
+        people[i] = GameGlobal.Villagers.Humans.Add(new CMVOrvaneHuman);
+        people[i]->SatisfactionIndex[9] = residents[i].Housing;
+        people[i]->Home = Old;
+        AddHouseInmate(Old, people[i], 0);
+    }
+    CMVOrvaneProductionBuilding* created = nullptr;
+    ASSERT_EQ(CHANGE_INTO_DONE, ChangeBuildingInto(&GameGlobal.Player, Old, &created));
+    ASSERT_NE(nullptr, created);
+    EXPECT_EQ(0u, Old->Inmates.ElementNum()) << "the old building keeps no resident";
+    ASSERT_EQ(3u, created->Inmates.ElementNum());
+    for (int i = 0; i < 3; i++) {
+        EXPECT_EQ(people[i], created->Inmates[(uint32_t)i]) << "in list order";
+        EXPECT_EQ(created, people[i]->Home);
+        EXPECT_FLOAT_EQ(residents[i].Expected, people[i]->SatisfactionIndex[9]) << "45 higher, at most 100";
+    }
+    ReleaseCityProductionBuilding(Old);        // what the world's removal does with the old one
+    for (CMVOrvaneHuman* v : people) {
+        EXPECT_EQ(created, v->Home) << "the old building's release lets nobody go";
+    }
+    created->Inmates.ClearPointers();
+}
+
 // Before the mend the costs were taken first and a key the table lacks then stopped the
 // change: the stock lost them for nothing.
 TEST_F(BuildingChangeInto, AChangeThatCannotBeMadeTakesNothing)

@@ -125,6 +125,28 @@ TEST_F(EventsManager, AnEventWaitsItsDelaysInGameTimeThenOpensWithItsScriptAndPa
     EXPECT_EQ(GAME_EVENT_OPEN, later->EventState);
 }
 
+// While the game asks an event to wait (a modal story panel is open) it keeps its turn:
+// neither its script nor its panel request runs, and it opens once the wait is over. Before
+// the mend it opened under the game over panel, whose panel request was then lost, and the
+// event stayed open for ever.
+TEST_F(EventsManager, AnEventWaitsWhileTheGameAsksItToAndThenOpens)
+{
+    static bool wait = true;
+    EventsManagerServicesTable.EventMustWait = [] { return wait; };
+    GameEvent* event = CreateNewEvent(&Manager, 1, 0.0f, 0);
+    UpdateEventsManager(&Manager, false, 1.0f);
+    UpdateEventsManager(&Manager, false, 1.0f);
+    EXPECT_EQ(GAME_EVENT_OPENING, event->EventState);
+    EXPECT_EQ(0, PanelShows);
+    EXPECT_EQ(nullptr, Manager.CurrentEvent);
+    EXPECT_EQ(0, GlobalInt(L"$EventsOpened")) << "its script waits too";
+    wait = false;
+    UpdateEventsManager(&Manager, false, 1.0f);
+    EXPECT_EQ(GAME_EVENT_OPEN, event->EventState);
+    EXPECT_EQ(1, PanelShows);
+    EXPECT_EQ(event, Manager.CurrentEvent);
+}
+
 TEST_F(EventsManager, AClosingEventIsRemovedAfterItsDelay)
 {
     GameEvent* event = CreateNewEvent(&Manager, 4, 0.0f, 0);

@@ -1,0 +1,397 @@
+// The house window (panel 23) of the data tree over one selected house made in the test,
+// and the sentiment grid it shares with the resident window: the grid's colours and places,
+// the residents, income and inventory lines, where the action rows stand and when they are
+// enabled, a purchase that finds the stock fallen since the refresh, the flash bar, and the
+// burned house's demolish (once) and rebuild.
+#include "NewGameFixture.h"
+#include "HousePanel.h"
+#include "SentimentGrid.h"
+#include "Morvane_BuildingTemplates.h"
+#include "Morvane_BuildingTick.h"
+#include "Morvane_BuildingUpgrades.h"
+#include "Morvane_CityStock.h"
+#include "Morvane_GlobalBonuses.h"
+#include "Morvane_OrvaneHuman.h"
+#include "Morvane_OrvaneProductionBuilding.h"
+#include "QE_BaseTable.h"
+#include "QE_EngineGlobal.h"
+#include "TestFiles.h"
+#include "QE_ScriptSystem.h"
+#include "QE_Sprite.h"
+#include "QE_String.h"
+#include "FileTestEnvironment.h"
+#include "LogCapture.h"
+#include "TestDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+const bool DeviceRegistered = (AddTestDeviceEnvironment(L"House window test", true), true);
+const auto* const GuiRelease = AddFileTestEnvironment(new NewGameRelease);
+
+const int32_t COIN = 0, LUMBER = 1;
+
+class HousePanelTest : public NewGameFixture {
+protected:
+    void SetUp() override
+    {
+        NewGameFixture::SetUp();
+        InitGlobalBonusManager(&GameGlobal.Player.GlobalBonuses);
+        if (!GameGlobal.Player.Resources.GetStock(COIN)) {
+            GameGlobal.Player.Resources.InitCityResources();
+        }
+        SavedStockServices = CityStockServicesTable;
+        CityStockServicesTable.StockUnlimited = [] { return false; };
+        SavedTickServices = BuildingTickServicesTable;
+        BuildingTickServicesTable.Stock = &GameGlobal.Player.Resources;   // the city the buildings pay from
+        BuildingTickServicesTable.Player = &GameGlobal.Player;
+        House.BuildingType = 2;
+        House.BuildingState = BUILDING_STATE_COMPLETE;
+        House.Template = &Template;
+        House.MaxInmates = 6;
+        House.IsHouse = 1;
+        GameGlobal.Player.SelectedBuilding = &House;
+        GameGlobal.Player.RehouseRequested = 0;
+        SetStock(COIN, 500.0f);
+        SetStock(LUMBER, 100.0f);
+    }
+    void TearDown() override
+    {
+        HidePanel(HOUSE_PANEL);
+        House.Inmates.ClearPointers();
+        for (CMVOrvaneHuman* v : People) {
+            delete v;
+        }
+        GameGlobal.Player.SelectedBuilding = nullptr;
+        GameGlobal.World.RemoveObjectList.DeleteAllPointers();
+        CityStockServicesTable = SavedStockServices;
+        BuildingTickServicesTable = SavedTickServices;
+        ReleaseGlobalBonusManager(&GameGlobal.Player.GlobalBonuses);
+        NewGameFixture::TearDown();
+    }
+
+    static CGuiPanel* Window() { return Panel(HOUSE_PANEL); }
+    static std::wstring Named(const wChar* family, int32_t i)
+    {
+        wChar name[64];
+        FormatString(name, 64, family, i);
+        return name;
+    }
+    static CLabel* Label(const std::wstring& key) { return Window()->GetLabel(key.c_str()); }
+    static CSpriteHolder* Holder(const std::wstring& key) { return Window()->GetSpriteHolder(key.c_str()); }
+    static CButton* Row(int32_t r) { return Window()->GetButton(Named(L"BTN_UPGRADE_%d", r).c_str()); }
+    static CSpriteHolder* Bar(int32_t r) { return Holder(Named(L"SPR_UPGRADE_%d", r)); }
+    static qeFloat4 TextColor(CLabel* label) { return GetTextEntry(label->TextId())->Color; }
+    static qeFloat3 HolderColor(CSpriteHolder* holder) { return GetSprite(holder->MainSprite)->Color; }
+    static void SetStock(int32_t kind, float q) { GameGlobal.Player.Resources.GetStock(kind)->Quantity = q; }
+    static float Stock(int32_t kind) { return GameGlobal.Player.Resources.GetResourceQuantity(kind); }
+    static void SetBonus(const wChar* name, float value)
+    {
+        const int32_t index = GetGlobalBonusIndex(&GameGlobal.Player.GlobalBonuses, name);
+        ASSERT_GE(index, 0) << "no such bonus in the data tree";
+        GameGlobal.Player.GlobalBonuses.TotalList[(uint32_t)index]->Value = value;
+    }
+    static void Press(int32_t r)
+    {
+        Row(r)->Clicked = true;
+        UpdateHousePanel();
+        Row(r)->Clicked = false;
+    }
+    CMVOrvaneHuman* AddResident(float tax, bool leaving = false)
+    {
+        CMVOrvaneHuman* v = new CMVOrvaneHuman;
+        People.push_back(v);
+        v->TaxesPerDay = tax;
+        v->RemovalFlag = leaving ? 1 : 0;
+        v->Home = &House;
+        House.Inmates.Add(v);
+        return v;
+    }
+    void AddUpgrade(int32_t coins, int32_t levels = 1)
+    {
+        TemplateUpgrade* up = Template.Upgrades.AddNew();
+        for (int32_t l = 0; l < levels; l++) {
+            TemplateUpgradeLevel* level = up->Levels.AddNew();
+            copywchar(L"UPG_HouseInsulation", 64, level->UpgradeName);
+            ResourceAmount* cost = level->CostFlatFee.AddNew();
+            cost->ResourceId = COIN;
+            cost->Amount = coins;
+            TemplateBonus* bonus = level->Bonuses.AddNew();
+            copywchar(L"FIREWOOD_UPKEEP", 64, bonus->Name);
+            bonus->Value = -0.2f * (float)(l + 1);
+        }
+        House.UpgradeLevels.AddValue(0);
+    }
+    void SetBuildCost(int32_t coins)
+    {
+        ResourceAmount* cost = Template.BuildCostFlatFee.AddNew();
+        cost->ResourceId = COIN;
+        cost->Amount = coins;
+    }
+
+    CProductionBuildingTemplate  Template;
+    CMVOrvaneProductionBuilding  House;
+    std::vector<CMVOrvaneHuman*> People;
+    CityStockServices            SavedStockServices;
+    BuildingTickServices         SavedTickServices;
+};
+
+void ExpectColor(const qeFloat4& expected, const qeFloat4& actual, const std::string& what)
+{
+    EXPECT_NEAR(expected.x, actual.x, 1e-4) << what;
+    EXPECT_NEAR(expected.y, actual.y, 1e-4) << what;
+    EXPECT_NEAR(expected.z, actual.z, 1e-4) << what;
+}
+
+TEST_F(HousePanelTest, TheSentimentGridColoursEachSlotByItsValueOrNeutral)
+{
+    const qeFloat4 red(0.957f, 0.431f, 0.353f, 1.0f), orange(0.973f, 0.643f, 0.176f, 1.0f), light(1.0f, 1.0f, 0.84f, 1.0f);
+    const struct { int32_t Value; qeFloat4 Colour; } cases[] = {
+        { 0, red }, { 33, red }, { 34, orange }, { 66, orange }, { 67, light }, { 100, light }, { -5, red },
+    };
+    int32_t values[SENTIMENT_SLOTS] = {};
+    for (int32_t i = 0; i < 7; i++) {
+        values[i] = cases[i].Value;
+    }
+    for (const bool neutral : { false, true }) {
+        FillSentimentGrid(Window(), values, neutral);
+        for (int32_t i = 0; i < 7; i++) {
+            const std::string what = "value " + std::to_string(cases[i].Value) + (neutral ? " neutral" : "");
+            CLabel* label = Label(Named(L"LAB_SENTIMENT_%d", i));
+            EXPECT_EQ(std::to_wstring(cases[i].Value), label->GetText()) << what;
+            const qeFloat4 expected = neutral ? light : cases[i].Colour;
+            ExpectColor(expected, TextColor(label), what);
+            const qeFloat3 icon = HolderColor(Holder(Named(L"SPR_SENTIMENT_%d", i)));
+            ExpectColor(expected, qeFloat4(icon.x, icon.y, icon.z, 1.0f), what + " icon");
+        }
+    }
+}
+
+TEST_F(HousePanelTest, TheSentimentGridStandsInTwoRowsOfFiveAtItsBaseLine)
+{
+    PlaceSentimentGrid(Window(), 181.0f);
+    const struct { int32_t Slot; float X, Y; } cases[] = { { 0, 36, 181 }, { 4, 288, 181 }, { 5, 36, 210 }, { 7, 162, 210 } };
+    for (const auto& c : cases) {
+        EXPECT_FLOAT_EQ(c.X, Holder(Named(L"SPR_SENTIMENT_BCKG_%d", c.Slot))->Position.x) << c.Slot;
+        EXPECT_FLOAT_EQ(c.Y, Holder(Named(L"SPR_SENTIMENT_BCKG_%d", c.Slot))->Position.y) << c.Slot;
+        EXPECT_FLOAT_EQ(c.X + 2.0f, Holder(Named(L"SPR_SENTIMENT_%d", c.Slot))->Position.x) << c.Slot;
+        EXPECT_FLOAT_EQ(c.Y + 2.0f, Holder(Named(L"SPR_SENTIMENT_%d", c.Slot))->Position.y) << c.Slot;
+        EXPECT_FLOAT_EQ(c.X + 25.0f, Label(Named(L"LAB_SENTIMENT_%d", c.Slot))->Position.x) << c.Slot;
+        EXPECT_FLOAT_EQ(c.Y - 1.0f, Label(Named(L"LAB_SENTIMENT_%d", c.Slot))->Position.y) << c.Slot;
+    }
+}
+
+// Income: every resident's daily tax x 360 (a resident leaving included) plus the kind's
+// bonus; the residents line counts only those staying.
+TEST_F(HousePanelTest, TheIncomeIsTheTaxesOfAYearAndTheBonusOfTheKind)
+{
+    SetBonus(L"GOLD_PER_HOUSE", 10.0f);
+    SetBonus(L"GOLD_PER_STONE_HOUSE", 20.0f);
+    SetBonus(L"GOLD_PER_TWO_STOREY", 40.0f);
+    AddResident(0.5f);
+    AddResident(0.25f, true);
+    const struct { int32_t Kind; float Income; } cases[] = {
+        { 0, 270.0f }, { 1, 270.0f }, { 2, 280.0f }, { 3, 290.0f }, { 4, 310.0f }, { 84, 310.0f },
+    };
+    for (const auto& c : cases) {
+        House.BuildingType = c.Kind;
+        EXPECT_FLOAT_EQ(c.Income, HouseYearlyIncome(&House)) << "kind " << c.Kind;
+    }
+    House.BuildingType = 2;
+    ShowHousePanel();
+    const std::wstring income = Label(L"LAB_INCOME")->GetText();
+    EXPECT_NE(std::wstring::npos, income.find(Text(L"CAP_HouseIncome"))) << std::string(income.begin(), income.end());
+    EXPECT_NE(std::wstring::npos, income.find(L"280 " + Text(L"perYear")));
+    EXPECT_EQ(Text(L"CAP_HouseResident") + L" 1/6", Label(L"LAB_RESIDENT")->GetText()) << "the leaving resident is not counted";
+}
+
+TEST_F(HousePanelTest, AnEmptyHouseShowsNoResidentsAndANeutralGrid)
+{
+    House.InmateSentiments[0] = 10;
+    ShowHousePanel();
+    EXPECT_EQ(Text(L"CAP_HouseResident") + L" 0/6", Label(L"LAB_RESIDENT")->GetText());
+    ExpectColor(NeutralSentimentColor(), TextColor(Label(L"LAB_SENTIMENT_0")), "a value of 10 with nobody living there");
+    AddResident(0.1f);
+    House.PanelDirty = 1;
+    UpdateHousePanel();
+    ExpectColor(SentimentColor(10), TextColor(Label(L"LAB_SENTIMENT_0")), "with a resident");
+    EXPECT_EQ(0, House.PanelDirty) << "the refresh clears the flag";
+}
+
+// Entries of 0.5 or less are skipped, quantities are rounded up, the slots after 18 are
+// dropped, and each hover area names its entry's index in the list.
+TEST_F(HousePanelTest, TheInventoryShowsEntriesAboveHalfAUnitInEighteenSlots)
+{
+    const float quantities[] = { 2.2f, 0.5f, 7.0f, 0.3f };
+    for (int32_t i = 0; i < 4; i++) {
+        InventoryItem* item = House.Inventory.AddNew();
+        item->Resource = i;
+        item->Quantity = quantities[i];
+    }
+    ShowHousePanel();
+    EXPECT_EQ(std::wstring(L"3"), Label(Named(L"LAB_RESOURCE_%d", 0))->GetText());
+    EXPECT_EQ(std::wstring(L"7"), Label(Named(L"LAB_RESOURCE_%d", 1))->GetText());
+    EXPECT_EQ(2, Holder(Named(L"SPR_INVENTORY_HINT_%d", 1))->HintVal) << "the entry's index in the inventory";
+    EXPECT_EQ(25, Holder(Named(L"SPR_INVENTORY_HINT_%d", 1))->HintSort);
+    EXPECT_TRUE(Holder(Named(L"SPR_RESOURCE_%d", 1))->Visible);
+    EXPECT_FALSE(Holder(Named(L"SPR_RESOURCE_%d", 2))->Visible);
+    EXPECT_FLOAT_EQ(74.0f + 100.0f, Label(Named(L"LAB_RESOURCE_%d", 1))->Position.x);
+    for (int32_t i = 4; i < 24; i++) {
+        InventoryItem* item = House.Inventory.AddNew();
+        item->Resource = i % 10;
+        item->Quantity = 1.0f;
+    }
+    RefreshHousePanel(&House);
+    int32_t shown = 0;
+    for (int32_t i = 0; i < HOUSE_INVENTORY_SLOTS; i++) {
+        shown += Holder(Named(L"SPR_RESOURCE_%d", i))->Visible ? 1 : 0;
+    }
+    EXPECT_EQ(HOUSE_INVENTORY_SLOTS, shown) << "22 entries to show, 18 slots";
+    EXPECT_FLOAT_EQ(279.0f + 35.0f * 5.0f, Label(Named(L"LAB_RESOURCE_%d", 17))->Position.y);
+}
+
+// The rows' places and states: an empty inventory puts the caption at 290 and the first row
+// at 332; a complete upgrade keeps its row, checked and disabled; the repair row follows
+// the upgrades only on a damaged house that decays, and asks for half the coins of the build.
+TEST_F(HousePanelTest, TheActionRowsStandBelowTheInventoryAndFollowTheStock)
+{
+    AddUpgrade(30);
+    AddUpgrade(1000);
+    SetBuildCost(60);
+    ShowHousePanel();
+    EXPECT_FLOAT_EQ(290.0f, Holder(L"SPR_UPGRADES_BACK")->Position.y);
+    EXPECT_FLOAT_EQ(292.0f, Label(L"LAB_CAP_UPGRADES")->Position.y);
+    EXPECT_FLOAT_EQ(332.0f, Row(0)->Position.y);
+    EXPECT_FLOAT_EQ(370.0f, Row(1)->Position.y);
+    EXPECT_FALSE(Row(0)->Disabled) << "500 coins pay 30";
+    EXPECT_TRUE(Row(1)->Disabled) << "500 coins do not pay 1000";
+    EXPECT_EQ(8, Row(1)->HintSort);
+    EXPECT_EQ(1, Row(1)->HintVal);
+    EXPECT_FALSE(Row(2)->Visible) << "no repair row on a house that does not decay";
+    *House.UpgradeLevels[0] = 1;
+    House.Ageing = 1;
+    House.Collapsing = 1;
+    SetStock(COIN, 29.0f);
+    RefreshHousePanel(&House);
+    EXPECT_TRUE(Row(0)->Selected) << "a complete upgrade has the done look";
+    EXPECT_TRUE(Row(0)->Disabled);
+    ASSERT_TRUE(Row(2)->Visible) << "the repair row of a damaged house";
+    EXPECT_EQ(54, Row(2)->HintSort);
+    EXPECT_TRUE(Row(2)->Disabled) << "29 coins do not pay the repair of 30";
+    SetStock(COIN, 30.0f);
+    UpdateHousePanel();
+    EXPECT_FALSE(Row(2)->Disabled) << "the repair row follows the stock every frame";
+    Press(2);
+    EXPECT_FLOAT_EQ(0.0f, Stock(COIN)) << "the repair takes half the build cost in coins";
+    EXPECT_EQ(0, House.Collapsing);
+}
+
+TEST_F(HousePanelTest, AHouseWithoutUpgradeOrNextKindShowsNoRowsEvenDamaged)
+{
+    House.Ageing = 1;
+    House.Collapsing = 1;
+    ShowHousePanel();
+    for (int32_t r = 0; r < HOUSE_ACTION_ROWS; r++) {
+        EXPECT_FALSE(Row(r)->Visible) << r;
+    }
+    EXPECT_FALSE(Label(L"LAB_CAP_UPGRADES")->Visible);
+    EXPECT_EQ(-1, HouseRepairRow(&House));
+}
+
+// A purchase is checked against the stock at the press: before the mend the row's enabled
+// state of the last refresh let the costs be taken from a stock that no longer held them.
+TEST_F(HousePanelTest, APurchaseFindsTheStockOfThePressAndFlashesItsRow)
+{
+    AddUpgrade(30, 2);
+    ShowHousePanel();
+    ASSERT_FALSE(Row(0)->Disabled);
+    SetStock(COIN, 10.0f);
+    Press(0);
+    EXPECT_FLOAT_EQ(10.0f, Stock(COIN)) << "nothing is taken";
+    EXPECT_EQ(0, *House.UpgradeLevels[0]) << "no level is bought";
+
+    SetStock(COIN, 100.0f);
+    House.PanelDirty = 1;
+    UpdateHousePanel();
+    Press(0);
+    EXPECT_FLOAT_EQ(70.0f, Stock(COIN));
+    EXPECT_EQ(1, *House.UpgradeLevels[0]);
+    EXPECT_FLOAT_EQ(-0.2f, House.InsulationUpkeepBonusFactor) << "the firewood upkeep factor of the level";
+    EXPECT_EQ(1, House.PanelDirty) << "the next frame refreshes the window";
+    QEngine->RealFrameDelta = 0.25f;
+    UpdateHousePanel();
+    EXPECT_TRUE(Bar(0)->Visible);
+    EXPECT_FLOAT_EQ(166.0f + 248.0f * 0.25f, GetSprite(Bar(0)->MainSprite)->SourceRect.y);
+    QEngine->RealFrameDelta = 1.0f;
+    UpdateHousePanel();
+    UpdateHousePanel();
+    EXPECT_FALSE(Bar(0)->Visible) << "the bar hides after a second";
+}
+
+// A burned house: the caption and two rows; rebuild asks the stock at the press, and a
+// second demolish before the removal neither queues the house again nor runs its removal
+// script twice (before the mend it did both).
+TEST_F(HousePanelTest, ABurnedHouseIsDemolishedOnceOrRebuilt)
+{
+    SetBuildCost(60);
+    House.Burnt = 1;
+    SetStock(COIN, 50.0f);
+    ShowHousePanel();
+    EXPECT_EQ(Text(L"CAP_BurnedHouse"), Label(L"LAB_RESIDENT")->GetText());
+    EXPECT_FALSE(Label(L"LAB_INCOME")->Visible);
+    EXPECT_EQ(-1, Row(0)->HintSort);
+    EXPECT_EQ(58, Row(1)->HintSort);
+    EXPECT_TRUE(Row(1)->Disabled) << "50 coins do not pay a build of 60";
+    EXPECT_FALSE(Row(2)->Visible);
+    SetStock(COIN, 60.0f);
+    RefreshHousePanel(&House);
+    ASSERT_FALSE(Row(1)->Disabled);
+    SetStock(COIN, 59.0f);
+    {
+        LogCapture log;
+        Press(1);
+        EXPECT_EQ(1, House.Burnt) << "a stock fallen since the refresh rebuilds nothing";
+        EXPECT_FLOAT_EQ(59.0f, Stock(COIN));
+    }
+    SetStock(COIN, 60.0f);
+    House.PanelDirty = 1;                      // the stock changed: the next frame's refresh enables the row
+    Press(1);
+    EXPECT_EQ(0, House.Burnt);
+    EXPECT_FLOAT_EQ(0.0f, Stock(COIN));
+    EXPECT_EQ(1, GameGlobal.Player.RehouseRequested) << "the next player update rehouses";
+    EXPECT_TRUE(Label(L"LAB_INCOME")->Visible) << "the ordinary layout again";
+
+    ASSERT_TRUE(WriteFileBytes(L"HouseDemolished.sal", "int n = $HouseDemolished ;\nmath n ++ ;\nint $HouseDemolished = n ;\n"));
+    ASSERT_TRUE(WriteFileBytes(L"HouseDemolishedCount.sal", "int $HouseDemolished = 0 ;\n"));
+    CScriptPointer counter;
+    ASSERT_TRUE(counter.CreateScriptAct(L"HouseDemolishedCount.sal", nullptr));
+    counter.RunScript();
+    counter.ReleaseScriptAct();
+    ASSERT_TRUE(Template.OnDestroy.CreateScriptAct(L"HouseDemolished.sal", nullptr));
+    House.Burnt = 1;
+    ShowHousePanel();
+    Press(0);
+    Press(0);
+    EXPECT_EQ(1, House.RemovalFlag);
+    EXPECT_EQ(1u, GameGlobal.World.RemoveObjectList.ElementNum());
+    ScriptGlobalVars& globals = GetScriptRegistry().GlobalVars;
+    const int32_t slot = globals.Int.FindUsed(L"$HouseDemolished");
+    ASSERT_GE(slot, 0);
+    EXPECT_EQ(1, globals.Int.Entries[slot].Value) << "the removal script runs once";
+    Template.OnDestroy.ReleaseScriptAct();
+}
+
+TEST_F(HousePanelTest, TheCloseButtonHidesTheWindowAndClearsTheSelection)
+{
+    ShowHousePanel();
+    ASSERT_TRUE(IsPanelVisible(HOUSE_PANEL));
+    Window()->GetButton(L"BTN_CLOSE")->Clicked = true;
+    UpdateHousePanel();
+    EXPECT_FALSE(IsPanelVisible(HOUSE_PANEL));
+    EXPECT_EQ(nullptr, GameGlobal.Player.SelectedBuilding);
+}
+
+} // namespace
