@@ -1,4 +1,5 @@
 #include "HousePanel.h"
+#include "ProductionBuildingPanel.h"
 #include "SentimentGrid.h"
 #include "QDL2_BuildingServices.h"
 #include "QDL2_GameGlobal.h"
@@ -50,15 +51,6 @@ std::wstring Named(const wChar* family, int32_t i)
     return name;
 }
 
-CButton* ActionButton(CGuiPanel* panel, int32_t r)
-{
-    return panel->GetButton(Named(L"BTN_UPGRADE_%d", r).c_str());
-}
-
-CSpriteHolder* ActionBar(CGuiPanel* panel, int32_t r)
-{
-    return panel->GetSpriteHolder(Named(L"SPR_UPGRADE_%d", r).c_str());
-}
 
 void ShowButtonIfHidden(CButton* button)
 {
@@ -129,10 +121,10 @@ void ShowHouseDetails(CGuiPanel* panel, bool show, int32_t keptRows = 0)
     }
     HideSlots(panel);
     for (int32_t r = keptRows; r < HOUSE_ACTION_ROWS; r++) {
-        if (CButton* button = ActionButton(panel, r)) {
+        if (CButton* button = ActionRowButton(panel, r)) {
             button->ShowButton(false);
         }
-        if (CSpriteHolder* bar = ActionBar(panel, r)) {
+        if (CSpriteHolder* bar = ActionRowBar(panel, r)) {
             bar->Visible = false;
         }
     }
@@ -207,7 +199,7 @@ void RefreshBurnedHouse(CGuiPanel* panel, CMVOrvaneProductionBuilding* house)
     const struct { const wChar* Key; int32_t Hint; } rows[] = { { L"CAP_BurnedBuildingDemolish", -1 },
                                                                { L"CAP_BurnedBuildingRebuild", 58 } };
     for (int32_t r = 0; r < 2; r++, y += 38.0f) {
-        CButton* button = ActionButton(panel, r);
+        CButton* button = ActionRowButton(panel, r);
         if (!button) {
             continue;
         }
@@ -219,7 +211,7 @@ void RefreshBurnedHouse(CGuiPanel* panel, CMVOrvaneProductionBuilding* house)
         button->Disabled = r == 1 && !CanAffordBuildCost(house);
         button->Selected = false;
         button->HintSort = rows[r].Hint;
-        if (CSpriteHolder* bar = ActionBar(panel, r)) {
+        if (CSpriteHolder* bar = ActionRowBar(panel, r)) {
             bar->Visible = false;
         }
     }
@@ -234,7 +226,7 @@ float RefreshActionRows(CGuiPanel* panel, const CMVOrvaneProductionBuilding* hou
     int32_t r = 0;
     const int32_t upgrades = UpgradeRowCount(house);
     for (int32_t u = 0; u < upgrades; u++) {
-        CButton* button = ActionButton(panel, u);
+        CButton* button = ActionRowButton(panel, u);
         const TemplateUpgradeLevel* entry = ShownUpgradeLevel(house, u);
         if (button && entry) {
             if (entry->UpgradeName[0]) {
@@ -261,7 +253,7 @@ float RefreshActionRows(CGuiPanel* panel, const CMVOrvaneProductionBuilding* hou
     }
     const int32_t changeRow = ChangeIntoRow(house);
     if (changeRow >= 0) {
-        if (CButton* button = ActionButton(panel, changeRow)) {
+        if (CButton* button = ActionRowButton(panel, changeRow)) {
             wChar name[64] = {};
             GetTextFromTextListByKeyName(name, 64, QueryFieldStringByKeyname(KIND_TABLE, house->Template->ChangeIntoBuilding, 2));
             button->SetText(name);
@@ -275,7 +267,7 @@ float RefreshActionRows(CGuiPanel* panel, const CMVOrvaneProductionBuilding* hou
     }
     const int32_t repairRow = HouseRepairRow(house);
     if (repairRow >= 0) {
-        if (CButton* button = ActionButton(panel, repairRow)) {
+        if (CButton* button = ActionRowButton(panel, repairRow)) {
             wChar text[64] = {};
             GetTextFromTextListByKeyName(text, 64, L"HINT_RepairBuilding");
             button->SetText(text);
@@ -287,16 +279,16 @@ float RefreshActionRows(CGuiPanel* panel, const CMVOrvaneProductionBuilding* hou
         r = repairRow + 1;
     }
     for (; r < HOUSE_ACTION_ROWS; r++) {
-        HideButton(ActionButton(panel, r));
-        if (CSpriteHolder* bar = ActionBar(panel, r)) {
+        HideButton(ActionRowButton(panel, r));
+        if (CSpriteHolder* bar = ActionRowBar(panel, r)) {
             bar->Visible = false;
         }
     }
     for (int32_t i = 0; i < HOUSE_ACTION_ROWS; i++) {
-        CButton* button = ActionButton(panel, i);
+        CButton* button = ActionRowButton(panel, i);
         if (button && button->Visible) {
             button->SetPosition(qeFloat2(63.0f, y));
-            if (CSpriteHolder* bar = ActionBar(panel, i)) {
+            if (CSpriteHolder* bar = ActionRowBar(panel, i)) {
                 bar->SetPosition(qeFloat2(67.0f, y + 3.0f));
             }
             y += 38.0f;
@@ -526,7 +518,7 @@ void ShowHousePanel()
                 back->Visible = false;
             }
             for (int32_t r = 0; r < HOUSE_ACTION_ROWS; r++) {
-                if (CButton* button = ActionButton(panel, r)) {
+                if (CButton* button = ActionRowButton(panel, r)) {
                     button->ShowButton(false);
                 }
             }
@@ -576,28 +568,11 @@ void HideHousePanel()
 
 namespace {
 
-void UpdateFlashBars(CGuiPanel* panel)
-{
-    for (int32_t j = 0; j < HOUSE_ACTION_ROWS; j++) {
-        CSpriteHolder* bar = ActionBar(panel, j);
-        float& progress = HousePanel.FlashProgress[j];
-        if (progress < 1.0f) {
-            progress += QEngine->RealFrameDelta;
-            if (bar) {
-                bar->Visible = true;
-                bar->SetSourceRect(qeFloat4(166.0f, 166.0f + 248.0f * progress, 476.0f, 506.0f));
-            }
-        } else if (bar && bar->Visible) {
-            bar->Visible = false;
-        }
-    }
-}
-
 // Demolish and rebuild of a burned house. A house already queued for removal takes no
 // second demolish, so its removal script runs once; rebuild asks the stock at the press.
 void UpdateBurnedHouse(CGuiPanel* panel, CMVOrvaneProductionBuilding* house)
 {
-    if (Pressed(ActionButton(panel, 0))) {
+    if (Pressed(ActionRowButton(panel, 0))) {
         if (!house->RemovalFlag) {
             QueueObjectRemoval(house);
             RunBuildingDestroyScript(house);
@@ -605,7 +580,7 @@ void UpdateBurnedHouse(CGuiPanel* panel, CMVOrvaneProductionBuilding* house)
         ShowHousePanel();
         return;
     }
-    if (Pressed(ActionButton(panel, 1))) {
+    if (Pressed(ActionRowButton(panel, 1))) {
         if (CanAffordBuildCost(house)) {
             RebuildBurntBuilding(house);
             GameGlobal.Player.RehouseRequested = 1;
@@ -622,7 +597,7 @@ void UpdateActionRows(CGuiPanel* panel, CMVOrvaneProductionBuilding* house)
 {
     const int32_t upgrades = UpgradeRowCount(house);
     for (int32_t u = 0; u < upgrades; u++) {
-        if (!Pressed(ActionButton(panel, u))) {
+        if (!Pressed(ActionRowButton(panel, u))) {
             continue;
         }
         HousePanel.FlashProgress[u] = 0.0f;
@@ -634,7 +609,7 @@ void UpdateActionRows(CGuiPanel* panel, CMVOrvaneProductionBuilding* house)
         house->PanelDirty = 1;
     }
     const int32_t changeRow = ChangeIntoRow(house);
-    if (changeRow >= 0 && Pressed(ActionButton(panel, changeRow))) {
+    if (changeRow >= 0 && Pressed(ActionRowButton(panel, changeRow))) {
         HousePanel.FlashProgress[changeRow] = 0.0f;
         CMVOrvaneProductionBuilding* created = nullptr;
         if (ChangeBuildingInto(&GameGlobal.Player, house, &created) == CHANGE_INTO_DONE && created) {
@@ -644,7 +619,7 @@ void UpdateActionRows(CGuiPanel* panel, CMVOrvaneProductionBuilding* house)
         return;
     }
     const int32_t repairRow = HouseRepairRow(house);
-    CButton* repair = repairRow >= 0 ? ActionButton(panel, repairRow) : nullptr;
+    CButton* repair = repairRow >= 0 ? ActionRowButton(panel, repairRow) : nullptr;
     if (!repair) {
         return;
     }
@@ -691,6 +666,6 @@ void UpdateHousePanel()
         UpdateBurnedHouse(panel, house);
         return;
     }
-    UpdateFlashBars(panel);
+    UpdateActionFlashBars(panel, HousePanel.FlashProgress, HOUSE_ACTION_ROWS);
     UpdateActionRows(panel, house);
 }

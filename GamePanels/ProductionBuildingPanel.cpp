@@ -685,30 +685,17 @@ void RefreshProductionBuildingInfo()
 
 namespace {
 
-CButton* ActionButton(CGuiPanel* panel, int32_t r)
-{
-    wChar name[64];
-    FormatString(name, 64, L"BTN_UPGRADE_%d", r);
-    return panel->GetButton(name);
-}
-
-CSpriteHolder* ActionBar(CGuiPanel* panel, int32_t r)
-{
-    wChar name[64];
-    FormatString(name, 64, L"SPR_UPGRADE_%d", r);
-    return panel->GetSpriteHolder(name);
-}
 
 void PlaceActionRow(CGuiPanel* panel, int32_t r, float y)
 {
-    if (CButton* button = ActionButton(panel, r)) {
+    if (CButton* button = ActionRowButton(panel, r)) {
         if (!button->Visible) {
             button->ShowButton(true);
         }
         button->SetPosition(qeFloat2(63.0f, y));
         button->Selected = false;
     }
-    if (CSpriteHolder* bar = ActionBar(panel, r)) {
+    if (CSpriteHolder* bar = ActionRowBar(panel, r)) {
         bar->SetPosition(qeFloat2(67.0f, y + 3.0f));
     }
 }
@@ -717,7 +704,7 @@ void PlaceActionRow(CGuiPanel* panel, int32_t r, float y)
 // while the stock holds its costs, checked and disabled once complete.
 void UpgradeRow(CGuiPanel* panel, const CMVOrvaneProductionBuilding* b, int32_t r, float y)
 {
-    CButton* button = ActionButton(panel, r);
+    CButton* button = ActionRowButton(panel, r);
     const TemplateUpgradeLevel* entry = ShownUpgradeLevel(b, r);
     if (entry && button) {
         wChar name[64] = {};
@@ -747,7 +734,7 @@ void UpgradeRow(CGuiPanel* panel, const CMVOrvaneProductionBuilding* b, int32_t 
 // (the description layout asks only the requirements; the click checks the rest again).
 void ChangeIntoActionRow(CGuiPanel* panel, const CMVOrvaneProductionBuilding* b, int32_t r, float y, bool description)
 {
-    CButton* button = ActionButton(panel, r);
+    CButton* button = ActionRowButton(panel, r);
     if (!button) {
         return;
     }
@@ -788,7 +775,7 @@ float LayoutBuildingActionRows(float y, bool description)
             back->Visible = false;
         }
         for (int32_t r = 0; r < PRODUCTION_ACTION_ROWS; r++) {
-            if (CButton* button = ActionButton(panel, r)) {
+            if (CButton* button = ActionRowButton(panel, r)) {
                 button->ShowButton(false);
             }
         }
@@ -816,12 +803,12 @@ float LayoutBuildingActionRows(float y, bool description)
         y += 38.0f;
     }
     for (; r < PRODUCTION_ACTION_ROWS; r++) {
-        if (CButton* button = ActionButton(panel, r)) {
+        if (CButton* button = ActionRowButton(panel, r)) {
             if (button->Visible) {
                 button->ShowButton(false);
             }
         }
-        if (CSpriteHolder* bar = ActionBar(panel, r)) {
+        if (CSpriteHolder* bar = ActionRowBar(panel, r)) {
             bar->Visible = false;
         }
     }
@@ -1075,25 +1062,6 @@ void UpdateStopButton(CGuiPanel* panel, CMVOrvaneProductionBuilding* building)
     action->SetColorRGB(tint);
 }
 
-// The flash bar over each action row after a purchase: it widens over one second of real
-// frame time, then hides.
-void UpdateFlashBars(CGuiPanel* panel)
-{
-    for (int32_t j = 0; j < PRODUCTION_ACTION_ROWS; j++) {
-        CSpriteHolder* bar = ActionBar(panel, j);
-        float& progress = ProductionBuildingPanel.FlashProgress[j];
-        if (progress < 1.0f) {
-            progress += QEngine->RealFrameDelta;
-            if (bar) {
-                bar->Visible = true;
-                bar->SetSourceRect(qeFloat4(166.0f, 166.0f + 248.0f * progress, 476.0f, 506.0f));
-            }
-        } else if (bar && bar->Visible) {
-            bar->Visible = false;
-        }
-    }
-}
-
 // The city's follow-ups of a bought level.
 void ApplyUpgradeFollowUps(const CMVOrvaneProductionBuilding* building, const UpgradeFollowUps& followUps)
 {
@@ -1112,10 +1080,10 @@ void ApplyUpgradeFollowUps(const CMVOrvaneProductionBuilding* building, const Up
 // the building was replaced (the window has been shown again for the new one).
 bool UpdateActionRows(CGuiPanel* panel, CMVOrvaneProductionBuilding* building)
 {
-    UpdateFlashBars(panel);
+    UpdateActionFlashBars(panel, ProductionBuildingPanel.FlashProgress, PRODUCTION_ACTION_ROWS);
     const int32_t upgrades = UpgradeRowCount(building);
     for (int32_t u = 0; u < upgrades; u++) {
-        CButton* button = ActionButton(panel, u);
+        CButton* button = ActionRowButton(panel, u);
         if (!button || !button->Clicked || button->Disabled || ProductionBuildingPanel.FlashProgress[u] < 1.0f) {
             continue;
         }
@@ -1126,7 +1094,7 @@ bool UpdateActionRows(CGuiPanel* panel, CMVOrvaneProductionBuilding* building)
         }
     }
     const int32_t n = ChangeIntoRow(building);
-    CButton* change = n >= 0 ? ActionButton(panel, n) : nullptr;
+    CButton* change = n >= 0 ? ActionRowButton(panel, n) : nullptr;
     if (!change || !change->Clicked || change->Disabled || ProductionBuildingPanel.FlashProgress[n] < 1.0f) {
         return false;
     }
@@ -1213,4 +1181,34 @@ void UpdateProductionBuildingPanel()
 int32_t AllottedWorkers(const CMVOrvaneProductionBuilding* building)
 {
     return building->AssignedWorkers;
+}
+
+CButton* ActionRowButton(CGuiPanel* panel, int32_t row)
+{
+    wChar name[64];
+    FormatString(name, 64, L"BTN_UPGRADE_%d", row);
+    return panel->GetButton(name);
+}
+
+CSpriteHolder* ActionRowBar(CGuiPanel* panel, int32_t row)
+{
+    wChar name[64];
+    FormatString(name, 64, L"SPR_UPGRADE_%d", row);
+    return panel->GetSpriteHolder(name);
+}
+
+void UpdateActionFlashBars(CGuiPanel* panel, float* progress, int32_t rows)
+{
+    for (int32_t j = 0; j < rows; j++) {
+        CSpriteHolder* bar = ActionRowBar(panel, j);
+        if (progress[j] < 1.0f) {
+            progress[j] += QEngine->RealFrameDelta;
+            if (bar) {
+                bar->Visible = true;
+                bar->SetSourceRect(qeFloat4(166.0f, 166.0f + 248.0f * progress[j], 476.0f, 506.0f));
+            }
+        } else if (bar && bar->Visible) {
+            bar->Visible = false;
+        }
+    }
 }

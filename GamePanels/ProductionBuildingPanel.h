@@ -8,6 +8,9 @@
 #include <cstdint>
 
 class CMVOrvaneProductionBuilding;
+class CButton;
+class CGuiPanel;
+class CSpriteHolder;
 
 const int32_t PRODUCTION_ROW_COUNT = 6;        // rows of each upkeep, output and stock family
 const int32_t PRODUCTION_ACTION_ROWS = 4;
@@ -35,6 +38,13 @@ float LayoutBuildingActionRows(float y, bool description);
 
 // The kinds whose production the window cannot stop.
 bool ProductionCanBeStopped(int32_t kind);
+
+// The action rows of the production building and house windows ("BTN_UPGRADE_%d" and its
+// flash bar "SPR_UPGRADE_%d"). After a purchase a row's progress starts at 0 and its bar
+// widens over one second of real frame time, then hides.
+CButton*       ActionRowButton(CGuiPanel* panel, int32_t row);
+CSpriteHolder* ActionRowBar(CGuiPanel* panel, int32_t row);
+void           UpdateActionFlashBars(CGuiPanel* panel, float* progress, int32_t rows);
 // The "SPR_PAUSE" picture's source rectangle (left, right, top, bottom) and its tooltip key
 // for a production-active flag.
 qeFloat4     PauseIconRect(bool producing);
