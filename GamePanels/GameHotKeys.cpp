@@ -13,6 +13,7 @@
 #include "Dunmarrow3Tutorial.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
+#include "StockPanel.h"
 #include "QDL2_BuildingServices.h"
 #include "QDL2_SaveGame.h"
 #include "Morvane_Player.h"

@@ -23,6 +23,7 @@
 #include "Dunmarrow3Stats.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
+#include "StockPanel.h"
 #include "QDL2_BuildingServices.h"
 #include "Morvane_Stones.h"
 #include "Morvane_Trees.h"

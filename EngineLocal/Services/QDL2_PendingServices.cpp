@@ -153,12 +153,6 @@ void ShowStatisticsPanel(int32_t, int32_t, int32_t)
     BringPanelToFront(15);
 }
 
-void HideStockPanel()
-{
-    PENDING("HideStockPanel");
-    HidePanel(17);
-}
-
 void ShowResearchPanel()
 {
     PENDING("ShowResearchPanel");
@@ -189,11 +183,6 @@ void ShowTopBarPanel()
 {
     PENDING("ShowTopBarPanel");
     ShowPanel(3);
-}
-void ShowStockPanel()
-{
-    PENDING("ShowStockPanel");
-    ShowPanel(17);
 }
 void ShowTreePanel()
 {
@@ -246,7 +235,6 @@ void UpdateWindowButtonsPanel() { PENDING("UpdateWindowButtonsPanel"); }
 void UpdateWindowsBarPanel() { PENDING("UpdateWindowsBarPanel"); }
 void UpdateStatisticsPanel() { PENDING("UpdateStatisticsPanel"); }
 void UpdateBuildingsListPanel() { PENDING("UpdateBuildingsListPanel"); }
-void UpdateStockPanel() { PENDING("UpdateStockPanel"); }
 void UpdateTradePanel() { PENDING("UpdateTradePanel"); }
 void UpdateOrchardPanel() { PENDING("UpdateOrchardPanel"); }
 void UpdateHousePanel() { PENDING("UpdateHousePanel"); }
@@ -267,7 +255,6 @@ void ClearHUDWarningsPanel() { PENDING("ClearHUDWarningsPanel"); }
 void InitWindowButtonsPanel() { PENDING("InitWindowButtonsPanel"); }
 void InitTopBarPanel() { PENDING("InitTopBarPanel"); }
 void InitStatisticsPanel() { PENDING("InitStatisticsPanel"); }
-void InitStockGraphBars() { PENDING("InitStockGraphBars"); }
 void InitTradePanel() { PENDING("InitTradePanel"); }
 void InitOrchardPanel() { PENDING("InitOrchardPanel"); }
 void InitTreePanel() { PENDING("InitTreePanel"); }

@@ -188,7 +188,6 @@ const int32_t PLAY_PHASE_NORMAL = 9;
 int32_t GetPlayPhase();
 void ToggleGridDisplayMode();                  // steps the grid display mode 0, 1, 2, 3, 0
 void ShowStatisticsPanel(int32_t tab, int32_t valueA, int32_t valueB);   // panel 15 in front on that tab
-void HideStockPanel();                         // panel 17
 void ShowResearchPanel();                      // panel 29, refilled; completes tutorial step 15
 void UpdateMinimapViewOutline();               // the camera's outline on the minimap (panel 13)
 void OpenWorldMap();                           // remembers and hides the open panels, shows panel 30
@@ -196,7 +195,6 @@ void CloseWorldMap();                          // hides panels 30 and 38, gives 
 
 // HUD bars and town windows.
 void ShowTopBarPanel();                        // panel 3
-void ShowStockPanel();
 void ShowTreePanel();
 void ShowHousePanel();
 void ShowResidentPanel();
@@ -215,7 +213,6 @@ void UpdateWindowButtonsPanel();
 void UpdateWindowsBarPanel();
 void UpdateStatisticsPanel();
 void UpdateBuildingsListPanel();
-void UpdateStockPanel();
 void UpdateTradePanel();
 void UpdateOrchardPanel();
 void UpdateHousePanel();
@@ -236,7 +233,6 @@ void ClearHUDWarningsPanel();
 void InitWindowButtonsPanel();
 void InitTopBarPanel();
 void InitStatisticsPanel();
-void InitStockGraphBars();
 void InitTradePanel();
 void InitOrchardPanel();
 void InitTreePanel();
