@@ -14,6 +14,7 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "StockPanel.h"
+#include "TopBarPanel.h"
 #include "QDL2_BuildingServices.h"
 #include "QDL2_SaveGame.h"
 #include "Morvane_Player.h"

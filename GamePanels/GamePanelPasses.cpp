@@ -24,6 +24,7 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "StockPanel.h"
+#include "TopBarPanel.h"
 #include "QDL2_BuildingServices.h"
 #include "Morvane_Stones.h"
 #include "Morvane_Trees.h"

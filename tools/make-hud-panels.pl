@@ -4,7 +4,9 @@
 # and frame) and Data/Panels/MISC_Tooltip.pan (panel 75, the tooltip: its frame and the
 # prototype of the table labels) and Data/Panels/WND_Stock.pan (panel 17, the stock window:
 # its list, summary lines, cap and lock controls, graph radios and the prototypes of the
-# graph's bars and month labels, which the code clones and places). Run from the repository
+# graph's bars and month labels, which the code clones and places) and Data/Panels/HUD_TopBar.pan
+# (panel 3, the top bar: the town name, date, month bar, population, happiness, influence and
+# the prototypes of the sixteen category slots, which the code clones). Run from the repository
 # root: perl tools/make-hud-panels.pl
 use strict;
 use warnings;
@@ -186,3 +188,30 @@ $stock .= label('LAB_GRAPH_OYEAR', 585, 444, 160, 24, "Text:\t-");
 $stock .= button('BTN_GRAPH_YEAR_PLUS', 821, 445, 26, 26, '>', 4);
 write_file('Data/Panels/WND_Stock.pan', $stock);
 
+my $top = "/* Panel 3: the top bar, written by tools/make-hud-panels.pl. The code clones the slot of\n"
+        . "   category 0 (icon and amount) into sixteen slots of four rows and scales the month bar,\n"
+        . "   a single texel, to the days run in the month. */\n"
+        . "KeyName:\tPNL_TOPBAR\nPosition:\t716\t0\nSize:\t488\t247\n";
+$top .= frame('SP3_BACKGROUND', 0, 0, 488, 247);
+$top .= "SpriteHolder:\t{\n\tKeyName:\tSPR_BACKGROUND\n\tPosition:\t8\t8\n\tSize:\t472\t231\n"
+      . "\tSprite:\t{\n\t\tTexture:\t$white\n\t\tSourceRect:\t0\t472\t0\t231\n\t\tScale:\t1\t1\n"
+      . "\t\tColor:\t0.14\t0.11\t0.08\n\t}\n}\n";
+$top .= label('LAB_TITLE', 41, 10, 300, 32, "Text:\t-");
+$top .= button('BTN_CLOSE', 452, 10, 26, 26, 'x', 6);
+$top .= label('LAB_DATE', 41, 38, 400, 24, "Text:\t-");
+$top .= "SpriteHolder:\t{\n\tKeyName:\tSPR_DAY_PROGRESS_BACK\n\tPosition:\t41\t62\n\tSize:\t406\t20\n"
+      . "\tSprite:\t{\n\t\tTexture:\t$white\n\t\tSourceRect:\t0\t406\t0\t20\n\t\tScale:\t1\t1\n"
+      . "\t\tColor:\t0.22\t0.19\t0.14\n\t}\n}\n";
+$top .= "SpriteHolder:\t{\n\tKeyName:\tSPR_DAY_PROGRESS\n\tPosition:\t41\t62\n\tSize:\t406\t20\n"
+      . "\tSprite:\t{\n\t\tTexture:\t$white\n\t\tSourceRect:\t0\t1\t0\t1\n\t\tScale:\t0\t20\n"
+      . "\t\tColor:\t0.86\t0.7\t0.32\n\t}\n}\n";
+$top .= "SpriteHolder:\t{\n\tKeyName:\tSPR_RESOURCE_0\n\tPosition:\t43\t90\n\tSize:\t24\t24\n"
+      . "\tSprite:\t{\n\t\tTexture:\t$icons\n\t\tSourceRect:\t0\t24\t0\t24\n\t\tScale:\t1\t1\n\t}\n}\n";
+$top .= label('LAB_RESOURCE_0', 69, 88, 70, 24, "Text:\t0");
+$top .= label('LAB_CITIZEN', 41, 212, 150, 24, "Text:\t-");
+$top .= holder('SPR_HAPPINESS', 200, 212, 24, 24, "0.9\t0.8\t0.3");
+$top .= label('LAB_HAPPINESS', 228, 212, 60, 24, "Text:\t-");
+$top .= label('LAB_INFLUENCE_POINT', 300, 212, 80, 24, "Text:\t-");
+$top .= holder('SPR_OPENSTOCK', 420, 210, 28, 28, "0.66\t0.48\t0.22");
+$top .= label('LAB_WEATHER', 300, 38, 140, 24, "Text:\t-");
+write_file('Data/Panels/HUD_TopBar.pan', $top);

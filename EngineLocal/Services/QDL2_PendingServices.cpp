@@ -179,11 +179,6 @@ void CloseWorldMap()
     QEngine->TimeScale = QEngine->GameSpeedScales[QEngine->GameSpeed];
 }
 
-void ShowTopBarPanel()
-{
-    PENDING("ShowTopBarPanel");
-    ShowPanel(3);
-}
 void ShowTreePanel()
 {
     PENDING("ShowTreePanel");
@@ -229,7 +224,6 @@ void CloseOrchardDropDown() { PENDING("CloseOrchardDropDown"); }
 void UpdateDecreesPanel() { PENDING("UpdateDecreesPanel"); }
 void UpdateTownOverviewPanel() { PENDING("UpdateTownOverviewPanel"); }
 void UpdateResearchPanel() { PENDING("UpdateResearchPanel"); }
-void UpdateTopBarPanel() { PENDING("UpdateTopBarPanel"); }
 void UpdateGridNoticePanel() { PENDING("UpdateGridNoticePanel"); }
 void UpdateWindowButtonsPanel() { PENDING("UpdateWindowButtonsPanel"); }
 void UpdateWindowsBarPanel() { PENDING("UpdateWindowsBarPanel"); }
@@ -253,7 +247,6 @@ void UpdateTutorialPanel() { PENDING("UpdateTutorialPanel"); }
 void UpdateHUDWarningsPanel(int32_t) { PENDING("UpdateHUDWarningsPanel"); }
 void ClearHUDWarningsPanel() { PENDING("ClearHUDWarningsPanel"); }
 void InitWindowButtonsPanel() { PENDING("InitWindowButtonsPanel"); }
-void InitTopBarPanel() { PENDING("InitTopBarPanel"); }
 void InitStatisticsPanel() { PENDING("InitStatisticsPanel"); }
 void InitTradePanel() { PENDING("InitTradePanel"); }
 void InitOrchardPanel() { PENDING("InitOrchardPanel"); }

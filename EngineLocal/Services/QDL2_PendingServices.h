@@ -194,7 +194,6 @@ void OpenWorldMap();                           // remembers and hides the open p
 void CloseWorldMap();                          // hides panels 30 and 38, gives back the speed and the panels
 
 // HUD bars and town windows.
-void ShowTopBarPanel();                        // panel 3
 void ShowTreePanel();
 void ShowHousePanel();
 void ShowResidentPanel();
@@ -207,7 +206,6 @@ void CloseOrchardDropDown();
 void UpdateDecreesPanel();
 void UpdateTownOverviewPanel();
 void UpdateResearchPanel();
-void UpdateTopBarPanel();
 void UpdateGridNoticePanel();
 void UpdateWindowButtonsPanel();
 void UpdateWindowsBarPanel();
@@ -231,7 +229,6 @@ void UpdateHUDWarningsPanel(int32_t index);    // fills row HUDWarningRowCount a
                                                // GameGlobal.Notifications.Notices, read with its lock held
 void ClearHUDWarningsPanel();
 void InitWindowButtonsPanel();
-void InitTopBarPanel();
 void InitStatisticsPanel();
 void InitTradePanel();
 void InitOrchardPanel();
