@@ -234,7 +234,7 @@ static const PanelUpdateStep TownWindowUpdates[] = {
     PANEL_STEP(UpdateBuildMenuPanel),           // 4
     PANEL_STEP(UpdateTopBarPanel),              // 3
     PANEL_STEP(UpdateSpeedPanelWarning),        // 5
-    PANEL_STEP(UpdateGridNoticePanel),          // 6
+    PANEL_STEP(UpdateGameSpeedControls),        // 5
     PANEL_STEP(UpdateWindowButtonsPanel),       // 8
     PANEL_STEP(UpdateWindowsBarPanel),          // 7
     PANEL_STEP(UpdateJobBoardPanel),            // 14

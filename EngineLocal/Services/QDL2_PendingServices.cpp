@@ -224,7 +224,6 @@ void CloseOrchardDropDown() { PENDING("CloseOrchardDropDown"); }
 void UpdateDecreesPanel() { PENDING("UpdateDecreesPanel"); }
 void UpdateTownOverviewPanel() { PENDING("UpdateTownOverviewPanel"); }
 void UpdateResearchPanel() { PENDING("UpdateResearchPanel"); }
-void UpdateGridNoticePanel() { PENDING("UpdateGridNoticePanel"); }
 void UpdateWindowButtonsPanel() { PENDING("UpdateWindowButtonsPanel"); }
 void UpdateWindowsBarPanel() { PENDING("UpdateWindowsBarPanel"); }
 void UpdateStatisticsPanel() { PENDING("UpdateStatisticsPanel"); }
@@ -364,7 +363,6 @@ int32_t AnimalCutscenePlaceValue(const void*)
 
 void InitStatusIconPools(CGuiPanel*) { PENDING("InitStatusIconPools"); }
 void PlaceWorldStatusIcons() { PENDING("PlaceWorldStatusIcons"); }
-void InitGameSpeedSteps(CGuiPanel*) { PENDING("InitGameSpeedSteps"); }
 int32_t PredictedLumberPerMonth(const CMVOrvaneProductionBuilding* building)
 {
     PENDING("PredictedLumberPerMonth");

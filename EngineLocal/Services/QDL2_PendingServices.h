@@ -206,7 +206,6 @@ void CloseOrchardDropDown();
 void UpdateDecreesPanel();
 void UpdateTownOverviewPanel();
 void UpdateResearchPanel();
-void UpdateGridNoticePanel();
 void UpdateWindowButtonsPanel();
 void UpdateWindowsBarPanel();
 void UpdateStatisticsPanel();
@@ -355,9 +354,6 @@ int32_t AnimalCutscenePlaceValue(const void* cutscene);
 void InitStatusIconPools(CGuiPanel* panel);
 // Those status icons, placed each frame before the unused entries are hidden: none yet.
 void PlaceWorldStatusIcons();
-// The speed bar's speed steps (BTN_FASTFORWARD_DEC and _INC) and its grid notice
-// (LAB_GRID_NOTIFICATION); the hot keys keep the speed number and the pause and play pair.
-void InitGameSpeedSteps(CGuiPanel* panel);
 // The forester's predicted lumber of a month, which the building window shows: until the
 // prediction is kept, the trees its workers cut last month (-1 before the first month:
 // unknown), so that the window's line reads as it does now.
