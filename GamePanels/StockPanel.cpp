@@ -493,6 +493,16 @@ void ShowStockDetail(int32_t subject)
     KeyText(L"CAP_Year", caption, 32);
     FormatString(text, 32, L"%s %d", caption, StockPanel.GraphYear + 1);
     panel->GetLabel(L"LAB_GRAPH_OYEAR")->SetText(text);
+    if (subject == STOCK_SUBJECT_COINS && StockCoinRow() < 0) {
+        // No "Coin" row: its one error line is written; nothing of the stock is read.
+        panel->GetLabel(L"LAB_ITEM_NAME")->SetText(L"");
+        panel->GetLabel(L"LAB_ITEM_QUANTITY")->SetText(L"");
+        panel->GetCheckBox(L"CHB_RESOURCE_LOOCK")->Visible = false;
+        ShowCapControls(panel, false);
+        StockPanel.DetailResource = -1;
+        StockPanel.LastDetailSubject = subject;
+        return;
+    }
     int32_t r = STOCK_SUBJECT_FOOD;
     float total = 0.0f;
     if (subject == STOCK_SUBJECT_FOOD) {
@@ -500,10 +510,7 @@ void ShowStockDetail(int32_t subject)
         KeyText(L"HINT_Food", text, 32);
         total = Stock().SumResourceInList(STOCK_FOOD_CATEGORY);
     } else {
-        r = subject >= 0 ? RowResource(subject) : 0;
-        if (subject < 0 && StockCoinRow() < 0) {
-            r = -1;                            // no coin row: nothing of the stock is read
-        }
+        r = subject >= 0 ? RowResource(subject) : StockCoinRow();
         const float x = QueryFieldFloat(STOCK_RESOURCE_TABLE, r, COLUMN_ICON_X);
         const float y = QueryFieldFloat(STOCK_RESOURCE_TABLE, r, COLUMN_ICON_Y);
         SetHolderRect(panel->GetSpriteHolder(L"SPR_BIG_ICON"), x, x + 128.0f, y, y + 128.0f);

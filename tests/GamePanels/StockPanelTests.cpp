@@ -14,6 +14,7 @@
 #include "QE_GUI_ListRows.h"
 #include "QE_String.h"
 #include "FileTestEnvironment.h"
+#include "DamagedBaseRow.h"
 #include "LogCapture.h"
 #include "TestDevice.h"
 
@@ -309,14 +310,22 @@ TEST_F(StockTest, AYearTheHistoryDoesNotReachReadsAsZeros)
     EXPECT_FLOAT_EQ(80.0f, a[4]);
     EXPECT_FLOAT_EQ(1.0f, as[4]);
     EXPECT_EQ(nullptr, StockYearRecord(&Stock().Stock[kind], 3));
-    StockGraphSeries(&Stock(), kind, 0, 3, a, b, as, bs);
-    for (int m = 0; m < 12; m++) {
-        EXPECT_FLOAT_EQ(0.0f, a[m]) << m;
-        EXPECT_FLOAT_EQ(0.0f, as[m]) << m;
+    // A calendar year far past the history (a save whose calendar ran on past its stock's
+    // book): the year list's storage ends long before it.
+    const int32_t farYear = 0x10000000;
+    for (int32_t year : { 3, farYear }) {
+        StockGraphSeries(&Stock(), kind, 1, year, a, b, as, bs);
+        for (int m = 0; m < 12; m++) {
+            EXPECT_FLOAT_EQ(0.0f, a[m]) << year << "/" << m;
+            EXPECT_FLOAT_EQ(0.0f, bs[m]) << year << "/" << m;
+        }
     }
-    StockPanel.GraphYear = 3;
+    StockGraphSeries(&Stock(), STOCK_SUBJECT_FOOD, 0, farYear, a, b, as, bs);
+    EXPECT_FLOAT_EQ(0.0f, a[4]);
+    StockPanel.GraphYear = farYear;
     ShowStockDetail(0);                        // the panel's own path through the short history
-    EXPECT_EQ(Text(L"CAP_Year") + L" 4", LabelText(STOCK_PANEL, L"LAB_GRAPH_OYEAR"));
+    EXPECT_EQ(Text(L"CAP_Year") + L" " + std::to_wstring(farYear + 1), LabelText(STOCK_PANEL, L"LAB_GRAPH_OYEAR"));
+    StockPanel.GraphYear = 0;
 }
 
 TEST_F(StockTest, TheFoodGraphAddsEveryFoodAndScalesBothSeriesTogether)
@@ -392,6 +401,31 @@ TEST_F(StockTest, TheCloseButtonHidesTheWindow)
     Click(STOCK_PANEL, L"BTN_CLOSE");
     Frame();
     EXPECT_FALSE(IsPanelVisible(STOCK_PANEL));
+}
+
+} // namespace
+
+namespace {
+
+// A resources table without a "Coin" row: one error line for the run and no read of the
+// stock at index -1 (before, the coin line and the coin detail read kind -1).
+TEST_F(StockTest, WithoutACoinRowTheCoinLineLogsOnceAndReadsNothing)
+{
+    const std::wstring coinLine = LabelText(STOCK_PANEL, L"LAB_COIN_NAME");
+    DamagedBaseRow renamed(STOCK_RESOURCE_TABLE, 0,
+                           { L"0", L"Gold", L"RES_COIN", L"Money", L"0", L"-", L"36", L"0", L"0", L"1", L"0", L"0", L"-",
+                             L"-", L"-", L"-", L"-", L"0" });
+    ResetStockCoinRow();
+    LogCapture log;
+    UpdateStockSummaryLines();
+    UpdateStockSummaryLines();
+    ShowStockDetail(STOCK_SUBJECT_COINS);
+    EXPECT_EQ(1, log.Count("Error! GetFieldId(Wrong Base Link)")) << log.Text();
+    EXPECT_EQ(0, log.Count("Error! CMVOrvaneResources resource kind -1")) << log.Text();
+    EXPECT_EQ(0, log.Count("Error! QueryField")) << "no table read at row -1: " << log.Text();
+    EXPECT_EQ(coinLine, LabelText(STOCK_PANEL, L"LAB_COIN_NAME"));
+    EXPECT_FALSE(Window()->GetEditBox(L"EDB_LIMIT")->Visible);
+    ResetStockCoinRow();
 }
 
 } // namespace
