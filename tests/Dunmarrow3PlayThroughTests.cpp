@@ -35,6 +35,7 @@
 #include "PlayThroughMonthChecks.h"
 #include "PlayThroughStockBook.h"
 #include "PlayThroughTooltipChecks.h"
+#include "PlayThroughStockChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -910,6 +911,40 @@ TEST(PlayThroughTooltips, ACreativeTownsBuildMenuAndPlacementShowTheirTooltips)
     CheckBuildMenuAndPlacementTooltips(play);
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("tooltips");
+    QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
+                                "DeInitGame" });
+    clock.Mark("quit");
+}
+
+TEST(PlayThroughStock, ACreativeTownsTopBarStockWindowAndSpeedBarAnswerThePlayer)
+{
+    PlayThrough play;
+    ASSERT_TRUE(play.Start()) << play.LastFailure();
+    StepClock clock(play);
+    ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs))
+        << "no main menu: " << play.LastFailure();
+    int logFrom = 0;
+    WalkNewGame(play, "Harrowfield", "RBT_MODE_CREATIVE");
+    ASSERT_FALSE(HasFatalFailure());
+    WaitForTheNewTown(play, &logFrom);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("creative town loaded");
+    CheckTownCentrePlacement(play, ROYAL_HALL);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("town hall");
+    CheckTopBarShowsTheTown(play);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("top bar");
+    CheckTownRename(play, "Harrowfield", "Ashford");
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("rename");
+    CheckStockWindow(play);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("stock window");
+    CheckGameSpeedSteps(play);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("speed steps");
     QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
                                 "DeInitGame" });
     clock.Mark("quit");
