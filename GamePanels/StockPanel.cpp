@@ -782,7 +782,10 @@ static void UpdateLockBox(CGuiPanel* panel, CListBox* list)
     }
     SetTextHint(lock, HINT_KIND_LONG_TEXT, entry->Usable != 0 ? L"HINT_LockResource" : L"HINT_UnlockResource");
     if (lock->Toggled) {
-        entry->Usable = lock->Checked ? 0 : 1;
+        // The click flips the resource's lock. The box's own checked state is not read: a
+        // stock change earlier in this frame rewrote it from the flag before this step.
+        entry->Usable = entry->Usable != 0 ? 0 : 1;
+        lock->Checked = entry->Usable == 0;
         FillStockList();
     }
 }

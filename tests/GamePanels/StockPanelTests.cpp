@@ -247,6 +247,23 @@ TEST_F(StockTest, TheLockBoxLocksAFoodAndRedrawsItsMarkerAndFuelHasNoLock)
     EXPECT_FLOAT_EQ(410.0f, marker->SourceRect[3]);
     Frame();
     EXPECT_EQ(std::wstring(L"HINT_UnlockResource"), lock->HintValKN);
+    // A click in a frame in which the stock also changed: the refill rewrites the box from
+    // the flag before the click is read, and the click still unlocks (before, it was lost).
+    lock->Checked = false;                     // the box as the click left it
+    lock->Toggled = true;
+    Stock().Changed = 1;
+    Frame();
+    Stock().Changed = 0;
+    lock->Toggled = false;
+    EXPECT_EQ(1, Stock().Stock[food].Usable);
+    EXPECT_FALSE(lock->Checked);
+    lock->Checked = true;
+    lock->Toggled = true;
+    Stock().Changed = 1;
+    Frame();
+    Stock().Changed = 0;
+    lock->Toggled = false;
+    EXPECT_EQ(0, Stock().Stock[food].Usable) << "a lock clicked while the stock changed";
     Select(RowOf(FuelKind()));
     EXPECT_FALSE(lock->Visible) << "fuel is not a lockable category";
 }
