@@ -13,6 +13,7 @@
 #include "Dunmarrow3Tutorial.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
+#include "StatisticsPanel.h"
 #include "StockPanel.h"
 #include "TopBarPanel.h"
 #include "QDL2_BuildingServices.h"

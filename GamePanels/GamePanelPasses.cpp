@@ -23,6 +23,7 @@
 #include "Dunmarrow3Stats.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
+#include "StatisticsPanel.h"
 #include "StockPanel.h"
 #include "TopBarPanel.h"
 #include "QDL2_BuildingServices.h"

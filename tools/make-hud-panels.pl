@@ -6,7 +6,9 @@
 # its list, summary lines, cap and lock controls, graph radios and the prototypes of the
 # graph's bars and month labels, which the code clones and places) and Data/Panels/HUD_TopBar.pan
 # (panel 3, the top bar: the town name, date, month bar, population, happiness, influence and
-# the prototypes of the sixteen category slots, which the code clones). Run from the repository
+# the prototypes of the sixteen category slots, which the code clones) and Data/Panels/GAME_Panel15.pan
+# (panel 15, the statistics window: its four tabs, the resident list with its filters and
+# details, the graph's controls and the ten social-issue rows). Run from the repository
 # root: perl tools/make-hud-panels.pl
 use strict;
 use warnings;
@@ -215,3 +217,85 @@ $top .= label('LAB_INFLUENCE_POINT', 300, 212, 80, 24, "Text:\t-");
 $top .= holder('SPR_OPENSTOCK', 420, 210, 28, 28, "0.66\t0.48\t0.22");
 $top .= label('LAB_WEATHER', 300, 38, 140, 24, "Text:\t-");
 write_file('Data/Panels/HUD_TopBar.pan', $top);
+
+sub grouped_radio {
+    my ($key, $group, $x, $y, $w, $caption) = @_;
+    return "RadioButton:\t{\n\tKeyName:\t$key\n\tType:\t1\n\tGroopIndex:\t$group\n\tPosition:\t$x\t$y\n\tSize:\t$w\t30\n"
+         . "\tButton:\t{\n\t\tPosition:\t0\t0\n\t\tSize:\t$w\t30\n\t\tSound:\t{\n\t\t\tClick:\tmain_menu_smallclick\n\t\t}\n\t}\n"
+         . sprite($w, 30, "0.22\t0.2\t0.18") . sprite($w, 30, "0.66\t0.48\t0.22")
+         . "\tText:\t{\n\t\t$caption\n\t\tTrans:\t0\t6\n\t\tWidth:\t$w\n\t\tAlign:\ttaCenter\n"
+         . "\t\tColor:\t1\t0.95\t0.85\t1\n\t}\n}\n";
+}
+
+my $stats = "/* Panel 15: the statistics window, written by tools/make-hud-panels.pl. The code places the\n"
+          . "   tabs, the details and the graph's controls, clones the bars and month labels from their\n"
+          . "   \"_0\" prototypes and shows each tab's controls. */\n"
+          . "KeyName:\tPNL_STATISTICS\nPosition:\t500\t200\nSize:\t902\t484\n";
+$stats .= frame('SP3_BACKGROUND', 0, 0, 902, 484);
+$stats .= "SpriteHolder:\t{\n\tKeyName:\tSPR_BACKGROUND\n\tPosition:\t8\t8\n\tSize:\t886\t468\n"
+        . "\tSprite:\t{\n\t\tTexture:\t$white\n\t\tSourceRect:\t0\t886\t0\t468\n\t\tScale:\t1\t1\n"
+        . "\t\tColor:\t0.14\t0.11\t0.08\n\t}\n}\n";
+$stats .= button('BTN_CLOSE', 866, 10, 26, 26, 'x', 6);
+$stats .= button('BTN_HELP', 836, 10, 26, 26, '?', 6);
+$stats .= grouped_radio('RBT_RESIDENTS', 1, 23, 43, 200, "TextKN:\tCAP_Residents");
+$stats .= grouped_radio('RBT_DEMOGRAPHY_GROWTH', 1, 243, 43, 200, "TextKN:\tCAP_Growth");
+$stats .= grouped_radio('RBT_DEMOGRAPHY_TAXES', 1, 463, 43, 200, "TextKN:\tCAP_Taxes");
+$stats .= grouped_radio('RBT_DEMOGRAPHY_CLASS', 1, 683, 43, 200, "TextKN:\tCAP_Class");
+$stats .= holder('SPR_LIST_HEADER_BACK', 23, 80, 400, 26, "0.22\t0.19\t0.14");
+$stats .= label('LAB_LIST_NAME', 60, 82, 200, 24, "TextKN:\tCAP_Name");
+$stats .= label('LAB_LIST_AGE', 330, 82, 80, 24, "TextKN:\tage");
+$stats .= "ListBox:\t{\n\tKeyName:\tLSB_RESIDENTS\n\tPosition:\t23\t110\n\tSize:\t400\t300\n\tListCellNo:\t10\n"
+         . "\tListCellOffset:\t30\n\tListCell:\t{\n\t\tSize:\t400\t30\n\t\tStaticSprite:\t{\n\t\t\tTexture:\t$white\n"
+         . "\t\t\tSourceRect:\t0\t400\t0\t28\n\t\t\tScale:\t1\t1\n\t\t\tColor:\t0.18\t0.14\t0.1\n\t\t}\n"
+         . "\t\tSprite:\t{\n\t\t\tTexture:\t$white\n\t\t\tSourceRect:\t0\t22\t0\t24\n\t\t\tTrans:\t4\t2\n\t\t\tScale:\t1\t1\n\t\t\tColor:\t0.55\t0.45\t0.3\n\t\t}\n"
+         . "\t\tText:\t{\n\t\t\tText:\t-\n\t\t\tTrans:\t37\t6\n\t\t\tWidth:\t260\n\t\t}\n"
+         . "\t\tText:\t{\n\t\t\tText:\t-\n\t\t\tTrans:\t307\t6\n\t\t\tWidth:\t80\n\t\t}\n\t}\n"
+         . "\tListCell:\t{\n\t\tSize:\t400\t30\n\t\tStaticSprite:\t{\n\t\t\tTexture:\t$white\n"
+         . "\t\t\tSourceRect:\t0\t400\t0\t28\n\t\t\tScale:\t1\t1\n\t\t\tColor:\t0.36\t0.26\t0.14\n\t\t}\n\t}\n"
+         . "\tListCell:\t{\n\t\tSize:\t400\t30\n\t\tStaticSprite:\t{\n\t\t\tTexture:\t$white\n"
+         . "\t\t\tSourceRect:\t0\t400\t0\t28\n\t\t\tScale:\t1\t1\n\t\t\tColor:\t0.5\t0.36\t0.16\n\t\t}\n\t}\n}\n";
+my $fx = 23;
+for my $box ('A', 'B', 'C', 'D') {
+    $stats .= checkbox("CHB_PEOPLE_SORT_$box", $fx, 420);
+    $fx += 100;
+}
+$stats .= holder('SPR_DATA_BACK', 448, 90, 430, 300, "0.2\t0.16\t0.12");
+for my $key (qw(LAB_NAME LAB_AGE LAB_GENDER LAB_PROFESSION LAB_CLASS LAB_HAPPINESS LAB_EFFICIENCY LAB_PREGNANT
+                LAB_SPOUSE LAB_CHILDREN)) {
+    $stats .= label($key, 458, 96, 400, 24, "Text:\t-");
+}
+$stats .= holder('SPR_GRAPH_BACKGROUND', 327, 107, 550, 300, "0.1\t0.08\t0.06");
+$stats .= label('LAB_GRAPH_YEAR', 560, 440, 160, 24, "Text:\t-");
+$stats .= label('LAB_STATS_A', 333, 80, 260, 24, "Text:\t-");
+$stats .= label('LAB_STATS_B', 600, 80, 260, 24, "Text:\t-");
+$stats .= label('LAB_CLASS_CAP', 46, 77, 220, 24, "TextKN:\tclass");
+$stats .= label('LAB_SI_CAP', 46, 275, 220, 24, "Text:\t-");
+$stats .= button('BTN_GRAPH_YEAR_MINUS', 326, 435, 26, 26, '<', 4);
+$stats .= button('BTN_GRAPH_YEAR_PLUS', 851, 435, 26, 26, '>', 4);
+my @classes = qw(CLASS_PEASANT_PLURAL CLASS_LABORER_PLURAL CLASS_MERCHANT_PLURAL CLASS_GENTRY_PLURAL);
+for my $k (0 .. 3) {
+    $stats .= grouped_radio("RBT_CLASS_$k", 2, 46, 107 + 41 * $k, 220, "TextKN:\t$classes[$k]");
+}
+for my $k (0 .. 3) {
+    $stats .= grouped_radio("RBT_POPULATION_$k", 2, 46, 305 + 41 * $k, 220, "TextKN:\tCAP_POPULATION_$k");
+}
+$stats .= "SpriteHolder:\t{\n\tKeyName:\tSPR_GRAPH_IN_BAR_0\n\tPosition:\t315\t353\n\tSize:\t43\t50\n"
+        . "\tSprite:\t{\n\t\tTexture:\t$white\n\t\tSourceRect:\t0\t1\t0\t1\n\t\tScale:\t43\t50\n"
+        . "\t\tColor:\t0.86\t0.7\t0.32\n\t}\n}\n";
+$stats .= "SpriteHolder:\t{\n\tKeyName:\tSPR_GRAPH_OUT_BAR_0\n\tPosition:\t346\t353\n\tSize:\t13\t50\n"
+        . "\tSprite:\t{\n\t\tTexture:\t$white\n\t\tSourceRect:\t0\t1\t0\t1\n\t\tScale:\t13\t50\n"
+        . "\t\tColor:\t0.55\t0.3\t0.2\n\t}\n}\n";
+$stats .= label('LAB_GRAPH_MONTH_0', 313, 404, 40, 20, "Text:\t1");
+$stats .= holder('SPR_SENTIMENT_SELECT', 36, 306, 66, 36, "0.86\t0.7\t0.32");
+for my $i (0 .. 9) {
+    $stats .= holder("SPR_SENTIMENT_BCKG_$i", 36, 307, 66, 34, "0.22\t0.19\t0.14");
+    $stats .= holder("SPR_SENTIMENT_$i", 42, 314, 20, 20, "1\t1\t0.84");
+    $stats .= label("LAB_SENTIMENT_$i", 63, 310, 36, 24, "Text:\t--");
+}
+$stats .= holder('SPR_PEOPLE_NO_BACK', 46, 300, 240, 30, "0.22\t0.19\t0.14");
+$stats .= label('LAB_PEOPLE_NO_CAP', 50, 303, 160, 24, "Text:\t-");
+$stats .= label('LAB_PEOPLE_NO', 220, 303, 60, 24, "Text:\t-");
+$stats .= holder('SPR_TAX_BACK', 46, 340, 240, 60, "0.22\t0.19\t0.14");
+$stats .= label('LAB_TAX_CAP', 50, 343, 230, 24, "Text:\t-");
+$stats .= label('LAB_TAX', 50, 371, 230, 24, "Text:\t-");
+write_file('Data/Panels/GAME_Panel15.pan', $stats);

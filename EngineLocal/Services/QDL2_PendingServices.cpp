@@ -146,13 +146,6 @@ void ToggleGridDisplayMode()
     QEngine->GridOverlayMode = QEngine->GridOverlayMode + 1 >= 4 ? 0 : QEngine->GridOverlayMode + 1;
 }
 
-void ShowStatisticsPanel(int32_t, int32_t, int32_t)
-{
-    PENDING("ShowStatisticsPanel");
-    ShowPanel(15);
-    BringPanelToFront(15);
-}
-
 void ShowResearchPanel()
 {
     PENDING("ShowResearchPanel");
@@ -226,7 +219,6 @@ void UpdateTownOverviewPanel() { PENDING("UpdateTownOverviewPanel"); }
 void UpdateResearchPanel() { PENDING("UpdateResearchPanel"); }
 void UpdateWindowButtonsPanel() { PENDING("UpdateWindowButtonsPanel"); }
 void UpdateWindowsBarPanel() { PENDING("UpdateWindowsBarPanel"); }
-void UpdateStatisticsPanel() { PENDING("UpdateStatisticsPanel"); }
 void UpdateBuildingsListPanel() { PENDING("UpdateBuildingsListPanel"); }
 void UpdateTradePanel() { PENDING("UpdateTradePanel"); }
 void UpdateOrchardPanel() { PENDING("UpdateOrchardPanel"); }
@@ -246,7 +238,6 @@ void UpdateTutorialPanel() { PENDING("UpdateTutorialPanel"); }
 void UpdateHUDWarningsPanel(int32_t) { PENDING("UpdateHUDWarningsPanel"); }
 void ClearHUDWarningsPanel() { PENDING("ClearHUDWarningsPanel"); }
 void InitWindowButtonsPanel() { PENDING("InitWindowButtonsPanel"); }
-void InitStatisticsPanel() { PENDING("InitStatisticsPanel"); }
 void InitTradePanel() { PENDING("InitTradePanel"); }
 void InitOrchardPanel() { PENDING("InitOrchardPanel"); }
 void InitTreePanel() { PENDING("InitTreePanel"); }

@@ -187,7 +187,6 @@ const int32_t PLAY_PHASE_NORMAL = 9;
 // the buildings, so a running town is always in normal play.
 int32_t GetPlayPhase();
 void ToggleGridDisplayMode();                  // steps the grid display mode 0, 1, 2, 3, 0
-void ShowStatisticsPanel(int32_t tab, int32_t valueA, int32_t valueB);   // panel 15 in front on that tab
 void ShowResearchPanel();                      // panel 29, refilled; completes tutorial step 15
 void UpdateMinimapViewOutline();               // the camera's outline on the minimap (panel 13)
 void OpenWorldMap();                           // remembers and hides the open panels, shows panel 30
@@ -208,7 +207,6 @@ void UpdateTownOverviewPanel();
 void UpdateResearchPanel();
 void UpdateWindowButtonsPanel();
 void UpdateWindowsBarPanel();
-void UpdateStatisticsPanel();
 void UpdateBuildingsListPanel();
 void UpdateTradePanel();
 void UpdateOrchardPanel();
@@ -228,7 +226,6 @@ void UpdateHUDWarningsPanel(int32_t index);    // fills row HUDWarningRowCount a
                                                // GameGlobal.Notifications.Notices, read with its lock held
 void ClearHUDWarningsPanel();
 void InitWindowButtonsPanel();
-void InitStatisticsPanel();
 void InitTradePanel();
 void InitOrchardPanel();
 void InitTreePanel();
