@@ -138,6 +138,41 @@ bool IsLockable(int kind)
     return std::find(std::begin(kinds), std::end(kinds), kind) != std::end(kinds);
 }
 
+// Empties an edit box as a player does: a click at its right end puts the caret after the
+// text, then back spaces until the dump shows it empty.
+bool ClearEditBox(PlayThrough& play, int panel, const std::string& name)
+{
+    GameStateDump dump;
+    if (!play.WaitForState([&](const GameStateDump& d) { return d.FindControl(panel, name) != nullptr; }, WINDOW_MS, &dump)) {
+        return false;
+    }
+    const DumpedControl box = *dump.FindControl(panel, name);
+    if (!play.Click(box.X + box.Width - 3.0f, box.CentreY())) {
+        return false;
+    }
+    for (size_t i = 0; i < box.Text.size() + 2; i++) {
+        if (!play.PressKey("BackSpace")) {
+            return false;
+        }
+    }
+    for (int left = 32; left > 0; left--) {
+        if (!play.Dump(&dump)) {
+            return false;
+        }
+        const DumpedControl* now = dump.FindControl(panel, name);
+        if (!now) {
+            return false;
+        }
+        if (now->Text.empty()) {
+            return true;
+        }
+        if (!play.PressKey("Right") || !play.PressKey("BackSpace")) {
+            return false;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 void CheckTopBarShowsTheTown(PlayThrough& play)
@@ -185,10 +220,7 @@ void CheckStockWindow(PlayThrough& play)
     // A cap typed into the box is the first row's cap (the window opened on its first row).
     const std::vector<StockRow> rows = StockRows(dump);
     const int first = rows.front().Resource;
-    ASSERT_TRUE(play.ClickControl(PANEL_STOCK, "EDB_LIMIT")) << play.LastFailure();
-    for (int i = 0; i < 8; i++) {
-        ASSERT_TRUE(play.PressKey("BackSpace")) << play.LastFailure();
-    }
+    ASSERT_TRUE(ClearEditBox(play, PANEL_STOCK, "EDB_LIMIT")) << "the cap box could not be emptied: " << play.LastFailure();
     ASSERT_TRUE(play.TypeText("250")) << play.LastFailure();
     int cap = -1, usable = -1;
     ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return StockCap(d, first, &cap, &usable) && cap == 250; },
@@ -266,9 +298,7 @@ void CheckTownRename(PlayThrough& play, const std::string& oldName, const std::s
                                   WINDOW_MS, &dump))
         << "the rename popup did not open: " << play.LastFailure();
     EXPECT_EQ(oldName, ControlText(dump, panelPopup, "EDB_TEXTBOX")) << "the box starts with the town's name";
-    for (size_t i = 0; i < oldName.size() + 2; i++) {
-        ASSERT_TRUE(play.PressKey("BackSpace")) << play.LastFailure();
-    }
+    ASSERT_TRUE(ClearEditBox(play, panelPopup, "EDB_TEXTBOX")) << "the name box could not be emptied: " << play.LastFailure();
     ASSERT_TRUE(play.TypeText(newName)) << play.LastFailure();
     ASSERT_TRUE(play.ClickControl(panelPopup, "BTN_ACCEPT")) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState(
