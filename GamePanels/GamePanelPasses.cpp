@@ -27,6 +27,9 @@
 #include "Dunmarrow3Stats.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
+#include "StatisticsPanel.h"
+#include "StockPanel.h"
+#include "TopBarPanel.h"
 #include "QDL2_BuildingServices.h"
 #include "Morvane_Stones.h"
 #include "Morvane_Trees.h"
@@ -207,7 +210,7 @@ static const PanelUpdateStep TownWindowUpdates[] = {
     PANEL_STEP(UpdateBuildMenuPanel),           // 4
     PANEL_STEP(UpdateTopBarPanel),              // 3
     PANEL_STEP(UpdateSpeedPanelWarning),        // 5
-    PANEL_STEP(UpdateGridNoticePanel),          // 6
+    PANEL_STEP(UpdateGameSpeedControls),        // 5
     PANEL_STEP(UpdateWindowButtonsPanel),       // 8
     PANEL_STEP(UpdateWindowsBarPanel),          // 7
     PANEL_STEP(UpdateJobBoardPanel),            // 14

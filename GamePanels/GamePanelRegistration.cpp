@@ -12,6 +12,7 @@
 #include "OptionsMenu.h"
 #include "PopupPanel.h"
 #include "SaveGameLists.h"
+#include "TopBarPanel.h"
 #include "QE_GUI_Panel.h"
 
 /*
@@ -37,6 +38,7 @@ void RegisterGamePanels()
     p.ShowSaveFailed = [] { ShowPopupPanel(POPUP_SAVE_FAILED); };
     p.ShowLoadFailed = ShowLoadFailedPopup;
     p.ShowSpeedBar = ShowGameSpeedPanel;
+    p.ShowTopBar = ShowTopBarPanel;
     p.ShowBuildMenu = ShowBuildMenuPanel;
     p.SetBuildSubmenuHighlight = SetBuildSubmenuHighlight;
     p.RebuildCatalogue = [] { BuildingCatalogue.RebuildRequest = 1; };

@@ -1,6 +1,6 @@
 #include "GameSpeedPanel.h"
 #include "QDL2_GameGlobal.h"
-#include "QDL2_PendingServices.h"
+#include "Dunmarrow3Tutorial.h"
 #include "QE_EngineGlobal.h"
 #include "QE_GUI_Controls.h"
 #include "QE_GUI_Panel.h"
@@ -29,9 +29,40 @@ void InitGameSpeedPanel()
     if (!panel) {
         return;
     }
-    InitGameSpeedSteps(panel);
+    panel->GetButton(L"BTN_FASTFORWARD_DEC")->SetPosition(qeFloat2(46.0f, 5.0f));
+    panel->GetButton(L"BTN_PAUSE")->SetPosition(qeFloat2(100.0f, 5.0f));
+    panel->GetButton(L"BTN_PLAY")->SetPosition(qeFloat2(100.0f, 5.0f));
+    panel->GetButton(L"BTN_FASTFORWARD_INC")->SetPosition(qeFloat2(154.0f, 5.0f));
     panel->GetButton(L"BTN_PAUSE")->ShowButton(false);
     panel->GetLabel(L"LAB_WARNING")->Show(false);
+    panel->GetLabel(L"LAB_GRID_NOTIFICATION")->Show(false);
+}
+
+int32_t SteppedSpeedLevel(int32_t level, int32_t step, bool debugSpeed)
+{
+    const int32_t highest = debugSpeed ? GAME_SPEED_LEVELS - 1 : GAME_SPEED_LEVELS - 2;
+    const int32_t next = level + step;
+    return next < 0 ? 0 : (next > highest ? highest : next);
+}
+
+const wChar* GridNoticeKey(int32_t gridMode)
+{
+    switch (gridMode) {
+    case 1: return L"HINT_GridBuild";
+    case 2: return L"HINT_GridFertility";
+    case 3: return L"HINT_GridOre";
+    default: return nullptr;
+    }
+}
+
+static void ShowSpeedNumber(CGuiPanel* panel)
+{
+    const int speed = (int)QEngine->TimeScale;
+    wChar text[SPEED_TEXT_UNITS];
+    FormatString(text, SPEED_TEXT_UNITS, L"%d", speed);
+    panel->GetLabel(L"LAB_SPEED")->SetText(text);
+    panel->GetButton(L"BTN_PAUSE")->ShowButton(speed == 0);
+    panel->GetButton(L"BTN_PLAY")->ShowButton(speed != 0);
 }
 
 void ShowGameSpeedPanel()
@@ -41,13 +72,9 @@ void ShowGameSpeedPanel()
     if (!panel) {
         return;
     }
-    const int speed = (int)QEngine->TimeScale;
-    wChar text[SPEED_TEXT_UNITS];
-    FormatString(text, SPEED_TEXT_UNITS, L"%d", speed);
-    panel->GetLabel(L"LAB_SPEED")->SetText(text);
-    panel->GetButton(L"BTN_PAUSE")->ShowButton(speed == 0);
-    panel->GetButton(L"BTN_PLAY")->ShowButton(speed != 0);
+    ShowSpeedNumber(panel);
     panel->GetLabel(L"LAB_WARNING")->Show(false);   // a running warning counts down unseen
+    panel->GetLabel(L"LAB_GRID_NOTIFICATION")->Show(false);
 }
 
 void SetSpeedPanelWarning(int32_t kind)
@@ -119,5 +146,72 @@ void UpdateSpeedPanelWarning()
         line->SetAlpha(0.0f);
         line->Show(false);
         SpeedWarningKind = SPEED_WARNING_NONE;
+    }
+}
+
+// While a warning runs the grid notice stays hidden; otherwise it names the grid shown,
+// and a grid mode of the map editor leaves it as it is.
+static void UpdateGridNotice(CGuiPanel* panel)
+{
+    CLabel* notice = panel->GetLabel(L"LAB_GRID_NOTIFICATION");
+    if (SpeedWarningKind != SPEED_WARNING_NONE) {
+        notice->Show(false);
+        return;
+    }
+    const int32_t mode = QEngine->GridOverlayMode;
+    if (mode == 0) {
+        notice->Show(false);
+        return;
+    }
+    if (const wChar* key = GridNoticeKey(mode)) {
+        wChar text[64];
+        GetTextByKeyname(&MainTextList, text, 64, key);
+        notice->SetText(text);
+        notice->Show(true);
+    }
+}
+
+static void SetSpeedLevel(int32_t level)
+{
+    QEngine->GameSpeed = level;
+    QEngine->TimeScale = QEngine->GameSpeedScales[level];
+}
+
+/*
+================
+UpdateGameSpeedControls
+
+The grid notice, then the four speed buttons in the order down, up, resume, pause: each
+click applies, even after another in the same frame. A pause keeps the level, so a
+resume plays at the level chosen before.
+================
+*/
+void UpdateGameSpeedControls()
+{
+    if (PanelTable.ElementNum() < 6 || !IsPanelVisible(GAME_SPEED_PANEL)) {
+        return;
+    }
+    CGuiPanel* panel = SpeedPanel();
+    UpdateGridNotice(panel);
+    bool clicked = false;
+    if (panel->GetButton(L"BTN_FASTFORWARD_DEC")->Clicked) {
+        SetSpeedLevel(SteppedSpeedLevel(QEngine->GameSpeed, -1, QEngine->DebugSpeed != 0));
+        clicked = true;
+    }
+    if (panel->GetButton(L"BTN_FASTFORWARD_INC")->Clicked) {
+        SetSpeedLevel(SteppedSpeedLevel(QEngine->GameSpeed, 1, QEngine->DebugSpeed != 0));
+        clicked = true;
+    }
+    if (panel->GetButton(L"BTN_PAUSE")->Clicked) {
+        QEngine->TimeScale = QEngine->GameSpeedScales[QEngine->GameSpeed];
+        clicked = true;
+    }
+    if (panel->GetButton(L"BTN_PLAY")->Clicked) {
+        QEngine->TimeScale = 0.0f;
+        clicked = true;
+    }
+    if (clicked) {
+        CompleteTutorialStepIfCurrent(SPEED_TUTORIAL_STEP);
+        ShowSpeedNumber(panel);
     }
 }

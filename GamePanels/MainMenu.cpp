@@ -16,6 +16,7 @@
 #include "Dunmarrow3FrameStep.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
+#include "TopBarPanel.h"
 #include "NewGamePanels.h"
 #include "OptionsMenu.h"
 #include "AchievementsPanel.h"
@@ -28,7 +29,6 @@ bool    MainMenuFirstShow = true;
 uint8_t AfterGameOver = 0;
 
 
-static const int32_t TOP_BAR_PANEL     = 3;
 static const int32_t WINDOW_BUTTONS_PANEL = 8;
 static const int32_t MAP_FOLDER_COLUMN = 2;
 static const int32_t CONTINUE_MONTH    = 3;   // the save loader puts the saved month back

@@ -38,9 +38,11 @@
 #include "PlayThroughStockBook.h"
 #include "PlayThroughTooltipChecks.h"
 #include "PlayThroughHouseChecks.h"
+#include "PlayThroughStockChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
+#include <functional>
 #include <atomic>
 #include <mutex>
 #include <thread>
@@ -1000,10 +1002,10 @@ TEST(PlayThroughFarmYear, ACreativeTownFarmsAWheatFieldThroughItsYear)
     clock.Mark("quit");
 }
 
-// A creative town's build menu and building tool show their tooltips: the house's entry
-// explains itself while the pointer rests on it, and the placement tooltip follows the
-// house's ghost. The cheapest way in: one start, the creative new game, its royal hall.
-TEST(PlayThroughTooltips, ACreativeTownsBuildMenuAndPlacementShowTheirTooltips)
+// The cheapest way into a town for a check of its own: one start, the creative new game on
+// the sample map and its royal hall placed. Then the town's checks; back to the main menu
+// and quit.
+static void PlayACreativeTown(const std::function<void(PlayThrough&, StepClock&)>& checks)
 {
     PlayThrough play;
     ASSERT_TRUE(play.Start()) << play.LastFailure();
@@ -1020,35 +1022,56 @@ TEST(PlayThroughTooltips, ACreativeTownsBuildMenuAndPlacementShowTheirTooltips)
     CheckTownCentrePlacement(play, ROYAL_HALL);
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("town hall");
-    CheckBuildMenuAndPlacementTooltips(play);
+    checks(play, clock);
     ASSERT_FALSE(HasFatalFailure());
-    clock.Mark("tooltips");
     QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
                                 "DeInitGame" });
     clock.Mark("quit");
 }
 
+// A creative town's build menu and building tool show their tooltips: the house's entry
+// explains itself while the pointer rests on it, and the placement tooltip follows the
+// house's ghost.
+TEST(PlayThroughTooltips, ACreativeTownsBuildMenuAndPlacementShowTheirTooltips)
+{
+    PlayACreativeTown([](PlayThrough& play, StepClock& clock) {
+        CheckBuildMenuAndPlacementTooltips(play);
+        clock.Mark("tooltips");
+    });
+}
+
+// A creative town's house: built through the build menu, its window opened by a click, its
+// improvement bought, its housing slot's tooltip, its close.
 TEST(PlayThroughHouses, ACreativeTownsHouseOpensItsWindowAndBuysItsImprovement)
 {
-    PlayThrough play;
-    ASSERT_TRUE(play.Start()) << play.LastFailure();
-    StepClock clock(play);
-    ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs))
-        << "no main menu: " << play.LastFailure();
-    int logFrom = 0;
-    WalkNewGame(play, "Harrowfield", "RBT_MODE_CREATIVE");
-    ASSERT_FALSE(HasFatalFailure());
-    WaitForTheNewTown(play, &logFrom);
-    ASSERT_FALSE(HasFatalFailure());
-    clock.Mark("creative town loaded");
-    CheckTownCentrePlacement(play, ROYAL_HALL);
-    ASSERT_FALSE(HasFatalFailure());
-    clock.Mark("town hall");
-    CheckHouseWindow(play);
-    ASSERT_FALSE(HasFatalFailure());
-    clock.Mark("house window");
-    QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
-                                "DeInitGame" });
-    clock.Mark("quit");
+    PlayACreativeTown([](PlayThrough& play, StepClock& clock) {
+        CheckHouseWindow(play);
+        clock.Mark("house window");
+    });
+}
+
+// A creative town's status windows: the top bar's date and population, the town renamed,
+// the stock window opened from the top bar, sorted, a cap typed, a food locked and its
+// graph, and the speed bar's steps.
+TEST(PlayThroughStock, ACreativeTownsTopBarStockWindowAndSpeedBarAnswerThePlayer)
+{
+    PlayACreativeTown([](PlayThrough& play, StepClock& clock) {
+        CheckTopBarShowsTheTown(play);
+        if (HasFatalFailure()) {
+            return;
+        }
+        clock.Mark("top bar");
+        CheckTownRename(play, "Harrowfield", "Ashford");
+        if (HasFatalFailure()) {
+            return;
+        }
+        clock.Mark("rename");
+        CheckStockWindow(play);
+        if (HasFatalFailure()) {
+            return;
+        }
+        clock.Mark("stock window");
+        CheckGameSpeedSteps(play);
+        clock.Mark("speed steps");
+    });
 }

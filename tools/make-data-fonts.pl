@@ -71,11 +71,15 @@ my %GLYPHS = (
     chr(0xE00B) => '11 1F 0E 0E 0E 1F 11 00', chr(0xE00C) => '1B 1F 0E 0E 0E 0E 0E 00',
     chr(0xE00D) => '04 15 0E 04 15 0E 04 00', chr(0xE00E) => '04 0E 04 0E 11 11 0E 00',
     # The four adult social classes (2443 to 2446): the peasant's hoe, the labourer's
-    # hammer, the merchant's purse and the gentry's crown; 2473 stands for a number without
-    # limit (the stock of a creative town).
+    # hammer, the merchant's purse and the gentry's crown.
     chr(2443) => '1C 04 04 04 04 04 04 00', chr(2444) => '0E 0E 04 04 04 04 04 00',
     chr(2445) => '04 0A 0E 1F 1F 1F 0E 00', chr(2446) => '15 15 1F 1F 11 1F 00 00',
-    chr(2473) => '00 00 0A 15 15 0A 00 00',
+    # The degree sign of the temperature; the marks of the windows: a list header's sort
+    # off (both arrows), ascending and descending, the food line's apple and the sign that
+    # stands for every number in creative mode (an eight lying down).
+    chr(0xB0) => '0C 12 12 0C 00 00 00 00', chr(0x99C) => '04 0E 1F 00 1F 0E 04 00',
+    chr(0x99D) => '00 04 0E 1F 00 00 00 00', chr(0x99E) => '00 00 00 1F 0E 04 00 00',
+    chr(0x981) => '02 04 0E 1F 1F 1F 0E 00', chr(0x9A9) => '00 00 1B 15 1B 00 00 00',
 );
 
 # Pairs drawn closer together: first, second, pixels at the small size.

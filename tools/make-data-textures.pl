@@ -660,6 +660,28 @@ sub event_pictures {
 }
 write_file('Data/Textures/GUI/EventPictures.dds', dds_header(512, 512, 32, \@RGBA_MASKS, 0) . event_pictures());
 
+# The stock list's cell sheet, 416 x 416, clear but for the lock marker that a locked row
+# shows at (385, 408, 384, 410): a padlock in a dark frame. An unlocked row cuts the clear
+# texel (2, 2).
+sub stock_cells {
+    my $texels = '';
+    for my $y (0 .. 415) {
+        for my $x (0 .. 415) {
+            my @c = (0, 0, 0, 0);
+            if ($x >= 385 && $x < 408 && $y >= 384 && $y < 410) {
+                my ($fx, $fy) = ($x - 385, $y - 384);
+                my $shackle = $fy >= 3 && $fy < 12 && ($fx == 6 || $fx == 7 || $fx == 15 || $fx == 16 || ($fy < 5 && $fx > 6 && $fx < 16));
+                my $body = $fy >= 12 && $fy < 24 && $fx >= 4 && $fx < 19;
+                my $hole = $body && $fy >= 16 && $fy < 20 && $fx >= 10 && $fx < 13;
+                @c = $hole ? (40, 30, 20, 255) : ($body || $shackle) ? (222, 188, 70, 255) : (0, 0, 0, 0);
+            }
+            $texels .= pack('C4', @c);
+        }
+    }
+    return $texels;
+}
+write_file('Data/Textures/GUI/StockCells.dds', dds_header(416, 416, 32, \@RGBA_MASKS, 0) . stock_cells());
+
 # The tooltip's picture of the mip-map levels (kind 10), 256 x 256: four bands of squares
 # halving in size from left to right, each band a shade lighter.
 sub mip_map_hint {

@@ -2,7 +2,14 @@
 # Writes Data/Panels/WND_JobBoard.pan (panel 14, the job board: the prototype row that the
 # code clones for every profession, the automatic-jobs check box, close button, background
 # and frame) and Data/Panels/MISC_Tooltip.pan (panel 75, the tooltip: its frame and the
-# prototype of the table labels). Run from the repository root: perl tools/make-hud-panels.pl
+# prototype of the table labels) and Data/Panels/WND_Stock.pan (panel 17, the stock window:
+# its list, summary lines, cap and lock controls, graph radios and the prototypes of the
+# graph's bars and month labels, which the code clones and places) and Data/Panels/HUD_TopBar.pan
+# (panel 3, the top bar: the town name, date, month bar, population, happiness, influence and
+# the prototypes of the sixteen category slots, which the code clones) and Data/Panels/GAME_Panel15.pan
+# (panel 15, the statistics window: its four tabs, the resident list with its filters and
+# details, the graph's controls and the ten social-issue rows). Run from the repository
+# root: perl tools/make-hud-panels.pl
 use strict;
 use warnings;
 
@@ -96,3 +103,199 @@ my $tip = "/* Panel 75: the tooltip, written by tools/make-hud-panels.pl. The co
 $tip .= frame('SP3_BACKGROUND', 0, 0, 400, 300);
 $tip .= label('LAB_ClassHint_0', 0, 0, 80, 22, "Text:\t-");
 write_file('Data/Panels/MISC_Tooltip.pan', $tip);
+
+sub checkbox {
+    my ($key, $x, $y) = @_;
+    return "CheckBox:\t{\n\tKeyName:\t$key\n\tPosition:\t$x\t$y\n\tSize:\t24\t24\n\tButton:\t{\n"
+         . "\t\tSound:\t{\n\t\t\tClick:\tmain_menu_smallclick\n\t\t}\n\t\tPosition:\t0\t0\n\t\tSize:\t24\t24\n"
+         . sprite(24, 24, "0.42\t0.3\t0.15", "\t\t") . sprite(24, 24, "0.66\t0.48\t0.22", "\t\t") . "\t}\n"
+         . "\t/* the check mark, shown while the box is checked */\n" . sprite(16, 16, "1\t0.95\t0.85", "\t", "4\t4")
+         . "}\n";
+}
+
+sub radio {
+    my ($key, $x, $y, $caption) = @_;
+    return "RadioButton:\t{\n\tKeyName:\t$key\n\tType:\t1\n\tGroopIndex:\t1\n\tPosition:\t$x\t$y\n\tSize:\t48\t26\n"
+         . "\tButton:\t{\n\t\tPosition:\t0\t0\n\t\tSize:\t48\t26\n\t\tSound:\t{\n\t\t\tClick:\tmain_menu_smallclick\n\t\t}\n\t}\n"
+         . sprite(48, 26, "0.22\t0.2\t0.18") . sprite(48, 26, "0.66\t0.48\t0.22")
+         . "\tText:\t{\n\t\tText:\t$caption\n\t\tTrans:\t0\t4\n\t\tWidth:\t48\n\t\tAlign:\ttaCenter\n"
+         . "\t\tColor:\t1\t0.95\t0.85\t1\n\t}\n}\n";
+}
+
+my $icons = 'Data\\Textures\\GUI\\ResourceIcons.dds';
+my $cells = 'Data\\Textures\\GUI\\StockCells.dds';
+my $stock = "/* Panel 17: the stock window, written by tools/make-hud-panels.pl. The list's rows carry five\n"
+          . "   cells: the resource icon, the lock marker (cut from the stock cells), name, quantity and\n"
+          . "   price. The code places the detail controls, clones the graph's bars and month labels\n"
+          . "   from their \"_0\" prototypes and keeps the panel inside the screen at 911 x 455. */\n"
+          . "KeyName:\tPNL_STOCK\nPosition:\t500\t200\nSize:\t911\t480\n";
+$stock .= frame('SP3_BACKGROUND', 0, 0, 911, 480);
+$stock .= "SpriteHolder:\t{\n\tKeyName:\tSPR_BACKGROUND\n\tPosition:\t8\t8\n\tSize:\t895\t464\n"
+        . "\tSprite:\t{\n\t\tTexture:\t$white\n\t\tSourceRect:\t0\t895\t0\t464\n\t\tScale:\t1\t1\n"
+        . "\t\tColor:\t0.14\t0.11\t0.08\n\t}\n}\n";
+$stock .= label('LAB_TITLE', 20, 14, 300, 24, "TextKN:\tCAP_STOCK");
+$stock .= button('BTN_CLOSE', 875, 10, 26, 26, 'x', 6);
+$stock .= label('LAB_ITEM_LIST_NAME', 52, 48, 200, 24, "TextKN:\tCAP_Resources");
+$stock .= label('LAB_ITEM_LIST_QUANTITY', 262, 48, 100, 24, "TextKN:\tCAP_Quantity");
+$stock .= label('LAB_ITEM_LIST_PRICE', 372, 48, 90, 24, "TextKN:\tprice");
+$stock .= "ListBox:\t{\n\tKeyName:\tLSB_STOCK\n\tPosition:\t16\t76\n\tSize:\t450\t330\n\tListCellNo:\t11\n"
+        . "\tListCellOffset:\t30\n\tScrollBarShowOnlyIfNeeded:\t1\n\tScrollBar:\t{\n\t\tPosition:\t452\t0\n"
+        . "\t\tSize:\t16\t330\n\t\tSliderWidth:\t16\n";
+for my $h (16, 16, 12) {
+    $stock .= "\t\tButton:\t{\n\t\t\tSize:\t16\t$h\n" . sprite(16, $h, "0.66\t0.48\t0.22", "\t\t\t") . "\t\t}\n";
+}
+$stock .= "\t}\n\tListCell:\t{\n\t\tSize:\t450\t30\n\t\tStaticSprite:\t{\n\t\t\tTexture:\t$white\n"
+        . "\t\t\tSourceRect:\t0\t450\t0\t28\n\t\t\tScale:\t1\t1\n\t\t\tColor:\t0.18\t0.14\t0.1\n\t\t}\n"
+        . "\t\tSprite:\t{\n\t\t\tTexture:\t$icons\n\t\t\tSourceRect:\t0\t24\t0\t24\n\t\t\tTrans:\t4\t2\n\t\t\tScale:\t1\t1\n\t\t}\n"
+        . "\t\tSprite:\t{\n\t\t\tTexture:\t$cells\n\t\t\tSourceRect:\t2\t3\t2\t3\n\t\t\tTrans:\t8\t2\n\t\t\tScale:\t1\t1\n\t\t}\n"
+        . "\t\tText:\t{\n\t\t\tText:\t-\n\t\t\tTrans:\t36\t6\n\t\t\tWidth:\t200\n\t\t}\n"
+        . "\t\tText:\t{\n\t\t\tText:\t-\n\t\t\tTrans:\t246\t6\n\t\t\tWidth:\t100\n\t\t}\n"
+        . "\t\tText:\t{\n\t\t\tText:\t-\n\t\t\tTrans:\t356\t6\n\t\t\tWidth:\t90\n\t\t}\n\t}\n";
+$stock .= "\tListCell:\t{\n\t\tSize:\t450\t30\n\t\tStaticSprite:\t{\n\t\t\tTexture:\t$white\n"
+        . "\t\t\tSourceRect:\t0\t450\t0\t28\n\t\t\tScale:\t1\t1\n\t\t\tColor:\t0.36\t0.26\t0.14\n\t\t}\n\t}\n";
+$stock .= "\tListCell:\t{\n\t\tSize:\t450\t30\n\t\tStaticSprite:\t{\n\t\t\tTexture:\t$white\n"
+        . "\t\t\tSourceRect:\t0\t450\t0\t28\n\t\t\tScale:\t1\t1\n\t\t\tColor:\t0.5\t0.36\t0.16\n\t\t}\n\t}\n}\n";
+$stock .= label('LAB_COIN_NAME', 20, 414, 200, 24, "Text:\t-");
+$stock .= label('LAB_COIN_NO', 220, 414, 60, 24, "Text:\t-");
+$stock .= label('LAB_CAPTION_CAPACITY', 20, 442, 260, 24, "Text:\t-");
+$stock .= label('LAB_FOOD', 290, 414, 180, 24, "Text:\t-");
+$stock .= holder('SPR_BIG_ICON', 488, 104, 64, 64, "1\t1\t1");
+$stock .= label('LAB_ITEM_NAME', 574, 86, 260, 24, "Text:\t-");
+$stock .= label('LAB_ITEM_QUANTITY', 574, 118, 260, 24, "Text:\t-");
+$stock .= holder('SPR_ITEM_CAP_BACK', 494, 154, 356, 30, "0.22\t0.19\t0.14");
+$stock .= label('LAB_ITEM_CAP', 574, 156, 130, 24, "Text:\t-");
+$stock .= "EditBox:\t{\n\tKeyName:\tEDB_LIMIT\n\tType:\t1\n\tPosition:\t741\t156\n\tSize:\t80\t24\n\tTextSort:\t0\n"
+        . sprite(1, 24, "0.3\t0.25\t0.18") . sprite(78, 24, "0.3\t0.25\t0.18") . sprite(1, 24, "0.3\t0.25\t0.18")
+        . "\tText:\t{\n\t\tTrans:\t4\t2\n\t\tWidth:\t76\n\t\tFont:\t0\n\t\tColor:\t1\t1\t1\t1\n\t}\n"
+        . sprite(1, 18, "1\t1\t1") . "}\n";
+$stock .= button('BTN_LIMIT_MINUS', 715, 156, 22, 22, '-', 4);
+$stock .= button('BTN_LIMIT_PLUS', 825, 156, 22, 22, '+', 4);
+$stock .= checkbox('CHB_RESOURCE_LOOCK', 853, 157);
+$stock .= holder('SPR_GRAPH_BACKGROUND', 481, 261, 366, 160, "0.1\t0.08\t0.06");
+$stock .= label('LAB_STATS_A', 480, 230, 200, 24, "Text:\t-");
+$stock .= label('LAB_STATS_B', 848, 230, 200, 24, "Text:\t-", "\t\tAlign:\ttaRight\n");
+$stock .= "SpriteHolder:\t{\n\tKeyName:\tSPR_GRAPH_IN_BAR_0\n\tPosition:\t487\t353\n\tSize:\t25\t60\n"
+        . "\tSprite:\t{\n\t\tTexture:\t$white\n\t\tSourceRect:\t0\t1\t0\t1\n\t\tScale:\t25\t60\n"
+        . "\t\tColor:\t0.86\t0.7\t0.32\n\t}\n}\n";
+$stock .= "SpriteHolder:\t{\n\tKeyName:\tSPR_GRAPH_OUT_BAR_0\n\tPosition:\t500\t353\n\tSize:\t13\t60\n"
+        . "\tSprite:\t{\n\t\tTexture:\t$white\n\t\tSourceRect:\t0\t1\t0\t1\n\t\tScale:\t13\t60\n"
+        . "\t\tColor:\t0.55\t0.3\t0.2\n\t}\n}\n";
+$stock .= label('LAB_GRAPH_MONTH_0', 485, 414, 28, 20, "Text:\t1");
+$stock .= radio('RBT_GRAPH_SORT_A', 853, 261, 'A');
+$stock .= radio('RBT_GRAPH_SORT_B', 853, 292, 'B');
+$stock .= radio('RBT_GRAPH_SORT_C', 853, 323, 'C');
+$stock .= radio('RBT_GRAPH_SORT_D', 853, 354, 'D');
+$stock .= button('BTN_GRAPH_YEAR_MINUS', 480, 445, 26, 26, '<', 4);
+$stock .= label('LAB_GRAPH_OYEAR', 585, 444, 160, 24, "Text:\t-");
+$stock .= button('BTN_GRAPH_YEAR_PLUS', 821, 445, 26, 26, '>', 4);
+write_file('Data/Panels/WND_Stock.pan', $stock);
+
+my $top = "/* Panel 3: the top bar, written by tools/make-hud-panels.pl. The code clones the slot of\n"
+        . "   category 0 (icon and amount) into sixteen slots of four rows and scales the month bar,\n"
+        . "   a single texel, to the days run in the month. */\n"
+        . "KeyName:\tPNL_TOPBAR\nPosition:\t716\t0\nSize:\t488\t247\n";
+$top .= frame('SP3_BACKGROUND', 0, 0, 488, 247);
+$top .= "SpriteHolder:\t{\n\tKeyName:\tSPR_BACKGROUND\n\tPosition:\t8\t8\n\tSize:\t472\t231\n"
+      . "\tSprite:\t{\n\t\tTexture:\t$white\n\t\tSourceRect:\t0\t472\t0\t231\n\t\tScale:\t1\t1\n"
+      . "\t\tColor:\t0.14\t0.11\t0.08\n\t}\n}\n";
+$top .= label('LAB_TITLE', 41, 10, 300, 32, "Text:\t-");
+$top .= button('BTN_CLOSE', 452, 10, 26, 26, 'x', 6);
+$top .= label('LAB_DATE', 41, 38, 400, 24, "Text:\t-");
+$top .= "SpriteHolder:\t{\n\tKeyName:\tSPR_DAY_PROGRESS_BACK\n\tPosition:\t41\t62\n\tSize:\t406\t20\n"
+      . "\tSprite:\t{\n\t\tTexture:\t$white\n\t\tSourceRect:\t0\t406\t0\t20\n\t\tScale:\t1\t1\n"
+      . "\t\tColor:\t0.22\t0.19\t0.14\n\t}\n}\n";
+$top .= "SpriteHolder:\t{\n\tKeyName:\tSPR_DAY_PROGRESS\n\tPosition:\t41\t62\n\tSize:\t406\t20\n"
+      . "\tSprite:\t{\n\t\tTexture:\t$white\n\t\tSourceRect:\t0\t1\t0\t1\n\t\tScale:\t0\t20\n"
+      . "\t\tColor:\t0.86\t0.7\t0.32\n\t}\n}\n";
+$top .= "SpriteHolder:\t{\n\tKeyName:\tSPR_RESOURCE_0\n\tPosition:\t43\t90\n\tSize:\t24\t24\n"
+      . "\tSprite:\t{\n\t\tTexture:\t$icons\n\t\tSourceRect:\t0\t24\t0\t24\n\t\tScale:\t1\t1\n\t}\n}\n";
+$top .= label('LAB_RESOURCE_0', 69, 88, 70, 24, "Text:\t0");
+$top .= label('LAB_CITIZEN', 41, 212, 150, 24, "Text:\t-");
+$top .= holder('SPR_HAPPINESS', 200, 212, 24, 24, "0.9\t0.8\t0.3");
+$top .= label('LAB_HAPPINESS', 228, 212, 60, 24, "Text:\t-");
+$top .= label('LAB_INFLUENCE_POINT', 300, 212, 80, 24, "Text:\t-");
+$top .= holder('SPR_OPENSTOCK', 420, 210, 28, 28, "0.66\t0.48\t0.22");
+$top .= label('LAB_WEATHER', 300, 38, 140, 24, "Text:\t-");
+write_file('Data/Panels/HUD_TopBar.pan', $top);
+
+sub grouped_radio {
+    my ($key, $group, $x, $y, $w, $caption) = @_;
+    return "RadioButton:\t{\n\tKeyName:\t$key\n\tType:\t1\n\tGroopIndex:\t$group\n\tPosition:\t$x\t$y\n\tSize:\t$w\t30\n"
+         . "\tButton:\t{\n\t\tPosition:\t0\t0\n\t\tSize:\t$w\t30\n\t\tSound:\t{\n\t\t\tClick:\tmain_menu_smallclick\n\t\t}\n\t}\n"
+         . sprite($w, 30, "0.22\t0.2\t0.18") . sprite($w, 30, "0.66\t0.48\t0.22")
+         . "\tText:\t{\n\t\t$caption\n\t\tTrans:\t0\t6\n\t\tWidth:\t$w\n\t\tAlign:\ttaCenter\n"
+         . "\t\tColor:\t1\t0.95\t0.85\t1\n\t}\n}\n";
+}
+
+my $stats = "/* Panel 15: the statistics window, written by tools/make-hud-panels.pl. The code places the\n"
+          . "   tabs, the details and the graph's controls, clones the bars and month labels from their\n"
+          . "   \"_0\" prototypes and shows each tab's controls. */\n"
+          . "KeyName:\tPNL_STATISTICS\nPosition:\t500\t200\nSize:\t902\t484\n";
+$stats .= frame('SP3_BACKGROUND', 0, 0, 902, 484);
+$stats .= "SpriteHolder:\t{\n\tKeyName:\tSPR_BACKGROUND\n\tPosition:\t8\t8\n\tSize:\t886\t468\n"
+        . "\tSprite:\t{\n\t\tTexture:\t$white\n\t\tSourceRect:\t0\t886\t0\t468\n\t\tScale:\t1\t1\n"
+        . "\t\tColor:\t0.14\t0.11\t0.08\n\t}\n}\n";
+$stats .= button('BTN_CLOSE', 866, 10, 26, 26, 'x', 6);
+$stats .= button('BTN_HELP', 836, 10, 26, 26, '?', 6);
+$stats .= grouped_radio('RBT_RESIDENTS', 1, 23, 43, 200, "TextKN:\tCAP_Residents");
+$stats .= grouped_radio('RBT_DEMOGRAPHY_GROWTH', 1, 243, 43, 200, "TextKN:\tCAP_Growth");
+$stats .= grouped_radio('RBT_DEMOGRAPHY_TAXES', 1, 463, 43, 200, "TextKN:\tCAP_Taxes");
+$stats .= grouped_radio('RBT_DEMOGRAPHY_CLASS', 1, 683, 43, 200, "TextKN:\tCAP_Class");
+$stats .= holder('SPR_LIST_HEADER_BACK', 23, 80, 400, 26, "0.22\t0.19\t0.14");
+$stats .= label('LAB_LIST_NAME', 60, 82, 200, 24, "TextKN:\tCAP_Name");
+$stats .= label('LAB_LIST_AGE', 330, 82, 80, 24, "TextKN:\tage");
+$stats .= "ListBox:\t{\n\tKeyName:\tLSB_RESIDENTS\n\tPosition:\t23\t110\n\tSize:\t400\t300\n\tListCellNo:\t10\n"
+         . "\tListCellOffset:\t30\n\tListCell:\t{\n\t\tSize:\t400\t30\n\t\tStaticSprite:\t{\n\t\t\tTexture:\t$white\n"
+         . "\t\t\tSourceRect:\t0\t400\t0\t28\n\t\t\tScale:\t1\t1\n\t\t\tColor:\t0.18\t0.14\t0.1\n\t\t}\n"
+         . "\t\tSprite:\t{\n\t\t\tTexture:\t$white\n\t\t\tSourceRect:\t0\t22\t0\t24\n\t\t\tTrans:\t4\t2\n\t\t\tScale:\t1\t1\n\t\t\tColor:\t0.55\t0.45\t0.3\n\t\t}\n"
+         . "\t\tText:\t{\n\t\t\tText:\t-\n\t\t\tTrans:\t37\t6\n\t\t\tWidth:\t260\n\t\t}\n"
+         . "\t\tText:\t{\n\t\t\tText:\t-\n\t\t\tTrans:\t307\t6\n\t\t\tWidth:\t80\n\t\t}\n\t}\n"
+         . "\tListCell:\t{\n\t\tSize:\t400\t30\n\t\tStaticSprite:\t{\n\t\t\tTexture:\t$white\n"
+         . "\t\t\tSourceRect:\t0\t400\t0\t28\n\t\t\tScale:\t1\t1\n\t\t\tColor:\t0.36\t0.26\t0.14\n\t\t}\n\t}\n"
+         . "\tListCell:\t{\n\t\tSize:\t400\t30\n\t\tStaticSprite:\t{\n\t\t\tTexture:\t$white\n"
+         . "\t\t\tSourceRect:\t0\t400\t0\t28\n\t\t\tScale:\t1\t1\n\t\t\tColor:\t0.5\t0.36\t0.16\n\t\t}\n\t}\n}\n";
+my $fx = 23;
+for my $box ('A', 'B', 'C', 'D') {
+    $stats .= checkbox("CHB_PEOPLE_SORT_$box", $fx, 420);
+    $fx += 100;
+}
+$stats .= holder('SPR_DATA_BACK', 448, 90, 430, 300, "0.2\t0.16\t0.12");
+for my $key (qw(LAB_NAME LAB_AGE LAB_GENDER LAB_PROFESSION LAB_CLASS LAB_HAPPINESS LAB_EFFICIENCY LAB_PREGNANT
+                LAB_SPOUSE LAB_CHILDREN)) {
+    $stats .= label($key, 458, 96, 400, 24, "Text:\t-");
+}
+$stats .= holder('SPR_GRAPH_BACKGROUND', 327, 107, 550, 300, "0.1\t0.08\t0.06");
+$stats .= label('LAB_GRAPH_YEAR', 560, 440, 160, 24, "Text:\t-");
+$stats .= label('LAB_STATS_A', 333, 80, 260, 24, "Text:\t-");
+$stats .= label('LAB_STATS_B', 600, 80, 260, 24, "Text:\t-");
+$stats .= label('LAB_CLASS_CAP', 46, 77, 220, 24, "TextKN:\tclass");
+$stats .= label('LAB_SI_CAP', 46, 275, 220, 24, "Text:\t-");
+$stats .= button('BTN_GRAPH_YEAR_MINUS', 326, 435, 26, 26, '<', 4);
+$stats .= button('BTN_GRAPH_YEAR_PLUS', 851, 435, 26, 26, '>', 4);
+my @classes = qw(CLASS_PEASANT_PLURAL CLASS_LABORER_PLURAL CLASS_MERCHANT_PLURAL CLASS_GENTRY_PLURAL);
+for my $k (0 .. 3) {
+    $stats .= grouped_radio("RBT_CLASS_$k", 2, 46, 107 + 41 * $k, 220, "TextKN:\t$classes[$k]");
+}
+for my $k (0 .. 3) {
+    $stats .= grouped_radio("RBT_POPULATION_$k", 2, 46, 305 + 41 * $k, 220, "TextKN:\tCAP_POPULATION_$k");
+}
+$stats .= "SpriteHolder:\t{\n\tKeyName:\tSPR_GRAPH_IN_BAR_0\n\tPosition:\t315\t353\n\tSize:\t43\t50\n"
+        . "\tSprite:\t{\n\t\tTexture:\t$white\n\t\tSourceRect:\t0\t1\t0\t1\n\t\tScale:\t43\t50\n"
+        . "\t\tColor:\t0.86\t0.7\t0.32\n\t}\n}\n";
+$stats .= "SpriteHolder:\t{\n\tKeyName:\tSPR_GRAPH_OUT_BAR_0\n\tPosition:\t346\t353\n\tSize:\t13\t50\n"
+        . "\tSprite:\t{\n\t\tTexture:\t$white\n\t\tSourceRect:\t0\t1\t0\t1\n\t\tScale:\t13\t50\n"
+        . "\t\tColor:\t0.55\t0.3\t0.2\n\t}\n}\n";
+$stats .= label('LAB_GRAPH_MONTH_0', 313, 404, 40, 20, "Text:\t1");
+$stats .= holder('SPR_SENTIMENT_SELECT', 36, 306, 66, 36, "0.86\t0.7\t0.32");
+for my $i (0 .. 9) {
+    $stats .= holder("SPR_SENTIMENT_BCKG_$i", 36, 307, 66, 34, "0.22\t0.19\t0.14");
+    $stats .= holder("SPR_SENTIMENT_$i", 42, 314, 20, 20, "1\t1\t0.84");
+    $stats .= label("LAB_SENTIMENT_$i", 63, 310, 36, 24, "Text:\t--");
+}
+$stats .= holder('SPR_PEOPLE_NO_BACK', 46, 300, 240, 30, "0.22\t0.19\t0.14");
+$stats .= label('LAB_PEOPLE_NO_CAP', 50, 303, 160, 24, "Text:\t-");
+$stats .= label('LAB_PEOPLE_NO', 220, 303, 60, 24, "Text:\t-");
+$stats .= holder('SPR_TAX_BACK', 46, 340, 240, 60, "0.22\t0.19\t0.14");
+$stats .= label('LAB_TAX_CAP', 50, 343, 230, 24, "Text:\t-");
+$stats .= label('LAB_TAX', 50, 371, 230, 24, "Text:\t-");
+write_file('Data/Panels/GAME_Panel15.pan', $stats);

@@ -1,11 +1,12 @@
-/* Panel 5: the game-speed bar. Laid out so far are the speed number, the pause and play
-   buttons, which the hot keys keep up to date, and the warning line above the bar, placed
-   by its own update; the speed steps and the grid notice come with the bar's buttons. */
+/* Panel 5: the game-speed bar: the speed number, one level down, pause and play (one place,
+   one of them shown), one level up, the warning line above the bar, placed by its own
+   update, and the notice of the grid overlay that is switched on. The code places the
+   buttons. */
 KeyName:	PNL_GAMESPEED
-Size:	160	40
+Size:	186	40
 Label:	{
 	KeyName:	LAB_SPEED
-	Position:	48	10
+	Position:	4	10
 	Size:	40	20
 	Text:	{
 		Text:	1
@@ -70,6 +71,80 @@ Label:	{
 	Text:	{
 		Text:	-
 		Width:	436
+		Align:	taLeft
+		Font:	0
+		Color:	1	0.92	0.70	1
+	}
+}
+Button:	{
+	KeyName:	BTN_FASTFORWARD_DEC
+	Type:	1
+	Position:	8	8
+	Size:	24	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	24	0	24
+		Scale:	1	1
+		Color:	0.42	0.30	0.15
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	24	0	24
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	24	0	24
+		Scale:	1	1
+		Color:	0.22	0.20	0.18
+	}
+	Text:	{
+		Text:	<
+		Trans:	0	4
+		Width:	24
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+Button:	{
+	KeyName:	BTN_FASTFORWARD_INC
+	Type:	1
+	Position:	8	8
+	Size:	24	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	24	0	24
+		Scale:	1	1
+		Color:	0.42	0.30	0.15
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	24	0	24
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	24	0	24
+		Scale:	1	1
+		Color:	0.22	0.20	0.18
+	}
+	Text:	{
+		Text:	>
+		Trans:	0	4
+		Width:	24
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+Label:	{
+	KeyName:	LAB_GRID_NOTIFICATION
+	Position:	0	44
+	Size:	300	20
+	Text:	{
+		Text:	-
+		Width:	300
 		Align:	taLeft
 		Font:	0
 		Color:	1	0.92	0.70	1

@@ -455,6 +455,22 @@ void CGuiPanel::SelectRadioButton(const wChar* key)
     found->Checked = found->Changed = found->Clicked = true;
 }
 
+void CGuiPanel::CheckRadioButton(const wChar* key)
+{
+    const int32_t index = FindByKey(RadioButton, key);
+    if (index < 0) {
+        LogMessage(L"Error!!! GetRadioButton <%s> <%s>", KEY_OR_EMPTY(key), PanelFileName);
+        return;
+    }
+    CRadioButton* found = RadioButton[(uint32_t)index];
+    for (uint32_t i = 0; i < RadioButton.ElementNum(); i++) {
+        if (RadioButton[i]->GroopIndex == found->GroopIndex) {
+            RadioButton[i]->Checked = false;
+        }
+    }
+    found->Checked = true;
+}
+
 /*
 =================
 CGuiPanel::Reload

@@ -200,7 +200,11 @@ public:
     void                  BringToFrontSprite3x3Holder(const wChar* key);
     void                  BringToFrontFirstButton();
     void                  BringToFrontClipRectByIndex(int32_t index);
+    // Checks the radio of the key and unchecks the rest of its group. Select raises the
+    // group's one-frame changed flags and the radio's clicked flag, as a click would;
+    // Check raises none, for a panel that sets its own state without the player.
     void                  SelectRadioButton(const wChar* key);
+    void                  CheckRadioButton(const wChar* key);
     void                  Reload();
 
     // Placement (QE_GUI_PanelPlacement.cpp).

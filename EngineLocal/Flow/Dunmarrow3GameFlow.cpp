@@ -841,7 +841,7 @@ void LoadNewGamePreUpdate()
     } else if (game.StartSettings.LoadFromSave) {
         game.Flow.ResumedFromSave = 1;
         ShowBuildMenu();
-        ShowTopBarPanel();
+        ShowTopBar();
         ShowSpeedBar();
         ShowPanel(8);
     } else {

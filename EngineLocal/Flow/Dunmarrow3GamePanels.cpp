@@ -166,6 +166,13 @@ void ShowSpeedBar()
     }
 }
 
+void ShowTopBar()
+{
+    if (GamePanelServicesTable.ShowTopBar) {
+        GamePanelServicesTable.ShowTopBar();
+    }
+}
+
 void ShowBuildMenu()
 {
     if (GamePanelServicesTable.ShowBuildMenu) {

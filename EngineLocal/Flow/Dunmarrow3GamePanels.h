@@ -74,6 +74,7 @@ struct GamePanelServices {
     void    (*ShowSaveFailed)() = nullptr;     // the popup that reports a failed save
     void    (*ShowLoadFailed)(const wChar* reason) = nullptr;   // the popup that reports a failed load, with its reason
     void    (*ShowSpeedBar)() = nullptr;       // the game-speed bar with the current speed
+    void    (*ShowTopBar)() = nullptr;         // the top bar (panel 3) with the town's name
     void    (*ShowBuildMenu)() = nullptr;      // the build menu (panel 4)
     void    (*SetBuildSubmenuHighlight)(int show, const qeFloat2& position) = nullptr;
     void    (*RebuildCatalogue)() = nullptr;   // the building catalogue lists anew at its next update
@@ -114,6 +115,7 @@ void ShowSaveFailedQuestion();
 // with the reason's text (a text key) and the save or map it concerns.
 void ShowLoadFailedNotice(const wChar* reasonKey, const wChar* name);
 void ShowSpeedBar();
+void ShowTopBar();
 void ShowBuildMenu();
 void HighlightBuildSubmenu(int show, const qeFloat2& position);
 void RebuildBuildingCatalogue();

@@ -870,7 +870,7 @@ static void UpdateTownCentre()
     HidePanel(PANEL_TOWN_CENTRE_HINT);
     GameGlobal.TownCentreCameraValue = 0;
     ShowBuildMenu();
-    ShowTopBarPanel();
+    ShowTopBar();
     ShowSpeedBar();
     ShowPanel(PANEL_TOP_RIGHT);
     SwitchToolOff(&player, TOOL_BUILDING);

@@ -20,6 +20,7 @@
 #include "QE_Render.h"
 #include "QE_Sound.h"
 #include "QE_GUI_Panel.h"
+#include "QE_GUI_ListBox.h"
 #include "QE_GUI_SmoothList.h"
 #include "QE_BaseTable.h"
 #include "QE_Options.h"
@@ -391,14 +392,33 @@ static void AddWorld(std::string& out)
     AddSceneryLines(out, world);
 }
 
+// One "ListRow:" line: panel, list, row, the row's value and its first four cells.
+static void AddListRowLine(std::string& out, uint32_t id, const wChar* list, int32_t r, const ListRow* row,
+                           uint32_t firstCell)
+{
+    AppendFormat(out, "ListRow:\t%u\t%s\t%d\t%d", id, FieldText(list).c_str(), r, row->UserValue);
+    for (uint32_t c = firstCell; c < firstCell + 4; c++) {
+        out += "\t" + (c < row->Cells.ElementNum() ? FieldText(row->Cells[c]->Text) : std::string());
+    }
+    out += "\n";
+}
+
 // The rows of the visible smooth-scroll lists, one line a row with its first four cells,
-// and the game calendar: what the save and load lists show and what a load restores.
+// the rows of the visible list boxes with their four cells after the first (the first is a
+// picture in the game's lists), and the game calendar: what the save and load lists show,
+// what the stock window lists and what a load restores.
 static void AddListRowsAndCalendar(std::string& out)
 {
     for (uint32_t id = 0; id < PanelTable.ElementNum(); id++) {
         CGuiPanel* panel = PanelTable[id];
         if (!panel || !panel->Visible) {
             continue;
+        }
+        for (uint32_t l = 0; l < panel->ListBox.ElementNum(); l++) {
+            const CListBox* list = panel->ListBox[l];
+            for (int32_t r = 0; list && list->Visible && r < list->RowCount && (uint32_t)r < list->Rows.ElementNum(); r++) {
+                AddListRowLine(out, id, list->KeyName, r, list->Rows[(uint32_t)r], 1);
+            }
         }
         for (uint32_t l = 0; l < panel->SmoothScrollListBox.ElementNum(); l++) {
             const CSmoothScrollListBox* list = panel->SmoothScrollListBox[l];
@@ -855,7 +875,7 @@ static void AddRoads(std::string& out)
 }
 
 // The city stock: its kind count, the storage in use, its piles, then each kind's
-// quantity (up to 32 kinds).
+// quantity (up to 32 kinds); then each kind's cap and usable flag.
 static void AddStock(std::string& out)
 {
     const CMVOrvaneResources& stock = GameGlobal.Player.Resources;
@@ -867,6 +887,13 @@ static void AddStock(std::string& out)
     }
     AddLine(out, "Stock:\t%d\t%0.2f\t%u%s", stock.KindCount, stock.StockTotal, stock.ResourcesInWorld.ElementNum(),
             line.c_str());
+    // The player's settings of each kind: its cap and whether it is usable (0 locked).
+    line.clear();
+    for (int32_t kind = 0; kind < stock.KindCount && kind < 32; kind++) {
+        snprintf(cell, sizeof(cell), "\t%d\t%d", stock.Stock[kind].Limit, stock.Stock[kind].Usable);
+        line += cell;
+    }
+    AddLine(out, "StockCaps:%s", line.c_str());
 }
 
 // One month of the stock's book as cells: each kind's in and out (up to 32 kinds); a kind

@@ -150,19 +150,6 @@ void ToggleGridDisplayMode()
     QEngine->GridOverlayMode = QEngine->GridOverlayMode + 1 >= 4 ? 0 : QEngine->GridOverlayMode + 1;
 }
 
-void ShowStatisticsPanel(int32_t, int32_t, int32_t)
-{
-    PENDING("ShowStatisticsPanel");
-    ShowPanel(15);
-    BringPanelToFront(15);
-}
-
-void HideStockPanel()
-{
-    PENDING("HideStockPanel");
-    HidePanel(17);
-}
-
 void ShowResearchPanel()
 {
     PENDING("ShowResearchPanel");
@@ -189,16 +176,6 @@ void CloseWorldMap()
     QEngine->TimeScale = QEngine->GameSpeedScales[QEngine->GameSpeed];
 }
 
-void ShowTopBarPanel()
-{
-    PENDING("ShowTopBarPanel");
-    ShowPanel(3);
-}
-void ShowStockPanel()
-{
-    PENDING("ShowStockPanel");
-    ShowPanel(17);
-}
 void ShowTreePanel()
 {
     PENDING("ShowTreePanel");
@@ -224,13 +201,9 @@ void CloseOrchardDropDown() { PENDING("CloseOrchardDropDown"); }
 void UpdateDecreesPanel() { PENDING("UpdateDecreesPanel"); }
 void UpdateTownOverviewPanel() { PENDING("UpdateTownOverviewPanel"); }
 void UpdateResearchPanel() { PENDING("UpdateResearchPanel"); }
-void UpdateTopBarPanel() { PENDING("UpdateTopBarPanel"); }
-void UpdateGridNoticePanel() { PENDING("UpdateGridNoticePanel"); }
 void UpdateWindowButtonsPanel() { PENDING("UpdateWindowButtonsPanel"); }
 void UpdateWindowsBarPanel() { PENDING("UpdateWindowsBarPanel"); }
-void UpdateStatisticsPanel() { PENDING("UpdateStatisticsPanel"); }
 void UpdateBuildingsListPanel() { PENDING("UpdateBuildingsListPanel"); }
-void UpdateStockPanel() { PENDING("UpdateStockPanel"); }
 void UpdateTradePanel() { PENDING("UpdateTradePanel"); }
 void UpdateOrchardPanel() { PENDING("UpdateOrchardPanel"); }
 void UpdateCampaignMapPanel() { PENDING("UpdateCampaignMapPanel"); }
@@ -245,9 +218,6 @@ void UpdateTutorialPanel() { PENDING("UpdateTutorialPanel"); }
 void UpdateHUDWarningsPanel(int32_t) { PENDING("UpdateHUDWarningsPanel"); }
 void ClearHUDWarningsPanel() { PENDING("ClearHUDWarningsPanel"); }
 void InitWindowButtonsPanel() { PENDING("InitWindowButtonsPanel"); }
-void InitTopBarPanel() { PENDING("InitTopBarPanel"); }
-void InitStatisticsPanel() { PENDING("InitStatisticsPanel"); }
-void InitStockGraphBars() { PENDING("InitStockGraphBars"); }
 void InitTradePanel() { PENDING("InitTradePanel"); }
 void InitOrchardPanel() { PENDING("InitOrchardPanel"); }
 void InitTreePanel() { PENDING("InitTreePanel"); }
@@ -360,7 +330,6 @@ int32_t AnimalCutscenePlaceValue(const void*)
 
 void InitStatusIconPools(CGuiPanel*) { PENDING("InitStatusIconPools"); }
 void PlaceWorldStatusIcons() { PENDING("PlaceWorldStatusIcons"); }
-void InitGameSpeedSteps(CGuiPanel*) { PENDING("InitGameSpeedSteps"); }
 int32_t PredictedLumberPerMonth(const CMVOrvaneProductionBuilding* building)
 {
     PENDING("PredictedLumberPerMonth");

@@ -188,16 +188,12 @@ const int32_t PLAY_PHASE_NORMAL = 9;
 // the buildings, so a running town is always in normal play.
 int32_t GetPlayPhase();
 void ToggleGridDisplayMode();                  // steps the grid display mode 0, 1, 2, 3, 0
-void ShowStatisticsPanel(int32_t tab, int32_t valueA, int32_t valueB);   // panel 15 in front on that tab
-void HideStockPanel();                         // panel 17
 void ShowResearchPanel();                      // panel 29, refilled; completes tutorial step 15
 void UpdateMinimapViewOutline();               // the camera's outline on the minimap (panel 13)
 void OpenWorldMap();                           // remembers and hides the open panels, shows panel 30
 void CloseWorldMap();                          // hides panels 30 and 38, gives back the speed and the panels
 
 // HUD bars and town windows.
-void ShowTopBarPanel();                        // panel 3
-void ShowStockPanel();
 void ShowTreePanel();
 void ShowRockPanel();
 void ShowLairPanel();
@@ -207,13 +203,9 @@ void CloseOrchardDropDown();
 void UpdateDecreesPanel();
 void UpdateTownOverviewPanel();
 void UpdateResearchPanel();
-void UpdateTopBarPanel();
-void UpdateGridNoticePanel();
 void UpdateWindowButtonsPanel();
 void UpdateWindowsBarPanel();
-void UpdateStatisticsPanel();
 void UpdateBuildingsListPanel();
-void UpdateStockPanel();
 void UpdateTradePanel();
 void UpdateOrchardPanel();
 void UpdateCampaignMapPanel();
@@ -228,9 +220,6 @@ void UpdateHUDWarningsPanel(int32_t index);    // fills row HUDWarningRowCount a
                                                // GameGlobal.Notifications.Notices, read with its lock held
 void ClearHUDWarningsPanel();
 void InitWindowButtonsPanel();
-void InitTopBarPanel();
-void InitStatisticsPanel();
-void InitStockGraphBars();
 void InitTradePanel();
 void InitOrchardPanel();
 void InitTreePanel();
@@ -348,9 +337,6 @@ int32_t AnimalCutscenePlaceValue(const void* cutscene);
 void InitStatusIconPools(CGuiPanel* panel);
 // Those status icons, placed each frame before the unused entries are hidden: none yet.
 void PlaceWorldStatusIcons();
-// The speed bar's speed steps (BTN_FASTFORWARD_DEC and _INC) and its grid notice
-// (LAB_GRID_NOTIFICATION); the hot keys keep the speed number and the pause and play pair.
-void InitGameSpeedSteps(CGuiPanel* panel);
 // The forester's predicted lumber of a month, which the building window shows: until the
 // prediction is kept, the trees its workers cut last month (-1 before the first month:
 // unknown), so that the window's line reads as it does now.

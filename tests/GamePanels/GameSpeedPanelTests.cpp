@@ -117,3 +117,105 @@ TEST_F(GameSpeedPanelTest, AHiddenBarHoldsItsWarning)
     EXPECT_FLOAT_EQ(1.8f, SpeedWarningTime);
     SpeedWarningKind = SPEED_WARNING_NONE;
 }
+
+TEST(GameSpeedSteps, ALevelStepsWithinItsRangeAndTheFifthNeedsTheDeveloperSwitch)
+{
+    struct Case {
+        int32_t Level, Step;
+        bool    Debug;
+        int32_t Next;
+    };
+    const Case cases[] = { { 0, -1, false, 0 }, { 0, 1, false, 1 }, { 2, 1, false, 3 }, { 3, 1, false, 3 },
+                           { 3, 1, true, 4 },   { 4, 1, true, 4 },  { 4, -1, true, 3 } };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.Next, SteppedSpeedLevel(c.Level, c.Step, c.Debug)) << c.Level << " " << c.Step << " " << c.Debug;
+    }
+}
+
+namespace {
+
+class GameSpeedButtonsTest : public GameSpeedPanelTest {
+protected:
+    void SetUp() override
+    {
+        GameSpeedPanelTest::SetUp();
+        const float table[GAME_SPEED_LEVELS] = { 1.0f, 2.0f, 5.0f, 10.0f, 50.0f };
+        for (int i = 0; i < GAME_SPEED_LEVELS; i++) {
+            QEngine->GameSpeedScales[i] = table[i];
+        }
+        QEngine->GameSpeed = 0;
+        QEngine->DebugSpeed = 0;
+        QEngine->GridOverlayMode = 0;
+    }
+    void TearDown() override
+    {
+        QEngine->GameSpeed = 0;
+        QEngine->TimeScale = 1.0f;
+        QEngine->GridOverlayMode = 0;
+        GameSpeedPanelTest::TearDown();
+    }
+    static void Press(const wChar* button)
+    {
+        Panel(GAME_SPEED_PANEL)->GetButton(button)->Clicked = true;
+        UpdateGameSpeedControls();
+        Panel(GAME_SPEED_PANEL)->GetButton(button)->Clicked = false;
+    }
+    static std::wstring Speed() { return LabelText(GAME_SPEED_PANEL, L"LAB_SPEED"); }
+};
+
+} // namespace
+
+TEST_F(GameSpeedButtonsTest, TheStepsGoOneTwoFiveTenAndAPauseKeepsTheLevel)
+{
+    struct Step {
+        const wChar* Button;
+        float        Scale;
+        int32_t      Level;
+        const wChar* Shown;
+    };
+    const Step steps[] = {
+        { L"BTN_FASTFORWARD_INC", 2.0f, 1, L"2" },  { L"BTN_FASTFORWARD_INC", 5.0f, 2, L"5" },
+        { L"BTN_PLAY", 0.0f, 2, L"0" },             { L"BTN_PAUSE", 5.0f, 2, L"5" },
+        { L"BTN_FASTFORWARD_INC", 10.0f, 3, L"10" }, { L"BTN_FASTFORWARD_INC", 10.0f, 3, L"10" },
+        { L"BTN_FASTFORWARD_DEC", 5.0f, 2, L"5" },  { L"BTN_FASTFORWARD_DEC", 2.0f, 1, L"2" },
+        { L"BTN_FASTFORWARD_DEC", 1.0f, 0, L"1" },  { L"BTN_FASTFORWARD_DEC", 1.0f, 0, L"1" },
+    };
+    int i = 0;
+    for (const Step& s : steps) {
+        Press(s.Button);
+        EXPECT_FLOAT_EQ(s.Scale, QEngine->TimeScale) << "step " << i;
+        EXPECT_EQ(s.Level, QEngine->GameSpeed) << "step " << i;
+        EXPECT_EQ(s.Shown, Speed()) << "step " << i;
+        EXPECT_EQ(s.Scale == 0.0f, Panel(GAME_SPEED_PANEL)->GetButton(L"BTN_PAUSE")->Visible) << "step " << i;
+        EXPECT_EQ(s.Scale != 0.0f, Panel(GAME_SPEED_PANEL)->GetButton(L"BTN_PLAY")->Visible) << "step " << i;
+        i++;
+    }
+    QEngine->DebugSpeed = 1;
+    QEngine->GameSpeed = 3;
+    Press(L"BTN_FASTFORWARD_INC");
+    EXPECT_FLOAT_EQ(50.0f, QEngine->TimeScale);
+    EXPECT_EQ(L"50", Speed());
+    QEngine->DebugSpeed = 0;
+}
+
+TEST_F(GameSpeedButtonsTest, TheGridNoticeNamesTheGridAndGivesWayToAWarning)
+{
+    QEngine->GridOverlayMode = 2;
+    UpdateGameSpeedControls();
+    CLabel* notice = Panel(GAME_SPEED_PANEL)->GetLabel(L"LAB_GRID_NOTIFICATION");
+    EXPECT_TRUE(notice->Visible);
+    EXPECT_EQ(Text(L"HINT_GridFertility"), std::wstring(notice->GetText()));
+    SetSpeedPanelWarning(SPEED_WARNING_SAVING);
+    UpdateGameSpeedControls();
+    EXPECT_FALSE(notice->Visible) << "hidden while the warning runs";
+    SpeedWarningKind = SPEED_WARNING_NONE;
+    QEngine->GridOverlayMode = 7;              // an editor mode leaves the notice as it is
+    UpdateGameSpeedControls();
+    EXPECT_FALSE(notice->Visible);
+    QEngine->GridOverlayMode = 3;
+    UpdateGameSpeedControls();
+    EXPECT_EQ(Text(L"HINT_GridOre"), std::wstring(notice->GetText()));
+    QEngine->GridOverlayMode = 0;
+    UpdateGameSpeedControls();
+    EXPECT_FALSE(notice->Visible);
+}

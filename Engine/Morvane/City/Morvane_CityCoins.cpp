@@ -119,3 +119,15 @@ void UnlockSeedling(CMVOrvanePlayer* player, int32_t resource)
 {
     UnlockOnce(player->UnlockedSeedlings, resource);
 }
+
+float DifficultyTaxMultiplier(int32_t difficulty)
+{
+    static const float multipliers[4] = { 1.5f, 1.0f, 0.9f, 0.7f };
+    const int32_t level = difficulty < 0 ? 0 : (difficulty > 3 ? 3 : difficulty);
+    return multipliers[level];
+}
+
+int32_t ClassTaxRatePerYear(float baseTax, int32_t difficulty, float bonus)
+{
+    return (int32_t)(baseTax * DifficultyTaxMultiplier(difficulty) * (1.0f + bonus));
+}

@@ -306,3 +306,13 @@ bool LoadSocialPoliciesFromSaveFileBin(SocialPolicyManager* manager, CContainer<
     }
     return true;
 }
+
+float FreeInfluencePoints(const SocialPolicyManager* manager, float influenceTotal)
+{
+    float free = influenceTotal;
+    for (uint32_t i = 0; manager && i < manager->AdoptedPolicies.ElementNum(); i++) {
+        const PolicyLevel* level = manager->AdoptedPolicies[i]->Level;
+        free -= level ? level->InfluenceCost : 0.0f;
+    }
+    return free < 0.0f ? 0.0f : free;
+}

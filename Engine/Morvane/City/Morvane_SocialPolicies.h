@@ -70,6 +70,9 @@ void ReleaseSocialPolicies(SocialPolicyManager* manager);
 void ClearAdoptedPolicies(SocialPolicyManager* manager);
 // Adopts a level (the decree panel's step); the entry is returned.
 AdoptedPolicy* AdoptPolicyLevel(SocialPolicyManager* manager, PolicyLevel* level, int32_t active);
+// The influence points free to spend: the city's total less the cost of every adopted
+// level, active or not; never below 0.
+float FreeInfluencePoints(const SocialPolicyManager* manager, float influenceTotal);
 
 // The save block "SocPol": offers by keyname, adopted entries (keyname, active), and the
 // unlocked keynames. Reading refuses a damaged block (logged) and then changes nothing;

@@ -161,6 +161,11 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
     stock.Stock[0].Quantity = 200.0f;
     stock.Stock[1].Quantity = 20.5f;
     stock.Stock[2].Quantity = 0.0f;
+    stock.Stock[0].Limit = 99000000;
+    stock.Stock[1].Limit = 250;                // the player's cap of a good
+    stock.Stock[2].Limit = 100000;
+    stock.Stock[0].Usable = stock.Stock[1].Usable = 1;
+    stock.Stock[2].Usable = 0;                 // a locked good
     stock.RecalculateStockTotal();
     // The music list on the menu's channel with its tune's slot (not playing without a sound
     // device's voices), and two notices.
@@ -241,6 +246,7 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "PlayerTools:\t-1\t0\t0\t0",          // nothing selected, the area tool off
         "Roads:\t0\t0\t0\t0",
         "Stock:\t3\t20.50\t0\t200.00\t20.50\t0.00",
+        "StockCaps:\t99000000\t1\t250\t1\t100000\t0",
         "Population:\t0\t0\t0.0000\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0",
         "StockMonth:\t1\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00",   // no history year: an empty book
         "StockLastMonth:\t0\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00",
@@ -274,6 +280,10 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
     music->EventSlot = keptMusic.EventSlot;
     music->State = keptMusic.State;
     stock.KindCount = kinds;
+    for (int32_t kind = 0; kind < 3; kind++) {
+        stock.Stock[kind].Limit = 100000;
+        stock.Stock[kind].Usable = 1;
+    }
     for (int32_t kind = 0; kind < 3; kind++) {
         stock.Stock[kind].Quantity = 0.0f;
     }

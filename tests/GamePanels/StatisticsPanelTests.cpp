@@ -1,0 +1,201 @@
+// The statistics window over the data tree's panel 15: the bar heights, the issue colours,
+// the tax rate with a damaged difficulty, the notification's opening on a class and an
+// issue that the same frame's update keeps, the resident list by age group and its
+// details, and the empty list.
+#include "NewGameFixture.h"
+#include "StatisticsPanel.h"
+#include "Morvane_CityCoins.h"
+#include "Morvane_OrvaneHuman.h"
+#include "QE_GUI_CheckBox.h"
+#include "QE_GUI_Controls.h"
+#include "QE_GUI_ListBox.h"
+#include "QE_String.h"
+#include "FileTestEnvironment.h"
+#include "TestDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+const bool DeviceRegistered = (AddTestDeviceEnvironment(L"Statistics window test", true), true);
+const auto* const GuiRelease = AddFileTestEnvironment(new NewGameRelease);
+
+TEST(StatisticsValues, BarsAreScaledToTheYearsTopOfAtLeastOne)
+{
+    struct Case {
+        float Value, Top, Height;
+    };
+    const Case cases[] = { { 0.4f, 0.4f, 112.0f }, { 5.0f, 10.0f, 140.0f }, { 10.0f, 10.0f, 281.0f }, { 0.0f, 0.0f, 0.0f },
+                           { 3.0f, 7.0f, 120.0f } };
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(c.Height, StatisticsBarHeight(c.Value, c.Top)) << c.Value << "/" << c.Top;
+    }
+}
+
+TEST(StatisticsValues, IssueValuesAreColouredByTheirThird)
+{
+    struct Case {
+        int32_t Value;
+        float   R, G, B;
+    };
+    const Case cases[] = { { 0, 1.0f, 1.0f, 0.92f },
+                           { 1, 244.0f / 255.0f, 110.0f / 255.0f, 90.0f / 255.0f },
+                           { 33, 244.0f / 255.0f, 110.0f / 255.0f, 90.0f / 255.0f },
+                           { 34, 248.0f / 255.0f, 164.0f / 255.0f, 45.0f / 255.0f },
+                           { 66, 248.0f / 255.0f, 164.0f / 255.0f, 45.0f / 255.0f },
+                           { 67, 1.0f, 1.0f, 0.84f } };
+    for (const Case& c : cases) {
+        float rgb[3];
+        IssueValueColour(c.Value, rgb);
+        EXPECT_FLOAT_EQ(c.R, rgb[0]) << c.Value;
+        EXPECT_FLOAT_EQ(c.G, rgb[1]) << c.Value;
+        EXPECT_FLOAT_EQ(c.B, rgb[2]) << c.Value;
+    }
+}
+
+// A save's difficulty outside 0..3 counts as the nearest level (before, it indexed the
+// four multipliers unchecked).
+TEST(StatisticsValues, TheTaxRateTakesTheDifficultysMultiplierWithinItsFourLevels)
+{
+    struct Case {
+        float   Base;
+        int32_t Difficulty;
+        float   Bonus;
+        int32_t Rate;
+    };
+    const Case cases[] = { { 10.0f, 2, 0.25f, 11 }, { 10.0f, 0, 0.0f, 15 }, { 30.0f, 3, 0.0f, 21 },
+                           { 10.0f, -4, 0.0f, 15 }, { 10.0f, 9, 0.0f, 7 },  { 10.0f, 1000000, 0.0f, 7 } };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.Rate, ClassTaxRatePerYear(c.Base, c.Difficulty, c.Bonus)) << c.Difficulty;
+    }
+}
+
+class StatisticsTest : public NewGameFixture {
+protected:
+    void SetUp() override
+    {
+        NewGameFixture::SetUp();
+        GameGlobal.GameCalendar = DayCycle();
+        GameGlobal.Villagers.Humans.ClearPointers();
+        StatisticsPanel.GraphSeries = 0;
+        StatisticsPanel.SelectedIssue = 0;
+    }
+    void TearDown() override
+    {
+        HidePanel(STATISTICS_PANEL);
+        GameGlobal.Villagers.Humans.ClearPointers();
+        NewGameFixture::TearDown();
+    }
+    CMVOrvaneHuman* AddVillager(int32_t age, int32_t gender, int32_t socialClass)
+    {
+        Villagers.push_back(std::make_unique<CMVOrvaneHuman>());
+        CMVOrvaneHuman* v = Villagers.back().get();
+        v->Age = age;
+        v->Gender = gender;
+        v->SocialClass = socialClass;
+        v->NameIndex = 0;
+        GameGlobal.Villagers.Humans.Add(v);
+        return v;
+    }
+    static CGuiPanel* Window() { return Panel(STATISTICS_PANEL); }
+    static CListBox* List() { return Window()->GetListBox(L"LSB_RESIDENTS"); }
+    static bool Checked(const wChar* key) { return Window()->GetRadioButton(key)->Checked; }
+    std::vector<std::unique_ptr<CMVOrvaneHuman>> Villagers;
+};
+
+// The opening from a social-issue notice: its selections are no clicks, so the update of
+// the same frame keeps the class and the issue asked for.
+TEST_F(StatisticsTest, TheNoticesOpeningShowsItsClassAndIssueAlsoAfterTheFramesUpdate)
+{
+    ShowStatisticsPanel(STATISTICS_TAB_CLASS, 2, 5);
+    UpdateStatisticsPanel();
+    EXPECT_TRUE(Checked(L"RBT_DEMOGRAPHY_CLASS"));
+    EXPECT_FALSE(Checked(L"RBT_RESIDENTS"));
+    EXPECT_TRUE(Checked(L"RBT_CLASS_2"));
+    EXPECT_FALSE(Checked(L"RBT_CLASS_0"));
+    EXPECT_EQ(2, StatisticsPanel.GraphSeries);
+    EXPECT_EQ(5, StatisticsPanel.SelectedIssue);
+    EXPECT_TRUE(Window()->GetSpriteHolder(L"SPR_SENTIMENT_SELECT")->Visible);
+    EXPECT_EQ(L"--", LabelText(STATISTICS_PANEL, L"LAB_SENTIMENT_9")) << "a class without people";
+    EXPECT_FLOAT_EQ(176.0f, Window()->GetSpriteHolder(L"SPR_SENTIMENT_BCKG_9")->Position.x);
+    EXPECT_FLOAT_EQ(381.0f, Window()->GetSpriteHolder(L"SPR_SENTIMENT_BCKG_9")->Position.y);
+    EXPECT_FALSE(Window()->GetListBox(L"LSB_RESIDENTS")->Visible);
+    ShowStatisticsPanel(STATISTICS_TAB_CLASS, 7, 0);
+    EXPECT_EQ(2, StatisticsPanel.GraphSeries) << "a class outside 0..3 keeps the series";
+}
+
+TEST_F(StatisticsTest, TheResidentListFollowsTheAgeGroupsAndTheDetailsTheirLines)
+{
+    AddVillager(11, 0, 0);                     // a baby: one year in the list, 0 in the details
+    AddVillager(71, 1, 0);
+    AddVillager(72, 0, 1);
+    CMVOrvaneHuman* adult = AddVillager(144, 1, 3);
+    ShowStatisticsPanel(0, 0, 0);
+    ASSERT_EQ(4, List()->RowCount);
+    EXPECT_EQ(L"1", std::wstring(List()->Rows[0]->Cells[2]->Text));
+    EXPECT_FLOAT_EQ(22.0f, List()->Rows[1]->Cells[0]->SourceRect[0]) << "a woman's icon";
+    EXPECT_EQ(0, List()->SelectedIndex);
+    EXPECT_NE(std::wstring::npos, LabelText(STATISTICS_PANEL, L"LAB_AGE").find(L": 0 ("));
+    struct Case {
+        int32_t Row;
+        bool    Profession;
+        float   ClassY;
+    };
+    const Case cases[] = { { 1, false, 186.0f }, { 2, true, 216.0f }, { 3, true, 216.0f } };
+    for (const Case& c : cases) {
+        FillStatisticsResidentDetails(c.Row);
+        EXPECT_EQ(c.Profession, Window()->GetLabel(L"LAB_PROFESSION")->Visible) << c.Row;
+        EXPECT_FLOAT_EQ(c.ClassY, Window()->GetLabel(L"LAB_CLASS")->Position.y) << c.Row;
+        EXPECT_FLOAT_EQ(c.ClassY + 30.0f, Window()->GetLabel(L"LAB_HAPPINESS")->Position.y) << c.Row;
+    }
+    EXPECT_NE(std::wstring::npos, LabelText(STATISTICS_PANEL, L"LAB_CLASS").find(L"\u098C")) << "the laborer's glyph";
+    EXPECT_FALSE(Window()->GetLabel(L"LAB_SPOUSE")->Visible);
+    adult->Spouse = Villagers[2].get();
+    FillStatisticsResidentDetails(3);
+    EXPECT_TRUE(Window()->GetLabel(L"LAB_SPOUSE")->Visible);
+    adult->Spouse = nullptr;
+    CCheckBox* adults = Window()->GetCheckBox(L"CHB_PEOPLE_SORT_A");
+    adults->Checked = false;
+    adults->Toggled = true;
+    UpdateStatisticsPanel();
+    adults->Toggled = false;
+    EXPECT_EQ(3, List()->RowCount) << "the adult left the list";
+    for (const wChar* key : { L"CHB_PEOPLE_SORT_B", L"CHB_PEOPLE_SORT_C" }) {
+        Window()->GetCheckBox(key)->Checked = false;
+    }
+    FillStatisticsResidentList();
+    EXPECT_EQ(0, List()->RowCount);
+    EXPECT_EQ(-1, List()->SelectedIndex);
+    EXPECT_FALSE(Window()->GetLabel(L"LAB_NAME")->Visible);
+    for (const wChar* key : { L"CHB_PEOPLE_SORT_A", L"CHB_PEOPLE_SORT_B", L"CHB_PEOPLE_SORT_C" }) {
+        Window()->GetCheckBox(key)->Checked = true;
+    }
+}
+
+TEST_F(StatisticsTest, ATabButtonOpensItsTabOnTheFirstClassInTheCurrentYear)
+{
+    ShowStatisticsPanel(0, 0, 0);
+    StatisticsPanel.GraphSeries = 3;
+    CRadioButton* growth = Window()->GetRadioButton(L"RBT_DEMOGRAPHY_GROWTH");
+    Window()->SelectRadioButton(L"RBT_DEMOGRAPHY_GROWTH");
+    UpdateStatisticsPanel();
+    growth->Clicked = false;
+    EXPECT_EQ(0, StatisticsPanel.GraphSeries);
+    EXPECT_TRUE(Checked(L"RBT_CLASS_0"));
+    EXPECT_TRUE(Window()->GetRadioButton(L"RBT_POPULATION_0")->Visible);
+    EXPECT_FALSE(Window()->GetListBox(L"LSB_RESIDENTS")->Visible);
+    EXPECT_EQ(Text(L"CAP_Year") + L" 1", LabelText(STATISTICS_PANEL, L"LAB_GRAPH_YEAR"));
+    UpdateStatisticsPanel();
+    EXPECT_TRUE(Window()->GetButton(L"BTN_GRAPH_YEAR_MINUS")->Disabled) << "the first year";
+    EXPECT_TRUE(Window()->GetButton(L"BTN_GRAPH_YEAR_PLUS")->Disabled);
+    Window()->SelectRadioButton(L"RBT_DEMOGRAPHY_TAXES");
+    UpdateStatisticsPanel();
+    EXPECT_FALSE(Window()->GetRadioButton(L"RBT_POPULATION_0")->Visible);
+    EXPECT_TRUE(Window()->GetLabel(L"LAB_TAX")->Visible);
+}
+
+} // namespace

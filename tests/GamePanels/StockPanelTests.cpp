@@ -1,0 +1,448 @@
+// The stock window over the data tree's resources table and panel 17: the typed cap and
+// the cap buttons' auto-repeat, the graph's bars, a year the history does not reach, the
+// food graph, the list sorted by name both ways, the lock box and its marker, the coin and
+// food lines, the selection that follows its resource when the stock changes, the year
+// buttons at their limits and creative mode.
+#include "NewGameFixture.h"
+#include "StockPanel.h"
+#include "Morvane_CityStock.h"
+#include "Morvane_TradingList.h"
+#include "QE_GUI_CheckBox.h"
+#include "QE_GUI_Controls.h"
+#include "QE_GUI_EditBox.h"
+#include "QE_GUI_ListBox.h"
+#include "QE_GUI_ListRows.h"
+#include "QE_String.h"
+#include "FileTestEnvironment.h"
+#include "DamagedBaseRow.h"
+#include "LogCapture.h"
+#include "TestDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+const bool DeviceRegistered = (AddTestDeviceEnvironment(L"Stock window test", true), true);
+const auto* const GuiRelease = AddFileTestEnvironment(new NewGameRelease);
+
+TEST(StockCap, ATypedCapIsSaturatedAndHeldWithinItsRange)
+{
+    struct Case {
+        const wChar* Text;
+        int32_t      Cap;
+    };
+    const Case cases[] = {
+        { L"250", 250 },      { L"  42abc", 42 },   { L"+7", 7 },        { L"abc", 0 },
+        { L"", 0 },           { L"-5", 0 },         { L"100000", 100000 }, { L"100001", 100000 },
+        { L"99999999999999999999", 100000 },        { L"-99999999999999999999", 0 },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.Cap, ParseStockCap(c.Text)) << std::wstring(c.Text).c_str();
+    }
+}
+
+// A button held three seconds at 100 frames a second: the gaps between steps follow the
+// hold time's intervals, one step at most per frame, none on release.
+TEST(StockCap, AHeldButtonStepsFasterTheLongerItIsHeld)
+{
+    CButton button;
+    button.Armed = true;
+    std::vector<float> stepTimes;
+    const float frame = 0.01f;
+    for (int f = 1; f <= 300; f++) {
+        button.HoldTime += frame;
+        button.RepeatTime += frame;
+        if (ButtonStepsThisFrame(&button)) {
+            stepTimes.push_back(button.HoldTime);
+        }
+    }
+    ASSERT_GT(stepTimes.size(), 10u);
+    EXPECT_NEAR(0.3f, stepTimes[0], 0.011f);
+    // A step comes once the timer reached the interval of the hold time it is taken at, so a
+    // gap lies between that interval and the interval of the frame before plus one frame.
+    const auto interval = [](float hold) { return hold < 1.0f ? 0.3f : hold < 1.8f ? 0.1f : hold < 2.6f ? 0.05f : 0.02f; };
+    int fastest = 0;
+    for (size_t i = 1; i < stepTimes.size(); i++) {
+        const float at = stepTimes[i];
+        const float gap = at - stepTimes[i - 1];
+        EXPECT_GE(gap, interval(at) - 0.001f) << "step " << i << " at " << at;
+        EXPECT_LE(gap, interval(at - frame) + frame + 0.001f) << "step " << i << " at " << at;
+        fastest += at >= 2.62f ? 1 : 0;
+    }
+    EXPECT_NEAR(0.6f, stepTimes[1], 0.025f);
+    EXPECT_GE(fastest, 17) << "every 0.02 s after 2.6 s: about 19 steps up to 3 s";
+    button.Armed = false;
+    button.Clicked = true;                     // released after the long hold
+    EXPECT_FALSE(ButtonStepsThisFrame(&button)) << "a long press gives no extra step on release";
+    button.HoldTime = 0.1f;
+    EXPECT_TRUE(ButtonStepsThisFrame(&button)) << "a short click steps once";
+    button.Disabled = true;
+    EXPECT_FALSE(ButtonStepsThisFrame(&button));
+}
+
+TEST(StockGraph, BarsAre146HighAtMostAnd25Or13Wide)
+{
+    struct Case {
+        int32_t       Mode, Month;
+        float         First, Second;
+        StockBarPlace A, B;
+    };
+    const Case cases[] = {
+        { 0, 0, 1.0f, 0.7f, { 487, 267, 25, 146 }, { 500, 413, 0, 0 } },
+        { 0, 3, 0.5f, 0.0f, { 577, 340, 25, 73 }, { 590, 413, 0, 0 } },
+        { 1, 11, 0.5f, 1.0f, { 817, 340, 13, 73 }, { 830, 267, 13, 146 } },
+        { 2, 5, 0.0f, 0.25f, { 637, 413, 13, 0 }, { 650, 377, 13, 36 } },
+    };
+    for (const Case& c : cases) {
+        StockBarPlace a, b;
+        StockGraphBars(c.Mode, c.Month, c.First, c.Second, &a, &b);
+        EXPECT_FLOAT_EQ(c.A.X, a.X) << c.Mode << "/" << c.Month;
+        EXPECT_FLOAT_EQ(c.A.Y, a.Y) << c.Mode << "/" << c.Month;
+        EXPECT_FLOAT_EQ(c.A.Width, a.Width) << c.Mode << "/" << c.Month;
+        EXPECT_FLOAT_EQ(c.A.Height, a.Height) << c.Mode << "/" << c.Month;
+        EXPECT_FLOAT_EQ(c.B.X, b.X) << c.Mode << "/" << c.Month;
+        EXPECT_FLOAT_EQ(c.B.Y, b.Y) << c.Mode << "/" << c.Month;
+        EXPECT_FLOAT_EQ(c.B.Width, b.Width) << c.Mode << "/" << c.Month;
+        EXPECT_FLOAT_EQ(c.B.Height, b.Height) << c.Mode << "/" << c.Month;
+    }
+}
+
+class StockTest : public NewGameFixture {
+protected:
+    void SetUp() override
+    {
+        NewGameFixture::SetUp();
+        StockListSort.SortOn = StockListSort.Descending = false;
+        StockListSort.Column = SORT_COLUMN_NAME;
+        StockPanel.GraphMode = 0;
+        ResetStockCoinRow();
+        Stock().ReleaseResourceHistory();
+        Stock().InitCityResources();
+        for (int32_t r = 0; r < Stock().KindCount; r++) {
+            Stock().Stock[r].Quantity = (float)(r * 10);
+            Stock().Stock[r].Usable = 1;
+            Stock().Stock[r].Limit = 100000;
+        }
+        Stock().AddResourceHistoryYear();
+        GameGlobal.GameCalendar.HistoryYear = 0;
+        Stock().Changed = 0;
+        ShowStockPanel();
+    }
+    void TearDown() override
+    {
+        HideStockPanel();
+        Stock().ReleaseResourceHistory();
+        GameGlobal.NewGameMode = 0;
+        TradingList.Entries.DeleteAllPointers();
+        NewGameFixture::TearDown();
+    }
+    static CMVOrvaneResources& Stock() { return GameGlobal.Player.Resources; }
+    static CGuiPanel* Window() { return Panel(STOCK_PANEL); }
+    static CListBox* List() { return Window()->GetListBox(L"LSB_STOCK"); }
+    static std::wstring Cell(int32_t row, int32_t cell) { return List()->Rows[(uint32_t)row]->Cells[(uint32_t)cell]->Text; }
+    static std::vector<std::wstring> Names()
+    {
+        std::vector<std::wstring> names;
+        for (int32_t r = 0; r < List()->RowCount; r++) {
+            names.push_back(Cell(r, 2));
+        }
+        return names;
+    }
+    static int32_t RowOf(int32_t resource)
+    {
+        for (int32_t r = 0; r < List()->RowCount; r++) {
+            if (List()->Rows[(uint32_t)r]->UserValue == resource) {
+                return r;
+            }
+        }
+        return -1;
+    }
+    static void Frame() { UpdateStockPanel(); }
+    static void ClickHeader(const wChar* key)
+    {
+        Window()->GetLabel(key)->Pressed = true;
+        Frame();
+        Window()->GetLabel(key)->Pressed = false;
+    }
+    static void Select(int32_t row)
+    {
+        List()->SelectedIndex = row;
+        List()->SelectionChanged = true;
+        Frame();
+        List()->SelectionChanged = false;
+    }
+    static int32_t FoodKind() { return GetFieldId(STOCK_RESOURCE_TABLE, L"Bean"); }
+    static int32_t FuelKind() { return GetFieldId(STOCK_RESOURCE_TABLE, L"Coal"); }
+};
+
+TEST_F(StockTest, OpeningSelectsTheFirstRowAndMarksTheCurrentHeader)
+{
+    ASSERT_EQ(Stock().KindCount - 1, List()->RowCount) << "every kind but the coins";
+    EXPECT_EQ(0, List()->SelectedIndex);
+    EXPECT_EQ(1, List()->Rows[0]->UserValue) << "sorting off: resource order";
+    EXPECT_EQ(Text(L"RES_LUMBER"), Cell(0, 2));
+    EXPECT_EQ(L"10", Cell(0, 3));
+    EXPECT_EQ(L"??", Cell(0, 4)) << "no trading-list entry";
+    EXPECT_EQ(Text(L"RES_LUMBER"), LabelText(STOCK_PANEL, L"LAB_ITEM_NAME"));
+    EXPECT_EQ(Text(L"CAP_Quantity") + L": 10", LabelText(STOCK_PANEL, L"LAB_ITEM_QUANTITY"));
+    EXPECT_EQ(Text(L"CAP_Year") + L" 1", LabelText(STOCK_PANEL, L"LAB_GRAPH_OYEAR"));
+    EXPECT_EQ(Text(L"CAP_Resources") + L" \u099C", LabelText(STOCK_PANEL, L"LAB_ITEM_LIST_NAME"));
+    EXPECT_EQ(L"100000", std::wstring(Window()->GetEditBox(L"EDB_LIMIT")->EditText));
+    EXPECT_EQ(Text(L"Coin") + L" 0", LabelText(STOCK_PANEL, L"LAB_COIN_NAME"));
+    EXPECT_TRUE(Window()->GetRadioButton(L"RBT_GRAPH_SORT_A")->Checked);
+    EXPECT_FALSE(Window()->GetRadioButton(L"RBT_GRAPH_SORT_D")->Visible);
+}
+
+TEST_F(StockTest, TheNameHeaderSortsAscendingThenDescendingThenOff)
+{
+    const std::vector<std::wstring> natural = Names();
+    std::vector<std::wstring> ascending = natural;
+    std::sort(ascending.begin(), ascending.end());
+    std::vector<std::wstring> descending(ascending.rbegin(), ascending.rend());
+    ClickHeader(L"LAB_ITEM_LIST_NAME");
+    EXPECT_EQ(ascending, Names());
+    EXPECT_EQ(Text(L"CAP_Resources") + L" \u099D", LabelText(STOCK_PANEL, L"LAB_ITEM_LIST_NAME"));
+    ClickHeader(L"LAB_ITEM_LIST_NAME");
+    EXPECT_EQ(descending, Names());
+    EXPECT_EQ(Text(L"CAP_Resources") + L" \u099E", LabelText(STOCK_PANEL, L"LAB_ITEM_LIST_NAME"));
+    ClickHeader(L"LAB_ITEM_LIST_NAME");
+    EXPECT_EQ(natural, Names());
+}
+
+TEST_F(StockTest, WhenTheStockChangesTheSortedListFollowsAndTheSelectionStaysOnItsResource)
+{
+    ClickHeader(L"LAB_ITEM_LIST_QUANTITY");
+    const int32_t kind = FoodKind();
+    Select(RowOf(kind));
+    Frame();
+    Stock().Stock[kind].Quantity = 1000.0f;
+    Stock().Changed = 1;
+    Frame();
+    Stock().Changed = 0;
+    EXPECT_EQ(Stock().KindCount - 2, RowOf(kind)) << "the largest quantity sorts last";
+    EXPECT_EQ(RowOf(kind), List()->SelectedIndex);
+    EXPECT_EQ(Text(L"CAP_Quantity") + L": 1000", LabelText(STOCK_PANEL, L"LAB_ITEM_QUANTITY"));
+}
+
+TEST_F(StockTest, TheLockBoxLocksAFoodAndRedrawsItsMarkerAndFuelHasNoLock)
+{
+    const int32_t food = FoodKind();
+    Select(RowOf(food));
+    CCheckBox* lock = Window()->GetCheckBox(L"CHB_RESOURCE_LOOCK");
+    ASSERT_TRUE(lock->Visible);
+    EXPECT_FALSE(lock->Checked);
+    Frame();
+    EXPECT_EQ(std::wstring(L"HINT_LockResource"), lock->HintValKN);
+    lock->Checked = true;
+    lock->Toggled = true;
+    Frame();
+    lock->Toggled = false;
+    EXPECT_EQ(0, Stock().Stock[food].Usable);
+    const ListCell* marker = List()->Rows[(uint32_t)RowOf(food)]->Cells[1];
+    EXPECT_FLOAT_EQ(385.0f, marker->SourceRect[0]);
+    EXPECT_FLOAT_EQ(410.0f, marker->SourceRect[3]);
+    Frame();
+    EXPECT_EQ(std::wstring(L"HINT_UnlockResource"), lock->HintValKN);
+    // A click in a frame in which the stock also changed: the refill rewrites the box from
+    // the flag before the click is read, and the click still unlocks (before, it was lost).
+    lock->Checked = false;                     // the box as the click left it
+    lock->Toggled = true;
+    Stock().Changed = 1;
+    Frame();
+    Stock().Changed = 0;
+    lock->Toggled = false;
+    EXPECT_EQ(1, Stock().Stock[food].Usable);
+    EXPECT_FALSE(lock->Checked);
+    lock->Checked = true;
+    lock->Toggled = true;
+    Stock().Changed = 1;
+    Frame();
+    Stock().Changed = 0;
+    lock->Toggled = false;
+    EXPECT_EQ(0, Stock().Stock[food].Usable) << "a lock clicked while the stock changed";
+    Select(RowOf(FuelKind()));
+    EXPECT_FALSE(lock->Visible) << "fuel is not a lockable category";
+}
+
+TEST_F(StockTest, ATypedCapIsStoredWithinItsRangeAndTheButtonsRewriteTheBox)
+{
+    const int32_t kind = *StockPanel.RowResources[0];
+    CEditBox* box = Window()->GetEditBox(L"EDB_LIMIT");
+    struct Case {
+        const wChar* Typed;
+        int32_t      Cap;
+    };
+    const Case cases[] = { { L"250", 250 }, { L"-5", 0 }, { L"123456789012", 100000 } };
+    for (const Case& c : cases) {
+        copywchar(c.Typed, EDIT_TEXT_CAPACITY, box->EditText);
+        box->TextChanged = true;
+        Frame();
+        box->TextChanged = false;
+        EXPECT_EQ(c.Cap, Stock().Stock[kind].Limit) << std::wstring(c.Typed).c_str();
+    }
+    CButton* minus = Window()->GetButton(L"BTN_LIMIT_MINUS");
+    minus->Clicked = true;
+    Frame();
+    minus->Clicked = false;
+    EXPECT_EQ(99999, Stock().Stock[kind].Limit);
+    EXPECT_EQ(L"99999", std::wstring(box->EditText));
+}
+
+TEST_F(StockTest, TheCoinAndFoodLinesShowTheirDetailWithoutCapControls)
+{
+    Stock().Stock[0].Quantity = 345.0f;
+    Window()->GetLabel(L"LAB_COIN_NAME")->Pressed = true;
+    Frame();
+    Window()->GetLabel(L"LAB_COIN_NAME")->Pressed = false;
+    EXPECT_EQ(-1, List()->SelectedIndex);
+    EXPECT_EQ(STOCK_SUBJECT_COINS, StockPanel.DetailSubject);
+    EXPECT_EQ(Text(L"CAP_Quantity") + L": 345", LabelText(STOCK_PANEL, L"LAB_ITEM_QUANTITY"));
+    EXPECT_FALSE(Window()->GetEditBox(L"EDB_LIMIT")->Visible);
+    EXPECT_FALSE(Window()->GetCheckBox(L"CHB_RESOURCE_LOOCK")->Visible);
+    Window()->GetLabel(L"LAB_FOOD")->Pressed = true;
+    Frame();
+    Window()->GetLabel(L"LAB_FOOD")->Pressed = false;
+    float food = 0.0f;
+    for (int32_t r = 1; r < Stock().KindCount; r++) {
+        food += Stock().Stock[r].Category == STOCK_FOOD_CATEGORY ? Stock().Stock[r].Quantity : 0.0f;
+    }
+    EXPECT_EQ(Text(L"HINT_Food"), LabelText(STOCK_PANEL, L"LAB_ITEM_NAME"));
+    EXPECT_EQ(Text(L"CAP_Quantity") + L": " + std::to_wstring((int)food), LabelText(STOCK_PANEL, L"LAB_ITEM_QUANTITY"));
+    Select(2);
+    EXPECT_TRUE(Window()->GetEditBox(L"EDB_LIMIT")->Visible) << "a list row shows its cap again";
+}
+
+// A history shorter than the year asked for reads as a year of zeros (before, the year
+// list was indexed past its end).
+TEST_F(StockTest, AYearTheHistoryDoesNotReachReadsAsZeros)
+{
+    const int32_t kind = FoodKind();
+    (*Stock().Stock[kind].History[0])[4]->End = 80.0f;
+    float a[12], b[12], as[12], bs[12];
+    StockGraphSeries(&Stock(), kind, 0, 0, a, b, as, bs);
+    EXPECT_FLOAT_EQ(80.0f, a[4]);
+    EXPECT_FLOAT_EQ(1.0f, as[4]);
+    EXPECT_EQ(nullptr, StockYearRecord(&Stock().Stock[kind], 3));
+    // A calendar year far past the history (a save whose calendar ran on past its stock's
+    // book): the year list's storage ends long before it.
+    const int32_t farYear = 0x10000000;
+    for (int32_t year : { 3, farYear }) {
+        StockGraphSeries(&Stock(), kind, 1, year, a, b, as, bs);
+        for (int m = 0; m < 12; m++) {
+            EXPECT_FLOAT_EQ(0.0f, a[m]) << year << "/" << m;
+            EXPECT_FLOAT_EQ(0.0f, bs[m]) << year << "/" << m;
+        }
+    }
+    StockGraphSeries(&Stock(), STOCK_SUBJECT_FOOD, 0, farYear, a, b, as, bs);
+    EXPECT_FLOAT_EQ(0.0f, a[4]);
+    StockPanel.GraphYear = farYear;
+    ShowStockDetail(0);                        // the panel's own path through the short history
+    EXPECT_EQ(Text(L"CAP_Year") + L" " + std::to_wstring(farYear + 1), LabelText(STOCK_PANEL, L"LAB_GRAPH_OYEAR"));
+    StockPanel.GraphYear = 0;
+}
+
+TEST_F(StockTest, TheFoodGraphAddsEveryFoodAndScalesBothSeriesTogether)
+{
+    const int32_t bean = FoodKind();
+    const int32_t wheat = GetFieldId(STOCK_RESOURCE_TABLE, L"Wheat");
+    const int32_t coal = FuelKind();
+    (*Stock().Stock[bean].History[0])[1]->In = 30.0f;
+    (*Stock().Stock[wheat].History[0])[1]->In = 10.0f;
+    (*Stock().Stock[wheat].History[0])[2]->Out = 80.0f;
+    (*Stock().Stock[coal].History[0])[1]->In = 500.0f;   // not a food
+    Stock().Stock[wheat].Quantity = 0.0f;
+    float a[12], b[12], as[12], bs[12];
+    StockGraphSeries(&Stock(), STOCK_SUBJECT_FOOD, 1, 0, a, b, as, bs);
+    EXPECT_FLOAT_EQ(40.0f, a[1]);
+    EXPECT_FLOAT_EQ(80.0f, b[2]);
+    EXPECT_FLOAT_EQ(0.5f, as[1]);
+    EXPECT_FLOAT_EQ(1.0f, bs[2]);
+}
+
+TEST_F(StockTest, TheYearButtonsStopAtTheFirstAndTheCurrentYear)
+{
+    Frame();
+    EXPECT_TRUE(Window()->GetButton(L"BTN_GRAPH_YEAR_MINUS")->Disabled);
+    EXPECT_TRUE(Window()->GetButton(L"BTN_GRAPH_YEAR_PLUS")->Disabled);
+    Stock().AddResourceHistoryYear();
+    GameGlobal.GameCalendar.HistoryYear = 1;
+    ShowStockPanel();
+    EXPECT_EQ(1, StockPanel.GraphYear);
+    CButton* minus = Window()->GetButton(L"BTN_GRAPH_YEAR_MINUS");
+    minus->Clicked = true;
+    Frame();
+    minus->Clicked = false;
+    EXPECT_EQ(0, StockPanel.GraphYear);
+    EXPECT_EQ(Text(L"CAP_Year") + L" 1", LabelText(STOCK_PANEL, L"LAB_GRAPH_OYEAR"));
+    Frame();
+    EXPECT_TRUE(minus->Disabled);
+    EXPECT_FALSE(Window()->GetButton(L"BTN_GRAPH_YEAR_PLUS")->Disabled);
+    GameGlobal.GameCalendar.HistoryYear = 0;
+}
+
+TEST_F(StockTest, AGraphModeRadioDrawsPairedBarsAndTheTotals)
+{
+    const int32_t kind = *StockPanel.RowResources[0];
+    (*Stock().Stock[kind].History[0])[0]->In = 20.0f;
+    (*Stock().Stock[kind].History[0])[0]->Out = 40.0f;
+    Window()->SelectRadioButton(L"RBT_GRAPH_SORT_B");
+    Frame();
+    EXPECT_EQ(1, StockPanel.GraphMode);
+    const CSpriteHolder* in = Window()->GetSpriteHolderByIndex(StockPanel.InBarIds[0]);
+    const CSpriteHolder* out = Window()->GetSpriteHolderByIndex(StockPanel.OutBarIds[0]);
+    EXPECT_FLOAT_EQ(73.0f, GetSprite(in->MainSprite)->Scale.y);
+    EXPECT_FLOAT_EQ(13.0f, GetSprite(in->MainSprite)->Scale.x);
+    EXPECT_FLOAT_EQ(146.0f, GetSprite(out->MainSprite)->Scale.y);
+    EXPECT_FLOAT_EQ(413.0f - 146.0f, out->Position.y);
+    EXPECT_TRUE(out->Visible);
+    EXPECT_EQ(Text(L"CAP_Graph_In") + L": 20", LabelText(STOCK_PANEL, L"LAB_STATS_A"));
+    EXPECT_EQ(Text(L"CAP_Graph_Out") + L": 40", LabelText(STOCK_PANEL, L"LAB_STATS_B"));
+}
+
+TEST_F(StockTest, InCreativeModeEveryNumberIsTheGlyph)
+{
+    GameGlobal.NewGameMode = GAME_MODE_NO_STATISTICS;
+    ShowStockPanel();
+    EXPECT_EQ(L"\u09A9", Cell(0, 3));
+    EXPECT_EQ(Text(L"Coin") + L" \u09A9", LabelText(STOCK_PANEL, L"LAB_COIN_NAME"));
+    EXPECT_EQ(Text(L"CAP_StockCapacity") + L" \u09A9/\u09A9", LabelText(STOCK_PANEL, L"LAB_CAPTION_CAPACITY"));
+    EXPECT_EQ(std::wstring(L"\u0981 ") + Text(L"HINT_Food") + L" \u09A9", LabelText(STOCK_PANEL, L"LAB_FOOD"));
+}
+
+TEST_F(StockTest, TheCloseButtonHidesTheWindow)
+{
+    Click(STOCK_PANEL, L"BTN_CLOSE");
+    Frame();
+    EXPECT_FALSE(IsPanelVisible(STOCK_PANEL));
+}
+
+} // namespace
+
+namespace {
+
+// A resources table without a "Coin" row: one error line for the run and no read of the
+// stock at index -1 (before, the coin line and the coin detail read kind -1).
+TEST_F(StockTest, WithoutACoinRowTheCoinLineLogsOnceAndReadsNothing)
+{
+    const std::wstring coinLine = LabelText(STOCK_PANEL, L"LAB_COIN_NAME");
+    DamagedBaseRow renamed(STOCK_RESOURCE_TABLE, 0,
+                           { L"0", L"Gold", L"RES_COIN", L"Money", L"0", L"-", L"36", L"0", L"0", L"1", L"0", L"0", L"-",
+                             L"-", L"-", L"-", L"-", L"0" });
+    ResetStockCoinRow();
+    LogCapture log;
+    UpdateStockSummaryLines();
+    UpdateStockSummaryLines();
+    ShowStockDetail(STOCK_SUBJECT_COINS);
+    EXPECT_EQ(1, log.Count("Error! GetFieldId(Wrong Base Link)")) << log.Text();
+    EXPECT_EQ(0, log.Count("Error! CMVOrvaneResources resource kind -1")) << log.Text();
+    EXPECT_EQ(0, log.Count("Error! QueryField")) << "no table read at row -1: " << log.Text();
+    EXPECT_EQ(coinLine, LabelText(STOCK_PANEL, L"LAB_COIN_NAME"));
+    EXPECT_FALSE(Window()->GetEditBox(L"EDB_LIMIT")->Visible);
+    ResetStockCoinRow();
+}
+
+} // namespace

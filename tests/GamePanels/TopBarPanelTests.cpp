@@ -1,0 +1,176 @@
+// The top bar over the data tree's panel 3: the Fahrenheit cut, the month bar, the date
+// line and its unit switch, the free influence that never goes below 0, the sixteen
+// category slots, creative mode, the stock sprite and the rename through the popup.
+#include "NewGameFixture.h"
+#include "TopBarPanel.h"
+#include "PopupPanel.h"
+#include "StockPanel.h"
+#include "Morvane_CityStock.h"
+#include "Morvane_SocialPolicies.h"
+#include "QE_GUI_Controls.h"
+#include "QE_String.h"
+#include "FileTestEnvironment.h"
+#include "TestDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+const bool DeviceRegistered = (AddTestDeviceEnvironment(L"Top bar test", true), true);
+const auto* const GuiRelease = AddFileTestEnvironment(new NewGameRelease);
+
+TEST(TopBarValues, FahrenheitIsCutTowardZero)
+{
+    struct Case {
+        int32_t Celsius, Fahrenheit;
+    };
+    const Case cases[] = { { 0, 32 }, { 37, 98 }, { -40, -40 }, { -20, -4 }, { -18, 0 }, { 100, 212 } };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.Fahrenheit, ShownTemperature(c.Celsius, true)) << c.Celsius;
+        EXPECT_EQ(c.Celsius, ShownTemperature(c.Celsius, false)) << c.Celsius;
+    }
+}
+
+TEST(TopBarValues, TheMonthBarGrowsLinearlyToItsFullLength)
+{
+    EXPECT_FLOAT_EQ(0.0f, MonthProgressScale(0.0f));
+    EXPECT_FLOAT_EQ(203.0f, MonthProgressScale(15.0f));
+    EXPECT_FLOAT_EQ(406.0f, MonthProgressScale(30.0f));
+}
+
+TEST(TopBarValues, FreeInfluenceIsTheTotalLessEveryAdoptedLevelAndNeverNegative)
+{
+    SocialPolicyManager manager;
+    PolicyLevel cheap, dear;
+    cheap.InfluenceCost = 3.0f;
+    dear.InfluenceCost = 10.0f;
+    EXPECT_FLOAT_EQ(12.5f, FreeInfluencePoints(&manager, 12.5f));
+    AdoptPolicyLevel(&manager, &cheap, 1);
+    EXPECT_FLOAT_EQ(9.5f, FreeInfluencePoints(&manager, 12.5f));
+    AdoptPolicyLevel(&manager, &dear, 0);      // an inactive decree costs too
+    EXPECT_FLOAT_EQ(0.0f, FreeInfluencePoints(&manager, 12.5f));
+    ClearAdoptedPolicies(&manager);
+}
+
+class TopBarTest : public NewGameFixture {
+protected:
+    void SetUp() override
+    {
+        NewGameFixture::SetUp();
+        ShowFahrenheit = 0;
+        GameGlobal.GameCalendar = DayCycle();
+        GameGlobal.Player.Weather.DayTemperature[0] = 37;
+        copywchar(L"Ashcombe", SAVE_NAME_UNITS, GameGlobal.Saved.TownName);
+        Stock().ReleaseResourceHistory();
+        Stock().InitCityResources();
+        for (int32_t r = 0; r < Stock().KindCount; r++) {
+            Stock().Stock[r].Quantity = 0.0f;
+        }
+        ShowTopBarPanel();
+    }
+    void TearDown() override
+    {
+        HidePanel(TOP_BAR_PANEL);
+        HideStockPanel();
+        GameGlobal.NewGameMode = 0;
+        ShowFahrenheit = 0;
+        PopupKind = PopupResult = 0;
+        NewGameFixture::TearDown();
+    }
+    static CMVOrvaneResources& Stock() { return GameGlobal.Player.Resources; }
+    static CGuiPanel* Bar() { return Panel(TOP_BAR_PANEL); }
+    static std::wstring Slot(int32_t i)
+    {
+        wChar key[32];
+        FormatString(key, 32, L"LAB_RESOURCE_%d", i);
+        return LabelText(TOP_BAR_PANEL, key);
+    }
+};
+
+TEST_F(TopBarTest, TheDateShowsTheMonthTheFirstYearAndTheTemperatureAndSwitchesItsUnitNextFrame)
+{
+    UpdateTopBarPanel();
+    const std::wstring celsius = Text(L"MONTH_JANUARY") + L", " + Text(L"CAP_Year") + L" 1, 37\u00B0C";
+    EXPECT_EQ(celsius, LabelText(TOP_BAR_PANEL, L"LAB_DATE"));
+    EXPECT_EQ(std::wstring(L"HINT_SwitchToFahrenheit"), Bar()->GetLabel(L"LAB_DATE")->HintValKN);
+    Bar()->GetLabel(L"LAB_DATE")->Pressed = true;
+    UpdateTopBarPanel();
+    Bar()->GetLabel(L"LAB_DATE")->Pressed = false;
+    EXPECT_EQ(celsius, LabelText(TOP_BAR_PANEL, L"LAB_DATE")) << "the click's own frame keeps its text";
+    UpdateTopBarPanel();
+    EXPECT_EQ(Text(L"MONTH_JANUARY") + L", " + Text(L"CAP_Year") + L" 1, 98\u00B0F", LabelText(TOP_BAR_PANEL, L"LAB_DATE"));
+    EXPECT_EQ(std::wstring(L"HINT_SwitchToCelsius"), Bar()->GetLabel(L"LAB_DATE")->HintValKN);
+    GameGlobal.GameCalendar.DayTime = 15.0f;
+    UpdateTopBarPanel();
+    const CSpriteHolder* progress = Bar()->GetSpriteHolder(L"SPR_DAY_PROGRESS");
+    EXPECT_FLOAT_EQ(203.0f, GetSprite(progress->MainSprite)->Scale.x);
+}
+
+TEST_F(TopBarTest, SixteenSlotsShowTheirCategoriesSums)
+{
+    const int32_t bean = GetFieldId(STOCK_RESOURCE_TABLE, L"Bean");
+    const int32_t wheat = GetFieldId(STOCK_RESOURCE_TABLE, L"Wheat");
+    Stock().Stock[bean].Quantity = 12.7f;
+    Stock().Stock[wheat].Quantity = 30.0f;
+    Stock().Stock[0].Quantity = 250.0f;
+    UpdateTopBarPanel();
+    EXPECT_EQ(L"250", Slot(0)) << "slot 0 is the money";
+    EXPECT_EQ(L"42", Slot(4)) << "slot 4 is the food, its sum cut toward zero";
+    EXPECT_EQ(L"0", Slot(15));
+    for (int32_t i = 0; i < TOP_BAR_SLOTS; i++) {
+        wChar key[32];
+        FormatString(key, 32, L"SPR_RESOURCE_%d", i);
+        const CSpriteHolder* icon = Bar()->GetSpriteHolder(key);
+        EXPECT_FLOAT_EQ(43.0f + 102.0f * (float)(i % 4), icon->Position.x) << i;
+        EXPECT_FLOAT_EQ(90.0f + 30.0f * (float)(i / 4), icon->Position.y) << i;
+        EXPECT_EQ(40, icon->HintSort) << i;
+        EXPECT_EQ(TopBarResourceIds[i], icon->HintVal) << i;
+        const float left = QueryFieldFloat(STOCK_CATEGORY_TABLE, TopBarResourceIds[i], 3);
+        EXPECT_FLOAT_EQ(left, GetSprite(icon->MainSprite)->SourceRect.x) << i;
+    }
+}
+
+TEST_F(TopBarTest, InCreativeModeTheSlotsAndTheHappinessShowTheGlyph)
+{
+    GameGlobal.NewGameMode = GAME_MODE_NO_STATISTICS;
+    UpdateTopBarPanel();
+    EXPECT_EQ(L" \u09A9", Slot(3));
+    EXPECT_EQ(L"\u09A9", LabelText(TOP_BAR_PANEL, L"LAB_HAPPINESS"));
+}
+
+TEST_F(TopBarTest, TheStockSpriteOpensTheStockWindow)
+{
+    Bar()->GetSpriteHolder(L"SPR_OPENSTOCK")->Clicked = true;
+    UpdateTopBarPanel();
+    Bar()->GetSpriteHolder(L"SPR_OPENSTOCK")->Clicked = false;
+    EXPECT_TRUE(IsPanelVisible(STOCK_PANEL));
+}
+
+TEST_F(TopBarTest, ARenameIsTakenWhenAcceptedAndACancelKeepsTheName)
+{
+    EXPECT_EQ(L"Ashcombe", LabelText(TOP_BAR_PANEL, L"LAB_TITLE"));
+    EXPECT_GE(Bar()->GetLabel(L"LAB_TITLE")->Size.x, 64.0f);
+    Bar()->GetLabel(L"LAB_TITLE")->Pressed = true;
+    UpdateTopBarPanel();
+    Bar()->GetLabel(L"LAB_TITLE")->Pressed = false;
+    EXPECT_EQ(POPUP_RENAME_TOWN, PopupKind);
+    PopupResult = POPUP_RESULT_CANCELLED;
+    UpdateTopBarPanel();
+    EXPECT_EQ(0, PopupKind);
+    EXPECT_EQ(std::wstring(L"Ashcombe"), GameGlobal.Saved.TownName);
+    PopupKind = POPUP_RENAME_TOWN;
+    PopupResult = POPUP_RESULT_OPEN;
+    copywchar(L"Fy", POPUP_TEXT_UNITS, PopupText);
+    UpdateTopBarPanel();
+    EXPECT_EQ(std::wstring(L"Ashcombe"), GameGlobal.Saved.TownName) << "still open";
+    PopupResult = POPUP_RESULT_ACCEPTED;
+    UpdateTopBarPanel();
+    EXPECT_EQ(std::wstring(L"Fy"), GameGlobal.Saved.TownName);
+    EXPECT_EQ(L"Fy", LabelText(TOP_BAR_PANEL, L"LAB_TITLE"));
+    EXPECT_FLOAT_EQ(64.0f, Bar()->GetLabel(L"LAB_TITLE")->Size.x) << "a short name keeps the least width";
+    EXPECT_EQ(0, PopupResult);
+}
+
+} // namespace

@@ -1,0 +1,308 @@
+#include "PlayThroughStockChecks.h"
+#include "PlayThrough.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int PANEL_TOP_BAR = 3;
+const int PANEL_GAME_SPEED = 5;
+const int PANEL_STOCK = 17;
+const DWORD WINDOW_MS = 60000;
+const int STOCK_VISIBLE_ROWS = 11;             // the list's row slots ("ListCellNo:")
+
+std::vector<std::string> SplitTabs(const std::string& line)
+{
+    std::vector<std::string> fields;
+    size_t start = 0;
+    while (true) {
+        const size_t tab = line.find('\t', start);
+        fields.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+        if (tab == std::string::npos) {
+            return fields;
+        }
+        start = tab + 1;
+    }
+}
+
+// One row of the stock list as the dump's "ListRow:" line gives it: the resource and its
+// name (cell 2 of the row; the dump starts at cell 1).
+struct StockRow {
+    int         Resource = -1;
+    std::string Name;
+};
+
+std::vector<StockRow> StockRows(const GameStateDump& dump)
+{
+    std::vector<StockRow> rows;
+    for (const std::string& line : dump.Lines) {
+        const std::vector<std::string> f = SplitTabs(line);
+        if (f.size() >= 9 && f[0] == "ListRow:" && atoi(f[1].c_str()) == PANEL_STOCK && f[2] == "LSB_STOCK") {
+            rows.push_back({ atoi(f[4].c_str()), f[6] });
+        }
+    }
+    return rows;
+}
+
+std::vector<std::string> Names(const std::vector<StockRow>& rows)
+{
+    std::vector<std::string> names;
+    for (const StockRow& r : rows) {
+        names.push_back(r.Name);
+    }
+    return names;
+}
+
+std::string Joined(const std::vector<std::string>& names)
+{
+    std::string out;
+    for (const std::string& n : names) {
+        out += (out.empty() ? "" : ", ") + n;
+    }
+    return out;
+}
+
+// The cap and usable flag of a kind from "StockCaps:"; false when the dump lacks it.
+bool StockCap(const GameStateDump& dump, int kind, int* cap, int* usable)
+{
+    const std::vector<std::string> f = dump.Fields("StockCaps:");
+    const size_t at = 1 + 2 * (size_t)kind;
+    if (kind < 0 || f.size() < at + 2) {
+        return false;
+    }
+    *cap = atoi(f[at].c_str());
+    *usable = atoi(f[at + 1].c_str());
+    return true;
+}
+
+std::string ControlText(const GameStateDump& dump, int panel, const std::string& name)
+{
+    const DumpedControl* c = dump.FindControl(panel, name);
+    return c ? c->Text : std::string("<not shown>");
+}
+
+// Days of play on the calendar: month, day within it and year.
+double CalendarDays(const GameStateDump& dump)
+{
+    const std::vector<std::string> f = dump.Fields("Calendar:");
+    if (f.size() < 6) {
+        return -1.0;
+    }
+    return atof(f[4].c_str()) * 360.0 + atof(f[3].c_str()) * 30.0 + atof(f[5].c_str());
+}
+
+// Calendar days that pass in a span of wall-clock time.
+double DaysInWallTime(PlayThrough& play, DWORD milliseconds)
+{
+    GameStateDump before, after;
+    if (!play.Dump(&before)) {
+        return -1.0;
+    }
+    const ULONGLONG start = GetTickCount64();
+    Sleep(milliseconds);
+    if (!play.Dump(&after)) {
+        return -1.0;
+    }
+    const double seconds = (double)(GetTickCount64() - start) / 1000.0;
+    return (CalendarDays(after) - CalendarDays(before)) * (double)milliseconds / 1000.0 / seconds;
+}
+
+// The dump's villagers by age group: adults, youngs, children (homeless and housed).
+void PopulationGroups(const GameStateDump& dump, int* adults, int* youngs, int* children)
+{
+    const std::vector<std::string> f = dump.Fields("Population:");
+    *adults = *youngs = *children = -1;
+    if (f.size() < 15) {
+        return;
+    }
+    int g[10];
+    for (int i = 0; i < 10; i++) {
+        g[i] = atoi(f[5 + (size_t)i].c_str());
+    }
+    *children = g[0] + g[5];
+    *youngs = g[1] + g[2] + g[6] + g[7];
+    *adults = g[3] + g[4] + g[8] + g[9];
+}
+
+bool IsLockable(int kind)
+{
+    // The data tree's foods (category 7) and health goods (category 6) are lockable.
+    static const int kinds[] = { 7, 8, 9, 10, 13, 14, 15 };
+    return std::find(std::begin(kinds), std::end(kinds), kind) != std::end(kinds);
+}
+
+// Empties an edit box as a player does: a click at its right end puts the caret after the
+// text, then back spaces until the dump shows it empty.
+bool ClearEditBox(PlayThrough& play, int panel, const std::string& name)
+{
+    GameStateDump dump;
+    if (!play.WaitForState([&](const GameStateDump& d) { return d.FindControl(panel, name) != nullptr; }, WINDOW_MS, &dump)) {
+        return false;
+    }
+    const DumpedControl box = *dump.FindControl(panel, name);
+    if (!play.Click(box.X + box.Width - 3.0f, box.CentreY())) {
+        return false;
+    }
+    for (size_t i = 0; i < box.Text.size() + 2; i++) {
+        if (!play.PressKey("BackSpace")) {
+            return false;
+        }
+    }
+    for (int left = 32; left > 0; left--) {
+        if (!play.Dump(&dump)) {
+            return false;
+        }
+        const DumpedControl* now = dump.FindControl(panel, name);
+        if (!now) {
+            return false;
+        }
+        if (now->Text.empty()) {
+            return true;
+        }
+        if (!play.PressKey("Right") || !play.PressKey("BackSpace")) {
+            return false;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void CheckTopBarShowsTheTown(PlayThrough& play)
+{
+    GameStateDump dump;
+    std::string expectedCitizens;
+    const bool matched = play.WaitForState(
+        [&](const GameStateDump& d) {
+            const std::vector<std::string> c = d.Fields("Calendar:");
+            if (!d.IsPanelVisible(PANEL_TOP_BAR) || c.size() < 5) {
+                return false;
+            }
+            int adults, youngs, children;
+            PopulationGroups(d, &adults, &youngs, &children);
+            expectedCitizens = std::to_string(adults) + " / " + std::to_string(youngs) + " / " + std::to_string(children);
+            const std::string year = "Year " + std::to_string(atoi(c[4].c_str()) + 1) + ",";
+            const std::string date = ControlText(d, PANEL_TOP_BAR, "LAB_DATE");
+            return date.find(year) != std::string::npos && date.find("\xC2\xB0") != std::string::npos &&
+                   ControlText(d, PANEL_TOP_BAR, "LAB_CITIZEN") == expectedCitizens;
+        },
+        WINDOW_MS, &dump);
+    ASSERT_TRUE(matched) << "the top bar shows date \"" << ControlText(dump, PANEL_TOP_BAR, "LAB_DATE")
+                         << "\" and citizens \"" << ControlText(dump, PANEL_TOP_BAR, "LAB_CITIZEN") << "\", the dump "
+                         << expectedCitizens << " (" << play.LastFailure() << ")";
+    EXPECT_NE(std::string("<not shown>"), ControlText(dump, PANEL_TOP_BAR, "LAB_RESOURCE_15")) << "sixteen slots";
+}
+
+void CheckStockWindow(PlayThrough& play)
+{
+    ASSERT_TRUE(play.ClickControl(PANEL_TOP_BAR, "SPR_OPENSTOCK")) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_STOCK) && !StockRows(d).empty(); },
+                                  WINDOW_MS, &dump))
+        << "the stock window did not open: " << play.LastFailure();
+    std::vector<std::string> ascending = Names(StockRows(dump));
+    std::sort(ascending.begin(), ascending.end());
+    const std::vector<std::string> descending(ascending.rbegin(), ascending.rend());
+    ASSERT_TRUE(play.ClickControl(PANEL_STOCK, "LAB_ITEM_LIST_NAME")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return Names(StockRows(d)) == ascending; }, WINDOW_MS, &dump))
+        << "not sorted by name ascending: " << Joined(Names(StockRows(dump)));
+    ASSERT_TRUE(play.ClickControl(PANEL_STOCK, "LAB_ITEM_LIST_NAME")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return Names(StockRows(d)) == descending; }, WINDOW_MS, &dump))
+        << "not sorted by name descending: " << Joined(Names(StockRows(dump)));
+
+    // A cap typed into the box is the first row's cap (the window opened on its first row).
+    const std::vector<StockRow> rows = StockRows(dump);
+    const int first = rows.front().Resource;
+    ASSERT_TRUE(ClearEditBox(play, PANEL_STOCK, "EDB_LIMIT")) << "the cap box could not be emptied: " << play.LastFailure();
+    ASSERT_TRUE(play.TypeText("250")) << play.LastFailure();
+    int cap = -1, usable = -1;
+    ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return StockCap(d, first, &cap, &usable) && cap == 250; },
+                                  WINDOW_MS, &dump))
+        << "resource " << first << " has the cap " << cap << ", its box reads " << ControlText(dump, PANEL_STOCK, "EDB_LIMIT");
+
+    // A lockable row within the first page, chosen with the pointer, then locked.
+    int row = -1;
+    for (int r = 0; r < (int)rows.size() && r < STOCK_VISIBLE_ROWS; r++) {
+        if (IsLockable(rows[(size_t)r].Resource)) {
+            row = r;
+            break;
+        }
+    }
+    ASSERT_GE(row, 0) << "no food on the first page: " << Joined(Names(rows));
+    const int food = rows[(size_t)row].Resource;
+    const DumpedControl* list = dump.FindControl(PANEL_STOCK, "LSB_STOCK");
+    ASSERT_NE(nullptr, list) << "the list is not in the dump";
+    const float pitch = list->Height / (float)STOCK_VISIBLE_ROWS;
+    ASSERT_TRUE(play.Click(list->X + list->Width * 0.3f, list->Y + pitch * ((float)row + 0.5f))) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState(
+        [&](const GameStateDump& d) { return ControlText(d, PANEL_STOCK, "LAB_ITEM_NAME") == rows[(size_t)row].Name &&
+                                             d.FindControl(PANEL_STOCK, "CHB_RESOURCE_LOOCK"); },
+        WINDOW_MS, &dump))
+        << "the detail shows \"" << ControlText(dump, PANEL_STOCK, "LAB_ITEM_NAME") << "\", not " << rows[(size_t)row].Name;
+    ASSERT_TRUE(play.ClickControl(PANEL_STOCK, "CHB_RESOURCE_LOOCK")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return StockCap(d, food, &cap, &usable) && usable == 0; },
+                                  WINDOW_MS, &dump))
+        << "resource " << food << " is still usable";
+
+    // The in/out graph shows its second total line.
+    ASSERT_TRUE(play.ClickControl(PANEL_STOCK, "RBT_GRAPH_SORT_B")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) {
+            const DumpedControl* radio = d.FindControl(PANEL_STOCK, "RBT_GRAPH_SORT_B");
+            return radio && radio->State == "checked" && d.FindControl(PANEL_STOCK, "LAB_STATS_B");
+        },
+        WINDOW_MS, &dump))
+        << "the in/out graph did not show; LAB_STATS_A reads " << ControlText(dump, PANEL_STOCK, "LAB_STATS_A");
+    ASSERT_TRUE(play.ClickControl(PANEL_STOCK, "BTN_CLOSE")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_STOCK); }, WINDOW_MS))
+        << play.LastFailure();
+}
+
+void CheckGameSpeedSteps(PlayThrough& play)
+{
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return ControlText(d, PANEL_GAME_SPEED, "LAB_SPEED") == "1"; },
+                                  WINDOW_MS, &dump))
+        << "the speed bar reads " << ControlText(dump, PANEL_GAME_SPEED, "LAB_SPEED");
+    const double normal = DaysInWallTime(play, 6000);
+    ASSERT_GT(normal, 0.0) << "the calendar stands still at speed 1";
+    for (const char* shown : { "2", "5" }) {
+        ASSERT_TRUE(play.ClickControl(PANEL_GAME_SPEED, "BTN_FASTFORWARD_INC")) << play.LastFailure();
+        ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return ControlText(d, PANEL_GAME_SPEED, "LAB_SPEED") == shown; },
+                                      WINDOW_MS, &dump))
+            << "the speed bar reads " << ControlText(dump, PANEL_GAME_SPEED, "LAB_SPEED") << ", not " << shown;
+    }
+    const double fast = DaysInWallTime(play, 6000);
+    EXPECT_GT(fast, normal * 2.5) << "speed 5 ran " << fast << " days where speed 1 ran " << normal;
+    for (const char* shown : { "2", "1" }) {
+        ASSERT_TRUE(play.ClickControl(PANEL_GAME_SPEED, "BTN_FASTFORWARD_DEC")) << play.LastFailure();
+        ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return ControlText(d, PANEL_GAME_SPEED, "LAB_SPEED") == shown; },
+                                      WINDOW_MS, &dump))
+            << "the speed bar reads " << ControlText(dump, PANEL_GAME_SPEED, "LAB_SPEED") << ", not " << shown;
+    }
+}
+
+void CheckTownRename(PlayThrough& play, const std::string& oldName, const std::string& newName)
+{
+    const int panelPopup = 51;
+    ASSERT_TRUE(play.ClickControl(PANEL_TOP_BAR, "LAB_TITLE")) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.FindControl(panelPopup, "EDB_TEXTBOX") != nullptr; },
+                                  WINDOW_MS, &dump))
+        << "the rename popup did not open: " << play.LastFailure();
+    EXPECT_EQ(oldName, ControlText(dump, panelPopup, "EDB_TEXTBOX")) << "the box starts with the town's name";
+    ASSERT_TRUE(ClearEditBox(play, panelPopup, "EDB_TEXTBOX")) << "the name box could not be emptied: " << play.LastFailure();
+    ASSERT_TRUE(play.TypeText(newName)) << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(panelPopup, "BTN_ACCEPT")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState(
+        [&](const GameStateDump& d) { return !d.IsPanelVisible(panelPopup) && ControlText(d, PANEL_TOP_BAR, "LAB_TITLE") == newName; },
+        WINDOW_MS, &dump))
+        << "the top bar's title reads \"" << ControlText(dump, PANEL_TOP_BAR, "LAB_TITLE") << "\"";
+}
