@@ -1015,15 +1015,15 @@ static void PlayACreativeTown(const std::function<void(PlayThrough&, StepClock&)
         << "no main menu: " << play.LastFailure();
     int logFrom = 0;
     WalkNewGame(play, "Harrowfield", "RBT_MODE_CREATIVE");
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     WaitForTheNewTown(play, &logFrom);
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     clock.Mark("creative town loaded");
     CheckTownCentrePlacement(play, ROYAL_HALL);
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     clock.Mark("town hall");
     checks(play, clock);
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
                                 "DeInitGame" });
     clock.Mark("quit");
@@ -1057,17 +1057,17 @@ TEST(PlayThroughStock, ACreativeTownsTopBarStockWindowAndSpeedBarAnswerThePlayer
 {
     PlayACreativeTown([](PlayThrough& play, StepClock& clock) {
         CheckTopBarShowsTheTown(play);
-        if (HasFatalFailure()) {
+        if (::testing::Test::HasFatalFailure()) {
             return;
         }
         clock.Mark("top bar");
         CheckTownRename(play, "Harrowfield", "Ashford");
-        if (HasFatalFailure()) {
+        if (::testing::Test::HasFatalFailure()) {
             return;
         }
         clock.Mark("rename");
         CheckStockWindow(play);
-        if (HasFatalFailure()) {
+        if (::testing::Test::HasFatalFailure()) {
             return;
         }
         clock.Mark("stock window");
