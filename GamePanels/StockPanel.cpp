@@ -830,8 +830,11 @@ void UpdateStockPanel()
     UpdatePageKeys(panel, list);
     UpdateCapControls(panel, list);
     const int32_t hovered = RowResource(list->RolloverIndex);
-    if (list->RolloverIndex >= 0 && hovered >= 0) {
-        SetHintWithText(QEngine, HINT_KIND_LONG_TEXT, QueryFieldString(STOCK_RESOURCE_TABLE, hovered, COLUMN_HINT));
+    // A row's hint is the text key of column 12; "-" (the tables' mark for none) or an empty
+    // field gives the row no hint rather than a look-up of a key that names no text.
+    const wChar* hint = list->RolloverIndex >= 0 && hovered >= 0 ? QueryFieldString(STOCK_RESOURCE_TABLE, hovered, COLUMN_HINT) : nullptr;
+    if (hint && hint[0] && wcscmp(hint, L"-") != 0) {
+        SetHintWithText(QEngine, HINT_KIND_LONG_TEXT, hint);
     }
     bool modeClicked = false;
     for (int32_t mode = 0; mode < 4; mode++) {

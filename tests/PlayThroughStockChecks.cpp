@@ -268,9 +268,21 @@ void CheckStockWindow(PlayThrough& play)
 void CheckGameSpeedSteps(PlayThrough& play)
 {
     GameStateDump dump;
+    // A new town stands paused from its centre's question until the player starts its time:
+    // the bar reads 0 and shows its resume button, whose click runs the first level.
+    ASSERT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) {
+            const std::string speed = ControlText(d, PANEL_GAME_SPEED, "LAB_SPEED");
+            return speed == "0" || speed == "1";
+        },
+        WINDOW_MS, &dump))
+        << "the speed bar reads " << ControlText(dump, PANEL_GAME_SPEED, "LAB_SPEED");
+    if (ControlText(dump, PANEL_GAME_SPEED, "LAB_SPEED") == "0") {
+        ASSERT_TRUE(play.ClickControl(PANEL_GAME_SPEED, "BTN_PAUSE")) << play.LastFailure();
+    }
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return ControlText(d, PANEL_GAME_SPEED, "LAB_SPEED") == "1"; },
                                   WINDOW_MS, &dump))
-        << "the speed bar reads " << ControlText(dump, PANEL_GAME_SPEED, "LAB_SPEED");
+        << "the speed bar reads " << ControlText(dump, PANEL_GAME_SPEED, "LAB_SPEED") << " after its resume button";
     const double normal = DaysInWallTime(play, 6000);
     ASSERT_GT(normal, 0.0) << "the calendar stands still at speed 1";
     for (const char* shown : { "2", "5" }) {

@@ -197,6 +197,19 @@ TEST_F(StockTest, OpeningSelectsTheFirstRowAndMarksTheCurrentHeader)
     EXPECT_FALSE(Window()->GetRadioButton(L"RBT_GRAPH_SORT_D")->Visible);
 }
 
+// A row under the pointer asks for its hint, column 12's text key; the tables' "-" (no hint)
+// asks for none, so that the tooltip looks up no key that names no text.
+TEST_F(StockTest, ARowWithoutAHintAsksForNoTooltip)
+{
+    const int32_t resource = List()->Rows[0]->UserValue;
+    ASSERT_EQ(std::wstring(L"-"), std::wstring(QueryFieldString(STOCK_RESOURCE_TABLE, resource, 12)));
+    QEngine->HintRequest = HintRequestRecord{};
+    List()->RolloverIndex = 0;
+    Frame();
+    List()->RolloverIndex = -1;
+    EXPECT_NE(std::wstring(L"-"), std::wstring(QEngine->HintRequest.Text)) << "the row asked for the key \"-\"";
+}
+
 TEST_F(StockTest, TheNameHeaderSortsAscendingThenDescendingThenOff)
 {
     const std::vector<std::wstring> natural = Names();
