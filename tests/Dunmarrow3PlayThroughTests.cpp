@@ -55,6 +55,7 @@ const DWORD ExitMs    = Ceiling::PlayMs;
 
 const int GS_FRONTEND   = 7;                   // states of the game's main loop
 const int GS_LOADING    = 8;
+const int GS_INGAME     = 9;
 const int EGPS_MAINMENU = 0;                   // game-flow states
 const int EGPS_INGAME   = 1;
 
@@ -258,7 +259,11 @@ void WaitForTheNewTown(PlayThrough& play, int* logFrom)
     EXPECT_GT(loadingAnswers, 0) << "no state dump was answered while the new map loaded";
     if (loadingAnswers > 0) {
         EXPECT_TRUE(loading.Loading);
-        EXPECT_EQ(loading.GameState, GS_LOADING) << "the loading screen's answer came from no load of a map";
+        // The map's last load steps run in game state 9 with the loading screen still up, so
+        // its last answer may come from either state a map's load passes; the start-up's
+        // load answers in neither.
+        EXPECT_TRUE(loading.GameState == GS_LOADING || loading.GameState == GS_INGAME)
+            << "the loading screen's answer came from no load of a map (game state " << loading.GameState << ")";
     }
     const int started = play.WaitForLogLine("LoadSaveOrNewGame() ", LoadMs, *logFrom, true);
     ASSERT_GE(started, 0) << play.LastFailure();
