@@ -157,6 +157,16 @@ size_t CountOccurrences(const std::string& text, const std::string& part)
     return count;
 }
 
+size_t CountTextOccurrences(const std::string& bytes, const std::string& word)
+{
+    std::string wide;
+    for (char c : word) {
+        wide += c;
+        wide += '\0';
+    }
+    return CountOccurrences(bytes, word) + CountOccurrences(bytes, wide);
+}
+
 std::string Narrow(const std::wstring& text)
 {
     return std::string(text.begin(), text.end());

@@ -22,6 +22,8 @@ std::string              ReadLogText();        // the current log file, "" when 
 // Index of the first line equal to text at or after 'from', or -1.
 int                      FindLine(const std::vector<std::string>& lines, const std::string& text, int from = 0);
 size_t                   CountOccurrences(const std::string& text, const std::string& part);
+// How often a word stands in a text file's bytes, in 8-bit text or in UTF-16 (the shipped files' form).
+size_t                   CountTextOccurrences(const std::string& bytes, const std::string& word);
 std::string              Narrow(const std::wstring& text);                 // ASCII text only
 
 // A fresh folder below the working folder ("Scratch\<name>") entered for the object's

@@ -31,23 +31,6 @@ namespace {
 
 const bool DeviceRegistered = (AddTestDeviceEnvironment(L"Effect file mutations", true), true);
 
-// How often the word stands in UTF-16 text (the shipped files' form), or in 8-bit text.
-size_t Occurrences(const std::string& bytes, const char* word)
-{
-    std::string wide;
-    for (const char* c = word; *c; c++) {
-        wide += *c;
-        wide += '\0';
-    }
-    size_t n = 0;
-    for (const std::string& w : { wide, std::string(word) }) {
-        for (size_t at = bytes.find(w); at != std::string::npos; at = bytes.find(w, at + 1)) {
-            n++;
-        }
-    }
-    return n;
-}
-
 // Frustum sphere ----------------------------------------------------------------------
 
 float Radius = 0.0f;
@@ -85,8 +68,8 @@ void ReleasePredefinitions()
 ::testing::AssertionResult PredefinitionsAreWhole(const std::string& bytes)
 {
     const CContainer<SPostProcessingEffect>& list = GetPostEffectSystem()->Predefinitions;
-    if (list.ElementNum() > Occurrences(bytes, "Postprocessing:")) {
-        return ::testing::AssertionFailure() << list.ElementNum() << " records from " << Occurrences(bytes, "Postprocessing:")
+    if (list.ElementNum() > CountTextOccurrences(bytes, "Postprocessing:")) {
+        return ::testing::AssertionFailure() << list.ElementNum() << " records from " << CountTextOccurrences(bytes, "Postprocessing:")
                                              << " record keys";
     }
     const int32_t shaders = GetBaseRowCount(POST_EFFECT_SHADER_TABLE);

@@ -31,16 +31,6 @@ const bool DeviceRegistered = (AddTestDeviceEnvironment(L"GUI file mutations", t
 
 const auto* const GuiRelease = AddGuiReleaseEnvironment();
 
-// How often word stands in the 8-bit text.
-size_t Occurrences(const std::string& bytes, const char* word)
-{
-    size_t n = 0;
-    for (size_t at = bytes.find(word); at != std::string::npos; at = bytes.find(word, at + 1)) {
-        n++;
-    }
-    return n;
-}
-
 size_t WordsOf(const std::string& bytes)
 {
     size_t words = 0;
@@ -90,8 +80,8 @@ private:
     if (count < 1) {
         return ::testing::AssertionFailure() << "no font 0 after the table";
     }
-    if ((size_t)count > std::max<size_t>(1, Occurrences(bytes, "}"))) {
-        return ::testing::AssertionFailure() << count << " fonts from " << Occurrences(bytes, "}") << " closing braces";
+    if ((size_t)count > std::max<size_t>(1, CountOccurrences(bytes, "}"))) {
+        return ::testing::AssertionFailure() << count << " fonts from " << CountOccurrences(bytes, "}") << " closing braces";
     }
     for (int32_t i = 0; i < count; i++) {
         const GuiFont* font = GetFont(i);
@@ -170,9 +160,9 @@ std::string CursorsState()
 
 ::testing::AssertionResult CursorsAreWhole(const std::string& bytes)
 {
-    if (CursorTable.ElementNum() > Occurrences(bytes, "Cursor:")) {
+    if (CursorTable.ElementNum() > CountOccurrences(bytes, "Cursor:")) {
         return ::testing::AssertionFailure() << CursorTable.ElementNum() << " cursors from "
-                                             << Occurrences(bytes, "Cursor:") << " cursor keys";
+                                             << CountOccurrences(bytes, "Cursor:") << " cursor keys";
     }
     size_t sprites = 0;
     for (uint32_t i = 0; i < CursorTable.ElementNum(); i++) {
@@ -188,8 +178,8 @@ std::string CursorsState()
         }
         sprites += c->Sprites.ElementNum();
     }
-    if (sprites > Occurrences(bytes, "Sprite:")) {
-        return ::testing::AssertionFailure() << sprites << " sprites from " << Occurrences(bytes, "Sprite:") << " sprite keys";
+    if (sprites > CountOccurrences(bytes, "Sprite:")) {
+        return ::testing::AssertionFailure() << sprites << " sprites from " << CountOccurrences(bytes, "Sprite:") << " sprite keys";
     }
     return ::testing::AssertionSuccess();
 }

@@ -55,13 +55,11 @@ void ReleaseMeshMaterials()
     }
 }
 
-size_t Occurrences(const std::string& bytes, const char* word);
-
 ::testing::AssertionResult MaterialsAreWhole(const std::string& bytes)
 {
-    if (Mesh->MeshMaterials.ElementNum() > Occurrences(bytes, "Material:")) {
+    if (Mesh->MeshMaterials.ElementNum() > CountTextOccurrences(bytes, "Material:")) {
         return ::testing::AssertionFailure() << Mesh->MeshMaterials.ElementNum() << " materials from "
-                                             << Occurrences(bytes, "Material:") << " material keys";
+                                             << CountTextOccurrences(bytes, "Material:") << " material keys";
     }
     for (uint32_t i = 0; i < Mesh->MeshMaterials.ElementNum(); i++) {
         const CMaterial* m = GetMaterial(*Mesh->MeshMaterials[i]);
@@ -79,23 +77,6 @@ size_t Occurrences(const std::string& bytes, const char* word);
 }
 
 // Animation systems -------------------------------------------------------------------
-
-// How often the word stands in UTF-16 text (the shipped files' form), or in 8-bit text.
-size_t Occurrences(const std::string& bytes, const char* word)
-{
-    std::string wide;
-    for (const char* c = word; *c; c++) {
-        wide += *c;
-        wide += '\0';
-    }
-    size_t n = 0;
-    for (const std::string& w : { wide, std::string(word) }) {
-        for (size_t at = bytes.find(w); at != std::string::npos; at = bytes.find(w, at + 1)) {
-            n++;
-        }
-    }
-    return n;
-}
 
 struct SystemTarget {
     std::unique_ptr<QE_Mesh>         Model;    // the clips the system's nodes name
@@ -167,7 +148,7 @@ bool OwnClip(const AnimationClip* clip)
     // A node is made by its own block or by the first transition that names it.
     size_t names = 0;
     for (const char* key : { "SkinNode:", "NextNodeName:", "NextClipName:", "ParentNodeName:", "ParentClipName:" }) {
-        names += Occurrences(bytes, key);
+        names += CountTextOccurrences(bytes, key);
     }
     if (r->Nodes.ElementNum() > names) {
         return ::testing::AssertionFailure() << r->Nodes.ElementNum() << " nodes from " << names << " keys that name nodes";

@@ -23,8 +23,6 @@ namespace {
 
 const bool DeviceRegistered = (AddTestDeviceEnvironment(L"Render file mutations", true), true);
 
-size_t Occurrences(const std::string& bytes, char c) { return (size_t)std::count(bytes.begin(), bytes.end(), c); }
-
 uint32_t Material = MATERIAL_NONE;
 
 void ReleaseMaterialRead()
@@ -44,9 +42,9 @@ void ReleaseMaterialRead()
     if (wcsnlen(m->Name, MATERIAL_NAME_CAPACITY) >= (size_t)MATERIAL_NAME_CAPACITY) {
         return ::testing::AssertionFailure() << "the name fills its whole field";
     }
-    if (m->Textures.ElementNum() > Occurrences(bytes, '{')) {
+    if (m->Textures.ElementNum() > CountOccurrences(bytes, "{")) {
         return ::testing::AssertionFailure() << m->Textures.ElementNum() << " texture entries from "
-                                             << Occurrences(bytes, '{') << " blocks";
+                                             << CountOccurrences(bytes, "{") << " blocks";
     }
     return ::testing::AssertionSuccess();
 }

@@ -21,15 +21,6 @@ const auto* const Root = AddFileTestEnvironment(new EngineRootEnvironment);
 std::vector<qeFloat3> Starts;
 std::unique_ptr<CMorvane_World> World;
 
-size_t Occurrences(const std::string& bytes, const std::string& word)
-{
-    size_t count = 0;
-    for (size_t at = bytes.find(word); at != std::string::npos; at = bytes.find(word, at + 1)) {
-        count++;
-    }
-    return count;
-}
-
 std::string StartsState()
 {
     std::string text;
@@ -48,7 +39,7 @@ std::string StartsState()
         wide += c;
         wide += '\0';
     }
-    const size_t blocks = Occurrences(bytes, "Building:") + Occurrences(bytes, wide);
+    const size_t blocks = CountOccurrences(bytes, "Building:") + CountOccurrences(bytes, wide);
     return Starts.size() <= blocks ? ::testing::AssertionSuccess()
                                    : ::testing::AssertionFailure() << Starts.size() << " start positions from " << blocks
                                                                    << " blocks";

@@ -49,15 +49,6 @@ std::string TimelineState()
 
 std::unique_ptr<WeatherVisualState> State;
 
-size_t Occurrences(const std::string& bytes, const char* word)
-{
-    size_t n = 0;
-    for (size_t at = bytes.find(word); at != std::string::npos; at = bytes.find(word, at + 1)) {
-        n++;
-    }
-    return n;
-}
-
 std::string VisualState()
 {
     std::string text = State->Ambient ? "ambient " : "";
@@ -70,13 +61,13 @@ std::string VisualState()
 
 ::testing::AssertionResult VisualStateIsWhole(const std::string& bytes)
 {
-    if (State->SoundLists.ElementNum() > Occurrences(bytes, "SoundList:")) {
+    if (State->SoundLists.ElementNum() > CountOccurrences(bytes, "SoundList:")) {
         return ::testing::AssertionFailure() << State->SoundLists.ElementNum() << " sound lists from "
-                                             << Occurrences(bytes, "SoundList:") << " list keys";
+                                             << CountOccurrences(bytes, "SoundList:") << " list keys";
     }
     for (uint32_t i = 0; i < State->SoundLists.ElementNum(); i++) {
         const WeatherSoundList* list = State->SoundLists[i];
-        if (list->Sounds.ElementNum() > Occurrences(bytes, "Sound:")) {
+        if (list->Sounds.ElementNum() > CountOccurrences(bytes, "Sound:")) {
             return ::testing::AssertionFailure() << "list " << i << ": more sounds than sound keys";
         }
         for (uint32_t n = 0; n < list->Sounds.ElementNum(); n++) {
