@@ -71,6 +71,8 @@ const int PANEL_POPUP       = 51;
 const int PANEL_WINDOWS_BAR = 7;
 
 const int ROYAL_HALL = 9;                      // the building table's row of the royal hall
+const int TOWN_HALL = 5;
+const char* const WorkedTown = "WorkedTown";   // the town fixture PlayThroughTownWork saves                       // the building table's row of the town house, a common town's hall
 
 // The loading screen's answers the fixture had taken when the last new game was started
 // (WalkNewGame): the new map's load must add to them.
@@ -697,9 +699,60 @@ TEST(PlayThroughFixture, DrivesTheFrontEndThroughRealInput)
     }
 }
 
-// The whole road of a player: main menu, new game, town name, map, preset, start, the
-// loading screen, 100 frames on the map, the town's checks, back to the main menu and quit. The game ends with code 0, and its log holds no error that the data
-// tree does not explain and no leak at release.
+// The city's building count and villager count from a dump ("Buildings:", "Villagers:"), -1 without them.
+static int BuildingCount(const GameStateDump& dump)
+{
+    const std::vector<std::string> f = dump.Fields("Buildings:");
+    return f.size() > 1 ? std::atoi(f[1].c_str()) : -1;
+}
+
+static int VillagerCount(const GameStateDump& dump)
+{
+    const std::vector<std::string> f = dump.Fields("Villagers:");
+    return f.size() > 1 ? std::atoi(f[1].c_str()) : -1;
+}
+
+// The cheapest way into a new town for checks of their own: one start, a new game of the
+// given mode (none keeps the game-mode panel's choice) on the sample map, its load and
+// first frames and its centre placed. Then the town's checks; back to the main menu and quit.
+static void PlayANewTown(const char* gameMode, int hallKind,
+                         const std::function<void(PlayThrough&, StepClock&)>& checks)
+{
+    PlayThrough play;
+    ASSERT_TRUE(play.Start()) << play.LastFailure();
+    StepClock clock(play);
+    ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs))
+        << "no main menu: " << play.LastFailure();
+    int logFrom = 0;
+    WalkNewGame(play, "Harrowfield", gameMode);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    WaitForTheNewTown(play, &logFrom);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    clock.Mark("town loaded");
+    CheckTownCentrePlacement(play, hallKind);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    clock.Mark("town hall");
+    checks(play, clock);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
+                                "DeInitGame" });
+    clock.Mark("quit");
+}
+
+// A creative town: its centre is the royal hall, its jobs are given out by themselves.
+static void PlayACreativeTown(const std::function<void(PlayThrough&, StepClock&)>& checks)
+{
+    PlayANewTown("RBT_MODE_CREATIVE", ROYAL_HALL, checks);
+}
+
+// The whole road of a player: main menu, options, new game, town name, map, preset, start,
+// the loading screen, 100 frames on the map, the town's checks (its hall, a house built by
+// its villagers and taken away, the scripts and the continue click's cutscene), saving and
+// loading, back to the main menu and quit. The game ends with code 0, and its log holds no
+// error that the data tree does not explain and no leak at release. The town's work and its
+// world are watched in suites of their own, each from a new town (PlayThroughTownWork,
+// PlayThroughTownWorld), so that no suite plays for long.
 TEST(PlayThrough, ANewGameFromTheMainMenuAndQuit)
 {
     PlayThrough play;
@@ -746,41 +799,12 @@ TEST(PlayThrough, ANewGameFromTheMainMenuAndQuit)
     clock.Mark("house demolished");
     CheckClickSelectsTheTownHall(play, houseSpot);   // where the house stood is empty ground now
     clock.Mark("town hall selected");
-    MarkTreesAndStonesInView(play);             // the copses round the square, for the villagers to work
-    ASSERT_FALSE(HasFatalFailure());
-    clock.Mark("trees and stones marked");
-    CheckVillagersWorkAfterSomeDays(play);      // the marked wood and stone felled, quarried, carried in
-    clock.Mark("villagers' work");
-    CheckWoodshedBuiltAndProducing(play, houseSpot);   // a workshop built, staffed, its firewood in the stock
-    ASSERT_FALSE(HasFatalFailure());
-    clock.Mark("woodshed");
-    CheckTerrainInGame(play);                   // pans the camera away from the start
-    clock.Mark("terrain and the pan onto the hill");
-    CheckModelStreamedOut(play);                // the waymark east of the town, now far behind
-    clock.Mark("model streamed out");
-    CheckForestDrawnInGame(play);               // over the hill the camera came to
-    clock.Mark("forest");
-    CheckScriptsInGame(play, 0);
+    CheckScriptsInGame(play, 0);                // the start and level scripts, the house's creation script
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("scripts");
     CheckCutscenePlaysInGame(play);             // the continue click's flight over the town
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("cutscene");
-    ASSERT_TRUE(play.PressKey("1")) << play.LastFailure();   // the town's time runs at the first speed
-    CheckCalendarInGame(play);                  // the days go on while the town runs
-    clock.Mark("calendar");
-    CheckWildAnimalsMoveInGame(play);           // the lairs' animals roam meanwhile
-    clock.Mark("wild animals");
-    CheckGameMusicAndNotices(play);             // the game's music, and a day's notice in the HUD's list
-    clock.Mark("music and notices");
-    CheckHorizonInGame(play);                   // the free camera towards the horizon: sky and shadows
-    ASSERT_FALSE(HasFatalFailure());
-    clock.Mark("horizon");
-    // The ford last: its trigger leaves the player's camera over the river, where the
-    // horizon's look would find no shadowed ground.
-    CheckFordTriggerInGame(play);               // the player's camera at the ford: the trigger's look
-    ASSERT_FALSE(HasFatalFailure());
-    clock.Mark("ford trigger");
     CheckSavingAndLoadingInPlay(play, &logFrom);
     ReturnToMainMenu(play);
     ASSERT_FALSE(HasFatalFailure());
@@ -791,17 +815,83 @@ TEST(PlayThrough, ANewGameFromTheMainMenuAndQuit)
     clock.Mark("quit");
 }
 
-// The city's building count and villager count from a dump ("Buildings:", "Villagers:"), -1 without them.
-static int BuildingCount(const GameStateDump& dump)
+// A new town's villagers at work: trees and stones marked round the square are felled,
+// quarried and carried in over some days; then a woodshed built, staffed and producing.
+TEST(PlayThroughTownWork, ANewTownsVillagersFellQuarryAndStaffAWoodshed)
 {
-    const std::vector<std::string> f = dump.Fields("Buildings:");
-    return f.size() > 1 ? std::atoi(f[1].c_str()) : -1;
+    PlayANewTown(nullptr, TOWN_HALL, [](PlayThrough& play, StepClock& clock) {
+        MarkTreesAndStonesInView(play);         // the copses round the square, for the villagers to work
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        clock.Mark("trees and stones marked");
+        CheckVillagersWorkAfterSomeDays(play);  // the marked wood and stone felled, quarried, carried in
+        clock.Mark("villagers' work");
+        CheckWoodshedBuiltAndProducing(play, ScreenSpot{});   // a workshop built, staffed, its firewood in the stock
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        clock.Mark("woodshed");
+        int logFrom = 0;
+        SaveTownAsFixture(play, WorkedTown, &logFrom);       // the worked town, for PlayThroughWorkedTown
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        clock.Mark("saved for the suites that load it");
+    });
 }
 
-static int VillagerCount(const GameStateDump& dump)
+// The town PlayThroughTownWork saved (its hall, its felled wood and its woodshed with the
+// trade given back), loaded from the load list in a start of its own: it came back with
+// its buildings and people, and its job board gives the woodshed a worker.
+TEST(PlayThroughWorkedTown, TheWorkedTownLoadsAndItsJobBoardStaffsTheWoodshed)
 {
-    const std::vector<std::string> f = dump.Fields("Villagers:");
-    return f.size() > 1 ? std::atoi(f[1].c_str()) : -1;
+    PlayThrough play;
+    ASSERT_TRUE(play.Start()) << play.LastFailure();
+    StepClock clock(play);
+    ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs))
+        << "no main menu: " << play.LastFailure();
+    int logFrom = 0;
+    GameStateDump saved;
+    LoadTownFixture(play, WorkedTown, &logFrom, &saved);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("worked town loaded");
+    GameStateDump loaded;
+    ASSERT_TRUE(play.Dump(&loaded)) << play.LastFailure();
+    EXPECT_EQ(BuildingCount(saved), BuildingCount(loaded)) << "the loaded town has another number of buildings";
+    EXPECT_GE(BuildingCount(loaded), 2) << "the worked town's woodshed did not come back";
+    EXPECT_EQ(VillagerCount(saved), VillagerCount(loaded)) << "the loaded town has another number of villagers";
+    CheckJobBoardStaffsTheNewestWorkplace(play);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("job board");
+    QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
+                                "DeInitGame" });
+    clock.Mark("quit");
+}
+
+// A new town's world as the camera goes round it: the terrain and the pan onto the hill, a
+// model streamed out behind, the forest, the calendar's days, the wild animals, the game's
+// music and notices, the horizon's sky and shadows, and the ford's trigger.
+TEST(PlayThroughTownWorld, ANewTownsWorldAroundTheCameraAndItsDays)
+{
+    PlayANewTown(nullptr, TOWN_HALL, [](PlayThrough& play, StepClock& clock) {
+        CheckTerrainInGame(play);               // pans the camera away from the start
+        clock.Mark("terrain and the pan onto the hill");
+        CheckModelStreamedOut(play);            // the waymark east of the town, now far behind
+        clock.Mark("model streamed out");
+        CheckForestDrawnInGame(play);           // over the hill the camera came to
+        clock.Mark("forest");
+        ASSERT_TRUE(play.PressKey("1")) << play.LastFailure();   // the town's time runs at the first speed
+        CheckCalendarInGame(play);              // the days go on while the town runs
+        clock.Mark("calendar");
+        CheckWildAnimalsMoveInGame(play);       // the lairs' animals roam meanwhile
+        clock.Mark("wild animals");
+        CheckGameMusicAndNotices(play);         // the game's music, and a day's notice in the HUD's list
+        clock.Mark("music and notices");
+        CheckHorizonInGame(play);               // the free camera towards the horizon: sky and shadows
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        clock.Mark("horizon");
+        // The ford last: its trigger leaves the player's camera over the river, where the
+        // horizon's look would find no shadowed ground.
+        CheckFordTriggerInGame(play);           // the player's camera at the ford: the trigger's look
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        clock.Mark("ford trigger");
+    });
 }
 
 // Two new games in one run of the game: a first town with its hall placed, back to the
@@ -887,8 +977,8 @@ TEST(PlayThroughLoadAfterPlay, ATownSavedAndLoadedFromTheListInTheSameRun)
 }
 
 // A second town, in a game of its own: main menu, new game, the load and 100 frames, the
-// town hall placed, the villagers walking, the square and the ship, a quick save, back to
-// the main menu and quit; then a second start, whose Continue loads the quick save.
+// town hall placed, the villagers walking, a house built and lived in, a quick save, back
+// to the main menu and quit; then a second start, whose Continue loads the quick save.
 TEST(PlayThroughSecondTown, QuickSavedAndContinuedInASecondStart)
 {
     PlayThrough play;
@@ -913,15 +1003,6 @@ TEST(PlayThroughSecondTown, QuickSavedAndContinuedInASecondStart)
     CheckVillagersWalkAfterTownCentre(play);    // they come out and walk their paths
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("villagers walk");
-    CheckPlazasAndShip(play, L"Actors2.png");   // the town's square is paved, the ship sails
-    clock.Mark("plazas and ship");
-    // The time runs at the first speed since the villagers walked, under the start camera,
-    // and the pause below stops it again: the chimney's smoke rises meanwhile. The check
-    // asks for the first speed, which is already the town's: nothing to put back.
-    CheckChimneySmokes(play);
-    ASSERT_FALSE(HasFatalFailure());
-    CheckTorchFlareDrawn(play);                 // the town's signpost beside the hall bears a torch
-    clock.Mark("chimney smoke and the torch's flare");
     // A house, as the first game builds one: a family moves in when it stands, and its
     // adults pay the taxes that the continued game's month shows in the coins. The town's
     // time runs since its villagers walked: the pause key stops it while the house and its
@@ -960,6 +1041,26 @@ TEST(PlayThroughSecondTown, QuickSavedAndContinuedInASecondStart)
     CheckContinueLoadsTheNewestSave(OlderSave,
                                     [&](PlayThrough& again) { CheckSavedTownCameBack(again, town, &beforeSave); });
     clock.Mark("the second start's Continue");
+}
+
+// A new town's sights, in a game of its own: its villagers come out and walk, its square
+// is paved and the ship sails, its hall's chimney smokes and the signpost's torch flares.
+TEST(PlayThroughTownSights, ANewTownsSquareShipSmokeAndTorch)
+{
+    PlayANewTown(nullptr, TOWN_HALL, [](PlayThrough& play, StepClock& clock) {
+        CheckVillagersWalkAfterTownCentre(play);    // they come out and walk their paths
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        clock.Mark("villagers walk");
+        CheckPlazasAndShip(play, L"Actors2.png");   // the town's square is paved, the ship sails
+        clock.Mark("plazas and ship");
+        // The time runs at the first speed since the villagers walked, under the start
+        // camera: the chimney's smoke rises meanwhile. The check asks for the first speed,
+        // which is already the town's: nothing to put back.
+        CheckChimneySmokes(play);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        CheckTorchFlareDrawn(play);                 // the town's signpost beside the hall bears a torch
+        clock.Mark("chimney smoke and the torch's flare");
+    });
 }
 
 // A creative town farms a field through its year, in a game of its own: a first start makes
@@ -1002,33 +1103,6 @@ TEST(PlayThroughFarmYear, ACreativeTownFarmsAWheatFieldThroughItsYear)
     CheckWheatFieldThroughItsYear(play);
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("the field's year");
-    QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
-                                "DeInitGame" });
-    clock.Mark("quit");
-}
-
-// The cheapest way into a town for a check of its own: one start, the creative new game on
-// the sample map and its royal hall placed. Then the town's checks; back to the main menu
-// and quit.
-static void PlayACreativeTown(const std::function<void(PlayThrough&, StepClock&)>& checks)
-{
-    PlayThrough play;
-    ASSERT_TRUE(play.Start()) << play.LastFailure();
-    StepClock clock(play);
-    ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs))
-        << "no main menu: " << play.LastFailure();
-    int logFrom = 0;
-    WalkNewGame(play, "Harrowfield", "RBT_MODE_CREATIVE");
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    WaitForTheNewTown(play, &logFrom);
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    clock.Mark("creative town loaded");
-    CheckTownCentrePlacement(play, ROYAL_HALL);
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    clock.Mark("town hall");
-    checks(play, clock);
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
                                 "DeInitGame" });
     clock.Mark("quit");

@@ -503,3 +503,47 @@ void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFre
     EXPECT_NEAR(cameraX, dump.TargetX, 0.5f) << "the woodshed's check moved the camera";
     EXPECT_NEAR(cameraZ, dump.TargetZ, 0.5f) << "the woodshed's check moved the camera";
 }
+
+void CheckJobBoardStaffsTheNewestWorkplace(PlayThrough& play)
+{
+    const int PANEL_JOB_BOARD = 14;
+    GameStateDump dump;
+    ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
+    const Workplace before(dump);
+    ASSERT_GE(before.Profession, 1) << "the newest building names no trade: " << Described(dump);
+    ASSERT_GT(before.Free, 0) << "no adult without a trade for the board to give: " << Described(dump);
+    ASSERT_EQ(0, before.Workers) << "the workplace is staffed already: " << Described(dump);
+
+    // The board's key opens it; its row of the workplace's trade shows the trade's target.
+    ASSERT_TRUE(play.PressKey("j")) << play.LastFailure();
+    const std::string target = "EDB_WORKER_QUANT_" + std::to_string(before.Profession);
+    ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return d.IsPanelVisible(PANEL_JOB_BOARD) && d.FindControl(PANEL_JOB_BOARD, target); },
+                                  Ceiling::PanelMs, &dump))
+        << "the job board's key did not open it with the row " << target << ": " << play.LastFailure();
+    EXPECT_EQ(std::to_string(before.Headcount), dump.FindControl(PANEL_JOB_BOARD, target)->Text)
+        << "the board's target of the trade is not the town's";
+
+    // Its plus button moves one adult from those without a trade to the trade's target.
+    const std::string plus = "BTN_PROFESSION_INC_" + std::to_string(before.Profession);
+    ASSERT_TRUE(play.ClickControl(PANEL_JOB_BOARD, plus, Ceiling::MoveMs)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return Workplace(d).Headcount == before.Headcount + 1; },
+                                  Ceiling::PanelMs, &dump))
+        << "the board's " << plus << " did not raise the trade's target: " << play.LastFailure() << "; " << Described(dump);
+    EXPECT_EQ(before.Free - 1, Workplace(dump).Free) << "the trade's adult did not come from those without one";
+    ASSERT_TRUE(play.WaitForState(
+        [&](const GameStateDump& d) {
+            const DumpedControl* shown = d.FindControl(PANEL_JOB_BOARD, target);
+            return shown && shown->Text == std::to_string(before.Headcount + 1);
+        },
+        Ceiling::PanelMs, &dump))
+        << "the board does not show the raised target: " << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(PANEL_JOB_BOARD, "BTN_CLOSE")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_JOB_BOARD); }, Ceiling::PanelMs, &dump))
+        << "the board's close button left it open: " << play.LastFailure();
+
+    // The town runs: a villager takes the job and comes to the workplace.
+    ASSERT_TRUE(play.PressKey("4")) << play.LastFailure();
+    const bool staffed = play.WaitForState([](const GameStateDump& d) { return Workplace(d).Workers >= 1; }, StaffMs, &dump);
+    EXPECT_TRUE(play.PressKey("1")) << play.LastFailure();
+    EXPECT_TRUE(staffed) << "no villager took the job the board gave: " << play.LastFailure() << "; " << Described(dump);
+}

@@ -31,3 +31,9 @@ int SubmenuEntryOf(const std::string& key, int category);
 // adult each press, and the workers leave. The first speed key is pressed again before it
 // returns (the town's time runs at the first speed, as it came), and the camera stays.
 void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFree);
+
+// In a town whose newest building is an unstaffed workplace and which has adults without a
+// trade: the job board opened on its key shows the workplace's trade target, its plus button
+// raises it by one adult taken from those without a trade, its close button closes it, and a
+// villager comes to work there while the town runs.
+void CheckJobBoardStaffsTheNewestWorkplace(PlayThrough& play);

@@ -145,6 +145,100 @@ void BackToMainMenu(PlayThrough& play)
 
 } // namespace
 
+// From the main menu over a town: the save list's new-save row, Save, the name question
+// emptied and the typed name in, accepted; the save is written under the saved name (the
+// list makes spaces '_') and the main menu comes back.
+void SaveThroughTheSaveList(PlayThrough& play, const std::string& typedName, const std::string& savedName, int* logFrom)
+{
+    // The save list: the new-save row is selected; Save asks for a name.
+    ASSERT_TRUE(play.ClickControl(PANEL_MAIN_MENU, "BTN_SAVEGAME")) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_SAVE_LIST); }, StepMs, &dump))
+        << play.LastFailure();
+    const std::vector<std::vector<std::string>> newRows = ListRows(dump, PANEL_SAVE_LIST);
+    ASSERT_FALSE(newRows.empty()) << "the save list has no new-save row";
+    EXPECT_EQ(newRows[0][0], "-1");
+    ASSERT_TRUE(play.ClickControl(PANEL_SAVE_LIST, "BTN_SAVEGAME")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.FindControl(PANEL_POPUP, "EDB_TEXTBOX") != nullptr; },
+                                  StepMs, &dump))
+        << "no name question: " << play.LastFailure();
+
+    // The name: the box's default text out, the player's name in.
+    const DumpedControl box = *dump.FindControl(PANEL_POPUP, "EDB_TEXTBOX");
+    ASSERT_TRUE(play.Click(box.X + box.Width - 3.0f, box.CentreY())) << play.LastFailure();
+    for (size_t i = 0; i < box.Text.size() + 2; i++) {
+        ASSERT_TRUE(play.PressKey("BackSpace")) << play.LastFailure();
+    }
+    ASSERT_TRUE(play.TypeText(typedName)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState(
+        [&](const GameStateDump& d) {
+            const DumpedControl* text = d.FindControl(PANEL_POPUP, "EDB_TEXTBOX");
+            return text && text->Text == typedName;
+        },
+        StepMs, &dump))
+        << "the save name was not typed: " << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(PANEL_POPUP, "BTN_ACCEPT")) << play.LastFailure();
+    const int savedAt = play.WaitForLogLine("SaveGame <" + savedName + ">", StepMs, *logFrom);
+    ASSERT_GE(savedAt, 0) << "the save was not written: " << play.LastFailure();
+    *logFrom = savedAt + 1;
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StepMs, &dump))
+        << play.LastFailure();
+}
+
+// The folder beside the suites' own where a suite leaves the towns it saved for others.
+static const wchar_t* const TownFixtures = L"..\\TownFixtures\\";
+
+void SaveTownAsFixture(PlayThrough& play, const std::string& name, int* logFrom)
+{
+    BackToMainMenu(play);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    SaveThroughTheSaveList(play, name, name, logFrom);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    CreateDirectoryW(L"..\\TownFixtures", nullptr);
+    const std::wstring wide(name.begin(), name.end());
+    // The town as it was saved, for the suites that load it: the dump's own text.
+    GameStateDump saved;
+    ASSERT_TRUE(play.Dump(&saved)) << play.LastFailure();
+    const std::wstring dumpTo = std::wstring(TownFixtures) + wide + L".dump";
+    ASSERT_TRUE(CopyFileW(L"StateDump.txt", dumpTo.c_str(), FALSE)) << "the saved town's state dump could not be kept";
+    for (const wchar_t* ext : { L".zrs", L".bmp" }) {
+        const std::wstring from = L"Saves\\" + wide + ext, to = std::wstring(TownFixtures) + wide + ext;
+        ASSERT_TRUE(CopyFileW(from.c_str(), to.c_str(), FALSE)) << "the town " << name << " could not be left for others";
+    }
+}
+
+void LoadTownFixture(PlayThrough& play, const std::string& name, int* logFrom, GameStateDump* saved)
+{
+    const std::wstring wide(name.begin(), name.end());
+    ASSERT_TRUE(saved->Parse(ReadFileBytes(std::wstring(TownFixtures) + wide + L".dump")))
+        << "no state dump of the town " << name << " left by its suite";
+    CreateDirectoryW(L"Saves", nullptr);
+    for (const wchar_t* ext : { L".zrs", L".bmp" }) {
+        const std::wstring from = std::wstring(TownFixtures) + wide + ext, to = L"Saves\\" + wide + ext;
+        ASSERT_TRUE(CopyFileW(from.c_str(), to.c_str(), FALSE))
+            << "no town " << name << " left by its suite (" << std::string(from.begin(), from.end()) << ")";
+    }
+    GameStateDump dump;
+    ASSERT_TRUE(play.ClickControl(PANEL_MAIN_MENU, "BTN_LOADGAME")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_LOAD_LIST); }, StepMs, &dump))
+        << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump)) << play.LastFailure();
+    bool listed = false;
+    for (const std::vector<std::string>& row : ListRows(dump, PANEL_LOAD_LIST)) {
+        listed = listed || (row.size() >= 2 && row[1] == name);
+    }
+    ASSERT_TRUE(listed) << "the load list does not offer the town " << name;
+    ASSERT_TRUE(play.ClickControl(PANEL_LOAD_LIST, "BTN_LOADSAVE")) << play.LastFailure();
+    const int started = play.WaitForLogLine("LoadSaveOrNewGame() ", LoadMs, *logFrom, true);
+    ASSERT_GE(started, 0) << play.LastFailure();
+    const int loaded = play.WaitForLogLine("LoadSaveOrNewGame <<<<<<<", LoadMs, started);
+    ASSERT_GE(loaded, 0) << play.LastFailure();
+    *logFrom = loaded + 1;
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.GameFlowState == EGPS_INGAME; }, LoadMs, &dump))
+        << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(30, StepMs, &dump)) << play.LastFailure();
+}
+
 void CheckSavingAndLoadingInPlay(PlayThrough& play, int* logFrom)
 {
     DeleteTree(L"Saves");
@@ -180,37 +274,9 @@ void CheckSavingAndLoadingInPlay(PlayThrough& play, int* logFrom)
     const std::vector<std::string> calendar = Calendar(saved);
     ASSERT_EQ(calendar.size(), 8u) << "no calendar in the state dump";
 
-    // The save list: the new-save row is selected; Save asks for a name.
-    ASSERT_TRUE(play.ClickControl(PANEL_MAIN_MENU, "BTN_SAVEGAME")) << play.LastFailure();
+    SaveThroughTheSaveList(play, TypedName, SavedName, logFrom);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     GameStateDump dump;
-    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_SAVE_LIST); }, StepMs, &dump))
-        << play.LastFailure();
-    const std::vector<std::vector<std::string>> newRows = ListRows(dump, PANEL_SAVE_LIST);
-    ASSERT_FALSE(newRows.empty()) << "the save list has no new-save row";
-    EXPECT_EQ(newRows[0][0], "-1");
-    ASSERT_TRUE(play.ClickControl(PANEL_SAVE_LIST, "BTN_SAVEGAME")) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.FindControl(PANEL_POPUP, "EDB_TEXTBOX") != nullptr; },
-                                  StepMs, &dump))
-        << "no name question: " << play.LastFailure();
-
-    // The name: the box's default text out, the player's name in.
-    const DumpedControl box = *dump.FindControl(PANEL_POPUP, "EDB_TEXTBOX");
-    ASSERT_TRUE(play.Click(box.X + box.Width - 3.0f, box.CentreY())) << play.LastFailure();
-    for (size_t i = 0; i < box.Text.size() + 2; i++) {
-        ASSERT_TRUE(play.PressKey("BackSpace")) << play.LastFailure();
-    }
-    ASSERT_TRUE(play.TypeText(TypedName)) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState(
-        [](const GameStateDump& d) {
-            const DumpedControl* text = d.FindControl(PANEL_POPUP, "EDB_TEXTBOX");
-            return text && text->Text == TypedName;
-        },
-        StepMs, &dump))
-        << "the save name was not typed: " << play.LastFailure();
-    ASSERT_TRUE(play.ClickControl(PANEL_POPUP, "BTN_ACCEPT")) << play.LastFailure();
-    const int savedAt = play.WaitForLogLine(std::string("SaveGame <") + SavedName + ">", StepMs, *logFrom);
-    ASSERT_GE(savedAt, 0) << "the save was not written: " << play.LastFailure();
-    *logFrom = savedAt + 1;
     const std::wstring file = L"Saves\\Ashford_Keep.zrs";
     EXPECT_NE(ReadFileBytes(file), "");
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StepMs, &dump))

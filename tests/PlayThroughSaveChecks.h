@@ -8,9 +8,22 @@
 #include "PlayThrough.h"
 
 #include <functional>
+#include <string>
 
 // logFrom: the first log line not yet read; moved past what the check waited for.
 void CheckSavingAndLoadingInPlay(PlayThrough& play, int* logFrom);
+
+// From the main menu over a town: a save through the save list under the typed name,
+// written as savedName (the list makes spaces '_'); back on the main menu.
+void SaveThroughTheSaveList(PlayThrough& play, const std::string& typedName, const std::string& savedName, int* logFrom);
+
+// Town fixtures: a suite that has played a town up saves it through the save list and
+// leaves it, with its picture, in the folder beside the suites' own ("..\TownFixtures\");
+// a later suite that needs such a town copies it into its own "Saves\" and loads it from
+// the main menu's load list, then waits for 30 frames of it. The name has no spaces. The
+// state dump taken right after the save is kept beside it; *saved is that dump.
+void SaveTownAsFixture(PlayThrough& play, const std::string& name, int* logFrom);
+void LoadTownFixture(PlayThrough& play, const std::string& name, int* logFrom, GameStateDump* saved);
 
 // Starts the game again with the saves the game before left (the quick save, an older
 // good save and damaged files) and continues from the main menu: the newest loadable
