@@ -67,3 +67,7 @@ float DistanceToNearestBuilding(const qeFloat3& at);
 // A picture name handed over by data or a hover: used only inside the data tree (a name
 // that leaves it is refused with one "Error!" line).
 bool TooltipPictureAllowed(const wChar* name);
+
+// The colour of a percentage in the happiness table: 33 or less, 34 to 66, above 66 (the
+// body colour); alpha 1.
+qeFloat4 HintPercentColor(int32_t percent);

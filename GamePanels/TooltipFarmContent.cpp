@@ -332,7 +332,7 @@ void PestContent(Lines& L, int32_t id)
     L.Line(text);
 }
 
-// Kinds 54's neighbours 59, 60 and 61: the pest extermination of the open pen, field or
+// Kinds 59, 60 and 61: the pest extermination of the open pen, field or
 // orchard, with the coins it costs.
 void PestCostContent(Lines& L, int32_t kind)
 {

@@ -169,6 +169,3 @@ void TradeContent(Lines& L, int32_t kind);
 void TradeCountContent(Lines& L, int32_t kind, const wChar* hover);
 
 } // namespace Tooltip
-
-// The colour of a percentage in the happiness table: 33 or less, 34 to 66, above 66.
-qeFloat4 HintPercentColor(int32_t percent);

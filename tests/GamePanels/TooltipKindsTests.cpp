@@ -10,6 +10,7 @@
 #include "Morvane_CityServices.h"
 #include "Morvane_CityStock.h"
 #include "Morvane_ClassNeeds.h"
+#include "Morvane_CropTemplates.h"
 #include "Morvane_FieldBuildingTemplates.h"
 #include "Morvane_GameCalendar.h"
 #include "Morvane_GlobalBonuses.h"
@@ -368,6 +369,39 @@ TEST_F(TooltipKinds, APenYieldCountsGrownAnimalsAndHalvesWithAPest)
     pen.Animals.ClearPointers();
 }
 
+// A field's yield line: the farming's estimate, 1.15 times with a working well in reach,
+// halved by a pest; its upkeep line by the field's tiles.
+TEST_F(TooltipKinds, AFieldsYieldLineCountsTheWellAndThePest)
+{
+    FarmServices saved = FarmServicesTable;
+    CropTemplate* crop = GameGlobal.CropTemplates.AddNew();
+    ResourceAmount* harvest = crop->ProductionPerTile.AddNew();
+    harvest->ResourceId = 8;
+    harvest->Amount = 2;
+    ResourceAmount* seed = crop->UpkeepPerTile.AddNew();
+    seed->ResourceId = 8;
+    seed->Amount = 1;
+    CMVOrvaneFarm field;
+    field.SizeX = 10;
+    field.SizeZ = 10;
+    field.Fertility = 100.0f;
+    field.CropSort = (int32_t)GameGlobal.CropTemplates.ElementNum() - 1;
+    GameGlobal.Player.SelectedFarm = &field;
+    static bool well = false;
+    FarmServicesTable.HasActiveBuilding = [](const wChar* key, const CMVOrvaneFarm*) { return well && wcscmp(key, L"IrrigationWell") == 0; };
+    const std::wstring name = G(8) + L" " + Res(8) + L" ", perYear = L" " + Text(L"perYear");
+    const struct { bool Well; uint8_t Pest; int32_t Yield; } cases[] = { { false, 0, 200 }, { true, 0, 230 }, { false, 1, 100 } };
+    for (const auto& c : cases) {
+        well = c.Well;
+        field.PestAttack = c.Pest;
+        EXPECT_EQ((Lines{ name + std::to_wstring(c.Yield) + perYear }), Hover(30, 0)) << "well " << c.Well << " pest " << (int)c.Pest;
+    }
+    EXPECT_EQ((Lines{ name + L"100" + perYear }), Hover(29, 0));
+    EXPECT_TRUE(Hover(30, 1).empty());
+    GameGlobal.CropTemplates.DeleteElementOrder(GameGlobal.CropTemplates.ElementNum() - 1);
+    FarmServicesTable = saved;
+}
+
 // A building's upkeep and yield lines: the yield's amounts times its factor.
 TEST_F(TooltipKinds, ABuildingsLinesShowTheYearAndTheWorker)
 {
@@ -622,6 +656,34 @@ TEST_F(TooltipKinds, ADecreeShowsItsBonusesAndCosts)
     policies.OfferedLevels.ClearPointers();
     GameGlobal.Player.UnlockedPolicies.DeleteAllPointers();
     GameGlobal.Player.InfluencePointMax = 0.0f;
+}
+
+// The influence: all points, and the points left after the adopted decrees.
+TEST_F(TooltipKinds, TheInfluenceShowsAllAndFreePoints)
+{
+    PolicyLevel level;
+    level.InfluenceCost = 4.0f;
+    AdoptPolicyLevel(&GameGlobal.SocialPolicies, &level, 1);
+    GameGlobal.Player.InfluencePointMax = 10.5f;
+    const Lines lines = Hover(46, 0);
+    ASSERT_EQ(5u, lines.size()) << Dump(lines);
+    EXPECT_EQ(Text(L"CAP_InfluencePoint"), lines[0]);
+    EXPECT_EQ(L"<CFFFFD1FF>" + Text(L"Hint_InfluencePointMax") + L":<C> 10", lines[1]);
+    EXPECT_EQ(L"<CFFFFD1FF>" + Text(L"Hint_InfluencePointFree") + L":<C> 6", lines[2]);
+    GameGlobal.Player.InfluencePointMax = 3.0f;
+    EXPECT_EQ(L"<CFFFFD1FF>" + Text(L"Hint_InfluencePointFree") + L":<C> 0", Hover(46, 1)[2]) << "never below 0";
+    ClearAdoptedPolicies(&GameGlobal.SocialPolicies);
+    GameGlobal.Player.InfluencePointMax = 0.0f;
+}
+
+// The top bar's population, influence and stock controls ask for their tooltips.
+TEST_F(TooltipKinds, TheTopBarAsksForThePopulationInfluenceAndStockTooltips)
+{
+    CGuiPanel* bar = Panel(3);
+    ASSERT_NE(nullptr, bar);
+    EXPECT_EQ(26, bar->GetLabel(L"LAB_CITIZEN")->HintSort);
+    EXPECT_EQ(46, bar->GetLabel(L"LAB_INFLUENCE_POINT")->HintSort);
+    EXPECT_EQ(50, bar->GetSpriteHolder(L"SPR_OPENSTOCK")->HintSort);
 }
 
 // A notification: a bad profession is logged and read as row 0; riots always take width 512;
