@@ -28,6 +28,7 @@
 #include "QE_GUI_HintBox.h"
 #include "QE_GUI_Text.h"
 #include "QE_String.h"
+#include "QE_TextList.h"
 #include "FileTestEnvironment.h"
 #include "LogCapture.h"
 #include "TestDevice.h"
@@ -610,6 +611,11 @@ TEST_F(TooltipKinds, AResearchNodeShowsItsCostsAndDays)
     GameGlobal.NewGameMode = 1;
     EXPECT_EQ(Text(L"HINT_ResearchStory"), Hover(19, index).back()) << "the sandbox's gathering hall before the first quest";
     EXPECT_TRUE(Hover(19, index + 1).empty());
+    for (const auto& c : { std::make_pair(128, 320.0f), std::make_pair(129, 480.0f) }) {
+        AddTextToList(&MainTextList, QueryFieldString(64, 0, 3), std::wstring((size_t)c.first, L'a').c_str());
+        Hover(19, index);
+        EXPECT_FLOAT_EQ(c.second, BoxWidth()) << "a description of " << c.first << " characters";
+    }
     research.Researches.DeleteElementOrder((uint32_t)index);
 }
 
