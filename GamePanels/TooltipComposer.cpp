@@ -1,4 +1,6 @@
 #include "TooltipComposer.h"
+#include "TooltipLines.h"
+#include "QDL2_HUDNotifications.h"
 #include "BuildingCatalogue.h"
 #include "QDL2_BuildingServices.h"
 #include "QDL2_PendingServices.h"
@@ -44,23 +46,44 @@
 #include <cwchar>
 #include <initializer_list>
 
+namespace Tooltip {
+
+int32_t ResourceGlyph(int32_t resource)
+{
+    return QueryFieldInt(RESOURCE_TABLE, resource, 6);
+}
+
+void Text(wChar* out, int size, const wChar* key)
+{
+    GetTextFromTextListByKeyName(out, size, key);
+}
+
+int32_t Stock(int32_t resource)
+{
+    return (int32_t)GameGlobal.Player.Resources.GetResourceQuantity(resource);
+}
+
+bool CreativeMode()
+{
+    return GameGlobal.NewGameMode == 2;
+}
+
+CMVOrvaneProductionBuilding* NoticeBuilding() { return HoveredNotification.Building; }
+CMVOrvaneFarm*               NoticeField() { return HoveredNotification.Field; }
+CMVOrvaneOrchard*            NoticeOrchard() { return HoveredNotification.Orchard; }
+CMVOrvaneAnimalPen*          NoticePen() { return HoveredNotification.Pen; }
+
+} // namespace Tooltip
+
+using namespace Tooltip;
+
 namespace {
 
-const int32_t KIND_TABLE = 32;
-const int32_t RESOURCE_TABLE = 34;
 const int32_t REQUIREMENT_TABLE = 48;
-const int32_t SOCIAL_ISSUE_TABLE = 49;
 const int32_t BONUS_KIND_TABLE = 50;
 const int32_t BUILD_MENU_TABLE = 60;
 const int32_t BRIDGE_TABLE = 61;
 const int32_t ACTION_ROTATE_KEY = 69, ACTION_MODEL_KEY = 49;
-
-const qeFloat4 TITLE(1.0f, 1.0f, 0.68f, 1.0f);
-const qeFloat4 BODY(1.0f, 1.0f, 0.84f, 1.0f);
-const qeFloat4 PALE(1.0f, 1.0f, 0.94f, 1.0f);
-const qeFloat4 HEADER(1.0f, 1.0f, 0.64f, 1.0f);
-const qeFloat4 WHITE(1.0f, 1.0f, 1.0f, 1.0f);
-const qeFloat4 WARNING(1.0f, 0.2f, 0.2f, 1.0f);
 
 struct ComposerState {
     CHintBox* Box = nullptr;
@@ -90,84 +113,6 @@ bool InList(int32_t kind, std::initializer_list<int32_t> kinds)
 
 // The kinds whose placement tooltip stays after four seconds: their site decides their work.
 bool SiteDecidesWork(int32_t kind) { return InList(kind, { 13, 14, 16, 17, 18, 19, 24, 70, 72 }); }
-
-/*
-================
-Lines
-
-One rebuild's box and its style record: colour / top / spacing with margins 15, the
-centred font-3 look, the fixed widths, text and picture lines, and the bottom allowance.
-================
-*/
-class Lines {
-public:
-    explicit Lines(CHintBox* box) : B(box) {}
-
-    void Style(const qeFloat4& colour, float top, float spacing)
-    {
-        S.Color = colour;
-        S.Padding = qeFloat4(top, 15.0f, spacing, 15.0f);
-    }
-    void Colour(const qeFloat4& colour) { S.Color = colour; }
-    void Centred()
-    {
-        S.Layout = HINT_LAYOUT_CENTRE;
-        S.FontId = 3;
-    }
-    void Font3() { S.FontId = 3; }
-    void FixedWidth(float w)
-    {
-        B->SetSize(qeFloat2(w, 10.0f));
-        B->SetAutoGrow(false, true);
-    }
-    void Line(const wChar* text)
-    {
-        B->SetStyle(S);
-        B->AddTextLine(text);
-    }
-    void Key(const wChar* key, int size = 128)
-    {
-        wChar text[2048] = {};
-        GetTextFromTextListByKeyName(text, size < 2048 ? size : 2048, key);
-        Line(text);
-    }
-    void Picture(const wChar* name, float size, const qeFloat4& rect)
-    {
-        if (name && wcscmp(name, L"-") == 0) {
-            return;                            // the tables' mark of an unused text: no picture
-        }
-        if (!TooltipPictureAllowed(name)) {
-            return;
-        }
-        S.ImageSize = qeFloat2(size, size);
-        copywchar(name, HINT_TEXTURE_CAPACITY, S.ImageTexture);
-        B->SetStyle(S);
-        B->AddImageLine(rect);
-    }
-    // A resource line: glyph, name and amount, in the shortage format when the whole stock
-    // is below it.
-    void Resource(int32_t resource, int32_t amount, const wChar* normal, const wChar* short_)
-    {
-        wChar name[64] = {}, text[256] = {};
-        GetTextFromTextListByKeyName(name, 64, QueryFieldString(RESOURCE_TABLE, resource, 2));
-        const int32_t stock = (int32_t)GameGlobal.Player.Resources.GetResourceQuantity(resource);
-        FormatString(text, 256, stock < amount ? short_ : normal, (wChar)QueryFieldInt(RESOURCE_TABLE, resource, 6), name,
-                     amount);
-        Line(text);
-    }
-    // "%s <%s>[%s]<C>": a text with the bound key of an action in the key colour.
-    void KeyHint(const wChar* key, const wChar* binding)
-    {
-        wChar text[128] = {}, line[256] = {};
-        GetTextFromTextListByKeyName(text, 128, key);
-        FormatString(line, 256, L"%s <%s>[%s]<C>", text, GetTextColorTag(0), binding);
-        Line(line);
-    }
-
-    CHintBox*     B;
-    HintLineStyle S;
-    float         Allowance = 5.0f;
-};
 
 void ActionKeyName(int32_t action, wChar* name)
 {
@@ -783,11 +728,6 @@ CMVOrvaneProductionBuilding* ExplainedBuilding()
     return GameGlobal.Player.SelectedBuilding;
 }
 
-int32_t ResourceGlyph(int32_t resource)
-{
-    return QueryFieldInt(RESOURCE_TABLE, resource, 6);
-}
-
 // Kind 6: a social issue of a sentiment slot, while a building window is open or a villager
 // is selected.
 void SocialIssueContent(Lines& L, int32_t id)
@@ -803,7 +743,7 @@ void SocialIssueContent(Lines& L, int32_t id)
     L.Centred();
     L.Style(HEADER, 6.0f, 6.0f);
     L.Key(QueryFieldString(SOCIAL_ISSUE_TABLE, id, 2));
-    L.Style(PALE, 6.0f, 6.0f);
+    L.Style(LIGHT, 6.0f, 6.0f);
     L.Key(QueryFieldString(SOCIAL_ISSUE_TABLE, id, 3), building ? 512 : 256);
     L.Allowance = 8.0f;
 }
@@ -1015,14 +955,14 @@ void HouseResidentsContent(Lines& L, int32_t id)
             if (!v || v->TaxesPerDay == 0.0f) {
                 continue;
             }
-            L.Style(PALE, 0.0f, 4.0f);
+            L.Style(LIGHT, 0.0f, 4.0f);
             FirstName(v, name);
             FormatString(text, 256, L"%s %c%d %s", name, coin, (int32_t)(v->TaxesPerDay * 360.0f), perYear);
             L.Line(text);
         }
         L.Style(HEADER, 6.0f, 6.0f);
         L.Key(L"PO_GoldPerHouse");
-        L.Style(PALE, 0.0f, 4.0f);
+        L.Style(LIGHT, 0.0f, 4.0f);
         FormatString(text, 256, L"%c%d %s", coin, (int32_t)bonus, perYear);
         L.Line(text);
         L.Allowance = 8.0f;
@@ -1030,7 +970,7 @@ void HouseResidentsContent(Lines& L, int32_t id)
     }
     L.Style(HEADER, 6.0f, 6.0f);
     L.Key(L"HINT_Residents");
-    L.Style(TITLE, 6.0f, 4.0f);
+    L.Style(SUBHEADER, 6.0f, 4.0f);
     wChar gender[64] = {}, age[64] = {}, sex[64] = {}, cls[64] = {}, group[64] = {}, work[64] = {}, job[64] = {};
     GetTextFromTextListByKeyName(gender, 64, L"residentGender");
     GetTextFromTextListByKeyName(age, 64, L"residentAge");
@@ -1043,7 +983,7 @@ void HouseResidentsContent(Lines& L, int32_t id)
         }
         FirstName(v, name);
         L.Line(name);
-        L.Style(PALE, 0.0f, 4.0f);
+        L.Style(LIGHT, 0.0f, 4.0f);
         GetTextFromTextListByKeyName(sex, 64, v->Gender ? L"Female" : L"Male");
         const int32_t years = v->Age / 12 < 1 ? 1 : v->Age / 12;
         FormatString(text, 256, L"<CFFFFC1FF>%s<C> %s   <CFFFFC1FF>%s<C> %d", gender, sex, age, years);
@@ -1054,7 +994,7 @@ void HouseResidentsContent(Lines& L, int32_t id)
             FormatString(text, 256, L"<CFFFFC1FF>%s:<C> %s   <CFFFFC1FF>%s<C> %s", cls, group, work, job);
             L.Line(text);
         }
-        L.Style(PALE, 6.0f, 4.0f);
+        L.Style(LIGHT, 6.0f, 4.0f);
     }
     L.Allowance = 8.0f;
 }
@@ -1067,7 +1007,7 @@ void StockContent(Lines& L)
     L.Centred();
     L.Style(HEADER, 0.0f, 8.0f);
     L.Key(L"HINT_Stock");
-    L.Style(PALE, 0.0f, 2.0f);
+    L.Style(LIGHT, 0.0f, 2.0f);
     const bool creative = GameGlobal.NewGameMode == 2;
     const wChar glyph = (wChar)2473;
     wChar caption[128] = {}, text[256] = {};
@@ -1265,6 +1205,33 @@ void BuildContent(Lines& L, int32_t kind, int32_t id, const wChar* hover)
     case TIP_CROP_YIELD: CropYieldContent(L, id); break;
     case TIP_REPAIR_COST:
     case TIP_REBUILD_COST: RepairCostContent(L, kind); break;
+    case TIP_CONSTRUCTION_SITE: ConstructionSiteContent(L); break;
+    case TIP_FARM_STATUS: FarmStatusContent(L); break;
+    case TIP_PEN_ANIMALS: PenAnimalsContent(L, id); break;
+    case TIP_BUY_ANIMAL: BuyAnimalContent(L, id); break;
+    case TIP_NO_WORKER: NoWorkerContent(L, id); break;
+    case TIP_NO_UPKEEP: NoUpkeepContent(L, id); break;
+    case TIP_PEST: PestContent(L, id); break;
+    case TIP_PEN_PEST_COST:
+    case TIP_FIELD_PEST_COST:
+    case TIP_ORCHARD_PEST_COST: PestCostContent(L, kind); break;
+    case TIP_WORKPLACE_OUTPUT: WorkplaceOutputContent(L, id); break;
+    case TIP_YIELD_OUTPUT: YieldOutputContent(L, id); break;
+    case TIP_RESOURCE_GROUP: ResourceGroupContent(L, id); break;
+    case TIP_MARKET_PROFIT: MarketProfitContent(L); break;
+    case TIP_POPULATION: PopulationContent(L); break;
+    case TIP_HAPPINESS: HappinessContent(L, Composer.Labels); break;
+    case TIP_HOUSE_PROBLEM:
+    case TIP_CITIZEN_PROBLEM: ProblemContent(L, kind, id); break;
+    case TIP_RESEARCH_NODE: ResearchNodeContent(L, id); break;
+    case TIP_POLICY: PolicyContent(L, id); break;
+    case TIP_INFLUENCE: InfluenceContent(L); break;
+    case TIP_NOTIFICATION: NotificationContent(L, id); break;
+    case TIP_TUTORIAL_WINDOW: TutorialWindowContent(L, id); break;
+    case TIP_TRADE_SHIP:
+    case TIP_CARAVAN_TRADE: TradeContent(L, kind); break;
+    case TIP_TRADE_COUNT_UP:
+    case TIP_TRADE_COUNT_DOWN: TradeCountContent(L, kind, hover); break;
     default: TextOnlyContent(L, kind, hover); break;
     }
 }
@@ -1482,7 +1449,7 @@ void UpdateTooltipPanel()
         const TooltipHover h = { hover.Kind, hover.Item, hover.Text };
         const TooltipDecision d =
             DecideTooltipRebuild(h, IsPanelVisible(TOOLTIP_PANEL), QEngine->RealFrameDelta,
-                                 GameGlobal.Player.AddingTemplateIndex, false);
+                                 GameGlobal.Player.AddingTemplateIndex, HoveredNotification.Building != nullptr);
         if (d.Hide) {
             HideTooltipPanel();
             return;

@@ -24,7 +24,13 @@ enum TooltipKind {
     TIP_TRADE_SHIP = 43, TIP_WALL_LENGTH = 47, TIP_WORKER_MINUS = 48, TIP_WORKER_PLUS = 49, TIP_BUILDING_BRIEF = 52,
     TIP_TIMED_TEXT = 55, TIP_PLAZA_SIZE = 62, TIP_WRAPPED_TEXT = 63,
     TIP_SOCIAL_ISSUE = 6, TIP_BUILDING_LEVEL_UP = 9, TIP_CROP_YIELD = 15, TIP_BUILDING_STORAGE = 25, TIP_VILLAGER_CARRYING = 33,
-    TIP_HOUSE_RESIDENTS = 39, TIP_STOCK = 50, TIP_STATUS_SUMMARY = 51, TIP_REPAIR_COST = 54, TIP_REBUILD_COST = 58
+    TIP_HOUSE_RESIDENTS = 39, TIP_STOCK = 50, TIP_STATUS_SUMMARY = 51, TIP_REPAIR_COST = 54, TIP_REBUILD_COST = 58,
+    TIP_FARM_STATUS = 18, TIP_RESEARCH_NODE = 19, TIP_POLICY = 21, TIP_PEN_ANIMALS = 22, TIP_BUY_ANIMAL = 23,
+    TIP_NOTIFICATION = 24, TIP_POPULATION = 26, TIP_NO_WORKER = 27, TIP_WORKPLACE_OUTPUT = 29, TIP_YIELD_OUTPUT = 30,
+    TIP_HAPPINESS = 34, TIP_NO_UPKEEP = 35, TIP_TUTORIAL_WINDOW = 38, TIP_RESOURCE_GROUP = 40, TIP_MARKET_PROFIT = 42,
+    TIP_TRADE_COUNT_UP = 44, TIP_TRADE_COUNT_DOWN = 45, TIP_INFLUENCE = 46, TIP_PEST = 53, TIP_HOUSE_PROBLEM = 56,
+    TIP_CITIZEN_PROBLEM = 57, TIP_PEN_PEST_COST = 59, TIP_FIELD_PEST_COST = 60, TIP_ORCHARD_PEST_COST = 61,
+    TIP_CARAVAN_TRADE = 64
 };
 
 void InitTooltipPanel();
@@ -61,3 +67,7 @@ float DistanceToNearestBuilding(const qeFloat3& at);
 // A picture name handed over by data or a hover: used only inside the data tree (a name
 // that leaves it is refused with one "Error!" line).
 bool TooltipPictureAllowed(const wChar* name);
+
+// The colour of a percentage in the happiness table: 33 or less, 34 to 66, above 66 (the
+// body colour); alpha 1.
+qeFloat4 HintPercentColor(int32_t percent);

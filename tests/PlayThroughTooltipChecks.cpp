@@ -10,6 +10,7 @@
 namespace {
 
 const int PANEL_BUILD_SUBMENU = 10;
+const int PANEL_TOP_BAR = 3;
 const int PANEL_TOOLTIP = 75;
 const unsigned long TOOLTIP_MS = Ceiling::StepMs;
 
@@ -88,4 +89,21 @@ void CheckBuildMenuAndPlacementTooltips(PlayThrough& play)
     ASSERT_TRUE(play.HoldDown("mousedown 3", "mouseup 3")) << play.LastFailure();   // the tool's cancel
     EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_TOOLTIP); }, TOOLTIP_MS))
         << "the tooltip stayed after the tool was put away: " << play.LastFailure();
+
+    // The top bar: the happiness icon explains the town's happiness by issue and class, the
+    // population line its people and dwellings.
+    const struct {
+        const char* Control;
+        const char* Shown;
+    } topBar[] = { { "SPR_HAPPINESS", "Happiness" }, { "LAB_CITIZEN", "Adults" } };
+    for (const auto& t : topBar) {
+        ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
+        const DumpedControl* control = FindControl(dump, PANEL_TOP_BAR, t.Control);
+        ASSERT_NE(nullptr, control) << "the top bar has no " << t.Control;
+        ASSERT_TRUE(play.MovePointerTo(control->CentreX(), control->CentreY())) << play.LastFailure();
+        const std::string shown = t.Shown;
+        EXPECT_TRUE(play.WaitForState([&](const GameStateDump& d) { return TooltipShows(d, shown); }, TOOLTIP_MS, &dump))
+            << "no tooltip reading \"" << shown << "\" over the top bar's " << t.Control << ":" << TooltipTexts(dump) << " "
+            << play.LastFailure();
+    }
 }

@@ -9,5 +9,6 @@ class PlayThrough;
 // picture "BuildMenuTooltip.png" is taken. The production category's woodcutter's lodge then
 // starts the building tool; with the pointer over the ground the placement tooltip shows
 // the work efficiency at the ghost ("PlacementTooltip.png"). The right button puts the
-// tool away and the tooltip goes.
+// tool away and the tooltip goes. Resting on the top bar's happiness icon and its population
+// line then shows the happiness table and the population tooltip.
 void CheckBuildMenuAndPlacementTooltips(PlayThrough& play);

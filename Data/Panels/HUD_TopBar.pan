@@ -160,6 +160,8 @@ Label:	{
 	KeyName:	LAB_CITIZEN
 	Position:	41	212
 	Size:	150	24
+	HintSort:	26
+	HintVal:	0
 	Text:	{
 		Text:	-
 		Width:	150
@@ -193,6 +195,8 @@ Label:	{
 	KeyName:	LAB_INFLUENCE_POINT
 	Position:	300	212
 	Size:	80	24
+	HintSort:	46
+	HintVal:	0
 	Text:	{
 		Text:	-
 		Width:	80
@@ -204,6 +208,8 @@ SpriteHolder:	{
 	KeyName:	SPR_OPENSTOCK
 	Position:	420	210
 	Size:	28	28
+	HintSort:	50
+	HintVal:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
 		SourceRect:	0	28	0	28

@@ -107,15 +107,18 @@ OptionDataContainer::OptionDataContainer()
 
 OptionDataContainer::~OptionDataContainer()
 {
+    ReleaseOptions();
+}
+
+// The binding groups go with the bindings they point at: a group kept past its bindings
+// would answer for whatever the freed memory holds next (a binding of the next load at the
+// same address joins the old group, and its other members are read from freed memory).
+void OptionDataContainer::ReleaseOptions()
+{
     for (uint32_t i = 0; i < m_keyBindGroups.ElementNum(); i++) {
         m_keyBindGroups[i]->ClearPointers();   // groups point at bindings they do not own
     }
     m_keyBindGroups.DeleteAllPointers();
-    ReleaseOptions();
-}
-
-void OptionDataContainer::ReleaseOptions()
-{
     m_choiceOptions.DeleteAllPointers();
     m_checkOptions.DeleteAllPointers();
     m_sliderOptions.DeleteAllPointers();

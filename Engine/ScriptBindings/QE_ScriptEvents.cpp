@@ -276,6 +276,8 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Events(ScriptCommand* c, int
         }
         const int32_t rows = resource ? EVENT_RESOURCE_HINT_ROWS : EVENT_SOCIAL_HINT_ROWS;
         if (row < 0 || row >= rows || column < 0 || column > 1) {
+            LogMessage(L"Error! ScriptError: ESC_Game %s slot (%d, %d) is outside the answer hint lists (%d) (%s)", name,
+                       column, row, line, ScriptPath);
             break;
         }
         if (resource) {

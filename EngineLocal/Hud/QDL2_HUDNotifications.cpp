@@ -130,8 +130,11 @@ void InitHUDNotificationList()
     notices.Lock.Locked = false;
 }
 
+HoveredNotificationObjects HoveredNotification;
+
 void ReleaseHUDNotificationList()
 {
+    HoveredNotification = HoveredNotificationObjects{};
     HUDNotificationList& notices = Notices();
     EngineMutexGuard locked(notices.Lock);
     notices.Notices.DeleteAllPointers();

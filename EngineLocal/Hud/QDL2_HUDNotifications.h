@@ -15,6 +15,10 @@
 #include <cstdint>
 
 class QE_FileIO;
+class CMVOrvaneProductionBuilding;
+class CMVOrvaneFarm;
+class CMVOrvaneOrchard;
+class CMVOrvaneAnimalPen;
 
 // One notice; also its record in the save file (148 bytes, fields in this order).
 struct HUDNotification {
@@ -65,3 +69,16 @@ void ReleaseHUDNotificationList();
 // "Error!" line, for a damaged block.
 bool WriteHUDNotificationBlock(QE_FileIO* file);
 bool LoadBinHUDNotificationList(QE_FileIO* file);
+
+// The notification whose icon the cursor rests on: the notification icons set its entry and
+// at most one of its objects while they request its tooltip, and clear them when the cursor
+// leaves; the tooltips of construction sites, farms, pests, house problems and trade read
+// them. Emptied with the notification list.
+struct HoveredNotificationObjects {
+    int32_t                      Entry = -1;   // index in the notification list, -1 none
+    CMVOrvaneProductionBuilding* Building = nullptr;
+    CMVOrvaneFarm*               Field = nullptr;
+    CMVOrvaneOrchard*            Orchard = nullptr;
+    CMVOrvaneAnimalPen*          Pen = nullptr;
+};
+extern HoveredNotificationObjects HoveredNotification;

@@ -552,3 +552,12 @@ bool LoadResearchTreeFromSaveFileBin(ResearchManager* manager, QE_FileIO* file, 
     UpdateResearchAvailability(manager);
     return true;
 }
+
+int32_t GetResearchDaysLeft(const ResearchManager* manager, float dayLength)
+{
+    if (!manager || !manager->Active || dayLength <= 0.0f) {
+        return 0;
+    }
+    const int32_t days = (int32_t)((manager->Required - manager->Progress) / dayLength);
+    return days < 0 ? 0 : days;
+}

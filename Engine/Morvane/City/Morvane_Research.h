@@ -118,6 +118,9 @@ void ReleaseResearchTree(ResearchManager* manager);
 int32_t GetResearchKind(const wChar* text);    // exact: "POLICY" 0 .. "TOWNHALL" 3, else -1
 ResearchRecord* GetResearch(const ResearchManager* manager, int32_t index);   // null outside the list
 int32_t GetResearchIndex(const ResearchManager* manager, const wChar* key);  // -1 when absent
+// Whole game days the active research still needs at that day length: truncated, never below
+// 0; 0 without an active research or a day length.
+int32_t GetResearchDaysLeft(const ResearchManager* manager, float dayLength);
 ResearchRecord* FindResearch(const ResearchManager* manager, const wChar* key);
 
 // Per frame while a game runs: starts the waiting research once its costs are in stock,

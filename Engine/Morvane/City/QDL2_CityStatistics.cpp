@@ -4,6 +4,7 @@
 #include "Morvane_GameCalendar.h"
 #include "Morvane_Census.h"
 #include "Morvane_Player.h"
+#include "Morvane_OrvaneHuman.h"
 
 #include <cstring>
 
@@ -68,4 +69,14 @@ int32_t GetCityNeedValue(int32_t need)
         return 0;
     }
     return need == CITY_NEED_COUNT ? City().NeedsAverages->Overall : City().NeedsAverages->Values[need];
+}
+
+int32_t CountWorkingVillagers(const CContainer<CMVOrvaneHuman>& villagers)
+{
+    int32_t working = 0;
+    for (uint32_t i = 0; i < villagers.ElementNum(); i++) {
+        const CMVOrvaneHuman* v = villagers[i];
+        working += v && !v->RemovalFlag && v->WorkBuilding ? 1 : 0;
+    }
+    return working;
 }

@@ -4,12 +4,16 @@
 // riot and panel code read of them. Without the city's lists nothing is counted and the
 // views read as a city without villagers.
 
+#include "QE_Container.h"
+
 #include <cstdint>
 
 class CMVPlayer;
 
 // One social class as the notices and riots see it: its villagers and the averages of its
 // ten satisfaction indexes.
+class CMVOrvaneHuman;
+
 struct ClassNeedsView {
     int32_t Villagers = 0;
     int32_t Average[10] = {};
@@ -32,3 +36,5 @@ void GetClassNeedsView(int32_t adultClass, ClassNeedsView* view);
 // The city-wide value of a need as the statistics last counted it: needs 0 to 9 their
 // average, 10 the overall index; 0 outside them or without the city's records.
 int32_t GetCityNeedValue(int32_t need);
+// The working population: villagers not queued for removal who have a workplace.
+int32_t CountWorkingVillagers(const CContainer<CMVOrvaneHuman>& villagers);

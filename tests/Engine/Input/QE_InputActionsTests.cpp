@@ -245,6 +245,44 @@ TEST_F(ActionsTest, GroupsLinesAndMissingActions)
     QEngine->InputDeviceKind = 0;
 }
 
+// Releasing the options and loading the definitions again (the options menu's tests, the
+// defaults reread by Save and Restore) gives the groups of the new load only. Before the mend
+// the released bindings' groups stayed with pointers into freed memory: a new binding that
+// the heap put at an old address joined the old group, whose other members were whatever
+// that memory held next, so a free key was refused as a conflict depending on the heap's
+// layout (a text entry of 160 characters loaded beforehand was enough to change it).
+TEST_F(ActionsTest, ReloadedDefinitionsKeepOnlyTheirOwnGroups)
+{
+    const std::string groups =
+        "OptionsGroups:\r\n{\r\n\tGroup:\r\n\t{\r\n\t\tKEY_UI_UP\r\n\t\tKEY_UI_DOWN\r\n\t}\r\n}\r\n";
+    WriteDataFile(L"Data\\DefaultConfig\\OptionsConfig.txt",
+                  "lineKeyBind:\r\n{\r\n" + Binding("KEY_UI_UP") + Binding("KEY_UI_DOWN") + Binding("KEY_QUICKSAVE") + "}\r\n" + groups);
+    WriteDataFile(L"Data\\DefaultConfig\\GameConfigurationDefault.cfg",
+                  "Config:\r\n{\r\n\tInputDevicesAmount:\t8\r\n}\r\nOptions:\r\n{\r\n\tKEY_UI_UP\t" + Eight("UP") +
+                      "\r\n\tKEY_UI_DOWN\t" + Eight("DOWN") + "\r\n\tKEY_QUICKSAVE\t" + Eight("F5") + "\r\n}\r\n");
+    OptionDataContainer options;
+    for (int load = 0; load < 3; load++) {
+        options.ReleaseOptions();
+        EXPECT_EQ(0u, options.m_keyBindGroups.ElementNum()) << "released, load " << load;
+        options.m_defaultConfigLoaded = false;
+        options.LoadGameConfigurationDefault(true);
+        ASSERT_EQ(1u, options.m_keyBindGroups.ElementNum()) << "load " << load;
+        const KeyBindGroup* group = options.m_keyBindGroups[0];
+        ASSERT_EQ(2u, group->ElementNum());
+        for (uint32_t i = 0; i < group->ElementNum(); i++) {
+            bool live = false;
+            for (uint32_t b = 0; b < options.m_keyBindOptions.ElementNum(); b++) {
+                live = live || options.m_keyBindOptions[b] == (*group)[i];
+            }
+            EXPECT_TRUE(live) << "member " << i << " of load " << load << " is a binding of this load";
+        }
+        OptionKeyBind* save = options.FindKeybind(L"KEY_QUICKSAVE");
+        ASSERT_NE(nullptr, save);
+        EXPECT_EQ(nullptr, options.SetKeybindChecked(save, 200)) << "no group holds the quick save: UP is taken";
+        EXPECT_EQ(options.FindKeybind(L"KEY_UI_DOWN"), options.SetKeybindChecked(options.FindKeybind(L"KEY_UI_UP"), 208));
+    }
+}
+
 TEST_F(ActionsTest, ShortLinesKeepTheSlotsTheyDoNotName)
 {
     WriteDataFile(L"Data\\DefaultConfig\\OptionsConfig.txt", "lineKeyBind:\r\n{\r\n" + Binding("KEY_QUICKSAVE") + "}\r\n");

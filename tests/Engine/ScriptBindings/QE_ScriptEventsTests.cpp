@@ -199,6 +199,10 @@ TEST_F(ScriptEvents, HintsArePacked)
     EXPECT_EQ(4 + 1024, panel.SocialIssueHints[0][1]);
     EXPECT_EQ(4 + 256, panel.SocialIssueHints[11][0]) << "a wrong attitude counts as -1";
     EXPECT_TRUE(Logged("Error! ScriptError: ESC_Game ESFG_AddHintSocialIssue var3 wrong type or not init (7) (Events.sal)"));
+    // A slot outside the lists changes nothing and is reported.
+    EXPECT_TRUE(Mentions("ESFG_AddHintResource slot (0, 24) is outside the answer hint lists"));
+    EXPECT_TRUE(Mentions("ESFG_AddHintResource slot (2, 0) is outside the answer hint lists"));
+    EXPECT_TRUE(Mentions("ESFG_AddHintSocialIssue slot (0, 12) is outside the answer hint lists"));
 }
 
 // No event of the sort, no manager, a wrong form or a function of another form: reported,
