@@ -239,6 +239,9 @@ void RefreshTradeDealRows()
     }
     const int32_t shown = ShownSlots();
     int32_t used = 0;
+    for (uint32_t i = 0; i < post->TradeDeals.DealSlots.ElementNum(); i++) {
+        used += post->TradeDeals.DealSlots[i]->Resource != -1 ? 1 : 0;
+    }
     for (int32_t i = 0; i < shown; i++) {
         const TradeDealSlot* slot = Slot(i);
         const TradeRowControls& c = TradePanel.DealRows[i];
@@ -265,7 +268,6 @@ void RefreshTradeDealRows()
         BoxAt(panel, c.Box)->SetText(text, true);
         const ResourceStockEntry* entry = GameGlobal.Player.Resources.GetStock(slot->Resource);
         HolderAt(panel, c.Ban)->SetVisible(entry && entry->TradeBan == 1);
-        used++;
     }
     wChar caption[64];
     wChar text[128];

@@ -49,13 +49,17 @@ int32_t CoinRow()
     return row;
 }
 
+// The index of the trade tax in the city's bonuses, kept once found; a list without it
+// (a city not set up yet) is asked again, its error line written once.
 int32_t TradeTaxBonus()
 {
-    static int32_t index = UNSET;
-    if (index == UNSET) {
+    static int32_t index = -1;
+    static bool reported = false;
+    if (index < 0) {
         index = GetGlobalBonusIndex(&GameGlobal.Player.GlobalBonuses, L"TRADE_TAX");
-        if (index < 0) {
+        if (index < 0 && !reported) {
             LogMessage(L"Error! TradePanel: no global bonus <%s>; the fees take none", L"TRADE_TAX");
+            reported = true;
         }
     }
     return index;
@@ -479,6 +483,16 @@ void UpdatePass(CGuiPanel* panel, bool again)
     UpdateCoinLine(panel);
 }
 
+bool HasLabel(CGuiPanel* panel, const wChar* key)
+{
+    for (uint32_t i = 0; i < panel->Label.ElementNum(); i++) {
+        if (CompareWchar(panel->Label[i]->KeyName, key)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Places a control of the given key by the kind its prefix names.
 void PlaceByKey(CGuiPanel* panel, const wChar* key, float x, float y)
 {
@@ -762,9 +776,10 @@ void InitTradePanel()
         FormatString(key, GUI_KEYNAME_CAPACITY, L"SPR_LIST_BACK_%d", k);
         PlaceByKey(panel, key, 23.0f, 165.0f + 56.0f * (float)k);
     }
-    if (!TradePanel.RowsBuilt) {
+    // The rows are made once per loaded panel: a set-up run again over the same panel finds
+    // its clones (and their indices) in place; a panel loaded anew gets its own.
+    if (!HasLabel(panel, L"LAB_ITEM_NAME_1")) {
         BuildRows(panel);
-        TradePanel.RowsBuilt = true;
     }
     wChar caption[64];
     wChar text[128];

@@ -51,7 +51,6 @@ struct TradePanelState {
     int32_t DealSlot = 0;                      // the slot whose resource list is open
     TradeRowControls SellRows[TRADE_SCREEN_ROWS];
     TradeRowControls DealRows[TRADE_SCREEN_ROWS];
-    bool    RowsBuilt = false;                 // the set-up made the rows
 };
 extern TradePanelState  TradePanel;
 extern ResourceListSort TradeListSort;
