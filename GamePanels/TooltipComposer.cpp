@@ -6,6 +6,7 @@
 #include "Morvane_EventsManager.h"
 #include "Morvane_CropTemplates.h"
 #include "Morvane_OrvaneFarm.h"
+#include "Morvane_OrvaneOrchard.h"
 #include "QDL2_CityStatistics.h"
 #include "Morvane_BuildingUpgrades.h"
 #include "Morvane_GlobalBonuses.h"
@@ -940,6 +941,23 @@ void RepairCostContent(Lines& L, int32_t kind)
     L.Resource(0, GetRenovationCost(b), L"%c%s %d", L"%c%s <CFF3333FF>%d<C>");
 }
 
+// Kind 61: what clearing the selected orchard's pests costs, red when the coins fall short.
+void OrchardPestContent(Lines& L)
+{
+    const CMVOrvaneOrchard* o = GameGlobal.Player.SelectedOrchard;
+    if (!o) {
+        return;
+    }
+    L.FixedWidth(320.0f);
+    L.Centred();
+    L.Style(TITLE, 0.0f, 8.0f);
+    L.Key(L"CAP_PestExtermination");
+    L.Style(TITLE, 0.0f, 0.0f);
+    L.Key(L"CAP_Cost");
+    L.Style(BODY, 0.0f, 0.0f);
+    L.Resource(0, CMVOrvaneOrchard::GetPestExterminationCost(o), L"%c%s %d", L"%c%s <CFF3333FF>%d<C>");
+}
+
 // Kind 25: an entry of the open building window's own stock.
 void BuildingStorageContent(Lines& L, int32_t id)
 {
@@ -1265,6 +1283,7 @@ void BuildContent(Lines& L, int32_t kind, int32_t id, const wChar* hover)
     case TIP_CROP_YIELD: CropYieldContent(L, id); break;
     case TIP_REPAIR_COST:
     case TIP_REBUILD_COST: RepairCostContent(L, kind); break;
+    case TIP_ORCHARD_PEST: OrchardPestContent(L); break;
     default: TextOnlyContent(L, kind, hover); break;
     }
 }
