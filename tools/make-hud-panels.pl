@@ -369,7 +369,14 @@ $trade .= label('LAB_AUTOTRADE_ITEM_FEE_0', 476, 137, 70, 24, "Text:\t-");
 $trade .= edit_box('EDB_AUTOTRADE_QUANTITY_0', 582, 136, 80);
 $trade .= button('BTN_AUTOTRADE_LIMIT_PLUS_0', 556, 136, 22, 22, '+', 4);
 $trade .= button('BTN_AUTOTRADE_LIMIT_MINUS_0', 667, 136, 22, 22, '-', 4);
-$trade .= button('BTN_AUTOTRADE_SORT_0', 694, 136, 28, 22, '~', 4);
+my $modes = 'Data\\Textures\\GUI\\TradeModeCells.dds';
+$trade .= "Button:\t{\n\tKeyName:\tBTN_AUTOTRADE_SORT_0\n\tType:\t1\n\tSound:\t{\n\t\tClick:\tmain_menu_smallclick\n\t}\n"
+        . "\tPosition:\t694\t136\n\tSize:\t28\t29\n";
+for my $left (378, 406, 378) {
+    my $right = $left + 28;
+    $trade .= "\tSprite:\t{\n\t\tTexture:\t$modes\n\t\tSourceRect:\t$left\t$right\t510\t539\n\t\tScale:\t1\t1\n\t}\n";
+}
+$trade .= "}\n";
 $trade .= button('BTN_AUTOTRADE_DROPDOWN_0', 64, 142, 150, 20, '...', 2);
 $trade .= label('LAB_TRADE_QUANTITY_TOTAL', 34, 481, 300, 24, "Text:\t-");
 $trade .= label('LAB_TRADE_DEAL_NO', 34, 481, 300, 24, "Text:\t-");

@@ -677,35 +677,24 @@ Button:	{
 	KeyName:	BTN_AUTOTRADE_SORT_0
 	Type:	1
 	Sound:	{
-		Rollover:	main_menu_rollover
 		Click:	main_menu_smallclick
 	}
 	Position:	694	136
-	Size:	28	22
+	Size:	28	29
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	28	0	22
+		Texture:	Data\Textures\GUI\TradeModeCells.dds
+		SourceRect:	378	406	510	539
 		Scale:	1	1
-		Color:	0.42	0.3	0.15
 	}
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	28	0	22
+		Texture:	Data\Textures\GUI\TradeModeCells.dds
+		SourceRect:	406	434	510	539
 		Scale:	1	1
-		Color:	0.66	0.48	0.22
 	}
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	28	0	22
+		Texture:	Data\Textures\GUI\TradeModeCells.dds
+		SourceRect:	378	406	510	539
 		Scale:	1	1
-		Color:	0.22	0.2	0.18
-	}
-	Text:	{
-		Text:	~
-		Trans:	0	4
-		Width:	28
-		Align:	taCenter
-		Color:	1	0.95	0.85	1
 	}
 }
 Button:	{
