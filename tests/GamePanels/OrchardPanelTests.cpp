@@ -10,6 +10,8 @@
 #include "Morvane_OrchardTemplates.h"
 #include "Morvane_OrvaneOrchard.h"
 #include "Morvane_Player.h"
+#include "Morvane_CityServices.h"
+#include "Morvane_OrvaneHuman.h"
 #include "QE_GUI_Controls.h"
 #include "QE_GUI_ListBox.h"
 #include "QE_String.h"
@@ -238,6 +240,44 @@ TEST_F(OrchardPanelTest, ATreeChoiceReplacesTheGrownKindOnlyBeforePlanting)
         EXPECT_EQ(c.Grown, Orchard.OrchardSort) << "stage " << c.Stage;
         EXPECT_EQ(c.Next, Orchard.NextOrchardSort) << "stage " << c.Stage;
     }
+}
+
+// The Farmer minus with a worker of the orchard's own: the button lowers the count, and the
+// worker's release lowers it once more when the places fall below it (the game's rule);
+// the city loses one farmer for one click, not two.
+TEST_F(OrchardPanelTest, TheFarmerMinusWithTheOrchardsOwnWorkerLowersTheCountOnce)
+{
+    const CityServices savedCity = CityServicesTable;
+    CityServicesTable.Player = &GameGlobal.Player;
+    const int32_t farmer = GetFieldIdByColumn(31, 1, L"Farmer");
+    ASSERT_GE(farmer, 0);
+    GameGlobal.Saved.AutomaticJobs = 0;
+    int32_t* counts = GameGlobal.Player.ProfessionCounts;
+    counts[farmer] = 3;
+    counts[0] = 0;
+    CMVOrvaneHuman worker;
+    worker.Profession = farmer;
+    worker.Age = 300;
+    Orchard.Workers.Add(&worker);
+    Orchard.WorkersAllotted = 1;
+    OrchardServicesTable.WorkerLeftField = [](CMVOrvaneHuman* v) {
+        GameGlobal.Player.ProfessionCounts[v->Profession]--;   // no places left for the farmers counted
+        v->Profession = 0;
+    };
+    Open();
+    CButton* minus = Window()->GetButton(L"BTN_LIMIT_MINUS");
+    UpdateOrchardPanel();
+    ASSERT_FALSE(minus->Disabled);
+    minus->Clicked = true;
+    UpdateOrchardPanel();
+    minus->Clicked = false;
+    EXPECT_EQ(2, counts[farmer]) << "one farmer fewer for one click";
+    EXPECT_EQ(1, counts[0]);
+    EXPECT_EQ(0u, Orchard.Workers.ElementNum());
+    EXPECT_EQ(0, worker.Profession) << "the orchard's worker is the one who left the profession";
+    Orchard.Workers.ClearPointers();
+    CityServicesTable = savedCity;
+    counts[farmer] = counts[0] = 0;
 }
 
 TEST_F(OrchardPanelTest, TheCloseButtonClosesTheWindowAndClearsTheSelection)
