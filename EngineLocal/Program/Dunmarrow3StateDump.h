@@ -88,6 +88,10 @@ bool ServeStateDumpRequest();
 // short loading dump. True when a dump was written in this call.
 bool ServeLoadingStateDumpRequest();
 
+// Lines a program adds before "End" (the editor: its mode, camera and selection); null
+// in the game.
+extern void (*StateDumpProgramLines)(std::string& out);
+
 // The dump text for the given request token.
 std::string ComposeStateDump(const std::string& request);
 
