@@ -76,6 +76,11 @@ void Shadewright::Render()
 {
     RenderDevice* device = GetRenderDevice();
     if (!device || !device->Context || !device->BackBufferView) {
+        static bool told = false;
+        if (!told) {
+            told = true;
+            LogMessage(L"Error! Render: no device, context or back buffer");
+        }
         return;
     }
     ResetMeshFrameFlags();
@@ -106,7 +111,12 @@ void Shadewright::Render()
         TextOverlayCommand(4);
         DrawToBackBuffer(nullptr);
         QEngine->VSyncState = QEngine->OptionVSync ? 1 : 0;
-        PresentFrame();
+        const HRESULT presented = PresentFrame();
+        static bool told = false;
+        if (!told) {
+            told = true;
+            LogMessage(L"Render: first frame presented 0x%08x", (unsigned)presented);
+        }
     }
     device->Lock.Unlock();
 }
