@@ -7,6 +7,7 @@
 #include "PanelMenu.h"
 #include "PanelPopups.h"
 #include "PanelStandIns.h"
+#include "PanelTools.h"
 #include "QE_EditorRender.h"
 #include "QE_EditorUpdate.h"
 #include "Dunmarrow3StateDump.h"

@@ -24,9 +24,12 @@
 #include "QE_String.h"
 #include "QE_TextList.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 #include <string>
+#include <vector>
+#include <cstring>
 
 const wChar* const SHADEWRIGHT_CONFIGURATION_FILE = L"ShadewrightConfiguration.cfg";
 const wChar* const SHADEWRIGHT_HELP_PAGE = L"https://tessary.example/editor/help";
@@ -182,7 +185,10 @@ SaveCameraMovementSetting
 The file is read whole and written back whole. The key's line becomes the key, a tab
 and the new value, whatever stood after the key before (a value of several digits, more
 blanks): an in-place write of one digit would leave the rest of a longer value behind.
-Without the key, a line is appended. The plain file is written, never a package copy.
+Every occurrence of the key is rewritten, since the reader takes the last one. Without
+the key, a line is appended (before a Ctrl-Z byte, where the reader's text ends), or put
+first when the file ends in a key without its value, which would take the line as its
+value. The plain file is written, never a package copy.
 ================
 */
 void SaveCameraMovementSetting(EditorSettings* settings, int value)
@@ -215,30 +221,78 @@ void SaveCameraMovementSetting(EditorSettings* settings, int value)
     std::string line = CAMERA_KEY;
     line += '\t';
     line += std::to_string(value);
-    size_t at = 0;
-    bool replaced = false;
-    while ((at = text.find(CAMERA_KEY, at)) != std::string::npos) {
-        const size_t end = at + sizeof(CAMERA_KEY) - 1;
-        const bool startsToken = at == 0 || IsBlank(text[at - 1]);
-        const bool endsToken = end == text.size() || IsBlank(text[end]);
-        if (startsToken && endsToken) {
-            // The value: blanks on the same line, then one token.
-            size_t value0 = end;
-            while (value0 < text.size() && (text[value0] == ' ' || text[value0] == '\t')) {
-                value0++;
-            }
-            size_t value1 = value0;
-            while (value1 < text.size() && !IsBlank(text[value1])) {
-                value1++;
-            }
-            text.replace(at, value1 - at, line);
-            replaced = true;
-            break;
+    // The tokens as the reader walks them: a key uses up its value tokens, so a key word
+    // that stands as another key's value is no key.
+    struct Token {
+        size_t Begin, End;
+    };
+    // The reader's text stream ends at a Ctrl-Z byte: only what stands before it is read.
+    const size_t limit = std::min(text.find('\x1a'), text.size());
+    std::vector<Token> tokens;
+    for (size_t at = 0; at < limit;) {
+        while (at < limit && IsBlank(text[at])) {
+            at++;
         }
-        at = end;
+        const size_t begin = at;
+        while (at < limit && !IsBlank(text[at])) {
+            at++;
+        }
+        if (at > begin) {
+            tokens.push_back({ begin, at });
+        }
     }
-    if (!replaced) {
-        text += "\r\n" + line;
+    // The reader's token is a C text: it ends at a zero byte inside the word.
+    auto tokenIs = [&](size_t i, const char* key) {
+        const size_t n = strlen(key);
+        const size_t zero = text.find('\0', tokens[i].Begin);
+        const size_t end = zero < tokens[i].End ? zero : tokens[i].End;
+        return end - tokens[i].Begin == n && text.compare(tokens[i].Begin, n, key) == 0;
+    };
+    auto isNumber = [&](size_t i) {
+        const char c = text[tokens[i].Begin];
+        return c == '-' || c == '+' || (c >= '0' && c <= '9');
+    };
+    static const char* const ONE_VALUE_KEYS[] = {
+        "ShowHelpOnStart:", "TutorialLink:", "AlternativeCameraMovement:", "FBXIMPORT_FlipNor_X:", "FBXIMPORT_FlipNor_Y:",
+        "FBXIMPORT_FlipNor_Z:", "FBXIMPORT_FlipTan_X:", "FBXIMPORT_FlipTan_Y:", "FBXIMPORT_FlipTan_Z:",
+        "FBXIMPORT_RotVert_X90:", "FBXIMPORT_FlipVert_X:", "FBXIMPORT_FlipVert_Y:", "FBXIMPORT_FlipVert_Z:",
+        "FBXIMPORT_MirrorPositiveTan:", "SHOW_SELECTION_OUTLINE:", "ModsEnabled:", "RootFolder:" };
+    std::vector<size_t> keys;                  // the camera keys the reader sees
+    size_t walked = 0;                         // past the end: the last key waits for its value
+    for (size_t i = 0; i < tokens.size(); walked = i) {
+        bool oneValue = false;
+        for (const char* key : ONE_VALUE_KEYS) {
+            oneValue = oneValue || tokenIs(i, key);
+        }
+        if (oneValue) {
+            if (tokenIs(i, CAMERA_KEY)) {
+                keys.push_back(i);
+            }
+            i += 2;
+        } else if (tokenIs(i, "Resolution:")) {
+            i += 1;
+            if (i < tokens.size()) {
+                i += isNumber(i) ? 2 : 1;
+            }
+        } else {
+            i++;
+        }
+    }
+    const bool danglingKey = walked > tokens.size();
+    // Each key's line becomes the key, a tab and the value; the old value goes with it when
+    // it stands on the key's line; else the new value follows the key before the line end.
+    for (size_t k = keys.size(); k-- > 0;) {
+        const size_t i = keys[k];
+        size_t end = tokens[i].End;
+        if (i + 1 < tokens.size() && text.find_first_of("\r\n", tokens[i].End) >= tokens[i + 1].Begin) {
+            end = tokens[i + 1].End;
+        }
+        text.replace(tokens[i].Begin, end - tokens[i].Begin, line);
+    }
+    if (keys.empty() && danglingKey) {
+        text.insert(0, line + "\r\n");      // appended, a key at the end would take it as its value
+    } else if (keys.empty()) {
+        text.insert(limit, "\r\n" + line);
     }
     QE_FileIO out;
     if (out.OpenFile(path, L"wb") != 0 || !out.WriteBytes(text.data(), (int)text.size())) {
@@ -290,6 +344,11 @@ int CoreEditorInit()
     }
     LoadPanelList(L"MorvaData\\Panels\\Panels.pan");
     const int32_t count = GetPanelList() ? (int32_t)GetPanelList()->ElementNum() : 0;
+    for (int32_t id = 0; id < count; id++) {
+        if (CGuiPanel* panel = EditorPanel(id)) {
+            panel->UpdateAlignment();
+        }
+    }
     if (count < EDITOR_PANEL_COUNT) {
         LogMessage(L"Error! CoreEditorInit: the panel list holds %d panels, the editor's table %d", count,
                    EDITOR_PANEL_COUNT);

@@ -93,6 +93,7 @@ my @MORE_TEXTS = (
     ['EDITOR_DISPLAY_ON_START', 'Show on start', 'Beim Start zeigen'],
     ['EDITOR_TUTORIAL_LINK', 'Tutorial', 'Anleitung'],
     ['EDITOR_PACK', 'Pack', 'Packen'],
+    ['EDITOR_ALT_CAMERA', 'Free-fly camera keys', 'Freiflug-Kameratasten'],
 );
 
 if (@ARGV && $ARGV[0] eq '--texts') {
@@ -290,6 +291,7 @@ my %EXTRA = (
                 . listbox('LSB_COLLISION', 8, 280, 280, 120) },
     23 => sub { editbox('EDB_CONSOLE', 8, 34, 300) . button('BTN_OK', 316, 32, 36, 24, "TextKN:\tEDITOR_OK")
                 . button('BTN_CANCEL', 356, 32, 36, 24, "Text:\tx") },
+    25 => sub { checkbox('CHB_ALT_CAMERA', 10, 34) . label('LAB_ALT_CAMERA', 40, 36, 240, 20, "TextKN:\tEDITOR_ALT_CAMERA") },
     44 => sub { checkbox('CHB_PILOT', 8, 34) },
     51 => sub { radio('RDB_GLOBAL_VAR', 8, 34, 'Global') },
     57 => sub { button('BTN_PACK', 8, 40, 120, 28, "TextKN:\tEDITOR_PACK") },

@@ -2,6 +2,7 @@
 #include "PanelMenu.h"
 #include "PanelPopups.h"
 #include "PanelStandIns.h"
+#include "PanelTools.h"
 #include "ShadewrightState.h"
 #include "QDL2_PendingServices.h"
 #include "QE_GUI_Panel.h"

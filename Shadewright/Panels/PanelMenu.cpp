@@ -2,6 +2,7 @@
 #include "PanelFrame.h"
 #include "PanelPopups.h"
 #include "PanelStandIns.h"
+#include "PanelTools.h"
 #include "ShadewrightCamera.h"
 #include "ShadewrightState.h"
 #include "QE_EditorPanelFrame.h"

@@ -48,8 +48,14 @@ bool RunLevelCommands()
     return true;
 }
 void ShowShadowCascadePanel() { PENDING("ShowShadowCascadePanel"); }
-void ShowToolsPanel() { PENDING("ShowToolsPanel"); }
-void ShowViewOptionsPanel() { PENDING("ShowViewOptionsPanel"); }
+// Shows the panel; its controls are filled by the view options panel's own module.
+void ShowViewOptionsPanel()
+{
+    PENDING("ShowViewOptionsPanel");
+    if (EditorPanel(EP_VIEW)) {
+        ShowPanel(EP_VIEW);
+    }
+}
 void ShowShadewrightPropsPanel() { PENDING("ShowShadewrightPropsPanel"); }
 void ShowAssemblyEditorPropsPanel(bool) { PENDING("ShowAssemblyEditorPropsPanel"); }
 void RefreshCollisionList() { PENDING("RefreshCollisionList"); }
@@ -148,7 +154,6 @@ void UpdateFlarePanel() { PENDING("UpdateFlarePanel"); }
 void UpdateSunPropertiesPanel() { PENDING("UpdateSunPropertiesPanel"); }
 void UpdateShadowCascadePanel() { PENDING("UpdateShadowCascadePanel"); }
 void UpdateAssemblyScalePanel() { PENDING("UpdateAssemblyScalePanel"); }
-void UpdateToolsPanel() { PENDING("UpdateToolsPanel"); }
 void UpdateViewOptionsPanel() { PENDING("UpdateViewOptionsPanel"); }
 void UpdateFontGeneratorPanel() { PENDING("UpdateFontGeneratorPanel"); }
 void UpdateLocKitPanel() { PENDING("UpdateLocKitPanel"); }

@@ -39,7 +39,6 @@ bool RunLevelCommands();
 
 // Panels shown, refreshed or filled by the toolbar and the keys.
 void ShowShadowCascadePanel();
-void ShowToolsPanel();
 void ShowViewOptionsPanel();
 void ShowShadewrightPropsPanel();
 void ShowAssemblyEditorPropsPanel(bool keepSelection);
@@ -117,7 +116,6 @@ void UpdateFlarePanel();
 void UpdateSunPropertiesPanel();
 void UpdateShadowCascadePanel();
 void UpdateAssemblyScalePanel();
-void UpdateToolsPanel();
 void UpdateViewOptionsPanel();
 void UpdateFontGeneratorPanel();
 void UpdateLocKitPanel();

@@ -78,3 +78,42 @@ Button:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+CheckBox:	{
+	KeyName:	CHB_ALT_CAMERA
+	Position:	10	34
+	Size:	24	24
+	Button:	{
+		Position:	0	0
+		Size:	24	24
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	24	0	24
+			Scale:	1	1
+			Color:	0.42	0.3	0.15
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	24	0	24
+			Scale:	1	1
+			Color:	0.66	0.48	0.22
+		}
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Trans:	4	4
+		Scale:	1	1
+		Color:	1	0.95	0.85
+	}
+}
+Label:	{
+	KeyName:	LAB_ALT_CAMERA
+	Position:	40	36
+	Size:	240	20
+	Text:	{
+		TextKN:	EDITOR_ALT_CAMERA
+		Width:	240
+		Font:	0
+		Color:	1	0.95	0.85	1
+	}
+}
