@@ -588,7 +588,9 @@ LRESULT CALLBACK Shadewright::WndProc(HWND window, UINT message, WPARAM wParam, 
         return 0;
     }
     case WM_KEYDOWN:
-        if (state.WindowHasFocus) {
+        // A held key's repeats (bit 30: it was down before) are no new presses: F6 would take
+        // a screenshot pair and H toggle the help panel at the repeat rate.
+        if (state.WindowHasFocus && !(lParam & (1 << 30))) {
             HandleEditorKey(wParam);
         }
         return 0;

@@ -139,15 +139,6 @@ TEST(ShadewrightPlayThrough, StartsAnswersItsKeysDropsAndClosesWritingOnlyTheCam
     EXPECT_TRUE(dump.IsPanelVisible(32));
     EXPECT_NE(dump.FindControl(3, "BTN_RUN_GAME"), nullptr);
     EXPECT_EQ(dump.FindControl(3, "BTN_ASSEMBLY_NEW"), nullptr);
-    // The test start of the game: the stub finds itself started with no command line.
-    ASSERT_TRUE(play.ClickControl(3, "BTN_RUN_GAME")) << play.LastFailure();
-    EXPECT_GE(play.WaitForLogLine("RunGame <Tessary.exe> started", StepMs), 0) << play.LastFailure();
-    std::string stub;
-    for (int i = 0; i < 300 && stub.empty(); i++) {
-        Sleep(100);
-        stub = ReadFileBytes(L"StubGameStarted.txt");
-    }
-    EXPECT_NE(stub.find("CommandLine:"), std::string::npos) << "the stub game did not start";
     ASSERT_TRUE(play.ClickControl(3, "BTN_FLARE")) << play.LastFailure();
     EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.EditorLayout == 4; }, PanelMs, &dump));
     EXPECT_TRUE(dump.IsPanelVisible(2));
@@ -219,6 +210,19 @@ TEST(ShadewrightPlayThrough, StartsAnswersItsKeysDropsAndClosesWritingOnlyTheCam
     // The tools panel's camera scheme: switched on, the settings file's camera line changes.
     ASSERT_TRUE(play.ClickControl(25, "CHB_ALT_CAMERA")) << play.LastFailure();
     EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.AlternativeCamera == 1; }, PanelMs, &dump));
+
+    // The test start of the game from the level mode (last: the started game may take the
+    // focus): the stub finds itself started with no command line.
+    ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL")) << play.LastFailure();
+    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.EditorLayout == 9; }, PanelMs, &dump));
+    ASSERT_TRUE(play.ClickControl(3, "BTN_RUN_GAME")) << play.LastFailure();
+    EXPECT_GE(play.WaitForLogLine("RunGame <Tessary.exe> started", StepMs), 0) << play.LastFailure();
+    std::string stub;
+    for (int i = 0; i < 300 && stub.empty(); i++) {
+        Sleep(100);
+        stub = ReadFileBytes(L"StubGameStarted.txt");
+    }
+    EXPECT_NE(stub.find("CommandLine:"), std::string::npos) << "the stub game did not start";
 
     // Close: exit code 0, the release ran, no leak or other unexplained error line.
     PostMessageW(play.Window(), WM_CLOSE, 0, 0);
