@@ -1,8 +1,8 @@
 #!/usr/bin/perl
 # Writes the editor's display models as text meshes with their materials: the light marker
 # (a small box), the turret arc (a flat plate), the bounding-box display (a unit box), the
-# bounding-sphere display (a copy of the engine's unit sphere) and the cube model of the
-# frame's cube capture. Run from the repository root: perl tools/make-editor-models.pl
+# bounding-sphere display (a copy of the engine's unit sphere). The nebula sphere and the
+# cube capture's cube come from make-data-models.pl. Run from the repository root: perl tools/make-editor-models.pl
 use strict;
 use warnings;
 use File::Path qw(make_path);
@@ -50,7 +50,6 @@ my %boxes = (
     'MorvaData/Models/Light/Light'         => [0.1, 0.1, 0.1],
     'MorvaData/Models/TurretArc/TurretArc' => [0.5, 0.02, 0.5],
     'MorvaData/Models/Box/Box'             => [0.5, 0.5, 0.5],
-    'Data/Shaders/PBR/Cube'                => [1, 1, 1],
 );
 for my $path (sort keys %boxes) {
     (my $name = $path) =~ s{.*/}{};
@@ -63,5 +62,3 @@ my $sphere = <$in>;
 close($in);
 write_file('MorvaData/Models/Sphere/SphereMesh.mdl.u8', $sphere);
 write_file('MorvaData/Models/Sphere/SphereMesh.mtr', material('SphereMesh'));
-write_file('MorvaData/Models/Sphere/NebulaSphere.mdl.u8', $sphere);
-write_file('MorvaData/Models/Sphere/NebulaSphere.mtr', material('NebulaSphere'));
