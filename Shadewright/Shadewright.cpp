@@ -18,6 +18,7 @@
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_CubeCapture.h"
+#include "QE_CameraMath.h"
 #include "QE_DebugLines.h"
 #include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
@@ -664,7 +665,16 @@ static void RunCubeCaptureShortcut()
     if (!IsInputKey(0, 0x25, 2)) {
         return;
     }
-    CaptureEditorCubemap(L"EditorCache\\Cubemap.dds");
+    // The scene camera as it stands; the capture renders the six faces through it.
+    CCamera& camera = QEngine->Camera;
+    const float fieldOfView = camera.FieldOfView, aspect = camera.Aspect, nearPlane = camera.NearPlane,
+                farPlane = camera.FarPlane;
+    const qeFloat3 position = camera.Position, target = camera.TargetPoint, up = camera.Up;
+    wChar name[260];
+    copywchar(L"EditorCache\\Cubemap.dds", 260, name);
+    CaptureEditorCubemap(name);
+    SetCameraProjection(&camera, fieldOfView, aspect, nearPlane, farPlane);
+    SetCameraLookAt(&camera, position, target, up);
 }
 
 static int RunEditorLoop()
