@@ -272,12 +272,12 @@ sub toolbar {
 sub status_bar {
     my $s = "SpriteHolder:\t{\n\tKeyName:\tSPR_FOOTER\n\tPosition:\t0\t0\n\tSize:\t2048\t40\n"
           . sprite(2048, 40, "0.1\t0.09\t0.08") . "}\n";
-    my @x = (8, 520, 700, 900, 1080, 1340);
+    my @x = (8, 640, 1040, 1220, 1400, 1580);
     for my $i (0 .. 5) {
-        $s .= label("LAB_STATUS_$i", $x[$i], 2, 500, 16, "Text:\t-", "0.8\t0.8\t0.75\t1");
+        $s .= label("LAB_STATUS_$i", $x[$i], 2, $i == 0 ? 620 : 170, 16, "Text:\t-", "0.8\t0.8\t0.75\t1");
     }
     $s .= label('LAB_MESSAGE', 8, 20, 1400, 16, "Text:\t-", "0\t0\t0\t0");
-    $s .= button('BTN_DISPLAY_OLD_ERROR_MESSAGE', 1500, 4, 32, 32, undef, 70);
+    $s .= button('BTN_DISPLAY_OLD_ERROR_MESSAGE', 990, 6, 28, 28, undef, 70);
     return $s;
 }
 

@@ -17,65 +17,65 @@ SpriteHolder:	{
 Label:	{
 	KeyName:	LAB_STATUS_0
 	Position:	8	2
-	Size:	500	16
+	Size:	620	16
 	Text:	{
 		Text:	-
-		Width:	500
+		Width:	620
 		Font:	0
 		Color:	0.8	0.8	0.75	1
 	}
 }
 Label:	{
 	KeyName:	LAB_STATUS_1
-	Position:	520	2
-	Size:	500	16
+	Position:	640	2
+	Size:	170	16
 	Text:	{
 		Text:	-
-		Width:	500
+		Width:	170
 		Font:	0
 		Color:	0.8	0.8	0.75	1
 	}
 }
 Label:	{
 	KeyName:	LAB_STATUS_2
-	Position:	700	2
-	Size:	500	16
+	Position:	1040	2
+	Size:	170	16
 	Text:	{
 		Text:	-
-		Width:	500
+		Width:	170
 		Font:	0
 		Color:	0.8	0.8	0.75	1
 	}
 }
 Label:	{
 	KeyName:	LAB_STATUS_3
-	Position:	900	2
-	Size:	500	16
+	Position:	1220	2
+	Size:	170	16
 	Text:	{
 		Text:	-
-		Width:	500
+		Width:	170
 		Font:	0
 		Color:	0.8	0.8	0.75	1
 	}
 }
 Label:	{
 	KeyName:	LAB_STATUS_4
-	Position:	1080	2
-	Size:	500	16
+	Position:	1400	2
+	Size:	170	16
 	Text:	{
 		Text:	-
-		Width:	500
+		Width:	170
 		Font:	0
 		Color:	0.8	0.8	0.75	1
 	}
 }
 Label:	{
 	KeyName:	LAB_STATUS_5
-	Position:	1340	2
-	Size:	500	16
+	Position:	1580	2
+	Size:	170	16
 	Text:	{
 		Text:	-
-		Width:	500
+		Width:	170
 		Font:	0
 		Color:	0.8	0.8	0.75	1
 	}
@@ -94,8 +94,8 @@ Label:	{
 Button:	{
 	KeyName:	BTN_DISPLAY_OLD_ERROR_MESSAGE
 	Type:	1
-	Position:	1500	4
-	Size:	32	32
+	Position:	990	6
+	Size:	28	28
 	Sprite:	{
 		Texture:	MorvaData\Textures\GUI_QE.dds
 		SourceRect:	192	224	128	160
