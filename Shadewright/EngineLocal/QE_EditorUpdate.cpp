@@ -17,6 +17,7 @@
 #include "QE_ParticleRender.h"
 #include "QE_ScriptSystem.h"
 #include "QE_ShockWave.h"
+#include "QE_PostEffectTable.h"
 #include "QE_StaticMeshList.h"
 #include "QE_String.h"
 #include "QE_TextureList.h"
@@ -199,7 +200,8 @@ void Shadewright::Update()
         pilot = timeline->Visible && timeline->GetCheckBox(L"CHB_PILOT")->Checked;
     }
     CopyCutsceneEffectValues(pilot);
-    // 5. Engine updates.
+    // 5. Engine updates: the timed curve effects of the post chain, shock waves, scripts.
+    UpdatePostProcessingEffects(dt);
     UpdateShockWaves();
     UpdateWaitingScripts();
     UpdateCutsceneTimelinePanelFrame();

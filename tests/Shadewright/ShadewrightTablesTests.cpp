@@ -8,6 +8,8 @@
 #include "Shadewright.h"
 #include "ShadewrightCamera.h"
 #include "ShadewrightFunction.h"
+#include "ShadewrightDialogs.h"
+#include "QE_Windows.h"
 #include "QE_EngineGlobal.h"
 #include "TestFiles.h"
 
@@ -345,6 +347,44 @@ TEST(ShadewrightFrameRules, AMissingGameIsLoggedWithItsErrorCode)
     QEngine->WindowsMinorVersion = 0;
     EXPECT_FALSE(RunGameFromEditor());
     EXPECT_TRUE(folder.HasLine("Error! CreateProcess() Tessary.exe 0x00000002")) << ReadLogText();
+}
+
+}   // namespace
+
+namespace {
+
+BOOL AnswerWithAModel(OPENFILENAMEW* dialog)
+{
+    wchar_t here[MAX_PATH];
+    GetCurrentDirectoryW(MAX_PATH, here);
+    swprintf(dialog->lpstrFile, dialog->nMaxFile, L"%ls\\Data\\Models\\Chosen.asb", here);
+    return TRUE;
+}
+
+BOOL Cancel(OPENFILENAMEW*)
+{
+    return FALSE;
+}
+
+int AnswerNo(const wChar*, const wChar*, unsigned)
+{
+    return IDNO;
+}
+
+TEST(ShadewrightDialogs, AScriptedRunAnswersTheFileDialogAndTheMessageBox)
+{
+    EnsureEngineRoot();
+    GetCurrentDirectoryW(256, QEngine->WorkingDirectory);
+    wChar chosen[MAX_PATH] = {};
+    SetFileDialogAnswer(AnswerWithAModel);
+    EXPECT_EQ(ChooseEditorFile(L"Load assembly", L"Assemblies\0*.asb\0", chosen, MAX_PATH), 1);
+    EXPECT_STREQ(chosen, L"Data\\Models\\Chosen.asb") << "the choice is kept below the working folder";
+    SetFileDialogAnswer(Cancel);
+    EXPECT_EQ(ChooseEditorFile(L"Load assembly", L"Assemblies\0*.asb\0", chosen, MAX_PATH), 0);
+    SetFileDialogAnswer(nullptr);
+    SetEditorMessageBoxAnswer(AnswerNo);
+    EXPECT_EQ(EditorMessageBox(L"Overwrite?", L"Save", MB_YESNO), IDNO);
+    SetEditorMessageBoxAnswer(nullptr);
 }
 
 }   // namespace
