@@ -395,6 +395,17 @@ int LoadHelperSky()
     return 0;
 }
 
+int32_t HideEditorPanels()
+{
+    const int32_t count = GetPanelList() ? (int32_t)GetPanelList()->ElementNum() : 0;
+    int32_t hidden = 0;
+    for (int32_t id = 0; id < EDITOR_PANEL_COUNT && id < count; id++) {
+        HidePanel(id);
+        hidden++;
+    }
+    return hidden;
+}
+
 /*
 ================
 InitDevice
@@ -407,10 +418,7 @@ int InitDevice()
 {
     EditorState& state = GetEditorState();
     LogMessage(L"InGameDebug! InitDevice Start!");
-    const int32_t count = GetPanelList() ? (int32_t)GetPanelList()->ElementNum() : 0;
-    for (int32_t id = 0; id < EDITOR_PANEL_COUNT && id < count; id++) {
-        HidePanel(id);
-    }
+    HideEditorPanels();
     ShowToolbarMenu();
     if (EditorPanel(EP_STATUS)) {
         ShowPanelFade(EP_STATUS, 0.0f, 0.0f);

@@ -21,6 +21,8 @@ int  LeadingNumber(const wChar* token);
 
 int  CoreEditorInit();                         // 0
 int  InitDevice();                             // 0
+// The editor's panels 0 to 66 hidden, as far as the panel table holds them; how many.
+int32_t HideEditorPanels();
 int  LoadHelperSky();                          // 0
 void ReleaseEditor();
 // The far rectangle of the scene camera at distance 600 for a vertical view of pi/4.

@@ -1,10 +1,11 @@
 // The editor's panels as its code meets them, loaded from its own panel list: the 67
 // panels in their order, the window frame of PlaceEditorPanel, the toolbar's mode
 // switches, the pop-up menu's entries, and the message lines on the footer's label 6
-// (and a footer without it).
+// (and a short list whose footer lacks it, which the start-up's hiding does not overrun).
 #include "EditorMessageLine.h"
 #include "PanelMenu.h"
 #include "PanelPopups.h"
+#include "ShadewrightFunction.h"
 #include "ShadewrightState.h"
 #include "QE_EditorPanelFrame.h"
 #include "QE_EngineGlobal.h"
@@ -162,6 +163,14 @@ TEST(ShadewrightPanels, AFooterWithoutASeventhLabelLeavesTheLinesUnattached)
     EmptyPanelTable();
     LoadPanelList(listPath.c_str());
     ASSERT_EQ(GetPanelList()->ElementNum(), 5u);
+    // The start-up's hiding stops at the table's end: no id past it is looked up.
+    {
+        PrivateLogFolder log;
+        ShowPanel(2);
+        EXPECT_EQ(HideEditorPanels(), 5);
+        EXPECT_FALSE(IsPanelVisible(2));
+        EXPECT_EQ(ReadLogText().find("wrong panelId"), std::string::npos) << ReadLogText();
+    }
     CEditorMessageLine line;
     EXPECT_FALSE(line.Attach());
     EXPECT_EQ(line.Attached, 0);
