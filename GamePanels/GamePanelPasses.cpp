@@ -1,5 +1,6 @@
 #include "GamePanelPasses.h"
 #include "Dunmarrow3GamePanels.h"
+#include "QE_EditorPanelFrame.h"
 #include "PenPanel.h"
 #include "AnnualLogPanel.h"
 #include "BuildMenu.h"

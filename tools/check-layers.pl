@@ -34,10 +34,11 @@ my @RANKS = (
     [ 'EngineLocal',             9 ],   # the game program
     [ 'Thornvale',               9 ],
     [ 'Launcher',                9 ],   # beside the game program, on the same engine
+    [ 'Shadewright',             9 ],   # the asset editor, beside the game program
     [ 'GamePanels',             10 ],   # the game's panels
     [ '.',                      11 ],   # the entry point at the top of the tree
 );
-my @SOURCE_FOLDERS = qw(Engine EngineLocal GamePanels Launcher SdkLayers Thornvale);
+my @SOURCE_FOLDERS = qw(Engine EngineLocal GamePanels Launcher SdkLayers Shadewright Thornvale);
 
 # Files whose rank is not their folder's: the entry's header declares the game program's
 # start-up, loop and shutdown, which the game program defines.

@@ -2,12 +2,14 @@
 # Inside a Wine session: runs the built game (see game-inside.sh).
 set -uo pipefail
 build=${TESSARY_BUILD_DIR:-build}
-program=${TESSARY_PROGRAM:-Tessary}   # Tessary_WIN7 runs the Windows 7 build, Runegate the launcher
+program=${TESSARY_PROGRAM:-Tessary}   # Tessary_WIN7 runs the Windows 7 build, Runegate the launcher, Shadewright the editor
 window_class=Tessary
 log=TessaryLog.txt
 if [ "$program" = Runegate ]; then
     window_class=ZRWLauncher
     log=TessaryLauncherLog.txt
+elif [ "$program" = Shadewright ]; then
+    window_class=Shadewright                   # the editor logs into TessaryLog.txt, as the game
 fi
 cd "$build/bin"
 wine64 "$program.exe" &

@@ -4,7 +4,7 @@
 # the GUI atlas, the loading spinner, the menu background, the window status line, the
 # popup's sheet, the 400 x 400 colour palette, the BRDF lookup table of the physically
 # based shaders, the post effects' noise textures (white noise and smooth tiling noise)
-# and the small effect textures of the screen effects.
+# the small effect textures of the screen effects and the editor's two icon sheets.
 # All are plain-header DDS files with uncompressed texels.
 use strict;
 use warnings;
@@ -992,6 +992,49 @@ write_file('Data/Textures/Effects/noisep1024.dds', dds_header(1024, 1024, 32, \@
 write_file('Data/Textures/Effects/VignetteMask.dds', dds_header(64, 64, 32, \@RGBA_MASKS, 0) . vignette_mask(64));
 write_file('Data/Textures/Effects/CameraDirt.dds', dds_header(64, 64, 32, \@RGBA_MASKS, 0) . specks(64, 0));
 write_file('Data/Textures/Effects/Scratches.dds', dds_header(64, 64, 32, \@RGBA_MASKS, 0) . specks(64, 6));
+# The editor's icon sheets: GUI_QE.dds (512 x 512, the toolbar's 32 x 32 cells, sixteen to a
+# line: a framed tile per cell, its hue from the cell number, with a small mark of as many
+# dots as the cell's number in its group of five) and EditorIcon.dds (256 x 64, the scene's
+# object markers: a ring per 32 x 32 cell).
+sub editor_toolbar_icons {
+    my $texels = '';
+    for my $y (0 .. 511) {
+        my ($row, $fy) = (int($y / 32), $y % 32);
+        for my $x (0 .. 511) {
+            my ($col, $fx) = (int($x / 32), $x % 32);
+            my $cell = $row * 16 + $col;
+            my @c;
+            if ($fx < 2 || $fx > 29 || $fy < 2 || $fy > 29) {
+                @c = (210, 190, 150, 255);
+            } else {
+                my $h = ($cell * 37) % 360;
+                my @base = $h < 120 ? (150 + $h / 2, 110, 60) : $h < 240 ? (80, 120 + ($h - 120) / 3, 90) : (90, 100, 150 + ($h - 240) / 3);
+                @c = ((map { int($_) } @base), 255);
+                my $marks = $cell % 5 + 1;
+                if ($fy >= 22 && $fy < 26 && $fx >= 5 && ($fx - 5) % 5 < 3 && int(($fx - 5) / 5) < $marks) {
+                    @c = (250, 244, 220, 255);
+                }
+            }
+            $texels .= pack('C4', @c);
+        }
+    }
+    return $texels;
+}
+sub editor_object_icons {
+    my $texels = '';
+    for my $y (0 .. 63) {
+        for my $x (0 .. 255) {
+            my ($col, $fx, $fy) = (int($x / 32), $x % 32, $y % 32);
+            my ($dx, $dy) = ($fx - 15.5, $fy - 15.5);
+            my $d = sqrt($dx * $dx + $dy * $dy);
+            my @c = $d > 9 && $d < 13 ? (200 + $col * 6, 220 - $col * 12, 120 + $col * 15, 255) : (0, 0, 0, 0);
+            $texels .= pack('C4', @c);
+        }
+    }
+    return $texels;
+}
+write_file('MorvaData/Textures/GUI_QE.dds', dds_header(512, 512, 32, \@RGBA_MASKS, 0) . editor_toolbar_icons());
+write_file('MorvaData/Textures/EditorIcon.dds', dds_header(256, 64, 32, \@RGBA_MASKS, 0) . editor_object_icons());
 write_file('MorvaData/Textures/GUI/GuiAtlas.dds', dds_header(64, 64, 32, \@RGBA_MASKS, 0) . gui_atlas());
 write_file('MorvaData/Textures/LoadingSpinner.dds', dds_header(1024, 512, 32, \@RGBA_MASKS, 0) . loading_spinner());
 write_file('Data/Textures/GUI/MenuBackground.dds', dds_header(1920, 1080, 32, \@RGBA_MASKS, 0) . menu_background());

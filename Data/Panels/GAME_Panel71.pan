@@ -1,3 +1,70 @@
-/* Panel 71: placeholder until its controls are laid out */
+/* Panel 71: the new-map panel of the in-game editor; until its controls are laid out it
+   holds the editor panels' window frame, which the game's panel set-up lays out for its
+   278 x 124 size (PlaceEditorPanel) */
 KeyName:	PNL_GAME71
-Size:	100	100
+Size:	278	124
+Label:	{
+	KeyName:	LAB_WINCAPTION
+	Position:	8	5
+	Size:	200	18
+	Text:	{
+		Text:	-
+		Width:	200
+		Font:	0
+		Color:	1	0.95	0.85	1
+	}
+}
+Sprite3x1Holder:	{
+	KeyName:	S31_WINSTATUSBAR
+	Position:	36	9
+	Size:	218	9
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	4	0	9
+		Scale:	1	1
+		Color:	0.45	0.36	0.2
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	4	0	9
+		Scale:	1	1
+		Color:	0.45	0.36	0.2
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	4	0	9
+		Scale:	1	1
+		Color:	0.45	0.36	0.2
+	}
+}
+Button:	{
+	KeyName:	BTN_WINEXIT
+	Type:	1
+	Position:	258	5
+	Size:	14	14
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	14	0	14
+		Scale:	1	1
+		Color:	0.42	0.3	0.15
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	14	0	14
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	14	0	14
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Text:	{
+		Text:	x
+		Trans:	0	1
+		Width:	14
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}

@@ -104,6 +104,7 @@ void TakeScreenShot()
 
 
 void (*RenderPassTrace)(const char* pass) = nullptr;
+void (*RenderWorldOverlay)() = nullptr;
 
 static void Trace(const char* pass)
 {
@@ -890,6 +891,10 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
             }
         }
     }
+    if (RenderWorldOverlay) {
+        Trace("World overlay");
+        RenderWorldOverlay();
+    }
     StopProfileTimer(68);
 
     // Shock waves and debug lines over the scene, then the post chain.
@@ -930,6 +935,15 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
     if (QEngine->ScreenshotRequest == 1) {
         Trace("Screenshots");
         TakeScreenShotPair(device, post);
+    }
+}
+
+void RenderWorldPasses()
+{
+    RenderDevice* device = GetRenderDevice();
+    CPostEffectSystem* post = GetPostEffectSystem();
+    if (device && device->Context && post && post->Targets[0].RenderTargetView) {
+        RenderWorld(device, post);
     }
 }
 

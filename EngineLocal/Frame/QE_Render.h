@@ -42,6 +42,14 @@ struct ID3D11ShaderResourceView* BuildFullScreenGroup(RenderDevice* device, clas
 // A named point of the frame (the state-cache resets and the big passes).
 void MarkRenderEvent(RenderDevice* device, const char* label);
 
+// The world's passes of one frame alone (culling, shadows, the opaque and transparent
+// scene, effects, hit meshes, the overlay hook, shock waves, debug lines, post chain and a
+// requested screenshot pair), for a program that brackets the frame itself (the editor).
+void RenderWorldPasses();
+// Drawn after the hit meshes and before the shock waves, in the scene's targets; null in
+// the game. The editor draws its edited assembly's display and collision meshes here.
+extern void (*RenderWorldOverlay)();
+
 // Receives the name of each pass of the frame as it starts (tests and profiling); null
 // in normal running.
 extern void (*RenderPassTrace)(const char* pass);

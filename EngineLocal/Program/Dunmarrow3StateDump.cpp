@@ -1072,6 +1072,8 @@ Reads the state; writes nothing back. The request token comes first after the ve
 so that a test can tell this answer from an older one.
 ================
 */
+void (*StateDumpProgramLines)(std::string& out) = nullptr;
+
 std::string ComposeStateDump(const std::string& request)
 {
     const QE_EngineGlobalClass* engine = QEngine;
@@ -1123,6 +1125,9 @@ std::string ComposeStateDump(const std::string& request)
     // Drawn in the last frame's render: patches, the flares that could be, the most seen of them.
     AddLine(out, "FlareQuads:\t%d\t%d\t%.2f", GetFlareQuadCount(), drawableFlares, mostSeen);
     AddLine(out, "WorkDone:\t%lld\t%lld", (long long)HumanWorkDone.FellingFrames, (long long)HumanWorkDone.QuarryingFrames);
+    if (StateDumpProgramLines) {
+        StateDumpProgramLines(out);
+    }
     out += "End\n";
     return out;
 }

@@ -70,6 +70,13 @@
 //   Transparent:    frames in which the PBR-transparent pass drew, and the meshes it drew
 //                   in the last frame that drew the world (the torches' lantern glass)
 //   WorkDone:       frames of felling and of quarrying summed over all villagers since start
+//   (the editor Shadewright adds, through StateDumpProgramLines:)
+//   EditorMode:     the toolbar's layout type of the last mode switch, the camera mode of the
+//                   transform panel
+//   EditorCamera:   mode orbit-distance orbit-pitch orbit-yaw target-x target-y target-z
+//                   eye-x eye-y eye-z fly-speed alternative-movement
+//   Selection:      selected mesh instance (-1 none), current assembly (0/1), selected level
+//                   object (0/1), the error line's test presses (F1)
 //   End
 #include "QE_Types.h"
 
@@ -87,6 +94,10 @@ bool ServeStateDumpRequest();
 // From the loading screen's thread while it is up: answers a waiting request with the
 // short loading dump. True when a dump was written in this call.
 bool ServeLoadingStateDumpRequest();
+
+// Lines a program adds before "End" (the editor: its mode, camera and selection); null
+// in the game.
+extern void (*StateDumpProgramLines)(std::string& out);
 
 // The dump text for the given request token.
 std::string ComposeStateDump(const std::string& request);

@@ -252,7 +252,6 @@ void UpdateColorCorrectionPanel() { PENDING("UpdateColorCorrectionPanel"); }
 void UpdateViewModePanel() { PENDING("UpdateViewModePanel"); }
 void UpdateParamSliderPanel() { PENDING("UpdateParamSliderPanel"); }
 
-void PlaceEditorPanel(CGuiPanel*, float, float) { PENDING("PlaceEditorPanel"); }
 void InitEditorToolbarPanel() { PENDING("InitEditorToolbarPanel"); }
 void InitObjectPropertiesPanel() { PENDING("InitObjectPropertiesPanel"); }
 void InitSoundEmitterPanel() { PENDING("InitSoundEmitterPanel"); }

@@ -246,7 +246,6 @@ void UpdateViewModePanel();
 void UpdateParamSliderPanel();
 
 // The in-game map editor's panels.
-void PlaceEditorPanel(CGuiPanel* panel, float x, float y);
 void InitEditorToolbarPanel();
 void InitObjectPropertiesPanel();
 void InitSoundEmitterPanel();

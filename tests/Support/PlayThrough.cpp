@@ -221,6 +221,25 @@ bool GameStateDump::Parse(const std::string& text)
             TargetZ = ToFloat(f, 6);
             Zoom = ToFloat(f, 7);
             LeastZoom = ToFloat(f, 8);
+        } else if (key == "EditorMode:" && f.size() >= 3) {
+            HasEditor = true;
+            EditorLayout = ToInt(f, 1);
+        } else if (key == "EditorCamera:" && f.size() >= 13) {
+            EditorCameraMode = ToInt(f, 1);
+            OrbitDistance = ToFloat(f, 2);
+            OrbitPitch = ToFloat(f, 3);
+            OrbitYaw = ToFloat(f, 4);
+            for (int i = 0; i < 3; i++) {
+                OrbitTarget[i] = ToFloat(f, 5 + (size_t)i);
+                EditorEye[i] = ToFloat(f, 8 + (size_t)i);
+            }
+            FlySpeed = ToFloat(f, 11);
+            AlternativeCamera = ToInt(f, 12);
+        } else if (key == "Selection:" && f.size() >= 5) {
+            SelectedMesh = ToInt(f, 1);
+            HasCurrentAssembly = ToInt(f, 2);
+            HasSelectedObject = ToInt(f, 3);
+            ErrorLineTests = ToInt(f, 4);
         } else if (key == "Ground:" && f.size() >= 3) {
             GroundUnderEye = ToFloat(f, 1);
             GroundUnderTarget = ToFloat(f, 2);
@@ -364,7 +383,8 @@ bool PlayThrough::RunUnixCommand(const std::string& command, DWORD milliseconds,
 // The game process
 // ---------------------------------------------------------------------------------
 
-PlayThrough::PlayThrough(const std::wstring& program) : Program(program) {}
+PlayThrough::PlayThrough(const std::wstring& program, const std::wstring& windowClass)
+    : Program(program), WindowClass(windowClass) {}
 
 PlayThrough::~PlayThrough()
 {
@@ -427,7 +447,7 @@ bool PlayThrough::Start(bool freshPlayer)
     if (!Game.Start(Program)) {
         return Fail("the game did not start");
     }
-    GameWindow = WaitForProcessWindow(Game.Info.dwProcessId, L"Tessary", PlayCeilingMs(Ceiling::PlayMs));
+    GameWindow = WaitForProcessWindow(Game.Info.dwProcessId, WindowClass.c_str(), PlayCeilingMs(Ceiling::PlayMs));
     return GameWindow ? true : Fail("the game opened no window");
 }
 

@@ -102,6 +102,21 @@ struct GameStateDump {
     float                                 Zoom = 0.0f, LeastZoom = 0.0f;
     float                                 GroundUnderEye = 0.0f, GroundUnderTarget = 0.0f;
 
+    // The editor's lines ("EditorMode:", "EditorCamera:", "Selection:"); HasEditor is false
+    // in the game's dumps.
+    bool                                  HasEditor = false;
+    int                                   EditorLayout = -1;   // the toolbar's layout type of the last mode switch
+    int                                   EditorCameraMode = -1;
+    float                                 OrbitDistance = 0.0f, OrbitPitch = 0.0f, OrbitYaw = 0.0f;
+    float                                 OrbitTarget[3] = {};
+    float                                 EditorEye[3] = {};
+    float                                 FlySpeed = 0.0f;
+    int                                   AlternativeCamera = 0;
+    int                                   SelectedMesh = -1;
+    int                                   HasCurrentAssembly = 0;
+    int                                   HasSelectedObject = 0;
+    int                                   ErrorLineTests = 0;   // F1 presses
+
     bool                 Parse(const std::string& text);   // false unless the text is a whole dump
     bool                 IsPanelVisible(int id) const;
     float                PanelAlpha(int id) const;   // 0 for a hidden panel
@@ -141,7 +156,9 @@ private:
 
 class PlayThrough {
 public:
-    explicit PlayThrough(const std::wstring& program = L"Tessary.exe");
+    // The program and its window class: the game, or the editor ("Shadewright.exe",
+    // "Shadewright"), whose dump adds its mode, camera and selection.
+    explicit PlayThrough(const std::wstring& program = L"Tessary.exe", const std::wstring& windowClass = L"Tessary");
     ~PlayThrough();                            // a game still running is closed, then ended
     PlayThrough(const PlayThrough&) = delete;
     PlayThrough& operator=(const PlayThrough&) = delete;
@@ -223,6 +240,7 @@ private:
                         GameStateDump* last, bool acceptLoading);
 
     std::wstring Program;
+    std::wstring WindowClass;
     TestProcess  Game;
     HWND         GameWindow = nullptr;
     int          DumpSerial = 0;

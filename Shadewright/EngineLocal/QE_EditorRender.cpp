@@ -1,0 +1,122 @@
+#include "QE_EditorRender.h"
+#include "ShadewrightState.h"
+#include "QE_Render.h"
+#include "QE_CameraMath.h"
+#include "QE_CubeCapture.h"
+#include "QE_EngineGlobal.h"
+#include "QE_GUI_Draw.h"
+#include "QE_GUI_Panel.h"
+#include "QE_GUI_TextOverlay.h"
+#include "QE_Log.h"
+#include "QE_MeshDraw.h"
+#include "QE_ParticleRender.h"
+#include "QE_PostEffect.h"
+#include "QE_RenderDevice.h"
+#include "QE_StaticMeshList.h"
+
+#include <cstring>
+
+static bool CubeCaptureRunning = false;
+
+bool IsCubeCaptureRunning()
+{
+    return CubeCaptureRunning;
+}
+
+void ResetMeshFrameFlags()
+{
+    MarkMeshesForUpload(GetRenderDevice());
+}
+
+static void DrawShownCollisionMesh(uint32_t id, const qeMatrix& world, const float colour[4])
+{
+    if (id == 0xFFFFFFFFu) {
+        return;
+    }
+    QE_Mesh* mesh = GetMeshChecked(id, "Shadewright\\EngineLocal\\QE_EditorRender", __LINE__, "Render");
+    MeshInstance* instance = mesh ? GetMeshInstance(id) : nullptr;
+    if (instance && instance->State.Visible) {
+        DrawCollisionMesh(mesh, world, colour);
+    }
+}
+
+void RenderEditorAssemblyOverlay()
+{
+    EditorState& state = GetEditorState();
+    QE_Assembly* assembly = state.CurrentAssembly;
+    if (!assembly) {
+        return;
+    }
+    const float colour[4] = { 1.0f, 1.0f, 1.0f, 0.4f };
+    const float selected[4] = { 1.0f, 0.6f, 0.6f, 0.6f };
+    if (assembly->CollisionMesh != -1) {
+        MeshInstance* hit = GetMeshInstance((uint32_t)assembly->CollisionMesh);
+        if (hit && hit->State.Visible) {
+            RenderHitMeshes(assembly, assembly->WorldMatrix);
+        }
+    }
+    DrawShownCollisionMesh(state.BoundSphereModel, assembly->WorldMatrix, colour);
+    DrawShownCollisionMesh(state.BoundBoxModel, assembly->WorldMatrix, colour);
+    for (uint32_t i = 0; i < assembly->CollisionMeshes.ElementNum(); i++) {
+        const uint32_t id = (uint32_t)*assembly->CollisionMeshes[i];
+        DrawShownCollisionMesh(id, assembly->WorldMatrix, id == state.SelectedMeshInstance ? selected : colour);
+    }
+}
+
+/*
+================
+Shadewright::Render
+
+The frame under the render lock: the camera's projection, the counters of this frame
+zeroed, the world passes of the engine with the editor's overlay, then the GUI over the
+finished image and the present.
+================
+*/
+void Shadewright::Render()
+{
+    RenderDevice* device = GetRenderDevice();
+    if (!device || !device->Context || !device->BackBufferView) {
+        static bool told = false;
+        if (!told) {
+            told = true;
+            LogMessage(L"Error! Render: no device, context or back buffer");
+        }
+        return;
+    }
+    ResetMeshFrameFlags();
+    device->Lock.Lock("Shadewright\\EngineLocal\\QE_EditorRender", __LINE__);
+    device->RenderStage = 1;
+    CCamera& camera = QEngine->Camera;
+    SetCameraProjection(&camera, camera.FieldOfView, camera.Aspect, camera.NearPlane, camera.FarPlane);
+    UploadCameraPlanes(device, &camera);
+    ResetMeshListCounters(device);
+    memset(QEngine->RenderFrameStats, 0, sizeof(QEngine->RenderFrameStats));
+    ClearParticleVertexCounter();
+    QEngine->DrawCallCounter = 0;
+    QEngine->GuiDrawCounter = 0;
+    QEngine->GuiTriangleCount = 0;
+    RenderWorldOverlay = RenderEditorAssemblyOverlay;
+    RenderWorldPasses();
+    RenderWorldOverlay = nullptr;
+    if (!CubeCaptureRunning) {
+        ID3D11DeviceContext* context = device->Context;
+        D3D11_VIEWPORT viewport = { 0.0f, 0.0f, (float)QEngine->BackBufferWidth, (float)QEngine->BackBufferHeight,
+                                    0.0f, 1.0f };
+        context->RSSetViewports(1, &viewport);
+        BuildGuiPanels();
+        ID3D11ShaderResourceView* none[2] = { nullptr, nullptr };
+        context->PSSetShaderResources(0, 2, none);
+        context->OMSetRenderTargets(1, &device->SceneColourTarget.RenderTargetView, nullptr);
+        DrawGuiPanels();
+        TextOverlayCommand(4);
+        DrawToBackBuffer(nullptr);
+        QEngine->VSyncState = QEngine->OptionVSync ? 1 : 0;
+        const HRESULT presented = PresentFrame();
+        static bool told = false;
+        if (!told) {
+            told = true;
+            LogMessage(L"Render: first frame presented 0x%08x", (unsigned)presented);
+        }
+    }
+    device->Lock.Unlock();
+}

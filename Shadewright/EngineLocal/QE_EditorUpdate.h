@@ -1,0 +1,24 @@
+#pragma once
+// The editor's whole per-frame logic step, called by the frame loop before the render:
+// debug lines, the test script, the engine's timed updates, the status bar and its
+// old-error button, the message lines, the loaders, the world and the ambient, the edited
+// model, the camera, the overlays and the per-frame steps of every editor panel.
+
+#include "QE_Types.h"
+
+#include <cstdint>
+
+namespace Shadewright {
+void Update();
+}
+
+// The test script "%s\Scripts\testScript.sal" loaded afresh and run; the script id.
+int32_t RunEditorTestScript(const wChar* dataFolder);
+// Whether a loader's script id names a slot of a pool of that size.
+bool    IsScriptIdInPool(int32_t id, int32_t poolSize);
+// The old-error button's pulse strength at the running time t: clamp((cos(0.5 t) - 0.75) 8, 0, 4).
+float   ErrorButtonPulse(double t);
+// The smoothed model update time: (s 49 + t) / 50.
+double  SmoothModelTime(double smoothed, double measured);
+// The grid and the axes of the scene, as one frame's debug lines.
+void    DrawEditorGridAndAxes();

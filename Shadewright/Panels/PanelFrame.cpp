@@ -1,0 +1,121 @@
+#include "PanelFrame.h"
+#include "PanelMenu.h"
+#include "PanelPopups.h"
+#include "PanelStandIns.h"
+#include "PanelTools.h"
+#include "ShadewrightState.h"
+#include "QDL2_PendingServices.h"
+#include "QE_GUI_Panel.h"
+
+bool RadiationZonePanelMayStay(bool objectSelected, int32_t objectKind)
+{
+    return objectSelected && objectKind == 18;
+}
+
+static int32_t SelectedLevelObjectKind(bool* selected)
+{
+    const EditorState& state = GetEditorState();
+    *selected = state.SelectedLevelObject != nullptr;
+    return *selected ? (int32_t)LevelObjectKindOf(state.SelectedLevelObject) : -1;
+}
+
+/*
+================
+UpdateEditorPanels
+
+Steps 27 and 35 look at their panels only when the table holds them: a short panel list
+leaves them out.
+================
+*/
+void UpdateEditorPanels()
+{
+    UpdateShadewrightPBRPropsPanel();
+    UpdateAmbientPanel();
+    UpdateColorCorrectionPanel();
+    UpdateParticleEditorPanel();
+    UpdateColorPickerPanel();
+    UpdateParamSliderPanel();
+    UpdateChildAssemblyPanel();
+    UpdateAssemblyEditorPropsPanel();
+    UpdateBeamEditorPanel();
+    UpdateFlarePanel();
+    UpdateSunPropertiesPanel();
+    UpdateShadowCascadePanel();
+    UpdateEditorConsolePanel();                // the script console
+    UpdateToolbarMenu();
+    UpdateDeleteMenu();                        // the delete confirmation
+    UpdatePopupMenu();                         // the command menu
+    UpdateObjectCaptionPanel();                // the hint box
+    UpdateAssemblyScalePanel();
+    UpdateToolsPanel();
+    UpdateViewOptionsPanel();
+    UpdateFontGeneratorPanel();
+    UpdateLocKitPanel();
+    UpdateLocKitPanel();
+    UpdateGamePropertiesPanel();
+    UpdateAnimationEditorPanel();
+    UpdateShipPathsPanel();
+    UpdateTransformPanelStep();
+    if (CGuiPanel* packer = EditorPanel(EP_PROJECT_PACKER)) {
+        if (packer->Visible && packer->GetButton(L"BTN_PACK")->Clicked) {
+            HidePanel(EP_PROJECT_PACKER);
+        }
+    }
+    UpdateRecalcPanel();
+    UpdateSceneObjectListPanel();
+    UpdateObjectListPanel();
+    UpdateObjectPropsPanel();
+    UpdatePathPointsPanel();
+    UpdatePathPanel();
+    UpdateReflectionProbePanel();
+    if (IsEditorPanelVisible(EP_RADIATION_ZONE)) {
+        bool selected = false;
+        const int32_t kind = SelectedLevelObjectKind(&selected);
+        if (!RadiationZonePanelMayStay(selected, kind)) {
+            HidePanel(EP_RADIATION_ZONE);
+        }
+    }
+    UpdateNebulaPanel();
+    UpdateTriggerPanel();
+    UpdateActorPanel();
+    UpdateUniversalFieldPanel();
+    UpdateEffectPanel();
+    UpdateShockwavePanel();
+    UpdateForceFeedbackPanel();
+    UpdateAnimationSystemPanel();
+    UpdateGraphHolderPanel(0);
+    UpdateBlendShapesCurveEditPanel();
+    UpdateExplosionPanel();
+    UpdatePatchPanel();
+    UpdatePointPathPanel();
+    UpdateRangePathPanel();
+    UpdateMessageBoxPanel();
+}
+
+void InitEditorPanelsOnce()
+{
+    InitHintPanel();
+    InitObjectCaptionPanel();
+    InitPathPanel();
+    InitReflectionProbePanel();
+    InitRadiationZonePanel();
+    LayoutNebulaPanel();
+    InitThirdsOverlay();
+    InitCutsceneTimelinePanel();
+    InitEffectPanel();
+    InitShockwavePanel();
+    InitForceFeedbackPanel();
+    InitGraphHolderPanel();
+    InitBlendShapesCurveEditPanel();
+    InitExplosionPanel();
+    InitPatchPanel();
+    InitPointPathPanel();
+    InitTriggerEditorPanel();
+    InitRangePathPanel();
+    InitAnimationSystemPanel();
+}
+
+void ReleaseEditorPanelData()
+{
+    DestroyObjectCaptionBuilder();
+}

@@ -1,0 +1,148 @@
+#pragma once
+// The editor's stand-ins: the panels and asset tools of later editor issues (import and
+// conversion, the asset file commands, the animation, material and effect panels), each
+// with the name its callers use. A stand-in logs
+//   Warning! Stand-in Name reached; what it stands for is not built yet
+// once per run (PENDING) and does the least its caller needs; it claims no work it did not
+// do. When a module lands, its stand-ins leave this list.
+
+#include "QE_Types.h"
+#include "QE_Math.h"
+
+#include <cstdint>
+
+class QE_Assembly;
+class QE_Mesh;
+class QEActor;
+
+// Import, conversion and asset writers.
+void ConvertFolderModelsToText();
+void ConvertFolderModelsToBin();
+void ReSaveMorvaCollisionModel(bool withW);
+void ReSaveMorvaCollisionModelToBin();
+// The FBX layer is not there yet: the import says so on the error line and adds nothing.
+void Shadewright_ImportModel_FBX(const wChar* path, int importKind, bool collision);
+void LoadAssemblyToShadewright(const wChar* path);
+void NewModel(const wChar* path);
+void AppendAssemblyLodPart(QE_Assembly* assembly, uint32_t meshId, const wChar* materialFile);
+void CaptureEditorCubemap(const wChar* fileName);
+void SetCubeCaptureFaceSize(int32_t size);
+void AddDebugPoint(const qeFloat3& point, float scale, float life);
+void SetAsyncLoading(bool on);
+
+// Asset file commands of the toolbar; false when a dialog was cancelled (the toolbar's
+// step ends for that frame).
+bool RunAssemblyMaterialModelCommands();
+bool RunParticleBeamAnimationCommands();
+bool RunAmbientCommands();
+bool RunLevelCommands();
+
+// Panels shown, refreshed or filled by the toolbar and the keys.
+void ShowShadowCascadePanel();
+void ShowViewOptionsPanel();
+void ShowShadewrightPropsPanel();
+void ShowAssemblyEditorPropsPanel(bool keepSelection);
+void RefreshCollisionList();
+void RefreshChildAssemblyList();
+void RefreshAnimationEditorPanel();
+void RefreshParticleEditorPanel();
+void RefreshBeamEditorPanel();
+void RefreshAmbientPanel();
+void RefreshSceneObjectListPanel();
+void RefreshLevelObjectListPanel();
+void RefreshAnimationSystemPanel();
+void ShowAssemblyScalePanel();
+void ShowGamePropertiesPanel();
+void FillCutsceneTimeline();
+void FillScreenEffectsPanel();
+void FillShockwavePanel();
+void ClearExplosionPreview();
+void ShowObjectManipulationPanel();
+void ShowProjectPackerPanel();
+void ShowFontGeneratorPanel();
+void ShowLocKitPropsPanel();
+void AssignMaterialTexture(int slot, const wChar* relativePath, const wChar* fullPath);
+bool MaterialUsesShader(QE_Mesh* mesh, int subset, const wChar* shaderName);
+void ReloadMeshMaterials(QE_Mesh* mesh);
+void ReloadEditorPreviewShader();
+void SetSelectedAnimationPlaying(bool playing);
+int  SelectedSkinOfAnimationPanel();
+qeFloat3     LevelObjectFocusPoint(QEActor* object);
+QE_Assembly* LevelObjectAssembly(QEActor* object);
+void AddCaptionImageItem(int kind, const wChar* path);
+void ClearEditorAmbientSelection();
+bool IsAmbientAutoCameraOn();
+bool IsUniversalFieldSelected(float* distanceToEdge);
+
+// Start-up layout of the panels that need it (in the entry's order), the shader sort list.
+void InitHintPanel();
+void InitPathPanel();
+void InitReflectionProbePanel();
+void InitRadiationZonePanel();
+void LayoutNebulaPanel();
+void InitThirdsOverlay();
+void InitCutsceneTimelinePanel();
+void InitEffectPanel();
+void InitShockwavePanel();
+void InitForceFeedbackPanel();
+void InitGraphHolderPanel();
+void InitBlendShapesCurveEditPanel();
+void InitExplosionPanel();
+void InitPatchPanel();
+void InitPointPathPanel();
+void InitTriggerEditorPanel();
+void InitRangePathPanel();
+void InitAnimationSystemPanel();
+void LoadEditorShaderSort();
+void ReleaseEditorSupportData();
+
+// The frame update's editing steps with the mouse and the overlays of the scene.
+bool UpdateLightAndSunEditing();               // true when it took the mouse
+void UpdateSunMarkerAndObjectEditing();
+void UpdateLevelObjectEditing();
+void HideBlobMarkers();
+void CopyCutsceneEffectValues(bool pilot);
+void UpdateCutsceneTimelinePanelFrame();
+
+// The per-frame steps of the editor panels (UpdateEditorPanels' table).
+void UpdateShadewrightPBRPropsPanel();
+void UpdateAmbientPanel();
+void UpdateParticleEditorPanel();
+void UpdateColorPickerPanel();
+void UpdateChildAssemblyPanel();
+void UpdateAssemblyEditorPropsPanel();
+void UpdateBeamEditorPanel();
+void UpdateFlarePanel();
+void UpdateSunPropertiesPanel();
+void UpdateShadowCascadePanel();
+void UpdateAssemblyScalePanel();
+void UpdateViewOptionsPanel();
+void UpdateFontGeneratorPanel();
+void UpdateLocKitPanel();
+void UpdateGamePropertiesPanel();
+void UpdateAnimationEditorPanel();
+void UpdateShipPathsPanel();
+void UpdateTransformPanelStep();
+void UpdateRecalcPanel();
+void UpdateSceneObjectListPanel();
+void UpdateObjectListPanel();
+void UpdateObjectPropsPanel();
+void UpdatePathPointsPanel();
+void UpdatePathPanel();
+void UpdateReflectionProbePanel();
+void UpdateNebulaPanel();
+void UpdateTriggerPanel();
+void UpdateActorPanel();
+void UpdateUniversalFieldPanel();
+void UpdateEffectPanel();
+void UpdateShockwavePanel();
+void UpdateForceFeedbackPanel();
+void UpdateAnimationSystemPanel();
+void UpdateGraphHolderPanel(int mode);
+void UpdateBlendShapesCurveEditPanel();
+void UpdateExplosionPanel();
+void UpdatePatchPanel();
+void UpdatePointPathPanel();
+void UpdateRangePathPanel();
+int LevelObjectKindOf(QEActor* object);
+void SetButtonPulse(class CButton* button, const qeFloat3& colour, float highlight);

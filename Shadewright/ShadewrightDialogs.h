@@ -1,0 +1,16 @@
+#pragma once
+// The editor's one dialog service. Every file choice and message box of the editor goes
+// through it, so that a run without a user (tests, a virtual screen where a system dialog
+// would block) answers them from a script: the file dialog through the engine's
+// SetFileDialogAnswer, message boxes through SetEditorMessageBoxAnswer.
+
+#include "QE_Types.h"
+
+#include <cstdint>
+
+typedef int (*EditorMessageBoxAnswer)(const wChar* text, const wChar* caption, unsigned type);
+void    SetEditorMessageBoxAnswer(EditorMessageBoxAnswer answer);   // null: the system's box
+// The system message box's answer (IDOK, IDYES, ...), or the scripted one.
+int     EditorMessageBox(const wChar* text, const wChar* caption, unsigned type);
+// An open-file choice below the working folder; 1 chosen (path in relativePath), 0 cancelled.
+int32_t ChooseEditorFile(const wChar* title, const wChar* filter, wChar* relativePath, int relativeSize);

@@ -1,0 +1,390 @@
+// The editor's rules as tables: the settings file's tokens and its camera line's rewrite,
+// the drop classifier, the camera's orbit, zoom and fly speed, the toolbar's layouts, the
+// message lines' blink and fade, the test script's id check and the game's program name.
+#include "EditorMessageLine.h"
+#include "PanelFrame.h"
+#include "PanelMenu.h"
+#include "QE_EditorUpdate.h"
+#include "Shadewright.h"
+#include "ShadewrightCamera.h"
+#include "ShadewrightFunction.h"
+#include "ShadewrightDialogs.h"
+#include "QE_Windows.h"
+#include "QE_EngineGlobal.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+#include <cmath>
+#include <string>
+
+namespace {
+
+struct SettingsCase {
+    const char* Name;
+    const char* File;
+    int         Width, Height;                 // the root's window size afterwards
+    uint8_t     Help, Alternative, NormalY, Outline, Mods;
+    const wchar_t* Link;                       // nullptr: the built-in help page
+};
+
+const SettingsCase SETTINGS_CASES[] = {
+    { "resolution only", "Resolution: 1280 720\n", 1280, 720, 1, 0, 1, 1, 0, nullptr },
+    { "help off", "ShowHelpOnStart: 0\n", 1024, 768, 0, 0, 1, 1, 0, nullptr },
+    { "a key twice: the second wins", "AlternativeCameraMovement: 1\nAlternativeCameraMovement: 0\n", 1024, 768, 1, 0, 1,
+      1, 0, nullptr },
+    { "a word for a flag turns it off", "FBXIMPORT_FlipNor_Y: yes\n", 1024, 768, 1, 0, 0, 1, 0, nullptr },
+    { "a leading number counts", "SHOW_SELECTION_OUTLINE: 0abc ModsEnabled: -3\n", 1024, 768, 1, 0, 1, 0, 1, nullptr },
+    { "the root folder changes nothing", "RootFolder: D:\\Elsewhere\n", 1024, 768, 1, 0, 1, 1, 0, nullptr },
+    { "unknown tokens are skipped", "Hello there ShowHelpOnStart: 0 world\n", 1024, 768, 0, 0, 1, 1, 0, nullptr },
+    { "half a resolution keeps the size", "Resolution: 800\n", 1024, 768, 1, 0, 1, 1, 0, nullptr },
+    { "a tutorial link", "TutorialLink: https://example.org/editor\n", 1024, 768, 1, 0, 1, 1, 0,
+      L"https://example.org/editor" },
+};
+
+class ShadewrightSettings : public ::testing::TestWithParam<SettingsCase> {};
+
+TEST_P(ShadewrightSettings, ReadsTheTokens)
+{
+    const SettingsCase& c = GetParam();
+    EnsureEngineRoot();
+    ScratchFolder folder(L"ShadewrightSettings");
+    QEngine->ScreenWidth = 1024;
+    QEngine->ScreenHeight = 768;
+    ASSERT_TRUE(WriteFileBytes(L"Settings.cfg", c.File));
+    EditorSettings settings;
+    LoadShadewrightConfigurationFrom(&settings, L"Settings.cfg");
+    EXPECT_EQ(QEngine->ScreenWidth, c.Width) << c.Name;
+    EXPECT_EQ(QEngine->ScreenHeight, c.Height) << c.Name;
+    EXPECT_EQ(settings.HelpOnStart, c.Help) << c.Name;
+    EXPECT_EQ(settings.AlternativeCameraMovement, c.Alternative) << c.Name;
+    EXPECT_EQ(settings.FbxRotateAndNormals[2], c.NormalY) << c.Name;
+    EXPECT_EQ(settings.ShowSelectionOutline, c.Outline) << c.Name;
+    EXPECT_EQ(settings.ModsEnabled, c.Mods) << c.Name;
+    EXPECT_STREQ(settings.TutorialLink, c.Link ? c.Link : SHADEWRIGHT_HELP_PAGE) << c.Name;
+    EXPECT_STREQ(settings.ConfigurationPath, L"Settings.cfg");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tokens, ShadewrightSettings, ::testing::ValuesIn(SETTINGS_CASES));
+
+TEST(ShadewrightSettingsFile, AMissingFileKeepsTheDefaultsAndAnEmptyLink)
+{
+    EnsureEngineRoot();
+    ScratchFolder folder(L"ShadewrightSettingsMissing");
+    EditorSettings settings;
+    LoadShadewrightConfigurationFrom(&settings, L"NoSuchFile.cfg");
+    EXPECT_EQ(settings.HelpOnStart, 1);
+    EXPECT_EQ(settings.FbxMirrorAndTangents[0], 1);
+    EXPECT_STREQ(settings.TutorialLink, L"");
+    EXPECT_STREQ(settings.ConfigurationPath, L"NoSuchFile.cfg");
+}
+
+TEST(ShadewrightSettingsFile, ATutorialLinkTooLongForItsFieldIsRefusedWhole)
+{
+    EnsureEngineRoot();
+    ScratchFolder folder(L"ShadewrightSettingsLink");
+    const std::string link(300, 'x');
+    ASSERT_TRUE(WriteFileBytes(L"Settings.cfg", "TutorialLink: " + link + "\nShowHelpOnStart: 0\n"));
+    EditorSettings settings;
+    LoadShadewrightConfigurationFrom(&settings, L"Settings.cfg");
+    EXPECT_STREQ(settings.TutorialLink, SHADEWRIGHT_HELP_PAGE);
+    EXPECT_EQ(settings.HelpOnStart, 0) << "the keys after the long link are read";
+}
+
+struct CameraLineCase {
+    const char* Name;
+    const char* Before;
+    int         Value;
+    const char* After;
+};
+
+const CameraLineCase CAMERA_LINE_CASES[] = {
+    { "one digit", "ShowHelpOnStart: 1\nAlternativeCameraMovement: 0\nModsEnabled: 0\n", 1,
+      "ShowHelpOnStart: 1\nAlternativeCameraMovement:\t1\nModsEnabled: 0\n" },
+    { "a longer value leaves nothing behind", "AlternativeCameraMovement:   120\r\nModsEnabled: 0\r\n", 0,
+      "AlternativeCameraMovement:\t0\r\nModsEnabled: 0\r\n" },
+    { "no key: a line is appended", "ShowHelpOnStart: 0\n", 1, "ShowHelpOnStart: 0\n\r\nAlternativeCameraMovement:\t1" },
+    { "the key at the end without a value", "ModsEnabled: 1\nAlternativeCameraMovement:", 1,
+      "ModsEnabled: 1\nAlternativeCameraMovement:\t1" },
+    { "a key inside another word is no key", "XAlternativeCameraMovement: 5\n", 0,
+      "XAlternativeCameraMovement: 5\n\r\nAlternativeCameraMovement:\t0" },
+};
+
+class ShadewrightCameraLine : public ::testing::TestWithParam<CameraLineCase> {};
+
+TEST_P(ShadewrightCameraLine, RewritesOnlyTheCameraLine)
+{
+    const CameraLineCase& c = GetParam();
+    EnsureEngineRoot();
+    ScratchFolder folder(L"ShadewrightCameraLine");
+    ASSERT_TRUE(WriteFileBytes(L"Settings.cfg", c.Before));
+    EditorSettings settings;
+    LoadShadewrightConfigurationFrom(&settings, L"Settings.cfg");
+    SaveCameraMovementSetting(&settings, c.Value);
+    EXPECT_EQ(ReadFileBytes(L"Settings.cfg"), c.After) << c.Name;
+    // Read back by the editor's own reader.
+    EditorSettings again;
+    LoadShadewrightConfigurationFrom(&again, L"Settings.cfg");
+    EXPECT_EQ(again.AlternativeCameraMovement, c.Value ? 1 : 0) << c.Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rewrites, ShadewrightCameraLine, ::testing::ValuesIn(CAMERA_LINE_CASES));
+
+TEST(ShadewrightSettingsFile, SavingTwiceFindsTheAppendedLineAndAMissingFileStaysMissing)
+{
+    EnsureEngineRoot();
+    ScratchFolder folder(L"ShadewrightCameraTwice");
+    ASSERT_TRUE(WriteFileBytes(L"Settings.cfg", "ModsEnabled: 0\n"));
+    EditorSettings settings;
+    LoadShadewrightConfigurationFrom(&settings, L"Settings.cfg");
+    SaveCameraMovementSetting(&settings, 1);
+    SaveCameraMovementSetting(&settings, 0);
+    EXPECT_EQ(ReadFileBytes(L"Settings.cfg"), "ModsEnabled: 0\n\r\nAlternativeCameraMovement:\t0");
+    DeleteFileW(L"Settings.cfg");
+    SaveCameraMovementSetting(&settings, 1);
+    EXPECT_EQ(GetFileAttributesW(L"Settings.cfg"), INVALID_FILE_ATTRIBUTES);
+}
+
+struct DropCase {
+    const wchar_t* Path;
+    bool           Below;
+    const wchar_t* Relative;
+    const wchar_t* Extension;
+};
+
+const DropCase DROP_CASES[] = {
+    { L"C:\\Work\\Editor\\Data\\Models\\Tree.OBJ", true, L"Data\\Models\\Tree.OBJ", L"obj" },
+    { L"c:\\work\\editor\\Data\\Textures\\Bark_nor.dds", true, L"Data\\Textures\\Bark_nor.dds", L"dds" },
+    { L"C:\\Work\\Editor\\Data\\x.verylongextension", true, L"Data\\x.verylongextension", L"verylong" },
+    { L"C:\\Work\\Editor\\Data\\NoExtension", true, L"Data\\NoExtension", L"" },
+    { L"C:\\Work\\Editor\\.hidden", true, L".hidden", L"" },
+    { L"C:\\Work\\EditorOther\\Data\\Tree.obj", false, L"", L"obj" },
+    { L"D:\\Elsewhere\\Tree.asb", false, L"", L"asb" },
+    { L"C:\\Work\\Ed", false, L"", L"" },
+    { L"C:\\Work\\Editor", false, L"", L"" },
+};
+
+TEST(ShadewrightDropClassifier, TakesOnlyPathsBelowTheWorkingFolder)
+{
+    for (const DropCase& c : DROP_CASES) {
+        const DroppedFile file = ClassifyDroppedFile(c.Path, L"C:\\Work\\Editor");
+        EXPECT_EQ(file.BelowWorkingFolder, c.Below) << Narrow(c.Path);
+        EXPECT_EQ(file.Relative, c.Relative) << Narrow(c.Path);
+        EXPECT_EQ(file.Extension, c.Extension) << Narrow(c.Path);
+    }
+    EXPECT_TRUE(ClassifyDroppedFile(L"C:\\Work\\Editor\\a.fbx", L"C:\\Work\\Editor\\").BelowWorkingFolder);
+}
+
+TEST(ShadewrightCameraMaths, OrbitPlacementFollowsTheAngles)
+{
+    struct Case {
+        float Pitch, Yaw, Distance;
+    } cases[] = { { 0.0f, 0.0f, 10.0f }, { -4.4f, -3.0f, 15.316f }, { 20.0f, 10.0f, 2.0f } };
+    for (const Case& c : cases) {
+        qeFloat3 position, up;
+        OrbitPlacement(qeFloat3(1.0f, 2.0f, 3.0f), c.Distance, c.Pitch, c.Yaw, &position, &up);
+        const float a = c.Pitch * 0.04f, b = -c.Yaw * 0.04f;
+        EXPECT_NEAR(position.x, 1.0f + c.Distance * sinf(b), 1e-4f);
+        EXPECT_NEAR(position.y, 2.0f - c.Distance * cosf(b) * sinf(a), 1e-4f);
+        EXPECT_NEAR(position.z, 3.0f + c.Distance * cosf(b) * cosf(a), 1e-4f);
+        EXPECT_NEAR(LengthFloat3(position - qeFloat3(1.0f, 2.0f, 3.0f)), c.Distance, 1e-3f);
+        EXPECT_NEAR(up.y, cosf(a), 1e-6f);
+        EXPECT_NEAR(up.z, sinf(a), 1e-6f);
+    }
+}
+
+TEST(ShadewrightCameraMaths, TheWheelZoomsByElevenAndNineTenths)
+{
+    EXPECT_FLOAT_EQ(ZoomOrbitDistance(10.0f, true, false), 9.0f);
+    EXPECT_FLOAT_EQ(ZoomOrbitDistance(10.0f, false, true), 11.0f);
+    EXPECT_FLOAT_EQ(ZoomOrbitDistance(10.0f, true, true), 10.0f * 1.1f * 0.9f);
+    EXPECT_FLOAT_EQ(ZoomOrbitDistance(10.0f, false, false), 10.0f);
+    EXPECT_FLOAT_EQ(StepFlySpeed(1.0f, true, false), 1.1f);
+    EXPECT_FLOAT_EQ(StepFlySpeed(1.0f, false, true), 0.909f);
+    EXPECT_FLOAT_EQ(StepFlySpeed(1.0f, true, true), 1.1f) << "wheel up wins";
+    EXPECT_FLOAT_EQ(StepFlySpeed(0.0001f, false, true), 0.0001f);
+    EXPECT_FLOAT_EQ(StepFlySpeed(1000.0f, true, false), 1000.0f);
+}
+
+TEST(ShadewrightCameraMaths, ModesMoveTheEngineCamera)
+{
+    EnsureEngineRoot();
+    EditorCameraState& camera = GetEditorCamera();
+    camera = EditorCameraState();
+    camera.Target = qeFloat3(0.0f, 0.0f, 0.0f);
+    camera.OrbitDistance = 10.0f;
+    EditorCameraInput input;
+    input.middleDown = true;
+    input.dx = 5.0f;
+    input.wheelUp = true;
+    UpdateEditorCameraWith(input);
+    EXPECT_FLOAT_EQ(camera.OrbitYaw, -1.0f);
+    EXPECT_FLOAT_EQ(camera.OrbitDistance, 9.0f);
+    EXPECT_NEAR(LengthFloat3(QEngine->Camera.Position), 9.0f, 1e-3f);
+    // PageUp freezes the orbit; the wheel over a list of the assembly panel does not zoom.
+    input.pageUp = true;
+    UpdateEditorCameraWith(input);
+    EXPECT_FLOAT_EQ(camera.OrbitDistance, 9.0f);
+    input.pageUp = false;
+    input.cursorOverZoomList = true;
+    UpdateEditorCameraWith(input);
+    EXPECT_FLOAT_EQ(camera.OrbitDistance, 9.0f);
+    // Top view: 'd' above the target looking down.
+    camera.Mode = 1;
+    input = EditorCameraInput();
+    UpdateEditorCameraWith(input);
+    EXPECT_NEAR(QEngine->Camera.Position.y, 9.0f, 1e-4f);
+    camera = EditorCameraState();
+}
+
+struct LayoutCase {
+    int   Type;
+    float Width, Base;
+};
+
+const LayoutCase LAYOUT_CASES[] = { { 0, 147, 501 }, { 1, 275, 390 }, { 2, 115, 326 }, { 3, 115, 326 },
+                                    { 4, 179, 358 }, { 5, 429, 574 }, { 6, 307, 486 }, { 8, 179, 294 },
+                                    { 9, 307, 422 }, { 7, 0, 243 } };
+
+const ToolbarPlacement* Find(const std::vector<ToolbarPlacement>& layout, const wchar_t* key)
+{
+    for (const ToolbarPlacement& p : layout) {
+        if (p.Key == key) {
+            return &p;
+        }
+    }
+    return nullptr;
+}
+
+TEST(ShadewrightToolbarLayout, PlacesTheGroupsOfEachLayout)
+{
+    for (const LayoutCase& c : LAYOUT_CASES) {
+        const std::vector<ToolbarPlacement> layout = ComputeToolbarLayout(c.Type);
+        const ToolbarPlacement* group = Find(layout, L"S3H_TOOLS2");
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(group->Sizes, c.Width > 0) << c.Type;
+        EXPECT_FLOAT_EQ(group->Width, c.Width) << c.Type;
+        EXPECT_FLOAT_EQ(Find(layout, L"S3H_TOOLS3")->X, c.Base + 64.0f) << c.Type;
+        EXPECT_FLOAT_EQ(Find(layout, L"BTN_TOOLS")->X, c.Base + 75.0f) << c.Type;
+        EXPECT_FLOAT_EQ(Find(layout, L"BTN_HELP")->X, c.Base + 75.0f + 32.0f * 11.0f) << c.Type;
+        EXPECT_EQ(Find(layout, L"CHB_BOUNDSPHERE")->Hidden, c.Type != 0) << c.Type;
+        EXPECT_TRUE(Find(layout, L"CHB_WAYPOINTS_SHOW")->Hidden) << c.Type;
+        EXPECT_TRUE(Find(layout, L"BTN_SHIP")->Hidden) << c.Type;
+    }
+    const std::vector<ToolbarPlacement> layout = ComputeToolbarLayout(0);
+    EXPECT_FLOAT_EQ(Find(layout, L"BTN_FLARE")->X, 235.0f);
+    EXPECT_FLOAT_EQ(Find(layout, L"BTN_ASSEMBLY_SAVECOMPRESS")->X, 286.0f + 96.0f);
+    EXPECT_FLOAT_EQ(Find(layout, L"BTN_RUN_GAME")->X, 286.0f + 5 * 32.0f);
+    EXPECT_FLOAT_EQ(Find(layout, L"CHB_HITMESH")->X, 529.0f);
+    EXPECT_FLOAT_EQ(Find(layout, L"EDB_SHIP_THRUSTER_DISPLAY")->Y, 15.0f);
+    EXPECT_FLOAT_EQ(Find(layout, L"BTN_ANIMATION_SYSTEM")->X, 542.0f);
+    EXPECT_FLOAT_EQ(Find(layout, L"CHB_ANIMATION_INITPOSE")->X, 478.0f);
+}
+
+TEST(ShadewrightMessageLine, BlinksForFourSecondsAndFadesInTheLastTwentieth)
+{
+    struct Case {
+        float Elapsed, Display, Factor;
+    } cases[] = { { 0.0f, 15.0f, 1.0f },  { 0.5f, 15.0f, 0.0f },   { 1.0f, 15.0f, 1.0f },   { 0.25f, 15.0f, 0.5f },
+                  { 4.0f, 15.0f, 1.0f },  { 10.0f, 15.0f, 1.0f },  { 14.25f, 15.0f, 1.0f }, { 14.625f, 15.0f, 0.5f },
+                  { 15.0f, 15.0f, 0.0f }, { 9.75f, 10.0f, 0.5f }, { 1.0f, 2.0f, 1.0f },    { 1.95f, 2.0f, 0.4878f } };   // a short line: blink times fade
+    for (const Case& c : cases) {
+        EXPECT_NEAR(EditorMessageFactor(c.Elapsed, c.Display), c.Factor, 1e-3f) << c.Elapsed << " of " << c.Display;
+    }
+}
+
+TEST(ShadewrightMessageLine, AnUnattachedLineIgnoresEveryPrint)
+{
+    CEditorMessageLine line;
+    line.Print(L"Reload Shaders completed");
+    EXPECT_EQ(line.Active, 0);
+    EXPECT_STREQ(line.Text, L"");
+    line.Attached = 1;                         // bound to no label: Print alone never draws
+    line.Print(L"Reload Shaders %s", L"completed");
+    EXPECT_STREQ(line.Text, L"Reload_Shaders_completed");
+    EXPECT_EQ(line.Active, 1);
+    EXPECT_EQ(line.NewText, 1);
+    line.Clear();
+    EXPECT_STREQ(line.Text, L"");
+    EXPECT_FLOAT_EQ(line.Elapsed, line.DisplayTime + 1.0f);
+    line.ReShow();                             // an empty text is not shown again
+    EXPECT_EQ(line.NewText, 0);
+}
+
+TEST(ShadewrightFrameRules, TheScriptIdMustNameASlot)
+{
+    EXPECT_TRUE(IsScriptIdInPool(0, 1));
+    EXPECT_TRUE(IsScriptIdInPool(4, 5));
+    EXPECT_FALSE(IsScriptIdInPool(5, 5)) << "an id equal to the count names no slot";
+    EXPECT_FALSE(IsScriptIdInPool(-1, 5));
+    EXPECT_FLOAT_EQ(ErrorButtonPulse(0.0), 2.0f);
+    EXPECT_FLOAT_EQ(ErrorButtonPulse(3.1415926535 / 0.5 * 0.5), 0.0f);
+    EXPECT_NEAR(SmoothModelTime(1.0, 0.0), 0.98, 1e-12);
+    EXPECT_FALSE(RadiationZonePanelMayStay(false, 18));
+    EXPECT_FALSE(RadiationZonePanelMayStay(true, 17));
+    EXPECT_TRUE(RadiationZonePanelMayStay(true, 18));
+}
+
+TEST(ShadewrightFrameRules, FarRectangleAndGameProgram)
+{
+    qeFloat4 corners[4];
+    ComputeFarRectangle(1600.0f, 900.0f, corners);
+    const float a = 600.0f * tanf(3.1415927f / 8.0f);
+    EXPECT_NEAR(corners[0].x, -a * 16.0f / 9.0f, 1e-3f);
+    EXPECT_NEAR(corners[1].y, a, 1e-3f);
+    EXPECT_FLOAT_EQ(corners[2].z, 600.0f);
+    EXPECT_FLOAT_EQ(corners[3].w, 0.0f);
+    EXPECT_STREQ(GameProgramForWindows(6, 1), L"Tessary_WIN7.exe");
+    EXPECT_STREQ(GameProgramForWindows(6, 0), L"Tessary.exe");
+    EXPECT_STREQ(GameProgramForWindows(6, 2), L"Tessary.exe");
+    EXPECT_STREQ(GameProgramForWindows(10, 0), L"Tessary.exe");
+}
+
+TEST(ShadewrightFrameRules, AMissingGameIsLoggedWithItsErrorCode)
+{
+    EnsureEngineRoot();
+    PrivateLogFolder folder;
+    QEngine->WindowsMajorVersion = 10;
+    QEngine->WindowsMinorVersion = 0;
+    EXPECT_FALSE(RunGameFromEditor());
+    EXPECT_TRUE(folder.HasLine("Error! CreateProcess() Tessary.exe 0x00000002")) << ReadLogText();
+}
+
+}   // namespace
+
+namespace {
+
+BOOL AnswerWithAModel(OPENFILENAMEW* dialog)
+{
+    wchar_t here[MAX_PATH];
+    GetCurrentDirectoryW(MAX_PATH, here);
+    swprintf(dialog->lpstrFile, dialog->nMaxFile, L"%ls\\Data\\Models\\Chosen.asb", here);
+    return TRUE;
+}
+
+BOOL Cancel(OPENFILENAMEW*)
+{
+    return FALSE;
+}
+
+int AnswerNo(const wChar*, const wChar*, unsigned)
+{
+    return IDNO;
+}
+
+TEST(ShadewrightDialogs, AScriptedRunAnswersTheFileDialogAndTheMessageBox)
+{
+    EnsureEngineRoot();
+    GetCurrentDirectoryW(256, QEngine->WorkingDirectory);
+    wChar chosen[MAX_PATH] = {};
+    SetFileDialogAnswer(AnswerWithAModel);
+    EXPECT_EQ(ChooseEditorFile(L"Load assembly", L"Assemblies\0*.asb\0", chosen, MAX_PATH), 1);
+    EXPECT_STREQ(chosen, L"Data\\Models\\Chosen.asb") << "the choice is kept below the working folder";
+    SetFileDialogAnswer(Cancel);
+    EXPECT_EQ(ChooseEditorFile(L"Load assembly", L"Assemblies\0*.asb\0", chosen, MAX_PATH), 0);
+    SetFileDialogAnswer(nullptr);
+    SetEditorMessageBoxAnswer(AnswerNo);
+    EXPECT_EQ(EditorMessageBox(L"Overwrite?", L"Save", MB_YESNO), IDNO);
+    SetEditorMessageBoxAnswer(nullptr);
+}
+
+}   // namespace

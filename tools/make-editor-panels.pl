@@ -1,0 +1,338 @@
+#!/usr/bin/perl
+# Writes the editor program's panel list MorvaData/Panels/Panels.pan (67 panels, the panel id
+# is the list order) and its panel files MorvaData/Panels/Editor/EDITOR_<id>.pan: every
+# panel has the common window frame (background, caption "LAB_WINCAPTION" with the text key
+# EDITOR_PANEL_<id>, decoration strip "S31_WINSTATUSBAR", close button "BTN_WINEXIT"); the
+# panels the editor's code reaches by key name carry those controls too (the toolbar's
+# buttons and check boxes, the status bar's labels, the pop-up menu's entries, ...).
+# With --texts it prints the caption text entries (English, then German) instead.
+# Run from the repository root: perl tools/make-editor-panels.pl
+use strict;
+use warnings;
+
+my $white = 'MorvaData\\Textures\\White.dds';
+my $icons = 'MorvaData\\Textures\\GUI_QE.dds';
+
+# id, key name, English caption, German caption, width, height, x, y
+my @PANELS = (
+    [0, 'SCENE_OVERLAY', 'Scene overlay', 'Szenenüberlagerung', 64, 64, 0, 0],
+    [1, 'THIRDS', 'Thirds overlay', 'Drittelraster', 240, 120, 40, 80],
+    [2, 'AMBIENT', 'Ambient', 'Umgebung', 300, 400, 40, 80],
+    [3, 'TOOLBAR', 'Toolbar', 'Werkzeugleiste', 1920, 42, 0, 0],
+    [4, 'STATUS', 'Status bar', 'Statusleiste', 2048, 40, 0, 0],
+    [5, 'MATERIAL', 'Material properties', 'Materialeigenschaften', 300, 420, 40, 80],
+    [6, 'PARTICLE', 'Particle emitter', 'Partikelemitter', 300, 420, 40, 80],
+    [7, 'ASSEMBLY', 'Assembly properties', 'Baugruppeneigenschaften', 300, 420, 40, 80],
+    [8, 'SHIP', 'Ship', 'Schiff', 278, 200, 40, 80],
+    [9, 'BEAM', 'Beam editor', 'Strahleditor', 300, 320, 40, 80],
+    [10, 'FLARE', 'Lens flares', 'Linsenreflexe', 300, 320, 40, 80],
+    [11, 'FLARE_PATCH', 'Flare patch texture', 'Reflextextur', 278, 200, 40, 80],
+    [12, 'SUN', 'Sun properties', 'Sonneneigenschaften', 278, 240, 40, 80],
+    [13, 'TURRET', 'Turret properties', 'Turmeigenschaften', 278, 200, 40, 80],
+    [14, 'WAYPOINTS', 'Waypoints', 'Wegpunkte', 278, 200, 40, 80],
+    [15, 'CURVE_POINTS', 'Curve points', 'Kurvenpunkte', 278, 200, 40, 80],
+    [16, 'PARTICLE_PATCHES', 'Particle patches', 'Partikelbilder', 278, 200, 40, 80],
+    [17, 'BEAM_PATCHES', 'Beam patches', 'Strahlbilder', 278, 200, 40, 80],
+    [18, 'BEAM_CURVES', 'Beam curves', 'Strahlkurven', 278, 200, 40, 80],
+    [19, 'SHADOW_CASCADES', 'Shadow cascades', 'Schattenkaskaden', 278, 200, 40, 80],
+    [20, 'COLLISION_LIST', 'Collision meshes', 'Kollisionsnetze', 278, 200, 40, 80],
+    [21, 'FONT_GENERATOR', 'Font generator', 'Schriftgenerator', 300, 300, 40, 80],
+    [22, 'LOCKIT', 'Localisation kit', 'Lokalisierung', 300, 300, 40, 80],
+    [23, 'CONSOLE', 'Console', 'Konsole', 400, 90, 40, 80],
+    [24, 'ASSEMBLY_SCALE', 'Assembly scale', 'Baugruppenmaßstab', 278, 124, 40, 80],
+    [25, 'TOOLS', 'Tools', 'Werkzeuge', 300, 260, 360, 80],
+    [26, 'VIEW', 'View options', 'Ansichtsoptionen', 278, 200, 40, 80],
+    [27, 'HIERARCHY', 'Assembly hierarchy', 'Baugruppenhierarchie', 278, 200, 360, 80],
+    [28, 'ANIMATION', 'Animation editor', 'Animationseditor', 300, 300, 40, 80],
+    [29, 'GAME_PROPERTIES', 'Game properties', 'Spieleigenschaften', 278, 258, 40, 80],
+    [30, 'LEVEL_PROPERTIES', 'Level properties', 'Leveleigenschaften', 278, 258, 40, 80],
+    [31, 'SCENE_OBJECTS', 'Scene objects', 'Szenenobjekte', 278, 300, 40, 80],
+    [32, 'LEVEL_OBJECTS', 'Level objects', 'Levelobjekte', 278, 300, 360, 80],
+    [33, 'OBJECT_PROPERTIES', 'Object properties', 'Objekteigenschaften', 278, 258, 680, 80],
+    [34, 'ASTEROID_FIELD', 'Universal field', 'Universalfeld', 400, 610, 40, 80],
+    [35, 'NEBULA', 'Nebula', 'Nebel', 278, 300, 40, 80],
+    [36, 'POINT_PATH', 'Point path', 'Punktpfad', 278, 200, 40, 80],
+    [37, 'RANGE_PATH', 'Range path', 'Bereichspfad', 278, 200, 40, 80],
+    [38, 'PATH', 'Path', 'Pfad', 278, 200, 40, 80],
+    [39, 'CAPTURE_ZONE', 'Reflection probe', 'Reflexionssonde', 278, 200, 40, 80],
+    [40, 'RADIATION_ZONE', 'Radiation zone', 'Strahlungszone', 278, 200, 40, 80],
+    [41, 'TRIGGER', 'Trigger', 'Auslöser', 278, 200, 40, 80],
+    [42, 'ACTOR', 'Actor', 'Akteur', 278, 200, 40, 80],
+    [43, 'UNNAMED', 'Object', 'Objekt', 278, 124, 40, 80],
+    [44, 'CUTSCENE_TIMELINE', 'Cutscene time line', 'Zwischensequenz-Zeitleiste', 600, 200, 40, 400],
+    [45, 'SCREEN_EFFECTS', 'Screen effects', 'Bildeffekte', 300, 300, 40, 80],
+    [46, 'SHOCKWAVES', 'Shock waves', 'Druckwellen', 300, 300, 40, 80],
+    [47, 'FORCE_FEEDBACK', 'Force feedback', 'Kraftrückmeldung', 300, 300, 40, 80],
+    [48, 'GRAPH_HOLDER', 'Curve editor', 'Kurveneditor', 400, 300, 40, 80],
+    [49, 'BLEND_CURVES', 'Blend-shape curves', 'Formkurven', 400, 300, 40, 80],
+    [50, 'BLEND_CURVE_EDIT', 'Blend-shape curve edit', 'Formkurve bearbeiten', 400, 300, 40, 80],
+    [51, 'ANIMATION_SYSTEM', 'Animation system', 'Animationssystem', 400, 300, 40, 80],
+    [52, 'EXPLOSIONS', 'Explosions', 'Explosionen', 300, 300, 40, 80],
+    [53, 'NEBULA_PATCHES', 'Nebula patches', 'Nebelbilder', 278, 200, 40, 80],
+    [54, 'COLOUR_LEVELS', 'Colour levels', 'Farbstufen', 300, 300, 40, 80],
+    [55, 'UNUSED', 'Unused', 'Unbenutzt', 64, 64, 40, 80],
+    [56, 'SHIP_PATHS', 'Ship paths', 'Schiffspfade', 278, 200, 40, 80],
+    [57, 'PROJECT_PACKER', 'Project packer', 'Projektpacker', 278, 124, 40, 80],
+    [58, 'RECALCULATION', 'Path recalculation', 'Pfadneuberechnung', 278, 124, 40, 80],
+    [59, 'COLOUR_PICKER', 'Colour picker', 'Farbwähler', 300, 300, 40, 80],
+    [60, 'MESSAGE_BOX', 'Message', 'Meldung', 254, 140, 400, 300],
+    [61, 'DELETE_CONFIRM', 'Delete', 'Löschen', 120, 40, 0, 0],
+    [62, 'COMMAND_MENU', 'Menu', 'Menü', 160, 150, 0, 0],
+    [63, 'HINT_BOX', 'Caption', 'Beschriftung', 200, 26, 0, 0],
+    [64, 'HELP', 'Help', 'Hilfe', 420, 300, 300, 120],
+    [65, 'OBJECT_MANIPULATION', 'Object manipulation', 'Objektbearbeitung', 278, 258, 40, 80],
+    [66, 'PARAM_SLIDER', 'Parameter slider', 'Parameterregler', 278, 60, 40, 80],
+);
+
+my @MORE_TEXTS = (
+    ['EDITOR_HELP_TEXT', 'F1 error line test, F2 environment, F5 shadow cascades, F6 screenshot, F9 test script; A assembly, M material, T tools, V view, H help',
+     'F1 Fehlerzeile, F2 Umgebung, F5 Schattenkaskaden, F6 Bildschirmfoto, F9 Testskript; A Baugruppe, M Material, T Werkzeuge, V Ansicht, H Hilfe'],
+    ['EDITOR_OK', 'OK', 'OK'],
+    ['EDITOR_CANCEL', 'Cancel', 'Abbrechen'],
+    ['EDITOR_DELETE', 'Delete', 'Löschen'],
+    ['EDITOR_DISPLAY_ON_START', 'Show on start', 'Beim Start zeigen'],
+    ['EDITOR_TUTORIAL_LINK', 'Tutorial', 'Anleitung'],
+    ['EDITOR_PACK', 'Pack', 'Packen'],
+    ['EDITOR_ALT_CAMERA', 'Free-fly camera keys', 'Freiflug-Kameratasten'],
+);
+
+if (@ARGV && $ARGV[0] eq '--texts') {
+    for my $lang (0, 1) {
+        print $lang ? "=== german\n" : "=== english\n";
+        for my $p (@PANELS) {
+            printf "\ntext: EDITOR_PANEL_%d\n{\n\t%s\n}\n", $p->[0], $p->[2 + $lang];
+        }
+        for my $t (@MORE_TEXTS) {
+            printf "\ntext: %s\n{\n\t%s\n}\n", $t->[0], $t->[1 + $lang];
+        }
+    }
+    exit 0;
+}
+
+sub sprite {
+    my ($w, $h, $color, $indent, $trans, $tex, $rect) = @_;
+    $indent //= "\t";
+    $tex //= $white;
+    $rect //= "0\t$w\t0\t$h";
+    my $t = defined $trans ? "$indent\tTrans:\t$trans\n" : '';
+    return "${indent}Sprite:\t{\n$indent\tTexture:\t$tex\n$indent\tSourceRect:\t$rect\n$t"
+         . "$indent\tScale:\t1\t1\n$indent\tColor:\t$color\n$indent}\n";
+}
+
+sub holder {
+    my ($key, $x, $y, $w, $h, $color) = @_;
+    return "SpriteHolder:\t{\n\tKeyName:\t$key\n\tPosition:\t$x\t$y\n\tSize:\t$w\t$h\n" . sprite($w, $h, $color) . "}\n";
+}
+
+sub label {
+    my ($key, $x, $y, $w, $h, $text, $color) = @_;
+    $color //= "1\t0.95\t0.85\t1";
+    return "Label:\t{\n\tKeyName:\t$key\n\tPosition:\t$x\t$y\n\tSize:\t$w\t$h\n\tText:\t{\n\t\t$text\n\t\tWidth:\t$w\n"
+         . "\t\tFont:\t0\n\t\tColor:\t$color\n\t}\n}\n";
+}
+
+sub button {
+    my ($key, $x, $y, $w, $h, $caption, $icon) = @_;
+    my $s = "Button:\t{\n\tKeyName:\t$key\n\tType:\t1\n\tPosition:\t$x\t$y\n\tSize:\t$w\t$h\n";
+    if (defined $icon) {
+        my $u = ($icon % 16) * 32;
+        my $v = int($icon / 16) * 32;
+        my $rect = "$u\t" . ($u + 32) . "\t$v\t" . ($v + 32);
+        $s .= sprite($w, $h, "0.85\t0.8\t0.7", "\t", undef, $icons, $rect)
+            . sprite($w, $h, "1\t1\t1", "\t", undef, $icons, $rect)
+            . sprite($w, $h, "0.6\t0.55\t0.5", "\t", undef, $icons, $rect);
+    } else {
+        $s .= sprite($w, $h, "0.42\t0.3\t0.15") . sprite($w, $h, "0.66\t0.48\t0.22") . sprite($w, $h, "0.22\t0.2\t0.18");
+    }
+    if (defined $caption) {
+        $s .= "\tText:\t{\n\t\t$caption\n\t\tTrans:\t0\t4\n\t\tWidth:\t$w\n\t\tAlign:\ttaCenter\n"
+            . "\t\tColor:\t1\t0.95\t0.85\t1\n\t}\n";
+    }
+    return $s . "}\n";
+}
+
+sub checkbox {
+    my ($key, $x, $y, $caption) = @_;
+    my $s = "CheckBox:\t{\n\tKeyName:\t$key\n\tPosition:\t$x\t$y\n\tSize:\t24\t24\n\tButton:\t{\n"
+          . "\t\tPosition:\t0\t0\n\t\tSize:\t24\t24\n"
+          . sprite(24, 24, "0.42\t0.3\t0.15", "\t\t") . sprite(24, 24, "0.66\t0.48\t0.22", "\t\t") . "\t}\n"
+          . sprite(16, 16, "1\t0.95\t0.85", "\t", "4\t4");
+    return $s . "}\n";
+}
+
+sub editbox {
+    my ($key, $x, $y, $w) = @_;
+    return "EditBox:\t{\n\tKeyName:\t$key\n\tType:\t1\n\tPosition:\t$x\t$y\n\tSize:\t$w\t20\n\tTextSort:\t0\n"
+         . sprite(2, 20, "0.66\t0.48\t0.22") . sprite($w - 4, 20, "0.2\t0.15\t0.1") . sprite(2, 20, "0.66\t0.48\t0.22")
+         . "\tText:\t{\n\t\tTrans:\t4\t3\n\t\tWidth:\t" . ($w - 8) . "\n\t\tFont:\t0\n\t\tColor:\t1\t1\t1\t1\n\t}\n"
+         . sprite(2, 14, "0.95\t0.82\t0.55", "\t", "4\t3") . "}\n";
+}
+
+sub scrollbuttons {
+    my ($indent) = @_;
+    my $s = '';
+    for my $h (16, 16, 12) {
+        $s .= "${indent}Button:\t{\n$indent\tSize:\t16\t$h\n" . sprite(16, $h, "0.66\t0.48\t0.22", "$indent\t") . "$indent}\n";
+    }
+    return $s;
+}
+
+sub listbox {
+    my ($key, $x, $y, $w, $h) = @_;
+    my $rows = int($h / 20);
+    return "ListBox:\t{\n\tKeyName:\t$key\n\tPosition:\t$x\t$y\n\tSize:\t$w\t$h\n\tListCellNo:\t$rows\n"
+         . "\tListCellOffset:\t20\n\tScrollBarShowOnlyIfNeeded:\t1\n\tScrollBar:\t{\n\t\tPosition:\t" . ($w - 16)
+         . "\t0\n\t\tSize:\t16\t$h\n\t\tSliderWidth:\t16\n" . scrollbuttons("\t\t") . "\t}\n"
+         . "\tListCell:\t{\n\t\tSize:\t$w\t20\n\t\tStaticSprite:\t{\n\t\t\tTexture:\t$white\n\t\t\tSourceRect:\t0\t$w\t0\t20\n"
+         . "\t\t\tScale:\t1\t1\n\t\t\tColor:\t0.18\t0.14\t0.1\n\t\t}\n\t\tText:\t{\n\t\t\tText:\t-\n\t\t\tTrans:\t4\t3\n"
+         . "\t\t\tWidth:\t" . ($w - 24) . "\n\t\t}\n\t}\n}\n";
+}
+
+sub scrollbar {
+    my ($key, $x, $y, $h) = @_;
+    return "ScrollBar:\t{\n\tKeyName:\t$key\n\tPosition:\t$x\t$y\n\tSize:\t16\t$h\n\tSliderWidth:\t16\n"
+         . scrollbuttons("\t") . "}\n";
+}
+
+sub radio {
+    my ($key, $x, $y, $caption) = @_;
+    return "RadioButton:\t{\n\tKeyName:\t$key\n\tType:\t1\n\tGroopIndex:\t1\n\tPosition:\t$x\t$y\n\tSize:\t48\t20\n"
+         . "\tButton:\t{\n\t\tPosition:\t0\t0\n\t\tSize:\t48\t20\n\t}\n"
+         . sprite(48, 20, "0.22\t0.2\t0.18") . sprite(48, 20, "0.66\t0.48\t0.22")
+         . "\tText:\t{\n\t\tText:\t$caption\n\t\tTrans:\t0\t3\n\t\tWidth:\t48\n\t\tAlign:\ttaCenter\n"
+         . "\t\tColor:\t1\t0.95\t0.85\t1\n\t}\n}\n";
+}
+
+sub frame3x3 {
+    my ($key, $x, $y, $w, $h, $color) = @_;
+    my $s = "Sprite3x3Holder:\t{\n\tKeyName:\t$key\n\tPosition:\t$x\t$y\n\tSize:\t$w\t$h\n";
+    for my $i (0 .. 8) {
+        $s .= sprite(4, 4, $color, "\t", undef, $white, "0\t4\t0\t4");
+    }
+    return $s . "}\n";
+}
+
+sub strip3x1 {
+    my ($key, $x, $y, $w, $h) = @_;
+    my $s = "Sprite3x1Holder:\t{\n\tKeyName:\t$key\n\tPosition:\t$x\t$y\n\tSize:\t$w\t$h\n";
+    for my $i (0 .. 2) {
+        $s .= sprite(4, $h, "0.45\t0.36\t0.2", "\t", undef, $white, "0\t4\t0\t$h");
+    }
+    return $s . "}\n";
+}
+
+sub window_frame {
+    my ($id, $w, $h) = @_;
+    return holder('SPR_BACKGROUND', 0, 0, $w, $h, "0.12\t0.11\t0.1")
+         . label('LAB_WINCAPTION', 8, 5, 200, 18, "TextKN:\tEDITOR_PANEL_$id")
+         . strip3x1('S31_WINSTATUSBAR', 120, 9, $w - 144, 9)
+         . button('BTN_WINEXIT', $w - 20, 5, 14, 14, "Text:\tx");
+}
+
+# The toolbar's icon cells in GUI_QE.dds, by key.
+my @TOOLBAR_BUTTONS = qw(
+    BTN_LEVEL BTN_ASSEMBLY BTN_MODEL BTN_MATERIAL BTN_ANIMATION BTN_PARTICLE BTN_BEAM BTN_FLARE BTN_SHIP BTN_ACTOR
+    BTN_ASSEMBLY_NEW BTN_ASSEMBLY_LOAD BTN_ASSEMBLY_SAVE BTN_ASSEMBLY_SAVECOMPRESS
+    BTN_NEW BTN_LOADMODEL BTN_SAVEMODEL BTN_SAVECOMPRESSMODEL BTN_SAVECOLISIONMODEL BTN_OVERWRITE_MODEL_AND_LOD
+    BTN_MATERIAL_LOAD BTN_MATERIAL_SAVE BTN_MATERIAL_SAVECOMPRESSED
+    BTN_ANIMATION_LOAD BTN_ANIMATION_SAVE BTN_ANIMATION_SAVECOM BTN_ANIMATION_IMPORT_BLEND BTN_ANIMATION_EDITBLEND
+    BTN_ANIMATION_SYSTEM
+    BTN_PARTICLE_NEW BTN_PARTICLE_LOAD BTN_PARTICLE_SAVE BTN_BEAM_NEW BTN_BEAM_LOAD BTN_BEAM_SAVE
+    BTN_AMB_NEW BTN_AMB_LOAD BTN_AMB_SAVE BTN_AMB_SAVECOMPRESS BTN_AMB_CUBEMAP
+    BTN_SHIP_NEW BTN_SHIP_LOAD BTN_SHIP_SAVE BTN_SHIP_SAVECOMPRESS BTN_SHIP_ADDTURRET BTN_SHIP_DELTURRET
+    BTN_SHIP_PROPTURRET BTN_SHIP_THRUSTER_DISPLAY BTN_SHIP_HITPOINTS_SHOW
+    BTN_LEVEL_NEW BTN_LEVEL_LOAD BTN_LEVEL_SAVE BTN_LEVEL_SAVE_COMPRESSED BTN_PLAY_LEVEL BTN_RUN_GAME
+    BTN_LEVEL_PROPERTIES BTN_ASSEMBLYSCALE
+    BTN_TOOLS BTN_CUTSCENE_EDITOR BTN_PROJECTPARAM BTN_OBJECT_MANIPULATION BTN_PROJECT_PACKER BTN_CAMERATOCENTER
+    BTN_RELOADMATERIAL BTN_FONTRENDER BTN_LOCKIT BTN_VIEW BTN_POSTPROCESSING BTN_HELP
+    BTN_SHOCKWAVE BTN_FORCEFEEDBACK BTN_EXPLOSIONS
+);
+my @TOOLBAR_CHECKS = qw(
+    CHB_WAYPOINTS_SHOW CHB_ANIMATION_PLAY CHB_ANIMATION_BONES CHB_ANIMATION_INITPOSE CHB_SHIP_TURRETSHOW
+    CHB_SHIP_FPC_ACTIVE CHB_BSHIELD CHB_BOUNDSPHERE CHB_BOUNDAABB CHB_COLISIONMESH CHB_HITMESH
+);
+
+sub toolbar {
+    my $s = frame3x3('S3H_TOOLS0', 0, 0, 1920, 42, "0.16\t0.14\t0.12");
+    $s .= frame3x3('S3H_TOOLS1', 0, 0, 243, 42, "0.24\t0.2\t0.16");
+    $s .= frame3x3('S3H_TOOLS2', 243, 0, 147, 42, "0.2\t0.17\t0.14");
+    $s .= frame3x3('S3H_TOOLS4', 390, 0, 160, 42, "0.26\t0.22\t0.16");
+    $s .= frame3x3('S3H_TOOLS3', 565, 0, 403, 42, "0.22\t0.19\t0.15");
+    my $cell = 0;
+    for my $key (@TOOLBAR_BUTTONS) {
+        $s .= button($key, 0, 5, 32, 32, undef, $cell++);
+    }
+    for my $key (@TOOLBAR_CHECKS) {
+        $s .= checkbox($key, 0, 9);
+    }
+    $s .= editbox('EDB_SHIP_THRUSTER_DISPLAY', 574, 15, 30);
+    return $s;
+}
+
+sub status_bar {
+    my $s = "SpriteHolder:\t{\n\tKeyName:\tSPR_FOOTER\n\tPosition:\t0\t0\n\tSize:\t2048\t40\n"
+          . sprite(2048, 40, "0.1\t0.09\t0.08") . "}\n";
+    my @x = (8, 640, 1040, 1220, 1400, 1580);
+    for my $i (0 .. 5) {
+        $s .= label("LAB_STATUS_$i", $x[$i], 2, $i == 0 ? 620 : 170, 16, "Text:\t-", "0.8\t0.8\t0.75\t1");
+    }
+    $s .= label('LAB_MESSAGE', 8, 20, 1400, 16, "Text:\t-", "0\t0\t0\t0");
+    $s .= button('BTN_DISPLAY_OLD_ERROR_MESSAGE', 990, 6, 28, 28, undef, 70);
+    return $s;
+}
+
+my %EXTRA = (
+    3  => \&toolbar,
+    4  => \&status_bar,
+    5  => sub { editbox('EDB_DIFFUSETEXTURE', 8, 40, 260) . editbox('EDB_NORMALTEXTURE', 8, 64, 260)
+                . editbox('EDB_SPECIALTEXTURE', 8, 88, 260) . scrollbar('SCB_PANELSCROLL', 280, 30, 380) },
+    6  => sub { listbox('LSB_FORCELIST', 8, 40, 280, 120) },
+    7  => sub { listbox('LSB_ASSEMBLYPARTS', 8, 40, 280, 120) . listbox('LSB_MODELLOD', 8, 170, 280, 100)
+                . listbox('LSB_COLLISION', 8, 280, 280, 120) },
+    23 => sub { editbox('EDB_CONSOLE', 8, 34, 300) . button('BTN_OK', 316, 32, 36, 24, "TextKN:\tEDITOR_OK")
+                . button('BTN_CANCEL', 356, 32, 36, 24, "Text:\tx") },
+    25 => sub { checkbox('CHB_ALT_CAMERA', 10, 34) . label('LAB_ALT_CAMERA', 40, 36, 240, 20, "TextKN:\tEDITOR_ALT_CAMERA") },
+    44 => sub { checkbox('CHB_PILOT', 8, 34) },
+    51 => sub { radio('RDB_GLOBAL_VAR', 8, 34, 'Global') },
+    57 => sub { button('BTN_PACK', 8, 40, 120, 28, "TextKN:\tEDITOR_PACK") },
+    60 => sub { label('LAB_CAPTION', 8, 30, 238, 20, "Text:\t-") . label('LAB_TEXT', 8, 56, 238, 40, "Text:\t-")
+                . button('BTN_OK', 40, 104, 80, 26, "TextKN:\tEDITOR_OK")
+                . button('BTN_CANCEL', 134, 104, 80, 26, "TextKN:\tEDITOR_CANCEL") },
+    61 => sub { button('BTN_DELETE', 0, 0, 120, 40, "TextKN:\tEDITOR_DELETE") },
+    62 => sub { join('', map { button("BTN_ENTRY_$_", 0, 25 * $_, 160, 24, "Text:\t-") } 0 .. 5) },
+    63 => sub { frame3x3('SP3_BACKGROUND', 0, 0, 200, 26, "0.1\t0.1\t0.1") . holder('SPR_IMG', 4, 4, 128, 128, "1\t1\t1")
+                . label('LAB_TEXT', 6, 4, 188, 19, "Text:\t-") },
+    64 => sub { label('LAB_HELP_TEXT', 10, 34, 400, 200, "TextKN:\tEDITOR_HELP_TEXT")
+                . checkbox('CHB_DISPLAY_ON_START', 10, 260)
+                . button('BTN_TUTORIAL_LINK', 300, 258, 110, 28, "TextKN:\tEDITOR_TUTORIAL_LINK") },
+);
+
+my %PLAIN = map { $_ => 1 } (0, 3, 4, 61, 62, 63);   # no window frame: overlays, bars and menus
+
+sub write_file {
+    my ($path, $text) = @_;
+    open(my $fh, '>', $path) or die "$path: $!";
+    print $fh $text;
+    close($fh);
+}
+
+mkdir 'MorvaData/Panels/Editor';
+my $list = '';
+for my $p (@PANELS) {
+    my ($id, $key, $en, $de, $w, $h, $x, $y) = @$p;
+    my $name = sprintf('EDITOR_%02d_%s.pan', $id, $key);
+    my $text = "/* Editor panel $id ($en), written by tools/make-editor-panels.pl */\nKeyName:\tPNL_EDITOR_$key\n";
+    if ($id == 3) {
+        $text .= "Position:\t0\t0\n";
+    } elsif ($id == 4) {
+        $text .= "Align:\taBottomLeft\nAlignOffset:\t0\t0\n";
+    } else {
+        $text .= "Position:\t$x\t$y\n";
+    }
+    $text .= "Size:\t$w\t$h\n";
+    $text .= window_frame($id, $w, $h) unless $PLAIN{$id};
+    $text .= $EXTRA{$id}->() if $EXTRA{$id};
+    write_file("MorvaData/Panels/Editor/$name", $text);
+    $list .= "MorvaData\\Panels\\Editor\\$name\n";
+}
+write_file('MorvaData/Panels/Panels.pan', $list);
