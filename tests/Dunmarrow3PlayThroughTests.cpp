@@ -749,8 +749,8 @@ static void PlayACreativeTown(const std::function<void(PlayThrough&, StepClock&)
 
 // The whole road of a player: main menu, options, new game, town name, map, preset, start,
 // the loading screen, 100 frames on the map, the town's checks (its hall, a house built by
-// its villagers and taken away, the scripts and the continue click's cutscene), saving and
-// loading, back to the main menu and quit. The game ends with code 0, and its log holds no
+// its villagers and taken away, the scripts and the continue click's cutscene), back to the
+// main menu and quit (saving and loading through the lists is PlayThroughLoadAfterPlay's). The game ends with code 0, and its log holds no
 // error that the data tree does not explain and no leak at release. The town's work and its
 // world are watched in suites of their own, each from a new town (PlayThroughTownWork,
 // PlayThroughTownWorld), so that no suite plays for long.
@@ -806,13 +806,11 @@ TEST(PlayThrough, ANewGameFromTheMainMenuAndQuit)
     CheckCutscenePlaysInGame(play);             // the continue click's flight over the town
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("cutscene");
-    CheckSavingAndLoadingInPlay(play, &logFrom);
     ReturnToMainMenu(play);
     ASSERT_FALSE(HasFatalFailure());
-
-    clock.Mark("saving and loading, back to the main menu");
-    QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "LoadSaveOrNewGame <<<<<<<",
-                                "ReleaseGame()", "DeInitGame>>>", "DeInitGame" });
+    clock.Mark("back to the main menu");
+    QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
+                                "DeInitGame" });
     clock.Mark("quit");
 }
 
