@@ -70,6 +70,9 @@
 //   Transparent:    frames in which the PBR-transparent pass drew, and the meshes it drew
 //                   in the last frame that drew the world (the torches' lantern glass)
 //   WorkDone:       frames of felling and of quarrying summed over all villagers since start
+//   Decrees:        chosen-count free-influence influence-total, then key active per chosen
+//                   decree in slot order (free influence unclamped: total less every cost)
+//   DecreeBonus:    key policy-part total       (one line per bonus the chosen decrees give)
 //   End
 #include "QE_Types.h"
 
