@@ -38,6 +38,7 @@
 #include "PlayThroughStockBook.h"
 #include "PlayThroughTooltipChecks.h"
 #include "PlayThroughHouseChecks.h"
+#include "PlayThroughTownHallChecks.h"
 #include "PlayThroughStockChecks.h"
 #include "TestFiles.h"
 
@@ -1046,12 +1047,23 @@ TEST(PlayThroughTooltips, ACreativeTownsBuildMenuAndPlacementShowTheirTooltips)
 }
 
 // A creative town's house: built through the build menu, its window opened by a click, its
-// improvement bought, its housing slot's tooltip, its close.
+// improvement bought, its housing slot's tooltip, its close; then a quarry placed from the
+// buildings list, and a decree chosen in the town overview taking its influence.
 TEST(PlayThroughHouses, ACreativeTownsHouseOpensItsWindowAndBuysItsImprovement)
 {
     PlayACreativeTown([](PlayThrough& play, StepClock& clock) {
         CheckHouseWindow(play);
+        if (::testing::Test::HasFatalFailure()) {
+            return;
+        }
         clock.Mark("house window");
+        CheckBuildingFromTheBuildingsList(play);
+        if (::testing::Test::HasFatalFailure()) {
+            return;
+        }
+        clock.Mark("buildings list");
+        CheckADecreeChosenInTheTownOverview(play);
+        clock.Mark("town overview decree");
     });
 }
 
