@@ -82,6 +82,15 @@ const std::vector<std::string> ExplainedErrorLines = {
     "Error!! OpenFile (GameProfile.txt) (r)",                                  // a fresh player has no profile yet
     "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (GatherersShelter)",     // the tutorial's buildings are not
     "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (Sawmill)",              // rows of the Buildings table yet
+    // The buildings-by-type list's other types have no rows of the Buildings table yet
+    // either (their buttons stay disabled); only its quarry is built.
+    "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (Warehouse)",
+    "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (HuntingLodge)",
+    "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (FishermansHut)",
+    "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (Toolsmith)",
+    "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (ForrestersHut)",
+    "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (Mine)",
+    "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (Windmill)",
     // The villagers' daily steps look up their notices and remedies by key; the
     // notifications and resources tables have no rows until the economy's data comes.
     "Error! GetFieldId(Wrong Base Link):<Notifications> 1 (peopleDying)",

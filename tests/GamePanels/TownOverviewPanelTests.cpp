@@ -14,10 +14,16 @@
 #include "FileTestEnvironment.h"
 #include "LogCapture.h"
 #include "TestDevice.h"
+#include "QE_GUI_Draw.h"
+#include "QE_GUI_Init.h"
+#include "QE_TextureList.h"
+
+#include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -418,6 +424,79 @@ TEST_F(TownOverviewTest, TheWheelScrollsTheDecreesWithinTheSlidersRange)
     Input.Cursor.wheelUp = 1;
     Frame();
     EXPECT_EQ(67, DecreeScrollOffset);
+}
+
+} // namespace
+
+namespace {
+
+// The windows drawn as the game draws them: the decrees window with its cloned buttons
+// clipped to the list area, the town overview with its bonus rows.
+class TownOverviewDrawTest : public TownOverviewTest {
+protected:
+    std::vector<uint32_t> Draw(CGuiPanel* panel, int side)
+    {
+        UpdateGuiPanels();
+        for (int i = 0; i < 2000 && CountTexturesNotReady() > 0; i++) {
+            UpdateTextureManager();
+            Sleep(1);
+        }
+        TestRenderTarget target(side);
+        return DrawPanelInto(panel, target);
+    }
+    static int Channel(uint32_t texel, int shift) { return (int)((texel >> shift) & 0xFF); }
+};
+
+TEST_F(TownOverviewDrawTest, TheDecreeButtonsAreDrawnInsideTheListAreaOnly)
+{
+    ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+    const int SIDE = 2048;
+    PrepareGuiDraw(SIDE);
+    UpdatePanelScreenConstants();
+    ShowDecreesPanel(-1);
+    CGuiPanel* panel = Decrees();
+    panel->UpdateControlPositions(qeFloat2(10.0f, 10.0f));
+    // The watch's button scrolled up so that its top half lies above the list area.
+    DecreeScrollOffset = 60;
+    LayoutDecreeButtons();
+    const CButton* watch = DecreeButton(L"POL_Watch");
+    ASSERT_FLOAT_EQ(101.0f - 60.0f, watch->Position.y);
+    const std::vector<uint32_t> pixels = Draw(panel, SIDE);
+    ASSERT_EQ((size_t)SIDE * SIDE, pixels.size());
+    auto at = [&](float x, float y) { return pixels[(size_t)(10.0f + y) * SIDE + (size_t)(10.0f + x)]; };
+    const float x = watch->Position.x + 5.0f;
+    // The button's face (0.42, 0.3, 0.15 or its hover look) below the list's top edge...
+    const uint32_t inside = at(x, 100.0f);
+    EXPECT_GT(Channel(inside, 0), Channel(inside, 16) + 40) << "no button face inside the list area";
+    // ...and the window's background above it, where the scissor cuts the button off.
+    const uint32_t above = at(x, 90.0f);
+    EXPECT_LT(Channel(above, 0), 60) << "the button is drawn above the list area";
+}
+
+TEST_F(TownOverviewDrawTest, TheBonusListIsDrawnWithItsRows)
+{
+    ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+    const int SIDE = 2048;
+    PrepareGuiDraw(SIDE);
+    UpdatePanelScreenConstants();
+    ShowTownOverviewPanel();
+    ChooseInSlot(0, L"POL_Tithe");
+    ASSERT_FALSE(HasFatalFailure());
+    CGuiPanel* panel = Town();
+    panel->UpdateControlPositions(qeFloat2(10.0f, 10.0f));
+    CListBox* list = panel->GetListBox(L"LSB_BONUSES");
+    ASSERT_TRUE(list->Visible);
+    const std::vector<uint32_t> pixels = Draw(panel, SIDE);
+    ASSERT_EQ((size_t)SIDE * SIDE, pixels.size());
+    auto at = [&](float x, float y) { return pixels[(size_t)(10.0f + y) * SIDE + (size_t)(10.0f + x)]; };
+    // The two rows' cells in one of the list's row looks (red 46 and more), the fourth
+    // slot the window's background (red 36).
+    for (int slot = 0; slot < 2; slot++) {
+        const uint32_t row = at(list->Position.x + 200.0f, list->Position.y + 30.0f * (float)slot + 2.0f);
+        EXPECT_GE(Channel(row, 0), 44) << "no cell of row " << slot;
+    }
+    const uint32_t empty = at(list->Position.x + 200.0f, list->Position.y + 3.0f * 30.0f + 2.0f);
+    EXPECT_NEAR(36, Channel(empty, 0), 4) << "a fourth row is drawn";
 }
 
 } // namespace
