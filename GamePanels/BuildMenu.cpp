@@ -375,6 +375,22 @@ void UpdateBuildMenuPanel()
             opened = -2;
         }
     }
+    CButton* list = panel->GetButton(L"BTN_BUILD_LIST");
+    if (list->Clicked) {
+        // The list closes the other menus and their tools, as a category does; a second
+        // click closes it.
+        const bool wasOpen = ShownPanel(BUILDINGS_LIST_PANEL) != nullptr;
+        CloseBuildSubmenus();
+        SetPlayerAreaTool(player, AREA_TOOL_OFF);
+        if (wasOpen) {
+            SetBuildMenuHighlight(false, qeFloat2(0.0f, 0.0f));
+        } else {
+            ShowPanel(BUILDINGS_LIST_PANEL);
+            SetBuildMenuHighlight(true, FrameAt(list));
+            openings++;
+            opened = -3;
+        }
+    }
     if (openings == 0) {
         return;
     }

@@ -1,4 +1,5 @@
 #include "GameHotKeys.h"
+#include "TownOverviewPanel.h"
 #include "AnnualLogPanel.h"
 #include "BuildMenu.h"
 #include "JobBoardPanel.h"

@@ -5,6 +5,9 @@
 #include "AnnualLogPanel.h"
 #include "BuildMenu.h"
 #include "BuildingCatalogue.h"
+#include "BuildingsListPanel.h"
+#include "DecreesPanel.h"
+#include "TownOverviewPanel.h"
 #include "DropDownList.h"
 #include "ProductionBuildingPanel.h"
 #include "HousePanel.h"
@@ -117,10 +120,7 @@ void ServeHideRequest(int32_t id)
         HideResidentPanel();                   // the villager's links go with it
         break;
     case PANEL_TOWN_OVERVIEW:
-        if (IsPanelVisible(id)) {
-            HidePanel(id);
-            GameGlobal.Player.SelectBuilding(nullptr);
-        }
+        HideTownOverviewPanel();               // the building selection goes with it
         break;
     case PANEL_QUESTION:
         CloseEventPanel();

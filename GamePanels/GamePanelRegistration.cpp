@@ -4,6 +4,7 @@
 #include "TooltipComposer.h"
 #include "BuildMenu.h"
 #include "BuildingCatalogue.h"
+#include "BuildingsListPanel.h"
 #include "DropDownList.h"
 #include "GameHotKeys.h"
 #include "GameSpeedPanel.h"
@@ -42,6 +43,7 @@ void RegisterGamePanels()
     p.ShowTopBar = ShowTopBarPanel;
     p.ShowBuildMenu = ShowBuildMenuPanel;
     p.SetBuildSubmenuHighlight = SetBuildSubmenuHighlight;
+    p.SetBuildingsListHighlight = SetBuildingsListHighlight;
     p.RebuildCatalogue = [] { BuildingCatalogue.RebuildRequest = 1; };
     p.ShowSavingWarning = [] { SetSpeedPanelWarning(SPEED_WARNING_SAVING); };
     p.ShowLoadingHint = ShowLoadingHint;

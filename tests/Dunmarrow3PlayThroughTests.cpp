@@ -39,6 +39,7 @@
 #include "PlayThroughTooltipChecks.h"
 #include "PlayThroughHouseChecks.h"
 #include "PlayThroughOrchardChecks.h"
+#include "PlayThroughTownHallChecks.h"
 #include "PlayThroughStockChecks.h"
 #include "TestFiles.h"
 
@@ -84,6 +85,15 @@ const std::vector<std::string> ExplainedErrorLines = {
     "Error!! OpenFile (GameProfile.txt) (r)",                                  // a fresh player has no profile yet
     "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (GatherersShelter)",     // the tutorial's buildings are not
     "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (Sawmill)",              // rows of the Buildings table yet
+    // The buildings-by-type list's other types have no rows of the Buildings table yet
+    // either (their buttons stay disabled); only its quarry is built.
+    "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (Warehouse)",
+    "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (HuntingLodge)",
+    "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (FishermansHut)",
+    "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (Toolsmith)",
+    "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (ForrestersHut)",
+    "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (Mine)",
+    "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (Windmill)",
     // The villagers' daily steps look up their notices and remedies by key; the
     // notifications and resources tables have no rows until the economy's data comes.
     "Error! GetFieldId(Wrong Base Link):<Notifications> 1 (peopleDying)",
@@ -1119,17 +1129,34 @@ TEST(PlayThroughTooltips, ACreativeTownsBuildMenuAndPlacementShowTheirTooltips)
 }
 
 // A creative town's house: built through the build menu, its window opened by a click, its
-// improvement bought, its housing slot's tooltip, its close.
+// improvement bought, its housing slot's tooltip, its close; then a quarry placed from the
+// buildings list, and a decree chosen in the town overview taking its influence.
 TEST(PlayThroughHouses, ACreativeTownsHouseOpensItsWindowAndBuysItsImprovement)
 {
     PlayACreativeTown([](PlayThrough& play, StepClock& clock) {
         CheckHouseWindow(play);
-        clock.Mark("house window");
         if (::testing::Test::HasFatalFailure()) {
             return;
         }
+        clock.Mark("house window");
         CheckOrchardWindow(play);
         clock.Mark("orchard window");
+    });
+}
+
+// A creative town's ways to its buildings and its decrees: a quarry placed from the
+// buildings-by-type list, and a decree chosen in the town overview (influence falls, its
+// bonus in the dump).
+TEST(PlayThroughTownHall, ACreativeTownsBuildingsListAndADecree)
+{
+    PlayACreativeTown([](PlayThrough& play, StepClock& clock) {
+        CheckBuildingFromTheBuildingsList(play);
+        if (::testing::Test::HasFatalFailure()) {
+            return;
+        }
+        clock.Mark("buildings list");
+        CheckADecreeChosenInTheTownOverview(play);
+        clock.Mark("town overview decree");
     });
 }
 

@@ -1,16 +1,17 @@
 /* Panel 4: the build menu bar. Six category buttons and the remove button, each a 48 x 48
-   icon with three looks; the code lays them out. "SPR_HIHHLIGHTS" is the frame over the
+   icon with three looks; the code lays them out. The list button at the right end opens
+   the buildings-by-type list (panel 9) and keeps its place from this file. "SPR_HIHHLIGHTS" is the frame over the
    open one (the key is spelled so in every panel file of the bar). */
 KeyName:	PNL_BUILDMENU
-Size:	460	58
+Size:	514	58
 Align:	aBottomCenter
 SpriteHolder:	{
 	KeyName:	SPR_BACKGROUND
 	Position:	0	0
-	Size:	460	58
+	Size:	514	58
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	460	0	58
+		SourceRect:	0	514	0	58
 		Scale:	1	1
 		Color:	0.16	0.12	0.08
 	}
@@ -214,5 +215,42 @@ Button:	{
 		Texture:	Data\Textures\GUI\BuildBarIcons.dds
 		SourceRect:	288	336	96	144
 		Scale:	1	1
+	}
+}
+Button:	{
+	KeyName:	BTN_BUILD_LIST
+	Type:	1
+	Sound:	{
+		Rollover:	main_menu_rollover
+		Click:	main_menu_smallclick
+	}
+	Position:	426	5
+	Size:	48	48
+	HintSort:	1
+	HintValKN:	HINT_BuildingsList
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	48
+		Scale:	1	1
+		Color:	0.42	0.3	0.15
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	48
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	48
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Text:	{
+		Text:	=
+		Trans:	0	14
+		Width:	48
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
 	}
 }

@@ -187,6 +187,13 @@ void HighlightBuildSubmenu(int show, const qeFloat2& position)
     }
 }
 
+void HighlightBuildingsList(int show, const qeFloat2& position)
+{
+    if (GamePanelServicesTable.SetBuildingsListHighlight) {
+        GamePanelServicesTable.SetBuildingsListHighlight(show, position);
+    }
+}
+
 void RebuildBuildingCatalogue()
 {
     if (GamePanelServicesTable.RebuildCatalogue) {

@@ -78,6 +78,7 @@ struct GamePanelServices {
     void    (*ShowTopBar)() = nullptr;         // the top bar (panel 3) with the town's name
     void    (*ShowBuildMenu)() = nullptr;      // the build menu (panel 4)
     void    (*SetBuildSubmenuHighlight)(int show, const qeFloat2& position) = nullptr;
+    void    (*SetBuildingsListHighlight)(int show, const qeFloat2& position) = nullptr;   // panel 9's frame
     void    (*RebuildCatalogue)() = nullptr;   // the building catalogue lists anew at its next update
     void    (*ShowSavingWarning)() = nullptr;  // the speed bar's "saving" warning line
     void    (*ShowLoadingHint)() = nullptr;    // the loading screen's next hint
@@ -121,6 +122,7 @@ void ShowSpeedBar();
 void ShowTopBar();
 void ShowBuildMenu();
 void HighlightBuildSubmenu(int show, const qeFloat2& position);
+void HighlightBuildingsList(int show, const qeFloat2& position);
 void RebuildBuildingCatalogue();
 void TellPanelsBuildingLeaves(CMVOrvaneProductionBuilding* building);
 void ShowSavingWarning();

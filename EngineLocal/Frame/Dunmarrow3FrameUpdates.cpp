@@ -23,7 +23,7 @@ static bool IsKeyHeldNow(int virtualKey)
 }
 
 static const FrameUpdateServices DefaultFrameUpdateServices = {
-    SetBuildingsListHighlight,
+    HighlightBuildingsList,
     HighlightBuildSubmenu,
     AddEditorScreenMarker,
     IsKeyHeldNow,

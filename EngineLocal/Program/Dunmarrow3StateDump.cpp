@@ -49,6 +49,8 @@
 #include "QE_CameraController.h"
 #include "QDL2_MusicList.h"
 #include "QDL2_HUDNotifications.h"
+#include "Morvane_GlobalBonuses.h"
+#include "Morvane_SocialPolicies.h"
 
 #include <windows.h>
 #include <d3d11.h>
@@ -877,6 +879,27 @@ static void AddRoads(std::string& out)
 
 // The city stock: its kind count, the storage in use, its piles, then each kind's
 // quantity (up to 32 kinds); then each kind's cap and usable flag.
+// The chosen decrees and what they give the city's bonuses.
+static void AddDecrees(std::string& out)
+{
+    const CContainer<AdoptedPolicy>& chosen = GameGlobal.SocialPolicies.AdoptedPolicies;
+    const float total = GameGlobal.Player.InfluencePointMax;
+    AppendFormat(out, "Decrees:\t%u\t%0.2f\t%0.2f", chosen.ElementNum(),
+                 DecreeInfluenceLeft(&GameGlobal.SocialPolicies, total, -1), total);
+    for (uint32_t i = 0; i < chosen.ElementNum(); i++) {
+        out += "\t" + FieldText(chosen[i]->Level ? chosen[i]->Level->Keyname : L"");
+        AppendFormat(out, "\t%d", chosen[i]->Active);
+    }
+    out += "\n";
+    const GlobalBonusManager& bonuses = GameGlobal.Player.GlobalBonuses;
+    for (uint32_t j = 0; j < bonuses.PolicyList.ElementNum() && j < bonuses.TotalList.ElementNum(); j++) {
+        if (bonuses.PolicyList[j]->Value != 0.0f) {
+            AddLine(out, "DecreeBonus:\t%s\t%0.3f\t%0.3f", FieldText(bonuses.PolicyList[j]->Key).c_str(),
+                    bonuses.PolicyList[j]->Value, bonuses.TotalList[j]->Value);
+        }
+    }
+}
+
 static void AddStock(std::string& out)
 {
     const CMVOrvaneResources& stock = GameGlobal.Player.Resources;
@@ -1111,6 +1134,7 @@ std::string ComposeStateDump(const std::string& request)
     AddBuildings(out);
     AddRoads(out);
     AddStock(out);
+    AddDecrees(out);
     AddPopulation(out);
     AddFarms(out);
     AddOrchards(out);

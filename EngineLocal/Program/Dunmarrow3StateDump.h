@@ -77,6 +77,9 @@
 //                   eye-x eye-y eye-z fly-speed alternative-movement
 //   Selection:      selected mesh instance (-1 none), current assembly (0/1), selected level
 //                   object (0/1), the error line's test presses (F1)
+//   Decrees:        chosen-count free-influence influence-total, then key active per chosen
+//                   decree in slot order (free influence unclamped: total less every cost)
+//   DecreeBonus:    key policy-part total       (one line per bonus the chosen decrees give)
 //   End
 #include "QE_Types.h"
 

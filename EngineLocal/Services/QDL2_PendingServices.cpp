@@ -121,8 +121,6 @@ void InstallBuildingStoreStandIns()
     NatureStoreServicesTable.DropPoint = BuildingPoint;
 }
 
-void SetBuildingsListHighlight(int, const qeFloat2&) { PENDING("SetBuildingsListHighlight"); }
-
 EditorSelectionState   EditorSelection;
 EditorScreenMarkerList EditorScreenMarkers;
 int32_t AddEditorScreenMarker(EditorScreenMarkerList*, int32_t, const qeFloat3&, const qeFloat4&)
@@ -190,17 +188,9 @@ void ShowLairPanel()
     PENDING("ShowLairPanel");
     ShowPanel(26);
 }
-void ShowTownOverviewPanel()
-{
-    PENDING("ShowTownOverviewPanel");
-    ShowPanel(31);
-}
-void UpdateDecreesPanel() { PENDING("UpdateDecreesPanel"); }
-void UpdateTownOverviewPanel() { PENDING("UpdateTownOverviewPanel"); }
 void UpdateResearchPanel() { PENDING("UpdateResearchPanel"); }
 void UpdateWindowButtonsPanel() { PENDING("UpdateWindowButtonsPanel"); }
 void UpdateWindowsBarPanel() { PENDING("UpdateWindowsBarPanel"); }
-void UpdateBuildingsListPanel() { PENDING("UpdateBuildingsListPanel"); }
 void UpdateCampaignMapPanel() { PENDING("UpdateCampaignMapPanel"); }
 void UpdateCampaignQuestPanel() { PENDING("UpdateCampaignQuestPanel"); }
 void UpdateMinimapPanel() { PENDING("UpdateMinimapPanel"); }
@@ -219,9 +209,7 @@ void InitLairPanel() { PENDING("InitLairPanel"); }
 void InitMinimapPanel() { PENDING("InitMinimapPanel"); }
 void InitCampaignMapPanel() { PENDING("InitCampaignMapPanel"); }
 void InitNotificationIconsPanel() { PENDING("InitNotificationIconsPanel"); }
-void InitTownOverviewPanel() { PENDING("InitTownOverviewPanel"); }
 void InitResearchPanel() { PENDING("InitResearchPanel"); }
-void InitDecreesPanel() { PENDING("InitDecreesPanel"); }
 
 CMVOrvaneHuman* SelectedResident = nullptr;
 NotificationIconList      NotificationIcons;

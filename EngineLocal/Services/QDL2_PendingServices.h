@@ -122,10 +122,6 @@ void InstallBuildingStoreStandIns();
 #include "QE_Container.h"
 class QE_Assembly;
 
-// The highlight sprite "SPR_HIGHLIGHTS" of the buildings list (panel 9). Filled by that
-// panel; until then there is no highlight to move.
-void SetBuildingsListHighlight(int show, const qeFloat2& position);
-
 // The in-game editor's selection and brush spheres. Filled by the editor.
 struct EditorBrushSphere {
     uint8_t  Shown = 0;
@@ -195,13 +191,9 @@ void CloseWorldMap();                          // hides panels 30 and 38, gives 
 void ShowTreePanel();
 void ShowRockPanel();
 void ShowLairPanel();
-void ShowTownOverviewPanel();
-void UpdateDecreesPanel();
-void UpdateTownOverviewPanel();
 void UpdateResearchPanel();
 void UpdateWindowButtonsPanel();
 void UpdateWindowsBarPanel();
-void UpdateBuildingsListPanel();
 void UpdateCampaignMapPanel();
 void UpdateCampaignQuestPanel();
 void UpdateMinimapPanel();
@@ -220,9 +212,7 @@ void InitLairPanel();
 void InitMinimapPanel();
 void InitCampaignMapPanel();
 void InitNotificationIconsPanel();
-void InitTownOverviewPanel();
 void InitResearchPanel();
-void InitDecreesPanel();
 
 // What those panels select and remember. Each stays empty until its panel fills it.
 extern CMVOrvaneHuman* SelectedResident;       // panel 24

@@ -141,6 +141,23 @@ void ReadPolicy(QE_TokenReader& r, SocialPolicy* policy)
     }
 }
 
+// The newest policy, when its group is not one of the decree panel's columns, is dropped.
+void RefusePolicyWithoutColumn(SocialPolicyManager* manager)
+{
+    const uint32_t last = manager->Policies.ElementNum() - 1;
+    SocialPolicy* policy = manager->Policies[last];
+    if (policy->Group >= 0 && policy->Group < DECREE_GROUP_COUNT) {
+        return;
+    }
+    LogMessage(L"Error! LoadSocialPoliciesFromFile Policy <%s> group %d is not 0 to 3: not kept", policy->Keyname,
+               policy->Group);
+    for (uint32_t j = 0; j < policy->Levels.ElementNum(); j++) {
+        policy->Levels[j]->Bonuses.DeleteAllPointers();
+    }
+    policy->Levels.DeleteAllPointers();
+    manager->Policies.DeleteElementOrder(last);
+}
+
 } // namespace
 
 void LoadSocialPoliciesFromFile(SocialPolicyManager* manager, const wChar* path)
@@ -162,6 +179,7 @@ void LoadSocialPoliciesFromFile(SocialPolicyManager* manager, const wChar* path)
                 ended = true;
             } else if (r.Is(L"Policy:")) {
                 ReadPolicy(r, manager->Policies.AddNew());
+                RefusePolicyWithoutColumn(manager);
             } else {
                 LogMessage(L"Error! LoadSocialPoliciesFromFile Policies Wrong command <%s>", r.Token());
             }
@@ -297,9 +315,14 @@ bool LoadSocialPoliciesFromSaveFileBin(SocialPolicyManager* manager, CContainer<
     }
     for (size_t i = 0; i < adopted.size(); i++) {
         const std::vector<PolicyLevel*> levels = FirstLevelsNamed(manager, adopted[i].Text);
-        if (!levels.empty()) {
-            AdoptPolicyLevel(manager, levels[0], active[i]);
+        if (levels.empty()) {
+            continue;
         }
+        if ((int32_t)manager->AdoptedPolicies.ElementNum() >= MAX_CHOSEN_DECREES) {
+            LogMessage(L"Error! %s adopted <%s> has no slot beyond the tenth: dropped", SAVE_WHO, adopted[i].Text);
+            continue;
+        }
+        AdoptPolicyLevel(manager, levels[0], active[i]);
     }
     for (const SavedName& name : names) {
         copywchar(name.Text, unlocked->AddNew()->Text);
@@ -315,4 +338,129 @@ float FreeInfluencePoints(const SocialPolicyManager* manager, float influenceTot
         free -= level ? level->InfluenceCost : 0.0f;
     }
     return free < 0.0f ? 0.0f : free;
+}
+
+// ---------------------------------------------------------------------------------
+// The chosen decrees
+
+AdoptedPolicy* ChooseDecree(SocialPolicyManager* manager, int32_t slot, PolicyLevel* level, float coinsInStock)
+{
+    CContainer<AdoptedPolicy>& chosen = manager->AdoptedPolicies;
+    const int32_t count = (int32_t)chosen.ElementNum();
+    if (!level || slot < -1 || slot > count) {
+        LogMessage(L"Error! ChooseDecree slot %d of %d, level <%s>", slot, count, level ? level->Keyname : L"");
+        return nullptr;
+    }
+    const bool appended = slot == -1 || slot == count;
+    if (appended && count >= MAX_CHOSEN_DECREES) {
+        LogMessage(L"Error! ChooseDecree <%s>: all %d slots are taken", level->Keyname, MAX_CHOSEN_DECREES);
+        return nullptr;
+    }
+    AdoptedPolicy* entry = new AdoptedPolicy();
+    entry->Level = level;
+    entry->Active = level->CostPerWeek <= coinsInStock ? 1 : 0;
+    if (appended) {
+        return chosen.Add(entry);
+    }
+    chosen.DeleteElementOrder((uint32_t)slot);
+    return chosen.InsertElement(entry, (uint32_t)slot);
+}
+
+bool RemoveChosenDecree(SocialPolicyManager* manager, int32_t slot)
+{
+    if (slot < 0 || (uint32_t)slot >= manager->AdoptedPolicies.ElementNum()) {
+        return false;
+    }
+    manager->AdoptedPolicies.DeleteElementOrder((uint32_t)slot);
+    return true;
+}
+
+PolicyLevel* FindOfferedLevel(const SocialPolicyManager* manager, const wChar* key)
+{
+    for (uint32_t i = 0; key && i < manager->OfferedLevels.ElementNum(); i++) {
+        if (wcscmp(manager->OfferedLevels[i]->Keyname, key) == 0) {
+            return manager->OfferedLevels[i];
+        }
+    }
+    return nullptr;
+}
+
+static const wChar* ChosenKey(const AdoptedPolicy* entry)
+{
+    return entry && entry->Level ? entry->Level->Keyname : L"";
+}
+
+void CopyChosenDecreeKeys(const SocialPolicyManager* manager, CContainer<UnlockedPolicyName>* keys)
+{
+    keys->DeleteAllPointers();
+    for (uint32_t i = 0; i < manager->AdoptedPolicies.ElementNum(); i++) {
+        copywchar(ChosenKey(manager->AdoptedPolicies[i]), keys->AddNew()->Text);
+    }
+}
+
+bool ChosenDecreesMatch(const SocialPolicyManager* manager, const CContainer<UnlockedPolicyName>& keys)
+{
+    if (manager->AdoptedPolicies.ElementNum() != keys.ElementNum()) {
+        return false;
+    }
+    for (uint32_t i = 0; i < keys.ElementNum(); i++) {
+        if (wcscmp(ChosenKey(manager->AdoptedPolicies[i]), keys[i]->Text) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int32_t RestoreChosenDecrees(SocialPolicyManager* manager, const CContainer<UnlockedPolicyName>& keys, float coinsInStock)
+{
+    ClearAdoptedPolicies(manager);
+    int32_t made = 0;
+    for (uint32_t i = 0; i < keys.ElementNum(); i++) {
+        PolicyLevel* level = FindOfferedLevel(manager, keys[i]->Text);
+        if (!level) {
+            LogMessage(L"Error! RestoreChosenDecrees <%s> is no decree of the catalogue: passed over", keys[i]->Text);
+            continue;
+        }
+        made += ChooseDecree(manager, -1, level, coinsInStock) ? 1 : 0;
+    }
+    return made;
+}
+
+float DecreeInfluenceLeft(const SocialPolicyManager* manager, float influenceTotal, int32_t exceptSlot)
+{
+    float left = influenceTotal;
+    for (uint32_t i = 0; i < manager->AdoptedPolicies.ElementNum(); i++) {
+        const PolicyLevel* level = manager->AdoptedPolicies[i]->Level;
+        if ((int32_t)i != exceptSlot && level) {
+            left -= level->InfluenceCost;
+        }
+    }
+    return left;
+}
+
+bool IsPolicyUnlocked(const CContainer<UnlockedPolicyName>& unlocked, const wChar* key)
+{
+    for (uint32_t i = 0; key && i < unlocked.ElementNum(); i++) {
+        if (wcscmp(unlocked[i]->Text, key) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsDecreeChosen(const SocialPolicyManager* manager, const wChar* key)
+{
+    for (uint32_t i = 0; key && i < manager->AdoptedPolicies.ElementNum(); i++) {
+        if (wcscmp(ChosenKey(manager->AdoptedPolicies[i]), key) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CanChooseDecree(const SocialPolicyManager* manager, const CContainer<UnlockedPolicyName>& unlocked,
+                     const PolicyLevel* level, float availableInfluence)
+{
+    return level && IsPolicyUnlocked(unlocked, level->Keyname) && availableInfluence >= level->InfluenceCost &&
+           !IsDecreeChosen(manager, level->Keyname);
 }

@@ -1,6 +1,9 @@
 // The state dump that play-through tests ask the running game for: what it shows of the
 // state machine, the input, the visible panels and controls and the world, and how a
 // request file is answered.
+#include "Morvane_GlobalBonuses.h"
+#include "Morvane_SocialPolicies.h"
+#include "QE_String.h"
 #include "Dunmarrow3StateDump.h"
 #include "Morvane_Character.h"
 #include "Morvane_OrvaneFarm.h"
@@ -247,6 +250,7 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "Roads:\t0\t0\t0\t0",
         "Stock:\t3\t20.50\t0\t200.00\t20.50\t0.00",
         "StockCaps:\t99000000\t1\t250\t1\t100000\t0",
+        "Decrees:\t0\t0.00\t0.00",
         "Population:\t0\t0\t0.0000\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0",
         "StockMonth:\t1\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00",   // no history year: an empty book
         "StockLastMonth:\t0\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00",
@@ -570,6 +574,40 @@ TEST_F(StateDumpTest, ThePopulationLineGroupsTheVillagersAndTheBookShowsTwoMonth
         EXPECT_NE(std::string::npos, dumps[i].find(cases[i].ThisMonth)) << dumps[i];
         EXPECT_NE(std::string::npos, dumps[i].find(cases[i].MonthBefore)) << dumps[i];
     }
+}
+
+// The chosen decrees in slot order with their active flags, the free influence below zero
+// when they cost more than the total, and one line per bonus they give.
+TEST_F(StateDumpTest, TheDecreesLineShowsTheSlotsTheInfluenceAndTheirBonuses)
+{
+    GlobalBonusManager& bonuses = GameGlobal.Player.GlobalBonuses;
+    ReleaseGlobalBonusManager(&bonuses);
+    for (CContainer<GlobalBonusEntry>* list : { &bonuses.BaseList, &bonuses.PolicyList, &bonuses.TotalList }) {
+        copywchar(L"MARKET_INCOME", list->AddNew()->Key);
+        copywchar(L"SCHOOL_EFFICIENCY", list->AddNew()->Key);
+    }
+    bonuses.BaseList[0]->Value = 0.5f;
+    PolicyLevel tithe, scribes;
+    copywchar(L"POL_Tithe", tithe.Keyname);
+    tithe.InfluenceCost = 4.0f;
+    copywchar(L"POL_Scribes", scribes.Keyname);
+    scribes.InfluenceCost = 3.0f;
+    PolicyBonus* bonus = tithe.Bonuses.AddNew();
+    copywchar(L"MARKET_INCOME", bonus->Name);
+    bonus->Value = 0.1f;
+    AdoptPolicyLevel(&GameGlobal.SocialPolicies, &tithe, 1);
+    AdoptPolicyLevel(&GameGlobal.SocialPolicies, &scribes, 0);
+    RecalculateGlobalBonuses(&bonuses);
+    GameGlobal.Player.InfluencePointMax = 6.0f;
+    const std::string dump = ComposeStateDump("token-d");
+    GameGlobal.Player.InfluencePointMax = 0.0f;
+    ClearAdoptedPolicies(&GameGlobal.SocialPolicies);
+    tithe.Bonuses.DeleteAllPointers();
+    RecalculateGlobalBonuses(&bonuses);
+    ReleaseGlobalBonusManager(&bonuses);
+    EXPECT_NE(std::string::npos, dump.find("Decrees:\t2\t-1.00\t6.00\tPOL_Tithe\t1\tPOL_Scribes\t0\n")) << dump;
+    EXPECT_NE(std::string::npos, dump.find("DecreeBonus:\tMARKET_INCOME\t0.100\t0.600\n")) << dump;
+    EXPECT_EQ(std::string::npos, dump.find("DecreeBonus:\tSCHOOL_EFFICIENCY")) << "a bonus the decrees leave at 0";
 }
 
 // Each built road leg is a line: its end tiles, its kind and the word of its start tile

@@ -117,19 +117,18 @@ TEST_F(SocialPolicies, LevelsTakeThePolicysKeynameAndWhatPrecededThemAndTheLastL
     EXPECT_EQ(std::vector<std::wstring>({ L"POL_Guard/12" }), Offers());
 }
 
-// Each block's unknown token, an unknown group and an unknown text key, each with its line;
-// the reading goes on after each, and an unknown top-level token ends it.
+// Each block's unknown token and an unknown text key, each with its line; the reading goes
+// on after each, and an unknown top-level token ends it.
 TEST_F(SocialPolicies, WrongTokensAreLoggedAndPassedOver)
 {
     LogCapture log;
     LoadText(LR"(L Policies: { Stray
-  Policy: { Keyname: POL_A Odd Group: NO_GROUP
+  Policy: { Keyname: POL_A Odd Group: GROUP_ORDER
     PolicyLevel: { Weird Name: NO_SUCH_TEXT Name: CostPerWeek: 2
       Bonuses: { Strange Bonus: MARKET_INCOME 1 } } }
 } Policies: { Policy: { Keyname: POL_B PolicyLevel: { } } } )");
     for (const char* line : { "Error! LoadSocialPoliciesFromFile Policies Wrong command <Stray>",
                               "Error! LoadSocialPoliciesFromFile Policy command <Odd>",
-                              "Error! GetFieldId(Wrong Base Link):<DecreeGroups> 1 (NO_GROUP)",
                               "Error! LoadSocialPoliciesFromFile Policy PolicyLevel Wrong command <Weird>",
                               "Error! GetTextFromTextListByKeyName GetTextByKeyname base:0 KN <NO_SUCH_TEXT>",
                               "Error! LoadSocialPoliciesFromFile Policy PolicyLevel Bonuses command <Strange>" }) {
@@ -137,7 +136,7 @@ TEST_F(SocialPolicies, WrongTokensAreLoggedAndPassedOver)
     }
     ASSERT_EQ(1u, Manager.Policies.ElementNum());   // the second "Policies:" is never read
     const SocialPolicy* a = Manager.Policies[0];
-    EXPECT_EQ(-1, a->Group);
+    EXPECT_EQ(2, a->Group);
     ASSERT_EQ(1u, a->Levels.ElementNum());
     // "Name:" took "CostPerWeek:" as its key, so "2" was a wrong command and the cost stayed 0.
     EXPECT_EQ(0.0f, a->Levels[0]->CostPerWeek);
@@ -253,6 +252,168 @@ TEST_F(SocialPolicies, ADamagedBlockIsRefusedAndChangesNothing)
         EXPECT_EQ(1u, Manager.AdoptedPolicies.ElementNum());
         EXPECT_EQ(0u, Unlocked.ElementNum());
     }
+}
+
+// A group that names no row, or a row past the four columns, has no column in the decree
+// window: such a policy is refused with its line and the others keep their order.
+TEST_F(SocialPolicies, APolicyWhoseGroupIsNotZeroToThreeIsRefused)
+{
+    LogCapture log;
+    LoadText(LR"(L Policies: {
+  Policy: { Keyname: POL_A Group: GROUP_ECONOMY PolicyLevel: { } }
+  Policy: { Keyname: POL_Lost Group: NO_GROUP PolicyLevel: { Bonuses: { Bonus: MARKET_INCOME 1 } } }
+  Policy: { Keyname: POL_B Group: GROUP_LEARNING PolicyLevel: { } }
+} )");
+    EXPECT_TRUE(log.Contains("Error! GetFieldId(Wrong Base Link):<DecreeGroups> 1 (NO_GROUP)"));
+    EXPECT_TRUE(log.Contains("Error! LoadSocialPoliciesFromFile Policy <POL_Lost> group -1 is not 0 to 3: not kept"));
+    EXPECT_EQ(std::vector<std::wstring>({ L"POL_A/0", L"POL_B/0" }), Offers());
+    EXPECT_EQ(3, Manager.Policies[1]->Group);
+}
+
+// The shipped decrees fill all four columns.
+TEST_F(SocialPolicies, TheShippedDecreesStandInEveryGroup)
+{
+    LoadSocialPoliciesFromFile(&Manager);
+    bool seen[DECREE_GROUP_COUNT] = {};
+    for (uint32_t i = 0; i < Manager.OfferedLevels.ElementNum(); i++) {
+        const int32_t g = Manager.OfferedLevels[i]->Group;
+        ASSERT_TRUE(g >= 0 && g < DECREE_GROUP_COUNT) << g;
+        seen[g] = true;
+    }
+    for (int g = 0; g < DECREE_GROUP_COUNT; g++) {
+        EXPECT_TRUE(seen[g]) << "no decree in group " << g;
+    }
+}
+
+class ChosenDecrees : public SocialPolicies {
+protected:
+    void SetUp() override
+    {
+        LoadText(LR"(L Policies: {
+  Policy: { Keyname: POL_A Group: GROUP_ECONOMY InfluenceCost: 2 PolicyLevel: { CostPerWeek: 5 } }
+  Policy: { Keyname: POL_B Group: GROUP_FAITH InfluenceCost: 10 PolicyLevel: { CostPerWeek: 8 } }
+  Policy: { Keyname: POL_C Group: GROUP_ORDER InfluenceCost: 11 PolicyLevel: { CostPerWeek: 2.5 } }
+} )");
+        ASSERT_EQ(3u, Manager.OfferedLevels.ElementNum());
+    }
+    PolicyLevel* Offer(uint32_t i) { return Manager.OfferedLevels[i]; }
+    std::wstring Slots() const
+    {
+        std::wstring out;
+        for (uint32_t i = 0; i < Manager.AdoptedPolicies.ElementNum(); i++) {
+            const AdoptedPolicy* e = Manager.AdoptedPolicies[i];
+            out += (out.empty() ? L"" : L" ") + std::wstring(e->Level->Keyname) + (e->Active ? L"" : L"(off)");
+        }
+        return out;
+    }
+};
+
+// Appending, replacing in place and the refusals; the weekly cost against the coins decides
+// whether the entry is active.
+TEST_F(ChosenDecrees, AChoiceAppendsOrReplacesItsSlotAndIsActiveWhenTheCoinsCoverAWeek)
+{
+    struct Step {
+        int32_t      Slot;
+        uint32_t     Offer;
+        float        Coins;
+        bool         Made;
+        const wchar_t* After;
+    };
+    const Step steps[] = {
+        { -1, 0, 5.0f, true, L"POL_A" },                     // exactly a week's cost: active
+        { -1, 1, 7.9f, true, L"POL_A POL_B(off)" },          // below it: chosen, inactive
+        { 2, 2, 10.0f, true, L"POL_A POL_B(off) POL_C" },    // the count as slot appends
+        { 0, 1, 100.0f, true, L"POL_B POL_B(off) POL_C" },   // a filled slot is replaced in place
+        { 4, 0, 100.0f, false, L"POL_B POL_B(off) POL_C" },  // a slot past the entries
+        { -2, 0, 100.0f, false, L"POL_B POL_B(off) POL_C" },
+    };
+    for (const Step& s : steps) {
+        LogCapture log;
+        EXPECT_EQ(s.Made, ChooseDecree(&Manager, s.Slot, Offer(s.Offer), s.Coins) != nullptr) << s.Slot;
+        EXPECT_EQ(std::wstring(s.After), Slots()) << s.Slot;
+        EXPECT_EQ(!s.Made, log.Contains("Error! ChooseDecree")) << s.Slot;
+    }
+    EXPECT_EQ(nullptr, ChooseDecree(&Manager, -1, nullptr, 100.0f));
+    EXPECT_TRUE(RemoveChosenDecree(&Manager, 1));
+    EXPECT_EQ(std::wstring(L"POL_B POL_C"), Slots()) << "the later entry moves up";
+    EXPECT_FALSE(RemoveChosenDecree(&Manager, 2));
+}
+
+TEST_F(ChosenDecrees, AnEleventhDecreeHasNoSlot)
+{
+    for (int i = 0; i < MAX_CHOSEN_DECREES; i++) {
+        ASSERT_NE(nullptr, ChooseDecree(&Manager, -1, Offer(0), 100.0f)) << i;
+    }
+    LogCapture log;
+    EXPECT_EQ(nullptr, ChooseDecree(&Manager, -1, Offer(1), 100.0f));
+    EXPECT_EQ(nullptr, ChooseDecree(&Manager, MAX_CHOSEN_DECREES, Offer(1), 100.0f));
+    EXPECT_TRUE(log.Contains("Error! ChooseDecree <POL_B>: all 10 slots are taken"));
+    EXPECT_NE(nullptr, ChooseDecree(&Manager, 9, Offer(1), 100.0f)) << "a filled slot can still be replaced";
+    EXPECT_EQ((uint32_t)MAX_CHOSEN_DECREES, Manager.AdoptedPolicies.ElementNum());
+}
+
+// The free influence counts every chosen entry, active or not, except the edited slot's,
+// and goes below zero; the choice asks research, that influence and every slot.
+TEST_F(ChosenDecrees, TheFreeInfluenceAndTheChoiceFollowTheSlotsAndTheUnlocks)
+{
+    ChooseDecree(&Manager, -1, Offer(0), 100.0f);
+    ChooseDecree(&Manager, -1, Offer(1), 0.0f);       // inactive, still costs
+    EXPECT_FLOAT_EQ(8.0f, DecreeInfluenceLeft(&Manager, 20.0f, -1));
+    EXPECT_FLOAT_EQ(18.0f, DecreeInfluenceLeft(&Manager, 20.0f, 1));
+    EXPECT_FLOAT_EQ(-2.0f, DecreeInfluenceLeft(&Manager, 10.0f, -1));
+    for (const wchar_t* key : { L"POL_A", L"POL_B", L"POL_C" }) {
+        copywchar(key, Unlocked.AddNew()->Text);
+    }
+    struct Case {
+        uint32_t Offer;
+        float    Influence;
+        bool     Can;
+    };
+    const Case cases[] = {
+        { 2, 11.0f, true },  { 2, 10.99f, false },   // exactly its cost is enough
+        { 0, 50.0f, false }, { 1, 50.0f, false },    // chosen already, in any slot
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.Can, CanChooseDecree(&Manager, Unlocked, Offer(c.Offer), c.Influence)) << c.Offer << " " << c.Influence;
+    }
+    Unlocked.DeleteAllPointers();
+    EXPECT_FALSE(CanChooseDecree(&Manager, Unlocked, Offer(2), 50.0f)) << "research has not unlocked it";
+}
+
+// Reset's copy of the slots: keys in order, a match test, and a restore that passes over a
+// key no decree of the catalogue has instead of choosing nothing into a slot.
+TEST_F(ChosenDecrees, TheSlotsComeBackFromTheirKeysAndAnUnknownKeyIsPassedOver)
+{
+    ChooseDecree(&Manager, -1, Offer(2), 100.0f);
+    ChooseDecree(&Manager, -1, Offer(0), 100.0f);
+    CContainer<UnlockedPolicyName> keys{ 4, 4 };
+    CopyChosenDecreeKeys(&Manager, &keys);
+    ASSERT_EQ(2u, keys.ElementNum());
+    EXPECT_TRUE(ChosenDecreesMatch(&Manager, keys));
+    RemoveChosenDecree(&Manager, 0);
+    ChooseDecree(&Manager, -1, Offer(2), 100.0f);
+    EXPECT_FALSE(ChosenDecreesMatch(&Manager, keys)) << "the same decrees in another order";
+    copywchar(L"POL_Gone", keys.AddNew()->Text);
+    LogCapture log;
+    EXPECT_EQ(2, RestoreChosenDecrees(&Manager, keys, 6.0f));
+    EXPECT_TRUE(log.Contains("Error! RestoreChosenDecrees <POL_Gone> is no decree of the catalogue: passed over"));
+    EXPECT_EQ(std::wstring(L"POL_C POL_A"), Slots());
+    keys.DeleteAllPointers();
+}
+
+// A save that holds more than ten adopted entries: the ten slots take the first ten.
+TEST_F(ChosenDecrees, ASaveWithMoreThanTenAdoptedDecreesKeepsTheFirstTen)
+{
+    for (int i = 0; i < 12; i++) {
+        AdoptPolicyLevel(&Manager, Manager.Policies[(uint32_t)(i % 3)]->Levels[0], i + 1);
+    }
+    ASSERT_TRUE(WriteBlock(L"Scratch\\SocPol12.bin"));
+    ClearAdoptedPolicies(&Manager);
+    LogCapture log;
+    ASSERT_TRUE(ReadBlock(L"Scratch\\SocPol12.bin", 149));
+    ASSERT_EQ((uint32_t)MAX_CHOSEN_DECREES, Manager.AdoptedPolicies.ElementNum());
+    EXPECT_EQ(10, Manager.AdoptedPolicies[9]->Active);
+    EXPECT_TRUE(log.Contains("Error! LoadSocialPoliciesFromSaveFileBin adopted <POL_B> has no slot beyond the tenth: dropped"));
 }
 
 } // namespace
