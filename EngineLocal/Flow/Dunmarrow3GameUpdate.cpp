@@ -300,7 +300,7 @@ static void ResetFrameCounters()
         GameGlobal.PreviousFrameCounts[i] = GameGlobal.FrameCounts[i];
         GameGlobal.FrameCounts[i] = 0;
     }
-    ResetNotificationIconCounts();
+    ResetWorldOverlayCounts(&GameGlobal.HudLabels, &GameGlobal.WorldOverlay);
     StopProfileTimer(PROFILE_UPDATE_START);
     StartProfileTimer(PROFILE_UPDATE_CITY);
 }

@@ -323,6 +323,7 @@ public:
     CGraph                  GameCurveArray[8];
     uint8_t                 LoadingFlag = 0;   // 1 from the first to the last step of a load
     HudLabelPool            HudLabels;         // the HUD's pool of labels; filled by the world status panel's set-up
+    WorldOverlayPools       WorldOverlay;      // the status icons, progress sprites and marker pools
     GameFlowValues          Flow;              // what the game flow writes beside the named members
     uint8_t                 ScriptDebug = 0;   // scripts stay releasable (the start script is not made permanent)
     wChar                   GameStatusText[GAME_STATUS_TEXT_UNITS];

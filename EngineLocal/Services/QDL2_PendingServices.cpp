@@ -79,8 +79,6 @@ void QueueResearchRequest(ResearchRequest*) { PENDING("QueueResearchRequest"); }
 // Stand-in: no sky-value record exists to copy to the renderer; the frame reads the sky
 // and its lights from the ambient mixer itself, so there is nothing to hand over yet.
 void UpdateEnvironmentSky() { PENDING("UpdateEnvironmentSky"); }
-// No notification icon panel yet.
-void ResetNotificationIconCounts() { PENDING("ResetNotificationIconCounts"); }
 // No developer switch asks for it yet.
 void DrawNavigationDebug() { PENDING("DrawNavigationDebug"); }
 // The GUI draws its quads through its own batches.
@@ -214,9 +212,6 @@ void UpdateCampaignIntroPanel() { PENDING("UpdateCampaignIntroPanel"); }
 void UpdateStartOfferPanel() { PENDING("UpdateStartOfferPanel"); }
 void UpdateGameOverPanel() { PENDING("UpdateGameOverPanel"); }
 void UpdateTutorialPanel() { PENDING("UpdateTutorialPanel"); }
-// No row is written, so the pass empties all eight.
-void UpdateHUDWarningsPanel(int32_t) { PENDING("UpdateHUDWarningsPanel"); }
-void ClearHUDWarningsPanel() { PENDING("ClearHUDWarningsPanel"); }
 void InitWindowButtonsPanel() { PENDING("InitWindowButtonsPanel"); }
 void InitTradePanel() { PENDING("InitTradePanel"); }
 void InitOrchardPanel() { PENDING("InitOrchardPanel"); }
@@ -225,13 +220,11 @@ void InitRockPanel() { PENDING("InitRockPanel"); }
 void InitLairPanel() { PENDING("InitLairPanel"); }
 void InitMinimapPanel() { PENDING("InitMinimapPanel"); }
 void InitCampaignMapPanel() { PENDING("InitCampaignMapPanel"); }
-void InitNotificationIconsPanel() { PENDING("InitNotificationIconsPanel"); }
 void InitTownOverviewPanel() { PENDING("InitTownOverviewPanel"); }
 void InitResearchPanel() { PENDING("InitResearchPanel"); }
 void InitDecreesPanel() { PENDING("InitDecreesPanel"); }
 
 CMVOrvaneHuman* SelectedResident = nullptr;
-NotificationIconList      NotificationIcons;
 
 // The rest of the console's set-up comes with it.
 void InitConsolePanel()
@@ -328,8 +321,6 @@ int32_t AnimalCutscenePlaceValue(const void*)
     return 0;
 }
 
-void InitStatusIconPools(CGuiPanel*) { PENDING("InitStatusIconPools"); }
-void PlaceWorldStatusIcons() { PENDING("PlaceWorldStatusIcons"); }
 int32_t PredictedLumberPerMonth(const CMVOrvaneProductionBuilding* building)
 {
     PENDING("PredictedLumberPerMonth");

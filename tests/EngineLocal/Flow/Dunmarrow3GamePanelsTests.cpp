@@ -177,7 +177,7 @@ TEST_F(GamePanelsTest, TheSetUpRunsInItsOrder)
         "QuestionAnswers", "InitWorldStatusPanel", "InitMenuBackgroundPanel", "InitEditorToolbarPanel",
         "InitObjectPropertiesPanel", "InitSoundEmitterPanel", "InitFoliageBrushPanel", "InitTerrainBrushPanel",
         "InitEditorResourceBrush", "PlaceEditorPanel", "InitEditorPathParam", "InitTriggerPanel",
-        "InitNotificationIconsPanel", "InitTownOverviewPanel", "InitResearchPanel", "InitDecreesPanel", "HidePanel76",
+        "InitWorldMarkerPanel", "InitTownOverviewPanel", "InitResearchPanel", "InitDecreesPanel", "HidePanel76",
     };
     EXPECT_EQ(expected, Steps);
     EXPECT_FALSE(Visible(76));
