@@ -47,6 +47,8 @@
 #include "ScrollTextPanel.h"
 #include "WorldStatusPanel.h"
 #include "NotificationListPanel.h"
+#include "NaturePanels.h"
+#include "GameOverPanel.h"
 
 // Panel ids the passes name.
 static const int32_t PANEL_NOTIFICATIONS  = 1;

@@ -1,5 +1,6 @@
 #include "GamePanelRegistration.h"
 #include "GamePanelPasses.h"
+#include "GameOverPanel.h"
 #include "Dunmarrow3GamePanels.h"
 #include "TooltipComposer.h"
 #include "BuildMenu.h"
@@ -49,4 +50,5 @@ void RegisterGamePanels()
     p.OptionsNoticeCount = [] { return OptionsNoticeCount; };
     p.OptionsRows = []() -> const OptionRowManager* { return OptionRows; };
     p.ReleaseTooltip = ReleaseTooltipPanel;
+    p.CloseWindowsForGameOver = CloseWindowsForGameOver;
 }

@@ -85,6 +85,7 @@ struct GamePanelServices {
     int32_t (*OptionsNoticeCount)() = nullptr; // the options menu's notices since start-up
     const OptionRowManager* (*OptionsRows)() = nullptr;   // the options menu's row widgets, null before its set-up
     void    (*ReleaseTooltip)() = nullptr;     // the tooltip's box, at the GUI's release
+    void    (*CloseWindowsForGameOver)() = nullptr;   // the modal windows that the game-over panel closes
 };
 extern GamePanelServices GamePanelServicesTable;
 

@@ -89,8 +89,6 @@ void ShowQuestPanel(int32_t quest)
     LogMessage(L"ShowQuestPanel %d", quest);   // no quest window yet
 }
 
-// The game-over panel's own code hides the blocking panels; until then the panel alone.
-void HideGameOverBlockingPanels() { PENDING("HideGameOverBlockingPanels"); }
 // No campaign intro panel yet.
 void ShowIntroPanel() { PENDING("ShowIntroPanel"); }
 
@@ -174,21 +172,6 @@ void CloseWorldMap()
     QEngine->TimeScale = QEngine->GameSpeedScales[QEngine->GameSpeed];
 }
 
-void ShowTreePanel()
-{
-    PENDING("ShowTreePanel");
-    ShowPanel(22);
-}
-void ShowRockPanel()
-{
-    PENDING("ShowRockPanel");
-    ShowPanel(25);
-}
-void ShowLairPanel()
-{
-    PENDING("ShowLairPanel");
-    ShowPanel(26);
-}
 void ShowTownOverviewPanel()
 {
     PENDING("ShowTownOverviewPanel");
@@ -210,14 +193,10 @@ void UpdateMinimapPanel() { PENDING("UpdateMinimapPanel"); }
 void UpdateNotifications() { PENDING("UpdateNotifications"); }
 void UpdateCampaignIntroPanel() { PENDING("UpdateCampaignIntroPanel"); }
 void UpdateStartOfferPanel() { PENDING("UpdateStartOfferPanel"); }
-void UpdateGameOverPanel() { PENDING("UpdateGameOverPanel"); }
 void UpdateTutorialPanel() { PENDING("UpdateTutorialPanel"); }
 void InitWindowButtonsPanel() { PENDING("InitWindowButtonsPanel"); }
 void InitTradePanel() { PENDING("InitTradePanel"); }
 void InitOrchardPanel() { PENDING("InitOrchardPanel"); }
-void InitTreePanel() { PENDING("InitTreePanel"); }
-void InitRockPanel() { PENDING("InitRockPanel"); }
-void InitLairPanel() { PENDING("InitLairPanel"); }
 void InitMinimapPanel() { PENDING("InitMinimapPanel"); }
 void InitCampaignMapPanel() { PENDING("InitCampaignMapPanel"); }
 void InitTownOverviewPanel() { PENDING("InitTownOverviewPanel"); }

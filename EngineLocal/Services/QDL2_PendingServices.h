@@ -104,7 +104,6 @@ void DrawNavigationDebug();
 void FlushGuiQuadLists();
 // HUD panels the game update opens.
 void ShowQuestPanel(int32_t quest);
-void HideGameOverBlockingPanels();             // the panels that the game-over panel hides
 void ShowIntroPanel();                         // the campaign intro when the town centre stands
 // The player's tools: the placement of a building template (QDL2_BuildingPlacement.h).
 #include "QDL2_BuildingPlacement.h"
@@ -192,9 +191,6 @@ void OpenWorldMap();                           // remembers and hides the open p
 void CloseWorldMap();                          // hides panels 30 and 38, gives back the speed and the panels
 
 // HUD bars and town windows.
-void ShowTreePanel();
-void ShowRockPanel();
-void ShowLairPanel();
 void ShowTownOverviewPanel();
 void FillOrchardPanel();
 void CloseOrchardDropDown();
@@ -212,14 +208,10 @@ void UpdateMinimapPanel();
 void UpdateNotifications();
 void UpdateCampaignIntroPanel();
 void UpdateStartOfferPanel();
-void UpdateGameOverPanel();
 void UpdateTutorialPanel();
 void InitWindowButtonsPanel();
 void InitTradePanel();
 void InitOrchardPanel();
-void InitTreePanel();
-void InitRockPanel();
-void InitLairPanel();
 void InitMinimapPanel();
 void InitCampaignMapPanel();
 void InitTownOverviewPanel();
