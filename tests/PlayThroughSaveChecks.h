@@ -17,6 +17,8 @@ void CheckSavingAndLoadingInPlay(PlayThrough& play, int* logFrom);
 // save, the quick save, is loaded and runs; the game is closed again. The quick save is
 // first moved to its month's last seconds; checkLoadedTown, when given, looks at the
 // loaded town, which then shows its trees and forest plants grow when the month ends
-// (the nature checks).
+// (the nature checks); lastChecks, when given, runs in that town after the nature's year,
+// before the game is closed.
 void CheckContinueLoadsTheNewestSave(const std::wstring& olderSave,
-                                     const std::function<void(PlayThrough&)>& checkLoadedTown = nullptr);
+                                     const std::function<void(PlayThrough&)>& checkLoadedTown = nullptr,
+                                     const std::function<void(PlayThrough&)>& lastChecks = nullptr);
