@@ -962,7 +962,8 @@ TEST(PlayThroughSecondTown, QuickSavedAndContinuedInASecondStart)
     EnableDeveloperKeysForTheNextStart();       // the second start skips months with F8
     CheckContinueLoadsTheNewestSave(
         OlderSave, [&](PlayThrough& again) { CheckSavedTownCameBack(again, town, &beforeSave); },
-        CheckStorageNoticeRowOpensTheStockWindow);   // a notice's row opens its window
+        CheckStorageNoticeRowOpensTheStockWindow,    // a notice's row opens its window
+        CheckTheLostTownEndsInGameOver);             // the year's month skips leave the town without villagers
     clock.Mark("the second start's Continue");
 }
 

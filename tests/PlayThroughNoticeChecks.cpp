@@ -12,6 +12,8 @@ namespace {
 const int   PANEL_WORLD_STATUS = 0;
 const int   PANEL_NOTICE_ROWS  = 2;
 const int   PANEL_STOCK        = 17;
+const int   PANEL_GAME_OVER    = 35;
+const int   PANEL_MAIN_MENU    = 41;
 const int   NOTICE_CAMPAIGN    = 38;
 const int   NOTICE_STORAGE_LOW = 4;        // "lowInventorySpace"
 const DWORD WaitMs             = Ceiling::StepMs;
@@ -101,4 +103,27 @@ void CheckStorageNoticeRowOpensTheStockWindow(PlayThrough& play)
     EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_STOCK); }, WaitMs))
         << "the notice's row did not open the stock window: " << play.LastFailure();
     ASSERT_TRUE(play.PressKey("Escape")) << play.LastFailure();
+}
+
+void CheckTheLostTownEndsInGameOver(PlayThrough& play)
+{
+    GameStateDump over;
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_GAME_OVER); }, WaitMs, &over))
+        << "the town without villagers shows no game-over panel: " << play.LastFailure();
+    EXPECT_EQ(1u, over.Panels.size()) << "other windows stay over the lost town";
+    ASSERT_TRUE(play.ClickControl(PANEL_GAME_OVER, "BTN_CLOSE")) << play.LastFailure();
+    GameStateDump menu;
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, WaitMs, &menu))
+        << "the game-over panel's close did not lead to the main menu: " << play.LastFailure();
+    EXPECT_FALSE(menu.IsPanelVisible(PANEL_GAME_OVER));
+    EXPECT_EQ(0, menu.GameFlowState) << "the lost town still runs";
+    EXPECT_EQ(0, menu.InGame);
+    ASSERT_TRUE(play.WaitFrames(30)) << play.LastFailure();
+    GameStateDump later;
+    ASSERT_TRUE(play.Dump(&later)) << play.LastFailure();
+    EXPECT_GE(later.Frame, menu.Frame + 30);
+    EXPECT_FLOAT_EQ(menu.PlayedSeconds, later.PlayedSeconds) << "the lost town's time went on after the close";
+    const DumpedControl* resume = later.FindControl(PANEL_MAIN_MENU, "BTN_CONTINUE");
+    printf("[ game over ] closed at frame %d; %d frames later the town's played seconds stand at %.1f%s\n", menu.Frame,
+           later.Frame - menu.Frame, (double)later.PlayedSeconds, resume ? "" : " (no Continue shown)");
 }

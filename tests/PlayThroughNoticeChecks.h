@@ -1,6 +1,6 @@
 #pragma once
-// The town's notices and status icons in play: the construction marker over a new site,
-// and a notice's row on the play screen that opens its window.
+// The town's notices, status icons and end in play: the construction marker over a new
+// site, a notice's row on the play screen that opens its window, and the game over.
 class PlayThrough;
 
 // Right after a house site was laid out in a town that is not a creative one: the world
@@ -13,3 +13,9 @@ void CheckSiteShowsItsProgressMarker(PlayThrough& play);
 // click on the icon opens the stock window (panel 17). The script is written into the data
 // folder's scripts for the key and removed again.
 void CheckStorageNoticeRowOpensTheStockWindow(PlayThrough& play);
+
+// At the end of the continued town's year of month skips (its one house cannot keep its
+// people: they leave homeless and die of hunger): the town without villagers shows the
+// game-over panel (35) alone; its close button leads to the main menu, and the town is
+// stopped: its played seconds stand still while frames go on.
+void CheckTheLostTownEndsInGameOver(PlayThrough& play);
