@@ -1,5 +1,6 @@
 #include "GameHotKeys.h"
 #include "TownOverviewPanel.h"
+#include "NaturePanels.h"
 #include "AnnualLogPanel.h"
 #include "BuildMenu.h"
 #include "JobBoardPanel.h"
@@ -255,11 +256,11 @@ static void CloseTownWindow(int32_t id)
         SelectedResident = nullptr;
         break;
     case 25:
-        HidePanel(id);
+        HideRockPanel();
         SetHoveredStone(&CityStones, nullptr); // highlight off and the hide request
         break;
     case 26:
-        HidePanel(id);
+        HideLairPanel();
         SwitchOffHighlight(player.SelectedLair);
         player.SelectedLair = nullptr;
         break;
@@ -454,7 +455,7 @@ void UpdateGameHotKeys()
     camera.RotationSpeed = 0.0f;
 
     // 1, 2. Scripts hold the player's controls, the game is over, or the console is open.
-    if (GameGlobal.GameStatus == 1 || GameGlobal.GameOverShown || IsPanelVisible(PANEL_CONSOLE)) {
+    if (GameGlobal.GameStatus == 1 || GameGlobal.GameOverLock || IsPanelVisible(PANEL_CONSOLE)) {
         return;
     }
     // 3. The front end: the back key answers an open popup.

@@ -52,6 +52,9 @@
 #include "SaveGameLists.h"
 #include "ScrollTextPanel.h"
 #include "WorldStatusPanel.h"
+#include "NotificationListPanel.h"
+#include "NaturePanels.h"
+#include "GameOverPanel.h"
 
 // Panel ids the passes name.
 static const int32_t PANEL_NOTIFICATIONS  = 1;
@@ -269,47 +272,14 @@ static const PanelUpdateStep EditorAndGamePopupUpdates[] = {
 
 #define RUN_STEPS(table) RunSteps(table, sizeof(table) / sizeof(table[0]))
 
-// Step 6: the newest campaign notice takes the first row, the others follow newest
-// first; rows left unwritten this frame are emptied. Rows the panel file lacks have
-// nothing to empty.
+// Step 6: the notification rows (NotificationListPanel.h).
 static void UpdateHudWarningRows()
 {
-    CGuiPanel* panel = VisiblePanel(PANEL_HUD_WARNINGS);
-    if (!panel) {
+    if (!VisiblePanel(PANEL_HUD_WARNINGS)) {
         return;
     }
     TracePanelStep("UpdateHUDWarningsPanel");
-    HUDWarningRowCount = 0;
-    {
-        // The list is held while its rows are read so that a save or load cannot change it
-        // under them.
-        EngineMutexGuard locked(GameGlobal.Notifications.Lock);
-        CContainer<HUDNotification>& notices = GameGlobal.Notifications.Notices;
-        for (int32_t i = (int32_t)notices.ElementNum() - 1; i >= 0; i--) {
-            if (notices[(uint32_t)i]->Id == NOTICE_CAMPAIGN_HOLD) {
-                UpdateHUDWarningsPanel(i);
-                break;
-            }
-        }
-        for (int32_t i = (int32_t)notices.ElementNum() - 1; i >= 0; i--) {
-            if (notices[(uint32_t)i]->Id != NOTICE_CAMPAIGN_HOLD) {
-                UpdateHUDWarningsPanel(i);
-            }
-        }
-    }
-    for (int32_t row = HUDWarningRowCount; row < HUD_WARNING_ROWS; row++) {
-        if ((uint32_t)row < panel->SpriteHolder.ElementNum()) {
-            panel->SpriteHolder[(uint32_t)row]->Visible = false;
-        }
-        if ((uint32_t)(row + HUD_WARNING_ROWS) < panel->SpriteHolder.ElementNum()) {
-            panel->SpriteHolder[(uint32_t)(row + HUD_WARNING_ROWS)]->Visible = false;
-        }
-        if ((uint32_t)row < panel->Label.ElementNum()) {
-            CLabel* label = panel->Label[(uint32_t)row];
-            label->SetText(L"");
-            ResetTextLayout(&label->TextScroll);
-        }
-    }
+    UpdateHUDWarningRows();
 }
 
 // Step 7: the countdown panel stays away while the main menu is open. The caption is
@@ -469,21 +439,14 @@ static void UpdateTownPanels()
     UpdateWealthAchievements();
 }
 
-// Step 11: the notification icons and labels that this frame did not use are emptied.
+// Step 11: the world markers that this frame did not use are hidden.
 static void EmptyUnusedNotificationIcons()
 {
     if (!IsPanelVisible(PANEL_NOTIFICATIONS)) {
         return;
     }
     TracePanelStep("EmptyUnusedNotificationIcons");
-    NotificationIconList& icons = NotificationIcons;
-    for (uint32_t i = (uint32_t)icons.UsedIcons; i < icons.Icons.ElementNum(); i++) {
-        icons.Icons[i]->Visible = false;
-    }
-    for (uint32_t i = (uint32_t)icons.UsedLabels; i < icons.Labels.ElementNum(); i++) {
-        icons.Labels[i]->SetText(L"");
-        ResetTextLayout(&icons.Labels[i]->TextScroll);
-    }
+    HideUnusedWorldMarkers();
 }
 
 /*
@@ -566,7 +529,7 @@ static const PanelUpdateStep BackgroundAndEditorSetUps[] = {
 static const PanelUpdateStep LateSetUps[] = {
     PANEL_STEP(InitEditorPathParam),          // 65
     PANEL_STEP(InitTriggerPanel),             // 66
-    PANEL_STEP(InitNotificationIconsPanel),   // 1
+    PANEL_STEP(InitWorldMarkerPanel),         // 1
     PANEL_STEP(InitTownOverviewPanel),        // 31
     PANEL_STEP(InitResearchPanel),            // 29
     PANEL_STEP(InitDecreesPanel),             // 32

@@ -1,5 +1,6 @@
 #include "GamePanelRegistration.h"
 #include "GamePanelPasses.h"
+#include "GameOverPanel.h"
 #include "Dunmarrow3GamePanels.h"
 #include "TooltipComposer.h"
 #include "BuildMenu.h"
@@ -53,4 +54,5 @@ void RegisterGamePanels()
     p.OptionsRows = []() -> const OptionRowManager* { return OptionRows; };
     p.ReleaseTooltip = ReleaseTooltipPanel;
     p.BuildingLeaves = ForgetTradeBuilding;
+    p.CloseWindowsForGameOver = CloseWindowsForGameOver;
 }

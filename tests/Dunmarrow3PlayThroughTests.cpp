@@ -14,6 +14,7 @@
 #include "PlayThroughTerrainChecks.h"
 #include "PlayThroughOptionsChecks.h"
 #include "PlayThroughSaveChecks.h"
+#include "PlayThroughNoticeChecks.h"
 #include "PlayThroughNatureChecks.h"
 #include "PlayThroughWildAnimalsChecks.h"
 #include "PlayThroughWorldActorsChecks.h"
@@ -1027,6 +1028,8 @@ TEST(PlayThroughSecondTown, QuickSavedAndContinuedInASecondStart)
     ScreenSpot houseSpot;
     CheckHouseAndRoadPlacement(play, StartToolThroughBuildMenu, &houseSpot);
     ASSERT_FALSE(HasFatalFailure());
+    CheckSiteShowsItsProgressMarker(play);      // the site's construction marker over it
+    ASSERT_FALSE(HasFatalFailure());
     ScreenSpot builtHouse;
     CheckVillagersBuildTheHouse(play, houseSpot, &builtHouse, &beforeSite);
     ASSERT_FALSE(HasFatalFailure());
@@ -1047,8 +1050,10 @@ TEST(PlayThroughSecondTown, QuickSavedAndContinuedInASecondStart)
     LeaveSavesBesideTheQuickSave();
     ASSERT_FALSE(HasFatalFailure());
     EnableDeveloperKeysForTheNextStart();       // the second start skips months with F8
-    CheckContinueLoadsTheNewestSave(OlderSave,
-                                    [&](PlayThrough& again) { CheckSavedTownCameBack(again, town, &beforeSave); });
+    CheckContinueLoadsTheNewestSave(
+        OlderSave, [&](PlayThrough& again) { CheckSavedTownCameBack(again, town, &beforeSave); },
+        CheckStorageNoticeRowOpensTheStockWindow,    // a notice's row opens its window
+        CheckTheLostTownEndsInGameOver);             // the year's month skips leave the town without villagers
     clock.Mark("the second start's Continue");
 }
 

@@ -462,7 +462,9 @@ void CheckSavingAndLoadingInPlay(PlayThrough& play, int* logFrom)
     DeleteFileW(L"Saves\\_CON.x.bmp");
 }
 
-void CheckContinueLoadsTheNewestSave(const std::wstring& olderSave, const std::function<void(PlayThrough&)>& checkLoadedTown)
+void CheckContinueLoadsTheNewestSave(const std::wstring& olderSave, const std::function<void(PlayThrough&)>& checkLoadedTown,
+                                     const std::function<void(PlayThrough&)>& townChecks,
+                                     const std::function<void(PlayThrough&)>& lastChecks)
 {
     // The older save an hour older than the quick save, so that the minutes of their
     // writes cannot tie.
@@ -508,8 +510,16 @@ void CheckContinueLoadsTheNewestSave(const std::wstring& olderSave, const std::f
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
     }
     CheckNatureGrowsAtTheMonthsEnd(play, savedMonth, firstInTown);
+    if (townChecks) {
+        townChecks(play);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    }
     CheckAGameMonthOfTheTown(play);             // a month's food, firewood, coins and people by the rules
     CheckNatureThroughAYearOfMonthSkips(play);  // a year of the town's nature, a month a key press
+    if (lastChecks) {
+        lastChecks(play);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    }
     ASSERT_TRUE(play.PressKey("alt+F4")) << play.LastFailure();
     EXPECT_EQ(play.WaitExit(LoadMs), 0);
 }

@@ -30,6 +30,9 @@ void LoadTownFixture(PlayThrough& play, const std::string& name, int* logFrom, G
 // save, the quick save, is loaded and runs; the game is closed again. The quick save is
 // first moved to its month's last seconds; checkLoadedTown, when given, looks at the
 // loaded town, which then shows its trees and forest plants grow when the month ends
-// (the nature checks).
+// (the nature checks); townChecks, when given, runs in that town after the month's end,
+// and lastChecks after the nature's year, before the game is closed.
 void CheckContinueLoadsTheNewestSave(const std::wstring& olderSave,
-                                     const std::function<void(PlayThrough&)>& checkLoadedTown = nullptr);
+                                     const std::function<void(PlayThrough&)>& checkLoadedTown = nullptr,
+                                     const std::function<void(PlayThrough&)>& townChecks = nullptr,
+                                     const std::function<void(PlayThrough&)>& lastChecks = nullptr);

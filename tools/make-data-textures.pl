@@ -636,6 +636,83 @@ sub resource_icons {
 }
 write_file('Data/Textures/GUI/ResourceIcons.dds', dds_header(192, 72, 32, \@RGBA_MASKS, 0) . resource_icons());
 
+# The world status icons over the 3-D view, 256 x 256: each icon of the world status panel
+# is a rectangle (left, right, top, bottom) of this sheet, filled as a token in its own
+# colour with a darker rim; the frames and the trade post are rings, the bar back is dark
+# and the bar fill one bright column. Texels outside every rectangle are clear.
+my @WORLD_ICON_CELLS = (
+    [0, 54, 201, 256, [214, 178, 96], 'ring'],      # construction frame
+    [148, 194, 96, 144, [120, 200, 110], 'disc'],   # emblem, normal
+    [55, 101, 96, 144, [220, 170, 60], 'disc'],     # emblem, paused
+    [102, 148, 96, 144, [220, 80, 60], 'disc'],     # emblem, priority
+    [55, 119, 145, 154, [40, 32, 26], 'box'],       # progress bar back
+    [122, 123, 146, 151, [120, 220, 90], 'box'],    # progress bar fill
+    [201, 233, 0, 32, [230, 200, 60], 'disc'],      # needs workers
+    [230, 254, 32, 64, [150, 90, 170], 'disc'],     # pest
+    [206, 234, 64, 96, [170, 110, 60], 'disc'],     # animals destroying crops
+    [206, 234, 96, 128, [120, 160, 40], 'disc'],    # locusts
+    [206, 234, 128, 160, [240, 210, 40], 'disc'],   # bees
+    [73, 105, 0, 32, [150, 150, 170], 'disc'],      # production paused
+    [105, 137, 0, 32, [230, 140, 40], 'disc'],      # upkeep not paid
+    [0, 54, 36, 91, [90, 140, 210], 'ring'],        # trade post
+    [0, 54, 91, 146, [150, 200, 250], 'ring'],      # trade post, hovered
+    [127, 153, 145, 175, [200, 70, 50], 'disc'],    # damaged
+    [205, 229, 32, 64, [170, 130, 90], 'disc'],     # badly housed
+    [141, 165, 32, 64, [210, 160, 90], 'disc'],     # hungry
+    [77, 101, 64, 96, [110, 170, 230], 'disc'],     # cold
+    [173, 197, 32, 64, [120, 200, 150], 'disc'],    # sick
+);
+sub world_icons {
+    my @sheet = ((0) x (256 * 256 * 4));
+    for my $cell (@WORLD_ICON_CELLS) {
+        my ($l, $r, $t, $b, $colour, $shape) = @$cell;
+        my ($cx, $cy) = (($l + $r - 1) / 2, ($t + $b - 1) / 2);
+        my $radius = (($r - $l) < ($b - $t) ? ($r - $l) : ($b - $t)) / 2;
+        for my $y ($t .. $b - 1) {
+            for my $x ($l .. $r - 1) {
+                next if $x > 255 || $y > 255;
+                my $d = sqrt(($x - $cx) ** 2 + ($y - $cy) ** 2);
+                my $k;
+                if ($shape eq 'box') {
+                    $k = 1.0;
+                } elsif ($shape eq 'ring') {
+                    next if $d > $radius || $d < $radius - 5;
+                    $k = 1.0;
+                } else {
+                    next if $d > $radius;
+                    $k = $d > $radius - 2 ? 0.55 : 1.0;
+                }
+                my $o = ($y * 256 + $x) * 4;
+                @sheet[$o .. $o + 3] = ((map { int($_ * $k) } @$colour), 255);
+            }
+        }
+    }
+    return pack('C*', @sheet);
+}
+write_file('Data/Textures/GUI/WorldIcons.dds', dds_header(256, 256, 32, \@RGBA_MASKS, 0) . world_icons());
+
+# The notification icons, 320 x 210: a 40 x 42 cell per row of the notifications table,
+# eight to a line (row n at column n % 8, line n / 8, as the table's columns 4 and 5 give):
+# a shield in the colour of the notice's kind with a light rim.
+my @NOTICE_COLOURS = ([200, 70, 50], [220, 170, 60], [110, 150, 210], [120, 180, 90], [170, 110, 190]);
+sub notification_icons {
+    my $texels = '';
+    for my $y (0 .. 209) {
+        my ($line, $fy) = (int($y / 42), $y % 42);
+        for my $x (0 .. 319) {
+            my ($col, $fx) = (int($x / 40), $x % 40);
+            my $n = $line * 8 + $col;
+            my @base = @{ $NOTICE_COLOURS[$n % 5] };
+            my $inside = $fx >= 4 && $fx <= 35 && $fy >= 3 && $fy <= 38 - int(abs($fx - 19.5) / 3);
+            my $rim = $inside && ($fx == 4 || $fx == 35 || $fy == 3);
+            my @c = !$inside ? (0, 0, 0, 0) : $rim ? (240, 228, 200, 255) : (@base, 255);
+            $texels .= pack('C4', @c);
+        }
+    }
+    return $texels;
+}
+write_file('Data/Textures/GUI/NotificationIcons.dds', dds_header(320, 210, 32, \@RGBA_MASKS, 0) . notification_icons());
+
 # The event panel's picture (512 x 512): a sky fading from blue to pale at the horizon over
 # golden furrows of a field, darker towards the foot, with a low sun disc.
 sub event_pictures {

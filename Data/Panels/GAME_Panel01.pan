@@ -1,3 +1,28 @@
-/* Panel 1: placeholder until its controls are laid out */
+/* Panel 1: the world marker layer, screen-wide over the 3-D view. SPR_ICON and LAB_TEXT
+   are the prototypes of its icon pool (256 entries) and label pool (100 entries), which the
+   game makes at start-up and keeps hidden. */
 KeyName:	PNL_GAME01
-Size:	100	100
+Position:	0	0
+Size:	1920	1080
+SpriteHolder:	{
+	KeyName:	SPR_ICON
+	Position:	0	0
+	Size:	32	32
+	Sprite:	{
+		Texture:	Data\Textures\GUI\WorldIcons.dds
+		SourceRect:	201	233	0	32
+		Scale:	1	1
+	}
+}
+Label:	{
+	KeyName:	LAB_TEXT
+	Position:	0	0
+	Size:	200	24
+	Text:	{
+		Text:	-
+		Width:	200
+		Font:	0
+		Align:	taCenter
+		Color:	1	0.96	0.86	1
+	}
+}

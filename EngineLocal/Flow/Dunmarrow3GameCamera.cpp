@@ -100,7 +100,7 @@ static bool BindingIsKey(const wChar* bindingName, const wChar* keyName)
 
 static bool InputBlocked()
 {
-    return GameGlobal.GameStatus == 1 || GameGlobal.GameOverShown || IsPanelVisible(PANEL_CAMERA_BLOCK_A) ||
+    return GameGlobal.GameStatus == 1 || GameGlobal.GameOverLock || IsPanelVisible(PANEL_CAMERA_BLOCK_A) ||
            IsPanelVisible(PANEL_CAMERA_BLOCK_B) || IsPanelVisible(PANEL_CAMERA_BLOCK_C);
 }
 

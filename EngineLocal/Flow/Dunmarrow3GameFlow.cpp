@@ -277,6 +277,7 @@ void LoadSaveOrNewGame()
     QEngine->TimeScale = QEngine->GameSpeedScales[0];
     game.WeekStarted = game.MonthStarted = game.YearStarted = 0;
     game.GameOverShown = 0;
+    game.GameOverLock = 0;
     game.StationExitClicked = 0;
     game.CountdownTimer = 0.0f;
     game.SaveRequest = 0;

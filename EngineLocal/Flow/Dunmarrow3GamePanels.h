@@ -89,6 +89,7 @@ struct GamePanelServices {
     void    (*ReleaseTooltip)() = nullptr;     // the tooltip's box, at the GUI's release
     // A production building leaves the world: a window that works on it closes and forgets it.
     void    (*BuildingLeaves)(CMVOrvaneProductionBuilding* building) = nullptr;
+    void    (*CloseWindowsForGameOver)() = nullptr;   // the modal windows that the game-over panel closes
 };
 extern GamePanelServices GamePanelServicesTable;
 

@@ -300,7 +300,7 @@ static void ResetFrameCounters()
         GameGlobal.PreviousFrameCounts[i] = GameGlobal.FrameCounts[i];
         GameGlobal.FrameCounts[i] = 0;
     }
-    ResetNotificationIconCounts();
+    ResetWorldOverlayCounts(&GameGlobal.HudLabels, &GameGlobal.WorldOverlay);
     StopProfileTimer(PROFILE_UPDATE_START);
     StartProfileTimer(PROFILE_UPDATE_CITY);
 }
@@ -629,10 +629,6 @@ static void UpdateBonusesAndGameOver(QE_EngineGlobalClass* engine)
         UpdateTimedBonuses();
     }
     if (GameGlobal.Villagers.Humans.ElementNum() == 0 && !TownCentreBeingPlaced()) {
-        if (!GameGlobal.GameOverShown) {
-            SetEventFailMusic();
-            PlayEventMusic();
-        }
         ShowGameOverPanel();
     }
     GameGlobal.CalendarTime += engine->FrameDelta;
@@ -970,16 +966,46 @@ void GameUpdate()
     FlushGuiQuadLists();
 }
 
-// The game-over panel, shown once: the panels it covers go, then panel 35 shows.
+/*
+================
+ShowGameOverPanel
+
+Once per game: the modal windows close, every panel's visible flag is kept and cleared,
+panel 35 shows over the frozen town with the "GameOver" effect and the "EventFail" music,
+and the camera turns to the first building. A town without buildings keeps its camera
+where it is (there is no first building to turn to).
+================
+*/
 void ShowGameOverPanel()
 {
-    if (GameGlobal.GameOverShown) {
+    if (GameGlobal.GameOverShown || IsPanelVisible(GAME_OVER_PANEL)) {
         return;
     }
-    GameGlobal.GameOverShown = 1;
     LogMessage(L"ShowGameOverPanel");
-    HideGameOverBlockingPanels();
-    if (GetPanelById(35)) {
-        ShowPanel(35);
+    if (GamePanelServicesTable.CloseWindowsForGameOver) {
+        GamePanelServicesTable.CloseWindowsForGameOver();
     }
+    GameGlobal.GameOverShown = 1;
+    for (int32_t id = 0; id < GAME_OVER_SAVED_PANELS; id++) {
+        CGuiPanel* panel = FindPanelById(id);
+        GameGlobal.GameOverSavedVisibility[id] = panel && panel->Visible ? 1 : 0;
+        if (panel) {
+            panel->Visible = false;
+        }
+    }
+    if (FindPanelById(GAME_OVER_PANEL)) {
+        ShowPanel(GAME_OVER_PANEL);
+    }
+    StartGameOverEffect();
+    QEngine->TimeScale = 0.0f;
+    GameGlobal.GameOverLock = 1;
+    CCamera& camera = QEngine->Camera;
+    camera.Zoom = camera.MinimumZoom;
+    camera.Yaw = GAME_OVER_CAMERA_YAW;
+    if (GameGlobal.Buildings.ElementNum() > 0 && GameGlobal.Buildings[0]) {
+        const CMVOrvaneProductionBuilding* first = GameGlobal.Buildings[0];
+        SetCameraTarget(&camera, first->Position.x, first->Position.z);
+    }
+    SetEventFailMusic();
+    PlayEventMusic();
 }

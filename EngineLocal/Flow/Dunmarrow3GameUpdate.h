@@ -50,4 +50,7 @@ int32_t ChooseCursorShape(bool inGame, bool overWorld, bool cursorHold, const CM
 // The villager grid cell of the k-th villager placed next to a town centre at (x0, y0).
 void StartingVillagerCell(int32_t k, int32_t x0, int32_t y0, int32_t* x, int32_t* y);
 
-void ShowGameOverPanel();                      // shown once: hides the blocking panels, shows panel 35
+const int32_t GAME_OVER_PANEL        = 35;
+const int32_t GAME_OVER_SAVED_PANELS = 77;    // the panels whose visible flags the game over keeps
+const float   GAME_OVER_CAMERA_YAW   = 157.0796f;   // half a turn
+void ShowGameOverPanel();                      // once per game: the town frozen under panel 35

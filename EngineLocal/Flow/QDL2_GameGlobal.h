@@ -289,7 +289,9 @@ public:
     uint8_t                 ScriptCameraRequests[2] = {};  // one-frame requests of the script camera
     uint8_t                 StationExitClicked = 0;    // written only by the panel statement; off for each new game
     uint8_t                 CameraOneShot = 0;             // raised by the game load and the script camera
-    uint8_t                 GameOverShown = 0;
+    uint8_t                 GameOverShown = 0;             // the game-over panel opened in this game
+    uint8_t                 GameOverLock = 0;              // while set the camera and the hot keys take no input
+    uint8_t                 GameOverSavedVisibility[77] = {};   // panels 0 to 76 as they were at the opening
     uint8_t                 DeveloperTestMode = 0;         // the console holds game time while it is open
     uint8_t                 NewGameStarted = 0;            // a new game's load began this frame; cleared by the frame's end
     uint8_t                 SkipRender = 0;                // a script asked to draw nothing this frame
@@ -323,6 +325,7 @@ public:
     CGraph                  GameCurveArray[8];
     uint8_t                 LoadingFlag = 0;   // 1 from the first to the last step of a load
     HudLabelPool            HudLabels;         // the HUD's pool of labels; filled by the world status panel's set-up
+    WorldOverlayPools       WorldOverlay;      // the status icons, progress sprites and marker pools
     GameFlowValues          Flow;              // what the game flow writes beside the named members
     uint8_t                 ScriptDebug = 0;   // scripts stay releasable (the start script is not made permanent)
     wChar                   GameStatusText[GAME_STATUS_TEXT_UNITS];

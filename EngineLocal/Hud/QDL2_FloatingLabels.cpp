@@ -91,3 +91,12 @@ void AddFloatingLabel(FloatingLabelList* list, float seconds, const wChar* text,
     list->Busy = 0;
     UnlockEngineMutex(list->Lock);
 }
+
+void ResetWorldOverlayCounts(HudLabelPool* labels, WorldOverlayPools* pools)
+{
+    labels->Used = 0;
+    pools->StatusIconsUsed = 0;
+    pools->ProgressUsed = 0;
+    pools->MarkerIconsUsed = 0;
+    pools->MarkerLabelsUsed = 0;
+}

@@ -42,6 +42,27 @@ struct HudLabelPool {
     int32_t               Used = 0;
 };
 
+// The other pools of the world overlay (made hidden by the panel set-up, GamePanels'
+// WorldStatusPanel): panel 0's status icons ("SPR_ICON", 500 entries) and progress sprites
+// ("SPR_BUILD_PROGRESS", 256), panel 1's marker icons ("SPR_ICON", 256) and labels
+// ("LAB_TEXT", 100). A producer takes the entry at its pool's used count and raises it; the
+// game's frame sets every count to 0 before the panels run, and the panels' updates hide the
+// entries beyond the counts.
+struct WorldOverlayPools {
+    CRefContainer<CSpriteHolder> StatusIcons{ 32, 32 };
+    int32_t                      StatusIconsUsed = 0;
+    CRefContainer<CSpriteHolder> Progress{ 32, 32 };
+    int32_t                      ProgressUsed = 0;
+    CRefContainer<CSpriteHolder> MarkerIcons{ 32, 32 };
+    int32_t                      MarkerIconsUsed = 0;
+    CRefContainer<CLabel>        MarkerLabels{ 32, 32 };
+    int32_t                      MarkerLabelsUsed = 0;
+};
+
+// The five used counts of the overlay's pools (the labels over world objects among them)
+// back to 0: once per frame of a running town, before the panels are updated.
+void ResetWorldOverlayCounts(HudLabelPool* labels, WorldOverlayPools* pools);
+
 // From the last record to the first: time runs down; a record whose time is up or whose
 // object was removed goes (order kept); one over an object on the screen takes the next
 // free pool label, placed 100 left and 60 above the object's point.

@@ -78,8 +78,6 @@ void QueueResearchRequest(ResearchRequest*) { PENDING("QueueResearchRequest"); }
 // Stand-in: no sky-value record exists to copy to the renderer; the frame reads the sky
 // and its lights from the ambient mixer itself, so there is nothing to hand over yet.
 void UpdateEnvironmentSky() { PENDING("UpdateEnvironmentSky"); }
-// No notification icon panel yet.
-void ResetNotificationIconCounts() { PENDING("ResetNotificationIconCounts"); }
 // No developer switch asks for it yet.
 void DrawNavigationDebug() { PENDING("DrawNavigationDebug"); }
 // The GUI draws its quads through its own batches.
@@ -90,8 +88,6 @@ void ShowQuestPanel(int32_t quest)
     LogMessage(L"ShowQuestPanel %d", quest);   // no quest window yet
 }
 
-// The game-over panel's own code hides the blocking panels; until then the panel alone.
-void HideGameOverBlockingPanels() { PENDING("HideGameOverBlockingPanels"); }
 // No campaign intro panel yet.
 void ShowIntroPanel() { PENDING("ShowIntroPanel"); }
 
@@ -173,21 +169,6 @@ void CloseWorldMap()
     QEngine->TimeScale = QEngine->GameSpeedScales[QEngine->GameSpeed];
 }
 
-void ShowTreePanel()
-{
-    PENDING("ShowTreePanel");
-    ShowPanel(22);
-}
-void ShowRockPanel()
-{
-    PENDING("ShowRockPanel");
-    ShowPanel(25);
-}
-void ShowLairPanel()
-{
-    PENDING("ShowLairPanel");
-    ShowPanel(26);
-}
 void UpdateResearchPanel() { PENDING("UpdateResearchPanel"); }
 void UpdateWindowButtonsPanel() { PENDING("UpdateWindowButtonsPanel"); }
 void UpdateWindowsBarPanel() { PENDING("UpdateWindowsBarPanel"); }
@@ -197,22 +178,13 @@ void UpdateMinimapPanel() { PENDING("UpdateMinimapPanel"); }
 void UpdateNotifications() { PENDING("UpdateNotifications"); }
 void UpdateCampaignIntroPanel() { PENDING("UpdateCampaignIntroPanel"); }
 void UpdateStartOfferPanel() { PENDING("UpdateStartOfferPanel"); }
-void UpdateGameOverPanel() { PENDING("UpdateGameOverPanel"); }
 void UpdateTutorialPanel() { PENDING("UpdateTutorialPanel"); }
-// No row is written, so the pass empties all eight.
-void UpdateHUDWarningsPanel(int32_t) { PENDING("UpdateHUDWarningsPanel"); }
-void ClearHUDWarningsPanel() { PENDING("ClearHUDWarningsPanel"); }
 void InitWindowButtonsPanel() { PENDING("InitWindowButtonsPanel"); }
-void InitTreePanel() { PENDING("InitTreePanel"); }
-void InitRockPanel() { PENDING("InitRockPanel"); }
-void InitLairPanel() { PENDING("InitLairPanel"); }
 void InitMinimapPanel() { PENDING("InitMinimapPanel"); }
 void InitCampaignMapPanel() { PENDING("InitCampaignMapPanel"); }
-void InitNotificationIconsPanel() { PENDING("InitNotificationIconsPanel"); }
 void InitResearchPanel() { PENDING("InitResearchPanel"); }
 
 CMVOrvaneHuman* SelectedResident = nullptr;
-NotificationIconList      NotificationIcons;
 
 // The rest of the console's set-up comes with it.
 void InitConsolePanel()
@@ -308,8 +280,6 @@ int32_t AnimalCutscenePlaceValue(const void*)
     return 0;
 }
 
-void InitStatusIconPools(CGuiPanel*) { PENDING("InitStatusIconPools"); }
-void PlaceWorldStatusIcons() { PENDING("PlaceWorldStatusIcons"); }
 int32_t PredictedLumberPerMonth(const CMVOrvaneProductionBuilding* building)
 {
     PENDING("PredictedLumberPerMonth");

@@ -95,8 +95,6 @@ void UpdateFreeWildAnimals();
 void QueueResearchRequest(ResearchRequest* request);   // hands one request to the research tree
 // The sky.
 void UpdateEnvironmentSky();                   // the current sky values, copied to the renderer
-// The HUD's pooled notification icons and labels: their use counts start again each frame.
-void ResetNotificationIconCounts();
 // The developer view of the navigation graph (under its lock) and of every villager's
 // path (under the villager's lock), when asked for.
 void DrawNavigationDebug();
@@ -104,7 +102,6 @@ void DrawNavigationDebug();
 void FlushGuiQuadLists();
 // HUD panels the game update opens.
 void ShowQuestPanel(int32_t quest);
-void HideGameOverBlockingPanels();             // the panels that the game-over panel hides
 void ShowIntroPanel();                         // the campaign intro when the town centre stands
 // The player's tools: the placement of a building template (QDL2_BuildingPlacement.h).
 #include "QDL2_BuildingPlacement.h"
@@ -188,9 +185,6 @@ void OpenWorldMap();                           // remembers and hides the open p
 void CloseWorldMap();                          // hides panels 30 and 38, gives back the speed and the panels
 
 // HUD bars and town windows.
-void ShowTreePanel();
-void ShowRockPanel();
-void ShowLairPanel();
 void UpdateResearchPanel();
 void UpdateWindowButtonsPanel();
 void UpdateWindowsBarPanel();
@@ -200,32 +194,14 @@ void UpdateMinimapPanel();
 void UpdateNotifications();
 void UpdateCampaignIntroPanel();
 void UpdateStartOfferPanel();
-void UpdateGameOverPanel();
 void UpdateTutorialPanel();
-void UpdateHUDWarningsPanel(int32_t index);    // fills row HUDWarningRowCount and counts it; index into
-                                               // GameGlobal.Notifications.Notices, read with its lock held
-void ClearHUDWarningsPanel();
 void InitWindowButtonsPanel();
-void InitTreePanel();
-void InitRockPanel();
-void InitLairPanel();
 void InitMinimapPanel();
 void InitCampaignMapPanel();
-void InitNotificationIconsPanel();
 void InitResearchPanel();
 
 // What those panels select and remember. Each stays empty until its panel fills it.
 extern CMVOrvaneHuman* SelectedResident;       // panel 24
-// The notification icons of panel 1: the panel's icon holders and labels (borrowed) and
-// how many of each this frame used; the game update resets both counts every frame.
-#include "Morvane_RecordLists.h"
-struct NotificationIconList {
-    CRefContainer<CSpriteHolder> Icons;
-    CRefContainer<CLabel>        Labels;
-    int32_t                      UsedIcons = 0;
-    int32_t                      UsedLabels = 0;
-};
-extern NotificationIconList NotificationIcons;
 
 // Developer tool windows.
 void InitConsolePanel();                       // the console's profiler display among its set-up
@@ -311,13 +287,6 @@ float HouseClassBonus(const CMVOrvaneProductionBuilding* home, int32_t socialCla
 // cutscene kinds, which no cutscene of the data tree has yet; every place carries 0.
 int32_t AnimalCutscenePlaceValue(const void* cutscene);
 
-// HUD controls whose controls are not laid out in their panels' files yet.
-// The world status panel's icon pool ("SPR_ICON", 500 entries) and progress pool
-// ("SPR_BUILD_PROGRESS", 256 entries) of the status icons over buildings, fields and
-// villagers: the panel's data has no prototypes for them yet, so no pool is made.
-void InitStatusIconPools(CGuiPanel* panel);
-// Those status icons, placed each frame before the unused entries are hidden: none yet.
-void PlaceWorldStatusIcons();
 // The forester's predicted lumber of a month, which the building window shows: until the
 // prediction is kept, the trees its workers cut last month (-1 before the first month:
 // unknown), so that the window's line reads as it does now.

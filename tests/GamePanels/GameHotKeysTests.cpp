@@ -70,6 +70,7 @@ protected:
         GameGlobal.GameFlowState = EGPS_INGAME;
         GameGlobal.GameStatus = 0;
         GameGlobal.GameOverShown = 0;
+        GameGlobal.GameOverLock = 0;
         GameGlobal.CameraMode = 0;
         GameGlobal.SaveRequest = 0;
         GameGlobal.SaveName[0] = 0;
@@ -623,7 +624,7 @@ TEST_F(GameHotKeysTest, StatesThatHoldTheKeys)
     } cases[] = {
         { "scripts hold the controls", [] { GameGlobal.GameStatus = 1; }, [] { GameGlobal.GameStatus = 0; }, false,
           false, false, false },
-        { "the game is over", [] { GameGlobal.GameOverShown = 1; }, [] { GameGlobal.GameOverShown = 0; }, false, false,
+        { "the game is over", [] { GameGlobal.GameOverLock = 1; }, [] { GameGlobal.GameOverLock = 0; }, false, false,
           false, false },
         { "the console is open", [] { ShowPanel(56); }, [] { HidePanel(56); }, false, false, false, false },
         { "the question panel is open", [] { ShowPanel(34); }, [] { HidePanel(34); }, false, false, false, false },

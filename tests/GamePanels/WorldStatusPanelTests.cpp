@@ -1,7 +1,14 @@
 // The world status panel (panel 0 of the data tree): its label pool made from "LAB_TEXT",
 // a timed label over a world object shown at the object's point on the screen through a
-// pool label, drawn there, and the pool labels not used in a frame hidden again.
+// pool label, drawn there, and the pool labels not used in a frame hidden again; its icon
+// and progress pools, the construction marker over a site and its clicks, a field's icon,
+// the progress pool's limit, a point behind the camera and a creative town.
 #include "WorldStatusPanel.h"
+#include "WorldStatusIcons.h"
+#include "Morvane_OrvaneFarm.h"
+#include "Morvane_OrvaneHuman.h"
+#include "Morvane_OrvaneProductionBuilding.h"
+#include "QE_Input.h"
 #include "QDL2_FloatingLabels.h"
 #include "QDL2_GameGlobal.h"
 #include "QE_Actor.h"
@@ -72,6 +79,13 @@ protected:
     }
     void TearDown() override
     {
+        GameGlobal.Buildings.DeleteAllPointers();
+        GameGlobal.FarmFields.DeleteAllPointers();
+        GameGlobal.Villagers.Humans.DeleteAllPointers();
+        GameGlobal.NewGameMode = 0;
+        Input.Cursor = MouseCursor{};
+        GameGlobal.WorldOverlay.StatusIcons.ClearPointers();
+        GameGlobal.WorldOverlay.Progress.ClearPointers();
         ClearFloatingLabels(&List);
         GameGlobal.HudLabels.Labels.ClearPointers();
         GameGlobal.HudLabels.Used = 0;
@@ -94,6 +108,28 @@ protected:
         return Actors.back().get();
     }
     CLabel* PoolLabel(uint32_t i) { return GameGlobal.HudLabels.Labels[i]; }
+    // A frame of the icons: the counts afresh, then the panel's update.
+    void IconFrame()
+    {
+        ResetWorldOverlayCounts(&GameGlobal.HudLabels, &GameGlobal.WorldOverlay);
+        UpdateWorldStatusPanel();
+        Input.Cursor.leftPressed = Input.Cursor.leftReleased = 0;
+    }
+    // A site whose marker's point (its position raised by 2) is the pixel (x, y).
+    CMVOrvaneProductionBuilding* Site(float x, float y, float z = 0.5f)
+    {
+        CMVOrvaneProductionBuilding* b = GameGlobal.Buildings.Add(new CMVOrvaneProductionBuilding);
+        b->Position = qeFloat3(x, y - 2.0f, z);
+        b->BuildingState = 5;
+        b->BuildProgress = 0.5f;
+        return b;
+    }
+    CSpriteHolder* Progress(uint32_t i) { return GameGlobal.WorldOverlay.Progress[i]; }
+    void PointerAt(float x, float y)
+    {
+        Input.Cursor.renderPos = qeFloat2(x, y);
+        GuiMouseFree = true;
+    }
 
     CGuiPanel*                            Panel = nullptr;
     FloatingLabelList                     List;
@@ -184,4 +220,141 @@ TEST_F(WorldStatusPanelTest, PoolLabelsNotTakenThisFrameAreHidden)
     Frame();
     EXPECT_TRUE(PoolLabel(5)->Visible) << "the update of a hidden panel changes nothing";
     PoolLabel(5)->Show(false);
+}
+
+TEST_F(WorldStatusPanelTest, TheIconAndProgressPoolsAreTheirPrototypesAndHiddenClones)
+{
+    const WorldOverlayPools& pools = GameGlobal.WorldOverlay;
+    ASSERT_EQ((uint32_t)WORLD_STATUS_ICONS, pools.StatusIcons.ElementNum());
+    ASSERT_EQ((uint32_t)WORLD_PROGRESS_POOL, pools.Progress.ElementNum());
+    EXPECT_EQ(Panel->GetSpriteHolder(L"SPR_ICON"), pools.StatusIcons[0]);
+    EXPECT_EQ(Panel->GetSpriteHolder(L"SPR_BUILD_PROGRESS"), pools.Progress[0]);
+    EXPECT_STREQ(L"SPR_ICON_499", pools.StatusIcons[499]->KeyName);
+    EXPECT_STREQ(L"SPR_BP_1", pools.Progress[1]->KeyName);
+    EXPECT_STREQ(L"SPR_BP_255", pools.Progress[255]->KeyName);
+    for (uint32_t i = 0; i < pools.Progress.ElementNum(); i++) {
+        EXPECT_FALSE(pools.Progress[i]->Visible) << i;
+    }
+    for (uint32_t i = 0; i < pools.StatusIcons.ElementNum(); i++) {
+        EXPECT_FALSE(pools.StatusIcons[i]->Visible) << i;
+    }
+}
+
+// Four sprites at the point: frame, emblem of the mode, the bar's back and its fill scaled by
+// the progress (0.6 x 0.5 + 0.2 for state 5); the rest of the pool stays hidden.
+TEST_F(WorldStatusPanelTest, ASiteShowsItsConstructionMarkerAtItsPoint)
+{
+    Site(100.0f, 100.0f);
+    IconFrame();
+    ASSERT_EQ(4, GameGlobal.WorldOverlay.ProgressUsed);
+    const struct {
+        int32_t Icon;
+        float   X, Y;
+    } expected[] = { { WICON_FRAME, 73, 73 }, { WICON_EMBLEM_NORMAL, 77, 77 }, { WICON_BAR_BACK, 68, 128 },
+                     { WICON_BAR_FILL, 70, 130 } };
+    for (uint32_t i = 0; i < 4; i++) {
+        CSpriteHolder* sprite = Progress(i);
+        EXPECT_TRUE(sprite->Visible) << i;
+        EXPECT_FLOAT_EQ(expected[i].X, sprite->Position.x) << i;
+        EXPECT_FLOAT_EQ(expected[i].Y, sprite->Position.y) << i;
+        const qeFloat4 rect = GetSprite(sprite->MainSprite)->SourceRect;
+        const qeFloat4 want = WorldIconRect(expected[i].Icon);
+        EXPECT_FLOAT_EQ(want.x, rect.x) << i;
+        EXPECT_FLOAT_EQ(want.z, rect.z) << i;
+    }
+    EXPECT_NEAR(60.0f * 0.5f, GetSprite(Progress(3)->MainSprite)->Scale.x, 1e-4f);
+    EXPECT_FALSE(Progress(4)->Visible);
+
+    GameGlobal.Buildings.DeleteAllPointers();
+    IconFrame();
+    EXPECT_FALSE(Progress(0)->Visible) << "a marker not placed this frame is hidden";
+}
+
+// Press and release on the marker: normal, paused, priority, normal. A press on it and a
+// release off it changes nothing and disarms the site.
+TEST_F(WorldStatusPanelTest, PressAndReleaseOnAMarkerCycleTheConstructionMode)
+{
+    CMVOrvaneProductionBuilding* b = Site(100.0f, 100.0f);
+    const int32_t modes[] = { CONSTRUCTION_PAUSED, CONSTRUCTION_PRIORITY, CONSTRUCTION_NORMAL };
+    for (int32_t want : modes) {
+        PointerAt(100.0f, 100.0f);
+        Input.Cursor.leftPressed = 1;
+        IconFrame();
+        EXPECT_EQ(1, b->ConstructionArmed);
+        Input.Cursor.leftReleased = 1;
+        IconFrame();
+        EXPECT_EQ(want, ConstructionMode(b->Paused, b->Priority));
+        EXPECT_EQ(0, b->ConstructionArmed);
+        EXPECT_EQ(b, HoveredBuilding);
+        const int32_t emblem = ConstructionEmblem(want);
+        IconFrame();
+        EXPECT_FLOAT_EQ(WorldIconRect(emblem).x, GetSprite(Progress(1)->MainSprite)->SourceRect.x);
+    }
+    PointerAt(100.0f, 100.0f);
+    Input.Cursor.leftPressed = 1;
+    IconFrame();
+    PointerAt(200.0f, 20.0f);
+    Input.Cursor.leftReleased = 1;
+    IconFrame();
+    EXPECT_EQ(CONSTRUCTION_NORMAL, ConstructionMode(b->Paused, b->Priority));
+    EXPECT_EQ(0, b->ConstructionArmed);
+    EXPECT_EQ(nullptr, HoveredBuilding);
+}
+
+// 70 sites take four sprites each while fewer than 251 are used: 63 markers, 252 sprites;
+// a hungry villager after them gets none that frame.
+TEST_F(WorldStatusPanelTest, TheProgressPoolStopsTheListsBeforeItRunsOut)
+{
+    for (int i = 0; i < 70; i++) {
+        Site(40.0f + (float)(i % 10) * 18.0f, 40.0f + (float)(i / 10) * 25.0f);
+    }
+    CMVOrvaneHuman* hungry = GameGlobal.Villagers.Humans.Add(new CMVOrvaneHuman);
+    hungry->Position = qeFloat3(128.0f, 126.0f, 0.5f);
+    hungry->HungerDuration = 100;
+    hungry->SatisfactionIndex[0] = 100.0f;     // healthy, well housed
+    hungry->SatisfactionIndex[9] = 100.0f;
+    IconFrame();
+    EXPECT_EQ(252, GameGlobal.WorldOverlay.ProgressUsed);
+    for (uint32_t i = 0; i < 252; i++) {
+        EXPECT_TRUE(Progress(i)->Visible) << i;
+    }
+    for (uint32_t i = 252; i < 256; i++) {
+        EXPECT_FALSE(Progress(i)->Visible) << i;
+    }
+    GameGlobal.Buildings.DeleteAllPointers();
+    IconFrame();
+    EXPECT_EQ(1, GameGlobal.WorldOverlay.ProgressUsed) << "alone, the hungry villager shows its icon";
+    EXPECT_FLOAT_EQ(WorldIconRect(WICON_HUNGRY).x, GetSprite(Progress(0)->MainSprite)->SourceRect.x);
+    EXPECT_FLOAT_EQ(128.0f - 16.0f, Progress(0)->Position.x);
+    EXPECT_FLOAT_EQ(128.0f - 34.0f, Progress(0)->Position.y);
+}
+
+// A farm field without its crop chosen asks for workers over its point raised by 2.
+TEST_F(WorldStatusPanelTest, AFieldWithoutItsCropShowsTheNeedsWorkersIcon)
+{
+    CMVOrvaneFarm* farm = GameGlobal.FarmFields.Add(new CMVOrvaneFarm);
+    farm->Position = qeFloat3(60.0f, 58.0f, 0.5f);
+    farm->Stage = 7;
+    PointerAt(60.0f, 60.0f);
+    IconFrame();
+    ASSERT_EQ(1, GameGlobal.WorldOverlay.ProgressUsed);
+    EXPECT_FLOAT_EQ(44.0f, Progress(0)->Position.x);
+    EXPECT_FLOAT_EQ(44.0f, Progress(0)->Position.y);
+    EXPECT_FLOAT_EQ(WorldIconRect(WICON_NEEDS_WORKERS).x, GetSprite(Progress(0)->MainSprite)->SourceRect.x);
+    EXPECT_EQ(farm, HoveredFarm);
+}
+
+// A point behind the camera gets no icon (it would come out mirrored onto the screen), and
+// a creative town none at all.
+TEST_F(WorldStatusPanelTest, NoIconBehindTheCameraNorInACreativeTown)
+{
+    Site(100.0f, 100.0f, -0.5f);
+    IconFrame();
+    EXPECT_EQ(0, GameGlobal.WorldOverlay.ProgressUsed);
+    GameGlobal.Buildings.DeleteAllPointers();
+    Site(100.0f, 100.0f);
+    GameGlobal.NewGameMode = 2;
+    IconFrame();
+    EXPECT_EQ(0, GameGlobal.WorldOverlay.ProgressUsed);
+    EXPECT_FALSE(Progress(0)->Visible);
 }

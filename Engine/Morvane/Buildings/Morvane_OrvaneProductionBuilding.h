@@ -104,6 +104,7 @@ public:
     float    BuildProgress = 0.0f;             // CurrentStage / (stage count - 1)
     uint8_t  Paused = 0;
     uint8_t  Priority = 0;
+    uint8_t  ConstructionArmed = 0;            // a press on its construction marker waits for the release there
     int32_t  MaxInmates = 6;
     float    InmateTaxes = 0.0f;
     int32_t  InmateSentiments[10] = {};

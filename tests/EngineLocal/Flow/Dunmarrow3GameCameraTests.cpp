@@ -34,7 +34,7 @@ protected:
         GameGlobal.GameFlowState = EGPS_INGAME;
         GameGlobal.CameraMode = 0;
         GameGlobal.GameStatus = 0;
-        GameGlobal.GameOverShown = 0;
+        GameGlobal.GameOverLock = 0;
         CameraControl = CameraControlState();
         GroundHeight = 0.0f;
         CameraControl.TerrainHeight = TestGround;
@@ -218,12 +218,12 @@ TEST_F(GameCameraTest, PanRampsUpOverTenFramesAndRestartsAfterAStop)
 
 TEST_F(GameCameraTest, BlockedInputKeepsTheTargetAndScriptedModeTakesTheSteadyView)
 {
-    GameGlobal.GameOverShown = 1;
+    GameGlobal.GameOverLock = 1;
     Camera().PanInput = qeFloat2(50.0f, 0.0f);
     UpdateGameCamera(nullptr);
     EXPECT_FLOAT_EQ(GetCameraTargetX(&Camera()), 0.0f);
     EXPECT_NEAR(Camera().Position.x, -0.8f, 1e-3f);     // still placed from its target (yaw pi: right is -x)
-    GameGlobal.GameOverShown = 0;
+    GameGlobal.GameOverLock = 0;
 
     GameGlobal.CameraMode = 3;
     Camera().SteadyView.m[0][1] = 7.0f;

@@ -177,7 +177,7 @@ TEST_F(GamePanelsTest, TheSetUpRunsInItsOrder)
         "QuestionAnswers", "InitWorldStatusPanel", "InitMenuBackgroundPanel", "InitEditorToolbarPanel",
         "InitObjectPropertiesPanel", "InitSoundEmitterPanel", "InitFoliageBrushPanel", "InitTerrainBrushPanel",
         "InitEditorResourceBrush", "PlaceEditorPanel", "InitEditorPathParam", "InitTriggerPanel",
-        "InitNotificationIconsPanel", "InitTownOverviewPanel", "InitResearchPanel", "InitDecreesPanel", "HidePanel76",
+        "InitWorldMarkerPanel", "InitTownOverviewPanel", "InitResearchPanel", "InitDecreesPanel", "HidePanel76",
     };
     EXPECT_EQ(expected, Steps);
     EXPECT_FALSE(Visible(76));
@@ -220,7 +220,7 @@ TEST_F(GamePanelsTest, AnIdWithoutACaseIsLoggedAndTheOthersServed)
         QueuePanelRequest(1, id);
     }
     QueuePanelRequest(0, 40);
-    QueuePanelRequest(1, 26);
+    QueuePanelRequest(1, 22);
     LogCapture log;
     UpdatePanelVisibility();
     for (int id : { 27, 28, 29, 30, 32, 33, 16, 35 }) {
@@ -230,7 +230,7 @@ TEST_F(GamePanelsTest, AnIdWithoutACaseIsLoggedAndTheOthersServed)
         EXPECT_FALSE(Visible(id)) << id;
     }
     EXPECT_TRUE(log.Contains("Error, void UpdatePanelVisibility(), Hide panel with id <40> not implemented"));
-    EXPECT_TRUE(Visible(26));
+    EXPECT_TRUE(Visible(22));
 }
 
 // Before the panels register, the calls through the panel services table answer idle:
@@ -389,8 +389,7 @@ TEST_F(GamePanelsTest, TheTreeAndRockWindowsKeepTheClickedObjectUntilClosed)
         CityStones.SelectedStone = c.Panel == 25 ? &stone : nullptr;
         CGuiPanel* panel = GetPanelById(c.Panel);
         ASSERT_NE(nullptr, panel);
-        CButton* close = panel->Button.Add(new CButton);   // the placeholder window's close button
-        copywchar(L"BTN_CLOSE", close->KeyName);
+        CButton* close = panel->GetButton(L"BTN_CLOSE");
         ShowPanel(c.Panel);
         UpdateGamePanels();
         EXPECT_TRUE(Visible(c.Panel)) << c.Panel << ": closed while its object is selected";

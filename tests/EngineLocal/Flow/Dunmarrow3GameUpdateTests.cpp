@@ -73,6 +73,7 @@ protected:
         GameGlobal.CameraMode = 0;
         GameGlobal.ResynchroniseRequest = 0;
         GameGlobal.GameOverShown = 0;
+        GameGlobal.GameOverLock = 0;
         GameGlobal.NewGameMode = 0;
         for (PlacementTool& tool : GameGlobal.Player.Tools) {
             tool = PlacementTool();
@@ -93,6 +94,7 @@ protected:
         GameGlobal.CameraMode = 0;
         GameGlobal.ResynchroniseRequest = 0;
         GameGlobal.GameOverShown = 0;
+        GameGlobal.GameOverLock = 0;
         GameGlobal.Saved.FireActive = 0;
         ReleaseQuestManager(&GameGlobal.Quests);
         GameGlobal.Saved.Requirements.DeleteAllPointers();
@@ -491,6 +493,8 @@ TEST_F(GameUpdateTest, FireCarriagesAndGameOver)
     GameUpdate();
     EXPECT_EQ(1, log.Count("ShowGameOverPanel"));   // once
     EXPECT_EQ(1, GameGlobal.GameOverShown);
+    EXPECT_EQ(1, GameGlobal.GameOverLock);     // the camera and the keys held
+    EXPECT_FLOAT_EQ(0.0f, QEngine->TimeScale); // the town frozen
 }
 
 // The job assignment of a running town is made under the game-data lock, which another

@@ -41,7 +41,7 @@ TEST(HUDNoticeSound, ANewNoticePlaysTheNotificationSoundOnce)
     const int32_t slot = CreateSound(L"UI_Notification", false, -1);
     ASSERT_LE(0, slot);
     ReleaseHUDNotificationList();
-    const int32_t row = GetFieldId(TABLE_NOTIFICATIONS, L"storageFull");
+    const int32_t row = GetFieldId(TABLE_NOTIFICATIONS, L"noInventorySpace");
     ASSERT_LE(0, row);
 
     GameGlobal.GameCalendar.DaysSinceStart = 0;

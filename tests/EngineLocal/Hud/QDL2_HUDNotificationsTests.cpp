@@ -80,8 +80,8 @@ TEST_F(HUDNotices, TheRowsModeDecidesWhetherARepeatIsTheSameNotice)
         uint32_t       Listed;
     };
     const Case cases[] = {
-        { L"storageFull", 1, 0, 0, 1 },
-        { L"storageFull", 1, 3, 8, 1 },        // mode 1 ignores the value
+        { L"noInventorySpace", 1, 0, 0, 1 },
+        { L"noInventorySpace", 1, 3, 8, 1 },        // mode 1 ignores the value
         { L"resourceOut", 2, 4, 4, 1 },
         { L"resourceOut", 2, 4, 6, 2 },
         { L"buildingDone", 0, 1, 1, 2 },
@@ -153,13 +153,13 @@ TEST_F(HUDNotices, BadRowsAreLoggedAndGetTheFallbackValues)
 TEST_F(HUDNotices, TheFirstDayAddsNothing)
 {
     GameGlobal.GameCalendar.DaysSinceStart = 0;
-    for (const wchar_t* key : { L"storageFull", L"resourceOut", L"buildingDone" }) {
+    for (const wchar_t* key : { L"noInventorySpace", L"resourceOut", L"buildingDone" }) {
         AddHUDNotification(Row(key), 1, 0);
     }
     EXPECT_EQ(0u, GetHUDNotificationCount());
     EXPECT_EQ(0u, GetAnnualLog()->ElementNum());
     GameGlobal.GameCalendar.DaysSinceStart = 1;
-    AddHUDNotification(Row(L"storageFull"), 1, 0);
+    AddHUDNotification(Row(L"noInventorySpace"), 1, 0);
     EXPECT_EQ(1u, GetHUDNotificationCount());
 }
 
@@ -167,7 +167,7 @@ TEST_F(HUDNotices, TheFirstDayAddsNothing)
 // game does not shorten them; an expired notice leaves and the others keep their order.
 TEST_F(HUDNotices, NoticesAgeByRealSecondsOfUnpausedFrames)
 {
-    const int32_t full = Row(L"storageFull"), building = Row(L"buildingDone"), low = Row(L"storageNearlyFull");
+    const int32_t full = Row(L"noInventorySpace"), building = Row(L"buildingDone"), low = Row(L"lowInventorySpace");
     const float duration = Duration(building);
     ASSERT_LT(duration, Duration(full));
     ASSERT_LT(duration, Duration(low));
@@ -214,9 +214,9 @@ TEST_F(HUDNotices, TheCampaignNoticeWaitsForQuest54)
         ReleaseHUDNotificationList();
         SetQuests(c.Quests, c.State54);
         AddHUDNotification(NOTICE_CAMPAIGN_HOLD, 0, 0);
-        AddHUDNotification(Row(L"storageFull"), 0, 0);
+        AddHUDNotification(Row(L"noInventorySpace"), 0, 0);
         const float held = List()[0]->Remaining;
-        Frame(Duration(Row(L"storageFull")) + 1.0f);
+        Frame(Duration(Row(L"noInventorySpace")) + 1.0f);
         EXPECT_EQ(NOTICE_CAMPAIGN_HOLD, List()[0]->Id);
         EXPECT_EQ(1u, GetHUDNotificationCount()) << "other notices age as ever";
         if (c.Ages) {
@@ -232,7 +232,7 @@ TEST_F(HUDNotices, TheCampaignNoticeWaitsForQuest54)
 // notices of other rows keep their time.
 TEST_F(HUDNotices, AClearedNoticeLeavesWithTheNextRunningFrame)
 {
-    const int32_t full = Row(L"storageFull"), money = Row(L"noMoney");
+    const int32_t full = Row(L"noInventorySpace"), money = Row(L"noMoney");
     AddHUDNotification(full, 0, 0);
     AddHUDNotification(money, 0, 0);
     ClearHUDNotification(full);
@@ -250,7 +250,7 @@ TEST_F(HUDNotices, AClearedNoticeLeavesWithTheNextRunningFrame)
 // writing again gives the same bytes, and a read appends to what is listed.
 TEST_F(HUDNotices, TheSaveBlockRoundTripsByteForByte)
 {
-    AddHUDNotification(Row(L"storageFull"), 5, 6);
+    AddHUDNotification(Row(L"noInventorySpace"), 5, 6);
     AddHUDNotification(Row(L"resourceOut"), 7, 8);
     Frame(1.25f);
     copywchar(L"shown", List()[1]->Text);
@@ -300,7 +300,7 @@ TEST_F(HUDNotices, TheSaveBlockRoundTripsByteForByte)
 // an error line; what was listed before stays.
 TEST_F(HUDNotices, ADamagedBlockIsRefused)
 {
-    AddHUDNotification(Row(L"storageFull"), 0, 0);
+    AddHUDNotification(Row(L"noInventorySpace"), 0, 0);
     QE_FileIO out;
     ASSERT_EQ(0, out.OpenFile(L"notices.bin", L"wb"));
     ASSERT_TRUE(WriteHUDNotificationBlock(&out));

@@ -352,8 +352,8 @@ TEST_F(PlayerUpdate, ATenthOfADayShowsAndClearsTheNoticesOfUnmetNeeds)
 {
     InitHUDNotificationList();
     GameGlobal.GameCalendar.DaysSinceStart = 3;    // the first day shows no notice
-    const int32_t health = GetFieldId(70, L"lowHealth");
-    const int32_t housing = GetFieldId(70, L"lowHousing");
+    const int32_t health = GetFieldId(70, L"socHealth");
+    const int32_t housing = GetFieldId(70, L"socHousing");
     ASSERT_GE(health, 0);
     ASSERT_GE(housing, 0);
     ClassNeedsAverageRecord& workers = GameGlobal.ClassNeedsAverages[1];
@@ -409,7 +409,7 @@ TEST_F(PlayerUpdate, EachConditionRaisesTheShippedNoticeOfItsMeaning)
         { "homeless", 50.0f, 50.0f, 1, 50, -1, false },
         { "noFood", 0.0f, 50.0f, 0, 50, -1, false },
         { "noFuel", 50.0f, 1.0f, 0, 50, -1, false },
-        { "noWorkers", 50.0f, 50.0f, 0, 10, -1, true },
+        { "lowWorkers", 50.0f, 50.0f, 0, 10, -1, true },
         { "riot", 50.0f, 50.0f, 0, 50, 2, true },
     };
     for (const Case& c : cases) {

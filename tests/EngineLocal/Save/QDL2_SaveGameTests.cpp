@@ -242,8 +242,10 @@ TEST_F(SaveGame, RoundTripGivesTheSameFileAndTheSameGame)
     EXPECT_TRUE(log.Contains("LoadGameFromFile <EndOfSave>"));
     EXPECT_TRUE(log.Contains("LoadWeatherFromBinSaveFile <Weath>"));
     EXPECT_TRUE(log.Contains("GameDificultyId: 2"));
-    // A riot that was running starts its opening script again.
-    EXPECT_TRUE(log.Contains("LoadScriptSystemFromFile NNN <Data\\Scripts\\CutScenes\\Rioting_Small_Start.sal>"));
+    // A riot that was running starts its opening script again (the data tree's script
+    // prints its line).
+    EXPECT_TRUE(log.Contains("Riot_breaks_out"));
+    EXPECT_FALSE(log.Contains("LoadScriptSystemFromFile NNN <Data\\Scripts\\CutScenes\\Rioting_Small_Start.sal>"));
     EXPECT_EQ(SaveFormatVersion, GameGlobal.LoadedSaveVersion);
 
     const SavedGameValues& s = GameGlobal.Saved;

@@ -159,7 +159,7 @@ TEST_F(AnnualLog, NoticeEntriesShowTheirRowsTextWithTheResearchOrTheClass)
     AddAnnualLog(1, 0, 0, ANNUAL_LOG_NOTICE, L"researchOver", researchRow, 0, 0);
     EXPECT_EQ(Text(QueryFieldString(TABLE_NOTIFICATIONS, 24, 9)) + L" - <CFFFFA3FF>Heavy plough<C>", Compose(0));
 
-    const int32_t lowHealth = GetFieldId(TABLE_NOTIFICATIONS, L"lowHealth");
+    const int32_t lowHealth = GetFieldId(TABLE_NOTIFICATIONS, L"socHealth");
     ASSERT_GE(lowHealth, 13);
     ASSERT_LE(lowHealth, 23);
     const std::wstring pattern = RowText(TABLE_NOTIFICATIONS, lowHealth, 9);
@@ -167,12 +167,12 @@ TEST_F(AnnualLog, NoticeEntriesShowTheirRowsTextWithTheResearchOrTheClass)
     // The merchants first, then the labourers: the second text shows no merchant left over.
     for (int32_t n1 : { 2, 1 }) {
         const int32_t index = (int32_t)GetAnnualLog()->ElementNum();
-        AddAnnualLog(1, 0, 0, ANNUAL_LOG_NOTICE, L"lowHealth", n1, 0, 0);
+        AddAnnualLog(1, 0, 0, ANNUAL_LOG_NOTICE, L"socHealth", n1, 0, 0);
         EXPECT_EQ(Replace(pattern, L"[SOCIAL_GROUP_PLURAL]", RowText(TABLE_SOCIAL_CLASSES, n1 + 2, 4)), Compose(index)) << n1;
     }
 
-    AddAnnualLog(1, 0, 0, ANNUAL_LOG_NOTICE, L"storageFull", 0, 0, 0);
-    EXPECT_EQ(RowText(TABLE_NOTIFICATIONS, GetFieldId(TABLE_NOTIFICATIONS, L"storageFull"), 9),
+    AddAnnualLog(1, 0, 0, ANNUAL_LOG_NOTICE, L"noInventorySpace", 0, 0, 0);
+    EXPECT_EQ(RowText(TABLE_NOTIFICATIONS, GetFieldId(TABLE_NOTIFICATIONS, L"noInventorySpace"), 9),
               Compose((int32_t)GetAnnualLog()->ElementNum() - 1));
 }
 

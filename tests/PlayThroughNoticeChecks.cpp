@@ -1,0 +1,129 @@
+#include "PlayThroughNoticeChecks.h"
+#include "PlayThrough.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const int   PANEL_WORLD_STATUS = 0;
+const int   PANEL_NOTICE_ROWS  = 2;
+const int   PANEL_STOCK        = 17;
+const int   PANEL_GAME_OVER    = 35;
+const int   PANEL_MAIN_MENU    = 41;
+const int   NOTICE_CAMPAIGN    = 38;
+const int   NOTICE_STORAGE_LOW = 4;        // "lowInventorySpace"
+const DWORD WaitMs             = Ceiling::StepMs;
+const wchar_t* const TestScript = L"Data\\Scripts\\testScript.sal";
+
+int VisibleProgressSprites(const GameStateDump& d, float* left, float* top)
+{
+    int count = 0;
+    for (const DumpedControl& c : d.Controls) {
+        const bool progress = c.Name == "SPR_BUILD_PROGRESS" || c.Name.rfind("SPR_BP_", 0) == 0;
+        if (c.Panel == PANEL_WORLD_STATUS && progress) {
+            if (count == 0) {
+                *left = c.X;
+                *top = c.Y;
+            }
+            count++;
+        }
+    }
+    return count;
+}
+
+// The notices in list order (oldest first) from the dump's "Notices:" line.
+std::vector<int> Notices(const GameStateDump& d)
+{
+    std::vector<int> rows;
+    const std::vector<std::string> f = d.Fields("Notices:");
+    for (size_t i = 2; i < f.size(); i++) {
+        rows.push_back(std::stoi(f[i]));
+    }
+    return rows;
+}
+
+// The screen row of a notice: the newest campaign notice first, then the others newest
+// first; -1 when it is not listed.
+int ScreenRowOf(const std::vector<int>& notices, int kind)
+{
+    bool campaign = false;
+    int at = -1;
+    for (size_t i = 0; i < notices.size(); i++) {
+        campaign = campaign || notices[i] == NOTICE_CAMPAIGN;
+        at = notices[i] == kind ? (int)i : at;
+    }
+    if (at < 0) {
+        return -1;
+    }
+    int row = campaign ? 1 : 0;
+    for (size_t i = (size_t)at + 1; i < notices.size(); i++) {
+        row += notices[i] != NOTICE_CAMPAIGN ? 1 : 0;
+    }
+    return row;
+}
+
+} // namespace
+
+void CheckSiteShowsItsProgressMarker(PlayThrough& play)
+{
+    GameStateDump dump;
+    float left = 0.0f, top = 0.0f;
+    const bool shown = play.WaitForState([&](const GameStateDump& d) { return VisibleProgressSprites(d, &left, &top) >= 4; },
+                                         WaitMs, &dump);
+    ASSERT_TRUE(shown) << "no construction marker over the new site: " << play.LastFailure();
+    EXPECT_GE(left, -27.0f);
+    EXPECT_GE(top, -27.0f);
+    printf("[ status ] %d progress sprites over the town, the first at (%.0f, %.0f)\n",
+           VisibleProgressSprites(dump, &left, &top), left, top);
+}
+
+void CheckStorageNoticeRowOpensTheStockWindow(PlayThrough& play)
+{
+    ASSERT_TRUE(WriteFileBytes(TestScript, "/* the play-through's notice */\ngame AddNotification lowInventorySpace ;\n"))
+        << "the test script could not be written";
+    const bool pressed = play.PressKey("F9");
+    GameStateDump listed;
+    const bool raised = pressed && play.WaitForState(
+                                       [](const GameStateDump& d) {
+                                           const int row = ScreenRowOf(Notices(d), NOTICE_STORAGE_LOW);
+                                           return row >= 0 && row < 8 &&
+                                                  d.FindControl(PANEL_NOTICE_ROWS, "SPR_NOTICE_ICON_" + std::to_string(row));
+                                       },
+                                       WaitMs, &listed);
+    DeleteFileW(TestScript);
+    ASSERT_TRUE(pressed) << play.LastFailure();
+    ASSERT_TRUE(raised) << "the storage notice has no row on the play screen: " << play.LastFailure();
+    EXPECT_FALSE(listed.IsPanelVisible(PANEL_STOCK)) << "the stock window was open before the click";
+    const int row = ScreenRowOf(Notices(listed), NOTICE_STORAGE_LOW);
+    ASSERT_TRUE(play.ClickControl(PANEL_NOTICE_ROWS, "SPR_NOTICE_ICON_" + std::to_string(row))) << play.LastFailure();
+    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_STOCK); }, WaitMs))
+        << "the notice's row did not open the stock window: " << play.LastFailure();
+    ASSERT_TRUE(play.PressKey("Escape")) << play.LastFailure();
+}
+
+void CheckTheLostTownEndsInGameOver(PlayThrough& play)
+{
+    GameStateDump over;
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_GAME_OVER); }, WaitMs, &over))
+        << "the town without villagers shows no game-over panel: " << play.LastFailure();
+    EXPECT_EQ(1u, over.Panels.size()) << "other windows stay over the lost town";
+    ASSERT_TRUE(play.ClickControl(PANEL_GAME_OVER, "BTN_CLOSE")) << play.LastFailure();
+    GameStateDump menu;
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, WaitMs, &menu))
+        << "the game-over panel's close did not lead to the main menu: " << play.LastFailure();
+    EXPECT_FALSE(menu.IsPanelVisible(PANEL_GAME_OVER));
+    EXPECT_EQ(0, menu.GameFlowState) << "the lost town still runs";
+    EXPECT_EQ(0, menu.InGame);
+    ASSERT_TRUE(play.WaitFrames(30)) << play.LastFailure();
+    GameStateDump later;
+    ASSERT_TRUE(play.Dump(&later)) << play.LastFailure();
+    EXPECT_GE(later.Frame, menu.Frame + 30);
+    EXPECT_FLOAT_EQ(menu.PlayedSeconds, later.PlayedSeconds) << "the lost town's time went on after the close";
+    const DumpedControl* resume = later.FindControl(PANEL_MAIN_MENU, "BTN_CONTINUE");
+    printf("[ game over ] closed at frame %d; %d frames later the town's played seconds stand at %.1f%s\n", menu.Frame,
+           later.Frame - menu.Frame, (double)later.PlayedSeconds, resume ? "" : " (no Continue shown)");
+}
