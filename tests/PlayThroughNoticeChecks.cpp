@@ -83,6 +83,9 @@ void CheckSiteShowsItsProgressMarker(PlayThrough& play)
 
 void CheckStorageNoticeRowOpensTheStockWindow(PlayThrough& play)
 {
+    // The data tree's own test script (the editor's F9 runs it too) is put back afterwards;
+    // ctest keeps the suites that run it apart (RESOURCE_LOCK data_test_script).
+    const std::string shipped = ReadFileBytes(TestScript);
     ASSERT_TRUE(WriteFileBytes(TestScript, "/* the play-through's notice */\ngame AddNotification lowInventorySpace ;\n"))
         << "the test script could not be written";
     const bool pressed = play.PressKey("F9");
@@ -94,7 +97,11 @@ void CheckStorageNoticeRowOpensTheStockWindow(PlayThrough& play)
                                                   d.FindControl(PANEL_NOTICE_ROWS, "SPR_NOTICE_ICON_" + std::to_string(row));
                                        },
                                        WaitMs, &listed);
-    DeleteFileW(TestScript);
+    if (shipped.empty()) {
+        DeleteFileW(TestScript);
+    } else {
+        EXPECT_TRUE(WriteFileBytes(TestScript, shipped)) << "the data tree's test script could not be put back";
+    }
     ASSERT_TRUE(pressed) << play.LastFailure();
     ASSERT_TRUE(raised) << "the storage notice has no row on the play screen: " << play.LastFailure();
     EXPECT_FALSE(listed.IsPanelVisible(PANEL_STOCK)) << "the stock window was open before the click";
