@@ -1,4 +1,5 @@
 #include "WorldStatusPanel.h"
+#include "TradePanel.h"
 #include "WorldStatusIcons.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
