@@ -1,4 +1,6 @@
 #include "GameHotKeys.h"
+#include "GridModes.h"
+#include "MinimapPanel.h"
 #include "AnnualLogPanel.h"
 #include "BuildMenu.h"
 #include "JobBoardPanel.h"

@@ -7,6 +7,8 @@
 #include "DropDownList.h"
 #include "GameHotKeys.h"
 #include "GameSpeedPanel.h"
+#include "GridModes.h"
+#include "MinimapPanel.h"
 #include "LoadingHint.h"
 #include "MainMenu.h"
 #include "OptionsMenu.h"
@@ -49,4 +51,6 @@ void RegisterGamePanels()
     p.OptionsNoticeCount = [] { return OptionsNoticeCount; };
     p.OptionsRows = []() -> const OptionRowManager* { return OptionRows; };
     p.ReleaseTooltip = ReleaseTooltipPanel;
+    p.SetMapOnMinimap = SetMapOnGameMinimapPanel;
+    p.ShowGridNotice = ShowGridNoticePanel;
 }

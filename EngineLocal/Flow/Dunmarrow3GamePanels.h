@@ -34,6 +34,7 @@ const int32_t PANEL_HUD_WARNINGS    = 2;
 
 class QEActor;
 class OptionRowManager;
+struct RenderTargetTexture;
 
 struct PanelRequest {
     uint8_t Show;                              // 1 show the panel, 0 hide it
@@ -85,6 +86,8 @@ struct GamePanelServices {
     int32_t (*OptionsNoticeCount)() = nullptr; // the options menu's notices since start-up
     const OptionRowManager* (*OptionsRows)() = nullptr;   // the options menu's row widgets, null before its set-up
     void    (*ReleaseTooltip)() = nullptr;     // the tooltip's box, at the GUI's release
+    void    (*SetMapOnMinimap)() = nullptr;    // the level's picture on the minimap, its stamps emptied
+    void    (*ShowGridNotice)() = nullptr;     // the grid notice of the town centre's placement
 };
 extern GamePanelServices GamePanelServicesTable;
 
@@ -102,6 +105,11 @@ void UpdatePanelVisibility();
 // Frees the tooltip composer's box (through the panel services table).
 void DeleteHintBoxes();
 
+// The minimap's stamp target and brush, published by the minimap's set-up: the creators of
+// buildings, fields, orchards and pens draw their footprints into the target while it is set.
+extern RenderTargetTexture* MinimapStampTarget;   // null until the minimap is set up
+extern int32_t              MinimapBrushId;       // texture id of the stamp brush, -1 none
+
 // The calls through the panel services table, one per entry (idle while it is empty).
 void InitGamePanels();
 void UpdateGamePanels();
@@ -115,6 +123,8 @@ void ShowSaveFailedQuestion();
 // with the reason's text (a text key) and the save or map it concerns.
 void ShowLoadFailedNotice(const wChar* reasonKey, const wChar* name);
 void ShowSpeedBar();
+void PlaceMinimapSprite();                     // once per game load, after the level file is read
+void ShowGridNotice();
 void ShowTopBar();
 void ShowBuildMenu();
 void HighlightBuildSubmenu(int show, const qeFloat2& position);

@@ -142,13 +142,6 @@ int32_t GetPlayPhase()
     return PLAY_PHASE_NORMAL;
 }
 
-// The grid overlay and the windows bar's "BTN_GRID" picture come with the grid; the mode
-// already steps through its cycle.
-void ToggleGridDisplayMode()
-{
-    PENDING("ToggleGridDisplayMode");
-    QEngine->GridOverlayMode = QEngine->GridOverlayMode + 1 >= 4 ? 0 : QEngine->GridOverlayMode + 1;
-}
 
 void ShowResearchPanel()
 {
@@ -156,10 +149,6 @@ void ShowResearchPanel()
     ShowPanel(29);
     CompleteTutorialStepIfCurrent(15);
 }
-
-
-// No minimap picture to draw on yet.
-void UpdateMinimapViewOutline() { PENDING("UpdateMinimapViewOutline"); }
 
 
 // The world map's panels and the ones it covered come with the campaign map.
@@ -201,14 +190,11 @@ void CloseOrchardDropDown() { PENDING("CloseOrchardDropDown"); }
 void UpdateDecreesPanel() { PENDING("UpdateDecreesPanel"); }
 void UpdateTownOverviewPanel() { PENDING("UpdateTownOverviewPanel"); }
 void UpdateResearchPanel() { PENDING("UpdateResearchPanel"); }
-void UpdateWindowButtonsPanel() { PENDING("UpdateWindowButtonsPanel"); }
-void UpdateWindowsBarPanel() { PENDING("UpdateWindowsBarPanel"); }
 void UpdateBuildingsListPanel() { PENDING("UpdateBuildingsListPanel"); }
 void UpdateTradePanel() { PENDING("UpdateTradePanel"); }
 void UpdateOrchardPanel() { PENDING("UpdateOrchardPanel"); }
 void UpdateCampaignMapPanel() { PENDING("UpdateCampaignMapPanel"); }
 void UpdateCampaignQuestPanel() { PENDING("UpdateCampaignQuestPanel"); }
-void UpdateMinimapPanel() { PENDING("UpdateMinimapPanel"); }
 void UpdateNotifications() { PENDING("UpdateNotifications"); }
 void UpdateCampaignIntroPanel() { PENDING("UpdateCampaignIntroPanel"); }
 void UpdateStartOfferPanel() { PENDING("UpdateStartOfferPanel"); }
@@ -217,13 +203,11 @@ void UpdateTutorialPanel() { PENDING("UpdateTutorialPanel"); }
 // No row is written, so the pass empties all eight.
 void UpdateHUDWarningsPanel(int32_t) { PENDING("UpdateHUDWarningsPanel"); }
 void ClearHUDWarningsPanel() { PENDING("ClearHUDWarningsPanel"); }
-void InitWindowButtonsPanel() { PENDING("InitWindowButtonsPanel"); }
 void InitTradePanel() { PENDING("InitTradePanel"); }
 void InitOrchardPanel() { PENDING("InitOrchardPanel"); }
 void InitTreePanel() { PENDING("InitTreePanel"); }
 void InitRockPanel() { PENDING("InitRockPanel"); }
 void InitLairPanel() { PENDING("InitLairPanel"); }
-void InitMinimapPanel() { PENDING("InitMinimapPanel"); }
 void InitCampaignMapPanel() { PENDING("InitCampaignMapPanel"); }
 void InitNotificationIconsPanel() { PENDING("InitNotificationIconsPanel"); }
 void InitTownOverviewPanel() { PENDING("InitTownOverviewPanel"); }
@@ -281,10 +265,6 @@ void UpdateEditorNewMap() { PENDING("UpdateEditorNewMap"); }
 void UpdateDeletePopup() { PENDING("UpdateDeletePopup"); }
 void UpdateEditorPathParam() { PENDING("UpdateEditorPathParam"); }
 void UpdateEditorTriggerPanel() { PENDING("UpdateEditorTriggerPanel"); }
-
-
-// No minimap panel yet.
-void PlaceMinimapSprite() { PENDING("PlaceMinimapSprite"); }
 
 // No such objects exist yet, so none is left to release.
 void ReleaseFreeWildAnimals() { PENDING("ReleaseFreeWildAnimals"); }

@@ -187,9 +187,7 @@ const int32_t PLAY_PHASE_NORMAL = 9;
 // Stand-in: the play phase of the running town. The phases before normal play come with
 // the buildings, so a running town is always in normal play.
 int32_t GetPlayPhase();
-void ToggleGridDisplayMode();                  // steps the grid display mode 0, 1, 2, 3, 0
 void ShowResearchPanel();                      // panel 29, refilled; completes tutorial step 15
-void UpdateMinimapViewOutline();               // the camera's outline on the minimap (panel 13)
 void OpenWorldMap();                           // remembers and hides the open panels, shows panel 30
 void CloseWorldMap();                          // hides panels 30 and 38, gives back the speed and the panels
 
@@ -203,14 +201,11 @@ void CloseOrchardDropDown();
 void UpdateDecreesPanel();
 void UpdateTownOverviewPanel();
 void UpdateResearchPanel();
-void UpdateWindowButtonsPanel();
-void UpdateWindowsBarPanel();
 void UpdateBuildingsListPanel();
 void UpdateTradePanel();
 void UpdateOrchardPanel();
 void UpdateCampaignMapPanel();
 void UpdateCampaignQuestPanel();
-void UpdateMinimapPanel();
 void UpdateNotifications();
 void UpdateCampaignIntroPanel();
 void UpdateStartOfferPanel();
@@ -219,13 +214,11 @@ void UpdateTutorialPanel();
 void UpdateHUDWarningsPanel(int32_t index);    // fills row HUDWarningRowCount and counts it; index into
                                                // GameGlobal.Notifications.Notices, read with its lock held
 void ClearHUDWarningsPanel();
-void InitWindowButtonsPanel();
 void InitTradePanel();
 void InitOrchardPanel();
 void InitTreePanel();
 void InitRockPanel();
 void InitLairPanel();
-void InitMinimapPanel();
 void InitCampaignMapPanel();
 void InitNotificationIconsPanel();
 void InitTownOverviewPanel();
@@ -290,9 +283,6 @@ class CMVPlayer;
 class CMVOrvaneShip;
 class CMVOrvaneBridge;
 
-// Core initialisation, once per run.
-
-void PlaceMinimapSprite();                     // the map's picture in the minimap panel
 
 // Objects of a running game whose owners come later, released in the game flow's order.
 void ReleaseFreeWildAnimals();                 // both lists of the free wild animals
