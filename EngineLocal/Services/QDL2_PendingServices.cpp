@@ -280,10 +280,6 @@ void ReleaseCursorAssembly() { PENDING("ReleaseCursorAssembly"); }
 // The game loads no engine mesh of its own yet.
 void ReleaseGameEngineMesh() { PENDING("ReleaseGameEngineMesh"); }
 
-void PaintBuildingMinimap(CMVOrvaneProductionBuilding*) { PENDING("PaintBuildingMinimap"); }
-void PaintFarmMinimap(CMVOrvaneFarm*) { PENDING("PaintFarmMinimap"); }
-void PaintOrchardMinimap(CMVOrvaneOrchard*) { PENDING("PaintOrchardMinimap"); }
-void PaintPenMinimap(CMVOrvaneAnimalPen*) { PENDING("PaintPenMinimap"); }
 void CountVisibleObject() { PENDING("CountVisibleObject"); }
 void CountUpdatedAnimal() { PENDING("CountUpdatedAnimal"); }
 bool StockUnlimited()

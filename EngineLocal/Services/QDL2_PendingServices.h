@@ -299,15 +299,6 @@ void ReleaseGameEngineMesh();                  // ReleaseMesh of the game's one 
 
 // Entries of the simulation's services tables whose game side comes later, filled with
 // these at start-up; each does what an empty entry does (nothing, or answers off).
-class CMVOrvaneFarm;
-class CMVOrvaneOrchard;
-class CMVOrvaneAnimalPen;
-// A building of more than 2 x 2 tiles drawn into the minimap's render target (colour
-// 0.39, 0.76, 0, a quarter scale) once the HUD has one.
-void  PaintBuildingMinimap(CMVOrvaneProductionBuilding* building);
-void  PaintFarmMinimap(CMVOrvaneFarm* farm);           // the footprint on the HUD's minimap
-void  PaintOrchardMinimap(CMVOrvaneOrchard* orchard);
-void  PaintPenMinimap(CMVOrvaneAnimalPen* pen);
 void  CountVisibleObject();                            // the frame's visible objects (developer statistics)
 void  CountUpdatedAnimal();                            // the developer statistics' animal count
 bool  StockUnlimited();                                // developer switch "CHB_STOCK_UNLIMITED": off

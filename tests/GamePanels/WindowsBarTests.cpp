@@ -11,6 +11,8 @@
 #include "GameHotKeys.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Dunmarrow3GameCamera.h"
+#include "QDL2_MinimapStamps.h"
+#include "QE_RenderTargetDraw.h"
 #include "Dunmarrow3Tutorial.h"
 #include "Morvane_World.h"
 #include "QE_Assembly.h"
@@ -621,4 +623,37 @@ TEST_F(MinimapPanelTest, APressOnThePictureMovesTheCamerasFocus)
         EXPECT_FLOAT_EQ(c.FocusX, GetCameraTargetX(&QEngine->Camera));
         EXPECT_FLOAT_EQ(c.FocusZ, GetCameraTargetZ(&QEngine->Camera));
     }
+}
+
+// A footprint of more than two tiles each way is stamped into the cleared target in the
+// stamp colour, four world units to a texel about ((x + 576) / 4, (z + 592) / 4); a smaller
+// one, or one without a target, draws nothing.
+TEST_F(MinimapPanelTest, FootprintsAreStampedIntoTheClearedTarget)
+{
+    ASSERT_NE(nullptr, MinimapStampTarget);
+    InitRenderTargetTextures();
+    copywchar(L"Data\\Maps\\Thornmere\\Minimap.dds", TerrainNames.MiniMap);
+    SetMapOnGameMinimapPanel();                // the stamps start empty
+    EXPECT_TRUE(StampMinimapFootprint(0.0f, 0.0f, 8, 8));        // texels 143..145 x 147..149
+    EXPECT_TRUE(StampMinimapFootprint(-398.0f, 200.0f, 12, 8));  // texels 43..46 x 197..199
+    EXPECT_FALSE(StampMinimapFootprint(200.0f, 200.0f, 2, 8)) << "two tiles wide";
+    RenderTargetTexture* target = MinimapStampTarget;
+    MinimapStampTarget = nullptr;
+    EXPECT_FALSE(StampMinimapFootprint(100.0f, 100.0f, 8, 8)) << "no target";
+    MinimapStampTarget = target;
+    uint32_t width = 0, height = 0;
+    const std::vector<uint32_t> texels = ReadTexels(target->Texture, &width, &height);
+    ASSERT_EQ(256u, width);
+    ASSERT_EQ(256u, height);
+    const uint32_t stamp = 0xFF00C264, empty = 0;
+    const struct {
+        int      X, Y;
+        uint32_t Texel;
+    } cases[] = { { 143, 147, stamp }, { 144, 148, stamp }, { 142, 148, empty }, { 145, 147, empty },
+                  { 144, 149, empty }, { 43, 197, stamp },  { 45, 198, stamp },  { 46, 198, empty },
+                  { 42, 197, empty },  { 44, 199, empty },  { 194, 198, empty } };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.Texel, texels[(size_t)c.Y * width + (size_t)c.X]) << c.X << ", " << c.Y;
+    }
+    ReleaseRenderTargetDrawing();
 }
