@@ -341,12 +341,6 @@ static void ToggleWindow(int action, int32_t panel, void (*open)(), void (*close
     }
 }
 
-static void OpenMinimap()
-{
-    ShowPanel(PANEL_MINIMAP);
-    BringPanelToFront(PANEL_MINIMAP);
-    UpdateMinimapViewOutline();
-}
 static void OpenStatistics() { ShowStatisticsPanel(0, 0, 0); }
 static void CloseTownOverview()
 {
@@ -356,7 +350,7 @@ static void CloseTownOverview()
 
 static void UpdateWindowKeys()
 {
-    ToggleWindow(HOT_KEY_SHOWMINIMAP, PANEL_MINIMAP, OpenMinimap);
+    ToggleWindow(HOT_KEY_SHOWMINIMAP, PANEL_MINIMAP, ShowMinimapPanel);
     if (GameGlobal.NewGameMode == GAME_MODE_SANDBOX && Pressed(HOT_KEY_SHOWWORLDMAP)) {
         ToggleWorldMap();
     }

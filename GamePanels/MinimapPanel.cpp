@@ -168,6 +168,13 @@ void UpdateMinimapViewOutline()
     }
 }
 
+void ShowMinimapPanel()
+{
+    ShowPanel(MINIMAP_PANEL);
+    BringPanelToFront(MINIMAP_PANEL);
+    UpdateMinimapViewOutline();
+}
+
 void UpdateMinimapPanel()
 {
     CGuiPanel* panel = MapPanel();

@@ -42,3 +42,4 @@ void InitMinimapPanel();                       // once, after the texts: layout 
 void SetMapOnGameMinimapPanel();               // once per game load: the level's picture, the stamps emptied
 void UpdateMinimapPanel();                     // every frame of play
 void UpdateMinimapViewOutline();               // the outline from the camera as it stands
+void ShowMinimapPanel();                       // shown in front with a fresh outline (windows bar, hot key)

@@ -114,13 +114,6 @@ bool Clicked(CGuiPanel* panel, const wChar* button) { return panel->GetButton(bu
 // The steps of the catalogue's own show: its tab kept, the filter "All", the list afresh.
 void OpenCatalogue() { ShowBuildingCataloguePanel(); }
 
-void OpenMinimap()
-{
-    ShowPanel(MINIMAP_PANEL);
-    BringPanelToFront(MINIMAP_PANEL);
-    UpdateMinimapViewOutline();
-}
-
 void ExitToMainMenu()
 {
     for (int32_t id : { PANEL_BUILD_MENU, PANEL_TOP_BAR, PANEL_GAME_SPEED, WINDOW_BUTTONS_PANEL }) {
@@ -274,7 +267,7 @@ void UpdateWindowsBarPanel()
     Toggle(panel, L"BTN_RESIDENTS", PANEL_STATISTICS, OpenStatistics);
     Toggle(panel, L"BTN_BUILDINGS", PANEL_CATALOGUE, OpenCatalogue);
     Toggle(panel, L"BTN_JOB_STOCK", PANEL_STOCK, ShowStockPanel);
-    Toggle(panel, L"BTN_MINIMAP", MINIMAP_PANEL, OpenMinimap);
+    Toggle(panel, L"BTN_MINIMAP", MINIMAP_PANEL, ShowMinimapPanel);
     if (Clicked(panel, L"BTN_GRID")) {
         CompleteTutorialStepIfCurrent(GRID_TUTORIAL_STEP);
         ToggleGridDisplayMode();

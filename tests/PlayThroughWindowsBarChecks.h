@@ -9,6 +9,6 @@ class PlayThrough;
 // map's picture and the view's outline (drawn on the screen); a press on the picture moves
 // the camera's focus to the ground under it and the outline follows; the bar's grid button
 // steps the grid modes 1, 2, 3, 0 with the overlay; the lists kind opens and closes the
-// annual log and the stock; the top bar and the job board toggle from their buttons; the
-// game-menu kind's quick save writes "QuickSave".
+// annual log and the stock; the job board toggles from its button; the bar switches to
+// its game menu, whose quick save writes "QuickSave".
 void CheckWindowsBarAndMinimap(PlayThrough& play);

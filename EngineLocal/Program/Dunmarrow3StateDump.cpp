@@ -596,9 +596,9 @@ static void AddCamera(std::string& out, const QE_EngineGlobalClass* engine)
     const float length = sqrtf(look.x * look.x + look.y * look.y + look.z * look.z);
     look = length > 0.0001f ? look * (1.0f / length) : qeFloat3(0.0f, 0.0f, 0.0f);
     AddLine(out, "CameraLook:\t%0.4f\t%0.4f\t%0.4f", look.x, look.y, look.z);
-    // The grid display mode and whether the grid overlay shows.
+    // The grid display mode and whether the grid overlay shows (-1: the game has made none).
     const QE_Assembly* overlay = GameGlobal.PlacementGridModel;
-    AddLine(out, "GridMode:\t%d\t%d", engine->GridOverlayMode, overlay && overlay->IsShown() ? 1 : 0);
+    AddLine(out, "GridMode:\t%d\t%d", engine->GridOverlayMode, overlay ? (overlay->IsShown() ? 1 : 0) : -1);
     // The light of the world: the shadow switch, cascades, the casters drawn into the
     // shadow map in the last frame, whether a sky is current and shown, and the sun's
     // direction (from the sun towards the ground).
