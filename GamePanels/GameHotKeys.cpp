@@ -1,6 +1,8 @@
 #include "GameHotKeys.h"
 #include "TownOverviewPanel.h"
 #include "NaturePanels.h"
+#include "GridModes.h"
+#include "MinimapPanel.h"
 #include "AnnualLogPanel.h"
 #include "BuildMenu.h"
 #include "JobBoardPanel.h"
@@ -346,12 +348,6 @@ static void ToggleWindow(int action, int32_t panel, void (*open)(), void (*close
     }
 }
 
-static void OpenMinimap()
-{
-    ShowPanel(PANEL_MINIMAP);
-    BringPanelToFront(PANEL_MINIMAP);
-    UpdateMinimapViewOutline();
-}
 static void OpenStatistics() { ShowStatisticsPanel(0, 0, 0); }
 static void CloseTownOverview()
 {
@@ -361,7 +357,7 @@ static void CloseTownOverview()
 
 static void UpdateWindowKeys()
 {
-    ToggleWindow(HOT_KEY_SHOWMINIMAP, PANEL_MINIMAP, OpenMinimap);
+    ToggleWindow(HOT_KEY_SHOWMINIMAP, PANEL_MINIMAP, ShowMinimapPanel);
     if (GameGlobal.NewGameMode == GAME_MODE_SANDBOX && Pressed(HOT_KEY_SHOWWORLDMAP)) {
         ToggleWorldMap();
     }

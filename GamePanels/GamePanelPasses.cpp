@@ -18,6 +18,9 @@
 #include "CropFieldPanel.h"
 #include "TooltipComposer.h"
 #include "GameSpeedPanel.h"
+#include "GridModes.h"
+#include "MinimapPanel.h"
+#include "WindowsBar.h"
 #include "QE_GUI_Panel.h"
 #include "QE_GUI_TextOverlay.h"
 #include "QE_Sprite.h"
@@ -217,6 +220,7 @@ static const PanelUpdateStep TownWindowUpdates[] = {
     PANEL_STEP(UpdateTopBarPanel),              // 3
     PANEL_STEP(UpdateSpeedPanelWarning),        // 5
     PANEL_STEP(UpdateGameSpeedControls),        // 5
+    PANEL_STEP(UpdateGridNoticePanel),          // 6
     PANEL_STEP(UpdateWindowButtonsPanel),       // 8
     PANEL_STEP(UpdateWindowsBarPanel),          // 7
     PANEL_STEP(UpdateJobBoardPanel),            // 14

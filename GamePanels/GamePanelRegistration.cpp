@@ -9,6 +9,8 @@
 #include "DropDownList.h"
 #include "GameHotKeys.h"
 #include "GameSpeedPanel.h"
+#include "GridModes.h"
+#include "MinimapPanel.h"
 #include "LoadingHint.h"
 #include "MainMenu.h"
 #include "OptionsMenu.h"
@@ -55,4 +57,6 @@ void RegisterGamePanels()
     p.ReleaseTooltip = ReleaseTooltipPanel;
     p.BuildingLeaves = ForgetTradeBuilding;
     p.CloseWindowsForGameOver = CloseWindowsForGameOver;
+    p.SetMapOnMinimap = SetMapOnGameMinimapPanel;
+    p.ShowGridNotice = ShowGridNoticePanel;
 }

@@ -42,6 +42,7 @@
 #include "PlayThroughOrchardChecks.h"
 #include "PlayThroughTownHallChecks.h"
 #include "PlayThroughStockChecks.h"
+#include "PlayThroughWindowsBarChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -1167,7 +1168,8 @@ TEST(PlayThroughTownHall, ACreativeTownsBuildingsListAndADecree)
 
 // A creative town's status windows: the top bar's date and population, the town renamed,
 // the stock window opened from the top bar, sorted, a cap typed, a food locked and its
-// graph, and the speed bar's steps.
+// graph, the speed bar's steps, then the window buttons and the windows bar: the minimap
+// with its outline and camera press, the grid modes, windows opened and closed, a quick save.
 TEST(PlayThroughStock, ACreativeTownsTopBarStockWindowAndSpeedBarAnswerThePlayer)
 {
     PlayACreativeTown([](PlayThrough& play, StepClock& clock) {
@@ -1187,6 +1189,11 @@ TEST(PlayThroughStock, ACreativeTownsTopBarStockWindowAndSpeedBarAnswerThePlayer
         }
         clock.Mark("stock window");
         CheckGameSpeedSteps(play);
+        if (::testing::Test::HasFatalFailure()) {
+            return;
+        }
         clock.Mark("speed steps");
+        CheckWindowsBarAndMinimap(play);
+        clock.Mark("windows bar and minimap");
     });
 }

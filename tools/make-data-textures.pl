@@ -939,6 +939,66 @@ sub bar_icons {
 }
 write_file('Data/Textures/GUI/BuildBarIcons.dds', dds_header(640, 144, 32, \@RGBA_MASKS, 0) . bar_icons());
 
+# The HUD's window buttons and windows bar: sixteen columns of 56 x 57 texels, each with three
+# looks down (normal, hovered, pressed). Columns: 0 annual log, 1 stock, 2 residents,
+# 3 buildings, 4 minimap, 5 trees, 6 quick save, 7 exit to the menu, 8 status (top bar),
+# 9 job board, 10 research, 11 town hall, then the grid modes at x 672 to 896: 12 none,
+# 13 grid, 14 soil fertility, 15 ores. Glyphs are drawn in a 48 x 48 box at (4, 4).
+my @HUD_GLYPHS = (
+    sub { my ($x, $y) = @_; ($x >= 10 && $x <= 37 && $y >= 9 && $y <= 39) && !($x > 12 && $x < 35 && $y > 11 && $y < 37 && abs($x - 23.5) > 1) },
+    sub { my ($x, $y) = @_; $x >= 10 && $x <= 37 && $y >= 10 && $y <= 37 && ($x <= 12 || $x >= 35 || $y <= 12 || $y >= 35 || abs($x - $y) <= 1 || abs($x + $y - 47) <= 1) },
+    sub { my ($x, $y) = @_; in_ellipse($x, $y, 23.5, 14, 6, 6) || in_ellipse($x, $y, 23.5, 36, 12, 12) && $y <= 40 },
+    \&house_glyph,
+    sub { my ($x, $y) = @_; ($x >= 8 && $x <= 39 && $y >= 8 && $y <= 39 && ($x <= 10 || $x >= 37 || $y <= 10 || $y >= 37)) || in_ellipse($x, $y, 27, 20, 4, 4) },
+    sub { my ($x, $y) = @_; in_ellipse($x, $y, 23.5, 19, 11, 10) || ($x >= 22 && $x <= 25 && $y >= 28 && $y <= 40) },
+    sub { my ($x, $y) = @_; $x >= 10 && $x <= 37 && $y >= 10 && $y <= 37 && !($x >= 15 && $x <= 32 && $y >= 22 && $y <= 34) && !($x >= 17 && $x <= 30 && $y <= 16) },
+    sub { my ($x, $y) = @_; ($x >= 12 && $x <= 28 && $y >= 9 && $y <= 39 && ($x <= 14 || $y <= 11 || $y >= 37)) || ($y >= 23 && $y <= 25 && $x >= 20 && $x <= 38) || (abs($y - 24) <= 38 - $x && $x >= 32 && $x <= 38) },
+    sub { my ($x, $y) = @_; $x >= 10 && $x <= 37 && (($y >= 12 && $y <= 15) || ($y >= 22 && $y <= 25) || ($y >= 32 && $y <= 35)) },
+    sub { my ($x, $y) = @_; ($x >= 11 && $x <= 36 && $y >= 9 && $y <= 18) || ($x >= 21 && $x <= 26 && $y > 18 && $y <= 40) },
+    sub { my ($x, $y) = @_; ($x >= 20 && $x <= 27 && $y >= 8 && $y <= 20) || ($y > 20 && $y <= 39 && abs($x - 23.5) <= 4 + ($y - 20) * 0.6) },
+    sub {
+        my ($x, $y) = @_;
+        return 1 if $x >= 18 && $x <= 29 && $y >= 12 && $y <= 38;
+        return 1 if $y >= 8 && $y < 12 && ($x >= 18 && $x <= 20 || $x >= 23 && $x <= 24 || $x >= 27 && $x <= 29);
+        return ($x >= 8 && $x <= 16 || $x >= 31 && $x <= 39) && $y >= 24 && $y <= 38;
+    },
+    sub { my ($x, $y) = @_; $x >= 8 && $x <= 39 && $y >= 8 && $y <= 39 && ($x <= 9 || $x >= 38 || $y <= 9 || $y >= 38) },
+    sub { my ($x, $y) = @_; $x >= 8 && $x <= 39 && $y >= 8 && $y <= 39 && (($x - 8) % 8 <= 1 || ($y - 8) % 8 <= 1) },
+    sub {
+        my ($x, $y) = @_;
+        for my $cx (14.5, 23.5, 32.5) {
+            return 1 if abs($x - $cx) <= 1 && $y >= 16 && $y <= 40;
+            return 1 if in_ellipse($x, $y, $cx, 13, 3, 6);
+        }
+        return 0;
+    },
+    sub { my ($x, $y) = @_; $y >= 19 && $y <= 34 && abs($x - 23.5) <= 15 - (34 - $y) * 0.35 },
+);
+my @HUD_COLOURS = ([92, 70, 46], [110, 84, 40], [70, 90, 120], [120, 72, 48], [52, 100, 80], [46, 110, 60],
+                   [64, 80, 128], [128, 52, 44], [96, 80, 60], [112, 90, 44], [90, 60, 120], [130, 100, 40],
+                   [70, 64, 58], [72, 84, 96], [70, 120, 40], [120, 96, 80]);
+sub hud_button_icons {
+    my $texels = '';
+    for my $y (0 .. 170) {
+        my ($look, $fy) = (int($y / 57), $y % 57);
+        my $shade = $look == 1 ? 1.25 : $look == 2 ? 0.7 : 1.0;
+        for my $x (0 .. 895) {
+            my ($icon, $fx) = (int($x / 56), $x % 56);
+            my @c;
+            if ($fx < 2 || $fx > 53 || $fy < 2 || $fy > 54) {
+                @c = (230, 210, 160, 255);
+            } elsif ($HUD_GLYPHS[$icon]->($fx - 4, $fy - 4)) {
+                @c = (250, 244, 220, 255);
+            } else {
+                @c = ((map { my $v = int($_ * $shade); $v > 255 ? 255 : $v } @{ $HUD_COLOURS[$icon] }), 255);
+            }
+            $texels .= pack('C4', @c);
+        }
+    }
+    return $texels;
+}
+write_file('Data/Textures/GUI/HudButtons.dds', dds_header(896, 171, 32, \@RGBA_MASKS, 0) . hud_button_icons());
+
 # The building catalogue's row icons, 256 x 64: the warnings in 30-pixel cells (stopped
 # production at 73,2, the construction site at 73,33, unpaid upkeep at 106,2, no worker
 # at 202,2), each a round plate, and a white five-pointed star at 2,2 (20 x 20) that the

@@ -301,6 +301,18 @@ void BeginRenderToTargetTexture(RenderTargetTexture* record, const float colour[
     context->OMSetRenderTargets(1, &record->RenderTargetView, nullptr);
 }
 
+void ClearRenderTargetTexture(RenderTargetTexture* record, const float colour[4])
+{
+    if (!record || !record->RenderTargetView) {
+        return;
+    }
+    RENDER_LOCK();
+    if (ID3D11DeviceContext* context = GetRenderDevice()->Context) {
+        context->ClearRenderTargetView(record->RenderTargetView, colour);
+    }
+    RENDER_UNLOCK();
+}
+
 void SaveRenderTargetTextureToFile(RenderTargetTexture* record, const wChar* path, int32_t fileKind)
 {
     RENDER_LOCK();

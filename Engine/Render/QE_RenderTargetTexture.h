@@ -55,6 +55,8 @@ const wChar* GetDxgiFormatName(uint32_t format);
 uint32_t     GetDxgiFormatFromName(const wChar* name);
 
 void BeginRenderToTargetTexture(RenderTargetTexture* record, const float colour[4]);
+// Fills the whole target with one colour and binds nothing: the frame's state is left as it was.
+void ClearRenderTargetTexture(RenderTargetTexture* record, const float colour[4]);
 void SaveRenderTargetTextureToFile(RenderTargetTexture* record, const wChar* path, int32_t fileKind);
 
 // Records with constructors that lists hold: their messages spell them as declared.

@@ -159,6 +159,23 @@ void ShowLoadFailedNotice(const wChar* reasonKey, const wChar* name)
     }
 }
 
+RenderTargetTexture* MinimapStampTarget = nullptr;
+int32_t              MinimapBrushId = -1;
+
+void PlaceMinimapSprite()
+{
+    if (GamePanelServicesTable.SetMapOnMinimap) {
+        GamePanelServicesTable.SetMapOnMinimap();
+    }
+}
+
+void ShowGridNotice()
+{
+    if (GamePanelServicesTable.ShowGridNotice) {
+        GamePanelServicesTable.ShowGridNotice();
+    }
+}
+
 void ShowSpeedBar()
 {
     if (GamePanelServicesTable.ShowSpeedBar) {

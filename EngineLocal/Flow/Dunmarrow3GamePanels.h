@@ -35,6 +35,7 @@ const int32_t PANEL_HUD_WARNINGS    = 2;
 class QEActor;
 class CMVOrvaneProductionBuilding;
 class OptionRowManager;
+struct RenderTargetTexture;
 
 struct PanelRequest {
     uint8_t Show;                              // 1 show the panel, 0 hide it
@@ -90,6 +91,8 @@ struct GamePanelServices {
     // A production building leaves the world: a window that works on it closes and forgets it.
     void    (*BuildingLeaves)(CMVOrvaneProductionBuilding* building) = nullptr;
     void    (*CloseWindowsForGameOver)() = nullptr;   // the modal windows that the game-over panel closes
+    void    (*SetMapOnMinimap)() = nullptr;    // the level's picture on the minimap, its stamps emptied
+    void    (*ShowGridNotice)() = nullptr;     // the grid notice of the town centre's placement
 };
 extern GamePanelServices GamePanelServicesTable;
 
@@ -107,6 +110,11 @@ void UpdatePanelVisibility();
 // Frees the tooltip composer's box (through the panel services table).
 void DeleteHintBoxes();
 
+// The minimap's stamp target and brush, published by the minimap's set-up: the creators of
+// buildings, fields, orchards and pens draw their footprints into the target while it is set.
+extern RenderTargetTexture* MinimapStampTarget;   // null until the minimap is set up
+extern int32_t              MinimapBrushId;       // texture id of the stamp brush, -1 none
+
 // The calls through the panel services table, one per entry (idle while it is empty).
 void InitGamePanels();
 void UpdateGamePanels();
@@ -120,6 +128,8 @@ void ShowSaveFailedQuestion();
 // with the reason's text (a text key) and the save or map it concerns.
 void ShowLoadFailedNotice(const wChar* reasonKey, const wChar* name);
 void ShowSpeedBar();
+void PlaceMinimapSprite();                     // once per game load, after the level file is read
+void ShowGridNotice();
 void ShowTopBar();
 void ShowBuildMenu();
 void HighlightBuildSubmenu(int show, const qeFloat2& position);

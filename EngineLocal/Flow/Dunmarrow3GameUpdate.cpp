@@ -848,6 +848,7 @@ static void UpdateTownCentre()
                 }
             }
             ShowPanel(PANEL_TOWN_CENTRE_HINT);
+            ShowGridNotice();
         }
     } else if (player.TownCentrePlacement && GameGlobal.Buildings.ElementNum() == 0 &&
                !player.Tools[TOOL_BUILDING].Active && GameGlobal.CameraMode != CAMERA_MODE_FREE) {
@@ -863,6 +864,7 @@ static void UpdateTownCentre()
     }
     player.TownCentrePlacement = 0;
     HidePanel(PANEL_GRID_NOTICE);
+    QEngine->GridOverlayMode = 0;              // the grid button keeps the icon of its last step
     HidePanel(PANEL_TOWN_CENTRE_HINT);
     GameGlobal.TownCentreCameraValue = 0;
     ShowBuildMenu();

@@ -29,6 +29,8 @@
 #include "QE_DynamicLightList.h"
 #include "QE_ForwardPlus.h"
 #include "QE_RenderDevice.h"
+#include "QE_RenderTargetTexture.h"
+#include "QE_Ids.h"
 #include "OptionRows.h"
 #include "QE_Sprite.h"
 #include "QE_TextureList.h"
@@ -168,10 +170,15 @@ static void ControlStateAndText(CGuiPanel* panel, const DrawListEntry& entry, st
             *text = FieldText(panel->EditBox[index]->EditText);
         }
         break;
-    case DLK_SpriteHolder:                     // the texture the holder shows
+    case DLK_SpriteHolder:                     // the texture the holder shows; a render target by its key
         if (index < panel->SpriteHolder.ElementNum()) {
             const CSprite* sprite = GetSprite(panel->SpriteHolder[index]->MainSprite);
-            *text = sprite ? FieldText(GetTextureName(sprite->TextureId)) : "";
+            if (sprite && sprite->TextureId >= TEXTURE_ID_RENDER_TARGET) {
+                const RenderTargetTexture* target = GetRenderTargetTextureSt(sprite->TextureId - TEXTURE_ID_RENDER_TARGET);
+                *text = "RenderTarget:" + (target ? FieldText(target->KeyName) : std::string());
+            } else {
+                *text = sprite ? FieldText(GetTextureName(sprite->TextureId)) : "";
+            }
         }
         break;
     case DLK_SmoothScrollListBox:              // the selected row
@@ -592,6 +599,9 @@ static void AddCamera(std::string& out, const QE_EngineGlobalClass* engine)
     const float length = sqrtf(look.x * look.x + look.y * look.y + look.z * look.z);
     look = length > 0.0001f ? look * (1.0f / length) : qeFloat3(0.0f, 0.0f, 0.0f);
     AddLine(out, "CameraLook:\t%0.4f\t%0.4f\t%0.4f", look.x, look.y, look.z);
+    // The grid display mode and whether the grid overlay shows (-1: the game has made none).
+    const QE_Assembly* overlay = GameGlobal.PlacementGridModel;
+    AddLine(out, "GridMode:\t%d\t%d", engine->GridOverlayMode, overlay ? (overlay->IsShown() ? 1 : 0) : -1);
     // The light of the world: the shadow switch, cascades, the casters drawn into the
     // shadow map in the last frame, whether a sky is current and shown, and the sun's
     // direction (from the sun towards the ground).

@@ -55,6 +55,8 @@
 //   Camera:         mode eye-x eye-y eye-z target-x target-z zoom least-zoom
 //                   (the root's camera; the target is on the ground plane)
 //   Ground:         terrain height under the eye, under the target (0 without terrain)
+//   GridMode:       the grid display mode (0 none, 1 grid, 2 soil fertility, 3 ores), the grid overlay shown (1), hidden (0)
+//                   or not made (-1)
 //   Calendar:       day-of-year years-elapsed month year day-time days-since-start week-day
 //                   week-of-month (the game calendar; day-time is the days run in the month)
 //   ScriptGlobals:  name=value of every global script variable of kind int

@@ -1,4 +1,5 @@
 #include "QDL2_BuildingServices.h"
+#include "QDL2_MinimapStamps.h"
 #include "QDL2_WorkerDistribution.h"
 #include "QDL2_BuildingPlacement.h"
 #include "Morvane_BuildingTick.h"

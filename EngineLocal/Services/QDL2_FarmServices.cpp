@@ -2,6 +2,7 @@
 // template list and base model for a game state, their update in the player's step, their
 // release with the city, and their save block.
 #include "QDL2_FarmServices.h"
+#include "QDL2_MinimapStamps.h"
 #include "QDL2_FieldSiteServices.h"
 #include "QDL2_CarriageServices.h"
 #include "QDL2_GameGlobal.h"

@@ -2,6 +2,7 @@
 // templates and base field for a game state, their update in the player's step, their
 // release with the city and their save block.
 #include "QDL2_OrchardServices.h"
+#include "QDL2_MinimapStamps.h"
 #include "QDL2_FieldSiteServices.h"
 #include "QDL2_CarriageServices.h"
 #include "Morvane_Carriage.h"

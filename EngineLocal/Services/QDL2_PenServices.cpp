@@ -2,6 +2,7 @@
 // game, their prototypes, their updates in the player's and the game's step, their release
 // with the city, and their save block.
 #include "QDL2_PenServices.h"
+#include "QDL2_MinimapStamps.h"
 #include "QDL2_PendingServices.h"
 #include "QDL2_CutsceneServices.h"
 #include "QDL2_FieldSiteServices.h"

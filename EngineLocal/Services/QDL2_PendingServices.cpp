@@ -135,13 +135,6 @@ int32_t GetPlayPhase()
     return PLAY_PHASE_NORMAL;
 }
 
-// The grid overlay and the windows bar's "BTN_GRID" picture come with the grid; the mode
-// already steps through its cycle.
-void ToggleGridDisplayMode()
-{
-    PENDING("ToggleGridDisplayMode");
-    QEngine->GridOverlayMode = QEngine->GridOverlayMode + 1 >= 4 ? 0 : QEngine->GridOverlayMode + 1;
-}
 
 void ShowResearchPanel()
 {
@@ -149,10 +142,6 @@ void ShowResearchPanel()
     ShowPanel(29);
     CompleteTutorialStepIfCurrent(15);
 }
-
-
-// No minimap picture to draw on yet.
-void UpdateMinimapViewOutline() { PENDING("UpdateMinimapViewOutline"); }
 
 
 // The world map's panels and the ones it covered come with the campaign map.
@@ -170,17 +159,12 @@ void CloseWorldMap()
 }
 
 void UpdateResearchPanel() { PENDING("UpdateResearchPanel"); }
-void UpdateWindowButtonsPanel() { PENDING("UpdateWindowButtonsPanel"); }
-void UpdateWindowsBarPanel() { PENDING("UpdateWindowsBarPanel"); }
 void UpdateCampaignMapPanel() { PENDING("UpdateCampaignMapPanel"); }
 void UpdateCampaignQuestPanel() { PENDING("UpdateCampaignQuestPanel"); }
-void UpdateMinimapPanel() { PENDING("UpdateMinimapPanel"); }
 void UpdateNotifications() { PENDING("UpdateNotifications"); }
 void UpdateCampaignIntroPanel() { PENDING("UpdateCampaignIntroPanel"); }
 void UpdateStartOfferPanel() { PENDING("UpdateStartOfferPanel"); }
 void UpdateTutorialPanel() { PENDING("UpdateTutorialPanel"); }
-void InitWindowButtonsPanel() { PENDING("InitWindowButtonsPanel"); }
-void InitMinimapPanel() { PENDING("InitMinimapPanel"); }
 void InitCampaignMapPanel() { PENDING("InitCampaignMapPanel"); }
 void InitResearchPanel() { PENDING("InitResearchPanel"); }
 
@@ -234,10 +218,6 @@ void UpdateDeletePopup() { PENDING("UpdateDeletePopup"); }
 void UpdateEditorPathParam() { PENDING("UpdateEditorPathParam"); }
 void UpdateEditorTriggerPanel() { PENDING("UpdateEditorTriggerPanel"); }
 
-
-// No minimap panel yet.
-void PlaceMinimapSprite() { PENDING("PlaceMinimapSprite"); }
-
 // No such objects exist yet, so none is left to release.
 void ReleaseFreeWildAnimals() { PENDING("ReleaseFreeWildAnimals"); }
 void ReleaseWildAnimalHerds() { PENDING("ReleaseWildAnimalHerds"); }
@@ -252,10 +232,6 @@ void ReleaseCursorAssembly() { PENDING("ReleaseCursorAssembly"); }
 // The game loads no engine mesh of its own yet.
 void ReleaseGameEngineMesh() { PENDING("ReleaseGameEngineMesh"); }
 
-void PaintBuildingMinimap(CMVOrvaneProductionBuilding*) { PENDING("PaintBuildingMinimap"); }
-void PaintFarmMinimap(CMVOrvaneFarm*) { PENDING("PaintFarmMinimap"); }
-void PaintOrchardMinimap(CMVOrvaneOrchard*) { PENDING("PaintOrchardMinimap"); }
-void PaintPenMinimap(CMVOrvaneAnimalPen*) { PENDING("PaintPenMinimap"); }
 void CountVisibleObject() { PENDING("CountVisibleObject"); }
 void CountUpdatedAnimal() { PENDING("CountUpdatedAnimal"); }
 bool StockUnlimited()

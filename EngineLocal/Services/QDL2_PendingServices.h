@@ -178,25 +178,18 @@ const int32_t PLAY_PHASE_NORMAL = 9;
 // Stand-in: the play phase of the running town. The phases before normal play come with
 // the buildings, so a running town is always in normal play.
 int32_t GetPlayPhase();
-void ToggleGridDisplayMode();                  // steps the grid display mode 0, 1, 2, 3, 0
 void ShowResearchPanel();                      // panel 29, refilled; completes tutorial step 15
-void UpdateMinimapViewOutline();               // the camera's outline on the minimap (panel 13)
 void OpenWorldMap();                           // remembers and hides the open panels, shows panel 30
 void CloseWorldMap();                          // hides panels 30 and 38, gives back the speed and the panels
 
 // HUD bars and town windows.
 void UpdateResearchPanel();
-void UpdateWindowButtonsPanel();
-void UpdateWindowsBarPanel();
 void UpdateCampaignMapPanel();
 void UpdateCampaignQuestPanel();
-void UpdateMinimapPanel();
 void UpdateNotifications();
 void UpdateCampaignIntroPanel();
 void UpdateStartOfferPanel();
 void UpdateTutorialPanel();
-void InitWindowButtonsPanel();
-void InitMinimapPanel();
 void InitCampaignMapPanel();
 void InitResearchPanel();
 
@@ -247,9 +240,6 @@ class CMVPlayer;
 class CMVOrvaneShip;
 class CMVOrvaneBridge;
 
-// Core initialisation, once per run.
-
-void PlaceMinimapSprite();                     // the map's picture in the minimap panel
 
 // Objects of a running game whose owners come later, released in the game flow's order.
 void ReleaseFreeWildAnimals();                 // both lists of the free wild animals
@@ -266,15 +256,6 @@ void ReleaseGameEngineMesh();                  // ReleaseMesh of the game's one 
 
 // Entries of the simulation's services tables whose game side comes later, filled with
 // these at start-up; each does what an empty entry does (nothing, or answers off).
-class CMVOrvaneFarm;
-class CMVOrvaneOrchard;
-class CMVOrvaneAnimalPen;
-// A building of more than 2 x 2 tiles drawn into the minimap's render target (colour
-// 0.39, 0.76, 0, a quarter scale) once the HUD has one.
-void  PaintBuildingMinimap(CMVOrvaneProductionBuilding* building);
-void  PaintFarmMinimap(CMVOrvaneFarm* farm);           // the footprint on the HUD's minimap
-void  PaintOrchardMinimap(CMVOrvaneOrchard* orchard);
-void  PaintPenMinimap(CMVOrvaneAnimalPen* pen);
 void  CountVisibleObject();                            // the frame's visible objects (developer statistics)
 void  CountUpdatedAnimal();                            // the developer statistics' animal count
 bool  StockUnlimited();                                // developer switch "CHB_STOCK_UNLIMITED": off

@@ -103,7 +103,7 @@ const std::vector<std::string> DeveloperOrder = {
 };
 const std::vector<std::string> TownOrder = {
     "UpdateDecreesPanel",  "UpdateTownOverviewPanel", "UpdateResearchPanel", "UpdateBuildMenuPanel",
-    "UpdateTopBarPanel",   "UpdateSpeedPanelWarning", "UpdateGameSpeedControls", "UpdateWindowButtonsPanel",
+    "UpdateTopBarPanel",   "UpdateSpeedPanelWarning", "UpdateGameSpeedControls", "UpdateGridNoticePanel", "UpdateWindowButtonsPanel",
     "UpdateWindowsBarPanel", "UpdateJobBoardPanel",   "UpdateStatisticsPanel", "UpdateAnnualLogPanel",
     "UpdateBuildingsListPanel", "UpdateStockPanel",   "UpdateTradePanel",    "UpdateProductionBuildingPanel",
     "UpdateCropFieldPanel", "UpdatePenPanel",         "UpdateOrchardPanel",  "TreePanelClose",

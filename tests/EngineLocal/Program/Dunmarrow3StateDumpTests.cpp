@@ -229,6 +229,7 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "Camera:\t0\t0.000\t0.000\t0.000\t0.000\t0.000\t0.2000\t0.2000",   // the camera at rest, no ground
         "Ground:\t0.000\t0.000",
         "CameraLook:\t1.0000\t0.0000\t0.0000",   // the camera at rest looks along x
+        "GridMode:\t0\t-1",                   // the grid off; the game made no grid overlay
         "Light:\t1\t0\t0\t0\t0\t0.000\t-1.000\t0.000",
         "PointLights:\t0\t0\t0\t0\t0\t0\t0\t0",   // no light taken, no device to read back
         "AmbientMap:\t1\t0\t0\t0.0000\t0.0000",
