@@ -8,6 +8,7 @@
 #include "MinimapPanel.h"
 #include "StatisticsPanel.h"
 #include "StockPanel.h"
+#include "TownOverviewPanel.h"
 #include "TopBarPanel.h"
 #include "Dunmarrow3Tutorial.h"
 #include "QDL2_GameGlobal.h"
