@@ -41,6 +41,7 @@
 #include "OptionsMenu.h"
 #include "PopupPanel.h"
 #include "PromptPanel.h"
+#include "ResearchPanel.h"
 #include "OnScreenKeyboard.h"
 #include "AchievementsPanel.h"
 #include "SaveGameLists.h"

@@ -74,8 +74,6 @@ void ShowTradePanel(CMVOrvaneProductionBuilding*) { PENDING("ShowTradePanel"); }
 // Nothing makes a free wild animal yet (no level, file or script creates one), so there is
 // none to update.
 void UpdateFreeWildAnimals() { PENDING("UpdateFreeWildAnimals"); }
-// The research window makes no request yet: nothing to queue.
-void QueueResearchRequest(ResearchRequest*) { PENDING("QueueResearchRequest"); }
 // Stand-in: no sky-value record exists to copy to the renderer; the frame reads the sky
 // and its lights from the ambient mixer itself, so there is nothing to hand over yet.
 void UpdateEnvironmentSky() { PENDING("UpdateEnvironmentSky"); }
@@ -150,13 +148,6 @@ void ToggleGridDisplayMode()
     QEngine->GridOverlayMode = QEngine->GridOverlayMode + 1 >= 4 ? 0 : QEngine->GridOverlayMode + 1;
 }
 
-void ShowResearchPanel()
-{
-    PENDING("ShowResearchPanel");
-    ShowPanel(29);
-    CompleteTutorialStepIfCurrent(15);
-}
-
 
 // No minimap picture to draw on yet.
 void UpdateMinimapViewOutline() { PENDING("UpdateMinimapViewOutline"); }
@@ -200,7 +191,6 @@ void FillOrchardPanel() { PENDING("FillOrchardPanel"); }
 void CloseOrchardDropDown() { PENDING("CloseOrchardDropDown"); }
 void UpdateDecreesPanel() { PENDING("UpdateDecreesPanel"); }
 void UpdateTownOverviewPanel() { PENDING("UpdateTownOverviewPanel"); }
-void UpdateResearchPanel() { PENDING("UpdateResearchPanel"); }
 void UpdateWindowButtonsPanel() { PENDING("UpdateWindowButtonsPanel"); }
 void UpdateWindowsBarPanel() { PENDING("UpdateWindowsBarPanel"); }
 void UpdateBuildingsListPanel() { PENDING("UpdateBuildingsListPanel"); }
@@ -227,7 +217,6 @@ void InitMinimapPanel() { PENDING("InitMinimapPanel"); }
 void InitCampaignMapPanel() { PENDING("InitCampaignMapPanel"); }
 void InitNotificationIconsPanel() { PENDING("InitNotificationIconsPanel"); }
 void InitTownOverviewPanel() { PENDING("InitTownOverviewPanel"); }
-void InitResearchPanel() { PENDING("InitResearchPanel"); }
 void InitDecreesPanel() { PENDING("InitDecreesPanel"); }
 
 CMVOrvaneHuman* SelectedResident = nullptr;

@@ -74,7 +74,6 @@ class CMVOrvaneResources;
 class NavMeshGraph;
 struct LockedList;
 struct qeAmbientMixer;
-struct ResearchRequest;
 // The in-game map editor.
 void UpdateInGameEditor();                     // while it is active
 void ReleaseInGameEditor();
@@ -92,9 +91,8 @@ bool IsSpeedBonusBuilding(const CMVOrvaneProductionBuilding* building);
 void RecalculateBuildingEffects(CMVPlayer* player, int32_t mode);
 // The trade window shown again for a trading post that replaced another (no trade window yet).
 void ShowTradePanel(CMVOrvaneProductionBuilding* building);
-// Per-frame updates of the free wild animals, and the research's requests.
+// Per-frame update of the free wild animals.
 void UpdateFreeWildAnimals();
-void QueueResearchRequest(ResearchRequest* request);   // hands one request to the research tree
 // The sky.
 void UpdateEnvironmentSky();                   // the current sky values, copied to the renderer
 // The HUD's pooled notification icons and labels: their use counts start again each frame.
@@ -188,7 +186,6 @@ const int32_t PLAY_PHASE_NORMAL = 9;
 // the buildings, so a running town is always in normal play.
 int32_t GetPlayPhase();
 void ToggleGridDisplayMode();                  // steps the grid display mode 0, 1, 2, 3, 0
-void ShowResearchPanel();                      // panel 29, refilled; completes tutorial step 15
 void UpdateMinimapViewOutline();               // the camera's outline on the minimap (panel 13)
 void OpenWorldMap();                           // remembers and hides the open panels, shows panel 30
 void CloseWorldMap();                          // hides panels 30 and 38, gives back the speed and the panels
@@ -202,7 +199,6 @@ void FillOrchardPanel();
 void CloseOrchardDropDown();
 void UpdateDecreesPanel();
 void UpdateTownOverviewPanel();
-void UpdateResearchPanel();
 void UpdateWindowButtonsPanel();
 void UpdateWindowsBarPanel();
 void UpdateBuildingsListPanel();
@@ -229,7 +225,6 @@ void InitMinimapPanel();
 void InitCampaignMapPanel();
 void InitNotificationIconsPanel();
 void InitTownOverviewPanel();
-void InitResearchPanel();
 void InitDecreesPanel();
 
 // What those panels select and remember. Each stays empty until its panel fills it.
