@@ -39,6 +39,7 @@
 #include "PlayThroughTooltipChecks.h"
 #include "PlayThroughHouseChecks.h"
 #include "PlayThroughStockChecks.h"
+#include "PlayThroughResearchChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -858,8 +859,9 @@ TEST(PlayThroughSecondNewGame, ASecondNewGameAfterAFirstStartsAfresh)
 }
 
 // A load from the load list after a town was played in the same run of the game: a new
-// town with its hall, saved through the save list and loaded from the load list (the
-// saving and loading checks), then quit.
+// town with its hall, a research chosen in the research window run to its unlock, saved
+// through the save list and loaded from the load list (the saving and loading checks) with
+// the research still done, then quit.
 TEST(PlayThroughLoadAfterPlay, ATownSavedAndLoadedFromTheListInTheSameRun)
 {
     PlayThrough play;
@@ -878,9 +880,14 @@ TEST(PlayThroughLoadAfterPlay, ATownSavedAndLoadedFromTheListInTheSameRun)
     CheckTownCentrePlacement(play);
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("town hall");
+    CheckResearchFromTheWindowToItsUnlock(play);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("a research from the window to its unlock");
     CheckSavingAndLoadingInPlay(play, &logFrom);
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("saved and loaded from the list");
+    CheckResearchKeptByTheLoad(play);
+    ASSERT_FALSE(HasFatalFailure());
     QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "LoadSaveOrNewGame <<<<<<<",
                                 "ReleaseGame()", "DeInitGame>>>", "DeInitGame" });
     clock.Mark("quit");
