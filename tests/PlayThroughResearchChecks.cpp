@@ -15,7 +15,7 @@ const int PANEL_RESEARCH = 29;
 const int PANEL_GAME_SPEED = 5;
 const int PANEL_BUILD_SUBMENU = 10;
 const DWORD WINDOW_MS = 60000;
-const DWORD RESEARCH_MS = 120000;              // half a game day and the frames around it
+const DWORD RESEARCH_MS = 120000;              // a game day at speed 10 and the frames around it
 const char* const HUNTING_NAME = "Hunting";    // the English caption of the research
 const char* const HUNTERS_LODGE_ENTRY = "BTN_BUILDING_3";   // the fourth production entry
 
@@ -65,6 +65,29 @@ std::string LodgeEntryState(PlayThrough& play)
     return state;
 }
 
+// The speed bar's button pressed until its label reads the speed (1, 2, 5, 10: at most three steps).
+void SetSpeed(PlayThrough& play, const std::string& shown, const std::string& button)
+{
+    for (int step = 0; step < 3; step++) {
+        GameStateDump dump;
+        ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
+        const DumpedControl* speed = dump.FindControl(PANEL_GAME_SPEED, "LAB_SPEED");
+        if (speed && speed->Text == shown) {
+            return;
+        }
+        const std::string before = speed ? speed->Text : "";
+        ASSERT_TRUE(play.ClickControl(PANEL_GAME_SPEED, button)) << play.LastFailure();
+        ASSERT_TRUE(play.WaitForState(
+            [&](const GameStateDump& d) {
+                const DumpedControl* now = d.FindControl(PANEL_GAME_SPEED, "LAB_SPEED");
+                return now && now->Text != before;
+            },
+            WINDOW_MS))
+            << "the speed bar did not step from " << before;
+    }
+    ADD_FAILURE() << "the speed bar does not read " << shown;
+}
+
 } // namespace
 
 void CheckResearchFromTheWindowToItsUnlock(PlayThrough& play)
@@ -84,11 +107,13 @@ void CheckResearchFromTheWindowToItsUnlock(PlayThrough& play)
     EXPECT_TRUE(dump.FindControl(PANEL_RESEARCH, "SPR_RESEARCH_STACK_" + std::to_string(hunting))) << "its queue badge";
     ASSERT_TRUE(play.ClickControl(PANEL_RESEARCH, "BTN_CLOSE")) << play.LastFailure();
 
-    // The days run from the speed bar's resume button (a new town stands paused).
+    // The days run from the speed bar's resume button (a new town stands paused), at 10 for
+    // the day of the research and back at 1 after it.
     const DumpedControl* speed = dump.FindControl(PANEL_GAME_SPEED, "LAB_SPEED");
     if (speed && speed->Text == "0") {
         ASSERT_TRUE(play.ClickControl(PANEL_GAME_SPEED, "BTN_PAUSE")) << play.LastFailure();
     }
+    SetSpeed(play, "10", "BTN_FASTFORWARD_INC");
     ASSERT_TRUE(play.WaitForState(
         [](const GameStateDump& d) {
             return Has(d.Fields("Research:"), HUNTING_NAME) && Has(d.Fields("Requirements:"), "REQ_HUNTING") &&
@@ -97,6 +122,7 @@ void CheckResearchFromTheWindowToItsUnlock(PlayThrough& play)
         RESEARCH_MS, &dump))
         << "the research did not end with its unlocks: active " << ResearchField(dump, 1) << ", progress "
         << (dump.Fields("Research:").size() > 2 ? dump.Fields("Research:")[2] : "?");
+    SetSpeed(play, "1", "BTN_FASTFORWARD_DEC");
     EXPECT_EQ(-1, ResearchField(dump, 1)) << "nothing runs after it";
     EXPECT_EQ(-1, ResearchField(dump, 4)) << "the queue moved on";
     EXPECT_EQ("enabled", LodgeEntryState(play)) << "the research unlocks the hunters' lodge";

@@ -318,3 +318,11 @@ void CheckTownRename(PlayThrough& play, const std::string& oldName, const std::s
         WINDOW_MS, &dump))
         << "the top bar's title reads \"" << ControlText(dump, PANEL_TOP_BAR, "LAB_TITLE") << "\"";
 }
+
+void CheckTopBarTitle(PlayThrough& play, const std::string& name)
+{
+    GameStateDump dump;
+    EXPECT_TRUE(play.WaitForState([&](const GameStateDump& d) { return ControlText(d, PANEL_TOP_BAR, "LAB_TITLE") == name; },
+                                  WINDOW_MS, &dump))
+        << "the top bar's title reads \"" << ControlText(dump, PANEL_TOP_BAR, "LAB_TITLE") << "\", not " << name;
+}

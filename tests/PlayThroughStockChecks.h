@@ -25,3 +25,6 @@ void CheckGameSpeedSteps(PlayThrough& play);
 // A click on the top bar's title opens the rename popup (kind 7) with the town's name; a
 // new name typed and accepted is the title.
 void CheckTownRename(PlayThrough& play, const std::string& oldName, const std::string& newName);
+
+// The top bar's title reads the town's name (after a load: the name it was saved with).
+void CheckTopBarTitle(PlayThrough& play, const std::string& name);

@@ -15,7 +15,7 @@
 // PENDING and its warning are the engine's (QE_StandIn.h), so that the few stand-ins
 // inside lower layers' functions are marked the same way, in place:
 //   FindNamedVolumeTexture, GetNamedVolumeTextureName (the texture list's named volume
-//   textures), ClassTaxStatistics and ForesterCarryingClip (the buildings' tick),
+//   textures), ForesterCarryingClip (the buildings' tick),
 //   ControllerButtonNames (the pad's layout), PanelRenderTargetTextures (the materials' panel
 //   textures), MeshInstanceAnimationSystem (a mesh instance's animations) and
 //   PenLineProductionLists (the pen window's estimate).
