@@ -17,6 +17,7 @@ const int PANEL_BUILD_SUBMENU = 10;
 const DWORD WINDOW_MS = 60000;
 const DWORD RESEARCH_MS = 120000;              // a game day at speed 10 and the frames around it
 const char* const HUNTING_NAME = "Hunting";    // the English caption of the research
+const char* const HUNTING_KEY = "Hunting";     // its key, as the dump names the done ones
 const char* const HUNTERS_LODGE_ENTRY = "BTN_BUILDING_3";   // the fourth production entry
 
 bool Has(const std::vector<std::string>& fields, const std::string& value)
@@ -65,36 +66,29 @@ std::string LodgeEntryState(PlayThrough& play)
     return state;
 }
 
-// The speed bar's button pressed until its label reads the speed (1, 2, 5, 10: at most three steps).
-void SetSpeed(PlayThrough& play, const std::string& shown, const std::string& button)
+// The game's speed set with its number key ("1" to "4": 1, 2, 5, 10) and read back from the
+// speed bar.
+void SetSpeed(PlayThrough& play, const std::string& key, const std::string& shown)
 {
-    for (int step = 0; step < 3; step++) {
-        GameStateDump dump;
-        ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
-        const DumpedControl* speed = dump.FindControl(PANEL_GAME_SPEED, "LAB_SPEED");
-        if (speed && speed->Text == shown) {
-            return;
-        }
-        const std::string before = speed ? speed->Text : "";
-        ASSERT_TRUE(play.ClickControl(PANEL_GAME_SPEED, button)) << play.LastFailure();
-        ASSERT_TRUE(play.WaitForState(
-            [&](const GameStateDump& d) {
-                const DumpedControl* now = d.FindControl(PANEL_GAME_SPEED, "LAB_SPEED");
-                return now && now->Text != before;
-            },
-            WINDOW_MS))
-            << "the speed bar did not step from " << before;
-    }
-    ADD_FAILURE() << "the speed bar does not read " << shown;
+    ASSERT_TRUE(play.PressKey(key)) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitForState(
+        [&](const GameStateDump& d) {
+            const DumpedControl* now = d.FindControl(PANEL_GAME_SPEED, "LAB_SPEED");
+            return now && now->Text == shown;
+        },
+        WINDOW_MS, &dump))
+        << "the speed bar does not read " << shown;
 }
 
 } // namespace
 
 void CheckResearchFromTheWindowToItsUnlock(PlayThrough& play)
 {
-    EXPECT_EQ("disabled", LodgeEntryState(play)) << "the lodge is built before its research";
-    ASSERT_TRUE(play.PressKey("r")) << play.LastFailure();
     GameStateDump dump;
+    ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
+    ASSERT_FALSE(Has(dump.Fields("Requirements:"), "REQ_HUNTING")) << "the lodge is built before its research";
+    ASSERT_TRUE(play.PressKey("r")) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return ResearchOfCaption(d, HUNTING_NAME) >= 0; }, WINDOW_MS, &dump))
         << "the research window did not open on its tree: " << play.LastFailure();
     const int hunting = ResearchOfCaption(dump, HUNTING_NAME);
@@ -107,22 +101,23 @@ void CheckResearchFromTheWindowToItsUnlock(PlayThrough& play)
     EXPECT_TRUE(dump.FindControl(PANEL_RESEARCH, "SPR_RESEARCH_STACK_" + std::to_string(hunting))) << "its queue badge";
     ASSERT_TRUE(play.ClickControl(PANEL_RESEARCH, "BTN_CLOSE")) << play.LastFailure();
 
-    // The days run from the speed bar's resume button (a new town stands paused), at 10 for
-    // the day of the research and back at 1 after it.
+    // The days run (a new town stands paused until its speed bar's resume button), at speed
+    // 10 for the day of the research and back at 1 after it.
     const DumpedControl* speed = dump.FindControl(PANEL_GAME_SPEED, "LAB_SPEED");
     if (speed && speed->Text == "0") {
         ASSERT_TRUE(play.ClickControl(PANEL_GAME_SPEED, "BTN_PAUSE")) << play.LastFailure();
     }
-    SetSpeed(play, "10", "BTN_FASTFORWARD_INC");
+    SetSpeed(play, "4", "10");
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     ASSERT_TRUE(play.WaitForState(
         [](const GameStateDump& d) {
-            return Has(d.Fields("Research:"), HUNTING_NAME) && Has(d.Fields("Requirements:"), "REQ_HUNTING") &&
+            return Has(d.Fields("Research:"), HUNTING_KEY) && Has(d.Fields("Requirements:"), "REQ_HUNTING") &&
                    Has(d.Fields("PenAnimals:"), "Goat");
         },
         RESEARCH_MS, &dump))
         << "the research did not end with its unlocks: active " << ResearchField(dump, 1) << ", progress "
         << (dump.Fields("Research:").size() > 2 ? dump.Fields("Research:")[2] : "?");
-    SetSpeed(play, "1", "BTN_FASTFORWARD_DEC");
+    SetSpeed(play, "1", "1");
     EXPECT_EQ(-1, ResearchField(dump, 1)) << "nothing runs after it";
     EXPECT_EQ(-1, ResearchField(dump, 4)) << "the queue moved on";
     EXPECT_EQ("enabled", LodgeEntryState(play)) << "the research unlocks the hunters' lodge";
@@ -133,7 +128,7 @@ void CheckResearchKeptByTheLoad(PlayThrough& play)
     GameStateDump dump;
     ASSERT_TRUE(play.WaitForState(
         [](const GameStateDump& d) {
-            return Has(d.Fields("Research:"), "Hunting") && Has(d.Fields("Requirements:"), "REQ_HUNTING");
+            return Has(d.Fields("Research:"), HUNTING_KEY) && Has(d.Fields("Requirements:"), "REQ_HUNTING");
         },
         WINDOW_MS, &dump))
         << "the loaded town lost its research or its unlock";

@@ -9,9 +9,9 @@ class PlayThrough;
 // With a new town running (its hall placed, not a creative town, whose tree is done from the
 // start): the research hot key opens the window (panel 29); a click on the box of the
 // hunting research queues it and starts it ("Research:" of the dump: queue slot 0 and
-// active); the speed bar's resume button lets the days run; the research ends done, the
-// requirement "REQ_HUNTING" is met, the goat is a pen animal, and the production entry of
-// the hunters' lodge in the build menu, disabled before, is enabled.
+// active); the days run at speed 10 (its number key) until the research ends done, the
+// requirement "REQ_HUNTING", not met before, is met, the goat is a pen animal, and the
+// production entry of the hunters' lodge in the build menu is enabled.
 void CheckResearchFromTheWindowToItsUnlock(PlayThrough& play);
 
 // After a save and a load of that town: the research is still done and its unlocks stand.

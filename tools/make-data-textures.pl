@@ -4,7 +4,8 @@
 # the GUI atlas, the loading spinner, the menu background, the window status line, the
 # popup's sheet, the 400 x 400 colour palette, the BRDF lookup table of the physically
 # based shaders, the post effects' noise textures (white noise and smooth tiling noise)
-# and the small effect textures of the screen effects.
+# and the small effect textures of the screen effects, and the research window's atlas and
+# panorama.
 # All are plain-header DDS files with uncompressed texels.
 use strict;
 use warnings;

@@ -924,6 +924,7 @@ static void AddResearch(std::string& out)
         animals += "\t" + FieldText(GameGlobal.Player.UnlockedCattle[i]->Text);
     }
     AddLine(out, "PenAnimals:%s", animals.c_str());
+    AddLine(out, "Town:\t%s", FieldText(GameGlobal.Saved.TownName).c_str());
 }
 
 // One month of the stock's book as cells: each kind's in and out (up to 32 kinds); a kind

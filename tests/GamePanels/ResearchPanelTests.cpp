@@ -12,9 +12,15 @@
 #include "QE_String.h"
 #include "FileTestEnvironment.h"
 #include "LogCapture.h"
+#include "GuiFixtures.h"
+#include "QE_GUI_Draw.h"
+#include "QE_GUI_Init.h"
+#include "QE_TextureList.h"
 #include "TestDevice.h"
 
 #include <gtest/gtest.h>
+
+#include <windows.h>
 
 #include <algorithm>
 #include <cmath>
@@ -466,6 +472,38 @@ TEST_F(ResearchWindowTest, AnUnsupportedLinkIsLoggedAndAPressOutsideCloses)
     Input.Cursor.leftPressed = 1;
     Frame();
     EXPECT_FALSE(IsPanelVisible(RESEARCH_PANEL));
+}
+
+// The window drawn with the data tree's atlas and panorama: the hall's box in the colour of
+// an available unlock, its link to the stone masonry and the run of its link down to the
+// markets in the grey of an open link, the panorama's sky beside them.
+TEST_F(ResearchWindowTest, TheTreeIsDrawnWithItsBoxesLinksAndPanorama)
+{
+    ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+    const int SIDE = 1024;
+    PrepareGuiDraw(SIDE);
+    UpdatePanelScreenConstants();
+    Window()->UpdateControlPositions(qeFloat2(0.0f, 0.0f));
+    FillResearchPanel();
+    for (int i = 0; i < 2000 && CountTexturesNotReady() > 0; i++) {
+        UpdateTextureManager();
+        Sleep(1);
+    }
+    ASSERT_EQ(0, CountTexturesNotReady());
+    TestRenderTarget target(SIDE);
+    const std::vector<uint32_t> pixels = DrawPanelInto(Window(), target);
+    ASSERT_EQ((size_t)SIDE * SIDE, pixels.size());
+    auto channel = [](uint32_t texel, int shift) { return (int)((texel >> shift) & 0xFF); };
+    auto expectNear = [&](int x, int y, int r, int g, int b, const char* what) {
+        const uint32_t texel = pixels[(size_t)y * SIDE + (size_t)x];
+        EXPECT_NEAR(r, channel(texel, 0), 8) << what << " at " << x << "," << y;
+        EXPECT_NEAR(g, channel(texel, 8), 8) << what << " at " << x << "," << y;
+        EXPECT_NEAR(b, channel(texel, 16), 8) << what << " at " << x << "," << y;
+    };
+    expectNear(46 + 240, 45 + 90, 70, 104, 160, "the hall's box");
+    expectNear(320, 45 + 52, 77, 77, 77, "the hall's link to the stone masonry");
+    expectNear(304 + 16, 45 + 105, 77, 77, 77, "the run of the hall's link down to the markets");
+    expectNear(304 + 30, 45 + 105, 74, 81, 124, "the sky beside the run");
 }
 
 } // namespace

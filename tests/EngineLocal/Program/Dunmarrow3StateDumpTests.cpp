@@ -250,6 +250,7 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "Research:\t-1\t0.00\t0.00\t-1\t-1\t-1\t-1",   // nothing runs, queued or done
         "Requirements:",
         "PenAnimals:",
+        "Town:\t",                           // no town named yet
         "Population:\t0\t0\t0.0000\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0",
         "StockMonth:\t1\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00",   // no history year: an empty book
         "StockLastMonth:\t0\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00",
