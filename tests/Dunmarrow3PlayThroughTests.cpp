@@ -890,7 +890,7 @@ TEST(PlayThroughLoadAfterPlay, ATownSavedAndLoadedFromTheListInTheSameRun)
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("saved and loaded from the list");
     CheckResearchKeptByTheLoad(play);
-    CheckTopBarTitle(play, "Brackwater");      // the new name came back with the town
+    CheckTownNameKept(play, "Brackwater");     // the new name came back with the town
     ASSERT_FALSE(HasFatalFailure());
     QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "LoadSaveOrNewGame <<<<<<<",
                                 "ReleaseGame()", "DeInitGame>>>", "DeInitGame" });

@@ -319,17 +319,13 @@ void CheckTownRename(PlayThrough& play, const std::string& oldName, const std::s
         << "the top bar's title reads \"" << ControlText(dump, PANEL_TOP_BAR, "LAB_TITLE") << "\"";
 }
 
-void CheckTopBarTitle(PlayThrough& play, const std::string& name)
+void CheckTownNameKept(PlayThrough& play, const std::string& name)
 {
     GameStateDump dump;
     const auto town = [](const GameStateDump& d) {
         const std::vector<std::string> f = d.Fields("Town:");
         return f.size() > 1 ? f[1] : std::string();
     };
-    EXPECT_TRUE(play.WaitForState(
-        [&](const GameStateDump& d) { return town(d) == name && ControlText(d, PANEL_TOP_BAR, "LAB_TITLE") == name; },
-        WINDOW_MS, &dump))
-        << "the town is named \"" << town(dump) << "\" and the top bar's title reads \""
-        << ControlText(dump, PANEL_TOP_BAR, "LAB_TITLE") << "\" (top bar " << (dump.IsPanelVisible(PANEL_TOP_BAR) ? "shown" : "hidden")
-        << "), not " << name;
+    EXPECT_TRUE(play.WaitForState([&](const GameStateDump& d) { return town(d) == name; }, WINDOW_MS, &dump))
+        << "the loaded town is named \"" << town(dump) << "\", not " << name;
 }

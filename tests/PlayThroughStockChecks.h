@@ -26,5 +26,5 @@ void CheckGameSpeedSteps(PlayThrough& play);
 // new name typed and accepted is the title.
 void CheckTownRename(PlayThrough& play, const std::string& oldName, const std::string& newName);
 
-// The top bar's title reads the town's name (after a load: the name it was saved with).
-void CheckTopBarTitle(PlayThrough& play, const std::string& name);
+// After a load: the town has the name it was saved with (the dump's "Town:").
+void CheckTownNameKept(PlayThrough& play, const std::string& name);

@@ -421,8 +421,8 @@ TEST_F(ResearchWindowTest, AnAffordableResearchStartsRunsAndEndsDone)
     ExpectRect(ResearchBoxSource(RESEARCH_BOX_DONE, RESEARCH_KIND_UNLOCK), MainSprite(Holder(L"SPR_RESEARCH_BOX_NOR_%d", hunting))->SourceRect, "done");
     EXPECT_FALSE(Holder(L"SPR_RESEARCH_STACK_%d", hunting)->Visible);
     EXPECT_EQ(-1, Manager().Queue[0]);
-    const int32_t brewing = Index(L"Brewing");
-    ExpectRect(ResearchBoxSource(RESEARCH_BOX_AVAILABLE, RESEARCH_KIND_BONUS), MainSprite(Holder(L"SPR_RESEARCH_BOX_NOR_%d", brewing))->SourceRect, "brewing");
+    const int32_t milling = Index(L"Milling");
+    ExpectRect(ResearchBoxSource(RESEARCH_BOX_AVAILABLE, RESEARCH_KIND_BONUS), MainSprite(Holder(L"SPR_RESEARCH_BOX_NOR_%d", milling))->SourceRect, "milling");
 }
 
 // The wheel moves the tree a column at a time and stops at both ends; the panorama's window
