@@ -12,6 +12,7 @@
 #include "BuildingCatalogue.h"
 #include "MainMenu.h"
 #include "PopupPanel.h"
+#include "ResearchPanel.h"
 #include "Dunmarrow3GameCamera.h"
 #include "Dunmarrow3FrameUpdates.h"
 #include "Dunmarrow3GameUpdate.h"
@@ -367,7 +368,7 @@ static void UpdateWindowKeys()
     ToggleWindow(HOT_KEY_SHOWRESIDENTS, PANEL_STATISTICS, OpenStatistics);
     ToggleWindow(HOT_KEY_SHOWANNUAL, PANEL_NOTES, ShowAnnualLogPanel, HideAnnualLogPanel);
     ToggleWindow(HOT_KEY_SHOWJOBSBOARD, PANEL_JOB_BOARD, ShowJobBoardPanel);
-    ToggleWindow(HOT_KEY_SHOWRESEARCH, PANEL_RESEARCH, ShowResearchPanel);
+    ToggleWindow(HOT_KEY_SHOWRESEARCH, PANEL_RESEARCH, ShowResearchPanel, HideResearchPanel);
     if (!IsPanelVisible(PANEL_DECREES)) {
         ToggleWindow(HOT_KEY_SHOWTOWNHALL, PANEL_TOWN_OVERVIEW, ShowTownOverviewPanel, CloseTownOverview);
     }

@@ -50,6 +50,7 @@
 #include "OptionsMenu.h"
 #include "PopupPanel.h"
 #include "PromptPanel.h"
+#include "ResearchPanel.h"
 #include "OnScreenKeyboard.h"
 #include "AchievementsPanel.h"
 #include "SaveGameLists.h"

@@ -1,5 +1,6 @@
 #include "StatisticsPanel.h"
 #include "Morvane_CityCoins.h"
+#include "Morvane_ClassNeeds.h"
 #include "Morvane_GlobalBonuses.h"
 #include "Morvane_OrvaneHuman.h"
 #include "QDL2_GameGlobal.h"
@@ -245,6 +246,20 @@ static int32_t ClassMonthValue(int32_t k, int32_t year, int32_t month, int32_t f
     return (*record)[(uint32_t)month]->Values[field];
 }
 
+// The taxes a class paid in a month of the history.
+static float ClassMonthTaxes(int32_t k, int32_t year, int32_t month)
+{
+    const CContainer<ClassNeedYear>& years = GameGlobal.Player.ClassMonthlyNeedStats[k];
+    if (year < 0 || (uint32_t)year >= years.ElementNum() || !years[(uint32_t)year]) {
+        return 0.0f;
+    }
+    const ClassNeedYear* record = years[(uint32_t)year];
+    if (month < 0 || (uint32_t)month >= record->ElementNum() || !(*record)[(uint32_t)month]) {
+        return 0.0f;
+    }
+    return ClassMonthTaxIncome(*(*record)[(uint32_t)month]);
+}
+
 static int32_t AgeGroupMonthValue(int32_t group, int32_t year, int32_t month)
 {
     const CContainer<PopulationYear>& years = GameGlobal.Player.MonthlyPopulationStats[group];
@@ -356,7 +371,14 @@ static void FillStatisticsTaxesGraph(CGuiPanel* panel)
 {
     YearLine(panel);
     const int32_t k = StatisticsPanel.GraphSeries < 0 || StatisticsPanel.GraphSeries > 3 ? 0 : StatisticsPanel.GraphSeries;
-    float values[12] = {}, heights[12] = {};   // the city keeps no monthly tax income yet: a year of zeros
+    float values[12] = {}, heights[12] = {}, top = 1.0f;
+    for (int32_t m = 0; m < 12; m++) {
+        values[m] = ClassMonthTaxes(k, StatisticsPanel.ViewedYear, m);
+        top = values[m] > top ? values[m] : top;
+    }
+    for (int32_t m = 0; m < 12; m++) {
+        heights[m] = StatisticsBarHeight(values[m], top);
+    }
     DrawBars(panel, values, heights, true);
     wChar name[64];
     wChar line[32];

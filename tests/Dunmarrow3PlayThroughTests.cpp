@@ -43,6 +43,7 @@
 #include "PlayThroughTownHallChecks.h"
 #include "PlayThroughStockChecks.h"
 #include "PlayThroughWindowsBarChecks.h"
+#include "PlayThroughResearchChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -959,8 +960,9 @@ TEST(PlayThroughSecondNewGame, ASecondNewGameAfterAFirstStartsAfresh)
 }
 
 // A load from the load list after a town was played in the same run of the game: a new
-// town with its hall, saved through the save list and loaded from the load list (the
-// saving and loading checks), then quit.
+// town with its hall, a research chosen in the research window run to its unlock, the town
+// renamed from the top bar, saved through the save list and loaded from the load list (the
+// saving and loading checks) with the research still done and the new name, then quit.
 TEST(PlayThroughLoadAfterPlay, ATownSavedAndLoadedFromTheListInTheSameRun)
 {
     PlayThrough play;
@@ -979,9 +981,18 @@ TEST(PlayThroughLoadAfterPlay, ATownSavedAndLoadedFromTheListInTheSameRun)
     CheckTownCentrePlacement(play);
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("town hall");
+    CheckResearchFromTheWindowToItsUnlock(play);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("a research from the window to its unlock");
+    CheckTownRename(play, "Ashford", "Brackwater");
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("the town renamed");
     CheckSavingAndLoadingInPlay(play, &logFrom);
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("saved and loaded from the list");
+    CheckResearchKeptByTheLoad(play);
+    CheckTownNameKept(play, "Brackwater");     // the new name came back with the town
+    ASSERT_FALSE(HasFatalFailure());
     QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "LoadSaveOrNewGame <<<<<<<",
                                 "ReleaseGame()", "DeInitGame>>>", "DeInitGame" });
     clock.Mark("quit");

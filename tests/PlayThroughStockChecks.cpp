@@ -318,3 +318,14 @@ void CheckTownRename(PlayThrough& play, const std::string& oldName, const std::s
         WINDOW_MS, &dump))
         << "the top bar's title reads \"" << ControlText(dump, PANEL_TOP_BAR, "LAB_TITLE") << "\"";
 }
+
+void CheckTownNameKept(PlayThrough& play, const std::string& name)
+{
+    GameStateDump dump;
+    const auto town = [](const GameStateDump& d) {
+        const std::vector<std::string> f = d.Fields("Town:");
+        return f.size() > 1 ? f[1] : std::string();
+    };
+    EXPECT_TRUE(play.WaitForState([&](const GameStateDump& d) { return town(d) == name; }, WINDOW_MS, &dump))
+        << "the loaded town is named \"" << town(dump) << "\", not " << name;
+}

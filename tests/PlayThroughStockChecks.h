@@ -25,3 +25,6 @@ void CheckGameSpeedSteps(PlayThrough& play);
 // A click on the top bar's title opens the rename popup (kind 7) with the town's name; a
 // new name typed and accepted is the title.
 void CheckTownRename(PlayThrough& play, const std::string& oldName, const std::string& newName);
+
+// After a load: the town has the name it was saved with (the dump's "Town:").
+void CheckTownNameKept(PlayThrough& play, const std::string& name);

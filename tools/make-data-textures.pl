@@ -4,7 +4,8 @@
 # the GUI atlas, the loading spinner, the menu background, the window status line, the
 # popup's sheet, the 400 x 400 colour palette, the BRDF lookup table of the physically
 # based shaders, the post effects' noise textures (white noise and smooth tiling noise)
-# the small effect textures of the screen effects and the editor's two icon sheets.
+# the small effect textures of the screen effects, the editor's two icon sheets, and the
+# research window's atlas and panorama.
 # All are plain-header DDS files with uncompressed texels.
 use strict;
 use warnings;
@@ -1183,3 +1184,103 @@ write_file('Data/Textures/GUI/Cursors.dds', dds_header(64, 32, 32, \@RGBA_MASKS,
 write_file('Data/Textures/GUI/Popup.dds', dds_header(576, 256, 32, \@RGBA_MASKS, 0) . popup_sheet());
 write_file('Data/Textures/GUI/MissingSave.dds', dds_header(436, 246, 32, \@RGBA_MASKS, 0) . join('', missing_save_texels()));
 write_file('Data/Textures/GUI/MissingSave.bmp', missing_save_bitmap());
+
+# The research window's atlas, 1024 x 1024. The boxes fill u 0..780, v 0..420: three state
+# columns of 260 (available, not yet available, researched) by four kind rows of 105 (policy,
+# unlock, bonus, any other), each a framed panel in its kind's colour with a dark track for the
+# progress bar at (15..245, 37..45). The connector pieces are white for the sprite's colour:
+# the horizontal texels at (784, 9..15), the up-going set at u 795..829 and the down-going set
+# at u 831..865 (a band out of one side at the top or foot, a vertical run at u 14..20, a band
+# into the other side; row 55 holds only the vertical run, the filler). The progress bar is the
+# green block at (900..910, 0..8); the queue badges at v 782..990 are four kind rows of 52 by
+# four slot columns: a disc with as many pips as the slot's place in the queue.
+my @RESEARCH_KIND_COLOURS = ([120, 84, 150], [70, 104, 160], [84, 140, 76], [150, 108, 60]);
+sub research_box_texel {
+    my ($fx, $fy, $state, $kind) = @_;
+    my @base = @{ $RESEARCH_KIND_COLOURS[$kind] };
+    my $k = $state == 0 ? 1.0 : $state == 1 ? 0.55 : 1.0;
+    @base = map { int(($_ + 90) * 0.9) } @base if $state == 2;     # researched: lighter, towards gold
+    my $edge = $fx < 3 || $fx >= 257 || $fy < 3 || $fy >= 102;
+    return (220, 196, 120, 255) if $edge && $state == 2;
+    return (map { my $v = int($_ * $k * 1.35); $v > 255 ? 255 : $v } @base), 255 if $edge;
+    return (30, 24, 18, 255) if $fx >= 15 && $fx < 245 && $fy >= 37 && $fy < 45;
+    return (map { int($_ * $k) } @base), 255;
+}
+sub connector_texel {
+    my ($fx, $fy, $up) = @_;                   # 34 x 110 cell
+    my $vertical = $fx >= 14 && $fx < 20 && $fy >= 1;
+    my $top = $fy >= 1 && $fy < 7;
+    my $foot = $fy >= 104 && $fy < 110;
+    my $on = $vertical || ($up ? (($foot && $fx < 20) || ($top && $fx >= 14)) : (($top && $fx < 20) || ($foot && $fx >= 14)));
+    return $on ? (255, 255, 255, 255) : (0, 0, 0, 0);
+}
+sub badge_texel {
+    my ($fx, $fy, $slot, $kind) = @_;
+    my ($dx, $dy) = ($fx - 12.5, $fy - 12.5);
+    return (0, 0, 0, 0) if $dx * $dx + $dy * $dy > 12 * 12;
+    for my $p (0 .. $slot) {
+        my ($px, $py) = (6 + 4 * $p, 12);
+        return (250, 240, 210, 255) if abs($fx - $px) <= 1 && abs($fy - $py) <= 1;
+    }
+    return (map { int($_ * 1.2) } @{ $RESEARCH_KIND_COLOURS[$kind] }), 255;
+}
+sub research_atlas {
+    my $texels = '';
+    my $clear = pack('C4', 0, 0, 0, 0);
+    for my $y (0 .. 1023) {
+        for my $x (0 .. 1023) {
+            my @c;
+            if ($x < 780 && $y < 420) {
+                @c = research_box_texel($x % 260, $y % 105, int($x / 260), int($y / 105));
+            } elsif ($x == 784 && $y >= 9 && $y < 15) {
+                @c = (255, 255, 255, 255);
+            } elsif ($x >= 795 && $x < 829 && $y < 110) {
+                @c = connector_texel($x - 795, $y, 1);
+            } elsif ($x >= 831 && $x < 865 && $y < 110) {
+                @c = connector_texel($x - 831, $y, 0);
+            } elsif ($x >= 900 && $x < 910 && $y < 8) {
+                @c = (120, 210, 90, 255);
+            } elsif ($x < 208 && $y >= 782 && $y < 990) {
+                @c = badge_texel($x % 52, ($y - 782) % 52, int($x / 52), int(($y - 782) / 52));
+            } else {
+                $texels .= $clear;
+                next;
+            }
+            $texels .= pack('C4', @c);
+        }
+    }
+    return $texels;
+}
+write_file('Data/Textures/GUI/ResearchAtlas.dds', dds_header(1024, 1024, 32, \@RGBA_MASKS, 0) . research_atlas());
+
+# The research window's panorama, 4096 x 870, of which the window shows 1468 wide: a dusk sky
+# over three ranges of rolling hills, the nearer ones darker, all tiling nothing.
+sub research_panorama {
+    my ($w, $h) = (4096, 870);
+    my @ridges;
+    for my $r (0 .. 2) {
+        my @line;
+        for my $x (0 .. $w - 1) {
+            my $t = $x / $w * 6.2832;
+            push @line, int(330 + 140 * $r + 45 * sin($t * (2 + $r) + $r) + 25 * sin($t * (7 + 2 * $r) + 1.3 * $r));
+        }
+        push @ridges, \@line;
+    }
+    my @hill = ([96, 104, 120], [70, 84, 70], [44, 56, 40]);
+    my $texels = '';
+    for my $y (0 .. $h - 1) {
+        my $sky = pack('C4', int(60 + 120 * $y / $h), int(70 + 90 * $y / $h), int(120 + 40 * $y / $h), 255);
+        my @shade = map { pack('C4', @{ $hill[$_] }, 255) } 0 .. 2;
+        my $row = '';
+        for my $x (0 .. $w - 1) {
+            my $texel = $sky;
+            for my $r (0 .. 2) {
+                $texel = $shade[$r] if $y >= $ridges[$r][$x];
+            }
+            $row .= $texel;
+        }
+        $texels .= $row;
+    }
+    return $texels;
+}
+write_file('Data/Textures/GUI/ResearchPanorama.dds', dds_header(4096, 870, 32, \@RGBA_MASKS, 0) . research_panorama());

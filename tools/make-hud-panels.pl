@@ -8,8 +8,10 @@
 # (panel 3, the top bar: the town name, date, month bar, population, happiness, influence and
 # the prototypes of the sixteen category slots, which the code clones) and Data/Panels/GAME_Panel15.pan
 # (panel 15, the statistics window: its four tabs, the resident list with its filters and
-# details, the graph's controls and the ten social-issue rows). Run from the repository
-# root: perl tools/make-hud-panels.pl
+# details, the graph's controls and the ten social-issue rows) and Data/Panels/WND_Research.pan
+# (panel 29, the research window: the panorama behind the tree, the prototypes of a research's
+# box, bar, labels and queue badge and of the connector pieces, which the code clones, the
+# slider and the two scissor entries). Run from the repository root: perl tools/make-hud-panels.pl
 use strict;
 use warnings;
 
@@ -404,3 +406,42 @@ my $dropdown = do {
 };
 $trade .= "/* The resource list of a deal slot, placed at its row by the code */\n" . $dropdown;
 write_file('Data/Panels/WND_Trade.pan', $trade);
+# A sprite holder cut from a texture of its own.
+sub atlas_holder {
+    my ($key, $texture, $x, $y, $w, $h, $rect, $scale) = @_;
+    $scale //= "1\t1";
+    return "SpriteHolder:\t{\n\tKeyName:\t$key\n\tPosition:\t$x\t$y\n\tSize:\t$w\t$h\n\tSprite:\t{\n\t\tTexture:\t$texture\n"
+         . "\t\tSourceRect:\t$rect\n\t\tScale:\t$scale\n\t\tColor:\t1\t1\t1\n\t}\n}\n";
+}
+
+my $research_atlas = 'Data\\Textures\\GUI\\ResearchAtlas.dds';
+my $panorama = 'Data\\Textures\\GUI\\ResearchPanorama.dds';
+my $research = "/* Panel 29: the research window, written by tools/make-hud-panels.pl. The first scissor keeps\n"
+             . "   the panorama, the boxes and their connectors inside the tree area; the code clones the\n"
+             . "   \"_0\" prototypes for every research and the connector for a pool of 250, then raises the\n"
+             . "   second scissor (the whole window) above the clones and keeps the panel at 1530 x 920. */\n"
+             . "KeyName:\tPNL_RESEARCH\nPosition:\t195\t80\nSize:\t1530\t920\n";
+$research .= frame('SP3_BACKGROUND', 0, 0, 1530, 920);
+$research .= "SpriteHolder:\t{\n\tKeyName:\tSPR_BACKGROUND\n\tPosition:\t8\t8\n\tSize:\t1514\t904\n"
+           . "\tSprite:\t{\n\t\tTexture:\t$white\n\t\tSourceRect:\t0\t1514\t0\t904\n\t\tScale:\t1\t1\n"
+           . "\t\tColor:\t0.14\t0.11\t0.08\n\t}\n}\n";
+$research .= label('LAB_TITLE', 24, 12, 600, 28, "TextKN:\tCAP_Research");
+$research .= button('BTN_CLOSE', 1494, 10, 26, 26, 'x', 6);
+$research .= "Scissor:\t{\n\tRect:\t21\t42\t1489\t912\n}\n";
+$research .= atlas_holder('SPR_PANORAM_PICTURE', $panorama, 21, 42, 1468, 870, "0\t1468\t0\t870");
+$research .= "/* The prototypes of research 0 */\n";
+$research .= atlas_holder('SPR_RESEARCH_BOX_NOR_0', $research_atlas, 46, 45, 260, 105, "0\t260\t0\t105");
+$research .= atlas_holder('SPR_RESEARCH_BOX_BAR_0', $research_atlas, 61, 82, 10, 8, "900\t910\t0\t8", "23\t1");
+$research .= label('LAB_RESEARCH_BOX_NAME_0', 46, 53, 260, 24, "Text:\t-", "\t\tAlign:\ttaCenter\n");
+$research .= label('LAB_RESEARCH_BOX_DUR_0', 46, 117, 260, 24, "Text:\t-", "\t\tAlign:\ttaCenter\n");
+$research .= label('LAB_RESEARCH_BOX_PRICE_A_0', 56, 93, 80, 24, "Text:\t-");
+$research .= label('LAB_RESEARCH_BOX_PRICE_B_0', 136, 93, 80, 24, "Text:\t-");
+$research .= label('LAB_RESEARCH_BOX_PRICE_C_0', 216, 93, 80, 24, "Text:\t-");
+$research .= atlas_holder('SPR_RESEARCH_STACK_0', $research_atlas, 289, 44, 52, 52, "0\t52\t782\t834");
+$research .= atlas_holder('SPR_RESEARCH_BOX_CONNECTION_0', $research_atlas, 304, 95, 1, 6, "784\t785\t9\t15");
+$research .= "Scissor:\t{\n\tRect:\t0\t0\t1530\t920\n}\n";
+$research .= "Slider:\t{\n\tKeyName:\tSLD_RESEARCH_BAR\n\tPosition:\t21\t890\n\tSize:\t1468\t20\n"
+           . "\tSliderPositionMax:\t100\n\tSliderWidth:\t120\n"
+           . sprite(1468, 20, "0.22\t0.19\t0.14")
+           . "\tButton:\t{\n\t\tPosition:\t0\t0\n\t\tSize:\t120\t20\n" . sprite(120, 20, "0.66\t0.48\t0.22", "\t\t") . "\t}\n}\n";
+write_file('Data/Panels/WND_Research.pan', $research);

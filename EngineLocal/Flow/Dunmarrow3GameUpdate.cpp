@@ -507,11 +507,12 @@ static void UpdateCampaign()
     }
 }
 
+// The research window's clicks of the last frame, to the research tree in the order made.
 static void ServeResearchRequests()
 {
     CContainer<ResearchRequest>& queue = GameGlobal.ResearchRequests;
     for (uint32_t i = 0; i < queue.ElementNum(); i++) {
-        QueueResearchRequest(queue[i]);
+        QueueResearchRequest(&GameGlobal.Research, queue[i]);
     }
     queue.DeleteAllPointers();
     StopProfileTimer(PROFILE_UPDATE_CITY);

@@ -21,7 +21,6 @@ struct WorldUpkeep {};                         // released and updated by the wo
 struct SavedFieldEntry {};
 struct NotificationEntry {};                   // HUD hints over buildings, panel icons
 struct BuildingBarEntry {};
-struct ResearchRequest {};
 struct TownOverviewEntry {};
 struct StockEntryRecord {};                    // stored resources and coins
 struct GameLevelRef {};                        // a level of the world, borrowed

@@ -930,6 +930,37 @@ static void AddStock(std::string& out)
     AddLine(out, "StockCaps:%s", line.c_str());
 }
 
+// The research manager: the active research (-1 none), its progress and time, the four queue
+// slots, then the keys of the done researches; the requirements met and the pen animals the
+// city may keep, in the order they were unlocked.
+static void AddResearch(std::string& out)
+{
+    const ResearchManager& manager = GameGlobal.Research;
+    std::string done;
+    for (uint32_t i = 0; i < manager.Researches.ElementNum(); i++) {
+        if (manager.Researches[i]->Done) {
+            done += "\t" + FieldText(manager.Researches[i]->Key);
+        }
+    }
+    AddLine(out, "Research:\t%d\t%0.2f\t%0.2f\t%d\t%d\t%d\t%d%s", manager.Active ? manager.Active->Index : -1,
+            manager.Progress, manager.Required, manager.Queue[0], manager.Queue[1], manager.Queue[2], manager.Queue[3],
+            done.c_str());
+    std::string met;
+    const CContainer<SaveRequirement>& requirements = GameGlobal.Saved.Requirements;
+    for (uint32_t i = 0; i < requirements.ElementNum(); i++) {
+        if (requirements[i]->Enabled) {
+            met += "\t" + FieldText(requirements[i]->Name);
+        }
+    }
+    AddLine(out, "Requirements:%s", met.c_str());
+    std::string animals;
+    for (uint32_t i = 0; i < GameGlobal.Player.UnlockedCattle.ElementNum(); i++) {
+        animals += "\t" + FieldText(GameGlobal.Player.UnlockedCattle[i]->Text);
+    }
+    AddLine(out, "PenAnimals:%s", animals.c_str());
+    AddLine(out, "Town:\t%s", FieldText(GameGlobal.Saved.TownName).c_str());
+}
+
 // One month of the stock's book as cells: each kind's in and out (up to 32 kinds); a kind
 // without a record of that month shows zeros.
 static std::string StockMonthCells(const CMVOrvaneResources& stock, int32_t year, int32_t month)
@@ -1145,6 +1176,7 @@ std::string ComposeStateDump(const std::string& request)
     AddRoads(out);
     AddStock(out);
     AddDecrees(out);
+    AddResearch(out);
     AddPopulation(out);
     AddFarms(out);
     AddOrchards(out);

@@ -73,8 +73,6 @@ void RecalculateBuildingEffects(CMVPlayer*, int32_t) { PENDING("RecalculateBuild
 // Nothing makes a free wild animal yet (no level, file or script creates one), so there is
 // none to update.
 void UpdateFreeWildAnimals() { PENDING("UpdateFreeWildAnimals"); }
-// The research window makes no request yet: nothing to queue.
-void QueueResearchRequest(ResearchRequest*) { PENDING("QueueResearchRequest"); }
 // Stand-in: no sky-value record exists to copy to the renderer; the frame reads the sky
 // and its lights from the ambient mixer itself, so there is nothing to hand over yet.
 void UpdateEnvironmentSky() { PENDING("UpdateEnvironmentSky"); }
@@ -136,13 +134,6 @@ int32_t GetPlayPhase()
 }
 
 
-void ShowResearchPanel()
-{
-    PENDING("ShowResearchPanel");
-    ShowPanel(29);
-    CompleteTutorialStepIfCurrent(15);
-}
-
 
 // The world map's panels and the ones it covered come with the campaign map.
 void OpenWorldMap()
@@ -158,7 +149,6 @@ void CloseWorldMap()
     QEngine->TimeScale = QEngine->GameSpeedScales[QEngine->GameSpeed];
 }
 
-void UpdateResearchPanel() { PENDING("UpdateResearchPanel"); }
 void UpdateCampaignMapPanel() { PENDING("UpdateCampaignMapPanel"); }
 void UpdateCampaignQuestPanel() { PENDING("UpdateCampaignQuestPanel"); }
 void UpdateNotifications() { PENDING("UpdateNotifications"); }
@@ -166,7 +156,6 @@ void UpdateCampaignIntroPanel() { PENDING("UpdateCampaignIntroPanel"); }
 void UpdateStartOfferPanel() { PENDING("UpdateStartOfferPanel"); }
 void UpdateTutorialPanel() { PENDING("UpdateTutorialPanel"); }
 void InitCampaignMapPanel() { PENDING("InitCampaignMapPanel"); }
-void InitResearchPanel() { PENDING("InitResearchPanel"); }
 
 CMVOrvaneHuman* SelectedResident = nullptr;
 

@@ -15,7 +15,7 @@
 // PENDING and its warning are the engine's (QE_StandIn.h), so that the few stand-ins
 // inside lower layers' functions are marked the same way, in place:
 //   FindNamedVolumeTexture, GetNamedVolumeTextureName (the texture list's named volume
-//   textures), ClassTaxStatistics and ForesterCarryingClip (the buildings' tick),
+//   textures), ForesterCarryingClip (the buildings' tick),
 //   ControllerButtonNames (the pad's layout), PanelRenderTargetTextures (the materials' panel
 //   textures), MeshInstanceAnimationSystem (a mesh instance's animations) and
 //   PenLineProductionLists (the pen window's estimate).
@@ -74,7 +74,6 @@ class CMVOrvaneResources;
 class NavMeshGraph;
 struct LockedList;
 struct qeAmbientMixer;
-struct ResearchRequest;
 // The in-game map editor.
 void UpdateInGameEditor();                     // while it is active
 void ReleaseInGameEditor();
@@ -90,9 +89,8 @@ bool IsSpeedBonusBuilding(const CMVOrvaneProductionBuilding* building);
 // The city's recount of the markets' and the university's effects after a level of theirs
 // was bought (no recount of building effects is built yet).
 void RecalculateBuildingEffects(CMVPlayer* player, int32_t mode);
-// Per-frame updates of the free wild animals, and the research's requests.
+// Per-frame update of the free wild animals.
 void UpdateFreeWildAnimals();
-void QueueResearchRequest(ResearchRequest* request);   // hands one request to the research tree
 // The sky.
 void UpdateEnvironmentSky();                   // the current sky values, copied to the renderer
 // The developer view of the navigation graph (under its lock) and of every villager's
@@ -178,12 +176,10 @@ const int32_t PLAY_PHASE_NORMAL = 9;
 // Stand-in: the play phase of the running town. The phases before normal play come with
 // the buildings, so a running town is always in normal play.
 int32_t GetPlayPhase();
-void ShowResearchPanel();                      // panel 29, refilled; completes tutorial step 15
 void OpenWorldMap();                           // remembers and hides the open panels, shows panel 30
 void CloseWorldMap();                          // hides panels 30 and 38, gives back the speed and the panels
 
 // HUD bars and town windows.
-void UpdateResearchPanel();
 void UpdateCampaignMapPanel();
 void UpdateCampaignQuestPanel();
 void UpdateNotifications();
@@ -191,7 +187,6 @@ void UpdateCampaignIntroPanel();
 void UpdateStartOfferPanel();
 void UpdateTutorialPanel();
 void InitCampaignMapPanel();
-void InitResearchPanel();
 
 // What those panels select and remember. Each stays empty until its panel fills it.
 extern CMVOrvaneHuman* SelectedResident;       // panel 24

@@ -5,6 +5,8 @@
 #include "NewGameFixture.h"
 #include "StatisticsPanel.h"
 #include "Morvane_CityCoins.h"
+#include "Morvane_Census.h"
+#include "Morvane_ClassNeeds.h"
 #include "Morvane_OrvaneHuman.h"
 #include "QE_GUI_CheckBox.h"
 #include "QE_GUI_Controls.h"
@@ -196,6 +198,35 @@ TEST_F(StatisticsTest, ATabButtonOpensItsTabOnTheFirstClassInTheCurrentYear)
     UpdateStatisticsPanel();
     EXPECT_FALSE(Window()->GetRadioButton(L"RBT_POPULATION_0")->Visible);
     EXPECT_TRUE(Window()->GetLabel(L"LAB_TAX")->Visible);
+}
+
+// The taxes tab graphs the month's taxes of the class from its record: 0.4 in one month and
+// nothing in the others is a bar of 112 of the 281 (the top is at least 1) with the hint
+// "1" (rounded up); a class's taxes are no other class's.
+TEST_F(StatisticsTest, TheTaxesGraphShowsTheMonthsTaxesOfTheClass)
+{
+    CMVOrvanePlayer* city = &GameGlobal.Player;
+    ReleaseClassNeedStats(city);
+    AddClassNeedStatsYear(city);
+    AddClassTaxStatistic(city, 3, 0, 4, 0.4f);  // class 3 is list 1
+    ShowStatisticsPanel(0, 0, 0);
+    const auto select = [](const wChar* radio) {
+        Window()->SelectRadioButton(radio);
+        UpdateStatisticsPanel();
+        Window()->GetRadioButton(radio)->Clicked = false;
+    };
+    select(L"RBT_DEMOGRAPHY_TAXES");
+    select(L"RBT_CLASS_1");
+    ASSERT_EQ(1, StatisticsPanel.GraphSeries);
+    CSpriteHolder* april = Window()->SpriteHolder[(uint32_t)StatisticsPanel.InBarIds[4]];
+    CSpriteHolder* may = Window()->SpriteHolder[(uint32_t)StatisticsPanel.InBarIds[5]];
+    EXPECT_FLOAT_EQ(112.0f, april->Size.y);
+    EXPECT_STREQ(L"1", april->HintValKN);
+    EXPECT_FLOAT_EQ(0.0f, may->Size.y);
+    EXPECT_STREQ(L"0", may->HintValKN);
+    select(L"RBT_CLASS_0");
+    EXPECT_FLOAT_EQ(0.0f, Window()->SpriteHolder[(uint32_t)StatisticsPanel.InBarIds[4]]->Size.y) << "class 2 paid nothing";
+    ReleaseClassNeedStats(city);
 }
 
 } // namespace

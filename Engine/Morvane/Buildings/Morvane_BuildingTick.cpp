@@ -6,6 +6,7 @@
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_CityCoins.h"
 #include "Morvane_CityStock.h"
+#include "Morvane_ClassNeeds.h"
 #include "Morvane_GameCalendar.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_NewDay.h"
@@ -1775,7 +1776,8 @@ void UpdateCityProductionBuildingHouse(CMVOrvaneProductionBuilding* h)
                            (double)v->TaxesPerDay, (double)w);
                 h->InmateTaxes = 0.0f;
             }
-            PENDING("ClassTaxStatistics");   // the social classes' tax statistics come with the city's statistics
+            AddClassTaxStatistic(S().Player, v->SocialClass, S().Calendar ? S().Calendar->HistoryYear : 0, Month(),
+                                 (w + 1.0f) * v->TaxesPerDay);
         }
         if (!living) {
             h->InmateTaxes = 0.0f;

@@ -176,7 +176,10 @@ struct GameplayRules {
 };
 
 // One month of a social class's needs: its villagers, the averages of the ten need
-// indices, the overall index and two further values.
+// indices, the overall index, a further value and the month's tax income, a float kept in
+// the last value's four bytes (ClassMonthTaxIncome, AddClassTaxStatistic), so that the
+// save block carries it as it stands.
+const int CLASS_MONTH_TAX_INCOME = 13;
 struct ClassNeedMonth {
     int32_t Values[14] = {};
 };

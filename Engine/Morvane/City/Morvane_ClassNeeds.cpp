@@ -4,6 +4,7 @@
 #include "Morvane_OrvaneHuman.h"
 
 #include <cmath>
+#include <cstring>
 
 static_assert(CITY_NEED_COUNT == HUMAN_SATISFACTION_COUNT, "one average per satisfaction index");
 
@@ -24,18 +25,51 @@ static void AverageOver(int32_t values[CITY_NEED_COUNT], int32_t count)
     }
 }
 
+// The record of a class list (0..3) at [year][month]; null where the history does not reach.
+static ClassNeedMonth* ClassMonth(CMVOrvanePlayer* player, int32_t list, int32_t year, int32_t month)
+{
+    if (!player || list < 0 || list > 3) {
+        return nullptr;
+    }
+    CContainer<ClassNeedYear>& years = player->ClassMonthlyNeedStats[list];
+    if (year < 0 || (uint32_t)year >= years.ElementNum() || month < 0 || month >= 12) {
+        return nullptr;
+    }
+    ClassNeedYear* row = years[(uint32_t)year];
+    if (!row || (uint32_t)month >= row->ElementNum()) {
+        return nullptr;
+    }
+    return (*row)[(uint32_t)month];
+}
+
+float ClassMonthTaxIncome(const ClassNeedMonth& month)
+{
+    float tax = 0.0f;
+    memcpy(&tax, &month.Values[CLASS_MONTH_TAX_INCOME], sizeof(tax));
+    return std::isfinite(tax) ? tax : 0.0f;    // a damaged save's bits read as no income
+}
+
+void AddClassTaxStatistic(CMVOrvanePlayer* player, int32_t socialClass, int32_t historyYear, int32_t month, float tax)
+{
+    ClassNeedMonth* record = ClassMonth(player, socialClass - 2, historyYear, month);
+    if (!record) {
+        return;
+    }
+    if (!std::isfinite(tax) || tax < 0.0f || tax > 100000.0f) {
+        tax = 0.0f;
+    }
+    const float sum = ClassMonthTaxIncome(*record) + tax;
+    memcpy(&record->Values[CLASS_MONTH_TAX_INCOME], &sum, sizeof(sum));
+}
+
 void FileClassNeedsMonth(CMVOrvanePlayer* player, int32_t list, int32_t year, int32_t month,
                          const ClassNeedsAverageRecord& record)
 {
-    CContainer<ClassNeedYear>& years = player->ClassMonthlyNeedStats[list];
-    if (year < 0 || (uint32_t)year >= years.ElementNum() || month < 0 || month >= 12) {
+    ClassNeedMonth* filed = ClassMonth(player, list, year, month);
+    if (!filed) {
         return;
     }
-    ClassNeedYear* row = years[(uint32_t)year];
-    if (!row || (uint32_t)month >= row->ElementNum() || !(*row)[(uint32_t)month]) {
-        return;
-    }
-    int32_t* values = (*row)[(uint32_t)month]->Values;
+    int32_t* values = filed->Values;
     values[0] = record.Count;
     for (int32_t i = 0; i < CITY_NEED_COUNT; i++) {
         values[1 + i] = record.Values[i];

@@ -7,6 +7,7 @@
 
 class CMVOrvanePlayer;
 class CMVOrvaneHuman;
+struct ClassNeedMonth;
 template <typename T>
 class CContainer;
 
@@ -32,3 +33,10 @@ void UpdateClassNeedsStatistics(CMVOrvanePlayer* player, const CContainer<CMVOrv
 // a year or month the history does not reach files nothing.
 void FileClassNeedsMonth(CMVOrvanePlayer* player, int32_t list, int32_t historyYear, int32_t month,
                          const ClassNeedsAverageRecord& record);
+
+// The taxes paid in a month by the villagers of a class (a float; 0 for a new month).
+float ClassMonthTaxIncome(const ClassNeedMonth& month);
+// A tax paid by a villager of social class 2..5 (Peasant .. Gentry), added to the class's
+// record at [historyYear][month]. A tax that is not finite, negative or above 100000 adds
+// 0; another class, or a year or month the history does not reach, adds nothing.
+void AddClassTaxStatistic(CMVOrvanePlayer* player, int32_t socialClass, int32_t historyYear, int32_t month, float tax);

@@ -337,6 +337,8 @@ void ResetResearchManager(ResearchManager* manager)
 // ---------------------------------------------------------------------------------
 // The active research
 
+static void RemoveQueueSlot(ResearchManager* manager, int slot);
+
 void StartResearch(ResearchManager* manager, ResearchRecord* research)
 {
     const ResearchServices& s = ResearchServicesTable;
@@ -437,6 +439,11 @@ void UpdateActiveResearch(ResearchManager* manager)
     manager->CompletedThisFrame = nullptr;
     if (!manager->Active) {
         ResearchRecord* waiting = GetResearch(manager, manager->Queue[0]);
+        if (waiting && waiting->Done) {
+            RemoveQueueSlot(manager, 0);       // done meanwhile (a save's queue, a start out of turn)
+            manager->QueueChanges++;
+            return;
+        }
         if (!waiting) {
             return;
         }
@@ -454,11 +461,118 @@ void UpdateActiveResearch(ResearchManager* manager)
     if (manager->Progress < manager->Required) {
         return;
     }
-    CompleteResearch(manager, manager->Active);
-    for (int i = 0; i + 1 < RESEARCH_QUEUE_SLOTS; i++) {
+    ResearchRecord* done = manager->Active;
+    CompleteResearch(manager, done);
+    // The queue moves forward past the research that ended. It is slot 0 unless the window
+    // started a research that stood further back; one that was never queued leaves the
+    // queue as it is, so that a waiting research is not dropped unresearched.
+    for (int slot = 0; slot < RESEARCH_QUEUE_SLOTS; slot++) {
+        if (manager->Queue[slot] == done->Index) {
+            RemoveQueueSlot(manager, slot);
+            manager->QueueChanges++;
+            break;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------
+// The queue
+
+static bool IsQueued(const ResearchManager* manager, int32_t index)
+{
+    for (int32_t slot : manager->Queue) {
+        if (slot == index) {
+            return true;
+        }
+    }
+    return false;
+}
+
+static void RemoveQueueSlot(ResearchManager* manager, int slot)
+{
+    for (int i = slot; i + 1 < RESEARCH_QUEUE_SLOTS; i++) {
         manager->Queue[i] = manager->Queue[i + 1];
     }
     manager->Queue[RESEARCH_QUEUE_SLOTS - 1] = -1;
+}
+
+bool IsResearchQueueable(const ResearchManager* manager, int32_t index)
+{
+    const ResearchRecord* research = GetResearch(manager, index);
+    if (!research || research->Done) {
+        return false;
+    }
+    for (int32_t p = 0; p < research->Prerequisites.Size; p++) {
+        const int32_t before = research->Prerequisites[p];
+        const ResearchRecord* prerequisite = GetResearch(manager, before);
+        if (!prerequisite) {
+            return false;                      // an unknown prerequisite is never done nor queued
+        }
+        if (!prerequisite->Done && !IsQueued(manager, before)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int32_t ToggleResearchInQueue(ResearchManager* manager, int32_t index)
+{
+    const ResearchRecord* research = GetResearch(manager, index);
+    if (!research || research->Done) {
+        return RESEARCH_QUEUE_REFUSED;
+    }
+    for (int slot = 0; slot < RESEARCH_QUEUE_SLOTS; slot++) {
+        if (manager->Queue[slot] != index) {
+            continue;
+        }
+        RemoveQueueSlot(manager, slot);
+        // Only the entries that stood behind it are tested again, in queue order.
+        for (int behind = slot; behind < RESEARCH_QUEUE_SLOTS && manager->Queue[behind] >= 0;) {
+            if (IsResearchQueueable(manager, manager->Queue[behind])) {
+                behind++;
+            } else {
+                RemoveQueueSlot(manager, behind);
+            }
+        }
+        return RESEARCH_QUEUE_REMOVED;
+    }
+    for (int32_t& slot : manager->Queue) {
+        if (slot < 0) {
+            slot = index;
+            return RESEARCH_QUEUE_ADDED;
+        }
+    }
+    return RESEARCH_QUEUE_FULL;
+}
+
+void QueueResearchRequest(ResearchManager* manager, const ResearchRequest* request)
+{
+    ResearchRecord* research = request ? GetResearch(manager, request->Research) : nullptr;
+    if (!research) {
+        LogMessage(L"Error! QueueResearchRequest research %d kind %d: no such research", request ? request->Research : -1,
+                   request ? request->Kind : -1);
+        return;
+    }
+    switch (request->Kind) {
+    case RESEARCH_REQUEST_TOGGLE_QUEUE: {
+        const int32_t result = ToggleResearchInQueue(manager, request->Research);
+        if (result == RESEARCH_QUEUE_ADDED || result == RESEARCH_QUEUE_REMOVED) {
+            manager->QueueChanges++;
+        }
+        break;
+    }
+    case RESEARCH_REQUEST_START:
+        if (research->Done) {
+            LogMessage(L"Error! QueueResearchRequest <%s> is done already: not started again", research->Key);
+            break;
+        }
+        StartResearch(manager, research);
+        manager->QueueChanges++;               // the window shows the new active research at once
+        break;
+    default:
+        LogMessage(L"Error! QueueResearchRequest research %d: unknown kind %d", request->Research, request->Kind);
+        break;
+    }
 }
 
 // ---------------------------------------------------------------------------------

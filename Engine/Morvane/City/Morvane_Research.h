@@ -65,6 +65,8 @@ struct ResearchRecord {
     uint8_t Available = 0;                     // not done and every prerequisite done
     uint8_t Startable = 1;                     // the research window keeps it up to date
     uint8_t Military = 0;
+    int32_t BoxRect[4] = {};                   // written by the research window: its box, panel coordinates
+    uint8_t Queueable = 0;                     // written by the research window at each refill
 };
 
 class ResearchManager {
@@ -80,6 +82,27 @@ public:
     ResearchRecord* Active = nullptr;
     ResearchRecord* CompletedThisFrame = nullptr;   // set for the frame of completion
     int32_t         Queue[RESEARCH_QUEUE_SLOTS] = { -1, -1, -1, -1 };   // slot 0: active or waiting
+    uint32_t        QueueChanges = 0;          // raised by every request that changed the queue
+};
+
+// What the research window asks of the tree, one request per click. The window posts its
+// requests to the game's request list; the game update hands each to QueueResearchRequest
+// once per frame, in the order they were posted.
+enum EResearchRequestKind : int32_t {
+    RESEARCH_REQUEST_TOGGLE_QUEUE = 0,         // into the first free slot, or out of the queue
+    RESEARCH_REQUEST_START = 1,                // StartResearch now
+};
+
+struct ResearchRequest {
+    int32_t Kind = RESEARCH_REQUEST_TOGGLE_QUEUE;
+    int32_t Research = -1;                     // list position
+};
+
+enum EResearchQueueToggle : int32_t {
+    RESEARCH_QUEUE_REFUSED = 0,                // no such research, or done
+    RESEARCH_QUEUE_ADDED = 1,
+    RESEARCH_QUEUE_REMOVED = 2,
+    RESEARCH_QUEUE_FULL = 3,                   // all four slots taken: nothing changed
 };
 
 // What the active research asks of the rest of the game; the game installs it. An empty
@@ -122,6 +145,16 @@ int32_t GetResearchIndex(const ResearchManager* manager, const wChar* key);  // 
 // 0; 0 without an active research or a day length.
 int32_t GetResearchDaysLeft(const ResearchManager* manager, float dayLength);
 ResearchRecord* FindResearch(const ResearchManager* manager, const wChar* key);
+
+// The queue. A research may be queued when it is not done and every prerequisite that is
+// not done stands in a queue slot (a research without prerequisites always). Toggling takes
+// a queued research out, moves the ones behind it up and tests each of those once again in
+// queue order, dropping the ones that no longer may be queued; otherwise it goes into the
+// first free slot.
+bool    IsResearchQueueable(const ResearchManager* manager, int32_t index);
+int32_t ToggleResearchInQueue(ResearchManager* manager, int32_t index);   // EResearchQueueToggle
+// Serves one request of the research window; a bad research index is logged and changes nothing.
+void    QueueResearchRequest(ResearchManager* manager, const ResearchRequest* request);
 
 // Per frame while a game runs: starts the waiting research once its costs are in stock,
 // or advances the active one and completes it.

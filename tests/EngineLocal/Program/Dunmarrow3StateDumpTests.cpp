@@ -252,6 +252,10 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "Stock:\t3\t20.50\t0\t200.00\t20.50\t0.00",
         "StockCaps:\t99000000\t1\t250\t1\t100000\t0",
         "Decrees:\t0\t0.00\t0.00",
+        "Research:\t-1\t0.00\t0.00\t-1\t-1\t-1\t-1",   // nothing runs, queued or done
+        "Requirements:",
+        "PenAnimals:",
+        "Town:\t",                           // no town named yet
         "Population:\t0\t0\t0.0000\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0",
         "StockMonth:\t1\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00",   // no history year: an empty book
         "StockLastMonth:\t0\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00",
@@ -627,6 +631,40 @@ TEST_F(StateDumpTest, RoadLinesNameTheirEndTilesAndKind)
     player.RoadDragState = 0;
     EXPECT_NE(std::string::npos, dump.find("Roads:\t1\t1\t1\t1\n")) << dump;
     EXPECT_NE(std::string::npos, dump.find("Road:\t4\t-2\t9\t-2\t1\t0\n")) << dump;
+}
+
+// The research lines: the active research's index, progress and time, the queue, the done
+// researches' keys; the requirements met and the pen animals unlocked, in their order.
+TEST_F(StateDumpTest, TheResearchLinesNameTheQueueTheDoneTheMetAndTheAnimals)
+{
+    ResearchManager& manager = GameGlobal.Research;
+    const wChar* keys[] = { L"Hunting", L"Brewing", L"Orchards" };
+    for (int i = 0; i < 3; i++) {
+        ResearchRecord* r = manager.Researches.AddNew();
+        wcscpy(r->Key, keys[i]);
+        r->Index = i;
+    }
+    manager.Researches[0]->Done = 1;
+    manager.Researches[2]->Done = 1;
+    manager.Active = manager.Researches[1];
+    manager.Progress = 12.5f;
+    manager.Required = 40.0f;
+    manager.Queue[0] = 1;
+    manager.Queue[1] = 2;
+    SaveRequirement* quarry = GameGlobal.Saved.Requirements.AddNew();
+    wcscpy(quarry->Name, L"REQ_QUARRY");
+    SaveRequirement* hunting = GameGlobal.Saved.Requirements.AddNew();
+    wcscpy(hunting->Name, L"REQ_HUNTING");
+    hunting->Enabled = 1;
+    wcscpy(GameGlobal.Player.UnlockedCattle.AddNew()->Text, L"Goat");
+    const std::string dump = ComposeStateDump("token-3");
+    manager.Researches.DeleteAllPointers();
+    ResetResearchManager(&manager);
+    GameGlobal.Saved.Requirements.DeleteAllPointers();
+    GameGlobal.Player.UnlockedCattle.DeleteAllPointers();
+    EXPECT_NE(std::string::npos, dump.find("Research:\t1\t12.50\t40.00\t1\t2\t-1\t-1\tHunting\tOrchards\n")) << dump;
+    EXPECT_NE(std::string::npos, dump.find("Requirements:\tREQ_HUNTING\n")) << dump;
+    EXPECT_NE(std::string::npos, dump.find("PenAnimals:\tGoat\n")) << dump;
 }
 
 // The newest building's work is a line of its own: the build progress, its carriers and

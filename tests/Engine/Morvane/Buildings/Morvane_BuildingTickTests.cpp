@@ -3,6 +3,8 @@
 // states through the timed stages to completion, the passes, the daily worker check, the
 // decay of houses, and the house's taxes and fuel.
 #include <gtest/gtest.h>
+#include "Morvane_Census.h"
+#include "Morvane_ClassNeeds.h"
 #include <tuple>
 #include <vector>
 #include "Morvane_LevelObjects.h"
@@ -720,6 +722,35 @@ TEST_F(BuildingTick, ACollapsingHouseGoesAtTheThirdMonthAndABurntOneAtTheSixth)
     UpdateCityProductionBuilding(burnt, 1);
     ASSERT_EQ(1u, W.Removed.size());
     EXPECT_EQ(burnt, W.Removed[0]);
+}
+
+// The day's taxes of a house's inmates are also the month's taxes of their classes.
+TEST_F(BuildingTick, AHousesDailyTaxesAreFiledInTheMonthOfEachInmatesClass)
+{
+    W.Bonuses[L"GOLD_PER_CITIZEN_1"] = 0.2f;
+    AddClassNeedStatsYear(City.get());
+    W.Calendar.Month = 5;
+    CMVOrvaneProductionBuilding* h = Make(1, nullptr);
+    const int32_t classes[] = { 2, 2, 3, 0 };   // a child (class 0) pays into no class's month
+    for (int32_t c : classes) {
+        CMVOrvaneHuman* v = Villager(200, 0);
+        v->SocialClass = c;
+        v->TaxesPerDay = 0.5f;
+        h->Inmates.Add(v);
+    }
+    Pulses(true, false, false);
+    UpdateCityProductionBuilding(h, 1);
+    Pulses(false, false, false);
+    UpdateCityProductionBuilding(h, 1);        // no new day: nothing more
+    Pulses(true, false, false);
+    UpdateCityProductionBuilding(h, 1);
+    const auto taxes = [&](int list, int month) {
+        return ClassMonthTaxIncome(*(*City->ClassMonthlyNeedStats[list][0])[(uint32_t)month]);
+    };
+    EXPECT_NEAR(2 * 2 * 1.2f * 0.5f, taxes(0, 5), 0.001f);
+    EXPECT_NEAR(2 * 1.2f * 0.5f, taxes(1, 5), 0.001f);
+    EXPECT_FLOAT_EQ(0.0f, taxes(0, 4));
+    ReleaseClassNeedStats(City.get());
 }
 
 TEST_F(BuildingTick, HousesCollectTheirInmatesTaxesDailyAndTheirOwnWeekly)

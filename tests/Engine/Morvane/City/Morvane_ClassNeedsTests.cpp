@@ -9,6 +9,7 @@
 #include "FileTestEnvironment.h"
 #include "EngineRootEnvironment.h"
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -106,6 +107,45 @@ TEST_F(ClassNeeds, ACityOfChildrenAndAMissingYearLeaveTheAveragesZero)
     Villagers.DeleteAllPointers();
     Update();
     EXPECT_EQ(0, City.Values[0]);
+}
+
+// A class's taxes add up in its month's record; a tax that is not a sane amount adds 0;
+// children's and young villagers' classes and months the history lacks take nothing; the
+// needs filed for the month keep the taxes.
+TEST(ClassTaxes, TaxesAddUpInTheClasssMonthAndNowhereElse)
+{
+    auto city = std::make_unique<CMVOrvanePlayer>();
+    AddClassNeedStatsYear(city.get());
+    const struct {
+        int32_t Class, Year, Month;
+        float Tax;
+    } payments[] = {
+        { 2, 0, 3, 1.5f }, { 2, 0, 3, 0.25f }, { 5, 0, 11, 7.0f },
+        { 2, 0, 3, -4.0f }, { 2, 0, 3, 200000.0f }, { 2, 0, 3, NAN }, { 2, 0, 3, INFINITY },   // add 0
+        { 1, 0, 3, 9.0f }, { 6, 0, 3, 9.0f }, { 2, 1, 3, 9.0f }, { 2, -1, 3, 9.0f }, { 2, 0, 12, 9.0f },   // nowhere
+    };
+    for (const auto& p : payments) {
+        AddClassTaxStatistic(city.get(), p.Class, p.Year, p.Month, p.Tax);
+    }
+    const auto taxes = [&](int list, int month) {
+        return ClassMonthTaxIncome(*(*city->ClassMonthlyNeedStats[list][0])[(uint32_t)month]);
+    };
+    EXPECT_FLOAT_EQ(1.75f, taxes(0, 3));
+    EXPECT_FLOAT_EQ(7.0f, taxes(3, 11));
+    for (int list = 0; list < 4; list++) {
+        for (int month = 0; month < 12; month++) {
+            if ((list == 0 && month == 3) || (list == 3 && month == 11)) {
+                continue;
+            }
+            EXPECT_FLOAT_EQ(0.0f, taxes(list, month)) << list << "/" << month;
+        }
+    }
+    ClassNeedsAverageRecord needs;
+    needs.Count = 4;
+    FileClassNeedsMonth(city.get(), 0, 0, 3, needs);
+    EXPECT_EQ(4, (*city->ClassMonthlyNeedStats[0][0])[3]->Values[0]);
+    EXPECT_FLOAT_EQ(1.75f, taxes(0, 3));
+    ReleaseClassNeedStats(city.get());
 }
 
 }   // namespace

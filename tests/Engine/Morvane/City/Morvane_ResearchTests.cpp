@@ -148,7 +148,8 @@ TEST_F(Research, TheShippedTreeReadsEveryRowAndItsTree)
         EXPECT_EQ(ready ? 1 : 0, r->Available) << row;
     }
     ASSERT_TRUE(R(L"Markets"));
-    EXPECT_EQ(120, R(L"Markets")->Position[0]);
+    EXPECT_EQ(1, R(L"Markets")->Position[0]);    // tree column and row
+    EXPECT_EQ(1, R(L"Markets")->Position[1]);
     EXPECT_STREQ(L"MARKET_RADIUS", R(L"Markets")->BonusKey);
     EXPECT_EQ(0, R(L"Markets")->Available);
     EXPECT_EQ(1, R(L"GatheringHall")->Available);
@@ -173,7 +174,7 @@ Research: { Bonus: MARKET_INCOME 0.5 Position: 3 4 Keyname: NoSuch Unlock: REQ_X
              true);
     EXPECT_STREQ(L"", tithes->PolicyKey);
     EXPECT_EQ(0, tithes->Prerequisites.Size);
-    EXPECT_EQ(240, tithes->Position[0]);
+    EXPECT_EQ(2, tithes->Position[0]);           // its tree column, kept
     EXPECT_EQ(costs, tithes->Costs.ElementNum());
     ASSERT_EQ(1u, orchards->Seeds.ElementNum());
     EXPECT_STREQ(L"Bean", orchards->Seeds[0]->Text);
@@ -345,6 +346,135 @@ TEST_F(Research, TheBlockReadsBackByKeyWithItsVersions)
         EXPECT_EQ(0.0f, Manager.Progress);
         EXPECT_EQ(0, R(L"GatheringHall")->Done);
     }
+}
+
+// The queue as the window fills it: a research whose prerequisites are neither done nor
+// queued waits outside; taking one out re-tests only the entries behind it, in order; a
+// full queue refuses a fifth.
+TEST_F(Research, TheQueueTakesWhatMayFollowAndRetestsWhatStandsBehind)
+{
+    const int32_t hall = GetResearchIndex(&Manager, L"GatheringHall");
+    const int32_t markets = GetResearchIndex(&Manager, L"Markets");
+    const int32_t tithes = GetResearchIndex(&Manager, L"Tithes");
+    const int32_t orchards = GetResearchIndex(&Manager, L"Orchards");
+    const int32_t quarrying = GetResearchIndex(&Manager, L"Quarrying");
+    const int32_t masonry = GetResearchIndex(&Manager, L"StoneMasonry");
+    ASSERT_TRUE(hall >= 0 && markets >= 0 && tithes >= 0 && orchards >= 0 && quarrying >= 0 && masonry >= 0);
+    auto queue = [&] { return std::vector<int32_t>(Manager.Queue, Manager.Queue + RESEARCH_QUEUE_SLOTS); };
+
+    EXPECT_TRUE(IsResearchQueueable(&Manager, hall));
+    EXPECT_FALSE(IsResearchQueueable(&Manager, markets));   // its prerequisite is neither done nor queued
+    EXPECT_FALSE(IsResearchQueueable(&Manager, -1));
+    EXPECT_FALSE(IsResearchQueueable(&Manager, (int32_t)Manager.Researches.ElementNum()));
+    EXPECT_EQ(RESEARCH_QUEUE_ADDED, ToggleResearchInQueue(&Manager, hall));
+    EXPECT_TRUE(IsResearchQueueable(&Manager, markets));
+    EXPECT_EQ(RESEARCH_QUEUE_ADDED, ToggleResearchInQueue(&Manager, markets));
+    EXPECT_EQ(RESEARCH_QUEUE_ADDED, ToggleResearchInQueue(&Manager, tithes));
+    EXPECT_EQ(std::vector<int32_t>({ hall, markets, tithes, -1 }), queue());
+
+    // Out goes the hall: the markets behind it lose their prerequisite, and so the tithes.
+    EXPECT_EQ(RESEARCH_QUEUE_REMOVED, ToggleResearchInQueue(&Manager, hall));
+    EXPECT_EQ(std::vector<int32_t>({ -1, -1, -1, -1 }), queue());
+
+    // Entries in front of the one taken out stay, even when it was their prerequisite.
+    Manager.Queue[0] = markets;
+    Manager.Queue[1] = hall;
+    Manager.Queue[2] = orchards;
+    EXPECT_EQ(RESEARCH_QUEUE_REMOVED, ToggleResearchInQueue(&Manager, hall));
+    EXPECT_EQ(std::vector<int32_t>({ markets, orchards, -1, -1 }), queue());
+
+    // Four taken: a fifth changes nothing.
+    Manager.Queue[0] = hall;
+    Manager.Queue[1] = markets;
+    Manager.Queue[2] = orchards;
+    Manager.Queue[3] = masonry;
+    EXPECT_EQ(RESEARCH_QUEUE_FULL, ToggleResearchInQueue(&Manager, quarrying));
+    EXPECT_EQ(std::vector<int32_t>({ hall, markets, orchards, masonry }), queue());
+
+    // A done research is neither queueable nor toggled.
+    R(L"Quarrying")->Done = 1;
+    EXPECT_FALSE(IsResearchQueueable(&Manager, quarrying));
+    EXPECT_EQ(RESEARCH_QUEUE_REFUSED, ToggleResearchInQueue(&Manager, quarrying));
+}
+
+// The window's requests: a toggle that changed the queue counts as a change, a full queue
+// and a bad index do not; a start runs the research at once and refuses a done one.
+TEST_F(Research, RequestsOfTheWindowChangeTheQueueOrStartAResearch)
+{
+    const int32_t hall = GetResearchIndex(&Manager, L"GatheringHall");
+    const int32_t orchards = GetResearchIndex(&Manager, L"Orchards");
+    ASSERT_EQ(0, hall);                        // the unknown-kind line names research 0
+    const struct {
+        int32_t Kind, Research;
+        uint32_t Changes;
+        int32_t Slot0;
+        const char* Log;
+    } cases[] = {
+        { RESEARCH_REQUEST_TOGGLE_QUEUE, hall, 1, hall, nullptr },
+        { RESEARCH_REQUEST_TOGGLE_QUEUE, hall, 2, -1, nullptr },
+        { RESEARCH_REQUEST_TOGGLE_QUEUE, 99, 2, -1, "Error! QueueResearchRequest research 99 kind 0: no such research" },
+        { 7, hall, 2, -1, "Error! QueueResearchRequest research 0: unknown kind 7" },
+        { RESEARCH_REQUEST_TOGGLE_QUEUE, orchards, 3, orchards, nullptr },
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        const ResearchRequest request{ c.Kind, c.Research };
+        QueueResearchRequest(&Manager, &request);
+        EXPECT_EQ(c.Changes, Manager.QueueChanges) << c.Kind << " " << c.Research;
+        EXPECT_EQ(c.Slot0, Manager.Queue[0]) << c.Kind << " " << c.Research;
+        if (c.Log) {
+            EXPECT_TRUE(log.Contains(c.Log)) << c.Log;
+        } else {
+            EXPECT_FALSE(log.Contains("Error!"));
+        }
+    }
+
+    ResearchRecord* research = R(L"Orchards");
+    for (uint32_t k = 0; k < research->Costs.ElementNum(); k++) {
+        City.Stock[research->Costs[k]->Resource] = (float)research->Costs[k]->Amount;
+    }
+    const ResearchRequest start{ RESEARCH_REQUEST_START, orchards };
+    QueueResearchRequest(&Manager, &start);
+    EXPECT_EQ(research, Manager.Active);
+    EXPECT_EQ(4u, Manager.QueueChanges);
+    research->Done = 1;
+    Manager.Active = nullptr;
+    LogCapture log;
+    QueueResearchRequest(&Manager, &start);
+    EXPECT_EQ(nullptr, Manager.Active);
+    EXPECT_TRUE(log.Contains("Error! QueueResearchRequest <Orchards> is done already: not started again"));
+}
+
+// A research the window started out of turn, behind a waiting one, leaves the queue where
+// it stood when it ends: the waiting research keeps its slot and is not started twice.
+TEST_F(Research, AResearchStartedOutOfTurnLeavesTheQueueWhereItStood)
+{
+    const int32_t quarrying = GetResearchIndex(&Manager, L"Quarrying");
+    const int32_t orchards = GetResearchIndex(&Manager, L"Orchards");
+    Manager.Queue[0] = quarrying;              // waits: nothing in stock for it
+    Manager.Queue[1] = orchards;
+    ResearchRecord* research = R(L"Orchards");
+    for (uint32_t k = 0; k < research->Costs.ElementNum(); k++) {
+        City.Stock[research->Costs[k]->Resource] = (float)research->Costs[k]->Amount;
+    }
+    StartResearch(&Manager, research);
+    City.Step = 1000.0f;
+    UpdateActiveResearch(&Manager);
+    ASSERT_EQ(research, Manager.CompletedThisFrame);
+    EXPECT_EQ(quarrying, Manager.Queue[0]);
+    EXPECT_EQ(-1, Manager.Queue[1]);
+    for (int frame = 0; frame < 3; frame++) {
+        UpdateActiveResearch(&Manager);
+    }
+    EXPECT_EQ(std::vector<std::wstring>({ L"Orchards" }), City.Completed);
+    EXPECT_EQ(nullptr, Manager.Active);        // the quarrying still waits for its costs
+
+    // A done research at the head of the queue (a save's queue) is passed over.
+    Manager.Queue[0] = orchards;
+    Manager.Queue[1] = quarrying;
+    UpdateActiveResearch(&Manager);
+    EXPECT_EQ(quarrying, Manager.Queue[0]);
+    EXPECT_EQ(std::vector<std::wstring>({ L"Orchards" }), City.Started);
 }
 
 } // namespace
