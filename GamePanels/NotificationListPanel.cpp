@@ -1,4 +1,5 @@
 #include "NotificationListPanel.h"
+#include "ResearchPanel.h"
 #include "Dunmarrow3GamePanels.h"
 #include "Dunmarrow3GameCamera.h"
 #include "JobBoardPanel.h"

@@ -7,6 +7,7 @@
 #include "MainMenu.h"
 #include "MinimapPanel.h"
 #include "StatisticsPanel.h"
+#include "ResearchPanel.h"
 #include "StockPanel.h"
 #include "TownOverviewPanel.h"
 #include "TopBarPanel.h"
