@@ -3,6 +3,8 @@
 #include "BuildMenu.h"
 #include "JobBoardPanel.h"
 #include "CropFieldPanel.h"
+#include "OrchardPanel.h"
+#include "TradePanel.h"
 #include "BuildingCatalogue.h"
 #include "MainMenu.h"
 #include "PopupPanel.h"
@@ -221,7 +223,7 @@ static void CloseTownWindow(int32_t id)
         player.SelectFarmField(nullptr);       // queues the hide of its window
         break;
     case 20:
-        HidePanel(id);
+        HideOrchardPanel();
         player.SelectOrchard(nullptr);
         break;
     case 21:
@@ -259,6 +261,9 @@ static void CloseTownWindow(int32_t id)
         HidePanel(id);
         SwitchOffHighlight(player.SelectedLair);
         player.SelectedLair = nullptr;
+        break;
+    case TRADE_PANEL:
+        HideTradePanel();
         break;
     default:
         HidePanel(id);

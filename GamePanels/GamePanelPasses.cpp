@@ -29,6 +29,8 @@
 #include "QDL2_PendingServices.h"
 #include "StatisticsPanel.h"
 #include "StockPanel.h"
+#include "OrchardPanel.h"
+#include "TradePanel.h"
 #include "TopBarPanel.h"
 #include "QDL2_BuildingServices.h"
 #include "Morvane_Stones.h"

@@ -13,6 +13,7 @@
 #include "PopupPanel.h"
 #include "SaveGameLists.h"
 #include "TopBarPanel.h"
+#include "TradePanel.h"
 #include "QE_GUI_Panel.h"
 
 /*
@@ -49,4 +50,5 @@ void RegisterGamePanels()
     p.OptionsNoticeCount = [] { return OptionsNoticeCount; };
     p.OptionsRows = []() -> const OptionRowManager* { return OptionRows; };
     p.ReleaseTooltip = ReleaseTooltipPanel;
+    p.BuildingLeaves = ForgetTradeBuilding;
 }

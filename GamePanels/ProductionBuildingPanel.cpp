@@ -1,4 +1,5 @@
 #include "ProductionBuildingPanel.h"
+#include "TradePanel.h"
 #include "Morvane_WorkerDistribution.h"
 #include "DropDownList.h"
 #include "QDL2_GameGlobal.h"

@@ -8,6 +8,7 @@
 #include "Morvane_EventsManager.h"
 #include "Morvane_CropTemplates.h"
 #include "Morvane_OrvaneFarm.h"
+#include "Morvane_OrvaneOrchard.h"
 #include "QDL2_CityStatistics.h"
 #include "Morvane_BuildingUpgrades.h"
 #include "Morvane_GlobalBonuses.h"

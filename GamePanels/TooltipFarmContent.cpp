@@ -342,7 +342,7 @@ void PestCostContent(Lines& L, int32_t kind)
     } else if (kind == 60 && GameGlobal.Player.SelectedFarm) {
         cost = GetPestControlCost(GameGlobal.Player.SelectedFarm);
     } else if (kind == 61 && GameGlobal.Player.SelectedOrchard) {
-        cost = GetOrchardIncomeEstimate(GameGlobal.Player.SelectedOrchard);   // the orchard's extermination price
+        cost = CMVOrvaneOrchard::GetPestExterminationCost(GameGlobal.Player.SelectedOrchard);
     } else {
         return;
     }

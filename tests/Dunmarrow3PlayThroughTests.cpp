@@ -38,6 +38,7 @@
 #include "PlayThroughStockBook.h"
 #include "PlayThroughTooltipChecks.h"
 #include "PlayThroughHouseChecks.h"
+#include "PlayThroughOrchardChecks.h"
 #include "PlayThroughStockChecks.h"
 #include "TestFiles.h"
 
@@ -1126,6 +1127,11 @@ TEST(PlayThroughHouses, ACreativeTownsHouseOpensItsWindowAndBuysItsImprovement)
     PlayACreativeTown([](PlayThrough& play, StepClock& clock) {
         CheckHouseWindow(play);
         clock.Mark("house window");
+        if (::testing::Test::HasFatalFailure()) {
+            return;
+        }
+        CheckOrchardWindow(play);
+        clock.Mark("orchard window");
     });
 }
 

@@ -682,6 +682,45 @@ sub stock_cells {
 }
 write_file('Data/Textures/GUI/StockCells.dds', dds_header(416, 416, 32, \@RGBA_MASKS, 0) . stock_cells());
 
+# The trade window's deal-mode cells, 448 x 544, clear but for the mode button's pictures,
+# 28 x 29 texels each on the row from 510 to 539: import (an arrow down into the town) at
+# 266 and 294, export (an arrow up) at 322 and 350, import and export (both arrows) at 378
+# and 406; the second cell of each pair, the pressed look, is lighter.
+sub trade_mode_cells {
+    my %cells = (266 => [1, 0], 294 => [1, 1], 322 => [2, 0], 350 => [2, 1], 378 => [0, 0], 406 => [0, 1]);
+    my $texels = '';
+    for my $y (0 .. 543) {
+        for my $x (0 .. 447) {
+            my @c = (0, 0, 0, 0);
+            if ($y >= 510 && $y < 539) {
+                for my $left (keys %cells) {
+                    next unless $x >= $left && $x < $left + 28;
+                    my ($mode, $pressed) = @{ $cells{$left} };
+                    my ($fx, $fy) = ($x - $left, $y - 510);
+                    my $frame = $fx == 0 || $fx == 27 || $fy == 0 || $fy == 28;
+                    # An arrow of a shaft and a head along x = cx: down for import, up for export.
+                    my $arrow = sub {
+                        my ($cx, $down) = @_;
+                        my $d = abs($fx - $cx);
+                        my $t = $down ? $fy : 28 - $fy;
+                        return ($d <= 1 && $t >= 4 && $t < 18) || ($t >= 16 && $t < 25 && $d <= 24 - $t);
+                    };
+                    my $in = ($mode == 1 && $arrow->(13, 1)) || ($mode == 0 && $arrow->(8, 1));
+                    my $out = ($mode == 2 && $arrow->(13, 0)) || ($mode == 0 && $arrow->(19, 0));
+                    my $lift = $pressed ? 50 : 0;
+                    @c = $frame ? (150 + $lift, 120 + $lift, 60 + $lift, 255)
+                       : $in    ? (90 + $lift, 200, 80 + $lift, 255)
+                       : $out   ? (220, 90 + $lift, 60 + $lift, 255)
+                       :          (60 + $lift, 48 + $lift, 32 + $lift, 255);
+                }
+            }
+            $texels .= pack('C4', @c);
+        }
+    }
+    return $texels;
+}
+write_file('Data/Textures/GUI/TradeModeCells.dds', dds_header(448, 544, 32, \@RGBA_MASKS, 0) . trade_mode_cells());
+
 # The tooltip's picture of the mip-map levels (kind 10), 256 x 256: four bands of squares
 # halving in size from left to right, each band a shade lighter.
 sub mip_map_hint {

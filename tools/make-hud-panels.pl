@@ -299,3 +299,108 @@ $stats .= holder('SPR_TAX_BACK', 46, 340, 240, 60, "0.22\t0.19\t0.14");
 $stats .= label('LAB_TAX_CAP', 50, 343, 230, 24, "Text:\t-");
 $stats .= label('LAB_TAX', 50, 371, 230, 24, "Text:\t-");
 write_file('Data/Panels/GAME_Panel15.pan', $stats);
+
+sub edit_box {
+    my ($key, $x, $y, $w) = @_;
+    my $inner = $w - 2;
+    my $text = $w - 4;
+    return "EditBox:\t{\n\tKeyName:\t$key\n\tType:\t1\n\tPosition:\t$x\t$y\n\tSize:\t$w\t24\n\tTextSort:\t0\n"
+         . sprite(1, 24, "0.3\t0.25\t0.18") . sprite($inner, 24, "0.3\t0.25\t0.18") . sprite(1, 24, "0.3\t0.25\t0.18")
+         . "\tText:\t{\n\t\tTrans:\t4\t2\n\t\tWidth:\t$text\n\t\tFont:\t0\n\t\tColor:\t1\t1\t1\t1\n\t}\n"
+         . sprite(1, 18, "1\t1\t1") . "}\n";
+}
+
+sub keyed_button {
+    my ($key, $x, $y, $w, $h, $textKey) = @_;
+    return "Button:\t{\n\tKeyName:\t$key\n\tType:\t1\n\tSound:\t{\n\t\tRollover:\tmain_menu_rollover\n"
+         . "\t\tClick:\tmain_menu_smallclick\n\t}\n\tPosition:\t$x\t$y\n\tSize:\t$w\t$h\n"
+         . sprite($w, $h, "0.42\t0.3\t0.15") . sprite($w, $h, "0.66\t0.48\t0.22") . sprite($w, $h, "0.22\t0.2\t0.18")
+         . "\tText:\t{\n\t\tTextKN:\t$textKey\n\t\tTrans:\t0\t8\n\t\tWidth:\t$w\n\t\tAlign:\ttaCenter\n"
+         . "\t\tColor:\t1\t0.95\t0.85\t1\n\t}\n}\n";
+}
+
+sub icon_holder {
+    my ($key, $x, $y) = @_;
+    return "SpriteHolder:\t{\n\tKeyName:\t$key\n\tPosition:\t$x\t$y\n\tSize:\t24\t24\n"
+         . "\tSprite:\t{\n\t\tTexture:\t$icons\n\t\tSourceRect:\t0\t24\t0\t24\n\t\tScale:\t1\t1\n\t}\n}\n";
+}
+
+my $trade = "/* Panel 28: the trade window, written by tools/make-hud-panels.pl. Its two tabs share the\n"
+          . "   headers; the \"_0\" controls are row 0 of the sell/buy list and of the deal rows, which the\n"
+          . "   code clones into twelve rows each and places, as it places the totals and the deal lines. */\n"
+          . "KeyName:\tPNL_TRADE\nPosition:\t400\t120\nSize:\t746\t687\n";
+$trade .= frame('SP3_BACKGROUND', 0, 0, 746, 687);
+$trade .= "SpriteHolder:\t{\n\tKeyName:\tSPR_BACKGROUND\n\tPosition:\t8\t8\n\tSize:\t730\t671\n"
+        . "\tSprite:\t{\n\t\tTexture:\t$white\n\t\tSourceRect:\t0\t730\t0\t671\n\t\tScale:\t1\t1\n"
+        . "\t\tColor:\t0.14\t0.11\t0.08\n\t}\n}\n";
+$trade .= label('LAB_TITLE', 24, 12, 300, 24, "TextKN:\tCAP_TRADE");
+$trade .= button('BTN_CLOSE', 710, 10, 26, 26, 'x', 6);
+$trade .= grouped_radio('RBT_SELL_BUY', 1, 23, 43, 200, "TextKN:\tCAP_SellBuy");
+$trade .= grouped_radio('RBT_TRADE_DEALS', 1, 243, 43, 200, "TextKN:\tCAP_TradeDeals");
+$trade .= label('LAB_COIN_NO', 32, 74, 300, 24, "Text:\t-");
+$trade .= holder('SPR_HEADER_BACK', 23, 102, 680, 28, "0.22\t0.19\t0.14");
+$trade .= label('LAB_ITEM_NAME', 32, 105, 200, 24, "TextKN:\tCAP_Resources");
+$trade .= label('LAB_ITEM_QUANTITY', 247, 105, 120, 24, "TextKN:\tCAP_Quantity");
+$trade .= label('LAB_ITEM_PRICE', 377, 105, 90, 24, "TextKN:\tprice");
+$trade .= label('LAB_ITEM_FEE', 476, 105, 70, 24, "TextKN:\tfee");
+$trade .= label('LAB_ITEM_BUY_SELL', 581, 105, 110, 24, "TextKN:\tbuySell");
+for my $k (0 .. 5) {
+    $trade .= holder("SPR_LIST_BACK_$k", 23, 165 + 56 * $k, 680, 28, "0.18\t0.14\t0.1");
+}
+$trade .= "Slider:\t{\n\tKeyName:\tSLD_ITEM_BAR\n\tPosition:\t703\t137\n\tSize:\t12\t336\n\tSliderWidth:\t16\n"
+        . "\tButton:\t{\n\t\tPosition:\t0\t0\n\t\tSize:\t12\t16\n" . sprite(12, 16, "0.66\t0.48\t0.22", "\t\t") . "\t}\n}\n";
+$trade .= "/* Row 0 of the sell/buy list */\n";
+$trade .= icon_holder('SPR_ITEM_ICON_0', 34, 139);
+$trade .= holder('SPR_BAN_ICON_0', 220, 139, 20, 20, "0.8\t0.15\t0.1");
+$trade .= label('LAB_ITEM_NAME_0', 64, 137, 150, 24, "Text:\t-");
+$trade .= label('LAB_ITEM_QUANTITY_0', 248, 137, 100, 24, "Text:\t-");
+$trade .= label('LAB_ITEM_PRICE_0', 378, 137, 80, 24, "Text:\t-");
+$trade .= label('LAB_ITEM_FEE_0', 476, 137, 70, 24, "Text:\t-");
+$trade .= edit_box('EDB_QUANTITY_0', 582, 136, 80);
+$trade .= button('BTN_LIMIT_PLUS_0', 556, 136, 22, 22, '+', 4);
+$trade .= button('BTN_LIMIT_MINUS_0', 667, 136, 22, 22, '-', 4);
+$trade .= "/* Row 0 of the deals */\n";
+$trade .= icon_holder('SPR_AUTOTRADE_ITEM_ICON_0', 34, 139);
+$trade .= holder('SPR_AUTOTRADE_BAN_ICON_0', 220, 139, 20, 20, "0.8\t0.15\t0.1");
+$trade .= label('LAB_AUTOTRADE_ITEM_NAME_0', 64, 137, 150, 24, "Text:\t-");
+$trade .= label('LAB_AUTOTRADE_ITEM_QUANTITY_0', 248, 137, 100, 24, "Text:\t-");
+$trade .= label('LAB_AUTOTRADE_ITEM_PRICE_0', 378, 137, 80, 24, "Text:\t-");
+$trade .= label('LAB_AUTOTRADE_ITEM_FEE_0', 476, 137, 70, 24, "Text:\t-");
+$trade .= edit_box('EDB_AUTOTRADE_QUANTITY_0', 582, 136, 80);
+$trade .= button('BTN_AUTOTRADE_LIMIT_PLUS_0', 556, 136, 22, 22, '+', 4);
+$trade .= button('BTN_AUTOTRADE_LIMIT_MINUS_0', 667, 136, 22, 22, '-', 4);
+my $modes = 'Data\\Textures\\GUI\\TradeModeCells.dds';
+$trade .= "Button:\t{\n\tKeyName:\tBTN_AUTOTRADE_SORT_0\n\tType:\t1\n\tSound:\t{\n\t\tClick:\tmain_menu_smallclick\n\t}\n"
+        . "\tPosition:\t694\t136\n\tSize:\t28\t29\n";
+for my $left (378, 406, 378) {
+    my $right = $left + 28;
+    $trade .= "\tSprite:\t{\n\t\tTexture:\t$modes\n\t\tSourceRect:\t$left\t$right\t510\t539\n\t\tScale:\t1\t1\n\t}\n";
+}
+$trade .= "}\n";
+$trade .= button('BTN_AUTOTRADE_DROPDOWN_0', 64, 142, 150, 20, '...', 2);
+$trade .= label('LAB_TRADE_QUANTITY_TOTAL', 34, 481, 300, 24, "Text:\t-");
+$trade .= label('LAB_TRADE_DEAL_NO', 34, 481, 300, 24, "Text:\t-");
+$trade .= label('LAB_TRADE_DEAL_CAP', 34, 509, 300, 24, "Text:\t-");
+$trade .= label('LAB_TRADE_DEAL_PERIOD', 34, 537, 300, 24, "Text:\t-");
+$trade .= label('LAB_TRADE_BUY', 525, 481, 160, 24, "TextKN:\tCAP_TradeBuy");
+$trade .= label('LAB_TRADE_BUY_VAL', 694, 481, 50, 24, "Text:\t0");
+$trade .= label('LAB_TRADE_SELL', 525, 509, 160, 24, "TextKN:\tCAP_TradeSell");
+$trade .= label('LAB_TRADE_SELL_VAL', 694, 509, 50, 24, "Text:\t0");
+$trade .= label('LAB_TRADE_FEE', 525, 537, 160, 24, "Text:\t-");
+$trade .= label('LAB_TRADE_FEE_VAL', 694, 537, 50, 24, "Text:\t0");
+$trade .= holder('SPR_TRADE_TOTAL_BCKG', 521, 564, 210, 28, "0.22\t0.19\t0.14");
+$trade .= label('LAB_TRADE_TOTAL', 525, 565, 160, 24, "TextKN:\tCAP_TradeTotal");
+$trade .= label('LAB_TRADE_TOTAL_VAL', 694, 565, 50, 24, "Text:\t0");
+$trade .= keyed_button('BTN_ACCEPT', 119, 603, 200, 40, 'CAP_AcceptTrade');
+$trade .= keyed_button('BTN_CANCEL', 415, 603, 200, 40, 'BTN_CANCEL');
+my $dropdown = do {
+    open(my $fh, '<', 'Data/Panels/WND_CropField.pan') or die "WND_CropField.pan: $!";
+    local $/;
+    my $text = <$fh>;
+    close($fh);
+    $text =~ /(SpriteHolder:\t\{\n\tKeyName:\tSPR_DROPDOWN_BACKGROUND\n.*?\nListBox:\t\{\n\tKeyName:\tLSB_DROPDOWN_LIST\n.*?\n\}\n)/s
+        or die "no drop-down in WND_CropField.pan";
+    $1;
+};
+$trade .= "/* The resource list of a deal slot, placed at its row by the code */\n" . $dropdown;
+write_file('Data/Panels/WND_Trade.pan', $trade);

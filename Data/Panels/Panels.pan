@@ -18,7 +18,7 @@ Data\Panels\GAME_Panel16.pan
 Data\Panels\WND_Stock.pan
 Data\Panels\WND_ProductionBuilding.pan
 Data\Panels\WND_CropField.pan
-Data\Panels\GAME_Panel20.pan
+Data\Panels\WND_Orchard.pan
 Data\Panels\WND_AnimalPen.pan
 Data\Panels\WND_Tree.pan
 Data\Panels\WND_House.pan

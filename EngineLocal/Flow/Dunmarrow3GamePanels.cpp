@@ -194,6 +194,13 @@ void RebuildBuildingCatalogue()
     }
 }
 
+void TellPanelsBuildingLeaves(CMVOrvaneProductionBuilding* building)
+{
+    if (GamePanelServicesTable.BuildingLeaves) {
+        GamePanelServicesTable.BuildingLeaves(building);
+    }
+}
+
 void DeleteHintBoxes()
 {
     if (GamePanelServicesTable.ReleaseTooltip) {

@@ -33,6 +33,7 @@ const int32_t PANEL_WORLD_STATUS    = 0;       // the HUD panels that the HUD sh
 const int32_t PANEL_HUD_WARNINGS    = 2;
 
 class QEActor;
+class CMVOrvaneProductionBuilding;
 class OptionRowManager;
 
 struct PanelRequest {
@@ -85,6 +86,8 @@ struct GamePanelServices {
     int32_t (*OptionsNoticeCount)() = nullptr; // the options menu's notices since start-up
     const OptionRowManager* (*OptionsRows)() = nullptr;   // the options menu's row widgets, null before its set-up
     void    (*ReleaseTooltip)() = nullptr;     // the tooltip's box, at the GUI's release
+    // A production building leaves the world: a window that works on it closes and forgets it.
+    void    (*BuildingLeaves)(CMVOrvaneProductionBuilding* building) = nullptr;
 };
 extern GamePanelServices GamePanelServicesTable;
 
@@ -119,6 +122,7 @@ void ShowTopBar();
 void ShowBuildMenu();
 void HighlightBuildSubmenu(int show, const qeFloat2& position);
 void RebuildBuildingCatalogue();
+void TellPanelsBuildingLeaves(CMVOrvaneProductionBuilding* building);
 void ShowSavingWarning();
 void ShowNextLoadingHint();
 void ReleaseOptionsMenu();

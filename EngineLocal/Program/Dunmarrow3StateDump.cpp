@@ -6,6 +6,7 @@
 #include "Morvane_Sun.h"
 #include "Morvane_Tornado.h"
 #include "Morvane_OrvaneFarm.h"
+#include "Morvane_OrvaneOrchard.h"
 #include "Dunmarrow3StateDump.h"
 #include "Dunmarrow3Threads.h"
 #include "QDL2_BuildingPlacement.h"
@@ -973,6 +974,24 @@ static void AddFarms(std::string& out)
     }
 }
 
+// "Orchards:" count, selected orchard, orchard tool on, the drag state; then per orchard its
+// stage, the tree kind grown and the next season's, its workers, centre and size in tiles.
+static void AddOrchards(std::string& out)
+{
+    const CContainer<CMVOrvaneOrchard>& orchards = GameGlobal.Orchards;
+    int32_t selected = -1;
+    for (uint32_t i = 0; i < orchards.ElementNum(); i++) {
+        selected = orchards[i] == GameGlobal.Player.SelectedOrchard ? (int32_t)i : selected;
+    }
+    AddLine(out, "Orchards:\t%u\t%d\t%d\t%d", orchards.ElementNum(), selected,
+            GameGlobal.Player.Tools[TOOL_ORCHARD].Active ? 1 : 0, GameGlobal.Player.FieldDragState);
+    for (uint32_t i = 0; i < orchards.ElementNum() && i < 8; i++) {
+        const CMVOrvaneOrchard* o = orchards[i];
+        AddLine(out, "Orchard:\t%d\t%d\t%d\t%u\t%0.2f\t%0.2f\t%d\t%d", o->Stage, o->OrchardSort, o->NextOrchardSort,
+                o->Workers.ElementNum(), o->Position.x, o->Position.z, o->SizeX, o->SizeZ);
+    }
+}
+
 // The map's nature: the foliage's instances and what its last draw drew.
 static void AddNature(std::string& out)
 {
@@ -1092,6 +1111,7 @@ std::string ComposeStateDump(const std::string& request)
     AddStock(out);
     AddPopulation(out);
     AddFarms(out);
+    AddOrchards(out);
     AddNature(out);
     AddWildAnimals(out);
     AddWorldActors(out);

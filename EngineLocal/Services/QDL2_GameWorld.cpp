@@ -9,6 +9,7 @@
 #include "Dunmarrow3Villagers.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
+#include "Dunmarrow3GamePanels.h"
 #include "QDL2_SaveGame.h"
 #include "Dunmarrow3PathRequests.h"
 #include "Morvane_OrvaneHuman.h"
@@ -248,6 +249,7 @@ int RemoveGameObject(QEActor* object, bool force)
         return 0;
     }
     case KIND_PRODUCTION_BUILDING:
+        TellPanelsBuildingLeaves(static_cast<CMVOrvaneProductionBuilding*>(object));   // before it is freed
         ReleaseCityProductionBuilding(static_cast<CMVOrvaneProductionBuilding*>(object));
         TakeOutOf(g.AssemblyRefreshBuildings, object);
         DeleteFootprintFrom(g.Buildings, object);

@@ -70,7 +70,6 @@ bool IsSpeedBonusBuilding(const CMVOrvaneProductionBuilding*)
     return false;                              // no kind is listed yet
 }
 void RecalculateBuildingEffects(CMVPlayer*, int32_t) { PENDING("RecalculateBuildingEffects"); }
-void ShowTradePanel(CMVOrvaneProductionBuilding*) { PENDING("ShowTradePanel"); }
 // Nothing makes a free wild animal yet (no level, file or script creates one), so there is
 // none to update.
 void UpdateFreeWildAnimals() { PENDING("UpdateFreeWildAnimals"); }
@@ -196,16 +195,12 @@ void ShowTownOverviewPanel()
     PENDING("ShowTownOverviewPanel");
     ShowPanel(31);
 }
-void FillOrchardPanel() { PENDING("FillOrchardPanel"); }
-void CloseOrchardDropDown() { PENDING("CloseOrchardDropDown"); }
 void UpdateDecreesPanel() { PENDING("UpdateDecreesPanel"); }
 void UpdateTownOverviewPanel() { PENDING("UpdateTownOverviewPanel"); }
 void UpdateResearchPanel() { PENDING("UpdateResearchPanel"); }
 void UpdateWindowButtonsPanel() { PENDING("UpdateWindowButtonsPanel"); }
 void UpdateWindowsBarPanel() { PENDING("UpdateWindowsBarPanel"); }
 void UpdateBuildingsListPanel() { PENDING("UpdateBuildingsListPanel"); }
-void UpdateTradePanel() { PENDING("UpdateTradePanel"); }
-void UpdateOrchardPanel() { PENDING("UpdateOrchardPanel"); }
 void UpdateCampaignMapPanel() { PENDING("UpdateCampaignMapPanel"); }
 void UpdateCampaignQuestPanel() { PENDING("UpdateCampaignQuestPanel"); }
 void UpdateMinimapPanel() { PENDING("UpdateMinimapPanel"); }
@@ -218,8 +213,6 @@ void UpdateTutorialPanel() { PENDING("UpdateTutorialPanel"); }
 void UpdateHUDWarningsPanel(int32_t) { PENDING("UpdateHUDWarningsPanel"); }
 void ClearHUDWarningsPanel() { PENDING("ClearHUDWarningsPanel"); }
 void InitWindowButtonsPanel() { PENDING("InitWindowButtonsPanel"); }
-void InitTradePanel() { PENDING("InitTradePanel"); }
-void InitOrchardPanel() { PENDING("InitOrchardPanel"); }
 void InitTreePanel() { PENDING("InitTreePanel"); }
 void InitRockPanel() { PENDING("InitRockPanel"); }
 void InitLairPanel() { PENDING("InitLairPanel"); }

@@ -90,8 +90,6 @@ bool IsSpeedBonusBuilding(const CMVOrvaneProductionBuilding* building);
 // The city's recount of the markets' and the university's effects after a level of theirs
 // was bought (no recount of building effects is built yet).
 void RecalculateBuildingEffects(CMVPlayer* player, int32_t mode);
-// The trade window shown again for a trading post that replaced another (no trade window yet).
-void ShowTradePanel(CMVOrvaneProductionBuilding* building);
 // Per-frame updates of the free wild animals, and the research's requests.
 void UpdateFreeWildAnimals();
 void QueueResearchRequest(ResearchRequest* request);   // hands one request to the research tree
@@ -198,16 +196,12 @@ void ShowTreePanel();
 void ShowRockPanel();
 void ShowLairPanel();
 void ShowTownOverviewPanel();
-void FillOrchardPanel();
-void CloseOrchardDropDown();
 void UpdateDecreesPanel();
 void UpdateTownOverviewPanel();
 void UpdateResearchPanel();
 void UpdateWindowButtonsPanel();
 void UpdateWindowsBarPanel();
 void UpdateBuildingsListPanel();
-void UpdateTradePanel();
-void UpdateOrchardPanel();
 void UpdateCampaignMapPanel();
 void UpdateCampaignQuestPanel();
 void UpdateMinimapPanel();
@@ -220,8 +214,6 @@ void UpdateHUDWarningsPanel(int32_t index);    // fills row HUDWarningRowCount a
                                                // GameGlobal.Notifications.Notices, read with its lock held
 void ClearHUDWarningsPanel();
 void InitWindowButtonsPanel();
-void InitTradePanel();
-void InitOrchardPanel();
 void InitTreePanel();
 void InitRockPanel();
 void InitLairPanel();

@@ -4,6 +4,7 @@
 // test of a placement, picture names that would leave the data tree, and the tooltips of a
 // field, clearing, bridge, wall or plaza being dragged.
 #include "NewGameFixture.h"
+#include "Morvane_OrvaneOrchard.h"
 #include "TooltipComposer.h"
 #include "Morvane_BridgeTemplates.h"
 #include "Morvane_BuildingTemplates.h"
@@ -202,6 +203,28 @@ TEST_F(TooltipComposerTest, ABuildMenuButtonShowsTheBuildingsNameSizeAndCosts)
     const CSprite3x3Holder* frame = Panel(TOOLTIP_PANEL)->GetSprite3x3Holder(L"SP3_BACKGROUND");
     EXPECT_FLOAT_EQ(320.0f, frame->Size.x) << "the fixed width of the building tooltip";
     EXPECT_FLOAT_EQ(TooltipBox()->GetSize().y + 14.0f - 6.0f, frame->Size.y) << "the allowance with coins enough, less the last spacing";
+}
+
+// Kind 61, the orchard window's pest button: the extermination's caption, the cost line and
+// the selected orchard's cost, red once the coins fall below it.
+TEST_F(TooltipComposerTest, TheOrchardsPestButtonShowsItsCostRedWhenTheCoinsFallShort)
+{
+    CMVOrvaneOrchard orchard;                  // no tree kind: the least cost, 100
+    GameGlobal.Player.SelectedOrchard = &orchard;
+    const struct { float Coins; bool Short; } cases[] = { { 1000.0f, false }, { 100.0f, false }, { 99.0f, true } };
+    for (const auto& c : cases) {
+        GameGlobal.Player.Resources.GetStock(0)->Quantity = c.Coins;
+        ResetTooltipState();
+        Hover(61, L"");
+        ASSERT_TRUE(IsPanelVisible(TOOLTIP_PANEL)) << c.Coins;
+        const std::vector<std::wstring> lines = Lines();
+        ASSERT_EQ(3u, lines.size()) << c.Coins;
+        EXPECT_EQ(Text(L"CAP_PestExtermination"), lines[0]);
+        EXPECT_EQ(Text(L"CAP_Cost"), lines[1]);
+        EXPECT_EQ(c.Short, lines[2].find(L"<CFF3333FF>100<C>") != std::wstring::npos) << c.Coins;
+        EXPECT_NE(std::wstring::npos, lines[2].find(L"100")) << c.Coins;
+    }
+    GameGlobal.Player.SelectedOrchard = nullptr;
 }
 
 // An unknown key indexed the template list with -1; now no tooltip shows and one line says

@@ -562,6 +562,18 @@ void CMVOrvaneOrchard::RemoveWorker(CMVOrvaneOrchard* o, CMVOrvaneHuman* v)
     }
 }
 
+int32_t CMVOrvaneOrchard::GetPestExterminationCost(const CMVOrvaneOrchard* o)
+{
+    const OrchardPlantTemplate* t = o->OrchardSort == -1 ? nullptr : OrchardTemplateOf(o);
+    if (!t || t->Production.ElementNum() == 0) {
+        return 100;
+    }
+    const ResourceAmount* item = t->Production[0];
+    const int32_t price = S().ResourcePrice ? S().ResourcePrice(item->ResourceId)
+                                            : GetFieldInt(ORCHARD_TEMPLATE_RESOURCES, 9, item->ResourceId);
+    return std::max(100, (int32_t)(0.7f * (float)(o->SizeZ * o->SizeX * item->Amount * price)));
+}
+
 void AssignOrchardWorkers(CMVOrvaneOrchard* o, CContainer<CMVOrvaneHuman>* villagers)
 {
     if (o->Stage < EOSTG_WaitForPlantSortChoose || o->RemovalFlag) {

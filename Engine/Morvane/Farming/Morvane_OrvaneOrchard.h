@@ -179,6 +179,9 @@ public:
     static void CreateCityOrchard(CMVOrvaneOrchard* orchard, const qeFloat3& position, int32_t sizeX, int32_t sizeZ,
                                   bool fromSave);
     static void RemoveWorker(CMVOrvaneOrchard* orchard, CMVOrvaneHuman* villager);
+    // What the player pays to clear the pests: 100 without a sort or a product; else 0.7 of
+    // the field's first product at its price (column 9 of the resources), at least 100.
+    static int32_t GetPestExterminationCost(const CMVOrvaneOrchard* orchard);
     int32_t  GetOrchardTileCount() const;      // the trees the field takes
 };
 

@@ -252,6 +252,7 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "StockLastMonth:\t0\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00",
         "Farms:\t1\t0\t0\t0",                 // one field, selected; the field tool off
         "Farm:\t11\t0\t2\t0\t0\t-1\t0\t5.00\t-6.50\t6\t4",
+        "Orchards:\t0\t-1\t0\t0",              // no orchard, none selected, the orchard tool off
         "Foliage:\t0\t0\t0",
         "Nature:\t0\t0\t0\t0\t0",
         "TreeModels:\t0\t0\t0",
