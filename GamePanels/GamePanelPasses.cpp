@@ -48,6 +48,7 @@
 #include "SaveGameLists.h"
 #include "ScrollTextPanel.h"
 #include "WorldStatusPanel.h"
+#include "CampaignPanels.h"
 
 // Panel ids the passes name.
 static const int32_t PANEL_NOTIFICATIONS  = 1;

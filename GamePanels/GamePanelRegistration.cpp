@@ -14,6 +14,7 @@
 #include "SaveGameLists.h"
 #include "TopBarPanel.h"
 #include "TradePanel.h"
+#include "CampaignPanels.h"
 #include "QE_GUI_Panel.h"
 
 /*
@@ -51,4 +52,7 @@ void RegisterGamePanels()
     p.OptionsRows = []() -> const OptionRowManager* { return OptionRows; };
     p.ReleaseTooltip = ReleaseTooltipPanel;
     p.BuildingLeaves = ForgetTradeBuilding;
+    p.ShowTutorialPage = ShowTutorialPage;
+    p.ShowCampaignIntro = ShowCampaignIntroPanel;
+    p.ShowQuestIntro = ShowQuestIntroPanel;
 }

@@ -88,6 +88,9 @@ struct GamePanelServices {
     void    (*ReleaseTooltip)() = nullptr;     // the tooltip's box, at the GUI's release
     // A production building leaves the world: a window that works on it closes and forgets it.
     void    (*BuildingLeaves)(CMVOrvaneProductionBuilding* building) = nullptr;
+    void    (*ShowTutorialPage)(int32_t step) = nullptr;   // the tutorial panel with the step's page
+    void    (*ShowCampaignIntro)() = nullptr;  // the introduction of a game that begins
+    bool    (*ShowQuestIntro)(int32_t quest) = nullptr;   // an activated quest's panel; true when it is shown
 };
 extern GamePanelServices GamePanelServicesTable;
 
@@ -118,6 +121,11 @@ void ShowSaveFailedQuestion();
 // with the reason's text (a text key) and the save or map it concerns.
 void ShowLoadFailedNotice(const wChar* reasonKey, const wChar* name);
 void ShowSpeedBar();
+// The tutorial step's page; the introduction when the town centre stands; the quest panel
+// of an activated quest (true when it is on screen, then the quest counts as shown).
+void ShowTutorialPanelPage(int32_t step);
+void ShowCampaignIntroduction();
+bool ShowQuestIntroduction(int32_t quest);
 void ShowTopBar();
 void ShowBuildMenu();
 void HighlightBuildSubmenu(int show, const qeFloat2& position);

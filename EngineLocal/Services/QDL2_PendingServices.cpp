@@ -27,10 +27,6 @@
 #include "QE_FileIO.h"
 #include <windows.h>
 
-// Stand-in for the tutorial panel's ShowTutorialPage (panel 33 with the text and picture of
-// the step's row of the tutorial table): until that panel is written nothing is shown, so
-// the step stays current and the scheduler asks again in the next frame.
-void ShowTutorialPage(int) { PENDING("ShowTutorialPage"); }
 
 void ShowConsolePanel()
 {
@@ -84,16 +80,9 @@ void ResetNotificationIconCounts() { PENDING("ResetNotificationIconCounts"); }
 void DrawNavigationDebug() { PENDING("DrawNavigationDebug"); }
 // The GUI draws its quads through its own batches.
 void FlushGuiQuadLists() { PENDING("FlushGuiQuadLists"); }
-void ShowQuestPanel(int32_t quest)
-{
-    PENDING("ShowQuestPanel");
-    LogMessage(L"ShowQuestPanel %d", quest);   // no quest window yet
-}
 
 // The game-over panel's own code hides the blocking panels; until then the panel alone.
 void HideGameOverBlockingPanels() { PENDING("HideGameOverBlockingPanels"); }
-// No campaign intro panel yet.
-void ShowIntroPanel() { PENDING("ShowIntroPanel"); }
 
 
 namespace {
@@ -161,19 +150,6 @@ void ShowResearchPanel()
 void UpdateMinimapViewOutline() { PENDING("UpdateMinimapViewOutline"); }
 
 
-// The world map's panels and the ones it covered come with the campaign map.
-void OpenWorldMap()
-{
-    PENDING("OpenWorldMap");
-    ShowPanel(30);
-}
-void CloseWorldMap()
-{
-    PENDING("CloseWorldMap");
-    HidePanel(30);
-    HidePanel(38);
-    QEngine->TimeScale = QEngine->GameSpeedScales[QEngine->GameSpeed];
-}
 
 void ShowTreePanel()
 {
@@ -201,14 +177,9 @@ void UpdateResearchPanel() { PENDING("UpdateResearchPanel"); }
 void UpdateWindowButtonsPanel() { PENDING("UpdateWindowButtonsPanel"); }
 void UpdateWindowsBarPanel() { PENDING("UpdateWindowsBarPanel"); }
 void UpdateBuildingsListPanel() { PENDING("UpdateBuildingsListPanel"); }
-void UpdateCampaignMapPanel() { PENDING("UpdateCampaignMapPanel"); }
-void UpdateCampaignQuestPanel() { PENDING("UpdateCampaignQuestPanel"); }
 void UpdateMinimapPanel() { PENDING("UpdateMinimapPanel"); }
 void UpdateNotifications() { PENDING("UpdateNotifications"); }
-void UpdateCampaignIntroPanel() { PENDING("UpdateCampaignIntroPanel"); }
-void UpdateStartOfferPanel() { PENDING("UpdateStartOfferPanel"); }
 void UpdateGameOverPanel() { PENDING("UpdateGameOverPanel"); }
-void UpdateTutorialPanel() { PENDING("UpdateTutorialPanel"); }
 // No row is written, so the pass empties all eight.
 void UpdateHUDWarningsPanel(int32_t) { PENDING("UpdateHUDWarningsPanel"); }
 void ClearHUDWarningsPanel() { PENDING("ClearHUDWarningsPanel"); }
@@ -217,7 +188,6 @@ void InitTreePanel() { PENDING("InitTreePanel"); }
 void InitRockPanel() { PENDING("InitRockPanel"); }
 void InitLairPanel() { PENDING("InitLairPanel"); }
 void InitMinimapPanel() { PENDING("InitMinimapPanel"); }
-void InitCampaignMapPanel() { PENDING("InitCampaignMapPanel"); }
 void InitNotificationIconsPanel() { PENDING("InitNotificationIconsPanel"); }
 void InitTownOverviewPanel() { PENDING("InitTownOverviewPanel"); }
 void InitResearchPanel() { PENDING("InitResearchPanel"); }

@@ -26,10 +26,6 @@
 // logged and nothing is shown.
 void ShowScriptScreenLine(int32_t lineId, float delay);
 
-// Stand-in for the tutorial panel's page of a step (panel 33 with the texts of that row of
-// the tutorial table). Filled by the GUI's tutorial panel; until then nothing is shown and
-// the step stays current.
-void ShowTutorialPage(int step);
 
 
 #include "QE_Types.h"
@@ -103,9 +99,7 @@ void DrawNavigationDebug();
 // The two GUI quad lists of the frame into their vertex buffers (count / 4 quads each).
 void FlushGuiQuadLists();
 // HUD panels the game update opens.
-void ShowQuestPanel(int32_t quest);
 void HideGameOverBlockingPanels();             // the panels that the game-over panel hides
-void ShowIntroPanel();                         // the campaign intro when the town centre stands
 // The player's tools: the placement of a building template (QDL2_BuildingPlacement.h).
 #include "QDL2_BuildingPlacement.h"
 // Stand-in until the buildings keep store slots {resource, capacity, stored}, store
@@ -188,8 +182,6 @@ int32_t GetPlayPhase();
 void ToggleGridDisplayMode();                  // steps the grid display mode 0, 1, 2, 3, 0
 void ShowResearchPanel();                      // panel 29, refilled; completes tutorial step 15
 void UpdateMinimapViewOutline();               // the camera's outline on the minimap (panel 13)
-void OpenWorldMap();                           // remembers and hides the open panels, shows panel 30
-void CloseWorldMap();                          // hides panels 30 and 38, gives back the speed and the panels
 
 // HUD bars and town windows.
 void ShowTreePanel();
@@ -202,14 +194,9 @@ void UpdateResearchPanel();
 void UpdateWindowButtonsPanel();
 void UpdateWindowsBarPanel();
 void UpdateBuildingsListPanel();
-void UpdateCampaignMapPanel();
-void UpdateCampaignQuestPanel();
 void UpdateMinimapPanel();
 void UpdateNotifications();
-void UpdateCampaignIntroPanel();
-void UpdateStartOfferPanel();
 void UpdateGameOverPanel();
-void UpdateTutorialPanel();
 void UpdateHUDWarningsPanel(int32_t index);    // fills row HUDWarningRowCount and counts it; index into
                                                // GameGlobal.Notifications.Notices, read with its lock held
 void ClearHUDWarningsPanel();
@@ -218,7 +205,6 @@ void InitTreePanel();
 void InitRockPanel();
 void InitLairPanel();
 void InitMinimapPanel();
-void InitCampaignMapPanel();
 void InitNotificationIconsPanel();
 void InitTownOverviewPanel();
 void InitResearchPanel();
