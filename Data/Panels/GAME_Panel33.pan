@@ -1,4 +1,4 @@
-/* Panel 33: the tutorial page. The code sizes the background to the text and the picture strip,
+/* Panel 33: the tutorial page. Its background is one texel scaled to the page's size. The code sizes the background to the text and the picture strip,
    places the picture, the close button and the window, and keeps the check box in step with the option */
 KeyName:	PNL_TUTORIAL
 Position:	10	10
@@ -9,7 +9,7 @@ SpriteHolder:	{
 	Size:	438	182
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	438	0	182
+		SourceRect:	0	1	0	1
 		Scale:	1	1
 		Color:	0.14	0.11	0.08
 		Transparent:	0.94
