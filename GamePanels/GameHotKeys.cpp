@@ -18,6 +18,7 @@
 #include "Dunmarrow3GameUpdate.h"
 #include "Dunmarrow3GamePanels.h"
 #include "Dunmarrow3Tutorial.h"
+#include "CampaignPanels.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "StatisticsPanel.h"
@@ -156,10 +157,10 @@ static void ToggleWorldMap()
 {
     if (IsPanelVisible(PANEL_WORLD_MAP)) {
         if (GetPanelTransition(PANEL_CAMPAIGN_QUEST) == 0) {
-            CloseWorldMap();
+            HideCampaignMapPanel();
         }
     } else if (GameGlobal.NewGameMode == GAME_MODE_SANDBOX && IsQuestDone(&GameGlobal.Quests, WORLD_MAP_QUEST)) {
-        OpenWorldMap();
+        ShowCampaignMapPanel();
     }
 }
 

@@ -59,6 +59,7 @@
 #include "NotificationListPanel.h"
 #include "NaturePanels.h"
 #include "GameOverPanel.h"
+#include "CampaignPanels.h"
 
 // Panel ids the passes name.
 static const int32_t PANEL_NOTIFICATIONS  = 1;

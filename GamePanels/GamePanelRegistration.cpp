@@ -18,6 +18,7 @@
 #include "SaveGameLists.h"
 #include "TopBarPanel.h"
 #include "TradePanel.h"
+#include "CampaignPanels.h"
 #include "QE_GUI_Panel.h"
 
 /*
@@ -59,4 +60,7 @@ void RegisterGamePanels()
     p.CloseWindowsForGameOver = CloseWindowsForGameOver;
     p.SetMapOnMinimap = SetMapOnGameMinimapPanel;
     p.ShowGridNotice = ShowGridNoticePanel;
+    p.ShowTutorialPage = ShowTutorialPage;
+    p.ShowCampaignIntro = ShowCampaignIntroPanel;
+    p.ShowQuestIntro = ShowQuestIntroPanel;
 }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include "PlayThrough.h"
 #include "PlayThroughCityLifeChecks.h"
+#include "PlayThroughCampaignChecks.h"
 #include "PlayThroughTerrainChecks.h"
 #include "PlayThroughOptionsChecks.h"
 #include "PlayThroughSaveChecks.h"
@@ -1132,6 +1133,27 @@ TEST(PlayThroughFarmYear, ACreativeTownFarmsAWheatFieldThroughItsYear)
     QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
                                 "DeInitGame" });
     clock.Mark("quit");
+}
+
+// A new town of the campaign: its introduction with the advisor's voice-over over the
+// hidden town, given back on continuing; a tutorial page closed by its button completes its
+// step; the next page's check box switches the tutorial off and writes the option at once.
+TEST(PlayThroughCampaign, ANewCampaignTownsIntroductionAndTutorialPages)
+{
+    PlayANewTown(nullptr, TOWN_HALL, [](PlayThrough& play, StepClock& clock) {
+        CheckCampaignIntroduction(play);
+        clock.Mark("introduction");
+        if (::testing::Test::HasFatalFailure()) {
+            return;
+        }
+        CheckTutorialPageClosesItsStep(play);
+        clock.Mark("tutorial page closed");
+        if (::testing::Test::HasFatalFailure()) {
+            return;
+        }
+        CheckTutorialSwitchedOff(play);
+        clock.Mark("tutorial switched off");
+    });
 }
 
 // A creative town's build menu and building tool show their tooltips: the house's entry

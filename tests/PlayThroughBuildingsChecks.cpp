@@ -11,6 +11,7 @@
 namespace {
 
 const int PANEL_POPUP   = 51;
+const int PANEL_INTRODUCTION = 36;
 const int TOWNHOUSE     = 5;                   // the town centre's row of the building table
 const int BUILDING_DONE = 8;
 
@@ -28,6 +29,19 @@ bool BuildingsLine(const GameStateDump& dump, int values[4])
 }
 
 }   // namespace
+
+GameStateDump LastIntroduction;
+
+void CloseTheIntroduction(PlayThrough& play)
+{
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_INTRODUCTION); },
+                                  Ceiling::StepMs, &LastIntroduction))
+        << "the town's introduction did not open with its hall: " << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(PANEL_INTRODUCTION, "BTN_CONTINUE")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_INTRODUCTION); },
+                                  Ceiling::StepMs))
+        << "the introduction did not close: " << play.LastFailure();
+}
 
 void CheckTownCentrePlacement(PlayThrough& play, int hallKind)
 {
@@ -69,6 +83,8 @@ void CheckTownCentrePlacement(PlayThrough& play, int hallKind)
         }
     }
     ASSERT_TRUE(placed) << "no click placed the town hall: " << play.LastFailure();
+    CloseTheIntroduction(play);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     const std::vector<std::string> hall = dump.Fields("Building:");
     ASSERT_GE(hall.size(), 7u) << "the state dump has no Building line";
     EXPECT_EQ(hallKind, atoi(hall[1].c_str()));

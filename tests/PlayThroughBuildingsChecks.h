@@ -2,6 +2,7 @@
 // In-game checks of the buildings, run in both games of the play-through (the first places
 // its hall before the camera checks).
 class PlayThrough;
+struct GameStateDump;
 
 // The town-centre question answered starts the building tool with the town hall; a click
 // on the world places it where its ghost stood: the city's first building, complete and
@@ -9,6 +10,10 @@ class PlayThrough;
 // town house (row 5 of the building table) unless another kind is named: a creative town
 // starts with the royal hall (row 9).
 void CheckTownCentrePlacement(PlayThrough& play, int hallKind = 5);
+// The introduction that opens once the hall stands: waited for, its state kept in
+// LastIntroduction, closed by its continue button.
+void CloseTheIntroduction(PlayThrough& play);
+extern GameStateDump LastIntroduction;
 
 #include "PlayThrough.h"
 

@@ -149,3 +149,23 @@ for my $k (1 .. 3) {
     }
     write_wave('Construction_Wood_Loop.wav', \@site);
 }
+
+# The campaign introduction's two advisor voice-overs: a spoken-like murmur, syllables of a
+# voiced tone gliding in pitch with a breath of noise, about two seconds, one a little
+# higher than the other (with and without the tutorial).
+sub murmur {
+    my ($name, $base) = @_;
+    my @s;
+    my $n = int(2.0 * RATE);
+    for my $i (0 .. $n - 1) {
+        my $t = $i / RATE;
+        my $syllable = $t - 0.25 * int($t / 0.25);
+        my $env = sin(PI * $syllable / 0.25) ** 2 * ($t < 1.8 ? 1.0 : (2.0 - $t) / 0.2);
+        my $f = $base * (1.0 + 0.12 * sin(2 * PI * 1.3 * $t));
+        push @s, 0.5 * $env * (0.7 * sin(2 * PI * $f * $t) + 0.2 * sin(4 * PI * $f * $t) + 0.08 * noise());
+    }
+    write_wave($name, \@s);
+}
+make_path("$folder/VO/Quests");
+murmur('VO/Quests/Intro_Tut_Advisor.wav', 140);
+murmur('VO/Quests/Intro_NoTut_Advisor.wav', 120);

@@ -1284,3 +1284,73 @@ sub research_panorama {
     return $texels;
 }
 write_file('Data/Textures/GUI/ResearchPanorama.dds', dds_header(4096, 870, 32, \@RGBA_MASKS, 0) . research_panorama());
+
+
+# The campaign's pictures. The advisors' portraits: a sheet of four 354-pixel cells in a
+# 708 x 708 texture, each a face in a hood on its own backdrop colour (the introduction's
+# advisor is the bottom-right cell).
+sub campaign_portraits {
+    my @backdrops = ([70, 90, 130], [120, 80, 60], [60, 110, 70], [110, 70, 120]);
+    my $texels = '';
+    for my $y (0 .. 707) {
+        for my $x (0 .. 707) {
+            my $cell = ($y >= 354 ? 2 : 0) + ($x >= 354 ? 1 : 0);
+            my ($cx, $cy) = ($x % 354 - 177, $y % 354 - 160);
+            my @c = @{ $backdrops[$cell] };
+            my $hood = ($cx * $cx) / (120 * 120) + (($cy + 10) * ($cy + 10)) / (150 * 150);
+            my $face = ($cx * $cx) / (70 * 70) + ($cy * $cy) / (90 * 90);
+            @c = (92, 60, 40) if $hood < 1.0;
+            @c = (226, 186, 150) if $face < 1.0;
+            @c = (40, 30, 25) if $face < 1.0 && abs($cy + 15) < 8 && abs(abs($cx) - 28) < 10;
+            $texels .= pack('C4', @c, 255);
+        }
+    }
+    return $texels;
+}
+write_file('Data/Textures/Icons/CampaignPortraits/Portraits.dds', dds_header(708, 708, 32, \@RGBA_MASKS, 0) . campaign_portraits());
+
+# The tutorial pages' pictures: strips 438 pixels wide and 100 high, one below the other,
+# each a band of its own colour with a lighter frame.
+sub tutorial_strips {
+    my @bands = ([90, 120, 70], [130, 100, 60], [70, 100, 140], [120, 80, 80], [100, 100, 100]);
+    my $texels = '';
+    for my $y (0 .. 499) {
+        my @c = @{ $bands[int($y / 100)] };
+        for my $x (0 .. 437) {
+            my $edge = $x < 4 || $x > 433 || $y % 100 < 4 || $y % 100 > 95;
+            $texels .= pack('C4', (map { $edge ? int($_ * 1.5) : $_ } @c), 255);
+        }
+    }
+    return $texels;
+}
+write_file('Data/Textures/GUI/TutorialStrips.dds', dds_header(438, 500, 32, \@RGBA_MASKS, 0) . tutorial_strips());
+
+# The campaign map: parchment with the river of the sample map, 1024 x 576 (drawn at twice
+# its size and scaled by half); its patches are cut from the same picture.
+sub campaign_map {
+    my $texels = '';
+    for my $y (0 .. 575) {
+        for my $x (0 .. 1023) {
+            my $river = abs($x - 520 - 90 * sin($y / 90)) < 14;
+            my $grain = (($x * 7 + $y * 13) % 17) / 17;
+            my @c = $river ? (80, 110, 150) : map { int($_ * (0.92 + 0.08 * $grain)) } (214, 190, 140);
+            $texels .= pack('C4', @c, 255);
+        }
+    }
+    return $texels;
+}
+write_file('Data/Textures/GUI/CampaignMap.dds', dds_header(1024, 576, 32, \@RGBA_MASKS, 0) . campaign_map());
+
+# The ring that marks the active quest on the campaign map, 128 x 128, clear inside and out.
+sub campaign_marker {
+    my $texels = '';
+    for my $y (0 .. 127) {
+        for my $x (0 .. 127) {
+            my $r = sqrt(($x - 63.5) ** 2 + ($y - 63.5) ** 2);
+            my $a = $r > 54 && $r < 62 ? 255 : 0;
+            $texels .= pack('C4', 255, 255, 255, $a);
+        }
+    }
+    return $texels;
+}
+write_file('Data/Textures/GUI/CampaignMarker.dds', dds_header(128, 128, 32, \@RGBA_MASKS, 0) . campaign_marker());

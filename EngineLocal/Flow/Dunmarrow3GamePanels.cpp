@@ -269,3 +269,22 @@ const OptionRowManager* OptionsMenuRows()
 {
     return GamePanelServicesTable.OptionsRows ? GamePanelServicesTable.OptionsRows() : nullptr;
 }
+
+void ShowTutorialPanelPage(int32_t step)
+{
+    if (GamePanelServicesTable.ShowTutorialPage) {
+        GamePanelServicesTable.ShowTutorialPage(step);
+    }
+}
+
+void ShowCampaignIntroduction()
+{
+    if (GamePanelServicesTable.ShowCampaignIntro) {
+        GamePanelServicesTable.ShowCampaignIntro();
+    }
+}
+
+bool ShowQuestIntroduction(int32_t quest)
+{
+    return GamePanelServicesTable.ShowQuestIntro && GamePanelServicesTable.ShowQuestIntro(quest);
+}

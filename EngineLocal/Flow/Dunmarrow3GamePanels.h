@@ -93,6 +93,9 @@ struct GamePanelServices {
     void    (*CloseWindowsForGameOver)() = nullptr;   // the modal windows that the game-over panel closes
     void    (*SetMapOnMinimap)() = nullptr;    // the level's picture on the minimap, its stamps emptied
     void    (*ShowGridNotice)() = nullptr;     // the grid notice of the town centre's placement
+    void    (*ShowTutorialPage)(int32_t step) = nullptr;   // the tutorial panel with the step's page
+    void    (*ShowCampaignIntro)() = nullptr;  // the introduction of a game that begins
+    bool    (*ShowQuestIntro)(int32_t quest) = nullptr;   // an activated quest's panel; true when it is shown
 };
 extern GamePanelServices GamePanelServicesTable;
 
@@ -130,6 +133,11 @@ void ShowLoadFailedNotice(const wChar* reasonKey, const wChar* name);
 void ShowSpeedBar();
 void PlaceMinimapSprite();                     // once per game load, after the level file is read
 void ShowGridNotice();
+// The tutorial step's page; the introduction when the town centre stands; the quest panel
+// of an activated quest (true when it is on screen, then the quest counts as shown).
+void ShowTutorialPanelPage(int32_t step);
+void ShowCampaignIntroduction();
+bool ShowQuestIntroduction(int32_t quest);
 void ShowTopBar();
 void ShowBuildMenu();
 void HighlightBuildSubmenu(int show, const qeFloat2& position);

@@ -500,8 +500,7 @@ static void UpdateCampaign()
         const bool covered = GameGlobal.CameraMode == CAMERA_MODE_FREE || IsPanelVisible(35) || IsPanelVisible(30) ||
                              IsPanelVisible(31) || IsPanelVisible(28) || IsPanelVisible(29) || IsPanelVisible(34) ||
                              AnyToolPlacing(GameGlobal.Player);
-        if (!covered) {
-            ShowQuestPanel((int32_t)i);
+        if (!covered && ShowQuestIntroduction((int32_t)i)) {
             quests[i]->State = QUEST_SHOWN;
         }
     }
@@ -874,7 +873,7 @@ static void UpdateTownCentre()
     ShowPanel(PANEL_TOP_RIGHT);
     SwitchToolOff(&player, TOOL_BUILDING);
     CancelBuildingPlacement();
-    ShowIntroPanel();
+    ShowCampaignIntroduction();
     LogMessage(L"ShowWelcomePanel");
     if (CGuiPanel* tutorial = GetPanelById(TUTORIAL_PANEL)) {
         tutorial->UpdateAlignment();

@@ -4,6 +4,7 @@
 #include "QE_EngineGlobal.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
+#include "Dunmarrow3GamePanels.h"
 #include "QDL2_BuildingServices.h"
 #include "QE_GUI_Panel.h"
 
@@ -71,7 +72,7 @@ void ShowTutorialStep(int step)
         EndTutorialStepUnshown();
         return;
     }
-    ShowTutorialPage(step);
+    ShowTutorialPanelPage(step);
 }
 
 // A done request counts only for the step on screen; any other is dropped.

@@ -308,6 +308,8 @@ public:
     float                    TutorialNextStepDelay = 0.0f;  // seconds before the next step may start
     float                    TutorialStartTimer = 0.0f;     // scheduler run time over the whole process
     float                    TutorialCloseDelay = 0.0f;     // seconds a done step stays on screen
+    int32_t                  TutorialHintValue = 0;         // step 6's "[HINT_VAL]": half the adults, rounded up
+    float                    ModalPause = 0.0f;             // 1 while a modal window (the campaign introduction) holds the game
     CContainer<ShieldMeshTemplateEntry> ShieldMeshTemplate;   // must be empty at destruction
     CContainer<ControllerToken>         ConrollerTokens;      // must be empty at destruction
     int32_t                 StatisticsA[GAME_STATISTICS_SIZE];

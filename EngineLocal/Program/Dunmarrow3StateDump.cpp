@@ -1007,6 +1007,20 @@ static void AddPopulation(std::string& out)
     }
     AddLine(out, "Population:\t%d\t%d\t%0.4f\t%d%s", GameGlobal.StartSettings.Difficulty, GameGlobal.NewGameMode,
             GameGlobal.Player.FoodConsumptionGrowth, GameGlobal.BirthsThisMonth, counts.c_str());
+    // The tutorial: its current step, the option off, the state of each step; the campaign:
+    // its state and the state of each quest.
+    std::string steps;
+    for (uint32_t i = 0; i < GameGlobal.TutorialSteps.ElementNum(); i++) {
+        snprintf(cell, sizeof(cell), "\t%d", GameGlobal.TutorialSteps[i]->State);
+        steps += cell;
+    }
+    AddLine(out, "Tutorial:\t%d\t%d%s", GameGlobal.TutorialCurrentStep, QEngine ? QEngine->TutorialOff : 0, steps.c_str());
+    std::string quests;
+    for (uint32_t i = 0; i < GameGlobal.Quests.Quests.ElementNum(); i++) {
+        snprintf(cell, sizeof(cell), "\t%d", GameGlobal.Quests.Quests[i]->State);
+        quests += cell;
+    }
+    AddLine(out, "Quests:\t%d%s", GameGlobal.Quests.CampaignStarted, quests.c_str());
     const CMVOrvaneResources& stock = GameGlobal.Player.Resources;
     const DayCycle& date = GameGlobal.GameCalendar;
     const int32_t lastYear = date.Month > 0 ? date.HistoryYear : date.HistoryYear - 1;

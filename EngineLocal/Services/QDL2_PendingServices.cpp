@@ -27,10 +27,6 @@
 #include "QE_FileIO.h"
 #include <windows.h>
 
-// Stand-in for the tutorial panel's ShowTutorialPage (panel 33 with the text and picture of
-// the step's row of the tutorial table): until that panel is written nothing is shown, so
-// the step stays current and the scheduler asks again in the next frame.
-void ShowTutorialPage(int) { PENDING("ShowTutorialPage"); }
 
 void ShowConsolePanel()
 {
@@ -80,14 +76,7 @@ void UpdateEnvironmentSky() { PENDING("UpdateEnvironmentSky"); }
 void DrawNavigationDebug() { PENDING("DrawNavigationDebug"); }
 // The GUI draws its quads through its own batches.
 void FlushGuiQuadLists() { PENDING("FlushGuiQuadLists"); }
-void ShowQuestPanel(int32_t quest)
-{
-    PENDING("ShowQuestPanel");
-    LogMessage(L"ShowQuestPanel %d", quest);   // no quest window yet
-}
 
-// No campaign intro panel yet.
-void ShowIntroPanel() { PENDING("ShowIntroPanel"); }
 
 
 namespace {
@@ -135,27 +124,8 @@ int32_t GetPlayPhase()
 
 
 
-// The world map's panels and the ones it covered come with the campaign map.
-void OpenWorldMap()
-{
-    PENDING("OpenWorldMap");
-    ShowPanel(30);
-}
-void CloseWorldMap()
-{
-    PENDING("CloseWorldMap");
-    HidePanel(30);
-    HidePanel(38);
-    QEngine->TimeScale = QEngine->GameSpeedScales[QEngine->GameSpeed];
-}
 
-void UpdateCampaignMapPanel() { PENDING("UpdateCampaignMapPanel"); }
-void UpdateCampaignQuestPanel() { PENDING("UpdateCampaignQuestPanel"); }
 void UpdateNotifications() { PENDING("UpdateNotifications"); }
-void UpdateCampaignIntroPanel() { PENDING("UpdateCampaignIntroPanel"); }
-void UpdateStartOfferPanel() { PENDING("UpdateStartOfferPanel"); }
-void UpdateTutorialPanel() { PENDING("UpdateTutorialPanel"); }
-void InitCampaignMapPanel() { PENDING("InitCampaignMapPanel"); }
 
 CMVOrvaneHuman* SelectedResident = nullptr;
 

@@ -26,10 +26,6 @@
 // logged and nothing is shown.
 void ShowScriptScreenLine(int32_t lineId, float delay);
 
-// Stand-in for the tutorial panel's page of a step (panel 33 with the texts of that row of
-// the tutorial table). Filled by the GUI's tutorial panel; until then nothing is shown and
-// the step stays current.
-void ShowTutorialPage(int step);
 
 
 #include "QE_Types.h"
@@ -99,8 +95,6 @@ void DrawNavigationDebug();
 // The two GUI quad lists of the frame into their vertex buffers (count / 4 quads each).
 void FlushGuiQuadLists();
 // HUD panels the game update opens.
-void ShowQuestPanel(int32_t quest);
-void ShowIntroPanel();                         // the campaign intro when the town centre stands
 // The player's tools: the placement of a building template (QDL2_BuildingPlacement.h).
 #include "QDL2_BuildingPlacement.h"
 // Stand-in until the buildings keep store slots {resource, capacity, stored}, store
@@ -176,17 +170,10 @@ const int32_t PLAY_PHASE_NORMAL = 9;
 // Stand-in: the play phase of the running town. The phases before normal play come with
 // the buildings, so a running town is always in normal play.
 int32_t GetPlayPhase();
-void OpenWorldMap();                           // remembers and hides the open panels, shows panel 30
-void CloseWorldMap();                          // hides panels 30 and 38, gives back the speed and the panels
 
 // HUD bars and town windows.
 void UpdateCampaignMapPanel();
-void UpdateCampaignQuestPanel();
 void UpdateNotifications();
-void UpdateCampaignIntroPanel();
-void UpdateStartOfferPanel();
-void UpdateTutorialPanel();
-void InitCampaignMapPanel();
 
 // What those panels select and remember. Each stays empty until its panel fills it.
 extern CMVOrvaneHuman* SelectedResident;       // panel 24

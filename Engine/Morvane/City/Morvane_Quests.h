@@ -62,7 +62,7 @@ public:
 
     int32_t                 Cleared = 0;       // cleared when the quests are built
     CContainer<QuestRecord> Quests{ 64, 64 };  // owned, table row order
-    int32_t                 CampaignStarted = 0;
+    int32_t                 CampaignStarted = 0;   // the campaign state: 0 not begun, 1 running, 2 its last quest reached
 };
 
 // The quests from the table and their files, all waiting. Before every game.

@@ -3,6 +3,7 @@
 // of its steps (right-click cancel, free camera, cursor shapes, the town's first
 // villagers, the new year's climate achievement, the campaign, the fire, game over).
 #include <gtest/gtest.h>
+#include <vector>
 #include "QE_ScriptSystem.h"
 #include "Dunmarrow3GameUpdate.h"
 #include "Dunmarrow3GameCamera.h"
@@ -428,9 +429,19 @@ TEST_F(GameUpdateTest, ANewYearUnlocksTheClimateAchievementFromYear25)
 }
 
 // A campaign starts with the mine's requirement: its first quest becomes active and is
-// shown at once, since nothing covers the world.
+// shown at once, since nothing covers the world. A quest counts as shown only when its
+// panel came up: while the panel cannot show, the quest stays ready and is asked again.
 TEST_F(GameUpdateTest, TheCampaignStartsWithAMineAndShowsItsFirstQuest)
 {
+    static std::vector<int32_t> asked;
+    static bool panelShows = false;
+    asked.clear();
+    panelShows = false;
+    const GamePanelServices savedPanels = GamePanelServicesTable;
+    GamePanelServicesTable.ShowQuestIntro = [](int32_t quest) {
+        asked.push_back(quest);
+        return panelShows;
+    };
     GameGlobal.GameFlowState = EGPS_INGAME;
     GameGlobal.NewGameMode = 1;
     PopupKind = POPUP_TOWN_CENTRE;
@@ -444,13 +455,18 @@ TEST_F(GameUpdateTest, TheCampaignStartsWithAMineAndShowsItsFirstQuest)
     mine->Enabled = 1;
     GameUpdate();
     EXPECT_TRUE(log.Contains("Start campaign!"));
-    EXPECT_TRUE(log.Contains("ShowQuestPanel 0"));
+    EXPECT_EQ(std::vector<int32_t>{ 0 }, asked);
+    EXPECT_EQ(2, GameGlobal.Quests.Quests[0]->State) << "not shown: still ready";
+    panelShows = true;
+    GameUpdate();
+    EXPECT_EQ((std::vector<int32_t>{ 0, 0 }), asked);
     EXPECT_EQ(3, GameGlobal.Quests.Quests[0]->State);
     EXPECT_EQ(0, GameGlobal.Quests.Quests[1]->State);
     GameGlobal.Quests.Quests[0]->State = 4;     // completed: the next quest becomes active and is shown
     GameUpdate();
     EXPECT_EQ(3, GameGlobal.Quests.Quests[1]->State);
     EXPECT_EQ(1, log.Count("Start campaign!"));
+    GamePanelServicesTable = savedPanels;
 }
 
 // A fire burns down by the game time; at its end its script runs once (the data tree's

@@ -257,6 +257,8 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "PenAnimals:",
         "Town:\t",                           // no town named yet
         "Population:\t0\t0\t0.0000\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0",
+        "Tutorial:\t-1\t0",                   // no step on screen, the option on, no steps
+        "Quests:\t0",                        // no campaign begun, no quests
         "StockMonth:\t1\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00",   // no history year: an empty book
         "StockLastMonth:\t0\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00",
         "Farms:\t1\t0\t0\t0",                 // one field, selected; the field tool off
