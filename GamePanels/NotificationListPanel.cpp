@@ -1,4 +1,5 @@
 #include "NotificationListPanel.h"
+#include "CampaignPanels.h"
 #include "ResearchPanel.h"
 #include "Dunmarrow3GamePanels.h"
 #include "Dunmarrow3GameCamera.h"
@@ -322,7 +323,7 @@ void RunNoticeClick()
     switch (click.Action) {
     case NOTICE_CLICK_CAMPAIGN_MAP:
         if (GetQuestState(&GameGlobal.Quests, QUEST_MAP_OPENS) == QUEST_STATE_MAP) {
-            OpenWorldMap();
+            ShowCampaignMapPanel();
         }
         break;
     case NOTICE_CLICK_RESEARCH:
