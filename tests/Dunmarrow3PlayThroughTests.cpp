@@ -38,6 +38,7 @@
 #include "PlayThroughStockBook.h"
 #include "PlayThroughTooltipChecks.h"
 #include "PlayThroughHouseChecks.h"
+#include "PlayThroughWorkshopChecks.h"
 #include "PlayThroughStockChecks.h"
 #include "TestFiles.h"
 
@@ -1126,6 +1127,17 @@ TEST(PlayThroughHouses, ACreativeTownsHouseOpensItsWindowAndBuysItsImprovement)
     PlayACreativeTown([](PlayThrough& play, StepClock& clock) {
         CheckHouseWindow(play);
         clock.Mark("house window");
+    });
+}
+
+// A creative town's workshop: built through the build menu, its window opened by a click,
+// its production stopped and restarted, an upgrade bought and the workshop changed into the
+// toolsmithy.
+TEST(PlayThroughWorkshop, ACreativeTownsWorkshopStopsBuysAnUpgradeAndChangesIntoTheToolsmithy)
+{
+    PlayACreativeTown([](PlayThrough& play, StepClock& clock) {
+        CheckWorkshopStopsUpgradesAndChangesInto(play);
+        clock.Mark("workshop window");
     });
 }
 
