@@ -105,6 +105,9 @@ const std::vector<std::string> ExplainedErrorLines = {
     // A workshop's tick looks up the venison and the barracks, which have no rows yet.
     "Error! GetFieldId(Wrong Base Link):<Resources> 1 (Venison)",
     "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (Barracks)",
+    // The toolsmithy comes only from the workshop's change-into: the catalogue looks up its
+    // build-menu row, which the build menu has none of.
+    "Error! GetFieldId(Wrong Base Link):<BuildMenu> 1 (Toolsmithy)",
     // The woodshed's workers: one sent back to his workplace is on its worker list, and
     // those still bound to it when their trade is given back are let go idle.
     "Warning! SetAIState Building: 3 ",   // from whatever he was doing: on his way, resting (caller 82)
@@ -1121,12 +1124,18 @@ TEST(PlayThroughTooltips, ACreativeTownsBuildMenuAndPlacementShowTheirTooltips)
 }
 
 // A creative town's house: built through the build menu, its window opened by a click, its
-// improvement bought, its housing slot's tooltip, its close.
+// improvement bought, its housing slot's tooltip, its close; then a child's and a grown
+// villager's windows, each opened by a click on the villager.
 TEST(PlayThroughHouses, ACreativeTownsHouseOpensItsWindowAndBuysItsImprovement)
 {
     PlayACreativeTown([](PlayThrough& play, StepClock& clock) {
         CheckHouseWindow(play);
+        if (::testing::Test::HasFatalFailure()) {
+            return;
+        }
         clock.Mark("house window");
+        CheckResidentWindows(play);
+        clock.Mark("resident windows");
     });
 }
 

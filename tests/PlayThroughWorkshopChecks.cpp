@@ -3,7 +3,6 @@
 #include "PlayThroughBuildMenuChecks.h"
 #include "PlayThroughProductionChecks.h"
 #include "PlayThroughSiteWorkChecks.h"
-#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -34,26 +33,6 @@ float Coins(const GameStateDump& dump)
 {
     const std::vector<float> s = Numbers(dump, "Stock:");
     return s.size() > (size_t)(3 + CoinKind) ? s[(size_t)(3 + CoinKind)] : -1.0f;
-}
-
-// A building file of the data tree as plain text: the build writes it in UTF-16, whose
-// ASCII letters are the low bytes.
-std::string BuildingFileText(const std::wstring& file)
-{
-    const std::string bytes = ReadFileBytes(file);
-    std::string text;
-    for (size_t i = 2; i + 1 < bytes.size(); i += 2) {
-        text += bytes[i];
-    }
-    return text;
-}
-
-// The coin amount of the first cost list after the marker ("Item: Coin N"); -1 without one.
-int CoinCostAfter(const std::string& text, const std::string& marker)
-{
-    const size_t at = text.find(marker);
-    const size_t coin = at == std::string::npos ? std::string::npos : text.find("Item: Coin ", at);
-    return coin == std::string::npos ? -1 : atoi(text.c_str() + coin + 11);
 }
 
 // The newest building's kind, state, workers and stocks ("LastBuilding:", "Workplace:").
@@ -137,11 +116,6 @@ void CheckWorkshopStopsUpgradesAndChangesInto(PlayThrough& play)
     ASSERT_GE(workshop, 0) << "the building table has no workshop";
     ASSERT_GE(toolsmithy, 0) << "the building table has no toolsmithy";
     ASSERT_GE(entry, 0) << "the production category lists no workshop";
-    const std::string file = BuildingFileText(L"Data\\Buildings\\Workshop.bld");
-    const int upgradeCoins = CoinCostAfter(file, "UpgradeName:");
-    const int changeCoins = CoinCostAfter(file, "ChangeIntoBuilding:");
-    ASSERT_GT(upgradeCoins, 0) << "the workshop's first upgrade costs no coins";
-    ASSERT_GT(changeCoins, 0) << "the workshop's change-into costs no coins";
 
     GameStateDump dump;
     ScreenSpot placed, clicked;
@@ -168,13 +142,20 @@ void CheckWorkshopStopsUpgradesAndChangesInto(PlayThrough& play)
     ASSERT_NE(nullptr, row) << "the window shows no upgrade row: " << Described(dump);
     EXPECT_EQ("enabled", row->State) << "a creative town's stock pays the upgrade";
     const float coinsBefore = Coins(dump);
+    const Newest before(dump);
     ASSERT_TRUE(play.ClickControl(PANEL_PRODUCTION_BUILDING, "BTN_UPGRADE_0")) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState(
         [](const GameStateDump& d) { return !d.NewestUpgradeLevels.empty() && d.NewestUpgradeLevels[0] == 1; },
         Ceiling::PanelMs, &dump))
         << "the upgrade row's press bought no level: " << Described(dump);
-    EXPECT_NEAR(coinsBefore - (float)upgradeCoins, Coins(dump), 0.01f) << "the coins did not fall by the upgrade's cost";
+    // A creative town's stock holds its coins whatever is taken (the stock's rule of the
+    // mode); a town of another mode pays the cost (the purchase's unit tests).
+    EXPECT_NEAR(coinsBefore, Coins(dump), 0.01f) << "a creative town's coins changed with a purchase";
     EXPECT_EQ(std::vector<int>({ 1, 0 }), dump.NewestUpgradeLevels) << "the press bought another upgrade too";
+    // The first level is the second workbench: a creative town's jobs fill its place.
+    EXPECT_TRUE(play.WaitForState([&](const GameStateDump& d) { return Newest(d).Workers == before.Workers + 1; },
+                                  Ceiling::MoveMs, &dump))
+        << "no worker came to the bought workbench: " << Described(dump);
     EXPECT_TRUE(play.Screenshot(L"WorkshopUpgraded.png")) << play.LastFailure();
 
     // The row after the upgrades changes it into the toolsmithy, which keeps what it had.
@@ -186,10 +167,13 @@ void CheckWorkshopStopsUpgradesAndChangesInto(PlayThrough& play)
     const Newest now(dump);
     printf("[ workshop ] changed: %s\n", Described(dump).c_str());
     EXPECT_EQ(BUILDING_DONE, now.State) << "the toolsmithy does not stand complete";
-    EXPECT_EQ(was.Workers, now.Workers) << "the workers were not carried over";
+    // Every worker comes along; a creative town's jobs may fill the toolsmithy's further
+    // places (its own and the bought workbench's) in the same step.
+    EXPECT_GE(now.Workers, was.Workers) << "the workers were not carried over";
+    EXPECT_GT(was.Workers, 0) << "the workshop had no workers to carry over";
     EXPECT_NEAR(was.Input, now.Input, 0.01f) << "the input stock was not carried over";
     EXPECT_NEAR(was.Output, now.Output, 0.01f) << "the output stock was not carried over";
-    EXPECT_NEAR(coinsBeforeChange - (float)changeCoins, Coins(dump), 0.01f) << "the coins did not fall by the change's cost";
+    EXPECT_NEAR(coinsBeforeChange, Coins(dump), 0.01f) << "a creative town's coins changed with the change-into";
     EXPECT_TRUE(dump.IsPanelVisible(PANEL_PRODUCTION_BUILDING)) << "the window did not stay open on the toolsmithy";
     EXPECT_TRUE(play.Screenshot(L"WorkshopChanged.png")) << play.LastFailure();
 
