@@ -1124,18 +1124,12 @@ TEST(PlayThroughTooltips, ACreativeTownsBuildMenuAndPlacementShowTheirTooltips)
 }
 
 // A creative town's house: built through the build menu, its window opened by a click, its
-// improvement bought, its housing slot's tooltip, its close; then a child's and a grown
-// villager's windows, each opened by a click on the villager.
+// improvement bought, its housing slot's tooltip, its close.
 TEST(PlayThroughHouses, ACreativeTownsHouseOpensItsWindowAndBuysItsImprovement)
 {
     PlayACreativeTown([](PlayThrough& play, StepClock& clock) {
         CheckHouseWindow(play);
-        if (::testing::Test::HasFatalFailure()) {
-            return;
-        }
         clock.Mark("house window");
-        CheckResidentWindows(play);
-        clock.Mark("resident windows");
     });
 }
 

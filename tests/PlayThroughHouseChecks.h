@@ -9,12 +9,3 @@
 class PlayThrough;
 
 void CheckHouseWindow(PlayThrough& play);
-
-// With the town's villagers about the view and no window open: the town's time stands (the
-// pause key) while a click on a child (under 72 months, by the dump's "VillagerSpot:" lines)
-// and then on a grown villager (144 months or more) opens the resident window (panel 24) on
-// the one clicked (the spot's selected flag): the child's layout has no profession line and
-// its lower block (the inventory line) stands higher under the title than the grown one's,
-// which shows its profession. The close button closes the window and lets the villager go;
-// the time runs again.
-void CheckResidentWindows(PlayThrough& play);

@@ -7,7 +7,6 @@
 #include "Morvane_Tornado.h"
 #include "Morvane_OrvaneFarm.h"
 #include "Morvane_BuildingUpgrades.h"
-#include "QDL2_PendingServices.h"
 #include "Dunmarrow3StateDump.h"
 #include "Dunmarrow3Threads.h"
 #include "QDL2_BuildingPlacement.h"
@@ -752,21 +751,6 @@ static void AddVillagers(std::string& out)
                      v->MovementPathStatus, v->InsideBuilding, v->AnimationMissing);
         out += v->AnimationName[0] ? FieldText(v->AnimationName) : std::string("-");
         AppendFormat(out, "\t%s\t%d\n", PathSourceName(v->PathSource), v->PathAroundObstacle);
-    }
-    // Where a click picks each shown villager (a quarter of its model's radius above its
-    // feet, inside the pick's sphere), on the back buffer, with its age in months and
-    // whether it is the selected one; those behind the camera or off the buffer are left out.
-    const QE_EngineGlobalClass* engine = QEngine;
-    for (uint32_t i = 0; engine && i < humans.ElementNum() && i < 64; i++) {
-        const CMVOrvaneHuman* v = humans[i];
-        const QE_Assembly* model = v->Assembly;
-        float x = 0.0f, y = 0.0f;
-        if (!model || v->RemovalFlag || !model->IsShown() ||
-            !ProjectToBackBuffer(v->Position + qeFloat3(0.0f, 0.25f * model->FrustumRadius, 0.0f), &x, &y) || x < 0.0f ||
-            y < 0.0f || x >= (float)engine->BackBufferWidth || y >= (float)engine->BackBufferHeight) {
-            continue;
-        }
-        AddLine(out, "VillagerSpot:\t%u\t%d\t%d\t%0.1f\t%0.1f", i, v->Age, v == SelectedResident ? 1 : 0, x, y);
     }
     AppendFormat(out, "VillagerPaths:");
     for (uint8_t source = 0; source < PATH_SOURCE_COUNT; source++) {
