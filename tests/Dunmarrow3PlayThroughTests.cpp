@@ -42,6 +42,7 @@
 #include "PlayThroughHouseChecks.h"
 #include "PlayThroughOrchardChecks.h"
 #include "PlayThroughTownHallChecks.h"
+#include "PlayThroughWorkshopChecks.h"
 #include "PlayThroughStockChecks.h"
 #include "PlayThroughWindowsBarChecks.h"
 #include "PlayThroughResearchChecks.h"
@@ -119,6 +120,9 @@ const std::vector<std::string> ExplainedErrorLines = {
     // A workshop's tick looks up the venison and the barracks, which have no rows yet.
     "Error! GetFieldId(Wrong Base Link):<Resources> 1 (Venison)",
     "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (Barracks)",
+    // The toolsmithy comes only from the workshop's change-into: the catalogue looks up its
+    // build-menu row, which the build menu has none of.
+    "Error! GetFieldId(Wrong Base Link):<BuildMenu> 1 (Toolsmithy)",
     // The woodshed's workers: one sent back to his workplace is on its worker list, and
     // those still bound to it when their trade is given back are let go idle.
     "Warning! SetAIState Building: 3 ",   // from whatever he was doing: on his way, resting (caller 82)
@@ -1196,6 +1200,17 @@ TEST(PlayThroughTownHall, ACreativeTownsBuildingsListAndADecree)
         clock.Mark("buildings list");
         CheckADecreeChosenInTheTownOverview(play);
         clock.Mark("town overview decree");
+    });
+}
+
+// A creative town's workshop: built through the build menu, its window opened by a click,
+// its production stopped and restarted, an upgrade bought and the workshop changed into the
+// toolsmithy.
+TEST(PlayThroughWorkshop, ACreativeTownsWorkshopStopsBuysAnUpgradeAndChangesIntoTheToolsmithy)
+{
+    PlayACreativeTown([](PlayThrough& play, StepClock& clock) {
+        CheckWorkshopStopsUpgradesAndChangesInto(play);
+        clock.Mark("workshop window");
     });
 }
 

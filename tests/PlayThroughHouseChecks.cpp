@@ -1,6 +1,7 @@
 #include "PlayThroughHouseChecks.h"
 #include "PlayThrough.h"
 #include "PlayThroughBuildMenuChecks.h"
+#include "PlayThroughSiteWorkChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +16,6 @@ namespace {
 const int PANEL_HOUSE = 23;
 const int PANEL_TOOLTIP = 75;
 const int HOUSE_KIND = 1;                      // "House" in the building and build-menu tables
-const int BUILDING_DONE = 8;
-const DWORD PlaceMs = 30000;
-const DWORD BuildMs = 240000;                  // carriers, builders and the stages at the fourth speed
 const DWORD WindowMs = 20000;
 
 std::vector<float> Numbers(const GameStateDump& dump, const std::string& key)
@@ -28,12 +26,6 @@ std::vector<float> Numbers(const GameStateDump& dump, const std::string& key)
         values.push_back((float)atof(f[i].c_str()));
     }
     return values;
-}
-
-int NewestState(const GameStateDump& d)
-{
-    const std::vector<float> last = Numbers(d, "LastBuilding:");
-    return last.size() >= 2 && (int)last[0] == HOUSE_KIND ? (int)last[1] : -1;
 }
 
 const DumpedControl* Control(const GameStateDump& d, const std::string& name)
@@ -70,63 +62,12 @@ std::string WindowTexts(const GameStateDump& d)
 void CheckHouseWindow(PlayThrough& play)
 {
     GameStateDump dump;
-    ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
-    const std::vector<std::string> gui = dump.Fields("GuiSize:");
-    ASSERT_GE(gui.size(), 3u);
-    const float w = (float)atof(gui[1].c_str()), h = (float)atof(gui[2].c_str());
-    const std::vector<float> buildings = Numbers(dump, "Buildings:");
-    ASSERT_GE(buildings.size(), 2u) << "the state dump has no Buildings line";
-    const int countBefore = (int)buildings[0];
-
-    ASSERT_TRUE(StartToolThroughBuildMenu(play, "house")) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState(
-        [](const GameStateDump& d) {
-            const std::vector<float> b = Numbers(d, "Buildings:");
-            return b.size() >= 3 && (int)b[1] == 1 && (int)b[2] == HOUSE_KIND;
-        },
-        PlaceMs, &dump))
-        << "the houses entry did not start the building tool: " << play.LastFailure();
-    const float spots[][2] = { { 0.62f, 0.62f }, { 0.38f, 0.62f }, { 0.62f, 0.38f }, { 0.38f, 0.38f }, { 0.7f, 0.5f } };
-    float atX = 0.0f, atY = 0.0f;
-    bool placed = false;
-    for (const auto& spot : spots) {
-        atX = w * spot[0];
-        atY = h * spot[1];
-        ASSERT_TRUE(play.MovePointerTo(atX, atY)) << play.LastFailure();
-        ASSERT_TRUE(play.WaitFrames(3)) << play.LastFailure();
-        ASSERT_TRUE(play.Click(atX, atY)) << play.LastFailure();
-        placed = play.WaitForState(
-            [&](const GameStateDump& d) {
-                const std::vector<float> b = Numbers(d, "Buildings:");
-                return !b.empty() && (int)b[0] == countBefore + 1;
-            },
-            10000, &dump);
-        if (placed) {
-            break;
-        }
-    }
-    ASSERT_TRUE(placed) << "no click placed the house: " << play.LastFailure();
-    ASSERT_TRUE(play.HoldDown("mousedown 3", "mouseup 3")) << play.LastFailure();   // the tool away
-
-    ASSERT_TRUE(play.PressKey("4")) << play.LastFailure();
-    const bool built = play.WaitForState([](const GameStateDump& d) { return NewestState(d) == BUILDING_DONE; }, BuildMs, &dump);
-    ASSERT_TRUE(play.PressKey("1")) << play.LastFailure();
-    ASSERT_TRUE(built) << "the house was not built: " << play.LastFailure();
-
+    ScreenSpot placed, clicked;
+    PlaceAndBuild(play, [](PlayThrough& p) { return StartToolThroughBuildMenu(p, "house"); }, HOUSE_KIND, &placed, &dump);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     // Its window: a click on it, about where it was placed.
-    const float clicks[][2] = { { 0.0f, -0.03f }, { 0.0f, 0.0f }, { 0.0f, -0.06f }, { 0.0f, 0.02f } };
-    bool open = false;
-    for (const auto& c : clicks) {
-        const float x = atX + w * c[0], y = atY + h * c[1];
-        ASSERT_TRUE(play.MovePointerTo(x, y)) << play.LastFailure();
-        ASSERT_TRUE(play.WaitFrames(3)) << play.LastFailure();
-        ASSERT_TRUE(play.Click(x, y)) << play.LastFailure();
-        open = play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_HOUSE); }, 8000, &dump);
-        if (open) {
-            break;
-        }
-    }
-    ASSERT_TRUE(open) << "no click on the house opened its window: " << play.LastFailure();
+    OpenBuildingWindow(play, placed, PANEL_HOUSE, &clicked, &dump);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     ASSERT_TRUE(play.WaitFrames(3, 60000, &dump)) << play.LastFailure();
     const DumpedControl* residents = Control(dump, "LAB_RESIDENT");
     ASSERT_NE(nullptr, residents) << "the window has no residents line:" << WindowTexts(dump);

@@ -200,6 +200,11 @@ struct Box {
 
 }   // namespace
 
+int TableRowOfKey(const std::wstring& file, const std::string& key)
+{
+    return RowOfKey(file, key);
+}
+
 int SubmenuEntryOf(const std::string& key, int category)
 {
     int entry = 0;

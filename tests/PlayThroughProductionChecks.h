@@ -12,6 +12,9 @@ const int PRODUCTION_MENU_CATEGORY = 2;        // the build-menu table's number 
 // The entry of the key in its category's sub-menu ("BTN_BUILDING_<entry>"): the rows of
 // that category of the data tree's build-menu table, in table order; -1 when not listed.
 int SubmenuEntryOf(const std::string& key, int category);
+// The row number of the key in a table file of the data tree ("Data\\Base\\Buildings.mvds");
+// -1 when it is not there.
+int TableRowOfKey(const std::wstring& file, const std::string& key);
 
 // With no tool on and the town hall standing: the build menu's production category lists
 // the woodshed (its entry found by the build-menu table of the data tree) and its entry

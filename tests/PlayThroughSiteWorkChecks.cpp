@@ -247,3 +247,76 @@ void CheckVillagersBuildTheHouse(PlayThrough& play, const ScreenSpot& placedAt, 
     EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return SelectedIndex(d) == -1; }, Ceiling::PanelMs, &dump))
         << "closing its window kept the house selected: " << SelectedIndex(dump);
 }
+
+void PlaceAndBuild(PlayThrough& play, const std::function<bool(PlayThrough&)>& startTool, int kind,
+                   ScreenSpot* placedAt, GameStateDump* built)
+{
+    GameStateDump dump;
+    ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
+    const std::vector<std::string> gui = dump.Fields("GuiSize:");
+    ASSERT_GE(gui.size(), 3u);
+    const float w = (float)atof(gui[1].c_str()), h = (float)atof(gui[2].c_str());
+    const std::vector<float> buildings = Numbers(dump, "Buildings:");
+    ASSERT_GE(buildings.size(), 2u) << "the state dump has no Buildings line";
+    const int countBefore = (int)buildings[0];
+
+    ASSERT_TRUE(startTool(play)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState(
+        [&](const GameStateDump& d) {
+            const std::vector<float> b = Numbers(d, "Buildings:");
+            return b.size() >= 3 && (int)b[1] == 1 && (int)b[2] == kind;
+        },
+        Ceiling::CommandMs, &dump))
+        << "the build menu did not start the building tool on kind " << kind << ": " << play.LastFailure();
+    const float spots[][2] = { { 0.62f, 0.62f }, { 0.38f, 0.62f }, { 0.62f, 0.38f }, { 0.38f, 0.38f }, { 0.7f, 0.5f } };
+    bool placed = false;
+    for (const auto& spot : spots) {
+        const ScreenSpot at = { w * spot[0], h * spot[1] };
+        ASSERT_TRUE(play.MovePointerTo(at.X, at.Y)) << play.LastFailure();
+        ASSERT_TRUE(play.WaitFrames(3)) << play.LastFailure();
+        ASSERT_TRUE(play.Click(at.X, at.Y)) << play.LastFailure();
+        placed = play.WaitForState(
+            [&](const GameStateDump& d) {
+                const std::vector<float> b = Numbers(d, "Buildings:");
+                return !b.empty() && (int)b[0] == countBefore + 1;
+            },
+            Ceiling::ReactMs, &dump);
+        if (placed) {
+            *placedAt = at;
+            break;
+        }
+    }
+    ASSERT_TRUE(placed) << "no click placed the building of kind " << kind << ": " << play.LastFailure();
+    ASSERT_TRUE(play.HoldDown("mousedown 3", "mouseup 3")) << play.LastFailure();   // the tool away
+
+    ASSERT_TRUE(play.PressKey("4")) << play.LastFailure();
+    const bool done = play.WaitForState(
+        [&](const GameStateDump& d) {
+            const std::vector<float> last = Numbers(d, "LastBuilding:");
+            return last.size() >= 2 && (int)last[0] == kind && (int)last[1] == BUILDING_DONE;
+        },
+        BuildMs, built);
+    ASSERT_TRUE(play.PressKey("1")) << play.LastFailure();
+    ASSERT_TRUE(done) << "the building of kind " << kind << " was not built: " << play.LastFailure();
+}
+
+void OpenBuildingWindow(PlayThrough& play, const ScreenSpot& placedAt, int panel, ScreenSpot* clickedAt,
+                        GameStateDump* shown)
+{
+    GameStateDump dump;
+    ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
+    const std::vector<std::string> gui = dump.Fields("GuiSize:");
+    ASSERT_GE(gui.size(), 3u);
+    const float h = (float)atof(gui[2].c_str());
+    for (const float up : { -0.03f, 0.0f, -0.06f, 0.02f }) {
+        const ScreenSpot at = { placedAt.X, placedAt.Y + h * up };
+        ASSERT_TRUE(play.MovePointerTo(at.X, at.Y)) << play.LastFailure();
+        ASSERT_TRUE(play.WaitFrames(3)) << play.LastFailure();
+        ASSERT_TRUE(play.Click(at.X, at.Y)) << play.LastFailure();
+        if (play.WaitForState([&](const GameStateDump& d) { return d.IsPanelVisible(panel); }, Ceiling::SelectMs, shown)) {
+            *clickedAt = at;
+            return;
+        }
+    }
+    FAIL() << "no click on the building opened its window (panel " << panel << "): " << play.LastFailure();
+}

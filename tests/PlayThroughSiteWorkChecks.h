@@ -4,6 +4,8 @@
 // fastest plain speed, the finished house seen and selected with a click.
 #include "PlayThroughPlayerToolsChecks.h"
 
+#include <functional>
+
 class PlayThrough;
 struct GameStateDump;
 
@@ -26,3 +28,19 @@ struct GameStateDump;
 // still be missing when the wait starts, and the carriers are seen bringing them.
 void CheckVillagersBuildTheHouse(PlayThrough& play, const ScreenSpot& placedAt, ScreenSpot* house,
                                  const GameStateDump* beforePlacement = nullptr);
+
+// A building of the given kind (its row of the building table) placed and built, as a
+// player does: startTool starts the building tool (the dump's "Buildings:" then reads the
+// tool on for the kind); a click on free ground at the first of a few spots of the view
+// that takes places its site; a right click puts the tool away; the fourth speed key runs
+// the town until the newest building, of that kind, stands complete, and the first speed
+// key is pressed again. *placedAt is the spot that placed it; *built the dump that showed it
+// complete.
+void PlaceAndBuild(PlayThrough& play, const std::function<bool(PlayThrough&)>& startTool, int kind,
+                   ScreenSpot* placedAt, GameStateDump* built);
+
+// A left click on a standing building about where it was placed (a little above that spot
+// first, where the model stands), tried at a few heights until the given panel shows its
+// window; *clickedAt is the spot that opened it, *shown the dump that showed it.
+void OpenBuildingWindow(PlayThrough& play, const ScreenSpot& placedAt, int panel, ScreenSpot* clickedAt,
+                        GameStateDump* shown);

@@ -7,6 +7,7 @@
 #include "Morvane_Tornado.h"
 #include "Morvane_OrvaneFarm.h"
 #include "Morvane_OrvaneOrchard.h"
+#include "Morvane_BuildingUpgrades.h"
 #include "Dunmarrow3StateDump.h"
 #include "Dunmarrow3Threads.h"
 #include "QDL2_BuildingPlacement.h"
@@ -868,6 +869,14 @@ static void AddBuildings(std::string& out)
         const int32_t headcount = prof >= 0 && prof < PROFESSION_COUNT ? GameGlobal.Player.ProfessionCounts[prof] : 0;
         AddLine(out, "Workplace:\t%u\t%d\t%d\t%d\t%d\t%d\t%0.2f\t%0.2f", b->Workers.ElementNum(), b->WantedWorkers,
                 b->AssignedWorkers, prof, headcount, GameGlobal.Player.ProfessionCounts[0], input, output);
+        // Its production and its upgrades: whether it produces (0 once stopped in its window),
+        // the upgrades its window's rows offer, then the level bought of each.
+        std::string levels;
+        const int32_t upgrades = UpgradeRowCount(b);
+        for (int32_t u = 0; u < upgrades; u++) {
+            levels += "\t" + std::to_string(UpgradeLevelOf(b, u));
+        }
+        AddLine(out, "Production:\t%d\t%d%s", b->ProductionRunning, upgrades, levels.c_str());
     }
 }
 

@@ -243,6 +243,11 @@ bool GameStateDump::Parse(const std::string& text)
         } else if (key == "Ground:" && f.size() >= 3) {
             GroundUnderEye = ToFloat(f, 1);
             GroundUnderTarget = ToFloat(f, 2);
+        } else if (key == "Production:" && f.size() >= 3) {
+            NewestProducing = ToInt(f, 1);
+            for (size_t i = 3; i < f.size() && (int)(i - 3) < ToInt(f, 2); i++) {
+                NewestUpgradeLevels.push_back(ToInt(f, i));
+            }
         } else if (key == "Panel:" && f.size() >= 9) {
             Panels.push_back({ ToInt(f, 1), f[2], ToFloat(f, 3), ToInt(f, 4), ToFloat(f, 5), ToFloat(f, 6), ToFloat(f, 7),
                                ToFloat(f, 8) });

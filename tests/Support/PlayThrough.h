@@ -101,6 +101,10 @@ struct GameStateDump {
     float                                 TargetX = 0.0f, TargetZ = 0.0f;
     float                                 Zoom = 0.0f, LeastZoom = 0.0f;
     float                                 GroundUnderEye = 0.0f, GroundUnderTarget = 0.0f;
+    // The newest building's production ("Production:"): -1 without the line, 0 stopped, 1
+    // producing; then the level bought of each upgrade its window offers.
+    int                                   NewestProducing = -1;
+    std::vector<int>                      NewestUpgradeLevels;
 
     // The editor's lines ("EditorMode:", "EditorCamera:", "Selection:"); HasEditor is false
     // in the game's dumps.

@@ -12,6 +12,7 @@
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_OrvaneProductionBuilding.h"
+#include "Morvane_BuildingTemplates.h"
 #include "Morvane_Inventory.h"
 #include "QDL2_GameGlobal.h"
 #include "QE_GUI_Panel.h"
@@ -767,3 +768,50 @@ TEST_F(StateDumpTest, TheWorkplaceLineShowsTheNewestBuildingsWorkersAndStocks)
     counts[0] = keptFree;
     counts[4] = keptTrade;
 }
+
+// The newest building's production is a line of its own: whether it produces (0 once
+// stopped), the upgrades its window offers (the template's, at most four), then the level
+// bought of each; a level the building has no record of reads 0, and a building without
+// a template offers none.
+TEST_F(StateDumpTest, TheProductionLineShowsTheNewestBuildingsStopAndUpgradeLevels)
+{
+    CProductionBuildingTemplate twoUpgrades, sixUpgrades;
+    for (int i = 0; i < 2; i++) {
+        twoUpgrades.Upgrades.AddNew()->Levels.AddNew();
+    }
+    for (int i = 0; i < 6; i++) {
+        sixUpgrades.Upgrades.AddNew()->Levels.AddNew();
+    }
+    struct Case {
+        CProductionBuildingTemplate* Template;
+        uint8_t Running;
+        std::vector<int32_t> Levels;
+        std::string Expected;
+    };
+    const Case cases[] = {
+        { &twoUpgrades, 0, { 1, 0 }, "Production:\t0\t2\t1\t0\n" },
+        { &twoUpgrades, 1, { 2 }, "Production:\t1\t2\t2\t0\n" },
+        { &sixUpgrades, 1, { 0, 1, 0, 1, 1, 1 }, "Production:\t1\t4\t0\t1\t0\t1\n" },
+        { nullptr, 1, {}, "Production:\t1\t0\n" },
+    };
+    for (const Case& c : cases) {
+        CMVOrvaneProductionBuilding* earlier = GameGlobal.Buildings.Add(new CMVOrvaneProductionBuilding);
+        earlier->ProductionRunning = 0;
+        CMVOrvaneProductionBuilding* b = GameGlobal.Buildings.Add(new CMVOrvaneProductionBuilding);
+        b->Template = c.Template;
+        b->ProductionRunning = c.Running;
+        for (int32_t level : c.Levels) {
+            b->UpgradeLevels.AddValue(level);
+        }
+        const std::string dump = ComposeStateDump("token-6");
+        for (uint32_t i = 0; i < GameGlobal.Buildings.ElementNum(); i++) {
+            GameGlobal.Buildings[i]->Template = nullptr;
+        }
+        GameGlobal.Buildings.DeleteAllPointers();
+        const size_t at = dump.find("Production:\t");
+        ASSERT_NE(std::string::npos, at) << dump;
+        EXPECT_EQ(c.Expected, dump.substr(at, dump.find('\n', at) + 1 - at)) << dump;
+        EXPECT_EQ(std::string::npos, dump.find("Production:\t", at + 1)) << "one production line only: " << dump;
+    }
+}
+

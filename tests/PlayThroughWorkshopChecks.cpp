@@ -1,0 +1,185 @@
+#include "PlayThroughWorkshopChecks.h"
+#include "PlayThrough.h"
+#include "PlayThroughBuildMenuChecks.h"
+#include "PlayThroughProductionChecks.h"
+#include "PlayThroughSiteWorkChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int PANEL_PRODUCTION_BUILDING = 18;
+const int PANEL_BUILD_SUBMENU = 10;
+const int BUILDING_DONE = 8;
+const int CoinKind = 0;                        // the resources table's first row
+
+std::vector<float> Numbers(const GameStateDump& dump, const std::string& key)
+{
+    std::vector<float> values;
+    const std::vector<std::string> f = dump.Fields(key);
+    for (size_t i = 1; i < f.size(); i++) {
+        values.push_back((float)atof(f[i].c_str()));
+    }
+    return values;
+}
+
+float Coins(const GameStateDump& dump)
+{
+    const std::vector<float> s = Numbers(dump, "Stock:");
+    return s.size() > (size_t)(3 + CoinKind) ? s[(size_t)(3 + CoinKind)] : -1.0f;
+}
+
+// The newest building's kind, state, workers and stocks ("LastBuilding:", "Workplace:").
+struct Newest {
+    int Kind = -1, State = -1, Workers = -1;
+    float Input = -1.0f, Output = -1.0f;
+    explicit Newest(const GameStateDump& d)
+    {
+        const std::vector<float> last = Numbers(d, "LastBuilding:"), w = Numbers(d, "Workplace:");
+        if (last.size() >= 2) {
+            Kind = (int)last[0];
+            State = (int)last[1];
+        }
+        if (w.size() >= 8) {
+            Workers = (int)w[0];
+            Input = w[6];
+            Output = w[7];
+        }
+    }
+};
+
+std::string Described(const GameStateDump& d)
+{
+    std::string text;
+    for (const char* key : { "LastBuilding:", "Workplace:", "Production:", "Stock:" }) {
+        for (const std::string& field : d.Fields(key)) {
+            text += field + " ";
+        }
+        text += "| ";
+    }
+    for (const DumpedControl& c : d.Controls) {
+        if (c.Panel == PANEL_PRODUCTION_BUILDING && c.Name.rfind("BTN_UPGRADE_", 0) == 0) {
+            text += "[" + c.Name + " " + c.State + ": " + c.Text + "] ";
+        }
+    }
+    return text;
+}
+
+// The production category's entry of the key: the bar's button, then the sub-menu's entry.
+bool StartThroughProductionMenu(PlayThrough& play, int entry)
+{
+    if (!ClickBuildMenuBar(play, "BTN_BUILD_PRODUCTION")) {
+        return false;
+    }
+    const std::string button = "BTN_BUILDING_" + std::to_string(entry);
+    return play.WaitForState(
+               [&](const GameStateDump& d) {
+                   return d.IsPanelVisible(PANEL_BUILD_SUBMENU) && d.FindControl(PANEL_BUILD_SUBMENU, button);
+               },
+               Ceiling::PanelMs) &&
+           play.ClickControl(PANEL_BUILD_SUBMENU, button);
+}
+
+// A click on the stop button until the production reads the wanted state: first inside the
+// button's frame beside its picture, then on its middle.
+void ClickStopButton(PlayThrough& play, int producing, GameStateDump* dump)
+{
+    ASSERT_TRUE(play.Dump(dump)) << play.LastFailure();
+    const DumpedControl* action = dump->FindControl(PANEL_PRODUCTION_BUILDING, "SPR_ACTION");
+    ASSERT_NE(nullptr, action) << "the window has no stop button: " << Described(*dump);
+    const DumpedControl button = *action;
+    const float spots[][2] = { { button.X + button.Width * 0.05f, button.CentreY() }, { button.CentreX(), button.CentreY() } };
+    for (const auto& spot : spots) {
+        ASSERT_TRUE(play.MovePointerTo(spot[0], spot[1])) << play.LastFailure();
+        ASSERT_TRUE(play.WaitFrames(3)) << play.LastFailure();
+        ASSERT_TRUE(play.Click(spot[0], spot[1])) << play.LastFailure();
+        if (play.WaitForState([&](const GameStateDump& d) { return d.NewestProducing == producing; }, Ceiling::ReactMs, dump)) {
+            return;
+        }
+    }
+    FAIL() << "the stop button did not set the production to " << producing << ": " << Described(*dump);
+}
+
+}   // namespace
+
+void CheckWorkshopStopsUpgradesAndChangesInto(PlayThrough& play)
+{
+    const int workshop = TableRowOfKey(L"Data\\Base\\Buildings.mvds", "Workshop");
+    const int toolsmithy = TableRowOfKey(L"Data\\Base\\Buildings.mvds", "Toolsmithy");
+    const int entry = SubmenuEntryOf("Workshop", PRODUCTION_MENU_CATEGORY);
+    ASSERT_GE(workshop, 0) << "the building table has no workshop";
+    ASSERT_GE(toolsmithy, 0) << "the building table has no toolsmithy";
+    ASSERT_GE(entry, 0) << "the production category lists no workshop";
+
+    GameStateDump dump;
+    ScreenSpot placed, clicked;
+    PlaceAndBuild(play, [&](PlayThrough& p) { return StartThroughProductionMenu(p, entry); }, workshop, &placed, &dump);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    OpenBuildingWindow(play, placed, PANEL_PRODUCTION_BUILDING, &clicked, &dump);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(play.PressKey("space")) << play.LastFailure();   // the town's time stands while the window is used
+    ASSERT_TRUE(play.WaitFrames(10, Ceiling::StepMs, &dump)) << play.LastFailure();
+    ASSERT_EQ(1, dump.NewestProducing) << "the new workshop does not produce: " << Described(dump);
+    ASSERT_EQ(std::vector<int>({ 0, 0 }), dump.NewestUpgradeLevels) << "the workshop's window offers not its two upgrades: "
+                                                                      << Described(dump);
+    printf("[ workshop ] window: %s\n", Described(dump).c_str());
+
+    // The stop button stops it, a second press restarts it.
+    ASSERT_NO_FATAL_FAILURE(ClickStopButton(play, 0, &dump));
+    EXPECT_TRUE(play.Screenshot(L"WorkshopStopped.png")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(10, Ceiling::StepMs, &dump)) << play.LastFailure();
+    EXPECT_EQ(0, dump.NewestProducing) << "the stopped workshop started again by itself";
+    ASSERT_NO_FATAL_FAILURE(ClickStopButton(play, 1, &dump));
+
+    // The first upgrade row buys the first level; the coins fall by its cost.
+    const DumpedControl* row = dump.FindControl(PANEL_PRODUCTION_BUILDING, "BTN_UPGRADE_0");
+    ASSERT_NE(nullptr, row) << "the window shows no upgrade row: " << Described(dump);
+    EXPECT_EQ("enabled", row->State) << "a creative town's stock pays the upgrade";
+    const float coinsBefore = Coins(dump);
+    const Newest before(dump);
+    ASSERT_TRUE(play.ClickControl(PANEL_PRODUCTION_BUILDING, "BTN_UPGRADE_0")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) { return !d.NewestUpgradeLevels.empty() && d.NewestUpgradeLevels[0] == 1; },
+        Ceiling::PanelMs, &dump))
+        << "the upgrade row's press bought no level: " << Described(dump);
+    // A creative town's stock holds its coins whatever is taken (the stock's rule of the
+    // mode); a town of another mode pays the cost (the purchase's unit tests).
+    EXPECT_NEAR(coinsBefore, Coins(dump), 0.01f) << "a creative town's coins changed with a purchase";
+    EXPECT_EQ(std::vector<int>({ 1, 0 }), dump.NewestUpgradeLevels) << "the press bought another upgrade too";
+    // The first level is the second workbench: a creative town's jobs fill its place.
+    EXPECT_TRUE(play.WaitForState([&](const GameStateDump& d) { return Newest(d).Workers == before.Workers + 1; },
+                                  Ceiling::MoveMs, &dump))
+        << "no worker came to the bought workbench: " << Described(dump);
+    EXPECT_TRUE(play.Screenshot(L"WorkshopUpgraded.png")) << play.LastFailure();
+
+    // The row after the upgrades changes it into the toolsmithy, which keeps what it had.
+    const Newest was(dump);
+    const float coinsBeforeChange = Coins(dump);
+    ASSERT_TRUE(play.ClickControl(PANEL_PRODUCTION_BUILDING, "BTN_UPGRADE_2")) << play.LastFailure() << "; " << Described(dump);
+    ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return Newest(d).Kind == toolsmithy; }, Ceiling::PanelMs, &dump))
+        << "the change-into row did not change the workshop into the toolsmithy: " << Described(dump);
+    const Newest now(dump);
+    printf("[ workshop ] changed: %s\n", Described(dump).c_str());
+    EXPECT_EQ(BUILDING_DONE, now.State) << "the toolsmithy does not stand complete";
+    // Every worker comes along; a creative town's jobs may fill the toolsmithy's further
+    // places (its own and the bought workbench's) in the same step.
+    EXPECT_GE(now.Workers, was.Workers) << "the workers were not carried over";
+    EXPECT_GT(was.Workers, 0) << "the workshop had no workers to carry over";
+    EXPECT_NEAR(was.Input, now.Input, 0.01f) << "the input stock was not carried over";
+    EXPECT_NEAR(was.Output, now.Output, 0.01f) << "the output stock was not carried over";
+    EXPECT_NEAR(coinsBeforeChange, Coins(dump), 0.01f) << "a creative town's coins changed with the change-into";
+    EXPECT_TRUE(dump.IsPanelVisible(PANEL_PRODUCTION_BUILDING)) << "the window did not stay open on the toolsmithy";
+    EXPECT_TRUE(play.Screenshot(L"WorkshopChanged.png")) << play.LastFailure();
+
+    ASSERT_TRUE(play.ClickControl(PANEL_PRODUCTION_BUILDING, "BTN_CLOSE")) << play.LastFailure();
+    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_PRODUCTION_BUILDING); },
+                                  Ceiling::PanelMs, &dump))
+        << "the close button left the window open: " << play.LastFailure();
+    ASSERT_TRUE(play.PressKey("space")) << play.LastFailure();   // the town's time runs again
+}
