@@ -11,6 +11,7 @@
 #include "ShadewrightDialogs.h"
 #include "QE_Windows.h"
 #include "QE_EngineGlobal.h"
+#include "QE_FileIO.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +143,29 @@ TEST(ShadewrightSettingsFile, SavingTwiceFindsTheAppendedLineAndAMissingFileStay
     DeleteFileW(L"Settings.cfg");
     SaveCameraMovementSetting(&settings, 1);
     EXPECT_EQ(GetFileAttributesW(L"Settings.cfg"), INVALID_FILE_ATTRIBUTES);
+}
+
+// A write that fails half-way (a full disk) leaves the settings as they were, with no
+// twin file beside them, and says so in the log.
+TEST(ShadewrightSettingsFile, AFailedWriteKeepsTheOldFile)
+{
+    EnsureEngineRoot();
+    ScratchFolder folder(L"ShadewrightCameraFault");
+    const std::string before = "ShowHelpOnStart: 1\r\nAlternativeCameraMovement: 0\r\nModsEnabled: 0\r\n";
+    ASSERT_TRUE(WriteFileBytes(L"Settings.cfg", before));
+    EditorSettings settings;
+    LoadShadewrightConfigurationFrom(&settings, L"Settings.cfg");
+    const std::string told = "configuration file could not be written";
+    const size_t toldBefore = CountOccurrences(ReadLogText(), told);
+    FileWriteFaultAfterBytes = 10;
+    SaveCameraMovementSetting(&settings, 1);
+    FileWriteFaultAfterBytes = -1;
+    EXPECT_EQ(ReadFileBytes(L"Settings.cfg"), before);
+    EXPECT_EQ(GetFileAttributesW(L"Settings.cfg.new"), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(CountOccurrences(ReadLogText(), told), toldBefore + 1);
+    SaveCameraMovementSetting(&settings, 1);     // the next write goes through
+    LoadShadewrightConfigurationFrom(&settings, L"Settings.cfg");
+    EXPECT_EQ(settings.AlternativeCameraMovement, 1);
 }
 
 struct DropCase {
