@@ -373,6 +373,35 @@ TEST(ShadewrightFrameRules, AMissingGameIsLoggedWithItsErrorCode)
     EXPECT_TRUE(folder.HasLine("Error! CreateProcess() Tessary.exe 0x00000002")) << ReadLogText();
 }
 
+// The started game holds none of the editor's handles: an inheritable handle of the
+// editor's process on a file is no handle on that file in the stub game.
+TEST(ShadewrightFrameRules, TheStartedGameInheritsNoHandle)
+{
+    EnsureEngineRoot();
+    ScratchFolder folder(L"ShadewrightRunGame");
+    DeleteFileW(L"StubGameStarted.txt");
+    ASSERT_TRUE(CopyFileW((ProgramFolder() + L"\\StubGame.exe").c_str(), L"Tessary.exe", FALSE));
+    SECURITY_ATTRIBUTES inherit = { sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE };
+    const HANDLE probe = CreateFileW(L"InheritProbe.txt", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                                     CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(probe, INVALID_HANDLE_VALUE);
+    SetEnvironmentVariableW(L"STUB_GAME_PROBE_HANDLE", std::to_wstring((uintptr_t)probe).c_str());
+    SetEnvironmentVariableW(L"STUB_GAME_PROBE_FILE", L"InheritProbe.txt");
+    QEngine->WindowsMajorVersion = 10;
+    QEngine->WindowsMinorVersion = 0;
+    const bool started = RunGameFromEditor();
+    std::string stub;
+    for (int i = 0; started && i < 300 && stub.empty(); i++) {
+        Sleep(100);
+        stub = ReadFileBytes(L"StubGameStarted.txt");
+    }
+    SetEnvironmentVariableW(L"STUB_GAME_PROBE_HANDLE", nullptr);
+    SetEnvironmentVariableW(L"STUB_GAME_PROBE_FILE", nullptr);
+    CloseHandle(probe);
+    ASSERT_TRUE(started);
+    EXPECT_NE(stub.find("InheritedHandle:\t0"), std::string::npos) << stub;
+}
+
 }   // namespace
 
 namespace {
