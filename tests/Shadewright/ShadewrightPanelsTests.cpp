@@ -337,16 +337,18 @@ TEST_F(SelectedModel, TheSunShaderGivesTheAssemblysInstancesTheirParameters)
     GetEditorState().CurrentAssembly = nullptr;
 }
 
-TEST_F(SelectedModel, TheMaterialReloadReadsOnlyFileTexturesAgain)
+TEST_F(SelectedModel, TheMaterialReloadRecompilesTheShaderAndReadsOnlyFileTexturesAgain)
 {
     CMaterial* material = GetMaterial(Material);
     for (int32_t id : { 99999, 100000, 100003, 200001 }) {
         material->Textures.AddNew()->TextureId = id;
     }
-    material->Shader = -1;                       // the shader's recompile is not this test's business
-    PrivateLogFolder log;
+    PrivateLogFolder log;                        // no shader file here: its recompile fails and says so
     ReloadMeshMaterials(Mesh);
     const std::string text = ReadLogText();
+    EXPECT_NE(text.find("The Reload VS FX file cannot be compiled. <data\\shaders\\pbr\\qdl_sun_shader.fx>"),
+              std::string::npos)
+        << text;
     EXPECT_NE(text.find("ReLoadTexture texture id 99999 outside the table"), std::string::npos) << text;
     EXPECT_EQ(text.find("texture id 100000"), std::string::npos) << "render targets are not reloaded";
     EXPECT_EQ(text.find("texture id 100003"), std::string::npos);
