@@ -214,9 +214,6 @@ bool HandleEditorKey(WPARAM key)
         return true;
     case VK_F8:
         state.DrawTraceRequest = 1;
-        if (RenderDevice* device = GetRenderDevice()) {
-            device->LogDrawCalls = 1;
-        }
         return true;
     case VK_F9:
         QEngine->TestScriptRequest = 1;
@@ -713,9 +710,6 @@ static int RunEditorLoop()
         }
         RunCubeCaptureShortcut();
         state.DrawTraceRequest = 0;
-        if (RenderDevice* device = GetRenderDevice()) {
-            device->LogDrawCalls = 0;
-        }
         Input.WheelUp = 0;
         Input.WheelDown = 0;
         firstPass = false;

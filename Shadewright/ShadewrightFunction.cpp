@@ -188,7 +188,8 @@ blanks): an in-place write of one digit would leave the rest of a longer value b
 Every occurrence of the key is rewritten, since the reader takes the last one. Without
 the key, a line is appended (before a Ctrl-Z byte, where the reader's text ends), or put
 first when the file ends in a key without its value, which would take the line as its
-value. The plain file is written, never a package copy.
+value. The plain file is written, never a package copy, through a twin beside it that
+takes its place only when every byte went through.
 ================
 */
 void SaveCameraMovementSetting(EditorSettings* settings, int value)
@@ -294,11 +295,12 @@ void SaveCameraMovementSetting(EditorSettings* settings, int value)
     } else if (keys.empty()) {
         text.insert(limit, "\r\n" + line);
     }
-    QE_FileIO out;
-    if (out.OpenFile(path, L"wb") != 0 || !out.WriteBytes(text.data(), (int)text.size())) {
+    // Written beside the file and moved into its place: a failed write keeps the old file.
+    const WholeWrite result =
+        WriteWholeFile(path, L"wb", [&](QE_FileIO& out) { out.WriteBytes(text.data(), (int)text.size()); });
+    if (result != WholeWrite::Written) {
         LogMessage(L"Error! %s configuration file could not be written", path);
     }
-    out.CloseFile();
 }
 
 // ---------------------------------------------------------------------------------

@@ -105,6 +105,7 @@ void TakeScreenShot()
 
 void (*RenderPassTrace)(const char* pass) = nullptr;
 void (*RenderWorldOverlay)() = nullptr;
+void (*RenderSceneLightsHook)(SceneLightSet* lights) = nullptr;
 
 static void Trace(const char* pass)
 {
@@ -175,12 +176,12 @@ void RenderHitMeshes(QE_Assembly* assembly, const qeMatrix& world)
     }
 }
 
-void SetSceneLightsFromAmbient(SceneLightSet* lights, const qeAmbientMixer& mixer)
+bool SetSceneLightsFromAmbient(SceneLightSet* lights, const qeAmbientMixer& mixer)
 {
     const qeAmbient* ambient = GetCurrentAmbient(&mixer);
     const AmbientLight* first = GetAmbientLight(ambient, 0);
     if (!lights || lights->Suns.ElementNum() == 0 || !first) {
-        return;
+        return false;
     }
     Trace("Scene lights");
     GpuLightRecord* sun = GetSceneSun(lights, 0);
@@ -208,6 +209,7 @@ void SetSceneLightsFromAmbient(SceneLightSet* lights, const qeAmbientMixer& mixe
             light->Scalar = 0.0f;
         }
     }
+    return true;
 }
 
 /*
@@ -630,7 +632,9 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
     RunLightCulling(camera.Projection, camera.ShaderView);
 
     // The four lights of the mix: the sun first, then the ambient's further lights.
-    SetSceneLightsFromAmbient(&device->Lights, QEngine->AmbientMixer);
+    if (SetSceneLightsFromAmbient(&device->Lights, QEngine->AmbientMixer) && RenderSceneLightsHook) {
+        RenderSceneLightsHook(&device->Lights);
+    }
 
     MarkPass("Clear a lot of RTVs states and such");
     ResetDeviceStateCache(device);

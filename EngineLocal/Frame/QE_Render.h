@@ -25,7 +25,8 @@ void RenderHitMeshes(QE_Assembly* assembly, const qeMatrix& world);
 void MarkMeshesForUpload(RenderDevice* device);
 // Scene lights 0..3 from the current ambient: the sun along the mix's sun direction in the
 // first light's colour, then the ambient's further lights; nothing without a first light.
-void SetSceneLightsFromAmbient(SceneLightSet* lights, const qeAmbientMixer& mixer);
+// False when the ambient has no sun (the records stay as they were).
+bool SetSceneLightsFromAmbient(SceneLightSet* lights, const qeAmbientMixer& mixer);
 // The post chain's camera, fog, colour grading and sun from this frame's camera and ambient.
 void FillPostFrameValues(class CPostEffectSystem* post, const class CCamera& camera, const qeAmbientMixer& mixer);
 // The frame's cube capture step: when the capture is enabled, draws it around the world
@@ -49,6 +50,9 @@ void RenderWorldPasses();
 // Drawn after the hit meshes and before the shock waves, in the scene's targets; null in
 // the game. The editor draws its edited assembly's display and collision meshes here.
 extern void (*RenderWorldOverlay)();
+// Called after the ambient filled the four sun records (not when it has no sun); null in
+// the game. The editor points the first sun along its preview light here.
+extern void (*RenderSceneLightsHook)(SceneLightSet* lights);
 
 // Receives the name of each pass of the frame as it starts (tests and profiling); null
 // in normal running.

@@ -12,8 +12,10 @@
 #include "QE_ParticleRender.h"
 #include "QE_PostEffect.h"
 #include "QE_RenderDevice.h"
+#include "QE_SceneLights.h"
 #include "QE_StaticMeshList.h"
 
+#include <cmath>
 #include <cstring>
 
 static bool CubeCaptureRunning = false;
@@ -63,6 +65,25 @@ void RenderEditorAssemblyOverlay()
     }
 }
 
+void ApplyEditorPreviewLight(SceneLightSet* lights)
+{
+    if (!lights || lights->Suns.ElementNum() == 0) {
+        return;
+    }
+    const qeFloat3 position = GetEditorState().PreviewLightPosition;
+    const float length = std::sqrt(position.x * position.x + position.y * position.y + position.z * position.z);
+    GpuLightRecord* sun = GetSceneSun(lights, 0);
+    if (length > 0.0f) {
+        sun->FirstVector[0] = position.x / length * 100000.0f;
+        sun->FirstVector[1] = position.y / length * 100000.0f;
+        sun->FirstVector[2] = position.z / length * 100000.0f;
+    } else {
+        sun->FirstVector[0] = 0.0f;
+        sun->FirstVector[1] = 100000.0f;
+        sun->FirstVector[2] = 0.0f;
+    }
+}
+
 /*
 ================
 Shadewright::Render
@@ -96,7 +117,12 @@ void Shadewright::Render()
     QEngine->GuiDrawCounter = 0;
     QEngine->GuiTriangleCount = 0;
     RenderWorldOverlay = RenderEditorAssemblyOverlay;
+    RenderSceneLightsHook = ApplyEditorPreviewLight;
+    // F8: every mesh draw of this one frame writes its line (the loop clears the request).
+    GetMeshDrawSettings()->LogDraws = GetEditorState().DrawTraceRequest;
     RenderWorldPasses();
+    GetMeshDrawSettings()->LogDraws = 0;
+    RenderSceneLightsHook = nullptr;
     RenderWorldOverlay = nullptr;
     if (!CubeCaptureRunning) {
         ID3D11DeviceContext* context = device->Context;

@@ -12,3 +12,6 @@ void RenderEditorAssemblyOverlay();
 void ResetMeshFrameFlags();
 // True while a cube capture renders its faces: no GUI, no present.
 bool IsCubeCaptureRunning();
+// The first sun record takes the editor's preview light position as its direction,
+// normalised and scaled to 100000, or straight up (0, 100000, 0) when it is the origin.
+void ApplyEditorPreviewLight(struct SceneLightSet* lights);

@@ -18,6 +18,7 @@
 #include "QE_ScriptSystem.h"
 #include "QE_ShockWave.h"
 #include "QE_PostEffectTable.h"
+#include "QE_Sprite.h"
 #include "QE_StaticMeshList.h"
 #include "QE_String.h"
 #include "QE_TextureList.h"
@@ -128,7 +129,20 @@ static void UpdateStatusBar()
     SetStatusLabel(status, 5, text);
 }
 
-static void UpdateOldErrorButton()
+void SetButtonPulse(CButton* button, const qeFloat3& colour, float highlight)
+{
+    if (!button) {
+        return;
+    }
+    for (uint32_t i = 0; i < button->SpriteIds.ElementNum(); i++) {
+        if (CSprite* sprite = GetSprite(*button->SpriteIds[i])) {
+            sprite->Color = colour;
+            sprite->SetGlowIntensity(highlight);
+        }
+    }
+}
+
+void UpdateOldErrorButton()
 {
     CGuiPanel* status = EditorPanel(EP_STATUS);
     if (!status) {

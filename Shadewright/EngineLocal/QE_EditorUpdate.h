@@ -5,6 +5,7 @@
 // model, the camera, the overlays and the per-frame steps of every editor panel.
 
 #include "QE_Types.h"
+#include "QE_Math.h"
 
 #include <cstdint>
 
@@ -18,6 +19,11 @@ int32_t RunEditorTestScript(const wChar* dataFolder);
 bool    IsScriptIdInPool(int32_t id, int32_t poolSize);
 // The old-error button's pulse strength at the running time t: clamp((cos(0.5 t) - 0.75) 8, 0, 4).
 float   ErrorButtonPulse(double t);
+// Each sprite of the button takes the colour and the highlight (glow) strength.
+void    SetButtonPulse(class CButton* button, const qeFloat3& colour, float highlight);
+// The status bar's old-error button: a click shows the expired error again, an expired
+// error makes it pulse, a right click opens its "ClearMessage" menu.
+void    UpdateOldErrorButton();
 // The smoothed model update time: (s 49 + t) / 50.
 double  SmoothModelTime(double smoothed, double measured);
 // The grid and the axes of the scene, as one frame's debug lines.

@@ -9,6 +9,7 @@
 #include "QE_EngineGlobal.h"
 #include "QE_GUI_Panel.h"
 #include "QE_Input.h"
+#include "QE_AnimationSystem.h"
 #include "QE_Log.h"
 #include "QE_MaterialList.h"
 #include "QE_ShaderList.h"
@@ -443,6 +444,59 @@ void UpdateBoundsAndCollisionDisplay()
             mesh->State.Visible = panel->GetCheckBox(L"CHB_COLISIONMESH")->Checked;
         }
     }
+}
+
+static CMaterial* SubsetMaterial(QE_Mesh* mesh, uint32_t subset)
+{
+    if (!mesh || subset >= mesh->MeshSubset.ElementNum()) {
+        return nullptr;
+    }
+    const int32_t number = mesh->MeshSubset[subset]->MaterialNumber;
+    if (number < 0 || (uint32_t)number >= mesh->MeshMaterials.ElementNum()) {
+        return nullptr;
+    }
+    return GetMaterial(*mesh->MeshMaterials[(uint32_t)number]);
+}
+
+bool MaterialUsesShader(QE_Mesh* mesh, int subset, const wChar* shaderName)
+{
+    const CMaterial* material = subset < 0 ? nullptr : SubsetMaterial(mesh, (uint32_t)subset);
+    if (!material || material->Shader < 0 || material->Shader >= SHADER_TABLE_SIZE) {
+        return false;
+    }
+    const ShaderEntry* entry = GetShader(material->Shader);
+    return entry->InUse && wcsstr(entry->Path, shaderName) != nullptr;
+}
+
+void ReloadMeshMaterials(QE_Mesh* mesh)
+{
+    for (uint32_t i = 0; mesh && i < mesh->MeshSubset.ElementNum(); i++) {
+        CMaterial* material = SubsetMaterial(mesh, i);
+        if (!material) {
+            continue;
+        }
+        ReloadShader(material->Shader);
+        for (uint32_t t = 0; t < material->Textures.ElementNum(); t++) {
+            const int32_t id = material->Textures[t]->TextureId;
+            if (id >= 0 && id < 100000) {              // render-target textures are not files
+                ReLoadTexture(id);
+            }
+        }
+    }
+}
+
+void SetSelectedAnimationPlaying(bool playing)
+{
+    const uint32_t selected = GetEditorState().SelectedMeshInstance;
+    if (selected == 0xFFFFFFFFu) {
+        return;
+    }
+    MeshInstance* instance = GetMeshById((int32_t)(selected & 0xFFFF)) ? GetMeshInstance(selected) : nullptr;
+    if (!instance || !instance->Animation) {
+        return;
+    }
+    instance->Animation->Active = playing ? 1 : 0;
+    AdvanceAnimationTime(&instance->Animation->Runtime, 0.0f);
 }
 
 void SetShaderAditionalInstanceParameters()

@@ -33,6 +33,13 @@ void HideToolbarModeButtons();
 void LayoutToolbarMenu(int layoutType);
 void UpdateBoundsAndCollisionDisplay();
 void SetShaderAditionalInstanceParameters();
+// Whether the material of the mesh's subset uses a shader whose file name holds the name.
+bool MaterialUsesShader(class QE_Mesh* mesh, int subset, const wChar* shaderName);
+// The material reload: per subset its shader recompiled and its file textures (ids below
+// 100000) read again.
+void ReloadMeshMaterials(class QE_Mesh* mesh);
+// The selected model's animation system set playing (1) or stopped (0), advanced by 0.
+void SetSelectedAnimationPlaying(bool playing);
 
 void ShowAssemblyEditorPanelAndToolbarButtons();
 void ShowModelToolbarButtons();

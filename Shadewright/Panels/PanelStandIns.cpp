@@ -78,14 +78,7 @@ void ShowProjectPackerPanel() { PENDING("ShowProjectPackerPanel"); }
 void ShowFontGeneratorPanel() { PENDING("ShowFontGeneratorPanel"); }
 void ShowLocKitPropsPanel() { PENDING("ShowLocKitPropsPanel"); }
 void AssignMaterialTexture(int, const wChar*, const wChar*) { PENDING("AssignMaterialTexture"); }
-bool MaterialUsesShader(QE_Mesh*, int, const wChar*)
-{
-    PENDING("MaterialUsesShader");
-    return false;
-}
-void ReloadMeshMaterials(QE_Mesh*) { PENDING("ReloadMeshMaterials"); }
 void ReloadEditorPreviewShader() { PENDING("ReloadEditorPreviewShader"); }
-void SetSelectedAnimationPlaying(bool) { PENDING("SetSelectedAnimationPlaying"); }
 int SelectedSkinOfAnimationPanel()
 {
     PENDING("SelectedSkinOfAnimationPanel");
@@ -187,5 +180,3 @@ int LevelObjectKindOf(QEActor*)
     PENDING("LevelObjectKindOf");
     return -1;
 }
-// The sprite fields of a button's pulse belong to the GUI's sprite model.
-void SetButtonPulse(CButton*, const qeFloat3&, float) { PENDING("SetButtonPulse"); }

@@ -3,18 +3,29 @@
 // switches, the pop-up menu's entries, and the message lines on the footer's label 6
 // (and a short list whose footer lacks it, which the start-up's hiding does not overrun).
 #include "EditorMessageLine.h"
+#include "QE_EditorRender.h"
+#include "QE_EditorUpdate.h"
 #include "PanelMenu.h"
 #include "PanelPopups.h"
 #include "ShadewrightFunction.h"
 #include "ShadewrightState.h"
+#include "QE_AnimationSystem.h"
+#include "QE_Assembly.h"
 #include "QE_EditorPanelFrame.h"
 #include "QE_EngineGlobal.h"
 #include "QE_GUI_Panel.h"
+#include "QE_Log.h"
+#include "QE_MaterialList.h"
+#include "QE_SceneLights.h"
+#include "QE_ShaderList.h"
+#include "QE_Sprite.h"
+#include "QE_StaticMeshList.h"
 #include "QE_TextList.h"
 #include "GuiFixtures.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
+#include <cwchar>
 #include <string>
 
 namespace {
@@ -176,6 +187,186 @@ TEST(ShadewrightPanels, AFooterWithoutASeventhLabelLeavesTheLinesUnattached)
     EXPECT_EQ(line.Attached, 0);
     line.Print(L"dropped");
     EXPECT_EQ(line.Active, 0);
+}
+
+// The old-error button pulses once the error's display time ran out, with the running
+// time's strength in every sprite's colour and glow; a fresh error leaves it alone.
+TEST(ShadewrightPanels, TheOldErrorButtonPulsesOnlyAfterTheErrorExpired)
+{
+    LoadEditorPanels();
+    CButton* button = EditorPanel(EP_STATUS)->GetButton(L"BTN_DISPLAY_OLD_ERROR_MESSAGE");
+    ASSERT_GT(button->SpriteIds.ElementNum(), 0u);
+    CEditorMessageLine error;
+    ASSERT_TRUE(error.Attach());
+    EditorErrorLine = &error;
+    auto spritesAre = [&](float red, float green, float glow) {
+        for (uint32_t i = 0; i < button->SpriteIds.ElementNum(); i++) {
+            const CSprite* sprite = GetSprite(*button->SpriteIds[i]);
+            ASSERT_NE(sprite, nullptr);
+            EXPECT_FLOAT_EQ(sprite->Color.x, red) << i;
+            EXPECT_FLOAT_EQ(sprite->Color.y, green) << i;
+            EXPECT_FLOAT_EQ(sprite->GlowIntensity, glow) << i;
+        }
+    };
+    for (uint32_t i = 0; i < button->SpriteIds.ElementNum(); i++) {
+        GetSprite(*button->SpriteIds[i])->Color = qeFloat3(0.5f, 0.5f, 0.5f);
+    }
+    QEngine->RunTime = 0.0;                      // v = (1 - 0.75) 8 = 2
+    error.Print(L"Error! %d", 3);
+    UpdateOldErrorButton();
+    spritesAre(0.5f, 0.5f, 0.0f);                // still on screen: no pulse
+    for (int i = 0; i < 32; i++) {
+        UpdateEditorMessageLinesBy(0.5f);
+    }
+    ASSERT_EQ(error.Active, 0);
+    const struct {
+        double Time;
+        float  Red, Glow;
+    } cases[] = {
+        { 0.0, 3.0f, 2.0f },
+        { 3.14159265358979 * 2.0, 1.0f, 0.0f },  // cos(pi) = -1: no pulse
+        { 0.5, 1.0f + (std::cos(0.25f) - 0.75f) * 8.0f, (std::cos(0.25f) - 0.75f) * 8.0f },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Time);
+        QEngine->RunTime = c.Time;
+        UpdateOldErrorButton();
+        spritesAre(c.Red, 1.0f, c.Glow);
+    }
+    EditorErrorLine = nullptr;
+}
+
+// The first sun points along the preview light, 100000 away, or straight up when the
+// light stands at the origin; the other suns keep what the ambient gave them.
+TEST(ShadewrightPanels, ThePreviewLightPointsTheFirstSun)
+{
+    const struct {
+        qeFloat3 Position;
+        float    X, Y, Z;
+    } cases[] = {
+        { qeFloat3(0.0f, 0.0f, 0.0f), 0.0f, 100000.0f, 0.0f },
+        { qeFloat3(3.0f, 0.0f, 4.0f), 60000.0f, 0.0f, 80000.0f },
+        { qeFloat3(0.0f, -0.5f, 0.0f), 0.0f, -100000.0f, 0.0f },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.X);
+        SceneLightSet set;
+        for (int i = 0; i < 2; i++) {
+            GpuLightRecord* sun = AddSceneSun(&set);
+            sun->FirstVector[0] = 0.1f;
+            sun->FirstVector[1] = -0.6f;
+            sun->FirstVector[2] = 0.8f;
+        }
+        GetEditorState().PreviewLightPosition = c.Position;
+        ApplyEditorPreviewLight(&set);
+        EXPECT_NEAR(set.Suns[0]->FirstVector[0], c.X, 0.01f);
+        EXPECT_NEAR(set.Suns[0]->FirstVector[1], c.Y, 0.01f);
+        EXPECT_NEAR(set.Suns[0]->FirstVector[2], c.Z, 0.01f);
+        EXPECT_FLOAT_EQ(set.Suns[1]->FirstVector[1], -0.6f);
+    }
+    GetEditorState().PreviewLightPosition = qeFloat3(0.0f, 0.0f, 0.0f);
+    SceneLightSet none;
+    ApplyEditorPreviewLight(&none);              // no sun record: nothing to point
+    EXPECT_EQ(none.Suns.ElementNum(), 0u);
+}
+
+// A hand-made model in the mesh table: one subset whose material has a shader entry and
+// textures, one instance selected in the editor.
+class SelectedModel : public ::testing::Test {
+protected:
+    static const int32_t SHADER = 140;
+    void SetUp() override
+    {
+        StaticMeshList* list = GetStaticMeshList();
+        Slot = list->Slots.ElementNum();
+        Mesh = list->Slots.Add(new QE_Mesh);
+        Mesh->InUse = 1;
+        Mesh->Ready = 1;
+        Mesh->LoadState = MESH_LOADED;
+        Material = AllocateMaterial();
+        GetMaterial(Material)->Shader = SHADER;
+        Mesh->MeshMaterials.AddValue(Material);
+        Mesh->MeshSubset.AddValue(MeshSubsetRecord{ 0, 0, 3 });
+        MeshInstance* instance = Mesh->MeshInstances.Add(new MeshInstance);
+        InitMeshInstance(instance);
+        Id = MakeMeshId(0, Slot);
+        Entry = GetShader(SHADER);
+        SavedInUse = Entry->InUse;
+        Entry->InUse = 1;
+        wcscpy(Entry->Path, L"data\\shaders\\pbr\\qdl_sun_shader.fx");
+        GetEditorState().SelectedMeshInstance = Id;
+    }
+    void TearDown() override
+    {
+        GetEditorState().SelectedMeshInstance = 0xFFFFFFFFu;
+        GetEditorState().CurrentAssembly = nullptr;
+        Entry->InUse = SavedInUse;
+        Entry->Path[0] = 0;
+        MeshInstance* instance = Mesh->GetInstance(0);
+        delete instance->Animation;
+        instance->Animation = nullptr;
+        GetMaterial(Material)->Textures.DeleteAllPointers();
+        GetStaticMeshList()->Slots.DeletePointer((int32_t)Slot);
+    }
+    uint32_t     Slot = 0, Id = 0, Material = 0;
+    QE_Mesh*     Mesh = nullptr;
+    ShaderEntry* Entry = nullptr;
+    uint8_t      SavedInUse = 0;
+};
+
+TEST_F(SelectedModel, TheSunShaderGivesTheAssemblysInstancesTheirParameters)
+{
+    QE_Assembly assembly;
+    QE_AssemblyMesh* element = assembly.Meshes.AddNew();
+    element->MeshId = (int32_t)Id;
+    GetEditorState().CurrentAssembly = &assembly;
+    EXPECT_TRUE(MaterialUsesShader(Mesh, 0, L"qdl_sun_shader.fx"));
+    EXPECT_FALSE(MaterialUsesShader(Mesh, 1, L"qdl_sun_shader.fx")) << "no second subset";
+    SetShaderAditionalInstanceParameters();
+    const float* values = &Mesh->GetInstance(0)->State.ShaderVectors[0][0];
+    const float expected[11] = { 0.25f, 0.75f, 1.0f, 1.0f, 0.0f, 0.5f, 1.0f, 0.5f, 0.01f, 1.0f, 0.0f };
+    for (int i = 0; i < 11; i++) {
+        EXPECT_FLOAT_EQ(values[i], expected[i]) << i;
+    }
+    // Another shader: the parameters stay as they are.
+    wcscpy(Entry->Path, L"data\\shaders\\pbr\\pbr_standard.fx");
+    Mesh->GetInstance(0)->State.ShaderVectors[0][0] = 9.0f;
+    EXPECT_FALSE(MaterialUsesShader(Mesh, 0, L"qdl_sun_shader.fx"));
+    SetShaderAditionalInstanceParameters();
+    EXPECT_FLOAT_EQ(values[0], 9.0f);
+    GetEditorState().CurrentAssembly = nullptr;
+}
+
+TEST_F(SelectedModel, TheMaterialReloadRecompilesTheShaderAndReadsOnlyFileTexturesAgain)
+{
+    CMaterial* material = GetMaterial(Material);
+    for (int32_t id : { 99999, 100000, 100003, 200001 }) {
+        material->Textures.AddNew()->TextureId = id;
+    }
+    PrivateLogFolder log;                        // no shader file here: its recompile fails and says so
+    ReloadMeshMaterials(Mesh);
+    const std::string text = ReadLogText();
+    EXPECT_NE(text.find("The Reload VS FX file cannot be compiled. <data\\shaders\\pbr\\qdl_sun_shader.fx>"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("ReLoadTexture texture id 99999 outside the table"), std::string::npos) << text;
+    EXPECT_EQ(text.find("texture id 100000"), std::string::npos) << "render targets are not reloaded";
+    EXPECT_EQ(text.find("texture id 100003"), std::string::npos);
+    EXPECT_EQ(text.find("texture id 200001"), std::string::npos);
+}
+
+TEST_F(SelectedModel, ThePlayCheckBoxStartsAndStopsTheSelectedAnimation)
+{
+    SetSelectedAnimationPlaying(true);           // no animation system yet: nothing to do
+    MeshInstance* instance = Mesh->GetInstance(0);
+    instance->Animation = new AnimationSystem(Mesh);
+    instance->Animation->Active = 1;
+    instance->Animation->Runtime.SetClock(2.5f);
+    SetSelectedAnimationPlaying(false);
+    EXPECT_EQ(instance->Animation->Active, 0);
+    EXPECT_FLOAT_EQ(instance->Animation->Runtime.GetClock(), 2.5f) << "advanced by 0";
+    SetSelectedAnimationPlaying(true);
+    EXPECT_EQ(instance->Animation->Active, 1);
 }
 
 }   // namespace

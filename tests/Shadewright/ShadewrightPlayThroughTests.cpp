@@ -1,6 +1,7 @@
 // The editor as its user meets it, through its real window with the play-through
 // fixture's input: it starts from its settings file with its toolbar and status bar,
-// answers its keys (the error line's test, help, tools, the screenshot, the test script),
+// answers its keys (the error line's test, help, tools, the screenshot, the test script,
+// the one-frame draw trace),
 // switches modes, orbits and zooms its camera, takes a drop of an .obj and a .dds, starts
 // the game for a test (a stub game here), and closes writing only the changed camera line.
 #include "PlayThrough.h"
@@ -169,6 +170,22 @@ TEST(ShadewrightPlayThrough, StartsAnswersItsKeysDropsAndClosesWritingOnlyTheCam
     // F9: the test script runs and logs its line.
     ASSERT_TRUE(play.PressKey("F9"));
     EXPECT_GE(play.WaitForLogLine("Editor_test_script_runs", StepMs), 0) << play.LastFailure();
+
+    // F8: one frame of draw lines, each mesh draw naming its mesh (the helper sky here); the
+    // frames after it write none.
+    ASSERT_TRUE(play.PressKey("F8"));
+    const int traceAt = play.WaitForLogLine("DrawMesh DrawIndexed <", StepMs, 0, true);
+    EXPECT_GE(traceAt, 0) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(3));
+    const std::vector<std::string> traced = play.Log();
+    ASSERT_TRUE(play.WaitFrames(3));
+    const std::vector<std::string> later = play.Log();
+    auto traceLines = [](const std::vector<std::string>& lines) {
+        return std::count_if(lines.begin(), lines.end(),
+                             [](const std::string& l) { return l.rfind("DrawMesh DrawIndexed <", 0) == 0; });
+    };
+    EXPECT_GT(traceLines(traced), 0);
+    EXPECT_EQ(traceLines(later), traceLines(traced)) << "the trace lasts one frame";
 
     // A drop of an .obj and a .dds below the working folder, and one file from outside it.
     wchar_t here[MAX_PATH];

@@ -11,6 +11,7 @@
 #include "ShadewrightDialogs.h"
 #include "QE_Windows.h"
 #include "QE_EngineGlobal.h"
+#include "QE_FileIO.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +143,29 @@ TEST(ShadewrightSettingsFile, SavingTwiceFindsTheAppendedLineAndAMissingFileStay
     DeleteFileW(L"Settings.cfg");
     SaveCameraMovementSetting(&settings, 1);
     EXPECT_EQ(GetFileAttributesW(L"Settings.cfg"), INVALID_FILE_ATTRIBUTES);
+}
+
+// A write that fails half-way (a full disk) leaves the settings as they were, with no
+// twin file beside them, and says so in the log.
+TEST(ShadewrightSettingsFile, AFailedWriteKeepsTheOldFile)
+{
+    EnsureEngineRoot();
+    ScratchFolder folder(L"ShadewrightCameraFault");
+    const std::string before = "ShowHelpOnStart: 1\r\nAlternativeCameraMovement: 0\r\nModsEnabled: 0\r\n";
+    ASSERT_TRUE(WriteFileBytes(L"Settings.cfg", before));
+    EditorSettings settings;
+    LoadShadewrightConfigurationFrom(&settings, L"Settings.cfg");
+    const std::string told = "configuration file could not be written";
+    const size_t toldBefore = CountOccurrences(ReadLogText(), told);
+    FileWriteFaultAfterBytes = 10;
+    SaveCameraMovementSetting(&settings, 1);
+    FileWriteFaultAfterBytes = -1;
+    EXPECT_EQ(ReadFileBytes(L"Settings.cfg"), before);
+    EXPECT_EQ(GetFileAttributesW(L"Settings.cfg.new"), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(CountOccurrences(ReadLogText(), told), toldBefore + 1);
+    SaveCameraMovementSetting(&settings, 1);     // the next write goes through
+    LoadShadewrightConfigurationFrom(&settings, L"Settings.cfg");
+    EXPECT_EQ(settings.AlternativeCameraMovement, 1);
 }
 
 struct DropCase {
@@ -347,6 +371,35 @@ TEST(ShadewrightFrameRules, AMissingGameIsLoggedWithItsErrorCode)
     QEngine->WindowsMinorVersion = 0;
     EXPECT_FALSE(RunGameFromEditor());
     EXPECT_TRUE(folder.HasLine("Error! CreateProcess() Tessary.exe 0x00000002")) << ReadLogText();
+}
+
+// The started game holds none of the editor's handles: an inheritable handle of the
+// editor's process on a file is no handle on that file in the stub game.
+TEST(ShadewrightFrameRules, TheStartedGameInheritsNoHandle)
+{
+    EnsureEngineRoot();
+    ScratchFolder folder(L"ShadewrightRunGame");
+    DeleteFileW(L"StubGameStarted.txt");
+    ASSERT_TRUE(CopyFileW((ProgramFolder() + L"\\StubGame.exe").c_str(), L"Tessary.exe", FALSE));
+    SECURITY_ATTRIBUTES inherit = { sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE };
+    const HANDLE probe = CreateFileW(L"InheritProbe.txt", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                                     CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(probe, INVALID_HANDLE_VALUE);
+    SetEnvironmentVariableW(L"STUB_GAME_PROBE_HANDLE", std::to_wstring((uintptr_t)probe).c_str());
+    SetEnvironmentVariableW(L"STUB_GAME_PROBE_FILE", L"InheritProbe.txt");
+    QEngine->WindowsMajorVersion = 10;
+    QEngine->WindowsMinorVersion = 0;
+    const bool started = RunGameFromEditor();
+    std::string stub;
+    for (int i = 0; started && i < 300 && stub.empty(); i++) {
+        Sleep(100);
+        stub = ReadFileBytes(L"StubGameStarted.txt");
+    }
+    SetEnvironmentVariableW(L"STUB_GAME_PROBE_HANDLE", nullptr);
+    SetEnvironmentVariableW(L"STUB_GAME_PROBE_FILE", nullptr);
+    CloseHandle(probe);
+    ASSERT_TRUE(started);
+    EXPECT_NE(stub.find("InheritedHandle:\t0"), std::string::npos) << stub;
 }
 
 }   // namespace
