@@ -493,7 +493,7 @@ void PolicyContent(Lines& L, int32_t id)
     L.FixedWidth(420.0f);
     L.Centred();
     L.Style(TITLE, 6.0f, 6.0f);
-    L.Key(decree->Name, 64);
+    L.Line(decree->Name);                      // the level's name is its display text already
     L.Colour(SUBHEADER);
     if (decree->Group >= 0 && decree->Group < 4) {
         L.Key(groups[decree->Group]);

@@ -626,7 +626,7 @@ TEST_F(TooltipKinds, ADecreeShowsItsBonusesAndCosts)
     SocialPolicyManager& policies = GameGlobal.SocialPolicies;
     PolicyLevel level;
     copywchar(L"POL_Test", POLICY_NAME_UNITS, level.Keyname);
-    copywchar(L"POL_TITHE_1", POLICY_NAME_UNITS, level.Name);
+    copywchar(Text(L"POL_TITHE_1").c_str(), POLICY_NAME_UNITS, level.Name);   // the loader keeps the level's text
     level.Group = 1;
     level.InfluenceCost = 5.0f;
     level.CostPerWeek = 1.5f;
