@@ -13,6 +13,7 @@
 #include "QE_TextureList.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
+#include "DeveloperConsole.h"
 
 #include <shellapi.h>
 #include <cwctype>
@@ -165,25 +166,6 @@ static void ToggleHudHidden()
     PanelsHiddenWithHud.Clear();
 }
 
-const int PANEL_MAIN_MENU = 41;
-const int PANEL_CONSOLE   = 56;
-
-static void ToggleConsole()
-{
-    CContainer<CGuiPanel>* panels = GetPanelList();
-    const uint32_t count = panels ? panels->ElementNum() : 0;
-    if (count > PANEL_CONSOLE && IsPanelVisible(PANEL_CONSOLE)) {
-        HidePanel(PANEL_CONSOLE);
-        if (!(count > PANEL_MAIN_MENU && IsPanelVisible(PANEL_MAIN_MENU))) {
-            GameGlobal.GameState = GS_INGAME;
-            GameGlobal.GameFlowState = EGPS_INGAME;
-            SetGameplayInputMode(&GameGlobal, 1);
-        }
-        CloseConsole();
-        return;
-    }
-    ShowConsolePanel();
-}
 
 static void HandleDeveloperKey(WPARAM key)
 {
@@ -213,7 +195,7 @@ static void HandleDeveloperKey(WPARAM key)
         break;
     case VK_OEM_3:
         if (flags[CHC_CHEATSENABLED]) {
-            ToggleConsole();
+            ToggleConsolePanel();
         }
         break;
     default:
