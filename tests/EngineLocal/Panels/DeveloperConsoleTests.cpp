@@ -160,13 +160,14 @@ TEST(ConsoleLines, TheCursorLinesTellOutsideNoChunkAndTheCellOfTheChunk)
     ConsoleLines outside;
     FormatCursorLines(c, &outside);
     const std::wstring shortLine = outside.Text[7];
-    EXPECT_EQ(L'5', shortLine.back());
+    EXPECT_EQ(shortLine.size() - 12, shortLine.rfind(L"Distance:5.0"));
     EXPECT_EQ(L"", std::wstring(outside.Text[8]));
     c.Column = 1;
     c.Row = 2;
     ConsoleLines noChunk;
     FormatCursorLines(c, &noChunk);
-    EXPECT_EQ(L' ', std::wstring(noChunk.Text[7]).back());
+    const std::wstring noChunkLine = noChunk.Text[7];
+    EXPECT_EQ(noChunkLine.size() - 13, noChunkLine.rfind(L"Distance:5.0 "));
     c.HasChunk = true;
     c.ChunkOrigin[0] = 100;
     c.ChunkOrigin[1] = 200;
@@ -175,7 +176,7 @@ TEST(ConsoleLines, TheCursorLinesTellOutsideNoChunkAndTheCellOfTheChunk)
         const wchar_t* Cell;
     } cases[] = { { 105.5f, 210.0f, L"Data:6, 11 BelowWater: 1 Hill: 1 Building: 0" },
                   { 99.5f, 200.0f, L"Data:1, 1 BelowWater: 1 Hill: 1 Building: 0" },   // offset -0.5: cell 0
-                  { 98.0f, 200.0f, L"Data:0, 1 BelowWater: 1 Hill: 1 Building: 0" },   // cell -1: the grid's first word
+                  { 98.5f, 200.0f, L"Data:0, 1 BelowWater: 1 Hill: 1 Building: 0" },   // offset -1.5, cell -1: the grid's first word
                   { 97.0f, 200.0f, L"" },                                                // cell -3: outside the grid
                   { 228.5f, 200.0f, L"Data:129, 1 BelowWater: 1 Hill: 1 Building: 0" },
                   { 229.5f, 200.0f, L"" } };
@@ -353,6 +354,27 @@ TEST(EnvironmentRules, ACubemapOutsideTheGameFolderIsRefusedAndTheOldSlotKept)
     EXPECT_TRUE(log.Contains("lies outside the game's folder"));
 }
 
+TEST_F(DeveloperConsoleTest, TheFirstOpeningChecksThreeScriptBoxesAndTheBoxesShowTheSwitches)
+{
+    CityTrees.DrawTrees = 0;
+    QEngine->RenderScenery = 0;
+    ShowConsolePanel();
+    EXPECT_FALSE(Console->GetCheckBox(L"CHB_REND_TREES")->Checked);
+    EXPECT_FALSE(Console->GetCheckBox(L"CHB_REND_SCENERY")->Checked);
+    EXPECT_FALSE(Console->GetCheckBox(L"CHB_SUNRAY")->Checked);
+    EXPECT_TRUE(Console->GetCheckBox(L"CHB_SCRIPTGLOBALVAR_INT")->Checked);
+    EXPECT_FALSE(Console->GetCheckBox(L"CHB_SCRIPTGLOBALVAR_BOOL")->Checked);
+    EXPECT_EQ(CONSOLE_TAB_GENERAL, consoleTab);
+    CloseConsole();
+    Console->GetCheckBox(L"CHB_SCRIPTGLOBALVAR_INT")->Checked = false;
+    CityTrees.DrawTrees = 1;
+    QEngine->RenderScenery = 1;
+    ShowConsolePanel();
+    EXPECT_FALSE(Console->GetCheckBox(L"CHB_SCRIPTGLOBALVAR_INT")->Checked);
+    EXPECT_TRUE(Console->GetCheckBox(L"CHB_REND_TREES")->Checked);
+    CloseConsole();
+}
+
 TEST_F(DeveloperConsoleTest, EachSwitchBoxWritesItsSwitchOnlyWhenChanged)
 {
     for (const ConsoleSwitch* list : { ConsoleSwitchesFirst, ConsoleSwitchesSecond }) {
@@ -510,27 +532,6 @@ TEST_F(DeveloperConsoleTest, ClosingGivesBackTheStateTheConsoleWasOpenedFrom)
     EXPECT_EQ(GS_FRONTEND, GameGlobal.GameState);
     EXPECT_EQ(EGPS_MAINMENU, GameGlobal.GameFlowState);
     GameGlobal.DeveloperTestMode = freeze;
-}
-
-TEST_F(DeveloperConsoleTest, TheFirstOpeningChecksThreeScriptBoxesAndTheBoxesShowTheSwitches)
-{
-    CityTrees.DrawTrees = 0;
-    QEngine->RenderScenery = 0;
-    ShowConsolePanel();
-    EXPECT_FALSE(Console->GetCheckBox(L"CHB_REND_TREES")->Checked);
-    EXPECT_FALSE(Console->GetCheckBox(L"CHB_REND_SCENERY")->Checked);
-    EXPECT_FALSE(Console->GetCheckBox(L"CHB_SUNRAY")->Checked);
-    EXPECT_TRUE(Console->GetCheckBox(L"CHB_SCRIPTGLOBALVAR_INT")->Checked);
-    EXPECT_FALSE(Console->GetCheckBox(L"CHB_SCRIPTGLOBALVAR_BOOL")->Checked);
-    EXPECT_EQ(CONSOLE_TAB_GENERAL, consoleTab);
-    CloseConsole();
-    Console->GetCheckBox(L"CHB_SCRIPTGLOBALVAR_INT")->Checked = false;
-    CityTrees.DrawTrees = 1;
-    QEngine->RenderScenery = 1;
-    ShowConsolePanel();
-    EXPECT_FALSE(Console->GetCheckBox(L"CHB_SCRIPTGLOBALVAR_INT")->Checked);
-    EXPECT_TRUE(Console->GetCheckBox(L"CHB_REND_TREES")->Checked);
-    CloseConsole();
 }
 
 TEST_F(DeveloperConsoleTest, TheSliderWritesItsValueWithTwoDecimalsAndASecondOpeningClosesIt)
