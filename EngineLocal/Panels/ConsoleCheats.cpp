@@ -39,7 +39,9 @@ void SetStockQuantityCheat(CMVOrvaneResources* stock, int32_t kind, float quanti
     }
     const float old = entry->Quantity;
     stock->SetResourceQuantity(entry, quantity);
-    const float difference = quantity - old;
+    // The book takes what the stock took: a quantity the stock pinned or refused (a creative
+    // town's, a negative one) books no income that never came.
+    const float difference = entry->Quantity - old;
     if (year < 0 || (uint32_t)year >= entry->History.ElementNum() || month < 0) {
         return;
     }

@@ -19,9 +19,9 @@ const int SEED_CROP_TABLE = 63;                // column 1 names a resource of t
 const int SEED_ORCHARD_TABLE = 67;
 const int SEED_PEN_TABLE = 69;                 // column 1 a plant name
 
-// The stock cheat: the new quantity through the stock's own setter, the difference booked
-// into the kind's statistics of the period (year, month): a gain into the income, anything
-// else into the expense; the period's stock becomes the new quantity.
+// The stock cheat: the new quantity through the stock's own setter, the change it made
+// booked into the kind's statistics of the period (year, month): a gain into the income,
+// anything else into the expense; the period's stock becomes the new quantity.
 void SetStockQuantityCheat(CMVOrvaneResources* stock, int32_t kind, float quantity, int32_t year, int32_t month);
 int32_t StockPeriodYear();
 int32_t StockPeriodMonth();

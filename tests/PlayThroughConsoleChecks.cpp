@@ -1,0 +1,234 @@
+#include "PlayThroughConsoleChecks.h"
+#include "PlayThrough.h"
+#include "PlayThroughNatureChecks.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int PANEL_MAIN_MENU = 41;
+const int PANEL_OPTIONS = 45;
+const int PANEL_CONSOLE = 56;
+const int GAME_STATE_FRONTEND = 7;
+const int GAME_STATE_INGAME = 9;
+const int FLOW_MAINMENU = 0;
+const int FLOW_INGAME = 1;
+
+bool ConsoleShown(const GameStateDump& d)
+{
+    return d.IsPanelVisible(PANEL_CONSOLE);
+}
+
+void ToggleConsole(PlayThrough& play, bool open, GameStateDump* last)
+{
+    ASSERT_TRUE(play.PressKey("grave")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return ConsoleShown(d) == open; }, Ceiling::StepMs, last))
+        << "the console key did not " << (open ? "open" : "close") << " the console: " << play.LastFailure();
+}
+
+// A tab's radio clicked, and the control that shows the tab is up (or, for a tab of no
+// statistics, the first line is down).
+struct TabMark {
+    const char* Radio;
+    const char* Shown;                         // a control only that tab shows
+    const char* TextStart;                     // what the control's text begins with, or null
+};
+const TabMark Tabs[] = {
+    { "RBT_GENERAL", "LAB_DESC14", "GameMode:" },
+    { "RBT_GRAPHICS", "LAB_HINT_GRAPHICS", nullptr },
+    { "RBT_SHIP", "LAB_DESC1", "CurrentWeather: " },
+    { "RBT_PLAYER", "EDB_GAMA", nullptr },
+    { "RBT_SOUND", "LAB_SCVOL_VOLUME", nullptr },
+    { "RBT_HUMAN", "LAB_DESC9", "LCTRL + N = LogAllNavPoints" },
+    { "RBT_TRIGGER", nullptr, nullptr },
+    { "RBT_SCRIPTS", "LBX_SCRIPTVAR", nullptr },
+    { "RBT_FOLIAGE", "LAB_DESC11", "_" },
+    { "RBT_MAP", "LAB_DESC1", "CurrentMapBaseKeyName: " },
+    { "RBT_RESOURCES", nullptr, nullptr },
+};
+
+bool TabShows(const GameStateDump& d, const TabMark& tab)
+{
+    const DumpedControl* radio = d.FindControl(PANEL_CONSOLE, tab.Radio);
+    if (!radio || radio->State != "checked") {
+        return false;
+    }
+    if (!tab.Shown) {
+        return d.FindControl(PANEL_CONSOLE, "LAB_DESC1") == nullptr &&
+               d.FindControl(PANEL_CONSOLE, "BTN_VIEWMODES") != nullptr;
+    }
+    const DumpedControl* shown = d.FindControl(PANEL_CONSOLE, tab.Shown);
+    return shown && (!tab.TextStart || shown->Text.rfind(tab.TextStart, 0) == 0);
+}
+
+float StockOf(const GameStateDump& d, int kind)
+{
+    const std::vector<std::string> f = d.Fields("Stock:");
+    return f.size() > (size_t)(4 + kind) ? (float)atof(f[(size_t)(4 + kind)].c_str()) : -1.0f;
+}
+
+// The rectangle in back-buffer pixels of the biggest scenery object on screen below the
+// console; false when none is seen there.
+bool SceneryBelowConsole(const GameStateDump& d, int* x, int* y, int* w, int* h)
+{
+    const std::vector<std::string> back = d.Fields("BackBuffer:");
+    const std::vector<std::string> gui = d.Fields("GuiSize:");
+    if (back.size() < 3 || gui.size() < 3) {
+        return false;
+    }
+    const float scaleY = (float)atof(back[2].c_str()) / (float)atof(gui[2].c_str());
+    float       consoleBottom = 0.0f;
+    for (const DumpedPanel& p : d.Panels) {
+        if (p.Id == PANEL_CONSOLE) {
+            consoleBottom = (p.Y + p.Height) * scaleY;
+        }
+    }
+    const int width = atoi(back[1].c_str()), height = atoi(back[2].c_str());
+    float best = 0.0f;
+    for (const std::string& line : d.Lines) {
+        if (line.rfind("Scenery:", 0) != 0) {
+            continue;
+        }
+        std::vector<std::string> f;
+        size_t start = 0;
+        while (true) {
+            const size_t tab = line.find('\t', start);
+            f.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+            if (tab == std::string::npos) {
+                break;
+            }
+            start = tab + 1;
+        }
+        if (f.size() < 8 || f[2] != "1" || f[3] != "1") {
+            continue;
+        }
+        const float sx = (float)atof(f[5].c_str()), sy = (float)atof(f[6].c_str()), r = (float)atof(f[7].c_str());
+        if (r < 8.0f || sy - r < consoleBottom + 4.0f || sx - r < 0 || sx + r >= width || sy + r >= height || r <= best) {
+            continue;
+        }
+        best = r;
+        *x = (int)(sx - r * 0.5f);
+        *y = (int)(sy - r * 0.5f);
+        *w = *h = (int)r;
+    }
+    return best > 0.0f;
+}
+
+} // namespace
+
+void PrepareDeveloperKeysStart()
+{
+    for (const wchar_t* file : { L"GameProfile.txt", L"GameConfiguration.cfg", L"GalaxyLocalStore.txt" }) {
+        DeleteFileW(file);
+    }
+    const std::string config = ReadFileBytes(L"Data\\DefaultConfig\\GameConfigurationDefault.cfg");
+    ASSERT_FALSE(config.empty()) << "no default configuration in the data tree";
+    ASSERT_TRUE(WriteFileBytes(L"GameConfiguration.cfg", config));
+    EnableDeveloperKeysForTheNextStart();
+}
+
+void CheckConsoleOverTheOptionsMenu(PlayThrough& play)
+{
+    ASSERT_TRUE(play.ClickControl(PANEL_MAIN_MENU, "BTN_OPTIONS")) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_OPTIONS); },
+                                  Ceiling::StepMs, &dump))
+        << play.LastFailure();
+    ToggleConsole(play, true, &dump);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    EXPECT_TRUE(dump.IsPanelVisible(PANEL_OPTIONS));
+    ToggleConsole(play, false, &dump);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(play.WaitFrames(10, Ceiling::StepMs, &dump)) << play.LastFailure();
+    EXPECT_TRUE(dump.IsPanelVisible(PANEL_OPTIONS)) << "closing the console left the options menu";
+    EXPECT_EQ(GAME_STATE_FRONTEND, dump.GameState) << "closing the console over the options entered a town";
+    EXPECT_EQ(FLOW_MAINMENU, dump.GameFlowState);
+    ASSERT_TRUE(play.ClickControl(PANEL_OPTIONS, "BTN_CANCEL")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); },
+                                  Ceiling::StepMs, &dump))
+        << play.LastFailure();
+}
+
+void CheckConsoleOverTheTown(PlayThrough& play)
+{
+    GameStateDump dump;
+    ToggleConsole(play, true, &dump);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    EXPECT_EQ(GAME_STATE_INGAME, dump.GameState) << "the console stopped the town without the freeze switch";
+    EXPECT_EQ(FLOW_INGAME, dump.GameFlowState);
+
+    // The tabs, left to right, then Ctrl+Right from the last one back to the first.
+    for (const TabMark& tab : Tabs) {
+        ASSERT_TRUE(play.ClickControl(PANEL_CONSOLE, tab.Radio)) << play.LastFailure();
+        EXPECT_TRUE(play.WaitForState([&](const GameStateDump& d) { return TabShows(d, tab); }, Ceiling::StepMs, &dump))
+            << tab.Radio << " did not show its tab: " << play.LastFailure();
+    }
+    ASSERT_TRUE(play.PressKey("ctrl+Right")) << play.LastFailure();
+    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return TabShows(d, Tabs[0]); }, Ceiling::StepMs, &dump))
+        << "Ctrl+Right on the last tab did not wrap to the first: " << play.LastFailure();
+
+    // The stock cheat on the player tab: resource 0's quantity typed and entered.
+    ASSERT_TRUE(play.ClickControl(PANEL_CONSOLE, "RBT_PLAYER")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return TabShows(d, Tabs[3]); }, Ceiling::StepMs, &dump))
+        << play.LastFailure();
+    const float before = StockOf(dump, 0);
+    ASSERT_GE(before, 0.0f) << "the state dump has no stock";
+    const int wanted = (int)before + 250;
+    const DumpedControl box = *dump.FindControl(PANEL_CONSOLE, "EDB_GAMA");
+    ASSERT_TRUE(play.Click(box.X + box.Width - 3.0f, box.CentreY())) << play.LastFailure();
+    for (size_t i = 0; i < box.Text.size() + 2; i++) {
+        ASSERT_TRUE(play.PressKey("BackSpace")) << play.LastFailure();
+    }
+    ASSERT_TRUE(play.TypeText(std::to_string(wanted))) << play.LastFailure();
+    ASSERT_TRUE(play.PressKey("Return")) << play.LastFailure();
+    EXPECT_TRUE(play.WaitForState([&](const GameStateDump& d) { return (int)(StockOf(d, 0) + 0.5f) == wanted; },
+                                  Ceiling::StepMs, &dump))
+        << "the stock cheat did not set resource 0 to " << wanted << " (it holds " << StockOf(dump, 0)
+        << "): " << play.LastFailure();
+
+    // The scenery switch: the scenery below the console goes off the screen and comes back.
+    ASSERT_TRUE(play.ClickControl(PANEL_CONSOLE, "RBT_GENERAL")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(5, Ceiling::StepMs, &dump)) << play.LastFailure();
+    int x = 0, y = 0, w = 0, h = 0;
+    EXPECT_TRUE(SceneryBelowConsole(dump, &x, &y, &w, &h)) << "no scenery on the screen below the console";
+    if (w > 0) {
+        ScreenImage shown, hidden;
+        ASSERT_TRUE(play.ScreenshotImage(L"ConsoleSceneryShown.png", &shown)) << play.LastFailure();
+        ASSERT_TRUE(play.ClickControl(PANEL_CONSOLE, "CHB_REND_SCENERY")) << play.LastFailure();
+        ASSERT_TRUE(play.WaitForState(
+            [](const GameStateDump& d) {
+                const DumpedControl* c = d.FindControl(PANEL_CONSOLE, "CHB_REND_SCENERY");
+                return c && c->State == "unchecked";
+            },
+            Ceiling::StepMs, &dump))
+            << play.LastFailure();
+        ASSERT_TRUE(play.WaitFrames(5, Ceiling::StepMs, &dump)) << play.LastFailure();
+        ASSERT_TRUE(play.ScreenshotImage(L"ConsoleSceneryHidden.png", &hidden)) << play.LastFailure();
+        const float changed = shown.ChangedShare(hidden, x, y, w, h);
+        printf("[ console ] scenery at %d,%d %dx%d: %.2f of its pixels changed when switched off\n", x, y, w, h, changed);
+        EXPECT_GT(changed, 0.25f) << "switching the scenery off left it on the screen";
+        ASSERT_TRUE(play.ClickControl(PANEL_CONSOLE, "CHB_REND_SCENERY")) << play.LastFailure();
+        EXPECT_TRUE(play.WaitForState(
+            [](const GameStateDump& d) {
+                const DumpedControl* c = d.FindControl(PANEL_CONSOLE, "CHB_REND_SCENERY");
+                return c && c->State == "checked";
+            },
+            Ceiling::StepMs, &dump))
+            << play.LastFailure();
+    }
+
+    // Closing goes back to the running town.
+    ToggleConsole(play, false, &dump);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    EXPECT_EQ(GAME_STATE_INGAME, dump.GameState);
+    EXPECT_EQ(FLOW_INGAME, dump.GameFlowState);
+    EXPECT_TRUE(play.WaitFrames(20, Ceiling::StepMs, &dump)) << "the town did not run on: " << play.LastFailure();
+}
