@@ -18,6 +18,8 @@
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_Terrain.h"
 
+#include <windows.h>
+
 #include <cstdlib>
 #include <cwchar>
 
@@ -195,28 +197,45 @@ void LoadUnlockedBuildingModels()
     }
 }
 
+bool TryLockFor(EngineMutex& mutex, int32_t milliseconds)
+{
+    for (int32_t waited = 0;; waited++) {
+        if (mutex.Mutex.try_lock()) {
+            mutex.Locked.store(true);
+            return true;
+        }
+        if (waited >= milliseconds) {
+            return false;
+        }
+        Sleep(1);
+    }
+}
+
 void LogNavigationGraph(NavMeshGraph* graph)
 {
+    // The structure lock keeps the graph's edits out (they hold it with the graph lock); it
+    // is only tried, since the path thread holds it across whole searches.
+    if (!TryLockFor(graph->StructureLock, 500)) {
+        LogMessage(L"Error! LogAllNavPoints: the navigation graph stayed busy; not logged");
+        return;
+    }
     LogMessage(L"::------------");
     LogMessage(L"NavPoints:");
-    {
-        EngineMutexGuard graphLock(graph->GraphLock);
-        EngineMutexGuard structure(graph->StructureLock);
-        for (uint32_t i = 0; i < graph->Points.ElementNum(); i++) {
-            const qeNavPoint* p = graph->Points[i];
-            if (p) {
-                LogMessage(L"\t%d\t%d, %d", (int32_t)i, p->X, p->Z);
-            }
+    for (uint32_t i = 0; i < graph->Points.ElementNum(); i++) {
+        const qeNavPoint* p = graph->Points[i];
+        if (p) {
+            LogMessage(L"\t%d\t%d, %d", (int32_t)i, p->X, p->Z);
         }
-        LogMessage(L"NavLinks:");
-        for (uint32_t i = 0; i < graph->Edges.ElementNum(); i++) {
-            const NavEdge* e = graph->Edges[i];
-            if (e) {
-                LogMessage(L"\t%d\t%d, %d, %0.2f", (int32_t)i, e->From, e->To, e->Weight);
-            }
+    }
+    LogMessage(L"NavLinks:");
+    for (uint32_t i = 0; i < graph->Edges.ElementNum(); i++) {
+        const NavEdge* e = graph->Edges[i];
+        if (e) {
+            LogMessage(L"\t%d\t%d, %d, %0.2f", (int32_t)i, e->From, e->To, e->Weight);
         }
-        LogMessage(L"PathsCached:");
-        EngineMutexGuard cache(graph->PathCacheLock);
+    }
+    LogMessage(L"PathsCached:");
+    if (TryLockFor(graph->PathCacheLock, 500)) {
         wChar line[1024];
         for (uint32_t i = 0; i < graph->PathCache.ElementNum(); i++) {
             const PathCacheEntry* entry = graph->PathCache[i];
@@ -236,7 +255,11 @@ void LogNavigationGraph(NavMeshGraph* graph)
             }
             LogMessage(L"\t%s", line);
         }
+        UnlockEngineMutex(graph->PathCacheLock);
+    } else {
+        LogMessage(L"Error! LogAllNavPoints: the path cache stayed busy; not logged");
     }
+    UnlockEngineMutex(graph->StructureLock);
     LogMessage(L"MeshGraphLink:");
     LogMessage(L"::------------");
 }

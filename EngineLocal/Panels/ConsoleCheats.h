@@ -46,7 +46,12 @@ void SetUnlockEntry(const wChar* key, bool enabled);
 // The models of every template not yet loaded whose first requirement is unlocked.
 void LoadUnlockedBuildingModels();
 
-// The navigation graph into the log, under the graph's locks.
+// Takes the lock when it comes free within that time; false (not taken) otherwise.
+struct EngineMutex;
+bool TryLockFor(EngineMutex& mutex, int32_t milliseconds);
+
+// The navigation graph into the log, under its structure and path-cache locks (each tried
+// for half a second; a graph that stays busy is not logged, and a line says so).
 void LogNavigationGraph(NavMeshGraph* graph);
 
 VillagerRuleFigures VillagerRules();

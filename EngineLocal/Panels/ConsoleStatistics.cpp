@@ -1,5 +1,6 @@
 #include "ConsoleStatistics.h"
 #include "DeveloperConsole.h"
+#include "ConsoleCheats.h"
 #include "QE_Ambient.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
@@ -221,19 +222,24 @@ void FormatVillagerLines(CMVOrvaneHuman* v, const VillagerRuleFigures& rules, Co
                        v->RefreshedSinceLoad);
         }
         wChar path[1024];
-        {
-            // The navigation lock outside the path's own, the order of the path worker.
-            EngineMutexGuard graph(GameGlobal.NavMeshGraph.GraphLock);
-            EngineMutexGuard points(v->PathPointsLock);
-            const uint32_t count = v->PathPoints.ElementNum();
-            int            used = FormatString(path, 1024, L"Path: (%d) ", (int32_t)count);
-            used = used < 0 ? 0 : used;
-            for (uint32_t i = 0; i < count && used < 1023; i++) {
-                const HumanPathPoint* point = v->PathPoints[i];
-                const int32_t id = point && point->NavPoint ? point->NavPoint->Id : -1;
-                const int n = FormatString(path + used, 1024 - used, i + 1 < count ? L"%d, " : L"%d", id);
-                used = n < 0 ? 1023 : used + n;
+        // The graph's structure lock outside the path's own, the order of the path worker;
+        // the structure lock is only tried (the path thread holds it across searches).
+        if (TryLockFor(GameGlobal.NavMeshGraph.StructureLock, 5)) {
+            {
+                EngineMutexGuard points(v->PathPointsLock);
+                const uint32_t count = v->PathPoints.ElementNum();
+                int            used = FormatString(path, 1024, L"Path: (%d) ", (int32_t)count);
+                used = used < 0 ? 0 : used;
+                for (uint32_t i = 0; i < count && used < 1023; i++) {
+                    const HumanPathPoint* point = v->PathPoints[i];
+                    const int32_t id = point && point->NavPoint ? point->NavPoint->Id : -1;
+                    const int n = FormatString(path + used, 1024 - used, i + 1 < count ? L"%d, " : L"%d", id);
+                    used = n < 0 ? 1023 : used + n;
+                }
             }
+            UnlockEngineMutex(GameGlobal.NavMeshGraph.StructureLock);
+        } else {
+            FormatString(path, 1024, L"Path: (busy)");
         }
         lines->Put(7, L"%s", path);
     }
@@ -334,12 +340,10 @@ void GatherGeneralFigures(GeneralFigures* g)
     if (CMorvane_World* world = static_cast<CMorvane_World*>(e->World)) {
         g->Scenery = (int32_t)world->SceneryList.ElementNum();
     }
-    {
-        EngineMutexGuard graph(GameGlobal.NavMeshGraph.GraphLock);
-        EngineMutexGuard structure(GameGlobal.NavMeshGraph.StructureLock);
-        g->NavNodes = (int32_t)GameGlobal.NavMeshGraph.Points.ElementNum();
-        g->NavLinks = (int32_t)GameGlobal.NavMeshGraph.Edges.ElementNum();
-    }
+    // Counts only: the sizes are read as they stand, without the path thread's locks,
+    // which its pass holds across whole searches.
+    g->NavNodes = (int32_t)GameGlobal.NavMeshGraph.Points.ElementNum();
+    g->NavLinks = (int32_t)GameGlobal.NavMeshGraph.Edges.ElementNum();
     const CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
     for (uint32_t i = 0; i < humans.ElementNum(); i++) {
         const CMVOrvaneHuman* v = humans[i];
@@ -358,15 +362,8 @@ void GatherGeneralFigures(GeneralFigures* g)
             g->OnPathChildren += v->Age < 72;
         }
     }
-    {
-        PathRequestQueue<CMVOrvaneHuman>& queue = GameGlobal.HumanPathQueue;
-        LockEngineMutex(queue.IncomingLock);
-        g->InPathList = (int32_t)queue.Incoming.ElementNum();
-        UnlockEngineMutex(queue.IncomingLock);
-        LockEngineMutex(queue.ProcessingLock);
-        g->Processing = (int32_t)queue.Processing.ElementNum();
-        UnlockEngineMutex(queue.ProcessingLock);
-    }
+    g->InPathList = (int32_t)GameGlobal.HumanPathQueue.Incoming.ElementNum();
+    g->Processing = (int32_t)GameGlobal.HumanPathQueue.Processing.ElementNum();
     static const int slots[13] = { 31, 37, 43, 32, 33, 34, 39, 44, 51, 52, 53, 54, 55 };
     for (int i = 0; i < 13; i++) {
         g->GameUpdateTimes[i] = (float)GetProfileTime(slots[i]);
@@ -416,19 +413,24 @@ void GatherCursorFigures(CursorFigures* c)
     if (index.Column < 0 || index.Row < 0 || !chunk) {
         return;
     }
-    // The ray walked down to the ground: the first step below the terrain's height.
+    // The ray's crossing with the ground, by halving the stretch from the eye (above the
+    // ground) to the plane 40 units below it: a few height look-ups a frame.
     qeFloat3 hit = plane;
-    const float length = sqrtf(ray.x * ray.x + ray.y * ray.y + ray.z * ray.z);
-    if (length > 0.0f && ray.y < 0.0f) {
-        const qeFloat3 step(ray.x / length, ray.y / length, ray.z / length);
-        qeFloat3 p = eye;
-        for (int i = 0; i < 4000; i++) {
-            if (p.y <= terrain->GetTerrainHeight(p.x, p.z)) {
-                hit = qeFloat3(p.x, terrain->GetTerrainHeight(p.x, p.z), p.z);
-                break;
+    if (ray.y < 0.0f) {
+        const float farT = (-40.0f - eye.y) / ray.y;
+        auto at = [&](float t) { return qeFloat3(eye.x + ray.x * t, eye.y + ray.y * t, eye.z + ray.z * t); };
+        float lo = 0.0f, hi = farT;
+        for (int i = 0; i < 24; i++) {
+            const float    mid = 0.5f * (lo + hi);
+            const qeFloat3 p = at(mid);
+            if (p.y > terrain->GetTerrainHeight(p.x, p.z)) {
+                lo = mid;
+            } else {
+                hi = mid;
             }
-            p = qeFloat3(p.x + step.x, p.y + step.y, p.z + step.z);
         }
+        const qeFloat3 p = at(hi);
+        hit = qeFloat3(p.x, terrain->GetTerrainHeight(p.x, p.z), p.z);
     }
     c->HasChunk = true;
     c->Terrain[0] = hit.x;
