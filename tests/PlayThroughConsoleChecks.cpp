@@ -167,9 +167,12 @@ void CheckConsoleOverTheTown(PlayThrough& play)
 
     // The tabs, left to right, then Ctrl+Right from the last one back to the first.
     for (const TabMark& tab : Tabs) {
+        const ULONGLONG started = GetTickCount64();
         ASSERT_TRUE(play.ClickControl(PANEL_CONSOLE, tab.Radio)) << play.LastFailure();
         EXPECT_TRUE(play.WaitForState([&](const GameStateDump& d) { return TabShows(d, tab); }, Ceiling::StepMs, &dump))
             << tab.Radio << " did not show its tab: " << play.LastFailure();
+        printf("[ console ] %s shown by frame %d after %.1f s\n", tab.Radio, dump.Frame,
+               (double)(GetTickCount64() - started) / 1000.0);
     }
     ASSERT_TRUE(play.PressKey("ctrl+Right")) << play.LastFailure();
     EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return TabShows(d, Tabs[0]); }, Ceiling::StepMs, &dump))

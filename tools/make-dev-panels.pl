@@ -82,10 +82,12 @@ sub radio {
 
 sub edit {
     my ($key, $x, $y, $w, $initial) = @_;
-    my $s = "EditBox:\t{\n\tKeyName:\t$key\n\tPosition:\t$x\t$y\n\tSize:\t$w\t16\n\tTextSort:\t0\n"
-          . sprite($w, 16, '0.16	0.14	0.12')
+    # Type 1: a three-part frame (left end, middle, right end), then the text and the caret.
+    my $s = "EditBox:\t{\n\tKeyName:\t$key\n\tType:\t1\n\tPosition:\t$x\t$y\n\tSize:\t$w\t16\n\tTextSort:\t0\n"
+          . sprite(2, 16, '0.30	0.26	0.20') . sprite($w - 4 > 1 ? $w - 4 : 1, 16, '0.16	0.14	0.12')
+          . sprite(2, 16, '0.30	0.26	0.20')
           . "\tText:\t{\n";
-    $s .= "\t\tText:\t$initial\n" if defined $initial;
+    $s .= "\t\tText:\t$initial\n" if defined $initial && $initial ne '';
     $s .= "\t\tTrans:\t3\t0\n\t\tWidth:\t" . ($w - 6) . "\n\t\tFont:\t0\n$text\t}\n"
         . sprite(2, 14, '0.95	0.82	0.55', trans => "3\t1") . "}\n";
     return $s;
@@ -115,7 +117,8 @@ sub combo {
     return "ComboBox:\t{\n\tKeyName:\t$key\n\tPosition:\t$x\t$y\n\tSize:\t$w\t112\n"
          . "\tButton:\t{\n\t\tPosition:\t$lw\t0\n\t\tSize:\t16\t16\n" . indent(sprite(16, 16, '0.30	0.26	0.20'))
          . indent(sprite(16, 16, '0.55	0.40	0.18')) . "\t}\n"
-         . "\tEditBox:\t{\n\t\tPosition:\t0\t0\n\t\tSize:\t$lw\t16\n" . indent(sprite($lw, 16, '0.16	0.14	0.12'))
+         . "\tEditBox:\t{\n\t\tType:\t1\n\t\tPosition:\t0\t0\n\t\tSize:\t$lw\t16\n" . indent(sprite(2, 16, '0.30	0.26	0.20'))
+         . indent(sprite($lw - 4, 16, '0.16	0.14	0.12')) . indent(sprite(2, 16, '0.30	0.26	0.20'))
          . "\t\tText:\t{\n\t\t\tTrans:\t3\t0\n\t\t\tWidth:\t" . ($lw - 6) . "\n\t\t\tFont:\t0\n"
          . "\t\t\tColor:\t1\t0.95\t0.85\t1\n\t\t}\n" . indent(sprite(2, 14, '0.95	0.82	0.55', trans => "3\t1"))
          . "\t}\n"

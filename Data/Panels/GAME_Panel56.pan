@@ -959,14 +959,27 @@ Label:	{
 }
 EditBox:	{
 	KeyName:	EDB_GAMA
+	Type:	1
 	Position:	90	204
 	Size:	100	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	100	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	96	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0
@@ -1018,14 +1031,27 @@ Label:	{
 }
 EditBox:	{
 	KeyName:	EDB_HUMAN_A
+	Type:	1
 	Position:	90	224
 	Size:	100	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	100	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	96	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0
@@ -1044,14 +1070,27 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_HUMAN_B
+	Type:	1
 	Position:	90	244
 	Size:	100	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	100	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	96	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0
@@ -1070,14 +1109,27 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_HUMAN_C
+	Type:	1
 	Position:	90	264
 	Size:	100	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	100	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	96	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0
@@ -1096,14 +1148,27 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_UPDATE
+	Type:	1
 	Position:	500	204
 	Size:	100	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	100	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	96	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0
@@ -2885,14 +2950,27 @@ ListBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_CONSOLE
+	Type:	1
 	Position:	1100	300
 	Size:	200	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	200	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	196	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Trans:	3	0
@@ -3118,14 +3196,27 @@ Button:	{
 }
 EditBox:	{
 	KeyName:	EDB_LEVELINMAXCOLOR
+	Type:	1
 	Position:	1100	340
 	Size:	60	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	60	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	56	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	1.0000
@@ -3144,14 +3235,27 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_LEVELOUTMINCOLOR
+	Type:	1
 	Position:	1170	340
 	Size:	60	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	60	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	56	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.0000
@@ -3170,14 +3274,27 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_LEVELOUTMAXCOLOR
+	Type:	1
 	Position:	1240	340
 	Size:	60	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	60	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	56	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	1.0000
@@ -3196,14 +3313,27 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_SSAOPAR1
+	Type:	1
 	Position:	1310	340
 	Size:	60	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	60	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	56	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	1.0000
@@ -3222,14 +3352,27 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_SSAOPAR2
+	Type:	1
 	Position:	1380	340
 	Size:	60	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	60	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	56	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	1.0000
@@ -3248,14 +3391,27 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_POWER
+	Type:	1
 	Position:	1450	340
 	Size:	60	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	60	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	56	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	1.0000
@@ -3274,14 +3430,27 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_MDLAMBIENT
+	Type:	1
 	Position:	1520	340
 	Size:	60	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	60	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	56	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.0400
@@ -3609,14 +3778,27 @@ Label:	{
 }
 EditBox:	{
 	KeyName:	EDB_NEBULAFOGPOW
+	Type:	1
 	Position:	1160	380
 	Size:	60	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	60	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	56	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	1.0000
@@ -3646,14 +3828,27 @@ Label:	{
 }
 EditBox:	{
 	KeyName:	EDB_NEBULAFOGDENS
+	Type:	1
 	Position:	1290	380
 	Size:	60	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	60	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	56	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	1.0000
@@ -3683,14 +3878,27 @@ Label:	{
 }
 EditBox:	{
 	KeyName:	EDB_NEBULAFOGCOL
+	Type:	1
 	Position:	1420	380
 	Size:	120	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	120	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	116	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	1.0000, 1.0000, 1.0000
@@ -3765,14 +3973,27 @@ Button:	{
 }
 EditBox:	{
 	KeyName:	EDB_ATRP_PANELPATH
+	Type:	1
 	Position:	1280	400
 	Size:	200	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	200	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	196	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Trans:	3	0
@@ -3842,13 +4063,26 @@ ComboBox:	{
 		}
 	}
 	EditBox:	{
+		Type:	1
 		Position:	0	0
 		Size:	134	16
 		Sprite:	{
 			Texture:	MorvaData\Textures\White.dds
-			SourceRect:	0	134	0	16
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	130	0	16
 			Scale:	1	1
 			Color:	0.16	0.14	0.12
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
 		}
 		Text:	{
 			Trans:	3	0
@@ -3917,13 +4151,26 @@ ComboBox:	{
 		}
 	}
 	EditBox:	{
+		Type:	1
 		Position:	0	0
 		Size:	134	16
 		Sprite:	{
 			Texture:	MorvaData\Textures\White.dds
-			SourceRect:	0	134	0	16
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	130	0	16
 			Scale:	1	1
 			Color:	0.16	0.14	0.12
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
 		}
 		Text:	{
 			Trans:	3	0
@@ -3992,13 +4239,26 @@ ComboBox:	{
 		}
 	}
 	EditBox:	{
+		Type:	1
 		Position:	0	0
 		Size:	134	16
 		Sprite:	{
 			Texture:	MorvaData\Textures\White.dds
-			SourceRect:	0	134	0	16
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	130	0	16
 			Scale:	1	1
 			Color:	0.16	0.14	0.12
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
 		}
 		Text:	{
 			Trans:	3	0
@@ -4169,13 +4429,26 @@ ComboBox:	{
 		}
 	}
 	EditBox:	{
+		Type:	1
 		Position:	0	0
 		Size:	244	16
 		Sprite:	{
 			Texture:	MorvaData\Textures\White.dds
-			SourceRect:	0	244	0	16
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	240	0	16
 			Scale:	1	1
 			Color:	0.16	0.14	0.12
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
 		}
 		Text:	{
 			Trans:	3	0
@@ -4272,13 +4545,26 @@ ComboBox:	{
 		}
 	}
 	EditBox:	{
+		Type:	1
 		Position:	0	0
 		Size:	244	16
 		Sprite:	{
 			Texture:	MorvaData\Textures\White.dds
-			SourceRect:	0	244	0	16
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	240	0	16
 			Scale:	1	1
 			Color:	0.16	0.14	0.12
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
 		}
 		Text:	{
 			Trans:	3	0
@@ -4375,13 +4661,26 @@ ComboBox:	{
 		}
 	}
 	EditBox:	{
+		Type:	1
 		Position:	0	0
 		Size:	244	16
 		Sprite:	{
 			Texture:	MorvaData\Textures\White.dds
-			SourceRect:	0	244	0	16
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	240	0	16
 			Scale:	1	1
 			Color:	0.16	0.14	0.12
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
 		}
 		Text:	{
 			Trans:	3	0
@@ -4478,13 +4777,26 @@ ComboBox:	{
 		}
 	}
 	EditBox:	{
+		Type:	1
 		Position:	0	0
 		Size:	244	16
 		Sprite:	{
 			Texture:	MorvaData\Textures\White.dds
-			SourceRect:	0	244	0	16
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	240	0	16
 			Scale:	1	1
 			Color:	0.16	0.14	0.12
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
 		}
 		Text:	{
 			Trans:	3	0
@@ -4581,13 +4893,26 @@ ComboBox:	{
 		}
 	}
 	EditBox:	{
+		Type:	1
 		Position:	0	0
 		Size:	244	16
 		Sprite:	{
 			Texture:	MorvaData\Textures\White.dds
-			SourceRect:	0	244	0	16
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	240	0	16
 			Scale:	1	1
 			Color:	0.16	0.14	0.12
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
 		}
 		Text:	{
 			Trans:	3	0
@@ -4684,13 +5009,26 @@ ComboBox:	{
 		}
 	}
 	EditBox:	{
+		Type:	1
 		Position:	0	0
 		Size:	244	16
 		Sprite:	{
 			Texture:	MorvaData\Textures\White.dds
-			SourceRect:	0	244	0	16
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	240	0	16
 			Scale:	1	1
 			Color:	0.16	0.14	0.12
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
 		}
 		Text:	{
 			Trans:	3	0
@@ -4820,13 +5158,26 @@ ComboBox:	{
 		}
 	}
 	EditBox:	{
+		Type:	1
 		Position:	0	0
 		Size:	154	16
 		Sprite:	{
 			Texture:	MorvaData\Textures\White.dds
-			SourceRect:	0	154	0	16
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	150	0	16
 			Scale:	1	1
 			Color:	0.16	0.14	0.12
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
 		}
 		Text:	{
 			Trans:	3	0
@@ -4895,13 +5246,26 @@ ComboBox:	{
 		}
 	}
 	EditBox:	{
+		Type:	1
 		Position:	0	0
 		Size:	154	16
 		Sprite:	{
 			Texture:	MorvaData\Textures\White.dds
-			SourceRect:	0	154	0	16
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	150	0	16
 			Scale:	1	1
 			Color:	0.16	0.14	0.12
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
 		}
 		Text:	{
 			Trans:	3	0
@@ -4998,13 +5362,26 @@ ComboBox:	{
 		}
 	}
 	EditBox:	{
+		Type:	1
 		Position:	0	0
 		Size:	154	16
 		Sprite:	{
 			Texture:	MorvaData\Textures\White.dds
-			SourceRect:	0	154	0	16
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	150	0	16
 			Scale:	1	1
 			Color:	0.16	0.14	0.12
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
 		}
 		Text:	{
 			Trans:	3	0
@@ -5073,13 +5450,26 @@ ComboBox:	{
 		}
 	}
 	EditBox:	{
+		Type:	1
 		Position:	0	0
 		Size:	154	16
 		Sprite:	{
 			Texture:	MorvaData\Textures\White.dds
-			SourceRect:	0	154	0	16
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	150	0	16
 			Scale:	1	1
 			Color:	0.16	0.14	0.12
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
 		}
 		Text:	{
 			Trans:	3	0
@@ -5350,13 +5740,26 @@ ComboBox:	{
 		}
 	}
 	EditBox:	{
+		Type:	1
 		Position:	0	0
 		Size:	244	16
 		Sprite:	{
 			Texture:	MorvaData\Textures\White.dds
-			SourceRect:	0	244	0	16
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	240	0	16
 			Scale:	1	1
 			Color:	0.16	0.14	0.12
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
 		}
 		Text:	{
 			Trans:	3	0
@@ -5468,14 +5871,27 @@ Sprite3x1Holder:	{
 }
 EditBox:	{
 	KeyName:	EDB_SC3D_POS0
+	Type:	1
 	Position:	492	198
 	Size:	150	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	150	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	146	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.0000, 0.0000, 0.0000
@@ -5528,14 +5944,27 @@ Sprite3x1Holder:	{
 }
 EditBox:	{
 	KeyName:	EDB_SC3D_MINRNG0
+	Type:	1
 	Position:	652	198
 	Size:	70	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	70	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	66	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.0000
@@ -5588,14 +6017,27 @@ Sprite3x1Holder:	{
 }
 EditBox:	{
 	KeyName:	EDB_SC3D_MAXRNG0
+	Type:	1
 	Position:	732	198
 	Size:	70	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	70	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	66	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.0000
@@ -5633,13 +6075,26 @@ ComboBox:	{
 		}
 	}
 	EditBox:	{
+		Type:	1
 		Position:	0	0
 		Size:	244	16
 		Sprite:	{
 			Texture:	MorvaData\Textures\White.dds
-			SourceRect:	0	244	0	16
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	240	0	16
 			Scale:	1	1
 			Color:	0.16	0.14	0.12
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
 		}
 		Text:	{
 			Trans:	3	0
@@ -5751,14 +6206,27 @@ Sprite3x1Holder:	{
 }
 EditBox:	{
 	KeyName:	EDB_SC3D_POS1
+	Type:	1
 	Position:	492	254
 	Size:	150	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	150	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	146	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.0000, 0.0000, 0.0000
@@ -5811,14 +6279,27 @@ Sprite3x1Holder:	{
 }
 EditBox:	{
 	KeyName:	EDB_SC3D_MINRNG1
+	Type:	1
 	Position:	652	254
 	Size:	70	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	70	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	66	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.0000
@@ -5871,14 +6352,27 @@ Sprite3x1Holder:	{
 }
 EditBox:	{
 	KeyName:	EDB_SC3D_MAXRNG1
+	Type:	1
 	Position:	732	254
 	Size:	70	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	70	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	66	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.0000
@@ -5916,13 +6410,26 @@ ComboBox:	{
 		}
 	}
 	EditBox:	{
+		Type:	1
 		Position:	0	0
 		Size:	244	16
 		Sprite:	{
 			Texture:	MorvaData\Textures\White.dds
-			SourceRect:	0	244	0	16
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	240	0	16
 			Scale:	1	1
 			Color:	0.16	0.14	0.12
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
 		}
 		Text:	{
 			Trans:	3	0
@@ -6034,14 +6541,27 @@ Sprite3x1Holder:	{
 }
 EditBox:	{
 	KeyName:	EDB_SC3D_POS2
+	Type:	1
 	Position:	492	310
 	Size:	150	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	150	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	146	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.0000, 0.0000, 0.0000
@@ -6094,14 +6614,27 @@ Sprite3x1Holder:	{
 }
 EditBox:	{
 	KeyName:	EDB_SC3D_MINRNG2
+	Type:	1
 	Position:	652	310
 	Size:	70	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	70	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	66	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.0000
@@ -6154,14 +6687,27 @@ Sprite3x1Holder:	{
 }
 EditBox:	{
 	KeyName:	EDB_SC3D_MAXRNG2
+	Type:	1
 	Position:	732	310
 	Size:	70	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	70	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	66	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.0000
@@ -6210,13 +6756,26 @@ ComboBox:	{
 		}
 	}
 	EditBox:	{
+		Type:	1
 		Position:	0	0
 		Size:	244	16
 		Sprite:	{
 			Texture:	MorvaData\Textures\White.dds
-			SourceRect:	0	244	0	16
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	240	0	16
 			Scale:	1	1
 			Color:	0.16	0.14	0.12
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
 		}
 		Text:	{
 			Trans:	3	0
@@ -6356,14 +6915,27 @@ Sprite3x1Holder:	{
 }
 EditBox:	{
 	KeyName:	EDB_SCA_POS0
+	Type:	1
 	Position:	942	90
 	Size:	150	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	150	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	146	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.0000, 0.0000, 0.0000
@@ -6416,14 +6988,27 @@ Sprite3x1Holder:	{
 }
 EditBox:	{
 	KeyName:	EDB_SCA_MINRNG0
+	Type:	1
 	Position:	1102	90
 	Size:	70	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	70	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	66	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.0000
@@ -6476,14 +7061,27 @@ Sprite3x1Holder:	{
 }
 EditBox:	{
 	KeyName:	EDB_SCA_MAXRNG0
+	Type:	1
 	Position:	1182	90
 	Size:	70	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	70	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	66	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.0000
@@ -6521,13 +7119,26 @@ ComboBox:	{
 		}
 	}
 	EditBox:	{
+		Type:	1
 		Position:	0	0
 		Size:	244	16
 		Sprite:	{
 			Texture:	MorvaData\Textures\White.dds
-			SourceRect:	0	244	0	16
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	240	0	16
 			Scale:	1	1
 			Color:	0.16	0.14	0.12
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
 		}
 		Text:	{
 			Trans:	3	0
@@ -6667,14 +7278,27 @@ Sprite3x1Holder:	{
 }
 EditBox:	{
 	KeyName:	EDB_SCA_POS1
+	Type:	1
 	Position:	942	146
 	Size:	150	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	150	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	146	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.0000, 0.0000, 0.0000
@@ -6727,14 +7351,27 @@ Sprite3x1Holder:	{
 }
 EditBox:	{
 	KeyName:	EDB_SCA_MINRNG1
+	Type:	1
 	Position:	1102	146
 	Size:	70	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	70	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	66	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.0000
@@ -6787,14 +7424,27 @@ Sprite3x1Holder:	{
 }
 EditBox:	{
 	KeyName:	EDB_SCA_MAXRNG1
+	Type:	1
 	Position:	1182	146
 	Size:	70	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	70	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	66	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.0000
@@ -6832,13 +7482,26 @@ ComboBox:	{
 		}
 	}
 	EditBox:	{
+		Type:	1
 		Position:	0	0
 		Size:	244	16
 		Sprite:	{
 			Texture:	MorvaData\Textures\White.dds
-			SourceRect:	0	244	0	16
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	240	0	16
 			Scale:	1	1
 			Color:	0.16	0.14	0.12
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
 		}
 		Text:	{
 			Trans:	3	0
@@ -6978,14 +7641,27 @@ Sprite3x1Holder:	{
 }
 EditBox:	{
 	KeyName:	EDB_SCA_POS2
+	Type:	1
 	Position:	942	202
 	Size:	150	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	150	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	146	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.0000, 0.0000, 0.0000
@@ -7038,14 +7714,27 @@ Sprite3x1Holder:	{
 }
 EditBox:	{
 	KeyName:	EDB_SCA_MINRNG2
+	Type:	1
 	Position:	1102	202
 	Size:	70	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	70	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	66	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.0000
@@ -7098,14 +7787,27 @@ Sprite3x1Holder:	{
 }
 EditBox:	{
 	KeyName:	EDB_SCA_MAXRNG2
+	Type:	1
 	Position:	1182	202
 	Size:	70	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	70	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	66	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.0000
@@ -7180,14 +7882,27 @@ Label:	{
 }
 EditBox:	{
 	KeyName:	EDB_SCH_HEADPOS
+	Type:	1
 	Position:	1168	72
 	Size:	80	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	80	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	76	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.0000
@@ -7240,14 +7955,27 @@ Label:	{
 }
 EditBox:	{
 	KeyName:	EDB_SCH_HEADROT
+	Type:	1
 	Position:	1168	90
 	Size:	80	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	80	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	76	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.0000
@@ -7300,14 +8028,27 @@ Label:	{
 }
 EditBox:	{
 	KeyName:	EDB_SCH_TAILLEN
+	Type:	1
 	Position:	1168	108
 	Size:	80	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	80	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	76	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.0000
@@ -7360,14 +8101,27 @@ Label:	{
 }
 EditBox:	{
 	KeyName:	EDB_SCH_TAILROT
+	Type:	1
 	Position:	1168	126
 	Size:	80	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	80	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	76	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.0000
@@ -7420,14 +8174,27 @@ Label:	{
 }
 EditBox:	{
 	KeyName:	EDB_SCH_LAGSPD
+	Type:	1
 	Position:	1168	144
 	Size:	80	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	80	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	76	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.0000
@@ -7480,14 +8247,27 @@ Label:	{
 }
 EditBox:	{
 	KeyName:	EDB_SCH_LAGDIST
+	Type:	1
 	Position:	1168	162
 	Size:	80	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	80	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	76	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.0000
@@ -7540,14 +8320,27 @@ Label:	{
 }
 EditBox:	{
 	KeyName:	EDB_SCH_WS2DDFAC
+	Type:	1
 	Position:	1168	180
 	Size:	80	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	80	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	76	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.0000
@@ -7600,14 +8393,27 @@ Label:	{
 }
 EditBox:	{
 	KeyName:	EDB_SCH_DDMAX
+	Type:	1
 	Position:	1168	198
 	Size:	80	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	80	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	76	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.0000
@@ -7660,14 +8466,27 @@ Label:	{
 }
 EditBox:	{
 	KeyName:	EDB_SCH_DACC
+	Type:	1
 	Position:	1168	216
 	Size:	80	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	80	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	76	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.0000
@@ -7720,14 +8539,27 @@ Label:	{
 }
 EditBox:	{
 	KeyName:	EDB_SCH_DDECC
+	Type:	1
 	Position:	1168	234
 	Size:	80	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	80	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	76	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.0000

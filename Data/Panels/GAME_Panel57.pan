@@ -78,14 +78,27 @@ Button:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_ENVIRONMENT
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Environment
@@ -104,14 +117,27 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_SKYBOX
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Skybox
@@ -149,13 +175,26 @@ ComboBox:	{
 		}
 	}
 	EditBox:	{
+		Type:	1
 		Position:	0	0
 		Size:	114	16
 		Sprite:	{
 			Texture:	MorvaData\Textures\White.dds
-			SourceRect:	0	114	0	16
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	110	0	16
 			Scale:	1	1
 			Color:	0.16	0.14	0.12
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
 		}
 		Text:	{
 			Trans:	3	0
@@ -205,14 +244,27 @@ ComboBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_COLOR
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Colour
@@ -231,14 +283,27 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_SATURATION
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Saturation
@@ -257,17 +322,29 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_SATURATION
+	Type:	1
 	Position:	72	0
 	Size:	130	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	130	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	126	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
 	Text:	{
-		Text:	
 		Trans:	3	0
 		Width:	124
 		Font:	0
@@ -311,14 +388,27 @@ Button:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTOIN_BRIGHTNESS
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Brightness
@@ -337,17 +427,29 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_BRIGHTNESS
+	Type:	1
 	Position:	72	0
 	Size:	130	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	130	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	126	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
 	Text:	{
-		Text:	
 		Trans:	3	0
 		Width:	124
 		Font:	0
@@ -391,14 +493,27 @@ Button:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_CONTRAST
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Contrast
@@ -417,17 +532,29 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_CONTRAST
+	Type:	1
 	Position:	72	0
 	Size:	130	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	130	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	126	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
 	Text:	{
-		Text:	
 		Trans:	3	0
 		Width:	124
 		Font:	0
@@ -471,14 +598,27 @@ Button:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_LEVEL
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Level
@@ -497,17 +637,29 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_LEVEL
+	Type:	1
 	Position:	72	0
 	Size:	130	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	130	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	126	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
 	Text:	{
-		Text:	
 		Trans:	3	0
 		Width:	124
 		Font:	0
@@ -551,14 +703,27 @@ Button:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_LUT
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	LUT
@@ -577,17 +742,29 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_LUT
+	Type:	1
 	Position:	72	0
 	Size:	130	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	130	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	126	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
 	Text:	{
-		Text:	
 		Trans:	3	0
 		Width:	124
 		Font:	0
@@ -631,14 +808,27 @@ Button:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_CUBEMAP
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Cubemaps
@@ -657,14 +847,27 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_AMBIENTREFLECT
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Reflect
@@ -683,17 +886,29 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_REFLECTCUBEMAP
+	Type:	1
 	Position:	72	0
 	Size:	130	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	130	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	126	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
 	Text:	{
-		Text:	
 		Trans:	3	0
 		Width:	124
 		Font:	0
@@ -737,14 +952,27 @@ Button:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_ADITIONALREFLECT
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Additional
@@ -763,17 +991,29 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_ADITIONALCUBEMAP
+	Type:	1
 	Position:	72	0
 	Size:	130	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	130	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	126	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
 	Text:	{
-		Text:	
 		Trans:	3	0
 		Width:	124
 		Font:	0
@@ -817,14 +1057,27 @@ Button:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_CUBEMAP_MULT
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Multiplier
@@ -843,17 +1096,29 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_CUBEMAP_MULT
+	Type:	1
 	Position:	72	0
 	Size:	130	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	130	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	126	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
 	Text:	{
-		Text:	
 		Trans:	3	0
 		Width:	124
 		Font:	0
@@ -897,14 +1162,27 @@ Button:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_CUBEMAP_POW
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Power
@@ -923,17 +1201,29 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_CUBEMAP_POW
+	Type:	1
 	Position:	72	0
 	Size:	130	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	130	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	126	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
 	Text:	{
-		Text:	
 		Trans:	3	0
 		Width:	124
 		Font:	0
@@ -977,14 +1267,27 @@ Button:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_CUBEMAP_SATURATION
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Saturation
@@ -1003,17 +1306,29 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_CUBEMAP_SATURATION
+	Type:	1
 	Position:	72	0
 	Size:	130	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	130	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	126	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
 	Text:	{
-		Text:	
 		Trans:	3	0
 		Width:	124
 		Font:	0
@@ -1057,14 +1372,27 @@ Button:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_LIGHT
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Light
@@ -1083,14 +1411,27 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_LIGHTCOLOR
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Colour
@@ -1109,17 +1450,29 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_LIGHTCOLOR
+	Type:	1
 	Position:	72	0
 	Size:	130	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	130	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	126	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
 	Text:	{
-		Text:	
 		Trans:	3	0
 		Width:	124
 		Font:	0
@@ -1156,14 +1509,27 @@ Button:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_LIGHTPOSITION
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Position
@@ -1182,17 +1548,29 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_LIGHTPOSITION
+	Type:	1
 	Position:	72	0
 	Size:	130	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	130	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	126	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
 	Text:	{
-		Text:	
 		Trans:	3	0
 		Width:	124
 		Font:	0
@@ -1236,14 +1614,27 @@ Button:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_LIGHTSORT
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Light sort
@@ -1281,13 +1672,26 @@ ComboBox:	{
 		}
 	}
 	EditBox:	{
+		Type:	1
 		Position:	0	0
 		Size:	114	16
 		Sprite:	{
 			Texture:	MorvaData\Textures\White.dds
-			SourceRect:	0	114	0	16
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	110	0	16
 			Scale:	1	1
 			Color:	0.16	0.14	0.12
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
 		}
 		Text:	{
 			Trans:	3	0
@@ -1337,14 +1741,27 @@ ComboBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_CAMERA
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Camera
@@ -1363,14 +1780,27 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_CAMERA_DIRTH
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Dirt
@@ -1408,13 +1838,26 @@ ComboBox:	{
 		}
 	}
 	EditBox:	{
+		Type:	1
 		Position:	0	0
 		Size:	114	16
 		Sprite:	{
 			Texture:	MorvaData\Textures\White.dds
-			SourceRect:	0	114	0	16
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	110	0	16
 			Scale:	1	1
 			Color:	0.16	0.14	0.12
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
 		}
 		Text:	{
 			Trans:	3	0
@@ -1464,14 +1907,27 @@ ComboBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_CAMERA_DIRTH_P0
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Strength
@@ -1490,17 +1946,29 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAMERA_DIRTH_P0
+	Type:	1
 	Position:	72	0
 	Size:	130	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	130	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	126	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
 	Text:	{
-		Text:	
 		Trans:	3	0
 		Width:	124
 		Font:	0
@@ -1544,14 +2012,27 @@ Button:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_CAMERA_DIRTH_P1
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Power
@@ -1570,17 +2051,29 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAMERA_DIRTH_P1
+	Type:	1
 	Position:	72	0
 	Size:	130	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	130	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	126	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
 	Text:	{
-		Text:	
 		Trans:	3	0
 		Width:	124
 		Font:	0
@@ -1624,14 +2117,27 @@ Button:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_DOF
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Depth of field
@@ -1650,14 +2156,27 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_USE_DOF
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Use
@@ -1705,14 +2224,27 @@ CheckBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_DOF_STRENGTH_NEAR
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Near strength
@@ -1731,17 +2263,29 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_DOF_STRENGTH_NEAR
+	Type:	1
 	Position:	72	0
 	Size:	130	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	130	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	126	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
 	Text:	{
-		Text:	
 		Trans:	3	0
 		Width:	124
 		Font:	0
@@ -1785,14 +2329,27 @@ Button:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_DOF_STRENGTH_FAR
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Far strength
@@ -1811,17 +2368,29 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_DOF_STRENGTH_FAR
+	Type:	1
 	Position:	72	0
 	Size:	130	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	130	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	126	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
 	Text:	{
-		Text:	
 		Trans:	3	0
 		Width:	124
 		Font:	0
@@ -1865,14 +2434,27 @@ Button:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_DOF_NEAR_START
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Near start
@@ -1891,17 +2473,29 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_DOF_NEAR_START
+	Type:	1
 	Position:	72	0
 	Size:	130	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	130	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	126	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
 	Text:	{
-		Text:	
 		Trans:	3	0
 		Width:	124
 		Font:	0
@@ -1945,14 +2539,27 @@ Button:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_DOF_NEAR_END
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Near end
@@ -1971,17 +2578,29 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_DOF_NEAR_END
+	Type:	1
 	Position:	72	0
 	Size:	130	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	130	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	126	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
 	Text:	{
-		Text:	
 		Trans:	3	0
 		Width:	124
 		Font:	0
@@ -2025,14 +2644,27 @@ Button:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_DOF_FAR_START
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Far start
@@ -2051,17 +2683,29 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_DOF_FAR_START
+	Type:	1
 	Position:	72	0
 	Size:	130	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	130	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	126	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
 	Text:	{
-		Text:	
 		Trans:	3	0
 		Width:	124
 		Font:	0
@@ -2105,14 +2749,27 @@ Button:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_DOF_FAR_END
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Far end
@@ -2131,17 +2788,29 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_DOF_FAR_END
+	Type:	1
 	Position:	72	0
 	Size:	130	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	130	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	126	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
 	Text:	{
-		Text:	
 		Trans:	3	0
 		Width:	124
 		Font:	0
@@ -2185,14 +2854,27 @@ Button:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_FOG
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Fog
@@ -2211,14 +2893,27 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_USE_FOG
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Use
@@ -2237,17 +2932,29 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_USE_FOG_CB
+	Type:	1
 	Position:	186	0
 	Size:	20	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	20	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
 	Text:	{
-		Text:	
 		Trans:	3	0
 		Width:	14
 		Font:	0
@@ -2292,14 +2999,27 @@ CheckBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_FOG_DENSITY
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Density
@@ -2318,17 +3038,29 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_FOG_DENSITY
+	Type:	1
 	Position:	72	0
 	Size:	130	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	130	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	126	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
 	Text:	{
-		Text:	
 		Trans:	3	0
 		Width:	124
 		Font:	0
@@ -2372,14 +3104,27 @@ Button:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_FOG_POWER
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Power
@@ -2398,17 +3143,29 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_FOG_POWER
+	Type:	1
 	Position:	72	0
 	Size:	130	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	130	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	126	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
 	Text:	{
-		Text:	
 		Trans:	3	0
 		Width:	124
 		Font:	0
@@ -2452,14 +3209,27 @@ Button:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_FOG_COLOR
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Colour
@@ -2478,17 +3248,29 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_FOG_COLOR
+	Type:	1
 	Position:	72	0
 	Size:	130	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	130	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	126	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
 	Text:	{
-		Text:	
 		Trans:	3	0
 		Width:	124
 		Font:	0
@@ -2525,14 +3307,27 @@ Button:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_FOG_NEAR_DISTANCE
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Near
@@ -2551,17 +3346,29 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_FOG_NEAR_DISTANCE
+	Type:	1
 	Position:	72	0
 	Size:	130	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	130	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	126	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
 	Text:	{
-		Text:	
 		Trans:	3	0
 		Width:	124
 		Font:	0
@@ -2605,14 +3412,27 @@ Button:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_FOG_FAR_DISTANCE
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Far
@@ -2631,17 +3451,29 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_FOG_FAR_DISTANCE
+	Type:	1
 	Position:	72	0
 	Size:	130	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	130	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	126	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
 	Text:	{
-		Text:	
 		Trans:	3	0
 		Width:	124
 		Font:	0
@@ -2685,14 +3517,27 @@ Button:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_ENVCLOUD
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Clouds
@@ -2711,14 +3556,27 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_AUTOCAM
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Auto camera
@@ -2766,14 +3624,27 @@ CheckBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_CLOUD_RELOAD
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Reload
@@ -2820,14 +3691,27 @@ Button:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_CLOUD_DENSITY
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Density
@@ -2846,17 +3730,29 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_CLOUD_DENSITY
+	Type:	1
 	Position:	72	0
 	Size:	130	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	130	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	126	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
 	Text:	{
-		Text:	
 		Trans:	3	0
 		Width:	124
 		Font:	0
@@ -2900,14 +3796,27 @@ Button:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_CLOUD_DEPTH
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Depth
@@ -2926,17 +3835,29 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_CLOUD_DEPTH
+	Type:	1
 	Position:	72	0
 	Size:	130	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	130	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	126	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
 	Text:	{
-		Text:	
 		Trans:	3	0
 		Width:	124
 		Font:	0
@@ -2952,14 +3873,27 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_CLOUD_SCALE
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Scale
@@ -2978,17 +3912,29 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_CLOUD_SCALE
+	Type:	1
 	Position:	72	0
 	Size:	130	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	130	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	126	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
 	Text:	{
-		Text:	
 		Trans:	3	0
 		Width:	124
 		Font:	0
@@ -3004,14 +3950,27 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_CLOUD_COLOR
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Colour
@@ -3030,17 +3989,29 @@ EditBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_CLOUD_COLOR
+	Type:	1
 	Position:	72	0
 	Size:	130	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	130	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	126	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
 	Text:	{
-		Text:	
 		Trans:	3	0
 		Width:	124
 		Font:	0
@@ -3077,14 +4048,27 @@ Button:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_FLARES
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Flares
@@ -3146,14 +4130,27 @@ ListBox:	{
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_SUNS
+	Type:	1
 	Position:	3	0
 	Size:	66	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	66	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	62	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	Suns

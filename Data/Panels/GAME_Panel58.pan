@@ -115,14 +115,27 @@ Slider:	{
 }
 EditBox:	{
 	KeyName:	EDB_VAL_R
+	Type:	1
 	Position:	280	40
 	Size:	70	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	70	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	66	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.00
@@ -179,14 +192,27 @@ Slider:	{
 }
 EditBox:	{
 	KeyName:	EDB_VAL_G
+	Type:	1
 	Position:	280	70
 	Size:	70	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	70	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	66	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.00
@@ -243,14 +269,27 @@ Slider:	{
 }
 EditBox:	{
 	KeyName:	EDB_VAL_B
+	Type:	1
 	Position:	280	100
 	Size:	70	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	70	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	66	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.00
@@ -318,14 +357,27 @@ Slider:	{
 }
 EditBox:	{
 	KeyName:	EDB_LEVEL_IN_MIN_VAL_R
+	Type:	1
 	Position:	280	62
 	Size:	70	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	70	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	66	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.00
@@ -382,14 +434,27 @@ Slider:	{
 }
 EditBox:	{
 	KeyName:	EDB_LEVEL_IN_MAX_VAL_R
+	Type:	1
 	Position:	280	92
 	Size:	70	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	70	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	66	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.00
@@ -446,14 +511,27 @@ Slider:	{
 }
 EditBox:	{
 	KeyName:	EDB_LEVEL_OUT_MIN_VAL_R
+	Type:	1
 	Position:	280	122
 	Size:	70	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	70	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	66	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.00
@@ -510,14 +588,27 @@ Slider:	{
 }
 EditBox:	{
 	KeyName:	EDB_LEVEL_OUT_MAX_VAL_R
+	Type:	1
 	Position:	280	152
 	Size:	70	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	70	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	66	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.00
@@ -574,14 +665,27 @@ Slider:	{
 }
 EditBox:	{
 	KeyName:	EDB_LEVEL_GAMA_VAL_R
+	Type:	1
 	Position:	280	182
 	Size:	70	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	70	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	66	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.00
@@ -649,14 +753,27 @@ Slider:	{
 }
 EditBox:	{
 	KeyName:	EDB_LEVEL_IN_MIN_VAL_G
+	Type:	1
 	Position:	280	247
 	Size:	70	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	70	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	66	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.00
@@ -713,14 +830,27 @@ Slider:	{
 }
 EditBox:	{
 	KeyName:	EDB_LEVEL_IN_MAX_VAL_G
+	Type:	1
 	Position:	280	277
 	Size:	70	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	70	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	66	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.00
@@ -777,14 +907,27 @@ Slider:	{
 }
 EditBox:	{
 	KeyName:	EDB_LEVEL_OUT_MIN_VAL_G
+	Type:	1
 	Position:	280	307
 	Size:	70	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	70	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	66	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.00
@@ -841,14 +984,27 @@ Slider:	{
 }
 EditBox:	{
 	KeyName:	EDB_LEVEL_OUT_MAX_VAL_G
+	Type:	1
 	Position:	280	337
 	Size:	70	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	70	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	66	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.00
@@ -905,14 +1061,27 @@ Slider:	{
 }
 EditBox:	{
 	KeyName:	EDB_LEVEL_GAMA_VAL_G
+	Type:	1
 	Position:	280	367
 	Size:	70	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	70	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	66	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.00
@@ -980,14 +1149,27 @@ Slider:	{
 }
 EditBox:	{
 	KeyName:	EDB_LEVEL_IN_MIN_VAL_B
+	Type:	1
 	Position:	280	432
 	Size:	70	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	70	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	66	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.00
@@ -1044,14 +1226,27 @@ Slider:	{
 }
 EditBox:	{
 	KeyName:	EDB_LEVEL_IN_MAX_VAL_B
+	Type:	1
 	Position:	280	462
 	Size:	70	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	70	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	66	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.00
@@ -1108,14 +1303,27 @@ Slider:	{
 }
 EditBox:	{
 	KeyName:	EDB_LEVEL_OUT_MIN_VAL_B
+	Type:	1
 	Position:	280	492
 	Size:	70	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	70	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	66	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.00
@@ -1172,14 +1380,27 @@ Slider:	{
 }
 EditBox:	{
 	KeyName:	EDB_LEVEL_OUT_MAX_VAL_B
+	Type:	1
 	Position:	280	522
 	Size:	70	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	70	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	66	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.00
@@ -1236,14 +1457,27 @@ Slider:	{
 }
 EditBox:	{
 	KeyName:	EDB_LEVEL_GAMA_VAL_B
+	Type:	1
 	Position:	280	552
 	Size:	70	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	70	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	66	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0.00

@@ -165,14 +165,27 @@ Label:	{
 }
 EditBox:	{
 	KeyName:	EDB_REDCOLOR
+	Type:	1
 	Position:	350	30
 	Size:	40	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	40	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	36	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	255
@@ -202,14 +215,27 @@ Label:	{
 }
 EditBox:	{
 	KeyName:	EDB_GREENCOLOR
+	Type:	1
 	Position:	350	50
 	Size:	40	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	40	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	36	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0
@@ -239,14 +265,27 @@ Label:	{
 }
 EditBox:	{
 	KeyName:	EDB_BLUECOLOR
+	Type:	1
 	Position:	350	70
 	Size:	40	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	40	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	36	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	0
@@ -276,14 +315,27 @@ Label:	{
 }
 EditBox:	{
 	KeyName:	EDB_ALPHA
+	Type:	1
 	Position:	350	90
 	Size:	40	16
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	40	0	16
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	36	0	16
 		Scale:	1	1
 		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	16
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	255

@@ -57,7 +57,11 @@ static void ApplyLines(CGuiPanel* p, const ConsoleLines& lines)
             continue;
         }
         FormatString(name, 32, L"LAB_DESC%d", n);
-        p->GetLabel(name)->SetText(lines.Text[n - 1]);
+        // A label's text is laid out again when it is set: only a changed line is.
+        CLabel* label = p->GetLabel(name);
+        if (wcscmp(label->GetText(), lines.Text[n - 1]) != 0) {
+            label->SetText(lines.Text[n - 1]);
+        }
     }
 }
 
@@ -404,7 +408,10 @@ void UpdateConsolePanel()
         wChar name[32];
         for (int n = 1; n <= 11; n++) {
             FormatString(name, 32, L"LAB_DESC%d", n);
-            p->GetLabel(name)->SetText(L"_");
+            CLabel* label = p->GetLabel(name);
+            if (wcscmp(label->GetText(), L"_") != 0) {
+                label->SetText(L"_");
+            }
         }
         break;
     }

@@ -592,7 +592,8 @@ void ShowConsoleTab(bool)
                 continue;
             }
             FormatString(row, 128, L"%s(%d)(a:%d)(g:%d)", v->Name, v->ActorId, v->Age, v->Gender);
-            const int32_t index = list->AddRow(row);
+            list->AddRow(row);
+            const int32_t index = list->RowCount - 1;
             if (index >= 0 && (uint32_t)index < list->Rows.ElementNum()) {
                 list->Rows[(uint32_t)index]->UserValue = v->ActorId;
             }
