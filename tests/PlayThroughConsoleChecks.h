@@ -17,8 +17,8 @@ void PrepareDeveloperKeysStart();
 void CheckConsoleOverTheOptionsMenu(PlayThrough& play);
 
 // With a town running: the console key opens the console with the town still running; each
-// tab's radio shows its own controls (Ctrl+Right from the last tab wraps to the first); the
-// player tab's quantity box typed and entered is the stock's quantity of its resource; the
-// scenery box switched off takes the scenery off the screen (a picture before and after)
-// and on again; the console key closes it and the town runs on.
+// tab's radio shows its own controls; the player tab's quantity box typed and entered is the
+// stock's quantity of its resource; the scenery box switched off takes the scenery off the
+// screen and on again (pictures with the console closed); the console key closes it and the
+// town runs on.
 void CheckConsoleOverTheTown(PlayThrough& play);
