@@ -167,7 +167,7 @@ static void ToggleHudHidden()
 }
 
 
-static void HandleDeveloperKey(WPARAM key)
+static void HandleDeveloperKey(WPARAM key, LPARAM flagsWord)
 {
     const uint8_t* flags = QEngine->OptionFlags;
     switch (key) {
@@ -194,7 +194,9 @@ static void HandleDeveloperKey(WPARAM key)
         }
         break;
     case VK_OEM_3:
-        if (flags[CHC_CHEATSENABLED]) {
+        // The key's own repeats while it is held toggle nothing: a held key would make the
+        // console flicker open and shut at the keyboard's repeat rate.
+        if (flags[CHC_CHEATSENABLED] && (flagsWord & (1 << 30)) == 0) {
             ToggleConsolePanel();
         }
         break;
@@ -307,7 +309,7 @@ LRESULT CALLBACK GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         QEngine->WindowFocused = 0;
         return 0;
     case WM_KEYDOWN:
-        HandleDeveloperKey(wParam);
+        HandleDeveloperKey(wParam, lParam);
         return 0;
     case WM_DROPFILES:
         ReloadDroppedFiles((HDROP)wParam);

@@ -50,7 +50,7 @@ const TabMark Tabs[] = {
     { "RBT_HUMAN", "LAB_DESC9", "LCTRL + N = LogAllNavPoints" },
     { "RBT_TRIGGER", nullptr, nullptr },
     { "RBT_SCRIPTS", "LBX_SCRIPTVAR", nullptr },
-    { "RBT_FOLIAGE", "LAB_DESC11", "_" },
+    { "RBT_FOLIAGE", "LAB_DESC11", " " },   // "_": a label shows an underscore as a space
     { "RBT_MAP", "LAB_DESC1", "CurrentMapBaseKeyName: " },
     { "RBT_RESOURCES", nullptr, nullptr },
 };
