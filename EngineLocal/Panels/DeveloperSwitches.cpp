@@ -9,6 +9,9 @@
 #include "Morvane_ForestPlants.h"
 #include "Morvane_Lairs.h"
 #include "Morvane_Trees.h"
+#include "Morvane_World.h"
+#include "Morvane_LevelObjects.h"
+#include "QE_Assembly.h"
 
 #include <cwchar>
 
@@ -49,6 +52,18 @@ uint8_t* DrawStats() { return &QEngine->ShowFrameStats; }
 
 void TreesChanged(uint8_t on) { HideAllTrees(&CityTrees, on == 1); }
 void ForestPlantsChanged(uint8_t on) { HideGatherableForestPlants(&CityForestPlants, on); }
+// The scenery update keeps a hidden scenery out of view; its models are switched off and on
+// here, at the switch, as the view-mode panel does it.
+void SceneryChanged(uint8_t on)
+{
+    CMorvane_World* world = QEngine ? static_cast<CMorvane_World*>(QEngine->World) : nullptr;
+    for (uint32_t i = 0; world && i < world->SceneryList.ElementNum(); i++) {
+        CMVScenery* scenery = world->SceneryList[i];
+        if (scenery && scenery->Assembly) {
+            scenery->Assembly->ShowAssembly(on != 0, 2);
+        }
+    }
+}
 
 } // namespace
 
@@ -60,7 +75,7 @@ const ConsoleSwitch ConsoleSwitchesFirst[] = {
     { L"CHB_REND_TREES", Trees, TreesChanged },
     { L"CHB_ASTEROIDCOL", AsteroidCollision, nullptr },
     { L"CHB_REND_WOODPLANT", ForestPlants, ForestPlantsChanged },
-    { L"CHB_REND_SCENERY", Scenery, nullptr },
+    { L"CHB_REND_SCENERY", Scenery, SceneryChanged },
     { L"CHB_SHOWHUMANPATH", HumanPaths, nullptr },
     { L"CHB_SHOWNAVMESH", NavMesh, nullptr },
     { L"CHB_LOG_TAXES", LogTaxes, nullptr },
