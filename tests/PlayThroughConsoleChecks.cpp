@@ -75,16 +75,19 @@ float StockOf(const GameStateDump& d, int kind)
     return f.size() > (size_t)(4 + kind) ? (float)atof(f[(size_t)(4 + kind)].c_str()) : -1.0f;
 }
 
-// The rectangle in back-buffer pixels of the biggest scenery object in view on the screen;
-// false when none is seen.
-bool SceneryOnScreen(const GameStateDump& d, int* x, int* y, int* w, int* h)
+struct Box {
+    int X, Y, W, H;
+};
+
+// The rectangles in back-buffer pixels of the scenery objects in view on the screen.
+std::vector<Box> SceneryOnScreen(const GameStateDump& d)
 {
+    std::vector<Box> boxes;
     const std::vector<std::string> back = d.Fields("BackBuffer:");
     if (back.size() < 3) {
-        return false;
+        return boxes;
     }
     const int width = atoi(back[1].c_str()), height = atoi(back[2].c_str());
-    float best = 0.0f;
     for (const std::string& line : d.Lines) {
         if (line.rfind("Scenery:", 0) != 0) {
             continue;
@@ -103,15 +106,12 @@ bool SceneryOnScreen(const GameStateDump& d, int* x, int* y, int* w, int* h)
             continue;
         }
         const float sx = (float)atof(f[5].c_str()), sy = (float)atof(f[6].c_str()), r = (float)atof(f[7].c_str());
-        if (r < 6.0f || sx - r < 0 || sy - r < 0 || sx + r >= width || sy + r >= height || r <= best) {
+        if (r < 6.0f || sx - r < 0 || sy - r < 0 || sx + r >= width || sy + r >= height) {
             continue;
         }
-        best = r;
-        *x = (int)(sx - r * 0.5f);
-        *y = (int)(sy - r * 0.5f);
-        *w = *h = (int)r;
+        boxes.push_back({ (int)(sx - r * 0.5f), (int)(sy - r * 0.5f), (int)r, (int)r });
     }
-    return best > 0.0f;
+    return boxes;
 }
 
 bool SceneryBox(const GameStateDump& d, const char* state)
@@ -203,8 +203,8 @@ void CheckConsoleOverTheTown(PlayThrough& play)
     // the console closed), switched on again it is back (a second picture).
     ASSERT_TRUE(play.ClickControl(PANEL_CONSOLE, "RBT_GENERAL")) << play.LastFailure();
     ASSERT_TRUE(play.WaitFrames(5, Ceiling::StepMs, &dump)) << play.LastFailure();
-    int x = 0, y = 0, w = 0, h = 0;
-    EXPECT_TRUE(SceneryOnScreen(dump, &x, &y, &w, &h)) << "no scenery in view on the screen";
+    const std::vector<Box> boxes = SceneryOnScreen(dump);
+    EXPECT_FALSE(boxes.empty()) << "no scenery in view on the screen";
     ASSERT_TRUE(play.ClickControl(PANEL_CONSOLE, "CHB_REND_SCENERY")) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return SceneryBox(d, "unchecked"); }, Ceiling::StepMs,
                                   &dump))
@@ -226,11 +226,17 @@ void CheckConsoleOverTheTown(PlayThrough& play)
     EXPECT_EQ(GAME_STATE_INGAME, dump.GameState);
     EXPECT_EQ(FLOW_INGAME, dump.GameFlowState);
     EXPECT_TRUE(play.WaitFrames(20, Ceiling::StepMs, &dump)) << "the town did not run on: " << play.LastFailure();
-    if (w > 0) {
+    if (!boxes.empty()) {
         ASSERT_TRUE(play.ScreenshotImage(L"ConsoleSceneryShown.png", &shown)) << play.LastFailure();
-        const float changed = shown.ChangedShare(hidden, x, y, w, h);
-        printf("[ console ] scenery at %d,%d %dx%d: %.2f of its pixels differ between off and on\n", x, y, w, h,
-               changed);
-        EXPECT_GT(changed, 0.2f) << "the scenery switch did not take the scenery off the screen";
+        // The scenery objects' boxes between the pictures: the one that changed most (the town
+        // moves on between them, so a single box may hold a model the switch leaves alone).
+        float most = 0.0f;
+        for (const Box& b : boxes) {
+            const float changed = shown.ChangedShare(hidden, b.X, b.Y, b.W, b.H);
+            printf("[ console ] scenery box %d,%d %dx%d: %.2f of its pixels differ between off and on\n", b.X, b.Y, b.W,
+                   b.H, changed);
+            most = changed > most ? changed : most;
+        }
+        EXPECT_GT(most, 0.2f) << "the scenery switch took no scenery off the screen";
     }
 }
