@@ -230,8 +230,13 @@ void CheckConsoleOverTheTown(PlayThrough& play)
         ASSERT_TRUE(play.ScreenshotImage(L"ConsoleSceneryShown.png", &shown)) << play.LastFailure();
         // The scenery objects' boxes between the pictures: the one that changed most (the town
         // moves on between them, so a single box may hold a model the switch leaves alone).
+        // The dump's boxes are in back-buffer pixels, the pictures in the screen's.
+        const std::vector<std::string> back = dump.Fields("BackBuffer:");
+        const float sx = back.size() > 2 ? (float)shown.Width / (float)atof(back[1].c_str()) : 1.0f;
+        const float sy = back.size() > 2 ? (float)shown.Height / (float)atof(back[2].c_str()) : 1.0f;
         float most = 0.0f;
-        for (const Box& b : boxes) {
+        for (const Box& box : boxes) {
+            const Box b = { (int)(box.X * sx), (int)(box.Y * sy), (int)(box.W * sx), (int)(box.H * sy) };
             const float changed = shown.ChangedShare(hidden, b.X, b.Y, b.W, b.H);
             printf("[ console ] scenery box %d,%d %dx%d: %.2f of its pixels differ between off and on\n", b.X, b.Y, b.W,
                    b.H, changed);
