@@ -1,4 +1,6 @@
 #include "GamePanelPasses.h"
+#include "DeveloperConsole.h"
+#include "DeveloperTools.h"
 #include "Dunmarrow3GamePanels.h"
 #include "QE_EditorPanelFrame.h"
 #include "PenPanel.h"

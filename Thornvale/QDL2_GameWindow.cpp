@@ -13,6 +13,7 @@
 #include "QE_TextureList.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
+#include "DeveloperConsole.h"
 
 #include <shellapi.h>
 #include <cwctype>
@@ -165,27 +166,8 @@ static void ToggleHudHidden()
     PanelsHiddenWithHud.Clear();
 }
 
-const int PANEL_MAIN_MENU = 41;
-const int PANEL_CONSOLE   = 56;
 
-static void ToggleConsole()
-{
-    CContainer<CGuiPanel>* panels = GetPanelList();
-    const uint32_t count = panels ? panels->ElementNum() : 0;
-    if (count > PANEL_CONSOLE && IsPanelVisible(PANEL_CONSOLE)) {
-        HidePanel(PANEL_CONSOLE);
-        if (!(count > PANEL_MAIN_MENU && IsPanelVisible(PANEL_MAIN_MENU))) {
-            GameGlobal.GameState = GS_INGAME;
-            GameGlobal.GameFlowState = EGPS_INGAME;
-            SetGameplayInputMode(&GameGlobal, 1);
-        }
-        CloseConsole();
-        return;
-    }
-    ShowConsolePanel();
-}
-
-static void HandleDeveloperKey(WPARAM key)
+static void HandleDeveloperKey(WPARAM key, LPARAM flagsWord)
 {
     const uint8_t* flags = QEngine->OptionFlags;
     switch (key) {
@@ -212,8 +194,10 @@ static void HandleDeveloperKey(WPARAM key)
         }
         break;
     case VK_OEM_3:
-        if (flags[CHC_CHEATSENABLED]) {
-            ToggleConsole();
+        // The key's own repeats while it is held toggle nothing: a held key would make the
+        // console flicker open and shut at the keyboard's repeat rate.
+        if (flags[CHC_CHEATSENABLED] && (flagsWord & (1 << 30)) == 0) {
+            ToggleConsolePanel();
         }
         break;
     default:
@@ -325,7 +309,7 @@ LRESULT CALLBACK GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         QEngine->WindowFocused = 0;
         return 0;
     case WM_KEYDOWN:
-        HandleDeveloperKey(wParam);
+        HandleDeveloperKey(wParam, lParam);
         return 0;
     case WM_DROPFILES:
         ReloadDroppedFiles((HDROP)wParam);

@@ -46,6 +46,7 @@
 #include "PlayThroughStockChecks.h"
 #include "PlayThroughWindowsBarChecks.h"
 #include "PlayThroughResearchChecks.h"
+#include "PlayThroughConsoleChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -1244,4 +1245,37 @@ TEST(PlayThroughStock, ACreativeTownsTopBarStockWindowAndSpeedBarAnswerThePlayer
         CheckWindowsBarAndMinimap(play);
         clock.Mark("windows bar and minimap");
     });
+}
+
+// The developer console with the developer keys on, in a start of its own: opened over the
+// options menu and closed back to it; then a town of the default game mode (whose stock
+// the cheat can change, unlike a creative one's), its hall placed, the console opened over
+// it, its tabs walked, the stock cheat and the scenery switch, closed back to the town.
+TEST(PlayThroughConsole, TheConsoleOpensOverTheOptionsAndATownAndGoesBackToEach)
+{
+    PrepareDeveloperKeysStart();
+    ASSERT_FALSE(HasFatalFailure());
+    PlayThrough play;
+    ASSERT_TRUE(play.Start(false)) << play.LastFailure();
+    StepClock clock(play);
+    ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs))
+        << "no main menu: " << play.LastFailure();
+    CheckConsoleOverTheOptionsMenu(play);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("console over the options");
+    int logFrom = 0;
+    WalkNewGame(play, "Harrowfield");
+    ASSERT_FALSE(HasFatalFailure());
+    WaitForTheNewTown(play, &logFrom);
+    ASSERT_FALSE(HasFatalFailure());
+    CheckTownCentrePlacement(play);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("town and hall");
+    CheckConsoleOverTheTown(play);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("console over the town");
+    QuitFromTheMainMenu(play, { "CoreGameInit<<<", "Show console!", "LoadSaveOrNewGame <<<<<<<", "Show console!",
+                                "ReleaseGame()", "DeInitGame>>>", "DeInitGame" });
+    clock.Mark("quit");
 }

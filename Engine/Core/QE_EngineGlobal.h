@@ -256,6 +256,36 @@ public:
     uint8_t  ShowPathLines = 0;                // "CHB_CHECKERPATHLINE": the game update draws path lines
     int32_t  GridOverlayMode = 0;              // 0 no grid overlay, else its kind
     uint8_t  ShowHitMeshes = 0;                // collision meshes are drawn
+    // The developer console's other switches (EngineLocal/Panels/DeveloperConsole.h).
+    uint8_t  RenderBuildings = 1;              // "CHB_REND_BUILDINGS": buildings update their models, the pointer picks them
+    uint8_t  FormationLines = 0;               // "CHB_CHECKERFORMATIONLINE"; nothing else reads it
+    uint8_t  SelectedPathLines = 0;            // "CHB_CHECKERPATHLINESELECTED"; nothing else reads it
+    uint8_t  AutopilotLines = 0;               // "CHB_CHECKERAUTOPILOT"; nothing else reads it
+    uint8_t  CollisionMeshes = 0;              // "CHB_COLISIONMESH"; nothing else reads it
+    uint8_t  AsteroidCollision = 0;            // "CHB_ASTEROIDCOL" outside the player tab; nothing else reads it
+    uint8_t  LogShipData = 0;                  // Ctrl+Insert: "Log Ship Data!" on the screen every frame
+    uint8_t  SwitchCtrlL = 0;                  // Ctrl+L; nothing reads it
+    uint8_t  ViewHitShip = 0;                  // copied into their boxes when the console opens
+    uint8_t  AnomalyMarker = 0;
+    uint8_t  ShowShipStats = 0;
+    uint8_t  ShowGuards = 0;
+    float    ModelAmbient = 0.04f;             // "EDB_MDLAMBIENT"; nothing else reads it
+    // The view-mode panel's draw switches (panel 74).
+    uint8_t  DrawSky = 1;
+    uint8_t  DrawParticles = 1;
+    uint8_t  WireframeOverlay = 0;
+    uint8_t  DrawFlares = 1;
+    uint8_t  DrawAsteroids = 1;
+    uint8_t  DrawNebula[2] = { 1, 1 };
+    uint8_t  DrawCoordinateAxes = 0;
+    uint8_t  DrawGrid = 0;
+    uint8_t  DirectionalLightOn = 1;
+    uint8_t  AmbientLightOn = 1;
+    uint8_t  DynamicLightsOn = 1;
+    // The environment panel's light position, selected flare and sun (panel 57).
+    qeFloat3 LightPosition = qeFloat3(10.0f, 10.0f, 10.0f);
+    void*    SelectedFlare = nullptr;
+    void*    SelectedSun = nullptr;
 
     // File lookup: active mod folders, then active DLC folders, then the data packages,
     // then the plain path. Loaders of the player's own files switch the two flags off

@@ -142,6 +142,7 @@ struct qeAmbient {
     int32_t      CameraDirtRow = -1;
     float        CameraDirtStrength = 0.0f;
     float        CameraDirtPower = 1.0f;
+    uint8_t      AutoCamera = 0;                    // the environment panel's "CHB_AUTOCAM"
 
     qeAmbient();
     ~qeAmbient();

@@ -176,7 +176,9 @@ void CreateProfilerBarPool(CGuiPanel* panel)
         LogMessage(L"Error! CreateProfilerBarPool no profiler panel %d", ProfilerPanelId);
         return;
     }
-    if (panel->SpriteHolder.ElementNum() > 1 || panel->SpriteLine.ElementNum() > 1) {
+    // Made once: a panel with the pools already holds more holders and lines than they do.
+    if (panel->SpriteHolder.ElementNum() > (uint32_t)PROFILER_BAR_POOL ||
+        panel->SpriteLine.ElementNum() > (uint32_t)PROFILER_LINE_POOL) {
         return;
     }
     if (panel->SpriteHolder.ElementNum() == 0 || panel->SpriteLine.ElementNum() == 0) {
@@ -321,7 +323,9 @@ void UpdateProfilerPanel(CGuiPanel* panel, int64_t a, int64_t b)
     }
     const float    W = panel->Size.x, H = panel->Size.y;
     const uint32_t holders = panel->SpriteHolder.ElementNum();
-    uint32_t       next = 1;
+    // The bars are the pool at the end of the list; a panel of its own holders (the console's
+    // frames) keeps them before it.
+    uint32_t       next = holders > (uint32_t)PROFILER_BAR_POOL ? holders - (uint32_t)PROFILER_BAR_POOL : 1;
 
     QE_TimeLog::Scopes.Lock();
     for (uint32_t i = 0; i < snapshot.Scopes.ElementNum(); i++, next++) {

@@ -143,6 +143,12 @@ void SetCameraNearPlane(CCamera* camera, float nearPlane)
     SetCameraProjection(camera, camera->FieldOfView, camera->Aspect, nearPlane, camera->FarPlane);
 }
 
+void SetCameraFarPlane(CCamera* camera, float farPlane)
+{
+    camera->FarPlane = farPlane;
+    SetCameraProjection(camera, camera->FieldOfView, camera->Aspect, camera->NearPlane, farPlane);
+}
+
 // ---------------------------------------------------------------------------------
 // Shake
 

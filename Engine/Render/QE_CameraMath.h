@@ -34,6 +34,7 @@ void UpdateCameraFrame(CCamera* camera);         // from the stored world-space 
 void UpdateCameraFrameOffset(CCamera* camera);   // from a stored frame that already includes the offset
 void SetCameraProjection(CCamera* camera, float fieldOfView, float aspect, float nearPlane, float farPlane);
 void SetCameraNearPlane(CCamera* camera, float nearPlane);
+void SetCameraFarPlane(CCamera* camera, float farPlane);   // the projection rebuilt with the stored view
 
 qeFloat3 GetCameraShakeOffset(CCamera* camera);
 qeFloat3 GetCameraImpulseOffset(CCamera* camera);

@@ -309,10 +309,13 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_Camera(ScriptCommand* c, int32_t
     case 3412: controller->setRotationFollow(); break;
     case 3441: controller->applyImmediately(); break;
     case 3401:
+        if (floatIn(&f) && camera) {
+            SetCameraNearPlane(camera, f);
+        }
+        break;
     case 3403:
         if (floatIn(&f) && camera) {
-            SetCameraProjection(camera, camera->FieldOfView, camera->Aspect, id == 3401 ? f : camera->NearPlane,
-                                id == 3403 ? f : camera->FarPlane);
+            SetCameraFarPlane(camera, f);
         }
         break;
     case 3442:

@@ -196,7 +196,7 @@ void FillPlayerToolWorld(PlayerToolWorld* world)
     world->Stones = &CityStones;
     world->MarkedResourceCount = &MarkedForClearingCount;
     world->RefundSetting = GameGlobal.StartSettings.DemolishRefund;
-    world->RenderBuildings = 1;                // the console has no building-render switch yet
+    world->RenderBuildings = QEngine->RenderBuildings;   // the developer switch "CHB_REND_BUILDINGS"
 }
 
 bool ReadPlayerToolInput(PlayerToolInput* input)

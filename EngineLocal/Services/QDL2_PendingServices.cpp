@@ -28,12 +28,6 @@
 #include <windows.h>
 
 
-void ShowConsolePanel()
-{
-    PENDING("ShowConsolePanel");
-    ShowPanel(56);
-}
-void CloseConsole() { PENDING("CloseConsole"); }
 void SetInGameEditorMode(bool on)
 {
     PENDING("SetInGameEditorMode");
@@ -129,32 +123,6 @@ void UpdateNotifications() { PENDING("UpdateNotifications"); }
 
 CMVOrvaneHuman* SelectedResident = nullptr;
 
-// The rest of the console's set-up comes with it.
-void InitConsolePanel()
-{
-    PENDING("InitConsolePanel");
-    InitProfilerPanel();
-}
-// Stand-in for the developer console's update with its switches and statistics lines. What
-// it will call of the nature: "CHB_ANIMAL_LAYER_LINE" is CityLairs.DebugLines (the selected
-// lair's lines to its animals and waypoints); on a change of "CHB_REND_TREES", CityTrees.DrawTrees = on and
-// HideAllTrees(&CityTrees, on); its reset action ResetTreesToNormalModels(&CityTrees); on a
-// change of "CHB_REND_WOODPLANT", CityForestPlants.DrawPlants = on and
-// HideGatherableForestPlants(&CityForestPlants, on); "CHB_DRAW_FOLIAGE" is the option flag
-// CHC_DRAWFOLIAGE that qeFoliage::DrawFoliage reads; "CHB_TREE_GROWTH" gates the monthly
-// UpdateTreeGrowth of UpdateTrees; the statistics line of trees and foliage is
-// FormatFoliageStatistics(buffer, size, trees, updateList, updated), and the line of the
-// asteroid fields FormatUniversalFieldStatistics. Of the world: on a
-// change of "CHB_REND_SCENERY", QEngine->RenderScenery = on (CMVScenery::UpdateScenery
-// reads it each frame: off keeps every scenery model out of view). Of the research:
-// "CHB_FAST_RESEARCH" is GameGlobal.FastResearch. Until the console comes every switch
-// keeps its default (on; the fast research off).
-void UpdateConsolePanel() { PENDING("UpdateConsolePanel"); }
-void UpdateEnvironmentPanel() { PENDING("UpdateEnvironmentPanel"); }
-void UpdateColorCorrectionPanel() { PENDING("UpdateColorCorrectionPanel"); }
-void UpdateViewModePanel() { PENDING("UpdateViewModePanel"); }
-void UpdateParamSliderPanel() { PENDING("UpdateParamSliderPanel"); }
-
 void InitEditorToolbarPanel() { PENDING("InitEditorToolbarPanel"); }
 void InitObjectPropertiesPanel() { PENDING("InitObjectPropertiesPanel"); }
 void InitSoundEmitterPanel() { PENDING("InitSoundEmitterPanel"); }
@@ -193,16 +161,6 @@ void ReleaseGameEngineMesh() { PENDING("ReleaseGameEngineMesh"); }
 
 void CountVisibleObject() { PENDING("CountVisibleObject"); }
 void CountUpdatedAnimal() { PENDING("CountUpdatedAnimal"); }
-bool StockUnlimited()
-{
-    PENDING("StockUnlimited");
-    return false;
-}
-bool LogStockChanges()
-{
-    PENDING("LogStockChanges");
-    return false;
-}
 void CompleteLevelObjective(const wChar*) { PENDING("CompleteLevelObjective"); }
 float HouseClassBonus(const CMVOrvaneProductionBuilding*, int32_t)
 {

@@ -35,8 +35,6 @@ class CScriptPointer;
 // The developer console (panel 56): shown by the console's own opening, which fills its
 // contents; until the console module lands only its panel is shown. Closing clears the
 // console's object pointer and visible flag, which do not exist yet.
-void ShowConsolePanel();
-void CloseConsole();
 // The in-game map editor; until it exists the request is logged and nothing changes.
 void SetInGameEditorMode(bool on);
 
@@ -179,12 +177,6 @@ void UpdateNotifications();
 extern CMVOrvaneHuman* SelectedResident;       // panel 24
 
 // Developer tool windows.
-void InitConsolePanel();                       // the console's profiler display among its set-up
-void UpdateConsolePanel();
-void UpdateEnvironmentPanel();
-void UpdateColorCorrectionPanel();
-void UpdateViewModePanel();
-void UpdateParamSliderPanel();
 
 // The in-game map editor's panels.
 void InitEditorToolbarPanel();
@@ -240,8 +232,6 @@ void ReleaseGameEngineMesh();                  // ReleaseMesh of the game's one 
 // these at start-up; each does what an empty entry does (nothing, or answers off).
 void  CountVisibleObject();                            // the frame's visible objects (developer statistics)
 void  CountUpdatedAnimal();                            // the developer statistics' animal count
-bool  StockUnlimited();                                // developer switch "CHB_STOCK_UNLIMITED": off
-bool  LogStockChanges();                               // developer switch "CHB_LOG_STOCK_CHANGES": off
 void  CompleteLevelObjective(const wChar* name);       // the campaign level's objective of that name
 // The houses' weekly class bonus, summed from the buildings around the house: it comes
 // with the buildings' social impact; no bonus until then.

@@ -1,4 +1,5 @@
 #include "QDL2_StockServices.h"
+#include "DeveloperSwitches.h"
 #include "QE_GUI_Panel.h"
 #include "Morvane_CityCoins.h"
 #include "Morvane_Census.h"

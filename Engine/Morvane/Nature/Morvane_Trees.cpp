@@ -778,7 +778,7 @@ void UpdateTrees(CityTreeList* list)
     if (!list->Trees) {
         return;
     }
-    if (NatureServicesTable.MonthStarted && NatureServicesTable.MonthStarted()) {
+    if (list->GrowTrees && NatureServicesTable.MonthStarted && NatureServicesTable.MonthStarted()) {
         for (uint32_t i = 0; i < list->Trees->ElementNum(); i++) {
             UpdateTreeGrowth(list, (*list->Trees)[i]);
         }

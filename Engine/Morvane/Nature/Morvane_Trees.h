@@ -73,6 +73,7 @@ public:
     int32_t  TestedCount = 0;
     uint8_t  FullLook = 1;
     uint8_t  DrawTrees = 1;                    // the developer switch "CHB_REND_TREES"
+    uint8_t  GrowTrees = 1;                    // the developer switch "CHB_TREE_GROWTH": trees grow at each month start
     CMVOrvaneTree* SelectedTree = nullptr;
     CContainer<CMVOrvaneHuman>* Villagers = nullptr;   // the game's villagers, borrowed
 

@@ -1,0 +1,587 @@
+// The developer console (panel 56 of the data tree) and its tool windows, by their rules:
+// the tab row's wrap, the switches the check boxes write, the population cheat's ages and
+// genders, the statistics lines from made-up figures, the picker's hue ramp and square,
+// the slider's text, the level mappings and the RGB lock, the depth-of-field order, the
+// cloud clamps, the sound tab from made-up slots, the script variable lines, and the state
+// the console gives back when it closes.
+#include "ConsoleCheats.h"
+#include "ConsoleStatistics.h"
+#include "DeveloperConsole.h"
+#include "DeveloperSwitches.h"
+#include "DeveloperTools.h"
+#include "SoundTestTab.h"
+#include "QE_Ambient.h"
+#include "QE_BaseTable.h"
+#include "QE_EngineGlobal.h"
+#include "QE_GUI_Init.h"
+#include "QE_GUI_Panel.h"
+#include "QE_Input.h"
+#include "QE_ScriptSystem.h"
+#include "QE_Sound.h"
+#include "QE_PostEffect.h"
+#include "QDL2_GameGlobal.h"
+#include "Morvane_LevelObjects.h"
+#include "Morvane_OrvaneHuman.h"
+#include "Morvane_Trees.h"
+#include "FileTestEnvironment.h"
+#include "GuiFixtures.h"
+#include "LogCapture.h"
+#include "TestDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+const bool DeviceRegistered = (AddTestDeviceEnvironment(L"Developer console test", true), true);
+
+class ConsoleRelease : public ::testing::Environment {
+public:
+    void TearDown() override
+    {
+        ReleaseGui();
+        ReleaseBase();
+    }
+};
+const auto* const Release = AddFileTestEnvironment(new ConsoleRelease);
+
+class DeveloperConsoleTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NO_FATAL_FAILURE(LoadFrontEndPanels());
+        Input.Cursor = MouseCursor{};
+        Console = GetPanelById(PANEL_CONSOLE_ID);
+        ASSERT_NE(nullptr, Console);
+    }
+    void TearDown() override
+    {
+        memset(Input.keyStates, 0, sizeof(Input.keyStates));
+        ReleaseGuiStyles();
+        PanelDrawOrder.DeleteAllPointers();
+    }
+    CGuiPanel* Console = nullptr;
+};
+
+TEST(ConsoleTabRow, StepsWrapAtBothEnds)
+{
+    struct Case {
+        int32_t Tab, Step, Expected;
+    } cases[] = {
+        { CONSOLE_TAB_GENERAL, -1, CONSOLE_TAB_RESOURCES }, { CONSOLE_TAB_RESOURCES, 1, CONSOLE_TAB_GENERAL },
+        { CONSOLE_TAB_GENERAL, 1, CONSOLE_TAB_GRAPHICS },   { CONSOLE_TAB_PLAYER, 1, CONSOLE_TAB_SOUND },
+        { CONSOLE_TAB_SOUND, -1, CONSOLE_TAB_PLAYER },      { CONSOLE_TAB_SCRIPTS, 1, CONSOLE_TAB_FOLIAGE },
+        { CONSOLE_TAB_MAP, 1, CONSOLE_TAB_RESOURCES },      { 99, 1, CONSOLE_TAB_GRAPHICS },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.Expected, StepConsoleTab(c.Tab, c.Step)) << c.Tab << " step " << c.Step;
+    }
+    EXPECT_EQ(10, ConsoleTabPlace(CONSOLE_TAB_RESOURCES));
+    EXPECT_EQ(-1, ConsoleTabPlace(8));
+}
+
+TEST(ConsoleClipPlanes, NeitherPlanePassesTheOther)
+{
+    EXPECT_FLOAT_EQ(0.01f, StepNearPlane(0.05f, 100.0f, false, false));   // floor 0.01
+    EXPECT_FLOAT_EQ(0.06f, StepNearPlane(0.05f, 100.0f, true, true));
+    EXPECT_FLOAT_EQ(20.0f, StepFarPlane(1.0f, 60.0f, false, false));      // floor 20
+    EXPECT_FLOAT_EQ(170.0f, StepFarPlane(1.0f, 160.0f, true, true));
+    // The near plane stops below the far one, the far plane above the near one.
+    EXPECT_LT(StepNearPlane(29.95f, 30.0f, true, false), 30.0f);
+    EXPECT_GT(StepFarPlane(25.0f, 30.0f, false, false), 25.0f);
+}
+
+TEST(ConsoleCheats, NewVillagersOfEachBandTakeTheirAgesAndAlternateGenders)
+{
+    struct Case {
+        int32_t Band, Index, Random, Age, Gender;
+    } cases[] = {
+        { 0, 0, 0, 192, 0 },  { 0, 0, 48, 240, 0 }, { 0, 0, 49, 192, 0 }, { 0, 1, 0, 180, 1 }, { 0, 1, 36, 216, 1 },
+        { 1, 0, 0, 74, 0 },   { 1, 3, 68, 142, 1 }, { 2, 0, 0, 2, 0 },     { 2, 5, 68, 70, 1 }, { 2, 2, 69, 2, 0 },
+    };
+    for (const Case& c : cases) {
+        int32_t gender = -1;
+        EXPECT_EQ(c.Age, PopulationCheatAge(c.Band, c.Index, c.Random, &gender)) << c.Band << "/" << c.Index;
+        EXPECT_EQ(c.Gender, gender) << c.Band << "/" << c.Index;
+        EXPECT_TRUE(IsInAgeBand(c.Band, c.Age));
+    }
+    EXPECT_FALSE(IsInAgeBand(0, 143));
+    EXPECT_TRUE(IsInAgeBand(1, 72));
+    EXPECT_FALSE(IsInAgeBand(2, 72));
+}
+
+TEST(ConsoleLines, TheGeneralLinesPrintTheirFiguresInOrder)
+{
+    GeneralFigures g;
+    g.Fps = 59.5f;
+    g.GameDelta = 0.016f;
+    g.SecondDelta = 0.01f;
+    g.GameStatus = 1;
+    g.FrameTime = 0.02f;
+    g.DrawTime = 0.005f;
+    g.PresentTime = 0.001f;
+    g.Frame = 77;
+    g.AllDraws = 1500;
+    g.GuiDraws = 200;
+    g.MeshCounterA = 1234567;
+    g.Trees = 12;
+    g.NavNodes = 10;
+    g.NavLinks = 20;
+    g.OnPath = 9;
+    g.OnPathYouths = 2;
+    g.OnPathChildren = 3;
+    g.GameMode = 2;
+    g.CampaignStatus = 4;
+    CursorFigures c;
+    ConsoleLines  lines;
+    FormatGeneralLines(g, c, &lines);
+    EXPECT_EQ(L"FPS:59.50 (dT:0.016000 dTa:0.010) GameStatus:1 Gameplay/Draw/Present:(0.70 / 0.25 / 0.05)[of dt]  "
+              L"(14.00 / 5.00 / 1.00)[ms] Frame:77",
+              std::wstring(lines.Text[0]));
+    EXPECT_EQ(0, std::wstring(lines.Text[2]).find(L"AllDraw: 1500 (NoGui: 1300) (1,234,567) "));
+    EXPECT_EQ(L"TerrainChunkVisible: None", std::wstring(lines.Text[4]));
+    EXPECT_EQ(0, std::wstring(lines.Text[10]).find(L"NavMeshNode:10 NavMeshLink:20 HumanOnPath:9 (A:4 Y:2, C:3)"));
+    EXPECT_EQ(L"GameMode:2 CampaignStatus:4", std::wstring(lines.Text[13]));
+    g.VisibleChunks = 1;
+    wcscpy(g.ChunkList, L"(1, 2, P:3 T:4 L:50)");
+    FormatGeneralLines(g, c, &lines);
+    EXPECT_EQ(L"TerrainChunkVisible: 1 (1, 2, P:3 T:4 L:50)", std::wstring(lines.Text[4]));
+}
+
+TEST(ConsoleLines, TheCursorLinesTellOutsideNoChunkAndTheCellOfTheChunk)
+{
+    CursorFigures c;
+    c.Cursor[0] = 10;
+    c.Cursor[1] = 20;
+    c.Distance = 5;
+    ConsoleLines outside;
+    FormatCursorLines(c, &outside);
+    const std::wstring shortLine = outside.Text[7];
+    EXPECT_EQ(shortLine.size() - 12, shortLine.rfind(L"Distance:5.0"));
+    EXPECT_EQ(L"", std::wstring(outside.Text[8]));
+    c.Column = 1;
+    c.Row = 2;
+    ConsoleLines noChunk;
+    FormatCursorLines(c, &noChunk);
+    const std::wstring noChunkLine = noChunk.Text[7];
+    EXPECT_EQ(noChunkLine.size() - 13, noChunkLine.rfind(L"Distance:5.0 "));
+    c.HasChunk = true;
+    c.ChunkOrigin[0] = 100;
+    c.ChunkOrigin[1] = 200;
+    struct Case {
+        float X, Z;
+        const wchar_t* Cell;
+    } cases[] = { { 105.5f, 210.0f, L"Data:6, 11 BelowWater: 1 Hill: 1 Building: 0" },
+                  { 99.5f, 200.0f, L"Data:1, 1 BelowWater: 1 Hill: 1 Building: 0" },   // offset -0.5: cell 0
+                  { 98.5f, 200.0f, L"Data:0, 1 BelowWater: 1 Hill: 1 Building: 0" },   // offset -1.5, cell -1: the grid's first word
+                  { 97.0f, 200.0f, L"" },                                                // cell -3: outside the grid
+                  { 228.5f, 200.0f, L"Data:129, 1 BelowWater: 1 Hill: 1 Building: 0" },
+                  { 229.5f, 200.0f, L"" } };
+    c.CellFlags = 0x81;
+    for (const Case& k : cases) {
+        c.Terrain[0] = k.X;
+        c.Terrain[2] = k.Z;
+        ConsoleLines lines;
+        FormatCursorLines(c, &lines);
+        EXPECT_EQ(std::wstring(k.Cell), std::wstring(lines.Text[8])) << k.X;
+    }
+    EXPECT_FALSE(IsCellInChunkGrid(-2, 0));
+    EXPECT_TRUE(IsCellInChunkGrid(-1, 128));
+    EXPECT_FALSE(IsCellInChunkGrid(0, 129));
+}
+
+TEST(ConsoleLines, TheFrameRateIsAveragedOverASecond)
+{
+    FrameRateAverager a;
+    for (int i = 0; i < 9; i++) {
+        a.AddFrame(0.1f);
+        EXPECT_EQ(0.0f, a.FramesPerSecond) << i;
+    }
+    a.AddFrame(0.11f);
+    EXPECT_NEAR(1.0f / 0.101f, a.FramesPerSecond, 0.01f);
+    EXPECT_EQ(0, a.FrameCount);
+}
+
+TEST(ConsoleLines, GraphicsWeatherAndTriggerLines)
+{
+    qeAmbient ambient;
+    ambient.DofEnabled = 1;
+    ambient.DofDistances[0] = 1;
+    ambient.DofDistances[1] = 2;
+    ambient.DofDistances[2] = 3;
+    ambient.DofDistances[3] = 4;
+    GraphicsFigures g;
+    g.NearPlane = 0.5f;
+    g.FarPlane = 2640.0f;
+    g.Lights = 3;
+    ConsoleLines lines;
+    FormatGraphicsLines(g, &ambient, L"Sunny.amb", &lines);
+    EXPECT_EQ(L"Ambient Sunny.amb", std::wstring(lines.Text[1]));
+    EXPECT_EQ(L"NearPlane:0.50 FarPlane:2640.00 LightNo:3 ", std::wstring(lines.Text[3]));
+    EXPECT_EQ(0, std::wstring(lines.Text[5]).find(L"UseDoF:1  NearStrength:0.0000 FarStrength:0.0000 FarStart:3.0000 "
+                                                  L"NearStart:1.0000 NearEnd:2.0000 FarEnd:4.0000"));
+    ConsoleLines none;
+    FormatGraphicsLines(g, nullptr, L"", &none);
+    EXPECT_EQ(L"", std::wstring(none.Text[1]));
+    EXPECT_TRUE(none.Set[6]);
+    ConsoleLines weather;
+    FormatWeatherLines(10, &weather);
+    EXPECT_EQ(L"CurrentWeather: SpringSunny", std::wstring(weather.Text[0]));
+    FormatWeatherLines(12, &weather);
+    EXPECT_EQ(L"CurrentWeather: Unknown(12)", std::wstring(weather.Text[0]));
+    CMVTrigger trigger;
+    trigger.SetKeyName(L"TRG_Gate");
+    trigger.Enabled = 1;
+    ConsoleLines triggerLines;
+    FormatTriggerLines(&trigger, &triggerLines);
+    EXPECT_EQ(0, std::wstring(triggerLines.Text[0]).find(L"KeyName:TRG_Gate, Enabled:1, PulseTime:100.0 (0.0)"));
+    FormatTriggerLines(nullptr, &triggerLines);
+    EXPECT_EQ(L"_", std::wstring(triggerLines.Text[0]));
+}
+
+TEST(ConsoleLines, AVillagerlessHumanTabKeepsTheFirstSevenLines)
+{
+    ConsoleLines lines;
+    FormatVillagerLines(nullptr, VillagerRuleFigures(), &lines);
+    for (int n = 0; n < 7; n++) {
+        EXPECT_FALSE(lines.Set[n]) << n;
+    }
+    EXPECT_EQ(L"LCTRL + N = LogAllNavPoints", std::wstring(lines.Text[8]));
+    EXPECT_EQ(L"_", std::wstring(lines.Text[13]));
+}
+
+TEST(ColourPicker, TheHueRampRunsThroughItsSixSegments)
+{
+    struct Case {
+        int32_t P;
+        float R, G, B;
+    } cases[] = { { 0, 255, 0, 0 },    { 255, 255, 255, 0 }, { 256, 254, 255, 0 }, { 510, 0, 255, 0 },
+                  { 600, 0, 255, 90 }, { 900, 0, 120, 255 }, { 1100, 80, 0, 255 }, { 1529, 255, 0, 1 } };
+    for (const Case& c : cases) {
+        qeFloat3 hue(-1, -1, -1);
+        HueRampColour(c.P, &hue);
+        EXPECT_EQ(c.R, hue.x) << c.P;
+        EXPECT_EQ(c.G, hue.y) << c.P;
+        EXPECT_EQ(c.B, hue.z) << c.P;
+    }
+    qeFloat3 kept(1, 2, 3);
+    HueRampColour(1530, &kept);
+    EXPECT_EQ(2.0f, kept.y);
+}
+
+TEST(ColourPicker, TheSquareRunsFromWhiteToTheHueAndDownToBlack)
+{
+    const qeFloat3 hue(0, 255, 90);
+    const qeFloat3 topLeft = SquareColour(hue, 0, 0);
+    EXPECT_EQ(255.0f, topLeft.x);
+    EXPECT_EQ(255.0f, topLeft.z);
+    const qeFloat3 topRight = SquareColour(hue, 255, 0);
+    EXPECT_NEAR(0.0f, topRight.x, 1e-3f);
+    EXPECT_NEAR(255.0f, topRight.y, 1e-3f);
+    EXPECT_NEAR(90.0f, topRight.z, 1e-3f);
+    const qeFloat3 bottom = SquareColour(hue, 100, 255);
+    EXPECT_EQ(0.0f, bottom.y);
+    struct Case {
+        const wchar_t* Typed;
+        const wchar_t* Shown;
+        float          Value;
+    } cases[] = { { L"300", L"255", 255 }, { L"-4", L"0", 0 }, { L"12.5", L"12.5", 12.5f }, { L"abc", L"abc", 0 } };
+    for (const Case& c : cases) {
+        wchar_t text[32];
+        wcscpy(text, c.Typed);
+        EXPECT_EQ(c.Value, ClampChannelText(text));
+        EXPECT_EQ(std::wstring(c.Shown), std::wstring(text));
+    }
+}
+
+TEST(ColourCorrection, SliderPositionsMapToTheirValues)
+{
+    struct Case {
+        int32_t Kind, Position;
+        float   Value;
+    } cases[] = { { CCV_BRIGHTNESS_CONTRAST, 0, -1.0f }, { CCV_BRIGHTNESS_CONTRAST, 50, 0.0f },
+                  { CCV_BRIGHTNESS_CONTRAST, 100, 1.0f }, { CCV_LEVEL_LIMIT, 37, 0.37f },
+                  { CCV_GAMMA, 25, 1.0f },               { CCV_GAMMA, 100, 4.0f } };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(c.Value, ColorCorrectionValueOf(c.Kind, c.Position), 1e-5f) << c.Kind << "/" << c.Position;
+        EXPECT_EQ(c.Position, ColorCorrectionPositionOf(c.Kind, c.Value + 1e-4f)) << c.Kind << "/" << c.Position;
+    }
+    EXPECT_EQ(56, ColorCorrectionPositionOf(CCV_BRIGHTNESS_CONTRAST, 0.123f));
+    EXPECT_EQ(25, ColorCorrectionPositionOf(CCV_BRIGHTNESS_CONTRAST, -0.5f));
+}
+
+TEST(EnvironmentRules, DepthOfFieldDistancesFollowEachOther)
+{
+    float d[4] = { 500, 400, 450, 300 };
+    const int32_t changed = ApplyDepthOfFieldOrder(d);
+    EXPECT_EQ(500.0f, d[0]);
+    EXPECT_EQ(600.0f, d[1]);
+    EXPECT_EQ(700.0f, d[2]);
+    EXPECT_EQ(800.0f, d[3]);
+    EXPECT_EQ(0xF, changed);
+    float ordered[4] = { 10, 20, 30, 40 };
+    EXPECT_EQ(0, ApplyDepthOfFieldOrder(ordered));
+}
+
+TEST(EnvironmentRules, CloudRangesAreClamped)
+{
+    struct Case {
+        float In[2], Depth[2], Scale[2];
+    } cases[] = { { { 0.5f, 3 }, { 1, 3 }, { 0.5f, 3 } },
+                  { { 5, 3 }, { 5, 5 }, { 5, 5 } },
+                  { { 0, 2 }, { 1, 2 }, { 0.00001f, 2 } } };
+    for (const Case& c : cases) {
+        float depth[2] = { c.In[0], c.In[1] }, scale[2] = { c.In[0], c.In[1] };
+        ClampCloudDepth(depth);
+        ClampCloudScale(scale);
+        EXPECT_FLOAT_EQ(c.Depth[0], depth[0]);
+        EXPECT_FLOAT_EQ(c.Depth[1], depth[1]);
+        EXPECT_FLOAT_EQ(c.Scale[0], scale[0]);
+        EXPECT_FLOAT_EQ(c.Scale[1], scale[1]);
+    }
+}
+
+TEST(EnvironmentRules, ACubemapOutsideTheGameFolderIsRefusedAndTheOldSlotKept)
+{
+    LogCapture log;
+    int32_t    slot = 7;
+    EXPECT_FALSE(ReplaceCubemap(&slot, L"C:\\Elsewhere\\Sky.dds"));
+    EXPECT_FALSE(ReplaceCubemap(&slot, L"\\\\server\\Sky.dds"));
+    EXPECT_EQ(7, slot);
+    EXPECT_TRUE(log.Contains("lies outside the game's folder"));
+}
+
+TEST_F(DeveloperConsoleTest, TheFirstOpeningChecksThreeScriptBoxesAndTheBoxesShowTheSwitches)
+{
+    CityTrees.DrawTrees = 0;
+    QEngine->RenderScenery = 0;
+    ShowConsolePanel();
+    EXPECT_FALSE(Console->GetCheckBox(L"CHB_REND_TREES")->Checked);
+    EXPECT_FALSE(Console->GetCheckBox(L"CHB_REND_SCENERY")->Checked);
+    EXPECT_FALSE(Console->GetCheckBox(L"CHB_SUNRAY")->Checked);
+    EXPECT_TRUE(Console->GetCheckBox(L"CHB_SCRIPTGLOBALVAR_INT")->Checked);
+    EXPECT_FALSE(Console->GetCheckBox(L"CHB_SCRIPTGLOBALVAR_BOOL")->Checked);
+    EXPECT_EQ(CONSOLE_TAB_GENERAL, consoleTab);
+    CloseConsole();
+    Console->GetCheckBox(L"CHB_SCRIPTGLOBALVAR_INT")->Checked = false;
+    CityTrees.DrawTrees = 1;
+    QEngine->RenderScenery = 1;
+    ShowConsolePanel();
+    EXPECT_FALSE(Console->GetCheckBox(L"CHB_SCRIPTGLOBALVAR_INT")->Checked);
+    EXPECT_TRUE(Console->GetCheckBox(L"CHB_REND_TREES")->Checked);
+    CloseConsole();
+}
+
+TEST_F(DeveloperConsoleTest, EachSwitchBoxWritesItsSwitchOnlyWhenChanged)
+{
+    for (const ConsoleSwitch* list : { ConsoleSwitchesFirst, ConsoleSwitchesSecond }) {
+        const int count = list == ConsoleSwitchesFirst ? ConsoleSwitchesFirstCount : ConsoleSwitchesSecondCount;
+        for (int i = 0; i < count; i++) {
+            const ConsoleSwitch& s = list[i];
+            CCheckBox* box = Console->GetCheckBox(s.Control);
+            ASSERT_STRNE(L"", box->KeyName);
+            uint8_t* target = s.Target();
+            const uint8_t before = *target;
+            box->Checked = before == 0;
+            box->Toggled = false;
+            EXPECT_EQ(0, ApplyConsoleSwitches(Console, &s, 1));
+            EXPECT_EQ(before, *target);
+            box->Toggled = true;
+            EXPECT_EQ(1, ApplyConsoleSwitches(Console, &s, 1));
+            EXPECT_EQ(before == 0 ? 1 : 0, *target);
+            EXPECT_EQ(target, DeveloperSwitchOf(s.Control));
+            box->Checked = before != 0;
+            ApplyConsoleSwitches(Console, &s, 1);
+            box->Toggled = false;
+            EXPECT_EQ(before, *target);
+        }
+    }
+}
+
+TEST_F(DeveloperConsoleTest, TheTabsShowTheirOwnControlsAndHideTheSchBlock)
+{
+    ShowPanel(PANEL_CONSOLE_ID);
+    consoleTab = CONSOLE_TAB_SHIP;
+    ShowConsoleTab(true);
+    EXPECT_TRUE(Console->GetListBox(L"LSB_ADITIONALLIST")->Visible);
+    EXPECT_EQ(11, Console->GetListBox(L"LSB_ADITIONALLIST")->RowCount);
+    EXPECT_EQ(qeFloat2(7, 83).x, Console->GetListBox(L"LSB_ADITIONALLIST")->Position.x);
+    consoleTab = CONSOLE_TAB_TRIGGER;
+    ShowConsoleTab(true);
+    EXPECT_FALSE(Console->GetLabel(L"LAB_DESC1")->Visible);
+    EXPECT_TRUE(Console->GetButton(L"BTN_VIEWMODES")->Visible);
+    EXPECT_FALSE(Console->GetListBox(L"LSB_ADITIONALLIST")->Visible);
+    consoleTab = CONSOLE_TAB_SCRIPTS;
+    ShowConsoleTab(true);
+    EXPECT_TRUE(Console->GetListBox(L"LBX_SCRIPTVAR")->Visible);
+    EXPECT_STREQ(L"_", Console->GetLabel(L"LAB_DESC3")->GetText());
+    for (const wchar_t* name : { L"LAB_SCH_HEADPOS", L"LAB_SCH_DDECC", L"LAB_SCH_CAP" }) {
+        EXPECT_FALSE(Console->GetLabel(name)->Visible);
+    }
+    EXPECT_EQ(72.0f + 18.0f * 9.0f, Console->GetEditBox(L"EDB_SCH_DDECC")->Position.y);
+    HidePanel(PANEL_CONSOLE_ID);
+}
+
+TEST_F(DeveloperConsoleTest, TheSoundTabListsTheUiAndEffectsSlotsAndBindsTheFirst)
+{
+    SoundUnit* unit = GetSoundUnit();
+    ASSERT_NE(nullptr, unit);
+    struct Fake {
+        int32_t        Slot, Sort;
+        const wchar_t* Key;
+    } fakes[] = { { 3, SOUND_SORT_INTERFACE, L"click" }, { 10, SOUND_SORT_INTERFACE, L"roll" },
+                  { 41, SOUND_SORT_INTERFACE, L"tick" }, { 50, SOUND_SORT_MUSIC, L"song" },
+                  { 60, SOUND_SORT_EFFECTS, L"axe" },    { 61, SOUND_SORT_VOICE, L"hello" } };
+    for (const Fake& f : fakes) {
+        SoundSlot& s = unit->Slots[f.Slot];
+        s.Created = 1;
+        s.Sort = f.Sort;
+        wcscpy(s.KeyName, f.Key);
+    }
+    unit->Slots[60].Position = qeFloat3(1.0f, 2.5f, -3.0f);
+    unit->Slots[60].MinDistance = 0.0f;
+    unit->Slots[60].MaxDistance = 100.0f;
+    InitConsoleSoundTab();
+    for (const wchar_t* name : { L"COM_SCGUI_CLICK0", L"COM_SCGUI_CLICK1", L"COM_SCGUI_ROLL0", L"COM_SCGUI_ROLL1" }) {
+        CComboBox* combo = Console->GetComboBox(name);
+        ASSERT_EQ(3, combo->ListBox.RowCount);
+        EXPECT_STREQ(L"roll", combo->ListBox.GetFirstCell(1)->Text);
+        EXPECT_EQ(0, combo->ListBox.SelectedIndex);
+    }
+    EXPECT_EQ(0, Console->GetComboBox(L"COM_SCM_KN0")->ListBox.RowCount);
+    EXPECT_EQ(1, Console->GetComboBox(L"COM_SC3D_KN2")->ListBox.RowCount);
+    EXPECT_EQ(3, Console->GetButton(L"BTN_SCGUI_TEST0")->SfxClick);
+    EXPECT_EQ(3, Console->GetButton(L"BTN_SCGUI_TEST1")->SfxRollOver);
+    EXPECT_STREQ(L"1.0000, 2.5000, -3.0000", Console->GetEditBox(L"EDB_SC3D_POS0")->EditText);
+    EXPECT_STREQ(L"100.0000", Console->GetEditBox(L"EDB_SC3D_MAXRNG1")->EditText);
+    for (const Fake& f : fakes) {
+        unit->Slots[f.Slot].Created = 0;
+        unit->Slots[f.Slot].KeyName[0] = 0;
+    }
+}
+
+std::vector<std::wstring> Lines(const ScriptVariableTypes& types)
+{
+    std::vector<std::wstring> lines;
+    ScriptVariableLines(types, [](const wChar* text, void* context) {
+        static_cast<std::vector<std::wstring>*>(context)->push_back(text);
+    }, &lines);
+    return lines;
+}
+
+TEST(ScriptVariableViewer, ListsTheCheckedStacksInTheirOrderFreeEntriesWithoutErrors)
+{
+    ScriptGlobalVars& g = GetScriptRegistry().GlobalVars;
+    g.Clear();
+    g.Int.Set_variable_name(L"gold", 5);
+    g.Int.Set_variable_name(L"spare", 6);
+    g.Int.Set_variable_name(L"wood", 7);
+    g.Int.FreeVariable(1);
+    g.Float.Set_variable_name(L"rate", 0.5f);
+    LogCapture log;
+    ScriptVariableTypes types;
+    EXPECT_TRUE(Lines(types).empty());
+    types.Float = true;
+    types.Int = true;
+    const std::vector<std::wstring> lines = Lines(types);
+    ASSERT_EQ(4u, lines.size());
+    EXPECT_EQ(L"I(0): gold  5 Used:1<\\n>", lines[0]);
+    EXPECT_EQ(0, lines[1].find(L"I(1): "));
+    EXPECT_NE(std::wstring::npos, lines[1].find(L"Used:0"));
+    EXPECT_EQ(L"I(2): wood  7 Used:1<\\n>", lines[2]);
+    EXPECT_EQ(L"F(0): rate  0.5000 Used:1<\\n>", lines[3]);
+    EXPECT_FALSE(log.Contains("Accessing free variable"));
+    g.Clear();
+}
+
+TEST_F(DeveloperConsoleTest, ClosingGivesBackTheStateTheConsoleWasOpenedFrom)
+{
+    const uint8_t freeze = GameGlobal.DeveloperTestMode;
+    GameGlobal.DeveloperTestMode = 1;
+    struct Case {
+        int32_t GameState, FlowState;
+        bool    Frozen;
+    } cases[] = { { GS_INGAME, EGPS_INGAME, true },            // a running town stops and comes back
+                  { GS_FRONTEND, EGPS_MAINMENU, false },        // the options menu or the load list
+                  { GS_INGAME, EGPS_LOADSAVEDGAME, false } };   // a pending load goes on
+    for (const Case& c : cases) {
+        GameGlobal.GameState = c.GameState;
+        GameGlobal.GameFlowState = c.FlowState;
+        ShowConsolePanel();
+        EXPECT_TRUE(IsPanelVisible(PANEL_CONSOLE_ID));
+        if (c.Frozen) {
+            EXPECT_EQ(EGPS_MAINMENU, GameGlobal.GameFlowState);
+            EXPECT_EQ(GS_FRONTEND, GameGlobal.GameState);
+        } else {
+            EXPECT_EQ(c.FlowState, GameGlobal.GameFlowState);
+        }
+        CloseConsole();
+        EXPECT_FALSE(IsPanelVisible(PANEL_CONSOLE_ID));
+        EXPECT_EQ(c.GameState, GameGlobal.GameState);
+        EXPECT_EQ(c.FlowState, GameGlobal.GameFlowState);
+    }
+    // Without the freeze, closing over the front end leaves it there.
+    GameGlobal.DeveloperTestMode = 0;
+    GameGlobal.GameState = GS_FRONTEND;
+    GameGlobal.GameFlowState = EGPS_MAINMENU;
+    ShowConsolePanel();
+    CloseConsole();
+    EXPECT_EQ(GS_FRONTEND, GameGlobal.GameState);
+    EXPECT_EQ(EGPS_MAINMENU, GameGlobal.GameFlowState);
+    GameGlobal.DeveloperTestMode = freeze;
+}
+
+TEST_F(DeveloperConsoleTest, TheSliderWritesItsValueWithTwoDecimalsAndASecondOpeningClosesIt)
+{
+    CEditBox* box = Console->GetEditBox(L"EDB_MDLAMBIENT");
+    box->SetText(L"0.123", false);
+    ShowParamSliderPanel(box, 0.0f, 1.0f, 100.0f);
+    ASSERT_TRUE(IsPanelVisible(PANEL_PARAMSLIDER_ID));
+    CSlider* slider = GetPanelById(PANEL_PARAMSLIDER_ID)->GetSlider(L"SLD_PARAMSLIDER");
+    EXPECT_EQ(12, slider->SliderPosition);
+    EXPECT_EQ(100, slider->SliderPositionMax);
+    slider->SliderPosition = 37;
+    slider->Changed = true;
+    Input.Cursor.leftPressed = 0;
+    Input.Cursor.rightPressed = 0;
+    UpdateParamSliderPanel();
+    EXPECT_STREQ(L"0.37", box->EditText);
+    EXPECT_TRUE(IsParamSliderOn(box));
+    ShowParamSliderPanel(box, 0.0f, 1.0f, 100.0f);
+    EXPECT_FALSE(IsPanelVisible(PANEL_PARAMSLIDER_ID));
+}
+
+TEST_F(DeveloperConsoleTest, TheRgbEditorLeavesTheAmbientOnOpeningAndLocksTheChannels)
+{
+    qeAmbient* a = GetEditedAmbient();
+    a->Brightness = qeFloat3(0.123f, -0.5f, 1.0f);
+    ShowColorCorrectionPanel(0);
+    CGuiPanel* p = GetPanelById(PANEL_COLORCORRECT_ID);
+    EXPECT_STREQ(L"0.12", p->GetEditBox(L"EDB_VAL_R")->EditText);
+    EXPECT_EQ(56, p->GetSlider(L"SLI_VAL_R")->SliderPosition);
+    p->GetCheckBox(L"CHB_RGB_LOCK")->Checked = true;
+    for (const wchar_t* name : { L"SLI_VAL_R", L"SLI_VAL_G", L"SLI_VAL_B" }) {
+        CSlider* slider = p->GetSlider(name);
+        slider->Changed = slider->SliderPosition != slider->LastPosition;
+    }
+    UpdateColorCorrectionPanel();
+    EXPECT_FLOAT_EQ(0.123f, a->Brightness.x);   // opening changes nothing
+    EXPECT_FLOAT_EQ(-0.5f, a->Brightness.y);
+    CSlider* green = p->GetSlider(L"SLI_VAL_G");
+    green->SliderPosition = 75;
+    green->Changed = true;
+    UpdateColorCorrectionPanel();
+    green->Changed = false;
+    EXPECT_FLOAT_EQ(0.5f, a->Brightness.x);
+    EXPECT_FLOAT_EQ(0.5f, a->Brightness.y);
+    EXPECT_FLOAT_EQ(0.5f, a->Brightness.z);
+    EXPECT_EQ(75, p->GetSlider(L"SLI_VAL_R")->SliderPosition);
+    EXPECT_STREQ(L"0.50", p->GetEditBox(L"EDB_VAL_B")->EditText);
+    HidePanel(PANEL_COLORCORRECT_ID);
+    a->Brightness = qeFloat3(0.0f, 0.0f, 0.0f);
+}
+
+} // namespace

@@ -1,0 +1,247 @@
+#include "PlayThroughConsoleChecks.h"
+#include "PlayThrough.h"
+#include "PlayThroughNatureChecks.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int PANEL_MAIN_MENU = 41;
+const int PANEL_OPTIONS = 45;
+const int PANEL_CONSOLE = 56;
+const int GAME_STATE_FRONTEND = 7;
+const int GAME_STATE_INGAME = 9;
+const int FLOW_MAINMENU = 0;
+const int FLOW_INGAME = 1;
+
+bool ConsoleShown(const GameStateDump& d)
+{
+    return d.IsPanelVisible(PANEL_CONSOLE);
+}
+
+void ToggleConsole(PlayThrough& play, bool open, GameStateDump* last)
+{
+    ASSERT_TRUE(play.PressKey("grave")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return ConsoleShown(d) == open; }, Ceiling::StepMs, last))
+        << "the console key did not " << (open ? "open" : "close") << " the console: " << play.LastFailure();
+}
+
+// A tab's radio clicked, and the control that shows the tab is up (or, for a tab of no
+// statistics, the first line is down).
+struct TabMark {
+    const char* Radio;
+    const char* Shown;                         // a control only that tab shows
+    const char* TextStart;                     // what the control's text begins with, or null
+};
+const TabMark Tabs[] = {
+    { "RBT_GENERAL", "LAB_DESC14", "GameMode:" },
+    { "RBT_GRAPHICS", "LAB_HINT_GRAPHICS", nullptr },
+    { "RBT_SHIP", "LAB_DESC1", "CurrentWeather: " },
+    { "RBT_PLAYER", "EDB_GAMA", nullptr },
+    { "RBT_SOUND", "LAB_SCVOL_VOLUME", nullptr },
+    { "RBT_HUMAN", "LAB_DESC9", "LCTRL + N = LogAllNavPoints" },
+    { "RBT_TRIGGER", nullptr, nullptr },
+    { "RBT_SCRIPTS", "LBX_SCRIPTVAR", nullptr },
+    { "RBT_FOLIAGE", "LAB_DESC11", " " },   // "_": a label shows an underscore as a space
+    { "RBT_MAP", "LAB_DESC1", "CurrentMapBaseKeyName: " },
+    { "RBT_RESOURCES", nullptr, nullptr },
+};
+
+bool TabShows(const GameStateDump& d, const TabMark& tab)
+{
+    const DumpedControl* radio = d.FindControl(PANEL_CONSOLE, tab.Radio);
+    if (!radio || radio->State != "checked") {
+        return false;
+    }
+    if (!tab.Shown) {
+        return d.FindControl(PANEL_CONSOLE, "LAB_DESC1") == nullptr &&
+               d.FindControl(PANEL_CONSOLE, "BTN_VIEWMODES") != nullptr;
+    }
+    const DumpedControl* shown = d.FindControl(PANEL_CONSOLE, tab.Shown);
+    return shown && (!tab.TextStart || shown->Text.rfind(tab.TextStart, 0) == 0);
+}
+
+float StockOf(const GameStateDump& d, int kind)
+{
+    const std::vector<std::string> f = d.Fields("Stock:");
+    return f.size() > (size_t)(4 + kind) ? (float)atof(f[(size_t)(4 + kind)].c_str()) : -1.0f;
+}
+
+struct Box {
+    int X, Y, W, H;
+};
+
+// The rectangles in back-buffer pixels of the scenery objects in view on the screen.
+std::vector<Box> SceneryOnScreen(const GameStateDump& d)
+{
+    std::vector<Box> boxes;
+    const std::vector<std::string> back = d.Fields("BackBuffer:");
+    if (back.size() < 3) {
+        return boxes;
+    }
+    const int width = atoi(back[1].c_str()), height = atoi(back[2].c_str());
+    for (const std::string& line : d.Lines) {
+        if (line.rfind("Scenery:", 0) != 0) {
+            continue;
+        }
+        std::vector<std::string> f;
+        size_t start = 0;
+        while (true) {
+            const size_t tab = line.find('\t', start);
+            f.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
+            if (tab == std::string::npos) {
+                break;
+            }
+            start = tab + 1;
+        }
+        if (f.size() < 8 || f[2] != "1" || f[3] != "1") {
+            continue;
+        }
+        const float sx = (float)atof(f[5].c_str()), sy = (float)atof(f[6].c_str()), r = (float)atof(f[7].c_str());
+        if (r < 6.0f || sx - r < 0 || sy - r < 0 || sx + r >= width || sy + r >= height) {
+            continue;
+        }
+        boxes.push_back({ (int)(sx - r * 0.5f), (int)(sy - r * 0.5f), (int)r, (int)r });
+    }
+    return boxes;
+}
+
+bool SceneryBox(const GameStateDump& d, const char* state)
+{
+    const DumpedControl* c = d.FindControl(PANEL_CONSOLE, "CHB_REND_SCENERY");
+    return c && c->State == state;
+}
+
+std::string TabSummary(const GameStateDump& d, const TabMark& tab)
+{
+    const DumpedControl* radio = d.FindControl(PANEL_CONSOLE, tab.Radio);
+    const DumpedControl* shown = tab.Shown ? d.FindControl(PANEL_CONSOLE, tab.Shown) : nullptr;
+    return std::string("(frame ") + std::to_string(d.Frame) + ", radio " + (radio ? radio->State : "not shown") +
+           ", " + (tab.Shown ? tab.Shown : "-") + " " + (shown ? "<" + shown->Text + ">" : "not shown") + ")";
+}
+
+} // namespace
+
+void PrepareDeveloperKeysStart()
+{
+    for (const wchar_t* file : { L"GameProfile.txt", L"GameConfiguration.cfg", L"GalaxyLocalStore.txt" }) {
+        DeleteFileW(file);
+    }
+    const std::string config = ReadFileBytes(L"Data\\DefaultConfig\\GameConfigurationDefault.cfg");
+    ASSERT_FALSE(config.empty()) << "no default configuration in the data tree";
+    ASSERT_TRUE(WriteFileBytes(L"GameConfiguration.cfg", config));
+    EnableDeveloperKeysForTheNextStart();
+}
+
+void CheckConsoleOverTheOptionsMenu(PlayThrough& play)
+{
+    ASSERT_TRUE(play.ClickControl(PANEL_MAIN_MENU, "BTN_OPTIONS")) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_OPTIONS); },
+                                  Ceiling::StepMs, &dump))
+        << play.LastFailure();
+    ToggleConsole(play, true, &dump);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    EXPECT_TRUE(dump.IsPanelVisible(PANEL_OPTIONS));
+    ToggleConsole(play, false, &dump);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(play.WaitFrames(10, Ceiling::StepMs, &dump)) << play.LastFailure();
+    EXPECT_TRUE(dump.IsPanelVisible(PANEL_OPTIONS)) << "closing the console left the options menu";
+    EXPECT_EQ(GAME_STATE_FRONTEND, dump.GameState) << "closing the console over the options entered a town";
+    EXPECT_EQ(FLOW_MAINMENU, dump.GameFlowState);
+    ASSERT_TRUE(play.ClickControl(PANEL_OPTIONS, "BTN_CANCEL")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); },
+                                  Ceiling::StepMs, &dump))
+        << play.LastFailure();
+}
+
+void CheckConsoleOverTheTown(PlayThrough& play)
+{
+    GameStateDump dump;
+    ToggleConsole(play, true, &dump);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    EXPECT_EQ(GAME_STATE_INGAME, dump.GameState) << "the console stopped the town without the freeze switch";
+    EXPECT_EQ(FLOW_INGAME, dump.GameFlowState);
+
+    // The tabs, left to right, then Ctrl+Right from the last one back to the first.
+    for (const TabMark& tab : Tabs) {
+        const ULONGLONG started = GetTickCount64();
+        ASSERT_TRUE(play.ClickControl(PANEL_CONSOLE, tab.Radio)) << play.LastFailure();
+        EXPECT_TRUE(play.WaitForState([&](const GameStateDump& d) { return TabShows(d, tab); }, Ceiling::StepMs, &dump))
+            << tab.Radio << " did not show its tab " << TabSummary(dump, tab) << ": " << play.LastFailure();
+        printf("[ console ] %s shown by frame %d after %.1f s\n", tab.Radio, dump.Frame,
+               (double)(GetTickCount64() - started) / 1000.0);
+    }
+    // The stock cheat on the player tab: resource 0's quantity typed and entered.
+    ASSERT_TRUE(play.ClickControl(PANEL_CONSOLE, "RBT_PLAYER")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return TabShows(d, Tabs[3]); }, Ceiling::StepMs, &dump))
+        << play.LastFailure();
+    const float before = StockOf(dump, 0);
+    ASSERT_GE(before, 0.0f) << "the state dump has no stock";
+    const int wanted = (int)before + 250;
+    const DumpedControl box = *dump.FindControl(PANEL_CONSOLE, "EDB_GAMA");
+    ASSERT_TRUE(play.Click(box.X + box.Width - 3.0f, box.CentreY())) << play.LastFailure();
+    for (size_t i = 0; i < box.Text.size() + 2; i++) {
+        ASSERT_TRUE(play.PressKey("BackSpace")) << play.LastFailure();
+    }
+    ASSERT_TRUE(play.TypeText(std::to_string(wanted))) << play.LastFailure();
+    ASSERT_TRUE(play.PressKey("Return")) << play.LastFailure();
+    EXPECT_TRUE(play.WaitForState([&](const GameStateDump& d) { return (int)(StockOf(d, 0) + 0.5f) == wanted; },
+                                  Ceiling::StepMs, &dump))
+        << "the stock cheat did not set resource 0 to " << wanted << " (it holds " << StockOf(dump, 0)
+        << "): " << play.LastFailure();
+
+    // The scenery switch: switched off, the scenery is gone from the screen (a picture with
+    // the console closed), switched on again it is back (a second picture).
+    ASSERT_TRUE(play.ClickControl(PANEL_CONSOLE, "RBT_GENERAL")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(5, Ceiling::StepMs, &dump)) << play.LastFailure();
+    const std::vector<Box> boxes = SceneryOnScreen(dump);
+    EXPECT_FALSE(boxes.empty()) << "no scenery in view on the screen";
+    ASSERT_TRUE(play.ClickControl(PANEL_CONSOLE, "CHB_REND_SCENERY")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return SceneryBox(d, "unchecked"); }, Ceiling::StepMs,
+                                  &dump))
+        << play.LastFailure();
+    ToggleConsole(play, false, &dump);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ScreenImage hidden, shown;
+    ASSERT_TRUE(play.WaitFrames(5, Ceiling::StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.ScreenshotImage(L"ConsoleSceneryHidden.png", &hidden)) << play.LastFailure();
+    ToggleConsole(play, true, &dump);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(play.ClickControl(PANEL_CONSOLE, "CHB_REND_SCENERY")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return SceneryBox(d, "checked"); }, Ceiling::StepMs,
+                                  &dump))
+        << play.LastFailure();
+    // Closing goes back to the running town, its scenery drawn again.
+    ToggleConsole(play, false, &dump);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    EXPECT_EQ(GAME_STATE_INGAME, dump.GameState);
+    EXPECT_EQ(FLOW_INGAME, dump.GameFlowState);
+    EXPECT_TRUE(play.WaitFrames(20, Ceiling::StepMs, &dump)) << "the town did not run on: " << play.LastFailure();
+    if (!boxes.empty()) {
+        ASSERT_TRUE(play.ScreenshotImage(L"ConsoleSceneryShown.png", &shown)) << play.LastFailure();
+        // The scenery objects' boxes between the pictures: the one that changed most (the town
+        // moves on between them, so a single box may hold a model the switch leaves alone).
+        // The dump's boxes are in back-buffer pixels, the pictures in the screen's.
+        const std::vector<std::string> back = dump.Fields("BackBuffer:");
+        const float sx = back.size() > 2 ? (float)shown.Width / (float)atof(back[1].c_str()) : 1.0f;
+        const float sy = back.size() > 2 ? (float)shown.Height / (float)atof(back[2].c_str()) : 1.0f;
+        float most = 0.0f;
+        for (const Box& box : boxes) {
+            const Box b = { (int)(box.X * sx), (int)(box.Y * sy), (int)(box.W * sx), (int)(box.H * sy) };
+            const float changed = shown.ChangedShare(hidden, b.X, b.Y, b.W, b.H);
+            printf("[ console ] scenery box %d,%d %dx%d: %.2f of its pixels differ between off and on\n", b.X, b.Y, b.W,
+                   b.H, changed);
+            most = changed > most ? changed : most;
+        }
+        EXPECT_GT(most, 0.2f) << "the scenery switch took no scenery off the screen";
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Play-through checks of the developer console (panel 56) through the real game window,
+// with the developer keys on: opened with its key over the options menu and over a
+// running town, its tabs walked, the stock cheat, the scenery switch, and closing back to
+// where it was opened.
+
+class PlayThrough;
+
+// Makes the player's configuration for a start with the developer keys on: the default
+// configuration with "CHC_CHEATSENABLED" set, and no profile, saves or screenshots of an
+// earlier run. The test then starts the game with Start(false).
+void PrepareDeveloperKeysStart();
+
+// With the main menu up: the options menu opened, the console opened over it with its key
+// and closed again; the options menu is still there and the game still in the front end;
+// the options menu left with Cancel.
+void CheckConsoleOverTheOptionsMenu(PlayThrough& play);
+
+// With a town running: the console key opens the console with the town still running; each
+// tab's radio shows its own controls; the player tab's quantity box typed and entered is the
+// stock's quantity of its resource; the scenery box switched off takes the scenery off the
+// screen and on again (pictures with the console closed); the console key closes it and the
+// town runs on.
+void CheckConsoleOverTheTown(PlayThrough& play);
