@@ -13,6 +13,7 @@
 #include "QE_TextureList.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
+#include "QE_IngameEditor.h"
 
 #include <shellapi.h>
 #include <cwctype>
@@ -191,7 +192,7 @@ static void HandleDeveloperKey(WPARAM key)
     switch (key) {
     case VK_F4:
         if (flags[CHC_MAPEDITOR]) {
-            SetInGameEditorMode(!GameGlobal.InGameEditorActive);
+            SetInGameEditorMode(!GameGlobal.EditorMode);
         }
         break;
     case VK_F7:
