@@ -186,12 +186,15 @@ static void ToggleConsole()
     ShowConsolePanel();
 }
 
-static void HandleDeveloperKey(WPARAM key)
+static void HandleDeveloperKey(WPARAM key, LPARAM state)
 {
+    // Bit 30: the key was already down, a repeat of a held key.
+    const bool repeat = (state & 0x40000000) != 0;
     const uint8_t* flags = QEngine->OptionFlags;
     switch (key) {
     case VK_F4:
-        if (flags[CHC_MAPEDITOR]) {
+        // One switch per press: a held key's repeats would switch back and forth.
+        if (flags[CHC_MAPEDITOR] && !repeat) {
             SetInGameEditorMode(!GameGlobal.EditorMode);
         }
         break;
@@ -326,7 +329,7 @@ LRESULT CALLBACK GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         QEngine->WindowFocused = 0;
         return 0;
     case WM_KEYDOWN:
-        HandleDeveloperKey(wParam);
+        HandleDeveloperKey(wParam, lParam);
         return 0;
     case WM_DROPFILES:
         ReloadDroppedFiles((HDROP)wParam);

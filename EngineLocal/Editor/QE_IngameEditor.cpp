@@ -8,6 +8,7 @@
 #include "QE_GUI_Panel.h"
 #include "QE_Actor.h"
 #include "QE_Assembly.h"
+#include "QE_Log.h"
 #include "QE_IngameEditorHeightBrush.h"
 
 #include <windows.h>
@@ -76,6 +77,7 @@ bool IsKeyDown(int32_t virtualKey)
 
 void SetInGameEditorMode(bool on)
 {
+    LogMessage(L"SetInGameEditorMode %d", on ? 1 : 0);
     GameGlobal.EditorMode = on ? 1 : 0;
     if (on) {
         ShowObjectCataloguePanel();
