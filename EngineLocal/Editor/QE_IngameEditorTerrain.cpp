@@ -136,7 +136,7 @@ bool PickTerrainUnderMouse(qeFloat3* point, TerrainChunk** chunk)
     if (index.Column < 0 || index.Row < 0) {
         return false;
     }
-    *chunk = terrain->GetTerrainChunk(index, 1);
+    *chunk = terrain->GetTerrainChunk(index, 2);
     return *chunk != nullptr;
 }
 
