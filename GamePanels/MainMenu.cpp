@@ -16,6 +16,7 @@
 #include "Dunmarrow3FrameStep.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
+#include "QE_IngameEditor.h"
 #include "TopBarPanel.h"
 #include "NewGamePanels.h"
 #include "OptionsMenu.h"
@@ -158,7 +159,7 @@ void ShowMainMenuPanel(bool withBackground)
 {
     ShowPanel(MAIN_MENU_PANEL);
     NewestSaveName[0] = 0;
-    if (GameGlobal.InGameEditorActive) {
+    if (GameGlobal.EditorMode) {
         SetInGameEditorMode(false);
     }
     if (withBackground || MainMenuFirstShow || AfterGameOver) {

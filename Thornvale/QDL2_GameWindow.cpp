@@ -14,6 +14,7 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "DeveloperConsole.h"
+#include "QE_IngameEditor.h"
 
 #include <shellapi.h>
 #include <cwctype>
@@ -167,13 +168,16 @@ static void ToggleHudHidden()
 }
 
 
-static void HandleDeveloperKey(WPARAM key, LPARAM flagsWord)
+static void HandleDeveloperKey(WPARAM key, LPARAM state)
 {
+    // Bit 30: the key was already down, a repeat of a held key.
+    const bool repeat = (state & 0x40000000) != 0;
     const uint8_t* flags = QEngine->OptionFlags;
     switch (key) {
     case VK_F4:
-        if (flags[CHC_MAPEDITOR]) {
-            SetInGameEditorMode(!GameGlobal.InGameEditorActive);
+        // One switch per press: a held key's repeats would switch back and forth.
+        if (flags[CHC_MAPEDITOR] && !repeat) {
+            SetInGameEditorMode(!GameGlobal.EditorMode);
         }
         break;
     case VK_F7:
@@ -196,7 +200,7 @@ static void HandleDeveloperKey(WPARAM key, LPARAM flagsWord)
     case VK_OEM_3:
         // The key's own repeats while it is held toggle nothing: a held key would make the
         // console flicker open and shut at the keyboard's repeat rate.
-        if (flags[CHC_CHEATSENABLED] && (flagsWord & (1 << 30)) == 0) {
+        if (flags[CHC_CHEATSENABLED] && !repeat) {
             ToggleConsolePanel();
         }
         break;

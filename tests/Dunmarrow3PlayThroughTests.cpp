@@ -47,6 +47,7 @@
 #include "PlayThroughWindowsBarChecks.h"
 #include "PlayThroughResearchChecks.h"
 #include "PlayThroughConsoleChecks.h"
+#include "PlayThroughEditorChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -1159,6 +1160,45 @@ TEST(PlayThroughCampaign, ANewCampaignTownsIntroductionAndTutorialPages)
         CheckTutorialSwitchedOff(play);
         clock.Mark("tutorial switched off");
     });
+// The map editor in a town of its own: a first start makes the player's files, which then
+// turn the map editor key on; the second start's new town goes into the editor with F4
+// and back with a second F4, the HUD hidden and restored.
+TEST(PlayThroughEditor, F4TurnsTheTownIntoTheEditorAndBack)
+{
+    {
+        PlayThrough first;
+        ASSERT_TRUE(first.Start()) << first.LastFailure();
+        ASSERT_GE(first.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << first.LastFailure();
+        ASSERT_TRUE(first.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); },
+                                       StartUpMs))
+            << "no main menu: " << first.LastFailure();
+        QuitFromTheMainMenu(first, { "CoreGameInit<<<", "DeInitGame>>>", "DeInitGame" });
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    EnableMapEditorForTheNextStart();
+    ASSERT_FALSE(HasFatalFailure());
+
+    PlayThrough play;
+    ASSERT_TRUE(play.Start(false)) << play.LastFailure();
+    StepClock clock(play);
+    ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs))
+        << "no main menu: " << play.LastFailure();
+    int logFrom = 0;
+    WalkNewGame(play, "Harrowfield", "RBT_MODE_CREATIVE");
+    ASSERT_FALSE(HasFatalFailure());
+    WaitForTheNewTown(play, &logFrom);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("town loaded");
+    CheckTownCentrePlacement(play, ROYAL_HALL);   // the HUD comes with the town's centre
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("town hall");
+    CheckEditorModeSwitchesTheHud(play);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("editor on and off");
+    QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
+                                "DeInitGame" });
+    clock.Mark("quit");
 }
 
 // A creative town's build menu and building tool show their tooltips: the house's entry

@@ -253,6 +253,7 @@ public:
     uint8_t  DrawPhysics = 0;                  // "CHB_DRAW_PHYSICS": the debug spheres stand still
     uint8_t  ShowEditorObjects = 0;            // set and cleared with the in-game editor
     uint8_t  ShowTriggers = 0;                 // "CHB_TRIGGER": trigger spheres are placed
+    uint8_t  EditorDrawing = 0;                // the in-game editor's markers (paths, spheres, icons) are drawn
     uint8_t  ShowPathLines = 0;                // "CHB_CHECKERPATHLINE": the game update draws path lines
     int32_t  GridOverlayMode = 0;              // 0 no grid overlay, else its kind
     uint8_t  ShowHitMeshes = 0;                // collision meshes are drawn

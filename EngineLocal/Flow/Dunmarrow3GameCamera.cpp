@@ -202,7 +202,7 @@ static void UpdateStrategyCamera(CCamera* camera, float dt)
 
         // 5. Zoom steps; Shift in the editor belongs to the editor's brushes.
         const bool shift = Input.keyStates[SCAN_LSHIFT].down || Input.keyStates[SCAN_RSHIFT].down;
-        if (!(shift && GameGlobal.InGameEditorActive)) {
+        if (!(shift && GameGlobal.EditorMode)) {
             UpdateZoomSteps(camera);
         }
 

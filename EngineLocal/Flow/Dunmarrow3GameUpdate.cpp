@@ -27,6 +27,7 @@
 #include "QDL2_CalendarServices.h"
 #include "QDL2_GameWorld.h"
 #include "QDL2_PendingServices.h"
+#include "QE_IngameEditor.h"
 #include "QDL2_CutsceneServices.h"
 #include "QDL2_WorldActors.h"
 #include "QDL2_CarriageServices.h"
@@ -137,7 +138,7 @@ static void UpdateTimes(QE_EngineGlobalClass* engine)
 static void StoreStatisticsAndEditor()
 {
     StoreStatsAndAchievements();
-    if (GameGlobal.InGameEditorActive) {
+    if (GameGlobal.EditorMode) {
         UpdateInGameEditor();
     }
     ServeTutorialPanelRequests(ServeScriptInterfaceRequest);
@@ -907,7 +908,7 @@ static void UpdateScreenEffectsAndDebug(QE_EngineGlobalClass* engine)
     if (InGame()) {
         UpdatePostProcessingEffects(engine->FrameDelta);
     }
-    if (engine->ShowPathLines || GameGlobal.InGameEditorActive) {
+    if (engine->ShowPathLines || GameGlobal.EditorMode) {
         DrawPathDebugLines();
     }
     DrawNavigationDebug();

@@ -295,7 +295,15 @@ public:
     uint8_t                 DeveloperTestMode = 0;         // the console holds game time while it is open
     uint8_t                 NewGameStarted = 0;            // a new game's load began this frame; cleared by the frame's end
     uint8_t                 SkipRender = 0;                // a script asked to draw nothing this frame
-    uint8_t                 InGameEditorActive = 0;
+    // The in-game map editor's settings: they survive leaving and re-entering the editor.
+    uint8_t                 EditorMode = 0;                // the editor mode is on
+    uint8_t                 AxisMoveX = 1;                 // a drag may move along x
+    uint8_t                 AxisMoveY = 1;
+    uint8_t                 AxisMoveZ = 1;
+    uint8_t                 RandomYawOnPlace = 0;          // a placed scenery object gets a random yaw
+    int32_t                 PlaceHeightMode = 0;           // 0 on the terrain, 1 on y = 0, 2 treated as 0
+    qeFloat4                BrushDecal = qeFloat4(0.0f, 0.0f, 0.0f, 0.0f);   // terrain brush circle, w the radius
+    const void*             SphereEditMode = nullptr;      // set while spheres are being added to an emitter
     Frustum                 ViewFrustum = {};              // the camera's view x far projection
     Frustum                 CameraFrustum = {};            // the camera's view x projection
     qeMatrix                GameMatricesA[2];

@@ -250,7 +250,7 @@ void UpdateEditorDebugSpheres()
     if (engine->ShowEditorObjects) {
         PlaceNebulaSpheres(spheres);
     }
-    if (engine->ShowTriggers || GameGlobal.InGameEditorActive) {
+    if (engine->ShowTriggers || GameGlobal.EditorMode) {
         PlaceTriggerSpheres(spheres);
     }
     spheres.HideRest();

@@ -147,7 +147,7 @@ bool Blocked()
             return true;
         }
     }
-    return GameGlobal.InGameEditorActive != 0;
+    return GameGlobal.EditorMode != 0;
 }
 
 } // namespace

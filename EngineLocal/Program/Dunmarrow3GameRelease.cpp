@@ -14,6 +14,7 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_GameWorld.h"
 #include "QDL2_PendingServices.h"
+#include "QE_IngameEditor.h"
 #include "QDL2_CutsceneServices.h"
 #include "QDL2_CarriageServices.h"
 #include "QDL2_WorldActors.h"

@@ -86,7 +86,7 @@ NavMeshGraph* PathGraph()
 
 bool EditorActive()
 {
-    return GameGlobal.InGameEditorActive != 0;
+    return GameGlobal.EditorMode != 0;
 }
 
 int32_t ResourceKinds()

@@ -28,11 +28,26 @@
 #include <windows.h>
 
 
-void SetInGameEditorMode(bool on)
+// The object catalogue and object list panels fill their lists when they are shown; until
+// their code lands only the panels are shown.
+void ShowObjectCataloguePanel()
 {
-    PENDING("SetInGameEditorMode");
-    LogMessage(L"Error! SetInGameEditorMode %d: no in-game editor", on ? 1 : 0);
+    PENDING("ShowObjectCataloguePanel");
+    ShowPanel(62);
 }
+void ShowObjectListPanel()
+{
+    PENDING("ShowObjectListPanel");
+    ShowPanel(63);
+}
+// The HUD keeps no selected world object of its own yet (each object window keeps its
+// own), so there is none to clear when the editor opens.
+QEActor* GetHudSelectedObject()
+{
+    PENDING("GetHudSelectedObject");
+    return nullptr;
+}
+void ClearHudSelectedObject() { PENDING("ClearHudSelectedObject"); }
 // Answers true, so that the pad cursor shows whenever the game wants a cursor, as now.
 bool IsPadCursorShown()
 {
@@ -46,9 +61,10 @@ void ShowScriptScreenLine(int32_t lineId, float delay)
     PENDING("ShowScriptScreenLine");
     LogMessage(L"Warning! ShowScriptScreenLine %d (%0.2f): no screen-line panel yet, not shown", lineId, (double)delay);
 }
-// No in-game editor yet.
-void UpdateInGameEditor() { PENDING("UpdateInGameEditor"); }
-void ReleaseInGameEditor() { PENDING("ReleaseInGameEditor"); }
+// The editor's nature brushes (deposits, lairs, quantities, scatter), its sound-emitter
+// spheres, placement and selection are not written yet: their frame steps do nothing.
+void UpdateEditorNatureBrushes() { PENDING("UpdateEditorNatureBrushes"); }
+void UpdateEditorSpheresPlacementAndSelection() { PENDING("UpdateEditorSpheresPlacementAndSelection"); }
 // The console has no edit box yet.
 void UpdateConsoleEditBoxFocus() { PENDING("UpdateConsoleEditBoxFocus"); }
 // The save object keeps no per-frame state of its own yet: a requested save and its

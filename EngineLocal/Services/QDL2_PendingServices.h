@@ -35,8 +35,12 @@ class CScriptPointer;
 // The developer console (panel 56): shown by the console's own opening, which fills its
 // contents; until the console module lands only its panel is shown. Closing clears the
 // console's object pointer and visible flag, which do not exist yet.
-// The in-game map editor; until it exists the request is logged and nothing changes.
-void SetInGameEditorMode(bool on);
+// The in-game map editor (QE_IngameEditor.h) opens the object catalogue (panel 62) and the
+// object list (panel 63), and drops the HUD's selected world object (null when none).
+void ShowObjectCataloguePanel();
+void ShowObjectListPanel();
+QEActor* GetHudSelectedObject();
+void ClearHudSelectedObject();
 
 // The cursor system's own switch for the pad cursor modes. Filled by the GUI's cursor
 // table; until then the pad cursor shows whenever the game wants a cursor.
@@ -68,9 +72,11 @@ class CMVOrvaneResources;
 class NavMeshGraph;
 struct LockedList;
 struct qeAmbientMixer;
-// The in-game map editor.
-void UpdateInGameEditor();                     // while it is active
-void ReleaseInGameEditor();
+// Steps of the in-game map editor's frame (UpdateInGameEditor, QE_IngameEditor.h): the
+// deposit, lair, quantity and scatter brushes before the terrain brush, and the
+// sound-emitter spheres, the placement and the selection after it.
+void UpdateEditorNatureBrushes();
+void UpdateEditorSpheresPlacementAndSelection();
 // The developer console's edit box takes the keyboard focus in camera modes 0 and 1.
 void UpdateConsoleEditBoxFocus();
 // The save-game object's state between frames (the save and the load themselves are built).

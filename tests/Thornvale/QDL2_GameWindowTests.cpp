@@ -381,4 +381,21 @@ TEST_F(GameWindowPanelTest, F7HidesEveryPanelAndBringsBackOnlyThoseThatWereFully
     }
 }
 
+// F4 switches the map editor once per press, only with the map editor option: the repeats
+// of a held key (lParam bit 30) change nothing.
+TEST_F(GameWindowPanelTest, TheEditorKeySwitchesOncePerPressWithTheMapEditorOption)
+{
+    const LPARAM repeat = 0x40000000;
+    struct Step { uint8_t Option; LPARAM State; uint8_t ModeAfter; } steps[] = {
+        { 0, 0, 0 }, { 1, 0, 1 }, { 1, repeat, 1 }, { 1, repeat, 1 }, { 1, 0, 0 }, { 1, repeat, 0 },
+    };
+    for (const Step& s : steps) {
+        QEngine->OptionFlags[CHC_MAPEDITOR] = s.Option;
+        EXPECT_EQ(GameWindowProc(Window, WM_KEYDOWN, VK_F4, s.State), 0);
+        EXPECT_EQ(s.ModeAfter, GameGlobal.EditorMode) << (int)s.Option << " " << (long long)s.State;
+        EXPECT_EQ(s.ModeAfter != 0, IsPanelVisible(59));
+    }
+    QEngine->OptionFlags[CHC_MAPEDITOR] = 0;
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
 // The map editor's ground files: the data map "MapData.mpd" (a version word 1 and the
 // 1,048,576 words, 4,194,308 bytes) with the two blend textures beside it, and the
 // black-and-white water mask "WaterMask.bmp" (white where the ground lies below -0.05),
-// made on the pixel store of the template "HeightMap.bmp" of the working folder.
+// drawn on a 1024 x 1024 pixel store of its own.
 
 #include "Morvane_Terrain.h"
 #include "Morvane_World.h"
@@ -15,7 +15,6 @@
 
 namespace {
 
-const wChar* const WATER_MASK_TEMPLATE = L"HeightMap.bmp";
 const float        WATER_MASK_DEPTH    = -0.05f;
 
 uint32_t ReadU32(const std::vector<uint8_t>& b, size_t at)
@@ -109,23 +108,18 @@ bool ReadBitmapFileSize(const wChar* path, int32_t* width, int32_t* height)
 SaveWaterMaskBitmap
 
 One pixel per data-map word, top row = map row 0 (the map's far edge, z 447): white where
-the ground lies below -0.05, else black. The template gives the picture's size; one that
-is not 1024 x 1024 does not fit the map and is refused.
+the ground lies below -0.05, else black. The picture is drawn on a 1024 x 1024 pixel store
+of its own, so no template file is needed and nothing is drawn outside it.
 ================
 */
 bool SaveWaterMaskBitmap(const CMorvane_Terrain* terrain, const wChar* path)
 {
-    int32_t width = 0;
-    int32_t height = 0;
-    if (!terrain || !ReadBitmapFileSize(WATER_MASK_TEMPLATE, &width, &height)) {
-        LogMessage(L"Error! SaveWaterMaskBitmap <%s>: no template <%s>", path, WATER_MASK_TEMPLATE);
+    if (!terrain) {
+        LogMessage(L"Error! SaveWaterMaskBitmap <%s>: no terrain", path);
         return false;
     }
-    if (width != TERRAIN_MAP_SIDE || height != TERRAIN_MAP_SIDE) {
-        LogMessage(L"Error! SaveWaterMaskBitmap: the template <%s> is %d x %d, not %d x %d", WATER_MASK_TEMPLATE,
-                   width, height, TERRAIN_MAP_SIDE, TERRAIN_MAP_SIDE);
-        return false;
-    }
+    const int32_t width = TERRAIN_MAP_SIDE;
+    const int32_t height = TERRAIN_MAP_SIDE;
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     info.bmiHeader.biWidth = width;

@@ -90,7 +90,7 @@ protected:
         World.PathList.DeleteAllPointers();
         World.Nebulae.DeleteAllPointers();
         EditorSelection = EditorSelectionState();
-        GameGlobal.InGameEditorActive = 0;
+        GameGlobal.EditorMode = 0;
         GameGlobal.GameFlowState = 0;
         ShowCutsceneStats = 0;
         GameGlobal.Player.SelectedBuilding = nullptr;
@@ -236,7 +236,7 @@ TEST_F(FrameUpdatesTest, DebugSpheresTakeConsecutiveInstancesInTheirOrder)
     EXPECT_EQ(mesh->MeshInstances.ElementNum(), std::size(expected));
 
     // The editor alone shows the triggers too; the physics view freezes the spheres.
-    GameGlobal.InGameEditorActive = 1;
+    GameGlobal.EditorMode = 1;
     UpdateEditorDebugSpheres();
     EXPECT_EQ(ShownSpheres(mesh).size(), 5u);
     QEngine->DrawPhysics = 1;

@@ -102,7 +102,6 @@ TEST_F(TerrainDataMap, TheBlendTargetsAreSavedBesideTheDataMap)
 TEST_F(TerrainDataMap, TheWaterMaskIsWhiteWhereTheGroundLiesBelowHalfATenth)
 {
     ScratchFolder folder(L"WaterMask");
-    WriteFileBytes(L"HeightMap.bmp", Template(1024, 1024));
     Terrain.DataMap[5] = 1086;                 // map row 0: about -0.052, water
     Terrain.DataMap[6] = 1091;                 // about -0.0087: dry
     Terrain.DataMap[1023 * 1024 + 1023] = 0;   // the deepest ground, at the last row
@@ -140,31 +139,38 @@ TEST_F(TerrainDataMap, TheWaterMaskIsWhiteWhereTheGroundLiesBelowHalfATenth)
     EXPECT_EQ(2u, white);
 }
 
-TEST_F(TerrainDataMap, AWaterMaskWithoutAFittingTemplateIsNotWritten)
+// No template file is read: a missing, small or damaged "HeightMap.bmp" in the working
+// folder gives the same full 1024 x 1024 mask.
+TEST_F(TerrainDataMap, TheWaterMaskNeedsNoTemplateFile)
 {
     ScratchFolder folder(L"WaterMaskTemplates");
+    Terrain.DataMap[3 * 1024 + 1000] = 1086;
     std::string damaged = Template(1024, 1024);
     damaged.resize(2000);
-    struct Case {
-        std::string Template;
-        const char* Line;
-    } cases[] = {
-        { std::string(), "Error! SaveWaterMaskBitmap <WaterMask.bmp>: no template <HeightMap.bmp>" },
-        { Template(512, 1024), "Error! SaveWaterMaskBitmap: the template <HeightMap.bmp> is 512 x 1024, not 1024 x 1024" },
-        { damaged, "Error! Bitmap <HeightMap.bmp> is damaged" },
-        { "MB" + Template(1024, 1024).substr(2), "Error! Bitmap <HeightMap.bmp> is damaged" },
-    };
-    for (const Case& c : cases) {
+    const std::string templates[] = { std::string(), Template(512, 64), damaged };
+    std::string first;
+    for (const std::string& t : templates) {
         DeleteFileW(L"HeightMap.bmp");
         DeleteFileW(L"WaterMask.bmp");
-        if (!c.Template.empty()) {
-            WriteFileBytes(L"HeightMap.bmp", c.Template);
+        if (!t.empty()) {
+            WriteFileBytes(L"HeightMap.bmp", t);
         }
-        LogCapture log;
-        EXPECT_FALSE(SaveWaterMaskBitmap(&Terrain, L"WaterMask.bmp")) << c.Line;
-        EXPECT_TRUE(log.Contains(c.Line)) << log.Text();
-        EXPECT_EQ("", ReadFileBytes(L"WaterMask.bmp"));
+        ASSERT_TRUE(SaveWaterMaskBitmap(&Terrain, L"WaterMask.bmp")) << t.size();
+        const std::string b = ReadFileBytes(L"WaterMask.bmp");
+        ASSERT_GE(b.size(), 54u);
+        EXPECT_EQ(1024u, U32(b, 18));
+        EXPECT_EQ((uint32_t)-1024, U32(b, 22));
+        const uint32_t rowSize = ((1024u * U16(b, 28) + 31) / 32) * 4;
+        ASSERT_EQ(54u + rowSize * 1024u, b.size());
+        EXPECT_EQ((char)0xFF, b[54 + 3 * rowSize + 1000 * 3]);
+        if (first.empty()) {
+            first = b;
+        }
+        EXPECT_EQ(first, b);
     }
+    LogCapture log;
+    EXPECT_FALSE(SaveWaterMaskBitmap(nullptr, L"None.bmp"));
+    EXPECT_TRUE(log.Contains("Error! SaveWaterMaskBitmap <None.bmp>: no terrain")) << log.Text();
 }
 
 TEST_F(TerrainDataMap, ABitmapOfAnyPictureIsWrittenWithTheStatedHeaders)

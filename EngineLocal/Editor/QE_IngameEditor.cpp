@@ -1,0 +1,138 @@
+// The in-game map editor's shared state and the switch of its mode.
+
+#include "QE_IngameEditor.h"
+#include "QDL2_GameGlobal.h"
+#include "QDL2_PendingServices.h"
+#include "Dunmarrow3GamePanels.h"
+#include "QE_EngineGlobal.h"
+#include "QE_GUI_Panel.h"
+#include "QE_Actor.h"
+#include "QE_Assembly.h"
+#include "QE_Log.h"
+#include "QE_IngameEditorHeightBrush.h"
+
+#include <windows.h>
+
+InGameEditorState InGameEditor;
+
+InGameEditorState::~InGameEditorState()
+{
+    ClearObjectList();
+}
+
+void InGameEditorState::ClearObjectList()
+{
+    for (uint32_t i = 0; i < ObjectListEntries.ElementNum(); i++) {
+        if (ObjectListEntries[i]) {
+            ObjectListEntries[i]->kind = 0;
+        }
+    }
+    ObjectListEntries.DeleteAllPointers();
+}
+
+void ReleaseInGameEditor()
+{
+    InGameEditor.ClearObjectList();
+}
+
+namespace {
+
+const int32_t SCENERY_KIND = 20;
+
+// The id is in the table and its panel is on the screen.
+bool PanelShown(int32_t id)
+{
+    CGuiPanel* panel = FindPanelById(id);
+    return panel && panel->Visible;
+}
+
+void HideWhenShown(int32_t id)
+{
+    if (PanelShown(id)) {
+        HidePanel(id);
+    }
+}
+
+void HighlightOff(QEActor* object)
+{
+    if (object && object->Assembly) {
+        object->Assembly->SetHighlight(0);
+    }
+}
+
+} // namespace
+
+void SetSelectedObject(QEActor* object)
+{
+    InGameEditor.SelectedObject = object;
+    if (object && object->GetActorType() == SCENERY_KIND && object->Assembly) {
+        object->Assembly->SetHighlight(1);
+    }
+}
+
+bool IsKeyDown(int32_t virtualKey)
+{
+    return (GetAsyncKeyState(virtualKey) & 0x8000) != 0;
+}
+
+void SetInGameEditorMode(bool on)
+{
+    LogMessage(L"SetInGameEditorMode %d", on ? 1 : 0);
+    GameGlobal.EditorMode = on ? 1 : 0;
+    if (on) {
+        ShowObjectCataloguePanel();
+        ShowObjectListPanel();
+        ShowPanel(EDITOR_PANEL_TOOLBAR);
+        ShowPanel(1);
+        HideWhenShown(4);
+        HideWhenShown(3);
+        HideWhenShown(5);
+        HideWhenShown(8);
+        QEActor* hudSelected = GetHudSelectedObject();
+        if (hudSelected) {
+            HighlightOff(hudSelected);
+            ClearHudSelectedObject();
+        }
+        QEngine->EditorDrawing = 1;
+        return;
+    }
+    HideWhenShown(EDITOR_PANEL_OBJECT_CATALOGUE);
+    HideWhenShown(EDITOR_PANEL_OBJECT_LIST);
+    HideWhenShown(EDITOR_PANEL_TOOLBAR);
+    HidePanel(EDITOR_PANEL_TRANSFORM);
+    HideWhenShown(EDITOR_PANEL_OBJECT_PROPERTIES);
+    HideWhenShown(EDITOR_PANEL_SOUND_EMITTER);
+    HideWhenShown(1);
+    HidePanel(EDITOR_PANEL_FOLIAGE_BRUSH);
+    InGameEditor.Foliage.Enabled = 0;
+    HidePanel(EDITOR_PANEL_TERRAIN_BRUSH);
+    InGameEditor.TerrainBrushOn = 0;
+    GameGlobal.BrushDecal.w = 0.0f;
+    HideWhenShown(EDITOR_PANEL_TRIGGER);
+    HidePanel(EDITOR_PANEL_RESOURCE_BRUSH);
+    InGameEditor.StoneBrushOn = 0;
+    InGameEditor.ScatterMode = 0;
+    InGameEditor.LairBrushOn = 0;
+    InGameEditor.SoilBrushOn = 0;
+    InGameEditor.OreBrushOn = 0;
+    HideWhenShown(EDITOR_PANEL_NEW_MAP);
+    ShowBuildMenu();
+    ShowTopBar();
+    ShowSpeedBar();
+    ShowPanel(8);
+    if (InGameEditor.SelectedObject) {
+        HighlightOff(InGameEditor.SelectedObject);
+        InGameEditor.SelectedObject = nullptr;
+    }
+    QEngine->EditorDrawing = 0;
+}
+
+void UpdateInGameEditor()
+{
+    UpdateEditorNatureBrushes();
+    UpdateTerrainHeightBrush();
+    if (InGameEditor.TerrainBrushOn) {
+        return;
+    }
+    UpdateEditorSpheresPlacementAndSelection();
+}
