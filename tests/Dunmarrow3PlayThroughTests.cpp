@@ -1160,6 +1160,8 @@ TEST(PlayThroughCampaign, ANewCampaignTownsIntroductionAndTutorialPages)
         CheckTutorialSwitchedOff(play);
         clock.Mark("tutorial switched off");
     });
+}
+
 // The map editor in a town of its own: a first start makes the player's files, which then
 // turn the map editor key on; the second start's new town goes into the editor with F4
 // and back with a second F4, the HUD hidden and restored.

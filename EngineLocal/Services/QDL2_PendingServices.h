@@ -26,15 +26,11 @@
 // logged and nothing is shown.
 void ShowScriptScreenLine(int32_t lineId, float delay);
 
-
-
 #include "QE_Types.h"
 #include "QE_Math.h"
 class CScriptPointer;
+class QEActor;
 
-// The developer console (panel 56): shown by the console's own opening, which fills its
-// contents; until the console module lands only its panel is shown. Closing clears the
-// console's object pointer and visible flag, which do not exist yet.
 // The in-game map editor (QE_IngameEditor.h) opens the object catalogue (panel 62) and the
 // object list (panel 63), and drops the HUD's selected world object (null when none).
 void ShowObjectCataloguePanel();

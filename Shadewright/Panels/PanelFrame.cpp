@@ -31,10 +31,10 @@ void UpdateEditorPanels()
 {
     UpdateShadewrightPBRPropsPanel();
     UpdateAmbientPanel();
-    UpdateColorCorrectionPanel();
+    UpdateEditorColorCorrectionPanel();
     UpdateParticleEditorPanel();
-    UpdateColorPickerPanel();
-    UpdateParamSliderPanel();
+    UpdateEditorColorPickerPanel();
+    UpdateEditorParamSliderPanel();
     UpdateChildAssemblyPanel();
     UpdateAssemblyEditorPropsPanel();
     UpdateBeamEditorPanel();

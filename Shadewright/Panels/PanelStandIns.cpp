@@ -139,7 +139,9 @@ void UpdateCutsceneTimelinePanelFrame() { PENDING("UpdateCutsceneTimelinePanelFr
 void UpdateShadewrightPBRPropsPanel() { PENDING("UpdateShadewrightPBRPropsPanel"); }
 void UpdateAmbientPanel() { PENDING("UpdateAmbientPanel"); }
 void UpdateParticleEditorPanel() { PENDING("UpdateParticleEditorPanel"); }
-void UpdateColorPickerPanel() { PENDING("UpdateColorPickerPanel"); }
+void UpdateEditorColorPickerPanel() { PENDING("UpdateEditorColorPickerPanel"); }
+void UpdateEditorColorCorrectionPanel() { PENDING("UpdateEditorColorCorrectionPanel"); }
+void UpdateEditorParamSliderPanel() { PENDING("UpdateEditorParamSliderPanel"); }
 void UpdateChildAssemblyPanel() { PENDING("UpdateChildAssemblyPanel"); }
 void UpdateAssemblyEditorPropsPanel() { PENDING("UpdateAssemblyEditorPropsPanel"); }
 void UpdateBeamEditorPanel() { PENDING("UpdateBeamEditorPanel"); }

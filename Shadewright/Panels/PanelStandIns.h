@@ -105,7 +105,12 @@ void UpdateCutsceneTimelinePanelFrame();
 void UpdateShadewrightPBRPropsPanel();
 void UpdateAmbientPanel();
 void UpdateParticleEditorPanel();
-void UpdateColorPickerPanel();
+// The editor's own colour picker, colour correction and parameter slider panels (its panel
+// table's, not the game's developer panels 58, 72 and 73 of the same names, which the
+// editor's panel ids do not hold).
+void UpdateEditorColorPickerPanel();
+void UpdateEditorColorCorrectionPanel();
+void UpdateEditorParamSliderPanel();
 void UpdateChildAssemblyPanel();
 void UpdateAssemblyEditorPropsPanel();
 void UpdateBeamEditorPanel();
