@@ -14,22 +14,19 @@
 # slider and the two scissor entries). Run from the repository root: perl tools/make-hud-panels.pl
 use strict;
 use warnings;
+use File::Basename qw(dirname);
+use lib dirname(__FILE__);
+use PanelFiles qw(sprite holder frame);
+
+# A control that asks for the tooltip of the given kind: its hint lines after its size.
+sub with_hint {
+    my ($control, $kind) = @_;
+    $control =~ s/(\tSize:\t[^\n]*\n)/$1\tHintSort:\t$kind\n\tHintVal:\t0\n/;
+    return $control;
+}
 
 my $white = 'MorvaData\\Textures\\White.dds';
 my $atlas = 'MorvaData\\Textures\\GUI\\GuiAtlas.dds';
-
-sub sprite {
-    my ($w, $h, $color, $indent, $trans) = @_;
-    $indent //= "\t";
-    my $t = defined $trans ? "$indent\tTrans:\t$trans\n" : '';
-    return "${indent}Sprite:\t{\n$indent\tTexture:\t$white\n$indent\tSourceRect:\t0\t$w\t0\t$h\n$t"
-         . "$indent\tScale:\t1\t1\n$indent\tColor:\t$color\n$indent}\n";
-}
-
-sub holder {
-    my ($key, $x, $y, $w, $h, $color) = @_;
-    return "SpriteHolder:\t{\n\tKeyName:\t$key\n\tPosition:\t$x\t$y\n\tSize:\t$w\t$h\n" . sprite($w, $h, $color) . "}\n";
-}
 
 sub label {
     my ($key, $x, $y, $w, $h, $text, $extra) = @_;
@@ -45,18 +42,6 @@ sub button {
          . sprite($w, $h, "0.42\t0.3\t0.15") . sprite($w, $h, "0.66\t0.48\t0.22") . sprite($w, $h, "0.22\t0.2\t0.18")
          . "\tText:\t{\n\t\tText:\t$caption\n\t\tTrans:\t0\t$captionY\n\t\tWidth:\t$w\n\t\tAlign:\ttaCenter\n"
          . "\t\tColor:\t1\t0.95\t0.85\t1\n\t}\n}\n";
-}
-
-sub frame {
-    my ($key, $x, $y, $w, $h) = @_;
-    my $s = "Sprite3x3Holder:\t{\n\tKeyName:\t$key\n\tPosition:\t$x\t$y\n\tSize:\t$w\t$h\n";
-    for my $ty (0, 16, 32) {
-        for my $tx (0, 16, 32) {
-            $s .= sprintf("\tSprite:\t{\n\t\tTexture:\t%s\n\t\tSourceRect:\t%d\t%d\t%d\t%d\n\t}\n", $atlas, $tx, $tx + 16, $ty,
-                          $ty + 16);
-        }
-    }
-    return $s . "}\n";
 }
 
 sub write_file {
@@ -212,11 +197,11 @@ $top .= "SpriteHolder:\t{\n\tKeyName:\tSPR_DAY_PROGRESS\n\tPosition:\t41\t62\n\t
 $top .= "SpriteHolder:\t{\n\tKeyName:\tSPR_RESOURCE_0\n\tPosition:\t43\t90\n\tSize:\t24\t24\n"
       . "\tSprite:\t{\n\t\tTexture:\t$icons\n\t\tSourceRect:\t0\t24\t0\t24\n\t\tScale:\t1\t1\n\t}\n}\n";
 $top .= label('LAB_RESOURCE_0', 69, 88, 70, 24, "Text:\t0");
-$top .= label('LAB_CITIZEN', 41, 212, 150, 24, "Text:\t-");
+$top .= with_hint(label('LAB_CITIZEN', 41, 212, 150, 24, "Text:\t-"), 26);
 $top .= holder('SPR_HAPPINESS', 200, 212, 24, 24, "0.9\t0.8\t0.3");
 $top .= label('LAB_HAPPINESS', 228, 212, 60, 24, "Text:\t-");
-$top .= label('LAB_INFLUENCE_POINT', 300, 212, 80, 24, "Text:\t-");
-$top .= holder('SPR_OPENSTOCK', 420, 210, 28, 28, "0.66\t0.48\t0.22");
+$top .= with_hint(label('LAB_INFLUENCE_POINT', 300, 212, 80, 24, "Text:\t-"), 46);
+$top .= with_hint(holder('SPR_OPENSTOCK', 420, 210, 28, 28, "0.66\t0.48\t0.22"), 50);
 $top .= label('LAB_WEATHER', 300, 38, 140, 24, "Text:\t-");
 write_file('Data/Panels/HUD_TopBar.pan', $top);
 

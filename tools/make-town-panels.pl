@@ -10,23 +10,13 @@
 # perl tools/make-town-panels.pl
 use strict;
 use warnings;
+use File::Basename qw(dirname);
+use lib dirname(__FILE__);
+use PanelFiles qw(sprite holder frame);
 
 my $white = 'MorvaData\\Textures\\White.dds';
 my $atlas = 'MorvaData\\Textures\\GUI\\GuiAtlas.dds';
 my $text  = "1\t0.95\t0.85\t1";
-
-sub sprite {
-    my ($w, $h, $color, $indent, $trans) = @_;
-    $indent //= "\t";
-    my $t = defined $trans ? "$indent\tTrans:\t$trans\n" : '';
-    return "${indent}Sprite:\t{\n$indent\tTexture:\t$white\n$indent\tSourceRect:\t0\t$w\t0\t$h\n$t"
-         . "$indent\tScale:\t1\t1\n$indent\tColor:\t$color\n$indent}\n";
-}
-
-sub holder {
-    my ($key, $x, $y, $w, $h, $color) = @_;
-    return "SpriteHolder:\t{\n\tKeyName:\t$key\n\tPosition:\t$x\t$y\n\tSize:\t$w\t$h\n" . sprite($w, $h, $color) . "}\n";
-}
 
 # A label; $caption is a "Text:" or "TextKN:" line, $extra more lines of its text block.
 sub label {
@@ -43,18 +33,6 @@ sub button {
          . sprite($w, $h, "0.42\t0.3\t0.15") . sprite($w, $h, "0.66\t0.48\t0.22") . sprite($w, $h, "0.22\t0.2\t0.18")
          . "\tText:\t{\n\t\t$caption\n\t\tTrans:\t0\t$captionY\n\t\tWidth:\t$w\n\t\tAlign:\ttaCenter\n"
          . "\t\tColor:\t$text\n\t}\n}\n";
-}
-
-sub frame {
-    my ($key, $x, $y, $w, $h) = @_;
-    my $s = "Sprite3x3Holder:\t{\n\tKeyName:\t$key\n\tPosition:\t$x\t$y\n\tSize:\t$w\t$h\n";
-    for my $ty (0, 16, 32) {
-        for my $tx (0, 16, 32) {
-            $s .= sprintf("\tSprite:\t{\n\t\tTexture:\t%s\n\t\tSourceRect:\t%d\t%d\t%d\t%d\n\t}\n", $atlas, $tx, $tx + 16, $ty,
-                          $ty + 16);
-        }
-    }
-    return $s . "}\n";
 }
 
 sub window_back {
