@@ -117,7 +117,9 @@ void Shadewright::Render()
     QEngine->GuiDrawCounter = 0;
     QEngine->GuiTriangleCount = 0;
     RenderWorldOverlay = RenderEditorAssemblyOverlay;
-    RenderSceneLightsHook = ApplyEditorPreviewLight;
+    // The preview light (ApplyEditorPreviewLight) is not hooked in yet: the record it writes is
+    // not what the mesh draws shade with, and the shadow set-up reads it the other way round,
+    // so the editor's view keeps the ambient's own sun until both read one direction.
     // F8: every mesh draw of this one frame writes its line (the loop clears the request).
     GetMeshDrawSettings()->LogDraws = GetEditorState().DrawTraceRequest;
     RenderWorldPasses();
