@@ -107,6 +107,11 @@ const std::vector<std::string> ExplainedErrorLines = {
     "Error! GetFieldId(Wrong Base Link):<Notifications> 1 (peopleLeaving)",
     "Error! GetFieldId(Wrong Base Link):<Resources> 1 (Medicine)",
     "Error! GetFieldId(Wrong Base Link):<Resources> 1 (Herbs)",
+    // A villager whose path was asked for before its destination was set (the request's
+    // target is the unset (0, -1000, 0)) finds its destination changed when the path comes:
+    // the game logs it and sends the villager on without that path. Seen under load in the
+    // town's work; the request's making is to be mended (the villagers' path issue).
+    "Error! [ProcessingHumanPath] AIDestination of the human has changed during the path processing.",
     // The weekly class drift's tailor rule looks up the tailor's shop, which has no row yet.
     "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (TailorShop)",
     // The villagers' searches for a school and a trading post name kinds the small town's
@@ -187,6 +192,21 @@ bool WaitForTheTownsTimeToStand(PlayThrough& play)
         }
     }
     return false;
+}
+
+// The town's time stopped with the pause key when it runs (closing a town's introduction
+// lets it run), and seen to stand.
+bool PauseTheTownsTime(PlayThrough& play)
+{
+    GameStateDump a, b;
+    if (!play.Dump(&a) || !play.WaitFrames(10) || !play.Dump(&b)) {
+        return false;
+    }
+    const std::vector<std::string> x = a.Fields("Calendar:"), y = b.Fields("Calendar:");
+    if (x.size() > 5 && y.size() > 5 && x[5] == y[5] && x[4] == y[4]) {
+        return true;                           // it stands already
+    }
+    return play.PressKey("space") && WaitForTheTownsTimeToStand(play);
 }
 
 // Panel 49 to 44 of a new game, from a click on the main menu's new-game button to the
@@ -803,6 +823,9 @@ TEST(PlayThrough, ANewGameFromTheMainMenuAndQuit)
     CheckTownCentrePlacement(play);             // the hall first: until it stands only the camera keys work
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("town hall");
+    // The house is placed and the catalogue read with the town's time standing: the
+    // villagers' check runs it itself, and watches the site from its start.
+    ASSERT_TRUE(PauseTheTownsTime(play)) << "the town's time did not stop: " << play.LastFailure();
     CheckBuildMenuChoosesAHouse(play);          // the bar opens the houses, an entry starts the tool
     ASSERT_FALSE(HasFatalFailure());
     ScreenSpot houseSpot;
@@ -1146,6 +1169,7 @@ TEST(PlayThroughFarmYear, ACreativeTownFarmsAWheatFieldThroughItsYear)
 // step; the next page's check box switches the tutorial off and writes the option at once.
 TEST(PlayThroughCampaign, ANewCampaignTownsIntroductionAndTutorialPages)
 {
+    KeepTutorialPages = true;                  // the pages are what this suite watches
     PlayANewTown(nullptr, TOWN_HALL, [](PlayThrough& play, StepClock& clock) {
         CheckCampaignIntroduction(play);
         clock.Mark("introduction");

@@ -31,6 +31,23 @@ bool BuildingsLine(const GameStateDump& dump, int values[4])
 }   // namespace
 
 GameStateDump LastIntroduction;
+bool KeepTutorialPages = false;
+
+void PutTheTutorialAway(PlayThrough& play)
+{
+    const int PANEL_TUTORIAL = 33;
+    GameStateDump dump;
+    if (!play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_TUTORIAL); }, Ceiling::ReactMs, &dump)) {
+        return;                                // no page came
+    }
+    ASSERT_TRUE(play.ClickControl(PANEL_TUTORIAL, "CHB_TUTORIAL_ENABLED")) << play.LastFailure();
+    if (play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_TUTORIAL); }, Ceiling::ReactMs, &dump)) {
+        return;
+    }
+    ASSERT_TRUE(play.ClickControl(PANEL_TUTORIAL, "BTN_CLOSE")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_TUTORIAL); }, Ceiling::PanelMs))
+        << "the tutorial page did not close: " << play.LastFailure();
+}
 
 void CloseTheIntroduction(PlayThrough& play)
 {
@@ -103,6 +120,11 @@ void CheckTownCentrePlacement(PlayThrough& play, int hallKind)
     const std::vector<std::string> villagers = dump.Fields("Villagers:");
     ASSERT_GE(villagers.size(), 2u);
     EXPECT_GT(atoi(villagers[1].c_str()), 0) << "the town has no villagers to come out";
+    // A town of the default mode shows the tutorial's pages at the top left once its hall
+    // stands; a suite that does not watch the tutorial switches it off as a player may.
+    if (hallKind == 5 && !KeepTutorialPages) {
+        PutTheTutorialAway(play);
+    }
 }
 
 void QuickSaveTheTown(PlayThrough& play, int* logFrom, GameStateDump* town, GameStateDump* beforeSave)

@@ -13,6 +13,12 @@ void CheckTownCentrePlacement(PlayThrough& play, int hallKind = 5);
 // The introduction that opens once the hall stands: waited for, its state kept in
 // LastIntroduction, closed by its continue button.
 void CloseTheIntroduction(PlayThrough& play);
+
+// The tutorial's page switched off with its check box (and closed) when one shows within a
+// moment; CheckTownCentrePlacement does so for a town of the default mode unless the suite
+// watches the tutorial itself (KeepTutorialPages).
+void PutTheTutorialAway(PlayThrough& play);
+extern bool KeepTutorialPages;
 extern GameStateDump LastIntroduction;
 
 #include "PlayThrough.h"
