@@ -882,8 +882,10 @@ TEST(PlayThroughTownWork, ANewTownsVillagersFellQuarryAndStaffAWoodshed)
 // its buildings and people, and its job board gives the woodshed a worker.
 TEST(PlayThroughWorkedTown, TheWorkedTownLoadsAndItsJobBoardStaffsTheWoodshed)
 {
+    ImportTownFixture(WorkedTown);
+    ASSERT_FALSE(HasFatalFailure());
     PlayThrough play;
-    ASSERT_TRUE(play.Start()) << play.LastFailure();
+    ASSERT_TRUE(play.Start(false)) << play.LastFailure();
     StepClock clock(play);
     ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs))

@@ -207,17 +207,26 @@ void SaveTownAsFixture(PlayThrough& play, const std::string& name, int* logFrom)
     }
 }
 
-void LoadTownFixture(PlayThrough& play, const std::string& name, int* logFrom, GameStateDump* saved)
+void ImportTownFixture(const std::string& name)
 {
-    const std::wstring wide(name.begin(), name.end());
-    ASSERT_TRUE(saved->Parse(ReadFileBytes(std::wstring(TownFixtures) + wide + L".dump")))
-        << "no state dump of the town " << name << " left by its suite";
+    for (const wchar_t* file : { L"GameProfile.txt", L"GameConfiguration.cfg", L"GalaxyLocalStore.txt" }) {
+        DeleteFileW(file);
+    }
+    DeleteTree(L"Saves");
     CreateDirectoryW(L"Saves", nullptr);
+    const std::wstring wide(name.begin(), name.end());
     for (const wchar_t* ext : { L".zrs", L".bmp" }) {
         const std::wstring from = std::wstring(TownFixtures) + wide + ext, to = L"Saves\\" + wide + ext;
         ASSERT_TRUE(CopyFileW(from.c_str(), to.c_str(), FALSE))
             << "no town " << name << " left by its suite (" << std::string(from.begin(), from.end()) << ")";
     }
+}
+
+void LoadTownFixture(PlayThrough& play, const std::string& name, int* logFrom, GameStateDump* saved)
+{
+    const std::wstring wide(name.begin(), name.end());
+    ASSERT_TRUE(saved->Parse(ReadFileBytes(std::wstring(TownFixtures) + wide + L".dump")))
+        << "no state dump of the town " << name << " left by its suite";
     GameStateDump dump;
     ASSERT_TRUE(play.ClickControl(PANEL_MAIN_MENU, "BTN_LOADGAME")) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_LOAD_LIST); }, StepMs, &dump))

@@ -23,6 +23,9 @@ void SaveThroughTheSaveList(PlayThrough& play, const std::string& typedName, con
 // the main menu's load list, then waits for 30 frames of it. The name has no spaces. The
 // state dump taken right after the save is kept beside it; *saved is that dump.
 void SaveTownAsFixture(PlayThrough& play, const std::string& name, int* logFrom);
+// Before the game starts (its main menu offers loading only when saves are there): a fresh
+// player's folder with the fixture in "Saves\\"; then Start(false) and LoadTownFixture.
+void ImportTownFixture(const std::string& name);
 void LoadTownFixture(PlayThrough& play, const std::string& name, int* logFrom, GameStateDump* saved);
 
 // Starts the game again with the saves the game before left (the quick save, an older

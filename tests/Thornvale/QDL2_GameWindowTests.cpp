@@ -315,7 +315,10 @@ protected:
     CGuiPanel* Panel(int id) { return (*GetPanelList())[id]; }
 };
 
-TEST_F(GameWindowPanelTest, ConsoleKeyOpensTheConsoleAndClosingItResumesTheGameUnlessTheMainMenuIsUp)
+// The console key toggles the console with the developer keys on; closing a console that
+// was not opened over a running town leaves the game's state as it found it (no town logic
+// starts without a town).
+TEST_F(GameWindowPanelTest, ConsoleKeyOpensTheConsoleAndClosingItLeavesTheStateItFound)
 {
     struct Case {
         uint8_t Cheats;
@@ -325,7 +328,7 @@ TEST_F(GameWindowPanelTest, ConsoleKeyOpensTheConsoleAndClosingItResumesTheGameU
     };
     const Case cases[] = {
         { 1, false, false, true, EGPS_MAINMENU },
-        { 1, true, false, false, EGPS_INGAME },
+        { 1, true, false, false, EGPS_MAINMENU },
         { 1, true, true, false, EGPS_MAINMENU },
         { 0, false, false, false, EGPS_MAINMENU },
         { 0, true, false, true, EGPS_MAINMENU },
