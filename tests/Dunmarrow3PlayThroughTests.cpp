@@ -135,6 +135,10 @@ const std::vector<std::string> ExplainedErrorLines = {
     "Warning! SetAIState Building: 3 ",   // from whatever he was doing: on his way, resting (caller 82)
     "Warning! SetAIStateA 1, NWGA AIActionObject:28",
     "Error! SetIdle SetAIState 1 3 0 Error:15",
+    // An idle villager whose last state was the way to work (3) and who still has another
+    // object bound, sent home by his idle choice: the binding's warning of a second object
+    // (the house, kind 28; caller 60). Seen in the creative town's house suite.
+    "Warning! SetAIActionObject Type:28 (2 3 0) Error:60",
 };
 
 bool IsPng(const std::wstring& file)

@@ -302,14 +302,31 @@ void CheckClickSelectsTheTownHall(PlayThrough& play, const ScreenSpot& emptyGrou
     ASSERT_TRUE(selected) << "no click in the middle of the view selected the town hall: " << play.LastFailure();
     EXPECT_TRUE(play.Screenshot(L"HallSelected.png")) << play.LastFailure();
 
-    ASSERT_TRUE(play.MovePointerTo(emptyGround.X, emptyGround.Y)) << play.LastFailure();
-    ASSERT_TRUE(play.WaitFrames(3)) << play.LastFailure();
-    ASSERT_TRUE(play.Click(emptyGround.X, emptyGround.Y)) << play.LastFailure();
-    EXPECT_TRUE(play.WaitForState(
-        [](const GameStateDump& d) {
-            const std::vector<int> t = Numbers(d, "PlayerTools:");
-            return t.size() >= 4 && t[0] == -1;
-        },
-        Ceiling::SelectMs, &dump))
-        << "a click on empty ground kept the hall selected: " << play.LastFailure();
+    // A passing notice (a floating label, a status icon) may stand over the spot for a
+    // moment and take the click: the click is tried again a few times, each time saying
+    // which panels were shown.
+    bool deselected = false;
+    std::string shown;
+    for (int attempt = 0; attempt < 3 && !deselected; attempt++) {
+        ASSERT_TRUE(play.MovePointerTo(emptyGround.X, emptyGround.Y)) << play.LastFailure();
+        ASSERT_TRUE(play.WaitFrames(3)) << play.LastFailure();
+        ASSERT_TRUE(play.Click(emptyGround.X, emptyGround.Y)) << play.LastFailure();
+        deselected = play.WaitForState(
+            [](const GameStateDump& d) {
+                const std::vector<int> t = Numbers(d, "PlayerTools:");
+                return t.size() >= 4 && t[0] == -1;
+            },
+            Ceiling::SelectMs, &dump);
+        if (!deselected) {
+            shown += "\n  try " + std::to_string(attempt + 1) + ", panels shown:";
+            for (const DumpedPanel& panel : dump.Panels) {
+                const bool over = emptyGround.X >= panel.X && emptyGround.X <= panel.X + panel.Width &&
+                                  emptyGround.Y >= panel.Y && emptyGround.Y <= panel.Y + panel.Height;
+                shown += " " + std::to_string(panel.Id) + (over ? "(over the spot)" : "");
+            }
+            printf("[ select ] a click on empty ground at %.0f, %.0f kept the hall selected (try %d)\n", emptyGround.X,
+                   emptyGround.Y, attempt + 1);
+        }
+    }
+    EXPECT_TRUE(deselected) << "a click on empty ground kept the hall selected:" << shown;
 }

@@ -32,6 +32,23 @@ int GridMode(const GameStateDump& dump, int* overlay)
     return atoi(f[1].c_str());
 }
 
+// The panels shown over a control of the windows bar (a click there may go to them).
+std::string PanelsOver(const GameStateDump& d, const std::string& name)
+{
+    const DumpedControl* control = d.FindControl(PANEL_WINDOWS_BAR, name);
+    if (!control) {
+        return "; the bar has no " + name;
+    }
+    std::string text = "; panels shown at its centre:";
+    const float x = control->CentreX(), y = control->CentreY();
+    for (const DumpedPanel& panel : d.Panels) {
+        if (x >= panel.X && x <= panel.X + panel.Width && y >= panel.Y && y <= panel.Y + panel.Height) {
+            text += " " + std::to_string(panel.Id);
+        }
+    }
+    return text;
+}
+
 bool OutlineShown(const GameStateDump& d)
 {
     for (const char* line : OUTLINE) {
@@ -123,7 +140,7 @@ void CheckGridModes(PlayThrough& play)
         ASSERT_TRUE(play.ClickControl(PANEL_WINDOWS_BAR, "BTN_GRID")) << play.LastFailure();
         ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return GridMode(d, &overlay) == mode; },
                                       Ceiling::ReactMs, &dump))
-            << "the grid button did not step to mode " << mode << ": " << GridMode(dump, &overlay);
+            << "the grid button did not step to mode " << mode << ": " << GridMode(dump, &overlay) << PanelsOver(dump, "BTN_GRID");
         if (overlay >= 0) {                    // the game has made its grid overlay
             EXPECT_EQ(mode != 0 ? 1 : 0, overlay) << "the overlay in mode " << mode;
         }
