@@ -830,6 +830,10 @@ TEST(PlayThrough, ANewGameFromTheMainMenuAndQuit)
     // The house is placed and the catalogue read with the town's time standing: the
     // villagers' check runs it itself, and watches the site from its start.
     ASSERT_TRUE(PauseTheTownsTime(play)) << "the town's time did not stop: " << play.LastFailure();
+    // The stock before the site: the villagers' jobs run while the time stands, so a carrier
+    // standing by the hall may take the house's lumber before the town's time runs again.
+    GameStateDump beforeSite;
+    ASSERT_TRUE(play.Dump(&beforeSite)) << play.LastFailure();
     CheckBuildMenuChoosesAHouse(play);          // the bar opens the houses, an entry starts the tool
     ASSERT_FALSE(HasFatalFailure());
     ScreenSpot houseSpot;
@@ -839,7 +843,7 @@ TEST(PlayThrough, ANewGameFromTheMainMenuAndQuit)
     CheckCatalogueListsTheHouses(play);         // the catalogue lists the new house site
     clock.Mark("building catalogue");
     ScreenSpot builtHouse;
-    CheckVillagersBuildTheHouse(play, houseSpot, &builtHouse);   // carriers and builders finish it, a click selects it
+    CheckVillagersBuildTheHouse(play, houseSpot, &builtHouse, &beforeSite);   // carriers and builders finish it, a click selects it
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("house built and selected");
     CheckDemolishSite(play, houseSpot);         // the clear tools take the house away

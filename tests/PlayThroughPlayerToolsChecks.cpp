@@ -13,6 +13,7 @@ namespace {
 const int BUILDING_DONE = 8;
 const int TOWNHOUSE = 5;                       // the town centre's row of the building table
 const int ROAD_DIRT_BIT = 0x2;
+const int PANEL_HALL_WINDOW = 31;             // the window a selected town hall opens
 const int PANEL_CLEAR_TOOLS = 11;
 const int AREA_MARK_ALL = 1;
 const int AREA_DEMOLISH = 5;
@@ -302,31 +303,52 @@ void CheckClickSelectsTheTownHall(PlayThrough& play, const ScreenSpot& emptyGrou
     ASSERT_TRUE(selected) << "no click in the middle of the view selected the town hall: " << play.LastFailure();
     EXPECT_TRUE(play.Screenshot(L"HallSelected.png")) << play.LastFailure();
 
-    // A passing notice (a floating label, a status icon) may stand over the spot for a
-    // moment and take the click: the click is tried again a few times, each time saying
-    // which panels were shown.
-    bool deselected = false;
-    std::string shown;
-    for (int attempt = 0; attempt < 3 && !deselected; attempt++) {
-        ASSERT_TRUE(play.MovePointerTo(emptyGround.X, emptyGround.Y)) << play.LastFailure();
-        ASSERT_TRUE(play.WaitFrames(3)) << play.LastFailure();
-        ASSERT_TRUE(play.Click(emptyGround.X, emptyGround.Y)) << play.LastFailure();
-        deselected = play.WaitForState(
-            [](const GameStateDump& d) {
-                const std::vector<int> t = Numbers(d, "PlayerTools:");
-                return t.size() >= 4 && t[0] == -1;
-            },
-            Ceiling::SelectMs, &dump);
-        if (!deselected) {
-            shown += "\n  try " + std::to_string(attempt + 1) + ", panels shown:";
-            for (const DumpedPanel& panel : dump.Panels) {
-                const bool over = emptyGround.X >= panel.X && emptyGround.X <= panel.X + panel.Width &&
-                                  emptyGround.Y >= panel.Y && emptyGround.Y <= panel.Y + panel.Height;
-                shown += " " + std::to_string(panel.Id) + (over ? "(over the spot)" : "");
+    // The hall's window (the town overview, wide in the middle of the screen) opens with its
+    // selection and may cover where the house stood: the click goes to the first of the
+    // spots (the house's first, then spots away from the hall) that no window covers. A panel as large as the screen (the
+    // pools of the status icons) is no window.
+    const auto covered = [&](const GameStateDump& d, float x, float y, std::string* by) {
+        bool any = false;
+        for (const DumpedPanel& panel : d.Panels) {
+            const bool over = x >= panel.X && x <= panel.X + panel.Width && y >= panel.Y && y <= panel.Y + panel.Height;
+            if (over && panel.Width * panel.Height < 0.9f * w * h) {
+                *by += " " + std::to_string(panel.Id);
+                any = true;
             }
-            printf("[ select ] a click on empty ground at %.0f, %.0f kept the hall selected (try %d)\n", emptyGround.X,
-                   emptyGround.Y, attempt + 1);
         }
+        return any;
+    };
+    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.PanelAlpha(PANEL_HALL_WINDOW) >= 0.99f; },
+                                  Ceiling::PanelMs, &dump))
+        << "the selected hall's window did not open: " << play.LastFailure();
+    const float grounds[][2] = { { emptyGround.X, emptyGround.Y }, { w * 0.3f, h * 0.35f }, { w * 0.7f, h * 0.35f },
+                                 { w * 0.08f, h * 0.45f }, { w * 0.08f, h * 0.6f },  { w * 0.5f, h * 0.15f },
+                                 { w * 0.3f, h * 0.8f },   { w * 0.92f, h * 0.45f } };
+    std::string shown;
+    const float* ground = nullptr;
+    for (const auto& spot : grounds) {
+        std::string by;
+        if (!covered(dump, spot[0], spot[1], &by)) {
+            ground = spot;
+            break;
+        }
+        shown += "\n  " + std::to_string((int)spot[0]) + ", " + std::to_string((int)spot[1]) + " under panels" + by;
+    }
+    ASSERT_NE(ground, nullptr) << "every spot of empty ground is under a window:" << shown;
+    ASSERT_TRUE(play.MovePointerTo(ground[0], ground[1])) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(3)) << play.LastFailure();
+    ASSERT_TRUE(play.Click(ground[0], ground[1])) << play.LastFailure();
+    const bool deselected = play.WaitForState(
+        [](const GameStateDump& d) {
+            const std::vector<int> t = Numbers(d, "PlayerTools:");
+            return t.size() >= 4 && t[0] == -1;
+        },
+        Ceiling::SelectMs, &dump);
+    if (!deselected) {
+        std::string by;
+        covered(dump, ground[0], ground[1], &by);
+        shown += "\n  clicked at " + std::to_string((int)ground[0]) + ", " + std::to_string((int)ground[1]) +
+                 ", panels there now:" + (by.empty() ? std::string(" none") : by);
     }
     EXPECT_TRUE(deselected) << "a click on empty ground kept the hall selected:" << shown;
 }

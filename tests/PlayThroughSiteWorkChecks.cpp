@@ -1,11 +1,13 @@
 #include "PlayThroughSiteWorkChecks.h"
 #include "PlayThrough.h"
+#include "PlayThroughStockBook.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,47 +48,19 @@ float StockOf(const GameStateDump& dump, int kind)
     return (size_t)(3 + kind) < s.size() ? s[(size_t)(3 + kind)] : -1.0f;
 }
 
-// What the stock's book says of one kind over a wait: the amounts that went in and out since
-// the first dump read, across a change of month (the month before is read once it ends).
-struct StockBook {
-    int Kind = 0;
-    int Month = -1;
-    float In = 0.0f, Out = 0.0f;          // the months ended since the first dump
-    float MonthIn = 0.0f, MonthOut = 0.0f; // the current month so far
-    void Read(const GameStateDump& d)
-    {
-        const std::vector<float> now = Numbers(d, "StockMonth:");
-        const size_t at = 1 + 2 * (size_t)Kind;
-        if (now.size() < at + 2) {
-            return;
-        }
-        const int month = (int)now[0];
-        if (Month < 0) {
-            In = -now[at];
-            Out = -now[at + 1];
-        } else if (month != Month) {
-            const std::vector<float> last = Numbers(d, "StockLastMonth:");
-            const bool ended = last.size() >= at + 2 && (int)last[0] == Month;
-            In += ended ? last[at] : MonthIn;
-            Out += ended ? last[at + 1] : MonthOut;
-        }
-        Month = month;
-        MonthIn = now[at];
-        MonthOut = now[at + 1];
-    }
-    float TotalIn() const { return In + MonthIn; }
-    float TotalOut() const { return Out + MonthOut; }
-};
-
 // What the wait saw of the site's work, dump by dump.
 struct SiteWork {
     int MostCarriers = 0, MostBuilders = 0, MostOnJobs = 0;
     bool UnderWay = false;
     std::map<int, std::pair<int, int>> Items;  // kind: most delivered, required
-    StockBook Lumber{ LumberKind };
+    std::optional<StockBookTally> Lumber;      // the lumber's book from the first dump read
     void Read(const GameStateDump& d)
     {
-        Lumber.Read(d);
+        if (Lumber) {
+            Lumber->Note(d);
+        } else {
+            Lumber.emplace(LumberKind, d);
+        }
         const std::vector<float> site = Numbers(d, "Site:");
         if (site.size() >= 4) {
             MostCarriers = std::max(MostCarriers, (int)site[1]);
@@ -193,7 +167,7 @@ void CheckVillagersBuildTheHouse(PlayThrough& play, const ScreenSpot& placedAt, 
     ASSERT_TRUE(play.PressKey("4")) << play.LastFailure();
     SiteWork work;
     if (beforePlacement) {
-        work.Lumber.Read(*beforePlacement);
+        work.Lumber.emplace(LumberKind, *beforePlacement);   // the book from before the placement on
     }
     work.Read(first);
     GameStateDump built;
@@ -230,9 +204,9 @@ void CheckVillagersBuildTheHouse(PlayThrough& play, const ScreenSpot& placedAt, 
         // carried home) would hide the site's lumber in the level alone.
         const float required = (float)lumber->second.second;
         printf("[ house ] lumber %.2f before, %.2f built; the book: %.2f in, %.2f out\n", startLumber,
-               StockOf(built, LumberKind), work.Lumber.TotalIn(), work.Lumber.TotalOut());
-        EXPECT_GE(work.Lumber.TotalOut(), required - 0.01f) << "the house's lumber did not come out of the stock";
-        EXPECT_LE(StockOf(built, LumberKind), startLumber - required + work.Lumber.TotalIn() + 0.01f)
+               StockOf(built, LumberKind), work.Lumber->In(), work.Lumber->Out());
+        EXPECT_GE(work.Lumber->Out(), required - 0.01f) << "the house's lumber did not come out of the stock";
+        EXPECT_LE(StockOf(built, LumberKind), startLumber - required + work.Lumber->In() + 0.01f)
             << "the stock's lumber does not match its book";
     }
 

@@ -21,11 +21,14 @@ struct GameStateDump;
 // (pressed until the window is gone: the house list of the build menu closes first) closes
 // the window and lets the house go. The first speed key is pressed again
 // before it returns; *house is the spot that selected it.
-// A town whose time ran while the site was placed (beforePlacement: its dump from before the
-// placement) may have had the materials brought already: then no carrier is left to see,
-// and the check asks instead that the site's first dump has every material delivered and
-// that the stock lost its lumber since that earlier dump. Without it the materials must
-// still be missing when the wait starts, and the carriers are seen bringing them.
+// The site's lumber must go out of the stock's book (what it took in meanwhile aside) from
+// beforePlacement on, a dump from before the placement, or else from the wait's first dump.
+// The villagers' jobs run while the town's time stands, so a carrier by the hall may take
+// the lumber before the time runs: a town that stood during the placement passes that dump
+// too. A town whose time ran while the site was placed may have had the materials brought
+// already: then no carrier is left to see, and the check asks instead that the site's first
+// dump has every material delivered. Otherwise the materials must still be missing when the
+// wait starts, and the carriers are seen bringing them.
 void CheckVillagersBuildTheHouse(PlayThrough& play, const ScreenSpot& placedAt, ScreenSpot* house,
                                  const GameStateDump* beforePlacement = nullptr);
 
