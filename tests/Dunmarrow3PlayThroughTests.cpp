@@ -107,11 +107,6 @@ const std::vector<std::string> ExplainedErrorLines = {
     "Error! GetFieldId(Wrong Base Link):<Notifications> 1 (peopleLeaving)",
     "Error! GetFieldId(Wrong Base Link):<Resources> 1 (Medicine)",
     "Error! GetFieldId(Wrong Base Link):<Resources> 1 (Herbs)",
-    // A villager whose path was asked for before its destination was set (the request's
-    // target is the unset (0, -1000, 0)) finds its destination changed when the path comes:
-    // the game logs it and sends the villager on without that path. Seen under load in the
-    // town's work; the request's making is to be mended (the villagers' path issue).
-    "Error! [ProcessingHumanPath] AIDestination of the human has changed during the path processing.",
     // The weekly class drift's tailor rule looks up the tailor's shop, which has no row yet.
     "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (TailorShop)",
     // The villagers' searches for a school and a trading post name kinds the small town's

@@ -180,7 +180,10 @@ bool CMVOrvaneHuman::SetIdle(int32_t reason, bool keepAnimation)
         WarnBoundActionObject(this, 1, IDLE_CALLER_SETIDLE);
         LogMessage(L"Error! SetIdle SetAIState %d %d %d Error:%d", AIState, AILastState, AINextState, reason);
     }
-    PathTarget = NO_PATH_TARGET;
+    {
+        EngineMutexGuard guard(PathStatusLock);   // the path worker reads it under this lock
+        PathTarget = NO_PATH_TARGET;
+    }
     UnbindActionObject(this);
     if (!keepAnimation) {
         PlayHumanClip(this, L"Idle1");
@@ -201,7 +204,10 @@ bool CMVOrvaneHuman::SetIdleKeepWork(int32_t reason)
         WarnBoundActionObject(this, 1, IDLE_CALLER_KEEPWORK);
         LogMessage(L"Error! SetIdle SetAIState %d %d %d Error:%d", AIState, AILastState, AINextState, reason);
     }
-    PathTarget = NO_PATH_TARGET;
+    {
+        EngineMutexGuard guard(PathStatusLock);   // the path worker reads it under this lock
+        PathTarget = NO_PATH_TARGET;
+    }
     PlayHumanClip(this, L"Idle1");
     return ok;
 }

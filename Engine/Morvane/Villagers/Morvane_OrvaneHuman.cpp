@@ -387,6 +387,11 @@ bool ProcessingHumanPath(CMVOrvaneHuman* villager)
         villager->ServedPathTarget = villager->PathTarget;
     }
     const qeFloat3 target = villager->ServedPathTarget;
+    if (target.y < 0.0f) {
+        // The target was let go after the request was posted (the villager went idle): there
+        // is nothing to search for, and the request ends unanswered.
+        return ServedFrom(villager, PATH_FROM_NONE, false);
+    }
     if (Distance3(villager->Position, target) <= 10.0f) {
         return ServedFrom(villager, PATH_FROM_NEAR, true);
     }
@@ -661,7 +666,8 @@ static bool SameTarget(const qeFloat3& a, const qeFloat3& b)
 bool IsServedPathRequestCurrent(CMVOrvaneHuman* villager)
 {
     EngineMutexGuard guard(villager->PathStatusLock);
-    return villager->MovementPathStatus == PATH_QUEUED && SameTarget(villager->PathTarget, villager->ServedPathTarget);
+    return villager->MovementPathStatus == PATH_QUEUED && villager->ServedPathTarget.y >= 0.0f &&
+           SameTarget(villager->PathTarget, villager->ServedPathTarget);
 }
 
 bool FinishServedPathRequest(CMVOrvaneHuman* villager, bool found)
@@ -669,7 +675,8 @@ bool FinishServedPathRequest(CMVOrvaneHuman* villager, bool found)
     {
         EngineMutexGuard guard(villager->PathStatusLock);
         if (villager->MovementPathStatus == PATH_QUEUED) {
-            if (SameTarget(villager->PathTarget, villager->ServedPathTarget)) {
+            // A request served for no target (let go while it waited) is as cleared too.
+            if (villager->ServedPathTarget.y >= 0.0f && SameTarget(villager->PathTarget, villager->ServedPathTarget)) {
                 villager->MovementPathStatus = found ? PATH_DONE : PATH_NOT_FOUND;
                 return true;
             }

@@ -270,6 +270,25 @@ TEST_F(PathRequests, AResultForARequestChangedDuringItsSearchIsDroppedQuietly)
     EXPECT_EQ(4u, villager.PathPoints.ElementNum());
 }
 
+// A villager that went idle while its request waited has let its target go (the idle
+// choice clears it and leaves the status): the search is not run toward the cleared target,
+// nothing is logged, and the next walk asks again.
+TEST_F(PathRequests, ARequestWhoseTargetWasLetGoIsNotSearched)
+{
+    CMVOrvaneHuman villager;
+    Request(villager, 20, 0);
+    Pass(1);
+    ASSERT_EQ(PATH_QUEUED, villager.MovementPathStatus);
+    villager.SetIdle(0);
+    ASSERT_LT(villager.PathTarget.y, 0.0f) << "going idle kept the path's target";
+    LogCapture log;
+    Pass(1);
+    EXPECT_FALSE(log.Contains("Error! [ProcessingHumanPath]")) << log.Text();
+    EXPECT_EQ(PATH_NO_REQUEST, villager.MovementPathStatus);
+    EXPECT_EQ(0u, villager.PathPoints.ElementNum());
+    EXPECT_LT(villager.PathTarget.y, 0.0f);
+}
+
 TEST_F(PathRequests, StopKeepsVillagersQueuedButEmptiesTheAnimalAndCarriageLists)
 {
     CMVOrvaneHuman villager;
