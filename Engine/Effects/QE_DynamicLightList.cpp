@@ -137,3 +137,18 @@ void CDynamicLightList::SortVisibleLights()
 {
     Order.QuickSortBy(CompareLightCellPointers, 0, VisibleCount - 1);
 }
+
+int32_t CDynamicLightList::CountLightsInUse(int32_t* enabled) const
+{
+    int32_t inUse = 0, on = 0;
+    for (int32_t i = 0; i < DYNAMIC_LIGHT_COUNT; i++) {
+        if (Lights[i].IsInUse()) {
+            inUse++;
+            on += Lights[i].Enabled ? 1 : 0;
+        }
+    }
+    if (enabled) {
+        *enabled = on;
+    }
+    return inUse;
+}

@@ -61,6 +61,8 @@ public:
     // The gathered lights by view depth, nearest first.
     void          SortVisibleLights();
     int32_t       GetVisibleCount() const { return VisibleCount; }
+    // The lights taken from the list (in use), and of them those enabled when asked for.
+    int32_t       CountLightsInUse(int32_t* enabled = nullptr) const;
     // The record of place i of the order; null outside the cells.
     DynamicLight* GetOrdered(int32_t place) const;
 };

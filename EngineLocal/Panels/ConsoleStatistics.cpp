@@ -9,6 +9,13 @@
 #include "QE_Frustum.h"
 #include "QE_Input.h"
 #include "QE_RenderDevice.h"
+#include "QE_VertexList.h"
+#include "QE_TextureList.h"
+#include "Morvane_OrvaneFarm.h"
+#include "Morvane_OrvaneAnimalPen.h"
+#include "QE_DynamicLightList.h"
+#include "QE_CameraController.h"
+#include "Morvane_Cutscene.h"
 #include "QDL2_GameGlobal.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_LevelObjects.h"
@@ -374,7 +381,17 @@ void GatherGeneralFigures(GeneralFigures* g)
     g->Farms = (int32_t)GameGlobal.FarmFields.ElementNum();
     g->Orchards = (int32_t)GameGlobal.Orchards.ElementNum();
     g->Pens = (int32_t)GameGlobal.AnimalPens.ElementNum();
+    for (uint32_t i = 0; i < GameGlobal.FarmFields.ElementNum(); i++) {
+        g->Crops += GameGlobal.FarmFields[i] ? (int32_t)GameGlobal.FarmFields[i]->Crops.ElementNum() : 0;
+    }
+    for (uint32_t i = 0; i < GameGlobal.AnimalPens.ElementNum(); i++) {
+        g->DomesticAnimals += GameGlobal.AnimalPens[i] ? (int32_t)GameGlobal.AnimalPens[i]->Animals.ElementNum() : 0;
+    }
+    int32_t texturesNotReady = 0;
+    CountTextures(g->Textures, texturesNotReady);
+    g->TexturesLoading = GetLoadingTextureCount();
     g->GameMode = GameGlobal.NewGameMode;
+    g->CampaignStatus = GameGlobal.Quests.CampaignStarted;
 }
 
 void GatherCursorFigures(CursorFigures* c)
@@ -447,9 +464,30 @@ void GatherGraphicsFigures(GraphicsFigures* g)
     QE_EngineGlobalClass* e = QEngine;
     g->NearPlane = e->Camera.NearPlane;
     g->FarPlane = e->Camera.FarPlane;
+    const int32_t lists[6] = { GetVertexListCountXYZ(),       GetVertexListCountXYZUV(),
+                               GetVertexListCountXYZRGBAUV(), GetVertexListCountXYZNRGBAUV(),
+                               GetVertexListCountXYZNTUV(),   GetVertexListCountPARTICLE() };
+    for (int i = 0; i < 6; i++) {
+        g->VertexLists[i] = lists[i];
+    }
+    // The engine's lights: those taken from the dynamic light list.
+    const CDynamicLightList* lights = GetDynamicLightList();
+    g->Lights = lights ? lights->CountLightsInUse() : 0;
     const float* fade = GetScreenFadeColour(&GameGlobal);
     for (int i = 0; i < 4 && fade; i++) {
         g->Fade[i] = fade[i];
-        g->FadeWithAlpha[i] = fade[i];
     }
+    // The fade the cutscenes' colour track writes, the camera controller's playing byte and
+    // the running cutscene's clock.
+    const CutsceneScreenFade& cutsceneFade = GetCutsceneScreenFade();
+    const float withAlpha[4] = { cutsceneFade.fadeColorWithAlpha.x, cutsceneFade.fadeColorWithAlpha.y,
+                                 cutsceneFade.fadeColorWithAlpha.z, cutsceneFade.fadeColorWithAlpha.w };
+    for (int i = 0; i < 4; i++) {
+        g->FadeWithAlpha[i] = withAlpha[i];
+    }
+    g->FadeTime = cutsceneFade.fadeTime;
+    g->FadeTimeMax = cutsceneFade.fadeTimeMax;
+    g->FadeOff = cutsceneFade.fadeOff;
+    g->CameraState = CameraController.CutscenePlaying;
+    g->CutsceneValue = CameraController.Cutscene.GetTime();
 }

@@ -569,11 +569,8 @@ static const FrameLightReadBack& ReadFrameLight(const QE_EngineGlobalClass* engi
 static void AddPointLights(std::string& out, const QE_EngineGlobalClass* engine)
 {
     const CDynamicLightList* list = GetDynamicLightList();
-    int32_t inUse = 0, enabled = 0;
-    for (int32_t i = 0; list && i < DYNAMIC_LIGHT_COUNT; i++) {
-        inUse += list->Lights[i].IsInUse() ? 1 : 0;
-        enabled += list->Lights[i].IsInUse() && list->Lights[i].Enabled ? 1 : 0;
-    }
+    int32_t enabled = 0;
+    const int32_t inUse = list ? list->CountLightsInUse(&enabled) : 0;
     const ForwardPlusManager* grid = GetForwardPlusManager();
     const FrameLightReadBack& frame = ReadFrameLight(engine);
     AddLine(out, "PointLights:\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%d", inUse, enabled, list ? list->GetVisibleCount() : 0,

@@ -19,6 +19,11 @@
 #include "QE_ScriptSystem.h"
 #include "QE_Sound.h"
 #include "QE_PostEffect.h"
+#include "QE_VertexList.h"
+#include "QE_DynamicLightList.h"
+#include "QE_CameraController.h"
+#include "Morvane_Cutscene.h"
+#include "Morvane_OrvaneFarm.h"
 #include "QDL2_GameGlobal.h"
 #include "Morvane_LevelObjects.h"
 #include "Morvane_OrvaneHuman.h"
@@ -203,6 +208,76 @@ TEST(ConsoleLines, TheFrameRateIsAveragedOverASecond)
     a.AddFrame(0.11f);
     EXPECT_NEAR(1.0f / 0.101f, a.FramesPerSecond, 0.01f);
     EXPECT_EQ(0, a.FrameCount);
+}
+
+// The graphics tab's figures come from the engine as it stands: the vertex-list pools, the
+// dynamic lights in use, the cutscenes' fade, the camera controller's playing byte.
+TEST(ConsoleLines, GraphicsFiguresAreReadFromTheEngine)
+{
+    if (!QEngine) {
+        QEngine = new QE_EngineGlobalClass();
+    }
+    GraphicsFigures before;
+    GatherGraphicsFigures(&before);
+    AddVertexListXYZ();
+    AddVertexListPARTICLE();
+    AddVertexListPARTICLE();
+    CDynamicLightList* lights = GetDynamicLightList();
+    lights->Init();
+    const int32_t litBefore = lights->CountLightsInUse();
+    const int32_t light = lights->AddLight(DynamicLight());
+    ASSERT_GE(light, 0);
+    CutsceneScreenFade& fade = GetCutsceneScreenFade();
+    const CutsceneScreenFade savedFade = fade;
+    fade.fadeOff = 0;
+    fade.fadeTime = 1.5f;
+    fade.fadeTimeMax = 3.0f;
+    fade.fadeColorWithAlpha = qeFloat4(0.1f, 0.2f, 0.3f, 0.4f);
+    const uint8_t savedPlaying = CameraController.CutscenePlaying;
+    CameraController.CutscenePlaying = 1;
+
+    GraphicsFigures g;
+    GatherGraphicsFigures(&g);
+    EXPECT_EQ(before.VertexLists[0] + 1, g.VertexLists[0]);
+    EXPECT_EQ(before.VertexLists[1], g.VertexLists[1]);
+    EXPECT_EQ(before.VertexLists[5] + 2, g.VertexLists[5]);
+    EXPECT_EQ(litBefore + 1, g.Lights);
+    EXPECT_FLOAT_EQ(1.5f, g.FadeTime);
+    EXPECT_FLOAT_EQ(3.0f, g.FadeTimeMax);
+    EXPECT_EQ(0, g.FadeOff);
+    EXPECT_FLOAT_EQ(0.4f, g.FadeWithAlpha[3]);
+    EXPECT_EQ(1, g.CameraState);
+    ConsoleLines lines;
+    FormatGraphicsLines(g, nullptr, L"", &lines);
+    EXPECT_NE(std::wstring::npos, std::wstring(lines.Text[0]).find(L"PARTICLE: " + std::to_wstring(g.VertexLists[5])));
+
+    lights->RemoveLight(light);
+    fade = savedFade;
+    CameraController.CutscenePlaying = savedPlaying;
+}
+
+// The General tab counts the town's crops over its fields and reads the campaign's state.
+TEST(ConsoleLines, GeneralFiguresCountTheCropsAndReadTheCampaign)
+{
+    if (!QEngine) {
+        QEngine = new QE_EngineGlobalClass();
+    }
+    CMVOrvaneFarm* farm = GameGlobal.FarmFields.AddNew();
+    farm->Crops.AddNew();
+    farm->Crops.AddNew();
+    const int32_t savedCampaign = GameGlobal.Quests.CampaignStarted;
+    GameGlobal.Quests.CampaignStarted = 1;
+    GeneralFigures g;
+    GatherGeneralFigures(&g);
+    EXPECT_EQ(1, g.Farms);
+    EXPECT_EQ(2, g.Crops);
+    EXPECT_EQ(1, g.CampaignStatus);
+    ConsoleLines lines;
+    FormatGeneralLines(g, CursorFigures(), &lines);
+    EXPECT_NE(std::wstring::npos, std::wstring(lines.Text[12]).find(L"No:0(1) CropNo:2 ")) << lines.Text[12];
+    EXPECT_NE(std::wstring::npos, std::wstring(lines.Text[13]).find(L"CampaignStatus:1")) << lines.Text[13];
+    GameGlobal.FarmFields.FindAndDeletePointer(farm);
+    GameGlobal.Quests.CampaignStarted = savedCampaign;
 }
 
 TEST(ConsoleLines, GraphicsWeatherAndTriggerLines)
