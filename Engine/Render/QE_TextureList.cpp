@@ -275,6 +275,30 @@ bool MakeSlotView(TextureSlot* slot, ID3D11Resource* resource, int32_t kind, con
 
 }  // namespace
 
+bool IsFallbackTexture(int32_t id)
+{
+    if (!IsSlotId(id)) {
+        return true;
+    }
+    if (id == 0 || id == 1) {
+        return false;
+    }
+    RENDER_LOCK();
+    TextureSlot* slot = LockSlot(id);
+    const ID3D11ShaderResourceView* view = slot->View;
+    UnlockSlot(id);
+    bool fallback = view == nullptr;
+    for (int32_t f = 0; f < 2 && !fallback; f++) {
+        if (IsSlotId(f)) {
+            TextureSlot* other = LockSlot(f);
+            fallback = other->View == view;
+            UnlockSlot(f);
+        }
+    }
+    RENDER_UNLOCK();
+    return fallback;
+}
+
 TextureSlot::TextureSlot()
     : Id(0), Kind(0), View(nullptr), InUse(0), UseCount(0), Size(), State(TLS_NEW), ReleasePending(0)
     , LoaderThread(nullptr), MaterialTextureKind(-1)

@@ -84,6 +84,9 @@ void         IncreaseTextureUsageInSlot(int32_t id);
 int32_t      ReleaseTexture(int32_t id);
 int32_t      FindTextureByPath(const wChar* path);
 void         FreeTextureSlot(int32_t id);
+// A slot that shows the missing texture or the missing cube in place of its own file (its
+// load failed), or has no view at all; false for the two fallback slots themselves.
+bool         IsFallbackTexture(int32_t id);
 
 // Waits and counts.
 bool    IsAnyTexturesWaitingForReleaseOrUnloaded();

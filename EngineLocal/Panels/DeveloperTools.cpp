@@ -5,6 +5,7 @@
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
+#include "QE_FileIO.h"
 #include "QE_FlareStack.h"
 #include "QE_GUI_Panel.h"
 #include "QE_Input.h"
@@ -840,14 +841,18 @@ bool ReplaceCubemap(int32_t* slot, const wChar* relativePath)
     if (!relativePath || !relativePath[0]) {
         return false;
     }
-    const bool whole = relativePath[0] == L'\\' || relativePath[0] == L'/' || (relativePath[0] && relativePath[1] == L':');
-    if (whole) {
+    if (!IsSafeDataPath(relativePath)) {       // a whole path, a drive, or a way up out of the folder
         LogMessage(L"Error! Cube map <%s> lies outside the game's folder; not loaded", relativePath);
         return false;
     }
+    // A file that is not there or cannot be read gets the missing texture's slot: the old
+    // cube map stays then, and the failed slot is given back.
     const int32_t loaded = LoadTexture(relativePath, 0, 0);
-    if (loaded < 0) {
+    if (loaded < 0 || IsFallbackTexture(loaded)) {
         LogMessage(L"Error! Cube map <%s> could not be loaded; the old one stays", relativePath);
+        if (loaded >= 0 && loaded != *slot) {
+            ReleaseTexture(loaded);
+        }
         return false;
     }
     if (*slot != -1 && *slot != loaded) {

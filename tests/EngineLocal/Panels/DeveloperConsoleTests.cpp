@@ -20,6 +20,7 @@
 #include "QE_Sound.h"
 #include "QE_PostEffect.h"
 #include "QE_VertexList.h"
+#include "QE_TextureList.h"
 #include "QE_DynamicLightList.h"
 #include "QE_CameraController.h"
 #include "Morvane_Cutscene.h"
@@ -32,6 +33,7 @@
 #include "GuiFixtures.h"
 #include "LogCapture.h"
 #include "TestDevice.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -256,6 +258,33 @@ TEST(ConsoleLines, GraphicsFiguresAreReadFromTheEngine)
     CameraController.CutscenePlaying = savedPlaying;
 }
 
+// The villager tab's villager is kept by id: one that dies (removal flag), is released
+// (gone from the list) or whose town ends (the list emptied for a new game) is no longer
+// inspected, and a new villager with the same place in memory is not taken for it.
+TEST(ConsoleLines, TheInspectedVillagerGoesWithTheVillager)
+{
+    CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
+    ASSERT_EQ(0u, humans.ElementNum());
+    for (int ending = 0; ending < 3; ending++) {
+        CMVOrvaneHuman* v = humans.AddNew();
+        v->ActorId = 4100 + ending;
+        SetInspectedVillager(v);
+        ASSERT_EQ(v, GetInspectedVillager()) << ending;
+        if (ending == 0) {
+            v->RemovalFlag = 1;                // died: still listed until the list is swept
+        } else if (ending == 1) {
+            humans.FindAndDeletePointer(v);    // released
+            CMVOrvaneHuman* other = humans.AddNew();
+            other->ActorId = 5100;             // a newcomer, perhaps where the old one was
+        } else {
+            humans.DeleteAllPointers();        // a new game's empty town
+        }
+        EXPECT_EQ(nullptr, GetInspectedVillager()) << ending;
+        humans.DeleteAllPointers();
+    }
+    SetInspectedVillager(nullptr);
+}
+
 // The General tab counts the town's crops over its fields and reads the campaign's state.
 TEST(ConsoleLines, GeneralFiguresCountTheCropsAndReadTheCampaign)
 {
@@ -427,6 +456,37 @@ TEST(EnvironmentRules, ACubemapOutsideTheGameFolderIsRefusedAndTheOldSlotKept)
     EXPECT_FALSE(ReplaceCubemap(&slot, L"\\\\server\\Sky.dds"));
     EXPECT_EQ(7, slot);
     EXPECT_TRUE(log.Contains("lies outside the game's folder"));
+}
+
+// A cube map that loads takes the slot; one that is not there, or is no texture, or lies
+// up out of the folder leaves the old one in its slot.
+TEST(EnvironmentRules, ACubemapThatFailsToLoadKeepsTheOldOne)
+{
+    ASSERT_TRUE(HasTestDevice());
+    ASSERT_TRUE(WriteFileBytes(L"CubeTestGood.dds", SolidDds(4, 0xFF8040C0)));
+    ASSERT_TRUE(WriteFileBytes(L"CubeTestDamaged.dds", std::string("DDS |no texture at all")));
+    int32_t slot = -1;
+    ASSERT_TRUE(ReplaceCubemap(&slot, L"CubeTestGood.dds"));
+    ASSERT_GE(slot, 0);
+    EXPECT_FALSE(IsFallbackTexture(slot));
+    const int32_t good = slot;
+    const struct {
+        const wChar* Path;
+        const char*  Line;
+    } cases[] = {
+        { L"CubeTestMissing.dds", "could not be loaded; the old one stays" },
+        { L"CubeTestDamaged.dds", "could not be loaded; the old one stays" },
+        { L"..\\CubeTestGood.dds", "lies outside the game's folder" },
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        EXPECT_FALSE(ReplaceCubemap(&slot, c.Path)) << c.Line;
+        EXPECT_EQ(good, slot) << c.Line;
+        EXPECT_TRUE(log.Contains(c.Line)) << log.Text();
+        EXPECT_FALSE(IsFallbackTexture(slot)) << c.Line;
+    }
+    DeleteFileW(L"CubeTestGood.dds");
+    DeleteFileW(L"CubeTestDamaged.dds");
 }
 
 TEST_F(DeveloperConsoleTest, TheFirstOpeningChecksThreeScriptBoxesAndTheBoxesShowTheSwitches)
