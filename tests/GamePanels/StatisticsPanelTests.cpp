@@ -255,6 +255,10 @@ TEST_F(StatisticsTest, TheClassGraphStepsThroughTheRecordedYears)
         UpdateStatisticsPanel();               // the buttons' states follow the year stepped to
     };
     UpdateStatisticsPanel();
+    for (int m = 0; m < 12; m++) {
+        EXPECT_STREQ(L"SPR_GRAPH_IN_BAR_0", bar(m)->KeyName) << "month " << m << "'s bar keeps the prototype's name";
+        EXPECT_FLOAT_EQ(333.0f + 45.0f * (float)m, bar(m)->Position.x) << m;
+    }
     EXPECT_EQ(1, StatisticsPanel.ViewedYear);
     EXPECT_FLOAT_EQ(281.0f, bar(0)->Size.y);
     EXPECT_FLOAT_EQ(122.0f, bar(0)->Position.y) << "the bars stand on the graph's foot";
