@@ -611,11 +611,15 @@ void InitStatisticsPanel()
     const int32_t month = panel->GetLabelId(L"LAB_GRAPH_MONTH_0");
     for (int32_t m = 0; m < 12; m++) {
         StatisticsPanel.InBarIds[m] = m == 0 ? inBar : panel->CloneSpriteHolderByIndex(inBar);
-        panel->GetSpriteHolderByIndex(StatisticsPanel.InBarIds[m])->SetPosition(qeFloat2(315.0f + 45.0f * (float)m, 353.0f));
+        CSpriteHolder* bar = panel->GetSpriteHolderByIndex(StatisticsPanel.InBarIds[m]);
+        FormatString(bar->KeyName, GUI_KEYNAME_CAPACITY, L"SPR_GRAPH_IN_BAR_0");   // the clones keep the prototype's name
+        bar->SetPosition(qeFloat2(315.0f + 45.0f * (float)m, 353.0f));
     }
     for (int32_t m = 0; m < 12; m++) {
         StatisticsPanel.OutBarIds[m] = m == 0 ? outBar : panel->CloneSpriteHolderByIndex(outBar);
-        panel->GetSpriteHolderByIndex(StatisticsPanel.OutBarIds[m])->SetPosition(qeFloat2(346.0f + 30.0f * (float)m, 353.0f));
+        CSpriteHolder* bar = panel->GetSpriteHolderByIndex(StatisticsPanel.OutBarIds[m]);
+        FormatString(bar->KeyName, GUI_KEYNAME_CAPACITY, L"SPR_GRAPH_OUT_BAR_0");
+        bar->SetPosition(qeFloat2(346.0f + 30.0f * (float)m, 353.0f));
     }
     for (int32_t m = 0; m < 12; m++) {
         StatisticsPanel.MonthLabelIds[m] = m == 0 ? month : panel->CloneLabelByIndex(month);

@@ -43,6 +43,7 @@
 #include "PlayThroughOrchardChecks.h"
 #include "PlayThroughTownHallChecks.h"
 #include "PlayThroughWorkshopChecks.h"
+#include "PlayThroughStatisticsChecks.h"
 #include "PlayThroughStockChecks.h"
 #include "PlayThroughWindowsBarChecks.h"
 #include "PlayThroughResearchChecks.h"
@@ -1259,10 +1260,10 @@ TEST(PlayThroughHouses, ACreativeTownsHouseOpensItsWindowAndBuysItsImprovement)
     });
 }
 
-// A creative town's ways to its buildings and its decrees: a quarry placed from the
-// buildings-by-type list, and a decree chosen in the town overview (influence falls, its
-// bonus in the dump).
-TEST(PlayThroughTownHall, ACreativeTownsBuildingsListAndADecree)
+// A creative town's ways to its buildings, its decrees and its people: a quarry placed
+// from the buildings-by-type list, a decree chosen in the town overview (influence falls,
+// its bonus in the dump), and the residents window's four tabs.
+TEST(PlayThroughTownHall, ACreativeTownsBuildingsListADecreeAndItsResidents)
 {
     PlayACreativeTown([](PlayThrough& play, StepClock& clock) {
         CheckBuildingFromTheBuildingsList(play);
@@ -1271,7 +1272,12 @@ TEST(PlayThroughTownHall, ACreativeTownsBuildingsListAndADecree)
         }
         clock.Mark("buildings list");
         CheckADecreeChosenInTheTownOverview(play);
+        if (::testing::Test::HasFatalFailure()) {
+            return;
+        }
         clock.Mark("town overview decree");
+        CheckStatisticsWindowTabs(play);
+        clock.Mark("residents window tabs");
     });
 }
 

@@ -26,6 +26,11 @@ const int PANEL_MAIN_MENU = 41;
 const int PANEL_SAVE_LIST = 42;
 const int PANEL_LOAD_LIST = 43;
 const int PANEL_POPUP = 51;
+struct TownBar {
+    int         Panel;
+    const char* Name;
+};
+const TownBar TownBars[] = { { 3, "top bar" }, { 4, "build menu" }, { 5, "game-speed bar" }, { 8, "window buttons" } };
 const char* const TypedName = "Ashford Keep";
 const char* const SavedName = "Ashford_Keep";      // the save list makes the spaces '_'
 
@@ -354,6 +359,17 @@ void CheckSavingAndLoadingInPlay(PlayThrough& play, int* logFrom)
     GameStateDump running;
     ASSERT_TRUE(play.WaitFrames(30, StepMs, &running)) << play.LastFailure();
     EXPECT_EQ(running.GameFlowState, EGPS_INGAME);
+    // The town was saved from the main menu, which had put its bars away (the save keeps
+    // the top bar hidden): the loaded town has them back, as a new town has them once its
+    // hall stands, and the top bar names the loaded town.
+    for (const TownBar& bar : TownBars) {
+        EXPECT_TRUE(running.IsPanelVisible(bar.Panel)) << "the loaded town shows no " << bar.Name << " (panel " << bar.Panel << ")";
+    }
+    const std::vector<std::string> town = running.Fields("Town:");
+    const DumpedControl* title = running.FindControl(TownBars[0].Panel, "LAB_TITLE");
+    ASSERT_GE(town.size(), 2u) << "no town name in the state dump";
+    EXPECT_TRUE(title && title->Text == town[1]) << "the top bar does not name the loaded town " << town[1] << ": "
+                                                 << (title ? title->Text : std::string("no title shown"));
     // The loaded town, read as it arrives in the game (its clock runs on with the frames,
     // which are slow here, so a later reading may be days on): a day from the saved span
     // (or the next one, when it ended meanwhile), no earlier in the day than the span began.

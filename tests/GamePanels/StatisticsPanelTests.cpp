@@ -1,7 +1,8 @@
 // The statistics window over the data tree's panel 15: the bar heights, the issue colours,
 // the tax rate with a damaged difficulty, the notification's opening on a class and an
 // issue that the same frame's update keeps, the resident list by age group and its
-// details, and the empty list.
+// details, the empty list, a resident gone from the shown list, the close beside a tab
+// switch, and the class graph stepped through the recorded years.
 #include "NewGameFixture.h"
 #include "StatisticsPanel.h"
 #include "Morvane_CityCoins.h"
@@ -227,6 +228,95 @@ TEST_F(StatisticsTest, TheTaxesGraphShowsTheMonthsTaxesOfTheClass)
     select(L"RBT_CLASS_0");
     EXPECT_FLOAT_EQ(0.0f, Window()->SpriteHolder[(uint32_t)StatisticsPanel.InBarIds[4]]->Size.y) << "class 2 paid nothing";
     ReleaseClassNeedStats(city);
+}
+
+// The class graph reads the chosen issue of the viewed year: 100 fills the 281 of the
+// graph, 50 is 140. The year buttons step between the first year and the current one, each
+// disabled at its end; a year the records do not reach reads as empty months.
+TEST_F(StatisticsTest, TheClassGraphStepsThroughTheRecordedYears)
+{
+    CMVOrvanePlayer* city = &GameGlobal.Player;
+    ReleaseClassNeedStats(city);
+    AddClassNeedStatsYear(city);
+    AddClassNeedStatsYear(city);
+    ClassNeedYear& second = *city->ClassMonthlyNeedStats[0][1];
+    second[0]->Values[1 + 4] = 100;            // issue 4 of the first class
+    second[1]->Values[1 + 4] = 50;
+    (*city->ClassMonthlyNeedStats[0][0])[0]->Values[1 + 4] = 20;
+    GameGlobal.GameCalendar.HistoryYear = 1;
+    GameGlobal.GameCalendar.Month = 1;
+    ShowStatisticsPanel(STATISTICS_TAB_CLASS, 0, 4);
+    const auto bar = [](int m) { return Window()->SpriteHolder[(uint32_t)StatisticsPanel.InBarIds[m]]; };
+    const auto step = [](const wChar* button) {
+        CButton* b = Window()->GetButton(button);
+        b->Clicked = true;
+        UpdateStatisticsPanel();
+        b->Clicked = false;
+        UpdateStatisticsPanel();               // the buttons' states follow the year stepped to
+    };
+    UpdateStatisticsPanel();
+    for (int m = 0; m < 12; m++) {
+        EXPECT_STREQ(L"SPR_GRAPH_IN_BAR_0", bar(m)->KeyName) << "month " << m << "'s bar keeps the prototype's name";
+        EXPECT_FLOAT_EQ(333.0f + 45.0f * (float)m, bar(m)->Position.x) << m;
+    }
+    EXPECT_EQ(1, StatisticsPanel.ViewedYear);
+    EXPECT_FLOAT_EQ(281.0f, bar(0)->Size.y);
+    EXPECT_FLOAT_EQ(122.0f, bar(0)->Position.y) << "the bars stand on the graph's foot";
+    EXPECT_FLOAT_EQ(140.0f, bar(1)->Size.y);
+    EXPECT_STREQ(L"50", bar(1)->HintValKN);
+    EXPECT_EQ(L"50", LabelText(STATISTICS_PANEL, L"LAB_SENTIMENT_4")) << "the grid is the current month's";
+    EXPECT_FALSE(Window()->GetButton(L"BTN_GRAPH_YEAR_MINUS")->Disabled);
+    EXPECT_TRUE(Window()->GetButton(L"BTN_GRAPH_YEAR_PLUS")->Disabled) << "the current year";
+    step(L"BTN_GRAPH_YEAR_MINUS");
+    EXPECT_EQ(0, StatisticsPanel.ViewedYear);
+    EXPECT_EQ(Text(L"CAP_Year") + L" 1", LabelText(STATISTICS_PANEL, L"LAB_GRAPH_YEAR"));
+    EXPECT_FLOAT_EQ(56.0f, bar(0)->Size.y) << "the first year's 20";
+    EXPECT_FLOAT_EQ(0.0f, bar(1)->Size.y);
+    EXPECT_EQ(L"50", LabelText(STATISTICS_PANEL, L"LAB_SENTIMENT_4")) << "the grid stays on the current month";
+    EXPECT_TRUE(Window()->GetButton(L"BTN_GRAPH_YEAR_MINUS")->Disabled) << "the first year";
+    EXPECT_FALSE(Window()->GetButton(L"BTN_GRAPH_YEAR_PLUS")->Disabled);
+    // A current year beyond the records: its months read as nothing.
+    GameGlobal.GameCalendar.HistoryYear = 2;
+    step(L"BTN_GRAPH_YEAR_PLUS");
+    step(L"BTN_GRAPH_YEAR_PLUS");
+    EXPECT_EQ(2, StatisticsPanel.ViewedYear);
+    for (int m = 0; m < 12; m++) {
+        EXPECT_FLOAT_EQ(0.0f, bar(m)->Size.y) << m;
+    }
+    EXPECT_EQ(L"--", LabelText(STATISTICS_PANEL, L"LAB_SENTIMENT_4"));
+    ReleaseClassNeedStats(city);
+}
+
+// A resident gone while the residents tab shows: the next frame builds the list again
+// before any row is read, with the first row chosen; the close button and a tab button in
+// one frame both act.
+TEST_F(StatisticsTest, AGoneResidentRebuildsTheListAndTheCloseLetsATabSwitchRun)
+{
+    AddVillager(200, 0, 2);
+    CMVOrvaneHuman* gone = AddVillager(300, 1, 2);
+    AddVillager(150, 0, 3);
+    ShowStatisticsPanel(0, 0, 0);
+    ASSERT_EQ(3, List()->RowCount);
+    List()->SelectedIndex = 2;
+    GameGlobal.Villagers.Humans.FindAndDeleteElement(gone);   // the last one takes its slot
+    ResidentListChanged = 1;
+    UpdateStatisticsPanel();
+    EXPECT_EQ(0, ResidentListChanged);
+    ASSERT_EQ(2, List()->RowCount);
+    EXPECT_EQ(0, List()->SelectedIndex);
+    EXPECT_EQ(1, List()->Rows[1]->UserValue) << "the rows are the list as it stands";
+
+    StatisticsPanel.GraphSeries = 2;
+    CButton* close = Window()->GetButton(L"BTN_CLOSE");
+    close->Clicked = true;
+    Window()->SelectRadioButton(L"RBT_DEMOGRAPHY_GROWTH");
+    UpdateStatisticsPanel();
+    close->Clicked = false;
+    Window()->GetRadioButton(L"RBT_DEMOGRAPHY_GROWTH")->Clicked = false;
+    EXPECT_FALSE(IsPanelVisible(STATISTICS_PANEL));
+    EXPECT_EQ(0, StatisticsPanel.GraphSeries) << "the tab switch ran in the frame of the close";
+    EXPECT_TRUE(Checked(L"RBT_CLASS_0"));
+    EXPECT_FALSE(List()->Visible);
 }
 
 } // namespace
