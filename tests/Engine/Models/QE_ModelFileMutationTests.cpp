@@ -194,10 +194,10 @@ std::string SystemState()
 
 // A text clip file with the system's block at its end: the clips' text, then the system's
 // without its byte-order mark.
-std::string ClipsWithBlock(const wchar_t* clips, const wchar_t* system)
+std::string BannerClipsWithBlock()
 {
-    const std::string block = ReadFileBytes(system);
-    const std::string text = ReadFileBytes(clips);
+    const std::string block = ReadFileBytes(L"Data\\Models\\Banner\\Banner.anisys");
+    const std::string text = ReadFileBytes(L"Data\\Models\\Banner\\Banner.ani");
     return text.empty() || block.size() < 2 ? "" : text + block.substr(2);
 }
 
@@ -315,10 +315,9 @@ TEST_F(ModelFileMutations, ClipFileAnimationBlocks)
     NameClipFile(L"Mutations\\Blocks.ani");
     // The sound file gives the banner's graph, each node with its clip.
     FreshSystem();
-    ASSERT_TRUE(ReadBlocks(ClipsWithBlock(L"Data\\Models\\Banner\\Banner.ani", L"Data\\Models\\Banner\\Banner.anisys")));
+    ASSERT_TRUE(ReadBlocks(BannerClipsWithBlock()));
     ASSERT_EQ(BlocksParsed, 1);
     ASSERT_GT(Target.System->Runtime.Nodes.ElementNum(), 1u);
-    RunMutationReader({ "animation block of a clip file (.ani)",
-                        [] { return ClipsWithBlock(L"Data\\Models\\Banner\\Banner.ani", L"Data\\Models\\Banner\\Banner.anisys"); },
-                        FreshSystem, ReadBlocks, SystemState, nullptr, BlockSystemIsWhole, ReleaseSystem });
+    RunMutationReader({ "animation block of a clip file (.ani)", BannerClipsWithBlock, FreshSystem, ReadBlocks, SystemState,
+                        nullptr, BlockSystemIsWhole, ReleaseSystem });
 }

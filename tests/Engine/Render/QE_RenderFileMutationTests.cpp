@@ -113,9 +113,9 @@ std::string PaletteState()
     if (*GetTextureView(palette->TextureId) == *GetTextureView(0)) {
         return ::testing::AssertionFailure() << "read, yet shown with the missing texture";
     }
-    if (GetTextureSize(palette->TextureId).x != (float)PALETTE_SIDE || GetTextureSize(palette->TextureId).y != (float)PALETTE_SIDE) {
-        return ::testing::AssertionFailure() << "a texture of " << GetTextureSize(palette->TextureId).x << " x "
-                                             << GetTextureSize(palette->TextureId).y;
+    const qeFloat2 size = GetTextureSize(palette->TextureId);
+    if (size.x != (float)PALETTE_SIDE || size.y != (float)PALETTE_SIDE) {
+        return ::testing::AssertionFailure() << "a texture of " << size.x << " x " << size.y;
     }
     if (bytes.size() != 128u + (size_t)PALETTE_BYTES || memcmp(palette->Pixels, bytes.data() + 128, PALETTE_BYTES) != 0) {
         return ::testing::AssertionFailure() << "the pixels kept are not the file's (" << bytes.size() << " bytes)";

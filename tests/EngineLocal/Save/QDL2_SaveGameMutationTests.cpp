@@ -83,7 +83,8 @@ TEST_F(SaveHeaderMutations, HeadersOfASavesLoad)
     ASSERT_GT(Seed.size(), 4u + SAVE_NAME_UNITS * 2u);
     RunMutationReader({ "save header of a load (ReadSaveMapKey)", [] { return Seed; }, KeepKey,
                         [](const std::string& b) {
-                            return WriteFileBytes(L"Saves\\Mutated.zrs", b) && ReadSaveMapKey(L"Saves\\Mutated.zrs", MapKey, KEY_UNITS);
+                            return WriteFileBytes(L"Saves\\Mutated.zrs", b) &&
+                                   ReadSaveMapKey(L"Saves\\Mutated.zrs", MapKey, KEY_UNITS);
                         },
                         KeyState, nullptr, KeyIsTheFiles, nullptr });
 }
