@@ -185,6 +185,11 @@ void EvaluateClips(SkinnedPose* pose, CContainer<PoseClipPair>* pairs, int32_t b
 // ForgetAnimationSystemText (the mesh gives its clips back).
 void loadAnimationSystemFromFile(QE_Mesh* mesh, const wChar* path, MeshInstance* instance);
 void ForgetAnimationSystemText(const QE_Mesh* mesh);
+// A mesh without an animation-system file: the "AnimationSystem:" block that ends one of
+// its text animation files, when one has one, into the instance's system (mesh creation
+// calls it). A file that does not open or is binary is passed over; the block takes every
+// node it finds. Answers the number of blocks parsed.
+int32_t ReadAnimationBlocks(QE_Mesh* mesh, MeshInstance* instance);
 
 // The transform (local x root) of a bone of an instance's last evaluated pose; false when
 // the instance has no animation system or the index is beyond its bones.

@@ -67,10 +67,13 @@ long LastErrorCode()
     return (long)(code > 0 ? (0x80070000u | (code & 0xFFFF)) : code);
 }
 
+}   // namespace
+
 // The trailing "AnimationSystem:" block of the mesh's text animation files, when one has
 // one, is the instance's graph unless an animation-system file names another.
-void ReadAnimationBlocks(QE_Mesh* mesh, MeshInstance* instance)
+int32_t ReadAnimationBlocks(QE_Mesh* mesh, MeshInstance* instance)
 {
+    int32_t parsed = 0;
     for (int32_t i = 0; i < mesh->AnimationFiles.Size; i++) {
         const wChar* path = mesh->AnimationFiles[i].Path;
         QE_TokenReader in;
@@ -82,6 +85,7 @@ void ReadAnimationBlocks(QE_Mesh* mesh, MeshInstance* instance)
         }
         while (in.Next()) {
             if (in.Is(L"AnimationSystem:")) {
+                parsed++;
                 if (instance->Animation->ParseAnimationSystem(&in, path) == 1) {
                     LogMessage(L"Error,void AnimationSystem::LoadAnimationSystem(wChar * path) could not load animation system from file <%s>",
                                path);
@@ -90,9 +94,8 @@ void ReadAnimationBlocks(QE_Mesh* mesh, MeshInstance* instance)
             }
         }
     }
+    return parsed;
 }
-
-}   // namespace
 
 /*
 ================

@@ -1236,23 +1236,42 @@ RGBPaletteHolder* GetRGBPalette()
     return Palette;
 }
 
+// The palette file is exactly the magic, the plain header and the pixels of one 400 x 400
+// level of 8-bit RGBA: any other file (missing, cut short, longer, another size, format or
+// layout) is refused with its "Error!" line and the holder stays as it was (no pixels, no
+// texture, not loaded), so that nothing draws with a half-read palette.
 void LoadRGBPalette(RGBPaletteHolder* holder)
 {
     if (holder->Pixels) {
         return;
     }
-    holder->Pixels = new uint8_t[PALETTE_BYTES];
-    memset(holder->Pixels, 0, PALETTE_BYTES);
-    DdsHeader header = {};
+    const wChar* path = L"Data\\Textures\\RGBPalette.dds";
+    const size_t expected = DDS_PLAIN_DATA_OFFSET + PALETTE_BYTES;
+    std::vector<uint8_t> bytes;
     QE_FileIO file;
-    if (file.OpenFile(L"Data\\Textures\\RGBPalette.dds", L"rb") == 0) {
-        uint32_t magic = 0;
-        file.ReadBytes(&magic, 4);
-        file.ReadBytes(&header, (int)sizeof(header));
-        file.ReadBytes(holder->Pixels, PALETTE_BYTES);
-        file.CloseFile();
+    if (file.OpenFile(path, L"rb") != 0) {
+        LogMessage(L"Error! LoadRGBPalette <%s> not opened", path);
+        return;
     }
-    CreatePaletteTexture(holder, &header, holder->Pixels);
+    const int64_t size = file.BytesLeft();
+    const bool whole = size == (int64_t)expected && (bytes.resize(expected), file.ReadBytes(bytes.data(), (int)expected));
+    file.CloseFile();
+    const DdsHeader* header = nullptr;
+    const uint8_t* pixels = nullptr;
+    size_t pixelSize = 0;
+    DdsLayout layout = {};
+    const HRESULT parsed = whole ? ParseDdsData(bytes.data(), bytes.size(), &header, &pixels, &pixelSize, &layout) : E_FAIL;
+    if (!whole || FAILED(parsed) || pixels != bytes.data() + DDS_PLAIN_DATA_OFFSET || pixelSize != (size_t)PALETTE_BYTES ||
+        layout.Format != DXGI_FORMAT_R8G8B8A8_UNORM || layout.Dimension != 3 || layout.Width != (uint32_t)PALETTE_SIDE ||
+        layout.Height != (uint32_t)PALETTE_SIDE || layout.Depth != 1 || layout.MipCount != 1 || layout.ArraySize != 1 ||
+        layout.IsCube || layout.DataSize != (size_t)PALETTE_BYTES) {
+        LogMessage(L"Error! LoadRGBPalette <%s> is not a %d x %d RGBA palette (%d bytes of %d)", path, PALETTE_SIDE,
+                   PALETTE_SIDE, (int)(size > 0x7fffffff ? 0x7fffffff : size), (int)expected);
+        return;
+    }
+    holder->Pixels = new uint8_t[PALETTE_BYTES];
+    memcpy(holder->Pixels, pixels, PALETTE_BYTES);
+    CreatePaletteTexture(holder, header, holder->Pixels);
 }
 
 uint8_t CreatePaletteTexture(RGBPaletteHolder* holder, const void* ddsHeader, const uint8_t* pixels)

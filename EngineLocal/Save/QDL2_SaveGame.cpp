@@ -1224,20 +1224,34 @@ bool QDL2_GameGlobalClass::LoadGameFromFile(const wChar* path)
 
 bool ReadSaveMapKey(const wChar* path, wChar* mapKey, int units)
 {
-    mapKey[0] = 0;
     if (!IsSaveFolderPath(path) || units < SAVE_NAME_UNITS) {
+        LogMessage(L"Error! ReadSaveMapKey refuses the path <%s>", path ? path : L"");
         return false;
     }
     FileLookupScope diskOnly(false, false);
     QE_FileIO file;
     if (file.OpenFile(path, L"rb") != 0) {
+        LogMessage(L"Error! ReadSaveMapKey <%s> not opened", path);
         return false;
     }
+    // Into a field of its own: a refused header leaves the caller's key as it was.
     SaveReader in(&file);
     int32_t version = 0;
-    const bool ok = in.Int(&version) && in.Text(mapKey, SAVE_NAME_UNITS);
+    wChar key[SAVE_NAME_UNITS];
+    const bool read = in.Int(&version) && in.Bytes(key, (int64_t)SAVE_NAME_UNITS * 2);
     file.CloseFile();
-    return ok;
+    const bool ended = read && wmemchr(key, 0, SAVE_NAME_UNITS) != nullptr;
+    if (!read || version <= 0 || version > SaveFormatVersion || !ended || key[0] == 0) {
+        LogMessage(L"Error! ReadSaveMapKey <%s> header %s (version %d)", path,
+                   !read                                            ? L"cut short"
+                   : version <= 0 || version > SaveFormatVersion ? L"of no known version"
+                   : !ended                                         ? L"with a map key that fills its field"
+                                                                    : L"without a map key",
+                   version);
+        return false;
+    }
+    copywchar(key, units, mapKey);
+    return true;
 }
 
 bool LoadSavedGame(const wChar* path)

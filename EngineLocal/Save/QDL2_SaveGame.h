@@ -125,7 +125,9 @@ void FailSavedGameLoad(const wChar* path, const wChar* reasonKey, const wChar* n
 // fix-ups after it (ms); also logged.
 extern double LastGameLoadMs;
 
-// Reads the file's map key (item 2) without loading anything; false when unreadable.
+// Reads the file's map key (item 2) without loading anything. A header cut short, of no
+// known version, or whose key is empty or fills its field is refused with its "Error!"
+// line naming the file, and mapKey stays as it was; false then.
 bool ReadSaveMapKey(const wChar* path, wChar* mapKey, int units);
 // The lairs' block "Lair" and its fix-up after the wild animals' block.
 bool SaveLairsToSaveFileBin(QE_FileIO* file);

@@ -9,6 +9,9 @@
 //   An animation system takes every node and transition it finds and passes over the
 //   rest, so every input is read; the system read is valid when it holds no more nodes
 //   than its file names (in node blocks and transitions), every node and clip it points to is its own, and it runs.
+//   The block that ends a text clip file (the banner's clips with its system's text after
+//   them, as a mesh without a system file of its own carries it) is read the same way:
+//   every input is read, into a system that is valid as above, from one block at most.
 #include "QE_AnimationSystem.h"
 #include "QE_Animation.h"
 #include "QE_MaterialList.h"
@@ -189,6 +192,45 @@ std::string SystemState()
     return text;
 }
 
+// A text clip file with the system's block at its end: the clips' text, then the system's
+// without its byte-order mark.
+std::string BannerClipsWithBlock()
+{
+    const std::string block = ReadFileBytes(L"Data\\Models\\Banner\\Banner.anisys");
+    const std::string text = ReadFileBytes(L"Data\\Models\\Banner\\Banner.ani");
+    return text.empty() || block.size() < 2 ? "" : text + block.substr(2);
+}
+
+int32_t BlocksParsed = 0;
+
+void NameClipFile(const wchar_t* path)
+{
+    CGrowableArray<AnimationFileName>& files = Target.Model->AnimationFiles;
+    ASSERT_TRUE(SUCCEEDED(files.GrowTo(1)));
+    wcscpy(files.Data[0].Path, path);
+    files.Size = 1;
+}
+
+bool ReadBlocks(const std::string& bytes)
+{
+    if (!WriteFileBytes(L"Mutations\\Blocks.ani", bytes)) {
+        return false;
+    }
+    BlocksParsed = ReadAnimationBlocks(Target.Model.get(), &Target.Instance);
+    return true;
+}
+
+::testing::AssertionResult BlockSystemIsWhole(const std::string& bytes)
+{
+    if (BlocksParsed > 1) {
+        return ::testing::AssertionFailure() << BlocksParsed << " blocks from one file";
+    }
+    if (BlocksParsed == 0 && Target.System->Runtime.Nodes.ElementNum() > 0) {
+        return ::testing::AssertionFailure() << "no block, yet " << Target.System->Runtime.Nodes.ElementNum() << " nodes";
+    }
+    return SystemIsWhole(bytes);
+}
+
 class ModelFileMutations : public ::testing::Test {
 protected:
     void SetUp() override
@@ -265,4 +307,17 @@ TEST_F(ModelFileMutations, CharacterAnimationSystems)
                             return true;
                         },
                         SystemState, nullptr, SystemIsWhole, ReleaseSystem });
+}
+
+TEST_F(ModelFileMutations, ClipFileAnimationBlocks)
+{
+    LoadClips(L"Data\\Models\\Banner\\Banner.ani");
+    NameClipFile(L"Mutations\\Blocks.ani");
+    // The sound file gives the banner's graph, each node with its clip.
+    FreshSystem();
+    ASSERT_TRUE(ReadBlocks(BannerClipsWithBlock()));
+    ASSERT_EQ(BlocksParsed, 1);
+    ASSERT_GT(Target.System->Runtime.Nodes.ElementNum(), 1u);
+    RunMutationReader({ "animation block of a clip file (.ani)", BannerClipsWithBlock, FreshSystem, ReadBlocks, SystemState,
+                        nullptr, BlockSystemIsWhole, ReleaseSystem });
 }

@@ -5,8 +5,13 @@
 //   A shader source (the debug view's hit-mesh shader, with the include file it names)
 //   is compiled; one that does not compile is refused with its "Error!" line and drawn
 //   with the error shader, one that compiles has every stage and its input layout.
+//   The colour palette (the data build's "Data\Textures\RGBPalette.dds", read by
+//   LoadRGBPalette from the data tree of a folder of its own) is refused, with its
+//   "Error!" line and a holder without pixels or texture, unless it is the whole 400 x 400
+//   RGBA palette; one read is loaded, shows a texture of its size and keeps the file's pixels.
 #include "QE_MaterialList.h"
 #include "QE_ShaderList.h"
+#include "QE_TextureList.h"
 #include "QE_VertexList.h"
 #include "FileTestEnvironment.h"
 #include "MutationHarness.h"
@@ -16,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cwchar>
 #include <string>
 
@@ -86,6 +92,37 @@ void EmptyShaderTable()
     return ::testing::AssertionSuccess();
 }
 
+void FreshPalette()
+{
+    DestroyRGBPalette();
+    UpdateTextureManager();                    // the released palette's slot is freed
+}
+
+std::string PaletteState()
+{
+    const RGBPaletteHolder* palette = GetRGBPalette();
+    return Counts({ palette->Pixels ? 1u : 0u, palette->TextureId >= 0 ? 1u : 0u, (size_t)palette->Loaded });
+}
+
+::testing::AssertionResult PaletteIsWhole(const std::string& bytes)
+{
+    const RGBPaletteHolder* palette = GetRGBPalette();
+    if (!palette->Loaded || !palette->Pixels) {
+        return ::testing::AssertionFailure() << "read, yet not loaded";
+    }
+    if (*GetTextureView(palette->TextureId) == *GetTextureView(0)) {
+        return ::testing::AssertionFailure() << "read, yet shown with the missing texture";
+    }
+    const qeFloat2 size = GetTextureSize(palette->TextureId);
+    if (size.x != (float)PALETTE_SIDE || size.y != (float)PALETTE_SIDE) {
+        return ::testing::AssertionFailure() << "a texture of " << size.x << " x " << size.y;
+    }
+    if (bytes.size() != 128u + (size_t)PALETTE_BYTES || memcmp(palette->Pixels, bytes.data() + 128, PALETTE_BYTES) != 0) {
+        return ::testing::AssertionFailure() << "the pixels kept are not the file's (" << bytes.size() << " bytes)";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 class RenderFileMutations : public ::testing::Test {
 protected:
     void SetUp() override
@@ -125,4 +162,21 @@ TEST_F(RenderFileMutations, ShaderSources)
                             return Shader != ErrorShaderNumber && GetShader(Shader)->ShaderCreatedAndReadyForUse != 0;
                         },
                         nullptr, ShaderFallsBack, ShaderIsWhole, EmptyShaderTable });
+}
+
+TEST_F(RenderFileMutations, ColourPalettes)
+{
+    static std::string seed;
+    seed = ReadFileBytes(L"Data\\Textures\\RGBPalette.dds");
+    ScratchFolder scratch(L"PaletteMutations");
+    MakeFolders(L"Data\\Textures");
+    RunMutationReader({ "colour palette (RGBPalette.dds)", [] { return seed; }, FreshPalette,
+                        [](const std::string& b) {
+                            if (!WriteFileBytes(L"Data\\Textures\\RGBPalette.dds", b)) {
+                                return false;
+                            }
+                            LoadRGBPalette(GetRGBPalette());
+                            return GetRGBPalette()->Loaded != 0;
+                        },
+                        PaletteState, nullptr, PaletteIsWhole, FreshPalette });
 }

@@ -488,6 +488,54 @@ TEST_F(Textures, PaletteIsBuiltFromTheDataTree)
     DestroyRGBPalette();
 }
 
+// A palette file that is not the 400 x 400 RGBA palette whole is refused with its line,
+// and the holder keeps no pixels and no texture; the sound file, in the same folder, loads.
+TEST_F(Textures, ADamagedPaletteIsRefusedAndLeavesTheHolderEmpty)
+{
+    const std::string sound = ReadFileBytes(L"Data\\Textures\\RGBPalette.dds");
+    ASSERT_EQ(sound.size(), 128u + (size_t)PALETTE_BYTES);
+    auto with = [&sound](size_t at, uint32_t value) {
+        std::string bytes = sound;
+        memcpy(&bytes[at], &value, 4);
+        return bytes;
+    };
+    // Header fields from the file's start: magic 0, height 12, mip count 28, bits per pixel 88, caps2 112.
+    struct Case { const char* Name; bool Present; std::string Bytes; } cases[] = {
+        { "missing", false, "" },
+        { "empty", true, "" },
+        { "cut in the header", true, sound.substr(0, 100) },
+        { "cut in the pixels", true, sound.substr(0, sound.size() - 1000) },
+        { "longer", true, sound + std::string(16, 'x') },
+        { "another magic", true, with(0, 0x58534444) },
+        { "height 200", true, with(12, 200) },
+        { "two mip levels", true, with(28, 2) },
+        { "16 bits per pixel", true, with(88, 16) },
+        { "a cube", true, with(112, 0x200 | 0xFC00) },
+    };
+    ScratchFolder scratch(L"DamagedPalette");
+    MakeFolders(L"Data\\Textures");
+    for (const Case& c : cases) {
+        DeleteFileW(L"Data\\Textures\\RGBPalette.dds");
+        if (c.Present) {
+            ASSERT_TRUE(WriteFileBytes(L"Data\\Textures\\RGBPalette.dds", c.Bytes)) << c.Name;
+        }
+        RGBPaletteHolder* palette = GetRGBPalette();
+        LogCapture log;
+        LoadRGBPalette(palette);
+        EXPECT_TRUE(log.Contains("Error! LoadRGBPalette <Data\\Textures\\RGBPalette.dds>")) << c.Name << log.Text();
+        EXPECT_EQ(palette->Pixels, nullptr) << c.Name;
+        EXPECT_EQ(palette->TextureId, -1) << c.Name;
+        EXPECT_EQ(palette->Loaded, 0) << c.Name;
+        DestroyRGBPalette();
+    }
+    ASSERT_TRUE(WriteFileBytes(L"Data\\Textures\\RGBPalette.dds", sound));
+    RGBPaletteHolder* palette = GetRGBPalette();
+    LoadRGBPalette(palette);
+    EXPECT_EQ(palette->Loaded, 1);
+    EXPECT_NE(*GetTextureView(palette->TextureId), MissingView());
+    DestroyRGBPalette();
+}
+
 TEST_F(Textures, WicLoadDecodesAPng)
 {
     // The render target saver writes the PNG that the WIC path then reads back.

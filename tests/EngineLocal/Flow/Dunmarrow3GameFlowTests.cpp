@@ -45,6 +45,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -584,21 +585,39 @@ TEST_F(GameFlowLoad, ACreativeTownSwitchesTheAutomaticJobsOn)
     GameGlobal.Saved.AutomaticJobs = 0;
 }
 
-// Loads that cannot go on: a saved game whose file is missing and a new game on a map the
-// maps table does not name. Both go back to the front end, the load ends and the game is
-// not entered.
+// Loads that cannot go on: a saved game whose file is missing, cut in its header or of a
+// later version (refused before its map is loaded), and a new game on a map the maps table
+// does not name. All go back to the front end, the load ends and the game is not entered.
 TEST_F(GameFlowLoad, LoadsThatCannotGoOnGoBackToTheFrontEnd)
 {
-    struct Case { bool Saved; const wchar_t* Name; const char* Line; const wchar_t* Told; } cases[] = {
-        { true, L"Saves\\Missing.zrs", "Error! LoadSavedGame <Saves\\Missing.zrs> failed; back to the front end",
+    // A header of a version after this program's, naming a map that loads.
+    std::string future(4 + 64 * 2, '\0');
+    const int32_t later = SaveFormatVersion + 1;
+    memcpy(&future[0], &later, 4);
+    for (size_t i = 0; i < 9; i++) {
+        future[4 + i * 2] = "Thornmere"[i];
+    }
+    struct Case { bool Saved; const wchar_t* Name; const char* Bytes; size_t Size; const char* Line; const wchar_t* Told; } cases[] = {
+        { true, L"Saves\\Missing.zrs", nullptr, 0, "Error! LoadSavedGame <Saves\\Missing.zrs> failed; back to the front end",
           L"The saved game could not be read: the file is missing, damaged or from an unknown version. "
           L"(Saves\\Missing.zrs)" },
-        { false, L"Nowhere", "Error! LoadNewGame <FlowTown> map <Nowhere> not loaded; back to the front end",
+        { true, L"Saves\\Cut.zrs", "\x95\0\0\0T\0h", 7, "Error! ReadSaveMapKey <Saves\\Cut.zrs> header cut short",
+          L"The saved game could not be read: the file is missing, damaged or from an unknown version. "
+          L"(Saves\\Cut.zrs)" },
+        { true, L"Saves\\Later.zrs", future.data(), future.size(),
+          "Error! ReadSaveMapKey <Saves\\Later.zrs> header of no known version",
+          L"The saved game could not be read: the file is missing, damaged or from an unknown version. "
+          L"(Saves\\Later.zrs)" },
+        { false, L"Nowhere", nullptr, 0, "Error! LoadNewGame <FlowTown> map <Nowhere> not loaded; back to the front end",
           L"The map of this game could not be loaded. (Nowhere)" },
     };
     LoadTextTable(&MainTextList, L"Data\\Texts\\english\\misc.txt");   // the popup's texts
     for (const Case& c : cases) {
         DeleteFileW(L"Saves\\Missing.zrs");
+        if (c.Bytes) {
+            MakeFolders(L"Saves");
+            ASSERT_TRUE(WriteFileBytes(c.Name, std::string(c.Bytes, c.Size))) << c.Line;
+        }
         if (c.Saved) {
             RequestSavedGame(c.Name);
         } else {
@@ -608,6 +627,7 @@ TEST_F(GameFlowLoad, LoadsThatCannotGoOnGoBackToTheFrontEnd)
         LoadNewGamePreUpdate();
         EXPECT_TRUE(log.Contains(c.Line)) << c.Line;
         EXPECT_FALSE(log.Contains("GameplayStatus:")) << c.Line;
+        EXPECT_EQ(c.Saved, !log.Contains("LoadGameWorld")) << c.Line;   // a refused save loads no map
         EXPECT_EQ(GS_ENTERFRONTEND, GameGlobal.GameState) << c.Line;
         EXPECT_EQ(EGPS_MAINMENU, GameGlobal.GameFlowState) << c.Line;
         EXPECT_EQ(-1, LoadStep) << c.Line;
