@@ -21,6 +21,7 @@
 #include "QE_PostEffect.h"
 #include "QE_VertexList.h"
 #include "QE_TextureList.h"
+#include "QE_String.h"
 #include "QE_DynamicLightList.h"
 #include "QE_CameraController.h"
 #include "Morvane_Cutscene.h"
@@ -687,6 +688,32 @@ TEST_F(DeveloperConsoleTest, TheSliderWritesItsValueWithTwoDecimalsAndASecondOpe
     EXPECT_TRUE(IsParamSliderOn(box));
     ShowParamSliderPanel(box, 0.0f, 1.0f, 100.0f);
     EXPECT_FALSE(IsPanelVisible(PANEL_PARAMSLIDER_ID));
+}
+
+// A reload of the console drops the slider's target inside it (the reload frees its edit
+// boxes) and keeps it when the target lies elsewhere; the panels whose controls the game's
+// lists hold are refused with their line and not reloaded.
+TEST_F(DeveloperConsoleTest, AReloadDropsTheSliderInsideAndRefusesTheListsPanels)
+{
+    CEditBox* box = Console->GetEditBox(L"EDB_MDLAMBIENT");
+    ShowParamSliderPanel(box, 0.0f, 1.0f, 100.0f);
+    ASSERT_EQ(box, ParamSliderTarget());
+    EXPECT_TRUE(ReloadDeveloperPanel(GetPanelById(PANEL_VIEWMODES_ID)));
+    EXPECT_EQ(box, ParamSliderTarget()) << "a reload of another panel let the slider go";
+    EXPECT_TRUE(ReloadDeveloperPanel(Console));
+    EXPECT_EQ(nullptr, ParamSliderTarget()) << "the slider kept an edit box the reload freed";
+    Console = GetPanelById(PANEL_CONSOLE_ID);
+    ASSERT_NE(nullptr, Console->GetEditBox(L"EDB_MDLAMBIENT"));
+
+    for (const int32_t id : { 42, 43, 45 }) {
+        CGuiPanel panel;
+        panel.PanelId = id;
+        copywchar(L"ListsPanel", panel.KeyName);
+        LogCapture log;
+        EXPECT_FALSE(ReloadDeveloperPanel(&panel)) << id;
+        EXPECT_TRUE(log.Contains("Error! ReloadPanel <ListsPanel>: the game's lists hold its controls")) << id;
+    }
+    EXPECT_FALSE(ReloadDeveloperPanel(nullptr));
 }
 
 TEST_F(DeveloperConsoleTest, TheRgbEditorLeavesTheAmbientOnOpeningAndLocksTheChannels)
