@@ -491,7 +491,13 @@ void UpdateGamePanelPass()
     EmptyUnusedNotificationIcons();
     TracePanelStep("UpdateTooltipPanel");
     UpdateTooltipPanel();
+    EndGamePanelPass();
+}
+
+void EndGamePanelPass()
+{
     GameGlobal.BuildingsChanged = 0;
+    GameGlobal.Player.Resources.Changed = 0;   // every window that refills on a stock change has run
 }
 
 // Step 6 of the set-up.

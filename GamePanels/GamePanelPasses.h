@@ -9,5 +9,8 @@
 
 void SetUpGamePanels();                        // once per run, after the panel list is loaded
 void UpdateGamePanelPass();                    // once a frame, after the GUI's own control update
+// The pass's last step: the buildings' and the stock's changed flags are cleared once every
+// window that reads them has run.
+void EndGamePanelPass();
 void ServeShowRequest(int32_t panelId);        // a queued show: the panel's own show operation
 void ServeHideRequest(int32_t panelId);        // a queued hide: the panel and what it selected

@@ -756,7 +756,13 @@ static void StepCap(CGuiPanel* panel, ResourceStockEntry* entry, int32_t step)
 
 static void UpdateCapControls(CGuiPanel* panel, CListBox* list)
 {
-    ResourceStockEntry* entry = Stock().GetStock(RowResource(list->SelectedIndex) < 0 ? -1 : RowResource(list->SelectedIndex));
+    // The coin and food lines select no row: they have no cap to edit (and no stock record
+    // to ask for, which would log a kind outside the stock).
+    const int32_t resource = RowResource(list->SelectedIndex);
+    if (resource < 0) {
+        return;
+    }
+    ResourceStockEntry* entry = Stock().GetStock(resource);
     CEditBox* box = panel->GetEditBox(L"EDB_LIMIT");
     if (!entry) {
         return;

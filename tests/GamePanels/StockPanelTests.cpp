@@ -5,6 +5,7 @@
 // buttons at their limits and creative mode.
 #include "NewGameFixture.h"
 #include "StockPanel.h"
+#include "GamePanelPasses.h"
 #include "Morvane_CityStock.h"
 #include "Morvane_TradingList.h"
 #include "QE_GUI_CheckBox.h"
@@ -162,6 +163,12 @@ protected:
         return -1;
     }
     static void Frame() { UpdateStockPanel(); }
+    // A whole frame of the panel pass for the stock window: its update, then the pass's end.
+    static void PassFrame()
+    {
+        UpdateStockPanel();
+        EndGamePanelPass();
+    }
     static void ClickHeader(const wChar* key)
     {
         Window()->GetLabel(key)->Pressed = true;
@@ -241,6 +248,27 @@ TEST_F(StockTest, WhenTheStockChangesTheSortedListFollowsAndTheSelectionStaysOnI
     EXPECT_EQ(Text(L"CAP_Quantity") + L": 1000", LabelText(STOCK_PANEL, L"LAB_ITEM_QUANTITY"));
 }
 
+// The list is refilled in the frame of a stock change and not in the frames after it: the
+// pass's end clears the stock's changed flag once the windows have run.
+TEST_F(StockTest, TheListIsRefilledOnlyInTheFrameOfAStockChange)
+{
+    const int32_t kind = FoodKind();
+    const int32_t row = RowOf(kind);
+    ASSERT_GE(row, 0);
+    const uint32_t quantityCell = 3;
+    Stock().AddResource(kind, 5.0f, 0);
+    ASSERT_EQ(1, Stock().Changed);
+    PassFrame();
+    EXPECT_EQ(0, Stock().Changed) << "the pass's end kept the stock's changed flag";
+    const std::wstring shown = Cell(RowOf(kind), quantityCell);
+    Stock().Stock[kind].Quantity += 40.0f;     // written without the flag: no change to show yet
+    PassFrame();
+    EXPECT_EQ(shown, Cell(RowOf(kind), quantityCell)) << "a frame without a stock change refilled the list";
+    Stock().AddResource(kind, 1.0f, 0);
+    PassFrame();
+    EXPECT_NE(shown, Cell(RowOf(kind), quantityCell)) << "the change was not shown";
+}
+
 TEST_F(StockTest, TheLockBoxLocksAFoodAndRedrawsItsMarkerAndFuelHasNoLock)
 {
     const int32_t food = FoodKind();
@@ -307,6 +335,7 @@ TEST_F(StockTest, ATypedCapIsStoredWithinItsRangeAndTheButtonsRewriteTheBox)
 
 TEST_F(StockTest, TheCoinAndFoodLinesShowTheirDetailWithoutCapControls)
 {
+    LogCapture log;
     Stock().Stock[0].Quantity = 345.0f;
     Window()->GetLabel(L"LAB_COIN_NAME")->Pressed = true;
     Frame();
@@ -325,6 +354,8 @@ TEST_F(StockTest, TheCoinAndFoodLinesShowTheirDetailWithoutCapControls)
     }
     EXPECT_EQ(Text(L"HINT_Food"), LabelText(STOCK_PANEL, L"LAB_ITEM_NAME"));
     EXPECT_EQ(Text(L"CAP_Quantity") + L": " + std::to_wstring((int)food), LabelText(STOCK_PANEL, L"LAB_ITEM_QUANTITY"));
+    Frame();                                   // a frame on the food line: no stock record asked for
+    EXPECT_FALSE(log.Contains("Error!")) << log.Text();
     Select(2);
     EXPECT_TRUE(Window()->GetEditBox(L"EDB_LIMIT")->Visible) << "a list row shows its cap again";
 }
