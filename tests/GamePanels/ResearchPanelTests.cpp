@@ -8,6 +8,7 @@
 #include "Morvane_CityStock.h"
 #include "Morvane_GlobalBonuses.h"
 #include "Morvane_Research.h"
+#include "Morvane_Quests.h"
 #include "QE_GUI_Controls.h"
 #include "QE_String.h"
 #include "FileTestEnvironment.h"
@@ -423,6 +424,72 @@ TEST_F(ResearchWindowTest, AnAffordableResearchStartsRunsAndEndsDone)
     EXPECT_EQ(-1, Manager().Queue[0]);
     const int32_t milling = Index(L"Milling");
     ExpectRect(ResearchBoxSource(RESEARCH_BOX_AVAILABLE, RESEARCH_KIND_BONUS), MainSprite(Holder(L"SPR_RESEARCH_BOX_NOR_%d", milling))->SourceRect, "milling");
+}
+
+// In the campaign the gathering hall waits for the first quest's end (an empty quest list
+// reads as not ended), and a military research shows and starts only while its quest is the
+// one shown; outside the campaign a military research stays hidden.
+TEST_F(ResearchWindowTest, InTheCampaignTheHallWaitsForTheFirstQuestAndTheMilitaryForTheirOwn)
+{
+    const int32_t hall = Index(L"GatheringHall"), hunting = Index(L"Hunting");
+    ASSERT_GE(hall, 0);
+    ASSERT_GE(hunting, 0);
+    Fund(L"GatheringHall");
+    Fund(L"Hunting");
+    QuestManager& quests = GameGlobal.Quests;
+    quests.Quests.DeleteAllPointers();
+    GameGlobal.NewGameMode = 1;                // the campaign
+    Frame();
+    EXPECT_EQ(0, Manager().Researches[(uint32_t)hall]->Startable) << "an empty quest list let the hall start";
+    QuestRecord* first = quests.Quests.AddNew();
+    first->State = QUEST_SHOWN;
+    Frame();
+    EXPECT_EQ(0, Manager().Researches[(uint32_t)hall]->Startable) << "the hall started before the first quest ended";
+    first->State = QUEST_DONE;
+    Frame();
+    EXPECT_EQ(1, Manager().Researches[(uint32_t)hall]->Startable);
+
+    ResearchRecord* military = Manager().Researches[(uint32_t)hunting];
+    military->Military = 1;                    // as the army's researches are
+    Frame();
+    EXPECT_EQ(0, military->Startable) << "a military research started without its quest";
+    QuestRecord* own = quests.Quests.AddNew();
+    copywchar(military->Key, own->Key);
+    own->State = QUEST_SHOWN;
+    Frame();
+    EXPECT_EQ(1, military->Startable);
+    GameGlobal.NewGameMode = 0;
+    Manager().QueueChanges++;                  // the window lays its boxes out again
+    Frame();
+    EXPECT_FALSE(Holder(L"SPR_RESEARCH_BOX_NOR_%d", hunting)->Visible) << "a military research shown outside the campaign";
+    military->Military = 0;
+    quests.Quests.DeleteAllPointers();
+}
+
+// A prerequisite the tree does not know (a key with no row, -1, or a position past the list)
+// is never done nor queued: the research cannot be queued, a click leaves the queue alone and
+// no link is drawn from it.
+TEST_F(ResearchWindowTest, AnUnknownPrerequisiteKeepsTheResearchOutOfTheQueueAndDrawsNoLink)
+{
+    const int32_t hall = Index(L"GatheringHall"), markets = Index(L"Markets");
+    ResearchRecord* research = Manager().Researches[(uint32_t)markets];
+    ASSERT_GE(research->Prerequisites.Size, 1);
+    ASSERT_EQ(hall, research->Prerequisites[0]);
+    ClickBox(hall);
+    ASSERT_EQ(hall, Queue()[0]);
+    const int linksBefore = VisibleConnectors();
+    ASSERT_GT(linksBefore, 0);
+    for (const int32_t unknown : { -1, (int32_t)Manager().Researches.ElementNum(), 9999 }) {
+        research->Prerequisites[0] = unknown;
+        Manager().QueueChanges++;              // the window refills its links and marks
+        Frame();
+        EXPECT_FALSE(IsResearchQueueable(&Manager(), markets)) << unknown;
+        EXPECT_EQ(0, research->Queueable) << unknown;
+        EXPECT_LT(VisibleConnectors(), linksBefore) << "a link was drawn from prerequisite " << unknown;
+        ClickBox(markets);
+        EXPECT_EQ(std::vector<int32_t>({ hall, -1, -1, -1 }), Queue()) << unknown;
+    }
+    research->Prerequisites[0] = hall;
 }
 
 // The wheel moves the tree a column at a time and stops at both ends; the panorama's window
