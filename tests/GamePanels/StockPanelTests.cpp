@@ -18,10 +18,16 @@
 #include "DamagedBaseRow.h"
 #include "LogCapture.h"
 #include "TestDevice.h"
+#include "QE_TextureList.h"
+#include "QE_GUI_Draw.h"
+#include "GuiFixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -445,6 +451,51 @@ TEST_F(StockTest, AGraphModeRadioDrawsPairedBarsAndTheTotals)
     EXPECT_TRUE(out->Visible);
     EXPECT_EQ(Text(L"CAP_Graph_In") + L": 20", LabelText(STOCK_PANEL, L"LAB_STATS_A"));
     EXPECT_EQ(Text(L"CAP_Graph_Out") + L": 40", LabelText(STOCK_PANEL, L"LAB_STATS_B"));
+}
+
+// The paired graph drawn: the month's in bar stands to its full height where the out bar
+// beside it, at half the height, leaves the graph's background; lower down both are drawn.
+TEST_F(StockTest, TheGraphIsDrawnWithBarsOfTheirHeights)
+{
+    ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+    const int32_t kind = *StockPanel.RowResources[0];
+    (*Stock().Stock[kind].History[0])[1]->In = 80.0f;
+    (*Stock().Stock[kind].History[0])[1]->Out = 40.0f;
+    Window()->SelectRadioButton(L"RBT_GRAPH_SORT_B");
+    Frame();
+    ASSERT_EQ(1, StockPanel.GraphMode);
+    const int SIDE = 1024;
+    PrepareGuiDraw(SIDE);
+    UpdatePanelScreenConstants();
+    Window()->UpdateControlPositions(qeFloat2(0.0f, 0.0f));
+    for (int i = 0; i < 2000 && CountTexturesNotReady() > 0; i++) {
+        UpdateTextureManager();
+        Sleep(1);
+    }
+    TestRenderTarget target(SIDE);
+    const std::vector<uint32_t> pixels = DrawPanelInto(Window(), target);
+    ASSERT_EQ((size_t)SIDE * SIDE, pixels.size());
+    StockBarPlace in, out;
+    StockGraphBars(1, 1, 1.0f, 0.5f, &in, &out);
+    ASSERT_FLOAT_EQ(146.0f, in.Height);
+    ASSERT_FLOAT_EQ(73.0f, out.Height);
+    auto at = [&](float x, float y) { return pixels[(size_t)y * SIDE + (size_t)x] & 0xFFFFFF; };
+    auto apart = [](uint32_t a, uint32_t b) {
+        int most = 0;
+        for (int shift = 0; shift < 24; shift += 8) {
+            most = std::max(most, std::abs((int)((a >> shift) & 0xFF) - (int)((b >> shift) & 0xFF)));
+        }
+        return most;
+    };
+    const float inX = in.X + in.Width / 2.0f, outX = out.X + out.Width / 2.0f;
+    const float high = in.Y + in.Height * 0.25f;   // above the out bar's top
+    const float low = out.Y + out.Height * 0.5f;   // inside both
+    const uint32_t background = at(outX, high);
+    EXPECT_GT(apart(at(inX, high), background), 40) << "the in bar is not drawn to its full height";
+    EXPECT_GT(apart(at(outX, low), background), 40) << "the out bar is not drawn";
+    EXPECT_GT(apart(at(inX, low), background), 40);
+    const float empty = 487.0f + 30.0f * 5.0f + 6.0f;   // a month without a record: no bar
+    EXPECT_LE(apart(at(empty, low), background), 12) << "a bar was drawn for a month without goods";
 }
 
 TEST_F(StockTest, InCreativeModeEveryNumberIsTheGlyph)
