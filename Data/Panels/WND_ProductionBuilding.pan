@@ -107,6 +107,7 @@ Button:	{
 Button:	{
 	KeyName:	BTN_HELP
 	Type:	1
+	HintSort:	38
 	Sound:	{
 		Rollover:	main_menu_rollover
 		Click:	main_menu_smallclick

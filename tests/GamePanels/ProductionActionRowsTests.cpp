@@ -1,10 +1,15 @@
 // The production building window's stop button and action rows over a selected building:
 // the stop button's picture and tooltip (and the kinds that cannot stop), where the upgrade
 // and change-into rows stand in the window's layouts, when a row is enabled, what a click
-// buys, the flash bar that keeps a row from a second purchase for a second, and the click
-// that finds the stock fallen since the last refresh.
+// buys, the flash bar that keeps a row from a second purchase for a second, the click
+// that finds the stock fallen since the last refresh, the help button by building kind and
+// the tutorial step that the window's opening completes.
 #include "ProductionWindowFixture.h"
+#include "Dunmarrow3Tutorial.h"
+#include "TooltipComposer.h"
 #include "Morvane_BuildingUpgrades.h"
+#include "QE_GUI_HintBox.h"
+#include "QE_Input.h"
 #include "FileTestEnvironment.h"
 #include "LogCapture.h"
 #include "QE_Sprite.h"
@@ -241,6 +246,107 @@ TEST_F(ProductionActionRowsTest, TheWorkerButtonsTooltipsNameTheBuildingsProfess
         EXPECT_NE(std::wstring::npos, hint.find(name)) << hint.c_str();
         EXPECT_EQ(std::wstring::npos, hint.find(L"[PROFESSION]")) << hint.c_str();
     }
+}
+
+// The help button: the trade kinds (10, 73 and the caravan trade found by its key) carry
+// the docks' help, any other kind with workers the building window's help, a kind without
+// workers none. Each opening sets it afresh, so a shown button hides for the next kind and
+// comes back after. Resting the pointer on it raises its help as the tooltip.
+TEST_F(ProductionActionRowsTest, TheHelpButtonCarriesTheTradeOrTheWorkplaceHelpByKind)
+{
+    struct Case {
+        int32_t      Kind, MaxWorkers;
+        const wChar* Help;                     // null: the button is hidden
+        int32_t      HintVal;
+    };
+    const Case cases[] = {
+        { 10, 0, L"HINT_TutDocksAndHarbor", 6 },  { 16, 0, nullptr, 0 },
+        { 73, 0, L"HINT_TutDocksAndHarbor", 6 },  { 75, 0, nullptr, 0 },
+        { CARAVAN_KIND, 0, L"HINT_TutDocksAndHarbor", 6 },
+        { 16, 2, L"HINT_TutBuildingWindow", 8 },  { UNIVERSITY_KIND, 0, nullptr, 0 },
+        { 10, 3, L"HINT_TutDocksAndHarbor", 6 },  { 34, 1, L"HINT_TutBuildingWindow", 8 },
+    };
+    for (const Case& c : cases) {
+        Building.BuildingType = c.Kind;
+        Building.MaxWorkers = c.MaxWorkers;
+        HidePanel(PRODUCTION_BUILDING_PANEL);
+        OpenWindow();
+        CButton* help = Window()->GetButton(L"BTN_HELP");
+        ASSERT_NE(nullptr, help);
+        EXPECT_EQ(c.Help != nullptr, help->Visible) << c.Kind << " with " << c.MaxWorkers << " workers";
+        // The pointer rests on the button for one frame of the GUI and the tooltip.
+        ResetTooltipState();
+        QEngine->HintRequest = HintRequestRecord{};
+        GuiMouseFree = true;
+        Input.Cursor = MouseCursor{};
+        Input.Cursor.renderPos = help->ScreenPosition + help->Size * 0.5f;
+        ASSERT_TRUE(help->IsMouseOver()) << c.Kind;
+        help->UpdateButton(true);
+        UpdateTooltipPanel();
+        Input.Cursor = MouseCursor{};
+        if (!c.Help) {
+            EXPECT_FALSE(IsPanelVisible(TOOLTIP_PANEL)) << c.Kind << ": a hidden help button raised a tooltip";
+            continue;
+        }
+        EXPECT_EQ(c.HintVal, help->HintVal) << c.Kind;
+        ASSERT_TRUE(IsPanelVisible(TOOLTIP_PANEL)) << c.Kind << ": no tooltip over the help button";
+        CHintBox* box = TooltipBox();
+        ASSERT_EQ(1, box->TextLinesUsed) << c.Kind;
+        EXPECT_EQ(Text(c.Help), Panel(TOOLTIP_PANEL)->Label[(uint32_t)*box->TextLines[0]]->GetText()) << c.Kind;
+    }
+    HideTooltipPanel();
+    QEngine->HintRequest = HintRequestRecord{};
+}
+
+// Opening the window completes tutorial step 5 while it is the current step and not done:
+// its state becomes 2 and the close delay 1.5 seconds. Any other current step, a step 5
+// already done, an opening without a selected building and the frames of a window already
+// open leave the tutorial as it was.
+TEST_F(ProductionActionRowsTest, OpeningTheWindowCompletesTutorialStepFiveAndNothingElse)
+{
+    struct Case {
+        const char* Name;
+        int32_t     Current, StateBefore;
+        bool        Selected, Opens;
+        int32_t     StateAfter;
+    };
+    const Case cases[] = {
+        { "step 5 on screen", 5, 1, true, true, 2 },
+        { "step 5 already done", 5, 2, true, true, 2 },
+        { "step 4 on screen", 4, 1, true, true, 1 },
+        { "no step on screen", -1, 0, true, true, 0 },
+        { "no selected building", 5, 1, false, true, 1 },
+        { "a frame of the open window", 5, 1, true, false, 1 },
+    };
+    for (const Case& c : cases) {
+        ResetTutorialSteps();
+        ASSERT_GT(GameGlobal.TutorialSteps.ElementNum(), 10u) << "the tutorial table of the data tree";
+        HidePanel(PRODUCTION_BUILDING_PANEL);
+        if (!c.Opens) {
+            OpenWindow();                      // opened before the step came up
+        }
+        GameGlobal.TutorialCurrentStep = c.Current;
+        const int32_t watched = c.Current >= 0 ? c.Current : 5;
+        GameGlobal.TutorialSteps[(uint32_t)watched]->State = c.StateBefore;
+        GameGlobal.TutorialCloseDelay = 0.25f;
+        GameGlobal.Player.SelectedBuilding = c.Selected ? &Building : nullptr;
+        if (c.Opens) {
+            OpenWindow();
+        } else {
+            UpdateProductionBuildingPanel();
+        }
+        GameGlobal.Player.SelectedBuilding = &Building;
+        EXPECT_EQ(c.StateAfter, GameGlobal.TutorialSteps[(uint32_t)watched]->State) << c.Name;
+        const bool completed = c.StateBefore != 2 && c.StateAfter == 2;
+        EXPECT_FLOAT_EQ(completed ? 1.5f : 0.25f, GameGlobal.TutorialCloseDelay) << c.Name;
+        EXPECT_EQ(c.Current, GameGlobal.TutorialCurrentStep) << c.Name << ": the window moved the tutorial on";
+        for (uint32_t s = 0; s < GameGlobal.TutorialSteps.ElementNum(); s++) {
+            if (s != (uint32_t)watched) {
+                EXPECT_EQ(0, GameGlobal.TutorialSteps[s]->State) << c.Name << ": step " << s;
+            }
+        }
+    }
+    ResetTutorialSteps();
 }
 
 }   // namespace

@@ -1,7 +1,9 @@
 // The production building window's worker and profession buttons over a selected building:
 // when each of the four is enabled, what a click changes in the building's worker target
-// and the city's profession counts, and which villager takes or leaves the profession.
+// and the city's profession counts, which villager takes or leaves the profession, and the
+// tutorial step that a second villager of profession 3 completes.
 #include "ProductionWindowFixture.h"
+#include "Dunmarrow3Tutorial.h"
 #include "QDL2_WorkerDistribution.h"
 #include "Morvane_OrvaneHuman.h"
 #include "FileTestEnvironment.h"
@@ -183,6 +185,65 @@ TEST_F(ProductionWorkerButtonsTest, TheWorkerButtonsMoveTheTargetWithinItsBounds
         EXPECT_EQ(s.Wanted, Building.WantedWorkers) << (s.Automatic ? "automatic" : "manual");
     }
     EXPECT_EQ(1, *ProfessionTarget(PROF)) << "the worker buttons changed the trade's count";
+}
+
+// Tutorial step 10 is completed by the profession plus button of a building of profession
+// 3 once that profession's target reaches 2 or more, while step 10 is on screen and not
+// done: state 2 and a close delay of 1.5 seconds. A target still below 2, another
+// profession, another step on screen, the minus button, a plus button that is disabled
+// (no job place left, automatic jobs) and a step already done change nothing.
+TEST_F(ProductionWorkerButtonsTest, TheSecondVillagerOfProfessionThreeCompletesTutorialStepTen)
+{
+    const int32_t STEP_PROF = 3;
+    struct Case {
+        const char*  Name;
+        int32_t      Prof, Target, Places, Current, StateBefore;
+        bool         Automatic;
+        const wChar* Button;
+        int32_t      TargetAfter, StateAfter;
+    };
+    const Case cases[] = {
+        { "the second of the trade", STEP_PROF, 1, 3, 10, 1, false, L"BTN_LIMIT_PLUS", 2, 2 },
+        { "the third of the trade", STEP_PROF, 2, 3, 10, 1, false, L"BTN_LIMIT_PLUS", 3, 2 },
+        { "the first of the trade", STEP_PROF, 0, 3, 10, 1, false, L"BTN_LIMIT_PLUS", 1, 1 },
+        { "another trade", PROF, 1, 3, 10, 1, false, L"BTN_LIMIT_PLUS", 2, 1 },
+        { "another step on screen", STEP_PROF, 1, 3, 9, 1, false, L"BTN_LIMIT_PLUS", 2, 1 },
+        { "no step on screen", STEP_PROF, 1, 3, -1, 0, false, L"BTN_LIMIT_PLUS", 2, 0 },
+        { "down to two", STEP_PROF, 3, 3, 10, 1, false, L"BTN_LIMIT_MINUS", 2, 1 },
+        { "no job place left", STEP_PROF, 1, 1, 10, 1, false, L"BTN_LIMIT_PLUS", 1, 1 },
+        { "automatic jobs", STEP_PROF, 1, 3, 10, 1, true, L"BTN_LIMIT_PLUS", 1, 1 },
+        { "step 10 already done", STEP_PROF, 1, 3, 10, 2, false, L"BTN_LIMIT_PLUS", 2, 2 },
+    };
+    for (const Case& c : cases) {
+        ResetTutorialSteps();
+        ASSERT_GT(GameGlobal.TutorialSteps.ElementNum(), 10u) << "the tutorial table of the data tree";
+        GameGlobal.Saved.AutomaticJobs = c.Automatic ? 1 : 0;
+        Building.WorkerProfession = c.Prof;
+        OpenWindow();
+        for (int32_t p = 0; p < PROFESSION_COUNT; p++) {
+            *ProfessionTarget(p) = 0;
+            GameGlobal.Player.ProfessionQuota[p] = 0;
+        }
+        *ProfessionTarget(0) = 4;
+        *ProfessionTarget(c.Prof) = c.Target;
+        GameGlobal.Player.ProfessionQuota[c.Prof] = c.Places;
+        GameGlobal.TutorialCurrentStep = c.Current;
+        const int32_t watched = c.Current >= 0 ? c.Current : 10;
+        GameGlobal.TutorialSteps[(uint32_t)watched]->State = c.StateBefore;
+        GameGlobal.TutorialCloseDelay = 0.25f;
+        UpdateProductionBuildingPanel();       // the enabled states of these counts
+        Click(c.Button);
+        EXPECT_EQ(c.TargetAfter, *ProfessionTarget(c.Prof)) << c.Name;
+        EXPECT_EQ(c.StateAfter, GameGlobal.TutorialSteps[(uint32_t)watched]->State) << c.Name;
+        const bool completed = c.StateBefore != 2 && c.StateAfter == 2;
+        EXPECT_FLOAT_EQ(completed ? 1.5f : 0.25f, GameGlobal.TutorialCloseDelay) << c.Name;
+        for (uint32_t s = 0; s < GameGlobal.TutorialSteps.ElementNum(); s++) {
+            if (s != (uint32_t)watched) {
+                EXPECT_EQ(0, GameGlobal.TutorialSteps[s]->State) << c.Name << ": step " << s;
+            }
+        }
+    }
+    ResetTutorialSteps();
 }
 
 }   // namespace
