@@ -1,9 +1,18 @@
 // The tooltip composer over the data tree's tooltip panel: when the box is built anew and
 // when a kind's time is up, where the panel goes near the screen's edges, the build menu's
 // building tooltip with its size and costs, an unknown building key, the far-from-buildings
-// test of a placement, picture names that would leave the data tree, and the tooltips of a
-// field, clearing, bridge, wall or plaza being dragged.
+// test of a placement, picture names that would leave the data tree, the tooltips of a
+// field, clearing, road, bridge, wall or plaza being dragged, the build menu's farm items,
+// and the tooltip that follows a building being placed.
 #include "NewGameFixture.h"
+#include "Morvane_BuildingRequirements.h"
+#include "Morvane_BuildingTick.h"
+#include "QDL2_BuildingPlacement.h"
+#include "QE_Assembly.h"
+#include "QE_GUI_Text.h"
+#include "QE_KeyNames.h"
+#include "QE_Options.h"
+#include "QE_TextureList.h"
 #include "Morvane_OrvaneOrchard.h"
 #include "TooltipComposer.h"
 #include "Morvane_BridgeTemplates.h"
@@ -31,6 +40,13 @@ namespace {
 
 const bool DeviceRegistered = (AddTestDeviceEnvironment(L"Tooltip composer test", true), true);
 const auto* const GuiRelease = AddFileTestEnvironment(new NewGameRelease);
+
+// The tooltips' colours by name.
+const qeFloat4 TITLE_COLOUR(1.0f, 1.0f, 0.68f, 1.0f);
+const qeFloat4 BODY_COLOUR(1.0f, 1.0f, 0.84f, 1.0f);
+const qeFloat4 PALE_COLOUR(1.0f, 1.0f, 0.94f, 1.0f);
+const qeFloat4 WHITE_COLOUR(1.0f, 1.0f, 1.0f, 1.0f);
+const qeFloat4 WARNING_COLOUR(1.0f, 0.2f, 0.2f, 1.0f);
 
 TEST(TooltipRules, TheBoxIsRebuiltWhenTheHoverChangesAndForTheKindsThatFollowTheirObject)
 {
@@ -162,6 +178,36 @@ protected:
             lines.push_back(Panel(TOOLTIP_PANEL)->Label[(uint32_t)*box->TextLines[(uint32_t)i]]->GetText());
         }
         return lines;
+    }
+    // The colour of a text line of the box, and whether it is the colour named.
+    static qeFloat4 LineColour(size_t line)
+    {
+        CHintBox* box = TooltipBox();
+        const CLabel* label = Panel(TOOLTIP_PANEL)->Label[(uint32_t)*box->TextLines[(uint32_t)line]];
+        const GuiTextEntry* entry = GetTextEntry(label->TextId());
+        return entry ? entry->Color : qeFloat4(0.0f, 0.0f, 0.0f, 0.0f);
+    }
+    static ::testing::AssertionResult Coloured(size_t line, const qeFloat4& want)
+    {
+        const qeFloat4 c = LineColour(line);
+        if (fabsf(c.x - want.x) < 1e-4f && fabsf(c.y - want.y) < 1e-4f && fabsf(c.z - want.z) < 1e-4f &&
+            fabsf(c.w - want.w) < 1e-4f) {
+            return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << "line " << line << " is (" << c.x << ", " << c.y << ", " << c.z << ", "
+                                             << c.w << ")";
+    }
+    static const CSprite3x3Holder* Frame() { return Panel(TOOLTIP_PANEL)->GetSprite3x3Holder(L"SP3_BACKGROUND"); }
+    static std::string Dump(const std::vector<std::wstring>& lines)
+    {
+        std::string out;
+        for (const std::wstring& l : lines) {
+            for (wchar_t ch : l) {
+                out += ch < 128 ? (char)ch : '?';
+            }
+            out += " | ";
+        }
+        return out;
     }
     void AddBuildingAt(const qeFloat3& at, bool removed = false)
     {
@@ -633,6 +679,354 @@ TEST_F(DragTooltipTest, APlazaBeingDraggedShowsItsSizeLimitsShortageAndCosts)
             << c.Name;
         EXPECT_EQ(c.Short ? 0 : 1, Count(lines, Amount(1, need))) << c.Name;
         EXPECT_EQ(Text(L"CAP_ResourcesNeeded"), lines[lines.size() - 3]) << c.Name;
+    }
+}
+
+// Kind 36, the build menu's field, orchard and pen items: the item's title, its picture
+// (column 9 of row 0 of the field, orchard or pen kinds), the needed resources per 100 m2
+// of the first template of its family (the pen's with two blanks before the unit), and the
+// gathering hall's requirement in the warning colour while it is missing. A build-menu key
+// of no farm item keeps an empty title and lists nothing.
+TEST_F(DragTooltipTest, TheBuildMenusFarmItemsShowTheirTitlePictureAndCostsPerHundredSquareMetres)
+{
+    ASSERT_EQ(0u, GameGlobal.OrchardTemplates.ElementNum());
+    AddFieldTemplate(&GameGlobal.FarmTemplates, { { 1, 0.5f }, { 2, 0.25f } });
+    AddFieldTemplate(&GameGlobal.OrchardTemplates, { { 3, 1.5f } });
+    AddFieldTemplate(&GameGlobal.AnimalPenTemplates, { { 2, 2.0f } });
+    const struct { int32_t Table; const wChar* Picture; } pictures[] = {
+        { 62, L"Data\\Textures\\Terrain\\Grass.dds" },
+        { 66, L"Data\\Textures\\Terrain\\Moss.dds" },
+        { 68, L"Data\\Textures\\Terrain\\Dirt.dds" },
+    };
+    for (const auto& p : pictures) {
+        BaseTable* table = GetBaseTable(p.Table);
+        ASSERT_TRUE(table && table->Rows.ElementNum() > 0 && table->Rows[0]->Fields.ElementNum() > 9) << p.Table;
+        FormatString(table->Rows[0]->Fields[9]->Text, BASE_FIELD_CAPACITY, L"%s", p.Picture);
+    }
+    const std::wstring unit = Text(L"per100m2");
+    auto cost = [&](int32_t r, const wChar* amount, const wChar* gap) {
+        return std::wstring(1, (wchar_t)QueryFieldInt(34, r, 6)) + Text(QueryFieldString(34, r, 2)) + L" " + amount + gap + unit;
+    };
+    struct Case {
+        const char*               Name;
+        const wChar*              Item;
+        bool                      HallBuilt;
+        const wChar*              Title;       // null: an empty title line
+        const wChar*              Picture;     // null: not looked at
+        std::vector<std::wstring> Costs;
+    };
+    const Case cases[] = {
+        { "a crop field", L"CropField", true, L"HINT_CropField", pictures[0].Picture,
+          { cost(1, L"0.5", L" "), cost(2, L"0.3", L" ") } },
+        { "an orchard before the gathering hall", L"Orchard", false, L"HINT_Orchard", pictures[1].Picture,
+          { cost(3, L"1.5", L" ") } },
+        { "a pen", L"FarmPen", true, L"HINT_FarmPen", pictures[2].Picture, { cost(2, L"2.0", L"  ") } },
+        { "no farm item", L"Shelter", true, nullptr, nullptr, {} },
+        { "no farm item before the gathering hall", L"Shelter", false, nullptr, nullptr, {} },
+    };
+    for (const Case& c : cases) {
+        GameGlobal.Saved.Requirements.DeleteAllPointers();
+        if (c.HallBuilt) {
+            SaveRequirement* hall = GameGlobal.Saved.Requirements.AddNew();
+            FormatString(hall->Name, SAVE_NAME_UNITS, L"%s", L"REQ_GATHERING_HALL");
+            hall->Enabled = 1;
+        }
+        ResetTooltipState();
+        TooltipComposerTest::Hover(TIP_FARM_BUILD_ITEM, c.Item);
+        ASSERT_TRUE(IsPanelVisible(TOOLTIP_PANEL)) << c.Name;
+        std::vector<std::wstring> want = { c.Title ? Text(c.Title) : L"", Text(L"CAP_ResourcesNeeded") };
+        want.insert(want.end(), c.Costs.begin(), c.Costs.end());
+        if (!c.HallBuilt) {
+            want.push_back(Text(L"REQ_GatheringHall"));
+        }
+        const std::vector<std::wstring> lines = Lines();
+        ASSERT_EQ(want, lines) << c.Name << ": " << Dump(lines);
+        EXPECT_TRUE(Coloured(0, TITLE_COLOUR)) << c.Name;
+        EXPECT_TRUE(Coloured(1, TITLE_COLOUR)) << c.Name;
+        for (size_t i = 0; i < c.Costs.size(); i++) {
+            EXPECT_TRUE(Coloured(2 + i, BODY_COLOUR)) << c.Name;
+        }
+        if (!c.HallBuilt) {
+            EXPECT_TRUE(Coloured(lines.size() - 1, WARNING_COLOUR)) << c.Name;
+        }
+        if (c.Picture) {
+            CHintBox* box = TooltipBox();
+            ASSERT_EQ(1, box->ImageLinesUsed) << c.Name;
+            const CSpriteHolder* holder = Panel(TOOLTIP_PANEL)->SpriteHolder[(uint32_t)*box->ImageLines[0]];
+            EXPECT_FLOAT_EQ(128.0f, holder->Size.x) << c.Name;
+            EXPECT_FLOAT_EQ(128.0f, holder->Size.y) << c.Name;
+            const CSprite* sprite = GetSprite(holder->MainSprite);
+            ASSERT_NE(nullptr, sprite) << c.Name;
+            EXPECT_EQ(0, _wcsicmp(c.Picture, GetTextureName(sprite->TextureId))) << c.Name;
+            EXPECT_FLOAT_EQ(128.0f, sprite->SourceRect.y) << c.Name;
+            EXPECT_FLOAT_EQ(128.0f, sprite->SourceRect.w) << c.Name;
+        }
+        // The fixed width, and the bottom allowance less the spacing of the last style:
+        // 8 below the requirement (spacing 6), else 14 below a cost line, 5 below none.
+        EXPECT_FLOAT_EQ(320.0f, Frame()->Size.x) << c.Name;
+        const float allowance = !c.HallBuilt ? 8.0f - 6.0f : c.Costs.empty() ? 5.0f : 14.0f;
+        EXPECT_FLOAT_EQ(TooltipBox()->GetSize().y + allowance, Frame()->Size.y) << c.Name;
+    }
+    GameGlobal.Saved.Requirements.DeleteAllPointers();
+    GameGlobal.OrchardTemplates[0]->BuildCostPerTile.DeleteAllPointers();
+    GameGlobal.OrchardTemplates.DeleteAllPointers();
+}
+
+// Kind 4, a road being dragged: its length in white, in the warning colour when the id is
+// negative (dragged backwards), with the absolute value; a stone road adds the stones it
+// needs, half a stone a tile rounded up, in white, in the shortage format when the stock
+// is below the need.
+TEST_F(DragTooltipTest, ARoadBeingDraggedShowsItsLengthAndAStoneRoadTheStonesItNeeds)
+{
+    const int32_t stones = GetFieldId(34, L"Stones");
+    ASSERT_GE(stones, 0);
+    const std::wstring icon(1, (wchar_t)QueryFieldInt(34, stones, 6)), name = Text(QueryFieldString(34, stones, 2));
+    struct Case {
+        const char* Name;
+        int32_t     RoadKind, Id;
+        float       Stock;
+        int32_t     Length, Need;              // need -1: no stones line
+    };
+    const Case cases[] = {
+        { "a dirt road", 0, 5, 0.0f, 5, -1 },
+        { "a dirt road dragged backwards", 0, -5, 0.0f, 5, -1 },
+        { "a stone road of 3 with 2 stones", 1, 3, 2.0f, 3, 2 },
+        { "a stone road of 3 with 1 stone", 1, 3, 1.9f, 3, 2 },
+        { "a stone road of 4", 1, 4, 100.0f, 4, 2 },
+        { "a stone road of 1 without stones", 1, 1, 0.0f, 1, 1 },
+        { "a stone road dragged backwards", 1, -3, 100.0f, 3, 2 },
+        { "a stone road dragged backwards, short", 1, -7, 3.0f, 7, 4 },
+    };
+    for (const Case& c : cases) {
+        GameGlobal.Player.RoadKind = c.RoadKind;
+        Stock(stones, c.Stock);
+        ResetTooltipState();
+        Hover(TIP_ROAD_LENGTH, c.Id);
+        ASSERT_TRUE(IsPanelVisible(TOOLTIP_PANEL)) << c.Name;
+        std::vector<std::wstring> want = { Text(L"HINT_Length") + L": " + std::to_wstring(c.Length) };
+        const bool isShort = c.Need >= 0 && (float)(int32_t)c.Stock < (float)c.Need;
+        if (c.Need >= 0) {
+            const std::wstring need = std::to_wstring(c.Need);
+            want.push_back(isShort ? icon + L" <CFF1919FF>" + name + L" " + need + L"<C>" : icon + name + L" " + need);
+        }
+        const std::vector<std::wstring> lines = Lines();
+        ASSERT_EQ(want, lines) << c.Name << ": " << Dump(lines);
+        EXPECT_TRUE(Coloured(0, c.Id < 0 ? WARNING_COLOUR : WHITE_COLOUR)) << c.Name;
+        if (c.Need >= 0) {
+            EXPECT_TRUE(Coloured(1, WHITE_COLOUR)) << c.Name;
+        }
+        EXPECT_FLOAT_EQ(TooltipBox()->GetSize().y + 5.0f, Frame()->Size.y) << c.Name << ": the allowance of 5";
+    }
+    GameGlobal.Player.RoadKind = 0;
+}
+
+// Kind 12 follows a building being placed: a ghost of the building tool stands at the
+// origin, the city's buildings at the distances each case gives.
+class PlacingTooltipTest : public TooltipComposerTest {
+protected:
+    void SetUp() override
+    {
+        TooltipComposerTest::SetUp();
+        CMVPlayer& p = GameGlobal.Player;
+        p.PlacementGhost = &Ghost;
+        p.Tools[TOOL_BUILDING].Active = 1;
+        SavedDelta = QEngine->RealFrameDelta;
+        QEngine->RealFrameDelta = 0.5f;
+        ASSERT_TRUE(IsPlacingBuilding());
+        QEngine->Options.LoadGameConfigurationDefault(true);   // the default key bindings
+        QEngine->Options.ApplySettings(true);
+        wChar key[KEY_NAME_CAPACITY] = {};
+        GetKeyName(key, QEngine->Options.GetKeybindByAction(69));
+        RotateKey = key;
+        GetKeyName(key, QEngine->Options.GetKeybindByAction(49));
+        ModelKey = key;
+    }
+    void TearDown() override
+    {
+        WithModels(32, -1);
+        CMVPlayer& p = GameGlobal.Player;
+        p.PlacementGhost = nullptr;
+        p.Tools[TOOL_BUILDING].Active = 0;
+        p.AddingTemplateIndex = -1;
+        QEngine->RealFrameDelta = SavedDelta;
+        TooltipComposerTest::TearDown();
+    }
+    void Place(int32_t kind, std::initializer_list<float> distances)
+    {
+        for (CMVOrvaneProductionBuilding* b : Buildings) {
+            delete b;
+        }
+        Buildings.clear();
+        GameGlobal.Buildings.ClearPointers();
+        for (float d : distances) {
+            AddBuildingAt(qeFloat3(0.0f, 0.0f, d));
+        }
+        GameGlobal.Player.AddingTemplateIndex = kind;
+    }
+    static void Frame12()
+    {
+        QEngine->HintRequest = HintRequestRecord{};
+        SetHintWithId(QEngine, TIP_PLACING_BUILDING, 0);
+        UpdateTooltipPanel();
+    }
+    // The last build stage of the kind's first building stage holds as many models as the
+    // data gave it (count -1), or the count given.
+    void WithModels(int32_t kind, int32_t count)
+    {
+        CProductionBuildingTemplate* t = GameGlobal.ProductionBuildingTemplates.TemplateAt(kind);
+        if (!t || t->BuildingStages.ElementNum() == 0 || t->BuildingStages[0]->Stages.ElementNum() == 0) {
+            ASSERT_LT(count, 0) << "no build stage to give models";
+            return;
+        }
+        CContainer<TemplateBuildStage>& stages = t->BuildingStages[0]->Stages;
+        CContainer<QE_Assembly>& models = stages[stages.ElementNum() - 1]->Models;
+        for (QE_Assembly& extra : ExtraModels) {
+            models.FindAndDeleteElement(&extra);
+        }
+        if (count < 0) {
+            return;
+        }
+        ASSERT_LE(models.ElementNum(), (uint32_t)count) << "the data's kind has more models";
+        for (uint32_t i = 0; models.ElementNum() < (uint32_t)count; i++) {
+            models.Add(&ExtraModels[i]);
+        }
+    }
+    std::wstring Name(int32_t kind) const { return Text(QueryFieldString(32, kind, 2)); }
+    std::wstring KeyHint(const wChar* key, const std::wstring& binding) const
+    {
+        return Text(key) + L" <Cec8d17ff>[" + binding + L"]<C>";
+    }
+    std::wstring Efficiency() const
+    {
+        const int32_t e = (int32_t)EstimateWorkEfficiency(GameGlobal.Player.AddingTemplateIndex, Ghost.Position,
+                                                          GetAddingBuildingRadius());
+        return Text(L"CAP_WorkEfficiency") + L": " + std::to_wstring(e) + L"%";
+    }
+
+    QE_Assembly  Ghost;
+    QE_Assembly  ExtraModels[2];
+    float        SavedDelta = 0.0f;
+    std::wstring RotateKey, ModelKey;
+};
+
+// Within the first two seconds: the kind's name, its work efficiency where the site decides
+// the work (kinds 13, 14, 16 to 19, 24, 70, 72), the far warning beyond 100 from every
+// building (or with none; never for the stores 11, 12, 85) with the width fixed at 420, and
+// the rotate and cancel keys (and the model key for a kind of two models). The town centres
+// 5 and 9 tell how to place them instead. Nothing is shown while no building is placed.
+TEST_F(PlacingTooltipTest, APlacedBuildingShowsItsNameSiteDistanceAndKeys)
+{
+    const std::wstring farLine = Text(L"HINT_buildingDistanceToDepot");
+    ASSERT_FALSE(RotateKey.empty());
+    ASSERT_NE(L"N/A", RotateKey) << "no key bound to turning the building";
+    ASSERT_NE(L"N/A", ModelKey) << "no key bound to the next model";
+    struct Case {
+        const char*            Name;
+        int32_t                Kind;
+        std::vector<float>     Distances;
+        int32_t                Models;     // -1: as the data gives them
+        bool                   Placing, Far, Efficiency;
+    };
+    const Case cases[] = {
+        { "a workshop near a building", 32, { 400.0f, 50.0f }, -1, true, false, false },
+        { "a workshop 100 from the nearest", 32, { 100.0f }, -1, true, false, false },
+        { "a workshop farther than 100", 32, { 100.5f, 300.0f }, -1, true, true, false },
+        { "a workshop in a city without buildings", 32, {}, -1, true, true, false },
+        { "a workshop of two models", 32, { 50.0f }, 2, true, false, false },
+        { "a workshop of one model", 32, { 50.0f }, 1, true, false, false },
+        { "a storehouse far away", 11, { 500.0f }, -1, true, false, false },
+        { "a herbalist's hut", 17, { 50.0f }, -1, true, false, true },
+        { "a herbalist's hut far away", 17, { 500.0f }, -1, true, true, true },
+        { "a gatherer's hut", 13, { 50.0f }, -1, true, false, true },
+        { "the town centre", 5, { 50.0f }, -1, true, false, false },
+        { "the royal hall far away", 9, {}, -1, true, true, false },
+        { "nothing being placed", 32, { 50.0f }, -1, false, false, false },
+    };
+    for (const Case& c : cases) {
+        Place(c.Kind, {});
+        for (float d : c.Distances) {
+            AddBuildingAt(qeFloat3(0.0f, 0.0f, d));
+        }
+        WithModels(32, c.Models);
+        GameGlobal.Player.Tools[TOOL_BUILDING].Active = c.Placing ? 1 : 0;
+        ResetTooltipState();
+        Frame12();
+        ASSERT_TRUE(IsPanelVisible(TOOLTIP_PANEL)) << c.Name;
+        std::vector<std::wstring> want;
+        std::vector<qeFloat4> colours;
+        const bool townCentre = c.Kind == 5 || c.Kind == 9;
+        if (!c.Placing) {
+            // no content
+        } else if (townCentre) {
+            want = { Text(L"POPUP_TownCenterPlace_Cap"), KeyHint(L"HINT_rotate", RotateKey),
+                     KeyHint(L"HINT_TownCenterPlace", L"LMB") };
+            colours = { TITLE_COLOUR, PALE_COLOUR, PALE_COLOUR };
+        } else {
+            want.push_back(Name(c.Kind));
+            colours.push_back(TITLE_COLOUR);
+            if (c.Efficiency) {
+                want.push_back(Efficiency());
+                colours.push_back(TITLE_COLOUR);
+            }
+            if (c.Far) {
+                want.push_back(farLine);
+                colours.push_back(PALE_COLOUR);
+            }
+            want.push_back(KeyHint(L"HINT_rotate", RotateKey));
+            want.push_back(KeyHint(L"HINT_CancelAdding", L"RMB"));
+            colours.insert(colours.end(), { PALE_COLOUR, PALE_COLOUR });
+            if (c.Models >= 2) {
+                want.push_back(KeyHint(L"HINT_ChangeModel", ModelKey));
+                colours.push_back(PALE_COLOUR);
+            }
+        }
+        const std::vector<std::wstring> lines = Lines();
+        ASSERT_EQ(want, lines) << c.Name << ": " << Dump(lines);
+        for (size_t i = 0; i < colours.size(); i++) {
+            EXPECT_TRUE(Coloured(i, colours[i])) << c.Name;
+        }
+        if (c.Far) {
+            EXPECT_FLOAT_EQ(420.0f, Frame()->Size.x) << c.Name;
+        } else {
+            EXPECT_LT(TooltipBox()->GetSize().x, 420.0f) << c.Name << ": the width grows to the lines";
+        }
+        if (c.Placing) {
+            EXPECT_FLOAT_EQ(TooltipBox()->GetSize().y + 6.0f - 2.0f, Frame()->Size.y) << c.Name << ": the allowance of 6";
+        }
+    }
+}
+
+// Hovering on, one second a frame: the key hints go once two seconds have passed, the
+// name once four have; a kind whose site decides its work keeps its efficiency line after
+// that, any other kind's tooltip closes.
+TEST_F(PlacingTooltipTest, TheKeyHintsGoAfterTwoSecondsAndTheNameAfterFour)
+{
+    QEngine->RealFrameDelta = 1.0f;
+    for (int32_t kind : { 17, 32 }) {
+        Place(kind, { 50.0f });
+        ResetTooltipState();
+        const bool site = kind == 17;
+        for (int second = 1; second <= 6; second++) {
+            Frame12();
+            std::vector<std::wstring> want;
+            if (second <= 4) {
+                want.push_back(Name(kind));
+            }
+            if (site) {
+                want.push_back(Efficiency());
+            }
+            if (second < 2) {
+                want.push_back(KeyHint(L"HINT_rotate", RotateKey));
+                want.push_back(KeyHint(L"HINT_CancelAdding", L"RMB"));
+            }
+            if (!site && second > 4) {
+                EXPECT_FALSE(IsPanelVisible(TOOLTIP_PANEL)) << kind << " at " << second << " s";
+                continue;
+            }
+            ASSERT_TRUE(IsPanelVisible(TOOLTIP_PANEL)) << kind << " at " << second << " s";
+            const std::vector<std::wstring> lines = Lines();
+            EXPECT_EQ(want, lines) << kind << " at " << second << " s: " << Dump(lines);
+        }
     }
 }
 
