@@ -705,7 +705,8 @@ TEST_F(DragTooltipTest, TheBuildMenusFarmItemsShowTheirTitlePictureAndCostsPerHu
     }
     const std::wstring unit = Text(L"per100m2");
     auto cost = [&](int32_t r, const wChar* amount, const wChar* gap) {
-        return std::wstring(1, (wchar_t)QueryFieldInt(34, r, 6)) + Text(QueryFieldString(34, r, 2)) + L" " + amount + gap + unit;
+        const std::wstring icon(1, (wchar_t)QueryFieldInt(34, r, 6));
+        return icon + Text(QueryFieldString(34, r, 2)) + L" " + amount + gap + unit;
     };
     struct Case {
         const char*               Name;
@@ -991,7 +992,7 @@ TEST_F(PlacingTooltipTest, APlacedBuildingShowsItsNameSiteDistanceAndKeys)
             EXPECT_LT(TooltipBox()->GetSize().x, 420.0f) << c.Name << ": the width grows to the lines";
         }
         if (c.Placing) {
-            EXPECT_FLOAT_EQ(TooltipBox()->GetSize().y + 6.0f - 2.0f, Frame()->Size.y) << c.Name << ": the allowance of 6";
+            EXPECT_FLOAT_EQ(TooltipBox()->GetSize().y + 6.0f - 2.0f, Frame()->Size.y) << c.Name << ": allowance 6";
         }
     }
 }
