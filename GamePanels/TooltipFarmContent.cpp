@@ -8,6 +8,7 @@
 #include "QDL2_TextTokens.h"
 #include "Morvane_OrvaneAnimalPen.h"
 #include "Morvane_OrvaneFarm.h"
+#include "Morvane_OrvaneHuman.h"
 #include "Morvane_OrvaneOrchard.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "QE_EngineGlobal.h"
@@ -21,12 +22,6 @@ namespace {
 int32_t CoinRow()
 {
     static const int32_t row = GetFieldIdByColumn(RESOURCE_TABLE, 1, L"Coin");
-    return row;
-}
-
-int32_t FarmerRow()
-{
-    static const int32_t row = GetFieldIdByColumn(PROFESSION_TABLE, 1, L"Farmer");
     return row;
 }
 
@@ -74,7 +69,7 @@ void FarmCostLines(Lines& L, const CContainer<FieldBuildCost>& costs)
 void NoFarmerLine(Lines& L, const wChar* key)
 {
     L.Colour(WARNING);
-    Text(QEngine->HintColouredString, 128, QueryFieldString(PROFESSION_TABLE, FarmerRow(), 2));
+    Text(QEngine->HintColouredString, 128, QueryFieldString(PROFESSION_TABLE, FarmerProfessionRow(), 2));
     QEngine->HintColourKind = 2;
     wChar text[512] = {};
     Text(text, 512, key);
