@@ -33,7 +33,7 @@ namespace {
 
 const int32_t RESOURCE_TABLE = 34;
 const int32_t COLUMN_NAME_KEY = 2, COLUMN_GLYPH = 6, COLUMN_ICON_X = 10, COLUMN_ICON_Y = 11;
-const int32_t HINT_TEXT_KEY = 1, HINT_PLUS = 44, HINT_MINUS = 45;
+const int32_t HINT_TEXT_KEY = 1, HINT_LONG_TEXT = 32, HINT_PLUS = 44, HINT_MINUS = 45;
 const int     KEY_PAGE_UP = 0xC9, KEY_PAGE_DOWN = 0xD1, KEY_HOME = 0xC7, KEY_END = 0xCF, KEY_RELEASED = 2;
 const int     SCAN_LSHIFT = 0x2A, SCAN_LCONTROL = 0x1D;
 const qeFloat3 NORMAL_COLOUR(1.0f, 1.0f, 0.84f);
@@ -222,38 +222,6 @@ void SelectSellBuyRadio(CGuiPanel* panel)
     deals->Checked = false;
     sellBuy->Checked = true;
     sellBuy->Changed = true;
-}
-
-void ShowTradeSellBuyControls(CGuiPanel* panel)
-{
-    for (const wChar* key : { L"LAB_TRADE_QUANTITY_TOTAL", L"LAB_TRADE_BUY", L"LAB_TRADE_BUY_VAL", L"LAB_TRADE_SELL",
-                              L"LAB_TRADE_SELL_VAL", L"LAB_TRADE_TOTAL", L"LAB_TRADE_TOTAL_VAL", L"LAB_TRADE_FEE",
-                              L"LAB_TRADE_FEE_VAL" }) {
-        ShowLabel(panel->GetLabel(key), true);
-    }
-    panel->GetSpriteHolder(L"SPR_TRADE_TOTAL_BCKG")->SetVisible(true);
-    panel->GetSlider(L"SLD_ITEM_BAR")->SetVisible(true);
-    panel->GetButton(L"BTN_ACCEPT")->ShowButton(true);
-    panel->GetButton(L"BTN_CANCEL")->ShowButton(true);
-    for (const wChar* key : { L"LAB_TRADE_DEAL_NO", L"LAB_TRADE_DEAL_CAP", L"LAB_TRADE_DEAL_PERIOD" }) {
-        ShowLabel(panel->GetLabel(key), false);
-    }
-    wChar text[64];
-    TradeKeyText(L"buySell", text, 64);
-    panel->GetLabel(L"LAB_ITEM_BUY_SELL")->SetText(text);
-    for (int32_t r = 0; r < TRADE_SCREEN_ROWS; r++) {
-        ShowSellRow(panel, r, true);
-        const TradeRowControls& d = TradePanel.DealRows[r];
-        HolderAt(panel, d.Icon)->SetVisible(false);
-        HolderAt(panel, d.Ban)->SetVisible(false);
-        for (int32_t label : { d.Name, d.Quantity, d.Price, d.Fee }) {
-            ShowLabel(LabelAt(panel, label), false);
-        }
-        BoxAt(panel, d.Box)->SetVisible(false);
-        for (int32_t button : { d.Plus, d.Minus, d.Mode, d.List }) {
-            ButtonAt(panel, button)->ShowButton(false);
-        }
-    }
 }
 
 void UpdateCoinLine(CGuiPanel* panel)
@@ -462,13 +430,13 @@ void UpdatePass(CGuiPanel* panel, bool again)
     if (sellBuy->Changed) {
         MarkSortHeader(panel, TradeListSort);
         sellBuy->Changed = false;
-        ShowTradeSellBuyControls(panel);
+        ShowTradeTab(panel, TRADE_TAB_SELL_BUY);
         BuildTradeList();
         switched = true;
     } else if (deals->Changed) {
         ClearSortHeader(panel, TradeListSort);
         deals->Changed = false;
-        ShowTradeDealControls();
+        ShowTradeTab(panel, TRADE_TAB_DEALS);
         RefreshTradeDealRows();
         switched = true;
     }
@@ -723,6 +691,46 @@ CGuiPanel* TradeWindow()
 
 void TradeKeyText(const wChar* key, wChar* text, int size) { GetTextFromTextListByKeyName(text, size, key); }
 
+/*
+================
+ShowTradeTab
+
+The tabs mirror each other: the totals, the slider and the accept and cancel buttons are
+the sell/buy tab's, the deal headings the deals tab's, and each tab's rows show while the
+other's hide. A deal row's list button stays hidden here: the deal rows' refresh shows it
+on an empty slot.
+================
+*/
+void ShowTradeTab(CGuiPanel* panel, int32_t tab)
+{
+    const bool sellBuy = tab == TRADE_TAB_SELL_BUY;
+    for (const wChar* key : { L"LAB_TRADE_QUANTITY_TOTAL", L"LAB_TRADE_BUY", L"LAB_TRADE_BUY_VAL", L"LAB_TRADE_SELL",
+                              L"LAB_TRADE_SELL_VAL", L"LAB_TRADE_TOTAL", L"LAB_TRADE_TOTAL_VAL", L"LAB_TRADE_FEE",
+                              L"LAB_TRADE_FEE_VAL" }) {
+        ShowLabel(panel->GetLabel(key), sellBuy);
+    }
+    panel->GetSpriteHolder(L"SPR_TRADE_TOTAL_BCKG")->SetVisible(sellBuy);
+    panel->GetSlider(L"SLD_ITEM_BAR")->SetVisible(sellBuy);
+    panel->GetButton(L"BTN_ACCEPT")->ShowButton(sellBuy);
+    panel->GetButton(L"BTN_CANCEL")->ShowButton(sellBuy);
+    for (const wChar* key : { L"LAB_TRADE_DEAL_NO", L"LAB_TRADE_DEAL_CAP", L"LAB_TRADE_DEAL_PERIOD" }) {
+        ShowLabel(panel->GetLabel(key), !sellBuy);
+    }
+    wChar text[64];
+    TradeKeyText(sellBuy ? L"buySell" : L"CAP_Target", text, 64);
+    panel->GetLabel(L"LAB_ITEM_BUY_SELL")->SetText(text);
+    for (int32_t r = 0; r < TRADE_SCREEN_ROWS; r++) {
+        ShowSellRow(panel, r, sellBuy);
+        ShowTradeDealRow(panel, r, !sellBuy);
+        const TradeRowControls& d = TradePanel.DealRows[r];
+        ButtonAt(panel, d.List)->ShowButton(false);
+        if (!sellBuy) {
+            SetHint(ButtonAt(panel, d.Plus), HINT_LONG_TEXT, L"HINT_TARGET_INC");
+            SetHint(ButtonAt(panel, d.Minus), HINT_LONG_TEXT, L"HINT_TARGET_DEC");
+        }
+    }
+}
+
 void TradeResourceIcon(CSpriteHolder* holder, int32_t resource)
 {
     const float left = QueryFieldFloat(RESOURCE_TABLE, resource, COLUMN_ICON_X) * 0.25f;
@@ -824,7 +832,7 @@ void ShowTradePanel(CMVOrvaneProductionBuilding* building)
     CSlider* slider = panel->GetSlider(L"SLD_ITEM_BAR");
     slider->SliderPosition = 0;
     TradePanel.FirstRow = slider->SliderPosition;
-    ShowTradeSellBuyControls(panel);
+    ShowTradeTab(panel, TRADE_TAB_SELL_BUY);
     BuildTradeList();
     UpdateTradePanel();
     GuiMouseFree = false;

@@ -22,6 +22,8 @@ const int32_t TRADE_PANEL       = 28;
 const int32_t TRADE_SCREEN_ROWS = 12;          // rows of each tab, cloned from the "_0" controls
 const int32_t TRADE_ROW_PITCH   = 28;
 const int32_t TRADE_STAT_SALES  = 15;          // the game statistic of the coins from sales
+const int32_t TRADE_TAB_SELL_BUY = 0;          // the tabs, for ShowTradeTab
+const int32_t TRADE_TAB_DEALS    = 1;
 
 // One row of the sell/buy list.
 struct TradeRow {
@@ -100,7 +102,7 @@ const wChar* TradeRefusal(int32_t capacity, int32_t totalQuantity, int32_t coins
 int32_t TradeButtonStep(CButton* button);
 
 // The deals tab (TradeDeals.cpp).
-void    ShowTradeDealControls();
+void    ShowTradeDealRow(CGuiPanel* panel, int32_t r, bool show);   // all of row r but its list button
 void    RefreshTradeDealRows();
 void    OpenTradeResourceList();
 void    CloseTradeResourceList();
@@ -115,6 +117,9 @@ bool    DealModeCells(int32_t mode, float left[3]);
 
 // Shared by both tabs (TradePanel.cpp).
 CGuiPanel* TradeWindow();
+// Shows the controls of one tab and hides the other tab's (the deal rows' list buttons
+// stay hidden until the deal rows' refresh).
+void    ShowTradeTab(CGuiPanel* panel, int32_t tab);
 void    TradeResourceIcon(CSpriteHolder* holder, int32_t resource);
 void    TradeResourceName(int32_t resource, wChar* text, int size);
 void    TradeFeeText(int32_t resource, wChar* text, int size);
