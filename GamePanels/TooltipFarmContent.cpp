@@ -345,10 +345,8 @@ void PestCostContent(Lines& L, int32_t kind)
     L.Centred();
     L.Style(TITLE, 0.0f, 8.0f);
     L.Key(L"CAP_PestExtermination");
-    L.Style(TITLE, 0.0f, 0.0f);
-    L.Key(L"CAP_Cost");
-    L.Style(BODY, 0.0f, 0.0f);
-    L.Resource(0, cost, L"%c%s %d", L"%c%s <CFF3333FF>%d<C>");
+    L.CostHeading(L"CAP_Cost", 0.0f);
+    L.Resource(0, cost, COST_FORMAT, COST_SHORT_AMOUNT);
 }
 
 } // namespace Tooltip
