@@ -52,12 +52,6 @@ std::vector<float> Numbers(const GameStateDump& dump, const std::string& key)
     return values;
 }
 
-float StockOf(const GameStateDump& dump, int kind)
-{
-    const std::vector<float> s = Numbers(dump, "Stock:");
-    return kind >= 0 && (size_t)(3 + kind) < s.size() ? s[(size_t)(3 + kind)] : -1.0f;
-}
-
 // The rows of a table file of the data tree, each split at its tabs; the count line and
 // the column names left out.
 std::vector<std::vector<std::string>> TableRows(const std::wstring& file)

@@ -1,5 +1,6 @@
 #include "PlayThroughSiteWorkChecks.h"
 #include "PlayThrough.h"
+#include "PlayThroughStockBook.h"
 
 #include <gtest/gtest.h>
 
@@ -38,12 +39,6 @@ int SelectedIndex(const GameStateDump& dump)
 {
     const std::vector<float> t = Numbers(dump, "PlayerTools:");
     return t.empty() ? -2 : (int)t[0];
-}
-
-float StockOf(const GameStateDump& dump, int kind)
-{
-    const std::vector<float> s = Numbers(dump, "Stock:");
-    return (size_t)(3 + kind) < s.size() ? s[(size_t)(3 + kind)] : -1.0f;
 }
 
 // What the stock's book says of one kind over a wait: the amounts that went in and out since
