@@ -41,32 +41,6 @@ int32_t ShownSlots()
 
 TradeDealSlot* Slot(int32_t i) { return Post()->TradeDeals.DealSlots[(uint32_t)i]; }
 
-CLabel* LabelAt(CGuiPanel* panel, int32_t i)
-{
-    return i >= 0 && (uint32_t)i < panel->Label.ElementNum() ? panel->GetLabelByIndex(i) : panel->GetLabel(L"");
-}
-CSpriteHolder* HolderAt(CGuiPanel* panel, int32_t i)
-{
-    return i >= 0 && (uint32_t)i < panel->SpriteHolder.ElementNum() ? panel->GetSpriteHolderByIndex(i)
-                                                                     : panel->GetSpriteHolder(L"");
-}
-CEditBox* BoxAt(CGuiPanel* panel, int32_t i)
-{
-    return i >= 0 && (uint32_t)i < panel->EditBox.ElementNum() ? panel->GetEditBoxByIndex(i) : panel->GetEditBox(L"");
-}
-
-void ShowLabel(CLabel* label, bool show)
-{
-    label->Show(show);
-    ResetTextLayout(&label->TextScroll);
-}
-
-void SetHint(CGuiBaseObject* control, int32_t kind, const wChar* key)
-{
-    control->HintSort = kind;
-    FormatString(control->HintValKN, GUI_HINTVALKN_CAPACITY, L"%s", key);
-}
-
 void SetTargetBox(CEditBox* box, float target)
 {
     wChar text[32];
@@ -114,7 +88,7 @@ void UpdateModeButton(CButton* button, int32_t mode)
         }
     }
     if (const wChar* hint = DealModeHint(mode)) {
-        SetHint(button, HINT_LONG_TEXT, hint);
+        TradeSetHint(button, HINT_LONG_TEXT, hint);
     }
 }
 
@@ -134,12 +108,12 @@ bool MousePressedOutside(const CSpriteHolder* background)
 void ShowTradeDealRow(CGuiPanel* panel, int32_t r, bool show)
 {
     const TradeRowControls& c = TradePanel.DealRows[r];
-    HolderAt(panel, c.Icon)->SetVisible(show);
-    HolderAt(panel, c.Ban)->SetVisible(show);
+    TradeHolderAt(panel, c.Icon)->SetVisible(show);
+    TradeHolderAt(panel, c.Ban)->SetVisible(show);
     for (int32_t label : { c.Name, c.Quantity, c.Price, c.Fee }) {
-        ShowLabel(LabelAt(panel, label), show);
+        TradeShowLabel(TradeLabelAt(panel, label), show);
     }
-    BoxAt(panel, c.Box)->SetVisible(show);
+    TradeBoxAt(panel, c.Box)->SetVisible(show);
     for (int32_t button : { c.Plus, c.Minus, c.Mode }) {
         panel->GetButton(button)->ShowButton(show);
     }
@@ -206,26 +180,26 @@ void RefreshTradeDealRows()
         CButton* list = panel->GetButton(c.List);
         if (slot->Resource == -1) {
             list->ShowButton(true);
-            SetHint(list, HINT_TEXT_KEY, L"HINT_OpenResourceList");
+            TradeSetHint(list, HINT_TEXT_KEY, L"HINT_OpenResourceList");
             ShowTradeDealRow(panel, i, false);
             continue;
         }
         list->ShowButton(false);
         ShowTradeDealRow(panel, i, true);
-        TradeResourceIcon(HolderAt(panel, c.Icon), slot->Resource);
+        TradeResourceIcon(TradeHolderAt(panel, c.Icon), slot->Resource);
         wChar text[128];
         TradeResourceName(slot->Resource, text, 32);
-        LabelAt(panel, c.Name)->SetText(text);
+        TradeLabelAt(panel, c.Name)->SetText(text);
         FormatString(text, 32, L"%0.1f", (double)GetTradingListValue(&TradingList, slot->Resource));
-        LabelAt(panel, c.Price)->SetText(text);
+        TradeLabelAt(panel, c.Price)->SetText(text);
         TradeFeeText(slot->Resource, text, 128);
-        LabelAt(panel, c.Fee)->SetText(text);
+        TradeLabelAt(panel, c.Fee)->SetText(text);
         FormatString(text, 32, L"%d", (int32_t)GameGlobal.Player.Resources.GetResourceQuantity(slot->Resource));
-        LabelAt(panel, c.Quantity)->SetText(text);
+        TradeLabelAt(panel, c.Quantity)->SetText(text);
         FormatString(text, 32, L"%d", (int32_t)floorf(slot->Target + 0.001f));
-        BoxAt(panel, c.Box)->SetText(text, true);
+        TradeBoxAt(panel, c.Box)->SetText(text, true);
         const ResourceStockEntry* entry = GameGlobal.Player.Resources.GetStock(slot->Resource);
-        HolderAt(panel, c.Ban)->SetVisible(entry && entry->TradeBan == 1);
+        TradeHolderAt(panel, c.Ban)->SetVisible(entry && entry->TradeBan == 1);
     }
     wChar caption[64];
     wChar text[128];
@@ -341,12 +315,12 @@ void UpdateTradeDealSteps()
     for (int32_t i = 0; i < shown; i++) {
         TradeDealSlot* slot = Slot(i);
         const TradeRowControls& c = TradePanel.DealRows[i];
-        if (openAllowed && (panel->GetButton(c.List)->Pressed || HolderAt(panel, c.Icon)->Pressed ||
-                            LabelAt(panel, c.Name)->Pressed)) {
+        if (openAllowed && (panel->GetButton(c.List)->Pressed || TradeHolderAt(panel, c.Icon)->Pressed ||
+                            TradeLabelAt(panel, c.Name)->Pressed)) {
             TradePanel.DealSlot = i;
             OpenTradeResourceList();
         }
-        CEditBox* box = BoxAt(panel, c.Box);
+        CEditBox* box = TradeBoxAt(panel, c.Box);
         if (box->TextChanged) {
             int32_t value = 0;
             if (ParseTradeNumber(box->EditText, &value)) {

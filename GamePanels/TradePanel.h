@@ -14,6 +14,9 @@
 #include <functional>
 
 class CButton;
+class CEditBox;
+class CGuiBaseObject;
+class CLabel;
 class CGuiPanel;
 class CSpriteHolder;
 class CMVOrvaneProductionBuilding;
@@ -125,5 +128,12 @@ void    TradeResourceName(int32_t resource, wChar* text, int size);
 void    TradeFeeText(int32_t resource, wChar* text, int size);
 float   TradeResourceFeeRate(int32_t resource);
 void    TradeKeyText(const wChar* key, wChar* text, int size);
+// Row controls by their index; a stale index (a panel loaded again without its set-up)
+// gives the look-up's stand-by control, with an "Error!!!" line.
+CLabel*        TradeLabelAt(CGuiPanel* panel, int32_t i);
+CSpriteHolder* TradeHolderAt(CGuiPanel* panel, int32_t i);
+CEditBox*      TradeBoxAt(CGuiPanel* panel, int32_t i);
+void    TradeShowLabel(CLabel* label, bool show);   // with its text scroll back at the start
+void    TradeSetHint(CGuiBaseObject* control, int32_t kind, const wChar* key);
 bool    TradeShiftHeld();
 bool    TradeCtrlHeld();
