@@ -659,6 +659,22 @@ TEST(PlayThroughFixture, ReadsAKindsQuantityOfTheStockLine)
     }
 }
 
+// A dump line's numbers: every field after the key, in order; none for a missing line.
+TEST(PlayThroughFixture, ReadsTheNumbersOfADumpLine)
+{
+    GameStateDump d;
+    ASSERT_TRUE(d.Parse("StateDump:\t1\nSite:\t4\t-2.50\t0\nBuildings:\t7\nEnd\n"));
+    struct Case {
+        const char*        Key;
+        std::vector<float> Want;
+    } const cases[] = {
+        { "Site:", { 4.0f, -2.5f, 0.0f } }, { "Buildings:", { 7.0f } }, { "Jobs:", {} },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.Want, d.Numbers(c.Key)) << c.Key;
+    }
+}
+
 // The stock's book followed over dumps: a kind's in and out between two dumps of one month,
 // across a month's end (the month before's line holds the rest of the old month), across
 // two (only the new month is known), and past a dump without the book.
