@@ -26,7 +26,6 @@ namespace {
 const int32_t RESOURCE_TABLE = 34;
 const int32_t CROP_TABLE = 63;
 const int32_t PROFESSION_TABLE = 31;
-const int32_t ROW_UNSET = -2;
 const int32_t HINT_CROP_YIELD = 15, HINT_UPKEEP = 29, HINT_YIELD = 30, HINT_PEST_COST = 60;
 
 CGuiPanel* Window()
@@ -34,18 +33,6 @@ CGuiPanel* Window()
     return PanelTable.ElementNum() > (uint32_t)CROP_FIELD_PANEL ? FindPanelById(CROP_FIELD_PANEL) : nullptr;
 }
 CMVOrvaneFarm* Field() { return GameGlobal.Player.SelectedFarm; }
-
-int32_t FarmerRow()
-{
-    static int32_t row = ROW_UNSET;
-    if (row == ROW_UNSET) {
-        row = GetFieldIdByColumn(PROFESSION_TABLE, 1, L"Farmer");
-        if (row < 0) {
-            LogMessage(L"Error! GetFieldId(Wrong Base Link):<%s> %d (%s)\n", L"Professions", 1, L"Farmer");
-        }
-    }
-    return row;
-}
 
 void Text(wChar* buffer, int32_t size, const wChar* key) { GetTextFromTextListByKeyName(buffer, size, key); }
 
@@ -275,7 +262,7 @@ CMVOrvaneHuman* FirstAdultOf(int32_t profession)
 void UpdateWorkers(CGuiPanel* panel, CMVOrvaneFarm* field)
 {
     FarmerTargetCity city;
-    const int32_t farmer = FarmerRow();
+    const int32_t farmer = FarmerProfessionRow();
     city.Automatic = GameGlobal.Saved.AutomaticJobs != 0;
     city.Free = ProfessionTarget(0);
     city.Target = farmer >= 0 ? ProfessionTarget(farmer) : nullptr;
@@ -318,7 +305,7 @@ void InitCropFieldPanel()
         }
     }
     wChar farmer[128] = {};
-    Text(farmer, 128, QueryFieldString(PROFESSION_TABLE, FarmerRow(), 2));
+    Text(farmer, 128, QueryFieldString(PROFESSION_TABLE, FarmerProfessionRow(), 2));
     copywchar(farmer, 128, QEngine->HintColouredString);
     QEngine->HintColourKind = 1;
     SetFarmerTargetHints(panel, farmer);
@@ -345,7 +332,7 @@ void RefreshCropFieldPanel()
     if (CLabel* label = panel->GetLabel(L"LAB_WORKER_AMOUNT")) {
         label->SetText(text);
     }
-    const int32_t farmer = FarmerRow();
+    const int32_t farmer = FarmerProfessionRow();
     const int32_t* target = farmer >= 0 ? ProfessionTarget(farmer) : nullptr;
     FormatString(text, 32, L"%d / %d", target ? *target : 0, farmer >= 0 ? ProfessionJobPlaces(farmer) : 0);
     if (CLabel* label = panel->GetLabel(L"LAB_LIMIT_AMOUNT")) {

@@ -34,7 +34,6 @@ namespace {
 const int32_t RESOURCE_TABLE = 34;
 const int32_t ORCHARD_SORTS = 67;
 const int32_t PROFESSION_TABLE = 31;
-const int32_t ROW_UNSET = -2;
 const int32_t HINT_KIND = 15, HINT_UPKEEP = 29, HINT_YIELD = 30, HINT_PEST = 61;
 const int32_t PLANTED_STAGE = 8;               // from here a choice waits for the next season
 const int32_t ADULT_MONTHS = 144;
@@ -44,18 +43,6 @@ CGuiPanel* Window()
     return PanelTable.ElementNum() > (uint32_t)ORCHARD_PANEL ? FindPanelById(ORCHARD_PANEL) : nullptr;
 }
 CMVOrvaneOrchard* Orchard() { return GameGlobal.Player.SelectedOrchard; }
-
-int32_t FarmerRow()
-{
-    static int32_t row = ROW_UNSET;
-    if (row == ROW_UNSET) {
-        row = GetFieldIdByColumn(PROFESSION_TABLE, 1, L"Farmer");
-        if (row < 0) {
-            LogMessage(L"Error! GetFieldId(Wrong Base Link):<%s> %d (%s)\n", L"Professions", 1, L"Farmer");
-        }
-    }
-    return row;
-}
 
 void Text(wChar* buffer, int32_t size, const wChar* key) { GetTextFromTextListByKeyName(buffer, size, key); }
 
@@ -274,7 +261,7 @@ void ReleaseFarmerElsewhere(int32_t farmer)
 void UpdateWorkers(CGuiPanel* panel, CMVOrvaneOrchard* o)
 {
     FarmerTargetCity city;
-    const int32_t farmer = FarmerRow();
+    const int32_t farmer = FarmerProfessionRow();
     city.Automatic = GameGlobal.Saved.AutomaticJobs != 0;
     city.Free = ProfessionTarget(0);
     city.Target = farmer >= 0 ? ProfessionTarget(farmer) : nullptr;
@@ -363,7 +350,7 @@ void InitOrchardPanel()
         panel->GetLabel(c.Label)->SetText(text);
     }
     wChar farmer[128] = {};
-    Text(farmer, 128, QueryFieldString(PROFESSION_TABLE, FarmerRow(), 2));
+    Text(farmer, 128, QueryFieldString(PROFESSION_TABLE, FarmerProfessionRow(), 2));
     copywchar(farmer, 64, QEngine->HintColouredString);
     QEngine->HintColourKind = 1;
     SetFarmerTargetHints(panel, farmer);
@@ -389,7 +376,7 @@ void FillOrchardPanel()
     wChar text[160];
     FormatString(text, 64, L"(%d/%d)", (int32_t)o->Workers.ElementNum(), o->WorkerLimit);
     panel->GetLabel(L"LAB_WORKER_AMOUNT")->SetText(text);
-    const int32_t farmer = FarmerRow();
+    const int32_t farmer = FarmerProfessionRow();
     const int32_t* count = farmer >= 0 ? ProfessionTarget(farmer) : nullptr;
     FormatString(text, 32, L"%d / %d", count ? *count : 0, farmer >= 0 ? ProfessionJobPlaces(farmer) : 0);
     panel->GetLabel(L"LAB_LIMIT_AMOUNT")->SetText(text);

@@ -4,6 +4,7 @@
 #include "PopupPanel.h"
 #include "Morvane_OrvaneAnimalPen.h"
 #include "Morvane_CityStock.h"
+#include "Morvane_OrvaneHuman.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_TextTokens.h"
 #include "QE_BaseTable.h"
@@ -23,7 +24,6 @@
 namespace {
 
 const int32_t RESOURCE_TABLE = 34;
-const int32_t ROW_UNSET = -2;
 const int32_t ENTRY_LIMIT = 150;
 const int32_t HINT_TEXT_KEY = 1, HINT_PEN_ANIMALS = 22, HINT_BUY_ANIMAL = 23, HINT_UPKEEP = 29, HINT_YIELD = 30,
               HINT_PEST_COST = 59;
@@ -33,15 +33,6 @@ PenPanelServices& S() { return PenPanelServicesTable; }
 
 CGuiPanel* Panel() { return PanelTable.ElementNum() > (uint32_t)PEN_PANEL ? FindPanelById(PEN_PANEL) : nullptr; }
 CMVOrvaneAnimalPen* Pen() { return S().SelectedPen ? S().SelectedPen() : nullptr; }
-
-int32_t FarmerRow()
-{
-    static int32_t row = ROW_UNSET;
-    if (row == ROW_UNSET) {
-        row = GetFieldId(TABLE_PROFESSIONS, L"Farmer");
-    }
-    return row;
-}
 
 void Text(wChar* buffer, int32_t size, const wChar* key) { GetTextFromTextListByKeyName(buffer, size, key); }
 
@@ -389,7 +380,7 @@ void UpdateMarket(CGuiPanel* panel, CMVOrvaneAnimalPen* pen)
 void UpdateWorkers(CGuiPanel* panel, CMVOrvaneAnimalPen* pen)
 {
     FarmerTargetCity city;
-    const int32_t farmer = FarmerRow();
+    const int32_t farmer = FarmerProfessionRow();
     city.Automatic = S().AutomaticJobs && S().AutomaticJobs();
     city.Free = S().ProfessionTarget ? S().ProfessionTarget(0) : nullptr;
     city.Target = S().ProfessionTarget && farmer >= 0 ? S().ProfessionTarget(farmer) : nullptr;
@@ -557,7 +548,7 @@ void InitPenPanel()
     }
     // The Farmer's name stands for "[PROFESSION]" in the two hints of the city's target.
     wChar farmer[128] = {};
-    Text(farmer, 128, QueryFieldString(TABLE_PROFESSIONS, FarmerRow(), 2));
+    Text(farmer, 128, QueryFieldString(TABLE_PROFESSIONS, FarmerProfessionRow(), 2));
     SetFarmerTargetHints(panel, farmer);
 }
 
@@ -601,7 +592,7 @@ void RefreshPenPanel()
     if (CLabel* label = panel->GetLabel(L"LAB_WORKER_AMOUNT")) {
         label->SetText(text);
     }
-    const int32_t farmer = FarmerRow();
+    const int32_t farmer = FarmerProfessionRow();
     int32_t* target = S().ProfessionTarget && farmer >= 0 ? S().ProfessionTarget(farmer) : nullptr;
     FormatString(text, 32, L"%d / %d", target ? *target : 0, S().JobPlaces && farmer >= 0 ? S().JobPlaces(farmer) : 0);
     if (CLabel* label = panel->GetLabel(L"LAB_LIMIT_AMOUNT")) {

@@ -449,13 +449,8 @@ void ResearchNodeContent(Lines& L, int32_t id)
         L.Style(TITLE, 8.0f, 0.0f);
         L.Key(L"HINT_Researched");
     } else {
-        L.Style(TITLE, 8.0f, 0.0f);
-        L.Key(L"CAP_ResourcesNeeded");
-        L.Style(BODY, 0.0f, 0.0f);
-        for (uint32_t i = 0; i < r->Costs.ElementNum(); i++) {
-            const ResearchCost* cost = r->Costs[i];
-            L.Resource(cost->Resource, cost->Amount, L"%c%s %d", L"%c <CFF3333FF>%s %d<C>");
-        }
+        L.CostHeading(L"CAP_ResourcesNeeded", 8.0f);
+        CostLines(L, r->Costs, COST_SHORT_NAME);
         L.Style(TITLE, 8.0f, 0.0f);
         L.Key(L"HINT_ResearchDuration");
         L.Style(BODY, 0.0f, 0.0f);
@@ -504,9 +499,7 @@ void PolicyContent(Lines& L, int32_t id)
     for (uint32_t i = 0; i < decree->Bonuses.ElementNum(); i++) {
         DecreeBonusLine(L, decree->Bonuses[i]);
     }
-    L.Style(TITLE, 14.0f, 0.0f);
-    L.Key(L"CAP_Cost");
-    L.Style(BODY, 0.0f, 0.0f);
+    L.CostHeading(L"CAP_Cost", 14.0f);
     wChar name[64] = {}, text[256] = {};
     Text(name, 64, L"influence");
     const float free = FreeInfluencePoints(&policies, GameGlobal.Player.InfluencePointMax);

@@ -29,6 +29,7 @@
 #include "Morvane_LineTools.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_Player.h"
+#include "Morvane_Research.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
@@ -67,6 +68,20 @@ int32_t Stock(int32_t resource)
 bool CreativeMode()
 {
     return GameGlobal.NewGameMode == 2;
+}
+
+void CostLines(Lines& L, const CContainer<ResourceAmount>& costs, const wChar* shortFormat)
+{
+    for (uint32_t i = 0; i < costs.ElementNum(); i++) {
+        L.Resource(costs[i]->ResourceId, costs[i]->Amount, COST_FORMAT, shortFormat);
+    }
+}
+
+void CostLines(Lines& L, const CContainer<ResearchCost>& costs, const wChar* shortFormat)
+{
+    for (uint32_t i = 0; i < costs.ElementNum(); i++) {
+        L.Resource(costs[i]->Resource, costs[i]->Amount, COST_FORMAT, shortFormat);
+    }
 }
 
 CMVOrvaneProductionBuilding* NoticeBuilding() { return HoveredNotification.Building; }
@@ -357,9 +372,7 @@ void BuildingInfoContent(Lines& L, const wChar* key, bool brief)
             }
         }
     }
-    L.Style(TITLE, production ? 8.0f : 6.0f, 0.0f);
-    L.Key(L"CAP_ResourcesNeeded");
-    L.Style(BODY, 0.0f, 0.0f);
+    L.CostHeading(L"CAP_ResourcesNeeded", production ? 8.0f : 6.0f);
     if (t->BuildCostPerTile.ElementNum() > 0) {
         wChar perSquare[64] = {};
         GetTextFromTextListByKeyName(perSquare, 64, L"perSquare");
@@ -371,10 +384,7 @@ void BuildingInfoContent(Lines& L, const wChar* key, bool brief)
             L.Line(line);
         }
     } else {
-        for (uint32_t i = 0; i < t->BuildCostFlatFee.ElementNum(); i++) {
-            const ResourceAmount* e = t->BuildCostFlatFee[i];
-            L.Resource(e->ResourceId, e->Amount, L"%c%s %d", L"%c <CFF3333FF>%s %d<C>");
-        }
+        CostLines(L, t->BuildCostFlatFee, COST_SHORT_NAME);
     }
     L.Style(WARNING, 8.0f, 6.0f);
     if (GetCoinNo(&GameGlobal.Player) < GetBuildCostCoins(t)) {
@@ -410,9 +420,7 @@ void FarmBuildItemContent(Lines& L, const wChar* hover)
     L.Style(WHITE, 4.0f, 4.0f);
     const int32_t table = field ? 62 : orchard ? 66 : 68;
     L.Picture(QueryFieldString(table, 0, 9), 128.0f, qeFloat4(0.0f, 128.0f, 0.0f, 128.0f));
-    L.Style(TITLE, 8.0f, 0.0f);
-    L.Key(L"CAP_ResourcesNeeded");
-    L.Style(BODY, 0.0f, 0.0f);
+    L.CostHeading(L"CAP_ResourcesNeeded", 8.0f);
     const CContainer<FieldBuildingTemplate>& templates =
         field ? GameGlobal.FarmTemplates : orchard ? GameGlobal.OrchardTemplates : GameGlobal.AnimalPenTemplates;
     const FieldBuildingTemplate* t = templates.ElementNum() ? templates[0] : nullptr;
@@ -467,9 +475,7 @@ void RoadBuildItemContent(Lines& L, const wChar* hover)
         FormatString(line, 256, L"%s: <CFFFFD6FF>%d<C>", caption, BridgeLengthRange(t, GameGlobal.Player.BridgeMaxSegments).Max);
         L.Line(line);
     }
-    L.Style(TITLE, 8.0f, 0.0f);
-    L.Key(L"CAP_ResourcesNeeded");
-    L.Style(BODY, 0.0f, 0.0f);
+    L.CostHeading(L"CAP_ResourcesNeeded", 8.0f);
     if (t) {
         wChar name[64] = {}, unit[64] = {}, line[256] = {};
         GetTextFromTextListByKeyName(unit, 64, L"perSquare");
@@ -653,9 +659,7 @@ void LineLengthContent(Lines& L, int32_t kind, int32_t id)
         L.Line(line);
         valid = false;
     }
-    L.Style(TITLE, 8.0f, 0.0f);
-    L.Key(L"CAP_ResourcesNeeded");
-    L.Style(BODY, 0.0f, 0.0f);
+    L.CostHeading(L"CAP_ResourcesNeeded", 8.0f);
     CContainer<ResourceAmount> costs(8, 8);
     if (flat && perTile) {
         LineCostList(*flat, *perTile, length, &costs);
@@ -799,13 +803,8 @@ void BuildingUpgradeContent(Lines& L, int32_t id)
         L.Style(TITLE, 0.0f, 0.0f);
         L.Key(L"HINT_FullyUpgraded");
     } else {
-        L.Style(TITLE, 0.0f, 0.0f);
-        L.Key(L"CAP_Cost");
-        L.Style(BODY, 0.0f, 0.0f);
-        for (uint32_t i = 0; i < level->CostFlatFee.ElementNum(); i++) {
-            const ResourceAmount* cost = level->CostFlatFee[i];
-            L.Resource(cost->ResourceId, cost->Amount, L"%c%s %d", L"%c%s <CFF3333FF>%d<C>");
-        }
+        L.CostHeading(L"CAP_Cost", 0.0f);
+        CostLines(L, level->CostFlatFee, COST_SHORT_AMOUNT);
     }
     L.Style(TITLE, 8.0f, 0.0f);
     L.Key(L"CAP_Bonuses");
@@ -829,13 +828,8 @@ void BuildingLevelUpContent(Lines& L)
     L.Centred();
     L.Style(TITLE, 0.0f, 8.0f);
     L.Key(t->ChangeIntoHint[0] ? t->ChangeIntoHint : QueryFieldStringByKeyname(KIND_TABLE, t->ChangeIntoBuilding, 2), 64);
-    L.Style(TITLE, 0.0f, 0.0f);
-    L.Key(L"CAP_Cost");
-    L.Style(BODY, 0.0f, 0.0f);
-    for (uint32_t i = 0; i < t->ChangeIntoCost.ElementNum(); i++) {
-        const ResourceAmount* cost = t->ChangeIntoCost[i];
-        L.Resource(cost->ResourceId, cost->Amount, L"%c%s %d", L"%c%s <CFF3333FF>%d<C>");
-    }
+    L.CostHeading(L"CAP_Cost", 0.0f);
+    CostLines(L, t->ChangeIntoCost, COST_SHORT_AMOUNT);
     L.Allowance = 5.0f;
     const int32_t row = GetFieldIdByColumn(KIND_TABLE, 1, t->ChangeIntoBuilding);
     const CProductionBuildingTemplate* next = row >= 0 ? GameGlobal.ProductionBuildingTemplates.TemplateAt(row) : nullptr;
@@ -868,17 +862,12 @@ void RepairCostContent(Lines& L, int32_t kind)
     L.Centred();
     L.Style(TITLE, 0.0f, 8.0f);
     L.Key(kind == 54 ? L"HINT_RepairBuilding" : L"CAP_BurnedBuildingRebuild");
-    L.Style(TITLE, 0.0f, 0.0f);
-    L.Key(L"CAP_Cost");
-    L.Style(BODY, 0.0f, 0.0f);
+    L.CostHeading(L"CAP_Cost", 0.0f);
     if (kind == 58) {
-        for (uint32_t i = 0; i < b->Template->BuildCostFlatFee.ElementNum(); i++) {
-            const ResourceAmount* cost = b->Template->BuildCostFlatFee[i];
-            L.Resource(cost->ResourceId, cost->Amount, L"%c%s %d", L"%c <CFF3333FF>%s %d<C>");
-        }
+        CostLines(L, b->Template->BuildCostFlatFee, COST_SHORT_NAME);
         return;
     }
-    L.Resource(0, GetRenovationCost(b), L"%c%s %d", L"%c%s <CFF3333FF>%d<C>");
+    L.Resource(0, GetRenovationCost(b), COST_FORMAT, COST_SHORT_AMOUNT);
 }
 
 // Kind 25: an entry of the open building window's own stock.

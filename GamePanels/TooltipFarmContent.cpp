@@ -8,6 +8,7 @@
 #include "QDL2_TextTokens.h"
 #include "Morvane_OrvaneAnimalPen.h"
 #include "Morvane_OrvaneFarm.h"
+#include "Morvane_OrvaneHuman.h"
 #include "Morvane_OrvaneOrchard.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "QE_EngineGlobal.h"
@@ -21,12 +22,6 @@ namespace {
 int32_t CoinRow()
 {
     static const int32_t row = GetFieldIdByColumn(RESOURCE_TABLE, 1, L"Coin");
-    return row;
-}
-
-int32_t FarmerRow()
-{
-    static const int32_t row = GetFieldIdByColumn(PROFESSION_TABLE, 1, L"Farmer");
     return row;
 }
 
@@ -74,7 +69,7 @@ void FarmCostLines(Lines& L, const CContainer<FieldBuildCost>& costs)
 void NoFarmerLine(Lines& L, const wChar* key)
 {
     L.Colour(WARNING);
-    Text(QEngine->HintColouredString, 128, QueryFieldString(PROFESSION_TABLE, FarmerRow(), 2));
+    Text(QEngine->HintColouredString, 128, QueryFieldString(PROFESSION_TABLE, FarmerProfessionRow(), 2));
     QEngine->HintColourKind = 2;
     wChar text[512] = {};
     Text(text, 512, key);
@@ -350,10 +345,8 @@ void PestCostContent(Lines& L, int32_t kind)
     L.Centred();
     L.Style(TITLE, 0.0f, 8.0f);
     L.Key(L"CAP_PestExtermination");
-    L.Style(TITLE, 0.0f, 0.0f);
-    L.Key(L"CAP_Cost");
-    L.Style(BODY, 0.0f, 0.0f);
-    L.Resource(0, cost, L"%c%s %d", L"%c%s <CFF3333FF>%d<C>");
+    L.CostHeading(L"CAP_Cost", 0.0f);
+    L.Resource(0, cost, COST_FORMAT, COST_SHORT_AMOUNT);
 }
 
 } // namespace Tooltip

@@ -17,6 +17,8 @@ class CMVOrvaneProductionBuilding;
 class CMVOrvaneFarm;
 class CMVOrvaneOrchard;
 class CMVOrvaneAnimalPen;
+struct ResourceAmount;
+struct ResearchCost;
 
 namespace Tooltip {
 
@@ -46,6 +48,12 @@ const qeFloat4 WHITE(1.0f, 1.0f, 1.0f, 1.0f);
 const qeFloat4 WARNING(1.0f, 0.2f, 0.2f, 1.0f);
 const qeFloat4 STRONG_WARNING(1.0f, 0.1f, 0.1f, 1.0f);
 const qeFloat4 GOOD(0.1f, 1.0f, 0.1f, 1.0f);
+
+// The formats of a cost's resource line: glyph, name and amount; while the stock holds
+// less, the name and amount in red, or the amount alone.
+const wChar* const COST_FORMAT = L"%c%s %d";
+const wChar* const COST_SHORT_NAME = L"%c <CFF3333FF>%s %d<C>";
+const wChar* const COST_SHORT_AMOUNT = L"%c%s <CFF3333FF>%d<C>";
 
 /*
 ================
@@ -111,6 +119,14 @@ public:
                      amount);
         Line(text);
     }
+    // A cost list's heading: the key in the title style, top pixels above it, then the body
+    // style for the cost lines under it.
+    void CostHeading(const wChar* key, float top)
+    {
+        Style(TITLE, top, 0.0f);
+        Key(key);
+        Style(BODY, 0.0f, 0.0f);
+    }
     // "%s <%s>[%s]<C>": a text with the bound key of an action in the key colour.
     void KeyHint(const wChar* key, const wChar* binding)
     {
@@ -131,6 +147,10 @@ int32_t ResourceGlyph(int32_t resource);
 void Text(wChar* out, int size, const wChar* key);
 // A resource line "%c%s %d"-like: glyph, name and one integer, in the given format.
 void ResourceLine(Lines& L, const wChar* format, int32_t resource, int32_t amount);
+// One resource line a cost of the list, in COST_FORMAT, or in the shortage format while
+// the stock holds less.
+void CostLines(Lines& L, const CContainer<ResourceAmount>& costs, const wChar* shortFormat);
+void CostLines(Lines& L, const CContainer<ResearchCost>& costs, const wChar* shortFormat);
 // The city stock of a resource, truncated.
 int32_t Stock(int32_t resource);
 bool CreativeMode();

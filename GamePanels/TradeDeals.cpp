@@ -41,47 +41,6 @@ int32_t ShownSlots()
 
 TradeDealSlot* Slot(int32_t i) { return Post()->TradeDeals.DealSlots[(uint32_t)i]; }
 
-CLabel* LabelAt(CGuiPanel* panel, int32_t i)
-{
-    return i >= 0 && (uint32_t)i < panel->Label.ElementNum() ? panel->GetLabelByIndex(i) : panel->GetLabel(L"");
-}
-CSpriteHolder* HolderAt(CGuiPanel* panel, int32_t i)
-{
-    return i >= 0 && (uint32_t)i < panel->SpriteHolder.ElementNum() ? panel->GetSpriteHolderByIndex(i)
-                                                                     : panel->GetSpriteHolder(L"");
-}
-CEditBox* BoxAt(CGuiPanel* panel, int32_t i)
-{
-    return i >= 0 && (uint32_t)i < panel->EditBox.ElementNum() ? panel->GetEditBoxByIndex(i) : panel->GetEditBox(L"");
-}
-
-void ShowLabel(CLabel* label, bool show)
-{
-    label->Show(show);
-    ResetTextLayout(&label->TextScroll);
-}
-
-void SetHint(CGuiBaseObject* control, int32_t kind, const wChar* key)
-{
-    control->HintSort = kind;
-    FormatString(control->HintValKN, GUI_HINTVALKN_CAPACITY, L"%s", key);
-}
-
-// Every control of a deal row but its resource-list button.
-void ShowDealRow(CGuiPanel* panel, int32_t r, bool show)
-{
-    const TradeRowControls& c = TradePanel.DealRows[r];
-    HolderAt(panel, c.Icon)->SetVisible(show);
-    HolderAt(panel, c.Ban)->SetVisible(show);
-    for (int32_t label : { c.Name, c.Quantity, c.Price, c.Fee }) {
-        ShowLabel(LabelAt(panel, label), show);
-    }
-    BoxAt(panel, c.Box)->SetVisible(show);
-    for (int32_t button : { c.Plus, c.Minus, c.Mode }) {
-        panel->GetButton(button)->ShowButton(show);
-    }
-}
-
 void SetTargetBox(CEditBox* box, float target)
 {
     wChar text[32];
@@ -129,7 +88,7 @@ void UpdateModeButton(CButton* button, int32_t mode)
         }
     }
     if (const wChar* hint = DealModeHint(mode)) {
-        SetHint(button, HINT_LONG_TEXT, hint);
+        TradeSetHint(button, HINT_LONG_TEXT, hint);
     }
 }
 
@@ -144,6 +103,21 @@ bool MousePressedOutside(const CSpriteHolder* background)
 }
 
 } // namespace
+
+// Every control of a deal row but its resource-list button.
+void ShowTradeDealRow(CGuiPanel* panel, int32_t r, bool show)
+{
+    const TradeRowControls& c = TradePanel.DealRows[r];
+    TradeHolderAt(panel, c.Icon)->SetVisible(show);
+    TradeHolderAt(panel, c.Ban)->SetVisible(show);
+    for (int32_t label : { c.Name, c.Quantity, c.Price, c.Fee }) {
+        TradeShowLabel(TradeLabelAt(panel, label), show);
+    }
+    TradeBoxAt(panel, c.Box)->SetVisible(show);
+    for (int32_t button : { c.Plus, c.Minus, c.Mode }) {
+        panel->GetButton(button)->ShowButton(show);
+    }
+}
 
 // ---------------------------------------------------------------------------------------
 // The rules.
@@ -188,48 +162,6 @@ bool DealModeCells(int32_t mode, float left[3])
     return true;
 }
 
-// ---------------------------------------------------------------------------------------
-// The tab.
-
-void ShowTradeDealControls()
-{
-    CGuiPanel* panel = TradeWindow();
-    if (!panel) {
-        return;
-    }
-    for (const wChar* key : { L"LAB_TRADE_QUANTITY_TOTAL", L"LAB_TRADE_BUY", L"LAB_TRADE_BUY_VAL", L"LAB_TRADE_SELL",
-                              L"LAB_TRADE_SELL_VAL", L"LAB_TRADE_TOTAL", L"LAB_TRADE_TOTAL_VAL", L"LAB_TRADE_FEE",
-                              L"LAB_TRADE_FEE_VAL" }) {
-        ShowLabel(panel->GetLabel(key), false);
-    }
-    panel->GetSpriteHolder(L"SPR_TRADE_TOTAL_BCKG")->SetVisible(false);
-    panel->GetSlider(L"SLD_ITEM_BAR")->SetVisible(false);
-    panel->GetButton(L"BTN_ACCEPT")->ShowButton(false);
-    panel->GetButton(L"BTN_CANCEL")->ShowButton(false);
-    for (const wChar* key : { L"LAB_TRADE_DEAL_NO", L"LAB_TRADE_DEAL_CAP", L"LAB_TRADE_DEAL_PERIOD" }) {
-        ShowLabel(panel->GetLabel(key), true);
-    }
-    wChar text[64];
-    TradeKeyText(L"CAP_Target", text, 64);
-    panel->GetLabel(L"LAB_ITEM_BUY_SELL")->SetText(text);
-    for (int32_t r = 0; r < TRADE_SCREEN_ROWS; r++) {
-        const TradeRowControls& s = TradePanel.SellRows[r];
-        HolderAt(panel, s.Icon)->SetVisible(false);
-        HolderAt(panel, s.Ban)->SetVisible(false);
-        for (int32_t label : { s.Name, s.Quantity, s.Price, s.Fee }) {
-            ShowLabel(LabelAt(panel, label), false);
-        }
-        BoxAt(panel, s.Box)->SetVisible(false);
-        panel->GetButton(s.Plus)->ShowButton(false);
-        panel->GetButton(s.Minus)->ShowButton(false);
-        ShowDealRow(panel, r, true);
-        const TradeRowControls& d = TradePanel.DealRows[r];
-        panel->GetButton(d.List)->ShowButton(false);
-        SetHint(panel->GetButton(d.Plus), HINT_LONG_TEXT, L"HINT_TARGET_INC");
-        SetHint(panel->GetButton(d.Minus), HINT_LONG_TEXT, L"HINT_TARGET_DEC");
-    }
-}
-
 void RefreshTradeDealRows()
 {
     CGuiPanel* panel = TradeWindow();
@@ -248,26 +180,26 @@ void RefreshTradeDealRows()
         CButton* list = panel->GetButton(c.List);
         if (slot->Resource == -1) {
             list->ShowButton(true);
-            SetHint(list, HINT_TEXT_KEY, L"HINT_OpenResourceList");
-            ShowDealRow(panel, i, false);
+            TradeSetHint(list, HINT_TEXT_KEY, L"HINT_OpenResourceList");
+            ShowTradeDealRow(panel, i, false);
             continue;
         }
         list->ShowButton(false);
-        ShowDealRow(panel, i, true);
-        TradeResourceIcon(HolderAt(panel, c.Icon), slot->Resource);
+        ShowTradeDealRow(panel, i, true);
+        TradeResourceIcon(TradeHolderAt(panel, c.Icon), slot->Resource);
         wChar text[128];
         TradeResourceName(slot->Resource, text, 32);
-        LabelAt(panel, c.Name)->SetText(text);
+        TradeLabelAt(panel, c.Name)->SetText(text);
         FormatString(text, 32, L"%0.1f", (double)GetTradingListValue(&TradingList, slot->Resource));
-        LabelAt(panel, c.Price)->SetText(text);
+        TradeLabelAt(panel, c.Price)->SetText(text);
         TradeFeeText(slot->Resource, text, 128);
-        LabelAt(panel, c.Fee)->SetText(text);
+        TradeLabelAt(panel, c.Fee)->SetText(text);
         FormatString(text, 32, L"%d", (int32_t)GameGlobal.Player.Resources.GetResourceQuantity(slot->Resource));
-        LabelAt(panel, c.Quantity)->SetText(text);
+        TradeLabelAt(panel, c.Quantity)->SetText(text);
         FormatString(text, 32, L"%d", (int32_t)floorf(slot->Target + 0.001f));
-        BoxAt(panel, c.Box)->SetText(text, true);
+        TradeBoxAt(panel, c.Box)->SetText(text, true);
         const ResourceStockEntry* entry = GameGlobal.Player.Resources.GetStock(slot->Resource);
-        HolderAt(panel, c.Ban)->SetVisible(entry && entry->TradeBan == 1);
+        TradeHolderAt(panel, c.Ban)->SetVisible(entry && entry->TradeBan == 1);
     }
     wChar caption[64];
     wChar text[128];
@@ -275,7 +207,7 @@ void RefreshTradeDealRows()
     FormatString(text, 128, L"%s %d / %d", caption, used, (int32_t)post->TradeDeals.DealSlots.ElementNum());
     panel->GetLabel(L"LAB_TRADE_DEAL_NO")->SetText(text);
     for (int32_t r = shown; r < TRADE_SCREEN_ROWS; r++) {
-        ShowDealRow(panel, r, false);
+        ShowTradeDealRow(panel, r, false);
         panel->GetButton(TradePanel.DealRows[r].List)->ShowButton(false);
     }
 }
@@ -372,7 +304,7 @@ void UpdateTradeDealSteps()
             slot->Resource = chosen->UserValue;
             slot->Target = NEW_DEAL_TARGET;
         }
-        ShowTradeDealControls();
+        ShowTradeTab(panel, TRADE_TAB_DEALS);
         RefreshTradeDealRows();
         openAllowed = false;
     } else if (list->Clicked) {
@@ -383,12 +315,12 @@ void UpdateTradeDealSteps()
     for (int32_t i = 0; i < shown; i++) {
         TradeDealSlot* slot = Slot(i);
         const TradeRowControls& c = TradePanel.DealRows[i];
-        if (openAllowed && (panel->GetButton(c.List)->Pressed || HolderAt(panel, c.Icon)->Pressed ||
-                            LabelAt(panel, c.Name)->Pressed)) {
+        if (openAllowed && (panel->GetButton(c.List)->Pressed || TradeHolderAt(panel, c.Icon)->Pressed ||
+                            TradeLabelAt(panel, c.Name)->Pressed)) {
             TradePanel.DealSlot = i;
             OpenTradeResourceList();
         }
-        CEditBox* box = BoxAt(panel, c.Box);
+        CEditBox* box = TradeBoxAt(panel, c.Box);
         if (box->TextChanged) {
             int32_t value = 0;
             if (ParseTradeNumber(box->EditText, &value)) {

@@ -33,7 +33,7 @@ namespace {
 
 const int32_t RESOURCE_TABLE = 34;
 const int32_t COLUMN_NAME_KEY = 2, COLUMN_GLYPH = 6, COLUMN_ICON_X = 10, COLUMN_ICON_Y = 11;
-const int32_t HINT_TEXT_KEY = 1, HINT_PLUS = 44, HINT_MINUS = 45;
+const int32_t HINT_TEXT_KEY = 1, HINT_LONG_TEXT = 32, HINT_PLUS = 44, HINT_MINUS = 45;
 const int     KEY_PAGE_UP = 0xC9, KEY_PAGE_DOWN = 0xD1, KEY_HOME = 0xC7, KEY_END = 0xCF, KEY_RELEASED = 2;
 const int     SCAN_LSHIFT = 0x2A, SCAN_LCONTROL = 0x1D;
 const qeFloat3 NORMAL_COLOUR(1.0f, 1.0f, 0.84f);
@@ -74,45 +74,7 @@ bool Banned(int32_t resource)
 }
 int32_t Capacity() { return TradePanel.Building ? TradePanel.Building->TradeCargo : 0; }
 
-// Row controls by their index; a stale index (a panel loaded again without its set-up)
-// gives the look-up's stand-by control.
 CButton* ButtonAt(CGuiPanel* panel, int32_t i) { return panel->GetButton(i); }
-CLabel* LabelAt(CGuiPanel* panel, int32_t i)
-{
-    if (i < 0 || (uint32_t)i >= panel->Label.ElementNum()) {
-        LogMessage(L"Error!!! GetLabel D <%d> in panel <%s>", i, panel->KeyName);
-        return panel->GetLabel(L"");
-    }
-    return panel->GetLabelByIndex(i);
-}
-CSpriteHolder* HolderAt(CGuiPanel* panel, int32_t i)
-{
-    if (i < 0 || (uint32_t)i >= panel->SpriteHolder.ElementNum()) {
-        LogMessage(L"Error!!! GetSpriteHolder D <%d> in panel <%s>", i, panel->KeyName);
-        return panel->GetSpriteHolder(L"");
-    }
-    return panel->GetSpriteHolderByIndex(i);
-}
-CEditBox* BoxAt(CGuiPanel* panel, int32_t i)
-{
-    if (i < 0 || (uint32_t)i >= panel->EditBox.ElementNum()) {
-        LogMessage(L"Error!!! GetEditBox D <%d> in panel <%s>", i, panel->KeyName);
-        return panel->GetEditBox(L"");
-    }
-    return panel->GetEditBoxByIndex(i);
-}
-
-void ShowLabel(CLabel* label, bool show)
-{
-    label->Show(show);
-    ResetTextLayout(&label->TextScroll);
-}
-
-void SetHint(CGuiBaseObject* control, int32_t kind, const wChar* key)
-{
-    control->HintSort = kind;
-    FormatString(control->HintValKN, GUI_HINTVALKN_CAPACITY, L"%s", key);
-}
 
 void SetNumber(CLabel* label, const wChar* format, int32_t value)
 {
@@ -125,13 +87,13 @@ void SetNumber(CLabel* label, const wChar* format, int32_t value)
 void ShowSellRow(CGuiPanel* panel, int32_t r, bool show)
 {
     const TradeRowControls& c = TradePanel.SellRows[r];
-    HolderAt(panel, c.Icon)->SetVisible(show);
-    HolderAt(panel, c.Ban)->SetVisible(show);
-    ShowLabel(LabelAt(panel, c.Name), show);
-    ShowLabel(LabelAt(panel, c.Quantity), show);
-    ShowLabel(LabelAt(panel, c.Price), show);
-    ShowLabel(LabelAt(panel, c.Fee), show);
-    BoxAt(panel, c.Box)->SetVisible(show);
+    TradeHolderAt(panel, c.Icon)->SetVisible(show);
+    TradeHolderAt(panel, c.Ban)->SetVisible(show);
+    TradeShowLabel(TradeLabelAt(panel, c.Name), show);
+    TradeShowLabel(TradeLabelAt(panel, c.Quantity), show);
+    TradeShowLabel(TradeLabelAt(panel, c.Price), show);
+    TradeShowLabel(TradeLabelAt(panel, c.Fee), show);
+    TradeBoxAt(panel, c.Box)->SetVisible(show);
     CButton* plus = ButtonAt(panel, c.Plus);
     CButton* minus = ButtonAt(panel, c.Minus);
     if (plus->Visible != show) {
@@ -146,16 +108,16 @@ void ShowSellRow(CGuiPanel* panel, int32_t r, bool show)
 void FillSellRow(CGuiPanel* panel, int32_t r, const TradeRow& row)
 {
     const TradeRowControls& c = TradePanel.SellRows[r];
-    TradeResourceIcon(HolderAt(panel, c.Icon), row.Resource);
+    TradeResourceIcon(TradeHolderAt(panel, c.Icon), row.Resource);
     wChar text[128];
     TradeResourceName(row.Resource, text, 32);
-    LabelAt(panel, c.Name)->SetText(text);
-    SetNumber(LabelAt(panel, c.Quantity), L"%d", StockOf(row.Resource));
+    TradeLabelAt(panel, c.Name)->SetText(text);
+    SetNumber(TradeLabelAt(panel, c.Quantity), L"%d", StockOf(row.Resource));
     FormatString(text, 32, L"%0.1f", (double)row.Price);
-    LabelAt(panel, c.Price)->SetText(text);
+    TradeLabelAt(panel, c.Price)->SetText(text);
     TradeFeeText(row.Resource, text, 128);
-    LabelAt(panel, c.Fee)->SetText(text);
-    HolderAt(panel, c.Ban)->SetVisible(Banned(row.Resource));
+    TradeLabelAt(panel, c.Fee)->SetText(text);
+    TradeHolderAt(panel, c.Ban)->SetVisible(Banned(row.Resource));
 }
 
 void SetBoxNumber(CEditBox* box, int32_t value)
@@ -224,38 +186,6 @@ void SelectSellBuyRadio(CGuiPanel* panel)
     sellBuy->Changed = true;
 }
 
-void ShowTradeSellBuyControls(CGuiPanel* panel)
-{
-    for (const wChar* key : { L"LAB_TRADE_QUANTITY_TOTAL", L"LAB_TRADE_BUY", L"LAB_TRADE_BUY_VAL", L"LAB_TRADE_SELL",
-                              L"LAB_TRADE_SELL_VAL", L"LAB_TRADE_TOTAL", L"LAB_TRADE_TOTAL_VAL", L"LAB_TRADE_FEE",
-                              L"LAB_TRADE_FEE_VAL" }) {
-        ShowLabel(panel->GetLabel(key), true);
-    }
-    panel->GetSpriteHolder(L"SPR_TRADE_TOTAL_BCKG")->SetVisible(true);
-    panel->GetSlider(L"SLD_ITEM_BAR")->SetVisible(true);
-    panel->GetButton(L"BTN_ACCEPT")->ShowButton(true);
-    panel->GetButton(L"BTN_CANCEL")->ShowButton(true);
-    for (const wChar* key : { L"LAB_TRADE_DEAL_NO", L"LAB_TRADE_DEAL_CAP", L"LAB_TRADE_DEAL_PERIOD" }) {
-        ShowLabel(panel->GetLabel(key), false);
-    }
-    wChar text[64];
-    TradeKeyText(L"buySell", text, 64);
-    panel->GetLabel(L"LAB_ITEM_BUY_SELL")->SetText(text);
-    for (int32_t r = 0; r < TRADE_SCREEN_ROWS; r++) {
-        ShowSellRow(panel, r, true);
-        const TradeRowControls& d = TradePanel.DealRows[r];
-        HolderAt(panel, d.Icon)->SetVisible(false);
-        HolderAt(panel, d.Ban)->SetVisible(false);
-        for (int32_t label : { d.Name, d.Quantity, d.Price, d.Fee }) {
-            ShowLabel(LabelAt(panel, label), false);
-        }
-        BoxAt(panel, d.Box)->SetVisible(false);
-        for (int32_t button : { d.Plus, d.Minus, d.Mode, d.List }) {
-            ButtonAt(panel, button)->ShowButton(false);
-        }
-    }
-}
-
 void UpdateCoinLine(CGuiPanel* panel)
 {
     const int32_t coin = CoinRow();
@@ -278,7 +208,7 @@ void UpdateAcceptButton(CGuiPanel* panel)
     const bool overCapacity = Capacity() < TradePanel.TotalQuantity;
     if (overCapacity) {
         accept->Disabled = true;
-        SetHint(accept, HINT_TEXT_KEY, L"HINT_TooMuchResources");
+        TradeSetHint(accept, HINT_TEXT_KEY, L"HINT_TooMuchResources");
         quantity->SetColorRGB(WARNING_COLOUR);
     } else {
         quantity->SetColorRGB(NORMAL_COLOUR);
@@ -287,7 +217,7 @@ void UpdateAcceptButton(CGuiPanel* panel)
     CLabel* total = panel->GetLabel(L"LAB_TRADE_TOTAL");
     if (GetCoinNo(&GameGlobal.Player) + TradePanel.NetTotal < 0) {
         accept->Disabled = true;
-        SetHint(accept, HINT_TEXT_KEY, L"HINT_NoMoney");
+        TradeSetHint(accept, HINT_TEXT_KEY, L"HINT_NoMoney");
         totalValue->SetColorRGB(WARNING_COLOUR);
         total->SetColorRGB(WARNING_COLOUR);
     } else {
@@ -303,7 +233,7 @@ void UpdateAcceptButton(CGuiPanel* panel)
     }
     if (TradePanel.Building && TradePanel.Building->ShipUnderway == 1 && !accept->Disabled) {
         accept->Disabled = true;
-        SetHint(accept, HINT_TEXT_KEY, L"HINT_TRADE_WAITSHIP");
+        TradeSetHint(accept, HINT_TEXT_KEY, L"HINT_TRADE_WAITSHIP");
     }
 }
 
@@ -352,7 +282,7 @@ bool UpdateQuantityEditing(CGuiPanel* panel)
         TradeRow* row = TradePanel.Rows[(uint32_t)(TradePanel.FirstRow + r)];
         const TradeRowControls& c = TradePanel.SellRows[r];
         const int32_t stock = StockOf(row->Resource);
-        CEditBox* box = BoxAt(panel, c.Box);
+        CEditBox* box = TradeBoxAt(panel, c.Box);
         if (box->TextChanged) {
             TakeTypedQuantity(box, row);
             changed = true;
@@ -401,16 +331,16 @@ void UpdateRowButtons(CGuiPanel* panel)
         CButton* plus = ButtonAt(panel, c.Plus);
         minus->Disabled = !TradeMinusActive(banned, StockOf(row->Resource), row->Quantity);
         plus->Disabled = banned;
-        BoxAt(panel, c.Box)->ReadOnly = banned;
+        TradeBoxAt(panel, c.Box)->ReadOnly = banned;
         if (row->Quantity < 0) {
-            SetHint(minus, HINT_MINUS, L"HINT_TRADE_INC_SELL");
-            SetHint(plus, HINT_PLUS, L"HINT_TRADE_DEC_SELL");
+            TradeSetHint(minus, HINT_MINUS, L"HINT_TRADE_INC_SELL");
+            TradeSetHint(plus, HINT_PLUS, L"HINT_TRADE_DEC_SELL");
         } else if (row->Quantity == 0) {
-            SetHint(minus, HINT_MINUS, L"HINT_TRADE_INC_SELL");
-            SetHint(plus, HINT_PLUS, L"HINT_TRADE_INC_BUY");
+            TradeSetHint(minus, HINT_MINUS, L"HINT_TRADE_INC_SELL");
+            TradeSetHint(plus, HINT_PLUS, L"HINT_TRADE_INC_BUY");
         } else {
-            SetHint(minus, HINT_MINUS, L"HINT_TRADE_DEC_BUY");
-            SetHint(plus, HINT_PLUS, L"HINT_TRADE_INC_BUY");
+            TradeSetHint(minus, HINT_MINUS, L"HINT_TRADE_DEC_BUY");
+            TradeSetHint(plus, HINT_PLUS, L"HINT_TRADE_INC_BUY");
         }
     }
 }
@@ -437,7 +367,7 @@ void UpdateSellBuySteps(CGuiPanel* panel)
     if (scrolled) {
         TradePanel.FirstRow = slider->SliderPosition;
         for (int32_t r = 0; r < TRADE_SCREEN_ROWS; r++) {
-            BoxAt(panel, TradePanel.SellRows[r].Box)->HasFocus = false;
+            TradeBoxAt(panel, TradePanel.SellRows[r].Box)->HasFocus = false;
         }
     }
     const bool quantityChanged = UpdateQuantityEditing(panel);
@@ -462,13 +392,13 @@ void UpdatePass(CGuiPanel* panel, bool again)
     if (sellBuy->Changed) {
         MarkSortHeader(panel, TradeListSort);
         sellBuy->Changed = false;
-        ShowTradeSellBuyControls(panel);
+        ShowTradeTab(panel, TRADE_TAB_SELL_BUY);
         BuildTradeList();
         switched = true;
     } else if (deals->Changed) {
         ClearSortHeader(panel, TradeListSort);
         deals->Changed = false;
-        ShowTradeDealControls();
+        ShowTradeTab(panel, TRADE_TAB_DEALS);
         RefreshTradeDealRows();
         switched = true;
     }
@@ -516,7 +446,7 @@ int32_t RowLabel(CGuiPanel* panel, const wChar* prototype, const wChar* format, 
 {
     const int32_t proto = panel->GetLabelId(prototype);
     const int32_t index = r == 0 ? proto : panel->CloneLabelByIndex(proto);
-    CLabel* label = LabelAt(panel, index);
+    CLabel* label = TradeLabelAt(panel, index);
     if (r > 0) {
         FormatString(label->KeyName, GUI_KEYNAME_CAPACITY, format, r);
     }
@@ -529,7 +459,7 @@ int32_t RowHolder(CGuiPanel* panel, const wChar* prototype, int32_t r, float x, 
 {
     const int32_t proto = panel->GetSpriteHolderId(prototype);
     const int32_t index = r == 0 ? proto : panel->CloneSpriteHolderByIndex(proto);
-    HolderAt(panel, index)->SetPosition(qeFloat2(x, y));
+    TradeHolderAt(panel, index)->SetPosition(qeFloat2(x, y));
     return index;
 }
 
@@ -544,7 +474,7 @@ int32_t RowButton(CGuiPanel* panel, const wChar* prototype, int32_t r, float x, 
 int32_t RowBox(CGuiPanel* panel, const wChar* prototype, int32_t r, float x, float y)
 {
     const int32_t index = r == 0 ? panel->GetEditBoxId(prototype) : panel->CloneEditBox(prototype);
-    BoxAt(panel, index)->SetPosition(qeFloat2(x, y));
+    TradeBoxAt(panel, index)->SetPosition(qeFloat2(x, y));
     return index;
 }
 
@@ -557,7 +487,7 @@ void BuildRows(CGuiPanel* panel)
         TradeRowControls& s = TradePanel.SellRows[r];
         s.Icon = RowHolder(panel, L"SPR_ITEM_ICON_0", r, 34.0f, y + 139.0f);
         const float cellLeft = (float)((r % 8) * 32), cellTop = (float)((r / 8) * 32);
-        HolderAt(panel, s.Icon)->SetSourceRect(qeFloat4(cellLeft, cellLeft + 24.0f, cellTop, cellTop + 24.0f));
+        TradeHolderAt(panel, s.Icon)->SetSourceRect(qeFloat4(cellLeft, cellLeft + 24.0f, cellTop, cellTop + 24.0f));
         s.Ban = RowHolder(panel, L"SPR_BAN_ICON_0", r, 220.0f, y + 139.0f);
         s.Name = RowLabel(panel, L"LAB_ITEM_NAME_0", L"LAB_ITEM_NAME_%d", r, item, 64.0f, y + 137.0f);
         s.Quantity = RowLabel(panel, L"LAB_ITEM_QUANTITY_0", L"LAB_ITEM_QUANTITY_%d", r, L"100", 248.0f, y + 137.0f);
@@ -568,7 +498,7 @@ void BuildRows(CGuiPanel* panel)
         s.Minus = RowButton(panel, L"BTN_LIMIT_MINUS_0", r, 667.0f, y + 136.0f);
         TradeRowControls& d = TradePanel.DealRows[r];
         d.Icon = RowHolder(panel, L"SPR_AUTOTRADE_ITEM_ICON_0", r, 34.0f, y + 139.0f);
-        HolderAt(panel, d.Icon)->SetSourceRect(qeFloat4(cellLeft, cellLeft + 24.0f, cellTop, cellTop + 24.0f));
+        TradeHolderAt(panel, d.Icon)->SetSourceRect(qeFloat4(cellLeft, cellLeft + 24.0f, cellTop, cellTop + 24.0f));
         d.Ban = RowHolder(panel, L"SPR_AUTOTRADE_BAN_ICON_0", r, 220.0f, y + 139.0f);
         d.Name = RowLabel(panel, L"LAB_AUTOTRADE_ITEM_NAME_0", L"LAB_AUTOTRADE_ITEM_NAME_%d", r, item, 64.0f, y + 137.0f);
         d.Quantity = RowLabel(panel, L"LAB_AUTOTRADE_ITEM_QUANTITY_0", L"LAB_AUTOTRADE_ITEM_QUANTITY_%d", r, L"100", 248.0f,
@@ -723,6 +653,85 @@ CGuiPanel* TradeWindow()
 
 void TradeKeyText(const wChar* key, wChar* text, int size) { GetTextFromTextListByKeyName(text, size, key); }
 
+// Row controls by their index; a stale index (a panel loaded again without its set-up)
+// gives the look-up's stand-by control.
+CLabel* TradeLabelAt(CGuiPanel* panel, int32_t i)
+{
+    if (i < 0 || (uint32_t)i >= panel->Label.ElementNum()) {
+        LogMessage(L"Error!!! GetLabel D <%d> in panel <%s>", i, panel->KeyName);
+        return panel->GetLabel(L"");
+    }
+    return panel->GetLabelByIndex(i);
+}
+CSpriteHolder* TradeHolderAt(CGuiPanel* panel, int32_t i)
+{
+    if (i < 0 || (uint32_t)i >= panel->SpriteHolder.ElementNum()) {
+        LogMessage(L"Error!!! GetSpriteHolder D <%d> in panel <%s>", i, panel->KeyName);
+        return panel->GetSpriteHolder(L"");
+    }
+    return panel->GetSpriteHolderByIndex(i);
+}
+CEditBox* TradeBoxAt(CGuiPanel* panel, int32_t i)
+{
+    if (i < 0 || (uint32_t)i >= panel->EditBox.ElementNum()) {
+        LogMessage(L"Error!!! GetEditBox D <%d> in panel <%s>", i, panel->KeyName);
+        return panel->GetEditBox(L"");
+    }
+    return panel->GetEditBoxByIndex(i);
+}
+
+void TradeShowLabel(CLabel* label, bool show)
+{
+    label->Show(show);
+    ResetTextLayout(&label->TextScroll);
+}
+
+void TradeSetHint(CGuiBaseObject* control, int32_t kind, const wChar* key)
+{
+    control->HintSort = kind;
+    FormatString(control->HintValKN, GUI_HINTVALKN_CAPACITY, L"%s", key);
+}
+
+/*
+================
+ShowTradeTab
+
+The tabs mirror each other: the totals, the slider and the accept and cancel buttons are
+the sell/buy tab's, the deal headings the deals tab's, and each tab's rows show while the
+other's hide. A deal row's list button stays hidden here: the deal rows' refresh shows it
+on an empty slot.
+================
+*/
+void ShowTradeTab(CGuiPanel* panel, int32_t tab)
+{
+    const bool sellBuy = tab == TRADE_TAB_SELL_BUY;
+    for (const wChar* key : { L"LAB_TRADE_QUANTITY_TOTAL", L"LAB_TRADE_BUY", L"LAB_TRADE_BUY_VAL", L"LAB_TRADE_SELL",
+                              L"LAB_TRADE_SELL_VAL", L"LAB_TRADE_TOTAL", L"LAB_TRADE_TOTAL_VAL", L"LAB_TRADE_FEE",
+                              L"LAB_TRADE_FEE_VAL" }) {
+        TradeShowLabel(panel->GetLabel(key), sellBuy);
+    }
+    panel->GetSpriteHolder(L"SPR_TRADE_TOTAL_BCKG")->SetVisible(sellBuy);
+    panel->GetSlider(L"SLD_ITEM_BAR")->SetVisible(sellBuy);
+    panel->GetButton(L"BTN_ACCEPT")->ShowButton(sellBuy);
+    panel->GetButton(L"BTN_CANCEL")->ShowButton(sellBuy);
+    for (const wChar* key : { L"LAB_TRADE_DEAL_NO", L"LAB_TRADE_DEAL_CAP", L"LAB_TRADE_DEAL_PERIOD" }) {
+        TradeShowLabel(panel->GetLabel(key), !sellBuy);
+    }
+    wChar text[64];
+    TradeKeyText(sellBuy ? L"buySell" : L"CAP_Target", text, 64);
+    panel->GetLabel(L"LAB_ITEM_BUY_SELL")->SetText(text);
+    for (int32_t r = 0; r < TRADE_SCREEN_ROWS; r++) {
+        ShowSellRow(panel, r, sellBuy);
+        ShowTradeDealRow(panel, r, !sellBuy);
+        const TradeRowControls& d = TradePanel.DealRows[r];
+        ButtonAt(panel, d.List)->ShowButton(false);
+        if (!sellBuy) {
+            TradeSetHint(ButtonAt(panel, d.Plus), HINT_LONG_TEXT, L"HINT_TARGET_INC");
+            TradeSetHint(ButtonAt(panel, d.Minus), HINT_LONG_TEXT, L"HINT_TARGET_DEC");
+        }
+    }
+}
+
 void TradeResourceIcon(CSpriteHolder* holder, int32_t resource)
 {
     const float left = QueryFieldFloat(RESOURCE_TABLE, resource, COLUMN_ICON_X) * 0.25f;
@@ -824,7 +833,7 @@ void ShowTradePanel(CMVOrvaneProductionBuilding* building)
     CSlider* slider = panel->GetSlider(L"SLD_ITEM_BAR");
     slider->SliderPosition = 0;
     TradePanel.FirstRow = slider->SliderPosition;
-    ShowTradeSellBuyControls(panel);
+    ShowTradeTab(panel, TRADE_TAB_SELL_BUY);
     BuildTradeList();
     UpdateTradePanel();
     GuiMouseFree = false;
@@ -890,7 +899,7 @@ void BuildTradeList()
     for (int32_t r = 0; r < count && r < TRADE_SCREEN_ROWS; r++) {
         ShowSellRow(panel, r, true);
         FillSellRow(panel, r, *TradePanel.Rows[(uint32_t)r]);
-        BoxAt(panel, TradePanel.SellRows[r].Box)->SetText(L"0", true);
+        TradeBoxAt(panel, TradePanel.SellRows[r].Box)->SetText(L"0", true);
     }
     slider->SliderPositionMax = count - TRADE_SCREEN_ROWS > 0 ? count - TRADE_SCREEN_ROWS : 0;
     UpdateTradeTotals();
@@ -911,7 +920,7 @@ void RefreshTradeRows()
         TradeRow* row = TradePanel.Rows[(uint32_t)(TradePanel.FirstRow + d)];
         ShowSellRow(panel, d, true);
         FillSellRow(panel, d, *row);
-        CEditBox* box = BoxAt(panel, TradePanel.SellRows[d].Box);
+        CEditBox* box = TradeBoxAt(panel, TradePanel.SellRows[d].Box);
         if (box->HasFocus) {
             TakeTypedQuantity(box, row);
             continue;

@@ -14,6 +14,9 @@
 #include <functional>
 
 class CButton;
+class CEditBox;
+class CGuiBaseObject;
+class CLabel;
 class CGuiPanel;
 class CSpriteHolder;
 class CMVOrvaneProductionBuilding;
@@ -22,6 +25,8 @@ const int32_t TRADE_PANEL       = 28;
 const int32_t TRADE_SCREEN_ROWS = 12;          // rows of each tab, cloned from the "_0" controls
 const int32_t TRADE_ROW_PITCH   = 28;
 const int32_t TRADE_STAT_SALES  = 15;          // the game statistic of the coins from sales
+const int32_t TRADE_TAB_SELL_BUY = 0;          // the tabs, for ShowTradeTab
+const int32_t TRADE_TAB_DEALS    = 1;
 
 // One row of the sell/buy list.
 struct TradeRow {
@@ -100,7 +105,7 @@ const wChar* TradeRefusal(int32_t capacity, int32_t totalQuantity, int32_t coins
 int32_t TradeButtonStep(CButton* button);
 
 // The deals tab (TradeDeals.cpp).
-void    ShowTradeDealControls();
+void    ShowTradeDealRow(CGuiPanel* panel, int32_t r, bool show);   // all of row r but its list button
 void    RefreshTradeDealRows();
 void    OpenTradeResourceList();
 void    CloseTradeResourceList();
@@ -115,10 +120,20 @@ bool    DealModeCells(int32_t mode, float left[3]);
 
 // Shared by both tabs (TradePanel.cpp).
 CGuiPanel* TradeWindow();
+// Shows the controls of one tab and hides the other tab's (the deal rows' list buttons
+// stay hidden until the deal rows' refresh).
+void    ShowTradeTab(CGuiPanel* panel, int32_t tab);
 void    TradeResourceIcon(CSpriteHolder* holder, int32_t resource);
 void    TradeResourceName(int32_t resource, wChar* text, int size);
 void    TradeFeeText(int32_t resource, wChar* text, int size);
 float   TradeResourceFeeRate(int32_t resource);
 void    TradeKeyText(const wChar* key, wChar* text, int size);
+// Row controls by their index; a stale index (a panel loaded again without its set-up)
+// gives the look-up's stand-by control, with an "Error!!!" line.
+CLabel*        TradeLabelAt(CGuiPanel* panel, int32_t i);
+CSpriteHolder* TradeHolderAt(CGuiPanel* panel, int32_t i);
+CEditBox*      TradeBoxAt(CGuiPanel* panel, int32_t i);
+void    TradeShowLabel(CLabel* label, bool show);   // with its text scroll back at the start
+void    TradeSetHint(CGuiBaseObject* control, int32_t kind, const wChar* key);
 bool    TradeShiftHeld();
 bool    TradeCtrlHeld();

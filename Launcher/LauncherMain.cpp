@@ -19,6 +19,7 @@
 #include "QE_String.h"
 #include "QE_TextList.h"
 #include "QE_VertexBuffer.h"
+#include "QE_Windows.h"
 #include "QE_GUI_Draw.h"
 #include "QE_GUI_Init.h"
 #include "QE_GUI_Panel.h"
@@ -441,21 +442,6 @@ static int RunLauncherLoop()
 // Entry
 // ---------------------------------------------------------------------------------
 
-// The version fields of the root: what GetVersionExW reports (Windows reports itself
-// as the version the program's manifest names).
-static void ReadWindowsVersion()
-{
-    OSVERSIONINFOW version = {};
-    version.dwOSVersionInfoSize = sizeof(version);
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    if (GetVersionExW(&version)) {
-        QEngine->WindowsMajorVersion = version.dwMajorVersion;
-        QEngine->WindowsMinorVersion = version.dwMinorVersion;
-    }
-#pragma GCC diagnostic pop
-}
-
 /*
 ================
 LauncherWinMain
@@ -469,7 +455,7 @@ int LauncherWinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
 {
     CoInitializeEx(nullptr, COINIT_MULTITHREADED);
     QEngine = new QE_EngineGlobalClass();
-    ReadWindowsVersion();
+    ReadWindowsVersion(QEngine);
     QEngine->ApplicationKind = APPLICATION_LAUNCHER;
     InstallEngineServices();                   // the engine's lower layers reach the higher ones through these
     EnginePreInit();

@@ -733,19 +733,6 @@ static void PreloadEditorSounds()
     }
 }
 
-static void ReadWindowsVersion()
-{
-    OSVERSIONINFOW version = {};
-    version.dwOSVersionInfoSize = sizeof(version);
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-    if (GetVersionExW(&version)) {
-        QEngine->WindowsMajorVersion = version.dwMajorVersion;
-        QEngine->WindowsMinorVersion = version.dwMinorVersion;
-    }
-#pragma GCC diagnostic pop
-}
-
 static void ComposeEditorDumpLines(std::string& out);
 
 /*
@@ -769,7 +756,7 @@ int EditorWinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     EnginePreInit();
     QEngine->ApplicationKind = APPLICATION_EDITOR;
     QEngine->MainThreadId = GetCurrentThreadId();
-    ReadWindowsVersion();
+    ReadWindowsVersion(QEngine);
     LoadConfigFile(QEngine);
     QEngine->WindowType = 2;
     QEngine->GuiScaling = 0;

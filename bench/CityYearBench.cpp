@@ -175,7 +175,7 @@ int main(int argc, char** argv)
 
     // The villagers: adults of every profession, the young at home.
     CContainer<CMVOrvaneHuman>& town = GameGlobal.Villagers.Humans;
-    const int32_t farmer = GetFieldId(TABLE_PROFESSIONS, L"Farmer");
+    const int32_t farmer = FarmerProfessionRow();
     for (int i = 0; i < count; i++) {
         const bool adult = i < adults;
         CMVOrvaneHuman* v = CreateCityHuman(&town, adult ? 200 + rand() % 300 : 40 + rand() % 100, i % 2, Spot(), Spot());

@@ -635,6 +635,42 @@ TEST(PlayThroughFixture, ReadsScreenPictures)
     }
 }
 
+// A kind's quantity of the dump's stock line: the kinds follow the kind count, the
+// storage and the piles; a kind past the line's end, a negative kind or no line is -1.
+TEST(PlayThroughFixture, ReadsAKindsQuantityOfTheStockLine)
+{
+    GameStateDump d;
+    ASSERT_TRUE(d.Parse("StateDump:\t1\nStock:\t3\t120.00\t7\t25.50\t0.00\t8.25\nEnd\n"));
+    GameStateDump none;
+    ASSERT_TRUE(none.Parse("StateDump:\t1\nEnd\n"));
+    struct Case {
+        const GameStateDump* Dump;
+        int                  Kind;
+        float                Want;
+    } const cases[] = {
+        { &d, 0, 25.5f }, { &d, 1, 0.0f }, { &d, 2, 8.25f }, { &d, 3, -1.0f }, { &d, -1, -1.0f }, { &none, 0, -1.0f },
+    };
+    for (const Case& c : cases) {
+        EXPECT_FLOAT_EQ(c.Want, StockOf(*c.Dump, c.Kind)) << "kind " << c.Kind;
+    }
+}
+
+// A dump line's numbers: every field after the key, in order; none for a missing line.
+TEST(PlayThroughFixture, ReadsTheNumbersOfADumpLine)
+{
+    GameStateDump d;
+    ASSERT_TRUE(d.Parse("StateDump:\t1\nSite:\t4\t-2.50\t0\nBuildings:\t7\nEnd\n"));
+    struct Case {
+        const char*        Key;
+        std::vector<float> Want;
+    } const cases[] = {
+        { "Site:", { 4.0f, -2.5f, 0.0f } }, { "Buildings:", { 7.0f } }, { "Jobs:", {} },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.Want, d.Numbers(c.Key)) << c.Key;
+    }
+}
+
 // The stock's book followed over dumps: a kind's in and out between two dumps of one month,
 // across a month's end (the month before's line holds the rest of the old month), across
 // two (only the new month is known), and past a dump without the book.

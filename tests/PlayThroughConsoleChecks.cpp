@@ -1,5 +1,6 @@
 #include "PlayThroughConsoleChecks.h"
 #include "PlayThrough.h"
+#include "PlayThroughStockBook.h"
 #include "PlayThroughNatureChecks.h"
 #include "TestFiles.h"
 
@@ -67,12 +68,6 @@ bool TabShows(const GameStateDump& d, const TabMark& tab)
     }
     const DumpedControl* shown = d.FindControl(PANEL_CONSOLE, tab.Shown);
     return shown && (!tab.TextStart || shown->Text.rfind(tab.TextStart, 0) == 0);
-}
-
-float StockOf(const GameStateDump& d, int kind)
-{
-    const std::vector<std::string> f = d.Fields("Stock:");
-    return f.size() > (size_t)(4 + kind) ? (float)atof(f[(size_t)(4 + kind)].c_str()) : -1.0f;
 }
 
 struct Box {

@@ -18,16 +18,6 @@ const int PANEL_TOOLTIP = 75;
 const int HOUSE_KIND = 1;                      // "House" in the building and build-menu tables
 const DWORD WindowMs = 20000;
 
-std::vector<float> Numbers(const GameStateDump& dump, const std::string& key)
-{
-    std::vector<float> values;
-    const std::vector<std::string> f = dump.Fields(key);
-    for (size_t i = 1; i < f.size(); i++) {
-        values.push_back((float)atof(f[i].c_str()));
-    }
-    return values;
-}
-
 const DumpedControl* Control(const GameStateDump& d, const std::string& name)
 {
     return d.FindControl(PANEL_HOUSE, name);
@@ -104,7 +94,7 @@ void CheckHouseWindow(PlayThrough& play)
     ASSERT_TRUE(play.ClickControl(PANEL_HOUSE, "BTN_CLOSE")) << play.LastFailure();
     EXPECT_TRUE(play.WaitForState(
         [](const GameStateDump& d) {
-            const std::vector<float> t = Numbers(d, "PlayerTools:");
+            const std::vector<float> t = d.Numbers("PlayerTools:");
             return !d.IsPanelVisible(PANEL_HOUSE) && !t.empty() && (int)t[0] == -1;
         },
         WindowMs, &dump))

@@ -1,6 +1,7 @@
 #include "PlayThroughJobsChecks.h"
 #include "PlayThrough.h"
 #include "PlayThroughBuildMenuChecks.h"
+#include "PlayThroughStockBook.h"
 
 #include <gtest/gtest.h>
 
@@ -78,13 +79,6 @@ int DaysPlayed(const GameStateDump& dump)
 {
     const std::vector<std::string> f = dump.Fields("Calendar:");
     return f.size() == 9 ? std::stoi(f[6]) : -1;
-}
-
-// A kind's quantity of the "Stock:" line (kind count, storage, piles, then the kinds).
-float StockOf(const GameStateDump& dump, int kind)
-{
-    const std::vector<std::string> f = dump.Fields("Stock:");
-    return (size_t)(4 + kind) < f.size() ? std::stof(f[(size_t)(4 + kind)]) : -1.0f;
 }
 
 } // namespace

@@ -42,22 +42,6 @@ const DWORD BuildMs = Ceiling::LoadMs;                  // carriers, builders an
 const DWORD StaffMs = Ceiling::StartUpMs;                  // the distribution, then the walk of the workers
 const DWORD ProduceMs = Ceiling::ProduceMs;                // production weeks and the worker's walk with them to the stock
 
-std::vector<float> Numbers(const GameStateDump& dump, const std::string& key)
-{
-    std::vector<float> values;
-    const std::vector<std::string> f = dump.Fields(key);
-    for (size_t i = 1; i < f.size(); i++) {
-        values.push_back((float)atof(f[i].c_str()));
-    }
-    return values;
-}
-
-float StockOf(const GameStateDump& dump, int kind)
-{
-    const std::vector<float> s = Numbers(dump, "Stock:");
-    return kind >= 0 && (size_t)(3 + kind) < s.size() ? s[(size_t)(3 + kind)] : -1.0f;
-}
-
 // The rows of a table file of the data tree, each split at its tabs; the count line and
 // the column names left out.
 std::vector<std::vector<std::string>> TableRows(const std::wstring& file)
@@ -99,7 +83,7 @@ struct Newest {
     int Kind = -1, State = -1, Stage = -1, Shown = -1;
     explicit Newest(const GameStateDump& d)
     {
-        const std::vector<float> last = Numbers(d, "LastBuilding:");
+        const std::vector<float> last = d.Numbers("LastBuilding:");
         if (last.size() >= 6) {
             Kind = (int)last[0];
             State = (int)last[1];
@@ -116,7 +100,7 @@ struct Workplace {
     float Input = 0.0f, Output = 0.0f;
     explicit Workplace(const GameStateDump& d)
     {
-        const std::vector<float> w = Numbers(d, "Workplace:");
+        const std::vector<float> w = d.Numbers("Workplace:");
         if (w.size() >= 8) {
             Workers = (int)w[0];
             Wanted = (int)w[1];
@@ -146,7 +130,7 @@ std::string Described(const GameStateDump& d)
 // The lumber the site has been brought so far ("Site:" items: kind, delivered, required).
 int SiteDelivered(const GameStateDump& d, int resourceKind)
 {
-    const std::vector<float> s = Numbers(d, "Site:");
+    const std::vector<float> s = d.Numbers("Site:");
     for (size_t i = 4; i + 2 < s.size(); i += 3) {
         if ((int)s[i] == resourceKind) {
             return (int)s[i + 1];
@@ -186,7 +170,7 @@ void CloseTheWindow(PlayThrough& play)
     GameStateDump dump;
     ASSERT_TRUE(play.WaitForState(
         [](const GameStateDump& d) {
-            const std::vector<float> t = Numbers(d, "PlayerTools:");
+            const std::vector<float> t = d.Numbers("PlayerTools:");
             return !d.IsPanelVisible(PANEL_PRODUCTION_BUILDING) && !t.empty() && (int)t[0] == -1;
         },
         Ceiling::PanelMs, &dump))
@@ -236,7 +220,7 @@ void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFre
     const std::vector<std::string> gui = dump.Fields("GuiSize:");
     ASSERT_GE(gui.size(), 3u);
     const float w = (float)atof(gui[1].c_str()), h = (float)atof(gui[2].c_str());
-    const std::vector<float> buildings = Numbers(dump, "Buildings:");
+    const std::vector<float> buildings = dump.Numbers("Buildings:");
     ASSERT_GE(buildings.size(), 2u) << "the state dump has no Buildings line";
     ASSERT_EQ(0, (int)buildings[1]) << "the building tool is still on";
     const int countBefore = (int)buildings[0];
@@ -261,7 +245,7 @@ void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFre
     ASSERT_TRUE(play.ClickControl(PANEL_BUILD_SUBMENU, button)) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState(
         [&](const GameStateDump& d) {
-            const std::vector<float> b = Numbers(d, "Buildings:");
+            const std::vector<float> b = d.Numbers("Buildings:");
             return b.size() >= 3 && (int)b[1] == 1 && (int)b[2] == kind;
         },
         PlaceMs, &dump))
@@ -281,7 +265,7 @@ void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFre
         ASSERT_TRUE(play.Click(x, y)) << play.LastFailure();
         placed = play.WaitForState(
             [&](const GameStateDump& d) {
-                const std::vector<float> b = Numbers(d, "Buildings:");
+                const std::vector<float> b = d.Numbers("Buildings:");
                 return !b.empty() && (int)b[0] == countBefore + 1;
             },
             Ceiling::ReactMs, &dump);
@@ -297,7 +281,7 @@ void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFre
     ASSERT_TRUE(play.HoldDown("mousedown 3", "mouseup 3")) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState(
         [](const GameStateDump& d) {
-            const std::vector<float> b = Numbers(d, "Buildings:");
+            const std::vector<float> b = d.Numbers("Buildings:");
             return b.size() >= 2 && (int)b[1] == 0;
         },
         Ceiling::ReactMs, &dump))
@@ -325,7 +309,7 @@ void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFre
     int mostCarriers = 0;
     const bool builders = play.WaitForState(
         [&](const GameStateDump& d) {
-            const std::vector<float> s = Numbers(d, "Site:");
+            const std::vector<float> s = d.Numbers("Site:");
             if (s.size() >= 3) {
                 mostCarriers = std::max(mostCarriers, (int)s[1]);
             }
@@ -358,7 +342,7 @@ void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFre
     EXPECT_EQ(BUILDING_UNDER_WAY, stageAfter.State) << "the picture under way may show the finished woodshed";
     EXPECT_EQ(stageBefore.Stage, stageAfter.Stage) << "the stage changed while it was pictured";
     EXPECT_EQ(1, stageAfter.Shown) << "the stage's model is not shown";
-    const std::vector<float> progress = Numbers(middle, "Site:");
+    const std::vector<float> progress = middle.Numbers("Site:");
     ASSERT_GE(progress.size(), 1u);
     EXPECT_LT(progress[0], 1.0f) << "a site under way has not its whole build progress";
 
@@ -394,7 +378,7 @@ void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFre
     EXPECT_GT(toBuilt, 4.0f * grassToBuilt) << "the whole view changed as much as the site";
 
     // Its window: a click on it, about where it was placed.
-    const int index = (int)Numbers(built, "Buildings:")[0] - 1;
+    const int index = (int)built.Numbers("Buildings:")[0] - 1;
     const ScreenSpot clicks[] = { { at.X, at.Y - h * 0.03f }, { at.X, at.Y }, { at.X, at.Y - h * 0.06f }, { at.X, at.Y + h * 0.02f } };
     bool selected = false;
     ScreenSpot selectedAt;
@@ -404,7 +388,7 @@ void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFre
         ASSERT_TRUE(play.Click(spot.X, spot.Y)) << play.LastFailure();
         selected = play.WaitForState(
             [&](const GameStateDump& d) {
-                const std::vector<float> t = Numbers(d, "PlayerTools:");
+                const std::vector<float> t = d.Numbers("PlayerTools:");
                 return !t.empty() && (int)t[0] == index && d.IsPanelVisible(PANEL_PRODUCTION_BUILDING);
             },
             Ceiling::SelectMs, &dump);

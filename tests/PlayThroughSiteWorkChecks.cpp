@@ -21,16 +21,6 @@ const int PANEL_HOUSE = 23;                    // a complete house's window
 const int PANEL_BUILD_SUBMENU = 10;
 const DWORD BuildMs = Ceiling::LoadMs;                  // the whole build at the fourth speed, slow frames
 
-std::vector<float> Numbers(const GameStateDump& dump, const std::string& key)
-{
-    std::vector<float> values;
-    const std::vector<std::string> f = dump.Fields(key);
-    for (size_t i = 1; i < f.size(); i++) {
-        values.push_back((float)atof(f[i].c_str()));
-    }
-    return values;
-}
-
 bool IsHouseKind(int kind)
 {
     return (kind >= 0 && kind <= 4) || kind == 84;
@@ -38,15 +28,10 @@ bool IsHouseKind(int kind)
 
 int SelectedIndex(const GameStateDump& dump)
 {
-    const std::vector<float> t = Numbers(dump, "PlayerTools:");
+    const std::vector<float> t = dump.Numbers("PlayerTools:");
     return t.empty() ? -2 : (int)t[0];
 }
 
-float StockOf(const GameStateDump& dump, int kind)
-{
-    const std::vector<float> s = Numbers(dump, "Stock:");
-    return (size_t)(3 + kind) < s.size() ? s[(size_t)(3 + kind)] : -1.0f;
-}
 
 // What the wait saw of the site's work, dump by dump.
 struct SiteWork {
@@ -61,7 +46,7 @@ struct SiteWork {
         } else {
             Lumber.emplace(LumberKind, d);
         }
-        const std::vector<float> site = Numbers(d, "Site:");
+        const std::vector<float> site = d.Numbers("Site:");
         if (site.size() >= 4) {
             MostCarriers = std::max(MostCarriers, (int)site[1]);
             MostBuilders = std::max(MostBuilders, (int)site[2]);
@@ -71,9 +56,9 @@ struct SiteWork {
                 item.second = (int)site[i + 2];
             }
         }
-        const std::vector<float> last = Numbers(d, "LastBuilding:");
+        const std::vector<float> last = d.Numbers("LastBuilding:");
         UnderWay = UnderWay || (last.size() >= 2 && (int)last[1] == BUILDING_UNDER_WAY);
-        const std::vector<float> jobs = Numbers(d, "Jobs:");
+        const std::vector<float> jobs = d.Numbers("Jobs:");
         if (jobs.size() >= 2) {
             MostOnJobs = std::max(MostOnJobs, (int)(jobs[0] + jobs[1]));
         }
@@ -111,7 +96,7 @@ Change ChangeIn(const ScreenImage& a, const ScreenImage& b, int x0, int y0, int 
 // paid when it is placed, never carried: their line stays undelivered.
 bool AllDelivered(const GameStateDump& dump)
 {
-    const std::vector<float> site = Numbers(dump, "Site:");
+    const std::vector<float> site = dump.Numbers("Site:");
     bool any = false;
     for (size_t i = 4; i + 2 < site.size(); i += 3) {
         if ((int)site[i] != CoinKind && (int)site[i + 2] > 0) {
@@ -134,11 +119,11 @@ void CheckVillagersBuildTheHouse(PlayThrough& play, const ScreenSpot& placedAt, 
     const std::vector<std::string> gui = first.Fields("GuiSize:");
     ASSERT_GE(gui.size(), 3u);
     const float w = (float)atof(gui[1].c_str()), h = (float)atof(gui[2].c_str());
-    const std::vector<float> buildings = Numbers(first, "Buildings:");
+    const std::vector<float> buildings = first.Numbers("Buildings:");
     ASSERT_GE(buildings.size(), 2u) << "the state dump has no Buildings line";
     ASSERT_EQ(0, (int)buildings[1]) << "the building tool is still on";
     const int houseIndex = (int)buildings[0] - 1;
-    const std::vector<float> site = Numbers(first, "LastBuilding:");
+    const std::vector<float> site = first.Numbers("LastBuilding:");
     ASSERT_GE(site.size(), 6u) << "the state dump has no LastBuilding line";
     ASSERT_TRUE(IsHouseKind((int)site[0])) << "the newest building is of kind " << site[0] << ", not a house";
     ASSERT_NE(BUILDING_DONE, (int)site[1]) << "the house stands complete before anyone built it";
@@ -174,7 +159,7 @@ void CheckVillagersBuildTheHouse(PlayThrough& play, const ScreenSpot& placedAt, 
     const bool complete = play.WaitForState(
         [&](const GameStateDump& d) {
             work.Read(d);
-            const std::vector<float> last = Numbers(d, "LastBuilding:");
+            const std::vector<float> last = d.Numbers("LastBuilding:");
             return last.size() >= 6 && (int)last[1] == BUILDING_DONE && (int)last[5] == 1;
         },
         BuildMs, &built);
@@ -194,10 +179,10 @@ void CheckVillagersBuildTheHouse(PlayThrough& play, const ScreenSpot& placedAt, 
     }
     EXPECT_TRUE(delivered) << "no material of the site was delivered in full";
     ASSERT_TRUE(complete) << "the house was not built: " << play.LastFailure();
-    const std::vector<float> done = Numbers(built, "Site:");
+    const std::vector<float> done = built.Numbers("Site:");
     ASSERT_GE(done.size(), 1u) << "the state dump has no Site line";
     EXPECT_FLOAT_EQ(1.0f, done[0]) << "a complete house has its whole build progress";
-    EXPECT_EQ(houseIndex + 1, (int)Numbers(built, "Buildings:")[0]) << "the build added or took buildings";
+    EXPECT_EQ(houseIndex + 1, (int)built.Numbers("Buildings:")[0]) << "the build added or took buildings";
     const auto lumber = work.Items.find(LumberKind);
     if (lumber != work.Items.end()) {
         // The stock's book, not its level: what else the town takes in meanwhile (a pile
@@ -273,14 +258,14 @@ void PlaceAndBuild(PlayThrough& play, const std::function<bool(PlayThrough&)>& s
     const std::vector<std::string> gui = dump.Fields("GuiSize:");
     ASSERT_GE(gui.size(), 3u);
     const float w = (float)atof(gui[1].c_str()), h = (float)atof(gui[2].c_str());
-    const std::vector<float> buildings = Numbers(dump, "Buildings:");
+    const std::vector<float> buildings = dump.Numbers("Buildings:");
     ASSERT_GE(buildings.size(), 2u) << "the state dump has no Buildings line";
     const int countBefore = (int)buildings[0];
 
     ASSERT_TRUE(startTool(play)) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState(
         [&](const GameStateDump& d) {
-            const std::vector<float> b = Numbers(d, "Buildings:");
+            const std::vector<float> b = d.Numbers("Buildings:");
             return b.size() >= 3 && (int)b[1] == 1 && (int)b[2] == kind;
         },
         Ceiling::CommandMs, &dump))
@@ -294,7 +279,7 @@ void PlaceAndBuild(PlayThrough& play, const std::function<bool(PlayThrough&)>& s
         ASSERT_TRUE(play.Click(at.X, at.Y)) << play.LastFailure();
         placed = play.WaitForState(
             [&](const GameStateDump& d) {
-                const std::vector<float> b = Numbers(d, "Buildings:");
+                const std::vector<float> b = d.Numbers("Buildings:");
                 return !b.empty() && (int)b[0] == countBefore + 1;
             },
             Ceiling::ReactMs, &dump);
@@ -309,7 +294,7 @@ void PlaceAndBuild(PlayThrough& play, const std::function<bool(PlayThrough&)>& s
     ASSERT_TRUE(play.PressKey("4")) << play.LastFailure();
     const bool done = play.WaitForState(
         [&](const GameStateDump& d) {
-            const std::vector<float> last = Numbers(d, "LastBuilding:");
+            const std::vector<float> last = d.Numbers("LastBuilding:");
             return last.size() >= 2 && (int)last[0] == kind && (int)last[1] == BUILDING_DONE;
         },
         BuildMs, built);

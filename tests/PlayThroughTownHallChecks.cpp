@@ -16,16 +16,6 @@ const int PANEL_DECREES = 32;
 const int QUARRY_KIND = 18;                    // "Quarry" of the building table
 const DWORD WindowMs = 20000;
 
-std::vector<float> Numbers(const GameStateDump& dump, const std::string& key)
-{
-    std::vector<float> values;
-    const std::vector<std::string> f = dump.Fields(key);
-    for (size_t i = 1; i < f.size(); i++) {
-        values.push_back((float)atof(f[i].c_str()));
-    }
-    return values;
-}
-
 std::string ControlText(const GameStateDump& dump, int panel, const std::string& name)
 {
     const DumpedControl* c = dump.FindControl(panel, name);
@@ -62,7 +52,7 @@ void CheckBuildingFromTheBuildingsList(PlayThrough& play)
     const std::vector<std::string> gui = dump.Fields("GuiSize:");
     ASSERT_GE(gui.size(), 3u);
     const float w = (float)atof(gui[1].c_str()), h = (float)atof(gui[2].c_str());
-    const std::vector<float> before = Numbers(dump, "Buildings:");
+    const std::vector<float> before = dump.Numbers("Buildings:");
     ASSERT_FALSE(before.empty()) << "the state dump has no Buildings line";
     const int countBefore = (int)before[0];
 
@@ -80,7 +70,7 @@ void CheckBuildingFromTheBuildingsList(PlayThrough& play)
     ASSERT_TRUE(play.ClickControl(PANEL_BUILDINGS_LIST, "BTN_QUARRY")) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState(
         [](const GameStateDump& d) {
-            const std::vector<float> b = Numbers(d, "Buildings:");
+            const std::vector<float> b = d.Numbers("Buildings:");
             return b.size() >= 3 && (int)b[1] == 1 && (int)b[2] == QUARRY_KIND && d.FindControl(PANEL_BUILDINGS_LIST, "SPR_HIGHLIGHTS");
         },
         WindowMs, &dump))
@@ -94,8 +84,8 @@ void CheckBuildingFromTheBuildingsList(PlayThrough& play)
         ASSERT_TRUE(play.Click(x, y)) << play.LastFailure();
         placed = play.WaitForState(
             [&](const GameStateDump& d) {
-                const std::vector<float> b = Numbers(d, "Buildings:");
-                const std::vector<float> last = Numbers(d, "LastBuilding:");
+                const std::vector<float> b = d.Numbers("Buildings:");
+                const std::vector<float> last = d.Numbers("LastBuilding:");
                 return !b.empty() && (int)b[0] == countBefore + 1 && !last.empty() && (int)last[0] == QUARRY_KIND;
             },
             10000, &dump);
@@ -107,7 +97,7 @@ void CheckBuildingFromTheBuildingsList(PlayThrough& play)
     ASSERT_TRUE(play.HoldDown("mousedown 3", "mouseup 3")) << play.LastFailure();   // the tool away
     ASSERT_TRUE(play.WaitForState(
         [](const GameStateDump& d) {
-            const std::vector<float> b = Numbers(d, "Buildings:");
+            const std::vector<float> b = d.Numbers("Buildings:");
             return b.size() >= 2 && (int)b[1] == 0 && !d.FindControl(PANEL_BUILDINGS_LIST, "SPR_HIGHLIGHTS");
         },
         WindowMs, &dump))
@@ -123,7 +113,7 @@ void CheckADecreeChosenInTheTownOverview(PlayThrough& play)
     ASSERT_TRUE(play.PressKey("t")) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_TOWN_OVERVIEW); }, WindowMs, &dump))
         << "the town hall key did not open the town overview: " << play.LastFailure();
-    const std::vector<float> decrees = Numbers(dump, "Decrees:");
+    const std::vector<float> decrees = dump.Numbers("Decrees:");
     ASSERT_GE(decrees.size(), 3u) << "no Decrees line";
     ASSERT_EQ(0, (int)decrees[0]) << "a new town has no decree: " << DecreeLine(dump);
     const int freeBefore = (int)decrees[1];
@@ -141,7 +131,7 @@ void CheckADecreeChosenInTheTownOverview(PlayThrough& play)
     ASSERT_TRUE(play.ClickControl(PANEL_DECREES, "BTN_DECREE_0")) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState(
         [](const GameStateDump& d) {
-            const std::vector<float> n = Numbers(d, "Decrees:");
+            const std::vector<float> n = d.Numbers("Decrees:");
             return !d.IsPanelVisible(PANEL_DECREES) && !n.empty() && (int)n[0] == 1;
         },
         WindowMs, &dump))

@@ -3,6 +3,7 @@
 #include "PlayThroughBuildMenuChecks.h"
 #include "PlayThroughProductionChecks.h"
 #include "PlayThroughSiteWorkChecks.h"
+#include "PlayThroughStockBook.h"
 
 #include <gtest/gtest.h>
 
@@ -19,29 +20,13 @@ const int PANEL_BUILD_SUBMENU = 10;
 const int BUILDING_DONE = 8;
 const int CoinKind = 0;                        // the resources table's first row
 
-std::vector<float> Numbers(const GameStateDump& dump, const std::string& key)
-{
-    std::vector<float> values;
-    const std::vector<std::string> f = dump.Fields(key);
-    for (size_t i = 1; i < f.size(); i++) {
-        values.push_back((float)atof(f[i].c_str()));
-    }
-    return values;
-}
-
-float Coins(const GameStateDump& dump)
-{
-    const std::vector<float> s = Numbers(dump, "Stock:");
-    return s.size() > (size_t)(3 + CoinKind) ? s[(size_t)(3 + CoinKind)] : -1.0f;
-}
-
 // The newest building's kind, state, workers and stocks ("LastBuilding:", "Workplace:").
 struct Newest {
     int Kind = -1, State = -1, Workers = -1;
     float Input = -1.0f, Output = -1.0f;
     explicit Newest(const GameStateDump& d)
     {
-        const std::vector<float> last = Numbers(d, "LastBuilding:"), w = Numbers(d, "Workplace:");
+        const std::vector<float> last = d.Numbers("LastBuilding:"), w = d.Numbers("Workplace:");
         if (last.size() >= 2) {
             Kind = (int)last[0];
             State = (int)last[1];
@@ -141,7 +126,7 @@ void CheckWorkshopStopsUpgradesAndChangesInto(PlayThrough& play)
     const DumpedControl* row = dump.FindControl(PANEL_PRODUCTION_BUILDING, "BTN_UPGRADE_0");
     ASSERT_NE(nullptr, row) << "the window shows no upgrade row: " << Described(dump);
     EXPECT_EQ("enabled", row->State) << "a creative town's stock pays the upgrade";
-    const float coinsBefore = Coins(dump);
+    const float coinsBefore = StockOf(dump, CoinKind);
     const Newest before(dump);
     ASSERT_TRUE(play.ClickControl(PANEL_PRODUCTION_BUILDING, "BTN_UPGRADE_0")) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState(
@@ -150,7 +135,7 @@ void CheckWorkshopStopsUpgradesAndChangesInto(PlayThrough& play)
         << "the upgrade row's press bought no level: " << Described(dump);
     // A creative town's stock holds its coins whatever is taken (the stock's rule of the
     // mode); a town of another mode pays the cost (the purchase's unit tests).
-    EXPECT_NEAR(coinsBefore, Coins(dump), 0.01f) << "a creative town's coins changed with a purchase";
+    EXPECT_NEAR(coinsBefore, StockOf(dump, CoinKind), 0.01f) << "a creative town's coins changed with a purchase";
     EXPECT_EQ(std::vector<int>({ 1, 0 }), dump.NewestUpgradeLevels) << "the press bought another upgrade too";
     // The first level is the second workbench: a creative town's jobs fill its place.
     EXPECT_TRUE(play.WaitForState([&](const GameStateDump& d) { return Newest(d).Workers == before.Workers + 1; },
@@ -160,7 +145,7 @@ void CheckWorkshopStopsUpgradesAndChangesInto(PlayThrough& play)
 
     // The row after the upgrades changes it into the toolsmithy, which keeps what it had.
     const Newest was(dump);
-    const float coinsBeforeChange = Coins(dump);
+    const float coinsBeforeChange = StockOf(dump, CoinKind);
     ASSERT_TRUE(play.ClickControl(PANEL_PRODUCTION_BUILDING, "BTN_UPGRADE_2")) << play.LastFailure() << "; " << Described(dump);
     ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return Newest(d).Kind == toolsmithy; }, Ceiling::PanelMs, &dump))
         << "the change-into row did not change the workshop into the toolsmithy: " << Described(dump);
@@ -173,7 +158,7 @@ void CheckWorkshopStopsUpgradesAndChangesInto(PlayThrough& play)
     EXPECT_GT(was.Workers, 0) << "the workshop had no workers to carry over";
     EXPECT_NEAR(was.Input, now.Input, 0.01f) << "the input stock was not carried over";
     EXPECT_NEAR(was.Output, now.Output, 0.01f) << "the output stock was not carried over";
-    EXPECT_NEAR(coinsBeforeChange, Coins(dump), 0.01f) << "a creative town's coins changed with the change-into";
+    EXPECT_NEAR(coinsBeforeChange, StockOf(dump, CoinKind), 0.01f) << "a creative town's coins changed with the change-into";
     EXPECT_TRUE(dump.IsPanelVisible(PANEL_PRODUCTION_BUILDING)) << "the window did not stay open on the toolsmithy";
     EXPECT_TRUE(play.Screenshot(L"WorkshopChanged.png")) << play.LastFailure();
 

@@ -70,6 +70,19 @@ void ReadDesktopResolution(QE_EngineGlobalClass* root)
     root->DesktopHeight = height;
 }
 
+void ReadWindowsVersion(QE_EngineGlobalClass* root)
+{
+    OSVERSIONINFOW version = {};
+    version.dwOSVersionInfoSize = sizeof(version);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    if (GetVersionExW(&version)) {
+        root->WindowsMajorVersion = version.dwMajorVersion;
+        root->WindowsMinorVersion = version.dwMinorVersion;
+    }
+#pragma GCC diagnostic pop
+}
+
 /*
 ================
 SetThreadName

@@ -16,6 +16,9 @@ int64_t  GetTimeMicroseconds();                 // since program start; never de
 int64_t  GetPerformanceSeconds();               // whole seconds since the counter's origin
 int32_t  GetDesktopSize(int32_t* width, int32_t* height);   // returns the height
 void     ReadDesktopResolution(QE_EngineGlobalClass* root); // into DesktopWidth and DesktopHeight
+// Into WindowsMajorVersion and WindowsMinorVersion: what GetVersionExW reports (Windows
+// reports itself as the version the program's manifest names); unchanged when it fails.
+void     ReadWindowsVersion(QE_EngineGlobalClass* root);
 void     SetThreadName(uint32_t threadId, const char* name);  // for the debugger; harmless without one
 
 // Running copies of the program with the given file name, compared without regard to

@@ -15,6 +15,8 @@
 #include "QE_TextureList.h"
 #include "Morvane_OrvaneOrchard.h"
 #include "TooltipComposer.h"
+#include "TooltipLines.h"
+#include "Morvane_Research.h"
 #include "Morvane_BridgeTemplates.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_CityPlazas.h"
@@ -271,6 +273,51 @@ TEST_F(TooltipComposerTest, TheOrchardsPestButtonShowsItsCostRedWhenTheCoinsFall
         EXPECT_NE(std::wstring::npos, lines[2].find(L"100")) << c.Coins;
     }
     GameGlobal.Player.SelectedOrchard = nullptr;
+}
+
+// A cost list: its heading, then one line a cost, in the shortage format where the stock
+// holds less (the coins 1000, the lumber 3), the same for a building's and a research's costs.
+TEST_F(TooltipComposerTest, ACostListIsItsHeadingThenOneLineACostRedWhereTheStockFallsShort)
+{
+    const int32_t COIN = 0, LUMBER = 1;
+    GameGlobal.Player.Resources.GetStock(LUMBER)->Quantity = 3.0f;
+    const std::wstring coin = Text(QueryFieldString(34, COIN, 2)), lumber = Text(QueryFieldString(34, LUMBER, 2));
+    struct Case {
+        bool           Research;               // the research's cost records, else a building's
+        const wChar*   ShortFormat;
+        int32_t        Lumber;                 // the lumber asked; the coins asked are 1000
+        std::wstring   LumberEnd;              // how the lumber line ends after its glyph
+    } const cases[] = {
+        { false, Tooltip::COST_SHORT_NAME, 3, lumber + L" 3" },
+        { false, Tooltip::COST_SHORT_NAME, 4, L" <CFF3333FF>" + lumber + L" 4<C>" },
+        { false, Tooltip::COST_SHORT_AMOUNT, 4, lumber + L" <CFF3333FF>4<C>" },
+        { true, Tooltip::COST_SHORT_NAME, 4, L" <CFF3333FF>" + lumber + L" 4<C>" },
+        { true, Tooltip::COST_SHORT_AMOUNT, 2, lumber + L" 2" },
+    };
+    for (const Case& c : cases) {
+        CHintBox* box = TooltipBox();
+        box->Clear();
+        Tooltip::Lines L(box);
+        L.CostHeading(L"CAP_Cost", 0.0f);
+        if (c.Research) {
+            CContainer<ResearchCost> costs(2, 2);
+            *costs.AddNew() = ResearchCost{ COIN, 1000 };
+            *costs.AddNew() = ResearchCost{ LUMBER, c.Lumber };
+            Tooltip::CostLines(L, costs, c.ShortFormat);
+        } else {
+            CContainer<ResourceAmount> costs(2, 2);
+            costs.AddNew()->ResourceId = COIN;
+            costs[0]->Amount = 1000;
+            costs.AddNew()->ResourceId = LUMBER;
+            costs[1]->Amount = c.Lumber;
+            Tooltip::CostLines(L, costs, c.ShortFormat);
+        }
+        const std::vector<std::wstring> lines = Lines();
+        ASSERT_EQ(3u, lines.size()) << c.Lumber;
+        EXPECT_EQ(Text(L"CAP_Cost"), lines[0]);
+        EXPECT_EQ(coin + L" 1000", lines[1].substr(1)) << "enough coins: the plain format after the glyph";
+        EXPECT_EQ(c.LumberEnd, lines[2].substr(1)) << c.Lumber;
+    }
 }
 
 // An unknown key indexed the template list with -1; now no tooltip shows and one line says

@@ -390,6 +390,53 @@ TEST_F(TradeWindowTest, APostLeavingTheWorldClosesItsWindowAndIsForgotten)
     EXPECT_FALSE(ExecuteTrade()) << "no post to trade with";
 }
 
+// Each tab shows its own controls and hides the other's, whichever was shown before; the
+// deal rows' list buttons stay hidden and their steps get the target hints.
+TEST_F(TradeWindowTest, EachTabShowsItsControlsAndHidesTheOthers)
+{
+    struct Case {
+        int32_t      Tab;
+        bool         SellBuy;                  // the totals, slider, accept and the sell rows show
+        const wChar* Caption;
+        const wChar* PlusHint;                 // a deal row's plus button's hint afterwards
+    } cases[] = {
+        { TRADE_TAB_DEALS, false, L"CAP_Target", L"HINT_TARGET_INC" },
+        { TRADE_TAB_SELL_BUY, true, L"buySell", L"" },
+        { TRADE_TAB_DEALS, false, L"CAP_Target", L"HINT_TARGET_INC" },
+    };
+    CGuiPanel* w = Window();
+    for (const Case& c : cases) {
+        const std::string name = c.SellBuy ? "sell/buy" : "deals";
+        for (int32_t r = 0; r < TRADE_SCREEN_ROWS; r++) {
+            w->GetButton(TradePanel.DealRows[r].List)->ShowButton(true);   // as the refresh leaves an empty slot
+            w->GetButton(TradePanel.DealRows[r].Plus)->HintValKN[0] = 0;
+        }
+        ShowTradeTab(w, c.Tab);
+        for (const wChar* key : { L"LAB_TRADE_BUY_VAL", L"LAB_TRADE_TOTAL_VAL", L"LAB_TRADE_FEE" }) {
+            EXPECT_EQ(c.SellBuy, w->GetLabel(key)->Visible) << name;
+        }
+        EXPECT_EQ(c.SellBuy, w->GetSpriteHolder(L"SPR_TRADE_TOTAL_BCKG")->Visible) << name;
+        EXPECT_EQ(c.SellBuy, w->GetSlider(L"SLD_ITEM_BAR")->Visible) << name;
+        EXPECT_EQ(c.SellBuy, Accept()->Visible) << name;
+        EXPECT_EQ(c.SellBuy, w->GetButton(L"BTN_CANCEL")->Visible) << name;
+        EXPECT_EQ(!c.SellBuy, w->GetLabel(L"LAB_TRADE_DEAL_NO")->Visible) << name;
+        EXPECT_EQ(!c.SellBuy, w->GetLabel(L"LAB_TRADE_DEAL_PERIOD")->Visible) << name;
+        EXPECT_EQ(Text(c.Caption), LabelText(L"LAB_ITEM_BUY_SELL")) << name;
+        for (int32_t r : { 0, TRADE_SCREEN_ROWS - 1 }) {
+            const TradeRowControls& s = TradePanel.SellRows[r];
+            const TradeRowControls& d = TradePanel.DealRows[r];
+            EXPECT_EQ(c.SellBuy, Box(r)->Visible) << name << " row " << r;
+            EXPECT_EQ(c.SellBuy, w->GetButton(s.Minus)->Visible) << name << " row " << r;
+            EXPECT_EQ(c.SellBuy, w->GetLabelByIndex(s.Price)->Visible) << name << " row " << r;
+            EXPECT_EQ(!c.SellBuy, TargetBox(r)->Visible) << name << " row " << r;
+            EXPECT_EQ(!c.SellBuy, w->GetButton(d.Mode)->Visible) << name << " row " << r;
+            EXPECT_EQ(!c.SellBuy, w->GetLabelByIndex(d.Name)->Visible) << name << " row " << r;
+            EXPECT_FALSE(w->GetButton(d.List)->Visible) << name << " row " << r;
+            EXPECT_EQ(std::wstring(c.PlusHint), std::wstring(w->GetButton(d.Plus)->HintValKN)) << name << " row " << r;
+        }
+    }
+}
+
 TEST_F(TradeWindowTest, TheDealsTabShowsTheSlotsItsVolumeAndAnEmptySlotsList)
 {
     ShowDeals();

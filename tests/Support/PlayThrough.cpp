@@ -319,6 +319,16 @@ std::vector<std::string> GameStateDump::Fields(const std::string& key) const
     return {};
 }
 
+std::vector<float> GameStateDump::Numbers(const std::string& key) const
+{
+    std::vector<float> values;
+    const std::vector<std::string> f = Fields(key);
+    for (size_t i = 1; i < f.size(); i++) {
+        values.push_back((float)atof(f[i].c_str()));
+    }
+    return values;
+}
+
 // ---------------------------------------------------------------------------------
 // Unix commands
 // ---------------------------------------------------------------------------------

@@ -127,6 +127,7 @@ struct GameStateDump {
     bool                 IsKeyDown(int scanCode) const;
     const DumpedControl* FindControl(int panel, const std::string& name) const;
     std::vector<std::string> Fields(const std::string& key) const;   // the first line with the key, split; empty when none
+    std::vector<float>       Numbers(const std::string& key) const;  // that line's fields after the key, read as numbers
 };
 
 // Lines of the log that hold "Error" and start with none of the explained prefixes, each

@@ -23,6 +23,13 @@ int BookMonth(const GameStateDump& dump, const char* key)
 
 }   // namespace
 
+float StockOf(const GameStateDump& dump, int kind)
+{
+    const std::vector<std::string> f = dump.Fields("Stock:");
+    const size_t at = 4 + (size_t)kind;
+    return kind >= 0 && at < f.size() ? (float)atof(f[at].c_str()) : -1.0f;
+}
+
 float BookIn(const GameStateDump& dump, const char* key, int kind)
 {
     return BookCell(dump, key, kind, 0);

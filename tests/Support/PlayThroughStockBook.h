@@ -1,9 +1,13 @@
 #pragma once
-// The city stock's monthly book as the state dump shows it: "StockMonth:" (this month) and
-// "StockLastMonth:" (the month before), each the month's number, then every kind's in and
-// out. A carrier's pick-up and a delivery that come between two dumps both show in the
+// The city stock as the state dump shows it: "Stock:" (the kind count, the storage, the
+// piles in the world, then every kind's quantity), and its monthly book, "StockMonth:"
+// (this month) and "StockLastMonth:" (the month before), each the month's number, then
+// every kind's in and out. A carrier's pick-up and a delivery that come between two dumps both show in the
 // book, where the stock's quantity only shows their sum.
 struct GameStateDump;
+
+// A kind's quantity in the stock; -1 when the line or the kind is missing.
+float StockOf(const GameStateDump& dump, int kind);
 
 // A kind's in or out in one of the two book lines; -1 when the line or the kind is missing.
 float BookIn(const GameStateDump& dump, const char* key, int kind);

@@ -35,7 +35,6 @@ int32_t ProfessionRows()
 ProfessionCity& GameProfessionCity(CMVPlayer* player)
 {
     static ProfessionCity city;
-    static const int32_t farmer = GetFieldId(TABLE_PROFESSIONS, L"Farmer");
     city.Headcount = player->ProfessionCounts;
     city.Quota = player->ProfessionQuota;
     city.QuotaCount = &player->ProfessionQuotaCount;
@@ -44,7 +43,7 @@ ProfessionCity& GameProfessionCity(CMVPlayer* player)
     city.AdultCount = player->AdultCount;
     city.HistoryYear = City().Calendar->HistoryYear;
     city.GameMode = *City().GameMode;
-    city.FarmerRow = farmer;
+    city.FarmerRow = FarmerProfessionRow();
     city.Villagers = City().Villagers;
     city.Buildings = &player->ProductionBuilding;
     city.Farms = City().Farms;

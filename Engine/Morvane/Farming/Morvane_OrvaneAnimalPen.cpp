@@ -44,15 +44,6 @@ int32_t CoinRow()
     }
     return row;
 }
-int32_t FarmerRow()
-{
-    static int32_t row = ROW_UNSET;
-    if (row == ROW_UNSET) {
-        row = GetFieldId(TABLE_PROFESSIONS, L"Farmer");
-    }
-    return row;
-}
-
 float KindFloat(int32_t sort, int32_t column) { return QueryFieldFloat(DOMESTIC_ANIMAL_TABLE, sort, column); }
 int32_t KindInt(int32_t sort, int32_t column) { return QueryFieldInt(DOMESTIC_ANIMAL_TABLE, sort, column); }
 
@@ -481,7 +472,7 @@ void ReleaseCityAnimalPen(CMVOrvaneAnimalPen* p)
     }
     while (p->Workers.ElementNum() > 0) {
         if (S().ProfessionLeft) {
-            S().ProfessionLeft(FarmerRow());
+            S().ProfessionLeft(FarmerProfessionRow());
         }
         p->WantedWorkers--;
         const uint32_t before = p->Workers.ElementNum();
@@ -549,12 +540,12 @@ void SendHumanToAnimalPenWork(CMVOrvaneAnimalPen* p, CMVOrvaneHuman* v)
 
 void CMVOrvaneAnimalPen::RemoveWorker(CMVOrvaneAnimalPen* p, CMVOrvaneHuman* v)
 {
-    FarmerRow();
+    FarmerProfessionRow();
     if (p->Workers.ElementNum() == 0) {
         return;
     }
     if (!v) {
-        v = ChooseFieldWorkerToRemove(p, FarmerRow());
+        v = ChooseFieldWorkerToRemove(p, FarmerProfessionRow());
         if (!v) {
             return;
         }
@@ -589,7 +580,7 @@ void AssignAnimalPenWorkers(CMVOrvaneAnimalPen* p, CContainer<CMVOrvaneHuman>* v
         return;
     }
     if (count < p->AssignedWorkers && p->AssignedWorkers <= p->WantedWorkers && villagers) {
-        if (CMVOrvaneHuman* v = GetNearFreeProfessionHuman(villagers, p->Position, FarmerRow())) {
+        if (CMVOrvaneHuman* v = GetNearFreeProfessionHuman(villagers, p->Position, FarmerProfessionRow())) {
             SendHumanToAnimalPenWork(p, v);
         }
     }
@@ -692,7 +683,7 @@ void NewDay(CMVOrvaneAnimalPen* p)
     bool changed = false;
     for (int32_t i = (int32_t)p->Workers.ElementNum() - 1; i >= 0; i--) {
         CMVOrvaneHuman* v = p->Workers[(uint32_t)i];
-        if (v->Profession == FarmerRow()) {
+        if (v->Profession == FarmerProfessionRow()) {
             continue;
         }
         p->Workers.DeleteElement(i);

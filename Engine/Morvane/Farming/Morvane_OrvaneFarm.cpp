@@ -44,14 +44,6 @@ int32_t CoinRow()
     }
     return row;
 }
-int32_t FarmerRow()
-{
-    static int32_t row = COIN_UNSET;
-    if (row == COIN_UNSET) {
-        row = GetFieldId(TABLE_PROFESSIONS, L"Farmer");
-    }
-    return row;
-}
 int32_t ToolRow(bool sickle)
 {
     static int32_t hoe = COIN_UNSET, cut = COIN_UNSET;
@@ -412,7 +404,7 @@ void ReleaseCityFarm(CMVOrvaneFarm* f)
     }
     while (f->Workers.ElementNum() > 0) {
         if (S().ProfessionLeft) {
-            S().ProfessionLeft(FarmerRow());
+            S().ProfessionLeft(FarmerProfessionRow());
         }
         f->WantedWorkers--;
         const uint32_t before = f->Workers.ElementNum();
@@ -485,12 +477,12 @@ void SendHumanToFarmWork(CMVOrvaneFarm* f, CMVOrvaneHuman* v)
 
 void CMVOrvaneFarm::RemoveWorker(CMVOrvaneFarm* f, CMVOrvaneHuman* v)
 {
-    FarmerRow();
+    FarmerProfessionRow();
     if (f->Workers.ElementNum() == 0) {
         return;
     }
     if (!v) {
-        v = ChooseFieldWorkerToRemove(f, FarmerRow());
+        v = ChooseFieldWorkerToRemove(f, FarmerProfessionRow());
         if (!v) {
             return;
         }
@@ -523,7 +515,7 @@ void AssignFarmWorkers(CMVOrvaneFarm* f, CContainer<CMVOrvaneHuman>* villagers)
         return;
     }
     if (count < f->AssignedWorkers && f->AssignedWorkers <= f->WantedWorkers && villagers) {
-        if (CMVOrvaneHuman* v = GetNearFreeProfessionHuman(villagers, f->Position, FarmerRow())) {
+        if (CMVOrvaneHuman* v = GetNearFreeProfessionHuman(villagers, f->Position, FarmerProfessionRow())) {
             SendHumanToFarmWork(f, v);
         }
     }
@@ -1116,7 +1108,7 @@ void NewDay(CMVOrvaneFarm* f)
     bool changed = false;
     for (int32_t i = (int32_t)f->Workers.ElementNum() - 1; i >= 0; i--) {
         CMVOrvaneHuman* v = f->Workers[(uint32_t)i];
-        if (v->Profession == FarmerRow()) {
+        if (v->Profession == FarmerProfessionRow()) {
             continue;
         }
         f->Workers.DeleteElement(i);

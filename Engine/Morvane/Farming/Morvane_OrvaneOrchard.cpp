@@ -45,14 +45,6 @@ int32_t CoinRow()
     }
     return row;
 }
-int32_t FarmerRow()
-{
-    static int32_t row = ROW_UNSET;
-    if (row == ROW_UNSET) {
-        row = GetFieldId(TABLE_PROFESSIONS, L"Farmer");
-    }
-    return row;
-}
 int32_t HoeRow()
 {
     static int32_t row = ROW_UNSET;
@@ -456,7 +448,7 @@ void ReleaseCityOrchard(CMVOrvaneOrchard* o)
     }
     while (o->Workers.ElementNum() > 0) {
         if (S().ProfessionLeft) {
-            S().ProfessionLeft(FarmerRow());
+            S().ProfessionLeft(FarmerProfessionRow());
         }
         o->WorkerLimit--;
         const uint32_t before = o->Workers.ElementNum();
@@ -541,12 +533,12 @@ void SendHumanToOrchardWork(CMVOrvaneOrchard* o, CMVOrvaneHuman* v)
 
 void CMVOrvaneOrchard::RemoveWorker(CMVOrvaneOrchard* o, CMVOrvaneHuman* v)
 {
-    FarmerRow();
+    FarmerProfessionRow();
     if (o->Workers.ElementNum() == 0) {
         return;
     }
     if (!v) {
-        v = ChooseFieldWorkerToRemove(o, FarmerRow());
+        v = ChooseFieldWorkerToRemove(o, FarmerProfessionRow());
         if (!v) {
             return;
         }
@@ -585,7 +577,7 @@ void AssignOrchardWorkers(CMVOrvaneOrchard* o, CContainer<CMVOrvaneHuman>* villa
         return;
     }
     if (count < o->WorkersAllotted && o->WorkersAllotted <= o->WorkerLimit && villagers) {
-        if (CMVOrvaneHuman* v = GetNearFreeProfessionHuman(villagers, o->Position, FarmerRow())) {
+        if (CMVOrvaneHuman* v = GetNearFreeProfessionHuman(villagers, o->Position, FarmerProfessionRow())) {
             SendHumanToOrchardWork(o, v);
         }
     }
@@ -1141,7 +1133,7 @@ void NewDay(CMVOrvaneOrchard* o)
     o->WorkerDaysThisWeek += (int32_t)o->Workers.ElementNum();
     for (int32_t i = (int32_t)o->Workers.ElementNum() - 1; i >= 0; i--) {
         CMVOrvaneHuman* v = o->Workers[(uint32_t)i];
-        if (v->Profession == FarmerRow()) {
+        if (v->Profession == FarmerProfessionRow()) {
             continue;
         }
         o->Workers.DeleteElement(i);

@@ -21,18 +21,18 @@
 
 int32_t HumanFarmerRow = -2;
 
-namespace {
-
-const int32_t PROFESSION_WORKER = 0;           // the general worker
-const int32_t CREATED_WORKER_AGE = 216;        // 18 years
-
-int32_t FarmerRow()
+int32_t FarmerProfessionRow()
 {
     if (HumanFarmerRow == -2) {
         HumanFarmerRow = GetFieldId(TABLE_PROFESSIONS, L"Farmer");
     }
     return HumanFarmerRow;
 }
+
+namespace {
+
+const int32_t PROFESSION_WORKER = 0;           // the general worker
+const int32_t CREATED_WORKER_AGE = 216;        // 18 years
 
 bool ListHolds(const CRefContainer<CMVOrvaneHuman>& list, const CMVOrvaneHuman* villager)
 {
@@ -245,7 +245,7 @@ CMVOrvaneHuman* GetNearFreeProfessionHuman(CContainer<CMVOrvaneHuman>* list, con
         if (distance2 >= bestDistance2) {
             continue;
         }
-        const int32_t farmer = FarmerRow();
+        const int32_t farmer = FarmerProfessionRow();
         if (farmer >= 0 && profession == farmer && IsWorkingFarmer(villager, farmer)) {
             continue;
         }

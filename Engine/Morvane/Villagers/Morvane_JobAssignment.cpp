@@ -63,7 +63,7 @@ void ResolveRows(JobAssignmentState& s)
     s.StonepickRow = GetFieldId(TABLE_TOOLS, L"Stonepick");
     s.HammerRow = GetFieldId(TABLE_TOOLS, L"Hammer");
     s.HoeRow = GetFieldId(TABLE_TOOLS, L"Hoe");
-    s.FarmerRow = GetFieldId(TABLE_PROFESSIONS, L"Farmer");
+    s.FarmerRow = FarmerProfessionRow();
 }
 
 void GiveTool(CMVOrvaneHuman* v, int32_t row)

@@ -363,8 +363,11 @@ CMVOrvaneHuman* GetNearFreeProfessionOrWorkerHuman(CContainer<CMVOrvaneHuman>* l
 bool IsHumanFreeForWork(CMVOrvaneHuman* villager);
 // The production buildings of class 5 of the buildings table (walls and fences).
 bool IsWallClassBuilding(const QEActor* object);
-// The farmer's row of the professions table, looked up by name on first use (-2 until
-// then, -1 when missing).
+// The "Farmer" row of the professions table, the one look-up every farmer rule and view
+// asks: found by name on first use and kept (-1 with an "Error!" line when missing, and
+// not looked up again).
+int32_t FarmerProfessionRow();
+// Its cache: -2 until the first call (a test sets it back to look up again).
 extern int32_t HumanFarmerRow;
 
 // The player's pick: the first shown villager whose sphere the segment meets (and, for a

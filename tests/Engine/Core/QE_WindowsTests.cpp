@@ -108,6 +108,22 @@ TEST(QE_Windows, DesktopSize)
     EXPECT_EQ(height, root.DesktopHeight);
 }
 
+// The root's version fields hold what the older GetVersion call reports too (the same
+// manifest rule), read into a root that starts at 0.0.
+TEST(QE_Windows, WindowsVersionIntoTheRoot)
+{
+    QE_EngineGlobalClass root;
+    ASSERT_EQ(0u, root.WindowsMajorVersion);
+    ReadWindowsVersion(&root);
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    const DWORD packed = GetVersion();
+#pragma GCC diagnostic pop
+    EXPECT_EQ((uint32_t)LOBYTE(LOWORD(packed)), root.WindowsMajorVersion);
+    EXPECT_EQ((uint32_t)HIBYTE(LOWORD(packed)), root.WindowsMinorVersion);
+    EXPECT_GE(root.WindowsMajorVersion, 6u);
+}
+
 TEST(QE_Windows, ProcessCheckCountsCopiesByFileNameIgnoringCase)
 {
     const std::wstring helper = ProgramFolder() + L"\\WaitProcess.exe";

@@ -318,3 +318,40 @@ TEST(PickHuman, TheFirstShownVillagerWhoseHalfRadiusSphereTheSegmentMeetsIsSelec
 }
 
 } // namespace
+
+// The one farmer row every farmer rule and view asks: looked up by name once, then kept,
+// a missing row included (one "Error!" line, no second look-up).
+TEST(FarmerProfession, TheRowIsLookedUpOnceAndKeptEvenWhenMissing)
+{
+    if (GetBaseTableCount() == 0) {
+        LoadBaseList(L"Data\\Base\\Base.mvdb");
+    }
+    struct Case {
+        const char* Name;
+        int32_t     Cached;                    // the cache before the calls
+        bool        Tables;                    // the shipped tables are loaded
+        int32_t     Want;
+        int         ErrorLines;                // look-up failures logged over two calls
+    } cases[] = {
+        { "first call, shipped table", -2, true, 9, 0 },
+        { "found before, kept", 4, true, 4, 0 },
+        { "missing before, not looked up again", -1, true, -1, 0 },
+        { "no professions table", -2, false, -1, 1 },
+    };
+    for (const Case& c : cases) {
+        if (!c.Tables) {
+            ReleaseBase();
+        }
+        HumanFarmerRow = c.Cached;
+        LogCapture log;
+        EXPECT_EQ(c.Want, FarmerProfessionRow()) << c.Name;
+        EXPECT_EQ(c.Want, FarmerProfessionRow()) << c.Name;
+        EXPECT_EQ(c.Want, HumanFarmerRow) << c.Name;
+        EXPECT_EQ(c.ErrorLines, log.Count("Error! GetFieldId(Wrong Base Link)")) << c.Name;
+        EXPECT_EQ(c.ErrorLines, log.Count("(Farmer)")) << c.Name;
+        if (!c.Tables) {
+            LoadBaseList(L"Data\\Base\\Base.mvdb");
+        }
+    }
+    HumanFarmerRow = -2;
+}
