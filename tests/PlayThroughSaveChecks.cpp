@@ -492,9 +492,8 @@ void CheckContinueLoadsTheNewestSave(const std::wstring& olderSave, const std::f
                                      const std::function<void(PlayThrough&)>& lastChecks)
 {
     // The older save an hour older than the quick save, so that the minutes of their
-    // writes cannot tie.
-    HANDLE named = CreateFileW(olderSave.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(named, INVALID_HANDLE_VALUE) << "the older save is gone";
+    // writes cannot tie. A month's autosave that a slow town wrote after the quick save is
+    // made older too: the quick save is to be the newest.
     FILETIME now;
     GetSystemTimeAsFileTime(&now);
     ULARGE_INTEGER hourAgo;
@@ -502,9 +501,22 @@ void CheckContinueLoadsTheNewestSave(const std::wstring& olderSave, const std::f
     hourAgo.HighPart = now.dwHighDateTime;
     hourAgo.QuadPart -= 36000000000ULL;        // an hour in 100-nanosecond steps
     const FILETIME older = { hourAgo.LowPart, hourAgo.HighPart };
-    const BOOL set = SetFileTime(named, nullptr, nullptr, &older);
-    CloseHandle(named);
-    ASSERT_TRUE(set);
+    const auto makeOlder = [&older](const std::wstring& save) {
+        HANDLE file = CreateFileW(save.c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        if (file == INVALID_HANDLE_VALUE) {
+            return false;
+        }
+        const BOOL set = SetFileTime(file, nullptr, nullptr, &older);
+        CloseHandle(file);
+        return set != FALSE;
+    };
+    ASSERT_TRUE(makeOlder(olderSave)) << "the older save is gone";
+    for (const wchar_t* autosave : { L"Saves\\Autosave.zrs", L"Saves\\AutosaveOnJump.zrs" }) {
+        if (GetFileAttributesW(autosave) != INVALID_FILE_ATTRIBUTES) {
+            ASSERT_TRUE(makeOlder(autosave));
+            printf("[ continue ] %ls made older than the quick save\n", autosave);
+        }
+    }
     ASSERT_NE(ReadFileBytes(L"Saves\\QuickSave.zrs"), "") << "no quick save to continue";
     // The quick save's town some seconds of play short of its month's end (three quarters
     // of a day, 15 s; the calendar runs from the first frame after the load, also while the
