@@ -1355,10 +1355,11 @@ TEST(PlayThroughHouses, ACreativeTownsHouseOpensItsWindowAndBuysItsImprovement)
 
 // A creative town's ways to its buildings and its decrees: a quarry placed from the
 // buildings-by-type list, and a decree chosen in the town overview (influence falls, its
-// bonus in the dump).
+// bonus in the dump). It plays a new creative town of its own: in the loaded one the
+// tithe's market income came to half of a new town's.
 TEST(PlayThroughTownHall, ACreativeTownsBuildingsListAndADecree)
 {
-    PlayACreativeTown([](PlayThrough& play, StepClock& clock) {
+    PlayANewTown("RBT_MODE_CREATIVE", ROYAL_HALL, [](PlayThrough& play, StepClock& clock) {
         CheckBuildingFromTheBuildingsList(play);
         if (::testing::Test::HasFatalFailure()) {
             return;
