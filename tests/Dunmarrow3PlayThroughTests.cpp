@@ -3,7 +3,8 @@
 // (Support/PlayThrough.h). The first test shows the fixture on the front end; the second
 // plays the whole road from the main menu into the sample map and back; the third plays
 // a second town to its quick save and continues it in a new start of the game; the fourth
-// farms a wheat field through its year in a creative town; two more play a second new
+// lays and sows a wheat field in a creative town and saves it, and the fifth loads it and
+// farms the field through its harvest; two more play a second new
 // game after a first, and a load from the load list after a played town, each in one run
 // of the game. Each suite
 // runs in a game and a Wine session of its own, beside the others.
