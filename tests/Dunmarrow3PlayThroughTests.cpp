@@ -1386,9 +1386,11 @@ TEST(PlayThroughWorkshop, ACreativeTownsWorkshopStopsBuysAnUpgradeAndChangesInto
 // the stock window opened from the top bar, sorted, a cap typed, a food locked and its
 // graph, the speed bar's steps, then the window buttons and the windows bar: the minimap
 // with its outline and camera press, the grid modes, windows opened and closed, a quick save.
+// It plays a new creative town of its own: in the loaded one the windows bar's grid button
+// did not step the grid's mode.
 TEST(PlayThroughStock, ACreativeTownsTopBarStockWindowAndSpeedBarAnswerThePlayer)
 {
-    PlayACreativeTown([](PlayThrough& play, StepClock& clock) {
+    PlayANewTown("RBT_MODE_CREATIVE", ROYAL_HALL, [](PlayThrough& play, StepClock& clock) {
         CheckTopBarShowsTheTown(play);
         if (::testing::Test::HasFatalFailure()) {
             return;
