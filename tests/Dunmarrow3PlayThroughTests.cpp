@@ -3,7 +3,8 @@
 // (Support/PlayThrough.h). The first test shows the fixture on the front end; the second
 // plays the whole road from the main menu into the sample map and back; the third plays
 // a second town to its quick save and continues it in a new start of the game; the fourth
-// farms a wheat field through its year in a creative town; two more play a second new
+// lays and sows a wheat field in a creative town and saves it, and the fifth loads it and
+// farms the field through its harvest; two more play a second new
 // game after a first, and a load from the load list after a played town, each in one run
 // of the game. Each suite
 // runs in a game and a Wine session of its own, beside the others.
@@ -81,8 +82,10 @@ const int PANEL_POPUP       = 51;
 const int PANEL_WINDOWS_BAR = 7;
 
 const int ROYAL_HALL = 9;                      // the building table's row of the royal hall
-const int TOWN_HALL = 5;
-const char* const WorkedTown = "WorkedTown";   // the town fixture PlayThroughTownWork saves                       // the building table's row of the town house, a common town's hall
+const int TOWN_HALL = 5;                       // the building table's row of the town house, a common town's hall
+const char* const WorkedTown = "WorkedTown";   // the town fixture PlayThroughTownWork saves
+const char* const CreativeTown = "CreativeTown";   // the town fixture PlayThroughCreativeTown saves
+const char* const SownFarm = "SownFarm";       // the town fixture PlayThroughFarmYear saves
 
 // The loading screen's answers the fixture had taken when the last new game was started
 // (WalkNewGame): the new map's load must add to them.
@@ -192,6 +195,17 @@ bool WaitForTheTownsTimeToStand(PlayThrough& play)
         }
     }
     return false;
+}
+
+// The town's time of day goes on over some frames.
+bool TheTownsTimeRuns(PlayThrough& play)
+{
+    GameStateDump a, b;
+    if (!play.Dump(&a) || !play.WaitFrames(10) || !play.Dump(&b)) {
+        return false;
+    }
+    const std::vector<std::string> x = a.Fields("Calendar:"), y = b.Fields("Calendar:");
+    return x.size() > 5 && y.size() > 5 && (x[5] != y[5] || x[4] != y[4]);
 }
 
 // The town's time stopped with the pause key when it runs (closing a town's introduction
@@ -426,9 +440,10 @@ public:
                 fordViews = std::atoi(field.c_str() + 11);
             }
         }
-        printf("[ step ] %7.1f s  frame %6d  %s  (eye %.0f %.0f %.0f, camera %d, ford views %d)\n",
+        const std::vector<std::string> buffer = dump.Fields("BackBuffer:");
+        printf("[ step ] %7.1f s  frame %6d  %s  (eye %.0f %.0f %.0f, camera %d, ford views %d, back buffer %s x %s)\n",
                (double)(GetTickCount64() - Start) / 1000.0, dumped ? dump.Frame : -1, step, dump.EyeX, dump.EyeY, dump.EyeZ,
-               dump.CameraMode, fordViews);
+               dump.CameraMode, fordViews, buffer.size() > 2 ? buffer[1].c_str() : "?", buffer.size() > 2 ? buffer[2].c_str() : "?");
         fflush(stdout);
     }
 
@@ -817,10 +832,40 @@ static void PlayANewTown(const char* gameMode, int hallKind,
     clock.Mark("quit");
 }
 
-// A creative town: its centre is the royal hall, its jobs are given out by themselves.
+// A creative town: its centre is the royal hall, its jobs are given out by themselves. Its
+// suites start from the one PlayThroughCreativeTown made and saved (a new creative game
+// with its hall placed), loaded from the load list in a start of their own: the same town
+// back, its hall the only building, its time running. Then the checks; back to the main
+// menu and quit.
 static void PlayACreativeTown(const std::function<void(PlayThrough&, StepClock&)>& checks)
 {
-    PlayANewTown("RBT_MODE_CREATIVE", ROYAL_HALL, checks);
+    ImportTownFixture(CreativeTown);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    PlayThrough play;
+    ASSERT_TRUE(play.Start(false)) << play.LastFailure();
+    StepClock clock(play);
+    ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs))
+        << "no main menu: " << play.LastFailure();
+    int logFrom = 0;
+    GameStateDump saved;
+    LoadTownFixture(play, CreativeTown, &logFrom, &saved);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    clock.Mark("creative town loaded");
+    GameStateDump loaded;
+    ASSERT_TRUE(play.Dump(&loaded)) << play.LastFailure();
+    ASSERT_EQ(1, BuildingCount(saved)) << "the saved creative town is not a town of its hall alone";
+    ASSERT_EQ(BuildingCount(saved), BuildingCount(loaded)) << "the loaded town has another number of buildings";
+    ASSERT_EQ(VillagerCount(saved), VillagerCount(loaded)) << "the loaded town has another number of villagers";
+    const std::vector<std::string> hall = loaded.Fields("Building:");
+    ASSERT_GE(hall.size(), 2u) << "the state dump has no Building line";
+    ASSERT_EQ(ROYAL_HALL, atoi(hall[1].c_str())) << "the loaded town's centre is not the royal hall";
+    ASSERT_TRUE(TheTownsTimeRuns(play)) << "the loaded town's time does not run: " << play.LastFailure();
+    checks(play, clock);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
+                                "DeInitGame" });
+    clock.Mark("quit");
 }
 
 // The whole road of a player: main menu, options, new game, town name, map, preset, start,
@@ -1161,33 +1206,24 @@ TEST(PlayThroughTownSights, ANewTownsSquareShipSmokeAndTorch)
     });
 }
 
-// A creative town farms a field through its year, in a game of its own: a first start makes
-// the player's files, which then turn the developer keys on; the second start's new game
-// is a creative one, whose automatic jobs give the field its farmer. The town hall, a wheat
-// field laid beside it, and the year from sowing to harvest (the month-skip key taking the
-// months before wheat's seedtime); then back to the main menu and quit.
-TEST(PlayThroughFarmYear, ACreativeTownFarmsAWheatFieldThroughItsYear)
+// A creative town lays and sows a wheat field, in a game of its own: the player's files
+// are laid out with the developer keys on before the first start, whose new game is a
+// creative one, whose automatic jobs give the field its farmer. The town hall, a wheat
+// field laid beside it and its months to the sowing and into the growing (the month-skip
+// key taking the months before wheat's seedtime); then the town saved for
+// PlayThroughFarmHarvest, back to the main menu and quit.
+TEST(PlayThroughFarmYear, ACreativeTownLaysAndSowsAWheatField)
 {
-    {
-        PlayThrough first;
-        ASSERT_TRUE(first.Start()) << first.LastFailure();
-        ASSERT_GE(first.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << first.LastFailure();
-        ASSERT_TRUE(first.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); },
-                                       StartUpMs))
-            << "no main menu: " << first.LastFailure();
-        QuitFromTheMainMenu(first, { "CoreGameInit<<<", "DeInitGame>>>", "DeInitGame" });
-        ASSERT_FALSE(HasFatalFailure());
-    }
-    EnableDeveloperKeysForTheNextStart();     // the farm's start skips months with F8
+    PrepareDeveloperKeysStart();              // the farm's start skips months with F8
     ASSERT_FALSE(HasFatalFailure());
-
+    DeleteTree(L"Saves");                     // no town of an earlier run
     PlayThrough play;
     ASSERT_TRUE(play.Start(false)) << play.LastFailure();
     StepClock clock(play);
     ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs))
         << "no main menu: " << play.LastFailure();
-    clock.Mark("main menu of the second start");
+    clock.Mark("main menu");
     int logFrom = 0;
     WalkNewGame(play, "Harrowfield", "RBT_MODE_CREATIVE");
     ASSERT_FALSE(HasFatalFailure());
@@ -1198,9 +1234,51 @@ TEST(PlayThroughFarmYear, ACreativeTownFarmsAWheatFieldThroughItsYear)
     CheckTownCentrePlacement(play, ROYAL_HALL);   // a creative town's centre is the royal hall
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("town hall");
-    CheckWheatFieldThroughItsYear(play);
+    SownField sown;
+    CheckWheatFieldLaidAndSown(play, &sown);
     ASSERT_FALSE(HasFatalFailure());
-    clock.Mark("the field's year");
+    clock.Mark("the field sown");
+    SaveTownAsFixture(play, SownFarm, &logFrom);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(KeepBesideTownFixture(SownFarm, L".field", sown.Text())) << "the sown field's note could not be kept";
+    ASSERT_TRUE(KeepBesideTownFixture(SownFarm, L".sown.ppm", sown.PicturePpm())) << "the sown field's picture could not be kept";
+    clock.Mark("saved for the harvest's suite");
+    QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
+                                "DeInitGame" });
+    clock.Mark("quit");
+}
+
+// The town PlayThroughFarmYear saved with its sown field, loaded from the load list in a
+// start of its own with the developer keys on: the field farmed on from its growing
+// through the harvest to the next year's sowing; then back to the main menu and quit.
+TEST(PlayThroughFarmHarvest, TheSownFieldIsFarmedThroughItsHarvestToTheNextSowing)
+{
+    ImportTownFixture(SownFarm);
+    ASSERT_FALSE(HasFatalFailure());
+    PrepareDeveloperKeysStart();              // the year's end skips months with F8
+    ASSERT_FALSE(HasFatalFailure());
+    SownField sown;
+    ASSERT_TRUE(sown.Parse(ReadBesideTownFixture(SownFarm, L".field"))) << "no note of the sown field beside the town";
+    ASSERT_TRUE(sown.Picture.Parse(ReadBesideTownFixture(SownFarm, L".sown.ppm"))) << "no picture of the sown field beside the town";
+    PlayThrough play;
+    ASSERT_TRUE(play.Start(false)) << play.LastFailure();
+    StepClock clock(play);
+    ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs))
+        << "no main menu: " << play.LastFailure();
+    int logFrom = 0;
+    GameStateDump saved;
+    LoadTownFixture(play, SownFarm, &logFrom, &saved);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("the sown town loaded");
+    GameStateDump loaded;
+    ASSERT_TRUE(play.Dump(&loaded)) << play.LastFailure();
+    // The field's place on the screen is the one it was laid at: the camera came back.
+    ASSERT_NEAR(saved.TargetX, loaded.TargetX, 0.5f) << "the loaded town's camera looks elsewhere";
+    ASSERT_NEAR(saved.TargetZ, loaded.TargetZ, 0.5f) << "the loaded town's camera looks elsewhere";
+    CheckSownFieldThroughItsHarvest(play, sown);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("the field's harvest and next sowing");
     QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
                                 "DeInitGame" });
     clock.Mark("quit");
@@ -1269,6 +1347,22 @@ TEST(PlayThroughEditor, F4TurnsTheTownIntoTheEditorAndBack)
     clock.Mark("quit");
 }
 
+// A new creative town, played from the main menu to its royal hall and saved through the
+// save list for the creative-town suites, which load it (PlayACreativeTown).
+TEST(PlayThroughCreativeTown, ANewCreativeTownWithItsRoyalHallIsSavedForItsSuites)
+{
+    PlayANewTown("RBT_MODE_CREATIVE", ROYAL_HALL, [](PlayThrough& play, StepClock& clock) {
+        GameStateDump town;
+        ASSERT_TRUE(play.Dump(&town)) << play.LastFailure();
+        ASSERT_EQ(1, BuildingCount(town)) << "the new creative town has more than its hall";
+        ASSERT_TRUE(TheTownsTimeRuns(play)) << "the new creative town's time does not run: " << play.LastFailure();
+        int logFrom = 0;
+        SaveTownAsFixture(play, CreativeTown, &logFrom);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        clock.Mark("saved for the suites that load it");
+    });
+}
+
 // A creative town's build menu and building tool show their tooltips: the house's entry
 // explains itself while the pointer rests on it, and the placement tooltip follows the
 // house's ghost.
@@ -1298,10 +1392,11 @@ TEST(PlayThroughHouses, ACreativeTownsHouseOpensItsWindowAndBuysItsImprovement)
 
 // A creative town's ways to its buildings, its decrees and its people: a quarry placed
 // from the buildings-by-type list, a decree chosen in the town overview (influence falls,
-// its bonus in the dump), and the residents window's four tabs.
+// its bonus in the dump), and the residents window's four tabs. It plays a new creative
+// town of its own: in the loaded one the tithe's market income came to half of a new town's.
 TEST(PlayThroughTownHall, ACreativeTownsBuildingsListADecreeAndItsResidents)
 {
-    PlayACreativeTown([](PlayThrough& play, StepClock& clock) {
+    PlayANewTown("RBT_MODE_CREATIVE", ROYAL_HALL, [](PlayThrough& play, StepClock& clock) {
         CheckBuildingFromTheBuildingsList(play);
         if (::testing::Test::HasFatalFailure()) {
             return;
@@ -1332,9 +1427,11 @@ TEST(PlayThroughWorkshop, ACreativeTownsWorkshopStopsBuysAnUpgradeAndChangesInto
 // the stock window opened from the top bar, sorted, a cap typed, a food locked and its
 // graph, the speed bar's steps, then the window buttons and the windows bar: the minimap
 // with its outline and camera press, the grid modes, windows opened and closed, a quick save.
+// It plays a new creative town of its own: in the loaded one the windows bar's grid button
+// did not step the grid's mode.
 TEST(PlayThroughStock, ACreativeTownsTopBarStockWindowAndSpeedBarAnswerThePlayer)
 {
-    PlayACreativeTown([](PlayThrough& play, StepClock& clock) {
+    PlayANewTown("RBT_MODE_CREATIVE", ROYAL_HALL, [](PlayThrough& play, StepClock& clock) {
         CheckTopBarShowsTheTown(play);
         if (::testing::Test::HasFatalFailure()) {
             return;

@@ -133,6 +133,7 @@ void PrepareDeveloperKeysStart()
     const std::string config = ReadFileBytes(L"Data\\DefaultConfig\\GameConfigurationDefault.cfg");
     ASSERT_FALSE(config.empty()) << "no default configuration in the data tree";
     ASSERT_TRUE(WriteFileBytes(L"GameConfiguration.cfg", config));
+    ASSERT_TRUE(WritePlayResolution()) << "the configuration of TESSARY_PLAY_RESOLUTION could not be written";
     EnableDeveloperKeysForTheNextStart();
 }
 

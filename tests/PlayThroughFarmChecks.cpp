@@ -181,9 +181,110 @@ bool DragField(PlayThrough& play, float x0, float y0, float x1, float y1, int fi
     return laid;
 }
 
+// What the watch of a field's months saw: the parts of the year in their order, the field
+// at the parts' starts, the pictures of the sown and the ripe field, the harvest's piles
+// and the wheat that came into the stock's book from the harvest on.
+struct FieldWatch {
+    FieldWatch(int wheatKind, const GameStateDump& first) : WheatBook(wheatKind, first) {}
+    std::string Seen() const
+    {
+        std::string seen;
+        for (const std::string& p : Order) {
+            seen += p + " > ";
+        }
+        return seen;
+    }
+
+    std::vector<std::string> Order;
+    FieldLine                Field, AtSowing, AtHarvest, AtFallow;
+    ScreenImage              Sown, Ripe;
+    int                      SowingYear = -1, NextSowingYear = -1;
+    int                      Skips = 0, MostPiles = 0;
+    StockBookTally           WheatBook;
+    float                    WheatIn = 0.0f;
+};
+
+// The field read at every few frames from the part of the year it is in (the set-up before
+// its first season, or the part a loaded field stands in) until it comes to the given part:
+// never backwards. While it waits for wheat's seedtime, the month-skip key runs the month
+// out; "FarmSown.png" is taken when the crops stand sown, "FarmRipe.png" when the harvest
+// begins. Grown on, the watch of the growing ends when the first crop has left its sown
+// look.
+void WatchTheField(PlayThrough& play, Phase until, FieldWatch* watch, Phase from = SETTING_UP, bool grownOn = false)
+{
+    GameStateDump dump;
+    Phase phase = from;
+    int waitsSeen = 0;
+    const DWORD startedAt = GetTickCount();
+    bool ended = false;
+    while (!ended && GetTickCount() - startedAt < YearMs) {
+        ASSERT_TRUE(play.WaitFrames(5, Ceiling::StepMs, &dump)) << play.LastFailure();
+        FieldLine& field = watch->Field;
+        ASSERT_TRUE(ReadField(dump, &field)) << "the field went away";
+        const Phase now = PhaseOf(field.Stage, phase);
+        if (watch->Order.empty() || now != phase) {
+            watch->Order.push_back(PhaseNames[now]);
+            printf("[ farm ] %6.1f s  month %d  %s: %s\n", (double)(GetTickCount() - startedAt) / 1000.0, MonthOf(dump),
+                   PhaseNames[now], Describe(field).c_str());
+            fflush(stdout);
+        }
+        ASSERT_NE(now, BACKWARDS) << "the field went back from " << PhaseNames[phase] << ": " << Describe(field);
+        // The wheat coming into the book from the harvest on, across a month's end.
+        const BookStep step = watch->WheatBook.Note(dump);
+        if (phase >= HARVEST || now >= HARVEST) {
+            watch->WheatIn += step.In;
+        }
+
+        if (now == SOWING && phase != SOWING) {
+            watch->SowingYear = YearOf(dump);
+        }
+        if (now == NEXT_SOWING) {
+            watch->NextSowingYear = YearOf(dump);
+        }
+        if (now == FALLOW && phase != FALLOW) {
+            watch->AtFallow = field;
+        }
+        if (now == GROWING && phase != GROWING) {
+            watch->AtSowing = field;
+            ASSERT_TRUE(play.ScreenshotImage(L"FarmSown.png", &watch->Sown)) << play.LastFailure();
+        }
+        if (now == HARVEST && phase != HARVEST) {
+            watch->AtHarvest = field;
+            ASSERT_TRUE(play.ScreenshotImage(L"FarmRipe.png", &watch->Ripe)) << play.LastFailure();
+        }
+        if (now >= HARVEST) {
+            watch->MostPiles = std::max(watch->MostPiles, field.Piles);
+        }
+        ended = now == until && (!grownOn || field.Look > watch->AtSowing.Look);
+        if ((now == SETTING_UP || now == NEXT_SEEDTIME) && field.Stage == STAGE_WAITING_FOR_SEEDTIME) {
+            // Two looks frames apart at the same wait: the month is no seedtime.
+            if (++waitsSeen >= 2) {
+                ASSERT_LT(watch->Skips, 24) << "two years of month skips brought no seedtime for wheat";
+                ASSERT_TRUE(play.PressKey("F8")) << play.LastFailure();
+                const int month = MonthOf(dump);
+                ASSERT_TRUE(play.WaitForState([month](const GameStateDump& d) { return MonthOf(d) != month; }, Ceiling::PlayMs, &dump))
+                    << "the month-skip key did not end month " << month << ": " << play.LastFailure();
+                watch->Skips++;
+                waitsSeen = 0;
+                const BookStep skipped = watch->WheatBook.Note(dump);   // the skip ran one month out
+                if (phase >= HARVEST) {
+                    watch->WheatIn += skipped.In;
+                }
+            }
+        } else {
+            waitsSeen = 0;
+        }
+        phase = now;
+    }
+    printf("[ farm ] %s in %.1f s with %d month skips: %s\n", PhaseNames[until], (double)(GetTickCount() - startedAt) / 1000.0,
+           watch->Skips, watch->Seen().c_str());
+    ASSERT_TRUE(ended) << "the field did not come to its " << PhaseNames[until] << "; it stopped at " << Describe(watch->Field)
+                       << "; seen: " << watch->Seen();
+}
+
 }   // namespace
 
-void CheckWheatFieldThroughItsYear(PlayThrough& play)
+void CheckWheatFieldLaidAndSown(PlayThrough& play, SownField* sown)
 {
     GameStateDump dump;
     ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
@@ -292,114 +393,110 @@ void CheckWheatFieldThroughItsYear(PlayThrough& play)
     EXPECT_FALSE(dump.FindControl(PANEL_CROP_FIELD, "LSB_DROPDOWN_LIST")) << "the list stayed open after the choice";
     ASSERT_TRUE(play.CloseWithBackKey(PANEL_CROP_FIELD, &dump)) << "the field's window did not close: " << play.LastFailure();
 
-    // The year at the fourth speed. While the field waits for wheat's seedtime outside it,
-    // the month-skip key runs the month out; from the sowing on the field's own time runs.
+    // The months at the fourth speed, to the field's growing and on until its crops have
+    // grown some. While the field waits for wheat's seedtime, the month-skip key runs the
+    // month out; from the sowing on the field's own time runs.
     ASSERT_TRUE(play.PressKey("4")) << play.LastFailure();
-    ScreenImage sown, ripe;
-    FieldLine atSowing, atHarvest, atFallow;
-    int sowingYear = -1, nextSowingYear = -1;
-    Phase phase = SETTING_UP;
-    std::vector<std::string> order;
-    int skips = 0, waitsSeen = 0, mostPiles = 0;
-    StockBookTally wheatBook(wheatKind, dump);
-    float wheatIn = 0.0f;
-    const DWORD startedAt = GetTickCount();
-    bool ended = false;
-    while (!ended && GetTickCount() - startedAt < YearMs) {
-        ASSERT_TRUE(play.WaitFrames(5, Ceiling::StepMs, &dump)) << play.LastFailure();
-        ASSERT_TRUE(ReadField(dump, &field)) << "the field went away";
-        const Phase now = PhaseOf(field.Stage, phase);
-        if (order.empty() || now != phase) {
-            order.push_back(PhaseNames[now]);
-            printf("[ farm ] %6.1f s  month %d  %s: %s\n", (double)(GetTickCount() - startedAt) / 1000.0, MonthOf(dump),
-                   PhaseNames[now], Describe(field).c_str());
-            fflush(stdout);
-        }
-        ASSERT_NE(now, BACKWARDS) << "the field went back from " << PhaseNames[phase] << ": " << Describe(field);
-        // The wheat coming into the book from the harvest on, across a month's end.
-        const BookStep step = wheatBook.Note(dump);
-        if (phase >= HARVEST || now >= HARVEST) {
-            wheatIn += step.In;
-        }
+    FieldWatch watch(wheatKind, dump);
+    WatchTheField(play, GROWING, &watch, SETTING_UP, true);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    for (const char* part : { "sowing", "growing" }) {
+        EXPECT_NE(std::find(watch.Order.begin(), watch.Order.end(), part), watch.Order.end())
+            << "the field's months had no " << part << ": " << watch.Seen();
+    }
+    EXPECT_GT(watch.AtSowing.Crops, 0) << "the field was sown without crops";
+    for (int i = 0; i < 4; i++) {
+        sown->Laid[i] = laidBy[i];
+    }
+    sown->SowingYear = watch.SowingYear;
+    sown->Crops = watch.AtSowing.Crops;
+    sown->Look = watch.AtSowing.Look;
+    sown->Picture = watch.Sown;
+}
 
-        if (now == SOWING && phase != SOWING) {
-            sowingYear = YearOf(dump);
-        }
-        if (now == NEXT_SOWING) {
-            nextSowingYear = YearOf(dump);
-        }
-        if (now == FALLOW && phase != FALLOW) {
-            atFallow = field;
-        }
-        if (now == GROWING && phase != GROWING) {
-            atSowing = field;
-            ASSERT_TRUE(play.ScreenshotImage(L"FarmSown.png", &sown)) << play.LastFailure();
-        }
-        if (now == HARVEST && phase != HARVEST) {
-            atHarvest = field;
-            ASSERT_TRUE(play.ScreenshotImage(L"FarmRipe.png", &ripe)) << play.LastFailure();
-        }
-        if (now >= HARVEST) {
-            mostPiles = std::max(mostPiles, field.Piles);
-        }
-        ended = now == NEXT_SOWING;
-        if ((now == SETTING_UP || now == NEXT_SEEDTIME) && field.Stage == STAGE_WAITING_FOR_SEEDTIME) {
-            // Two looks frames apart at the same wait: the month is no seedtime.
-            if (++waitsSeen >= 2) {
-                ASSERT_LT(skips, 24) << "two years of month skips brought no seedtime for wheat";
-                ASSERT_TRUE(play.PressKey("F8")) << play.LastFailure();
-                const int from = MonthOf(dump);
-                ASSERT_TRUE(play.WaitForState([from](const GameStateDump& d) { return MonthOf(d) != from; }, Ceiling::PlayMs, &dump))
-                    << "the month-skip key did not end month " << from << ": " << play.LastFailure();
-                skips++;
-                waitsSeen = 0;
-                const BookStep skipped = wheatBook.Note(dump);   // the skip ran one month out
-                if (phase >= HARVEST) {
-                    wheatIn += skipped.In;
-                }
-            }
-        } else {
-            waitsSeen = 0;
-        }
-        phase = now;
+std::string SownField::Text() const
+{
+    char text[200];
+    snprintf(text, sizeof(text), "Laid:\t%.4f\t%.4f\t%.4f\t%.4f\nSowingYear:\t%d\nSown:\t%d\t%d\n", Laid[0], Laid[1],
+             Laid[2], Laid[3], SowingYear, Crops, Look);
+    return text;
+}
+
+bool SownField::Parse(const std::string& text)
+{
+    return sscanf(text.c_str(), "Laid:\t%f\t%f\t%f\t%f\nSowingYear:\t%d\nSown:\t%d\t%d", &Laid[0], &Laid[1], &Laid[2],
+                  &Laid[3], &SowingYear, &Crops, &Look) == 7;
+}
+
+std::string SownField::PicturePpm() const
+{
+    return "P6\n" + std::to_string(Picture.Width) + " " + std::to_string(Picture.Height) + "\n255\n" +
+           std::string(Picture.Rgb.begin(), Picture.Rgb.end());
+}
+
+void CheckSownFieldThroughItsHarvest(PlayThrough& play, const SownField& sown)
+{
+    GameStateDump dump;
+    ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
+    const std::vector<std::string> gui = dump.Fields("GuiSize:");
+    ASSERT_GE(gui.size(), 3u);
+    const float w = (float)atof(gui[1].c_str()), h = (float)atof(gui[2].c_str());
+    const int wheat = TableRow(L"Data\\Base\\Crops.mvds", "Wheat");
+    const int wheatKind = TableRow(L"Data\\Base\\Resources.mvds", "Wheat");
+    ASSERT_GE(wheatKind, 0) << "the resources table has no wheat";
+    FieldLine field;
+    ASSERT_TRUE(ReadField(dump, &field)) << "the loaded town has no field";
+    ASSERT_EQ(STAGE_GROWING, field.Stage) << "the loaded field does not stand growing: " << Describe(field);
+    EXPECT_EQ(wheat, field.Wanted) << "the loaded field does not keep its wheat: " << Describe(field);
+    EXPECT_EQ(sown.Crops, field.Crops) << "the loaded field has other crops than were sown: " << Describe(field);
+    // The field as it was sown, before the town was saved, under the camera it was laid from.
+    FieldWatch watch(wheatKind, dump);
+    watch.AtSowing.Crops = sown.Crops;
+    watch.AtSowing.Look = sown.Look;
+    watch.SowingYear = sown.SowingYear;
+    watch.Sown = sown.Picture;
+
+    // The year on at the fourth speed, from the growing to the next year's sowing.
+    ASSERT_TRUE(play.PressKey("4")) << play.LastFailure();
+    WatchTheField(play, NEXT_SOWING, &watch, GROWING);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    field = watch.Field;
+    for (const char* part : { "harvest", "fallow", "next seedtime", "next sowing" }) {
+        EXPECT_NE(std::find(watch.Order.begin(), watch.Order.end(), part), watch.Order.end())
+            << "the year had no " << part << ": " << watch.Seen();
     }
-    std::string seen;
-    for (const std::string& p : order) {
-        seen += p + " > ";
-    }
-    printf("[ farm ] the year in %.1f s with %d month skips: %s\n", (double)(GetTickCount() - startedAt) / 1000.0, skips,
-           seen.c_str());
-    ASSERT_TRUE(ended) << "the field's year did not come round; it stopped at " << Describe(field) << "; seen: " << seen;
-    // The order itself is held by PhaseOf (never backwards); here every part of it came.
-    for (const char* part : { "sowing", "growing", "harvest", "fallow", "next seedtime", "next sowing" }) {
-        EXPECT_NE(std::find(order.begin(), order.end(), part), order.end()) << "the year had no " << part << ": " << seen;
-    }
-    EXPECT_GT(nextSowingYear, sowingYear) << "the next sowing came in the year of the first";
+    EXPECT_GT(watch.NextSowingYear, watch.SowingYear) << "the next sowing came in the year of the first";
+    const float* laidBy = sown.Laid;
+    const FieldLine& atSowing = watch.AtSowing;
+    const FieldLine& atHarvest = watch.AtHarvest;
+    const ScreenImage& ripe = watch.Ripe;
+    const ScreenImage& sownLook = watch.Sown;
+    const float midX = w * (laidBy[0] + laidBy[2]) * 0.5f, midY = h * (laidBy[1] + laidBy[3]) * 0.5f;
 
     // The pair: the sown field and the ripe one. Inside the field's rectangle on the screen
     // (a box about the middle of the drag's diagonal, inside the field as the camera looks
     // at it) the crops changed; a box of ground of the same size far from the town did not.
-    ASSERT_GT(sown.Width, 0) << "no picture of the sown field";
+    ASSERT_GT(sownLook.Width, 0) << "no picture of the sown field";
     ASSERT_GT(ripe.Width, 0) << "no picture of the ripe field";
-    EXPECT_GT(atSowing.Crops, 0) << "the field was sown without crops";
+    EXPECT_GT(atSowing.Crops, 0) << "the field came back without crops";
     EXPECT_GT(atHarvest.Look, atSowing.Look) << "the crops kept their sown look to the harvest";
     EXPECT_GT(atHarvest.Crops * 5, atSowing.Crops * 4) << "most of the crops were cut before the ripe picture";
-    const float sx = (float)sown.Width / w, sy = (float)sown.Height / h;
+    const float sx = (float)sownLook.Width / w, sy = (float)sownLook.Height / h;
     const float dx = fabsf(laidBy[2] - laidBy[0]) * w, dy = fabsf(laidBy[3] - laidBy[1]) * h;
     const Box inside = { (int)((midX - dx * 0.35f) * sx), (int)((midY - dy * 0.35f) * sy), (int)(dx * 0.7f * sx),
                          (int)(dy * 0.7f * sy) };
     const Box control = { (int)(w * 0.05f * sx), (int)(h * 0.1f * sy), inside.W, inside.H };
-    const float onField = ripe.ChangedShare(sown, inside.X, inside.Y, inside.W, inside.H);
-    const float offField = ripe.ChangedShare(sown, control.X, control.Y, control.W, control.H);
+    const float onField = ripe.ChangedShare(sownLook, inside.X, inside.Y, inside.W, inside.H);
+    const float offField = ripe.ChangedShare(sownLook, control.X, control.Y, control.W, control.H);
     printf("[ farm ] sown to ripe: %.4f of the field's box changed, %.4f of the far ground's\n", onField, offField);
     EXPECT_GT(onField, 0.05f) << "the ripe field looks as the sown one";
     EXPECT_GT(onField, 4.0f * offField) << "the whole view changed as much as the field";
 
     // The harvest: piles on the field, all carried away by the year's end, and the wheat in
     // the stock's book.
-    EXPECT_GT(mostPiles, 0) << "the harvest left no piles on the field";
+    EXPECT_GT(watch.MostPiles, 0) << "the harvest left no piles on the field";
     EXPECT_EQ(0, field.Piles) << "harvest piles still lie on the field";
-    EXPECT_EQ(0, atFallow.Crops) << "crops stood on the field after its harvest";
-    EXPECT_GT(wheatIn, 0.0f) << "no wheat came into the stock from the harvest";
-    printf("[ farm ] harvest: at most %d piles on the field, %.1f wheat into the stock\n", mostPiles, wheatIn);
+    EXPECT_EQ(0, watch.AtFallow.Crops) << "crops stood on the field after its harvest";
+    EXPECT_GT(watch.WheatIn, 0.0f) << "no wheat came into the stock from the harvest";
+    printf("[ farm ] harvest: at most %d piles on the field, %.1f wheat into the stock\n", watch.MostPiles, watch.WheatIn);
 }

@@ -212,11 +212,23 @@ void SaveTownAsFixture(PlayThrough& play, const std::string& name, int* logFrom)
     }
 }
 
+bool KeepBesideTownFixture(const std::string& name, const std::wstring& extension, const std::string& text)
+{
+    CreateDirectoryW(L"..\\TownFixtures", nullptr);
+    return WriteFileBytes(std::wstring(TownFixtures) + std::wstring(name.begin(), name.end()) + extension, text);
+}
+
+std::string ReadBesideTownFixture(const std::string& name, const std::wstring& extension)
+{
+    return ReadFileBytes(std::wstring(TownFixtures) + std::wstring(name.begin(), name.end()) + extension);
+}
+
 void ImportTownFixture(const std::string& name)
 {
     for (const wchar_t* file : { L"GameProfile.txt", L"GameConfiguration.cfg", L"GalaxyLocalStore.txt" }) {
         DeleteFileW(file);
     }
+    ASSERT_TRUE(WritePlayResolution()) << "the configuration of TESSARY_PLAY_RESOLUTION could not be written";
     DeleteTree(L"Saves");
     CreateDirectoryW(L"Saves", nullptr);
     const std::wstring wide(name.begin(), name.end());

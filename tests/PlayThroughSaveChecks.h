@@ -27,6 +27,11 @@ void SaveTownAsFixture(PlayThrough& play, const std::string& name, int* logFrom)
 // player's folder with the fixture in "Saves\\"; then Start(false) and LoadTownFixture.
 void ImportTownFixture(const std::string& name);
 void LoadTownFixture(PlayThrough& play, const std::string& name, int* logFrom, GameStateDump* saved);
+// A note of the suite that saved a town fixture, kept beside it under the name and the
+// given extension (what the town's own save does not hold, such as where on the screen
+// a check laid something); empty when there is none.
+bool KeepBesideTownFixture(const std::string& name, const std::wstring& extension, const std::string& text);
+std::string ReadBesideTownFixture(const std::string& name, const std::wstring& extension);
 
 // Starts the game again with the saves the game before left (the quick save, an older
 // good save and damaged files) and continues from the main menu: the newest loadable

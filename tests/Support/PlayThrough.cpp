@@ -417,10 +417,7 @@ bool PlayThrough::Fail(const std::string& why)
     return false;
 }
 
-// A measurement's resolution: with TESSARY_PLAY_RESOLUTION ("640x360") a fresh player
-// starts with the game's default configuration at that resolution instead of none (the
-// back buffer the game draws into; the window stays the desktop's). Unset, nothing is written.
-static bool WritePlayResolution()
+bool WritePlayResolution()
 {
     const char* text = getenv("TESSARY_PLAY_RESOLUTION");
     int width = 0, height = 0;
@@ -435,7 +432,15 @@ static bool WritePlayResolution()
     const size_t end = config.find('\n', at);
     config.replace(at, end == std::string::npos ? std::string::npos : end - at,
                    "Resolution: " + std::to_string(width) + " " + std::to_string(height));
-    printf("[ start ] the player's configuration at %d x %d\n", width, height);
+    // The borderless window at the desktop's corner: the software cursor takes the
+    // captioned window's client origin off after scaling to the back buffer, so that under
+    // a small one the GUI's bottom band (the build menu's bar) lies beyond the pointer's reach.
+    const size_t type = config.find("CHO_WINDOWTYPE");
+    if (type == std::string::npos) {
+        return false;
+    }
+    config.replace(type, config.find_first_of("\r\n", type) - type, "CHO_WINDOWTYPE\t0");
+    printf("[ start ] the player's configuration at %d x %d in the borderless window\n", width, height);
     return WriteFileBytes(L"GameConfiguration.cfg", config);
 }
 

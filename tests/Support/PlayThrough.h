@@ -159,6 +159,13 @@ private:
     ULONGLONG End;
 };
 
+// The back buffer of the suites: with TESSARY_PLAY_RESOLUTION ("640x360") a fresh player
+// starts with the game's default configuration at that resolution in the borderless window
+// instead of none (the back buffer the game draws into; the window stays the desktop's size), written here into the
+// working folder. Unset, nothing is written. Start of a fresh player calls it; a check that
+// lays out a player's files itself before Start(false) calls it after clearing them.
+bool WritePlayResolution();
+
 class PlayThrough {
 public:
     // The program and its window class: the game, or the editor ("Shadewright.exe",
