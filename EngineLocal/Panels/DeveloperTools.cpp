@@ -93,8 +93,9 @@ bool ReloadDeveloperPanel(CGuiPanel* panel)
     if (!panel) {
         return false;
     }
-    // The load and save lists and the option rows keep pointers to these panels' controls.
-    if (panel->PanelId == 42 || panel->PanelId == 43 || panel->PanelId == 45) {
+    // The load and save lists, the option rows and the job board's profession label keep
+    // pointers to these panels' controls.
+    if (panel->PanelId == 42 || panel->PanelId == 43 || panel->PanelId == 45 || panel->PanelId == 14) {
         LogMessage(L"Error! ReloadPanel <%s>: the game's lists hold its controls; not reloaded", panel->KeyName);
         return false;
     }

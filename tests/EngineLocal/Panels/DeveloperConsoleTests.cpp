@@ -705,7 +705,7 @@ TEST_F(DeveloperConsoleTest, AReloadDropsTheSliderInsideAndRefusesTheListsPanels
     Console = GetPanelById(PANEL_CONSOLE_ID);
     ASSERT_NE(nullptr, Console->GetEditBox(L"EDB_MDLAMBIENT"));
 
-    for (const int32_t id : { 42, 43, 45 }) {
+    for (const int32_t id : { 42, 43, 45, 14 }) {
         CGuiPanel panel;
         panel.PanelId = id;
         copywchar(L"ListsPanel", panel.KeyName);
