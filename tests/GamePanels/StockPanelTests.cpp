@@ -458,4 +458,39 @@ TEST_F(StockTest, WithoutACoinRowTheCoinLineLogsOnceAndReadsNothing)
     ResetStockCoinRow();
 }
 
+// The list drawn as the game draws it: the chosen row and a plain one each show their
+// resource's icon over their own background (the stones' grey, the iron's blue-grey), not
+// a row background drawn over the cells.
+TEST_F(StockTest, TheChosenRowAndThePlainOnesAreDrawnWithTheirIcons)
+{
+    ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+    const int SIDE = 1024;
+    PrepareGuiDraw(SIDE);
+    UpdatePanelScreenConstants();
+    const int32_t stones = RowOf(GetFieldId(STOCK_RESOURCE_TABLE, L"Stones"));
+    const int32_t iron = RowOf(GetFieldId(STOCK_RESOURCE_TABLE, L"Iron"));
+    ASSERT_GE(stones, 0);
+    ASSERT_GE(iron, 0);
+    ASSERT_LT(stones, 10);
+    ASSERT_LT(iron, 10);
+    List()->SelectedIndex = stones;
+    UpdateGuiPanels();
+    Window()->UpdateControlPositions(qeFloat2(10.0f, 10.0f));
+    for (int i = 0; i < 2000 && CountTexturesNotReady() > 0; i++) {
+        UpdateTextureManager();
+        Sleep(1);
+    }
+    TestRenderTarget target(SIDE);
+    const std::vector<uint32_t> pixels = DrawPanelInto(Window(), target);
+    ASSERT_EQ((size_t)SIDE * SIDE, pixels.size());
+    // The icon cell stands 4, 2 inside its row; 6 texels right of its centre lies the token.
+    auto icon = [&](int32_t row) {
+        return pixels[(size_t)(10.0f + List()->Position.y + 30.0f * (float)row + 2.0f + 11.0f) * SIDE
+                      + (size_t)(10.0f + List()->Position.x + 4.0f + 17.0f)];
+    };
+    auto blue = [](uint32_t texel) { return (int)((texel >> 16) & 0xFF); };
+    EXPECT_GT(blue(icon(stones)), 120) << "the chosen row shows no icon";
+    EXPECT_GT(blue(icon(iron)), 90) << "a plain row shows no icon";
+}
+
 } // namespace
