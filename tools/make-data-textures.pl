@@ -609,34 +609,68 @@ sub build_menu_icons {
 }
 write_file('Data/Textures/GUI/InGameMenuIcon.dds', dds_header(1024, 400, 32, \@RGBA_MASKS, 0) . build_menu_icons());
 
-# The resource icons of the building windows and their drop-down lists, 192 x 72: 24 x 24
-# cells, eight to a line, resource r at column r % 8 and line r / 8 (the resources table
-# gives each cell's corner four times over). Each cell is a rounded token in the colour of
-# its resource's group with a lighter rim and a darker mark in the middle.
+# The resource icons of the windows and their drop-down lists, 256 x 96: 24 x 24 cells on a
+# pitch of 32, eight to a line, resource r at column r % 8 and line r / 8 (the resources table
+# gives each cell's corner four times over, the corner of its 128 x 128 cell in the big icons).
+# Each cell is a rounded token in the colour of its resource's group with a lighter rim and a
+# darker mark in the middle. The big icons, 1024 x 1152, hold the same tokens 128 texels wide
+# at the four-fold corners, and all food together in the cell at (0, 1024): a heap of three
+# tokens of the food colours.
 my @RESOURCE_ICON_COLOURS = ([222, 188, 70], [150, 104, 56], [150, 150, 150], [96, 100, 112], [170, 120, 80],
                              [196, 110, 50], [60, 60, 64], [120, 160, 60], [220, 196, 96], [200, 120, 120],
                              [110, 180, 80], [160, 110, 70], [110, 120, 190], [80, 170, 110], [200, 90, 120]);
+# The token of colour @base at (fx, fy) of a cell $side wide, or nothing outside it.
+sub resource_token {
+    my ($fx, $fy, $side, @base) = @_;
+    my $u = $side / 24;
+    my ($dx, $dy) = (($fx + 0.5) / $u - 12, ($fy + 0.5) / $u - 12);
+    my $d = sqrt($dx * $dx + $dy * $dy);
+    return if $d >= 11;
+    my $k = $d > 9 ? 1.25 : ($d < 3 ? 0.6 : 1.0);
+    return ((map { my $v = int($_ * $k); $v > 255 ? 255 : $v } @base), 255);
+}
 sub resource_icons {
     my $texels = '';
-    for my $y (0 .. 71) {
-        my ($line, $fy) = (int($y / 24), $y % 24);
-        for my $x (0 .. 191) {
-            my ($col, $fx) = (int($x / 24), $x % 24);
+    for my $y (0 .. 95) {
+        my ($line, $fy) = (int($y / 32), $y % 32);
+        for my $x (0 .. 255) {
+            my ($col, $fx) = (int($x / 32), $x % 32);
             my $r = $line * 8 + $col;
-            my @c = (0, 0, 0, 0);
-            my ($dx, $dy) = ($fx - 11.5, $fy - 11.5);
-            my $d = sqrt($dx * $dx + $dy * $dy);
-            if ($r < @RESOURCE_ICON_COLOURS && $d < 11) {
-                my @base = @{ $RESOURCE_ICON_COLOURS[$r] };
-                my $k = $d > 9 ? 1.25 : ($d < 3 ? 0.6 : 1.0);
-                @c = ((map { my $v = int($_ * $k); $v > 255 ? 255 : $v } @base), 255);
-            }
-            $texels .= pack('C4', @c);
+            my @c;
+            @c = resource_token($fx, $fy, 24, @{ $RESOURCE_ICON_COLOURS[$r] }) if $r < @RESOURCE_ICON_COLOURS && $fx < 24 && $fy < 24;
+            $texels .= @c ? pack('C4', @c) : pack('C4', 0, 0, 0, 0);
         }
     }
     return $texels;
 }
-write_file('Data/Textures/GUI/ResourceIcons.dds', dds_header(192, 72, 32, \@RGBA_MASKS, 0) . resource_icons());
+sub big_resource_icons {
+    my @food = ([120, 160, 60], [220, 196, 96], [200, 120, 120]);
+    my $texels = '';
+    for my $y (0 .. 1151) {
+        my ($line, $fy) = (int($y / 128), $y % 128);
+        for my $x (0 .. 1023) {
+            my ($col, $fx) = (int($x / 128), $x % 128);
+            my $r = $line * 8 + $col;
+            my @c;
+            if ($line == 8) {
+                if ($col == 0) {
+                    for my $heap ([0, 16, 48], [1, 56, 48], [2, 36, 16]) {
+                        my ($k, $hx, $hy) = @$heap;
+                        next unless $fx >= $hx && $fx < $hx + 64 && $fy >= $hy && $fy < $hy + 64;
+                        @c = resource_token($fx - $hx, $fy - $hy, 64, @{ $food[$k] });
+                        last if @c;
+                    }
+                }
+            } elsif ($r < @RESOURCE_ICON_COLOURS) {
+                @c = resource_token($fx, $fy, 128, @{ $RESOURCE_ICON_COLOURS[$r] });
+            }
+            $texels .= @c ? pack('C4', @c) : pack('C4', 0, 0, 0, 0);
+        }
+    }
+    return $texels;
+}
+write_file('Data/Textures/GUI/ResourceIcons.dds', dds_header(256, 96, 32, \@RGBA_MASKS, 0) . resource_icons());
+write_file('Data/Textures/GUI/BigResourceIcons.dds', dds_header(1024, 1152, 32, \@RGBA_MASKS, 0) . big_resource_icons());
 
 # The world status icons over the 3-D view, 256 x 256: each icon of the world status panel
 # is a rectangle (left, right, top, bottom) of this sheet, filled as a token in its own

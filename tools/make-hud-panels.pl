@@ -128,6 +128,7 @@ my $icons = 'Data\\Textures\\GUI\\ResourceIcons.dds';
 my $issues = 'Data\\Textures\\GUI\\IssueIcons.dds';
 my $residents = 'Data\\Textures\\GUI\\ResidentIcons.dds';
 my $categories = 'Data\\Textures\\GUI\\CategoryIcons.dds';
+my $big_icons = 'Data\\Textures\\GUI\\BigResourceIcons.dds';
 
 # A sprite holder of the 20 x 20 icon of social issue $issue (a row of the social issues
 # table; row 10 is the overall happiness), cut from the issue icons.
@@ -167,7 +168,8 @@ $stock .= label('LAB_COIN_NAME', 20, 414, 200, 24, "Text:\t-");
 $stock .= label('LAB_COIN_NO', 220, 414, 60, 24, "Text:\t-");
 $stock .= label('LAB_CAPTION_CAPACITY', 20, 442, 260, 24, "Text:\t-");
 $stock .= label('LAB_FOOD', 290, 414, 180, 24, "Text:\t-");
-$stock .= holder('SPR_BIG_ICON', 488, 104, 64, 64, "1\t1\t1");
+$stock .= "SpriteHolder:\t{\n\tKeyName:\tSPR_BIG_ICON\n\tPosition:\t488\t104\n\tSize:\t64\t64\n"
+        . "\tSprite:\t{\n\t\tTexture:\t$big_icons\n\t\tSourceRect:\t0\t128\t0\t128\n\t\tScale:\t0.5\t0.5\n\t}\n}\n";
 $stock .= label('LAB_ITEM_NAME', 574, 86, 260, 24, "Text:\t-");
 $stock .= label('LAB_ITEM_QUANTITY', 574, 118, 260, 24, "Text:\t-");
 $stock .= holder('SPR_ITEM_CAP_BACK', 494, 154, 356, 30, "0.22\t0.19\t0.14");

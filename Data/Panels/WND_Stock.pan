@@ -331,10 +331,9 @@ SpriteHolder:	{
 	Position:	488	104
 	Size:	64	64
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	64	0	64
-		Scale:	1	1
-		Color:	1	1	1
+		Texture:	Data\Textures\GUI\BigResourceIcons.dds
+		SourceRect:	0	128	0	128
+		Scale:	0.5	0.5
 	}
 }
 Label:	{

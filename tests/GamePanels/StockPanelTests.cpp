@@ -474,6 +474,7 @@ TEST_F(StockTest, TheChosenRowAndThePlainOnesAreDrawnWithTheirIcons)
     ASSERT_LT(stones, 10);
     ASSERT_LT(iron, 10);
     List()->SelectedIndex = stones;
+    ShowStockDetail(stones);
     UpdateGuiPanels();
     Window()->UpdateControlPositions(qeFloat2(10.0f, 10.0f));
     for (int i = 0; i < 2000 && CountTexturesNotReady() > 0; i++) {
@@ -491,6 +492,17 @@ TEST_F(StockTest, TheChosenRowAndThePlainOnesAreDrawnWithTheirIcons)
     auto blue = [](uint32_t texel) { return (int)((texel >> 16) & 0xFF); };
     EXPECT_GT(blue(icon(stones)), 120) << "the chosen row shows no icon";
     EXPECT_GT(blue(icon(iron)), 90) << "a plain row shows no icon";
+    // The detail's big icon: the stones' grey token at half its 128 texels, its clear corner
+    // over the window's background.
+    const CSpriteHolder* big = Window()->GetSpriteHolder(L"SPR_BIG_ICON");
+    auto bigAt = [&](float x, float y) {
+        return pixels[(size_t)(10.0f + big->Position.y + y) * SIDE + (size_t)(10.0f + big->Position.x + x)];
+    };
+    const uint32_t token = bigAt(32.0f + 15.0f, 32.0f);
+    EXPECT_GT(blue(token), 120) << "no stones token as the big icon";
+    EXPECT_LT((int)(token & 0xFF), 200) << "the big icon is a white square";
+    EXPECT_LT(blue(bigAt(1.0f, 1.0f)), 60) << "the big icon's corner is not clear";
+    EXPECT_LT(blue(bigAt(66.0f, 32.0f)), 60) << "the big icon is drawn wider than its 64 texels";
 }
 
 } // namespace
