@@ -224,7 +224,9 @@ $top .= with_hint(label('LAB_CITIZEN', 41, 212, 150, 24, "Text:\t-"), 26);
 $top .= issue_icon('SPR_HAPPINESS', 202, 214, 10);
 $top .= label('LAB_HAPPINESS', 228, 212, 60, 24, "Text:\t-");
 $top .= with_hint(label('LAB_INFLUENCE_POINT', 300, 212, 80, 24, "Text:\t-"), 46);
-$top .= with_hint(holder('SPR_OPENSTOCK', 420, 210, 28, 28, "0.66\t0.48\t0.22"), 50);
+# The stock window's opener: the crate of the category icons, drawn at 28 x 28.
+$top .= with_hint("SpriteHolder:\t{\n\tKeyName:\tSPR_OPENSTOCK\n\tPosition:\t420\t210\n\tSize:\t28\t28\n"
+                  . "\tSprite:\t{\n\t\tTexture:\t$categories\n\t\tSourceRect:\t27\t45\t28\t46\n\t\tScale:\t1.5555556\t1.5555556\n\t}\n}\n", 50);
 $top .= label('LAB_WEATHER', 300, 38, 140, 24, "Text:\t-");
 write_file('Data/Panels/HUD_TopBar.pan', $top);
 

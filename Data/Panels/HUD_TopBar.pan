@@ -211,10 +211,9 @@ SpriteHolder:	{
 	HintSort:	50
 	HintVal:	0
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	28	0	28
-		Scale:	1	1
-		Color:	0.66	0.48	0.22
+		Texture:	Data\Textures\GUI\CategoryIcons.dds
+		SourceRect:	27	45	28	46
+		Scale:	1.5555556	1.5555556
 	}
 }
 Label:	{

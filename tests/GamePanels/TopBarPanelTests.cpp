@@ -182,7 +182,8 @@ TEST_F(TopBarTest, ARenameIsTakenWhenAcceptedAndACancelKeepsTheName)
 
 // The bar drawn as the game draws it: each category slot shows its own pictogram from the
 // category icons (the money's gold coin, the food's red apple, the fuel's flame), the
-// happiness its smiling face, where plain tokens and a white square stood before.
+// happiness its smiling face and the stock opener a crate, where plain tokens and white
+// squares stood before.
 TEST_F(TopBarTest, TheSlotsAndTheHappinessAreDrawnWithTheirPictograms)
 {
     ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
@@ -223,6 +224,10 @@ TEST_F(TopBarTest, TheSlotsAndTheHappinessAreDrawnWithTheirPictograms)
     EXPECT_GT(channel(face, 0), channel(face, 16) + 100) << "no yellow face as the happiness";
     const uint32_t eye = at(L"SPR_HAPPINESS", 6.0f, 7.0f);
     EXPECT_LT(channel(eye, 0), 100) << "the face has no eye";
+    const uint32_t plank = at(L"SPR_OPENSTOCK", 8.0f, 14.0f);
+    const uint32_t brace = at(L"SPR_OPENSTOCK", 14.0f, 14.0f);
+    EXPECT_GT(channel(plank, 0), 150) << "no crate's plank on the stock opener";
+    EXPECT_LT(channel(brace, 0), 130) << "no dark brace across the stock opener's crate";
 }
 
 } // namespace
