@@ -618,7 +618,8 @@ write_file('Data/Textures/GUI/InGameMenuIcon.dds', dds_header(1024, 400, 32, \@R
 # tokens of the food colours.
 my @RESOURCE_ICON_COLOURS = ([222, 188, 70], [150, 104, 56], [150, 150, 150], [96, 100, 112], [170, 120, 80],
                              [196, 110, 50], [60, 60, 64], [120, 160, 60], [220, 196, 96], [200, 120, 120],
-                             [110, 180, 80], [160, 110, 70], [110, 120, 190], [80, 170, 110], [200, 90, 120]);
+                             [110, 180, 80], [160, 110, 70], [110, 120, 190], [80, 170, 110], [200, 90, 120],
+                             [206, 52, 44]);
 # The token of colour @base at (fx, fy) of a cell $side wide, or nothing outside it.
 sub resource_token {
     my ($fx, $fy, $side, @base) = @_;
