@@ -505,4 +505,30 @@ TEST_F(StockTest, TheChosenRowAndThePlainOnesAreDrawnWithTheirIcons)
     EXPECT_LT(blue(bigAt(66.0f, 32.0f)), 60) << "the big icon is drawn wider than its 64 texels";
 }
 
+// The last resource of the table has its icon too: the apple's red token as the big icon.
+TEST_F(StockTest, TheLastResourcesBigIconIsDrawn)
+{
+    ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+    const int SIDE = 1024;
+    PrepareGuiDraw(SIDE);
+    UpdatePanelScreenConstants();
+    const int32_t apple = RowOf(GetFieldId(STOCK_RESOURCE_TABLE, L"Apple"));
+    ASSERT_GE(apple, 0);
+    ASSERT_EQ(GetBaseRowCount(STOCK_RESOURCE_TABLE) - 1, List()->Rows[(uint32_t)apple]->UserValue);
+    ShowStockDetail(apple);
+    UpdateGuiPanels();
+    Window()->UpdateControlPositions(qeFloat2(10.0f, 10.0f));
+    for (int i = 0; i < 2000 && CountTexturesNotReady() > 0; i++) {
+        UpdateTextureManager();
+        Sleep(1);
+    }
+    TestRenderTarget target(SIDE);
+    const std::vector<uint32_t> pixels = DrawPanelInto(Window(), target);
+    ASSERT_EQ((size_t)SIDE * SIDE, pixels.size());
+    const CSpriteHolder* big = Window()->GetSpriteHolder(L"SPR_BIG_ICON");
+    const uint32_t token = pixels[(size_t)(10.0f + big->Position.y + 32.0f) * SIDE + (size_t)(10.0f + big->Position.x + 47.0f)];
+    EXPECT_GT((int)(token & 0xFF), 150) << "no red token as the apple's big icon";
+    EXPECT_LT((int)((token >> 8) & 0xFF), 100) << "no red token as the apple's big icon";
+}
+
 } // namespace
