@@ -80,6 +80,16 @@ my %GLYPHS = (
     chr(0xB0) => '0C 12 12 0C 00 00 00 00', chr(0x99C) => '04 0E 1F 00 1F 0E 04 00',
     chr(0x99D) => '00 04 0E 1F 00 00 00 00', chr(0x99E) => '00 00 00 1F 0E 04 00 00',
     chr(0x981) => '02 04 0E 1F 1F 1F 0E 00', chr(0x9A9) => '00 00 1B 15 1B 00 00 00',
+    # The social issues (0x990 + the row of the social issues table): health's cross,
+    # safety's shield, immigration's arrow into a door, loyalty's flag, religion's candle,
+    # education's open book, basic goods' sack, luxury goods' gem, taxes' coin, housing's
+    # house and the overall happiness's smiling face.
+    chr(0x990) => '00 04 04 1F 04 04 00 00', chr(0x991) => '1F 1F 1F 1F 0E 04 00 00',
+    chr(0x992) => '03 0B 05 1F 05 0B 03 00', chr(0x993) => '1E 1F 1E 10 10 10 10 00',
+    chr(0x994) => '04 04 00 0E 0E 0E 1F 00', chr(0x995) => '00 1B 1F 1F 1F 15 00 00',
+    chr(0x996) => '0A 04 0E 1F 1F 1F 0E 00', chr(0x997) => '00 0E 1F 0E 04 00 00 00',
+    chr(0x998) => '0E 11 15 15 11 0E 00 00', chr(0x999) => '04 0E 1F 11 15 15 1F 00',
+    chr(0x99A) => '0E 1F 15 1F 11 1B 0E 00',
 );
 
 # Pairs drawn closer together: first, second, pixels at the small size.

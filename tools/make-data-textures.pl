@@ -4,8 +4,9 @@
 # the GUI atlas, the loading spinner, the menu background, the window status line, the
 # popup's sheet, the 400 x 400 colour palette, the BRDF lookup table of the physically
 # based shaders, the post effects' noise textures (white noise and smooth tiling noise)
-# the small effect textures of the screen effects, the editor's two icon sheets, and the
-# research window's atlas and panorama.
+# the small effect textures of the screen effects, the editor's two icon sheets, the town
+# windows' icon sheets (resources, resource categories, social issues, residents, stock
+# cells), and the research window's atlas and panorama.
 # All are plain-header DDS files with uncompressed texels.
 use strict;
 use warnings;
@@ -608,34 +609,69 @@ sub build_menu_icons {
 }
 write_file('Data/Textures/GUI/InGameMenuIcon.dds', dds_header(1024, 400, 32, \@RGBA_MASKS, 0) . build_menu_icons());
 
-# The resource icons of the building windows and their drop-down lists, 192 x 72: 24 x 24
-# cells, eight to a line, resource r at column r % 8 and line r / 8 (the resources table
-# gives each cell's corner four times over). Each cell is a rounded token in the colour of
-# its resource's group with a lighter rim and a darker mark in the middle.
+# The resource icons of the windows and their drop-down lists, 256 x 96: 24 x 24 cells on a
+# pitch of 32, eight to a line, resource r at column r % 8 and line r / 8 (the resources table
+# gives each cell's corner four times over, the corner of its 128 x 128 cell in the big icons).
+# Each cell is a rounded token in the colour of its resource's group with a lighter rim and a
+# darker mark in the middle. The big icons, 1024 x 1152, hold the same tokens 128 texels wide
+# at the four-fold corners, and all food together in the cell at (0, 1024): a heap of three
+# tokens of the food colours.
 my @RESOURCE_ICON_COLOURS = ([222, 188, 70], [150, 104, 56], [150, 150, 150], [96, 100, 112], [170, 120, 80],
                              [196, 110, 50], [60, 60, 64], [120, 160, 60], [220, 196, 96], [200, 120, 120],
-                             [110, 180, 80], [160, 110, 70], [110, 120, 190], [80, 170, 110], [200, 90, 120]);
+                             [110, 180, 80], [160, 110, 70], [110, 120, 190], [80, 170, 110], [200, 90, 120],
+                             [206, 52, 44]);
+# The token of colour @base at (fx, fy) of a cell $side wide, or nothing outside it.
+sub resource_token {
+    my ($fx, $fy, $side, @base) = @_;
+    my $u = $side / 24;
+    my ($dx, $dy) = (($fx + 0.5) / $u - 12, ($fy + 0.5) / $u - 12);
+    my $d = sqrt($dx * $dx + $dy * $dy);
+    return if $d >= 11;
+    my $k = $d > 9 ? 1.25 : ($d < 3 ? 0.6 : 1.0);
+    return ((map { my $v = int($_ * $k); $v > 255 ? 255 : $v } @base), 255);
+}
 sub resource_icons {
     my $texels = '';
-    for my $y (0 .. 71) {
-        my ($line, $fy) = (int($y / 24), $y % 24);
-        for my $x (0 .. 191) {
-            my ($col, $fx) = (int($x / 24), $x % 24);
+    for my $y (0 .. 95) {
+        my ($line, $fy) = (int($y / 32), $y % 32);
+        for my $x (0 .. 255) {
+            my ($col, $fx) = (int($x / 32), $x % 32);
             my $r = $line * 8 + $col;
-            my @c = (0, 0, 0, 0);
-            my ($dx, $dy) = ($fx - 11.5, $fy - 11.5);
-            my $d = sqrt($dx * $dx + $dy * $dy);
-            if ($r < @RESOURCE_ICON_COLOURS && $d < 11) {
-                my @base = @{ $RESOURCE_ICON_COLOURS[$r] };
-                my $k = $d > 9 ? 1.25 : ($d < 3 ? 0.6 : 1.0);
-                @c = ((map { my $v = int($_ * $k); $v > 255 ? 255 : $v } @base), 255);
-            }
-            $texels .= pack('C4', @c);
+            my @c;
+            @c = resource_token($fx, $fy, 24, @{ $RESOURCE_ICON_COLOURS[$r] }) if $r < @RESOURCE_ICON_COLOURS && $fx < 24 && $fy < 24;
+            $texels .= @c ? pack('C4', @c) : pack('C4', 0, 0, 0, 0);
         }
     }
     return $texels;
 }
-write_file('Data/Textures/GUI/ResourceIcons.dds', dds_header(192, 72, 32, \@RGBA_MASKS, 0) . resource_icons());
+sub big_resource_icons {
+    my @food = ([120, 160, 60], [220, 196, 96], [200, 120, 120]);
+    my $texels = '';
+    for my $y (0 .. 1151) {
+        my ($line, $fy) = (int($y / 128), $y % 128);
+        for my $x (0 .. 1023) {
+            my ($col, $fx) = (int($x / 128), $x % 128);
+            my $r = $line * 8 + $col;
+            my @c;
+            if ($line == 8) {
+                if ($col == 0) {
+                    for my $heap ([0, 16, 48], [1, 56, 48], [2, 36, 16]) {
+                        my ($k, $hx, $hy) = @$heap;
+                        next unless $fx >= $hx && $fx < $hx + 64 && $fy >= $hy && $fy < $hy + 64;
+                        @c = resource_token($fx - $hx, $fy - $hy, 64, @{ $food[$k] });
+                        last if @c;
+                    }
+                }
+            } elsif ($r < @RESOURCE_ICON_COLOURS) {
+                @c = resource_token($fx, $fy, 128, @{ $RESOURCE_ICON_COLOURS[$r] });
+            }
+            $texels .= @c ? pack('C4', @c) : pack('C4', 0, 0, 0, 0);
+        }
+    }
+    return $texels;
+}
+write_file('Data/Textures/GUI/ResourceIcons.dds', dds_header(256, 96, 32, \@RGBA_MASKS, 0) . resource_icons());
+write_file('Data/Textures/GUI/BigResourceIcons.dds', dds_header(1024, 1152, 32, \@RGBA_MASKS, 0) . big_resource_icons());
 
 # The world status icons over the 3-D view, 256 x 256: each icon of the world status panel
 # is a rectangle (left, right, top, bottom) of this sheet, filled as a token in its own
@@ -759,6 +795,302 @@ sub stock_cells {
     return $texels;
 }
 write_file('Data/Textures/GUI/StockCells.dds', dds_header(416, 416, 32, \@RGBA_MASKS, 0) . stock_cells());
+
+# The social issues' icons, 264 x 24: one 20 x 20 pictogram per row of the social issues
+# table, issue i at (24 i + 2, 2), on a clear ground so that a window's colour for the
+# issue's value tints it: health a red cross on a pale disc, safety a blue shield, immigration
+# a green arrow into a door, loyalty a purple flag on its pole, religion a lit candle,
+# education an open book, basic goods a sack of grain, luxury goods a cut gem, taxes a gold
+# coin, housing a house with its roof and door, and the overall happiness a smiling face.
+sub in_disc { my ($fx, $fy, $cx, $cy, $r) = @_; return ($fx - $cx) ** 2 + ($fy - $cy) ** 2 <= $r * $r; }
+sub in_box { my ($fx, $fy, $l, $t, $r, $b) = @_; return $fx >= $l && $fx <= $r && $fy >= $t && $fy <= $b; }
+my @ISSUE_ICONS = (
+    sub {    # health
+        my ($fx, $fy) = @_;
+        return (200, 40, 36) if in_box($fx, $fy, 8, 3, 11, 16) || in_box($fx, $fy, 3, 8, 16, 11);
+        return (244, 240, 228) if in_disc($fx, $fy, 9.5, 9.5, 9.5);
+        return;
+    },
+    sub {    # safety
+        my ($fx, $fy) = @_;
+        return if $fy < 1 || $fy > 18;
+        my $half = $fy < 10 ? 8 : 8 - ($fy - 10);
+        my $d = abs($fx - 9.5);
+        return if $d > $half;
+        return (214, 224, 240) if $d > $half - 1.5 || $fy < 2.5;
+        return (236, 236, 236) if $d < 1.5;
+        return (70, 104, 176);
+    },
+    sub {    # immigration
+        my ($fx, $fy) = @_;
+        return (110, 70, 40) if in_box($fx, $fy, 13, 1, 18, 18) && !in_box($fx, $fy, 14, 2, 17, 18);
+        return (160, 110, 62) if in_box($fx, $fy, 14, 2, 17, 18);
+        return (70, 180, 84) if in_box($fx, $fy, 1, 8, 7, 11);
+        return (70, 180, 84) if $fx >= 7 && $fx <= 12 && abs($fy - 9.5) <= 12 - $fx;
+        return;
+    },
+    sub {    # loyalty
+        my ($fx, $fy) = @_;
+        return (150, 120, 90) if in_box($fx, $fy, 3, 1, 4, 18);
+        return (236, 200, 90) if in_disc($fx, $fy, 3.5, 1, 1.5);
+        return (150, 70, 176) if in_box($fx, $fy, 5, 2, 17, 10) && !($fx > 13 && abs($fy - 6) < $fx - 13);
+        return;
+    },
+    sub {    # religion
+        my ($fx, $fy) = @_;
+        return (250, 230, 120) if in_disc($fx, $fy * 0.7, 9.5, 3.2, 1.6);
+        return (246, 160, 40) if in_disc($fx, $fy * 0.6, 9.5, 3.0, 2.6);
+        return (70, 50, 30) if in_box($fx, $fy, 9, 7, 10, 8);
+        return (244, 232, 200) if in_box($fx, $fy, 7, 8, 12, 17);
+        return (170, 130, 60) if in_box($fx, $fy, 4, 17, 15, 18);
+        return;
+    },
+    sub {    # education
+        my ($fx, $fy) = @_;
+        return (60, 90, 160) if in_box($fx, $fy, 1, 15, 18, 16) || in_box($fx, $fy, 9, 4, 10, 16);
+        if (in_box($fx, $fy, 1, 4, 18, 14)) {
+            return (120, 110, 100) if ($fy == 7 || $fy == 10) && ($fx >= 3 && $fx <= 7 || $fx >= 12 && $fx <= 16);
+            return (244, 238, 222);
+        }
+        return;
+    },
+    sub {    # basic goods
+        my ($fx, $fy) = @_;
+        return (140, 96, 50) if in_box($fx, $fy, 7, 4, 12, 5);
+        return (220, 190, 90) if in_box($fx, $fy, 8, 1, 11, 3);
+        my ($dx, $dy) = (($fx - 9.5) / 8.5, ($fy - 12) / 6.5);
+        return if $dx * $dx + $dy * $dy > 1 && !in_box($fx, $fy, 6, 5, 13, 7);
+        return (150, 104, 56) if $fy == 12 && abs($fx - 9.5) < 6;
+        return (206, 160, 92);
+    },
+    sub {    # luxury goods
+        my ($fx, $fy) = @_;
+        my ($dx, $dy) = (abs($fx - 9.5), $fy);
+        return if $dy < 3 || $dy > 18;
+        if ($dy <= 7) {
+            return if $dx > 4 + ($dy - 3) * 1.2;
+            return (190, 240, 250) if $dy <= 4;
+            return (120, 220, 236);
+        }
+        return if $dx > 8.8 - ($dy - 7) * 0.8;
+        return $dx < 1.5 ? (150, 230, 244) : (60, 170, 200);
+    },
+    sub {    # taxes
+        my ($fx, $fy) = @_;
+        return unless in_disc($fx, $fy, 9.5, 9.5, 9);
+        return (170, 124, 30) if !in_disc($fx, $fy, 9.5, 9.5, 7.5) || in_box($fx, $fy, 8, 5, 11, 14);
+        return (236, 196, 70);
+    },
+    sub {    # housing
+        my ($fx, $fy) = @_;
+        return (170, 72, 48) if $fy >= 1 && $fy <= 8 && abs($fx - 9.5) <= $fy + 1.5;
+        return (110, 70, 40) if in_box($fx, $fy, 8, 12, 11, 18);
+        return (120, 170, 220) if in_box($fx, $fy, 13, 11, 15, 13);
+        return (232, 212, 170) if in_box($fx, $fy, 3, 9, 16, 18);
+        return;
+    },
+    sub {    # overall happiness
+        my ($fx, $fy) = @_;
+        return unless in_disc($fx, $fy, 9.5, 9.5, 9.5);
+        return (60, 40, 20) if in_disc($fx, $fy, 6.5, 7, 1.3) || in_disc($fx, $fy, 12.5, 7, 1.3);
+        my $r = sqrt(($fx - 9.5) ** 2 + ($fy - 9) ** 2);
+        return (60, 40, 20) if $fy > 10 && $r > 4.5 && $r < 6.2;
+        return (244, 204, 60);
+    },
+);
+sub issue_icons {
+    my $texels = '';
+    for my $y (0 .. 23) {
+        for my $x (0 .. 263) {
+            my ($issue, $fx, $fy) = (int($x / 24), $x % 24 - 2, $y - 2);
+            my @c;
+            @c = $ISSUE_ICONS[$issue]->($fx, $fy) if $fx >= 0 && $fx < 20 && $fy >= 0 && $fy < 20;
+            $texels .= @c ? pack('C4', @c, 255) : pack('C4', 0, 0, 0, 0);
+        }
+    }
+    return $texels;
+}
+write_file('Data/Textures/GUI/IssueIcons.dds', dds_header(264, 24, 32, \@RGBA_MASKS, 0) . issue_icons());
+
+# The resident list's gender icons, 44 x 24: a man at (0..22, 0..24), a head over a blue coat
+# with its shoulders, and a woman at (22..44, 0..24), a head with her hair over a red dress
+# that widens to the hem; both on a clear ground.
+sub gender_icon_texel {
+    my ($fx, $fy, $woman) = @_;
+    my $cx = 10.5;
+    if ($woman) {
+        return (90, 56, 30) if in_disc($fx, $fy, $cx, 6, 5) && ($fy < 5 || abs($fx - $cx) > 3);
+        return (236, 200, 160) if in_disc($fx, $fy, $cx, 6, 4);
+        return (196, 64, 70) if $fy >= 11 && $fy <= 22 && abs($fx - $cx) <= 2.5 + ($fy - 11) * 0.6;
+        return;
+    }
+    return (236, 200, 160) if in_disc($fx, $fy, $cx, 6, 4);
+    return (60, 90, 160) if $fy >= 11 && $fy <= 22 && abs($fx - $cx) <= ($fy < 14 ? 4 + ($fy - 11) * 1.5 : 8);
+    return;
+}
+sub gender_icons {
+    my $texels = '';
+    for my $y (0 .. 23) {
+        for my $x (0 .. 43) {
+            my @c = gender_icon_texel($x % 22, $y, $x >= 22 ? 1 : 0);
+            $texels .= @c ? pack('C4', @c, 255) : pack('C4', 0, 0, 0, 0);
+        }
+    }
+    return $texels;
+}
+write_file('Data/Textures/GUI/ResidentIcons.dds', dds_header(44, 24, 32, \@RGBA_MASKS, 0) . gender_icons());
+
+# The top bar's resource category icons, 192 x 72: 24 x 24 cells, eight to a line, category c
+# at column c % 8 and line c / 8 (the categories table gives each cell's corner), each a
+# pictogram on a clear ground: money a gold coin, material a stack of logs, tools a hammer,
+# fuel a flame, clothing a shirt, luxury a cut gem, health a red cross, food an apple, arms a
+# sword, drink a tankard, stone a boulder, iron an ingot, livestock a sheep, ornaments a ring
+# with its stone, spices a jar of red powder, candles a lit candle; the categories without a
+# use of their own show a crate.
+my $crate = sub {
+    my ($fx, $fy) = @_;
+    return unless in_box($fx, $fy, 3, 4, 20, 20);
+    return (110, 74, 40) if !in_box($fx, $fy, 5, 6, 18, 18) || abs(($fx - 3) - ($fy - 4)) < 1.5;
+    return (186, 140, 84);
+};
+my @CATEGORY_ICONS = (
+    sub {    # money
+        my ($fx, $fy) = @_;
+        return unless in_disc($fx, $fy, 11.5, 11.5, 9.5);
+        return (170, 124, 30) if !in_disc($fx, $fy, 11.5, 11.5, 8) || in_box($fx, $fy, 10, 7, 13, 16);
+        return (236, 196, 70);
+    },
+    sub {    # material
+        my ($fx, $fy) = @_;
+        for my $log ([7, 15], [16, 15], [11.5, 7.5]) {
+            my ($cx, $cy) = @$log;
+            next unless in_disc($fx, $fy, $cx, $cy, 4.5);
+            return (226, 190, 130) if in_disc($fx, $fy, $cx, $cy, 2.5) && !in_disc($fx, $fy, $cx, $cy, 1.2);
+            return (200, 160, 100) if in_disc($fx, $fy, $cx, $cy, 2.5);
+            return (120, 76, 40);
+        }
+        return;
+    },
+    sub {    # tools
+        my ($fx, $fy) = @_;
+        return (150, 154, 164) if in_box($fx, $fy, 4, 3, 19, 8);
+        return (140, 96, 52) if in_box($fx, $fy, 10, 9, 13, 21);
+        return;
+    },
+    sub {    # fuel
+        my ($fx, $fy) = @_;
+        my $w = $fy < 4 ? 0 : $fy < 14 ? ($fy - 4) * 0.7 : 7 - ($fy - 14) * 0.9;
+        return if $fy > 21 || abs($fx - 11.5) > $w;
+        return (252, 226, 96) if abs($fx - 11.5) < $w * 0.45 && $fy > 10;
+        return (236, 110, 30);
+    },
+    sub {    # clothing
+        my ($fx, $fy) = @_;
+        return (240, 236, 220) if in_disc($fx, $fy, 11.5, 3, 2.5) && $fy >= 3;
+        return (70, 110, 180) if in_box($fx, $fy, 7, 3, 16, 20);
+        return (70, 110, 180) if $fy >= 3 && $fy <= 10 && abs($fx - 11.5) <= 10 - ($fy - 3) * 0.4 && $fy - 3 <= abs($fx - 11.5);
+        return;
+    },
+    sub {    # luxury
+        my ($fx, $fy) = @_;
+        return if $fy < 4 || $fy > 20;
+        my $d = abs($fx - 11.5);
+        if ($fy <= 9) {
+            return if $d > 5 + ($fy - 4) * 1.1;
+            return $fy <= 5 ? (190, 240, 250) : (120, 220, 236);
+        }
+        return if $d > 10.5 - ($fy - 9) * 0.95;
+        return $d < 1.5 ? (150, 230, 244) : (60, 170, 200);
+    },
+    sub {    # health
+        my ($fx, $fy) = @_;
+        return (200, 40, 36) if in_box($fx, $fy, 10, 4, 13, 19) || in_box($fx, $fy, 4, 10, 19, 13);
+        return (244, 240, 228) if in_disc($fx, $fy, 11.5, 11.5, 10);
+        return;
+    },
+    sub {    # food
+        my ($fx, $fy) = @_;
+        return (80, 160, 60) if in_disc($fx, $fy, 15, 4, 2.5);
+        return (110, 70, 40) if in_box($fx, $fy, 11, 3, 12, 7);
+        return (250, 150, 140) if in_disc($fx, $fy, 8, 11, 1.8);
+        return (200, 40, 40) if in_disc($fx, $fy, 8.5, 13, 6.5) || in_disc($fx, $fy, 14.5, 13, 6.5);
+        return;
+    },
+    sub {    # arms
+        my ($fx, $fy) = @_;
+        return (210, 214, 224) if in_box($fx, $fy, 10, 2, 13, 15) && !($fy < 4 && abs($fx - 11.5) > $fy - 1.5);
+        return (120, 100, 60) if in_box($fx, $fy, 5, 15, 18, 16);
+        return (140, 96, 52) if in_box($fx, $fy, 10, 17, 13, 21);
+        return;
+    },
+    $crate, $crate,
+    sub {    # drink
+        my ($fx, $fy) = @_;
+        return (246, 242, 230) if in_box($fx, $fy, 4, 3, 16, 6) || in_disc($fx, $fy, 10, 3, 4) && $fy < 6;
+        return (150, 100, 54) if in_box($fx, $fy, 4, 7, 16, 21) && !in_box($fx, $fy, 6, 9, 14, 19);
+        return (214, 160, 60) if in_box($fx, $fy, 6, 9, 14, 19);
+        return (150, 100, 54) if in_box($fx, $fy, 17, 9, 20, 18) && !in_box($fx, $fy, 17, 11, 18, 16);
+        return;
+    },
+    $crate,
+    sub {    # stone
+        my ($fx, $fy) = @_;
+        my ($dx, $dy) = (($fx - 11.5) / 9.5, ($fy - 13) / 7.5);
+        return if $dx * $dx + $dy * $dy > 1;
+        return (190, 190, 186) if $dx * $dx + ($dy + 0.5) ** 2 < 0.2;
+        return (130, 130, 128);
+    },
+    $crate,
+    sub {    # iron
+        my ($fx, $fy) = @_;
+        return if $fy < 7 || $fy > 17;
+        return if abs($fx - 11.5) > 6 + ($fy - 7) * 0.4;
+        return $fy < 9 ? (150, 160, 180) : (84, 92, 110);
+    },
+    sub {    # livestock
+        my ($fx, $fy) = @_;
+        return (50, 44, 40) if in_disc($fx, $fy, 18, 9, 3) || (in_box($fx, $fy, 6, 16, 7, 21) || in_box($fx, $fy, 14, 16, 15, 21));
+        for my $puff ([6, 11], [10, 8], [14, 9], [7, 15], [12, 14], [16, 13]) {
+            return (244, 240, 230) if in_disc($fx, $fy, $puff->[0], $puff->[1], 3.6);
+        }
+        return;
+    },
+    $crate,
+    sub {    # ornaments
+        my ($fx, $fy) = @_;
+        return (200, 40, 70) if in_disc($fx, $fy, 11.5, 5, 3);
+        return (230, 190, 60) if in_disc($fx, $fy, 11.5, 14, 8) && !in_disc($fx, $fy, 11.5, 14, 5.5);
+        return;
+    },
+    sub {    # spices
+        my ($fx, $fy) = @_;
+        return (140, 96, 52) if in_box($fx, $fy, 8, 2, 15, 5);
+        return (200, 70, 40) if in_box($fx, $fy, 6, 10, 17, 20);
+        return (220, 236, 240) if in_box($fx, $fy, 5, 6, 18, 21);
+        return;
+    },
+    sub {    # candles
+        my ($fx, $fy) = @_;
+        return (250, 230, 120) if in_disc($fx, $fy * 0.7, 11.5, 3.5, 1.8);
+        return (246, 160, 40) if in_disc($fx, $fy * 0.6, 11.5, 3.3, 2.8);
+        return (244, 232, 200) if in_box($fx, $fy, 9, 9, 14, 19);
+        return (170, 130, 60) if in_box($fx, $fy, 5, 19, 18, 21);
+        return;
+    },
+);
+sub category_icons {
+    my $texels = '';
+    for my $y (0 .. 71) {
+        for my $x (0 .. 191) {
+            my $category = int($y / 24) * 8 + int($x / 24);
+            my @c;
+            @c = $CATEGORY_ICONS[$category]->($x % 24, $y % 24) if $category < @CATEGORY_ICONS;
+            $texels .= @c ? pack('C4', @c, 255) : pack('C4', 0, 0, 0, 0);
+        }
+    }
+    return $texels;
+}
+write_file('Data/Textures/GUI/CategoryIcons.dds', dds_header(192, 72, 32, \@RGBA_MASKS, 0) . category_icons());
 
 # The trade window's deal-mode cells, 448 x 544, clear but for the mode button's pictures,
 # 28 x 29 texels each on the row from 510 to 539: import (an arrow down into the town) at

@@ -109,7 +109,35 @@ sub radio {
          . "\t\tColor:\t1\t0.95\t0.85\t1\n\t}\n}\n";
 }
 
+# The row layouts of a list box $w wide with rows of 30: the normal, hovered ("ROLLOVER") and
+# chosen ("SELECT") row each draw their background and then the same cells, so that every
+# row shows its icon and texts whatever its look.
+sub list_cell {
+    my ($w, $cells) = @_;
+    my $s = "\tListCell:\t{\n";
+    for my $look (['', "0.18\t0.14\t0.1"], ['ROLLOVER', "0.36\t0.26\t0.14"], ['SELECT', "0.5\t0.36\t0.16"]) {
+        my ($sort, $color) = @$look;
+        $s .= "\t\tSort:\t$sort\n" if $sort;
+        $s .= "\t\tSize:\t$w\t30\n\t\tStaticSprite:\t{\n\t\t\tTexture:\t$white\n\t\t\tSourceRect:\t0\t$w\t0\t28\n"
+            . "\t\t\tScale:\t1\t1\n\t\t\tColor:\t$color\n\t\t}\n" . $cells;
+    }
+    return $s . "\t}\n";
+}
+
 my $icons = 'Data\\Textures\\GUI\\ResourceIcons.dds';
+my $issues = 'Data\\Textures\\GUI\\IssueIcons.dds';
+my $residents = 'Data\\Textures\\GUI\\ResidentIcons.dds';
+my $categories = 'Data\\Textures\\GUI\\CategoryIcons.dds';
+my $big_icons = 'Data\\Textures\\GUI\\BigResourceIcons.dds';
+
+# A sprite holder of the 20 x 20 icon of social issue $issue (a row of the social issues
+# table; row 10 is the overall happiness), cut from the issue icons.
+sub issue_icon {
+    my ($key, $x, $y, $issue) = @_;
+    my ($left, $right) = (24 * $issue + 2, 24 * $issue + 22);
+    return "SpriteHolder:\t{\n\tKeyName:\t$key\n\tPosition:\t$x\t$y\n\tSize:\t20\t20\n\tSprite:\t{\n\t\tTexture:\t$issues\n"
+         . "\t\tSourceRect:\t$left\t$right\t2\t22\n\t\tScale:\t1\t1\n\t\tColor:\t1\t1\t0.84\n\t}\n}\n";
+}
 my $cells = 'Data\\Textures\\GUI\\StockCells.dds';
 my $stock = "/* Panel 17: the stock window, written by tools/make-hud-panels.pl. The list's rows carry five\n"
           . "   cells: the resource icon, the lock marker (cut from the stock cells), name, quantity and\n"
@@ -131,22 +159,17 @@ $stock .= "ListBox:\t{\n\tKeyName:\tLSB_STOCK\n\tPosition:\t16\t76\n\tSize:\t450
 for my $h (16, 16, 12) {
     $stock .= "\t\tButton:\t{\n\t\t\tSize:\t16\t$h\n" . sprite(16, $h, "0.66\t0.48\t0.22", "\t\t\t") . "\t\t}\n";
 }
-$stock .= "\t}\n\tListCell:\t{\n\t\tSize:\t450\t30\n\t\tStaticSprite:\t{\n\t\t\tTexture:\t$white\n"
-        . "\t\t\tSourceRect:\t0\t450\t0\t28\n\t\t\tScale:\t1\t1\n\t\t\tColor:\t0.18\t0.14\t0.1\n\t\t}\n"
-        . "\t\tSprite:\t{\n\t\t\tTexture:\t$icons\n\t\t\tSourceRect:\t0\t24\t0\t24\n\t\t\tTrans:\t4\t2\n\t\t\tScale:\t1\t1\n\t\t}\n"
+$stock .= "\t}\n" . list_cell(450, "\t\tSprite:\t{\n\t\t\tTexture:\t$icons\n\t\t\tSourceRect:\t0\t24\t0\t24\n\t\t\tTrans:\t4\t2\n\t\t\tScale:\t1\t1\n\t\t}\n"
         . "\t\tSprite:\t{\n\t\t\tTexture:\t$cells\n\t\t\tSourceRect:\t2\t3\t2\t3\n\t\t\tTrans:\t8\t2\n\t\t\tScale:\t1\t1\n\t\t}\n"
         . "\t\tText:\t{\n\t\t\tText:\t-\n\t\t\tTrans:\t36\t6\n\t\t\tWidth:\t200\n\t\t}\n"
         . "\t\tText:\t{\n\t\t\tText:\t-\n\t\t\tTrans:\t246\t6\n\t\t\tWidth:\t100\n\t\t}\n"
-        . "\t\tText:\t{\n\t\t\tText:\t-\n\t\t\tTrans:\t356\t6\n\t\t\tWidth:\t90\n\t\t}\n\t}\n";
-$stock .= "\tListCell:\t{\n\t\tSize:\t450\t30\n\t\tStaticSprite:\t{\n\t\t\tTexture:\t$white\n"
-        . "\t\t\tSourceRect:\t0\t450\t0\t28\n\t\t\tScale:\t1\t1\n\t\t\tColor:\t0.36\t0.26\t0.14\n\t\t}\n\t}\n";
-$stock .= "\tListCell:\t{\n\t\tSize:\t450\t30\n\t\tStaticSprite:\t{\n\t\t\tTexture:\t$white\n"
-        . "\t\t\tSourceRect:\t0\t450\t0\t28\n\t\t\tScale:\t1\t1\n\t\t\tColor:\t0.5\t0.36\t0.16\n\t\t}\n\t}\n}\n";
+        . "\t\tText:\t{\n\t\t\tText:\t-\n\t\t\tTrans:\t356\t6\n\t\t\tWidth:\t90\n\t\t}\n") . "}\n";
 $stock .= label('LAB_COIN_NAME', 20, 414, 200, 24, "Text:\t-");
 $stock .= label('LAB_COIN_NO', 220, 414, 60, 24, "Text:\t-");
 $stock .= label('LAB_CAPTION_CAPACITY', 20, 442, 260, 24, "Text:\t-");
 $stock .= label('LAB_FOOD', 290, 414, 180, 24, "Text:\t-");
-$stock .= holder('SPR_BIG_ICON', 488, 104, 64, 64, "1\t1\t1");
+$stock .= "SpriteHolder:\t{\n\tKeyName:\tSPR_BIG_ICON\n\tPosition:\t488\t104\n\tSize:\t64\t64\n"
+        . "\tSprite:\t{\n\t\tTexture:\t$big_icons\n\t\tSourceRect:\t0\t128\t0\t128\n\t\tScale:\t0.5\t0.5\n\t}\n}\n";
 $stock .= label('LAB_ITEM_NAME', 574, 86, 260, 24, "Text:\t-");
 $stock .= label('LAB_ITEM_QUANTITY', 574, 118, 260, 24, "Text:\t-");
 $stock .= holder('SPR_ITEM_CAP_BACK', 494, 154, 356, 30, "0.22\t0.19\t0.14");
@@ -195,13 +218,15 @@ $top .= "SpriteHolder:\t{\n\tKeyName:\tSPR_DAY_PROGRESS\n\tPosition:\t41\t62\n\t
       . "\tSprite:\t{\n\t\tTexture:\t$white\n\t\tSourceRect:\t0\t1\t0\t1\n\t\tScale:\t0\t20\n"
       . "\t\tColor:\t0.86\t0.7\t0.32\n\t}\n}\n";
 $top .= "SpriteHolder:\t{\n\tKeyName:\tSPR_RESOURCE_0\n\tPosition:\t43\t90\n\tSize:\t24\t24\n"
-      . "\tSprite:\t{\n\t\tTexture:\t$icons\n\t\tSourceRect:\t0\t24\t0\t24\n\t\tScale:\t1\t1\n\t}\n}\n";
+      . "\tSprite:\t{\n\t\tTexture:\t$categories\n\t\tSourceRect:\t0\t24\t0\t24\n\t\tScale:\t1\t1\n\t}\n}\n";
 $top .= label('LAB_RESOURCE_0', 69, 88, 70, 24, "Text:\t0");
 $top .= with_hint(label('LAB_CITIZEN', 41, 212, 150, 24, "Text:\t-"), 26);
-$top .= holder('SPR_HAPPINESS', 200, 212, 24, 24, "0.9\t0.8\t0.3");
+$top .= issue_icon('SPR_HAPPINESS', 202, 214, 10);
 $top .= label('LAB_HAPPINESS', 228, 212, 60, 24, "Text:\t-");
 $top .= with_hint(label('LAB_INFLUENCE_POINT', 300, 212, 80, 24, "Text:\t-"), 46);
-$top .= with_hint(holder('SPR_OPENSTOCK', 420, 210, 28, 28, "0.66\t0.48\t0.22"), 50);
+# The stock window's opener: the crate of the category icons, drawn at 28 x 28.
+$top .= with_hint("SpriteHolder:\t{\n\tKeyName:\tSPR_OPENSTOCK\n\tPosition:\t420\t210\n\tSize:\t28\t28\n"
+                  . "\tSprite:\t{\n\t\tTexture:\t$categories\n\t\tSourceRect:\t27\t45\t28\t46\n\t\tScale:\t1.5555556\t1.5555556\n\t}\n}\n", 50);
 $top .= label('LAB_WEATHER', 300, 38, 140, 24, "Text:\t-");
 write_file('Data/Panels/HUD_TopBar.pan', $top);
 
@@ -232,15 +257,10 @@ $stats .= holder('SPR_LIST_HEADER_BACK', 23, 80, 400, 26, "0.22\t0.19\t0.14");
 $stats .= label('LAB_LIST_NAME', 60, 82, 200, 24, "TextKN:\tCAP_Name");
 $stats .= label('LAB_LIST_AGE', 330, 82, 80, 24, "TextKN:\tage");
 $stats .= "ListBox:\t{\n\tKeyName:\tLSB_RESIDENTS\n\tPosition:\t23\t110\n\tSize:\t400\t300\n\tListCellNo:\t10\n"
-         . "\tListCellOffset:\t30\n\tListCell:\t{\n\t\tSize:\t400\t30\n\t\tStaticSprite:\t{\n\t\t\tTexture:\t$white\n"
-         . "\t\t\tSourceRect:\t0\t400\t0\t28\n\t\t\tScale:\t1\t1\n\t\t\tColor:\t0.18\t0.14\t0.1\n\t\t}\n"
-         . "\t\tSprite:\t{\n\t\t\tTexture:\t$white\n\t\t\tSourceRect:\t0\t22\t0\t24\n\t\t\tTrans:\t4\t2\n\t\t\tScale:\t1\t1\n\t\t\tColor:\t0.55\t0.45\t0.3\n\t\t}\n"
+         . "\tListCellOffset:\t30\n"
+         . list_cell(400, "\t\tSprite:\t{\n\t\t\tTexture:\t$residents\n\t\t\tSourceRect:\t0\t22\t0\t24\n\t\t\tTrans:\t4\t2\n\t\t\tScale:\t1\t1\n\t\t}\n"
          . "\t\tText:\t{\n\t\t\tText:\t-\n\t\t\tTrans:\t37\t6\n\t\t\tWidth:\t260\n\t\t}\n"
-         . "\t\tText:\t{\n\t\t\tText:\t-\n\t\t\tTrans:\t307\t6\n\t\t\tWidth:\t80\n\t\t}\n\t}\n"
-         . "\tListCell:\t{\n\t\tSize:\t400\t30\n\t\tStaticSprite:\t{\n\t\t\tTexture:\t$white\n"
-         . "\t\t\tSourceRect:\t0\t400\t0\t28\n\t\t\tScale:\t1\t1\n\t\t\tColor:\t0.36\t0.26\t0.14\n\t\t}\n\t}\n"
-         . "\tListCell:\t{\n\t\tSize:\t400\t30\n\t\tStaticSprite:\t{\n\t\t\tTexture:\t$white\n"
-         . "\t\t\tSourceRect:\t0\t400\t0\t28\n\t\t\tScale:\t1\t1\n\t\t\tColor:\t0.5\t0.36\t0.16\n\t\t}\n\t}\n}\n";
+         . "\t\tText:\t{\n\t\t\tText:\t-\n\t\t\tTrans:\t307\t6\n\t\t\tWidth:\t80\n\t\t}\n") . "}\n";
 my $fx = 23;
 for my $box ('A', 'B', 'C', 'D') {
     $stats .= checkbox("CHB_PEOPLE_SORT_$box", $fx, 420);
@@ -256,7 +276,7 @@ $stats .= label('LAB_GRAPH_YEAR', 560, 440, 160, 24, "Text:\t-");
 $stats .= label('LAB_STATS_A', 333, 80, 260, 24, "Text:\t-");
 $stats .= label('LAB_STATS_B', 600, 80, 260, 24, "Text:\t-");
 $stats .= label('LAB_CLASS_CAP', 46, 77, 220, 24, "TextKN:\tclass");
-$stats .= label('LAB_SI_CAP', 46, 275, 220, 24, "Text:\t-");
+$stats .= label('LAB_SI_CAP', 46, 275, 270, 24, "Text:\t-");
 $stats .= button('BTN_GRAPH_YEAR_MINUS', 326, 435, 26, 26, '<', 4);
 $stats .= button('BTN_GRAPH_YEAR_PLUS', 851, 435, 26, 26, '>', 4);
 my @classes = qw(CLASS_PEASANT_PLURAL CLASS_LABORER_PLURAL CLASS_MERCHANT_PLURAL CLASS_GENTRY_PLURAL);
@@ -276,7 +296,7 @@ $stats .= label('LAB_GRAPH_MONTH_0', 313, 404, 40, 20, "Text:\t1");
 $stats .= holder('SPR_SENTIMENT_SELECT', 36, 306, 66, 36, "0.86\t0.7\t0.32");
 for my $i (0 .. 9) {
     $stats .= holder("SPR_SENTIMENT_BCKG_$i", 36, 307, 66, 34, "0.22\t0.19\t0.14");
-    $stats .= holder("SPR_SENTIMENT_$i", 42, 314, 20, 20, "1\t1\t0.84");
+    $stats .= issue_icon("SPR_SENTIMENT_$i", 42, 314, $i);
     $stats .= label("LAB_SENTIMENT_$i", 63, 310, 36, 24, "Text:\t--");
 }
 $stats .= holder('SPR_PEOPLE_NO_BACK', 46, 300, 240, 30, "0.22\t0.19\t0.14");

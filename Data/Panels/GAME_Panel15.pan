@@ -306,11 +306,10 @@ ListBox:	{
 			Color:	0.18	0.14	0.1
 		}
 		Sprite:	{
-			Texture:	MorvaData\Textures\White.dds
+			Texture:	Data\Textures\GUI\ResidentIcons.dds
 			SourceRect:	0	22	0	24
 			Trans:	4	2
 			Scale:	1	1
-			Color:	0.55	0.45	0.3
 		}
 		Text:	{
 			Text:	-
@@ -322,8 +321,7 @@ ListBox:	{
 			Trans:	307	6
 			Width:	80
 		}
-	}
-	ListCell:	{
+		Sort:	ROLLOVER
 		Size:	400	30
 		StaticSprite:	{
 			Texture:	MorvaData\Textures\White.dds
@@ -331,14 +329,45 @@ ListBox:	{
 			Scale:	1	1
 			Color:	0.36	0.26	0.14
 		}
-	}
-	ListCell:	{
+		Sprite:	{
+			Texture:	Data\Textures\GUI\ResidentIcons.dds
+			SourceRect:	0	22	0	24
+			Trans:	4	2
+			Scale:	1	1
+		}
+		Text:	{
+			Text:	-
+			Trans:	37	6
+			Width:	260
+		}
+		Text:	{
+			Text:	-
+			Trans:	307	6
+			Width:	80
+		}
+		Sort:	SELECT
 		Size:	400	30
 		StaticSprite:	{
 			Texture:	MorvaData\Textures\White.dds
 			SourceRect:	0	400	0	28
 			Scale:	1	1
 			Color:	0.5	0.36	0.16
+		}
+		Sprite:	{
+			Texture:	Data\Textures\GUI\ResidentIcons.dds
+			SourceRect:	0	22	0	24
+			Trans:	4	2
+			Scale:	1	1
+		}
+		Text:	{
+			Text:	-
+			Trans:	37	6
+			Width:	260
+		}
+		Text:	{
+			Text:	-
+			Trans:	307	6
+			Width:	80
 		}
 	}
 }
@@ -649,10 +678,10 @@ Label:	{
 Label:	{
 	KeyName:	LAB_SI_CAP
 	Position:	46	275
-	Size:	220	24
+	Size:	270	24
 	Text:	{
 		Text:	-
-		Width:	220
+		Width:	270
 		Font:	0
 		Color:	1	0.95	0.85	1
 	}
@@ -1051,8 +1080,8 @@ SpriteHolder:	{
 	Position:	42	314
 	Size:	20	20
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	20	0	20
+		Texture:	Data\Textures\GUI\IssueIcons.dds
+		SourceRect:	2	22	2	22
 		Scale:	1	1
 		Color:	1	1	0.84
 	}
@@ -1084,8 +1113,8 @@ SpriteHolder:	{
 	Position:	42	314
 	Size:	20	20
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	20	0	20
+		Texture:	Data\Textures\GUI\IssueIcons.dds
+		SourceRect:	26	46	2	22
 		Scale:	1	1
 		Color:	1	1	0.84
 	}
@@ -1117,8 +1146,8 @@ SpriteHolder:	{
 	Position:	42	314
 	Size:	20	20
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	20	0	20
+		Texture:	Data\Textures\GUI\IssueIcons.dds
+		SourceRect:	50	70	2	22
 		Scale:	1	1
 		Color:	1	1	0.84
 	}
@@ -1150,8 +1179,8 @@ SpriteHolder:	{
 	Position:	42	314
 	Size:	20	20
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	20	0	20
+		Texture:	Data\Textures\GUI\IssueIcons.dds
+		SourceRect:	74	94	2	22
 		Scale:	1	1
 		Color:	1	1	0.84
 	}
@@ -1183,8 +1212,8 @@ SpriteHolder:	{
 	Position:	42	314
 	Size:	20	20
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	20	0	20
+		Texture:	Data\Textures\GUI\IssueIcons.dds
+		SourceRect:	98	118	2	22
 		Scale:	1	1
 		Color:	1	1	0.84
 	}
@@ -1216,8 +1245,8 @@ SpriteHolder:	{
 	Position:	42	314
 	Size:	20	20
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	20	0	20
+		Texture:	Data\Textures\GUI\IssueIcons.dds
+		SourceRect:	122	142	2	22
 		Scale:	1	1
 		Color:	1	1	0.84
 	}
@@ -1249,8 +1278,8 @@ SpriteHolder:	{
 	Position:	42	314
 	Size:	20	20
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	20	0	20
+		Texture:	Data\Textures\GUI\IssueIcons.dds
+		SourceRect:	146	166	2	22
 		Scale:	1	1
 		Color:	1	1	0.84
 	}
@@ -1282,8 +1311,8 @@ SpriteHolder:	{
 	Position:	42	314
 	Size:	20	20
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	20	0	20
+		Texture:	Data\Textures\GUI\IssueIcons.dds
+		SourceRect:	170	190	2	22
 		Scale:	1	1
 		Color:	1	1	0.84
 	}
@@ -1315,8 +1344,8 @@ SpriteHolder:	{
 	Position:	42	314
 	Size:	20	20
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	20	0	20
+		Texture:	Data\Textures\GUI\IssueIcons.dds
+		SourceRect:	194	214	2	22
 		Scale:	1	1
 		Color:	1	1	0.84
 	}
@@ -1348,8 +1377,8 @@ SpriteHolder:	{
 	Position:	42	314
 	Size:	20	20
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	20	0	20
+		Texture:	Data\Textures\GUI\IssueIcons.dds
+		SourceRect:	218	238	2	22
 		Scale:	1	1
 		Color:	1	1	0.84
 	}

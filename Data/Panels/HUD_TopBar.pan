@@ -140,7 +140,7 @@ SpriteHolder:	{
 	Position:	43	90
 	Size:	24	24
 	Sprite:	{
-		Texture:	Data\Textures\GUI\ResourceIcons.dds
+		Texture:	Data\Textures\GUI\CategoryIcons.dds
 		SourceRect:	0	24	0	24
 		Scale:	1	1
 	}
@@ -171,13 +171,13 @@ Label:	{
 }
 SpriteHolder:	{
 	KeyName:	SPR_HAPPINESS
-	Position:	200	212
-	Size:	24	24
+	Position:	202	214
+	Size:	20	20
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	24	0	24
+		Texture:	Data\Textures\GUI\IssueIcons.dds
+		SourceRect:	242	262	2	22
 		Scale:	1	1
-		Color:	0.9	0.8	0.3
+		Color:	1	1	0.84
 	}
 }
 Label:	{
@@ -211,10 +211,9 @@ SpriteHolder:	{
 	HintSort:	50
 	HintVal:	0
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	28	0	28
-		Scale:	1	1
-		Color:	0.66	0.48	0.22
+		Texture:	Data\Textures\GUI\CategoryIcons.dds
+		SourceRect:	27	45	28	46
+		Scale:	1.5555556	1.5555556
 	}
 }
 Label:	{

@@ -199,8 +199,8 @@ SpriteHolder:	{
 	HintSort:	6
 	HintVal:	0
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	20	0	20
+		Texture:	Data\Textures\GUI\IssueIcons.dds
+		SourceRect:	2	22	2	22
 		Scale:	1	1
 		Color:	0.55	0.75	0.45
 	}
@@ -238,8 +238,8 @@ SpriteHolder:	{
 	HintSort:	6
 	HintVal:	1
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	20	0	20
+		Texture:	Data\Textures\GUI\IssueIcons.dds
+		SourceRect:	26	46	2	22
 		Scale:	1	1
 		Color:	0.45	0.55	0.8
 	}
@@ -277,8 +277,8 @@ SpriteHolder:	{
 	HintSort:	6
 	HintVal:	2
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	20	0	20
+		Texture:	Data\Textures\GUI\IssueIcons.dds
+		SourceRect:	50	70	2	22
 		Scale:	1	1
 		Color:	0.8	0.7	0.4
 	}
@@ -316,8 +316,8 @@ SpriteHolder:	{
 	HintSort:	6
 	HintVal:	3
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	20	0	20
+		Texture:	Data\Textures\GUI\IssueIcons.dds
+		SourceRect:	74	94	2	22
 		Scale:	1	1
 		Color:	0.7	0.45	0.45
 	}
@@ -355,8 +355,8 @@ SpriteHolder:	{
 	HintSort:	6
 	HintVal:	4
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	20	0	20
+		Texture:	Data\Textures\GUI\IssueIcons.dds
+		SourceRect:	98	118	2	22
 		Scale:	1	1
 		Color:	0.6	0.5	0.75
 	}
@@ -394,8 +394,8 @@ SpriteHolder:	{
 	HintSort:	6
 	HintVal:	5
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	20	0	20
+		Texture:	Data\Textures\GUI\IssueIcons.dds
+		SourceRect:	122	142	2	22
 		Scale:	1	1
 		Color:	0.45	0.7	0.7
 	}
@@ -433,8 +433,8 @@ SpriteHolder:	{
 	HintSort:	6
 	HintVal:	6
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	20	0	20
+		Texture:	Data\Textures\GUI\IssueIcons.dds
+		SourceRect:	146	166	2	22
 		Scale:	1	1
 		Color:	0.75	0.6	0.35
 	}
@@ -472,8 +472,8 @@ SpriteHolder:	{
 	HintSort:	6
 	HintVal:	7
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	20	0	20
+		Texture:	Data\Textures\GUI\IssueIcons.dds
+		SourceRect:	170	190	2	22
 		Scale:	1	1
 		Color:	0.65	0.65	0.65
 	}
@@ -511,8 +511,8 @@ SpriteHolder:	{
 	HintSort:	6
 	HintVal:	8
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	20	0	20
+		Texture:	Data\Textures\GUI\IssueIcons.dds
+		SourceRect:	194	214	2	22
 		Scale:	1	1
 		Color:	0.8	0.5	0.6
 	}
@@ -550,8 +550,8 @@ SpriteHolder:	{
 	HintSort:	6
 	HintVal:	9
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	20	0	20
+		Texture:	Data\Textures\GUI\IssueIcons.dds
+		SourceRect:	218	238	2	22
 		Scale:	1	1
 		Color:	0.6	0.45	0.3
 	}

@@ -210,8 +210,7 @@ ListBox:	{
 			Trans:	356	6
 			Width:	90
 		}
-	}
-	ListCell:	{
+		Sort:	ROLLOVER
 		Size:	450	30
 		StaticSprite:	{
 			Texture:	MorvaData\Textures\White.dds
@@ -219,14 +218,67 @@ ListBox:	{
 			Scale:	1	1
 			Color:	0.36	0.26	0.14
 		}
-	}
-	ListCell:	{
+		Sprite:	{
+			Texture:	Data\Textures\GUI\ResourceIcons.dds
+			SourceRect:	0	24	0	24
+			Trans:	4	2
+			Scale:	1	1
+		}
+		Sprite:	{
+			Texture:	Data\Textures\GUI\StockCells.dds
+			SourceRect:	2	3	2	3
+			Trans:	8	2
+			Scale:	1	1
+		}
+		Text:	{
+			Text:	-
+			Trans:	36	6
+			Width:	200
+		}
+		Text:	{
+			Text:	-
+			Trans:	246	6
+			Width:	100
+		}
+		Text:	{
+			Text:	-
+			Trans:	356	6
+			Width:	90
+		}
+		Sort:	SELECT
 		Size:	450	30
 		StaticSprite:	{
 			Texture:	MorvaData\Textures\White.dds
 			SourceRect:	0	450	0	28
 			Scale:	1	1
 			Color:	0.5	0.36	0.16
+		}
+		Sprite:	{
+			Texture:	Data\Textures\GUI\ResourceIcons.dds
+			SourceRect:	0	24	0	24
+			Trans:	4	2
+			Scale:	1	1
+		}
+		Sprite:	{
+			Texture:	Data\Textures\GUI\StockCells.dds
+			SourceRect:	2	3	2	3
+			Trans:	8	2
+			Scale:	1	1
+		}
+		Text:	{
+			Text:	-
+			Trans:	36	6
+			Width:	200
+		}
+		Text:	{
+			Text:	-
+			Trans:	246	6
+			Width:	100
+		}
+		Text:	{
+			Text:	-
+			Trans:	356	6
+			Width:	90
 		}
 	}
 }
@@ -279,10 +331,9 @@ SpriteHolder:	{
 	Position:	488	104
 	Size:	64	64
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	64	0	64
-		Scale:	1	1
-		Color:	1	1	1
+		Texture:	Data\Textures\GUI\BigResourceIcons.dds
+		SourceRect:	0	128	0	128
+		Scale:	0.5	0.5
 	}
 }
 Label:	{

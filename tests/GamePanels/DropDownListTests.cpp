@@ -64,10 +64,10 @@ protected:
         const float* rect = list->Rows[(uint32_t)r]->Cells[0]->SourceRect;
         return { rect[0], rect[1], rect[2], rect[3] };
     }
-    // Resources' icon cells: eight to a line of 24 texels.
+    // Resources' icon cells: eight to a line, each 24 texels on a pitch of 32.
     static std::vector<float> ResourceCell(int32_t r)
     {
-        const float x = (float)(r % 8 * 24), y = (float)(r / 8 * 24);
+        const float x = (float)(r % 8 * 32), y = (float)(r / 8 * 32);
         return { x, x + 24.0f, y, y + 24.0f };
     }
     void FiveLinesOneAndThreeEnabled()

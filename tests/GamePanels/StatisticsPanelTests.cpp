@@ -11,14 +11,23 @@
 #include "Morvane_OrvaneHuman.h"
 #include "QE_GUI_CheckBox.h"
 #include "QE_GUI_Controls.h"
+#include "QE_GUI_Draw.h"
+#include "QE_GUI_Font.h"
+#include "QE_GUI_Init.h"
 #include "QE_GUI_ListBox.h"
 #include "QE_String.h"
+#include "QE_TextList.h"
+#include "QE_TextureList.h"
 #include "FileTestEnvironment.h"
+#include "GuiFixtures.h"
 #include "TestDevice.h"
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -317,6 +326,112 @@ TEST_F(StatisticsTest, AGoneResidentRebuildsTheListAndTheCloseLetsATabSwitchRun)
     EXPECT_EQ(0, StatisticsPanel.GraphSeries) << "the tab switch ran in the frame of the close";
     EXPECT_TRUE(Checked(L"RBT_CLASS_0"));
     EXPECT_FALSE(List()->Visible);
+}
+
+// The class tab's caption of the issue grid stands on one line in both languages, so the
+// grid below it covers none of its text.
+TEST_F(StatisticsTest, TheIssueGridsCaptionFitsOnOneLineInBothLanguages)
+{
+    ShowStatisticsPanel(STATISTICS_TAB_CLASS, 0, 0);
+    CLabel* caption = Window()->GetLabel(L"LAB_SI_CAP");
+    ASSERT_TRUE(caption->Visible);
+    ASSERT_EQ(Text(L"CAP_SocialIssues"), caption->GetText());
+    EXPECT_EQ(1, caption->GetTextRows()) << "English";
+    EXPECT_LE(caption->Position.x + caption->Size.x, Window()->GetSpriteHolder(L"SPR_GRAPH_BACKGROUND")->Position.x)
+        << "the caption reaches under the graph";
+    CTextList german;
+    ASSERT_TRUE(LoadTextTable(&german, L"Data\\Texts\\german\\misc.txt"));
+    const wChar* text = GetTextPtrByKeyname(&german, L"CAP_SocialIssues");
+    ASSERT_NE(nullptr, text);
+    caption->SetText(text);
+    EXPECT_EQ(1, caption->GetTextRows()) << "German";
+    ClearTextTable(&german);
+}
+
+// Every social issue's icon character is a picture of the game's fonts (no letter, no box),
+// each its own, and the class graph's caption begins with the chosen issue's.
+TEST_F(StatisticsTest, TheIssuesIconCharactersAreGlyphsOfTheirOwnInTheGameFonts)
+{
+    ASSERT_EQ(11, GetBaseRowCount(49));
+    std::set<int> seen;
+    for (int32_t row = 0; row < GetBaseRowCount(49); row++) {
+        const int32_t code = QueryFieldInt(49, row, 4);
+        EXPECT_GE(code, 0x100) << "row " << row << " is a letter";
+        for (int32_t font : { 0, 1 }) {
+            ASSERT_NE(nullptr, GetFont(font));
+            EXPECT_NE(0, GetFont(font)->GlyphOf((wChar)code)) << "row " << row << " font " << font;
+        }
+        EXPECT_TRUE(seen.insert(GetFont(0)->GlyphOf((wChar)code)).second) << "row " << row << " shares its glyph";
+    }
+    ShowStatisticsPanel(STATISTICS_TAB_CLASS, 1, 3);
+    const std::wstring line = LabelText(STATISTICS_PANEL, L"LAB_STATS_B");
+    ASSERT_FALSE(line.empty());
+    EXPECT_EQ((wChar)QueryFieldInt(49, 3, 4), line[0]);
+}
+
+// The window drawn as the game draws it: each issue row shows its own pictogram from the
+// issue icons (the health row's red cross on its pale disc, the clear corner showing the
+// row's background), and the resident list a man's blue coat, where a plain white square
+// stood before.
+class StatisticsDrawTest : public StatisticsTest {
+protected:
+    std::vector<uint32_t> Draw(int side)
+    {
+        UpdateGuiPanels();
+        Window()->UpdateControlPositions(qeFloat2(10.0f, 10.0f));
+        for (int i = 0; i < 2000 && CountTexturesNotReady() > 0; i++) {
+            UpdateTextureManager();
+            Sleep(1);
+        }
+        TestRenderTarget target(side);
+        return DrawPanelInto(Window(), target);
+    }
+    static int Channel(uint32_t texel, int shift) { return (int)((texel >> shift) & 0xFF); }
+};
+
+TEST_F(StatisticsDrawTest, TheIssueRowsShowTheirPictograms)
+{
+    ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+    const int SIDE = 1024;
+    PrepareGuiDraw(SIDE);
+    UpdatePanelScreenConstants();
+    ShowStatisticsPanel(STATISTICS_TAB_CLASS, 0, 0);
+    const CSpriteHolder* health = Window()->GetSpriteHolder(L"SPR_SENTIMENT_0");
+    const CSpriteHolder* housing = Window()->GetSpriteHolder(L"SPR_SENTIMENT_9");
+    ASSERT_TRUE(health->Visible);
+    const std::vector<uint32_t> pixels = Draw(SIDE);
+    ASSERT_EQ((size_t)SIDE * SIDE, pixels.size());
+    auto at = [&](const CSpriteHolder* h, float x, float y) {
+        return pixels[(size_t)(10.0f + h->Position.y + y) * SIDE + (size_t)(10.0f + h->Position.x + x)];
+    };
+    const uint32_t cross = at(health, 9.0f, 9.0f);
+    EXPECT_GT(Channel(cross, 0), Channel(cross, 8) + 100) << "no red cross in the health row";
+    const uint32_t disc = at(health, 9.0f, 1.0f);
+    EXPECT_GT(Channel(disc, 8), 200) << "no pale disc around the cross";
+    const uint32_t corner = at(health, 0.0f, 0.0f);
+    EXPECT_LT(Channel(corner, 0), 90) << "the icon's clear corner does not show the row's background";
+    const uint32_t roof = at(housing, 9.0f, 4.0f);
+    EXPECT_GT(Channel(roof, 0), Channel(roof, 16) + 80) << "no red roof in the housing row";
+    const uint32_t wall = at(housing, 5.0f, 15.0f);
+    EXPECT_GT(Channel(wall, 8), Channel(roof, 8) + 80) << "the housing row's walls are not lighter than its roof";
+}
+
+TEST_F(StatisticsDrawTest, TheResidentListShowsAMansIcon)
+{
+    ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+    const int SIDE = 1024;
+    PrepareGuiDraw(SIDE);
+    UpdatePanelScreenConstants();
+    AddVillager(200, 0, 2);
+    ShowStatisticsPanel(0, 0, 0);
+    ASSERT_EQ(1, List()->RowCount);
+    const std::vector<uint32_t> pixels = Draw(SIDE);
+    ASSERT_EQ((size_t)SIDE * SIDE, pixels.size());
+    // The row's picture cell stands 4, 2 inside the row; the coat below the head.
+    const CListBox* list = List();
+    const uint32_t coat = pixels[(size_t)(10.0f + list->Position.y + 2.0f + 18.0f) * SIDE
+                                 + (size_t)(10.0f + list->Position.x + 4.0f + 10.0f)];
+    EXPECT_GT(Channel(coat, 16), Channel(coat, 0) + 60) << "no blue coat in the man's icon";
 }
 
 } // namespace

@@ -540,4 +540,77 @@ TEST_F(StockTest, WithoutACoinRowTheCoinLineLogsOnceAndReadsNothing)
     ResetStockCoinRow();
 }
 
+// The list drawn as the game draws it: the chosen row and a plain one each show their
+// resource's icon over their own background (the stones' grey, the iron's blue-grey), not
+// a row background drawn over the cells.
+TEST_F(StockTest, TheChosenRowAndThePlainOnesAreDrawnWithTheirIcons)
+{
+    ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+    const int SIDE = 1024;
+    PrepareGuiDraw(SIDE);
+    UpdatePanelScreenConstants();
+    const int32_t stones = RowOf(GetFieldId(STOCK_RESOURCE_TABLE, L"Stones"));
+    const int32_t iron = RowOf(GetFieldId(STOCK_RESOURCE_TABLE, L"Iron"));
+    ASSERT_GE(stones, 0);
+    ASSERT_GE(iron, 0);
+    ASSERT_LT(stones, 10);
+    ASSERT_LT(iron, 10);
+    List()->SelectedIndex = stones;
+    ShowStockDetail(stones);
+    UpdateGuiPanels();
+    Window()->UpdateControlPositions(qeFloat2(10.0f, 10.0f));
+    for (int i = 0; i < 2000 && CountTexturesNotReady() > 0; i++) {
+        UpdateTextureManager();
+        Sleep(1);
+    }
+    TestRenderTarget target(SIDE);
+    const std::vector<uint32_t> pixels = DrawPanelInto(Window(), target);
+    ASSERT_EQ((size_t)SIDE * SIDE, pixels.size());
+    // The icon cell stands 4, 2 inside its row; 6 texels right of its centre lies the token.
+    auto icon = [&](int32_t row) {
+        return pixels[(size_t)(10.0f + List()->Position.y + 30.0f * (float)row + 2.0f + 11.0f) * SIDE
+                      + (size_t)(10.0f + List()->Position.x + 4.0f + 17.0f)];
+    };
+    auto blue = [](uint32_t texel) { return (int)((texel >> 16) & 0xFF); };
+    EXPECT_GT(blue(icon(stones)), 120) << "the chosen row shows no icon";
+    EXPECT_GT(blue(icon(iron)), 90) << "a plain row shows no icon";
+    // The detail's big icon: the stones' grey token at half its 128 texels, its clear corner
+    // over the window's background.
+    const CSpriteHolder* big = Window()->GetSpriteHolder(L"SPR_BIG_ICON");
+    auto bigAt = [&](float x, float y) {
+        return pixels[(size_t)(10.0f + big->Position.y + y) * SIDE + (size_t)(10.0f + big->Position.x + x)];
+    };
+    const uint32_t token = bigAt(32.0f + 15.0f, 32.0f);
+    EXPECT_GT(blue(token), 120) << "no stones token as the big icon";
+    EXPECT_LT((int)(token & 0xFF), 200) << "the big icon is a white square";
+    EXPECT_LT(blue(bigAt(1.0f, 1.0f)), 60) << "the big icon's corner is not clear";
+    EXPECT_LT(blue(bigAt(66.0f, 32.0f)), 60) << "the big icon is drawn wider than its 64 texels";
+}
+
+// The last resource of the table has its icon too: the apple's red token as the big icon.
+TEST_F(StockTest, TheLastResourcesBigIconIsDrawn)
+{
+    ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+    const int SIDE = 1024;
+    PrepareGuiDraw(SIDE);
+    UpdatePanelScreenConstants();
+    const int32_t apple = RowOf(GetFieldId(STOCK_RESOURCE_TABLE, L"Apple"));
+    ASSERT_GE(apple, 0);
+    ASSERT_EQ(GetBaseRowCount(STOCK_RESOURCE_TABLE) - 1, List()->Rows[(uint32_t)apple]->UserValue);
+    ShowStockDetail(apple);
+    UpdateGuiPanels();
+    Window()->UpdateControlPositions(qeFloat2(10.0f, 10.0f));
+    for (int i = 0; i < 2000 && CountTexturesNotReady() > 0; i++) {
+        UpdateTextureManager();
+        Sleep(1);
+    }
+    TestRenderTarget target(SIDE);
+    const std::vector<uint32_t> pixels = DrawPanelInto(Window(), target);
+    ASSERT_EQ((size_t)SIDE * SIDE, pixels.size());
+    const CSpriteHolder* big = Window()->GetSpriteHolder(L"SPR_BIG_ICON");
+    const uint32_t token = pixels[(size_t)(10.0f + big->Position.y + 32.0f) * SIDE + (size_t)(10.0f + big->Position.x + 47.0f)];
+    EXPECT_GT((int)(token & 0xFF), 150) << "no red token as the apple's big icon";
+    EXPECT_LT((int)((token >> 8) & 0xFF), 100) << "no red token as the apple's big icon";
+}
+
 } // namespace

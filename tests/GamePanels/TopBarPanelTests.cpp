@@ -8,13 +8,20 @@
 #include "Morvane_CityStock.h"
 #include "Morvane_SocialPolicies.h"
 #include "QE_GUI_Controls.h"
+#include "QE_GUI_Draw.h"
+#include "QE_GUI_Init.h"
 #include "QE_String.h"
+#include "QE_TextureList.h"
 #include "FileTestEnvironment.h"
+#include "GuiFixtures.h"
 #include "TestDevice.h"
 
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -171,6 +178,56 @@ TEST_F(TopBarTest, ARenameIsTakenWhenAcceptedAndACancelKeepsTheName)
     EXPECT_EQ(L"Fy", LabelText(TOP_BAR_PANEL, L"LAB_TITLE"));
     EXPECT_FLOAT_EQ(64.0f, Bar()->GetLabel(L"LAB_TITLE")->Size.x) << "a short name keeps the least width";
     EXPECT_EQ(0, PopupResult);
+}
+
+// The bar drawn as the game draws it: each category slot shows its own pictogram from the
+// category icons (the money's gold coin, the food's red apple, the fuel's flame), the
+// happiness its smiling face and the stock opener a crate, where plain tokens and white
+// squares stood before.
+TEST_F(TopBarTest, TheSlotsAndTheHappinessAreDrawnWithTheirPictograms)
+{
+    ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+    const int SIDE = 512;
+    PrepareGuiDraw(SIDE);
+    UpdatePanelScreenConstants();
+    UpdateTopBarPanel();
+    UpdateGuiPanels();
+    Bar()->UpdateControlPositions(qeFloat2(10.0f, 10.0f));
+    for (int i = 0; i < 2000 && CountTexturesNotReady() > 0; i++) {
+        UpdateTextureManager();
+        Sleep(1);
+    }
+    TestRenderTarget target(SIDE);
+    const std::vector<uint32_t> pixels = DrawPanelInto(Bar(), target);
+    ASSERT_EQ((size_t)SIDE * SIDE, pixels.size());
+    auto channel = [](uint32_t texel, int shift) { return (int)((texel >> shift) & 0xFF); };
+    auto at = [&](const wChar* key, float x, float y) {
+        const CSpriteHolder* h = Bar()->GetSpriteHolder(key);
+        return pixels[(size_t)(10.0f + h->Position.y + y) * SIDE + (size_t)(10.0f + h->Position.x + x)];
+    };
+    ASSERT_EQ(0, TopBarResourceIds[0]);
+    ASSERT_EQ(7, TopBarResourceIds[4]);
+    ASSERT_EQ(3, TopBarResourceIds[3]);
+    const uint32_t coin = at(L"SPR_RESOURCE_0", 6.0f, 11.0f);
+    EXPECT_GT(channel(coin, 8), channel(coin, 16) + 100) << "no gold coin in the money slot";
+    const uint32_t mark = at(L"SPR_RESOURCE_0", 11.0f, 11.0f);
+    EXPECT_LT(channel(mark, 8), channel(coin, 8) - 40) << "no stamp on the coin";
+    const uint32_t apple = at(L"SPR_RESOURCE_4", 14.0f, 15.0f);
+    EXPECT_GT(channel(apple, 0), channel(apple, 8) + 100) << "no red apple in the food slot";
+    const uint32_t leaf = at(L"SPR_RESOURCE_4", 15.0f, 4.0f);
+    EXPECT_GT(channel(leaf, 8), channel(leaf, 0) + 40) << "no green leaf on the apple";
+    const uint32_t flame = at(L"SPR_RESOURCE_3", 11.0f, 16.0f);
+    EXPECT_GT(channel(flame, 0), channel(flame, 16) + 100) << "no flame in the fuel slot";
+    const uint32_t corner = at(L"SPR_RESOURCE_3", 1.0f, 1.0f);
+    EXPECT_LT(channel(corner, 0), 90) << "the fuel icon's clear corner hides the bar's background";
+    const uint32_t face = at(L"SPR_HAPPINESS", 3.0f, 10.0f);
+    EXPECT_GT(channel(face, 0), channel(face, 16) + 100) << "no yellow face as the happiness";
+    const uint32_t eye = at(L"SPR_HAPPINESS", 6.0f, 7.0f);
+    EXPECT_LT(channel(eye, 0), 100) << "the face has no eye";
+    const uint32_t plank = at(L"SPR_OPENSTOCK", 8.0f, 14.0f);
+    const uint32_t brace = at(L"SPR_OPENSTOCK", 14.0f, 14.0f);
+    EXPECT_GT(channel(plank, 0), 150) << "no crate's plank on the stock opener";
+    EXPECT_LT(channel(brace, 0), 130) << "no dark brace across the stock opener's crate";
 }
 
 } // namespace
