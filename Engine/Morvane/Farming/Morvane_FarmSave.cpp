@@ -283,8 +283,11 @@ QE_Assembly* PlacedCopy(const QE_Assembly* source, const qeFloat3& position, con
     QE_Assembly::CopyAssembly(model, source);
     model->SetPosition(position);
     qeMatrix normal;
-    OrthonormalizeMatrix(normal, transform);
-    model->SetRotationMatrix(normal);
+    // Taken as it is, not through SetRotationMatrix, whose second orthonormalization
+    // moves a stored rotation (a damaged one can flip its signs): the block writes back what
+    // it read.
+    StoredRotationMatrix(normal, transform);
+    model->RotationMatrix = normal;
     model->ShowAssembly(true, 2);
     return model;
 }
