@@ -1037,22 +1037,138 @@ void ReleaseFenceTarget()
         FenceTarget.reset();
     }
 }
-// A refused fence or bridge template keeps the pieces read before the cut: they are given
-// back before the next input.
-::testing::AssertionResult ReleaseRefusedFence()
+// The building, bridge, fence and plaza template files: the bytes of the input at hand.
+// A read template, and one refused for a cut inside a block (which keeps what it read
+// before the cut), holds no more list entries than its file can name (each entry takes
+// at least its keyword and a space: 4 bytes), and only costs of rows of the resources
+// table; every piece has its model.
+std::string TemplateInput;
+
+::testing::AssertionResult EntriesFit(size_t entries)
 {
-    ReleaseFenceTarget();
-    return ::testing::AssertionSuccess();
+    return entries * 4 <= TemplateInput.size()
+               ? ::testing::AssertionSuccess()
+               : ::testing::AssertionFailure() << entries << " entries from " << TemplateInput.size() << " bytes";
 }
 
-::testing::AssertionResult ReleaseRefusedBridge()
+template <class Amount>
+::testing::AssertionResult CostsOfResources(std::initializer_list<CContainer<Amount>*> lists, int32_t Amount::*resource)
 {
-    if (Bridges) {
-        ReleaseBridgeTemplateParts(Bridges.get());
-        Bridges.reset();
+    const int32_t rows = GetBaseRowCount(BUILDING_RESOURCE_TABLE);
+    for (CContainer<Amount>* list : lists) {
+        for (uint32_t i = 0; i < list->ElementNum(); i++) {
+            const int32_t row = (*list)[i]->*resource;
+            if (row < 0 || row >= rows) {
+                return ::testing::AssertionFailure() << "a cost of resource row " << row << " (the table has " << rows << ")";
+            }
+        }
     }
     return ::testing::AssertionSuccess();
 }
+
+template <class Piece>
+::testing::AssertionResult PiecesHaveModels(std::initializer_list<CContainer<Piece>*> lists)
+{
+    for (CContainer<Piece>* list : lists) {
+        for (uint32_t i = 0; i < list->ElementNum(); i++) {
+            if ((*list)[i]->Model == nullptr) {
+                return ::testing::AssertionFailure() << "a piece without its model";
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult BothHold(::testing::AssertionResult a, const ::testing::AssertionResult& b)
+{
+    return !a ? a : b;
+}
+
+void ReleaseBridges()
+{
+    if (Bridges) {
+        ReleaseBridgeTemplateParts(Bridges.get());
+        Bridges->DeleteAllPointers();
+        Bridges.reset();
+    }
+}
+
+std::string BridgeState()
+{
+    BridgeTemplate* t = (*Bridges)[0];
+    return Counts({ t->StartPieces.ElementNum(), t->MiddlePieces.ElementNum(), t->EndPieces.ElementNum(),
+                    t->CrossoverPieces.ElementNum(), t->FlatFee.ElementNum(), t->PerTile.ElementNum() });
+}
+
+// What a read or refused bridge template holds; its pieces are given back before the next input.
+::testing::AssertionResult BridgeKeptIsSound()
+{
+    BridgeTemplate* t = (*Bridges)[0];
+    const ::testing::AssertionResult sound = BothHold(
+        BothHold(EntriesFit(t->FlatFee.ElementNum() + t->PerTile.ElementNum() + t->StartPieces.ElementNum() +
+                            t->MiddlePieces.ElementNum() + t->EndPieces.ElementNum() + t->CrossoverPieces.ElementNum()),
+                 CostsOfResources({ &t->FlatFee, &t->PerTile }, &ResourceAmount::ResourceId)),
+        PiecesHaveModels({ &t->StartPieces, &t->MiddlePieces, &t->EndPieces, &t->CrossoverPieces }));
+    ReleaseBridges();
+    return sound;
+}
+
+std::string FenceState()
+{
+    FenceTemplate* t = (*FenceTarget)[0];
+    return Counts({ t->StartAssembly.ElementNum(), t->MiddleAssembly.ElementNum(), t->EndAssembly.ElementNum(),
+                    t->CornerAssembly.ElementNum(), t->CrossAssembly.ElementNum(), t->TSideAssembly.ElementNum(),
+                    t->ClosedAssembly.ElementNum(), t->FlatFee.ElementNum(), t->PerTile.ElementNum() });
+}
+
+::testing::AssertionResult FenceKeptIsSound()
+{
+    FenceTemplate* t = (*FenceTarget)[0];
+    const ::testing::AssertionResult sound = BothHold(
+        BothHold(EntriesFit(t->FlatFee.ElementNum() + t->PerTile.ElementNum() + t->StartAssembly.ElementNum() +
+                            t->MiddleAssembly.ElementNum() + t->EndAssembly.ElementNum() + t->CornerAssembly.ElementNum() +
+                            t->CrossAssembly.ElementNum() + t->TSideAssembly.ElementNum() + t->ClosedAssembly.ElementNum()),
+                 CostsOfResources({ &t->FlatFee, &t->PerTile }, &ResourceAmount::ResourceId)),
+        PiecesHaveModels({ &t->StartAssembly, &t->MiddleAssembly, &t->EndAssembly, &t->CornerAssembly, &t->CrossAssembly,
+                           &t->TSideAssembly, &t->ClosedAssembly }));
+    ReleaseFenceTarget();
+    return sound;
+}
+
+std::string BuildingTemplateState()
+{
+    return Counts({ TemplateEntries(*BuildingTemplate), BuildingTemplate->BuildingStages.ElementNum(),
+                    BuildingTemplate->BuildCostFlatFee.ElementNum(), BuildingTemplate->BuildCostPerTile.ElementNum() });
+}
+
+::testing::AssertionResult BuildingTemplateKeptIsSound()
+{
+    const ::testing::AssertionResult sound =
+        BothHold(EntriesFit(TemplateEntries(*BuildingTemplate)),
+                 CostsOfResources({ &BuildingTemplate->BuildCostFlatFee, &BuildingTemplate->BuildCostPerTile },
+                                  &ResourceAmount::ResourceId));
+    BuildingTemplate.reset();
+    return sound;
+}
+
+std::string PlazaTemplateState()
+{
+    return Counts({ PlazaTemplateTarget->FlatFee.ElementNum(), PlazaTemplateTarget->PerTile.ElementNum(),
+                    wcsnlen(PlazaTemplateTarget->Material, PLAZA_MATERIAL_CHARS) });
+}
+
+::testing::AssertionResult PlazaTemplateKeptIsSound()
+{
+    if (wcsnlen(PlazaTemplateTarget->Material, PLAZA_MATERIAL_CHARS) >= (size_t)PLAZA_MATERIAL_CHARS) {
+        return ::testing::AssertionFailure() << "the material name fills its whole field";
+    }
+    return BothHold(EntriesFit(PlazaTemplateTarget->FlatFee.ElementNum() + PlazaTemplateTarget->PerTile.ElementNum()),
+                    CostsOfResources({ &PlazaTemplateTarget->FlatFee, &PlazaTemplateTarget->PerTile },
+                                     &PlazaResourceAmount::Resource));
+}
+
+// These four readers refuse a file they can open only for a cut inside a block.
+const char* const CUT_LINE = "Error! block not closed at the end of <Mutations\\";
 
 // The data tree has no fence kinds yet, so the seed is a hedge file of every block.
 void PlazaReset()
@@ -2560,10 +2676,13 @@ const std::vector<MutationReader>& Readers()
         // at least its command word).
         // A building template file is read whole, by both passes: a damaged word is logged
         // and skipped, so a read template holds fewer list entries than its file has words
-        // (each entry takes at least its keyword and a space: 4 bytes of UTF-16).
+        // (each entry takes at least its keyword and a space: 4 bytes of UTF-16). A file
+        // that ends inside a block is refused with the reader's line and keeps what it read
+        // before the cut.
         { "building template (.bld)", [] { return ReadFileBytes(L"Data\\Buildings\\Townhouse.bld"); },
           [] { BuildingTemplate = std::make_unique<CProductionBuildingTemplate>(); },
           [](const std::string& b) {
+              TemplateInput = b;
               WriteInput(L"Mutations\\Mutated.bld", b);
               if (!CreateCityProductionBuildingTemplate(BuildingTemplate.get(), L"Mutations\\Mutated.bld", 1)) {
                   return false;
@@ -2571,39 +2690,26 @@ const std::vector<MutationReader>& Readers()
               LoadModelForProductionBuildingTemplate(BuildingTemplate.get());
               return true;
           },
-          nullptr, nullptr,
-          [](const std::string& b) {
-              const size_t entries = TemplateEntries(*BuildingTemplate);
-              BuildingTemplate.reset();
-              return entries * 4 <= b.size() ? ::testing::AssertionSuccess()
-                                             : ::testing::AssertionFailure() << entries << " entries from " << b.size() << " bytes";
-          },
-          [] { BuildingTemplate.reset(); } },
+          BuildingTemplateState, BuildingTemplateKeptIsSound,
+          [](const std::string&) { return BuildingTemplateKeptIsSound(); }, [] { BuildingTemplate.reset(); }, false,
+          CUT_LINE },
         // A bridge template file is read word by word: a damaged word is logged and skipped,
         // so a read template holds fewer pieces and costs than its file has words. A file
-        // that ends inside a block is refused and keeps what it read before the cut.
+        // that ends inside a block is refused with the reader's line and keeps what it read
+        // before the cut, as the plaza and fence template files do.
         { "bridge template (.bri)", [] { return ReadFileBytes(L"Data\\Bridges\\WoodenBridge.bri"); },
-          [] { Bridges = std::make_unique<CContainer<BridgeTemplate>>(1, 1); },
-          [](const std::string& b) {
-              WriteInput(L"Mutations\\Mutated.bri", b);
-              return ReadBridgeTemplateFile(Bridges->AddNew(), L"Mutations\\Mutated.bri");
-          },
-          nullptr, ReleaseRefusedBridge,
-          [](const std::string& b) {
-              const BridgeTemplate* t = (*Bridges)[0];
-              const size_t entries = t->FlatFee.ElementNum() + t->PerTile.ElementNum() + t->StartPieces.ElementNum() +
-                                     t->MiddlePieces.ElementNum() + t->EndPieces.ElementNum() + t->CrossoverPieces.ElementNum();
-              ReleaseBridgeTemplateParts(Bridges.get());
-              Bridges.reset();
-              return entries * 4 <= b.size() ? ::testing::AssertionSuccess()
-                                             : ::testing::AssertionFailure() << entries << " entries from " << b.size() << " bytes";
-          },
           [] {
-              if (Bridges) {
-                  ReleaseBridgeTemplateParts(Bridges.get());
-                  Bridges.reset();
-              }
-          } },
+              ReleaseBridges();
+              Bridges = std::make_unique<CContainer<BridgeTemplate>>(1, 1);
+              Bridges->AddNew();
+          },
+          [](const std::string& b) {
+              TemplateInput = b;
+              WriteInput(L"Mutations\\Mutated.bri", b);
+              return ReadBridgeTemplateFile((*Bridges)[0], L"Mutations\\Mutated.bri");
+          },
+          BridgeState, BridgeKeptIsSound, [](const std::string&) { return BridgeKeptIsSound(); }, ReleaseBridges, false,
+          CUT_LINE },
         { "script (.sal)", [] { return ReadFileBytes(L"Data\\Scripts\\Maps\\Thornmere\\OnCreate.sal"); },
           [] { Script = std::make_unique<CScriptSystem>(); },
           [](const std::string& b) {
@@ -2860,39 +2966,31 @@ const std::vector<MutationReader>& Readers()
         { "plaza template file", [] { return ReadFileBytes(L"Data\\Plazas\\PlazaBrick.plz"); },
           [] { PlazaTemplateTarget = std::make_unique<PlazaTemplate>(); },
           [](const std::string& b) {
+              TemplateInput = b;
               WriteInput(L"Mutations\\Plaza.plz", b);
               return ReadPlazaTemplateFile(PlazaTemplateTarget.get(), L"Mutations\\Plaza.plz");
           },
-          nullptr, nullptr,
-          [](const std::string&) {
-              return wcsnlen(PlazaTemplateTarget->Material, PLAZA_MATERIAL_CHARS) < (size_t)PLAZA_MATERIAL_CHARS
-                         ? ::testing::AssertionSuccess()
-                         : ::testing::AssertionFailure() << "the material name fills its whole field";
-          },
-          [] { PlazaTemplateTarget.reset(); } },
+          PlazaTemplateState, PlazaTemplateKeptIsSound, [](const std::string&) { return PlazaTemplateKeptIsSound(); },
+          [] { PlazaTemplateTarget.reset(); }, false, CUT_LINE },
         { "trading list (.trl)", TradingSeed, ResetTrading, ReadTradingFile, nullptr, nullptr, TradingListIsSound,
           [] { Trading.reset(); } },
         // A fence template file is read word by word, as a bridge's: a read template holds
-        // fewer pieces and costs than its file has words, and one cut inside a block is refused. The seed is the shipped hedge, a
-        // piece for each of the seven tile shapes.
+        // fewer pieces and costs than its file has words, and one cut inside a block is
+        // refused with the reader's line and keeps what came before the cut. The seed is the
+        // shipped hedge, a piece for each of the seven tile shapes.
         { "fence template file", [] { return ReadFileBytes(L"Data\\Fences\\Hedge.fnc"); },
-          [] { FenceTarget = std::make_unique<CContainer<FenceTemplate>>(1, 1); },
-          [](const std::string& b) {
-              WriteInput(L"Mutations\\Fence.fen", b);
-              return ReadFenceTemplateFile(FenceTarget->AddNew(), L"Mutations\\Fence.fen");
-          },
-          nullptr, ReleaseRefusedFence,
-          [](const std::string& b) {
-              const FenceTemplate* t = (*FenceTarget)[0];
-              const size_t entries = t->FlatFee.ElementNum() + t->PerTile.ElementNum() + t->StartAssembly.ElementNum() +
-                                     t->MiddleAssembly.ElementNum() + t->EndAssembly.ElementNum() +
-                                     t->CornerAssembly.ElementNum() + t->CrossAssembly.ElementNum() +
-                                     t->TSideAssembly.ElementNum() + t->ClosedAssembly.ElementNum();
+          [] {
               ReleaseFenceTarget();
-              return entries * 4 <= b.size() ? ::testing::AssertionSuccess()
-                                             : ::testing::AssertionFailure() << entries << " entries from " << b.size() << " bytes";
+              FenceTarget = std::make_unique<CContainer<FenceTemplate>>(1, 1);
+              FenceTarget->AddNew();
           },
-          ReleaseFenceTarget },
+          [](const std::string& b) {
+              TemplateInput = b;
+              WriteInput(L"Mutations\\Fence.fen", b);
+              return ReadFenceTemplateFile((*FenceTarget)[0], L"Mutations\\Fence.fen");
+          },
+          FenceState, FenceKeptIsSound, [](const std::string&) { return FenceKeptIsSound(); }, ReleaseFenceTarget, false,
+          CUT_LINE },
         { "ambient file (.amb)", AmbientFileSeed, AmbientReset, ReadAmbientInput, nullptr, nullptr, AmbientIsSound,
           [] {
               ReleaseAmbientTarget();
