@@ -77,6 +77,7 @@
 #include "Morvane_GameplayRules.h"
 #include "TerrainFixtures.h"
 #include "TextureKit.h"
+#include "QE_TextureList.h"
 #include "PackageWriter.h"
 #include "TestDevice.h"
 #include "TestDataFiles.h"
@@ -485,6 +486,188 @@ size_t PanelControls()
     return Panel->Button.ElementNum() + Panel->Label.ElementNum() + Panel->CheckBox.ElementNum() +
            Panel->EditBox.ElementNum() + Panel->ProgressBar.ElementNum() + Panel->ScrollBar.ElementNum() +
            Panel->SpriteHolder.ElementNum();
+}
+
+// A table's add-on file (a DLC or mod folder's copy of a table file) over the shipped
+// achievements table: one row of a key the table has, with new values, and one of a new key.
+const char* const ADD_ON_SEED = "Achievements 11\r\n"
+                                "Row\tApiName\tName\tDescription\tUnused4\tUnused5\tUnused6\tUnused7\tUnused8\tStatistic\t"
+                                "Threshold\r\n"
+                                "0\tMilestone00\tACH_MILESTONE00\tACH_DESC_MILESTONE00\t-\t-\t-\t-\t-\t4\t25\r\n"
+                                "0\tHarvestFromAddOn\tACH_HARVEST\tACH_DESC_HARVEST\t-\t-\t-\t-\t-\t7\t300\r\n";
+int32_t AddOnTableRows = 0;                    // the table's rows before the add-on
+size_t  AddOnTableFields = 0;                  // and the fields of its widest row
+
+void AddOnReset()
+{
+    ReleaseBase();
+    LoadBase(L"Data\\Base\\Achievements.mvds");
+    AddOnTableRows = GetBaseRowCount(0);
+    AddOnTableFields = 0;
+    for (int32_t r = 0; r < AddOnTableRows; r++) {
+        AddOnTableFields = std::max(AddOnTableFields, (size_t)GetBaseTable(0)->Rows[(uint32_t)r]->Fields.ElementNum());
+    }
+}
+
+// After an add-on, read or refused: a new row takes at least three of the file's words and
+// a field no more than one, every row keeps its number and key, and the lookup by key
+// finds each row's key at that row or at an earlier one of the same key (the lookup does
+// not outlive the rows it was made of).
+::testing::AssertionResult AddOnMerged(const std::string& bytes)
+{
+    const BaseTable* table = GetBaseTable(0);
+    const int32_t rows = GetBaseRowCount(0);
+    if ((size_t)rows > (size_t)AddOnTableRows + WordCount(bytes) / 3) {
+        return ::testing::AssertionFailure() << rows << " rows from " << AddOnTableRows << " and " << WordCount(bytes)
+                                             << " words";
+    }
+    for (int32_t r = 0; r < rows; r++) {
+        const size_t fields = table->Rows[(uint32_t)r]->Fields.ElementNum();
+        if (fields < 2 || fields > std::max(AddOnTableFields, WordCount(bytes))) {
+            return ::testing::AssertionFailure() << "row " << r << " has " << fields << " fields";
+        }
+        const int32_t found = GetFieldIdByColumn(0, 1, GetFieldString(0, 1, r));
+        if (found < 0 || found > r || wcscmp(GetFieldString(0, 1, found), GetFieldString(0, 1, r)) != 0) {
+            return ::testing::AssertionFailure() << "the key of row " << r << " is found at row " << found;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+std::string LastAddOnInput;
+
+// A style sheet: a panel's keys, a prototype button and label, and two classes.
+const char* const STYLE_SHEET_SEED = "Size: 10 10\nKeyName: Ignored\n"
+                                     "Button: { KeyName: BTN_Proto Position: 1 1 Size: 40 12 }\n"
+                                     "Label: { KeyName: LAB_Proto Position: 2 3 Text: TXT_NONE }\n"
+                                     "Class: CLS_Big { Size: 200 50 }\nClass: CLS_Small { Size: 20 5 }\n";
+std::unique_ptr<CGuiStyle> Style;
+std::string LastStyleInput;
+
+size_t StyleEntries()
+{
+    return Style->Button.ElementNum() + Style->Label.ElementNum() + Style->CheckBox.ElementNum() +
+           Style->EditBox.ElementNum() + Style->ProgressBar.ElementNum() + Style->ScrollBar.ElementNum() +
+           Style->SpriteHolder.ElementNum() + Style->ClassObject.ElementNum();
+}
+
+// A read style sheet is named by its path; a refused one has no name, so that a later panel
+// reads it again. Either holds no more prototypes than the file has lines.
+::testing::AssertionResult StyleSheetIsSound(const std::string& bytes, bool read)
+{
+    const size_t entries = StyleEntries();
+    const bool named = wcscmp(Style->StyleName, L"Mutations\\Style.pan") == 0;
+    Style->ReleaseControls();
+    if (named != read) {
+        return ::testing::AssertionFailure() << (read ? "read without its name" : "refused with its name");
+    }
+    return entries <= LineCount(bytes) ? ::testing::AssertionSuccess()
+                                       : ::testing::AssertionFailure() << entries << " prototypes from " << LineCount(bytes)
+                                                                       << " lines";
+}
+
+// A panel that takes a style sheet and imports another panel twice at two offsets; the
+// imported panel and the sheet are the shipped loading screen and the style seed.
+const char* const IMPORTING_PANEL_SEED = "KeyName: PNL_Importing\n"
+                                         "PanelStyleSheet: Mutations\\ImportStyle.pan\n"
+                                         "ImportPanel: Mutations\\Imported.pan 10 20\n"
+                                         "ImportPanel: Mutations\\Imported.pan -30 40\n"
+                                         "Label: { KeyName: LAB_Own Position: 1 1 Text: TXT_NONE }\n";
+size_t ImportedControls = 0;                   // the controls of the imported panel alone
+std::string LastImportingInput;
+
+std::string ImportingPanelSeed()
+{
+    if (!WriteInput(L"Mutations\\Imported.pan", ReadFileBytes(L"Data\\Panels\\MISC_LoadingNew.pan")) ||
+        !WriteInput(L"Mutations\\ImportStyle.pan", STYLE_SHEET_SEED)) {
+        return std::string();
+    }
+    auto alone = std::make_unique<CGuiPanel>();
+    if (alone->Load(L"Mutations\\Imported.pan") != 0) {
+        return std::string();
+    }
+    std::swap(alone, Panel);
+    ImportedControls = PanelControls();
+    std::swap(alone, Panel);
+    alone->ReleaseControls();
+    return IMPORTING_PANEL_SEED;
+}
+
+// Each import brings at most the imported panel's controls; the panel's own lines at most
+// one each.
+::testing::AssertionResult ImportingPanelIsSound(const std::string& bytes)
+{
+    size_t imports = 0;
+    for (size_t at = bytes.find("ImportPanel:"); at != std::string::npos; at = bytes.find("ImportPanel:", at + 1)) {
+        imports++;
+    }
+    const size_t controls = PanelControls();
+    Panel->ReleaseControls();
+    const size_t bound = LineCount(bytes) + imports * ImportedControls;
+    return controls <= bound ? ::testing::AssertionSuccess()
+                             : ::testing::AssertionFailure() << controls << " controls from " << LineCount(bytes)
+                                                             << " lines and " << imports << " imports";
+}
+
+void ResetImportingPanel()
+{
+    Panel.reset();
+    ReleaseGuiStyles();
+    Panel = std::make_unique<CGuiPanel>();
+}
+
+// A save picture: an 8 x 6 picture of 24-bit pixels, written by ImageMagick (convert -size
+// 8x6 gradient:red-blue -type TrueColor BMP3:).
+const unsigned char SAVE_PICTURE_SEED[] = {
+  0x42, 0x4d, 0xc6, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x36, 0x00,
+  0x00, 0x00, 0x28, 0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00, 0x06, 0x00,
+  0x00, 0x00, 0x01, 0x00, 0x18, 0x00, 0x00, 0x00, 0x00, 0x00, 0x90, 0x00,
+  0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+  0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xff, 0x00, 0x00, 0xff, 0x00, 0x00,
+  0xff, 0x00, 0x00, 0xff, 0x00, 0x00, 0xff, 0x00, 0x00, 0xff, 0x00, 0x00,
+  0xff, 0x00, 0x00, 0xff, 0x00, 0x00, 0xcc, 0x00, 0x33, 0xcc, 0x00, 0x33,
+  0xcc, 0x00, 0x33, 0xcc, 0x00, 0x33, 0xcc, 0x00, 0x33, 0xcc, 0x00, 0x33,
+  0xcc, 0x00, 0x33, 0xcc, 0x00, 0x33, 0x99, 0x00, 0x66, 0x99, 0x00, 0x66,
+  0x99, 0x00, 0x66, 0x99, 0x00, 0x66, 0x99, 0x00, 0x66, 0x99, 0x00, 0x66,
+  0x99, 0x00, 0x66, 0x99, 0x00, 0x66, 0x66, 0x00, 0x99, 0x66, 0x00, 0x99,
+  0x66, 0x00, 0x99, 0x66, 0x00, 0x99, 0x66, 0x00, 0x99, 0x66, 0x00, 0x99,
+  0x66, 0x00, 0x99, 0x66, 0x00, 0x99, 0x33, 0x00, 0xcc, 0x33, 0x00, 0xcc,
+  0x33, 0x00, 0xcc, 0x33, 0x00, 0xcc, 0x33, 0x00, 0xcc, 0x33, 0x00, 0xcc,
+  0x33, 0x00, 0xcc, 0x33, 0x00, 0xcc, 0x00, 0x00, 0xff, 0x00, 0x00, 0xff,
+  0x00, 0x00, 0xff, 0x00, 0x00, 0xff, 0x00, 0x00, 0xff, 0x00, 0x00, 0xff,
+  0x00, 0x00, 0xff, 0x00, 0x00, 0xff
+};
+
+ID3D11Resource* Picture = nullptr;              // the texture of the picture read last
+
+void ReleasePicture()
+{
+    if (Picture) {
+        Picture->Release();
+        Picture = nullptr;
+    }
+}
+
+// A picture read as valid is a texture of the width and height its header names.
+::testing::AssertionResult PictureHasItsSize(ID3D11Resource* resource, const std::string& bytes)
+{
+    ID3D11Texture2D* texture = nullptr;
+    if (FAILED(resource->QueryInterface(__uuidof(ID3D11Texture2D), (void**)&texture))) {
+        return ::testing::AssertionFailure() << "not a two-dimensional texture";
+    }
+    D3D11_TEXTURE2D_DESC desc;
+    texture->GetDesc(&desc);
+    texture->Release();
+    int32_t width = 0, height = 0;
+    if (bytes.size() >= 26) {
+        memcpy(&width, bytes.data() + 18, 4);
+        memcpy(&height, bytes.data() + 22, 4);
+    }
+    if ((int64_t)desc.Width != (int64_t)width || (int64_t)desc.Height != std::llabs((int64_t)height)) {
+        return ::testing::AssertionFailure() << desc.Width << " x " << desc.Height << " for a header of " << width << " x "
+                                             << height;
+    }
+    return ::testing::AssertionSuccess();
 }
 
 std::unique_ptr<CMorvane_Terrain> DataMapTerrain;
@@ -2669,6 +2852,46 @@ const std::vector<MutationReader>& Readers()
               Panel.reset();
               ReleaseGuiStyles();
           } },
+        { "table add-on (AddToBase)", [] { return std::string(ADD_ON_SEED); }, AddOnReset,
+          [](const std::string& b) {
+              WriteInput(L"Mutations\\AddOn.mvds", b);
+              LastAddOnInput = b;
+              return AddToBase(GetBaseTable(0), L"Mutations\\AddOn.mvds");
+          },
+          nullptr, [] { return AddOnMerged(LastAddOnInput); }, AddOnMerged, ReleaseBase },
+        { "panel style sheet", [] { return std::string(STYLE_SHEET_SEED); },
+          [] { Style = std::make_unique<CGuiStyle>(); },
+          [](const std::string& b) {
+              WriteInput(L"Mutations\\Style.pan", b);
+              LastStyleInput = b;
+              return ParseStyleSheetText(Style.get(), L"Mutations\\Style.pan") == 0;
+          },
+          nullptr, [] { return StyleSheetIsSound(LastStyleInput, false); },
+          [](const std::string& b) { return StyleSheetIsSound(b, true); }, [] { Style.reset(); } },
+        { "panel with a style sheet and imports", ImportingPanelSeed, ResetImportingPanel,
+          [](const std::string& b) {
+              WriteInput(L"Mutations\\Importing.pan", b);
+              return Panel->Load(L"Mutations\\Importing.pan") == 0;
+          },
+          [] { return Counts({ PanelControls(), Panel->GuiObjectList.ElementNum(), Panel->GuiObjectElementDrawList.ElementNum() }); },
+          nullptr, ImportingPanelIsSound,
+          [] {
+              Panel.reset();
+              ReleaseGuiStyles();
+          } },
+        { "save picture (.bmp)",
+          [] { return std::string((const char*)SAVE_PICTURE_SEED, sizeof(SAVE_PICTURE_SEED)); }, ReleasePicture,
+          [](const std::string& b) {
+              WriteInput(L"Mutations\\Picture.bmp", b);
+              return SUCCEEDED(DecodeWithWic(L"Mutations\\Picture.bmp", &Picture)) && Picture != nullptr;
+          },
+          nullptr, nullptr,
+          [](const std::string& b) {
+              const ::testing::AssertionResult sized = PictureHasItsSize(Picture, b);
+              ReleasePicture();
+              return sized;
+          },
+          ReleasePicture, true },
         // A refused data map leaves the terrain flat (every word flat ground), as the map's
         // start promises; a read one holds the file's words exactly.
         // A script text is parsed whole: a damaged statement is logged and left out, so
@@ -3061,6 +3284,10 @@ TEST_F(MutationHarness, CompoundFiles) { RunReader("compound file"); }
 TEST_F(MutationHarness, FieldDatabaseTables) { RunReader("field database table"); }
 TEST_F(MutationHarness, TextTables) { RunReader("text table"); }
 TEST_F(MutationHarness, PanelFiles) { RunReader("panel (.pan)"); }
+TEST_F(MutationHarness, TableAddOns) { RunReader("table add-on (AddToBase)"); }
+TEST_F(MutationHarness, PanelStyleSheets) { RunReader("panel style sheet"); }
+TEST_F(MutationHarness, PanelImports) { RunReader("panel with a style sheet and imports"); }
+TEST_F(MutationHarness, SavePictures) { RunReader("save picture (.bmp)"); }
 TEST_F(MutationHarness, PlayerConfigurations) { RunReader("configuration (GameConfiguration.cfg)"); }
 TEST_F(MutationHarness, GameplayRules) { RunReader("gameplay rules (Gameplay.cfg)"); }
 TEST_F(MutationHarness, ScriptFiles) { RunReader("script (.sal)"); }
