@@ -16,6 +16,7 @@
 #include "Dunmarrow3FrameStep.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
+#include "QDL2_SaveGame.h"
 #include "QE_IngameEditor.h"
 #include "TopBarPanel.h"
 #include "NewGamePanels.h"
@@ -196,7 +197,8 @@ StartLoadingSave
 Continue from the start-up menu and the load list: the save's map key is read from its
 header and the game flow is asked to load it on its next pass. The settings that a save
 does not keep start at the values of a plain game; the loader replaces the others with
-the saved ones. A save that cannot be opened any more leaves the menu as it was.
+the saved ones. A save that cannot be opened any more, or whose header is damaged, is refused with
+its line and leaves the menu as it was.
 ================
 */
 bool StartLoadingSave(const wChar* name)
@@ -204,19 +206,8 @@ bool StartLoadingSave(const wChar* name)
     GameStartSettings& start = GameGlobal.StartSettings;
     HidePanel(LOAD_LIST_PANEL);
     FormatString(start.LoadGamePath, START_PATH_UNITS, L"Saves\\%s.zrs", name);
-    {
-        FileLookupScope diskOnly(false, false);
-        QE_FileIO file;
-        if (file.OpenFile(start.LoadGamePath, L"rb") != 0) {
-            return false;
-        }
-        int32_t version = 0;
-        wChar mapKey[START_MAP_KEY_UNITS] = {};
-        file.ReadInt32(&version);
-        file.ReadWCharArray(mapKey, START_MAP_KEY_UNITS);
-        file.CloseFile();
-        mapKey[START_MAP_KEY_UNITS - 1] = 0;
-        copywchar(mapKey, START_MAP_KEY_UNITS, start.LoadMapKey);
+    if (!ReadSaveMapKey(start.LoadGamePath, start.LoadMapKey, START_MAP_KEY_UNITS)) {
+        return false;                          // the reader has said why
     }
     start.StartSettlers = 0;
     start.StartMonth = CONTINUE_MONTH;

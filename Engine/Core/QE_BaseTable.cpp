@@ -299,19 +299,21 @@ static bool MergeAddOnRows(QE_TokenReader& reader, BaseTable* base, int columnCo
     return false;
 }
 
-void AddToBase(BaseTable* base, const wChar* path)
+bool AddToBase(BaseTable* base, const wChar* path)
 {
     if (!base) {
-        return;
+        LogMessage(L"Error! AddToBase no table for <%s>", path ? path : L"");
+        return false;
     }
     QE_TokenReader reader;
     if (!reader.Open(path, L"r")) {
-        return;
+        LogMessage(L"Error! AddToBase <%s> not opened", path);
+        return false;
     }
     int columnCount = 0;
     if (!ReadColumnCount(reader, &columnCount) || columnCount < 3) {
         LogMessage(L"Error! AddToBase wrong Column (%d) <%s>", columnCount, path);
-        return;
+        return false;
     }
     // "ClearBase" takes effect only once the column names are complete, so that a file
     // cut inside its header leaves the table as it was.
@@ -332,6 +334,7 @@ void AddToBase(BaseTable* base, const wChar* path)
     if (cut) {
         LogMessage(L"Error! AddToBase error <%s>", path);
     }
+    return !cut;
 }
 
 void AddToBaseByIndex(int table, const wChar* path)

@@ -39,7 +39,11 @@ void LoadBaseList(const wChar* listPath);      // appends one table per word of 
 // file cannot be read, has no usable count or is cut: the table then holds the whole rows
 // before the cut.
 bool LoadBase(const wChar* path);
-void AddToBase(BaseTable* table, const wChar* path);   // merges an add-on file into the table
+// Merges an add-on file into the table. False, with its "Error!" line, when the file does
+// not open, has fewer than three columns (the table stays as it was) or ends inside its
+// header (as it was) or inside a row (the rows before it are merged, a new row cut short
+// is dropped).
+bool AddToBase(BaseTable* table, const wChar* path);
 void AddToBaseByIndex(int table, const wChar* path);
 void ReleaseBase();                            // frees everything; the database is empty after it
 

@@ -246,6 +246,8 @@ public:
 
 // Panel files.
 int32_t ParsePanText(CGuiPanel* panel, QE_FileIO* file);
+// 0 when the style sheet was read; 1, with its "Error!" line, when it does not open or
+// holds no panel keyword.
 int32_t ParseStyleSheetText(CGuiStyle* style, const wChar* path);
 
 // Placement.

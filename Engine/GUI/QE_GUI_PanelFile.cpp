@@ -829,6 +829,16 @@ int32_t ParsePanText(CGuiPanel* panel, QE_FileIO* file)
     return result;
 }
 
+/*
+=================
+ParseStyleSheetText
+
+Reads a style sheet file into the style: its controls and classes are the prototypes of
+the panels that name it. 0 when the file was read as a style sheet; 1, with the "Error!"
+line, when it does not open or holds no panel keyword at all (the style keeps what such
+a file made, and no name, so a later panel that names the file reads it again).
+=================
+*/
 int32_t ParseStyleSheetText(CGuiStyle* style, const wChar* path)
 {
     style->WindowDragStyle = 0;
@@ -839,19 +849,23 @@ int32_t ParseStyleSheetText(CGuiStyle* style, const wChar* path)
     style->Scale = qeFloat2(1.0f, 1.0f);
     style->TransitionState = 0;
     QE_FileIO file;
-    file.OpenFile(path, L"r");
-    if (!file.IsEndOfFile()) {
-        copywchar(path, GUI_PANEL_PATH_CAPACITY, style->StyleName);
+    if (file.OpenFile(path, L"r") != 0) {
+        LogMessage(L"Error! ParseStyleSheetText <%s> not opened", path);
+        return PANEL_PARSE_NOT_A_PANEL;
     }
-    if (file.IsOpen()) {
-        PanParseState* s = new PanParseState();
-        s->Panel = style;
-        s->Style = style;
-        s->Reader.Attach(&file);
-        ParseTokens(*s);
-        delete s;
-        file.CloseFile();
+    PanParseState* s = new PanParseState();
+    s->Panel = style;
+    s->Style = style;
+    s->Reader.Attach(&file);
+    ParseTokens(*s);
+    const bool panelKeys = s->Keys > 0;
+    delete s;
+    file.CloseFile();
+    if (!panelKeys) {
+        LogMessage(L"Error! ParseStyleSheetText <%s> holds no panel keyword", path);
+        return PANEL_PARSE_NOT_A_PANEL;
     }
+    copywchar(path, GUI_PANEL_PATH_CAPACITY, style->StyleName);
     return 0;
 }
 

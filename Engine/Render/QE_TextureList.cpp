@@ -694,8 +694,6 @@ int32_t CountTexturesNotReady()
 // ---------------------------------------------------------------------------------
 // Synchronous loading
 
-namespace {
-
 HRESULT DecodeWithWic(const wChar* path, ID3D11Resource** resource)
 {
     std::vector<uint8_t> bytes;
@@ -714,6 +712,8 @@ HRESULT DecodeWithWic(const wChar* path, ID3D11Resource** resource)
     RENDER_UNLOCK();
     return result;
 }
+
+namespace {
 
 // Checks the bytes of a DDS file and creates its texture (and its view when asked).
 HRESULT CreateTextureFromDdsBytes(const std::vector<uint8_t>& bytes, ID3D11Resource** resource,

@@ -97,6 +97,9 @@ void    CountTextures(int32_t& inUse, int32_t& notReady);
 
 // Loading.
 int32_t LoadTexture(const wChar* path, int32_t kind, int32_t wic);
+// The picture file at path (any format the system's imaging component knows: the save
+// pictures) as a texture of the device; the result code alone (LoadTexture logs it).
+HRESULT DecodeWithWic(const wChar* path, ID3D11Resource** resource);
 int32_t LoadTextureAsync(const wChar* path, int32_t kind);
 int32_t LoadCubemapTextureFromFilesAsync(const wChar* prefix);
 void    UpdateTextureManager();

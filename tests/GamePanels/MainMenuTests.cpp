@@ -14,6 +14,7 @@
 #include "QE_EngineGlobal.h"
 #include "QE_Input.h"
 #include "QE_TextList.h"
+#include "QE_String.h"
 #include "QE_TextureList.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
@@ -276,6 +277,42 @@ TEST_F(MainMenuTest, ContinueWithAVanishedSaveLeavesTheMenuAsItWas)
     EXPECT_FALSE(GameGlobal.StartSettings.LoadFromSave);
     EXPECT_TRUE(Menu->Visible);
     EXPECT_TRUE(PanelTable[MENU_BACKGROUND_ID]->Visible);
+}
+
+// A damaged save chosen from the load list: its header is refused with the reader's line,
+// the game flow is not asked to load it and the start settings keep their key.
+TEST_F(MainMenuTest, ADamagedSaveFromTheLoadListIsRefusedWithItsLine)
+{
+    const std::string whole = SaveHeader(149, L"Thornmere");
+    std::string noTerminator = whole;
+    for (size_t i = 4; i < 4 + 128; i += 2) {
+        noTerminator[i] = 'A';
+    }
+    const struct {
+        const char*  Name;
+        std::string  Bytes;
+        const char*  Line;
+    } cases[] = {
+        { "cut inside its map key", whole.substr(0, 40), "Error! ReadSaveMapKey <Saves\\Broken.zrs> header cut short" },
+        { "of a later version", SaveHeader(100000, L"Thornmere"),
+          "Error! ReadSaveMapKey <Saves\\Broken.zrs> header of no known version (version 100000)" },
+        { "without a map key", SaveHeader(149, L""), "Error! ReadSaveMapKey <Saves\\Broken.zrs> header without a map key" },
+        { "with a key that fills its field", noTerminator,
+          "Error! ReadSaveMapKey <Saves\\Broken.zrs> header with a map key that fills its field" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WriteSave(L"Broken.zrs", c.Bytes, 2026, 3, 4, 10, 0);
+        GameGlobal.StartSettings = GameStartSettings();
+        copywchar(L"Ashfold", START_MAP_KEY_UNITS, GameGlobal.StartSettings.LoadMapKey);
+        GameGlobal.GameFlowState = EGPS_MAINMENU;
+        LogCapture log;
+        EXPECT_FALSE(StartLoadingSave(L"Broken"));
+        EXPECT_TRUE(log.Contains(c.Line)) << log.Text();
+        EXPECT_EQ(EGPS_MAINMENU, GameGlobal.GameFlowState);
+        EXPECT_FALSE(GameGlobal.StartSettings.LoadFromSave);
+        EXPECT_STREQ(L"Ashfold", GameGlobal.StartSettings.LoadMapKey);
+    }
 }
 
 // Opened from a running town: Continue and Save are enabled; Continue or the back key

@@ -30,7 +30,8 @@ struct BridgeTemplate {
 };
 
 // Reads one template file into t (the first word is ignored). Logs, never stops. True when
-// the file was opened and read; false, with its "Error!" line, when it cannot be opened.
+// the file was opened and read; false, with its "Error!" line, when it cannot be opened or
+// ends inside a block (the pieces and costs before the cut stay).
 bool ReadBridgeTemplateFile(BridgeTemplate* t, const wChar* path);
 // Every row of the bridge kinds table, in row order; a kind whose file is missing keeps an
 // empty template at its index.

@@ -151,7 +151,8 @@ public:
 // Reads the template file of building table row `row` into a new template. The models of
 // the stages load here when column 15 of the row is 1; else the model pass loads them.
 // True when the file was opened and read; false, with the file layer's "Error!" line and
-// the template as it was, when it cannot be opened.
+// the template as it was, when it cannot be opened, or with the reader's line and what was
+// read before the cut, when the file ends inside a block.
 bool CreateCityProductionBuildingTemplate(CProductionBuildingTemplate* t, const wChar* path, int32_t row);
 
 // Reads the template's file again and loads only the construction models into the stage

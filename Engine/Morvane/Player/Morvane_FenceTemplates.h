@@ -34,7 +34,8 @@ struct FenceTemplate {
 };
 
 // One template file; every error is logged and the reading goes on. True when the file was
-// opened and read; false, with its "Error!" line, when it cannot be opened.
+// opened and read; false, with its "Error!" line, when it cannot be opened or ends inside a
+// block (the pieces and costs before the cut stay).
 bool ReadFenceTemplateFile(FenceTemplate* t, const wChar* path);
 // Every row of the fences table, in row order; a row whose file cannot be read keeps an
 // empty template at its index.

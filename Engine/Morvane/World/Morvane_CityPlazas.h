@@ -46,7 +46,8 @@ struct PlazaTemplate {
 // row whose file cannot be read keeps an empty template so that rows and types agree.
 void InitPlazaTemplateList(CContainer<PlazaTemplate>* templates);
 // One template file; the log lines name the file. True when the file was opened and read;
-// false, with its "Error!" line, when it cannot be opened.
+// false, with its "Error!" line, when it cannot be opened or ends inside a block (what was
+// read before the cut stays).
 bool ReadPlazaTemplateFile(PlazaTemplate* plaza, const wChar* path);
 void ReleasePlazaTemplates(CContainer<PlazaTemplate>* templates);
 

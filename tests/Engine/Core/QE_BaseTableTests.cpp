@@ -258,7 +258,7 @@ TEST_F(BaseTableTest, AddOnOverwritesValuesOfAKnownKeyAndAppendsANewKey)
 {
     LoadList({ { "A.mvds", TableA } });
     WriteDataFile(L"AddOn.mvds", "A 4 Row Key Value Number\r\n9 Iron 11 12\r\n9 Gold 13 14\r\n");
-    AddToBase(GetBaseTable(0), L"AddOn.mvds");
+    EXPECT_TRUE(AddToBase(GetBaseTable(0), L"AddOn.mvds"));
     ASSERT_EQ(GetBaseRowCount(0), 4);
     EXPECT_STREQ(GetFieldString(0, 0, 1), L"1");    // columns 0 and 1 stay
     EXPECT_STREQ(GetFieldString(0, 1, 1), L"Iron");
@@ -289,7 +289,7 @@ TEST_F(BaseTableTest, AddOnWithFewerThanThreeColumnsIsRefused)
 {
     LoadList({ { "A.mvds", TableA } });
     WriteDataFile(L"AddOn.mvds", "A 2 ClearBase Row Key\r\n0 X\r\n");
-    AddToBase(GetBaseTable(0), L"AddOn.mvds");
+    EXPECT_FALSE(AddToBase(GetBaseTable(0), L"AddOn.mvds"));
     EXPECT_EQ(GetBaseRowCount(0), 3);
     std::vector<std::string> lines = Log();
     ASSERT_EQ(lines.size(), 1u);
@@ -300,10 +300,10 @@ TEST_F(BaseTableTest, AddOnWhoseCountExceedsItsWordsChangesNothingAndIsLogged)
 {
     LoadList({ { "A.mvds", TableA } });
     WriteDataFile(L"AddOn.mvds", "A 50000 ClearBase Row Key Value");
-    AddToBase(GetBaseTable(0), L"AddOn.mvds");
+    EXPECT_FALSE(AddToBase(GetBaseTable(0), L"AddOn.mvds"));
     ASSERT_EQ(GetBaseRowCount(0), 3);          // a header cut before its end clears nothing
     WriteDataFile(L"AddOn2.mvds", "A 50000 Row Key Value 0 Stone 1");
-    AddToBase(GetBaseTable(0), L"AddOn2.mvds");
+    EXPECT_FALSE(AddToBase(GetBaseTable(0), L"AddOn2.mvds"));
     EXPECT_EQ(GetBaseRowCount(0), 3);
     EXPECT_STREQ(GetFieldString(0, 2, 0), L"50%");
     std::vector<std::string> lines = Log();
@@ -315,12 +315,24 @@ TEST_F(BaseTableTest, AddOnCutInsideANewRowRemovesThatRowOnly)
 {
     LoadList({ { "A.mvds", TableA } });
     WriteDataFile(L"AddOn.mvds", "A 4 Row Key Value Number 0 Stone 5 6 0 Gold 7");
-    AddToBase(GetBaseTable(0), L"AddOn.mvds");
+    EXPECT_FALSE(AddToBase(GetBaseTable(0), L"AddOn.mvds"));
     ASSERT_EQ(GetBaseRowCount(0), 3);
     EXPECT_STREQ(GetFieldString(0, 2, 0), L"5");
     EXPECT_STREQ(GetFieldString(0, 3, 0), L"6");
     EXPECT_FALSE(IsKeyNameInBase(0, L"Gold"));
     EXPECT_NE(FindLine(Log(), "Error! AddToBase error <AddOn.mvds>"), -1);
+}
+
+// An add-on that is not there, or given no table, changes nothing and says so.
+TEST_F(BaseTableTest, AddOnWithoutItsFileOrTableIsRefusedWithItsLine)
+{
+    LoadList({ { "A.mvds", TableA } });
+    EXPECT_FALSE(AddToBase(GetBaseTable(0), L"NoSuchAddOn.mvds"));
+    EXPECT_FALSE(AddToBase(nullptr, L"AddOn.mvds"));
+    EXPECT_EQ(GetBaseRowCount(0), 3);
+    const std::vector<std::string> lines = Log();
+    EXPECT_NE(FindLine(lines, "Error! AddToBase <NoSuchAddOn.mvds> not opened"), -1);
+    EXPECT_NE(FindLine(lines, "Error! AddToBase no table for <AddOn.mvds>"), -1);
 }
 
 TEST_F(BaseTableTest, ReleaseEmptiesTheDatabase)

@@ -77,6 +77,7 @@
 #include "Morvane_GameplayRules.h"
 #include "TerrainFixtures.h"
 #include "TextureKit.h"
+#include "QE_TextureList.h"
 #include "PackageWriter.h"
 #include "TestDevice.h"
 #include "TestDataFiles.h"
@@ -485,6 +486,188 @@ size_t PanelControls()
     return Panel->Button.ElementNum() + Panel->Label.ElementNum() + Panel->CheckBox.ElementNum() +
            Panel->EditBox.ElementNum() + Panel->ProgressBar.ElementNum() + Panel->ScrollBar.ElementNum() +
            Panel->SpriteHolder.ElementNum();
+}
+
+// A table's add-on file (a DLC or mod folder's copy of a table file) over the shipped
+// achievements table: one row of a key the table has, with new values, and one of a new key.
+const char* const ADD_ON_SEED = "Achievements 11\r\n"
+                                "Row\tApiName\tName\tDescription\tUnused4\tUnused5\tUnused6\tUnused7\tUnused8\tStatistic\t"
+                                "Threshold\r\n"
+                                "0\tMilestone00\tACH_MILESTONE00\tACH_DESC_MILESTONE00\t-\t-\t-\t-\t-\t4\t25\r\n"
+                                "0\tHarvestFromAddOn\tACH_HARVEST\tACH_DESC_HARVEST\t-\t-\t-\t-\t-\t7\t300\r\n";
+int32_t AddOnTableRows = 0;                    // the table's rows before the add-on
+size_t  AddOnTableFields = 0;                  // and the fields of its widest row
+
+void AddOnReset()
+{
+    ReleaseBase();
+    LoadBase(L"Data\\Base\\Achievements.mvds");
+    AddOnTableRows = GetBaseRowCount(0);
+    AddOnTableFields = 0;
+    for (int32_t r = 0; r < AddOnTableRows; r++) {
+        AddOnTableFields = std::max(AddOnTableFields, (size_t)GetBaseTable(0)->Rows[(uint32_t)r]->Fields.ElementNum());
+    }
+}
+
+// After an add-on, read or refused: a new row takes at least three of the file's words and
+// a field no more than one, every row keeps its number and key, and the lookup by key
+// finds each row's key at that row or at an earlier one of the same key (the lookup does
+// not outlive the rows it was made of).
+::testing::AssertionResult AddOnMerged(const std::string& bytes)
+{
+    const BaseTable* table = GetBaseTable(0);
+    const int32_t rows = GetBaseRowCount(0);
+    if ((size_t)rows > (size_t)AddOnTableRows + WordCount(bytes) / 3) {
+        return ::testing::AssertionFailure() << rows << " rows from " << AddOnTableRows << " and " << WordCount(bytes)
+                                             << " words";
+    }
+    for (int32_t r = 0; r < rows; r++) {
+        const size_t fields = table->Rows[(uint32_t)r]->Fields.ElementNum();
+        if (fields < 2 || fields > std::max(AddOnTableFields, WordCount(bytes))) {
+            return ::testing::AssertionFailure() << "row " << r << " has " << fields << " fields";
+        }
+        const int32_t found = GetFieldIdByColumn(0, 1, GetFieldString(0, 1, r));
+        if (found < 0 || found > r || wcscmp(GetFieldString(0, 1, found), GetFieldString(0, 1, r)) != 0) {
+            return ::testing::AssertionFailure() << "the key of row " << r << " is found at row " << found;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+std::string LastAddOnInput;
+
+// A style sheet: a panel's keys, a prototype button and label, and two classes.
+const char* const STYLE_SHEET_SEED = "Size: 10 10\nKeyName: Ignored\n"
+                                     "Button: { KeyName: BTN_Proto Position: 1 1 Size: 40 12 }\n"
+                                     "Label: { KeyName: LAB_Proto Position: 2 3 Text: TXT_NONE }\n"
+                                     "Class: CLS_Big { Size: 200 50 }\nClass: CLS_Small { Size: 20 5 }\n";
+std::unique_ptr<CGuiStyle> Style;
+std::string LastStyleInput;
+
+size_t StyleEntries()
+{
+    return Style->Button.ElementNum() + Style->Label.ElementNum() + Style->CheckBox.ElementNum() +
+           Style->EditBox.ElementNum() + Style->ProgressBar.ElementNum() + Style->ScrollBar.ElementNum() +
+           Style->SpriteHolder.ElementNum() + Style->ClassObject.ElementNum();
+}
+
+// A read style sheet is named by its path; a refused one has no name, so that a later panel
+// reads it again. Either holds no more prototypes than the file has lines.
+::testing::AssertionResult StyleSheetIsSound(const std::string& bytes, bool read)
+{
+    const size_t entries = StyleEntries();
+    const bool named = wcscmp(Style->StyleName, L"Mutations\\Style.pan") == 0;
+    Style->ReleaseControls();
+    if (named != read) {
+        return ::testing::AssertionFailure() << (read ? "read without its name" : "refused with its name");
+    }
+    return entries <= LineCount(bytes) ? ::testing::AssertionSuccess()
+                                       : ::testing::AssertionFailure() << entries << " prototypes from " << LineCount(bytes)
+                                                                       << " lines";
+}
+
+// A panel that takes a style sheet and imports another panel twice at two offsets; the
+// imported panel and the sheet are the shipped loading screen and the style seed.
+const char* const IMPORTING_PANEL_SEED = "KeyName: PNL_Importing\n"
+                                         "PanelStyleSheet: Mutations\\ImportStyle.pan\n"
+                                         "ImportPanel: Mutations\\Imported.pan 10 20\n"
+                                         "ImportPanel: Mutations\\Imported.pan -30 40\n"
+                                         "Label: { KeyName: LAB_Own Position: 1 1 Text: TXT_NONE }\n";
+size_t ImportedControls = 0;                   // the controls of the imported panel alone
+std::string LastImportingInput;
+
+std::string ImportingPanelSeed()
+{
+    if (!WriteInput(L"Mutations\\Imported.pan", ReadFileBytes(L"Data\\Panels\\MISC_LoadingNew.pan")) ||
+        !WriteInput(L"Mutations\\ImportStyle.pan", STYLE_SHEET_SEED)) {
+        return std::string();
+    }
+    auto alone = std::make_unique<CGuiPanel>();
+    if (alone->Load(L"Mutations\\Imported.pan") != 0) {
+        return std::string();
+    }
+    std::swap(alone, Panel);
+    ImportedControls = PanelControls();
+    std::swap(alone, Panel);
+    alone->ReleaseControls();
+    return IMPORTING_PANEL_SEED;
+}
+
+// Each import brings at most the imported panel's controls; the panel's own lines at most
+// one each.
+::testing::AssertionResult ImportingPanelIsSound(const std::string& bytes)
+{
+    size_t imports = 0;
+    for (size_t at = bytes.find("ImportPanel:"); at != std::string::npos; at = bytes.find("ImportPanel:", at + 1)) {
+        imports++;
+    }
+    const size_t controls = PanelControls();
+    Panel->ReleaseControls();
+    const size_t bound = LineCount(bytes) + imports * ImportedControls;
+    return controls <= bound ? ::testing::AssertionSuccess()
+                             : ::testing::AssertionFailure() << controls << " controls from " << LineCount(bytes)
+                                                             << " lines and " << imports << " imports";
+}
+
+void ResetImportingPanel()
+{
+    Panel.reset();
+    ReleaseGuiStyles();
+    Panel = std::make_unique<CGuiPanel>();
+}
+
+// A save picture: an 8 x 6 picture of 24-bit pixels, written by ImageMagick (convert -size
+// 8x6 gradient:red-blue -type TrueColor BMP3:).
+const unsigned char SAVE_PICTURE_SEED[] = {
+  0x42, 0x4d, 0xc6, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x36, 0x00,
+  0x00, 0x00, 0x28, 0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00, 0x06, 0x00,
+  0x00, 0x00, 0x01, 0x00, 0x18, 0x00, 0x00, 0x00, 0x00, 0x00, 0x90, 0x00,
+  0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+  0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xff, 0x00, 0x00, 0xff, 0x00, 0x00,
+  0xff, 0x00, 0x00, 0xff, 0x00, 0x00, 0xff, 0x00, 0x00, 0xff, 0x00, 0x00,
+  0xff, 0x00, 0x00, 0xff, 0x00, 0x00, 0xcc, 0x00, 0x33, 0xcc, 0x00, 0x33,
+  0xcc, 0x00, 0x33, 0xcc, 0x00, 0x33, 0xcc, 0x00, 0x33, 0xcc, 0x00, 0x33,
+  0xcc, 0x00, 0x33, 0xcc, 0x00, 0x33, 0x99, 0x00, 0x66, 0x99, 0x00, 0x66,
+  0x99, 0x00, 0x66, 0x99, 0x00, 0x66, 0x99, 0x00, 0x66, 0x99, 0x00, 0x66,
+  0x99, 0x00, 0x66, 0x99, 0x00, 0x66, 0x66, 0x00, 0x99, 0x66, 0x00, 0x99,
+  0x66, 0x00, 0x99, 0x66, 0x00, 0x99, 0x66, 0x00, 0x99, 0x66, 0x00, 0x99,
+  0x66, 0x00, 0x99, 0x66, 0x00, 0x99, 0x33, 0x00, 0xcc, 0x33, 0x00, 0xcc,
+  0x33, 0x00, 0xcc, 0x33, 0x00, 0xcc, 0x33, 0x00, 0xcc, 0x33, 0x00, 0xcc,
+  0x33, 0x00, 0xcc, 0x33, 0x00, 0xcc, 0x00, 0x00, 0xff, 0x00, 0x00, 0xff,
+  0x00, 0x00, 0xff, 0x00, 0x00, 0xff, 0x00, 0x00, 0xff, 0x00, 0x00, 0xff,
+  0x00, 0x00, 0xff, 0x00, 0x00, 0xff
+};
+
+ID3D11Resource* Picture = nullptr;              // the texture of the picture read last
+
+void ReleasePicture()
+{
+    if (Picture) {
+        Picture->Release();
+        Picture = nullptr;
+    }
+}
+
+// A picture read as valid is a texture of the width and height its header names.
+::testing::AssertionResult PictureHasItsSize(ID3D11Resource* resource, const std::string& bytes)
+{
+    ID3D11Texture2D* texture = nullptr;
+    if (FAILED(resource->QueryInterface(__uuidof(ID3D11Texture2D), (void**)&texture))) {
+        return ::testing::AssertionFailure() << "not a two-dimensional texture";
+    }
+    D3D11_TEXTURE2D_DESC desc;
+    texture->GetDesc(&desc);
+    texture->Release();
+    int32_t width = 0, height = 0;
+    if (bytes.size() >= 26) {
+        memcpy(&width, bytes.data() + 18, 4);
+        memcpy(&height, bytes.data() + 22, 4);
+    }
+    if ((int64_t)desc.Width != (int64_t)width || (int64_t)desc.Height != std::llabs((int64_t)height)) {
+        return ::testing::AssertionFailure() << desc.Width << " x " << desc.Height << " for a header of " << width << " x "
+                                             << height;
+    }
+    return ::testing::AssertionSuccess();
 }
 
 std::unique_ptr<CMorvane_Terrain> DataMapTerrain;
@@ -1037,22 +1220,138 @@ void ReleaseFenceTarget()
         FenceTarget.reset();
     }
 }
-// A refused fence or bridge template keeps the pieces read before the cut: they are given
-// back before the next input.
-::testing::AssertionResult ReleaseRefusedFence()
+// The building, bridge, fence and plaza template files: the bytes of the input at hand.
+// A read template, and one refused for a cut inside a block (which keeps what it read
+// before the cut), holds no more list entries than its file can name (each entry takes
+// at least its keyword and a space: 4 bytes), and only costs of rows of the resources
+// table; every piece has its model.
+std::string TemplateInput;
+
+::testing::AssertionResult EntriesFit(size_t entries)
 {
-    ReleaseFenceTarget();
-    return ::testing::AssertionSuccess();
+    return entries * 4 <= TemplateInput.size()
+               ? ::testing::AssertionSuccess()
+               : ::testing::AssertionFailure() << entries << " entries from " << TemplateInput.size() << " bytes";
 }
 
-::testing::AssertionResult ReleaseRefusedBridge()
+template <class Amount>
+::testing::AssertionResult CostsOfResources(std::initializer_list<CContainer<Amount>*> lists, int32_t Amount::*resource)
 {
-    if (Bridges) {
-        ReleaseBridgeTemplateParts(Bridges.get());
-        Bridges.reset();
+    const int32_t rows = GetBaseRowCount(BUILDING_RESOURCE_TABLE);
+    for (CContainer<Amount>* list : lists) {
+        for (uint32_t i = 0; i < list->ElementNum(); i++) {
+            const int32_t row = (*list)[i]->*resource;
+            if (row < 0 || row >= rows) {
+                return ::testing::AssertionFailure() << "a cost of resource row " << row << " (the table has " << rows << ")";
+            }
+        }
     }
     return ::testing::AssertionSuccess();
 }
+
+template <class Piece>
+::testing::AssertionResult PiecesHaveModels(std::initializer_list<CContainer<Piece>*> lists)
+{
+    for (CContainer<Piece>* list : lists) {
+        for (uint32_t i = 0; i < list->ElementNum(); i++) {
+            if ((*list)[i]->Model == nullptr) {
+                return ::testing::AssertionFailure() << "a piece without its model";
+            }
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult BothHold(::testing::AssertionResult a, const ::testing::AssertionResult& b)
+{
+    return !a ? a : b;
+}
+
+void ReleaseBridges()
+{
+    if (Bridges) {
+        ReleaseBridgeTemplateParts(Bridges.get());
+        Bridges->DeleteAllPointers();
+        Bridges.reset();
+    }
+}
+
+std::string BridgeState()
+{
+    BridgeTemplate* t = (*Bridges)[0];
+    return Counts({ t->StartPieces.ElementNum(), t->MiddlePieces.ElementNum(), t->EndPieces.ElementNum(),
+                    t->CrossoverPieces.ElementNum(), t->FlatFee.ElementNum(), t->PerTile.ElementNum() });
+}
+
+// What a read or refused bridge template holds; its pieces are given back before the next input.
+::testing::AssertionResult BridgeKeptIsSound()
+{
+    BridgeTemplate* t = (*Bridges)[0];
+    const ::testing::AssertionResult sound = BothHold(
+        BothHold(EntriesFit(t->FlatFee.ElementNum() + t->PerTile.ElementNum() + t->StartPieces.ElementNum() +
+                            t->MiddlePieces.ElementNum() + t->EndPieces.ElementNum() + t->CrossoverPieces.ElementNum()),
+                 CostsOfResources({ &t->FlatFee, &t->PerTile }, &ResourceAmount::ResourceId)),
+        PiecesHaveModels({ &t->StartPieces, &t->MiddlePieces, &t->EndPieces, &t->CrossoverPieces }));
+    ReleaseBridges();
+    return sound;
+}
+
+std::string FenceState()
+{
+    FenceTemplate* t = (*FenceTarget)[0];
+    return Counts({ t->StartAssembly.ElementNum(), t->MiddleAssembly.ElementNum(), t->EndAssembly.ElementNum(),
+                    t->CornerAssembly.ElementNum(), t->CrossAssembly.ElementNum(), t->TSideAssembly.ElementNum(),
+                    t->ClosedAssembly.ElementNum(), t->FlatFee.ElementNum(), t->PerTile.ElementNum() });
+}
+
+::testing::AssertionResult FenceKeptIsSound()
+{
+    FenceTemplate* t = (*FenceTarget)[0];
+    const ::testing::AssertionResult sound = BothHold(
+        BothHold(EntriesFit(t->FlatFee.ElementNum() + t->PerTile.ElementNum() + t->StartAssembly.ElementNum() +
+                            t->MiddleAssembly.ElementNum() + t->EndAssembly.ElementNum() + t->CornerAssembly.ElementNum() +
+                            t->CrossAssembly.ElementNum() + t->TSideAssembly.ElementNum() + t->ClosedAssembly.ElementNum()),
+                 CostsOfResources({ &t->FlatFee, &t->PerTile }, &ResourceAmount::ResourceId)),
+        PiecesHaveModels({ &t->StartAssembly, &t->MiddleAssembly, &t->EndAssembly, &t->CornerAssembly, &t->CrossAssembly,
+                           &t->TSideAssembly, &t->ClosedAssembly }));
+    ReleaseFenceTarget();
+    return sound;
+}
+
+std::string BuildingTemplateState()
+{
+    return Counts({ TemplateEntries(*BuildingTemplate), BuildingTemplate->BuildingStages.ElementNum(),
+                    BuildingTemplate->BuildCostFlatFee.ElementNum(), BuildingTemplate->BuildCostPerTile.ElementNum() });
+}
+
+::testing::AssertionResult BuildingTemplateKeptIsSound()
+{
+    const ::testing::AssertionResult sound =
+        BothHold(EntriesFit(TemplateEntries(*BuildingTemplate)),
+                 CostsOfResources({ &BuildingTemplate->BuildCostFlatFee, &BuildingTemplate->BuildCostPerTile },
+                                  &ResourceAmount::ResourceId));
+    BuildingTemplate.reset();
+    return sound;
+}
+
+std::string PlazaTemplateState()
+{
+    return Counts({ PlazaTemplateTarget->FlatFee.ElementNum(), PlazaTemplateTarget->PerTile.ElementNum(),
+                    wcsnlen(PlazaTemplateTarget->Material, PLAZA_MATERIAL_CHARS) });
+}
+
+::testing::AssertionResult PlazaTemplateKeptIsSound()
+{
+    if (wcsnlen(PlazaTemplateTarget->Material, PLAZA_MATERIAL_CHARS) >= (size_t)PLAZA_MATERIAL_CHARS) {
+        return ::testing::AssertionFailure() << "the material name fills its whole field";
+    }
+    return BothHold(EntriesFit(PlazaTemplateTarget->FlatFee.ElementNum() + PlazaTemplateTarget->PerTile.ElementNum()),
+                    CostsOfResources({ &PlazaTemplateTarget->FlatFee, &PlazaTemplateTarget->PerTile },
+                                     &PlazaResourceAmount::Resource));
+}
+
+// These four readers refuse a file they can open only for a cut inside a block.
+const char* const CUT_LINE = "Error! block not closed at the end of <Mutations\\";
 
 // The data tree has no fence kinds yet, so the seed is a hedge file of every block.
 void PlazaReset()
@@ -2553,6 +2852,46 @@ const std::vector<MutationReader>& Readers()
               Panel.reset();
               ReleaseGuiStyles();
           } },
+        { "table add-on (AddToBase)", [] { return std::string(ADD_ON_SEED); }, AddOnReset,
+          [](const std::string& b) {
+              WriteInput(L"Mutations\\AddOn.mvds", b);
+              LastAddOnInput = b;
+              return AddToBase(GetBaseTable(0), L"Mutations\\AddOn.mvds");
+          },
+          nullptr, [] { return AddOnMerged(LastAddOnInput); }, AddOnMerged, ReleaseBase },
+        { "panel style sheet", [] { return std::string(STYLE_SHEET_SEED); },
+          [] { Style = std::make_unique<CGuiStyle>(); },
+          [](const std::string& b) {
+              WriteInput(L"Mutations\\Style.pan", b);
+              LastStyleInput = b;
+              return ParseStyleSheetText(Style.get(), L"Mutations\\Style.pan") == 0;
+          },
+          nullptr, [] { return StyleSheetIsSound(LastStyleInput, false); },
+          [](const std::string& b) { return StyleSheetIsSound(b, true); }, [] { Style.reset(); } },
+        { "panel with a style sheet and imports", ImportingPanelSeed, ResetImportingPanel,
+          [](const std::string& b) {
+              WriteInput(L"Mutations\\Importing.pan", b);
+              return Panel->Load(L"Mutations\\Importing.pan") == 0;
+          },
+          [] { return Counts({ PanelControls(), Panel->GuiObjectList.ElementNum(), Panel->GuiObjectElementDrawList.ElementNum() }); },
+          nullptr, ImportingPanelIsSound,
+          [] {
+              Panel.reset();
+              ReleaseGuiStyles();
+          } },
+        { "save picture (.bmp)",
+          [] { return std::string((const char*)SAVE_PICTURE_SEED, sizeof(SAVE_PICTURE_SEED)); }, ReleasePicture,
+          [](const std::string& b) {
+              WriteInput(L"Mutations\\Picture.bmp", b);
+              return SUCCEEDED(DecodeWithWic(L"Mutations\\Picture.bmp", &Picture)) && Picture != nullptr;
+          },
+          nullptr, nullptr,
+          [](const std::string& b) {
+              const ::testing::AssertionResult sized = PictureHasItsSize(Picture, b);
+              ReleasePicture();
+              return sized;
+          },
+          ReleasePicture, true },
         // A refused data map leaves the terrain flat (every word flat ground), as the map's
         // start promises; a read one holds the file's words exactly.
         // A script text is parsed whole: a damaged statement is logged and left out, so
@@ -2560,10 +2899,13 @@ const std::vector<MutationReader>& Readers()
         // at least its command word).
         // A building template file is read whole, by both passes: a damaged word is logged
         // and skipped, so a read template holds fewer list entries than its file has words
-        // (each entry takes at least its keyword and a space: 4 bytes of UTF-16).
+        // (each entry takes at least its keyword and a space: 4 bytes of UTF-16). A file
+        // that ends inside a block is refused with the reader's line and keeps what it read
+        // before the cut.
         { "building template (.bld)", [] { return ReadFileBytes(L"Data\\Buildings\\Townhouse.bld"); },
           [] { BuildingTemplate = std::make_unique<CProductionBuildingTemplate>(); },
           [](const std::string& b) {
+              TemplateInput = b;
               WriteInput(L"Mutations\\Mutated.bld", b);
               if (!CreateCityProductionBuildingTemplate(BuildingTemplate.get(), L"Mutations\\Mutated.bld", 1)) {
                   return false;
@@ -2571,39 +2913,26 @@ const std::vector<MutationReader>& Readers()
               LoadModelForProductionBuildingTemplate(BuildingTemplate.get());
               return true;
           },
-          nullptr, nullptr,
-          [](const std::string& b) {
-              const size_t entries = TemplateEntries(*BuildingTemplate);
-              BuildingTemplate.reset();
-              return entries * 4 <= b.size() ? ::testing::AssertionSuccess()
-                                             : ::testing::AssertionFailure() << entries << " entries from " << b.size() << " bytes";
-          },
-          [] { BuildingTemplate.reset(); } },
+          BuildingTemplateState, BuildingTemplateKeptIsSound,
+          [](const std::string&) { return BuildingTemplateKeptIsSound(); }, [] { BuildingTemplate.reset(); }, false,
+          CUT_LINE },
         // A bridge template file is read word by word: a damaged word is logged and skipped,
         // so a read template holds fewer pieces and costs than its file has words. A file
-        // that ends inside a block is refused and keeps what it read before the cut.
+        // that ends inside a block is refused with the reader's line and keeps what it read
+        // before the cut, as the plaza and fence template files do.
         { "bridge template (.bri)", [] { return ReadFileBytes(L"Data\\Bridges\\WoodenBridge.bri"); },
-          [] { Bridges = std::make_unique<CContainer<BridgeTemplate>>(1, 1); },
-          [](const std::string& b) {
-              WriteInput(L"Mutations\\Mutated.bri", b);
-              return ReadBridgeTemplateFile(Bridges->AddNew(), L"Mutations\\Mutated.bri");
-          },
-          nullptr, ReleaseRefusedBridge,
-          [](const std::string& b) {
-              const BridgeTemplate* t = (*Bridges)[0];
-              const size_t entries = t->FlatFee.ElementNum() + t->PerTile.ElementNum() + t->StartPieces.ElementNum() +
-                                     t->MiddlePieces.ElementNum() + t->EndPieces.ElementNum() + t->CrossoverPieces.ElementNum();
-              ReleaseBridgeTemplateParts(Bridges.get());
-              Bridges.reset();
-              return entries * 4 <= b.size() ? ::testing::AssertionSuccess()
-                                             : ::testing::AssertionFailure() << entries << " entries from " << b.size() << " bytes";
-          },
           [] {
-              if (Bridges) {
-                  ReleaseBridgeTemplateParts(Bridges.get());
-                  Bridges.reset();
-              }
-          } },
+              ReleaseBridges();
+              Bridges = std::make_unique<CContainer<BridgeTemplate>>(1, 1);
+              Bridges->AddNew();
+          },
+          [](const std::string& b) {
+              TemplateInput = b;
+              WriteInput(L"Mutations\\Mutated.bri", b);
+              return ReadBridgeTemplateFile((*Bridges)[0], L"Mutations\\Mutated.bri");
+          },
+          BridgeState, BridgeKeptIsSound, [](const std::string&) { return BridgeKeptIsSound(); }, ReleaseBridges, false,
+          CUT_LINE },
         { "script (.sal)", [] { return ReadFileBytes(L"Data\\Scripts\\Maps\\Thornmere\\OnCreate.sal"); },
           [] { Script = std::make_unique<CScriptSystem>(); },
           [](const std::string& b) {
@@ -2860,39 +3189,31 @@ const std::vector<MutationReader>& Readers()
         { "plaza template file", [] { return ReadFileBytes(L"Data\\Plazas\\PlazaBrick.plz"); },
           [] { PlazaTemplateTarget = std::make_unique<PlazaTemplate>(); },
           [](const std::string& b) {
+              TemplateInput = b;
               WriteInput(L"Mutations\\Plaza.plz", b);
               return ReadPlazaTemplateFile(PlazaTemplateTarget.get(), L"Mutations\\Plaza.plz");
           },
-          nullptr, nullptr,
-          [](const std::string&) {
-              return wcsnlen(PlazaTemplateTarget->Material, PLAZA_MATERIAL_CHARS) < (size_t)PLAZA_MATERIAL_CHARS
-                         ? ::testing::AssertionSuccess()
-                         : ::testing::AssertionFailure() << "the material name fills its whole field";
-          },
-          [] { PlazaTemplateTarget.reset(); } },
+          PlazaTemplateState, PlazaTemplateKeptIsSound, [](const std::string&) { return PlazaTemplateKeptIsSound(); },
+          [] { PlazaTemplateTarget.reset(); }, false, CUT_LINE },
         { "trading list (.trl)", TradingSeed, ResetTrading, ReadTradingFile, nullptr, nullptr, TradingListIsSound,
           [] { Trading.reset(); } },
         // A fence template file is read word by word, as a bridge's: a read template holds
-        // fewer pieces and costs than its file has words, and one cut inside a block is refused. The seed is the shipped hedge, a
-        // piece for each of the seven tile shapes.
+        // fewer pieces and costs than its file has words, and one cut inside a block is
+        // refused with the reader's line and keeps what came before the cut. The seed is the
+        // shipped hedge, a piece for each of the seven tile shapes.
         { "fence template file", [] { return ReadFileBytes(L"Data\\Fences\\Hedge.fnc"); },
-          [] { FenceTarget = std::make_unique<CContainer<FenceTemplate>>(1, 1); },
-          [](const std::string& b) {
-              WriteInput(L"Mutations\\Fence.fen", b);
-              return ReadFenceTemplateFile(FenceTarget->AddNew(), L"Mutations\\Fence.fen");
-          },
-          nullptr, ReleaseRefusedFence,
-          [](const std::string& b) {
-              const FenceTemplate* t = (*FenceTarget)[0];
-              const size_t entries = t->FlatFee.ElementNum() + t->PerTile.ElementNum() + t->StartAssembly.ElementNum() +
-                                     t->MiddleAssembly.ElementNum() + t->EndAssembly.ElementNum() +
-                                     t->CornerAssembly.ElementNum() + t->CrossAssembly.ElementNum() +
-                                     t->TSideAssembly.ElementNum() + t->ClosedAssembly.ElementNum();
+          [] {
               ReleaseFenceTarget();
-              return entries * 4 <= b.size() ? ::testing::AssertionSuccess()
-                                             : ::testing::AssertionFailure() << entries << " entries from " << b.size() << " bytes";
+              FenceTarget = std::make_unique<CContainer<FenceTemplate>>(1, 1);
+              FenceTarget->AddNew();
           },
-          ReleaseFenceTarget },
+          [](const std::string& b) {
+              TemplateInput = b;
+              WriteInput(L"Mutations\\Fence.fen", b);
+              return ReadFenceTemplateFile((*FenceTarget)[0], L"Mutations\\Fence.fen");
+          },
+          FenceState, FenceKeptIsSound, [](const std::string&) { return FenceKeptIsSound(); }, ReleaseFenceTarget, false,
+          CUT_LINE },
         { "ambient file (.amb)", AmbientFileSeed, AmbientReset, ReadAmbientInput, nullptr, nullptr, AmbientIsSound,
           [] {
               ReleaseAmbientTarget();
@@ -2963,6 +3284,10 @@ TEST_F(MutationHarness, CompoundFiles) { RunReader("compound file"); }
 TEST_F(MutationHarness, FieldDatabaseTables) { RunReader("field database table"); }
 TEST_F(MutationHarness, TextTables) { RunReader("text table"); }
 TEST_F(MutationHarness, PanelFiles) { RunReader("panel (.pan)"); }
+TEST_F(MutationHarness, TableAddOns) { RunReader("table add-on (AddToBase)"); }
+TEST_F(MutationHarness, PanelStyleSheets) { RunReader("panel style sheet"); }
+TEST_F(MutationHarness, PanelImports) { RunReader("panel with a style sheet and imports"); }
+TEST_F(MutationHarness, SavePictures) { RunReader("save picture (.bmp)"); }
 TEST_F(MutationHarness, PlayerConfigurations) { RunReader("configuration (GameConfiguration.cfg)"); }
 TEST_F(MutationHarness, GameplayRules) { RunReader("gameplay rules (Gameplay.cfg)"); }
 TEST_F(MutationHarness, ScriptFiles) { RunReader("script (.sal)"); }

@@ -6,6 +6,7 @@
 #include "QE_TextureList.h"
 #include "GuiFixtures.h"
 #include "LogCapture.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -367,6 +368,46 @@ TEST_F(PanelFileTest, StyleSheetsAreSharedByExactPath)
     EXPECT_EQ(3, style->CreationCounter);
     second->ReleaseControls();
     third->ReleaseControls();
+}
+
+// A style sheet is read (0, named by its path) or refused (1, with its line and no name):
+// one that is not there and one without a single panel keyword. The panel that names it
+// still loads and keeps its own controls.
+TEST_F(PanelFileTest, AStyleSheetThatIsMissingOrNoPanelIsRefusedWithItsLine)
+{
+    WriteFixture(Folder, L"sheet.pan", "Button: { KeyName: BTN_Proto Position: 1 1 }\n");
+    WriteFixture(Folder, L"notasheet.pan", "Nothing here but words\n");
+    const struct {
+        const wchar_t* Path;
+        int32_t        Result;
+        const char*    Line;
+        uint32_t       Buttons;
+    } cases[] = {
+        { L"PanelFileFixtures\\sheet.pan", 0, nullptr, 1 },
+        { L"PanelFileFixtures\\gone.pan", 1, "Error! ParseStyleSheetText <PanelFileFixtures\\gone.pan> not opened", 0 },
+        { L"PanelFileFixtures\\notasheet.pan", 1,
+          "Error! ParseStyleSheetText <PanelFileFixtures\\notasheet.pan> holds no panel keyword", 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Narrow(c.Path));
+        CGuiStyle style;
+        LogCapture log;
+        EXPECT_EQ(c.Result, ParseStyleSheetText(&style, c.Path));
+        EXPECT_EQ(c.Buttons, style.Button.ElementNum());
+        if (c.Line) {
+            EXPECT_TRUE(log.Contains(c.Line)) << log.Text();
+            EXPECT_EQ(L'\0', style.StyleName[0]);
+        } else {
+            EXPECT_FALSE(log.Contains("Error!")) << log.Text();
+            EXPECT_STREQ(c.Path, style.StyleName);
+        }
+        style.ReleaseControls();
+    }
+    LogCapture log;
+    CGuiPanel* p = LoadPanel(L"missingsheet.pan",
+                             "PanelStyleSheet: PanelFileFixtures\\gone.pan\nLabel: { KeyName: LAB_Kept }\n");
+    EXPECT_EQ(1u, p->Label.ElementNum());
+    EXPECT_TRUE(log.Contains("Error! ParseStyleSheetText <PanelFileFixtures\\gone.pan> not opened")) << log.Text();
 }
 
 TEST_F(PanelFileTest, FileEndingInsideABlockOrCommentKeepsWhatWasRead)
