@@ -378,13 +378,7 @@ protected:
     std::vector<uint32_t> Draw(int side)
     {
         UpdateGuiPanels();
-        Window()->UpdateControlPositions(qeFloat2(10.0f, 10.0f));
-        for (int i = 0; i < 2000 && CountTexturesNotReady() > 0; i++) {
-            UpdateTextureManager();
-            Sleep(1);
-        }
-        TestRenderTarget target(side);
-        return DrawPanelInto(Window(), target);
+        return DrawPanelWithItsTextures(Window(), side, 10.0f, 10.0f);
     }
     static int Channel(uint32_t texel, int shift) { return (int)((texel >> shift) & 0xFF); }
 };

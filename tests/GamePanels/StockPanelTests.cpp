@@ -467,13 +467,7 @@ TEST_F(StockTest, TheGraphIsDrawnWithBarsOfTheirHeights)
     const int SIDE = 1024;
     PrepareGuiDraw(SIDE);
     UpdatePanelScreenConstants();
-    Window()->UpdateControlPositions(qeFloat2(0.0f, 0.0f));
-    for (int i = 0; i < 2000 && CountTexturesNotReady() > 0; i++) {
-        UpdateTextureManager();
-        Sleep(1);
-    }
-    TestRenderTarget target(SIDE);
-    const std::vector<uint32_t> pixels = DrawPanelInto(Window(), target);
+    const std::vector<uint32_t> pixels = DrawPanelWithItsTextures(Window(), SIDE, 0.0f, 0.0f);
     ASSERT_EQ((size_t)SIDE * SIDE, pixels.size());
     StockBarPlace in, out;
     StockGraphBars(1, 1, 1.0f, 0.5f, &in, &out);
@@ -558,13 +552,7 @@ TEST_F(StockTest, TheChosenRowAndThePlainOnesAreDrawnWithTheirIcons)
     List()->SelectedIndex = stones;
     ShowStockDetail(stones);
     UpdateGuiPanels();
-    Window()->UpdateControlPositions(qeFloat2(10.0f, 10.0f));
-    for (int i = 0; i < 2000 && CountTexturesNotReady() > 0; i++) {
-        UpdateTextureManager();
-        Sleep(1);
-    }
-    TestRenderTarget target(SIDE);
-    const std::vector<uint32_t> pixels = DrawPanelInto(Window(), target);
+    const std::vector<uint32_t> pixels = DrawPanelWithItsTextures(Window(), SIDE, 10.0f, 10.0f);
     ASSERT_EQ((size_t)SIDE * SIDE, pixels.size());
     // The icon cell stands 4, 2 inside its row; 6 texels right of its centre lies the token.
     auto icon = [&](int32_t row) {
@@ -599,13 +587,7 @@ TEST_F(StockTest, TheLastResourcesBigIconIsDrawn)
     ASSERT_EQ(GetBaseRowCount(STOCK_RESOURCE_TABLE) - 1, List()->Rows[(uint32_t)apple]->UserValue);
     ShowStockDetail(apple);
     UpdateGuiPanels();
-    Window()->UpdateControlPositions(qeFloat2(10.0f, 10.0f));
-    for (int i = 0; i < 2000 && CountTexturesNotReady() > 0; i++) {
-        UpdateTextureManager();
-        Sleep(1);
-    }
-    TestRenderTarget target(SIDE);
-    const std::vector<uint32_t> pixels = DrawPanelInto(Window(), target);
+    const std::vector<uint32_t> pixels = DrawPanelWithItsTextures(Window(), SIDE, 10.0f, 10.0f);
     ASSERT_EQ((size_t)SIDE * SIDE, pixels.size());
     const CSpriteHolder* big = Window()->GetSpriteHolder(L"SPR_BIG_ICON");
     const uint32_t token = pixels[(size_t)(10.0f + big->Position.y + 32.0f) * SIDE + (size_t)(10.0f + big->Position.x + 47.0f)];

@@ -192,13 +192,7 @@ TEST_F(TopBarTest, TheSlotsAndTheHappinessAreDrawnWithTheirPictograms)
     UpdatePanelScreenConstants();
     UpdateTopBarPanel();
     UpdateGuiPanels();
-    Bar()->UpdateControlPositions(qeFloat2(10.0f, 10.0f));
-    for (int i = 0; i < 2000 && CountTexturesNotReady() > 0; i++) {
-        UpdateTextureManager();
-        Sleep(1);
-    }
-    TestRenderTarget target(SIDE);
-    const std::vector<uint32_t> pixels = DrawPanelInto(Bar(), target);
+    const std::vector<uint32_t> pixels = DrawPanelWithItsTextures(Bar(), SIDE, 10.0f, 10.0f);
     ASSERT_EQ((size_t)SIDE * SIDE, pixels.size());
     auto channel = [](uint32_t texel, int shift) { return (int)((texel >> shift) & 0xFF); };
     auto at = [&](const wChar* key, float x, float y) {

@@ -9,6 +9,7 @@
 #include "QE_GUI_Panel.h"
 #include "QE_Input.h"
 #include "QE_TextList.h"
+#include "QE_TextureList.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -48,6 +49,17 @@ std::vector<uint32_t> DrawPanelInto(CGuiPanel* panel, TestRenderTarget& target)
     GuiPanelDraw(panel);
     RenderGuiPanel(panel);
     return target.Read();
+}
+
+std::vector<uint32_t> DrawPanelWithItsTextures(CGuiPanel* panel, int side, float x, float y)
+{
+    panel->UpdateControlPositions(qeFloat2(x, y));
+    for (int i = 0; i < 2000 && CountTexturesNotReady() > 0; i++) {
+        UpdateTextureManager();
+        Sleep(1);
+    }
+    TestRenderTarget target((uint32_t)side);
+    return DrawPanelInto(panel, target);
 }
 
 namespace {

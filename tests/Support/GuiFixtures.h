@@ -31,6 +31,11 @@ void PrepareGuiDraw(int side);
 // Clears the target, builds and renders the panel into it and gives its texels back.
 std::vector<uint32_t> DrawPanelInto(CGuiPanel* panel, TestRenderTarget& target);
 
+// The panel's controls placed with the panel at (x, y), the textures it asked for loaded
+// (the manager stepped until none waits), then the panel drawn into a side x side target:
+// its texels.
+std::vector<uint32_t> DrawPanelWithItsTextures(CGuiPanel* panel, int side, float x, float y);
+
 // Registers, for the tests of the calling file, an environment that gives the GUI's
 // shaders and panels back (ReleaseGui) after them.
 ::testing::Environment* AddGuiReleaseEnvironment(const char* file = __builtin_FILE());

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <cwchar>
 #include <string>
 
 namespace {
@@ -129,6 +130,35 @@ TEST_F(AnnualLog, EverySortComposesItsText)
         int32_t sort = -1;
         EXPECT_EQ(c.Expected, Compose(index, &sort)) << c.Sort;
         EXPECT_EQ(c.Sort, sort);
+    }
+}
+
+// Every key the town's month log is written with (the population's month step, the
+// villagers' leaving and dying, the soldiers, the scripts' removals) composes a whole text.
+TEST_F(AnnualLog, EveryKeyTheMonthLogWritesHasItsText)
+{
+    const struct {
+        int32_t        Sort;
+        const wchar_t* Key;
+    } cases[] = {
+        { 9, L"LOG_BecomeAnAdult" },         { 9, L"LOG_FemaleBecomeAnAdult" },   { 3, L"LOG_BecameSoldier" },
+        { 4, L"LOG_FemaleBecameSoldier" },   { 6, L"LOG_UnhappyMoveAway" },       { 6, L"LOG_FemaleUnhappyMoveAway" },
+        { 6, L"LOG_Taken" },                 { 6, L"LOG_FemaleTaken" },           { 10, L"LOG_JustMarried" },
+        { 6, L"LOG_HomelessMoveAway" },      { 6, L"LOG_FemaleHomelessMoveAway" }, { 6, L"LOG_UnsafeMoveAway" },
+        { 6, L"LOG_NoLuxuryMoveAway" },      { 6, L"LOG_FemaleNoLuxuryMoveAway" }, { 7, L"LOG_DiedOld" },
+        { 7, L"LOG_FemaleDiedOld" },         { 7, L"LOG_DiedDiseas" },            { 7, L"LOG_FemaleDiedDiseas" },
+        { 7, L"LOG_DiedStarvation" },        { 7, L"LOG_FemaleDiedStarvation" },  { 12, L"LOG_DiedFrozen" },
+        { 12, L"LOG_FemaleDiedFrozen" },     { 2, L"LOG_TownFounded" },
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        const int32_t index = (int32_t)GetAnnualLog()->ElementNum();
+        AddAnnualLog(1, 2, 3, c.Sort, c.Key, 0, 1, 20);
+        const std::wstring text = Compose(index);
+        EXPECT_FALSE(Text(c.Key).empty()) << "no text for the key";
+        EXPECT_FALSE(text.empty()) << std::string(c.Key, c.Key + wcslen(c.Key));
+        EXPECT_EQ(std::wstring::npos, text.find(L'[')) << std::string(c.Key, c.Key + wcslen(c.Key));
+        EXPECT_FALSE(log.Contains("Error!")) << log.Text();
     }
 }
 
