@@ -133,7 +133,7 @@ const std::vector<std::string> ExplainedErrorLines = {
     // those still bound to it when their trade is given back are let go idle.
     "Warning! SetAIState Building: 3 ",   // from whatever he was doing: on his way, resting (caller 82)
     "Warning! SetAIStateA 1, NWGA AIActionObject:28",
-    "Error! SetIdle SetAIState 1 3 0 Error:15",
+    "Error! SetIdle SetAIState 1 * Error:15",   // let go (reason 15) from whatever state they were in
     // An idle villager whose last state was the way to work (3) and who still has another
     // object bound, sent home by his idle choice: the binding's warning of a second object
     // (the house, kind 28; caller 60). Seen in the creative town's house suite.
@@ -671,6 +671,20 @@ TEST(PlayThroughFixture, ReadsAKindsQuantityOfTheStockLine)
 }
 
 // A dump line's numbers: every field after the key, in order; none for a missing line.
+// An explained line is a start, or with one "*" a start and an end around any middle; the
+// rest come once each, counted.
+TEST(PlayThroughFixture, ExplainedLinesAreStartsOrStartsAndEnds)
+{
+    const std::vector<std::string> log = {
+        "Error! SetIdle SetAIState 1 3 0 Error:15", "Error! SetIdle SetAIState 1 10 14 Error:15",
+        "Error! SetIdle SetAIState 1 10 14 Error:16", "Error!! OpenFile (GameProfile.txt) (r) (Error: No such file)",
+        "Error! Other", "Error! Other", "a line without the word",
+    };
+    const std::vector<std::string> left =
+        UnexplainedErrorLines(log, { "Error! SetIdle SetAIState 1 * Error:15", "Error!! OpenFile (GameProfile.txt)" });
+    EXPECT_EQ(std::vector<std::string>({ "Error! SetIdle SetAIState 1 10 14 Error:16", "Error! Other (2 times)" }), left);
+}
+
 TEST(PlayThroughFixture, ReadsTheNumbersOfADumpLine)
 {
     GameStateDump d;

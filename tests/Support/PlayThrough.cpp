@@ -119,7 +119,15 @@ std::vector<std::string> UnexplainedErrorLines(const std::vector<std::string>& l
         }
         bool isExplained = false;
         for (const std::string& known : explained) {
-            isExplained = isExplained || line.rfind(known, 0) == 0;
+            // A known line's start, or with one "*" its start and its end around any middle.
+            const size_t star = known.find('*');
+            if (star == std::string::npos) {
+                isExplained = isExplained || line.rfind(known, 0) == 0;
+                continue;
+            }
+            const std::string head = known.substr(0, star), tail = known.substr(star + 1);
+            isExplained = isExplained || (line.size() >= head.size() + tail.size() && line.rfind(head, 0) == 0 &&
+                                          line.compare(line.size() - tail.size(), tail.size(), tail) == 0);
         }
         if (isExplained) {
             continue;

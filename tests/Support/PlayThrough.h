@@ -130,7 +130,8 @@ struct GameStateDump {
     std::vector<float>       Numbers(const std::string& key) const;  // that line's fields after the key, read as numbers
 };
 
-// Lines of the log that hold "Error" and start with none of the explained prefixes, each
+// Lines of the log that hold "Error" and start with none of the explained prefixes (an
+// explained line with one "*" gives a start and an end around any middle), each
 // once in log order, with " (N times)" when it came more than once: a fault repeated
 // every frame is one failure, not thousands. The leak reports at release are among them.
 std::vector<std::string> UnexplainedErrorLines(const std::vector<std::string>& log,
