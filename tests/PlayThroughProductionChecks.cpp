@@ -460,11 +460,15 @@ void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFre
     EXPECT_GE(mostWorkers, 1) << "no worker came to the woodshed";
     EXPECT_GT(mostInput, 0.0f) << "no lumber was brought into the woodshed";
     // What the woodshed's input gained over what it held when it stood (the site's leftover)
-    // was fetched out of the stock.
+    // was fetched out of the stock: since it stands, or before, on an errand for its site
+    // that the site never received (the book's out while it was built then exceeds what the
+    // site got: one CI run saw 9 out, 8 brought, and the input 1 above the book since).
     const float inputWhenBuilt = Workplace(built).Input;
+    const float siteErrandsLeft = std::max(0.0f, siteBook.Out() - (float)siteLumber);
     EXPECT_GT(workBook.Out(), 0.0f) << "the woodshed's lumber did not come out of the stock";
-    EXPECT_GE(workBook.Out() + 0.01f, mostInput - inputWhenBuilt)
-        << "the woodshed's input gained more lumber than went out of the stock (it held " << inputWhenBuilt << " when built)";
+    EXPECT_GE(workBook.Out() + siteErrandsLeft + 0.01f, mostInput - inputWhenBuilt)
+        << "the woodshed's input gained more lumber than went out of the stock (it held " << inputWhenBuilt
+        << " when built; out since it stands " << workBook.Out() << ", fetched for the site but not brought " << siteErrandsLeft << ")";
     EXPECT_GT(mostOutput, 0.0f) << "the woodshed made no firewood";
     ASSERT_TRUE(produced) << "the woodshed's firewood never reached the stock: " << play.LastFailure() << "; " << Described(now);
     EXPECT_GT(StockOf(now, firewoodKind), firewoodLeast) << "the stock's firewood did not grow";
