@@ -460,9 +460,9 @@ void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFre
     EXPECT_GE(mostWorkers, 1) << "no worker came to the woodshed";
     EXPECT_GT(mostInput, 0.0f) << "no lumber was brought into the woodshed";
     // What the woodshed's input gained over what it held when it stood (the site's leftover)
-    // was fetched out of the stock: since it stands, or before, on an errand for its site
-    // that the site never received (the book's out while it was built then exceeds what the
-    // site got: one CI run saw 9 out, 8 brought, and the input 1 above the book since).
+    // was fetched out of the stock: since it stands, or before, for its site beyond what the
+    // site was brought (its leftover, which may reach the input after the dump that saw it
+    // stand: runs saw 9 out, 8 brought, and the input 1 when built or 1 above the book since).
     const float inputWhenBuilt = Workplace(built).Input;
     const float siteErrandsLeft = std::max(0.0f, siteBook.Out() - (float)siteLumber);
     EXPECT_GT(workBook.Out(), 0.0f) << "the woodshed's lumber did not come out of the stock";
