@@ -1009,7 +1009,7 @@ TEST(PlayThroughWorkedTown, TheWorkedTownLoadsAndItsJobBoardStaffsTheWoodshed)
 
 // A new town's world as the camera goes round it: the terrain and the pan onto the hill, a
 // model streamed out behind, the forest, the calendar's days, the wild animals, the game's
-// music and notices, the horizon's sky and shadows, and the ford's trigger.
+// music and notices, the horizon's sky and shadows (the ford's trigger is PlayThroughTooltips').
 TEST(PlayThroughTownWorld, ANewTownsWorldAroundTheCameraAndItsDays)
 {
     PlayANewTown(nullptr, TOWN_HALL, [](PlayThrough& play, StepClock& clock) {
@@ -1029,11 +1029,6 @@ TEST(PlayThroughTownWorld, ANewTownsWorldAroundTheCameraAndItsDays)
         CheckHorizonInGame(play);               // the free camera towards the horizon: sky and shadows
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
         clock.Mark("horizon");
-        // The ford last: its trigger leaves the player's camera over the river, where the
-        // horizon's look would find no shadowed ground.
-        CheckFordTriggerInGame(play);           // the player's camera at the ford: the trigger's look
-        ASSERT_FALSE(::testing::Test::HasFatalFailure());
-        clock.Mark("ford trigger");
     });
 }
 
@@ -1379,12 +1374,18 @@ TEST(PlayThroughCreativeTown, ANewCreativeTownWithItsRoyalHallIsSavedForItsSuite
 
 // A creative town's build menu and building tool show their tooltips: the house's entry
 // explains itself while the pointer rests on it, and the placement tooltip follows the
-// house's ghost.
+// house's ghost. Then the map's ford: its trigger's look in a loaded town.
 TEST(PlayThroughTooltips, ACreativeTownsBuildMenuAndPlacementShowTheirTooltips)
 {
     PlayACreativeTown([](PlayThrough& play, StepClock& clock) {
         CheckBuildMenuAndPlacementTooltips(play);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
         clock.Mark("tooltips");
+        // The map's ford in the loaded town: its trigger's script takes the player's camera
+        // once and gives it back (it leaves the camera over the river, so it comes last).
+        CheckFordTriggerInGame(play);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        clock.Mark("ford trigger");
     });
 }
 
