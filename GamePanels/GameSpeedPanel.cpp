@@ -16,6 +16,8 @@ static const int32_t WARNING_TEXT_UNITS = 128;
 static const int32_t DOTTED_TEXT_UNITS  = 64;
 static const int32_t SPEED_TEXT_UNITS   = 32;
 
+static bool WarningRanThisFrame = false;   // the warning's step ran a warning since the grid notice's last step
+
 static CGuiPanel* SpeedPanel() { return FindPanelById(GAME_SPEED_PANEL); }
 
 static const wChar* WarningKey(int32_t kind)
@@ -133,6 +135,7 @@ void UpdateSpeedPanelWarning()
     if (SpeedWarningKind == SPEED_WARNING_NONE) {
         return;
     }
+    WarningRanThisFrame = true;
     CLabel* line = SpeedPanel()->GetLabel(L"LAB_WARNING");
     const float t = SpeedWarningTime;
     line->SetAlpha(QEngine->HudWarningCurve.GetValue(SPEED_WARNING_SECONDS - t));
@@ -149,12 +152,15 @@ void UpdateSpeedPanelWarning()
     }
 }
 
-// While a warning runs the grid notice stays hidden; otherwise it names the grid shown,
-// and a grid mode of the map editor leaves it as it is.
+// While a warning runs the grid notice stays hidden, in the warning's last frame too (the
+// warning's step of this frame may just have ended it): the notice returns the frame after.
+// Otherwise it names the grid shown, and a grid mode of the map editor leaves it as it is.
 static void UpdateGridNotice(CGuiPanel* panel)
 {
     CLabel* notice = panel->GetLabel(L"LAB_GRID_NOTIFICATION");
-    if (SpeedWarningKind != SPEED_WARNING_NONE) {
+    const bool warned = WarningRanThisFrame;
+    WarningRanThisFrame = false;
+    if (warned || SpeedWarningKind != SPEED_WARNING_NONE) {
         notice->Show(false);
         return;
     }

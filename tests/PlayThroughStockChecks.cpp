@@ -175,28 +175,62 @@ bool ClearEditBox(PlayThrough& play, int panel, const std::string& name)
 
 } // namespace
 
+// The date line the top bar should show for the dump's calendar and weather: the month's
+// English name (month 0 of the calendar is the Frostmoon), the year counted from 1 and
+// today's temperature in degrees Celsius, or in Fahrenheit cut toward zero; empty when the
+// dump lacks either line.
+static std::string ExpectedDateLine(const GameStateDump& d, bool fahrenheit)
+{
+    static const char* const MONTHS[12] = { "Frostmoon", "Thawmoon", "Seedmoon",    "Rainmoon", "Blossommoon", "Meadowmoon",
+                                            "Haymoon",   "Grainmoon", "Harvestmoon", "Leafmoon", "Mistmoon",    "Hearthmoon" };
+    const std::vector<std::string> c = d.Fields("Calendar:");
+    const std::vector<std::string> w = d.Fields("Weather:");
+    if (c.size() < 5 || w.size() < 2) {
+        return std::string();
+    }
+    const int month = atoi(c[3].c_str());
+    if (month < 0 || month >= 12) {
+        return "<month " + c[3] + ">";
+    }
+    const int celsius = atoi(w[1].c_str());
+    const std::string temperature = fahrenheit ? std::to_string((int)((float)celsius * 1.8f + 32.0f)) + "\xC2\xB0" + "F"
+                                               : std::to_string(celsius) + "\xC2\xB0" + "C";
+    return std::string(MONTHS[month]) + ", Year " + std::to_string(atoi(c[4].c_str()) + 1) + ", " + temperature;
+}
+
 void CheckTopBarShowsTheTown(PlayThrough& play)
 {
     GameStateDump dump;
-    std::string expectedCitizens;
+    std::string expectedCitizens, expectedDate;
     const bool matched = play.WaitForState(
         [&](const GameStateDump& d) {
-            const std::vector<std::string> c = d.Fields("Calendar:");
-            if (!d.IsPanelVisible(PANEL_TOP_BAR) || c.size() < 5) {
+            if (!d.IsPanelVisible(PANEL_TOP_BAR)) {
                 return false;
             }
             int adults, youngs, children;
             PopulationGroups(d, &adults, &youngs, &children);
             expectedCitizens = std::to_string(adults) + " / " + std::to_string(youngs) + " / " + std::to_string(children);
-            const std::string year = "Year " + std::to_string(atoi(c[4].c_str()) + 1) + ",";
-            const std::string date = ControlText(d, PANEL_TOP_BAR, "LAB_DATE");
-            return date.find(year) != std::string::npos && date.find("\xC2\xB0") != std::string::npos &&
+            expectedDate = ExpectedDateLine(d, false);
+            return !expectedDate.empty() && ControlText(d, PANEL_TOP_BAR, "LAB_DATE") == expectedDate &&
                    ControlText(d, PANEL_TOP_BAR, "LAB_CITIZEN") == expectedCitizens;
         },
         WINDOW_MS, &dump);
     ASSERT_TRUE(matched) << "the top bar shows date \"" << ControlText(dump, PANEL_TOP_BAR, "LAB_DATE")
-                         << "\" and citizens \"" << ControlText(dump, PANEL_TOP_BAR, "LAB_CITIZEN") << "\", the dump "
-                         << expectedCitizens << " (" << play.LastFailure() << ")";
+                         << "\" and citizens \"" << ControlText(dump, PANEL_TOP_BAR, "LAB_CITIZEN") << "\", the dump \""
+                         << expectedDate << "\" and " << expectedCitizens << " (" << play.LastFailure() << ")";
+
+    // A click on the date shows the temperature in Fahrenheit; a second brings Celsius back.
+    for (const bool fahrenheit : { true, false }) {
+        ASSERT_TRUE(play.ClickControl(PANEL_TOP_BAR, "LAB_DATE")) << play.LastFailure();
+        ASSERT_TRUE(play.WaitForState(
+            [&](const GameStateDump& d) {
+                expectedDate = ExpectedDateLine(d, fahrenheit);
+                return !expectedDate.empty() && ControlText(d, PANEL_TOP_BAR, "LAB_DATE") == expectedDate;
+            },
+            WINDOW_MS, &dump))
+            << "the top bar shows date \"" << ControlText(dump, PANEL_TOP_BAR, "LAB_DATE") << "\", the dump \"" << expectedDate
+            << "\" (" << play.LastFailure() << ")";
+    }
     EXPECT_NE(std::string("<not shown>"), ControlText(dump, PANEL_TOP_BAR, "LAB_RESOURCE_15")) << "sixteen slots";
 }
 

@@ -609,69 +609,6 @@ sub build_menu_icons {
 }
 write_file('Data/Textures/GUI/InGameMenuIcon.dds', dds_header(1024, 400, 32, \@RGBA_MASKS, 0) . build_menu_icons());
 
-# The resource icons of the windows and their drop-down lists, 256 x 96: 24 x 24 cells on a
-# pitch of 32, eight to a line, resource r at column r % 8 and line r / 8 (the resources table
-# gives each cell's corner four times over, the corner of its 128 x 128 cell in the big icons).
-# Each cell is a rounded token in the colour of its resource's group with a lighter rim and a
-# darker mark in the middle. The big icons, 1024 x 1152, hold the same tokens 128 texels wide
-# at the four-fold corners, and all food together in the cell at (0, 1024): a heap of three
-# tokens of the food colours.
-my @RESOURCE_ICON_COLOURS = ([222, 188, 70], [150, 104, 56], [150, 150, 150], [96, 100, 112], [170, 120, 80],
-                             [196, 110, 50], [60, 60, 64], [120, 160, 60], [220, 196, 96], [200, 120, 120],
-                             [110, 180, 80], [160, 110, 70], [110, 120, 190], [80, 170, 110], [200, 90, 120],
-                             [206, 52, 44]);
-# The token of colour @base at (fx, fy) of a cell $side wide, or nothing outside it.
-sub resource_token {
-    my ($fx, $fy, $side, @base) = @_;
-    my $u = $side / 24;
-    my ($dx, $dy) = (($fx + 0.5) / $u - 12, ($fy + 0.5) / $u - 12);
-    my $d = sqrt($dx * $dx + $dy * $dy);
-    return if $d >= 11;
-    my $k = $d > 9 ? 1.25 : ($d < 3 ? 0.6 : 1.0);
-    return ((map { my $v = int($_ * $k); $v > 255 ? 255 : $v } @base), 255);
-}
-sub resource_icons {
-    my $texels = '';
-    for my $y (0 .. 95) {
-        my ($line, $fy) = (int($y / 32), $y % 32);
-        for my $x (0 .. 255) {
-            my ($col, $fx) = (int($x / 32), $x % 32);
-            my $r = $line * 8 + $col;
-            my @c;
-            @c = resource_token($fx, $fy, 24, @{ $RESOURCE_ICON_COLOURS[$r] }) if $r < @RESOURCE_ICON_COLOURS && $fx < 24 && $fy < 24;
-            $texels .= @c ? pack('C4', @c) : pack('C4', 0, 0, 0, 0);
-        }
-    }
-    return $texels;
-}
-sub big_resource_icons {
-    my @food = ([120, 160, 60], [220, 196, 96], [200, 120, 120]);
-    my $texels = '';
-    for my $y (0 .. 1151) {
-        my ($line, $fy) = (int($y / 128), $y % 128);
-        for my $x (0 .. 1023) {
-            my ($col, $fx) = (int($x / 128), $x % 128);
-            my $r = $line * 8 + $col;
-            my @c;
-            if ($line == 8) {
-                if ($col == 0) {
-                    for my $heap ([0, 16, 48], [1, 56, 48], [2, 36, 16]) {
-                        my ($k, $hx, $hy) = @$heap;
-                        next unless $fx >= $hx && $fx < $hx + 64 && $fy >= $hy && $fy < $hy + 64;
-                        @c = resource_token($fx - $hx, $fy - $hy, 64, @{ $food[$k] });
-                        last if @c;
-                    }
-                }
-            } elsif ($r < @RESOURCE_ICON_COLOURS) {
-                @c = resource_token($fx, $fy, 128, @{ $RESOURCE_ICON_COLOURS[$r] });
-            }
-            $texels .= @c ? pack('C4', @c) : pack('C4', 0, 0, 0, 0);
-        }
-    }
-    return $texels;
-}
-write_file('Data/Textures/GUI/ResourceIcons.dds', dds_header(256, 96, 32, \@RGBA_MASKS, 0) . resource_icons());
-write_file('Data/Textures/GUI/BigResourceIcons.dds', dds_header(1024, 1152, 32, \@RGBA_MASKS, 0) . big_resource_icons());
 
 # The world status icons over the 3-D view, 256 x 256: each icon of the world status panel
 # is a rectangle (left, right, top, bottom) of this sheet, filled as a token in its own
@@ -1091,6 +1028,174 @@ sub category_icons {
     return $texels;
 }
 write_file('Data/Textures/GUI/CategoryIcons.dds', dds_header(192, 72, 32, \@RGBA_MASKS, 0) . category_icons());
+
+# The resource icons of the windows and their drop-down lists, 256 x 96: 24 x 24 cells on a
+# pitch of 32, eight to a line, resource r at column r % 8 and line r / 8 (the resources table
+# gives each cell's corner four times over, the corner of its 128 x 128 cell in the big icons).
+# Each cell is the resource's own pictogram on a clear ground, drawn on a 24 x 24 grid: the
+# coin a gold coin, lumber logs seen end-on, stones three cut blocks, iron an ingot, tools a
+# hammer, firewood a tied bundle of billets, coal black lumps, the bean a green pod, wheat an
+# ear on its stalk, pork a ham on its bone, the cabbage a green head with its veins, leather a
+# stretched hide, clothes a shirt, herbs a sprig of leaves, medicine a bottle with a red cross
+# and the apple a red apple. The big icons, 1024 x 1152, hold the same pictograms 128 texels
+# wide at the four-fold corners, and all food together in the cell at (0, 1024): the bean,
+# the wheat and the apple in a heap.
+my @RESOURCE_PICTOGRAMS = (
+    $CATEGORY_ICONS[0],     # coin
+    $CATEGORY_ICONS[1],     # lumber
+    sub {    # stones
+        my ($fx, $fy) = @_;
+        for my $block ([7, 2, 16, 9], [2, 10, 11, 19], [12, 10, 21, 19]) {
+            my ($l, $t, $r, $b) = @$block;
+            next unless in_box($fx, $fy, $l, $t, $r, $b);
+            return (96, 96, 98) unless in_box($fx, $fy, $l + 1, $t + 1, $r - 1, $b - 1);
+            return $fy < $t + 3 ? (186, 186, 182) : (150, 150, 146);
+        }
+        return;
+    },
+    $CATEGORY_ICONS[15],    # iron
+    $CATEGORY_ICONS[2],     # tools
+    sub {    # firewood
+        my ($fx, $fy) = @_;
+        return (170, 60, 40) if in_box($fx, $fy, 10, 4, 12, 20);
+        for my $top (5, 10, 15) {
+            next unless in_box($fx, $fy, 3, $top, 20, $top + 4);
+            return (214, 176, 120) if $fx >= 18;
+            return $fy == $top ? (160, 110, 64) : (124, 80, 42);
+        }
+        return;
+    },
+    sub {    # coal
+        my ($fx, $fy) = @_;
+        for my $lump ([7, 15, 5], [16, 15, 5], [11.5, 8, 5]) {
+            my ($cx, $cy, $r) = @$lump;
+            next unless in_disc($fx, $fy, $cx, $cy, $r);
+            return (130, 130, 140) if in_disc($fx, $fy, $cx - 1.8, $cy - 1.8, 1.3);
+            return (40, 40, 44);
+        }
+        return;
+    },
+    sub {    # bean
+        my ($fx, $fy) = @_;
+        my ($dx, $dy) = (($fx - 11.5) / 10, ($fy - 12 + 0.04 * ($fx - 11.5) ** 2) / 5);
+        return if $dx * $dx + $dy * $dy > 1;
+        for my $bx (6.5, 11.5, 16.5) {
+            return (150, 206, 110) if in_disc($fx, $fy, $bx, 12 - 0.04 * ($bx - 11.5) ** 2, 2.4);
+        }
+        return (50, 130, 50);
+    },
+    sub {    # wheat
+        my ($fx, $fy) = @_;
+        for my $k (0 .. 3) {
+            my $y = 5 + 3.5 * $k;
+            for my $x (9.3, 13.7) {
+                my ($dx, $dy) = (($fx - $x) / 2.4, ($fy - $y) / 2.6);
+                return (226, 194, 88) if $dx * $dx + $dy * $dy <= 1;
+            }
+        }
+        my ($dx, $dy) = (($fx - 11.5) / 2, ($fy - 2.5) / 2.5);
+        return (226, 194, 88) if $dx * $dx + $dy * $dy <= 1;
+        return (150, 120, 50) if in_box($fx, $fy, 11, 9, 12, 22);
+        return;
+    },
+    sub {    # pork
+        my ($fx, $fy) = @_;
+        return (240, 236, 226) if in_disc($fx, $fy, 19.5, 19.5, 2.4) || in_disc($fx, $fy, 21, 17.5, 1.6);
+        return (240, 236, 226) if abs($fx - $fy) < 1.6 && $fx >= 13 && $fx <= 20;
+        return (250, 206, 196) if in_disc($fx, $fy, 8.5, 8.5, 3);
+        return (222, 130, 130) if in_disc($fx, $fy, 10, 10, 7.5);
+        return;
+    },
+    sub {    # cabbage
+        my ($fx, $fy) = @_;
+        my ($dx, $dy) = ($fx - 11.5, $fy - 12.5);
+        my $d = sqrt($dx * $dx + $dy * $dy);
+        return if $d > 9.5;
+        return (60, 116, 46) if $d > 8;
+        return (190, 230, 150) if abs($dx) < 0.8 && $dy > -6;
+        return (190, 230, 150) if $d > 2.5 && abs(-$dy - 1.2 * abs($dx) + 1) < 0.8;
+        return (96, 170, 76);
+    },
+    sub {    # leather
+        my ($fx, $fy) = @_;
+        for my $leg ([4.5, 4.5], [18.5, 4.5], [4.5, 19.5], [18.5, 19.5]) {
+            return (130, 82, 44) if in_disc($fx, $fy, $leg->[0], $leg->[1], 2.6);
+        }
+        my ($dx, $dy) = (($fx - 11.5) / 8, ($fy - 12) / 9.5);
+        my $e = $dx * $dx + $dy * $dy;
+        return if $e > 1;
+        return $e < 0.35 ? (190, 132, 80) : (150, 96, 52);
+    },
+    $CATEGORY_ICONS[4],     # clothes
+    sub {    # herbs
+        my ($fx, $fy) = @_;
+        for my $leaf ([7.5, 8, 3.2], [16, 11, 3.2], [7.5, 15, 3.2], [15.5, 4.5, 2.6]) {
+            my ($cx, $cy, $r) = @$leaf;
+            my ($dx, $dy) = (($fx - $cx) / $r, ($fy - $cy) / ($r * 0.6));
+            return (100, 186, 70) if $dx * $dx + $dy * $dy <= 1;
+        }
+        return (56, 104, 36) if in_box($fx, $fy, 11, 3, 12, 22);
+        return;
+    },
+    sub {    # medicine
+        my ($fx, $fy) = @_;
+        return (150, 106, 64) if in_box($fx, $fy, 9, 1, 14, 3);
+        return (120, 170, 220) if in_box($fx, $fy, 10, 4, 13, 6);
+        return unless in_box($fx, $fy, 5, 7, 18, 21);
+        return (200, 40, 36) if in_box($fx, $fy, 10.5, 10, 12.5, 18) || in_box($fx, $fy, 7.5, 13, 15.5, 15);
+        return (244, 240, 228) if in_box($fx, $fy, 7, 9, 16, 19);
+        return (120, 170, 220);
+    },
+    $CATEGORY_ICONS[7],     # apple
+);
+# The pictogram of resource $r at texel (px, py) of a cell $side texels wide: its colour
+# with full alpha, or nothing on the clear ground.
+sub resource_pictogram {
+    my ($r, $px, $py, $side) = @_;
+    return unless $r >= 0 && $r < @RESOURCE_PICTOGRAMS;
+    my $u = $side / 24;
+    my @c = $RESOURCE_PICTOGRAMS[$r]->(($px + 0.5) / $u - 0.5, ($py + 0.5) / $u - 0.5);
+    return @c ? (@c, 255) : ();
+}
+sub resource_icons {
+    my $texels = '';
+    for my $y (0 .. 95) {
+        my ($line, $fy) = (int($y / 32), $y % 32);
+        for my $x (0 .. 255) {
+            my ($col, $fx) = (int($x / 32), $x % 32);
+            my @c;
+            @c = resource_pictogram($line * 8 + $col, $fx, $fy, 24) if $fx < 24 && $fy < 24;
+            $texels .= @c ? pack('C4', @c) : pack('C4', 0, 0, 0, 0);
+        }
+    }
+    return $texels;
+}
+sub big_resource_icons {
+    my $texels = '';
+    for my $y (0 .. 1151) {
+        my ($line, $fy) = (int($y / 128), $y % 128);
+        for my $x (0 .. 1023) {
+            my ($col, $fx) = (int($x / 128), $x % 128);
+            my @c;
+            if ($line == 8) {
+                if ($col == 0) {
+                    for my $heap ([7, 16, 48], [15, 56, 48], [8, 36, 16]) {
+                        my ($r, $hx, $hy) = @$heap;
+                        next unless $fx >= $hx && $fx < $hx + 64 && $fy >= $hy && $fy < $hy + 64;
+                        @c = resource_pictogram($r, $fx - $hx, $fy - $hy, 64);
+                        last if @c;
+                    }
+                }
+            } else {
+                @c = resource_pictogram($line * 8 + $col, $fx, $fy, 128);
+            }
+            $texels .= @c ? pack('C4', @c) : pack('C4', 0, 0, 0, 0);
+        }
+    }
+    return $texels;
+}
+write_file('Data/Textures/GUI/ResourceIcons.dds', dds_header(256, 96, 32, \@RGBA_MASKS, 0) . resource_icons());
+write_file('Data/Textures/GUI/BigResourceIcons.dds', dds_header(1024, 1152, 32, \@RGBA_MASKS, 0) . big_resource_icons());
 
 # The trade window's deal-mode cells, 448 x 544, clear but for the mode button's pictures,
 # 28 x 29 texels each on the row from 510 to 539: import (an arrow down into the town) at

@@ -446,6 +446,7 @@ static void AddListRowsAndCalendar(std::string& out)
     const DayCycle& c = GameGlobal.GameCalendar;
     AddLine(out, "Calendar:\t%d\t%d\t%d\t%d\t%0.3f\t%d\t%d\t%d", c.DayOfYear, c.HistoryYear, c.Month, c.Year, c.DayTime,
             c.DaysSinceStart, c.WeekDay, c.WeekOfMonth);
+    AddLine(out, "Weather:\t%d", GameGlobal.Player.Weather.GetDayTemperature());   // today's temperature, whole degrees C
 }
 
 // Copies a GPU texture into a staging one and hands each row of the mapped copy to the

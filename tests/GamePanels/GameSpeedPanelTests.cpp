@@ -1,8 +1,10 @@
 // The game-speed bar's warning line (panel 5 of the data tree): the saving line a save
 // starts, its dots by the time left, its end after 2.3 seconds of real time at any game
-// speed, the marking-limit line the player tools ask for, and the bar's show.
+// speed, the marking-limit line the player tools ask for, and the bar's show; the speed
+// buttons, the grid notice and the tutorial step the buttons complete.
 #include "NewGameFixture.h"
 #include "GameSpeedPanel.h"
+#include "Dunmarrow3Tutorial.h"
 #include "QDL2_SaveGame.h"
 #include "QE_GUI_Controls.h"
 #include "FileTestEnvironment.h"
@@ -218,4 +220,57 @@ TEST_F(GameSpeedButtonsTest, TheGridNoticeNamesTheGridAndGivesWayToAWarning)
     QEngine->GridOverlayMode = 0;
     UpdateGameSpeedControls();
     EXPECT_FALSE(notice->Visible);
+}
+
+// The warning's step and the buttons' step run one after the other in a frame: in the frame
+// in which the saving line ends, the grid notice still gives way to it and comes back only
+// in the next frame.
+TEST_F(GameSpeedButtonsTest, TheGridNoticeReturnsTheFrameAfterTheWarningEnds)
+{
+    QEngine->GridOverlayMode = 1;
+    QEngine->RealFrameDelta = 1.0f;
+    CLabel* notice = Panel(GAME_SPEED_PANEL)->GetLabel(L"LAB_GRID_NOTIFICATION");
+    SetSpeedPanelWarning(SPEED_WARNING_SAVING);   // 2.3 seconds: it ends in the third frame
+    const struct {
+        bool WarningShown;                     // after the frame
+        bool NoticeShown;
+    } frames[] = { { true, false }, { true, false }, { false, false }, { false, true }, { false, true } };
+    int i = 0;
+    for (const auto& f : frames) {
+        UpdateSpeedPanelWarning();
+        UpdateGameSpeedControls();
+        EXPECT_EQ(f.WarningShown, Warning()->Visible) << "frame " << i;
+        EXPECT_EQ(f.NoticeShown, notice->Visible) << "frame " << i;
+        i++;
+    }
+    EXPECT_EQ(Text(L"HINT_GridBuild"), std::wstring(notice->GetText()));
+}
+
+// Tutorial step 16 asks for a change of the game speed: each of the bar's four buttons
+// completes it while it is the step on screen, and no other step; a frame without a click
+// completes nothing.
+TEST_F(GameSpeedButtonsTest, EachSpeedButtonCompletesTheSpeedStepOfTheTutorial)
+{
+    const wChar* const buttons[] = { L"BTN_FASTFORWARD_INC", L"BTN_FASTFORWARD_DEC", L"BTN_PLAY", L"BTN_PAUSE" };
+    for (const wChar* button : buttons) {
+        ResetTutorialSteps();
+        ASSERT_GT(GameGlobal.TutorialSteps.ElementNum(), 16u);
+        GameGlobal.TutorialCloseDelay = 0.0f;
+        GameGlobal.TutorialCurrentStep = SPEED_TUTORIAL_STEP;
+        UpdateGameSpeedControls();
+        EXPECT_NE(2, GameGlobal.TutorialSteps[16]->State) << "no click yet";
+        Press(button);
+        EXPECT_EQ(2, GameGlobal.TutorialSteps[16]->State) << button;
+        EXPECT_FLOAT_EQ(1.5f, GameGlobal.TutorialCloseDelay) << button;
+
+        ResetTutorialSteps();
+        GameGlobal.TutorialCloseDelay = 0.0f;
+        GameGlobal.TutorialCurrentStep = 15;   // another step on screen
+        Press(button);
+        EXPECT_NE(2, GameGlobal.TutorialSteps[15]->State) << button;
+        EXPECT_NE(2, GameGlobal.TutorialSteps[16]->State) << button;
+        EXPECT_FLOAT_EQ(0.0f, GameGlobal.TutorialCloseDelay) << button;
+    }
+    GameGlobal.TutorialSteps.DeleteAllPointers();
+    GameGlobal.TutorialCurrentStep = -1;
 }

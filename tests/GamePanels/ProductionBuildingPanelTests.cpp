@@ -381,11 +381,11 @@ TEST_F(ProductionInfoLinesTest, TheIconAndBackgroundAreDrawnWhereTheyAreLaidOut)
     auto at = [&](float x, float y) { return pixels[(size_t)((int)y * side + (int)x)]; };
     auto channel = [](uint32_t p, int c) { return (int)((p >> (8 * c)) & 0xff); };
     const CSpriteHolder* icon = Holder(L"SPR_OUT_RESOURCE_0");
-    // Wheat's cell (column 0, line 1) is a token of (220, 196, 96) around a darker mark.
+    // Wheat's cell (column 0, line 1) shows its ear of (226, 194, 88) kernels.
     const uint32_t token = at(icon->Position.x + 12.0f, icon->Position.y + 6.0f);
-    EXPECT_NEAR(220, channel(token, 0), 12) << std::hex << token;
-    EXPECT_NEAR(196, channel(token, 1), 12) << std::hex << token;
-    EXPECT_NEAR(96, channel(token, 2), 12) << std::hex << token;
+    EXPECT_NEAR(226, channel(token, 0), 12) << std::hex << token;
+    EXPECT_NEAR(194, channel(token, 1), 12) << std::hex << token;
+    EXPECT_NEAR(88, channel(token, 2), 12) << std::hex << token;
     // The background: dark brown inside its height, nothing below it.
     const float bottom = Holder(L"SPR_BACKGROUND")->Position.y + Holder(L"SPR_BACKGROUND")->Size.y;
     ASSERT_LT(bottom + 20.0f, (float)side);

@@ -575,6 +575,79 @@ TEST_F(StockTest, TheChosenRowAndThePlainOnesAreDrawnWithTheirIcons)
     EXPECT_LT(blue(bigAt(66.0f, 32.0f)), 60) << "the big icon is drawn wider than its 64 texels";
 }
 
+// Which texels of a drawn icon of side x side at (left, top) stand out from the ground under
+// its clear top-left corner: the icon's outline.
+std::vector<bool> IconShape(const std::vector<uint32_t>& pixels, int sheet, float left, float top, int side)
+{
+    auto at = [&](int x, int y) { return pixels[(size_t)(top + (float)y) * (size_t)sheet + (size_t)(left + (float)x)]; };
+    const uint32_t ground = at(0, 0);
+    std::vector<bool> shape;
+    for (int y = 0; y < side; y++) {
+        for (int x = 0; x < side; x++) {
+            int most = 0;
+            for (int shift : { 0, 8, 16 }) {
+                most = std::max(most, std::abs((int)((at(x, y) >> shift) & 0xFF) - (int)((ground >> shift) & 0xFF)));
+            }
+            shape.push_back(most > 40);
+        }
+    }
+    return shape;
+}
+
+int ShapesApart(const std::vector<bool>& a, const std::vector<bool>& b)
+{
+    int apart = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); i++) {
+        apart += a[i] != b[i] ? 1 : 0;
+    }
+    return apart;
+}
+
+// Each resource is drawn with its own pictogram, in the list and as the detail's big icon:
+// the lumber's logs, the tools' hammer, the wheat's ear and the cabbage's head differ
+// in their outlines, where every resource showed the same round token before.
+TEST_F(StockTest, EveryResourceIsDrawnWithItsOwnPictogram)
+{
+    ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+    const int SIDE = 1024;
+    PrepareGuiDraw(SIDE);
+    UpdatePanelScreenConstants();
+    const wChar* const names[] = { L"Lumber", L"Tools", L"Wheat", L"Cabbage" };
+    std::vector<int32_t> rows;
+    for (const wChar* name : names) {
+        rows.push_back(RowOf(GetFieldId(STOCK_RESOURCE_TABLE, name)));
+    }
+    // Scrolled so that the first of them is the list's top row; all four on its page.
+    const int32_t top = *std::min_element(rows.begin(), rows.end());
+    ASSERT_GE(top, 0);
+    ASSERT_LT(*std::max_element(rows.begin(), rows.end()) - top, 11) << "the four rows do not fit on one page";
+    List()->FirstVisibleRow = top;
+    std::vector<std::vector<bool>> small, big;
+    for (size_t i = 0; i < rows.size(); i++) {
+        ShowStockDetail(rows[i]);
+        List()->FirstVisibleRow = top;
+        UpdateGuiPanels();
+        const std::vector<uint32_t> pixels = DrawPanelWithItsTextures(Window(), SIDE, 10.0f, 10.0f);
+        ASSERT_EQ((size_t)SIDE * SIDE, pixels.size());
+        if (i == 0) {
+            for (int32_t row : rows) {
+                small.push_back(IconShape(pixels, SIDE, 10.0f + List()->Position.x + 4.0f,
+                                          10.0f + List()->Position.y + 30.0f * (float)(row - top) + 2.0f, 24));
+            }
+        }
+        const CSpriteHolder* holder = Window()->GetSpriteHolder(L"SPR_BIG_ICON");
+        big.push_back(IconShape(pixels, SIDE, 10.0f + holder->Position.x, 10.0f + holder->Position.y, 64));
+    }
+    for (size_t a = 0; a < rows.size(); a++) {
+        EXPECT_GT(std::count(small[a].begin(), small[a].end(), true), 40) << "no icon drawn in the row of " << names[a];
+        EXPECT_GT(std::count(big[a].begin(), big[a].end(), true), 400) << "no big icon drawn for " << names[a];
+        for (size_t b = a + 1; b < rows.size(); b++) {
+            EXPECT_GT(ShapesApart(small[a], small[b]), 30) << names[a] << " and " << names[b] << " share one icon in the list";
+            EXPECT_GT(ShapesApart(big[a], big[b]), 300) << names[a] << " and " << names[b] << " share one big icon";
+        }
+    }
+}
+
 // The last resource of the table has its icon too: the apple's red token as the big icon.
 TEST_F(StockTest, TheLastResourcesBigIconIsDrawn)
 {

@@ -139,6 +139,30 @@ TEST_F(TopBarTest, SixteenSlotsShowTheirCategoriesSums)
     }
 }
 
+// The influence label of the bar itself: the city's influence total less every adopted
+// decree level's cost, cut toward zero, and 0 (never a negative number) once the costs
+// exceed the total.
+TEST_F(TopBarTest, TheInfluenceLabelShowsTheFreePointsAndNeverANegativeNumber)
+{
+    SocialPolicyManager& policies = GameGlobal.SocialPolicies;
+    const float keptTotal = GameGlobal.Player.InfluencePointMax;
+    ClearAdoptedPolicies(&policies);
+    PolicyLevel cheap, dear;
+    cheap.InfluenceCost = 3.0f;
+    dear.InfluenceCost = 10.0f;
+    GameGlobal.Player.InfluencePointMax = 12.7f;
+    UpdateTopBarPanel();
+    EXPECT_EQ(L"12", LabelText(TOP_BAR_PANEL, L"LAB_INFLUENCE_POINT")) << "the whole total, cut toward zero";
+    AdoptPolicyLevel(&policies, &cheap, 1);
+    UpdateTopBarPanel();
+    EXPECT_EQ(L"9", LabelText(TOP_BAR_PANEL, L"LAB_INFLUENCE_POINT")) << "the total less the adopted level";
+    AdoptPolicyLevel(&policies, &dear, 0);     // an inactive decree costs too
+    UpdateTopBarPanel();
+    EXPECT_EQ(L"0", LabelText(TOP_BAR_PANEL, L"LAB_INFLUENCE_POINT")) << "costs above the total";
+    ClearAdoptedPolicies(&policies);
+    GameGlobal.Player.InfluencePointMax = keptTotal;
+}
+
 TEST_F(TopBarTest, InCreativeModeTheSlotsAndTheHappinessShowTheGlyph)
 {
     GameGlobal.NewGameMode = GAME_MODE_NO_STATISTICS;

@@ -15,6 +15,7 @@
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_Inventory.h"
 #include "QDL2_GameGlobal.h"
+#include "QDL2_GameWeather.h"
 #include "QE_GUI_Panel.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Input.h"
@@ -84,6 +85,7 @@ protected:
     {
         GameGlobal.World.Levels.DeleteAllPointers();
         GameGlobal.GameCalendar = DayCycle();
+        GameGlobal.Player.Weather.DayTemperature[45] = 0;
         ReleaseGuiStyles();
         PanelDrawOrder.DeleteAllPointers();
         DeleteFileW(STATE_DUMP_REQUEST);
@@ -158,6 +160,8 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
     calendar.DaysSinceStart = 765;
     calendar.WeekDay = 4;
     calendar.WeekOfMonth = 2;
+    InstallGameWeatherServices();              // the weather reads today from the calendar
+    GameGlobal.Player.Weather.DayTemperature[45] = -7;
     // The stock: three kinds, money and two goods, the goods' total.
     CMVOrvaneResources& stock = GameGlobal.Player.Resources;
     const int32_t kinds = stock.KindCount;
@@ -240,6 +244,7 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "TownHallBell:\t-1\t0.000\t0.00\t0.00",          // no town centre yet
         "PostEffects:\t0",
         "Calendar:\t45\t2\t1\t3\t15.250\t765\t4\t2",
+        "Weather:\t-7",                      // the temperature of day 45
         "ScriptGlobals:\t$Gold=250\t$Runs=1",
         "FreeModels:\t0",
         "Villagers:\t0\t0\t0",
