@@ -423,6 +423,52 @@ void LeaveSavesBesideTheQuickSave()
     ASSERT_TRUE(WriteFileBytes(L"Saves\\Cut.zrs", quick.substr(0, 6)));
 }
 
+// The second town's player folder after its first start, for the suite of its second
+// start: the saves, the configuration, the profile and the two dumps the continued town is
+// held against (the town as saved, and just before the save).
+const wchar_t* const SecondTownFolder = L"..\\TownFixtures\\SecondTown\\";
+const wchar_t* const PlayerFiles[] = { L"GameConfiguration.cfg", L"GameProfile.txt", L"GalaxyLocalStore.txt" };
+
+std::string DumpText(const GameStateDump& dump)
+{
+    std::string text;
+    for (const std::string& line : dump.Lines) {
+        text += line + "\n";
+    }
+    return text;
+}
+
+void KeepTheSecondTownsFolder(const GameStateDump& town, const GameStateDump& beforeSave)
+{
+    DeleteTree(SecondTownFolder);
+    MakeFolders(std::wstring(SecondTownFolder) + L"Saves");
+    ASSERT_TRUE(CopyTree(L"Saves", std::wstring(SecondTownFolder) + L"Saves")) << "the second town's saves could not be kept";
+    for (const wchar_t* file : PlayerFiles) {
+        if (GetFileAttributesW(file) != INVALID_FILE_ATTRIBUTES) {
+            ASSERT_TRUE(CopyFileW(file, (std::wstring(SecondTownFolder) + file).c_str(), FALSE));
+        }
+    }
+    ASSERT_TRUE(WriteFileBytes(std::wstring(SecondTownFolder) + L"Town.dump", DumpText(town)));
+    ASSERT_TRUE(WriteFileBytes(std::wstring(SecondTownFolder) + L"BeforeSave.dump", DumpText(beforeSave)));
+}
+
+void ImportTheSecondTownsFolder(GameStateDump* town, GameStateDump* beforeSave)
+{
+    ASSERT_TRUE(town->Parse(ReadFileBytes(std::wstring(SecondTownFolder) + L"Town.dump")))
+        << "no dump of the second town left by its first start (PlayThroughSecondTown)";
+    ASSERT_TRUE(beforeSave->Parse(ReadFileBytes(std::wstring(SecondTownFolder) + L"BeforeSave.dump")));
+    DeleteTree(L"Saves");
+    MakeFolders(L"Saves");
+    ASSERT_TRUE(CopyTree(std::wstring(SecondTownFolder) + L"Saves", L"Saves")) << "the second town's saves could not be copied";
+    for (const wchar_t* file : PlayerFiles) {
+        DeleteFileW(file);
+        const std::wstring kept = std::wstring(SecondTownFolder) + file;
+        if (GetFileAttributesW(kept.c_str()) != INVALID_FILE_ATTRIBUTES) {
+            ASSERT_TRUE(CopyFileW(kept.c_str(), file, FALSE));
+        }
+    }
+}
+
 // The play-through's own time line on its output: the seconds since the game started
 // and the game's frame counter at each step, so that a slow run shows where its time went.
 class StepClock {
@@ -1181,18 +1227,28 @@ TEST(PlayThroughSecondTown, QuickSavedAndContinuedInASecondStart)
     QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
                                 "DeInitGame" });
     ASSERT_FALSE(HasFatalFailure());
-
-    // A second start: Continue on the main menu loads the newest loadable save, the quick
-    // save, from beside an older good save and two damaged files.
     clock.Mark("quit");
+    // The second start is PlayThroughContinuedTown's: the player's folder as this start left
+    // it, with an older good save and two damaged files beside the quick save.
     LeaveSavesBesideTheQuickSave();
+    ASSERT_FALSE(HasFatalFailure());
+    KeepTheSecondTownsFolder(town, beforeSave);
+}
+
+// The second town's second start, in the player's folder its first start left
+// (PlayThroughSecondTown): Continue on the main menu loads the newest loadable save, the
+// quick save, from beside an older good save and two damaged files; the town came back as
+// it was saved; a notice's row opens its window; the year's month skips end it in game over.
+TEST(PlayThroughContinuedTown, TheQuickSavedSecondTownContinuesInASecondStart)
+{
+    GameStateDump town, beforeSave;
+    ImportTheSecondTownsFolder(&town, &beforeSave);
     ASSERT_FALSE(HasFatalFailure());
     EnableDeveloperKeysForTheNextStart();       // the second start skips months with F8
     CheckContinueLoadsTheNewestSave(
         OlderSave, [&](PlayThrough& again) { CheckSavedTownCameBack(again, town, &beforeSave); },
         CheckStorageNoticeRowOpensTheStockWindow,    // a notice's row opens its window
         CheckTheLostTownEndsInGameOver);             // the year's month skips leave the town without villagers
-    clock.Mark("the second start's Continue");
 }
 
 // A new town's sights, in a game of its own: its villagers come out and walk, its square
