@@ -86,6 +86,7 @@ const int TOWN_HALL = 5;                       // the building table's row of th
 const char* const WorkedTown = "WorkedTown";   // the town fixture PlayThroughTownWork saves
 const char* const CreativeTown = "CreativeTown";   // the town fixture PlayThroughCreativeTown saves
 const char* const SownFarm = "SownFarm";       // the town fixture PlayThroughFarmYear saves
+const char* const HallTown = "HallTown";       // the town fixture the first game saves (its hall placed)
 
 // The loading screen's answers the fixture had taken when the last new game was started
 // (WalkNewGame): the new map's load must add to them.
@@ -929,12 +930,13 @@ static void PlayACreativeTown(const std::function<void(PlayThrough&, StepClock&)
 }
 
 // The whole road of a player: main menu, options, new game, town name, map, preset, start,
-// the loading screen, 100 frames on the map, the town's checks (its hall, a house built by
-// its villagers and taken away, the scripts and the continue click's cutscene), back to the
-// main menu and quit (saving and loading through the lists is PlayThroughLoadAfterPlay's). The game ends with code 0, and its log holds no
-// error that the data tree does not explain and no leak at release. The town's work and its
-// world are watched in suites of their own, each from a new town (PlayThroughTownWork,
-// PlayThroughTownWorld), so that no suite plays for long.
+// the loading screen, 100 frames on the map, the town's checks (its hall, the scripts and the
+// continue click's cutscene), back to the main menu, the town saved through the save list
+// for PlayThroughFirstHouse (its house built by its villagers and taken away), and quit
+// (loading through the lists is PlayThroughLoadAfterPlay's). The game ends with code 0, and
+// its log holds no error that the data tree does not explain and no leak at release. The
+// town's work and its world are watched in suites of their own, each from a new town
+// (PlayThroughTownWork, PlayThroughTownWorld), so that no suite plays for long.
 TEST(PlayThrough, ANewGameFromTheMainMenuAndQuit)
 {
     PlayThrough play;
@@ -964,6 +966,40 @@ TEST(PlayThrough, ANewGameFromTheMainMenuAndQuit)
     CheckTownCentrePlacement(play);             // the hall first: until it stands only the camera keys work
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("town hall");
+    CheckScriptsInGame(play, 0);                // the start and level scripts, the continue click's script
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("scripts");
+    CheckCutscenePlaysInGame(play);             // the continue click's flight over the town
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("cutscene");
+    SaveTownAsFixture(play, HallTown, &logFrom);   // back to the main menu: the town with its hall, for PlayThroughFirstHouse
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("back to the main menu, the town saved");
+    QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
+                                "DeInitGame" });
+    clock.Mark("quit");
+}
+
+// The first game's town as it left it (its hall placed; saved by PlayThrough), loaded from
+// the load list in a start of its own: a house and its road placed through the build menu,
+// the catalogue listing the site, the villagers building it (carriers and builders; a click
+// selects it), its creation script's counts, the clear tools taking it away, and a click
+// where it stood selecting the hall.
+TEST(PlayThroughFirstHouse, TheFirstTownsHouseIsBuiltAndTakenAway)
+{
+    ImportTownFixture(HallTown);
+    ASSERT_FALSE(HasFatalFailure());
+    PlayThrough play;
+    ASSERT_TRUE(play.Start(false)) << play.LastFailure();
+    StepClock clock(play);
+    ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs))
+        << "no main menu: " << play.LastFailure();
+    int logFrom = 0;
+    GameStateDump saved;
+    LoadTownFixture(play, HallTown, &logFrom, &saved);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("the first town loaded");
     // The house is placed and the catalogue read with the town's time standing: the
     // villagers' check runs it itself, and watches the site from its start.
     ASSERT_TRUE(PauseTheTownsTime(play)) << "the town's time did not stop: " << play.LastFailure();
@@ -971,6 +1007,7 @@ TEST(PlayThrough, ANewGameFromTheMainMenuAndQuit)
     // standing by the hall may take the house's lumber before the town's time runs again.
     GameStateDump beforeSite;
     ASSERT_TRUE(play.Dump(&beforeSite)) << play.LastFailure();
+    EXPECT_EQ(BuildingCount(saved), BuildingCount(beforeSite)) << "the loaded town has another number of buildings";
     CheckBuildMenuChoosesAHouse(play);          // the bar opens the houses, an entry starts the tool
     ASSERT_FALSE(HasFatalFailure());
     ScreenSpot houseSpot;
@@ -983,20 +1020,13 @@ TEST(PlayThrough, ANewGameFromTheMainMenuAndQuit)
     CheckVillagersBuildTheHouse(play, houseSpot, &builtHouse, &beforeSite);   // carriers and builders finish it, a click selects it
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("house built and selected");
+    CheckTheHousesCreationScriptRan(play);      // it counted itself, the hall and the people
     CheckDemolishSite(play, houseSpot);         // the clear tools take the house away
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("house demolished");
     CheckClickSelectsTheTownHall(play, houseSpot);   // where the house stood is empty ground now
+    ASSERT_FALSE(HasFatalFailure());
     clock.Mark("town hall selected");
-    CheckScriptsInGame(play, 0);                // the start and level scripts, the house's creation script
-    ASSERT_FALSE(HasFatalFailure());
-    clock.Mark("scripts");
-    CheckCutscenePlaysInGame(play);             // the continue click's flight over the town
-    ASSERT_FALSE(HasFatalFailure());
-    clock.Mark("cutscene");
-    ReturnToMainMenu(play);
-    ASSERT_FALSE(HasFatalFailure());
-    clock.Mark("back to the main menu");
     QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
                                 "DeInitGame" });
     clock.Mark("quit");

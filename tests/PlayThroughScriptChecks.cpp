@@ -206,6 +206,17 @@ void CheckFordTriggerInGame(PlayThrough& play)
         << "the mist did not pass: " << play.LastFailure();
 }
 
+void CheckTheHousesCreationScriptRan(PlayThrough& play)
+{
+    // The house placed in this town ran its template's creation script: it counted itself
+    // and read the town's buildings and people through the game object.
+    GameStateDump dump;
+    ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
+    EXPECT_GE(ScriptGlobal(dump, "$HousesPlaced"), 1) << "the house's creation script did not run";
+    EXPECT_GE(ScriptGlobal(dump, "$BuildingsAtHouse"), 1) << "the town hall was not counted when the house was placed";
+    EXPECT_GE(ScriptGlobal(dump, "$PeopleAtHouse"), 1) << "no villager was counted when the house was placed";
+}
+
 void CheckScriptsInGame(PlayThrough& play, int logFrom)
 {
     // The start script of a new game and the map's OnCreate script ran, in this order.
@@ -248,12 +259,6 @@ void CheckScriptsInGame(PlayThrough& play, int logFrom)
     const int startYear = ScriptGlobal(dump, "$StartYear");
     EXPECT_LE(startYear, year) << "the level script's year is later than the calendar's";
     EXPECT_GE(startYear, year - yearsPlayed) << "the level script's year is before the town began";
-
-    // The house placed earlier in this town ran its template's creation script: it counted
-    // itself and read the town's buildings and people through the game object.
-    EXPECT_GE(ScriptGlobal(dump, "$HousesPlaced"), 1) << "the house's creation script did not run";
-    EXPECT_GE(ScriptGlobal(dump, "$BuildingsAtHouse"), 1) << "the town hall was not counted when the house was placed";
-    EXPECT_GE(ScriptGlobal(dump, "$PeopleAtHouse"), 1) << "no villager was counted when the house was placed";
 
     // To the main menu with the back key (it first closes what is open), then the continue
     // button, whose click script the level script set.
