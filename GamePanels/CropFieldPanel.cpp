@@ -344,7 +344,10 @@ void RefreshCropFieldPanel()
     const float F = RefreshProduction(panel, field);
     wChar caption[128] = {};
     Text(caption, 128, L"HINT_Fertility");
-    FormatString(text, 160, L"<CFFFFD6FF>%s<C> %d%%", caption, std::isfinite(field->Fertility) ? (int32_t)field->Fertility : 0);
+    // The line shows the fertility measured when the field was laid, not the one its
+    // harvest is reckoned with (that one falls and recovers with the seasons).
+    const float shown = field->FertilityShown;
+    FormatString(text, 160, L"<CFFFFD6FF>%s<C> %d%%", caption, std::isfinite(shown) ? (int32_t)shown : 0);
     SetLabel(panel->GetLabel(L"LAB_FERTILITY"), text, 21.0f, F);
     SizeWindow(panel, RefreshPest(panel, field, F));
 }

@@ -11,6 +11,7 @@
 #include "Morvane_BuildingUpgrades.h"
 #include "Morvane_BuildingTick.h"
 #include "QDL2_BuildingServices.h"
+#include "QDL2_CityDaySteps.h"
 #include "Morvane_GlobalBonuses.h"
 #include "Morvane_Inventory.h"
 #include "Morvane_OrvaneProductionBuilding.h"
@@ -1072,8 +1073,10 @@ void ApplyUpgradeFollowUps(const CMVOrvaneProductionBuilding* building, const Up
     if (followUps.ResidentItems) {
         RefreshInmateHats();
     }
+    // A market's or the university's figures shown in the window are counted afresh over
+    // the households in reach, without paying the week's income.
     if (building->BuildingType == 26 || IsKeptKind(building->BuildingType, Rows().University)) {
-        RecalculateBuildingEffects(&GameGlobal.Player, 1);
+        UpdateSocialImpact(&GameGlobal.Player, 1);
     }
 }
 

@@ -14,7 +14,6 @@
 #include "Morvane_GameCalendar.h"
 #include "QE_EngineGlobal.h"
 #include "QE_GUI_Controls.h"
-#include "QE_GUI_Font.h"
 #include "QE_GUI_Panel.h"
 #include "QE_Log.h"
 
@@ -58,9 +57,7 @@ void Name(wChar* out, int32_t table, int32_t row, int32_t column)
 // The width of a text in the font of panel 75's first label, 700 without a label.
 float TextWidth(const wChar* text)
 {
-    CGuiPanel* panel = FindPanelById(TOOLTIP_PANEL);
-    const GuiFont* font = panel && panel->Label.ElementNum() > 0 ? GetFont(1) : nullptr;
-    return font ? LenText(font, text) : 700.0f;
+    return FirstLabelTextWidth(text);
 }
 
 bool HasNoLabel()

@@ -37,6 +37,7 @@
 #include "QE_GUI_Font.h"
 #include "QE_GUI_HintBox.h"
 #include "QE_GUI_Panel.h"
+#include "QE_GUI_Text.h"
 #include "QE_Input.h"
 #include "QE_KeyNames.h"
 #include "QE_Options.h"
@@ -47,6 +48,7 @@
 #include <cmath>
 #include <cwchar>
 #include <initializer_list>
+#include <mutex>
 
 namespace Tooltip {
 
@@ -82,6 +84,23 @@ void CostLines(Lines& L, const CContainer<ResearchCost>& costs, const wChar* sho
     for (uint32_t i = 0; i < costs.ElementNum(); i++) {
         L.Resource(costs[i]->Resource, costs[i]->Amount, COST_FORMAT, shortFormat);
     }
+}
+
+float FirstLabelTextWidth(const wChar* text)
+{
+    CGuiPanel* panel = PanelTable.ElementNum() > (uint32_t)TOOLTIP_PANEL ? FindPanelById(TOOLTIP_PANEL) : nullptr;
+    if (!panel || panel->Label.ElementNum() == 0) {
+        return 700.0f;
+    }
+    int32_t fontId = -1;
+    {
+        std::lock_guard<std::mutex> lock(GuiTextTableMutex);
+        if (const GuiTextEntry* entry = GetTextEntry(panel->Label[0]->TextId())) {
+            fontId = entry->FontId;
+        }
+    }
+    const GuiFont* font = fontId >= 0 ? GetFont(fontId) : nullptr;
+    return font ? LenText(font, text) : 700.0f;
 }
 
 CMVOrvaneProductionBuilding* NoticeBuilding() { return HoveredNotification.Building; }
@@ -146,9 +165,7 @@ bool RequirementMet(const wChar* key)
 // Kinds 1, 2, 10, 11, 28 and those of the width rule: a text or a picture only.
 void WidthRuleLine(Lines& L, const wChar* text, float threshold, float width)
 {
-    CGuiPanel* panel = TipPanel();
-    const GuiFont* font = GetFont(panel && panel->Label.ElementNum() > 0 ? 1 : 0);
-    const float w = panel && panel->Label.ElementNum() > 0 && font ? LenText(font, text) : 700.0f;
+    const float w = FirstLabelTextWidth(text);
     L.Style(L.S.Color, 0.0f, 0.0f);
     L.Font3();
     if (w >= threshold) {

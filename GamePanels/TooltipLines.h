@@ -154,6 +154,9 @@ void CostLines(Lines& L, const CContainer<ResearchCost>& costs, const wChar* sho
 // The city stock of a resource, truncated.
 int32_t Stock(int32_t resource);
 bool CreativeMode();
+// The width of a text in the font of the tooltip panel's first label (the width rule);
+// 700 when the panel has no label, or its label no font.
+float FirstLabelTextWidth(const wChar* text);
 
 // The hovered notification's objects (at most one is set).
 CMVOrvaneProductionBuilding* NoticeBuilding();

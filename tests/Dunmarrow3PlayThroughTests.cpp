@@ -8,6 +8,7 @@
 // game after a first, and a load from the load list after a played town, each in one run
 // of the game. Each suite
 // runs in a game and a Wine session of its own, beside the others.
+#include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include "PlayThrough.h"
@@ -1042,20 +1043,26 @@ TEST(PlayThroughTownWork, ANewTownsVillagersFellQuarryAndStaffAWoodshed)
         clock.Mark("trees and stones marked");
         CheckVillagersWorkAfterSomeDays(play);  // the marked wood and stone felled, quarried, carried in
         clock.Mark("villagers' work");
-        CheckWoodshedBuiltAndProducing(play, ScreenSpot{});   // a workshop built, staffed, its firewood in the stock
+        ScreenSpot woodshedAt;
+        CheckWoodshedBuiltAndProducing(play, ScreenSpot{}, &woodshedAt);   // a workshop built, staffed, its firewood in the stock
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
         clock.Mark("woodshed");
         int logFrom = 0;
         SaveTownAsFixture(play, WorkedTown, &logFrom);       // the worked town, for PlayThroughWorkedTown
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        // Where the click that opened the woodshed's window was: the loaded town's camera
+        // comes back to where it looked, so the same click finds it there.
+        ASSERT_TRUE(KeepBesideTownFixture(WorkedTown, L".woodshed", std::to_string(woodshedAt.X) + " " + std::to_string(woodshedAt.Y)))
+            << "the woodshed's spot could not be kept beside the town";
         clock.Mark("saved for the suites that load it");
     });
 }
 
 // The town PlayThroughTownWork saved (its hall, its felled wood and its woodshed with the
 // trade given back), loaded from the load list in a start of its own: it came back with
-// its buildings and people, and its job board gives the woodshed a worker.
-TEST(PlayThroughWorkedTown, TheWorkedTownLoadsAndItsJobBoardStaffsTheWoodshed)
+// its buildings and people, and its job board gives the woodshed a worker; the woodshed's
+// stop button then stops its firewood while the town's time runs, and restarts it.
+TEST(PlayThroughWorkedTown, TheWorkedTownLoadsItsJobBoardStaffsTheWoodshedAndItsStopButtonStopsIt)
 {
     ImportTownFixture(WorkedTown);
     ASSERT_FALSE(HasFatalFailure());
@@ -1078,6 +1085,41 @@ TEST(PlayThroughWorkedTown, TheWorkedTownLoadsAndItsJobBoardStaffsTheWoodshed)
     CheckJobBoardStaffsTheNewestWorkplace(play);
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("job board");
+    // The woodshed's stop button in a town whose time runs: where TownWork clicked it, as the
+    // camera came back.
+    ASSERT_NEAR(saved.TargetX, loaded.TargetX, 0.5f) << "the loaded town's camera looks elsewhere";
+    ASSERT_NEAR(saved.TargetZ, loaded.TargetZ, 0.5f) << "the loaded town's camera looks elsewhere";
+    ScreenSpot woodshedAt;
+    ASSERT_EQ(2, sscanf(ReadBesideTownFixture(WorkedTown, L".woodshed").c_str(), "%f %f", &woodshedAt.X, &woodshedAt.Y))
+        << "no note of the woodshed's spot beside the town";
+    CheckWoodshedStopsAndResumes(play, woodshedAt);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("woodshed stopped and restarted");
+    QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
+                                "DeInitGame" });
+    clock.Mark("quit");
+}
+
+// The town PlayThroughTownWork saved, loaded as above: a workshop built there by its
+// villagers buys its first upgrade, and the town's coins fall by its cost.
+TEST(PlayThroughWorkedTownWorkshop, TheWorkedTownBuildsAWorkshopWhoseUpgradeCostsItsCoins)
+{
+    ImportTownFixture(WorkedTown);
+    ASSERT_FALSE(HasFatalFailure());
+    PlayThrough play;
+    ASSERT_TRUE(play.Start(false)) << play.LastFailure();
+    StepClock clock(play);
+    ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs))
+        << "no main menu: " << play.LastFailure();
+    int logFrom = 0;
+    GameStateDump saved;
+    LoadTownFixture(play, WorkedTown, &logFrom, &saved);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("worked town loaded");
+    CheckCommonTownWorkshopPaysItsUpgrade(play);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("workshop upgraded");
     QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
                                 "DeInitGame" });
     clock.Mark("quit");

@@ -1,7 +1,9 @@
 #include "PlayThroughProductionChecks.h"
 #include "PlayThrough.h"
 #include "PlayThroughBuildMenuChecks.h"
+#include "PlayThroughSiteWorkChecks.h"
 #include "PlayThroughStockBook.h"
+#include "PlayThroughWorkshopChecks.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -204,7 +206,7 @@ int SubmenuEntryOf(const std::string& key, int category)
     return -1;
 }
 
-void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFree)
+void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFree, ScreenSpot* windowAt)
 {
     const int kind = RowOfKey(L"Data\\Base\\Buildings.mvds", "Woodshed");
     const int entry = SubmenuEntryOf("Woodshed", PRODUCTION_CATEGORY);
@@ -398,6 +400,9 @@ void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFre
         }
     }
     ASSERT_TRUE(selected) << "no click on the woodshed opened its window: " << play.LastFailure();
+    if (windowAt) {
+        *windowAt = selectedAt;
+    }
     const Workplace unstaffed(dump);
     ASSERT_GE(unstaffed.Profession, 1) << "the woodshed names no trade";
     ASSERT_GT(unstaffed.Free, 0) << "no adult without a trade to give the woodshed's";
@@ -539,4 +544,130 @@ void CheckJobBoardStaffsTheNewestWorkplace(PlayThrough& play)
     const bool staffed = play.WaitForState([](const GameStateDump& d) { return Workplace(d).Workers >= 1; }, StaffMs, &dump);
     EXPECT_TRUE(play.PressKey("1")) << play.LastFailure();
     EXPECT_TRUE(staffed) << "no villager took the job the board gave: " << play.LastFailure() << "; " << Described(dump);
+}
+
+namespace {
+
+// The calendar's days since the start; -1 without the line.
+int DaysOf(const GameStateDump& d)
+{
+    const std::vector<float> c = d.Numbers("Calendar:");
+    return c.size() > 5 ? (int)c[5] : -1;
+}
+
+// What the woodshed made since a dump: its output's growth plus the firewood its carriers
+// took into the stock (the stock's book: the houses burn firewood meanwhile).
+struct MadeSince {
+    float Output = 0.0f;
+    StockBookTally Book;
+    MadeSince(int firewoodKind, const GameStateDump& from) : Output(Workplace(from).Output), Book(firewoodKind, from) {}
+    float Note(const GameStateDump& d)
+    {
+        Book.Note(d);
+        return Workplace(d).Output - Output + Book.In();
+    }
+};
+
+}   // namespace
+
+void CheckWoodshedStopsAndResumes(PlayThrough& play, const ScreenSpot& woodshedAt)
+{
+    const int kind = RowOfKey(L"Data\\Base\\Buildings.mvds", "Woodshed");
+    const int firewoodKind = RowOfKey(L"Data\\Base\\Resources.mvds", "Firewood");
+    ASSERT_GE(kind, 0) << "the building table has no woodshed";
+    ASSERT_GE(firewoodKind, 0);
+    GameStateDump dump;
+    ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
+    ASSERT_EQ(kind, Newest(dump).Kind) << "the newest building is not the woodshed: " << Described(dump);
+    ASSERT_EQ(1, dump.NewestProducing) << "the woodshed does not produce: " << Described(dump);
+
+    // The town runs until the woodshed is seen making firewood: a worker at it, its output
+    // grown or its firewood carried into the stock.
+    ASSERT_TRUE(play.PressKey("4")) << play.LastFailure();
+    {
+        MadeSince made(firewoodKind, dump);
+        const bool producing = play.WaitForState(
+            [&](const GameStateDump& d) { return Workplace(d).Workers >= 1 && made.Note(d) >= 1.0f; }, ProduceMs, &dump);
+        ASSERT_TRUE(producing) << "the staffed woodshed made no firewood: " << play.LastFailure() << "; " << Described(dump);
+        printf("[ woodshed stop ] made %.2f before the stop (output %.2f, into the stock %.2f), day %d\n", made.Note(dump),
+               Workplace(dump).Output, made.Book.In(), DaysOf(dump));
+    }
+
+    // Its window, opened with a click where TownWork's click opened it; its stop button.
+    // A villager walking past may take the first click: then a few heights about the spot.
+    ASSERT_TRUE(play.PressKey("1")) << play.LastFailure();
+    ASSERT_TRUE(play.MovePointerTo(woodshedAt.X, woodshedAt.Y)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(3)) << play.LastFailure();
+    ASSERT_TRUE(play.Click(woodshedAt.X, woodshedAt.Y)) << play.LastFailure();
+    const std::vector<float> buildings = dump.Numbers("Buildings:");
+    ASSERT_FALSE(buildings.empty()) << "the state dump has no Buildings line";
+    const int index = (int)buildings[0] - 1;
+    const auto woodshedShown = [&](const GameStateDump& d) {
+        const std::vector<float> t = d.Numbers("PlayerTools:");
+        return !t.empty() && (int)t[0] == index && d.IsPanelVisible(PANEL_PRODUCTION_BUILDING);
+    };
+    if (!play.WaitForState(woodshedShown, Ceiling::SelectMs, &dump)) {
+        ScreenSpot clicked;
+        OpenBuildingWindow(play, woodshedAt, PANEL_PRODUCTION_BUILDING, &clicked, &dump);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure()) << "no click where the woodshed stands opened its window";
+        ASSERT_TRUE(woodshedShown(dump)) << "the window opened is not the woodshed's: " << Described(dump);
+    }
+    ASSERT_NO_FATAL_FAILURE(ClickProductionStopButton(play, 0, &dump));
+    EXPECT_TRUE(play.Screenshot(L"WoodshedStopped.png")) << play.LastFailure();
+
+    // Stopped, with the town's time running at the fourth speed over two production weeks:
+    // its output never grows; after three days (what a carrier held when it stopped is in
+    // the stock by then), what it still holds bounds what comes into the stock from it.
+    const float stoppedOutput = Workplace(dump).Output;
+    const int stoppedDay = DaysOf(dump);
+    ASSERT_GE(stoppedDay, 0) << "the state dump has no calendar";
+    float mostOutput = stoppedOutput;
+    ASSERT_TRUE(play.PressKey("4")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState(
+        [&](const GameStateDump& d) {
+            mostOutput = std::max(mostOutput, Workplace(d).Output);
+            return DaysOf(d) >= stoppedDay + 3;
+        },
+        ProduceMs, &dump))
+        << "the town's time did not run: " << play.LastFailure();
+    const float settledOutput = Workplace(dump).Output;
+    const int settledDay = DaysOf(dump);
+    StockBookTally stoppedBook(firewoodKind, dump);
+    GameStateDump stoppedEnd;
+    int stillStopped = 1;
+    ASSERT_TRUE(play.WaitForState(
+        [&](const GameStateDump& d) {
+            mostOutput = std::max(mostOutput, Workplace(d).Output);
+            stoppedBook.Note(d);
+            stillStopped = std::min(stillStopped, d.NewestProducing);
+            return DaysOf(d) >= settledDay + 14;
+        },
+        ProduceMs, &stoppedEnd))
+        << "the town's time did not run two weeks: " << play.LastFailure();
+    printf("[ woodshed stop ] stopped on day %d with output %.2f, %.2f on day %d, most %.2f; days %d to %d: %.2f into "
+           "the stock, output %.2f at the end\n",
+           stoppedDay, stoppedOutput, settledOutput, settledDay, mostOutput, settledDay, DaysOf(stoppedEnd), stoppedBook.In(),
+           Workplace(stoppedEnd).Output);
+    EXPECT_GE(Workplace(stoppedEnd).Workers, 1) << "the stopped woodshed lost its worker: " << Described(stoppedEnd);
+    EXPECT_EQ(0, stillStopped) << "the woodshed started again by itself";
+    EXPECT_LE(mostOutput, stoppedOutput + 0.01f) << "the stopped woodshed's output grew";
+    EXPECT_LE(stoppedBook.In(), settledOutput + 0.01f)
+        << "more firewood came into the stock over two stopped weeks than the woodshed held";
+    EXPECT_LE(Workplace(stoppedEnd).Output, settledOutput + 0.01f) << "the stopped woodshed's output grew";
+
+    // Restarted: it makes firewood again.
+    ASSERT_TRUE(play.PressKey("1")) << play.LastFailure();
+    ASSERT_NO_FATAL_FAILURE(ClickProductionStopButton(play, 1, &dump));
+    const int restartDay = DaysOf(dump);
+    ASSERT_TRUE(play.PressKey("4")) << play.LastFailure();
+    {
+        MadeSince made(firewoodKind, dump);
+        const bool resumed = play.WaitForState([&](const GameStateDump& d) { return made.Note(d) >= 1.0f; }, ProduceMs, &dump);
+        EXPECT_TRUE(play.PressKey("1")) << play.LastFailure();
+        ASSERT_TRUE(resumed) << "the restarted woodshed made no firewood: " << play.LastFailure() << "; " << Described(dump);
+        printf("[ woodshed stop ] restarted on day %d: made %.2f by day %d\n", restartDay, made.Note(dump), DaysOf(dump));
+        EXPECT_EQ(1, dump.NewestProducing);
+    }
+    // The loaded town's tutorial hint lies over the window's close button: the back key.
+    ASSERT_NO_FATAL_FAILURE(CloseProductionWindowWithTheBackKey(play));
 }

@@ -33,7 +33,17 @@ int TableRowOfKey(const std::wstring& file, const std::string& key);
 // "Stock:" line's firewood grows. Its window's minus button then gives the trade back, one
 // adult each press, and the workers leave. The first speed key is pressed again before it
 // returns (the town's time runs at the first speed, as it came), and the camera stays.
-void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFree);
+// *windowAt, when given, is the spot whose click opened the woodshed's window.
+void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFree, ScreenSpot* windowAt = nullptr);
+
+// In a common town whose newest building is the staffed woodshed (its worker on the way):
+// the town runs at the fourth speed until it is seen making firewood (its output grown, or
+// carried into the stock's book). A click at woodshedAt opens its window and its stop button
+// stops it; over two production weeks of the running town (after three days for what was
+// on the way) its output does not grow and the stock takes in no more of its firewood than
+// its output held. A second press restarts it, and it makes firewood again. The window is
+// closed with the back key and the first speed key pressed before it returns.
+void CheckWoodshedStopsAndResumes(PlayThrough& play, const ScreenSpot& woodshedAt);
 
 // In a town whose newest building is an unstaffed workplace and which has adults without a
 // trade: the job board opened on its key shows the workplace's trade target, its plus button

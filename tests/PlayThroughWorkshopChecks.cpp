@@ -4,12 +4,14 @@
 #include "PlayThroughProductionChecks.h"
 #include "PlayThroughSiteWorkChecks.h"
 #include "PlayThroughStockBook.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -71,9 +73,9 @@ bool StartThroughProductionMenu(PlayThrough& play, int entry)
            play.ClickControl(PANEL_BUILD_SUBMENU, button);
 }
 
-// A click on the stop button until the production reads the wanted state: first inside the
-// button's frame beside its picture, then on its middle.
-void ClickStopButton(PlayThrough& play, int producing, GameStateDump* dump)
+}   // namespace
+
+void ClickProductionStopButton(PlayThrough& play, int producing, GameStateDump* dump)
 {
     ASSERT_TRUE(play.Dump(dump)) << play.LastFailure();
     const DumpedControl* action = dump->FindControl(PANEL_PRODUCTION_BUILDING, "SPR_ACTION");
@@ -90,8 +92,6 @@ void ClickStopButton(PlayThrough& play, int producing, GameStateDump* dump)
     }
     FAIL() << "the stop button did not set the production to " << producing << ": " << Described(*dump);
 }
-
-}   // namespace
 
 void CheckWorkshopStopsUpgradesAndChangesInto(PlayThrough& play)
 {
@@ -116,11 +116,11 @@ void CheckWorkshopStopsUpgradesAndChangesInto(PlayThrough& play)
     printf("[ workshop ] window: %s\n", Described(dump).c_str());
 
     // The stop button stops it, a second press restarts it.
-    ASSERT_NO_FATAL_FAILURE(ClickStopButton(play, 0, &dump));
+    ASSERT_NO_FATAL_FAILURE(ClickProductionStopButton(play, 0, &dump));
     EXPECT_TRUE(play.Screenshot(L"WorkshopStopped.png")) << play.LastFailure();
     ASSERT_TRUE(play.WaitFrames(10, Ceiling::StepMs, &dump)) << play.LastFailure();
     EXPECT_EQ(0, dump.NewestProducing) << "the stopped workshop started again by itself";
-    ASSERT_NO_FATAL_FAILURE(ClickStopButton(play, 1, &dump));
+    ASSERT_NO_FATAL_FAILURE(ClickProductionStopButton(play, 1, &dump));
 
     // The first upgrade row buys the first level; the coins fall by its cost.
     const DumpedControl* row = dump.FindControl(PANEL_PRODUCTION_BUILDING, "BTN_UPGRADE_0");
@@ -167,4 +167,133 @@ void CheckWorkshopStopsUpgradesAndChangesInto(PlayThrough& play)
                                   Ceiling::PanelMs, &dump))
         << "the close button left the window open: " << play.LastFailure();
     ASSERT_TRUE(play.PressKey("space")) << play.LastFailure();   // the town's time runs again
+}
+
+namespace {
+
+// The costs of the first level of a template file's first upgrade ("Item: <key> <amount>"
+// lines of its first "Cost:" block under "Upgrades:"), by resource key.
+std::vector<std::pair<std::string, int>> FirstUpgradeCosts(const std::wstring& file)
+{
+    std::vector<std::pair<std::string, int>> costs;
+    // The build writes the template in UTF-16 (little-endian, a byte-order mark first); its
+    // words are ASCII.
+    const std::string bytes = ReadFileBytes(file);
+    std::string narrow;
+    const bool wide = bytes.size() >= 2 && (unsigned char)bytes[0] == 0xFF && (unsigned char)bytes[1] == 0xFE;
+    for (size_t i = wide ? 2 : 0; i < bytes.size(); i += wide ? 2 : 1) {
+        narrow += bytes[i];
+    }
+    std::istringstream text(narrow);
+    std::string word;
+    bool inUpgrades = false, inCost = false;
+    int depth = 0, costDepth = -1;
+    while (text >> word) {
+        if (word == "Upgrades:") {
+            inUpgrades = true;
+        } else if (word == "{") {
+            depth++;
+        } else if (word == "}") {
+            if (inCost && depth == costDepth + 1) {
+                break;                         // the first cost block is read
+            }
+            depth--;
+        } else if (inUpgrades && word == "Cost:") {
+            inCost = true;
+            costDepth = depth;
+        } else if (inCost && word == "Item:") {
+            std::string key;
+            int amount = 0;
+            text >> key >> amount;
+            costs.emplace_back(key, amount);
+        }
+    }
+    return costs;
+}
+
+}   // namespace
+
+void CheckCommonTownWorkshopPaysItsUpgrade(PlayThrough& play)
+{
+    const int workshop = TableRowOfKey(L"Data\\Base\\Buildings.mvds", "Workshop");
+    const int entry = SubmenuEntryOf("Workshop", PRODUCTION_MENU_CATEGORY);
+    ASSERT_GE(workshop, 0) << "the building table has no workshop";
+    ASSERT_GE(entry, 0) << "the production category lists no workshop";
+    const std::vector<std::pair<std::string, int>> costs = FirstUpgradeCosts(L"Data\\Buildings\\Workshop.bld");
+    int coinCost = 0;
+    std::vector<std::pair<int, int>> costKinds;   // resource row, amount
+    for (const auto& cost : costs) {
+        const int row = TableRowOfKey(L"Data\\Base\\Resources.mvds", cost.first);
+        ASSERT_GE(row, 0) << "the workshop's upgrade costs an unknown " << cost.first;
+        costKinds.emplace_back(row, cost.second);
+        if (row == CoinKind) {
+            coinCost = cost.second;
+        }
+    }
+    ASSERT_GT(coinCost, 0) << "the workshop's first upgrade costs no coins";
+
+    GameStateDump dump;
+    ScreenSpot placed, clicked;
+    PlaceAndBuild(play, [&](PlayThrough& p) { return StartThroughProductionMenu(p, entry); }, workshop, &placed, &dump);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    OpenBuildingWindow(play, placed, PANEL_PRODUCTION_BUILDING, &clicked, &dump);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    // The town's time stands over the purchase, so that nothing else moves the stock.
+    ASSERT_TRUE(play.PressKey("space")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(10, Ceiling::StepMs, &dump)) << play.LastFailure();
+    ASSERT_EQ(std::vector<int>({ 0, 0 }), dump.NewestUpgradeLevels) << "the workshop's window offers not its two upgrades: "
+                                                                      << Described(dump);
+    const DumpedControl* row = dump.FindControl(PANEL_PRODUCTION_BUILDING, "BTN_UPGRADE_0");
+    ASSERT_NE(nullptr, row) << "the window shows no upgrade row: " << Described(dump);
+    for (const auto& cost : costKinds) {
+        ASSERT_GE(StockOf(dump, cost.first), (float)cost.second)
+            << "the town's stock cannot pay the upgrade's " << cost.second << " of kind " << cost.first << ": " << Described(dump);
+    }
+    ASSERT_EQ("enabled", row->State) << "the stock pays the upgrade, but its row is disabled: " << Described(dump);
+    GameStateDump before;
+    ASSERT_TRUE(play.WaitFrames(5, Ceiling::StepMs, &before)) << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(PANEL_PRODUCTION_BUILDING, "BTN_UPGRADE_0")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) { return !d.NewestUpgradeLevels.empty() && d.NewestUpgradeLevels[0] == 1; },
+        Ceiling::PanelMs, &dump))
+        << "the upgrade row's press bought no level: " << Described(dump);
+    GameStateDump after;
+    ASSERT_TRUE(play.WaitFrames(5, Ceiling::StepMs, &after)) << play.LastFailure();
+    printf("[ workshop ] a common town's coins %.2f before the upgrade, %.2f after (its cost %d)\n", StockOf(before, CoinKind),
+           StockOf(after, CoinKind), coinCost);
+    for (const auto& cost : costKinds) {
+        EXPECT_NEAR(StockOf(before, cost.first) - (float)cost.second, StockOf(after, cost.first), 0.001f)
+            << "the stock's kind " << cost.first << " did not fall by exactly the upgrade's cost " << cost.second;
+    }
+    EXPECT_EQ(std::vector<int>({ 1, 0 }), after.NewestUpgradeLevels) << "the press bought another upgrade too";
+    EXPECT_TRUE(play.Screenshot(L"CommonWorkshopUpgraded.png")) << play.LastFailure();
+
+    // The town's time runs again (the back key is not answered while it stands), then the
+    // back key closes the window.
+    ASSERT_TRUE(play.PressKey("space")) << play.LastFailure();
+    ASSERT_NO_FATAL_FAILURE(CloseProductionWindowWithTheBackKey(play));
+}
+
+void CloseProductionWindowWithTheBackKey(PlayThrough& play)
+{
+    const auto closed = [](const GameStateDump& d) {
+        const std::vector<float> t = d.Numbers("PlayerTools:");
+        return !d.IsPanelVisible(PANEL_PRODUCTION_BUILDING) && !t.empty() && (int)t[0] == -1;
+    };
+    GameStateDump dump;
+    // A town window shown above it takes the first press: a second one then.
+    for (int press = 0; press < 2; press++) {
+        ASSERT_TRUE(play.PressKey("Escape")) << play.LastFailure();
+        if (play.WaitForState(closed, Ceiling::PanelMs, &dump)) {
+            return;
+        }
+        std::string shown;
+        for (int id = 0; id < 100; id++) {
+            if (dump.IsPanelVisible(id)) {
+                shown += " " + std::to_string(id);
+            }
+        }
+        printf("[ window ] after back key press %d the visible panels are%s\n", press + 1, shown.c_str());
+    }
+    FAIL() << "the back key left the building's window open or the building selected: " << play.LastFailure();
 }

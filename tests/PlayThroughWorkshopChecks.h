@@ -6,6 +6,13 @@
 // keeps its workers and its stocks.
 
 class PlayThrough;
+struct GameStateDump;
+
+// With a production building's window open (panel 18): a click on its stop button
+// ("SPR_ACTION"), first inside its frame beside the picture, then on its middle, until the
+// dump's "Production:" line reads the wanted state (0 stopped, 1 producing); *dump is the
+// dump that showed it.
+void ClickProductionStopButton(PlayThrough& play, int producing, GameStateDump* dump);
 
 // In a creative town whose hall stands and with no tool on: the workshop (the building
 // table's "Workshop" row, listed in the production category) is placed and built, and a
@@ -20,3 +27,16 @@ class PlayThrough;
 // stocks; the window stays open on the new building. The close button closes it. The
 // town's time stands (pause key) from the window's opening to its close.
 void CheckWorkshopStopsUpgradesAndChangesInto(PlayThrough& play);
+
+// With a production building's window (panel 18) the top town window: the back key closes
+// it and lets the building go. (A loaded common town shows the tutorial's hint over the
+// window's top, where its close button is, and takes that button's click.)
+void CloseProductionWindowWithTheBackKey(PlayThrough& play);
+
+// In a common town whose hall stands, with no tool on and a stock that pays the workshop and
+// its first upgrade: the workshop is placed and built (the villagers carry its materials)
+// and a click opens its window; with the town's time standing, the first upgrade row
+// (enabled) buys the first level, and the city stock's coins and every other resource of
+// the level's cost (read from the data tree's workshop template) fall by exactly that cost.
+// The window is closed with the back key and the time runs again before it returns.
+void CheckCommonTownWorkshopPaysItsUpgrade(PlayThrough& play);

@@ -75,7 +75,6 @@ bool IsSpeedBonusBuilding(const CMVOrvaneProductionBuilding*)
     PENDING("IsSpeedBonusBuilding");
     return false;                              // no kind is listed yet
 }
-void RecalculateBuildingEffects(CMVPlayer*, int32_t) { PENDING("RecalculateBuildingEffects"); }
 // Nothing makes a free wild animal yet (no level, file or script creates one), so there is
 // none to update.
 void UpdateFreeWildAnimals() { PENDING("UpdateFreeWildAnimals"); }

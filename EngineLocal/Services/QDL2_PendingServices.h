@@ -82,9 +82,6 @@ void UpdateSaveGameState(QDL2_GameGlobalClass* game);
 // are, so no building is on the list and nobody walks faster.
 class CMVOrvaneProductionBuilding;
 bool IsSpeedBonusBuilding(const CMVOrvaneProductionBuilding* building);
-// The city's recount of the markets' and the university's effects after a level of theirs
-// was bought (no recount of building effects is built yet).
-void RecalculateBuildingEffects(CMVPlayer* player, int32_t mode);
 // Per-frame update of the free wild animals.
 void UpdateFreeWildAnimals();
 // The sky.

@@ -49,7 +49,7 @@ protected:
         Field.SizeZ = 5;
         Field.CropSort = 0;
         Field.WantedCropSort = -1;
-        Field.Fertility = 80.0f;
+        Field.Fertility = Field.FertilityShown = 80.0f;   // a new field's two are the same
         GameGlobal.Player.SelectedFarm = &Field;
     }
     void TearDown() override
@@ -129,6 +129,31 @@ TEST_F(CropFieldPanelTest, TheLinesStandByTheCropAndThePestAndTheWindowFollowsTh
         } else {
             EXPECT_EQ(std::wstring(L"40"), TextOf(L"LAB_IN_RESOURCE_0")) << c.Name << ": 4 x 5 tiles of 2";
         }
+    }
+}
+
+// The fertility line shows the percent measured when the field was laid; the one the
+// harvest is reckoned with (which the seasons move) goes into the yield rows alone.
+TEST_F(CropFieldPanelTest, TheFertilityLineShowsTheFertilityMeasuredWhenTheFieldWasLaid)
+{
+    struct Case {
+        const char* Name;
+        float       Fertility, Shown;
+        int32_t     Line;
+    };
+    const Case cases[] = {
+        { "worn below what was measured", 35.0f, 72.6f, 72 },
+        { "risen above what was measured", 90.0f, 41.0f, 41 },
+        { "a damaged measure", 80.0f, NAN, 0 },
+    };
+    for (const Case& c : cases) {
+        Field.Fertility = c.Fertility;
+        Field.FertilityShown = c.Shown;
+        Open();
+        EXPECT_EQ(Line(L"HINT_Fertility", c.Line), TextOf(L"LAB_FERTILITY")) << c.Name;
+        // The yield row still follows the fertility the harvest uses: 4 x 5 tiles of 10.
+        const int32_t yield = (int32_t)(20.0f * 10.0f * (c.Fertility * 0.01f * FarmYieldFactor(&Field)));
+        EXPECT_EQ(std::to_wstring(yield), TextOf(L"LAB_OUT_RESOURCE_0")) << c.Name;
     }
 }
 
@@ -229,16 +254,60 @@ TEST_F(CropFieldPanelTest, AFieldWithFewerRowsLeavesNoneOfTheEarlierFieldsRowsSh
 }
 
 // An efficiency that is no number (a damaged value) made the estimate inf or NaN and then
-// an int; the rows show 0 and the estimate says why.
+// an int; the rows show 0 and the estimate says why (each value on a field of its own:
+// a field says it once).
 TEST_F(CropFieldPanelTest, ADamagedEfficiencyShowsNothingGrownAndIsLogged)
 {
     for (float bad : { INFINITY, NAN, 3.0e38f }) {
-        Field.Fertility = bad;
+        CMVOrvaneFarm damaged;
+        damaged.SizeX = Field.SizeX;
+        damaged.SizeZ = Field.SizeZ;
+        damaged.CropSort = 0;
+        damaged.WantedCropSort = -1;
+        damaged.Fertility = bad;
+        GameGlobal.Player.SelectedFarm = &damaged;
         LogCapture log;
         Open();
         EXPECT_EQ(std::wstring(L"0"), TextOf(L"LAB_OUT_RESOURCE_0")) << bad;
         EXPECT_TRUE(log.Contains("Error! FarmYieldEstimate")) << bad;
+        HidePanel(CROP_FIELD_PANEL);
+        GameGlobal.Player.SelectedFarm = &Field;
     }
+}
+
+// The window refreshes a damaged field every frame: its estimate says what is wrong the
+// first time only and shows 0 every time; another damaged field says it once of its own,
+// and a sound field beside them shows its yield and says nothing.
+TEST_F(CropFieldPanelTest, ADamagedFieldsEstimateIsLoggedOnceOverManyFrames)
+{
+    CMVOrvaneFarm second;
+    second.SizeX = 3;
+    second.SizeZ = 3;
+    second.CropSort = 0;
+    second.WantedCropSort = -1;
+    second.Fertility = NAN;
+    Field.Fertility = INFINITY;
+    Crop->ProductionPerTile[0]->Amount = 4711;   // names this test's lines in the shared log
+    const std::string said = "Error! FarmYieldEstimate: a yield of 4711 per tile";
+    LogCapture log;
+    for (CMVOrvaneFarm* damaged : { &Field, &second }) {
+        GameGlobal.Player.SelectedFarm = damaged;
+        Open();
+        for (int frame = 0; frame < 5; frame++) {
+            UpdateCropFieldPanel();
+            RefreshCropFieldPanel();
+            EXPECT_EQ(std::wstring(L"0"), TextOf(L"LAB_OUT_RESOURCE_0")) << frame;
+        }
+    }
+    EXPECT_EQ(2, log.Count(said)) << log.Text();
+    // A value that is a number again shows its yield; the field's word was said already.
+    Field.Fertility = 50.0f;
+    GameGlobal.Player.SelectedFarm = &Field;
+    RefreshCropFieldPanel();
+    EXPECT_EQ(std::to_wstring((int32_t)(20.0f * 4711.0f * (50.0f * 0.01f * FarmYieldFactor(&Field)))), TextOf(L"LAB_OUT_RESOURCE_0"));
+    EXPECT_EQ(2, log.Count(said)) << log.Text();
+    HidePanel(CROP_FIELD_PANEL);
+    GameGlobal.Player.SelectedFarm = &Field;
 }
 
 TEST_F(CropFieldPanelTest, TheCloseButtonClosesTheWindowAndClearsTheSelection)

@@ -8,6 +8,9 @@
 #include "Dunmarrow3Tutorial.h"
 #include "TooltipComposer.h"
 #include "Morvane_BuildingUpgrades.h"
+#include "QDL2_GameGlobal.h"
+#include "Morvane_Player.h"
+#include "Morvane_OrvaneHuman.h"
 #include "QE_GUI_HintBox.h"
 #include "QE_Input.h"
 #include "FileTestEnvironment.h"
@@ -213,6 +216,77 @@ TEST_F(ProductionActionRowsTest, ABoughtRowFlashesForASecondAndTakesNoSecondPurc
     EXPECT_EQ(2, *Building.UpgradeLevels[0]);
     EXPECT_FLOAT_EQ(0.2f, Building.ProductionBonus);
     QEngine->RealFrameDelta = savedDelta;
+}
+
+// A level bought for a market or the university counts the households in its reach afresh,
+// so that the window's figures are the new ones at once; the week's income is not paid by
+// it (the coins fall by the level's cost alone). Another kind's purchase counts nothing.
+TEST_F(ProductionActionRowsTest, AMarketsOrTheUniversitysPurchaseCountsItsHouseholdsAfreshWithoutPaying)
+{
+    struct Case {
+        const char* Name;
+        int32_t     Kind;
+        bool        Counted;
+    };
+    const Case cases[] = { { "the market", 26, true }, { "the university", UNIVERSITY_KIND, true }, { "a workshop", 16, false } };
+    TemplateSocialIssue* issue = Template.SocialIssues.AddNew();
+    issue->Type = 6;
+    issue->PerWeek = 1.0f;
+    CMVPlayer& player = GameGlobal.Player;
+    const int32_t savedDifficulty = GameGlobal.StartSettings.Difficulty;
+    const float savedTaxes = player.Rules.MarketTaxesPerAdultWeekly;
+    GameGlobal.StartSettings.Difficulty = 1;
+    player.Rules.MarketTaxesPerAdultWeekly = 1.0f;
+    CMVOrvaneHuman worker;
+    Building.Workers.Add(&worker);
+    Building.BaseIncomePerHouse = 3.0f;
+    CMVOrvaneProductionBuilding house;
+    house.BuildingType = 1;
+    house.BuildingState = BUILDING_STATE_COMPLETE;
+    for (int k = 0; k < 2; k++) {
+        CMVOrvaneHuman* v = GameGlobal.Villagers.Humans.AddNew();
+        v->Age = 300;
+        v->SocialClass = 2;
+        v->Home = &house;
+        house.Inmates.Add(v);
+    }
+    player.ProductionBuilding.Add(&Building);
+    player.ProductionBuilding.Add(&house);
+    player.Houses.Add(&house);
+    for (const Case& c : cases) {
+        AddUpgrade(L"BLD_QUARRY", 40);
+    }
+    for (uint32_t i = 0; i < sizeof(cases) / sizeof(cases[0]); i++) {
+        const Case& c = cases[i];
+        Building.BuildingType = c.Kind;
+        Building.AdultsServed = -5;            // what no count leaves
+        Building.HousesServed = -5;
+        Building.BaseIncome = Building.TaxIncome = -1.0f;
+        SetStock(COIN, 500.0f);
+        OpenWindow();
+        ASSERT_FALSE(RowButton((int32_t)i)->Disabled) << c.Name;
+        ClickRow((int32_t)i);
+        ASSERT_EQ(1, *Building.UpgradeLevels[i]) << c.Name << ": the level was not bought";
+        EXPECT_FLOAT_EQ(460.0f, Stock(COIN)) << c.Name << ": the coins fell by more or less than the level's cost";
+        if (c.Counted) {
+            EXPECT_EQ(2, Building.AdultsServed) << c.Name << ": the two adults of the house in reach";
+        } else {
+            EXPECT_EQ(-5, Building.AdultsServed) << c.Name << ": counted though not a market or the university";
+        }
+        if (c.Kind == 26) {
+            EXPECT_EQ(1, Building.HousesServed) << c.Name;
+            EXPECT_FLOAT_EQ(3.0f, Building.BaseIncome) << c.Name;
+            EXPECT_FLOAT_EQ(2.0f, Building.TaxIncome) << c.Name << ": two adults at one coin a week";
+        }
+        HidePanel(PRODUCTION_BUILDING_PANEL);
+    }
+    player.ProductionBuilding.ClearPointers();
+    player.Houses.ClearPointers();
+    house.Inmates.ClearPointers();
+    Building.Workers.ClearPointers();
+    GameGlobal.Villagers.Humans.DeleteAllPointers();
+    GameGlobal.StartSettings.Difficulty = savedDifficulty;
+    player.Rules.MarketTaxesPerAdultWeekly = savedTaxes;
 }
 
 // The row was enabled by the last refresh; the coins are spent before the click. The click

@@ -26,6 +26,7 @@
 #include "QE_BaseTable.h"
 #include "QE_GUI_Hint.h"
 #include "QE_GUI_HintBox.h"
+#include "QE_GUI_Font.h"
 #include "QE_GUI_Text.h"
 #include "QE_String.h"
 #include "QE_TextList.h"
@@ -35,6 +36,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -118,6 +121,62 @@ protected:
     static float BoxWidth() { return TooltipBox()->GetSize().x; }
     static void SetStock(int32_t resource, float amount) { GameGlobal.Player.Resources.GetStock(resource)->Quantity = amount; }
 };
+
+// The width rule measures the text in the font of the tooltip panel's first label (font 0
+// in the data tree; the box's own lines are drawn in font 3): a text just over the
+// threshold in that font takes the fixed, centred width, one just under it grows the box
+// to the text, also where another font would measure it on the other side.
+TEST_F(TooltipKinds, TheWidthRuleMeasuresInTheFontOfTheTooltipPanelsFirstLabel)
+{
+    CGuiPanel* tip = Panel(TOOLTIP_PANEL);
+    ASSERT_NE(nullptr, tip);
+    ASSERT_GT(tip->Label.ElementNum(), 0u);
+    int32_t labelFont = -1;
+    {
+        std::lock_guard<std::mutex> lock(GuiTextTableMutex);
+        const GuiTextEntry* entry = GetTextEntry(tip->Label[0]->TextId());
+        ASSERT_NE(nullptr, entry);
+        labelFont = entry->FontId;
+    }
+    ASSERT_EQ(0, labelFont) << "the tooltip panel's first label is drawn in another font";
+    const GuiFont* font = GetFont(labelFont);
+    const GuiFont* other = GetFont(1);
+    ASSERT_NE(nullptr, font);
+    ASSERT_NE(nullptr, other);
+    // Kind 31 (threshold 400, width 330) over its plain hover text; kind 32 (the same rule)
+    // over a key of the text list.
+    const wChar* const key = L"TEST_WIDTH_RULE_TEXT";
+    for (int32_t kind : { 31, 32 }) {
+        // The shortest texts of a letter whose two measures fall on either side of 400.
+        std::wstring straddling;
+        for (const wChar letter : { L'a', L'm', L'i', L'W' }) {
+            for (size_t n = 1; n < 120 && straddling.empty(); n++) {
+                const std::wstring text(n, letter);
+                if ((LenText(font, text.c_str()) >= 400.0f) != (LenText(other, text.c_str()) >= 400.0f)) {
+                    straddling = text;
+                }
+            }
+        }
+        ASSERT_FALSE(straddling.empty()) << "fonts 0 and 1 measure every text alike: no text tells them apart";
+        const std::wstring shorter(straddling.size() / 2, straddling[0]);
+        const std::wstring longer(std::min<size_t>(straddling.size() * 2, 127), straddling[0]);
+        for (const std::wstring& text : { straddling, shorter, longer }) {
+            const float measured = LenText(font, text.c_str());
+            if (kind == 32) {
+                AddTextToList(&MainTextList, key, text.c_str());
+            }
+            const Lines lines = Hover(kind, 0, kind == 32 ? key : text.c_str());
+            ASSERT_EQ(1u, lines.size()) << kind;
+            EXPECT_EQ(text, lines[0]) << kind;
+            if (measured >= 400.0f) {
+                EXPECT_FLOAT_EQ(330.0f, BoxWidth()) << "kind " << kind << ", " << text.size() << " letters " << measured
+                                                    << " wide in the label's font";
+            } else {
+                EXPECT_NE(330.0f, BoxWidth()) << "kind " << kind << ": a text " << measured << " wide took the fixed width";
+            }
+        }
+    }
+}
 
 // A construction site lists its materials: coins by the amount needed, other resources as
 // delivered/needed, red while less has come; the state's message follows, a paused site says

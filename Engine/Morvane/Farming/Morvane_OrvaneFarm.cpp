@@ -617,8 +617,11 @@ int32_t FarmYieldEstimate(const CMVOrvaneFarm* f, int32_t amountPerTile, float e
 {
     const float v = (float)f->SizeX * (float)f->SizeZ * (float)amountPerTile * (efficiency * 0.01f * factor);
     if (!std::isfinite(v) || v >= 2147483520.0f || v <= -2147483520.0f) {
-        LogMessage(L"Error! FarmYieldEstimate: a yield of %d per tile at %f percent and factor %f is no number; 0 shown",
-                   amountPerTile, (double)efficiency, (double)factor);
+        if (!f->YieldEstimateErrorLogged) {
+            LogMessage(L"Error! FarmYieldEstimate: a yield of %d per tile at %f percent and factor %f is no number; 0 shown",
+                       amountPerTile, (double)efficiency, (double)factor);
+            f->YieldEstimateErrorLogged = 1;
+        }
         return 0;
     }
     return (int32_t)v;

@@ -111,6 +111,9 @@ public:
     // to the harvest: he is called once his path is done. Not saved: a harvest read from
     // a save still waiting for its harvesters sets it again.
     uint8_t  HarvestCallPending = 0;
+    // The yield estimate of a damaged field said so once (its windows ask every frame).
+    // Not saved.
+    mutable uint8_t YieldEstimateErrorLogged = 0;
     float    FertilityShown = 0.0f;
     qeFloat3 WalkStart;                        // the worker's zig-zag walk over the field
     qeFloat3 WalkTarget;
@@ -264,7 +267,7 @@ int32_t ComputeFarmHarvest(const CMVOrvaneFarm* farm, const CropTemplate* t);
 float FarmYieldFactor(const CMVOrvaneFarm* farm);
 // The yearly amount of a product of amountPerTile per tile at the efficiency (percent) and
 // factor, cut toward zero; a result that is no finite int (a damaged efficiency or factor)
-// gives 0 with one "Error!" line.
+// gives 0, with one "Error!" line the first time the field gives one.
 int32_t FarmYieldEstimate(const CMVOrvaneFarm* farm, int32_t amountPerTile, float efficiency, float factor);
 
 // Visuals (decoration and ornament on the main thread; the assembly pass on its thread).
