@@ -1,4 +1,5 @@
 #include "ResearchPanel.h"
+#include "WindowsBar.h"
 #include "Dunmarrow3Tutorial.h"
 #include "Morvane_CityStock.h"
 #include "Morvane_GlobalBonuses.h"
@@ -138,6 +139,20 @@ qeFloat2 MouseInPanel(const CGuiPanel* panel)
         mouse.y /= QEngine->GuiScaleY;
     }
     return qeFloat2(mouse.x - panel->Position.x, mouse.y - panel->Position.y);
+}
+
+// A press outside the window closes it, but for one on the window buttons: their research
+// button toggles the window on its release, which would open it again once the press had
+// closed it.
+bool PressOnTheWindowButtons()
+{
+    const CGuiPanel* bar =
+        PanelTable.ElementNum() > (uint32_t)WINDOW_BUTTONS_PANEL ? PanelTable[(uint32_t)WINDOW_BUTTONS_PANEL] : nullptr;
+    if (!bar || !bar->Visible) {
+        return false;
+    }
+    const qeFloat2 at = MouseInPanel(bar);
+    return at.x >= 0.0f && at.y >= 0.0f && at.x <= bar->Size.x && at.y <= bar->Size.y;
 }
 
 void PostRequest(int32_t kind, int32_t research)
@@ -672,7 +687,8 @@ void UpdateResearchPanel()
         HideResearchPanel();
     }
     const qeFloat2 mouse = MouseInPanel(panel);
-    if (Input.Cursor.leftPressed && (mouse.x < 0.0f || mouse.y < 0.0f || mouse.x > panel->Size.x || mouse.y > panel->Size.y)) {
+    if (Input.Cursor.leftPressed && (mouse.x < 0.0f || mouse.y < 0.0f || mouse.x > panel->Size.x || mouse.y > panel->Size.y) &&
+        !PressOnTheWindowButtons()) {
         HideResearchPanel();
     }
     const int32_t before = ResearchPanel.Hovered;

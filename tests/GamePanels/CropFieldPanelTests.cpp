@@ -8,6 +8,9 @@
 #include "Morvane_CropTemplates.h"
 #include "Morvane_OrvaneFarm.h"
 #include "Morvane_Player.h"
+#include "Morvane_CityServices.h"
+#include "Morvane_OrvaneHuman.h"
+#include "QE_BaseTable.h"
 #include "QE_String.h"
 #include "FileTestEnvironment.h"
 #include "LogCapture.h"
@@ -319,6 +322,80 @@ TEST_F(CropFieldPanelTest, TheCloseButtonClosesTheWindowAndClearsTheSelection)
     close->Clicked = false;
     EXPECT_FALSE(IsPanelVisible(CROP_FIELD_PANEL));
     EXPECT_EQ(nullptr, GameGlobal.Player.SelectedFarm);
+}
+
+// The Farmer minus of a field without workers of its own takes a farmer from elsewhere as the
+// pen's and the orchard's windows do: he leaves the field he works at, not only his trade.
+TEST_F(CropFieldPanelTest, TheFarmerMinusWithoutOwnWorkersTakesAFarmerOffHisOtherField)
+{
+    const CityServices savedCity = CityServicesTable;
+    CityServicesTable.Player = &GameGlobal.Player;
+    FarmServicesTable.WorkerLeftField = nullptr;
+    const int32_t farmer = GetFieldIdByColumn(31, 1, L"Farmer");
+    ASSERT_GE(farmer, 0);
+    GameGlobal.Saved.AutomaticJobs = 0;
+    int32_t* counts = GameGlobal.Player.ProfessionCounts;
+    counts[farmer] = 1;
+    counts[0] = 0;
+    CMVOrvaneFarm other;
+    CMVOrvaneHuman worker;
+    worker.Profession = farmer;
+    worker.Age = 300;
+    worker.WorkBuilding = &other;
+    other.Workers.Add(&worker);
+    other.AssignedWorkers = 1;
+    GameGlobal.Villagers.Humans.Add(&worker);
+    Open();
+    CButton* minus = Window()->GetButton(L"BTN_LIMIT_MINUS");
+    UpdateCropFieldPanel();
+    ASSERT_FALSE(minus->Disabled);
+    minus->Clicked = true;
+    UpdateCropFieldPanel();
+    minus->Clicked = false;
+    EXPECT_EQ(0, counts[farmer]);
+    EXPECT_EQ(1, counts[0]);
+    EXPECT_EQ(0u, other.Workers.ElementNum()) << "the farmer taken stays on his other field's workers";
+    GameGlobal.Villagers.Humans.FindAndDeleteElement(&worker);
+    other.Workers.ClearPointers();
+    CityServicesTable = savedCity;
+    counts[farmer] = counts[0] = 0;
+}
+
+// The Farmer minus with a worker of the field's own lowers the Farmer count once for one
+// click, as the orchard's window does, though the worker's release lowers it as well.
+TEST_F(CropFieldPanelTest, TheFarmerMinusWithTheFieldsOwnWorkerLowersTheCountOnce)
+{
+    const CityServices savedCity = CityServicesTable;
+    CityServicesTable.Player = &GameGlobal.Player;
+    const int32_t farmer = GetFieldIdByColumn(31, 1, L"Farmer");
+    ASSERT_GE(farmer, 0);
+    GameGlobal.Saved.AutomaticJobs = 0;
+    int32_t* counts = GameGlobal.Player.ProfessionCounts;
+    counts[farmer] = 3;
+    counts[0] = 0;
+    CMVOrvaneHuman worker;
+    worker.Profession = farmer;
+    worker.Age = 300;
+    worker.WorkBuilding = &Field;
+    Field.Workers.Add(&worker);
+    Field.AssignedWorkers = 1;
+    FarmServicesTable.WorkerLeftField = [](CMVOrvaneHuman* v) {
+        GameGlobal.Player.ProfessionCounts[v->Profession]--;   // no places left for the farmers counted
+        v->Profession = 0;
+    };
+    Open();
+    CButton* minus = Window()->GetButton(L"BTN_LIMIT_MINUS");
+    UpdateCropFieldPanel();
+    ASSERT_FALSE(minus->Disabled);
+    minus->Clicked = true;
+    UpdateCropFieldPanel();
+    minus->Clicked = false;
+    EXPECT_EQ(2, counts[farmer]) << "one farmer fewer for one click";
+    EXPECT_EQ(1, counts[0]);
+    EXPECT_EQ(0u, Field.Workers.ElementNum());
+    Field.Workers.ClearPointers();
+    CityServicesTable = savedCity;
+    counts[farmer] = counts[0] = 0;
 }
 
 }   // namespace

@@ -5,6 +5,7 @@
 // behind), a startable research started, the wheel at both ends, a research's completion.
 #include "NewGameFixture.h"
 #include "ResearchPanel.h"
+#include "WindowsBar.h"
 #include "Morvane_CityStock.h"
 #include "Morvane_GlobalBonuses.h"
 #include "Morvane_Research.h"
@@ -574,3 +575,29 @@ TEST_F(ResearchWindowTest, TheTreeIsDrawnWithItsBoxesLinksAndPanorama)
 }
 
 } // namespace
+
+// The window buttons' research button while the window is open: the GUI arms the button on
+// the press and reports its click on the release (CButton). The press lies outside the
+// window; were the window to close on it, the click of the release frame would find it
+// hidden and open it again. The button that opened the window closes it.
+TEST_F(ResearchWindowTest, TheResearchButtonClosesTheOpenWindow)
+{
+    InitWindowButtonsPanel();
+    ShowPanel(WINDOW_BUTTONS_PANEL);
+    CButton* button = Panel(WINDOW_BUTTONS_PANEL)->GetButton(L"BTN_RESEARCH");
+    ASSERT_TRUE(IsPanelVisible(RESEARCH_PANEL));
+    const qeFloat2 at(button->ScreenPosition.x + button->Size.x * 0.5f, button->ScreenPosition.y + button->Size.y * 0.5f);
+    const qeFloat2 mouse(at.x - Window()->Position.x, at.y - Window()->Position.y);
+    ASSERT_TRUE(mouse.x < 0.0f || mouse.y < 0.0f || mouse.x > Window()->Size.x || mouse.y > Window()->Size.y)
+        << "the button lies inside the research window here";
+    Input.Cursor.renderPos = at;
+    Input.Cursor.leftPressed = 1;              // the press: the window's update runs first
+    UpdateResearchPanel();
+    UpdateWindowButtonsPanel();
+    Input.Cursor.leftPressed = 0;
+    button->Clicked = true;                    // the release over the armed button
+    UpdateResearchPanel();
+    UpdateWindowButtonsPanel();
+    button->Clicked = false;
+    EXPECT_FALSE(IsPanelVisible(RESEARCH_PANEL)) << "the research button opened the window again";
+}
