@@ -894,6 +894,17 @@ static void PlayANewTown(const char* gameMode, int hallKind,
     clock.Mark("quit");
 }
 
+// A start of its own with a town fixture imported into the player's folder
+// (ImportTownFixture): the main menu, then the town loaded from the load list.
+static void StartAndLoadTownFixture(PlayThrough& play, const char* town, int* logFrom, GameStateDump* saved)
+{
+    ASSERT_TRUE(play.Start(false)) << play.LastFailure();
+    ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs))
+        << "no main menu: " << play.LastFailure();
+    LoadTownFixture(play, town, logFrom, saved);
+}
+
 // A creative town: its centre is the royal hall, its jobs are given out by themselves. Its
 // suites start from the one PlayThroughCreativeTown made and saved (a new creative game
 // with its hall placed), loaded from the load list in a start of their own: the same town
@@ -904,14 +915,10 @@ static void PlayACreativeTown(const std::function<void(PlayThrough&, StepClock&)
     ImportTownFixture(CreativeTown);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     PlayThrough play;
-    ASSERT_TRUE(play.Start(false)) << play.LastFailure();
     StepClock clock(play);
-    ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs))
-        << "no main menu: " << play.LastFailure();
     int logFrom = 0;
     GameStateDump saved;
-    LoadTownFixture(play, CreativeTown, &logFrom, &saved);
+    StartAndLoadTownFixture(play, CreativeTown, &logFrom, &saved);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     clock.Mark("creative town loaded");
     GameStateDump loaded;
@@ -991,14 +998,10 @@ TEST(PlayThroughFirstHouse, TheFirstTownsHouseIsBuiltAndTakenAway)
     ImportTownFixture(HallTown);
     ASSERT_FALSE(HasFatalFailure());
     PlayThrough play;
-    ASSERT_TRUE(play.Start(false)) << play.LastFailure();
     StepClock clock(play);
-    ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs))
-        << "no main menu: " << play.LastFailure();
     int logFrom = 0;
     GameStateDump saved;
-    LoadTownFixture(play, HallTown, &logFrom, &saved);
+    StartAndLoadTownFixture(play, HallTown, &logFrom, &saved);
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("the first town loaded");
     // The house is placed and the catalogue read with the town's time standing: the
@@ -1067,14 +1070,10 @@ TEST(PlayThroughWorkedTown, TheWorkedTownLoadsItsJobBoardStaffsTheWoodshedAndIts
     ImportTownFixture(WorkedTown);
     ASSERT_FALSE(HasFatalFailure());
     PlayThrough play;
-    ASSERT_TRUE(play.Start(false)) << play.LastFailure();
     StepClock clock(play);
-    ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs))
-        << "no main menu: " << play.LastFailure();
     int logFrom = 0;
     GameStateDump saved;
-    LoadTownFixture(play, WorkedTown, &logFrom, &saved);
+    StartAndLoadTownFixture(play, WorkedTown, &logFrom, &saved);
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("worked town loaded");
     GameStateDump loaded;
@@ -1107,14 +1106,10 @@ TEST(PlayThroughWorkedTownWorkshop, TheWorkedTownBuildsAWorkshopWhoseUpgradeCost
     ImportTownFixture(WorkedTown);
     ASSERT_FALSE(HasFatalFailure());
     PlayThrough play;
-    ASSERT_TRUE(play.Start(false)) << play.LastFailure();
     StepClock clock(play);
-    ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs))
-        << "no main menu: " << play.LastFailure();
     int logFrom = 0;
     GameStateDump saved;
-    LoadTownFixture(play, WorkedTown, &logFrom, &saved);
+    StartAndLoadTownFixture(play, WorkedTown, &logFrom, &saved);
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("worked town loaded");
     CheckCommonTownWorkshopPaysItsUpgrade(play);
@@ -1398,14 +1393,10 @@ TEST(PlayThroughFarmHarvest, TheSownFieldIsFarmedThroughItsHarvestToTheNextSowin
     ASSERT_TRUE(sown.Parse(ReadBesideTownFixture(SownFarm, L".field"))) << "no note of the sown field beside the town";
     ASSERT_TRUE(sown.Picture.Parse(ReadBesideTownFixture(SownFarm, L".sown.ppm"))) << "no picture of the sown field beside the town";
     PlayThrough play;
-    ASSERT_TRUE(play.Start(false)) << play.LastFailure();
     StepClock clock(play);
-    ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs))
-        << "no main menu: " << play.LastFailure();
     int logFrom = 0;
     GameStateDump saved;
-    LoadTownFixture(play, SownFarm, &logFrom, &saved);
+    StartAndLoadTownFixture(play, SownFarm, &logFrom, &saved);
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("the sown town loaded");
     GameStateDump loaded;
