@@ -252,12 +252,6 @@ void SizeWindow(CGuiPanel* panel, float B)
     PlacePanelInsideScreen(panel, qeFloat2(378.0f, B + 38.0f));
 }
 
-// The first adult of the city of the profession, or none, by the distribution's own rule.
-CMVOrvaneHuman* FirstAdultOf(int32_t profession)
-{
-    return FirstAdultOfProfession(GameGlobal.Villagers.Humans, profession);
-}
-
 // The field's worker target and the city's Farmer target, by the pen window's buttons.
 void UpdateWorkers(CGuiPanel* panel, CMVOrvaneFarm* field)
 {
@@ -267,16 +261,8 @@ void UpdateWorkers(CGuiPanel* panel, CMVOrvaneFarm* field)
     city.Free = ProfessionTarget(0);
     city.Target = farmer >= 0 ? ProfessionTarget(farmer) : nullptr;
     city.Places = farmer >= 0 ? ProfessionJobPlaces(farmer) : 0;
-    city.GiveFarmer = [farmer] {
-        if (CMVOrvaneHuman* v = FirstAdultOf(0)) {
-            v->Profession = farmer;
-        }
-    };
-    city.TakeFarmer = [farmer] {
-        if (CMVOrvaneHuman* v = FirstAdultOf(farmer)) {
-            v->Profession = 0;
-        }
-    };
+    city.GiveFarmer = [farmer] { GiveProfessionToAFreeAdult(farmer); };
+    city.TakeFarmer = [farmer] { TakeProfessionWorkerOffHisWork(farmer); };
     city.Changed = [] { GameGlobal.Player.WorkersChanged = true; };
     std::function<void()> releaseOwn;
     if (field->Workers.ElementNum() > 0) {

@@ -232,32 +232,6 @@ void SizeWindow(CGuiPanel* panel, float H)
     PlacePanelInsideScreen(panel, qeFloat2(378.0f, H + 38.0f));
 }
 
-// The first adult of the profession, by the city's own rule.
-CMVOrvaneHuman* FirstAdultOf(int32_t profession)
-{
-    return FirstAdultOfProfession(GameGlobal.Villagers.Humans, profession);
-}
-
-// A farmer of another workplace leaves it, or his profession when he has none.
-void ReleaseFarmerElsewhere(int32_t farmer)
-{
-    CMVOrvaneHuman* v = FirstAdultOf(farmer);
-    if (!v) {
-        return;
-    }
-    QEActor* place = v->WorkBuilding;
-    const uint8_t kind = place ? place->GetActorType() : 0;
-    if (kind == KIND_FARM) {
-        CMVOrvaneFarm::RemoveWorker(static_cast<CMVOrvaneFarm*>(place), v);
-    } else if (kind == KIND_ORCHARD) {
-        CMVOrvaneOrchard::RemoveWorker(static_cast<CMVOrvaneOrchard*>(place), v);
-    } else if (kind == KIND_ANIMAL_PEN) {
-        CMVOrvaneAnimalPen::RemoveWorker(static_cast<CMVOrvaneAnimalPen*>(place), v);
-    } else {
-        v->Profession = 0;
-    }
-}
-
 void UpdateWorkers(CGuiPanel* panel, CMVOrvaneOrchard* o)
 {
     FarmerTargetCity city;
@@ -266,25 +240,12 @@ void UpdateWorkers(CGuiPanel* panel, CMVOrvaneOrchard* o)
     city.Free = ProfessionTarget(0);
     city.Target = farmer >= 0 ? ProfessionTarget(farmer) : nullptr;
     city.Places = farmer >= 0 ? ProfessionJobPlaces(farmer) : 0;
-    city.GiveFarmer = [farmer] {
-        if (CMVOrvaneHuman* v = FirstAdultOf(0)) {
-            v->Profession = farmer;
-        }
-    };
-    city.TakeFarmer = [farmer] { ReleaseFarmerElsewhere(farmer); };
+    city.GiveFarmer = [farmer] { GiveProfessionToAFreeAdult(farmer); };
+    city.TakeFarmer = [farmer] { TakeProfessionWorkerOffHisWork(farmer); };
     city.Changed = [] { GameGlobal.Player.WorkersChanged = true; };
     std::function<void()> releaseOwn;
     if (o->Workers.ElementNum() > 0) {
-        int32_t* target = city.Target;
-        releaseOwn = [o, target] {
-            // The count is lowered by the button already: the worker's release lowers it
-            // again when the job places fall below it, which would take two farmers for one.
-            const int32_t lowered = target ? *target : 0;
-            CMVOrvaneOrchard::RemoveWorker(o, o->Workers[0]);
-            if (target && *target < lowered) {
-                *target = lowered;
-            }
-        };
+        releaseOwn = [o] { CMVOrvaneOrchard::RemoveWorker(o, o->Workers[0]); };
     }
     int32_t maxWorkers = o->WorkerLimitSet;
     UpdateFarmWorkerButtons(panel, o->WorkerLimit, maxWorkers, city, releaseOwn);

@@ -458,7 +458,13 @@ void UpdateFarmWorkerButtons(CGuiPanel* panel, int32_t& wanted, int32_t maxWorke
                 ++*free;
             }
             if (releaseOwnWorker) {
+                // The count is lowered already: the worker's release lowers it again when
+                // the job places fall below it, which would take two farmers for one.
+                const int32_t lowered = *target;
                 releaseOwnWorker();
+                if (*target < lowered) {
+                    *target = lowered;
+                }
             } else if (city.TakeFarmer) {
                 city.TakeFarmer();
             }

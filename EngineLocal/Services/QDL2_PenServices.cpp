@@ -91,40 +91,6 @@ bool BoxInView(const qeFloat3& position, const AABB& box)
     return !frustum || IsBoxInFrustum(*frustum, position, box);
 }
 
-CMVOrvaneHuman* FirstAdult(int32_t profession)
-{
-    return FirstAdultOfProfession(GameGlobal.Villagers.Humans, profession);
-}
-
-bool GiveProfession(int32_t profession)
-{
-    CMVOrvaneHuman* v = FirstAdult(0);
-    if (v) {
-        v->Profession = profession;
-    }
-    return v != nullptr;
-}
-
-// The first adult of the profession loses his work: a field's worker leaves it, anyone
-// else loses the profession.
-void TakeProfessionWorker(int32_t profession)
-{
-    CMVOrvaneHuman* v = FirstAdult(profession);
-    if (!v) {
-        return;
-    }
-    QEActor* place = v->WorkBuilding;
-    if (place && place->Kind == KIND_FARM) {
-        CMVOrvaneFarm::RemoveWorker(static_cast<CMVOrvaneFarm*>(place), v);
-    } else if (place && place->Kind == KIND_ANIMAL_PEN) {
-        CMVOrvaneAnimalPen::RemoveWorker(static_cast<CMVOrvaneAnimalPen*>(place), v);
-    } else if (place && place->Kind == KIND_ORCHARD) {
-        CMVOrvaneOrchard::RemoveWorker(static_cast<CMVOrvaneOrchard*>(place), v);
-    } else {
-        v->Profession = 0;
-    }
-}
-
 const wChar* UnlockedAnimal(int32_t index) { return GameGlobal.Player.UnlockedCattle[(uint32_t)index]->Text; }
 
 void InstallPenPanelServices()
@@ -141,8 +107,8 @@ void InstallPenPanelServices()
     p.PayCoins = [](int32_t amount) { DecCoinNo(&GameGlobal.Player, amount); };
     p.UnlockedAnimalCount = [] { return (int32_t)GameGlobal.Player.UnlockedCattle.ElementNum(); };
     p.UnlockedAnimal = UnlockedAnimal;
-    p.GiveProfession = GiveProfession;
-    p.TakeProfessionWorker = TakeProfessionWorker;
+    p.GiveProfession = GiveProfessionToAFreeAdult;
+    p.TakeProfessionWorker = TakeProfessionWorkerOffHisWork;
     p.BuyAnimal = [](CMVOrvaneAnimalPen* pen, const qeFloat3& position, float age) {
         AddDomesticAnimal(&GameGlobal.DomesticAnimals, pen->AnimalSort, position, qeFloat3(0.0f, 0.0f, 0.0f), age, 0, pen);
     };

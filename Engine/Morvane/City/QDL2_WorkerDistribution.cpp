@@ -7,7 +7,10 @@
 #include "Morvane_WorkerDistribution.h"
 #include "Morvane_Player.h"
 #include "Morvane_TradingList.h"
+#include "Morvane_OrvaneAnimalPen.h"
+#include "Morvane_OrvaneFarm.h"
 #include "Morvane_OrvaneHuman.h"
+#include "Morvane_OrvaneOrchard.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_NatureRecords.h"
 #include "QE_BaseTable.h"
@@ -68,6 +71,33 @@ void ReconcileProfessions(CMVPlayer* player)
         return;
     }
     ReconcileCityProfessions(GameProfessionCity(player));
+}
+
+bool GiveProfessionToAFreeAdult(int32_t profession)
+{
+    CMVOrvaneHuman* v = City().Villagers ? FirstAdultOfProfession(*City().Villagers, 0) : nullptr;
+    if (v) {
+        v->Profession = profession;
+    }
+    return v != nullptr;
+}
+
+void TakeProfessionWorkerOffHisWork(int32_t profession)
+{
+    CMVOrvaneHuman* v = City().Villagers ? FirstAdultOfProfession(*City().Villagers, profession) : nullptr;
+    if (!v) {
+        return;
+    }
+    QEActor* place = v->WorkBuilding;
+    if (place && place->Kind == KIND_FARM) {
+        CMVOrvaneFarm::RemoveWorker(static_cast<CMVOrvaneFarm*>(place), v);
+    } else if (place && place->Kind == KIND_ANIMAL_PEN) {
+        CMVOrvaneAnimalPen::RemoveWorker(static_cast<CMVOrvaneAnimalPen*>(place), v);
+    } else if (place && place->Kind == KIND_ORCHARD) {
+        CMVOrvaneOrchard::RemoveWorker(static_cast<CMVOrvaneOrchard*>(place), v);
+    } else {
+        v->Profession = 0;
+    }
 }
 
 int32_t* ProfessionTarget(int32_t profession)

@@ -19,6 +19,13 @@ void ReconcileProfessions(CMVPlayer* player);
 int32_t* ProfessionTarget(int32_t profession);
 // The worker places of a profession in the last distribution.
 int32_t ProfessionJobPlaces(int32_t profession);
+// The first adult without a profession (the distribution's own order) takes this one; false
+// when there is none.
+bool GiveProfessionToAFreeAdult(int32_t profession);
+// The first adult of the profession (the distribution's own order) loses his work: a
+// field's, orchard's or pen's worker leaves it, keeping the profession; anyone else loses
+// the profession. Nothing without the city's villagers or such an adult.
+void TakeProfessionWorkerOffHisWork(int32_t profession);
 // A removed adult leaves its profession: its headcount drops by one and it keeps none.
 // Children change no count.
 void CountVillagerOutOfProfession(CMVOrvaneHuman* villager, bool wasWorker);
