@@ -631,6 +631,10 @@ void CheckWoodshedStopsAndResumes(PlayThrough& play, const ScreenSpot& woodshedA
         ProduceMs, &dump))
         << "the town's time did not run: " << play.LastFailure();
     const float settledOutput = Workplace(dump).Output;
+    // Firewood a carrier took before the stop may still be on its way to the stock (a walk
+    // waits for its path on a busy machine while the days run on).
+    const float carriedWhenSettled = CarriedOf(dump, firewoodKind);
+    ASSERT_GE(carriedWhenSettled, 0.0f) << "the state dump has no Carried line";
     const int settledDay = DaysOf(dump);
     StockBookTally stoppedBook(firewoodKind, dump);
     GameStateDump stoppedEnd;
@@ -644,15 +648,15 @@ void CheckWoodshedStopsAndResumes(PlayThrough& play, const ScreenSpot& woodshedA
         },
         ProduceMs, &stoppedEnd))
         << "the town's time did not run two weeks: " << play.LastFailure();
-    printf("[ woodshed stop ] stopped on day %d with output %.2f, %.2f on day %d, most %.2f; days %d to %d: %.2f into "
-           "the stock, output %.2f at the end\n",
-           stoppedDay, stoppedOutput, settledOutput, settledDay, mostOutput, settledDay, DaysOf(stoppedEnd), stoppedBook.In(),
-           Workplace(stoppedEnd).Output);
+    printf("[ woodshed stop ] stopped on day %d with output %.2f, %.2f on day %d (%.2f carried), most %.2f; days %d to %d: "
+           "%.2f into the stock, output %.2f at the end\n",
+           stoppedDay, stoppedOutput, settledOutput, settledDay, carriedWhenSettled, mostOutput, settledDay, DaysOf(stoppedEnd),
+           stoppedBook.In(), Workplace(stoppedEnd).Output);
     EXPECT_GE(Workplace(stoppedEnd).Workers, 1) << "the stopped woodshed lost its worker: " << Described(stoppedEnd);
     EXPECT_EQ(0, stillStopped) << "the woodshed started again by itself";
     EXPECT_LE(mostOutput, stoppedOutput + 0.01f) << "the stopped woodshed's output grew";
-    EXPECT_LE(stoppedBook.In(), settledOutput + 0.01f)
-        << "more firewood came into the stock over two stopped weeks than the woodshed held";
+    EXPECT_LE(stoppedBook.In(), settledOutput + carriedWhenSettled + 0.01f)
+        << "more firewood came into the stock over two stopped weeks than the woodshed held and its carriers bore";
     EXPECT_LE(Workplace(stoppedEnd).Output, settledOutput + 0.01f) << "the stopped woodshed's output grew";
 
     // Restarted: it makes firewood again.

@@ -763,6 +763,20 @@ static void AddVillagers(std::string& out)
         out += v->AnimationName[0] ? FieldText(v->AnimationName) : std::string("-");
         AppendFormat(out, "\t%s\t%d\n", PathSourceName(v->PathSource), v->PathAroundObstacle);
     }
+    // What the villagers carry on their way: each kind's amount in the piles they hold (up
+    // to 32 kinds), so that goods taken from a workplace and not yet in the stock are seen.
+    float carried[32] = {};
+    for (uint32_t i = 0; i < humans.ElementNum(); i++) {
+        const CMVOrvaneResourceInWorld* pile = humans[i]->RemovalFlag ? nullptr : humans[i]->AIAttachedObject;
+        if (pile && pile->ResourceKind >= 0 && pile->ResourceKind < 32 && pile->Amount > 0) {
+            carried[pile->ResourceKind] += (float)pile->Amount;
+        }
+    }
+    AppendFormat(out, "Carried:");
+    for (const float amount : carried) {
+        AppendFormat(out, "\t%0.2f", amount);
+    }
+    out += "\n";
     AppendFormat(out, "VillagerPaths:");
     for (uint8_t source = 0; source < PATH_SOURCE_COUNT; source++) {
         AppendFormat(out, "\t%s=%d", PathSourceName(source), PathSourceCount(source));

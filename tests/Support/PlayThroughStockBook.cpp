@@ -30,6 +30,13 @@ float StockOf(const GameStateDump& dump, int kind)
     return kind >= 0 && at < f.size() ? (float)atof(f[at].c_str()) : -1.0f;
 }
 
+float CarriedOf(const GameStateDump& dump, int kind)
+{
+    const std::vector<std::string> f = dump.Fields("Carried:");
+    const size_t at = 1 + (size_t)kind;
+    return kind >= 0 && at < f.size() ? (float)atof(f[at].c_str()) : -1.0f;
+}
+
 float BookIn(const GameStateDump& dump, const char* key, int kind)
 {
     return BookCell(dump, key, kind, 0);

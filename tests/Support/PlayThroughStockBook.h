@@ -9,6 +9,9 @@ struct GameStateDump;
 // A kind's quantity in the stock; -1 when the line or the kind is missing.
 float StockOf(const GameStateDump& dump, int kind);
 
+// A kind's amount the villagers carry on their way ("Carried:"); -1 when the line or the kind is missing.
+float CarriedOf(const GameStateDump& dump, int kind);
+
 // A kind's in or out in one of the two book lines; -1 when the line or the kind is missing.
 float BookIn(const GameStateDump& dump, const char* key, int kind);
 float BookOut(const GameStateDump& dump, const char* key, int kind);

@@ -249,6 +249,7 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "FreeModels:\t0",
         "Villagers:\t0\t0\t0",
         "VillagerBodies:\t0\t0\t0",
+        "Carried:" + std::string("\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00"),
         "VillagerPaths:\tnone=0\tnear=0\tstraight=0\tnograph=0\tgraph=0\tcache=0\tnolink=0\taround=0",
         "Jobs:\t0\t0\t0\t0\t0",
         "Buildings:\t0\t0\t-1\t0",
@@ -454,10 +455,26 @@ TEST_F(StateDumpTest, VillagerLinesEndWithTheirClipAndPathSource)
     walking.PathAroundObstacle = 1;
     CMVOrvaneHuman fresh;
     fresh.InsideBuilding = 1;
+    // Two carriers of kind 3 (one of them on his way out of the world) and one of kind 1.
+    CMVOrvaneResourceInWorld logs, more, stones;
+    logs.ResourceKind = 3;
+    logs.Amount = 2;
+    more.ResourceKind = 3;
+    more.Amount = 5;
+    stones.ResourceKind = 1;
+    stones.Amount = 1;
+    walking.AIAttachedObject = &logs;
+    fresh.AIAttachedObject = &stones;
+    CMVOrvaneHuman leaving;
+    leaving.RemovalFlag = 1;
+    leaving.AIAttachedObject = &more;
     GameGlobal.Villagers.Humans.Add(&walking);
     GameGlobal.Villagers.Humans.Add(&fresh);
+    GameGlobal.Villagers.Humans.Add(&leaving);
     const std::string dump = ComposeStateDump("token-2");
     GameGlobal.Villagers.Humans.ClearPointers();
+    walking.AIAttachedObject = fresh.AIAttachedObject = leaving.AIAttachedObject = nullptr;
+    EXPECT_NE(std::string::npos, dump.find("\nCarried:\t0.00\t1.00\t0.00\t2.00\t0.00\t")) << dump;
     const std::string first = "Villager:\t0\t12.50\t-3.25\t" + std::to_string(EHMN_AIS_GoToRest) + "\t0\t0\t0\tWalk1\tcache\t1\n";
     EXPECT_NE(std::string::npos, dump.find(first)) << dump;
     EXPECT_NE(std::string::npos, dump.find("Villager:\t1\t0.00\t0.00\t")) << dump;
