@@ -1061,63 +1061,63 @@ TEST(PlayThroughTownWork, ANewTownsVillagersFellQuarryAndStaffAWoodshed)
     });
 }
 
+// The town PlayThroughTownWork saved, loaded from the load list in a start of its own
+// (with the town as it was saved); then the checks, and quit from the main menu.
+static void PlayTheWorkedTown(const std::function<void(PlayThrough&, StepClock&, const GameStateDump&)>& checks)
+{
+    ImportTownFixture(WorkedTown);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    PlayThrough play;
+    StepClock clock(play);
+    int logFrom = 0;
+    GameStateDump saved;
+    StartAndLoadTownFixture(play, WorkedTown, &logFrom, &saved);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    clock.Mark("worked town loaded");
+    checks(play, clock, saved);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
+                                "DeInitGame" });
+    clock.Mark("quit");
+}
+
 // The town PlayThroughTownWork saved (its hall, its felled wood and its woodshed with the
 // trade given back), loaded from the load list in a start of its own: it came back with
 // its buildings and people, and its job board gives the woodshed a worker; the woodshed's
 // stop button then stops its firewood while the town's time runs, and restarts it.
 TEST(PlayThroughWorkedTown, TheWorkedTownLoadsItsJobBoardStaffsTheWoodshedAndItsStopButtonStopsIt)
 {
-    ImportTownFixture(WorkedTown);
-    ASSERT_FALSE(HasFatalFailure());
-    PlayThrough play;
-    StepClock clock(play);
-    int logFrom = 0;
-    GameStateDump saved;
-    StartAndLoadTownFixture(play, WorkedTown, &logFrom, &saved);
-    ASSERT_FALSE(HasFatalFailure());
-    clock.Mark("worked town loaded");
-    GameStateDump loaded;
-    ASSERT_TRUE(play.Dump(&loaded)) << play.LastFailure();
-    EXPECT_EQ(BuildingCount(saved), BuildingCount(loaded)) << "the loaded town has another number of buildings";
-    EXPECT_GE(BuildingCount(loaded), 2) << "the worked town's woodshed did not come back";
-    EXPECT_EQ(VillagerCount(saved), VillagerCount(loaded)) << "the loaded town has another number of villagers";
-    CheckJobBoardStaffsTheNewestWorkplace(play);
-    ASSERT_FALSE(HasFatalFailure());
-    clock.Mark("job board");
-    // The woodshed's stop button in a town whose time runs: where TownWork clicked it, as the
-    // camera came back.
-    ASSERT_NEAR(saved.TargetX, loaded.TargetX, 0.5f) << "the loaded town's camera looks elsewhere";
-    ASSERT_NEAR(saved.TargetZ, loaded.TargetZ, 0.5f) << "the loaded town's camera looks elsewhere";
-    ScreenSpot woodshedAt;
-    ASSERT_EQ(2, sscanf(ReadBesideTownFixture(WorkedTown, L".woodshed").c_str(), "%f %f", &woodshedAt.X, &woodshedAt.Y))
-        << "no note of the woodshed's spot beside the town";
-    CheckWoodshedStopsAndResumes(play, woodshedAt);
-    ASSERT_FALSE(HasFatalFailure());
-    clock.Mark("woodshed stopped and restarted");
-    QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
-                                "DeInitGame" });
-    clock.Mark("quit");
+    PlayTheWorkedTown([](PlayThrough& play, StepClock& clock, const GameStateDump& saved) {
+        GameStateDump loaded;
+        ASSERT_TRUE(play.Dump(&loaded)) << play.LastFailure();
+        EXPECT_EQ(BuildingCount(saved), BuildingCount(loaded)) << "the loaded town has another number of buildings";
+        EXPECT_GE(BuildingCount(loaded), 2) << "the worked town's woodshed did not come back";
+        EXPECT_EQ(VillagerCount(saved), VillagerCount(loaded)) << "the loaded town has another number of villagers";
+        CheckJobBoardStaffsTheNewestWorkplace(play);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        clock.Mark("job board");
+        // The woodshed's stop button in a town whose time runs: where TownWork clicked it, as the
+        // camera came back.
+        ASSERT_NEAR(saved.TargetX, loaded.TargetX, 0.5f) << "the loaded town's camera looks elsewhere";
+        ASSERT_NEAR(saved.TargetZ, loaded.TargetZ, 0.5f) << "the loaded town's camera looks elsewhere";
+        ScreenSpot woodshedAt;
+        ASSERT_EQ(2, sscanf(ReadBesideTownFixture(WorkedTown, L".woodshed").c_str(), "%f %f", &woodshedAt.X, &woodshedAt.Y))
+            << "no note of the woodshed's spot beside the town";
+        CheckWoodshedStopsAndResumes(play, woodshedAt);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        clock.Mark("woodshed stopped and restarted");
+    });
 }
 
 // The town PlayThroughTownWork saved, loaded as above: a workshop built there by its
 // villagers buys its first upgrade, and the town's coins fall by its cost.
 TEST(PlayThroughWorkedTownWorkshop, TheWorkedTownBuildsAWorkshopWhoseUpgradeCostsItsCoins)
 {
-    ImportTownFixture(WorkedTown);
-    ASSERT_FALSE(HasFatalFailure());
-    PlayThrough play;
-    StepClock clock(play);
-    int logFrom = 0;
-    GameStateDump saved;
-    StartAndLoadTownFixture(play, WorkedTown, &logFrom, &saved);
-    ASSERT_FALSE(HasFatalFailure());
-    clock.Mark("worked town loaded");
-    CheckCommonTownWorkshopPaysItsUpgrade(play);
-    ASSERT_FALSE(HasFatalFailure());
-    clock.Mark("workshop upgraded");
-    QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
-                                "DeInitGame" });
-    clock.Mark("quit");
+    PlayTheWorkedTown([](PlayThrough& play, StepClock& clock, const GameStateDump&) {
+        CheckCommonTownWorkshopPaysItsUpgrade(play);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        clock.Mark("workshop upgraded");
+    });
 }
 
 // A new town's world as the camera goes round it: the terrain and the pan onto the hill, a

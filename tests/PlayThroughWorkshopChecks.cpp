@@ -73,6 +73,19 @@ bool StartThroughProductionMenu(PlayThrough& play, int entry)
            play.ClickControl(PANEL_BUILD_SUBMENU, button);
 }
 
+// The production menu's workshop entry placed and built by the villagers, its window
+// opened by a click where it stands, then the town's time stopped while the window is used.
+void BuildAWorkshopAndOpenItsWindow(PlayThrough& play, int entry, int workshop, ScreenSpot* placed, ScreenSpot* clicked,
+                                    GameStateDump* dump)
+{
+    PlaceAndBuild(play, [&](PlayThrough& p) { return StartThroughProductionMenu(p, entry); }, workshop, placed, dump);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    OpenBuildingWindow(play, *placed, PANEL_PRODUCTION_BUILDING, clicked, dump);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(play.PressKey("space")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(10, Ceiling::StepMs, dump)) << play.LastFailure();
+}
+
 }   // namespace
 
 void ClickProductionStopButton(PlayThrough& play, int producing, GameStateDump* dump)
@@ -104,12 +117,8 @@ void CheckWorkshopStopsUpgradesAndChangesInto(PlayThrough& play)
 
     GameStateDump dump;
     ScreenSpot placed, clicked;
-    PlaceAndBuild(play, [&](PlayThrough& p) { return StartThroughProductionMenu(p, entry); }, workshop, &placed, &dump);
+    BuildAWorkshopAndOpenItsWindow(play, entry, workshop, &placed, &clicked, &dump);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    OpenBuildingWindow(play, placed, PANEL_PRODUCTION_BUILDING, &clicked, &dump);
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    ASSERT_TRUE(play.PressKey("space")) << play.LastFailure();   // the town's time stands while the window is used
-    ASSERT_TRUE(play.WaitFrames(10, Ceiling::StepMs, &dump)) << play.LastFailure();
     ASSERT_EQ(1, dump.NewestProducing) << "the new workshop does not produce: " << Described(dump);
     ASSERT_EQ(std::vector<int>({ 0, 0 }), dump.NewestUpgradeLevels) << "the workshop's window offers not its two upgrades: "
                                                                       << Described(dump);
@@ -234,13 +243,9 @@ void CheckCommonTownWorkshopPaysItsUpgrade(PlayThrough& play)
 
     GameStateDump dump;
     ScreenSpot placed, clicked;
-    PlaceAndBuild(play, [&](PlayThrough& p) { return StartThroughProductionMenu(p, entry); }, workshop, &placed, &dump);
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    OpenBuildingWindow(play, placed, PANEL_PRODUCTION_BUILDING, &clicked, &dump);
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     // The town's time stands over the purchase, so that nothing else moves the stock.
-    ASSERT_TRUE(play.PressKey("space")) << play.LastFailure();
-    ASSERT_TRUE(play.WaitFrames(10, Ceiling::StepMs, &dump)) << play.LastFailure();
+    BuildAWorkshopAndOpenItsWindow(play, entry, workshop, &placed, &clicked, &dump);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     ASSERT_EQ(std::vector<int>({ 0, 0 }), dump.NewestUpgradeLevels) << "the workshop's window offers not its two upgrades: "
                                                                       << Described(dump);
     const DumpedControl* row = dump.FindControl(PANEL_PRODUCTION_BUILDING, "BTN_UPGRADE_0");
