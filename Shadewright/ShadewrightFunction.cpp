@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <cwctype>
 #include <string>
 #include <vector>
 #include <cstring>
@@ -173,9 +174,11 @@ void LoadShadewrightConfiguration(EditorSettings* settings)
     LoadShadewrightConfigurationFrom(settings, SHADEWRIGHT_CONFIGURATION_FILE);
 }
 
+// The reader's blanks: its text stream gives each byte as the character of that code, and
+// its scanner parts tokens where the runtime's iswspace says so (a no-break space among them).
 static bool IsBlank(char c)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+    return iswspace((wint_t)(unsigned char)c) != 0;
 }
 
 /*
@@ -271,10 +274,10 @@ void SaveCameraMovementSetting(EditorSettings* settings, int value)
             }
             i += 2;
         } else if (tokenIs(i, "Resolution:")) {
+            // Its first value token is used up whatever it is, a number takes a second one:
+            // one missing at the end waits for the next token, as a one-value key's does.
             i += 1;
-            if (i < tokens.size()) {
-                i += isNumber(i) ? 2 : 1;
-            }
+            i += i < tokens.size() && isNumber(i) ? 2 : 1;
         } else {
             i++;
         }

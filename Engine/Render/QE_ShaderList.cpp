@@ -371,8 +371,58 @@ HRESULT CompileShaderFromFile(const wChar* path, ShaderMacroSet* set, int32_t st
     return CompileShaderStage(path, nullptr, false, set, stage, code);
 }
 
+// A fault inside the system's compiler (a damaged source has made it read through a null
+// pointer) ends that compile, not the program: the thread's context is captured before the
+// call, and a fault raised while the guard is set resumes there with the call failed. What
+// the compiler had allocated for that source is left behind.
+namespace {
+
+thread_local CONTEXT* CompilerGuard = nullptr;
+thread_local volatile LONG CompilerFaulted = 0;
+
+LONG CALLBACK CompilerFaultHandler(EXCEPTION_POINTERS* fault)
+{
+    const DWORD code = fault->ExceptionRecord->ExceptionCode;
+    const bool recoverable = code == EXCEPTION_ACCESS_VIOLATION || code == EXCEPTION_ILLEGAL_INSTRUCTION ||
+                             code == EXCEPTION_INT_DIVIDE_BY_ZERO || code == EXCEPTION_ARRAY_BOUNDS_EXCEEDED ||
+                             code == EXCEPTION_IN_PAGE_ERROR;
+    CONTEXT* resume = CompilerGuard;
+    if (!resume || !recoverable) {
+        return EXCEPTION_CONTINUE_SEARCH;
+    }
+    CompilerGuard = nullptr;
+    CompilerFaulted = 1;
+    *fault->ContextRecord = *resume;
+    return EXCEPTION_CONTINUE_EXECUTION;
+}
+
+HRESULT GuardedCompile(const std::vector<uint8_t>& source, const char* sourceName, const D3D_SHADER_MACRO* macros,
+                       ID3DInclude* includes, int32_t stage, ID3DBlob** code, ID3DBlob** messages)
+{
+    static const PVOID handler = AddVectoredExceptionHandler(1, CompilerFaultHandler);
+    (void)handler;
+    CONTEXT resume;
+    CompilerFaulted = 0;
+    RtlCaptureContext(&resume);
+    if (CompilerFaulted) {
+        CompilerFaulted = 0;
+        *code = nullptr;
+        *messages = nullptr;                   // the compiler's own, if any, is not trusted
+        return HRESULT_FROM_WIN32(ERROR_UNHANDLED_EXCEPTION);
+    }
+    CompilerGuard = &resume;
+    const HRESULT result = D3DCompile(source.data(), source.size(), sourceName, macros, includes,
+                                      STAGE_PROFILES[stage].Entry, STAGE_PROFILES[stage].Target, SHADER_COMPILE_FLAGS, 0,
+                                      code, messages);
+    CompilerGuard = nullptr;
+    return result;
+}
+
+}  // namespace
+
 // Compiles one stage from source bytes; thread-safe (the precompile workers run it). A
-// source holding a zero byte fails as invalid data (the requester logs the failure).
+// source holding a zero byte fails as invalid data, one the compiler faults on as an
+// unhandled exception (the requester logs the failure).
 static HRESULT CompileSourceStage(const wChar* path, const std::vector<uint8_t>& source, const D3D_SHADER_MACRO* macros,
                                   int32_t stage, ID3DBlob** code, ID3DBlob** messages)
 {
@@ -382,8 +432,7 @@ static HRESULT CompileSourceStage(const wChar* path, const std::vector<uint8_t>&
     char sourceName[SHADER_PATH_CAPACITY];
     FormatStringNarrow(sourceName, "%ls", path);
     FileLayerInclude includes(path);
-    return D3DCompile(source.data(), source.size(), sourceName, macros, &includes, STAGE_PROFILES[stage].Entry,
-                      STAGE_PROFILES[stage].Target, SHADER_COMPILE_FLAGS, 0, code, messages);
+    return GuardedCompile(source, sourceName, macros, &includes, stage, code, messages);
 }
 
 // The outcome of a compile on the requesting thread: a failure is logged with the
@@ -392,7 +441,9 @@ static HRESULT ReportShaderStage(const wChar* path, HRESULT result, ID3DBlob** c
 {
     if (FAILED(result)) {
         LogMessage(result == HRESULT_FROM_WIN32(ERROR_INVALID_DATA) ? L"Error! CompileShaderFromFile: <%s> holds a zero byte"
-                                                                    : L"Error! CompileShaderFromFile: <%s>",
+                   : result == HRESULT_FROM_WIN32(ERROR_UNHANDLED_EXCEPTION)
+                       ? L"Error! CompileShaderFromFile: the system's compiler failed on <%s>"
+                       : L"Error! CompileShaderFromFile: <%s>",
                    path);
         if (messages) {
             LogCompilerMessages(messages);

@@ -727,9 +727,8 @@ static bool ReadHeaderAndSettings(SaveReader& in, QDL2_GameGlobalClass* game, in
     if (version >= 147) {
         in.Byte(&saved.AutomaticJobs);
     }
-    if (game->NewGameMode == 2) {
-        saved.AutomaticJobs = 1;               // a creative game always assigns jobs itself
-    }
+    // A creative game always assigns jobs itself: the save's own game mode (its "Quest"
+    // block, read after the header) decides, never the mode of the game before the load.
     int32_t nextActorId = 0;
     if (in.Int(&nextActorId)) {
         ActorIdCounter = nextActorId;
@@ -871,6 +870,9 @@ static bool ReadBlocks(SaveReader& in, QDL2_GameGlobalClass* game, int32_t versi
     game->NewGameMode = 0;
     if (version >= QUEST_SAVE_VERSION && (!in.Ok || !LoadQuestManager(&game->Quests, &game->NewGameMode, file, version))) {
         return false;
+    }
+    if (game->NewGameMode == GAME_MODE_NO_STATISTICS) {
+        saved.AutomaticJobs = 1;
     }
     if (!LoadBuildingsFromSaveFileBin(&game->Player, &game->Buildings, file, version) || !LoadResourcesFromSaveFileBin(&game->Player.Resources, file, version) || !LoadTreeFromSaveFileBin(&CityTrees, file, version) ||
         !LoadForestPlantsFromSaveFileBin(&CityForestPlants, file) || !LoadStonesFromSaveFileBin(&CityStones, file, version) || !LoadLairsFromSaveFileBin(file) ||

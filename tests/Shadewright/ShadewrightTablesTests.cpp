@@ -108,6 +108,13 @@ const CameraLineCase CAMERA_LINE_CASES[] = {
       "ModsEnabled: 1\nAlternativeCameraMovement:\t1" },
     { "a key inside another word is no key", "XAlternativeCameraMovement: 5\n", 0,
       "XAlternativeCameraMovement: 5\n\r\nAlternativeCameraMovement:\t0" },
+    // A resolution at the end without its value would take an appended line as its value.
+    { "a resolution at the end without its value", "ModsEnabled: 1\nResolution:", 1,
+      "AlternativeCameraMovement:\t1\r\nModsEnabled: 1\nResolution:" },
+    { "a resolution before blanks at the end", "Resolution: \r\n", 1, "AlternativeCameraMovement:\t1\r\nResolution: \r\n" },
+    // The reader parts a key from its value at a no-break space too: the later key, which wins, is rewritten.
+    { "a no-break space after the key", "AlternativeCameraMovement: 1\nAlternativeCameraMovement:\xa0" "0\n", 1,
+      "AlternativeCameraMovement:\t1\nAlternativeCameraMovement:\t1\n" },
 };
 
 class ShadewrightCameraLine : public ::testing::TestWithParam<CameraLineCase> {};

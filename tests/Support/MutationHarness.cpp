@@ -130,10 +130,15 @@ const FoundInputs Found[] = {
     { "animal pen save block", { 145, 629, 1873, 2248, 2444, 2641, 2914 } },
     { "orchard save block", { 277, 655, 1531, 1605, 2696, 2713 } },
     { "bridge save block", { 484, 2324 } },
+    { "save game", { 4341 } },                // a creative game's job switch forced on from the mode of the game before the load
     { "farm save block", { 14047 } },         // a damaged crop rotation, orthonormalized twice, came back with its signs flipped
     { "field database table", { 1586 } },
     { "music list (.mvml)", { 2974 } },
-    { "shader source (.fx)", { 843 } },        // zero bytes in an include line: the system's compiler crashed
+    // zero bytes in an include line; a vector compared with a matrix: the system's compiler crashed
+    { "shader source (.fx)", { 843, 2690 } },
+    { "material (.mtr of one material)", { 10515, 13200, 13950 } },   // a "Texture:" keyword without its "{"
+    // a resolution key at the end without its value took the appended camera line; a no-break space parted a key
+    { "SaveCameraMovementSetting", { 2941, 2993, 4516, 4978, 11196, 13564, 13817, 15369, 18542 } },
 };
 
 const std::vector<uint32_t>& FoundInputsOf(const char* name)

@@ -1,7 +1,8 @@
 // The renderer's source files in the mutation harness, each seeded with a shipped file.
 //   A material file of one material (the plazas' ".mtr", read by CreateMaterial) takes
 //   every key it finds, so every input is read: the material is valid when its name ends
-//   inside its field and it holds no more texture entries than the file opens blocks.
+//   inside its field and it holds no more texture entries than the file has texture keywords
+//   (a keyword without its "{", as in a cut file, still makes its entry).
 //   A shader source (the debug view's hit-mesh shader, with the include file it names)
 //   is compiled; one that does not compile is refused with its "Error!" line and drawn
 //   with the error shader, one that compiles has every stage and its input layout.
@@ -48,9 +49,10 @@ void ReleaseMaterialRead()
     if (wcsnlen(m->Name, MATERIAL_NAME_CAPACITY) >= (size_t)MATERIAL_NAME_CAPACITY) {
         return ::testing::AssertionFailure() << "the name fills its whole field";
     }
-    if (m->Textures.ElementNum() > CountOccurrences(bytes, "{")) {
+    // Each "Texture:" keyword makes its entry at once, whether a "{" follows it or not.
+    if (m->Textures.ElementNum() > CountOccurrences(bytes, "Texture:")) {
         return ::testing::AssertionFailure() << m->Textures.ElementNum() << " texture entries from "
-                                             << CountOccurrences(bytes, "{") << " blocks";
+                                             << CountOccurrences(bytes, "Texture:") << " texture keywords";
     }
     return ::testing::AssertionSuccess();
 }

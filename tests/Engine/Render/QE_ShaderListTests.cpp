@@ -241,6 +241,39 @@ TEST_F(Shaders, SyntaxErrorFallsBackToTheErrorShader)
     EXPECT_EQ(other->PixelShader, nullptr);
 }
 
+// A source the system's compiler faults on (a vector compared with a matrix: it reads
+// through a null pointer) fails that compile with its "Error!" line and falls back to the
+// error shader; the program goes on, and the next sound source compiles.
+TEST_F(Shaders, ASourceTheCompilerFaultsOnFallsBackToTheErrorShader)
+{
+    const char* const faulting[] = {
+        "float4x4 M;\nfloat4 VS(float3 p : POSITION) : SV_POSITION { return float4(p, 1.0) < M; }\n"
+        "float4 PS(float4 p : SV_POSITION) : SV_Target { return float4(1, 1, 1, 1); }\n",
+        "float4x4 M;\nfloat4 VS(float3 p : POSITION) : SV_POSITION { return mul(float4(p, 1.0) < M); }\n"
+        "float4 PS(float4 p : SV_POSITION) : SV_Target { return float4(1, 1, 1, 1); }\n",
+    };
+    const wchar_t* const names[] = { L"Faulting.fx", L"Faulting2.fx" };
+    for (int i = 0; i < 2; i++) {
+        const char* source = faulting[i];
+        LogCapture log;
+        const int32_t number = Create(names[i], source);
+        ASSERT_GT(number, 0) << source;
+        const ShaderEntry* entry = GetShader(number);
+        const ShaderEntry* error = GetShader(ErrorShaderNumber);
+        EXPECT_EQ(entry->ShaderCreatedAndReadyForUse, 0) << source;
+        EXPECT_EQ(entry->VertexShader, error->VertexShader) << source;
+        EXPECT_EQ(entry->PixelShader, error->PixelShader) << source;
+        EXPECT_TRUE(log.Contains(i == 0 ? "Error! CompileShaderFromFile: the system's compiler failed on <faulting.fx>"
+                                        : "Error! CompileShaderFromFile: the system's compiler failed on <faulting2.fx>"))
+            << source;
+        KillShader(number);
+    }
+    const int32_t sound = Create(L"SoundAfterAFault.fx", VALID_SHADER);
+    ASSERT_GT(sound, 0);
+    EXPECT_EQ(GetShader(sound)->ShaderCreatedAndReadyForUse, 1);
+    KillShader(sound);
+}
+
 TEST_F(Shaders, UsesAreCountedAndKillShaderStopsAtZero)
 {
     const int32_t number = Create(L"Counted.fx", VALID_SHADER);

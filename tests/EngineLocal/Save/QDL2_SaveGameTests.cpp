@@ -1066,6 +1066,49 @@ TEST_F(SaveGame, TheCameraComesBackAsItWasSaved)
     EXPECT_FLOAT_EQ(-64.0f, GetCameraTargetX(&camera));
 }
 
+// The job board's switch comes back as saved, except that a creative game (the mode of the
+// save's own "Quest" block) always has it on, whatever the game before the load was: the
+// game it gives saves again byte for byte.
+TEST_F(SaveGame, ACreativeSaveSwitchesTheAutomaticJobsOnWhateverTheModeBeforeTheLoad)
+{
+    struct Case { int32_t SavedMode; uint8_t SavedSwitch; int32_t ModeBefore; uint8_t After; } cases[] = {
+        { GAME_MODE_NO_STATISTICS, 0, 0, 1 },
+        { GAME_MODE_NO_STATISTICS, 0, GAME_MODE_NO_STATISTICS, 1 },
+        { 0, 0, GAME_MODE_NO_STATISTICS, 0 },
+        { 1, 0, GAME_MODE_NO_STATISTICS, 0 },
+        { 1, 1, 0, 1 },
+    };
+    for (const Case& c : cases) {
+        const std::string what = "a save of mode " + std::to_string(c.SavedMode) + " with the switch " +
+                                 std::to_string(c.SavedSwitch) + " loaded after mode " + std::to_string(c.ModeBefore);
+        ClearGameForLoad();
+        ReleaseQuestManager(&GameGlobal.Quests);
+        GameGlobal.Saved.Requirements.DeleteAllPointers();
+        MakeRunningGame();
+        GameGlobal.NewGameMode = c.SavedMode;
+        GameGlobal.Saved.AutomaticJobs = c.SavedSwitch;
+        ASSERT_TRUE(GameGlobal.SaveGameToFile(L"Saves\\Jobs.zrs")) << what;
+
+        ClearGameForLoad();
+        GameGlobal.NewGameMode = c.ModeBefore;
+        GameGlobal.Saved.AutomaticJobs = 1 - c.After;
+        ASSERT_TRUE(GameGlobal.LoadGameFromFile(L"Saves\\Jobs.zrs")) << what;
+        EXPECT_EQ(c.SavedMode, GameGlobal.NewGameMode) << what;
+        EXPECT_EQ(c.After, GameGlobal.Saved.AutomaticJobs) << what;
+
+        // Saved again, and loaded once more after the mode of that game: the same file.
+        ASSERT_TRUE(GameGlobal.SaveGameToFile(L"Saves\\Jobs2.zrs")) << what;
+        const std::string again = ReadAll(L"Saves\\Jobs2.zrs");
+        ClearGameForLoad();
+        ASSERT_TRUE(GameGlobal.LoadGameFromFile(L"Saves\\Jobs2.zrs")) << what;
+        ASSERT_TRUE(GameGlobal.SaveGameToFile(L"Saves\\Jobs3.zrs")) << what;
+        EXPECT_TRUE(again == ReadAll(L"Saves\\Jobs3.zrs")) << what << ": its second save differs from its first";
+    }
+    GameGlobal.NewGameMode = 0;
+    GameGlobal.Saved.AutomaticJobs = 0;
+    ClearGlobalScriptVariables();
+}
+
 // The scripts' global store goes into the save and comes back: "$" names are restored over
 // what the start script gave them, other names and the strings are not.
 TEST_F(SaveGame, TheScriptsGlobalVariablesComeBackFromTheSave)
