@@ -89,7 +89,9 @@ static void TakeDoneRequest()
 StartWaitOver
 
 Nothing starts in the first seconds of the process, except that the first step may
-start at once while the player places the first hall of a new game.
+start at once while the player places the first hall of a new game (the town-centre
+placement flag of the game update): its page must be on screen when the hall stands,
+which closes it, or it would ask for a hall already built and hold every later step.
 ================
 */
 static bool StartWaitOver()
@@ -99,7 +101,7 @@ static bool StartWaitOver()
         return true;
     }
     TutorialStep* first = StepAt(0);
-    if (GameGlobal.OpeningPlacement && first && first->State == 0) {
+    if (GameGlobal.Player.TownCentrePlacement && first && first->State == 0) {
         GameGlobal.TutorialStartTimer = TUTORIAL_START_WAIT;
         return true;
     }
@@ -138,7 +140,7 @@ static void UpdateCurrentStep()
 static int NextStepToStart()
 {
     for (uint32_t i = 0; i < GameGlobal.TutorialSteps.ElementNum(); i++) {
-        if (i == 5 && GameGlobal.OpeningPlacement) {
+        if (i == 5 && GameGlobal.Player.TownCentrePlacement) {
             return -1;   // steps 5 and later wait for the first hall
         }
         if (GameGlobal.TutorialSteps[i]->State == 0 && (int)i <= TUTORIAL_LAST_STEP) {

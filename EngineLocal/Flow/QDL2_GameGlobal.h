@@ -308,7 +308,6 @@ public:
     Frustum                 CameraFrustum = {};            // the camera's view x projection
     qeMatrix                GameMatricesA[2];
     int32_t                 EmptyScript = -1;  // script slot of the empty script
-    uint8_t                  OpeningPlacement = 0;          // the player is placing the first hall
     int32_t                  TutorialDoneRequest = -1;      // step that game code reports done, -1 none
     qeMatrix                 GameMatricesB[2];
     CContainer<TutorialStep> TutorialSteps;                 // one per row of the tutorial table, in row order

@@ -7,6 +7,7 @@
 #include "QE_ScriptSystem.h"
 #include "Dunmarrow3GameUpdate.h"
 #include "Dunmarrow3GameCamera.h"
+#include "Dunmarrow3Tutorial.h"
 #include "Dunmarrow3Stats.h"
 #include "Dunmarrow3Threads.h"
 #include "QDL2_GameGlobal.h"
@@ -615,6 +616,41 @@ TEST_F(GameUpdateTest, TheTownCentrePopupStartsThePlacementAndTheFirstClickEndsI
     EXPECT_FLOAT_EQ(640.0f, GetCameraTargetX(&QEngine->Camera));
     EXPECT_FLOAT_EQ(480.0f, GetCameraTargetZ(&QEngine->Camera));
     GameGlobal.Buildings.DeleteAllPointers();
+}
+
+// The hall's page ("Place your town hall") is on screen while the player places the first
+// hall, however young the process, and the hall standing closes it: a page that came only
+// after the hall stood would wait forever for it, and hold every later step.
+TEST_F(GameUpdateTest, TheHallsTutorialPageComesDuringItsPlacementAndTheHallClosesIt)
+{
+    QEngine->FrameDelta = 0.05f;
+    GameGlobal.TutorialSteps.DeleteAllPointers();
+    for (int i = 0; i < 18; i++) {
+        GameGlobal.TutorialSteps.AddNew();
+    }
+    GameGlobal.TutorialCurrentStep = -1;
+    GameGlobal.TutorialNextStepDelay = 0.0f;
+    GameGlobal.TutorialStartTimer = 0.0f;      // the first frames of the process
+    GameGlobal.GameFlowState = EGPS_INGAME;
+    PopupKind = POPUP_TOWN_CENTRE;
+    PopupResult = POPUP_CONFIRMED;
+    GameUpdate();
+    ASSERT_EQ(1, GameGlobal.Player.TownCentrePlacement);
+    UpdateTutorialSteps(false);
+    EXPECT_EQ(0, GameGlobal.TutorialCurrentStep) << "the hall's page did not start with its placement";
+    EXPECT_EQ(1, GameGlobal.TutorialSteps[0]->State);
+
+    CMVOrvaneProductionBuilding* hall = GameGlobal.Buildings.Add(new CMVOrvaneProductionBuilding);
+    hall->Position = qeFloat3(640.0f, 20.0f, 480.0f);
+    GuiMouseFree = true;
+    Input.Cursor.leftReleased = 1;
+    GameUpdate();
+    Input.Cursor.leftReleased = 0;
+    EXPECT_EQ(0, GameGlobal.Player.TownCentrePlacement);
+    EXPECT_EQ(2, GameGlobal.TutorialSteps[0]->State) << "the hall stands and its page is not done";
+    GameGlobal.Buildings.DeleteAllPointers();
+    GameGlobal.TutorialSteps.DeleteAllPointers();
+    GameGlobal.TutorialCurrentStep = -1;
 }
 
 // The town hall's placement is the only way to a first building: whatever puts the building

@@ -18,7 +18,7 @@ protected:
         QEngine = new QE_EngineGlobalClass();
         QEngine->FrameDelta = 1.0f;
         GameGlobal.NewGameMode = 0;
-        GameGlobal.OpeningPlacement = 0;
+        GameGlobal.Player.TownCentrePlacement = 0;
         GameGlobal.TutorialSteps.DeleteAllPointers();
         GameGlobal.TutorialCurrentStep = -1;
         GameGlobal.TutorialDoneRequest = -1;
@@ -81,7 +81,7 @@ TEST_F(TutorialTest, TheFirstStepWaitsFiveSecondsAndTheNextStepDelay)
 TEST_F(TutorialTest, PlacingTheFirstHallStartsStepZeroAtOnceAndHoldsStepFive)
 {
     MakeSteps(18);
-    GameGlobal.OpeningPlacement = 1;
+    GameGlobal.Player.TownCentrePlacement = 1;
     GameGlobal.TutorialNextStepDelay = 0.0f;
     Frames(1);
     EXPECT_FLOAT_EQ(GameGlobal.TutorialStartTimer, 5.0f);
@@ -92,7 +92,7 @@ TEST_F(TutorialTest, PlacingTheFirstHallStartsStepZeroAtOnceAndHoldsStepFive)
     GameGlobal.TutorialCurrentStep = -1;
     Frames(5);
     EXPECT_EQ(GameGlobal.TutorialCurrentStep, -1);
-    GameGlobal.OpeningPlacement = 0;
+    GameGlobal.Player.TownCentrePlacement = 0;
     Frames(1);
     EXPECT_EQ(GameGlobal.TutorialCurrentStep, 5);
 }
