@@ -558,6 +558,8 @@ bool PlayThrough::DumpBy(GameStateDump* dump, const PlayDeadline& deadline, bool
                         LoadingAnswers++;
                         LastLoading = answer;
                     }
+                    LastAnswerFrame = answer.Frame;
+                    LastAnswerTick = GetTickCount64();
                     if (!answer.Loading || acceptLoading) {
                         *dump = answer;
                         return true;
@@ -580,7 +582,12 @@ bool PlayThrough::DumpBy(GameStateDump* dump, const PlayDeadline& deadline, bool
         }
         if (last) {
             DeleteFileW(RequestFile);
-            return Fail("no state dump within " + deadline.Describe() + (load ? " (the game was loading)" : ""));
+            // A game that answers but never reaches the state differs from one that stopped
+            // answering: the last answer's age tells them apart.
+            const std::string seen = LastAnswerFrame < 0 ? std::string(", none answered yet")
+                                                         : ", the last answer frame " + std::to_string(LastAnswerFrame) + " " +
+                                                               std::to_string((GetTickCount64() - LastAnswerTick) / 1000) + " s ago";
+            return Fail("no state dump within " + deadline.Describe() + (load ? " (the game was loading)" : "") + seen);
         }
         const ULONGLONG now = GetTickCount64();
         if (FileThere(RequestFile)) {

@@ -259,6 +259,8 @@ private:
     int          DumpSerial = 0;
     int          ReaskedDumps = 0;
     int          LoadingAnswers = 0;
+    int          LastAnswerFrame = -1;      // the frame of the last dump answered, -1 before the first
+    ULONGLONG    LastAnswerTick = 0;        // when it came
     GameStateDump LastLoading;
     float        GainX = 2.0f, GainY = 2.0f;   // cursor movement per pointer pixel, learnt while moving
     std::string  Failure;
