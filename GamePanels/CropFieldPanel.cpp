@@ -255,15 +255,7 @@ void SizeWindow(CGuiPanel* panel, float B)
 // The field's worker target and the city's Farmer target, by the pen window's buttons.
 void UpdateWorkers(CGuiPanel* panel, CMVOrvaneFarm* field)
 {
-    FarmerTargetCity city;
-    const int32_t farmer = FarmerProfessionRow();
-    city.Automatic = GameGlobal.Saved.AutomaticJobs != 0;
-    city.Free = ProfessionTarget(0);
-    city.Target = farmer >= 0 ? ProfessionTarget(farmer) : nullptr;
-    city.Places = farmer >= 0 ? ProfessionJobPlaces(farmer) : 0;
-    city.GiveFarmer = [farmer] { GiveProfessionToAFreeAdult(farmer); };
-    city.TakeFarmer = [farmer] { TakeProfessionWorkerOffHisWork(farmer); };
-    city.Changed = [] { GameGlobal.Player.WorkersChanged = true; };
+    const FarmerTargetCity city = TownFarmerTarget();
     std::function<void()> releaseOwn;
     if (field->Workers.ElementNum() > 0) {
         releaseOwn = [field] { CMVOrvaneFarm::RemoveWorker(field, field->Workers[0]); };

@@ -234,15 +234,7 @@ void SizeWindow(CGuiPanel* panel, float H)
 
 void UpdateWorkers(CGuiPanel* panel, CMVOrvaneOrchard* o)
 {
-    FarmerTargetCity city;
-    const int32_t farmer = FarmerProfessionRow();
-    city.Automatic = GameGlobal.Saved.AutomaticJobs != 0;
-    city.Free = ProfessionTarget(0);
-    city.Target = farmer >= 0 ? ProfessionTarget(farmer) : nullptr;
-    city.Places = farmer >= 0 ? ProfessionJobPlaces(farmer) : 0;
-    city.GiveFarmer = [farmer] { GiveProfessionToAFreeAdult(farmer); };
-    city.TakeFarmer = [farmer] { TakeProfessionWorkerOffHisWork(farmer); };
-    city.Changed = [] { GameGlobal.Player.WorkersChanged = true; };
+    const FarmerTargetCity city = TownFarmerTarget();
     std::function<void()> releaseOwn;
     if (o->Workers.ElementNum() > 0) {
         releaseOwn = [o] { CMVOrvaneOrchard::RemoveWorker(o, o->Workers[0]); };

@@ -36,6 +36,9 @@ struct FarmerTargetCity {
     std::function<void()> Changed;             // the job system counts again
 };
 
+// The town's own figures and rules for them (the crop-field and orchard windows).
+FarmerTargetCity TownFarmerTarget();
+
 // The worker buttons of a field's window (a pen, a crop field): BTN_WORKER_MINUS/PLUS move
 // the building's wanted workers within 0..maxWorkers; BTN_LIMIT_PLUS takes a free worker
 // into the Farmer target while it has job places, BTN_LIMIT_MINUS gives one back, the

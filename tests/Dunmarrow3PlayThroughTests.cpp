@@ -1582,10 +1582,16 @@ TEST(PlayThroughStock, ACreativeTownsTopBarStockWindowAndSpeedBarAnswerThePlayer
         }
         clock.Mark("stock window");
         CheckGameSpeedSteps(play);
-        if (::testing::Test::HasFatalFailure()) {
-            return;
-        }
         clock.Mark("speed steps");
+    });
+}
+
+// The window buttons, the windows bar and the minimap, in the saved creative town loaded
+// in a start of its own: the minimap's views and outline, the grid modes, the windows the
+// bar opens and closes, and its game menu's quick save.
+TEST(PlayThroughWindowsBar, ACreativeTownsWindowButtonsBarAndMinimapAnswerThePlayer)
+{
+    PlayACreativeTown([](PlayThrough& play, StepClock& clock) {
         CheckWindowsBarAndMinimap(play);
         clock.Mark("windows bar and minimap");
     });

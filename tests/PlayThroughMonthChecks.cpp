@@ -213,7 +213,8 @@ void CheckAGameMonthOfTheTown(PlayThrough& play)
             return c.size() == 9 && atoi(c[3].c_str()) == next;
         },
         SkipMs, &second))
-        << "the month skip did not end month " << before.Month << ": " << play.LastFailure();
+        << "the month skip did not end month " << before.Month << ": " << play.LastFailure() << "; at the last dump "
+        << second.Situation();
     TownMonth after;
     ASSERT_TRUE(ReadTownMonth(second, &after, &missing)) << missing;
     const std::vector<std::string> log = play.Log();

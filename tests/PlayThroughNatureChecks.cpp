@@ -289,7 +289,8 @@ void CheckNatureThroughAYearOfMonthSkips(PlayThrough& play)
                 return c.size() == 9 && std::stoi(c[3]) == next;
             },
             StepMs, &now))
-            << "month skip " << skip << " did not end month " << month << ": " << play.LastFailure();
+            << "month skip " << skip << " did not end month " << month << ": " << play.LastFailure()
+            << "; at the last dump " << now.Situation();
         month = next;
         const std::map<int, int> after = ForestPlantAges(now);
         for (const auto& [id, age] : plants) {

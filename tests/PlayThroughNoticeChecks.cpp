@@ -107,8 +107,10 @@ void CheckStorageNoticeRowOpensTheStockWindow(PlayThrough& play)
     EXPECT_FALSE(listed.IsPanelVisible(PANEL_STOCK)) << "the stock window was open before the click";
     const int row = ScreenRowOf(Notices(listed), NOTICE_STORAGE_LOW);
     ASSERT_TRUE(play.ClickControl(PANEL_NOTICE_ROWS, "SPR_NOTICE_ICON_" + std::to_string(row))) << play.LastFailure();
-    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_STOCK); }, WaitMs))
-        << "the notice's row did not open the stock window: " << play.LastFailure();
+    GameStateDump after;
+    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_STOCK); }, WaitMs, &after))
+        << "the notice's row did not open the stock window: " << play.LastFailure() << "; at the last dump "
+        << after.Situation();
     ASSERT_TRUE(play.PressKey("Escape")) << play.LastFailure();
 }
 

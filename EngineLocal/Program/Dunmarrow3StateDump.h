@@ -22,6 +22,7 @@
 //                   step of a load). During a load the loading screen's thread
 //                   answers with StateDump, Request, Frame, Loading and GameState only.
 //   Played:         seconds played in the game (the frame steps summed while in game)
+//   Speed:          the game-speed level and the time scale (0 while paused)
 //   WorldFrames:    frames in which the world's render passes ran
 //   GameState, GameFlowState, GameStatus, InGame, MainMenuShown, WindowFocused
 //   BackBuffer:     width height in pixels

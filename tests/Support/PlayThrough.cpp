@@ -276,6 +276,25 @@ bool GameStateDump::Parse(const std::string& text)
     return true;
 }
 
+std::string GameStateDump::Situation() const
+{
+    std::string text = "frame " + std::to_string(Frame) + ", played " + std::to_string((int)PlayedSeconds) + " s";
+    const std::vector<std::string> speed = Fields("Speed:");
+    if (speed.size() > 2) {
+        text += ", speed " + speed[1] + " (time scale " + speed[2] + ")";
+    }
+    const std::vector<std::string> calendar = Fields("Calendar:");
+    if (calendar.size() > 5) {
+        text += ", day " + calendar[1] + " month " + calendar[3] + " time " + calendar[5];
+    }
+    text += ", panels";
+    for (const DumpedPanel& panel : Panels) {
+        text += " " + std::to_string(panel.Id);
+    }
+    text += ", cursor " + std::to_string((int)CursorX) + "," + std::to_string((int)CursorY);
+    return text;
+}
+
 bool GameStateDump::IsPanelVisible(int id) const
 {
     for (const DumpedPanel& panel : Panels) {

@@ -122,6 +122,9 @@ struct GameStateDump {
     int                                   ErrorLineTests = 0;   // F1 presses
 
     bool                 Parse(const std::string& text);   // false unless the text is a whole dump
+    // Where the game stood, for a failure's message: frame, played seconds, speed, the visible
+    // panels and the cursor.
+    std::string          Situation() const;
     bool                 IsPanelVisible(int id) const;
     float                PanelAlpha(int id) const;   // 0 for a hidden panel
     bool                 IsKeyDown(int scanCode) const;
