@@ -1526,11 +1526,11 @@ TEST(PlayThroughHouses, ACreativeTownsHouseOpensItsWindowAndBuysItsImprovement)
 
 // A creative town's ways to its buildings, its decrees and its people: a quarry placed
 // from the buildings-by-type list, a decree chosen in the town overview (influence falls,
-// its bonus in the dump), and the residents window's four tabs. It plays a new creative
-// town of its own: in the loaded one the tithe's market income came to half of a new town's.
+// its bonus in the dump: the level a loaded town offers is the one its save offered), and the
+// residents window's four tabs, in the saved creative town.
 TEST(PlayThroughTownHall, ACreativeTownsBuildingsListADecreeAndItsResidents)
 {
-    PlayANewTown("RBT_MODE_CREATIVE", ROYAL_HALL, [](PlayThrough& play, StepClock& clock) {
+    PlayACreativeTown([](PlayThrough& play, StepClock& clock) {
         CheckBuildingFromTheBuildingsList(play);
         if (::testing::Test::HasFatalFailure()) {
             return;

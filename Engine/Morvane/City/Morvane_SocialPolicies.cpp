@@ -214,14 +214,18 @@ bool WriteName(QE_FileIO* file, const wChar* text, int units)
     return file->WriteBytes(field.data(), units * 2);
 }
 
-// Exact keyname match against the first level of each policy.
-std::vector<PolicyLevel*> FirstLevelsNamed(const SocialPolicyManager* manager, const wChar* name)
+// Exact keyname match against the first level of each policy; the level taken is the one
+// a fresh start offers, the policy's last. Every level of a policy carries its keyname, so
+// the block cannot tell them apart: taking the first would hand a loaded town another
+// level than the one it offered and adopted (another weekly cost, other bonuses).
+std::vector<PolicyLevel*> OfferedLevelsNamed(const SocialPolicyManager* manager, const wChar* name)
 {
     std::vector<PolicyLevel*> found;
     for (uint32_t i = 0; i < manager->Policies.ElementNum(); i++) {
         const SocialPolicy* policy = manager->Policies[i];
-        if (policy->Levels.ElementNum() > 0 && wcscmp(policy->Levels[0]->Keyname, name) == 0) {
-            found.push_back(policy->Levels[0]);
+        const uint32_t levels = policy->Levels.ElementNum();
+        if (levels > 0 && wcscmp(policy->Levels[0]->Keyname, name) == 0) {
+            found.push_back(policy->Levels[levels - 1]);
         }
     }
     return found;
@@ -309,12 +313,12 @@ bool LoadSocialPoliciesFromSaveFileBin(SocialPolicyManager* manager, CContainer<
     }
     manager->OfferedLevels.ClearPointers();
     for (const SavedName& offer : offers) {
-        for (PolicyLevel* level : FirstLevelsNamed(manager, offer.Text)) {
+        for (PolicyLevel* level : OfferedLevelsNamed(manager, offer.Text)) {
             manager->OfferedLevels.Add(level);
         }
     }
     for (size_t i = 0; i < adopted.size(); i++) {
-        const std::vector<PolicyLevel*> levels = FirstLevelsNamed(manager, adopted[i].Text);
+        const std::vector<PolicyLevel*> levels = OfferedLevelsNamed(manager, adopted[i].Text);
         if (levels.empty()) {
             continue;
         }

@@ -180,8 +180,10 @@ TEST_F(SocialPolicies, TheShippedDecreesReadCleanly)
     ReleaseGlobalBonusManager(&bonuses);
 }
 
-// A save offers each policy's first level; adopted entries of policies the file lacks are
-// dropped; the unlocked keynames follow from version 39 on and are appended.
+// A save read back offers what the town offered, each policy's last level, and the level
+// adopted is the one adopted (not the policy's first, which the shared keyname also names);
+// adopted entries of policies the file lacks are dropped; the unlocked keynames follow from
+// version 39 on and are appended.
 TEST_F(SocialPolicies, ABlockReadsBackByKeynameWithItsVersions)
 {
     LoadText(LR"(L Policies: {
@@ -212,9 +214,9 @@ TEST_F(SocialPolicies, ABlockReadsBackByKeynameWithItsVersions)
         LogCapture log;
         ASSERT_TRUE(ReadBlock(L"Scratch\\SocPolIn.bin", c.Version)) << c.Version;
         EXPECT_TRUE(log.Contains("LoadSocialPoliciesFromSaveFileBin <SocPol>"));
-        EXPECT_EQ(std::vector<std::wstring>({ L"POL_A/1", L"POL_B/5" }), Offers()) << c.Version;
+        EXPECT_EQ(std::vector<std::wstring>({ L"POL_A/3", L"POL_B/6" }), Offers()) << c.Version;
         ASSERT_EQ(1u, Manager.AdoptedPolicies.ElementNum());
-        EXPECT_EQ(Manager.Policies[1]->Levels[0], Manager.AdoptedPolicies[0]->Level);
+        EXPECT_EQ(Manager.Policies[1]->Levels[1], Manager.AdoptedPolicies[0]->Level);
         EXPECT_EQ(7, Manager.AdoptedPolicies[0]->Active);
         ASSERT_EQ(c.Unlocked, Unlocked.ElementNum()) << c.Version;
         EXPECT_STREQ(L"POL_Kept", Unlocked[0]->Text);
