@@ -1,6 +1,7 @@
 #include "QE_Render.h"
 #include "Dunmarrow3GameFlow.h"
 #include "QE_MeshDraw.h"
+#include "QE_MaterialList.h"
 #include "QE_GUI_Cursor.h"
 #include "QE_GUI_TextOverlay.h"
 #include "QDL2_RenderPeriphery.h"
@@ -493,28 +494,47 @@ static void ResolveLinearDepth(RenderDevice* device, CPostEffectSystem* post)
     }
 }
 
-// The bucket's depth alone into the small depth view, with the simple depth shader.
-static void DrawMeshListDepthOnly(RenderDevice* device, RenderOrderBucket* bucket, uint8_t* record)
+/*
+================
+RenderDepthPrepass
+
+The meshes' depth alone into a depth view, with the depth-pass shader: the view cleared to
+1, every cached binding forgotten and the context's state cleared, the main viewport with no
+colour target, the shader's vertex stage and no pixel stage. A mesh whose first material has
+no gloss (its gloss-map power below 0.001) writes no depth here; one without materials does.
+================
+*/
+void RenderDepthPrepass(RenderDevice* device, ID3D11DepthStencilView* depth, RenderOrderBucket* meshes, uint8_t* record)
 {
     ID3D11DeviceContext* context = device->Context;
-    if (!device->g_pSmallDepthStencilView || SimpleDepthShader < 0) {
+    if (!depth || SimpleDepthShader < 0) {
         return;
     }
-    const ShaderEntry* shader = GetShaderForDraw(SimpleDepthShader, L"DrawMeshListDepthOnly");
+    const ShaderEntry* shader = GetShaderForDraw(SimpleDepthShader, L"RenderDepthPrepass");
     if (!shader) {
         return;
     }
-    context->ClearDepthStencilView(device->g_pSmallDepthStencilView, D3D11_CLEAR_DEPTH | D3D11_CLEAR_STENCIL, 1.0f, 0);
-    context->OMSetRenderTargets(0, nullptr, device->g_pSmallDepthStencilView);
+    context->ClearDepthStencilView(depth, D3D11_CLEAR_DEPTH | D3D11_CLEAR_STENCIL, 1.0f, 0);
+    ResetDeviceStateCache(device);
     SetMainViewport(context);
+    context->OMSetRenderTargets(0, nullptr, depth);
     context->VSSetShader(shader->VertexShader, nullptr, 0);
     context->PSSetShader(nullptr, nullptr, 0);
-    context->IASetInputLayout(shader->InputLayout);
     context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
+    context->IASetInputLayout(shader->InputLayout);
     context->RSSetState(device->g_pRasterizer);
-    ForgetMeshDrawBindings();
-    for (int32_t i = 0; i < bucket->Used; i++) {
-        JustDraw(bucket->Get(i), record);
+    for (int32_t i = 0; i < meshes->Used; i++) {
+        QE_Mesh* mesh = meshes->Get(i);
+        if (!mesh) {
+            continue;
+        }
+        if (mesh->MeshMaterials.ElementNum() > 0) {
+            const CMaterial* first = GetMaterial(*mesh->MeshMaterials[0]);
+            if (first && first->pbrGlossMapPower < 0.001f) {
+                continue;
+            }
+        }
+        JustDraw(mesh, record);
     }
 }
 
@@ -796,7 +816,7 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
         float depthAspect = aspect;
         UpdateCameraConstants(record, depthAspect, QEngine->NearPlaneDistance, farPlane);
         UploadCameraPlanes(device, &camera);
-        DrawMeshListDepthOnly(device, transparent, record);
+        RenderDepthPrepass(device, device->g_pSmallDepthStencilView, transparent, record);
         UnbindColourTargets(context);
         ResolveLinearDepth(device, post);
         ResolvePostTarget(1, 16);

@@ -33,6 +33,11 @@ void FillPostFrameValues(class CPostEffectSystem* post, const class CCamera& cam
 // origin offset and refills its items (the capture cube twice) and its two suns.
 void RenderCubemapCapture(RenderDevice* device);
 void LoadSimpleDepthShader();                  // the depth-only shader of the transparent pre-pass, once
+// The depth pre-pass: the meshes' depth alone into the view (cleared to 1 first), with the
+// depth-only shader, no colour target and a cleared context; a mesh whose first material's
+// gloss-map power is below 0.001 is left out, one without materials drawn.
+void RenderDepthPrepass(RenderDevice* device, struct ID3D11DepthStencilView* depth, struct RenderOrderBucket* meshes,
+                        uint8_t* record);
 // The per-level callback of the frame's full-screen group: the level's size and its
 // reciprocal as four floats (the downsampling pass's 16-byte block).
 void StoreTargetSizeConstants(int32_t width, int32_t height, int32_t level, void* data);

@@ -658,6 +658,147 @@ TEST_F(FrameRender, TheTransparentPassGetsTheSceneAtEveryMipOfTheGroup)
 }
 
 
+namespace {
+
+// A depth view of the back buffer's size of its own (32-bit float depth), for the pre-pass
+// to draw into and the test to read back.
+struct OwnDepthView {
+    ID3D11Texture2D*        Texture = nullptr;
+    ID3D11DepthStencilView* View = nullptr;
+    uint32_t                Width = 0, Height = 0;
+
+    bool Make(uint32_t width, uint32_t height)
+    {
+        Width = width;
+        Height = height;
+        D3D11_TEXTURE2D_DESC desc = {};
+        desc.Width = width;
+        desc.Height = height;
+        desc.MipLevels = 1;
+        desc.ArraySize = 1;
+        desc.Format = DXGI_FORMAT_R32_TYPELESS;
+        desc.SampleDesc.Count = 1;
+        desc.Usage = D3D11_USAGE_DEFAULT;
+        desc.BindFlags = D3D11_BIND_DEPTH_STENCIL;
+        ID3D11Device* device = GetRenderDevice()->Device;
+        if (FAILED(device->CreateTexture2D(&desc, nullptr, &Texture))) {
+            return false;
+        }
+        D3D11_DEPTH_STENCIL_VIEW_DESC view = {};
+        view.Format = DXGI_FORMAT_D32_FLOAT;
+        view.ViewDimension = D3D11_DSV_DIMENSION_TEXTURE2D;
+        return SUCCEEDED(device->CreateDepthStencilView(Texture, &view, &View));
+    }
+    // The depth at one texel, -1 when it cannot be read.
+    double At(uint32_t x, uint32_t y) const
+    {
+        D3D11_TEXTURE2D_DESC desc;
+        Texture->GetDesc(&desc);
+        desc.Usage = D3D11_USAGE_STAGING;
+        desc.BindFlags = 0;
+        desc.CPUAccessFlags = D3D11_CPU_ACCESS_READ;
+        RenderDevice* device = GetRenderDevice();
+        ID3D11Texture2D* staging = nullptr;
+        if (FAILED(device->Device->CreateTexture2D(&desc, nullptr, &staging))) {
+            return -1.0;
+        }
+        double depth = -1.0;
+        RENDER_LOCK();
+        device->Context->CopyResource(staging, Texture);
+        D3D11_MAPPED_SUBRESOURCE mapped = {};
+        if (SUCCEEDED(device->Context->Map(staging, 0, D3D11_MAP_READ, 0, &mapped))) {
+            depth = reinterpret_cast<const float*>((const uint8_t*)mapped.pData + (size_t)y * mapped.RowPitch)[x];
+            device->Context->Unmap(staging, 0);
+        }
+        RENDER_UNLOCK();
+        staging->Release();
+        return depth;
+    }
+    ~OwnDepthView()
+    {
+        if (View) {
+            View->Release();
+        }
+        if (Texture) {
+            Texture->Release();
+        }
+    }
+};
+
+}   // namespace
+
+// The depth pre-pass, run on the signpost with the frame's camera: the view is cleared to 1
+// first (also for an empty list), the post (the mesh's first subset, the one the pass draws)
+// writes its depth where it stands unless the mesh's first material has no gloss (gloss-map
+// power below 0.001), and the context is left with no colour target bound.
+TEST_F(FrameRender, TheDepthPrepassLeavesOutAMeshWhoseFirstMaterialHasNoGloss)
+{
+    QEngine->CursorWanted = 0;
+    SignpostScene scene;
+    ASSERT_TRUE(scene.Open());
+    QE_Mesh* mesh = scene.Mesh();
+    CMaterial* material = GetMaterial(*mesh->MeshMaterials[0]);
+    const float gloss = material->pbrGlossMapPower;
+    GameGlobal.GameFlowState = EGPS_INGAME;
+    QEngine->AwaitingFirstGame = 0;
+    ClearRenderOrderShaders();
+    GetRenderOrderTable()->PbrTransparentShaders.Add(GetShader(material->Shader));
+    Render();                                  // the frame's camera in the per-object record
+    RenderDevice* device = GetRenderDevice();
+    OwnDepthView depth;
+    ASSERT_TRUE(depth.Make((uint32_t)QEngine->BackBufferWidth, (uint32_t)QEngine->BackBufferHeight));
+    uint8_t* record = GetStaticMeshList()->FrameConstants;
+    RenderOrderBucket empty;
+    RenderOrderBucket signpost;
+    signpost.Add(mesh);
+    const struct {
+        const char*        What;
+        RenderOrderBucket* Meshes;
+        float              Gloss;
+        bool               Drawn;
+    } cases[] = {
+        { "glossy", &signpost, 1.0f, true },
+        { "at the limit", &signpost, 0.001f, true },
+        { "no gloss", &signpost, 0.0005f, false },
+        { "empty list", &empty, 1.0f, false },
+    };
+    for (const auto& c : cases) {
+        material->pbrGlossMapPower = c.Gloss;
+        RENDER_LOCK();
+        device->Context->ClearDepthStencilView(depth.View, D3D11_CLEAR_DEPTH, 0.25f, 0);
+        RENDER_UNLOCK();
+        float aspect = (float)QEngine->BackBufferWidth / (float)QEngine->BackBufferHeight;
+        UpdateCameraConstants(record, aspect, QEngine->NearPlaneDistance, QEngine->FarPlaneDistance);
+        RenderDepthPrepass(device, depth.View, c.Meshes, record);
+        const double at = depth.At(640, 400);   // the post, the mesh's first subset
+        ASSERT_GE(at, 0.0) << "the depth cannot be read";
+        EXPECT_DOUBLE_EQ(1.0, depth.At(100, 600)) << c.What << ": beside the post";
+        if (c.Drawn) {
+            EXPECT_LT(at, 1.0) << c.What << ": the post wrote no depth";
+        } else {
+            EXPECT_DOUBLE_EQ(1.0, at) << c.What << ": the post wrote depth";
+        }
+        ID3D11RenderTargetView* colour = nullptr;
+        ID3D11DepthStencilView* bound = nullptr;
+        RENDER_LOCK();
+        device->Context->OMGetRenderTargets(1, &colour, &bound);
+        RENDER_UNLOCK();
+        EXPECT_EQ(nullptr, colour) << c.What;
+        EXPECT_EQ(depth.View, bound) << c.What;
+        if (colour) {
+            colour->Release();
+        }
+        if (bound) {
+            bound->Release();
+        }
+    }
+    material->pbrGlossMapPower = gloss;
+    ClearRenderOrderShaders();
+    QEngine->AwaitingFirstGame = 1;
+    QEngine->CursorWanted = 1;
+}
+
+
 // Hit meshes: an assembly's collision mesh, then its children's, down the whole tree;
 // an assembly without one draws nothing of its own.
 TEST_F(FrameRender, HitMeshesAreDrawnForTheAssemblyAndEveryChild)
