@@ -222,13 +222,14 @@ void Shadewright::Update()
     // 7, 8. The status bar and its old-error button.
     UpdateStatusBar();
     UpdateOldErrorButton();
-    // 9. Message lines, loaders, dynamic buffers, world, ambient.
+    // 9. Message lines, loaders, dynamic buffers, world, ambient, the levels queued for release.
     UpdateEditorMessageLines();
     UpdateTextureManager();
     UpdateMeshManager();
     ResetEffectBuffers();
     GameGlobal.World.UpdateWorld(dt);
     UpdateAmbientMixer(&QEngine->AmbientMixer, dt);
+    GameGlobal.World.ReleasePendingLevels();
     // 10. The edited model.
     UpdateCurrentAssembly();
     // 11, 12. Light editing with the mouse, else the camera (held left Ctrl freezes it).

@@ -9,6 +9,8 @@
 #include "PanelPopups.h"
 #include "ShadewrightFunction.h"
 #include "ShadewrightState.h"
+#include "QDL2_GameGlobal.h"
+#include "Morvane_World.h"
 #include "QE_Ambient.h"
 #include "QE_AnimationSystem.h"
 #include "QE_Assembly.h"
@@ -295,6 +297,23 @@ TEST(ShadewrightPanels, ThePreviewLightPointsTheFirstSun)
     EXPECT_FLOAT_EQ(one.Suns[0]->FirstVector[1], -0.6f);
     mixer.Current = saved;
     GetEditorState().PreviewLightPosition = qeFloat3(-3500.0f, 7000.0f, -1000.0f);
+}
+
+// A level queued for release (a level the editor closed) leaves the world in the next
+// frame update, after the world and the ambient have been stepped; one not queued stays.
+TEST(ShadewrightPanels, TheFrameUpdateReleasesTheQueuedLevels)
+{
+    LoadEditorPanels();
+    CMorvane_World& world = GameGlobal.World;
+    CMorvane_Level* closed = world.CreateLevel();
+    CMorvane_Level* kept = world.CreateLevel();
+    ASSERT_EQ(world.RemoveLevelReferences(closed), 0);
+    QEngine->FrameDelta = 0.0f;
+    Shadewright::Update();
+    EXPECT_EQ(world.Levels.ElementNum(), 1u);
+    EXPECT_EQ(world.Levels.ElementNum() > 0 ? world.Levels[0] : nullptr, kept);
+    EXPECT_EQ(world.LevelReleaseQueue.ElementNum(), 0u);
+    world.ReleaseWorld();
 }
 
 // A hand-made model in the mesh table: one subset whose material has a shader entry and
