@@ -14,6 +14,7 @@
 #include "QE_GUI_Panel.h"
 #include "QE_Input.h"
 #include "QE_Log.h"
+#include "QE_MaterialList.h"
 #include "QE_ParticleRender.h"
 #include "QE_ScriptSystem.h"
 #include "QE_ShockWave.h"
@@ -243,6 +244,7 @@ void Shadewright::Update()
     // 15. The GUI and the editor panels, then the camera drift.
     UpdateGuiPanels();
     UpdateEditorPanels();
+    UpdateAnimatedTextures();                  // the animated materials' frames
     UpdateAutoCamera();
     // 16. Level editing.
     if (GameGlobal.World.Levels.ElementNum() > 0) {

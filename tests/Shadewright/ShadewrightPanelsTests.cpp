@@ -316,6 +316,26 @@ TEST(ShadewrightPanels, TheFrameUpdateReleasesTheQueuedLevels)
     world.ReleaseWorld();
 }
 
+// An animated material texture steps through its frames with the editor's frame time.
+TEST(ShadewrightPanels, TheFrameUpdateStepsTheAnimatedTextures)
+{
+    LoadEditorPanels();
+    CMaterialTexture entry;
+    for (int32_t id : { 11, 12, 13 }) {
+        entry.Frames.AddValue(id);
+    }
+    entry.TextureId = 11;
+    entry.FrameDuration = 0.2f;
+    AddAnimatedTexture(&entry);
+    const float kept = QEngine->FrameDelta;
+    QEngine->FrameDelta = 0.5f;                // 3 frames of 0.2 s: the third is shown
+    Shadewright::Update();
+    QEngine->FrameDelta = kept;
+    RemoveAnimatedTexture(&entry);
+    EXPECT_NEAR(entry.FrameTime, 0.5f, 1e-5f);
+    EXPECT_EQ(entry.TextureId, 13);
+}
+
 // A hand-made model in the mesh table: one subset whose material has a shader entry and
 // textures, one instance selected in the editor.
 class SelectedModel : public ::testing::Test {
