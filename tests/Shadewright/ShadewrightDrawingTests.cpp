@@ -1,8 +1,10 @@
-// The editor's preview light as the view shows it: a box standing on a ground plane casts
-// its shadow away from the light, drawn through the sun's shadow maps and read back.
+// What the editor draws into its view, read back: the preview light (a box standing on a
+// ground plane casts its shadow away from the light, through the sun's shadow maps) and the
+// edited assembly's collision meshes over the scene.
 #include "QE_EditorRender.h"
 #include "ShadewrightState.h"
 #include "QE_Ambient.h"
+#include "QE_Assembly.h"
 #include "QE_CameraMath.h"
 #include "QE_CascadedShadowsManager.h"
 #include "QE_EngineGlobal.h"
@@ -21,7 +23,7 @@
 
 namespace {
 
-const auto Environment = (AddTestDeviceEnvironment(L"Preview light test", true), 0);
+const auto Environment = (AddTestDeviceEnvironment(L"Editor drawing test", true), 0);
 
 const int SIDE = 256;
 
@@ -164,6 +166,71 @@ TEST(ShadewrightPreviewLight, TheBoxsShadowFallsAwayFromThePreviewLight)
     GetEditorState().PreviewLightPosition = qeFloat3(-3500.0f, 7000.0f, -1000.0f);
     ReleaseMesh(box);
     ReleaseMesh(ground);
+    PumpUntil([] { return IsMeshLoadQueueEmpty(); });
+}
+
+// The edited assembly's collision meshes lie over the scene, shown ones only: white at 0.4,
+// the one selected in the assembly editor reddish at 0.6.
+TEST(ShadewrightAssemblyOverlay, ShownCollisionMeshesAreWhiteTheSelectedOneRedAndHiddenOnesAbsent)
+{
+    ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+    ASSERT_TRUE(WriteUtf16File(L"OverlayScene\\Wall.mdl",
+                               QuadMesh({ { -1, -1, 0, -1, 1, 0, 1, 1, 0, 1, -1, 0, 0, 0, -1 } })));
+    LoadMeshDrawShaders();
+    ASSERT_GE(GetMeshDrawSettings()->CollisionShader, 0) << "the collision shader did not build";
+    const uint32_t wall = CreateMesh(L"OverlayScene\\Wall.mdl", false, false, 0, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty(); }));
+    ASSERT_TRUE(IsMeshReady(wall));
+    MeshInstance* instance = GetMeshInstance(wall);
+    ASSERT_NE(instance, nullptr);
+    for (float& s : instance->State.Scale) {
+        s = 1.0f;
+    }
+
+    SceneDrawTarget scene;
+    ASSERT_HRESULT_SUCCEEDED(scene.Create(SIDE));
+    CCamera* camera = GetMainCamera();
+    camera->Position = qeFloat3(0, 0, -5);
+    MatrixLookAtLH(camera->ShaderView, camera->Position, qeFloat3(0, 0, 0), qeFloat3(0, 1, 0));
+    SetCameraProjection(camera, 3.14159265f / 3.0f, 1.0f, 0.5f, 200.0f);
+
+    QE_Assembly assembly;
+    MakeIdentityMatrix(assembly.WorldMatrix);
+    assembly.CollisionMeshes.Add(new int32_t((int32_t)wall));
+    EditorState& state = GetEditorState();
+    state.CurrentAssembly = &assembly;
+
+    // A point of the wall off its diagonal and its edges (where the wire lines lie).
+    qeMatrix viewProjection;
+    MatrixMultiply(viewProjection, camera->ShaderView, camera->Projection);
+    const qeFloat4 clip = Vector4Transform(qeFloat4(0.5f, -0.4f, 0.0f, 1.0f), viewProjection);
+    const int x = (int)((clip.x / clip.w + 1.0f) * 0.5f * SIDE);
+    const int y = (int)((1.0f - clip.y / clip.w) * 0.5f * SIDE);
+    ASSERT_TRUE(x >= 0 && x < SIDE && y >= 0 && y < SIDE);
+    struct Case {
+        const char* What;
+        uint8_t     Shown;
+        bool        Selected;
+        int         R, G, B;                   // over black
+    };
+    for (const Case& c : { Case{ "shown", 1, false, 102, 102, 102 }, Case{ "selected", 1, true, 153, 92, 92 },
+                           Case{ "hidden", 0, false, 0, 0, 0 }, Case{ "hidden and selected", 0, true, 0, 0, 0 } }) {
+        instance->State.Visible = c.Shown;
+        state.SelectedMeshInstance = c.Selected ? wall : 0xFFFFFFFFu;
+        const float black[4] = { 0, 0, 0, 1 };
+        scene.Begin(black);
+        WriteCameraToRecord(GetStaticMeshList()->FrameConstants, camera);
+        RenderEditorAssemblyOverlay();
+        const uint32_t texel = scene.Read()[(size_t)y * SIDE + (size_t)x];
+        EXPECT_NEAR((int)(texel & 0xFF), c.R, 12) << c.What;
+        EXPECT_NEAR((int)((texel >> 8) & 0xFF), c.G, 12) << c.What;
+        EXPECT_NEAR((int)((texel >> 16) & 0xFF), c.B, 12) << c.What;
+    }
+
+    state.CurrentAssembly = nullptr;
+    state.SelectedMeshInstance = 0xFFFFFFFFu;
+    assembly.CollisionMeshes.DeleteAllPointers();
+    ReleaseMesh(wall);
     PumpUntil([] { return IsMeshLoadQueueEmpty(); });
 }
 
