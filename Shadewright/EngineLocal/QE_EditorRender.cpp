@@ -52,12 +52,8 @@ void RenderEditorAssemblyOverlay()
     }
     const float colour[4] = { 1.0f, 1.0f, 1.0f, 0.4f };
     const float selected[4] = { 1.0f, 0.6f, 0.6f, 0.6f };
-    if (assembly->CollisionMesh != -1) {
-        MeshInstance* hit = GetMeshInstance((uint32_t)assembly->CollisionMesh);
-        if (hit && hit->State.Visible) {
-            RenderHitMeshes(assembly, assembly->WorldMatrix);
-        }
-    }
+    // The assembly's own hit mesh: its children's are the show-hit-meshes switch's.
+    DrawShownCollisionMesh((uint32_t)assembly->CollisionMesh, assembly->WorldMatrix, colour);
     DrawShownCollisionMesh(state.BoundSphereModel, assembly->WorldMatrix, colour);
     DrawShownCollisionMesh(state.BoundBoxModel, assembly->WorldMatrix, colour);
     for (uint32_t i = 0; i < assembly->CollisionMeshes.ElementNum(); i++) {

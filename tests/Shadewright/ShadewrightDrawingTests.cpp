@@ -169,8 +169,8 @@ TEST(ShadewrightPreviewLight, TheBoxsShadowFallsAwayFromThePreviewLight)
     PumpUntil([] { return IsMeshLoadQueueEmpty(); });
 }
 
-// The edited assembly's collision meshes lie over the scene, shown ones only: white at 0.4,
-// the one selected in the assembly editor reddish at 0.6.
+// The edited assembly's collision meshes and its own hit mesh lie over the scene, shown
+// ones only: white at 0.4, the one selected in the assembly editor reddish at 0.6.
 TEST(ShadewrightAssemblyOverlay, ShownCollisionMeshesAreWhiteTheSelectedOneRedAndHiddenOnesAbsent)
 {
     ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
@@ -226,6 +226,24 @@ TEST(ShadewrightAssemblyOverlay, ShownCollisionMeshesAreWhiteTheSelectedOneRedAn
         EXPECT_NEAR((int)((texel >> 8) & 0xFF), c.G, 12) << c.What;
         EXPECT_NEAR((int)((texel >> 16) & 0xFF), c.B, 12) << c.What;
     }
+
+    // The assembly's hit mesh is drawn once, as white at 0.4; a child's hit mesh on the same
+    // place is not drawn over it (twice would give 0.64 of white).
+    assembly.CollisionMeshes.DeleteAllPointers();
+    assembly.CollisionMesh = (int32_t)wall;
+    QE_Assembly* child = new QE_Assembly;
+    MakeIdentityMatrix(child->WorldMatrix);
+    child->CollisionMesh = (int32_t)wall;
+    assembly.AddChildAssembly(child);
+    instance->State.Visible = 1;
+    state.SelectedMeshInstance = 0xFFFFFFFFu;
+    const float black[4] = { 0, 0, 0, 1 };
+    scene.Begin(black);
+    WriteCameraToRecord(GetStaticMeshList()->FrameConstants, camera);
+    RenderEditorAssemblyOverlay();
+    EXPECT_NEAR((int)(scene.Read()[(size_t)y * SIDE + (size_t)x] & 0xFF), 102, 12) << "the hit mesh, once";
+    assembly.CollisionMesh = -1;
+    child->CollisionMesh = -1;
 
     state.CurrentAssembly = nullptr;
     state.SelectedMeshInstance = 0xFFFFFFFFu;
