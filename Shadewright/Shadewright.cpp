@@ -842,4 +842,11 @@ static void ComposeEditorDumpLines(std::string& out)
              state.SelectedMeshInstance == 0xFFFFFFFFu ? -1 : (int)state.SelectedMeshInstance,
              state.CurrentAssembly ? 1 : 0, state.SelectedLevelObject ? 1 : 0, state.F1Presses);
     out += line;
+    // The preview light and where the shadow set-up of the last frame put the sun's eye
+    // (10 towards the sun from the origin).
+    const qeFloat3 light = state.PreviewLightPosition;
+    const qeFloat3 eye = QEngine->CascadedShadows.LightPosition;
+    snprintf(line, sizeof(line), "PreviewLight:\t%0.1f\t%0.1f\t%0.1f\t%0.4f\t%0.4f\t%0.4f\n", light.x, light.y, light.z,
+             eye.x, eye.y, eye.z);
+    out += line;
 }

@@ -49,7 +49,7 @@ struct EditorState {
     int32_t        SelectedSubset = 0;
     void*          CurrentParticleEmitter = nullptr;
     void*          CurrentBeam = nullptr;
-    qeFloat3       PreviewLightPosition = qeFloat3(0.0f, 0.0f, 0.0f);
+    qeFloat3       PreviewLightPosition = qeFloat3(-3500.0f, 7000.0f, -1000.0f);   // lights the view
     uint32_t       LightMarkerModel = 0xFFFFFFFFu;
     uint32_t       TurretArcModel = 0xFFFFFFFFu;
     uint32_t       NebulaSphereModel = 0xFFFFFFFFu;

@@ -13,6 +13,7 @@
 #include "QE_PostEffect.h"
 #include "QE_RenderDevice.h"
 #include "QE_SceneLights.h"
+#include "QE_Ambient.h"
 #include "QE_StaticMeshList.h"
 
 #include <cmath>
@@ -51,12 +52,8 @@ void RenderEditorAssemblyOverlay()
     }
     const float colour[4] = { 1.0f, 1.0f, 1.0f, 0.4f };
     const float selected[4] = { 1.0f, 0.6f, 0.6f, 0.6f };
-    if (assembly->CollisionMesh != -1) {
-        MeshInstance* hit = GetMeshInstance((uint32_t)assembly->CollisionMesh);
-        if (hit && hit->State.Visible) {
-            RenderHitMeshes(assembly, assembly->WorldMatrix);
-        }
-    }
+    // The assembly's own hit mesh: its children's are the show-hit-meshes switch's.
+    DrawShownCollisionMesh((uint32_t)assembly->CollisionMesh, assembly->WorldMatrix, colour);
     DrawShownCollisionMesh(state.BoundSphereModel, assembly->WorldMatrix, colour);
     DrawShownCollisionMesh(state.BoundBoxModel, assembly->WorldMatrix, colour);
     for (uint32_t i = 0; i < assembly->CollisionMeshes.ElementNum(); i++) {
@@ -67,21 +64,19 @@ void RenderEditorAssemblyOverlay()
 
 void ApplyEditorPreviewLight(SceneLightSet* lights)
 {
-    if (!lights || lights->Suns.ElementNum() == 0) {
+    qeAmbientMixer& mixer = QEngine->AmbientMixer;
+    qeAmbient* ambient = mixer.Current ? mixer.Current : &mixer.OwnAmbient;
+    if (!lights || lights->Suns.ElementNum() == 0 || ambient->Lights.ElementNum() == 0 || !ambient->Lights[0]) {
         return;
     }
     const qeFloat3 position = GetEditorState().PreviewLightPosition;
     const float length = std::sqrt(position.x * position.x + position.y * position.y + position.z * position.z);
-    GpuLightRecord* sun = GetSceneSun(lights, 0);
-    if (length > 0.0f) {
-        sun->FirstVector[0] = position.x / length * 100000.0f;
-        sun->FirstVector[1] = position.y / length * 100000.0f;
-        sun->FirstVector[2] = position.z / length * 100000.0f;
-    } else {
-        sun->FirstVector[0] = 0.0f;
-        sun->FirstVector[1] = 100000.0f;
-        sun->FirstVector[2] = 0.0f;
-    }
+    const qeFloat3 towards = length > 0.0f ? qeFloat3(position.x / length, position.y / length, position.z / length)
+                                           : qeFloat3(0.0f, 1.0f, 0.0f);
+    ambient->Lights[0]->Position = qeFloat3(towards.x * 100000.0f, towards.y * 100000.0f, towards.z * 100000.0f);
+    const float travel[3] = { -towards.x, -towards.y, -towards.z };
+    memcpy(mixer.SunDirection, travel, sizeof(travel));
+    memcpy(GetSceneSun(lights, 0)->FirstVector, travel, sizeof(travel));
 }
 
 /*
@@ -117,9 +112,7 @@ void Shadewright::Render()
     QEngine->GuiDrawCounter = 0;
     QEngine->GuiTriangleCount = 0;
     RenderWorldOverlay = RenderEditorAssemblyOverlay;
-    // The preview light (ApplyEditorPreviewLight) is not hooked in yet: the record it writes is
-    // not what the mesh draws shade with, and the shadow set-up reads it the other way round,
-    // so the editor's view keeps the ambient's own sun until both read one direction.
+    RenderSceneLightsHook = ApplyEditorPreviewLight;
     // F8: every mesh draw of this one frame writes its line (the loop clears the request).
     GetMeshDrawSettings()->LogDraws = GetEditorState().DrawTraceRequest;
     RenderWorldPasses();

@@ -12,6 +12,9 @@ void RenderEditorAssemblyOverlay();
 void ResetMeshFrameFlags();
 // True while a cube capture renders its faces: no GUI, no present.
 bool IsCubeCaptureRunning();
-// The first sun record takes the editor's preview light position as its direction,
-// normalised and scaled to 100000, or straight up (0, 100000, 0) when it is the origin.
+// The editor's preview light lights the view: the current ambient's first light moves
+// along its position to 100000 from the origin (straight up when it stands at the
+// origin), and the frame's sun (the mixer's direction, which every lit draw copies, and
+// the first sun record, which the shadow set-up reads) shines from there to the origin.
+// Nothing changes without a sun record or without an ambient light.
 void ApplyEditorPreviewLight(struct SceneLightSet* lights);

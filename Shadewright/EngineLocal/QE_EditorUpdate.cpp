@@ -14,6 +14,7 @@
 #include "QE_GUI_Panel.h"
 #include "QE_Input.h"
 #include "QE_Log.h"
+#include "QE_MaterialList.h"
 #include "QE_ParticleRender.h"
 #include "QE_ScriptSystem.h"
 #include "QE_ShockWave.h"
@@ -222,13 +223,14 @@ void Shadewright::Update()
     // 7, 8. The status bar and its old-error button.
     UpdateStatusBar();
     UpdateOldErrorButton();
-    // 9. Message lines, loaders, dynamic buffers, world, ambient.
+    // 9. Message lines, loaders, dynamic buffers, world, ambient, the levels queued for release.
     UpdateEditorMessageLines();
     UpdateTextureManager();
     UpdateMeshManager();
     ResetEffectBuffers();
     GameGlobal.World.UpdateWorld(dt);
     UpdateAmbientMixer(&QEngine->AmbientMixer, dt);
+    GameGlobal.World.ReleasePendingLevels();
     // 10. The edited model.
     UpdateCurrentAssembly();
     // 11, 12. Light editing with the mouse, else the camera (held left Ctrl freezes it).
@@ -242,6 +244,7 @@ void Shadewright::Update()
     // 15. The GUI and the editor panels, then the camera drift.
     UpdateGuiPanels();
     UpdateEditorPanels();
+    UpdateAnimatedTextures();                  // the animated materials' frames
     UpdateAutoCamera();
     // 16. Level editing.
     if (GameGlobal.World.Levels.ElementNum() > 0) {

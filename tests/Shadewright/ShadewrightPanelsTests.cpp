@@ -9,6 +9,9 @@
 #include "PanelPopups.h"
 #include "ShadewrightFunction.h"
 #include "ShadewrightState.h"
+#include "QDL2_GameGlobal.h"
+#include "Morvane_World.h"
+#include "QE_Ambient.h"
 #include "QE_AnimationSystem.h"
 #include "QE_Assembly.h"
 #include "QE_EditorPanelFrame.h"
@@ -236,17 +239,26 @@ TEST(ShadewrightPanels, TheOldErrorButtonPulsesOnlyAfterTheErrorExpired)
     EditorErrorLine = nullptr;
 }
 
-// The first sun points along the preview light, 100000 away, or straight up when the
-// light stands at the origin; the other suns keep what the ambient gave them.
+// The preview light lights the view: the ambient's first light moves along it to 100000
+// from the origin (straight up when it stands at the origin), and the frame's sun shines
+// from there, both in the mixer's direction that the lit draws copy and in the first sun
+// record that the shadow set-up reads; the other suns keep what the ambient gave them.
 TEST(ShadewrightPanels, ThePreviewLightPointsTheFirstSun)
 {
+    PrepareGuiRoot();
+    qeAmbientMixer& mixer = QEngine->AmbientMixer;
+    qeAmbient* saved = mixer.Current;
+    qeAmbient ambient;
+    ambient.Lights.AddValue(AmbientLight{ qeFloat3(500.0f, 450.0f, -300.0f), qeFloat3(1.0f, 1.0f, 1.0f) });
+    mixer.Current = &ambient;
     const struct {
         qeFloat3 Position;
-        float    X, Y, Z;
+        float    X, Y, Z;                      // the unit vector towards the light
     } cases[] = {
-        { qeFloat3(0.0f, 0.0f, 0.0f), 0.0f, 100000.0f, 0.0f },
-        { qeFloat3(3.0f, 0.0f, 4.0f), 60000.0f, 0.0f, 80000.0f },
-        { qeFloat3(0.0f, -0.5f, 0.0f), 0.0f, -100000.0f, 0.0f },
+        { qeFloat3(0.0f, 0.0f, 0.0f), 0.0f, 1.0f, 0.0f },
+        { qeFloat3(3.0f, 0.0f, 4.0f), 0.6f, 0.0f, 0.8f },
+        { qeFloat3(0.0f, -0.5f, 0.0f), 0.0f, -1.0f, 0.0f },
+        { qeFloat3(-3500.0f, 7000.0f, -1000.0f), -3500.0f / 7889.867f, 7000.0f / 7889.867f, -1000.0f / 7889.867f },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.X);
@@ -257,17 +269,71 @@ TEST(ShadewrightPanels, ThePreviewLightPointsTheFirstSun)
             sun->FirstVector[1] = -0.6f;
             sun->FirstVector[2] = 0.8f;
         }
+        mixer.SunDirection[0] = 0.1f;
+        mixer.SunDirection[1] = -0.6f;
+        mixer.SunDirection[2] = 0.8f;
         GetEditorState().PreviewLightPosition = c.Position;
         ApplyEditorPreviewLight(&set);
-        EXPECT_NEAR(set.Suns[0]->FirstVector[0], c.X, 0.01f);
-        EXPECT_NEAR(set.Suns[0]->FirstVector[1], c.Y, 0.01f);
-        EXPECT_NEAR(set.Suns[0]->FirstVector[2], c.Z, 0.01f);
+        const float towards[3] = { c.X, c.Y, c.Z };
+        for (int k = 0; k < 3; k++) {
+            EXPECT_NEAR(set.Suns[0]->FirstVector[k], -towards[k], 1e-5f) << k;
+            EXPECT_NEAR(mixer.SunDirection[k], -towards[k], 1e-5f) << k;
+        }
+        EXPECT_NEAR(ambient.Lights[0]->Position.x, c.X * 100000.0f, 0.5f);
+        EXPECT_NEAR(ambient.Lights[0]->Position.y, c.Y * 100000.0f, 0.5f);
+        EXPECT_NEAR(ambient.Lights[0]->Position.z, c.Z * 100000.0f, 0.5f);
         EXPECT_FLOAT_EQ(set.Suns[1]->FirstVector[1], -0.6f);
     }
     GetEditorState().PreviewLightPosition = qeFloat3(0.0f, 0.0f, 0.0f);
     SceneLightSet none;
     ApplyEditorPreviewLight(&none);              // no sun record: nothing to point
     EXPECT_EQ(none.Suns.ElementNum(), 0u);
+    EXPECT_NEAR(mixer.SunDirection[1], -7000.0f / 7889.867f, 1e-5f) << "the last case's sun stays";
+    qeAmbient dark;                              // an ambient without a light: nothing to point
+    mixer.Current = &dark;
+    SceneLightSet one;
+    AddSceneSun(&one)->FirstVector[1] = -0.6f;
+    ApplyEditorPreviewLight(&one);
+    EXPECT_FLOAT_EQ(one.Suns[0]->FirstVector[1], -0.6f);
+    mixer.Current = saved;
+    GetEditorState().PreviewLightPosition = qeFloat3(-3500.0f, 7000.0f, -1000.0f);
+}
+
+// A level queued for release (a level the editor closed) leaves the world in the next
+// frame update, after the world and the ambient have been stepped; one not queued stays.
+TEST(ShadewrightPanels, TheFrameUpdateReleasesTheQueuedLevels)
+{
+    LoadEditorPanels();
+    CMorvane_World& world = GameGlobal.World;
+    CMorvane_Level* closed = world.CreateLevel();
+    CMorvane_Level* kept = world.CreateLevel();
+    ASSERT_EQ(world.RemoveLevelReferences(closed), 0);
+    QEngine->FrameDelta = 0.0f;
+    Shadewright::Update();
+    EXPECT_EQ(world.Levels.ElementNum(), 1u);
+    EXPECT_EQ(world.Levels.ElementNum() > 0 ? world.Levels[0] : nullptr, kept);
+    EXPECT_EQ(world.LevelReleaseQueue.ElementNum(), 0u);
+    world.ReleaseWorld();
+}
+
+// An animated material texture steps through its frames with the editor's frame time.
+TEST(ShadewrightPanels, TheFrameUpdateStepsTheAnimatedTextures)
+{
+    LoadEditorPanels();
+    CMaterialTexture entry;
+    for (int32_t id : { 11, 12, 13 }) {
+        entry.Frames.AddValue(id);
+    }
+    entry.TextureId = 11;
+    entry.FrameDuration = 0.2f;
+    AddAnimatedTexture(&entry);
+    const float kept = QEngine->FrameDelta;
+    QEngine->FrameDelta = 0.5f;                // 3 frames of 0.2 s: the third is shown
+    Shadewright::Update();
+    QEngine->FrameDelta = kept;
+    RemoveAnimatedTexture(&entry);
+    EXPECT_NEAR(entry.FrameTime, 0.5f, 1e-5f);
+    EXPECT_EQ(entry.TextureId, 13);
 }
 
 // A hand-made model in the mesh table: one subset whose material has a shader entry and

@@ -122,6 +122,20 @@ TEST(ShadewrightPlayThrough, StartsAnswersItsKeysDropsAndClosesWritingOnlyTheCam
     ASSERT_NE(footer, nullptr);
     EXPECT_GT(footer->Y, 700.0f) << "the status bar stands at the foot of the window";
 
+    // The preview light lights the view from its start place (-3500, 7000, -1000): the sun
+    // of the frame shines from there to the origin, and the shadow set-up looks from there.
+    const std::vector<std::string> preview = dump.Fields("PreviewLight:");
+    const std::vector<std::string> light = dump.Fields("Light:");
+    ASSERT_GE(preview.size(), 7u);
+    ASSERT_GE(light.size(), 9u);
+    const float towards[3] = { -3500.0f / 7889.867f, 7000.0f / 7889.867f, -1000.0f / 7889.867f };
+    EXPECT_EQ(light[1], "1") << "the editor draws the sun's shadows";
+    EXPECT_NE(light[2], "0") << "with at least one cascade";
+    for (int k = 0; k < 3; k++) {
+        EXPECT_NEAR(std::stof(light[6 + (size_t)k]), -towards[k], 2e-3f) << "sun direction " << k;
+        EXPECT_NEAR(std::stof(preview[4 + (size_t)k]), 10.0f * towards[k], 2e-3f) << "shadow eye " << k;
+    }
+
     // Keys: F1 prints the error line's test, H and T open help and tools, H again closes help.
     ASSERT_TRUE(play.PressKey("F1")) << play.LastFailure();
     EXPECT_GE(play.WaitForLogLine("Error creating tangent for triangle id: 2 2", StepMs), 0);

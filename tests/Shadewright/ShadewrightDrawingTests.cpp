@@ -1,0 +1,255 @@
+// What the editor draws into its view, read back: the preview light (a box standing on a
+// ground plane casts its shadow away from the light, through the sun's shadow maps) and the
+// edited assembly's collision meshes over the scene.
+#include "QE_EditorRender.h"
+#include "ShadewrightState.h"
+#include "QE_Ambient.h"
+#include "QE_Assembly.h"
+#include "QE_CameraMath.h"
+#include "QE_CascadedShadowsManager.h"
+#include "QE_EngineGlobal.h"
+#include "QE_MeshDraw.h"
+#include "QE_RenderDevice.h"
+#include "QE_SceneLights.h"
+#include "QE_StaticMeshList.h"
+#include "QE_TextureList.h"
+#include "SceneDrawTarget.h"
+#include "TestDataFiles.h"
+#include "TestDevice.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+const auto Environment = (AddTestDeviceEnvironment(L"Editor drawing test", true), 0);
+
+const int SIDE = 256;
+
+// A text mesh of quads: four corners x y z each, then the normal.
+std::wstring QuadMesh(const std::vector<std::vector<float>>& quads)
+{
+    std::wstring vertices, indices;
+    int n = 0;
+    for (const std::vector<float>& q : quads) {
+        for (int c = 0; c < 4; c++) {
+            std::wstring line = std::to_wstring(n + c);
+            for (int k = 0; k < 3; k++) {
+                line += L" " + std::to_wstring(q[(size_t)c * 3 + (size_t)k]);
+            }
+            for (int k = 12; k < 15; k++) {
+                line += L" " + std::to_wstring(q[(size_t)k]);
+            }
+            vertices += line + L" 1 0 0 " + (c == 1 || c == 2 ? L"1" : L"0") + L" " + (c >= 2 ? L"1" : L"0") + L"\n";
+        }
+        for (int k : { 0, 1, 2, 0, 2, 3 }) {
+            indices += std::to_wstring(n + k) + L" ";
+        }
+        n += 4;
+    }
+    const int count = (int)quads.size() * 6;
+    return L"txt Mesh: { Vertices: { XYZNTUV " + std::to_wstring(n) + L"\n" + vertices + L"} Indices: { " +
+           std::to_wstring(count) + L" " + indices + L"} Subsets: { 1 0 0 " + std::to_wstring(count) + L" } }";
+}
+
+std::string Material(const char* name, int castsShadow)
+{
+    return std::string("txt\nMaterial:\n{\n\tName:\t") + name +
+           "\n\tShader:\tXYZNTUV\tData\\Shaders\\qdl_pbr_shader.fx\n\tRasterizerMode:\t1\n\tBlendMode:\t0\n"
+           "\tDepthMode:\t0\n\tShadowCast:\t" +
+           std::to_string(castsShadow) +
+           "\n\tShadowAccept:\t1\n\tDiffuseColor:\t1.0\t1.0\t1.0\t1.0\n\tTexture:\n\t{\n\t\tName:\tWhite.dds\n"
+           "\t\tSlot:\t0\n\t\tType:\tFromFile\n\t}\n}\n";
+}
+
+int Level(uint32_t texel)
+{
+    return (int)((texel & 0xFF) + ((texel >> 8) & 0xFF) + ((texel >> 16) & 0xFF)) / 3;
+}
+
+// The preview light high in the west (then in the east) lights the scene through the
+// editor's light step: the box's shadow lies on the ground on the other side.
+TEST(ShadewrightPreviewLight, TheBoxsShadowFallsAwayFromThePreviewLight)
+{
+    ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+    ASSERT_TRUE(WriteDataFile(L"PreviewLightScene\\White.dds", SolidDds(4, 0xFFFFFFFFu)));
+    ASSERT_TRUE(WriteDataFile(L"PreviewLightScene\\Ground.mtr", Material("Ground", 0)));
+    ASSERT_TRUE(WriteDataFile(L"PreviewLightScene\\Box.mtr", Material("Box", 1)));
+    ASSERT_TRUE(WriteUtf16File(L"PreviewLightScene\\Ground.mdl",
+                               QuadMesh({ { -10, 0, -10, -10, 0, 10, 10, 0, 10, 10, 0, -10, 0, 1, 0 } })));
+    ASSERT_TRUE(WriteUtf16File(L"PreviewLightScene\\Box.mdl",
+                               QuadMesh({ { -1, 2, -1, -1, 2, 1, 1, 2, 1, 1, 2, -1, 0, 1, 0 },
+                                          { -1, 0, -1, -1, 2, -1, 1, 2, -1, 1, 0, -1, 0, 0, -1 },
+                                          { 1, 0, 1, 1, 2, 1, -1, 2, 1, -1, 0, 1, 0, 0, 1 },
+                                          { -1, 0, 1, -1, 2, 1, -1, 2, -1, -1, 0, -1, -1, 0, 0 },
+                                          { 1, 0, -1, 1, 2, -1, 1, 2, 1, 1, 0, 1, 1, 0, 0 } })));
+    LoadMeshDrawShaders();
+    const uint32_t ground =
+        CreateMesh(L"PreviewLightScene\\Ground.mdl", false, true, 0, L"PreviewLightScene\\Ground.mtr", nullptr, nullptr);
+    const uint32_t box =
+        CreateMesh(L"PreviewLightScene\\Box.mdl", false, true, 0, L"PreviewLightScene\\Box.mtr", nullptr, nullptr);
+    ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty() && !IsAnyTexturesWaitingForReleaseOrUnloaded(); }));
+    ASSERT_TRUE(IsMeshReady(ground));
+    ASSERT_TRUE(IsMeshReady(box));
+    GetMeshInstance(ground)->State.InView = 1;
+    GetMeshInstance(box)->State.InView = 1;
+
+    RenderDevice* d = GetRenderDevice();
+    SceneDrawTarget scene;
+    ASSERT_HRESULT_SUCCEEDED(scene.Create(SIDE));
+    CCamera* camera = GetMainCamera();
+    camera->Position = qeFloat3(0, 16, -14);
+    camera->Zoom = 1.0f;
+    MatrixLookAtLH(camera->ShaderView, camera->Position, qeFloat3(0, 0, 0), qeFloat3(0, 1, 0));
+    SetCameraProjection(camera, 3.14159265f / 3.0f, 1.0f, 0.5f, 200.0f);
+    QEngine->WorldOriginOffset = qeFloat3(0, 0, 0);
+    if (d->Lights.Suns.ElementNum() == 0) {
+        AddSceneSun(&d->Lights);
+    }
+    CascadedShadowsManager* shadows = GetCascadedShadowsManager();
+    if (!shadows->DepthTexture) {
+        shadows->Init(1);
+    }
+    shadows->CascadeCount = 1;
+    shadows->SetSceneAABBMin(qeFloat3(-30, -30, -30));
+    shadows->SetSceneAABBMax(qeFloat3(30, 30, 30));
+    ASSERT_GE(shadows->ShaderNumbers[0], 0) << "the static caster shader did not build";
+
+    // The current ambient's light, which the preview light replaces.
+    qeAmbientMixer& mixer = QEngine->AmbientMixer;
+    qeAmbient* kept = mixer.Current;
+    qeAmbient ambient;
+    ambient.Lights.AddValue(AmbientLight{ qeFloat3(0.0f, 500.0f, 300.0f), qeFloat3(1.0f, 1.0f, 1.0f) });
+    mixer.Current = &ambient;
+
+    auto groundLevel = [&](const std::vector<uint32_t>& texels, const qeFloat3& point) {
+        qeMatrix viewProjection;
+        MatrixMultiply(viewProjection, camera->ShaderView, camera->Projection);
+        const qeFloat4 clip = Vector4Transform(qeFloat4(point, 1.0f), viewProjection);
+        const int x = (int)((clip.x / clip.w + 1.0f) * 0.5f * SIDE);
+        const int y = (int)((1.0f - clip.y / clip.w) * 0.5f * SIDE);
+        EXPECT_TRUE(x >= 0 && x < SIDE && y >= 0 && y < SIDE);
+        return Level(texels[(size_t)y * SIDE + (size_t)x]);
+    };
+    const qeFloat3 east(2.2f, 0.0f, 0.0f), west(-2.2f, 0.0f, 0.0f);
+    struct Case {
+        const char* What;
+        qeFloat3    Light;
+        bool        EastShadowed;
+    };
+    for (const Case& c : { Case{ "light in the west", qeFloat3(-7000.0f, 7000.0f, 0.0f), true },
+                           Case{ "light in the east", qeFloat3(7000.0f, 7000.0f, 0.0f), false } }) {
+        GetEditorState().PreviewLightPosition = c.Light;
+        GpuLightRecord* sun = GetSceneSun(&d->Lights, 0);
+        sun->SecondVector[0] = sun->SecondVector[1] = sun->SecondVector[2] = 1.0f;
+        ApplyEditorPreviewLight(&d->Lights);
+        shadows->UpdateCascadeProjections();
+        shadows->RenderShadowsForAllCascades();
+        shadows->FillShadowConstants();
+        const float clear[4] = { 0, 0, 1, 1 };
+        scene.Begin(clear);
+        uint8_t* record = GetStaticMeshList()->FrameConstants;
+        WriteCameraToRecord(record, camera);
+        shadows->BindForReceivers(d->Context);
+        DrawMesh(GetMeshById(GetMeshIdSlot(ground)), record, 0);
+        DrawMesh(GetMeshById(GetMeshIdSlot(box)), record, 0);
+        const std::vector<uint32_t> texels = scene.Read();
+        EXPECT_GT(shadows->CastersDrawn, 0) << c.What;
+        const int eastLevel = groundLevel(texels, east), westLevel = groundLevel(texels, west);
+        const int shadowed = c.EastShadowed ? eastLevel : westLevel;
+        const int lit = c.EastShadowed ? westLevel : eastLevel;
+        EXPECT_LT(shadowed + 30, lit) << c.What << ": shadowed " << shadowed << ", lit " << lit;
+    }
+
+    mixer.Current = kept;
+    GetEditorState().PreviewLightPosition = qeFloat3(-3500.0f, 7000.0f, -1000.0f);
+    ReleaseMesh(box);
+    ReleaseMesh(ground);
+    PumpUntil([] { return IsMeshLoadQueueEmpty(); });
+}
+
+// The edited assembly's collision meshes and its own hit mesh lie over the scene, shown
+// ones only: white at 0.4, the one selected in the assembly editor reddish at 0.6.
+TEST(ShadewrightAssemblyOverlay, ShownCollisionMeshesAreWhiteTheSelectedOneRedAndHiddenOnesAbsent)
+{
+    ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+    ASSERT_TRUE(WriteUtf16File(L"OverlayScene\\Wall.mdl",
+                               QuadMesh({ { -1, -1, 0, -1, 1, 0, 1, 1, 0, 1, -1, 0, 0, 0, -1 } })));
+    LoadMeshDrawShaders();
+    ASSERT_GE(GetMeshDrawSettings()->CollisionShader, 0) << "the collision shader did not build";
+    const uint32_t wall = CreateMesh(L"OverlayScene\\Wall.mdl", false, false, 0, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty(); }));
+    ASSERT_TRUE(IsMeshReady(wall));
+    MeshInstance* instance = GetMeshInstance(wall);
+    ASSERT_NE(instance, nullptr);
+    for (float& s : instance->State.Scale) {
+        s = 1.0f;
+    }
+
+    SceneDrawTarget scene;
+    ASSERT_HRESULT_SUCCEEDED(scene.Create(SIDE));
+    CCamera* camera = GetMainCamera();
+    camera->Position = qeFloat3(0, 0, -5);
+    MatrixLookAtLH(camera->ShaderView, camera->Position, qeFloat3(0, 0, 0), qeFloat3(0, 1, 0));
+    SetCameraProjection(camera, 3.14159265f / 3.0f, 1.0f, 0.5f, 200.0f);
+
+    QE_Assembly assembly;
+    MakeIdentityMatrix(assembly.WorldMatrix);
+    assembly.CollisionMeshes.Add(new int32_t((int32_t)wall));
+    EditorState& state = GetEditorState();
+    state.CurrentAssembly = &assembly;
+
+    // A point of the wall off its diagonal and its edges (where the wire lines lie).
+    qeMatrix viewProjection;
+    MatrixMultiply(viewProjection, camera->ShaderView, camera->Projection);
+    const qeFloat4 clip = Vector4Transform(qeFloat4(0.5f, -0.4f, 0.0f, 1.0f), viewProjection);
+    const int x = (int)((clip.x / clip.w + 1.0f) * 0.5f * SIDE);
+    const int y = (int)((1.0f - clip.y / clip.w) * 0.5f * SIDE);
+    ASSERT_TRUE(x >= 0 && x < SIDE && y >= 0 && y < SIDE);
+    struct Case {
+        const char* What;
+        uint8_t     Shown;
+        bool        Selected;
+        int         R, G, B;                   // over black
+    };
+    for (const Case& c : { Case{ "shown", 1, false, 102, 102, 102 }, Case{ "selected", 1, true, 153, 92, 92 },
+                           Case{ "hidden", 0, false, 0, 0, 0 }, Case{ "hidden and selected", 0, true, 0, 0, 0 } }) {
+        instance->State.Visible = c.Shown;
+        state.SelectedMeshInstance = c.Selected ? wall : 0xFFFFFFFFu;
+        const float black[4] = { 0, 0, 0, 1 };
+        scene.Begin(black);
+        WriteCameraToRecord(GetStaticMeshList()->FrameConstants, camera);
+        RenderEditorAssemblyOverlay();
+        const uint32_t texel = scene.Read()[(size_t)y * SIDE + (size_t)x];
+        EXPECT_NEAR((int)(texel & 0xFF), c.R, 12) << c.What;
+        EXPECT_NEAR((int)((texel >> 8) & 0xFF), c.G, 12) << c.What;
+        EXPECT_NEAR((int)((texel >> 16) & 0xFF), c.B, 12) << c.What;
+    }
+
+    // The assembly's hit mesh is drawn once, as white at 0.4; a child's hit mesh on the same
+    // place is not drawn over it (twice would give 0.64 of white).
+    assembly.CollisionMeshes.DeleteAllPointers();
+    assembly.CollisionMesh = (int32_t)wall;
+    QE_Assembly* child = new QE_Assembly;
+    MakeIdentityMatrix(child->WorldMatrix);
+    child->CollisionMesh = (int32_t)wall;
+    assembly.AddChildAssembly(child);
+    instance->State.Visible = 1;
+    state.SelectedMeshInstance = 0xFFFFFFFFu;
+    const float black[4] = { 0, 0, 0, 1 };
+    scene.Begin(black);
+    WriteCameraToRecord(GetStaticMeshList()->FrameConstants, camera);
+    RenderEditorAssemblyOverlay();
+    EXPECT_NEAR((int)(scene.Read()[(size_t)y * SIDE + (size_t)x] & 0xFF), 102, 12) << "the hit mesh, once";
+    assembly.CollisionMesh = -1;
+    child->CollisionMesh = -1;
+
+    state.CurrentAssembly = nullptr;
+    state.SelectedMeshInstance = 0xFFFFFFFFu;
+    assembly.CollisionMeshes.DeleteAllPointers();
+    ReleaseMesh(wall);
+    PumpUntil([] { return IsMeshLoadQueueEmpty(); });
+}
+
+}   // namespace
