@@ -100,6 +100,13 @@ EditBox:	{
 		Font:	0
 		Color:	1	0.95	0.85	1
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	1	0	13
+		Trans:	3	2
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_SORT
@@ -132,6 +139,13 @@ EditBox:	{
 		Width:	73
 		Font:	0
 		Color:	1	0.95	0.85	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	1	0	13
+		Trans:	3	2
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
 	}
 }
 EditBox:	{
@@ -166,6 +180,13 @@ EditBox:	{
 		Font:	0
 		Color:	1	0.95	0.85	1
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	1	0	13
+		Trans:	3	2
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_SUBSORT
@@ -198,6 +219,13 @@ EditBox:	{
 		Width:	73
 		Font:	0
 		Color:	1	0.95	0.85	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	1	0	13
+		Trans:	3	2
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
 	}
 }
 EditBox:	{
@@ -232,6 +260,13 @@ EditBox:	{
 		Font:	0
 		Color:	1	0.95	0.85	1
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	1	0	13
+		Trans:	3	2
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_KEYNAME
@@ -264,6 +299,13 @@ EditBox:	{
 		Width:	73
 		Font:	0
 		Color:	1	0.95	0.85	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	1	0	13
+		Trans:	3	2
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
 	}
 }
 EditBox:	{
@@ -298,6 +340,13 @@ EditBox:	{
 		Font:	0
 		Color:	1	0.95	0.85	1
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	1	0	13
+		Trans:	3	2
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
 }
 EditBox:	{
 	KeyName:	EDB_CAPTION_TRANSFORM
@@ -330,6 +379,13 @@ EditBox:	{
 		Width:	73
 		Font:	0
 		Color:	1	0.95	0.85	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	1	0	13
+		Trans:	3	2
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
 	}
 }
 EditBox:	{
@@ -364,6 +420,13 @@ EditBox:	{
 		Font:	0
 		Color:	1	0.95	0.85	1
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	1	0	13
+		Trans:	3	2
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
 }
 EditBox:	{
 	KeyName:	EDB_POSITION
@@ -396,6 +459,13 @@ EditBox:	{
 		Width:	184
 		Font:	0
 		Color:	1	0.95	0.85	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	1	0	13
+		Trans:	3	2
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
 	}
 }
 EditBox:	{
@@ -430,6 +500,13 @@ EditBox:	{
 		Font:	0
 		Color:	1	0.95	0.85	1
 	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	1	0	13
+		Trans:	3	2
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
 }
 EditBox:	{
 	KeyName:	EDB_ROTATION
@@ -462,5 +539,12 @@ EditBox:	{
 		Width:	184
 		Font:	0
 		Color:	1	0.95	0.85	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	1	0	13
+		Trans:	3	2
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
 	}
 }

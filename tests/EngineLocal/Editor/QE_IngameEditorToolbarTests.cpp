@@ -30,6 +30,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,24 @@ TEST_F(EditorToolbar, TheLayoutPutsTheButtonsInARowOverTheirBackground)
     EXPECT_FLOAT_EQ(339.0f, background->Size.x);
     EXPECT_FLOAT_EQ(42.0f, background->Size.y);
     EXPECT_FALSE(log.Contains("Error!")) << log.Text();
+}
+
+TEST_F(EditorToolbar, TheToolbarAndPropertiesPanelFilesLoadWhole)
+{
+    PanelTable.DeleteAllPointers();
+    PanelDrawOrder.DeleteAllPointers();
+    LogCapture log;
+    LoadPanelList(WriteFixture(L"EditorPanelFixtures", L"Editor.pan",
+                               "Data\\Panels\\GAME_Panel59.pan\nData\\Panels\\GAME_Panel60.pan\n")
+                      .c_str());
+    ASSERT_EQ(2u, PanelTable.ElementNum());
+    // The list of this fixture names no fonts: only the controls' own errors count here.
+    std::istringstream lines(log.Text());
+    std::string line;
+    while (std::getline(lines, line)) {
+        EXPECT_TRUE(line.find("Error") == std::string::npos || line.find("Font with id") != std::string::npos) << line;
+    }
+    EXPECT_GE(PanelTable[1]->GetEditBoxId(L"EDB_ROTATION"), 0);
 }
 
 TEST_F(EditorToolbar, TheToolPanelsExcludeEachOther)
