@@ -223,6 +223,46 @@ TEST_F(EditorObjects, TheEmitterPickTakesTheNearestHitAlongTheSegment)
     EXPECT_EQ(nullptr, InGameEditor.SelectedObject);
 }
 
+// With identity view and projection a point (x, y, z) shows at ((x + 1) / 2, (1 - y) / 2) of
+// the 1000 x 1000 back buffer: the control point (0.2, 0.2, 0.5) of a path at (0.1, 0, 0)
+// shows at (650, 400).
+TEST_F(EditorObjects, APathIsPickedByAControlPointUnderTheMouse)
+{
+    QEngine->BackBufferWidth = 1000;
+    QEngine->BackBufferHeight = 1000;
+    MakeIdentityMatrix(QEngine->Camera.View);
+    MakeIdentityMatrix(QEngine->Camera.Projection);
+    CMVPath* first = static_cast<CMVPath*>(PlaceEditorObject(Level, -1, EDITOR_PLACE_PATH, qeFloat3(), 0.0f));
+    CMVPath* path = static_cast<CMVPath*>(PlaceEditorObject(Level, -1, EDITOR_PLACE_PATH, qeFloat3(), 0.0f));
+    ASSERT_TRUE(first && path);
+    first->Spline.AddControlPoint(qeFloat3(-0.8f, -0.8f, 0.5f));                   // at (100, 900)
+    path->Position = qeFloat3(0.1f, 0.0f, 0.0f);
+    path->Spline.AddControlPoint(qeFloat3(-0.5f, 0.5f, 0.5f));
+    path->Spline.AddControlPoint(qeFloat3(0.2f, 0.2f, 0.5f));
+    struct Case {
+        float X, Y;
+        bool  Picked;
+    };
+    const Case cases[] = { { 650, 400, true }, { 665, 385, true }, { 667, 400, false }, { 650, 416, false } };
+    for (const Case& c : cases) {
+        InGameEditor.SelectedObject = nullptr;
+        InGameEditor.SelectedPathPoint = -1;
+        HidePanel(EDITOR_PANEL_PATH_POINTS);
+        Input.Cursor.renderPos = qeFloat2(c.X, c.Y);
+        EXPECT_EQ(c.Picked, PickPathPoint()) << c.X << " " << c.Y;
+        EXPECT_EQ(c.Picked ? path : nullptr, InGameEditor.SelectedObject) << c.X << " " << c.Y;
+        EXPECT_EQ(c.Picked ? 1 : -1, InGameEditor.SelectedPathPoint) << c.X << " " << c.Y;
+        EXPECT_EQ(c.Picked, Shown(EDITOR_PANEL_PATH_POINTS)) << c.X << " " << c.Y;
+    }
+    // A point of the path already selected picks nothing and changes nothing.
+    InGameEditor.SelectedObject = path;
+    InGameEditor.SelectedPathPoint = 0;
+    Input.Cursor.renderPos = qeFloat2(650.0f, 400.0f);
+    EXPECT_FALSE(PickPathPoint());
+    EXPECT_EQ(path, InGameEditor.SelectedObject);
+    EXPECT_EQ(0, InGameEditor.SelectedPathPoint);
+}
+
 // A right press and release less than 4 pixels apart in x and y disarms the placement.
 TEST_F(EditorObjects, ARightClickDisarmsThePlacementAndADragDoesNot)
 {
