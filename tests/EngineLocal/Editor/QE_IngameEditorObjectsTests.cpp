@@ -13,6 +13,8 @@
 #include "QE_GUI_Panel.h"
 #include "QE_Input.h"
 #include "LogCapture.h"
+#include "TerrainFixtures.h"
+#include "Morvane_Terrain.h"
 #include "TestDevice.h"
 #include "TestFiles.h"
 
@@ -261,6 +263,33 @@ TEST_F(EditorObjects, APathIsPickedByAControlPointUnderTheMouse)
     EXPECT_FALSE(PickPathPoint());
     EXPECT_EQ(path, InGameEditor.SelectedObject);
     EXPECT_EQ(0, InGameEditor.SelectedPathPoint);
+}
+
+// The camera 100 above the origin looking along +z with identity matrices: the mouse at the
+// middle row of the 1000 x 1000 back buffer sends the ray parallel to the ground, three
+// quarters down it meets the ground at z 200. The chunks have no meshes, so the terrain
+// pick is the ground-plane point too.
+TEST_F(EditorObjects, ThePlacementPointIsRefusedWhereTheRayMissesTheGround)
+{
+    BuildChunkGrid(GetTerrain());
+    QEngine->BackBufferWidth = 1000;
+    QEngine->BackBufferHeight = 1000;
+    MakeIdentityMatrix(QEngine->Camera.View);
+    MakeIdentityMatrix(QEngine->Camera.Projection);
+    QEngine->Camera.Position = qeFloat3(0.0f, 100.0f, 0.0f);
+    for (int32_t mode : { 0, 1 }) {
+        GameGlobal.PlaceHeightMode = mode;
+        qeFloat3 point;
+        Input.Cursor.renderPos = qeFloat2(500.0f, 500.0f);
+        EXPECT_FALSE(GetEditorPlacementPoint(&point)) << "mode " << mode;
+        Input.Cursor.renderPos = qeFloat2(500.0f, 750.0f);
+        ASSERT_TRUE(GetEditorPlacementPoint(&point)) << "mode " << mode;
+        EXPECT_NEAR(0.0f, point.x, 1e-3f);
+        EXPECT_NEAR(0.0f, point.y, 1e-3f);
+        EXPECT_NEAR(200.0f, point.z, 1e-2f);
+    }
+    GameGlobal.PlaceHeightMode = 0;
+    GetTerrain()->ReleaseChunks();
 }
 
 // A right press and release less than 4 pixels apart in x and y disarms the placement.

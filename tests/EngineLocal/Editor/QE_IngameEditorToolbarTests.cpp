@@ -330,6 +330,16 @@ TEST_F(EditorSaveAll, TheLevelAndItsMapFilesGoIntoTheirFolders)
     EXPECT_FLOAT_EQ(30.0f, back->GetSceneryAt(0)->Position.x);
 }
 
+TEST_F(EditorSaveAll, TheWaterMaskGoesBesideTheDataMap)
+{
+    ASSERT_TRUE(SaveInGameEditorWaterMask());
+    int32_t width = 0, height = 0;
+    ASSERT_TRUE(ReadBitmapFileSize(L"SaveAllB\\WaterMask.bmp", &width, &height));
+    EXPECT_EQ(1024, width);
+    EXPECT_EQ(1024, height);
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(L"SaveAllA\\WaterMask.bmp"));
+}
+
 TEST_F(EditorSaveAll, SavingTwiceWithoutEditsWritesTheSameDataMap)
 {
     MakeLevel();
