@@ -3,6 +3,7 @@
 #include "DeveloperTools.h"
 #include "Dunmarrow3GamePanels.h"
 #include "QE_EditorPanelFrame.h"
+#include "QE_IngameEditorToolbar.h"
 #include "PenPanel.h"
 #include "AnnualLogPanel.h"
 #include "BuildMenu.h"
@@ -598,7 +599,7 @@ void SetUpGamePanels()
     RUN_STEPS(BackgroundAndEditorSetUps);
     TracePanelStep("PlaceEditorPanel");
     if (CGuiPanel* newMap = FindPanelById(PANEL_NEW_MAP)) {
-        PlaceEditorPanel(newMap, 278.0f, 124.0f);
+        LayoutEditorPanelFrame(newMap, 278.0f, 124.0f);
     }
     RUN_STEPS(LateSetUps);
     TracePanelStep("HidePanel76");

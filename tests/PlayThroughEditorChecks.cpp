@@ -10,6 +10,8 @@
 namespace {
 
 const int   PANEL_TOOLBAR = 59;
+const int   PANEL_TERRAIN_BRUSH = 67;
+const int   PANEL_FOLIAGE_BRUSH = 68;
 const DWORD SWITCH_MS = Ceiling::StepMs;
 
 void SetOption(std::string& cfg, const std::string& key)
@@ -40,6 +42,22 @@ void EnableMapEditorForTheNextStart()
     ASSERT_TRUE(WriteFileBytes(L"GameConfiguration.cfg", cfg)) << "the player's configuration could not be written";
 }
 
+void CheckToolbarSwitchesItsToolPanels(PlayThrough& play)
+{
+    ASSERT_TRUE(play.ClickControl(PANEL_TOOLBAR, "BTN_TERRAIN")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_TERRAIN_BRUSH); }, SWITCH_MS))
+        << "the terrain button did not open the terrain brush: " << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(PANEL_TOOLBAR, "BTN_FOLIAGE")) << play.LastFailure();
+    GameStateDump foliage;
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_FOLIAGE_BRUSH); }, SWITCH_MS,
+                                  &foliage))
+        << "the foliage button did not open the foliage brush: " << play.LastFailure();
+    EXPECT_FALSE(foliage.IsPanelVisible(PANEL_TERRAIN_BRUSH)) << "the terrain brush stayed open beside the foliage brush";
+    ASSERT_TRUE(play.ClickControl(PANEL_TOOLBAR, "BTN_FOLIAGE")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_FOLIAGE_BRUSH); }, SWITCH_MS))
+        << "a second click did not close the foliage brush: " << play.LastFailure();
+}
+
 void CheckEditorModeSwitchesTheHud(PlayThrough& play)
 {
     GameStateDump before;
@@ -62,6 +80,9 @@ void CheckEditorModeSwitchesTheHud(PlayThrough& play)
     for (int id : { 3, 4, 5, 8 }) {
         EXPECT_FALSE(editor.IsPanelVisible(id)) << "HUD panel " << id << " stayed in the editor";
     }
+
+    CheckToolbarSwitchesItsToolPanels(play);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
 
     ASSERT_TRUE(play.PressKey("F4")) << play.LastFailure();
     GameStateDump after;

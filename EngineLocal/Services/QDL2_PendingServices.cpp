@@ -25,6 +25,7 @@
 #include "Morvane_Census.h"
 #include "QE_String.h"
 #include "QE_FileIO.h"
+#include "QE_IngameEditor.h"
 #include <windows.h>
 
 
@@ -61,10 +62,9 @@ void ShowScriptScreenLine(int32_t lineId, float delay)
     PENDING("ShowScriptScreenLine");
     LogMessage(L"Warning! ShowScriptScreenLine %d (%0.2f): no screen-line panel yet, not shown", lineId, (double)delay);
 }
-// The editor's nature brushes (deposits, lairs, quantities, scatter), its sound-emitter
-// spheres, placement and selection are not written yet: their frame steps do nothing.
+// The editor's nature brushes (deposits, lairs, quantities, scatter) are not written yet:
+// their frame step does nothing.
 void UpdateEditorNatureBrushes() { PENDING("UpdateEditorNatureBrushes"); }
-void UpdateEditorSpheresPlacementAndSelection() { PENDING("UpdateEditorSpheresPlacementAndSelection"); }
 // The console has no edit box yet.
 void UpdateConsoleEditBoxFocus() { PENDING("UpdateConsoleEditBoxFocus"); }
 // The save object keeps no per-frame state of its own yet: a requested save and its
@@ -138,7 +138,6 @@ void UpdateNotifications() { PENDING("UpdateNotifications"); }
 
 CMVOrvaneHuman* SelectedResident = nullptr;
 
-void InitEditorToolbarPanel() { PENDING("InitEditorToolbarPanel"); }
 void InitObjectPropertiesPanel() { PENDING("InitObjectPropertiesPanel"); }
 void InitSoundEmitterPanel() { PENDING("InitSoundEmitterPanel"); }
 void InitFoliageBrushPanel() { PENDING("InitFoliageBrushPanel"); }
@@ -148,7 +147,6 @@ void InitEditorPathParam() { PENDING("InitEditorPathParam"); }
 void InitTriggerPanel() { PENDING("InitTriggerPanel"); }
 void UpdateObjectCataloguePanel() { PENDING("UpdateObjectCataloguePanel"); }
 void UpdateEditorObjectListPanel() { PENDING("UpdateEditorObjectListPanel"); }
-void UpdateEditorToolbar() { PENDING("UpdateEditorToolbar"); }
 void UpdateObjectPropertiesPanel() { PENDING("UpdateObjectPropertiesPanel"); }
 void UpdateTransformPanel() { PENDING("UpdateTransformPanel"); }
 void UpdateSoundEmitterPanel() { PENDING("UpdateSoundEmitterPanel"); }
@@ -159,6 +157,44 @@ void UpdateEditorNewMap() { PENDING("UpdateEditorNewMap"); }
 void UpdateDeletePopup() { PENDING("UpdateDeletePopup"); }
 void UpdateEditorPathParam() { PENDING("UpdateEditorPathParam"); }
 void UpdateEditorTriggerPanel() { PENDING("UpdateEditorTriggerPanel"); }
+// The tool panels' show steps: until their panels land each shows its panel and switches
+// its brush on, which is what the toolbar's exclusive switching needs.
+void ShowTransformPanel()
+{
+    PENDING("ShowTransformPanel");
+    ShowPanel(EDITOR_PANEL_TRANSFORM);
+}
+void ShowTerrainBrushPanel()
+{
+    PENDING("ShowTerrainBrushPanel");
+    ShowPanel(EDITOR_PANEL_TERRAIN_BRUSH);
+    InGameEditor.TerrainBrushOn = 1;
+}
+void ShowFoliageBrushPanel()
+{
+    PENDING("ShowFoliageBrushPanel");
+    ShowPanel(EDITOR_PANEL_FOLIAGE_BRUSH);
+    InGameEditor.Foliage.Enabled = 1;
+}
+void ShowEditorResourceBrush()
+{
+    PENDING("ShowEditorResourceBrush");
+    ShowPanel(EDITOR_PANEL_RESOURCE_BRUSH);
+    InGameEditor.StoneBrushOn = 1;
+    InGameEditor.ResourceQuantity = 1;
+    InGameEditor.ScatterMode = 0;
+    InGameEditor.LairBrushOn = 0;
+}
+void HideEditorResourceBrush()
+{
+    PENDING("HideEditorResourceBrush");
+    HidePanel(EDITOR_PANEL_RESOURCE_BRUSH);
+    InGameEditor.StoneBrushOn = 0;
+    InGameEditor.ScatterMode = 0;
+    InGameEditor.LairBrushOn = 0;
+    InGameEditor.SoilBrushOn = 0;
+    InGameEditor.OreBrushOn = 0;
+}
 
 // No such objects exist yet, so none is left to release.
 void ReleaseFreeWildAnimals() { PENDING("ReleaseFreeWildAnimals"); }
@@ -196,3 +232,68 @@ int32_t PredictedLumberPerMonth(const CMVOrvaneProductionBuilding* building)
 
 
 void PackFolderScripts(const wChar*) { PENDING("PackFolderScripts"); }
+
+// The editor's object panels: until they land the show and hide steps show and hide their
+// panel, the lists and texts stay as the panel files lay them out, and no catalogue row is
+// current. Sound-emitter spheres are not edited yet.
+namespace {
+void HideEditorPanelWhenShown(int32_t id)
+{
+    if (CGuiPanel* panel = FindPanelById(id)) {
+        if (panel->Visible) {
+            HidePanel(id);
+        }
+    }
+}
+} // namespace
+void FillObjectList(int32_t) { PENDING("FillObjectList"); }
+void SetObjectListSelectedRow(int32_t) { PENDING("SetObjectListSelectedRow"); }
+void ClearCatalogueSelection() { PENDING("ClearCatalogueSelection"); }
+int32_t GetObjectCatalogueRow()
+{
+    PENDING("GetObjectCatalogueRow");
+    return -1;
+}
+void ShowObjectPropertiesPanel()
+{
+    PENDING("ShowObjectPropertiesPanel");
+    ShowPanel(EDITOR_PANEL_OBJECT_PROPERTIES);
+}
+void FillObjectPropertiesPanel() { PENDING("FillObjectPropertiesPanel"); }
+void HideObjectPropertiesPanel()
+{
+    PENDING("HideObjectPropertiesPanel");
+    HideEditorPanelWhenShown(EDITOR_PANEL_OBJECT_PROPERTIES);
+}
+void ShowSoundEmitterPanel()
+{
+    PENDING("ShowSoundEmitterPanel");
+    ShowPanel(EDITOR_PANEL_SOUND_EMITTER);
+}
+void FillSoundEmitterPanel() { PENDING("FillSoundEmitterPanel"); }
+void HideSoundEmitterPanel()
+{
+    PENDING("HideSoundEmitterPanel");
+    HideEditorPanelWhenShown(EDITOR_PANEL_SOUND_EMITTER);
+}
+void ShowEditorPathParam()
+{
+    PENDING("ShowEditorPathParam");
+    ShowPanel(EDITOR_PANEL_PATH_POINTS);
+}
+void HideEditorPathParam()
+{
+    PENDING("HideEditorPathParam");
+    HideEditorPanelWhenShown(EDITOR_PANEL_PATH_POINTS);
+}
+void ShowTriggerPanel()
+{
+    PENDING("ShowTriggerPanel");
+    ShowPanel(EDITOR_PANEL_TRIGGER);
+}
+void HideTriggerPanel()
+{
+    PENDING("HideTriggerPanel");
+    HideEditorPanelWhenShown(EDITOR_PANEL_TRIGGER);
+}
+void UpdateEditorSoundEmitterSpheres() { PENDING("UpdateEditorSoundEmitterSpheres"); }

@@ -178,7 +178,6 @@ extern CMVOrvaneHuman* SelectedResident;       // panel 24
 // Developer tool windows.
 
 // The in-game map editor's panels.
-void InitEditorToolbarPanel();
 void InitObjectPropertiesPanel();
 void InitSoundEmitterPanel();
 // Stand-in until the editor panels exist: the foliage brush panel's set-up and per-frame
@@ -192,7 +191,6 @@ void InitEditorPathParam();
 void InitTriggerPanel();
 void UpdateObjectCataloguePanel();
 void UpdateEditorObjectListPanel();
-void UpdateEditorToolbar();
 void UpdateObjectPropertiesPanel();
 void UpdateTransformPanel();
 void UpdateSoundEmitterPanel();
@@ -203,6 +201,14 @@ void UpdateEditorNewMap();
 void UpdateDeletePopup();
 void UpdateEditorPathParam();
 void UpdateEditorTriggerPanel();
+// The show steps of the editor's tool panels (transform 64, terrain brush 67, foliage
+// brush 68, resource brush 69) and the resource brush's hide step, which switches its
+// brushes off.
+void ShowTransformPanel();
+void ShowTerrainBrushPanel();
+void ShowFoliageBrushPanel();
+void ShowEditorResourceBrush();
+void HideEditorResourceBrush();
 
 // The job board's automatic worker distribution (its CHB_AUTO). Until the job board
 // lands, the switch is the value the save carries.
@@ -251,3 +257,25 @@ int32_t PredictedLumberPerMonth(const CMVOrvaneProductionBuilding* building);
 // "TempData\" when the editor saves to its temp folder (null otherwise: in place). The
 // editor comes later; until then no folder is asked for and nothing is converted.
 void PackFolderScripts(const wChar* outputRoot);
+
+// The in-game editor's object panels as its placement and selection call them: the object
+// list (filter 0 scenery, 1 gameplay objects) and its selected row, the catalogue's
+// selection, and the show, hide and fill steps of the object properties (60), sound
+// emitter (61), path point (65) and trigger (66) panels; and the sound-emitter sphere step.
+const int32_t EDITOR_OBJECT_LIST_SCENERY = 0;
+const int32_t EDITOR_OBJECT_LIST_GAMEPLAY = 1;
+void    FillObjectList(int32_t filter);
+void    SetObjectListSelectedRow(int32_t row);
+void    ClearCatalogueSelection();
+int32_t GetObjectCatalogueRow();               // the catalogue list's current row, -1 none
+void    ShowObjectPropertiesPanel();
+void    FillObjectPropertiesPanel();
+void    HideObjectPropertiesPanel();
+void    ShowSoundEmitterPanel();
+void    FillSoundEmitterPanel();
+void    HideSoundEmitterPanel();
+void    ShowEditorPathParam();
+void    HideEditorPathParam();
+void    ShowTriggerPanel();
+void    HideTriggerPanel();
+void    UpdateEditorSoundEmitterSpheres();
