@@ -61,9 +61,8 @@ void ShowScriptScreenLine(int32_t lineId, float delay)
     PENDING("ShowScriptScreenLine");
     LogMessage(L"Warning! ShowScriptScreenLine %d (%0.2f): no screen-line panel yet, not shown", lineId, (double)delay);
 }
-// The editor's nature brushes (deposits, lairs, quantities, scatter), its sound-emitter
-// spheres, placement and selection are not written yet: their frame steps do nothing.
-void UpdateEditorNatureBrushes() { PENDING("UpdateEditorNatureBrushes"); }
+// The editor's sound-emitter spheres, placement and selection are not written yet: their
+// frame step does nothing.
 void UpdateEditorSpheresPlacementAndSelection() { PENDING("UpdateEditorSpheresPlacementAndSelection"); }
 // The console has no edit box yet.
 void UpdateConsoleEditBoxFocus() { PENDING("UpdateConsoleEditBoxFocus"); }
@@ -142,7 +141,6 @@ void InitEditorToolbarPanel() { PENDING("InitEditorToolbarPanel"); }
 void InitObjectPropertiesPanel() { PENDING("InitObjectPropertiesPanel"); }
 void InitSoundEmitterPanel() { PENDING("InitSoundEmitterPanel"); }
 void InitFoliageBrushPanel() { PENDING("InitFoliageBrushPanel"); }
-void InitTerrainBrushPanel() { PENDING("InitTerrainBrushPanel"); }
 void InitEditorResourceBrush() { PENDING("InitEditorResourceBrush"); }
 void InitEditorPathParam() { PENDING("InitEditorPathParam"); }
 void InitTriggerPanel() { PENDING("InitTriggerPanel"); }
@@ -154,7 +152,6 @@ void UpdateTransformPanel() { PENDING("UpdateTransformPanel"); }
 void UpdateSoundEmitterPanel() { PENDING("UpdateSoundEmitterPanel"); }
 void UpdateFoliageBrushPanel() { PENDING("UpdateFoliageBrushPanel"); }
 void UpdateEditorResourceBrush() { PENDING("UpdateEditorResourceBrush"); }
-void UpdateTerrainBrushPanel() { PENDING("UpdateTerrainBrushPanel"); }
 void UpdateEditorNewMap() { PENDING("UpdateEditorNewMap"); }
 void UpdateDeletePopup() { PENDING("UpdateDeletePopup"); }
 void UpdateEditorPathParam() { PENDING("UpdateEditorPathParam"); }
