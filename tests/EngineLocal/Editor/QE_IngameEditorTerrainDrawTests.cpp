@@ -1,0 +1,177 @@
+// The terrain brushes on the sample map, through the mouse pick as the editor's frame step
+// runs them: a Ctrl-click paints the ground's colour under the cursor and raises the ground.
+#include "QE_IngameEditor.h"
+#include "QE_IngameEditorHeightBrush.h"
+#include "QE_IngameEditorPaintBrush.h"
+#include "QDL2_GameGlobal.h"
+#include "Morvane_Terrain.h"
+#include "Morvane_World.h"
+#include "QE_BaseTable.h"
+#include "QE_CameraMath.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Input.h"
+#include "QE_MeshDraw.h"
+#include "QE_RenderTargetDraw.h"
+#include "QE_TextureList.h"
+#include "LogCapture.h"
+#include "ScriptedInputBackend.h"
+#include "SceneDrawTarget.h"
+#include "TerrainFixtures.h"
+#include "TestDevice.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+const auto Environment = (AddTestDeviceEnvironment(L"Editor terrain draw test", true), 0);
+
+const int   SIDE = 256;
+const float SKY[4] = { 1.0f, 0.0f, 1.0f, 1.0f };
+const qeFloat3 EYE(-64.0f, 60.0f, -110.0f);
+const qeFloat3 AT(-64.0f, 0.0f, -64.0f);        // on the town's plain of grass
+
+struct Rgb {
+    int R, G, B;
+};
+
+Rgb Texel(const std::vector<uint32_t>& texels, int x, int y)
+{
+    const uint32_t t = texels[(size_t)y * SIDE + (size_t)x];
+    return { (int)(t & 0xFF), (int)((t >> 8) & 0xFF), (int)((t >> 16) & 0xFF) };
+}
+
+int Distance(const Rgb& a, const Rgb& b)
+{
+    return std::abs(a.R - b.R) + std::abs(a.G - b.G) + std::abs(a.B - b.B);
+}
+
+bool TerrainBuilt = false;
+
+class EditorTerrainDraw : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!HasTestDevice()) {
+            return;
+        }
+        if (GetBaseTableCount() == 0) {
+            LoadBaseList(L"Data\\Base\\Base.mvdb");
+        }
+        InitRenderTargetTextures();
+        LoadMeshDrawShaders();
+        InstallMeshDrawViewMode();
+        InstallTerrainMeshDrawPass();
+        UseSampleMap();
+        GetTerrain()->CreateTerrain(8, 8);
+        for (int i = 0; i < 5000 && IsAnyTexturesWaitingForReleaseOrUnloaded(); i++) {
+            UpdateTextureManager();
+            Sleep(1);
+        }
+        TerrainBuilt = true;
+    }
+    static void TearDownTestSuite()
+    {
+        GetTerrain()->ReleaseTerrain();
+        ReleaseRenderTargetTextures();
+        ReleaseRenderTargetDrawing();
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(TerrainBuilt) << "no Direct3D device under this display";
+        ASSERT_HRESULT_SUCCEEDED(Scene.Create(SIDE));
+        CCamera* camera = GetMainCamera();
+        camera->Position = EYE;
+        MatrixLookAtLH(camera->ShaderView, EYE, AT, qeFloat3(0, 1, 0));
+        camera->View = camera->ShaderView;
+        SetCameraProjection(camera, 3.14159265f / 3.0f, 1.0f, 1.0f, 3000.0f);
+        QEngine->WorldOriginOffset = qeFloat3(0, 0, 0);
+        QEngine->BackBufferWidth = SIDE;
+        QEngine->BackBufferHeight = SIDE;
+        Input.Cursor = MouseCursor{};
+        Input.Cursor.renderPos = qeFloat2((float)SIDE / 2, (float)SIDE / 2);
+        InGameEditorState& editor = InGameEditor;
+        editor.TerrainBrushRadius = 10.0f;
+        editor.TerrainBrushStrength = 1.0f;
+        editor.TerrainBrushShape = 1;             // the hard disc
+        editor.TerrainLevelMode = editor.TerrainSmoothMode = editor.TerrainHeightMode = 0;
+        editor.TexturePaintMode = 0;
+        editor.TerrainBrushOn = 0;
+    }
+    void TearDown() override
+    {
+        InGameEditor.TexturePaintMode = 0;
+        InGameEditor.TerrainBrushOn = 0;
+        Input.Cursor = MouseCursor{};
+    }
+    std::vector<uint32_t> Draw()
+    {
+        Scene.Begin(SKY);
+        GetTerrain()->UpdateTerrain();
+        DrawSceneMeshes();
+        return Scene.Read();
+    }
+    // One frame of the terrain step with the left button going down and left Ctrl held.
+    void CtrlClick()
+    {
+        ScriptedInputBackend keys;
+        keys.HeldVirtualKeys[VK_LCONTROL] = true;
+        Input.Cursor.leftPressed = 1;
+        UpdateTerrainHeightBrush();
+        Input.Cursor.leftPressed = 0;
+    }
+    SceneDrawTarget Scene;
+};
+
+// Rock painted under the cursor turns the grass grey there and nowhere far from it.
+TEST_F(EditorTerrainDraw, APaintedPatchChangesTheGroundsColourThere)
+{
+    const std::vector<uint32_t> before = Draw();
+    const Rgb centre = Texel(before, SIDE / 2, SIDE / 2);
+    InGameEditor.TexturePaintMode = 1;
+    InGameEditor.TerrainPaintLayer = 3;           // rock
+    LogCapture log;
+    CtrlClick();
+    EXPECT_TRUE(log.Contains("Terrain paint: layer 3")) << log.Text();
+    EXPECT_NEAR(AT.x, GameGlobal.BrushDecal.x, 0.5f);
+    EXPECT_NEAR(AT.z, GameGlobal.BrushDecal.z, 0.5f);
+    const std::vector<uint32_t> after = Draw();
+    const Rgb painted = Texel(after, SIDE / 2, SIDE / 2);
+    EXPECT_GT(Distance(centre, painted), 20) << "no change under the cursor";
+    EXPECT_LT(std::abs(painted.R - painted.G), std::abs(centre.R - centre.G)) << "not greyer";
+    // Far off the patch (the bottom corners look at ground some 40 units away) nothing moved.
+    for (int x : { 4, SIDE - 5 }) {
+        EXPECT_LT(Distance(Texel(before, x, SIDE - 5), Texel(after, x, SIDE - 5)), 6) << x;
+    }
+    // Holding the button paints no second stamp; the mode without Ctrl paints nothing.
+    LogCapture held;
+    ScriptedInputBackend noKeys;
+    Input.Cursor.leftPressed = 1;
+    UpdateTerrainHeightBrush();
+    Input.Cursor.leftPressed = 0;
+    EXPECT_FALSE(held.Contains("Terrain paint:")) << held.Text();
+}
+
+// A raise dab under the cursor lifts the ground there by the strength, and the mesh the
+// height query reads shows it.
+TEST_F(EditorTerrainDraw, ARaiseDabLiftsTheGroundUnderTheCursor)
+{
+    CMorvane_Terrain* terrain = GetTerrain();
+    const float before = terrain->GetTerrainHeight(AT.x, AT.z);
+    const float aside = terrain->GetTerrainHeight(AT.x + 20.0f, AT.z);
+    InGameEditor.TerrainBrushOn = 1;
+    InGameEditor.TerrainHeightMode = 1;
+    CtrlClick();
+    // The dab's centre cell lies a little off the point (cells are addressed from the chunk's
+    // origin plus one), so the point rises by somewhat less than the strength.
+    EXPECT_NEAR(before + 0.86f, terrain->GetTerrainHeight(AT.x, AT.z), 0.03f);
+    EXPECT_NEAR(AT.x, InGameEditor.TerrainBrushPosition.x, 0.5f);
+    EXPECT_NEAR(AT.z, InGameEditor.TerrainBrushPosition.z, 0.5f);
+    EXPECT_NEAR(aside, terrain->GetTerrainHeight(AT.x + 20.0f, AT.z), 1e-3f);
+}
+
+} // namespace
