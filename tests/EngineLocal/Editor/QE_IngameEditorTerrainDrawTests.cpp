@@ -3,6 +3,7 @@
 #include "QE_IngameEditor.h"
 #include "QE_IngameEditorHeightBrush.h"
 #include "QE_IngameEditorPaintBrush.h"
+#include "QE_IngameEditorNatureBrushes.h"
 #include "QDL2_GameGlobal.h"
 #include "Morvane_Terrain.h"
 #include "Morvane_World.h"
@@ -121,6 +122,7 @@ protected:
         ScriptedInputBackend keys;
         keys.HeldVirtualKeys[VK_LCONTROL] = true;
         Input.Cursor.leftPressed = 1;
+        UpdateEditorNatureBrushes();
         UpdateTerrainHeightBrush();
         Input.Cursor.leftPressed = 0;
     }
@@ -154,6 +156,27 @@ TEST_F(EditorTerrainDraw, APaintedPatchChangesTheGroundsColourThere)
     UpdateTerrainHeightBrush();
     Input.Cursor.leftPressed = 0;
     EXPECT_FALSE(held.Contains("Terrain paint:")) << held.Text();
+}
+
+// The soil brush writes its level into the cells within its radius of the clicked point and
+// keeps their other bits; cells beyond the radius keep their words.
+TEST_F(EditorTerrainDraw, TheSoilBrushMarksTheCellsAroundTheClick)
+{
+    CMorvane_Terrain* terrain = GetTerrain();
+    // World point (x, z) is cell (x + 576, 447 - z).
+    int32_t* centre = terrain->GetDataMapWord(512, 511);
+    int32_t* edge = terrain->GetDataMapWord(516, 511);
+    int32_t* beyond = terrain->GetDataMapWord(518, 511);
+    const int32_t centreBefore = *centre, beyondBefore = *beyond;
+    InGameEditor.SoilBrushOn = 1;
+    InGameEditor.ResourceQuantity = 2;
+    InGameEditor.QuantityBrushRadius = 5.0f;
+    CtrlClick();
+    InGameEditor.SoilBrushOn = 0;
+    EXPECT_EQ(((uint32_t)centreBefore & 0x0FFFFFFFu) | 0x40000000u, (uint32_t)*centre);
+    EXPECT_EQ(0x40000000u, (uint32_t)*edge & 0xF0000000u);
+    EXPECT_EQ(beyondBefore, *beyond);
+    EXPECT_NEAR(AT.x, InGameEditor.ResourceBrushPosition.x, 0.5f);
 }
 
 // A raise dab under the cursor lifts the ground there by the strength, and the mesh the
