@@ -4,6 +4,8 @@
 #include "QE_IngameEditorHeightBrush.h"
 #include "QE_IngameEditorPaintBrush.h"
 #include "QE_IngameEditorNatureBrushes.h"
+#include "Morvane_NatureRecords.h"
+#include "Morvane_Stones.h"
 #include "QDL2_GameGlobal.h"
 #include "Morvane_Terrain.h"
 #include "Morvane_World.h"
@@ -23,6 +25,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -156,6 +159,39 @@ TEST_F(EditorTerrainDraw, APaintedPatchChangesTheGroundsColourThere)
     UpdateTerrainHeightBrush();
     Input.Cursor.leftPressed = 0;
     EXPECT_FALSE(held.Contains("Terrain paint:")) << held.Text();
+}
+
+// A deposit is placed on the cell centre under a Ctrl-click and marks its cell, unless a
+// deposit of either kind stands closer than 0.6 to the point.
+TEST_F(EditorTerrainDraw, ADepositClickPlacesOneUnlessAnotherIsNear)
+{
+    CContainer<CMVOrvaneStone> stones(8, 8);
+    CContainer<CMVOrvaneStone>* kept = CityStones.Stones;
+    CityStones.Stones = &stones;
+    int32_t* cell = GetTerrain()->GetDataMapWord(512, 511);
+    const int32_t before = *cell;
+    InGameEditor.StoneBrushOn = 1;
+    InGameEditor.StoneKind = 1;                  // metal
+    struct Case { float Offset; bool Placed; } cases[] = { { 0.5f, false }, { 0.7f, true } };
+    for (const Case& c : cases) {
+        stones.DeleteAllPointers();
+        *cell = before;
+        CMVOrvaneStone* other = stones.Add(new CMVOrvaneStone);
+        other->StoneKind = 0;
+        other->Position = qeFloat3(AT.x + c.Offset, 0.0f, AT.z);
+        CtrlClick();
+        ASSERT_EQ(c.Placed ? 2u : 1u, stones.ElementNum()) << c.Offset;
+        EXPECT_EQ(c.Placed ? 1 : 0, (*cell >> 17) & 1) << c.Offset;
+        EXPECT_EQ(0, (*cell >> 16) & 1) << c.Offset;
+        if (c.Placed) {
+            EXPECT_EQ(1, stones[1]->StoneKind);
+            EXPECT_FLOAT_EQ(std::ceil(InGameEditor.TerrainBrushPosition.x) - 0.5f, stones[1]->Position.x);
+        }
+    }
+    InGameEditor.StoneBrushOn = 0;
+    stones.DeleteAllPointers();
+    CityStones.Stones = kept;
+    *cell = before;
 }
 
 // The soil brush writes its level into the cells within its radius of the clicked point and
