@@ -6,6 +6,9 @@
 #include "QE_IngameEditorNatureBrushes.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_Stones.h"
+#include "Morvane_NatureSeeding.h"
+#include "Morvane_Lairs.h"
+#include "Morvane_OrvaneWildAnimal.h"
 #include "QDL2_GameGlobal.h"
 #include "Morvane_Terrain.h"
 #include "Morvane_World.h"
@@ -191,6 +194,45 @@ TEST_F(EditorTerrainDraw, ADepositClickPlacesOneUnlessAnotherIsNear)
     InGameEditor.StoneBrushOn = 0;
     stones.DeleteAllPointers();
     CityStones.Stones = kept;
+    *cell = before;
+}
+
+// A deer habitat gets four animals with the flags 1, 0, 1, 0, the count field 4 and the
+// cell's bit 23, the same bit as a fox lair.
+TEST_F(EditorTerrainDraw, ADeerHabitatGetsFourAnimalsAndTheFoxBit)
+{
+    CContainer<CMVOrvaneLair> lairs(8, 8);
+    CWildAnimalList animals;
+    CContainer<CMVOrvaneLair>* keptLairs = NatureLists.Lairs;
+    CWildAnimalList* keptAnimals = WildAnimalRegistry;
+    NatureLists.Lairs = &lairs;
+    WildAnimalRegistry = &animals;
+    int32_t* cell = GetTerrain()->GetDataMapWord(512, 511);
+    const int32_t before = *cell;
+    InGameEditor.LairBrushOn = 1;
+    InGameEditor.LairKind = 3;
+    CtrlClick();
+    InGameEditor.LairBrushOn = 0;
+    ASSERT_EQ(1u, lairs.ElementNum());
+    CMVOrvaneLair* lair = lairs[0];
+    EXPECT_EQ(3, lair->LairIndex);
+    EXPECT_EQ(4, lair->SideFileAnimalCount);
+    ASSERT_EQ(4u, lair->WildAnimals.ElementNum());
+    const uint8_t flags[4] = { 1, 0, 1, 0 };
+    for (uint32_t i = 0; i < 4; i++) {
+        EXPECT_EQ(flags[i], lair->WildAnimals[i]->Variant) << i;
+        EXPECT_EQ(lair, lair->WildAnimals[i]->Lair) << i;
+    }
+    EXPECT_EQ((uint32_t)before & ~0x00E00000u, (uint32_t)*cell & ~0x00E00000u);
+    EXPECT_EQ(1, (*cell >> 23) & 1);
+    if (TerrainChunk* chunk = static_cast<TerrainChunk*>(lair->Chunk)) {
+        chunk->Lairs.ClearPointers();
+    }
+    lair->WildAnimals.ClearPointers();
+    animals.DeleteAllPointers();
+    lairs.DeleteAllPointers();
+    NatureLists.Lairs = keptLairs;
+    WildAnimalRegistry = keptAnimals;
     *cell = before;
 }
 
