@@ -13,6 +13,8 @@
 #include "GuiFixtures.h"
 #include "TestDevice.h"
 #include "ScriptedInputBackend.h"
+#include "DeveloperConsole.h"
+#include "DeveloperTools.h"
 
 #include <gtest/gtest.h>
 
@@ -184,6 +186,28 @@ TEST_F(TerrainBrushPanel, TheBoxesSetRadiusAndStrengthAndShiftShowsThemRounded)
     Frame();
     EXPECT_STREQ(L"12", size->EditText);
     EXPECT_STREQ(L"0.46", density->EditText);
+}
+
+// The size button opens the parameter slider below itself, right-aligned with it and
+// bound to the size box; a second press hides it.
+TEST_F(TerrainBrushPanel, TheSizeButtonShowsThenHidesTheSlider)
+{
+    ShowTerrainBrushPanel();
+    Frame();
+    CButton* button = Panel->GetButton(L"BTN_BRUSH_SIZE");
+    button->Pressed = true;
+    Frame();
+    button->Pressed = false;
+    CGuiPanel* slider = GetPanelById(PANEL_PARAMSLIDER_ID);
+    ASSERT_NE(nullptr, slider);
+    EXPECT_TRUE(slider->Visible);
+    EXPECT_TRUE(IsParamSliderOn(Panel->GetEditBox(L"EDB_BRUSH_SIZE")));
+    EXPECT_FLOAT_EQ(button->ScreenPosition.x + button->Size.x - 222.0f, slider->Position.x);
+    EXPECT_FLOAT_EQ(button->ScreenPosition.y + button->Size.y, slider->Position.y);
+    button->Pressed = true;
+    Frame();
+    button->Pressed = false;
+    EXPECT_FALSE(slider->Visible);
 }
 
 // Closing the panel disarms painting, so a Ctrl-click on the map paints no more.
