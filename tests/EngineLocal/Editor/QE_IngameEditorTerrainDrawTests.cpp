@@ -8,6 +8,7 @@
 #include "Morvane_Stones.h"
 #include "Morvane_NatureSeeding.h"
 #include "Morvane_Lairs.h"
+#include "Morvane_Trees.h"
 #include "Morvane_OrvaneWildAnimal.h"
 #include "QDL2_GameGlobal.h"
 #include "Morvane_Terrain.h"
@@ -234,6 +235,47 @@ TEST_F(EditorTerrainDraw, ADeerHabitatGetsFourAnimalsAndTheFoxBit)
     NatureLists.Lairs = keptLairs;
     WildAnimalRegistry = keptAnimals;
     *cell = before;
+}
+
+// At density 0.05 and radius 2 the scatter brush plants one tree of the chosen template on
+// the snapped brush point, its growth rolled from the seeded runtime sequence (no offset
+// rolls for a single object).
+TEST_F(EditorTerrainDraw, ASparseScatterPlantsOneTreeOnTheSnappedPoint)
+{
+    CContainer<CMVOrvaneTree> trees(8, 8);
+    CContainer<CMVOrvaneTree>* kept = CityTrees.Trees;
+    CityTrees.Trees = &trees;
+    InGameEditor.TreeTemplates.DeleteAllPointers();
+    InGameEditor.TreeTemplates.AddValue(7);
+    InGameEditor.TreeTemplates.AddValue(2);
+    InGameEditor.TreeSortRow = 1;
+    InGameEditor.ScatterMode = 1;
+    InGameEditor.ScatterDensity = 0.05f;
+    InGameEditor.ScatterRadius = 2.0f;
+    srand(21);
+    const TreeGrowthRoll expected = RollTreeGrowth();
+    srand(21);
+    CtrlClick();
+    InGameEditor.ScatterMode = 0;
+    ASSERT_EQ(1u, trees.ElementNum());
+    CMVOrvaneTree* tree = trees[0];
+    EXPECT_EQ(2, tree->Sort);
+    EXPECT_FLOAT_EQ(std::ceil(InGameEditor.ResourceBrushPosition.x) - 0.5f, tree->Position.x);
+    EXPECT_FLOAT_EQ(std::ceil(InGameEditor.ResourceBrushPosition.z) - 0.5f, tree->Position.z);
+    EXPECT_FLOAT_EQ((float)expected.Age, tree->Age);
+    EXPECT_EQ(expected.MaxAge, tree->MaxAge);
+    CMorvane_Terrain* terrain = GetTerrain();
+    for (int32_t row = 0; row < 8; row++) {
+        for (int32_t column = 0; column < 8; column++) {
+            TerrainChunk* chunk = terrain->GetTerrainChunk({ column, row }, 0);
+            for (CRefContainer<CMVOrvaneTree>* list : { &chunk->Trees, &chunk->EdgeTrees }) {
+                list->FindAndDeleteElement(tree);   // lets go of it only
+            }
+        }
+    }
+    trees.DeleteAllPointers();
+    CityTrees.Trees = kept;
+    InGameEditor.TreeTemplates.DeleteAllPointers();
 }
 
 // The soil brush writes its level into the cells within its radius of the clicked point and
