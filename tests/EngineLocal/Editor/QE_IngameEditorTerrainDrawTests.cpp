@@ -20,6 +20,8 @@
 #include "QE_MeshDraw.h"
 #include "QE_RenderTargetDraw.h"
 #include "QE_TextureList.h"
+#include "QE_StaticMeshList.h"
+#include "QE_VertexList.h"
 #include "LogCapture.h"
 #include "ScriptedInputBackend.h"
 #include "SceneDrawTarget.h"
@@ -315,6 +317,28 @@ TEST_F(EditorTerrainDraw, ARaiseDabLiftsTheGroundUnderTheCursor)
     EXPECT_NEAR(AT.x, InGameEditor.TerrainBrushPosition.x, 0.5f);
     EXPECT_NEAR(AT.z, InGameEditor.TerrainBrushPosition.z, 0.5f);
     EXPECT_NEAR(aside, terrain->GetTerrainHeight(AT.x + 20.0f, AT.z), 1e-3f);
+    // The bump sits on the corner of four chunks: along the seams its vertices lean, and
+    // the two copies of each seam vertex carry one normal.
+    const int32_t count = 129 * 129;
+    struct Seam { int32_t First, Second, FirstAt, SecondAt, Step; } seams[] = {
+        { 8 * 3 + 3, 8 * 3 + 4, 128, 0, 129 }, { 8 * 4 + 3, 8 * 4 + 4, 128, 0, 129 },   // columns 3 | 4
+        { 8 * 3 + 3, 8 * 4 + 3, 0, 128 * 129, 1 }, { 8 * 3 + 4, 8 * 4 + 4, 0, 128 * 129, 1 },   // rows 3 | 4
+    };
+    for (const Seam& seam : seams) {
+        const VertexXYZNTUV* a = GetChunkVertices(GetChunkMesh(terrain->TerrainModel, seam.First), count);
+        const VertexXYZNTUV* b = GetChunkVertices(GetChunkMesh(terrain->TerrainModel, seam.Second), count);
+        ASSERT_TRUE(a && b);
+        int32_t leaning = 0;
+        for (int32_t n = 1; n <= 127; n++) {
+            const VertexXYZNTUV& u = a[seam.FirstAt + n * seam.Step];
+            const VertexXYZNTUV& v = b[seam.SecondAt + n * seam.Step];
+            for (int c = 0; c < 3; c++) {
+                ASSERT_NEAR(u.Normal[c], v.Normal[c], 1e-5f) << seam.First << " " << seam.Second << " " << n;
+            }
+            leaning += u.Normal[1] < 0.999f ? 1 : 0;
+        }
+        EXPECT_GT(leaning, 0) << seam.First << " " << seam.Second;
+    }
 }
 
 } // namespace
