@@ -79,7 +79,9 @@ void UpdateDepositBrush()
     if (IsKeyDown(VK_LMENU) && stones) {
         for (uint32_t i = 0; i < stones->ElementNum(); i++) {
             CMVOrvaneStone* stone = (*stones)[i];
-            if ((stone->StoneKind == 1 ? 1 : 0) == kind && PlaneDistance(stone->Position, hit) < DEPOSIT_SPACING) {
+            // A deposit already handed to the removal is gone for the brush.
+            if (!stone->RemovalFlag && (stone->StoneKind == 1 ? 1 : 0) == kind &&
+                PlaneDistance(stone->Position, hit) < DEPOSIT_SPACING) {
                 GameGlobal.World.RemoveObject(stone, 0.0f);
                 SetBit(word, MAP_CELL_DEPOSIT_BIT + kind, false);
                 return;                        // one per click

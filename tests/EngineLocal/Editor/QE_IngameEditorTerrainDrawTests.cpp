@@ -200,6 +200,48 @@ TEST_F(EditorTerrainDraw, ADepositClickPlacesOneUnlessAnotherIsNear)
     *cell = before;
 }
 
+// Left Alt removes the nearest deposit of the brush's kind only, one per click, and clears
+// its cell's bit; a deposit of the other kind stays.
+TEST_F(EditorTerrainDraw, AnAltClickRemovesOneDepositOfItsKind)
+{
+    CContainer<CMVOrvaneStone> stones(8, 8);
+    CContainer<CMVOrvaneStone>* kept = CityStones.Stones;
+    CityStones.Stones = &stones;
+    int32_t* cell = GetTerrain()->GetDataMapWord(512, 511);
+    const int32_t before = *cell;
+    *cell |= (1 << 16) | (1 << 17);
+    CMVOrvaneStone* stone = stones.Add(new CMVOrvaneStone);
+    stone->StoneKind = 0;
+    stone->Position = qeFloat3(AT.x + 0.3f, 0.0f, AT.z);
+    CMVOrvaneStone* metal = stones.Add(new CMVOrvaneStone);
+    metal->StoneKind = 1;
+    metal->Position = qeFloat3(AT.x - 0.4f, 0.0f, AT.z);
+    InGameEditor.StoneBrushOn = 1;
+    InGameEditor.StoneKind = 1;
+    const uint32_t queued = GameGlobal.World.RemoveObjectList.ElementNum();
+    {
+        ScriptedInputBackend keys;
+        keys.HeldVirtualKeys[VK_LMENU] = true;
+        for (int click = 0; click < 2; click++) {
+            Input.Cursor.leftPressed = 1;
+            UpdateEditorNatureBrushes();
+            Input.Cursor.leftPressed = 0;
+        }
+    }
+    InGameEditor.StoneBrushOn = 0;
+    EXPECT_EQ(1, metal->RemovalFlag);
+    EXPECT_EQ(0, stone->RemovalFlag);
+    EXPECT_EQ(queued + 1, GameGlobal.World.RemoveObjectList.ElementNum());
+    EXPECT_EQ(0, (*cell >> 17) & 1);
+    EXPECT_EQ(1, (*cell >> 16) & 1);
+    while (GameGlobal.World.RemoveObjectList.ElementNum() > queued) {
+        GameGlobal.World.RemoveObjectList.DeletePointer((int32_t)GameGlobal.World.RemoveObjectList.ElementNum() - 1);
+    }
+    stones.DeleteAllPointers();
+    CityStones.Stones = kept;
+    *cell = before;
+}
+
 // A deer habitat gets four animals with the flags 1, 0, 1, 0, the count field 4 and the
 // cell's bit 23, the same bit as a fox lair.
 TEST_F(EditorTerrainDraw, ADeerHabitatGetsFourAnimalsAndTheFoxBit)
