@@ -1791,3 +1791,21 @@ sub campaign_marker {
     return $texels;
 }
 write_file('Data/Textures/GUI/CampaignMarker.dds', dds_header(128, 128, 32, \@RGBA_MASKS, 0) . campaign_marker());
+
+# The terrain paint brush shapes of table 83, 128 x 128, white with the stamp's strength in
+# the alpha: a soft disc (full at the centre, falling to nothing at the rim), a hard disc
+# and a square.
+sub brush_shape {
+    my ($kind) = @_;
+    my $texels = '';
+    for my $y (0 .. 127) {
+        for my $x (0 .. 127) {
+            my $r = sqrt(($x - 63.5) ** 2 + ($y - 63.5) ** 2) / 64;
+            my $a = $kind eq 'soft' ? ($r < 1 ? int(255 * (1 - $r * $r)) : 0) : $kind eq 'hard' ? ($r < 1 ? 255 : 0) : 255;
+            $texels .= pack('C4', 255, 255, 255, $a);
+        }
+    }
+    return $texels;
+}
+write_file("Data/Textures/Brushes/Brush$_->[0].dds", dds_header(128, 128, 32, \@RGBA_MASKS, 0) . brush_shape($_->[1]))
+    for (['Soft', 'soft'], ['Round', 'hard'], ['Square', 'square']);

@@ -1,7 +1,8 @@
 // The terrain brush: paints the two material-blend targets in one pass. The brush
 // texture's alpha, scaled by the first brush parameter, moves the weights read from the
 // copies of the two targets towards the stroke's colour (target 0) and towards the
-// second parameter's weight (target 1). Vertex type XYZRGBAUV.
+// channel of target 1 that the second parameter names (0 none, 1 red, 2 green; every
+// other channel towards 0). Vertex type XYZRGBAUV.
 
 cbuffer StampConstants : register(b0)
 {
@@ -56,6 +57,7 @@ PS_OUTPUT PS(PS_INPUT input)
     float4 old0 = g_OldBlend0.Sample(g_Linear, input.MapCoord);
     float4 old1 = g_OldBlend1.Sample(g_Linear, input.MapCoord);
     output.Blend0 = lerp(old0, input.Color, strength);
-    output.Blend1 = lerp(old1, float4(g_Brush.yyyy), strength);
+    float2 channel = saturate(1.0 - abs(g_Brush.yy - float2(1.0, 2.0)));
+    output.Blend1 = lerp(old1, float4(channel, 0.0, 0.0), strength);
     return output;
 }

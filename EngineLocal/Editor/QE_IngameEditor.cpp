@@ -9,6 +9,7 @@
 #include "QE_Actor.h"
 #include "QE_Assembly.h"
 #include "QE_Log.h"
+#include "QE_InputBackend.h"
 #include "QE_IngameEditorHeightBrush.h"
 
 #include <windows.h>
@@ -72,7 +73,7 @@ void SetSelectedObject(QEActor* object)
 
 bool IsKeyDown(int32_t virtualKey)
 {
-    return (GetAsyncKeyState(virtualKey) & 0x8000) != 0;
+    return (GetInputBackend()->GetAsyncKeyState(virtualKey) & 0x8000) != 0;
 }
 
 void SetInGameEditorMode(bool on)

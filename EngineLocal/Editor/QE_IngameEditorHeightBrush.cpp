@@ -3,6 +3,7 @@
 #include "QE_IngameEditorHeightBrush.h"
 #include "QE_IngameEditor.h"
 #include "QE_IngameEditorTerrain.h"
+#include "QE_IngameEditorPaintBrush.h"
 #include "QDL2_GameGlobal.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Input.h"
@@ -172,8 +173,12 @@ void UpdateTerrainHeightBrush()
     }
     AdjustBrushByWheel(IsKeyDown(VK_LSHIFT), IsKeyDown(VK_RSHIFT), Input.Cursor.wheelDown != 0,
                        Input.Cursor.wheelUp != 0, &editor.TerrainBrushRadius, &editor.TerrainBrushStrength);
-    if (editor.TexturePaintMode || !editor.TerrainBrushOn) {
-        return;                                // the texture paint step is not written yet
+    if (editor.TexturePaintMode) {
+        ApplyTerrainTexturePaint();            // in place of the height dab
+        return;
+    }
+    if (!editor.TerrainBrushOn) {
+        return;
     }
     qeFloat3 point;
     TerrainChunk* chunk = nullptr;

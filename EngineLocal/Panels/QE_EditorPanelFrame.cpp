@@ -8,7 +8,9 @@ namespace {
 void LayOutFrameControls(CGuiPanel* panel, float width, float height)
 {
     panel->SetSize(qeFloat2(width, height));
-    panel->GetButton(L"BTN_WINEXIT")->SetPosition(qeFloat2(width - 20.0f, 5.0f));
+    if (CButton* close = panel->GetButton(L"BTN_WINEXIT")) {
+        close->SetPosition(qeFloat2(width - 20.0f, 5.0f));
+    }
     CLabel* caption = panel->GetLabel(L"LAB_WINCAPTION");
     const int32_t textId = caption ? caption->TextId() : -1;
     const float t = textId >= 0 ? (float)GetTextRowLenght(textId) : 0.0f;

@@ -62,9 +62,6 @@ void ShowScriptScreenLine(int32_t lineId, float delay)
     PENDING("ShowScriptScreenLine");
     LogMessage(L"Warning! ShowScriptScreenLine %d (%0.2f): no screen-line panel yet, not shown", lineId, (double)delay);
 }
-// The editor's nature brushes (deposits, lairs, quantities, scatter) are not written yet:
-// their frame step does nothing.
-void UpdateEditorNatureBrushes() { PENDING("UpdateEditorNatureBrushes"); }
 // The console has no edit box yet.
 void UpdateConsoleEditBoxFocus() { PENDING("UpdateConsoleEditBoxFocus"); }
 // The save object keeps no per-frame state of its own yet: a requested save and its
@@ -141,7 +138,6 @@ CMVOrvaneHuman* SelectedResident = nullptr;
 void InitObjectPropertiesPanel() { PENDING("InitObjectPropertiesPanel"); }
 void InitSoundEmitterPanel() { PENDING("InitSoundEmitterPanel"); }
 void InitFoliageBrushPanel() { PENDING("InitFoliageBrushPanel"); }
-void InitTerrainBrushPanel() { PENDING("InitTerrainBrushPanel"); }
 void InitEditorResourceBrush() { PENDING("InitEditorResourceBrush"); }
 void InitEditorPathParam() { PENDING("InitEditorPathParam"); }
 void InitTriggerPanel() { PENDING("InitTriggerPanel"); }
@@ -152,7 +148,6 @@ void UpdateTransformPanel() { PENDING("UpdateTransformPanel"); }
 void UpdateSoundEmitterPanel() { PENDING("UpdateSoundEmitterPanel"); }
 void UpdateFoliageBrushPanel() { PENDING("UpdateFoliageBrushPanel"); }
 void UpdateEditorResourceBrush() { PENDING("UpdateEditorResourceBrush"); }
-void UpdateTerrainBrushPanel() { PENDING("UpdateTerrainBrushPanel"); }
 void UpdateEditorNewMap() { PENDING("UpdateEditorNewMap"); }
 void UpdateDeletePopup() { PENDING("UpdateDeletePopup"); }
 void UpdateEditorPathParam() { PENDING("UpdateEditorPathParam"); }
@@ -163,12 +158,6 @@ void ShowTransformPanel()
 {
     PENDING("ShowTransformPanel");
     ShowPanel(EDITOR_PANEL_TRANSFORM);
-}
-void ShowTerrainBrushPanel()
-{
-    PENDING("ShowTerrainBrushPanel");
-    ShowPanel(EDITOR_PANEL_TERRAIN_BRUSH);
-    InGameEditor.TerrainBrushOn = 1;
 }
 void ShowFoliageBrushPanel()
 {

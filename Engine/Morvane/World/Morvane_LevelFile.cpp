@@ -341,6 +341,7 @@ int32_t ReadLevelFile(CMorvane_Level* level, const wChar* file)
             }
         } else if (reader.Is(L"TerrainTextures:")) {
             TerrainNames.TexturesGiven = 1;
+            TerrainNames.TexturesRefill = 1;
             ReadNameList(reader, level, L"TerrainTextures:", TerrainNames.Textures, TERRAIN_NAME);
         } else if (reader.Is(L"Foliage:")) {
             uint32_t first = TerrainNames.Foliage.ElementNum();

@@ -17,6 +17,7 @@ void LevelTerrainNames::Clear()
 {
     Terrain[0] = TerrainMask[0] = Water[0] = DataMap[0] = MiniMap[0] = LookupTexture0[0] = LookupTexture1[0] = 0;
     TexturesGiven = 0;
+    TexturesRefill = 1;
     Textures.DeleteAllPointers();
     Foliage.DeleteAllPointers();
     FoliageSorts.DeleteAllPointers();

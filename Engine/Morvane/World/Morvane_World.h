@@ -78,6 +78,7 @@ struct LevelTerrainNames {
     wChar LookupTexture0[TERRAIN_NAME] = {};
     wChar LookupTexture1[TERRAIN_NAME] = {};
     uint8_t TexturesGiven = 0;
+    uint8_t TexturesRefill = 1;                // set when the names are cleared for a level read: the editor's texture list is rebuilt
     CContainer<TerrainNameBlock> Textures{ 16, 16 };
     CContainer<TerrainNameBlock> Foliage{ 16, 16 };   // foliage manager's names, 64 characters used
     CContainer<int32_t> FoliageSorts{ 16, 16 };       // rows of base table 30

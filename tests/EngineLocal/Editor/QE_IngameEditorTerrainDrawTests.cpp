@@ -1,0 +1,386 @@
+// The terrain brushes on the sample map, through the mouse pick as the editor's frame step
+// runs them: a Ctrl-click paints the ground's colour under the cursor and raises the ground.
+#include "QE_IngameEditor.h"
+#include "QE_IngameEditorHeightBrush.h"
+#include "QE_IngameEditorPaintBrush.h"
+#include "QE_IngameEditorNatureBrushes.h"
+#include "Morvane_NatureRecords.h"
+#include "Morvane_Stones.h"
+#include "Morvane_NatureSeeding.h"
+#include "Morvane_Lairs.h"
+#include "Morvane_Trees.h"
+#include "Morvane_OrvaneWildAnimal.h"
+#include "QDL2_GameGlobal.h"
+#include "Morvane_Terrain.h"
+#include "Morvane_World.h"
+#include "QE_BaseTable.h"
+#include "QE_CameraMath.h"
+#include "QE_EngineGlobal.h"
+#include "QE_Input.h"
+#include "QE_MeshDraw.h"
+#include "QE_RenderTargetDraw.h"
+#include "QE_TextureList.h"
+#include "QE_StaticMeshList.h"
+#include "QE_VertexList.h"
+#include "LogCapture.h"
+#include "ScriptedInputBackend.h"
+#include "SceneDrawTarget.h"
+#include "TerrainFixtures.h"
+#include "TestDevice.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+const auto Environment = (AddTestDeviceEnvironment(L"Editor terrain draw test", true), 0);
+
+const int   SIDE = 256;
+const float SKY[4] = { 1.0f, 0.0f, 1.0f, 1.0f };
+const qeFloat3 EYE(-64.0f, 60.0f, -110.0f);
+const qeFloat3 AT(-64.0f, 0.0f, -64.0f);        // on the town's plain of grass
+
+struct Rgb {
+    int R, G, B;
+};
+
+Rgb Texel(const std::vector<uint32_t>& texels, int x, int y)
+{
+    const uint32_t t = texels[(size_t)y * SIDE + (size_t)x];
+    return { (int)(t & 0xFF), (int)((t >> 8) & 0xFF), (int)((t >> 16) & 0xFF) };
+}
+
+int Distance(const Rgb& a, const Rgb& b)
+{
+    return std::abs(a.R - b.R) + std::abs(a.G - b.G) + std::abs(a.B - b.B);
+}
+
+bool TerrainBuilt = false;
+
+class EditorTerrainDraw : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!HasTestDevice()) {
+            return;
+        }
+        if (GetBaseTableCount() == 0) {
+            LoadBaseList(L"Data\\Base\\Base.mvdb");
+        }
+        InitRenderTargetTextures();
+        LoadMeshDrawShaders();
+        InstallMeshDrawViewMode();
+        InstallTerrainMeshDrawPass();
+        UseSampleMap();
+        GetTerrain()->CreateTerrain(8, 8);
+        for (int i = 0; i < 5000 && IsAnyTexturesWaitingForReleaseOrUnloaded(); i++) {
+            UpdateTextureManager();
+            Sleep(1);
+        }
+        TerrainBuilt = true;
+    }
+    static void TearDownTestSuite()
+    {
+        GetTerrain()->ReleaseTerrain();
+        ReleaseRenderTargetTextures();
+        ReleaseRenderTargetDrawing();
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(TerrainBuilt) << "no Direct3D device under this display";
+        ASSERT_HRESULT_SUCCEEDED(Scene.Create(SIDE));
+        CCamera* camera = GetMainCamera();
+        camera->Position = EYE;
+        MatrixLookAtLH(camera->ShaderView, EYE, AT, qeFloat3(0, 1, 0));
+        camera->View = camera->ShaderView;
+        SetCameraProjection(camera, 3.14159265f / 3.0f, 1.0f, 1.0f, 3000.0f);
+        QEngine->WorldOriginOffset = qeFloat3(0, 0, 0);
+        QEngine->BackBufferWidth = SIDE;
+        QEngine->BackBufferHeight = SIDE;
+        Input.Cursor = MouseCursor{};
+        Input.Cursor.renderPos = qeFloat2((float)SIDE / 2, (float)SIDE / 2);
+        InGameEditorState& editor = InGameEditor;
+        editor.TerrainBrushRadius = 10.0f;
+        editor.TerrainBrushStrength = 1.0f;
+        editor.TerrainBrushShape = 1;             // the hard disc
+        editor.TerrainLevelMode = editor.TerrainSmoothMode = editor.TerrainHeightMode = 0;
+        editor.TexturePaintMode = 0;
+        editor.TerrainBrushOn = 0;
+    }
+    void TearDown() override
+    {
+        InGameEditor.TexturePaintMode = 0;
+        InGameEditor.TerrainBrushOn = 0;
+        Input.Cursor = MouseCursor{};
+    }
+    std::vector<uint32_t> Draw()
+    {
+        Scene.Begin(SKY);
+        GetTerrain()->UpdateTerrain();
+        DrawSceneMeshes();
+        return Scene.Read();
+    }
+    // One frame of the terrain step with the left button going down and left Ctrl held.
+    void CtrlClick()
+    {
+        ScriptedInputBackend keys;
+        keys.HeldVirtualKeys[VK_LCONTROL] = true;
+        Input.Cursor.leftPressed = 1;
+        UpdateEditorNatureBrushes();
+        UpdateTerrainHeightBrush();
+        Input.Cursor.leftPressed = 0;
+    }
+    SceneDrawTarget Scene;
+};
+
+// Rock painted under the cursor turns the grass grey there and nowhere far from it.
+TEST_F(EditorTerrainDraw, APaintedPatchChangesTheGroundsColourThere)
+{
+    const std::vector<uint32_t> before = Draw();
+    const Rgb centre = Texel(before, SIDE / 2, SIDE / 2);
+    InGameEditor.TexturePaintMode = 1;
+    InGameEditor.TerrainPaintLayer = 3;           // rock
+    LogCapture log;
+    CtrlClick();
+    EXPECT_TRUE(log.Contains("Terrain paint: layer 3")) << log.Text();
+    EXPECT_NEAR(AT.x, GameGlobal.BrushDecal.x, 0.5f);
+    EXPECT_NEAR(AT.z, GameGlobal.BrushDecal.z, 0.5f);
+    const std::vector<uint32_t> after = Draw();
+    const Rgb painted = Texel(after, SIDE / 2, SIDE / 2);
+    EXPECT_GT(Distance(centre, painted), 20) << "no change under the cursor";
+    EXPECT_LT(std::abs(painted.R - painted.G), std::abs(centre.R - centre.G)) << "not greyer";
+    // Far off the patch (the bottom corners look at ground some 40 units away) nothing moved.
+    for (int x : { 4, SIDE - 5 }) {
+        EXPECT_LT(Distance(Texel(before, x, SIDE - 5), Texel(after, x, SIDE - 5)), 6) << x;
+    }
+    // Holding the button paints no second stamp; the mode without Ctrl paints nothing.
+    LogCapture held;
+    ScriptedInputBackend noKeys;
+    Input.Cursor.leftPressed = 1;
+    UpdateTerrainHeightBrush();
+    Input.Cursor.leftPressed = 0;
+    EXPECT_FALSE(held.Contains("Terrain paint:")) << held.Text();
+}
+
+// A deposit is placed on the cell centre under a Ctrl-click and marks its cell, unless a
+// deposit of either kind stands closer than 0.6 to the point.
+TEST_F(EditorTerrainDraw, ADepositClickPlacesOneUnlessAnotherIsNear)
+{
+    CContainer<CMVOrvaneStone> stones(8, 8);
+    CContainer<CMVOrvaneStone>* kept = CityStones.Stones;
+    CityStones.Stones = &stones;
+    int32_t* cell = GetTerrain()->GetDataMapWord(512, 511);
+    const int32_t before = *cell;
+    InGameEditor.StoneBrushOn = 1;
+    InGameEditor.StoneKind = 1;                  // metal
+    struct Case { float Offset; bool Placed; } cases[] = { { 0.5f, false }, { 0.7f, true } };
+    for (const Case& c : cases) {
+        stones.DeleteAllPointers();
+        *cell = before;
+        CMVOrvaneStone* other = stones.Add(new CMVOrvaneStone);
+        other->StoneKind = 0;
+        other->Position = qeFloat3(AT.x + c.Offset, 0.0f, AT.z);
+        CtrlClick();
+        ASSERT_EQ(c.Placed ? 2u : 1u, stones.ElementNum()) << c.Offset;
+        EXPECT_EQ(c.Placed ? 1 : 0, (*cell >> 17) & 1) << c.Offset;
+        EXPECT_EQ(0, (*cell >> 16) & 1) << c.Offset;
+        if (c.Placed) {
+            EXPECT_EQ(1, stones[1]->StoneKind);
+            EXPECT_FLOAT_EQ(std::ceil(InGameEditor.TerrainBrushPosition.x) - 0.5f, stones[1]->Position.x);
+        }
+    }
+    InGameEditor.StoneBrushOn = 0;
+    stones.DeleteAllPointers();
+    CityStones.Stones = kept;
+    *cell = before;
+}
+
+// Left Alt removes the nearest deposit of the brush's kind only, one per click, and clears
+// its cell's bit; a deposit of the other kind stays.
+TEST_F(EditorTerrainDraw, AnAltClickRemovesOneDepositOfItsKind)
+{
+    CContainer<CMVOrvaneStone> stones(8, 8);
+    CContainer<CMVOrvaneStone>* kept = CityStones.Stones;
+    CityStones.Stones = &stones;
+    int32_t* cell = GetTerrain()->GetDataMapWord(512, 511);
+    const int32_t before = *cell;
+    *cell |= (1 << 16) | (1 << 17);
+    CMVOrvaneStone* stone = stones.Add(new CMVOrvaneStone);
+    stone->StoneKind = 0;
+    stone->Position = qeFloat3(AT.x + 0.3f, 0.0f, AT.z);
+    CMVOrvaneStone* metal = stones.Add(new CMVOrvaneStone);
+    metal->StoneKind = 1;
+    metal->Position = qeFloat3(AT.x - 0.4f, 0.0f, AT.z);
+    InGameEditor.StoneBrushOn = 1;
+    InGameEditor.StoneKind = 1;
+    const uint32_t queued = GameGlobal.World.RemoveObjectList.ElementNum();
+    {
+        ScriptedInputBackend keys;
+        keys.HeldVirtualKeys[VK_LMENU] = true;
+        for (int click = 0; click < 2; click++) {
+            Input.Cursor.leftPressed = 1;
+            UpdateEditorNatureBrushes();
+            Input.Cursor.leftPressed = 0;
+        }
+    }
+    InGameEditor.StoneBrushOn = 0;
+    EXPECT_EQ(1, metal->RemovalFlag);
+    EXPECT_EQ(0, stone->RemovalFlag);
+    EXPECT_EQ(queued + 1, GameGlobal.World.RemoveObjectList.ElementNum());
+    EXPECT_EQ(0, (*cell >> 17) & 1);
+    EXPECT_EQ(1, (*cell >> 16) & 1);
+    while (GameGlobal.World.RemoveObjectList.ElementNum() > queued) {
+        GameGlobal.World.RemoveObjectList.DeletePointer((int32_t)GameGlobal.World.RemoveObjectList.ElementNum() - 1);
+    }
+    stones.DeleteAllPointers();
+    CityStones.Stones = kept;
+    *cell = before;
+}
+
+// A deer habitat gets four animals with the flags 1, 0, 1, 0, the count field 4 and the
+// cell's bit 23, the same bit as a fox lair.
+TEST_F(EditorTerrainDraw, ADeerHabitatGetsFourAnimalsAndTheFoxBit)
+{
+    CContainer<CMVOrvaneLair> lairs(8, 8);
+    CWildAnimalList animals;
+    CContainer<CMVOrvaneLair>* keptLairs = NatureLists.Lairs;
+    CWildAnimalList* keptAnimals = WildAnimalRegistry;
+    NatureLists.Lairs = &lairs;
+    WildAnimalRegistry = &animals;
+    int32_t* cell = GetTerrain()->GetDataMapWord(512, 511);
+    const int32_t before = *cell;
+    InGameEditor.LairBrushOn = 1;
+    InGameEditor.LairKind = 3;
+    CtrlClick();
+    InGameEditor.LairBrushOn = 0;
+    ASSERT_EQ(1u, lairs.ElementNum());
+    CMVOrvaneLair* lair = lairs[0];
+    EXPECT_EQ(3, lair->LairIndex);
+    EXPECT_EQ(4, lair->SideFileAnimalCount);
+    ASSERT_EQ(4u, lair->WildAnimals.ElementNum());
+    const uint8_t flags[4] = { 1, 0, 1, 0 };
+    for (uint32_t i = 0; i < 4; i++) {
+        EXPECT_EQ(flags[i], lair->WildAnimals[i]->Variant) << i;
+        EXPECT_EQ(lair, lair->WildAnimals[i]->Lair) << i;
+    }
+    EXPECT_EQ((uint32_t)before & ~0x00E00000u, (uint32_t)*cell & ~0x00E00000u);
+    EXPECT_EQ(1, (*cell >> 23) & 1);
+    if (TerrainChunk* chunk = static_cast<TerrainChunk*>(lair->Chunk)) {
+        chunk->Lairs.ClearPointers();
+    }
+    lair->WildAnimals.ClearPointers();
+    animals.DeleteAllPointers();
+    lairs.DeleteAllPointers();
+    NatureLists.Lairs = keptLairs;
+    WildAnimalRegistry = keptAnimals;
+    *cell = before;
+}
+
+// At density 0.05 and radius 2 the scatter brush plants one tree of the chosen template on
+// the snapped brush point, its growth rolled from the seeded runtime sequence (no offset
+// rolls for a single object).
+TEST_F(EditorTerrainDraw, ASparseScatterPlantsOneTreeOnTheSnappedPoint)
+{
+    CContainer<CMVOrvaneTree> trees(8, 8);
+    CContainer<CMVOrvaneTree>* kept = CityTrees.Trees;
+    CityTrees.Trees = &trees;
+    InGameEditor.TreeTemplates.DeleteAllPointers();
+    InGameEditor.TreeTemplates.AddValue(7);
+    InGameEditor.TreeTemplates.AddValue(2);
+    InGameEditor.TreeSortRow = 1;
+    InGameEditor.ScatterMode = 1;
+    InGameEditor.ScatterDensity = 0.05f;
+    InGameEditor.ScatterRadius = 2.0f;
+    srand(21);
+    const TreeGrowthRoll expected = RollTreeGrowth();
+    srand(21);
+    CtrlClick();
+    InGameEditor.ScatterMode = 0;
+    ASSERT_EQ(1u, trees.ElementNum());
+    CMVOrvaneTree* tree = trees[0];
+    EXPECT_EQ(2, tree->Sort);
+    EXPECT_FLOAT_EQ(std::ceil(InGameEditor.ResourceBrushPosition.x) - 0.5f, tree->Position.x);
+    EXPECT_FLOAT_EQ(std::ceil(InGameEditor.ResourceBrushPosition.z) - 0.5f, tree->Position.z);
+    EXPECT_FLOAT_EQ((float)expected.Age, tree->Age);
+    EXPECT_EQ(expected.MaxAge, tree->MaxAge);
+    CMorvane_Terrain* terrain = GetTerrain();
+    for (int32_t row = 0; row < 8; row++) {
+        for (int32_t column = 0; column < 8; column++) {
+            TerrainChunk* chunk = terrain->GetTerrainChunk({ column, row }, 0);
+            for (CRefContainer<CMVOrvaneTree>* list : { &chunk->Trees, &chunk->EdgeTrees }) {
+                list->FindAndDeleteElement(tree);   // lets go of it only
+            }
+        }
+    }
+    trees.DeleteAllPointers();
+    CityTrees.Trees = kept;
+    InGameEditor.TreeTemplates.DeleteAllPointers();
+}
+
+// The soil brush writes its level into the cells within its radius of the clicked point and
+// keeps their other bits; cells beyond the radius keep their words.
+TEST_F(EditorTerrainDraw, TheSoilBrushMarksTheCellsAroundTheClick)
+{
+    CMorvane_Terrain* terrain = GetTerrain();
+    // World point (x, z) is cell (x + 576, 447 - z).
+    int32_t* centre = terrain->GetDataMapWord(512, 511);
+    int32_t* edge = terrain->GetDataMapWord(516, 511);
+    int32_t* beyond = terrain->GetDataMapWord(518, 511);
+    const int32_t centreBefore = *centre, beyondBefore = *beyond;
+    InGameEditor.SoilBrushOn = 1;
+    InGameEditor.ResourceQuantity = 2;
+    InGameEditor.QuantityBrushRadius = 5.0f;
+    CtrlClick();
+    InGameEditor.SoilBrushOn = 0;
+    EXPECT_EQ(((uint32_t)centreBefore & 0x0FFFFFFFu) | 0x40000000u, (uint32_t)*centre);
+    EXPECT_EQ(0x40000000u, (uint32_t)*edge & 0xF0000000u);
+    EXPECT_EQ(beyondBefore, *beyond);
+    EXPECT_NEAR(AT.x, InGameEditor.ResourceBrushPosition.x, 0.5f);
+}
+
+// A raise dab under the cursor lifts the ground there by the strength, and the mesh the
+// height query reads shows it.
+TEST_F(EditorTerrainDraw, ARaiseDabLiftsTheGroundUnderTheCursor)
+{
+    CMorvane_Terrain* terrain = GetTerrain();
+    const float before = terrain->GetTerrainHeight(AT.x, AT.z);
+    const float aside = terrain->GetTerrainHeight(AT.x + 20.0f, AT.z);
+    InGameEditor.TerrainBrushOn = 1;
+    InGameEditor.TerrainHeightMode = 1;
+    CtrlClick();
+    // The dab's centre cell lies a little off the point (cells are addressed from the chunk's
+    // origin plus one), so the point rises by somewhat less than the strength.
+    EXPECT_NEAR(before + 0.86f, terrain->GetTerrainHeight(AT.x, AT.z), 0.03f);
+    EXPECT_NEAR(AT.x, InGameEditor.TerrainBrushPosition.x, 0.5f);
+    EXPECT_NEAR(AT.z, InGameEditor.TerrainBrushPosition.z, 0.5f);
+    EXPECT_NEAR(aside, terrain->GetTerrainHeight(AT.x + 20.0f, AT.z), 1e-3f);
+    // The bump sits on the corner of four chunks: along the seams its vertices lean, and
+    // the two copies of each seam vertex carry one normal.
+    const int32_t count = 129 * 129;
+    struct Seam { int32_t First, Second, FirstAt, SecondAt, Step; } seams[] = {
+        { 8 * 3 + 3, 8 * 3 + 4, 128, 0, 129 }, { 8 * 4 + 3, 8 * 4 + 4, 128, 0, 129 },   // columns 3 | 4
+        { 8 * 3 + 3, 8 * 4 + 3, 0, 128 * 129, 1 }, { 8 * 3 + 4, 8 * 4 + 4, 0, 128 * 129, 1 },   // rows 3 | 4
+    };
+    for (const Seam& seam : seams) {
+        const VertexXYZNTUV* a = GetChunkVertices(GetChunkMesh(terrain->TerrainModel, seam.First), count);
+        const VertexXYZNTUV* b = GetChunkVertices(GetChunkMesh(terrain->TerrainModel, seam.Second), count);
+        ASSERT_TRUE(a && b);
+        int32_t leaning = 0;
+        for (int32_t n = 1; n <= 127; n++) {
+            const VertexXYZNTUV& u = a[seam.FirstAt + n * seam.Step];
+            const VertexXYZNTUV& v = b[seam.SecondAt + n * seam.Step];
+            for (int c = 0; c < 3; c++) {
+                ASSERT_NEAR(u.Normal[c], v.Normal[c], 1e-5f) << seam.First << " " << seam.Second << " " << n;
+            }
+            leaning += u.Normal[1] < 0.999f ? 1 : 0;
+        }
+        EXPECT_GT(leaning, 0) << seam.First << " " << seam.Second;
+    }
+}
+
+} // namespace
