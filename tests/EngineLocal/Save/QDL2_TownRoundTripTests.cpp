@@ -1,6 +1,8 @@
 // A played town saved, loaded by a second process of this program (nothing of the first
 // process's memory can help the load) and saved there again before any frame runs: the two
 // files are the same bytes but for the house flags the load sets on buildings without inmates.
+// The town has buildings built and producing (a woodshed's goods wait in it), villagers whose
+// jobs went on for some frames, and the graph's points of its road.
 #include <gtest/gtest.h>
 #include "QDL2_GameGlobal.h"
 #include "QDL2_SaveGame.h"
@@ -26,6 +28,7 @@
 #include "Morvane_OrvaneOrchard.h"
 #include "Morvane_OrvaneAnimalPen.h"
 #include "Morvane_CityStock.h"
+#include "Morvane_Inventory.h"
 #include "Morvane_GlobalBonuses.h"
 #include "QDL2_ResearchServices.h"
 #include "QDL2_HUDNotifications.h"
@@ -33,6 +36,7 @@
 #include "Morvane_GameCalendar.h"
 #include "Morvane_OrvaneFarm.h"
 #include "Morvane_OrvaneHuman.h"
+#include "Morvane_HumanJobs.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_Research.h"
 #include "QE_Actor.h"
@@ -52,7 +56,7 @@ namespace {
 
 const auto Environment = (AddTestDeviceEnvironment(L"Town round trip test", true), 0);
 
-const int32_t HOUSE = 1, TOWNHOUSE = 5;
+const int32_t HOUSE = 1, TOWNHOUSE = 5, WOODSHED = 38;
 const qeMatrix Identity(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
 
 const wchar_t* const FirstSave = L"Saves\\PlayedTown.zrs";
@@ -150,7 +154,7 @@ TEST_F(TownRoundTrip, DISABLED_LoadsTheTownAndSavesItAgain)
     ASSERT_TRUE(GameGlobal.LoadGameFromFile(FirstSave));
     // The town came back before it is written again.
     EXPECT_EQ(1u, GameGlobal.FarmFields.ElementNum());
-    EXPECT_EQ(4u, GameGlobal.Buildings.ElementNum());   // the hall, the house, the lodge, the pen's own building
+    EXPECT_EQ(5u, GameGlobal.Buildings.ElementNum());   // the hall, the house, the lodge, the woodshed, the pen's own building
     EXPECT_EQ(2u, GameGlobal.Trees.ElementNum());
     EXPECT_NE(0, GetTerrain()->GetTileFlagsAtGridPoint(50, 51) & 0x2) << "the road's tiles";
     EXPECT_EQ(1u, GameGlobal.Orchards.ElementNum());
@@ -210,6 +214,17 @@ TEST_F(TownRoundTrip, APlayedTownLoadedInAFreshProcessSavesTheSameFile)
     farm->Workers.Add(GameGlobal.Villagers.Humans[0]);
     GameGlobal.Villagers.Humans[1]->Profession = lodge->WorkerProfession;
     AddBuildingWorker(lodge, GameGlobal.Villagers.Humans[1]);
+    // A woodshed at work: its worker, its input delivered; the production week of the days
+    // below makes its goods, which wait in it for the carriers.
+    CMVOrvaneProductionBuilding* woodshed =
+        AddNewProductionBuilding(&city, WOODSHED, qeFloat3(90.5f, 0, 50.5f), Identity, 3, false, qeFloat3(), qeFloat3(), -1);
+    ASSERT_NE(nullptr, woodshed);
+    ASSERT_GT(woodshed->UpkeepEntries.ElementNum(), 0u) << "the woodshed's line takes no input";
+    GameGlobal.Villagers.Humans[2]->Profession = woodshed->WorkerProfession;
+    AddBuildingWorker(woodshed, GameGlobal.Villagers.Humans[2]);
+    for (uint32_t i = 0; i < woodshed->UpkeepEntries.ElementNum(); i++) {
+        AddItemToInventory(&woodshed->Inventory, woodshed->UpkeepEntries[i]->Resource, 40.0f);
+    }
     ASSERT_NE(nullptr, AddNewCityOrchard(&GameGlobal.Orchards, qeFloat3(30.0f, 0.0f, 10.0f), 4, 4, false));
     ASSERT_NE(nullptr, AddAnimalPen(&GameGlobal.AnimalPens, qeFloat3(50.0f, 0.0f, 10.0f), 4, 4, 0));
 
@@ -226,12 +241,42 @@ TEST_F(TownRoundTrip, APlayedTownLoadedInAFreshProcessSavesTheSameFile)
         UpdateCityBuildings(&GameGlobal.Buildings, 0);
         UpdateCityBuildings(&GameGlobal.Buildings, 1);
     }
+    // The villagers' job steps of some frames: they leave their wait and ask for paths; the
+    // paths thread's turn between them puts the road's points into the graph.
+    HumanJobs.Stock = &GameGlobal.Player.Resources;
+    HumanJobs.Bonuses = &GameGlobal.Player.GlobalBonuses;
+    HumanJobs.Villagers = &GameGlobal.Villagers.Humans;
+    QEngine->GameDelta = 0.5f;
+    std::vector<int32_t> states;
+    for (uint32_t i = 0; i < GameGlobal.Villagers.Humans.ElementNum(); i++) {
+        states.push_back(GameGlobal.Villagers.Humans[i]->AIState);
+    }
+    for (int frame = 0; frame < 50; frame++) {
+        if (frame == 40) {
+            GameGlobal.NavMeshGraph.ProcessQueues();
+        }
+        for (uint32_t i = 0; i < GameGlobal.Villagers.Humans.ElementNum(); i++) {
+            GameGlobal.Villagers.Humans[i]->UpdateHumanAI();
+        }
+    }
+    QEngine->GameDelta = 0.0f;
+    int stepped = 0;
+    for (uint32_t i = 0; i < GameGlobal.Villagers.Humans.ElementNum(); i++) {
+        stepped += GameGlobal.Villagers.Humans[i]->AIState != states[i] ? 1 : 0;
+    }
+    ASSERT_GT(GameGlobal.NavMeshGraph.Points.ElementNum(), 0u) << "the road gave the graph no points";
+    ASSERT_GT(stepped, 0) << "no villager's job went on";
     AddHUDNotification(4, 0, 0);
     ASSERT_NE(nullptr, AddAnnualLog(calendar.Year, calendar.Month, (int32_t)calendar.DayTime, 1, L"LOG_TownFounded", 0, 0, 0));
     ASSERT_EQ(9, calendar.DaysSinceStart);
     ASSERT_EQ(BUILDING_STATE_COMPLETE, lodge->BuildingState);
     ASSERT_EQ(1u, lodge->Workers.ElementNum());
     ASSERT_GT(lodge->WorkerDays, 0) << "the lodge's worker has no working day counted";
+    float made = 0.0f;
+    for (uint32_t i = 0; i < woodshed->ExportInventory.ElementNum(); i++) {
+        made += woodshed->ExportInventory[i]->Quantity;
+    }
+    ASSERT_GT(made, 0.0f) << "the woodshed made no goods in its week";
     ASSERT_EQ(1u, GameGlobal.Notifications.Notices.ElementNum());
     ASSERT_GE(GameGlobal.AnnualLog.ElementNum(), 2u);   // the pen's and ours
 
