@@ -107,6 +107,7 @@ static bool ReadNavMeshBlock(NavMeshGraph* graph, QE_FileIO* file, int32_t versi
     if (!file->ReadInt32(&nextId) || !ReadCount(file, &pointCount, version >= 51 ? 20 : 16, L"nav points")) {
         return false;
     }
+    NavPointNextId = nextId;
     for (int32_t i = 0; i < pointCount; i++) {
         qeNavPoint* point = graph->Points.AddNew();
         int32_t linkCount = 0;
@@ -122,9 +123,6 @@ static bool ReadNavMeshBlock(NavMeshGraph* graph, QE_FileIO* file, int32_t versi
             }
         }
     }
-    // Each point made above took an id of the counter before its saved one replaced it: the
-    // counter is the saved one after them.
-    NavPointNextId = nextId;
     if (version == 48) {
         // The graph of this version is rebuilt from its tiles by the humans-paths thread.
         CContainer<NavPendingPoint> tiles(64, 64);

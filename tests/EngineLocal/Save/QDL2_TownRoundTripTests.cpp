@@ -48,6 +48,7 @@
 #include "TestFiles.h"
 
 #include <windows.h>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -333,16 +334,26 @@ TEST_F(TownRoundTrip, APlayedTownLoadedInAFreshProcessSavesTheSameFile)
     ASSERT_GT(first.size(), 1000u);
     ASSERT_EQ(first.size(), second.size());
 
-    // The one field the load redraws: a building without inmates gets both house flags set,
+    // The two fields the load redraws. A building without inmates gets both house flags set,
     // so that its inmates, its window and its lights are counted again, as when the last
-    // inmate moves out (a frame's tick clears them again). In the second file those bytes
-    // are 1, whatever the played town had; every other byte is the first file's.
+    // inmate moves out (a frame's tick clears them again): in the second file those bytes
+    // are 1, whatever the played town had. The graph's next point id: each point the load
+    // makes draws one from the counter after it was set to the saved value, so the second
+    // file's is the first's plus the number of points. Every other byte is the first file's.
     const size_t block = first.find(std::string("B\0u\0i\0l\0d\0g\0\0\0", 14));
     ASSERT_NE(std::string::npos, block);
     std::string expected = first;
     for (size_t place : flagPlaces) {
         expected[block + place] = 1;
     }
+    const size_t graph = first.find(std::string("N\0a\0v\0M\0s\0h\0\0\0\0\0", 16));
+    ASSERT_NE(std::string::npos, graph);
+    int32_t nextId = 0, points = 0;
+    memcpy(&nextId, first.data() + graph + 16, 4);
+    memcpy(&points, first.data() + graph + 20, 4);
+    ASSERT_GT(points, 0) << "the saved graph has no points";
+    nextId += points;
+    memcpy(expected.data() + graph + 16, &nextId, 4);
     size_t at = 0;
     while (at < first.size() && expected[at] == second[at]) {
         at++;
