@@ -2,7 +2,8 @@
 // process's memory can help the load) and saved there again before any frame runs: the two
 // files are the same bytes but for the house flags the load sets on buildings without inmates.
 // The town has buildings built and producing (a woodshed's goods wait in it), villagers whose
-// jobs went on for some frames, and the graph's points of its road.
+// jobs went on for some frames and who are on their way along served paths, and the graph's
+// points of its road.
 #include <gtest/gtest.h>
 #include "QDL2_GameGlobal.h"
 #include "QDL2_SaveGame.h"
@@ -37,6 +38,8 @@
 #include "Morvane_OrvaneFarm.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_HumanJobs.h"
+#include "Dunmarrow3PathRequests.h"
+#include "Dunmarrow3Threads.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_Research.h"
 #include "QE_Actor.h"
@@ -243,10 +246,13 @@ TEST_F(TownRoundTrip, APlayedTownLoadedInAFreshProcessSavesTheSameFile)
         UpdateCityBuildings(&GameGlobal.Buildings, 1);
     }
     // The villagers' job steps of some frames: they leave their wait and ask for paths; the
-    // paths thread's turn between them puts the road's points into the graph.
+    // paths thread's turn between them puts the road's points into the graph and serves the
+    // requests (two passes: the first takes them in), and the frames after it walk the
+    // villagers on, their points ahead of them, when the town is saved.
     HumanJobs.Stock = &GameGlobal.Player.Resources;
     HumanJobs.Bonuses = &GameGlobal.Player.GlobalBonuses;
     HumanJobs.Villagers = &GameGlobal.Villagers.Humans;
+    HumanPathServices.PostPathRequest = PostHumanPathRequest;
     QEngine->GameDelta = 0.5f;
     std::vector<int32_t> states;
     for (uint32_t i = 0; i < GameGlobal.Villagers.Humans.ElementNum(); i++) {
@@ -255,17 +261,28 @@ TEST_F(TownRoundTrip, APlayedTownLoadedInAFreshProcessSavesTheSameFile)
     for (int frame = 0; frame < 50; frame++) {
         if (frame == 40) {
             GameGlobal.NavMeshGraph.ProcessQueues();
+            ThreadControlBlock block;
+            PathWorkerPool pool(2);
+            RunHumansPathsPass(&block, &pool);   // takes the requests in
+            RunHumansPathsPass(&block, &pool);   // serves them
         }
         for (uint32_t i = 0; i < GameGlobal.Villagers.Humans.ElementNum(); i++) {
             GameGlobal.Villagers.Humans[i]->UpdateHumanAI();
         }
     }
     QEngine->GameDelta = 0.0f;
-    int stepped = 0;
+    HumanPathServices.PostPathRequest = nullptr;
+    int stepped = 0, walking = 0;
     for (uint32_t i = 0; i < GameGlobal.Villagers.Humans.ElementNum(); i++) {
-        stepped += GameGlobal.Villagers.Humans[i]->AIState != states[i] ? 1 : 0;
+        const CMVOrvaneHuman* v = GameGlobal.Villagers.Humans[i];
+        stepped += v->AIState != states[i] ? 1 : 0;
+        walking += v->MovementPathStatus == PATH_DONE && v->PathPoints.ElementNum() > 0 &&
+                           (v->Position.x != 0.0f || v->Position.z != 0.0f)
+                       ? 1
+                       : 0;
     }
     ASSERT_GT(GameGlobal.NavMeshGraph.Points.ElementNum(), 0u) << "the road gave the graph no points";
+    ASSERT_GT(walking, 0) << "no villager is on his way along a served path";
     ASSERT_GT(stepped, 0) << "no villager's job went on";
     AddHUDNotification(4, 0, 0);
     ASSERT_NE(nullptr, AddAnnualLog(calendar.Year, calendar.Month, (int32_t)calendar.DayTime, 1, L"LOG_TownFounded", 0, 0, 0));
