@@ -1509,9 +1509,9 @@ TEST(PlayThroughTooltips, ACreativeTownsBuildMenuAndPlacementShowTheirTooltips)
 }
 
 // A creative town's villagers walk round a building in their way: a workshop placed beside
-// the royal hall and a second one's site straight beyond it; a villager sent from the hall
-// to the site walks a path of the town's graph round the first (none of its stretches
-// crosses that footprint) and gets there.
+// the royal hall and a second one's site straight beyond it; a villager sent to the site
+// with the hall or the first workshop across his straight way walks a path of the town's
+// graph round it (none of its stretches crosses their footprints) and gets there.
 TEST(PlayThroughWalkAround, ACreativeTownsVillagerWalksRoundAWorkshopInHisWay)
 {
     PlayACreativeTown([](PlayThrough& play, StepClock& clock) {

@@ -258,19 +258,34 @@ bool FootprintOf(const GameStateDump& dump, int index, Footprint* footprint)
 }
 
 // Whether the stretch from a to b passes through the footprint's tiles (its outer quarter
-// tile aside), sampled every quarter tile.
+// tile aside), sampled every quarter tile. A stretch that starts inside it (a villager
+// leaving the building) counts from where it first stands outside.
 bool Crosses(const Footprint& r, float ax, float az, float bx, float bz)
 {
     const float length = sqrtf((bx - ax) * (bx - ax) + (bz - az) * (bz - az));
     const int steps = (int)(length * 4.0f) + 1;
+    bool leftStart = false;
     for (int i = 0; i <= steps; i++) {
         const float t = (float)i / (float)steps;
         const float x = ax + (bx - ax) * t, z = az + (bz - az) * t;
-        if (fabsf(x - r.X) < r.HalfW - 0.25f && fabsf(z - r.Z) < r.HalfD - 0.25f) {
+        const bool inside = fabsf(x - r.X) < r.HalfW - 0.25f && fabsf(z - r.Z) < r.HalfD - 0.25f;
+        if (inside && leftStart) {
             return true;
         }
+        leftStart = leftStart || !inside;
     }
     return false;
+}
+
+// The first of the footprints the stretch crosses; -1 for none.
+int CrossedFootprint(const std::vector<Footprint>& footprints, float ax, float az, float bx, float bz)
+{
+    for (size_t i = 0; i < footprints.size(); i++) {
+        if (Crosses(footprints[i], ax, az, bx, bz)) {
+            return (int)i;
+        }
+    }
+    return -1;
 }
 
 // One "VillagerPath:" line: the villager's index, its target and the points ahead.
@@ -445,21 +460,44 @@ void CheckAWalkGoesRoundABuildingInItsWay(PlayThrough& play)
     ASSERT_FALSE(buildings.empty());
     const int obstacleIndex = (int)buildings[0];
 
-    // The obstacle a little way from the centre, tried in eight directions (the first the
-    // view allows and whose ground takes it); the site straight beyond it, farther or nearer
-    // if that ground does not take it.
+    // The villagers outside stroll about one side of the centre: the obstacle is placed a
+    // little way from it on the other side (or turned from there by eighths of a turn, the
+    // first the view allows and whose ground takes it), the site straight beyond it, farther
+    // or nearer if that ground does not take it. A way to the site from where they stroll
+    // or from the centre's door then has the centre or the obstacle across it.
+    float awayX = 1.0f, awayZ = 0.0f;
+    {
+        float sumX = 0.0f, sumZ = 0.0f;
+        int outside = 0;
+        for (const DumpedVillager& v : VillagerLines(dump)) {
+            if (v.Inside == 0) {
+                sumX += v.X;
+                sumZ += v.Z;
+                outside++;
+            }
+        }
+        const float dx = hall.X - (outside ? sumX / (float)outside : hall.X);
+        const float dz = hall.Z - (outside ? sumZ / (float)outside : hall.Z);
+        const float length = sqrtf(dx * dx + dz * dz);
+        if (length > 2.0f) {
+            awayX = dx / length;
+            awayZ = dz / length;
+        }
+    }
     const float hallHalf = std::max(hall.HalfW, hall.HalfD);
     std::string why;
     float dirX = 0.0f, dirZ = 0.0f;
     bool obstacle = false;
-    for (int k = 0; k < 8 && !obstacle; k++) {
-        dirX = cosf((float)k * 0.7853982f);
-        dirZ = sinf((float)k * 0.7853982f);
+    for (const int eighths : { 0, 1, -1, 2, -2, 3, -3, 4 }) {
+        const float turn = (float)eighths * 0.7853982f;
+        dirX = awayX * cosf(turn) - awayZ * sinf(turn);
+        dirZ = awayX * sinf(turn) + awayZ * cosf(turn);
         const float r = hallHalf + 8.0f;
         obstacle = PlaceWorkshopAt(play, entry, kind, hall.X + dirX * r, hall.Z + dirZ * r, &why);
-        if (!obstacle) {
-            printf("[ walk around ] no obstacle in direction %d: %s\n", k, why.c_str());
+        if (obstacle) {
+            break;
         }
+        printf("[ walk around ] no obstacle %d eighths from the way away from the strollers: %s\n", eighths, why.c_str());
     }
     ASSERT_TRUE(obstacle) << "no workshop could be placed beside the town centre: " << why;
     // The obstacle stands complete (its ground closed to the villagers' straight walks)
@@ -475,7 +513,7 @@ void CheckAWalkGoesRoundABuildingInItsWay(PlayThrough& play)
     ASSERT_TRUE(FootprintOf(dump, obstacleIndex, &wall)) << "the dump gives the placed workshop no footprint";
     const float wallHalf = std::max(wall.HalfW, wall.HalfD);
     bool site = false;
-    for (const float beyond : { 10.0f, 14.0f, 7.0f, 18.0f }) {
+    for (const float beyond : { 7.0f, 10.0f, 14.0f }) {
         const float r = wallHalf + beyond;
         site = PlaceWorkshopAt(play, entry, kind, wall.X + dirX * r, wall.Z + dirZ * r, &why);
         if (site) {
@@ -491,7 +529,8 @@ void CheckAWalkGoesRoundABuildingInItsWay(PlayThrough& play)
     printf("[ walk around ] centre (%.1f, %.1f), obstacle (%.1f, %.1f) %.0f x %.0f, site (%.1f, %.1f)\n", hall.X, hall.Z,
            wall.X, wall.Z, wall.HalfW * 2.0f, wall.HalfD * 2.0f, target.X, target.Z);
 
-    // A villager sent to the site whose straight way there crosses the obstacle.
+    // A villager sent to the site whose straight way there crosses the obstacle or the centre.
+    const std::vector<Footprint> obstacles = { wall, hall };
     const float reach = std::max(target.HalfW, target.HalfD) + 3.0f;
     DumpedPath seen;
     Walker walker;
@@ -504,7 +543,7 @@ void CheckAWalkGoesRoundABuildingInItsWay(PlayThrough& play)
                 !WalkerOf(d, path.Index, &w)) {
                 continue;
             }
-            const bool crosses = Crosses(wall, w.X, w.Z, path.TargetX, path.TargetZ);
+            const bool crosses = CrossedFootprint(obstacles, w.X, w.Z, path.TargetX, path.TargetZ) >= 0;
             if ((w.Source == "graph" || w.Source == "cache") && w.Around == 1 && crosses) {
                 seen = path;
                 walker = w;
@@ -519,20 +558,20 @@ void CheckAWalkGoesRoundABuildingInItsWay(PlayThrough& play)
         return false;
     };
     const bool found = play.WaitForState(blockedWalk, Ceiling::StartUpMs, &dump);
-    ASSERT_TRUE(found) << "no villager sent to the site beyond the workshop walked a graph path round it: "
+    ASSERT_TRUE(found) << "no villager sent to the site beyond the workshop walked a graph path round what stood in his way: "
                        << PathCountsLine(dump) << "; walks to the site seen:" << sightings << " " << play.LastFailure();
     std::string points;
     float fromX = walker.X, fromZ = walker.Z;
     for (const auto& point : seen.Points) {
         points += " (" + std::to_string(point.first) + ", " + std::to_string(point.second) + ")";
-        EXPECT_FALSE(Crosses(wall, fromX, fromZ, point.first, point.second))
-            << "villager " << seen.Index << "'s path crosses the workshop between (" << fromX << ", " << fromZ << ") and ("
-            << point.first << ", " << point.second << ")";
+        EXPECT_EQ(-1, CrossedFootprint(obstacles, fromX, fromZ, point.first, point.second))
+            << "villager " << seen.Index << "'s path crosses a building (0 the workshop, 1 the centre) between (" << fromX
+            << ", " << fromZ << ") and (" << point.first << ", " << point.second << ")";
         fromX = point.first;
         fromZ = point.second;
     }
-    EXPECT_FALSE(Crosses(wall, fromX, fromZ, seen.TargetX, seen.TargetZ))
-        << "villager " << seen.Index << "'s last stretch to the target crosses the workshop";
+    EXPECT_EQ(-1, CrossedFootprint(obstacles, fromX, fromZ, seen.TargetX, seen.TargetZ))
+        << "villager " << seen.Index << "'s last stretch to the target crosses a building (0 the workshop, 1 the centre)";
     printf("[ walk around ] villager %d from (%.1f, %.1f) by %s:%s to (%.1f, %.1f)\n", seen.Index, walker.X, walker.Z,
            walker.Source.c_str(), points.c_str(), seen.TargetX, seen.TargetZ);
 
