@@ -1512,6 +1512,19 @@ TEST(PlayThroughTooltips, ACreativeTownsBuildMenuAndPlacementShowTheirTooltips)
     });
 }
 
+// A creative town's villagers walk round a building in their way: a workshop placed beside
+// the royal hall and a second one's site straight beyond it; a villager sent to the site
+// with the hall or the first workshop across his straight way walks a path of the town's
+// graph round it (none of its stretches crosses their footprints) and gets there.
+TEST(PlayThroughWalkAround, ACreativeTownsVillagerWalksRoundAWorkshopInHisWay)
+{
+    PlayACreativeTown([](PlayThrough& play, StepClock& clock) {
+        CheckAWalkGoesRoundABuildingInItsWay(play);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        clock.Mark("walk round the workshop");
+    });
+}
+
 // A creative town's house: built through the build menu, its window opened by a click, its
 // improvement bought, its housing slot's tooltip, its close; then a quarry placed from the
 // buildings list, and a decree chosen in the town overview taking its influence.

@@ -763,6 +763,27 @@ static void AddVillagers(std::string& out)
         out += v->AnimationName[0] ? FieldText(v->AnimationName) : std::string("-");
         AppendFormat(out, "\t%s\t%d\n", PathSourceName(v->PathSource), v->PathAroundObstacle);
     }
+    // The path points still ahead of each villager that walks a path (the first 64
+    // villagers, up to 32 points): its index, the target it asked for, the count, then each
+    // point's x and z in walking order.
+    for (uint32_t i = 0; i < humans.ElementNum() && i < 64; i++) {
+        CMVOrvaneHuman* v = humans[i];
+        qeFloat3 target;
+        {
+            EngineMutexGuard guard(v->PathStatusLock);
+            target = v->PathTarget;
+        }
+        EngineMutexGuard guard(v->PathPointsLock);
+        const uint32_t n = v->PathPoints.ElementNum();
+        if (n == 0 || target.y < 0.0f) {
+            continue;
+        }
+        AppendFormat(out, "VillagerPath:\t%u\t%0.2f\t%0.2f\t%u", i, target.x, target.z, n);
+        for (uint32_t p = 0; p < n && p < 32; p++) {
+            AppendFormat(out, "\t%0.2f\t%0.2f", v->PathPoints[p]->Position.x, v->PathPoints[p]->Position.z);
+        }
+        out += "\n";
+    }
     // What the villagers carry on their way: each kind's amount in the piles they hold (up
     // to 32 kinds), so that goods taken from a workplace and not yet in the stock are seen.
     float carried[32] = {};
@@ -851,6 +872,19 @@ static void AddBuildings(std::string& out)
         AddLine(out, "Building:\t%d\t%d\t%d\t%0.2f\t%0.2f\t%d", b->BuildingType, b->BuildingState, b->CurrentStage,
                 b->Position.x, b->Position.z, b->Assembly && b->Assembly->IsShown() ? 1 : 0);
     }
+    // The ground each of those buildings stands on, as the villagers' paths see it: its
+    // index, centre and footprint width (x) and depth (z) in tiles.
+    for (uint32_t i = 0; i < GameGlobal.Buildings.ElementNum() && i < 16; i++) {
+        const CMVOrvaneProductionBuilding* b = GameGlobal.Buildings[i];
+        float width = 0.0f, depth = 0.0f;
+        if (BuildingFootprintSize(b, &width, &depth)) {
+            AddLine(out, "Footprint:\t%u\t%0.2f\t%0.2f\t%0.1f\t%0.1f", i, b->Position.x, b->Position.z, width, depth);
+        }
+    }
+    // The building tool's ghost: shown, and where it stands on the ground.
+    const QE_Assembly* ghost = player.PlacementGhost;
+    AddLine(out, "PlacementGhost:\t%d\t%0.2f\t%0.2f", ghost && ghost->IsShown() ? 1 : 0, ghost ? ghost->Position.x : 0.0f,
+            ghost ? ghost->Position.z : 0.0f);
     // The newest building the same way, also when the list is longer than the lines above.
     if (const uint32_t n = GameGlobal.Buildings.ElementNum()) {
         const CMVOrvaneProductionBuilding* b = GameGlobal.Buildings[n - 1];

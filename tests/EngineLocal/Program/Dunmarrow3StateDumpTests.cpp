@@ -255,6 +255,7 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "Buildings:\t0\t0\t-1\t0",
         "PlacingEfficiency:\t-1.00",        // nothing being placed
         "PlayerTools:\t-1\t0\t0\t0",          // nothing selected, the area tool off
+        "PlacementGhost:\t0\t0.00\t0.00",    // no building tool's ghost
         "Roads:\t0\t0\t0\t0",
         "Stock:\t3\t20.50\t0\t200.00\t20.50\t0.00",
         "StockCaps:\t99000000\t1\t250\t1\t100000\t0",
@@ -453,8 +454,13 @@ TEST_F(StateDumpTest, VillagerLinesEndWithTheirClipAndPathSource)
     wcscpy(walking.AnimationName, L"Walk1");
     walking.PathSource = PATH_FROM_CACHE;
     walking.PathAroundObstacle = 1;
+    walking.PathTarget = qeFloat3(20.0f, 1.0f, 4.5f);
+    walking.PathPoints.AddNew()->Position = qeFloat3(14.5f, 0.0f, 0.5f);
+    walking.PathPoints.AddNew()->Position = qeFloat3(18.5f, 0.0f, 2.5f);
     CMVOrvaneHuman fresh;
     fresh.InsideBuilding = 1;
+    // Points kept after the target was let go are no path.
+    fresh.PathPoints.AddNew()->Position = qeFloat3(1.5f, 0.0f, 1.5f);
     // Two carriers of kind 3 (one of them on his way out of the world) and one of kind 1.
     CMVOrvaneResourceInWorld logs, more, stones;
     logs.ResourceKind = 3;
@@ -483,6 +489,9 @@ TEST_F(StateDumpTest, VillagerLinesEndWithTheirClipAndPathSource)
     const std::string line = dump.substr(second, dump.find('\n', second) - second);
     EXPECT_EQ("\t1\t0\t-\tnone\t0", line.substr(line.size() - 13)) << line;
     EXPECT_NE(std::string::npos, dump.find("\nVillagerPaths:\tnone=")) << dump;
+    // The walking villager's path: its target, the count and the points ahead in order.
+    EXPECT_NE(std::string::npos, dump.find("\nVillagerPath:\t0\t20.00\t4.50\t2\t14.50\t0.50\t18.50\t2.50\n")) << dump;
+    EXPECT_EQ(std::string::npos, dump.find("\nVillagerPath:\t1\t")) << dump;
 }
 
 // The post-effects line names the running effects with their elapsed time; one that has

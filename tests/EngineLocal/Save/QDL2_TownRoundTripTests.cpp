@@ -1,6 +1,9 @@
 // A played town saved, loaded by a second process of this program (nothing of the first
 // process's memory can help the load) and saved there again before any frame runs: the two
 // files are the same bytes but for the house flags the load sets on buildings without inmates.
+// The town has buildings built and producing (a woodshed's goods wait in it), villagers whose
+// jobs went on for some frames and who are on their way along served paths, and the graph's
+// points of its road.
 #include <gtest/gtest.h>
 #include "QDL2_GameGlobal.h"
 #include "QDL2_SaveGame.h"
@@ -26,6 +29,7 @@
 #include "Morvane_OrvaneOrchard.h"
 #include "Morvane_OrvaneAnimalPen.h"
 #include "Morvane_CityStock.h"
+#include "Morvane_Inventory.h"
 #include "Morvane_GlobalBonuses.h"
 #include "QDL2_ResearchServices.h"
 #include "QDL2_HUDNotifications.h"
@@ -33,6 +37,9 @@
 #include "Morvane_GameCalendar.h"
 #include "Morvane_OrvaneFarm.h"
 #include "Morvane_OrvaneHuman.h"
+#include "Morvane_HumanJobs.h"
+#include "Dunmarrow3PathRequests.h"
+#include "Dunmarrow3Threads.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_Research.h"
 #include "QE_Actor.h"
@@ -44,6 +51,7 @@
 #include "TestFiles.h"
 
 #include <windows.h>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,7 +60,7 @@ namespace {
 
 const auto Environment = (AddTestDeviceEnvironment(L"Town round trip test", true), 0);
 
-const int32_t HOUSE = 1, TOWNHOUSE = 5;
+const int32_t HOUSE = 1, TOWNHOUSE = 5, WOODSHED = 38;
 const qeMatrix Identity(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
 
 const wchar_t* const FirstSave = L"Saves\\PlayedTown.zrs";
@@ -150,7 +158,7 @@ TEST_F(TownRoundTrip, DISABLED_LoadsTheTownAndSavesItAgain)
     ASSERT_TRUE(GameGlobal.LoadGameFromFile(FirstSave));
     // The town came back before it is written again.
     EXPECT_EQ(1u, GameGlobal.FarmFields.ElementNum());
-    EXPECT_EQ(4u, GameGlobal.Buildings.ElementNum());   // the hall, the house, the lodge, the pen's own building
+    EXPECT_EQ(5u, GameGlobal.Buildings.ElementNum());   // the hall, the house, the lodge, the woodshed, the pen's own building
     EXPECT_EQ(2u, GameGlobal.Trees.ElementNum());
     EXPECT_NE(0, GetTerrain()->GetTileFlagsAtGridPoint(50, 51) & 0x2) << "the road's tiles";
     EXPECT_EQ(1u, GameGlobal.Orchards.ElementNum());
@@ -210,6 +218,17 @@ TEST_F(TownRoundTrip, APlayedTownLoadedInAFreshProcessSavesTheSameFile)
     farm->Workers.Add(GameGlobal.Villagers.Humans[0]);
     GameGlobal.Villagers.Humans[1]->Profession = lodge->WorkerProfession;
     AddBuildingWorker(lodge, GameGlobal.Villagers.Humans[1]);
+    // A woodshed at work: its worker, its input delivered; the production week of the days
+    // below makes its goods, which wait in it for the carriers.
+    CMVOrvaneProductionBuilding* woodshed =
+        AddNewProductionBuilding(&city, WOODSHED, qeFloat3(90.5f, 0, 50.5f), Identity, 3, false, qeFloat3(), qeFloat3(), -1);
+    ASSERT_NE(nullptr, woodshed);
+    ASSERT_GT(woodshed->UpkeepEntries.ElementNum(), 0u) << "the woodshed's line takes no input";
+    GameGlobal.Villagers.Humans[2]->Profession = woodshed->WorkerProfession;
+    AddBuildingWorker(woodshed, GameGlobal.Villagers.Humans[2]);
+    for (uint32_t i = 0; i < woodshed->UpkeepEntries.ElementNum(); i++) {
+        AddItemToInventory(&woodshed->Inventory, woodshed->UpkeepEntries[i]->Resource, 40.0f);
+    }
     ASSERT_NE(nullptr, AddNewCityOrchard(&GameGlobal.Orchards, qeFloat3(30.0f, 0.0f, 10.0f), 4, 4, false));
     ASSERT_NE(nullptr, AddAnimalPen(&GameGlobal.AnimalPens, qeFloat3(50.0f, 0.0f, 10.0f), 4, 4, 0));
 
@@ -226,12 +245,56 @@ TEST_F(TownRoundTrip, APlayedTownLoadedInAFreshProcessSavesTheSameFile)
         UpdateCityBuildings(&GameGlobal.Buildings, 0);
         UpdateCityBuildings(&GameGlobal.Buildings, 1);
     }
+    // The villagers' job steps of some frames: they leave their wait and ask for paths; the
+    // paths thread's turn between them puts the road's points into the graph and serves the
+    // requests (two passes: the first takes them in), and the frames after it walk the
+    // villagers on, their points ahead of them, when the town is saved.
+    HumanJobs.Stock = &GameGlobal.Player.Resources;
+    HumanJobs.Bonuses = &GameGlobal.Player.GlobalBonuses;
+    HumanJobs.Villagers = &GameGlobal.Villagers.Humans;
+    HumanPathServices.PostPathRequest = PostHumanPathRequest;
+    QEngine->GameDelta = 0.5f;
+    std::vector<int32_t> states;
+    for (uint32_t i = 0; i < GameGlobal.Villagers.Humans.ElementNum(); i++) {
+        states.push_back(GameGlobal.Villagers.Humans[i]->AIState);
+    }
+    for (int frame = 0; frame < 50; frame++) {
+        if (frame == 40) {
+            GameGlobal.NavMeshGraph.ProcessQueues();
+            ThreadControlBlock block;
+            PathWorkerPool pool(2);
+            RunHumansPathsPass(&block, &pool);   // takes the requests in
+            RunHumansPathsPass(&block, &pool);   // serves them
+        }
+        for (uint32_t i = 0; i < GameGlobal.Villagers.Humans.ElementNum(); i++) {
+            GameGlobal.Villagers.Humans[i]->UpdateHumanAI();
+        }
+    }
+    QEngine->GameDelta = 0.0f;
+    HumanPathServices.PostPathRequest = nullptr;
+    int stepped = 0, walking = 0;
+    for (uint32_t i = 0; i < GameGlobal.Villagers.Humans.ElementNum(); i++) {
+        const CMVOrvaneHuman* v = GameGlobal.Villagers.Humans[i];
+        stepped += v->AIState != states[i] ? 1 : 0;
+        walking += v->MovementPathStatus == PATH_DONE && v->PathPoints.ElementNum() > 0 &&
+                           (v->Position.x != 0.0f || v->Position.z != 0.0f)
+                       ? 1
+                       : 0;
+    }
+    ASSERT_GT(GameGlobal.NavMeshGraph.Points.ElementNum(), 0u) << "the road gave the graph no points";
+    ASSERT_GT(walking, 0) << "no villager is on his way along a served path";
+    ASSERT_GT(stepped, 0) << "no villager's job went on";
     AddHUDNotification(4, 0, 0);
     ASSERT_NE(nullptr, AddAnnualLog(calendar.Year, calendar.Month, (int32_t)calendar.DayTime, 1, L"LOG_TownFounded", 0, 0, 0));
     ASSERT_EQ(9, calendar.DaysSinceStart);
     ASSERT_EQ(BUILDING_STATE_COMPLETE, lodge->BuildingState);
     ASSERT_EQ(1u, lodge->Workers.ElementNum());
     ASSERT_GT(lodge->WorkerDays, 0) << "the lodge's worker has no working day counted";
+    float made = 0.0f;
+    for (uint32_t i = 0; i < woodshed->ExportInventory.ElementNum(); i++) {
+        made += woodshed->ExportInventory[i]->Quantity;
+    }
+    ASSERT_GT(made, 0.0f) << "the woodshed made no goods in its week";
     ASSERT_EQ(1u, GameGlobal.Notifications.Notices.ElementNum());
     ASSERT_GE(GameGlobal.AnnualLog.ElementNum(), 2u);   // the pen's and ours
 
@@ -288,16 +351,26 @@ TEST_F(TownRoundTrip, APlayedTownLoadedInAFreshProcessSavesTheSameFile)
     ASSERT_GT(first.size(), 1000u);
     ASSERT_EQ(first.size(), second.size());
 
-    // The one field the load redraws: a building without inmates gets both house flags set,
+    // The two fields the load redraws. A building without inmates gets both house flags set,
     // so that its inmates, its window and its lights are counted again, as when the last
-    // inmate moves out (a frame's tick clears them again). In the second file those bytes
-    // are 1, whatever the played town had; every other byte is the first file's.
+    // inmate moves out (a frame's tick clears them again): in the second file those bytes
+    // are 1, whatever the played town had. The graph's next point id: each point the load
+    // makes draws one from the counter after it was set to the saved value, so the second
+    // file's is the first's plus the number of points. Every other byte is the first file's.
     const size_t block = first.find(std::string("B\0u\0i\0l\0d\0g\0\0\0", 14));
     ASSERT_NE(std::string::npos, block);
     std::string expected = first;
     for (size_t place : flagPlaces) {
         expected[block + place] = 1;
     }
+    const size_t graph = first.find(std::string("N\0a\0v\0M\0s\0h\0\0\0\0\0", 16));
+    ASSERT_NE(std::string::npos, graph);
+    int32_t nextId = 0, points = 0;
+    memcpy(&nextId, first.data() + graph + 16, 4);
+    memcpy(&points, first.data() + graph + 20, 4);
+    ASSERT_GT(points, 0) << "the saved graph has no points";
+    nextId += points;
+    memcpy(expected.data() + graph + 16, &nextId, 4);
     size_t at = 0;
     while (at < first.size() && expected[at] == second[at]) {
         at++;
