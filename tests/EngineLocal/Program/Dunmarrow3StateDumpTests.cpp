@@ -203,6 +203,7 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "Frame:\t1234",
         "Loading:\t0\t0.000",                // no loading screen up
         "Played:\t0.000",
+        "Speed:\t0\t1.000",
         "WorldFrames:\t0",
         "GameState:\t9",
         "GameFlowState:\t1",
@@ -322,7 +323,7 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
     // A long text stays whole: a map's description runs to hundreds of characters.
     const std::wstring longText(700, L'w');
     menu->GetLabel(L"LAB_TITLE")->SetText(longText.c_str());
-    EXPECT_EQ(Lines(ComposeStateDump("token-2"))[20],
+    EXPECT_EQ(Lines(ComposeStateDump("token-2"))[21],
               "Control:\t1\tLabel\tLAB_TITLE\t300.0\t60.0\t100.0\t20.0\t-\t" + std::string(700, 'w'));
 
     // With the GUI scaled to the back buffer, the cursor is given in the GUI's units, the
@@ -331,8 +332,8 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
     QEngine->GuiScaleX = 0.5f;
     QEngine->GuiScaleY = 0.25f;
     const std::vector<std::string> scaled = Lines(ComposeStateDump("token-3"));
-    EXPECT_EQ(scaled[13], "GuiSize:\t3840\t4320");
-    EXPECT_EQ(scaled[14], "Cursor:\t643.0\t310.0");
+    EXPECT_EQ(scaled[14], "GuiSize:\t3840\t4320");
+    EXPECT_EQ(scaled[15], "Cursor:\t643.0\t310.0");
     QEngine->GuiScaling = 0;
 
     Input.Cursor.leftDown = 0;
