@@ -552,6 +552,7 @@ TEST_F(BuildingsSave, BadExportKindsAndUnknownBuildingKindsAreDropped)
     EXPECT_EQ(333, Loaded[0]->ActorId);
 
     Release(&Loaded);
+    city = std::make_unique<CMVOrvanePlayer>();   // the first read's city lists name the buildings just released
     bytes = Write(city.get(), &Saved);
     LogCapture exportsLog;
     ASSERT_TRUE(Read(city.get(), &Loaded, bytes));
