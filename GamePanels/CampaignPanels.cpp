@@ -1,4 +1,5 @@
 #include "CampaignPanels.h"
+#include "Dunmarrow3GameCamera.h"
 #include "Dunmarrow3Tutorial.h"
 #include "QDL2_GameGlobal.h"
 #include "GameStart.h"
@@ -238,6 +239,7 @@ void ShowCampaignIntroPanel()
     if (PanelTable.ElementNum() > 36 && Visible(PANEL_CAMPAIGN_INTRO)) {
         return;
     }
+    StopGameCameraMotion();
     ShowPanel(PANEL_CAMPAIGN_INTRO);
     CGuiPanel* panel = FindPanelById(PANEL_CAMPAIGN_INTRO);
     if (!panel) {
@@ -669,6 +671,7 @@ bool ShowQuestIntroPanel(int32_t questIndex)
         return false;
     }
     QuestRecord* quest = quests[(uint32_t)questIndex];
+    StopGameCameraMotion();
     QEngine->TimeScale = 0.0f;
     QEngine->PostEffectWeight = 1.0f;
     SaveAndHidePanels(QuestIntroHiddenPanels, QUESTION_PANEL);

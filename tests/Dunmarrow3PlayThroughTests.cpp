@@ -128,6 +128,19 @@ const std::vector<std::string> ExplainedErrorLines = {
     // A workshop's tick looks up the venison and the barracks, which have no rows yet.
     "Error! GetFieldId(Wrong Base Link):<Resources> 1 (Venison)",
     "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (Barracks)",
+    // The first quest's panel looks up the resources of the amount ladders of later quests
+    // once; the small town's resources table has no rows for these (its three quests have
+    // no ladder).
+    "Error! GetFieldId(Wrong Base Link):<Resources> 1 (Bricks)",
+    "Error! GetFieldId(Wrong Base Link):<Resources> 1 (Potato)",
+    "Error! GetFieldId(Wrong Base Link):<Resources> 1 (Pottery)",
+    "Error! GetFieldId(Wrong Base Link):<Resources> 1 (Beer)",
+    "Error! GetFieldId(Wrong Base Link):<Resources> 1 (Furniture)",
+    "Error! GetFieldId(Wrong Base Link):<Resources> 1 (Bread)",
+    "Error! GetFieldId(Wrong Base Link):<Resources> 1 (Glass)",
+    "Error! GetFieldId(Wrong Base Link):<Resources> 1 (Wine)",
+    "Error! GetFieldId(Wrong Base Link):<Resources> 1 (Textile)",
+    "Error! GetFieldId(Wrong Base Link):<Resources> 1 (Fish)",
     // The toolsmithy comes only from the workshop's change-into: the catalogue looks up its
     // build-menu row, which the build menu has none of.
     "Error! GetFieldId(Wrong Base Link):<BuildMenu> 1 (Toolsmithy)",
@@ -1432,6 +1445,36 @@ TEST(PlayThroughCampaign, ANewCampaignTownsIntroductionAndTutorialPages)
         CheckTutorialSwitchedOff(play);
         clock.Mark("tutorial switched off");
     });
+}
+
+// The first game's town (its hall placed; saved by PlayThrough) loaded in a start of its
+// own with the tutorial on, as a fresh player's configuration has it, and the developer
+// keys: a quarry placed from the buildings-by-type list and built by the villagers begins
+// the campaign, whose first quest's panel comes over the hidden town and gives it back on
+// continuing; then the developer's test script sends every villager away, and game over
+// ends the town (its close leads to the main menu with the town stopped).
+TEST(PlayThroughCampaignQuest, AQuarryBringsTheFirstQuestAndAScriptedLossEndsTheTown)
+{
+    ImportTownFixture(HallTown);
+    ASSERT_FALSE(HasFatalFailure());
+    PrepareDeveloperKeysStart();              // F9 runs the test script
+    ASSERT_FALSE(HasFatalFailure());
+    PlayThrough play;
+    StepClock clock(play);
+    int logFrom = 0;
+    GameStateDump saved;
+    StartAndLoadTownFixture(play, HallTown, &logFrom, &saved);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("the hall's town loaded");
+    CheckAQuarryBringsTheFirstQuest(play);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("the quarry's first quest");
+    CheckAScriptedLossEndsInGameOver(play);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("the scripted loss's game over");
+    QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
+                                "DeInitGame" });
+    clock.Mark("quit");
 }
 
 // The map editor in a town of its own: a first start makes the player's files, which then

@@ -1,5 +1,6 @@
 #include "PlayThroughCampaignChecks.h"
 #include "PlayThroughBuildingsChecks.h"
+#include "PlayThroughTownHallChecks.h"
 #include "PlayThrough.h"
 #include "TestFiles.h"
 
@@ -14,6 +15,8 @@ namespace {
 const int PANEL_TOP_BAR = 3;
 const int PANEL_TUTORIAL = 33;
 const int PANEL_INTRODUCTION = 36;
+const int PANEL_QUEST_INTRODUCTION = 37;
+const int QUEST_SHOWN = 3;
 
 // The "Tutorial:" line: the current step, the option off, then each step's state.
 std::vector<int> TutorialLine(const GameStateDump& dump)
@@ -42,6 +45,26 @@ int WaitForAPage(PlayThrough& play, int after)
         },
         Ceiling::PanelMs, &dump);
     return shown ? TutorialLine(dump)[0] : -1;
+}
+
+// The "Quests:" line: the campaign's state, then each quest's state.
+std::vector<int> QuestsLine(const GameStateDump& dump)
+{
+    std::vector<int> values;
+    const std::vector<std::string> f = dump.Fields("Quests:");
+    for (size_t i = 1; i < f.size(); i++) {
+        values.push_back(atoi(f[i].c_str()));
+    }
+    return values;
+}
+
+std::string Joined(const std::vector<int>& values)
+{
+    std::string s;
+    for (int v : values) {
+        s += (s.empty() ? "" : " ") + std::to_string(v);
+    }
+    return s;
 }
 
 }   // namespace
@@ -99,4 +122,43 @@ void CheckTutorialSwitchedOff(PlayThrough& play)
     const size_t value = cfg.find_first_not_of(" \t", at + 16);
     ASSERT_NE(std::string::npos, value);
     EXPECT_EQ('0', cfg[value]) << "the option was not written off: " << cfg.substr(at, 24);
+}
+
+void CheckAQuarryBringsTheFirstQuest(PlayThrough& play)
+{
+    GameStateDump before;
+    ASSERT_TRUE(play.Dump(&before)) << play.LastFailure();
+    const std::vector<int> waiting = QuestsLine(before);
+    ASSERT_GE(waiting.size(), 2u) << "the state dump has no quests";
+    ASSERT_EQ(0, waiting[0]) << "the campaign began before the town had a quarry: " << Joined(waiting);
+    GameStateDump list;
+    PlaceAQuarryFromTheBuildingsList(play, &list);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(play.PressKey("4")) << play.LastFailure();   // the villagers build it at the fourth speed
+    GameStateDump offered;
+    const bool shown = play.WaitForState(
+        [](const GameStateDump& d) { return d.IsPanelVisible(PANEL_QUEST_INTRODUCTION); }, Ceiling::LoadMs, &offered);
+    ASSERT_TRUE(shown) << "the finished quarry brought no quest: " << play.LastFailure();
+    const std::vector<int> quests = QuestsLine(offered);
+    ASSERT_GE(quests.size(), 2u);
+    EXPECT_EQ(1, quests[0]) << "the campaign did not begin: " << Joined(quests);
+    EXPECT_EQ(QUEST_SHOWN, quests[1]) << "the first quest is not the shown one: " << Joined(quests);
+    for (size_t i = 2; i < quests.size(); i++) {
+        EXPECT_EQ(0, quests[i]) << "quest " << i - 1 << " came with the first: " << Joined(quests);
+    }
+    const DumpedControl* title = offered.FindControl(PANEL_QUEST_INTRODUCTION, "LAB_TITLE");
+    ASSERT_NE(nullptr, title);
+    EXPECT_EQ("A place to meet", title->Text) << "the panel does not name the first quest";
+    EXPECT_FALSE(offered.IsPanelVisible(PANEL_TOP_BAR)) << "the quest's panel leaves the town's panels over it";
+    ASSERT_TRUE(play.ClickControl(PANEL_QUEST_INTRODUCTION, "BTN_CONTINUE")) << play.LastFailure();
+    GameStateDump after;
+    EXPECT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_QUEST_INTRODUCTION) && d.IsPanelVisible(PANEL_TOP_BAR); },
+        Ceiling::PanelMs, &after))
+        << "continuing did not give the town back: " << play.LastFailure();
+    EXPECT_EQ(QUEST_SHOWN, QuestsLine(after).size() > 1 ? QuestsLine(after)[1] : -1)
+        << "the first quest is no longer the current one: " << Joined(QuestsLine(after));
+    EXPECT_TRUE(play.PressKey("1")) << play.LastFailure();
+    printf("[ quest ] the quarry brought quest 1 at frame %d (%.1f s played); quests %s\n", offered.Frame,
+           (double)offered.PlayedSeconds, Joined(quests).c_str());
 }

@@ -7,4 +7,9 @@ class PlayThrough;
 
 void CheckCampaignIntroduction(PlayThrough& play);
 void CheckTutorialPageClosesItsStep(PlayThrough& play);
+// In a campaign town whose campaign has not begun, with the tutorial on: a quarry placed
+// from the buildings-by-type list and built by the villagers at the fourth speed begins the
+// campaign and brings the first quest's panel (37) over the hidden town: its title, the
+// first quest the shown one and no other begun; continuing gives the town back.
+void CheckAQuarryBringsTheFirstQuest(PlayThrough& play);
 void CheckTutorialSwitchedOff(PlayThrough& play);

@@ -14,6 +14,7 @@ const int   PANEL_NOTICE_ROWS  = 2;
 const int   PANEL_STOCK        = 17;
 const int   PANEL_GAME_OVER    = 35;
 const int   PANEL_MAIN_MENU    = 41;
+const int   PANEL_TOP_BAR      = 3;
 const int   NOTICE_CAMPAIGN    = 38;
 const int   NOTICE_STORAGE_LOW = 4;        // "lowInventorySpace"
 const DWORD WaitMs             = Ceiling::StepMs;
@@ -119,7 +120,11 @@ void CheckTheLostTownEndsInGameOver(PlayThrough& play)
     GameStateDump over;
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_GAME_OVER); }, WaitMs, &over))
         << "the town without villagers shows no game-over panel: " << play.LastFailure();
-    EXPECT_EQ(1u, over.Panels.size()) << "other windows stay over the lost town";
+    std::string shown;
+    for (const DumpedPanel& p : over.Panels) {
+        shown += " " + std::to_string(p.Id) + " " + p.Name;
+    }
+    EXPECT_EQ(1u, over.Panels.size()) << "other windows stay over the lost town:" << shown;
     ASSERT_TRUE(play.ClickControl(PANEL_GAME_OVER, "BTN_CLOSE")) << play.LastFailure();
     GameStateDump menu;
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, WaitMs, &menu))
@@ -135,4 +140,47 @@ void CheckTheLostTownEndsInGameOver(PlayThrough& play)
     const DumpedControl* resume = later.FindControl(PANEL_MAIN_MENU, "BTN_CONTINUE");
     printf("[ game over ] closed at frame %d; %d frames later the town's played seconds stand at %.1f%s\n", menu.Frame,
            later.Frame - menu.Frame, (double)later.PlayedSeconds, resume ? "" : " (no Continue shown)");
+}
+
+void CheckAScriptedLossEndsInGameOver(PlayThrough& play)
+{
+    GameStateDump before;
+    ASSERT_TRUE(play.Dump(&before)) << play.LastFailure();
+    const std::vector<float> people = before.Numbers("Villagers:");
+    ASSERT_FALSE(people.empty()) << "the state dump has no Villagers line";
+    ASSERT_GT((int)people[0], 0) << "the town had no villagers before the script";
+    ASSERT_FALSE(before.IsPanelVisible(PANEL_GAME_OVER));
+    // Each run sends away every villager who is free to go (one at work stays until his
+    // work ends): as many lines as the town has people, the key pressed until none is left.
+    std::string script = "/* the play-through's loss */\n";
+    for (int i = 0; i < (int)people[0]; i++) {
+        script += "game PssAwayHuman 4 0 200 ;\n";
+    }
+    const std::string shipped = ReadFileBytes(TestScript);
+    ASSERT_TRUE(WriteFileBytes(TestScript, script)) << "the test script could not be written";
+    GameStateDump over;
+    bool ended = false;
+    int presses = 0;
+    const DWORD start = GetTickCount();
+    while (!ended && GetTickCount() - start < Ceiling::StepMs) {
+        if (!play.PressKey("F9")) {
+            break;
+        }
+        presses++;
+        ended = play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_GAME_OVER); },
+                                  Ceiling::SelectMs, &over);
+    }
+    if (shipped.empty()) {
+        DeleteFileW(TestScript);
+    } else {
+        EXPECT_TRUE(WriteFileBytes(TestScript, shipped)) << "the data tree's test script could not be put back";
+    }
+    ASSERT_TRUE(ended) << "the script that sent the villagers away brought no game over after " << presses
+                       << " runs: " << play.LastFailure();
+    const std::vector<float> left = over.Numbers("Villagers:");
+    ASSERT_FALSE(left.empty());
+    EXPECT_EQ(0, (int)left[0]) << "game over came with villagers in the town";
+    EXPECT_FALSE(over.IsPanelVisible(PANEL_TOP_BAR)) << "the town's panels stay over the game-over panel";
+    printf("[ game over ] %d villagers sent away by %d runs of the script\n", (int)people[0], presses);
+    CheckTheLostTownEndsInGameOver(play);
 }

@@ -19,3 +19,8 @@ void CheckStorageNoticeRowOpensTheStockWindow(PlayThrough& play);
 // game-over panel (35) alone; its close button leads to the main menu, and the town is
 // stopped: its played seconds stand still while frames go on.
 void CheckTheLostTownEndsInGameOver(PlayThrough& play);
+
+// In a running town with the developer keys on: the developer's test script (F9), one line
+// a villager sending them away ("PssAwayHuman"), run until the town has none: the game-over
+// panel comes alone, and its close ends the town as above.
+void CheckAScriptedLossEndsInGameOver(PlayThrough& play);

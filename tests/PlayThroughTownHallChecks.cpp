@@ -45,7 +45,7 @@ float DecreeBonus(const GameStateDump& dump, const std::string& key)
 
 }   // namespace
 
-void CheckBuildingFromTheBuildingsList(PlayThrough& play)
+void PlaceAQuarryFromTheBuildingsList(PlayThrough& play, GameStateDump* openedList)
 {
     GameStateDump dump;
     ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
@@ -62,11 +62,8 @@ void CheckBuildingFromTheBuildingsList(PlayThrough& play)
             const DumpedControl* quarry = d.FindControl(PANEL_BUILDINGS_LIST, "BTN_QUARRY");
             return d.IsPanelVisible(PANEL_BUILDINGS_LIST) && quarry && quarry->State == "enabled";
         },
-        WindowMs, &dump))
+        WindowMs, openedList))
         << "the list did not open with the quarry to build: " << play.LastFailure();
-    const DumpedControl* sawmill = dump.FindControl(PANEL_BUILDINGS_LIST, "BTN_SAWMILL");
-    ASSERT_NE(nullptr, sawmill);
-    EXPECT_EQ("disabled", sawmill->State) << "the building table has no sawmill";
     ASSERT_TRUE(play.ClickControl(PANEL_BUILDINGS_LIST, "BTN_QUARRY")) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState(
         [](const GameStateDump& d) {
@@ -105,6 +102,16 @@ void CheckBuildingFromTheBuildingsList(PlayThrough& play)
     ASSERT_TRUE(play.ClickControl(PANEL_BUILD_MENU, "BTN_BUILD_LIST")) << play.LastFailure();
     EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_BUILDINGS_LIST); }, WindowMs))
         << "a second click left the list open: " << play.LastFailure();
+}
+
+void CheckBuildingFromTheBuildingsList(PlayThrough& play)
+{
+    GameStateDump list;
+    PlaceAQuarryFromTheBuildingsList(play, &list);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    const DumpedControl* sawmill = list.FindControl(PANEL_BUILDINGS_LIST, "BTN_SAWMILL");
+    ASSERT_NE(nullptr, sawmill);
+    EXPECT_EQ("disabled", sawmill->State) << "the building table has no sawmill";
 }
 
 void CheckADecreeChosenInTheTownOverview(PlayThrough& play)

@@ -7,6 +7,10 @@
 // from the state dump ("Buildings:", "Decrees:", "DecreeBonus:").
 
 class PlayThrough;
+struct GameStateDump;
 
+// The list opened from the build menu bar, its quarry placed on the first free spot of a
+// few in the view, the tool put away and the list closed; the list as it opened is kept.
+void PlaceAQuarryFromTheBuildingsList(PlayThrough& play, GameStateDump* openedList);
 void CheckBuildingFromTheBuildingsList(PlayThrough& play);
 void CheckADecreeChosenInTheTownOverview(PlayThrough& play);

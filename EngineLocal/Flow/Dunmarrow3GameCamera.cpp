@@ -422,6 +422,15 @@ void ResetGameCamera()
     }
 }
 
+void StopGameCameraMotion()
+{
+    if (!QEngine) {
+        return;
+    }
+    QEngine->Camera.PanInput = qeFloat2(0.0f, 0.0f);
+    QEngine->Camera.RotationSpeed = 0.0f;
+}
+
 void SetCameraStartValues(const qeFloat3& startPosition)
 {
     if (!QEngine) {

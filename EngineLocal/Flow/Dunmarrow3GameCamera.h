@@ -44,6 +44,9 @@ float GetTerrainMinimumZoom(float height);     // the zoom the ground under the 
 // focus point jumps to the isometric curve at the next update. The zoom and its bounds
 // are the camera's and stay.
 void ResetGameCamera();
+// A modal window opens: the camera's movement input (the pan along both ground axes and
+// the turn) is set to 0, so that the view stops moving under the window.
+void StopGameCameraMotion();
 // After a load: the camera looks at the start position (the level's start of the town).
 void SetCameraStartValues(const qeFloat3& startPosition);
 

@@ -311,7 +311,9 @@ static void StepNormalFrame(QE_EngineGlobalClass* engine)
     }
     TraceStep("LoadNewGamePreUpdate");
     LoadNewGamePreUpdate();
-    if (!IsPanelVisible(PANEL_TUTORIAL_PAUSE) && !IsTownCentreQuestionOpen()) {
+    // Game over hides every page and holds the town: the current step's page, which the
+    // tutorial shows again whenever it is hidden, would come back over the game-over panel.
+    if (!IsPanelVisible(PANEL_TUTORIAL_PAUSE) && !IsTownCentreQuestionOpen() && !GameGlobal.GameOverLock) {
         TraceStep("UpdateTutorialSteps");
         UpdateTutorialSteps(IsPanelVisible(PANEL_TUTORIAL_HOLD_A) || IsPanelVisible(PANEL_TUTORIAL_HOLD_B));
     }

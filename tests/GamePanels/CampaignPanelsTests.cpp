@@ -9,6 +9,7 @@
 #include "Morvane_CityStock.h"
 #include "Morvane_Quests.h"
 #include "QDL2_GameGlobal.h"
+#include "QE_Camera.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Sprite.h"
 #include "QE_String.h"
@@ -348,6 +349,36 @@ TEST_F(CampaignPanelsTest, QuestIntroductionShowsItsQuestAndConfinesItsVoiceOver
     EXPECT_TRUE(IsPanelVisible(3));
     EXPECT_FLOAT_EQ(2.0f, QEngine->TimeScale);
     HidePanel(3);
+}
+
+// The two windows that open over a moving view stop it: the pan along both ground axes and
+// the turn that the camera keys or the screen's edge left in the camera are cleared.
+TEST_F(CampaignPanelsTest, TheIntroductionAndTheQuestIntroductionStopTheCamerasMotion)
+{
+    GameGlobal.NewGameMode = 1;
+    struct Case {
+        const char* Window;
+        int32_t     Panel;
+        bool (*Open)();
+    } cases[] = {
+        { "the introduction", PANEL_CAMPAIGN_INTRO, [] { ShowCampaignIntroPanel(); return true; } },
+        { "the quest introduction", PANEL_QUEST_INTRO, [] { return ShowQuestIntroPanel(0); } },
+    };
+    for (const Case& c : cases) {
+        CCamera& camera = QEngine->Camera;
+        camera.PanInput = qeFloat2(2.0f, -2.0f);
+        camera.RotationSpeed = 5.0f;
+        ASSERT_TRUE(c.Open()) << c.Window;
+        ASSERT_TRUE(IsPanelVisible(c.Panel)) << c.Window;
+        EXPECT_FLOAT_EQ(0.0f, camera.PanInput.x) << c.Window;
+        EXPECT_FLOAT_EQ(0.0f, camera.PanInput.y) << c.Window;
+        EXPECT_FLOAT_EQ(0.0f, camera.RotationSpeed) << c.Window;
+        // Opened again while open: nothing changes, a motion set since stays.
+        camera.RotationSpeed = -5.0f;
+        c.Open();
+        EXPECT_FLOAT_EQ(-5.0f, camera.RotationSpeed) << c.Window << " opened a second time";
+        HidePanel(c.Panel);
+    }
 }
 
 } // namespace

@@ -107,10 +107,16 @@ protected:
         Engine->NebulaSphereMesh = AddMeshSlot();  // the debug spheres' mesh, as the engine registers it
         GameGlobal.GameFlowState = EGPS_MAINMENU;
         GameGlobal.ResynchroniseRequest = 0;
+        // The frames' town has no villagers: game over counts as shown already, so that the
+        // game update of an in-game frame does not end the town and lock it.
+        GameGlobal.GameOverShown = 1;
+        GameGlobal.GameOverLock = 0;
     }
 
     void TearDown() override
     {
+        GameGlobal.GameOverShown = 0;
+        GameGlobal.GameOverLock = 0;
         FrameTimerClock = SavedClock;
         GlobalThreads.HoldTextureAndMeshThread();   // a frame may have resumed it
         QEngine = nullptr;
@@ -434,6 +440,35 @@ TEST_F(FrameTimer, OneFrameRunsItsStepsInOrder)
     GameGlobal.ResynchroniseRequest = 0;
     GameGlobal.DeveloperTestMode = 0;
     Engine->WindowFocused = 1;
+    GetPanelList()->DeleteAllPointers();
+}
+
+// While game over holds the town the tutorial's steps wait: its current page, shown again
+// whenever it is hidden, would come back over the game-over panel. The frame runs them
+// again once the lock is gone.
+TEST_F(FrameTimer, GameOverHoldsTheTutorialsSteps)
+{
+    ASSERT_EQ(0u, GetPanelList()->ElementNum());
+    for (int id = 0; id <= 56; id++) {
+        GetPanelList()->Add(new CGuiPanel());
+    }
+    FrameStepTrace = RecordStep;
+    GameGlobal.GameFlowState = EGPS_INGAME;
+    Engine->WindowFocused = 1;
+    Engine->WindowType = 0;
+    Engine->TimeScale = 1.0f;
+    for (uint8_t lock : { (uint8_t)1, (uint8_t)0 }) {
+        GameGlobal.GameOverLock = lock;
+        StartClockAndWork(20);
+        RecordedSteps.clear();
+        StepFrame();
+        const bool ran = std::find(RecordedSteps.begin(), RecordedSteps.end(), "UpdateTutorialSteps") != RecordedSteps.end();
+        EXPECT_EQ(lock == 0, ran) << "game-over lock " << (int)lock;
+        EXPECT_NE(RecordedSteps.end(), std::find(RecordedSteps.begin(), RecordedSteps.end(), "PresentFrame"))
+            << "the frame was not drawn with the lock " << (int)lock;
+    }
+    FrameStepTrace = nullptr;
+    GameGlobal.GameOverLock = 0;
     GetPanelList()->DeleteAllPointers();
 }
 
