@@ -186,6 +186,10 @@ void ShowEventPanel()
         }
         return;
     }
+    // The camera stops where it stands: a pan or turn held into the opening frame goes no
+    // further under the paused game.
+    QEngine->Camera.PanInput = qeFloat2(0.0f, 0.0f);
+    QEngine->Camera.RotationSpeed = 0.0f;
     EventPanel.OpeningDelay = 1.0f;
     EventPanel.PressGuard = 0;
     ShowPanel(EVENT_PANEL);

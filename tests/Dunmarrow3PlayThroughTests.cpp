@@ -42,6 +42,7 @@
 #include "PlayThroughStockBook.h"
 #include "PlayThroughTooltipChecks.h"
 #include "PlayThroughHouseChecks.h"
+#include "PlayThroughEventChecks.h"
 #include "PlayThroughOrchardChecks.h"
 #include "PlayThroughTownHallChecks.h"
 #include "PlayThroughWorkshopChecks.h"
@@ -923,10 +924,14 @@ static void StartAndLoadTownFixture(PlayThrough& play, const char* town, int* lo
 // with its hall placed), loaded from the load list in a start of their own: the same town
 // back, its hall the only building, its time running. Then the checks; back to the main
 // menu and quit.
-static void PlayACreativeTown(const std::function<void(PlayThrough&, StepClock&)>& checks)
+static void PlayACreativeTown(const std::function<void(PlayThrough&, StepClock&)>& checks, bool developerKeys = false)
 {
     ImportTownFixture(CreativeTown);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    if (developerKeys) {
+        PrepareDeveloperKeysStart();
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    }
     PlayThrough play;
     StepClock clock(play);
     int logFrom = 0;
@@ -1582,6 +1587,30 @@ TEST(PlayThroughHouses, ACreativeTownsHouseOpensItsWindowAndBuysItsImprovement)
         CheckOrchardWindow(play);
         clock.Mark("orchard window");
     });
+}
+
+// A creative town with the developer keys on, whose test scripts (F9) raise a town event
+// and a fire: the harvest event opens after its delay and its second answer runs its
+// script; a house built through the build menu burns down under its open window and is
+// rebuilt from it.
+TEST(PlayThroughHouseFire, ACreativeTownsEventIsAnsweredAndItsBurnedHouseRebuilt)
+{
+    PlayACreativeTown(
+        [](PlayThrough& play, StepClock& clock) {
+            CheckScriptedEventIsAnswered(play);
+            if (::testing::Test::HasFatalFailure()) {
+                return;
+            }
+            clock.Mark("scripted event answered");
+            CheckBurnedHouseIsRebuilt(play);
+            if (::testing::Test::HasFatalFailure()) {
+                return;
+            }
+            clock.Mark("burned house rebuilt");
+            CheckResidentWindows(play);
+            clock.Mark("resident windows");
+        },
+        true);
 }
 
 // A creative town's ways to its buildings, its decrees and its people: a quarry placed

@@ -1,6 +1,7 @@
 #include "PlayThroughHouseChecks.h"
 #include "PlayThrough.h"
 #include "PlayThroughBuildMenuChecks.h"
+#include "PlayThroughEventChecks.h"
 #include "PlayThroughSiteWorkChecks.h"
 
 #include <gtest/gtest.h>
@@ -99,4 +100,239 @@ void CheckHouseWindow(PlayThrough& play)
         },
         WindowMs, &dump))
         << "the close button left the house's window open or the house selected: " << play.LastFailure();
+}
+
+namespace {
+
+// The indices of the dump's burnt buildings.
+std::vector<int> BurntBuildings(const GameStateDump& d)
+{
+    std::vector<int> burnt;
+    for (const std::string& line : d.Lines) {
+        if (line.rfind("BurntBuilding:\t", 0) == 0) {
+            burnt.push_back(atoi(line.c_str() + 14));
+        }
+    }
+    return burnt;
+}
+
+int BuildingLines(const GameStateDump& d)
+{
+    int n = 0;
+    for (const std::string& line : d.Lines) {
+        n += line.rfind("Building:\t", 0) == 0 ? 1 : 0;
+    }
+    return n;
+}
+
+}   // namespace
+
+void CheckBurnedHouseIsRebuilt(PlayThrough& play)
+{
+    GameStateDump dump;
+    ScreenSpot placed, clicked;
+    PlaceAndBuild(play, [](PlayThrough& p) { return StartToolThroughBuildMenu(p, "house"); }, HOUSE_KIND, &placed, &dump);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    const int house = BuildingLines(dump) - 1;
+    ASSERT_GE(house, 1) << "no house beside the hall";
+    ASSERT_TRUE(BurntBuildings(dump).empty()) << "a building stood burnt before the fire";
+    OpenBuildingWindow(play, placed, PANEL_HOUSE, &clicked, &dump);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_NE(nullptr, Control(dump, "LAB_INCOME")) << "the open house shows no income line:" << WindowTexts(dump);
+
+    // A fire over the whole map, and the burning house burnt down: the open window takes the
+    // burned layout.
+    RunTestScript(play, "/* the play-through's fire */\nfloat3 c = 0.0 0.0 0.0 ;\n"
+                        "game StartFireOnHousesInRadius c 100000.0 ;\ngame BurnHouseInRadius c 100000.0 1 ;\n",
+                  "Fire_test_script_ran");
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    EXPECT_TRUE(play.WaitForState(
+        [&](const GameStateDump& d) {
+            const DumpedControl* caption = d.FindControl(PANEL_HOUSE, "LAB_RESIDENT");
+            return BurntBuildings(d) == std::vector<int>{ house } && caption &&
+                   caption->Text.find("burned down") != std::string::npos;
+        },
+        WindowMs, &dump))
+        << "the house did not burn down or its window shows no rebuild:" << WindowTexts(dump) << " " << play.LastFailure();
+    ASSERT_FALSE(::testing::Test::HasFailure());
+    EXPECT_EQ(nullptr, Control(dump, "LAB_INCOME")) << "a burned house shows its income:" << WindowTexts(dump);
+    EXPECT_EQ(nullptr, Control(dump, "LAB_SENTIMENT_0")) << "a burned house shows its sentiments:" << WindowTexts(dump);
+    EXPECT_EQ(nullptr, Control(dump, "LAB_INVENTORY")) << "a burned house shows its stock:" << WindowTexts(dump);
+    const DumpedControl* actions = Control(dump, "LAB_CAP_UPGRADES");
+    ASSERT_NE(nullptr, actions) << WindowTexts(dump);
+    EXPECT_NE(std::string::npos, actions->Text.find("What to do")) << "the actions' caption: " << actions->Text;
+    // Two rows, demolish and rebuild; a creative town's stock pays the rebuild.
+    const DumpedControl* demolish = Control(dump, "BTN_UPGRADE_0");
+    const DumpedControl* rebuild = Control(dump, "BTN_UPGRADE_1");
+    ASSERT_TRUE(demolish && rebuild) << WindowTexts(dump);
+    EXPECT_EQ("enabled", demolish->State);
+    EXPECT_EQ("enabled", rebuild->State) << "a creative town's stock pays the rebuild";
+    EXPECT_LT(demolish->Y, rebuild->Y) << "the rebuild row stands above the demolish row";
+    EXPECT_EQ(nullptr, Control(dump, "BTN_UPGRADE_2")) << "a burned house shows a third row:" << WindowTexts(dump);
+    printf("[ house ] burned:%s\n", WindowTexts(dump).c_str());
+    EXPECT_TRUE(play.Screenshot(L"BurnedHouseWindow.png")) << play.LastFailure();
+
+    // Rebuilt: the ruin goes, the window shows the ordinary house again.
+    ASSERT_TRUE(play.ClickControl(PANEL_HOUSE, "BTN_UPGRADE_1")) << play.LastFailure();
+    EXPECT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) {
+            return BurntBuildings(d).empty() && d.FindControl(PANEL_HOUSE, "LAB_INCOME") &&
+                   d.FindControl(PANEL_HOUSE, "LAB_SENTIMENT_0");
+        },
+        WindowMs, &dump))
+        << "the rebuild left the house burnt or its window in the burned layout:" << WindowTexts(dump) << " "
+        << play.LastFailure();
+    EXPECT_EQ(BuildingLines(dump), house + 1) << "the rebuild changed the town's buildings";
+    ASSERT_TRUE(play.ClickControl(PANEL_HOUSE, "BTN_CLOSE")) << play.LastFailure();
+    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_HOUSE); }, WindowMs))
+        << "the close button left the house's window open: " << play.LastFailure();
+}
+
+namespace {
+
+const int PANEL_RESIDENT = 24;
+const int CHILD_MONTHS = 72;                   // younger villagers show the child's layout
+const int GROWN_MONTHS = 144;
+
+// One "VillagerSpot:" line: the villager's index and age, whether it is selected, and where
+// a click picks it, in the dump's cursor space.
+struct VillagerSpot {
+    int Index = -1, Age = 0, Selected = 0;
+    float X = 0.0f, Y = 0.0f;
+};
+
+std::vector<VillagerSpot> VillagerSpots(const GameStateDump& d)
+{
+    const std::vector<float> gui = d.Numbers("GuiSize:"), back = d.Numbers("BackBuffer:");
+    std::vector<VillagerSpot> spots;
+    if (gui.size() < 2 || back.size() < 2 || back[0] <= 0.0f || back[1] <= 0.0f) {
+        return spots;
+    }
+    for (const std::string& line : d.Lines) {
+        if (line.rfind("VillagerSpot:\t", 0) != 0) {
+            continue;
+        }
+        float x = 0.0f, y = 0.0f;
+        VillagerSpot v;
+        if (sscanf(line.c_str() + 14, "%d\t%d\t%d\t%f\t%f", &v.Index, &v.Age, &v.Selected, &x, &y) == 5) {
+            v.X = x * gui[0] / back[0];
+            v.Y = y * gui[1] / back[1];
+            spots.push_back(v);
+        }
+    }
+    return spots;
+}
+
+int SelectedVillager(const GameStateDump& d)
+{
+    for (const VillagerSpot& v : VillagerSpots(d)) {
+        if (v.Selected) {
+            return v.Index;
+        }
+    }
+    return -1;
+}
+
+std::string ResidentTexts(const GameStateDump& d)
+{
+    std::string texts;
+    for (const DumpedControl& c : d.Controls) {
+        if (c.Panel == PANEL_RESIDENT && c.Kind == "Label") {
+            texts += " [" + c.Name + " " + std::to_string((int)c.Y) + ": " + c.Text + "]";
+        }
+    }
+    return texts;
+}
+
+// A shift-click on villagers of the age range, one after another, until one's window opens;
+// *opened the dump that showed it. What each click gave is added to *tried.
+bool OpenResidentWindow(PlayThrough& play, int fromAge, int toAge, GameStateDump* opened, std::string* tried)
+{
+    GameStateDump dump;
+    if (!play.Dump(&dump)) {
+        return false;
+    }
+    int clicks = 0;
+    for (const VillagerSpot& v : VillagerSpots(dump)) {
+        if (v.Age < fromAge || v.Age >= toAge || clicks >= 6) {
+            continue;
+        }
+        clicks++;
+        *tried += " " + std::to_string(v.Index) + "/" + std::to_string(v.Age) + "m@" + std::to_string((int)v.X) + "," +
+                  std::to_string((int)v.Y);
+        // The pick key (the shift key, as the player's bindings have it) held with the click:
+        // without it a click picks buildings and fields only.
+        if (!play.MovePointerTo(v.X, v.Y) || !play.WaitFrames(3) ||
+            !play.HoldDown("keydown Shift_L sleep 0.3 mousedown 1", "mouseup 1 sleep 0.1 keyup Shift_L")) {
+            return false;
+        }
+        if (play.WaitForState(
+                [&](const GameStateDump& d) {
+                    return d.IsPanelVisible(PANEL_RESIDENT) && SelectedVillager(d) == v.Index &&
+                           d.FindControl(PANEL_RESIDENT, "LAB_AGE_GENDER");
+                },
+                Ceiling::SelectMs, opened)) {
+            return play.WaitFrames(3, Ceiling::StepMs, opened);
+        }
+        // What the click did instead: the villager selected, a building, the panels shown.
+        GameStateDump after = *opened;
+        const std::vector<float> tools = after.Numbers("PlayerTools:");
+        *tried += "(villager " + std::to_string(SelectedVillager(after)) + ", building " +
+                  std::to_string(tools.empty() ? -9 : (int)tools[0]) + ", panels";
+        for (const DumpedPanel& p : after.Panels) {
+            *tried += " " + std::to_string(p.Id);
+        }
+        *tried += ")";
+        if (!tools.empty() && (int)tools[0] != -1) {
+            play.PressKey("Escape");       // a building's window took the click: close it
+            play.WaitFrames(5);
+        }
+    }
+    return false;
+}
+
+}   // namespace
+
+void CheckResidentWindows(PlayThrough& play)
+{
+    ASSERT_TRUE(play.PressKey("space")) << play.LastFailure();   // the villagers stand while they are clicked
+    GameStateDump child, grown;
+    std::string tried;
+    ASSERT_TRUE(play.WaitFrames(10)) << play.LastFailure();
+    const bool childOpened = OpenResidentWindow(play, 0, CHILD_MONTHS, &child, &tried);
+    EXPECT_TRUE(childOpened) << "no click on a child opened its window; tried" << tried << " " << play.LastFailure();
+    if (childOpened) {
+        printf("[ resident ] child:%s\n", ResidentTexts(child).c_str());
+        EXPECT_TRUE(play.Screenshot(L"ResidentChild.png")) << play.LastFailure();
+        EXPECT_EQ(nullptr, child.FindControl(PANEL_RESIDENT, "LAB_PROFESSION")) << "a child shows a profession:"
+                                                                                   << ResidentTexts(child);
+    }
+    tried.clear();
+    const bool grownOpened = OpenResidentWindow(play, GROWN_MONTHS, 1 << 30, &grown, &tried);
+    EXPECT_TRUE(grownOpened) << "no click on a grown villager opened its window; tried" << tried << " " << play.LastFailure();
+    if (grownOpened) {
+        printf("[ resident ] grown:%s\n", ResidentTexts(grown).c_str());
+        EXPECT_TRUE(play.Screenshot(L"ResidentGrown.png")) << play.LastFailure();
+        const DumpedControl* profession = grown.FindControl(PANEL_RESIDENT, "LAB_PROFESSION");
+        ASSERT_NE(nullptr, profession) << "a grown villager shows no profession:" << ResidentTexts(grown);
+        EXPECT_FALSE(profession->Text.empty());
+    }
+    if (childOpened && grownOpened) {
+        // The lower block stands higher under the title in the child's layout.
+        const DumpedControl* childTitle = child.FindControl(PANEL_RESIDENT, "LAB_TITLE");
+        const DumpedControl* grownTitle = grown.FindControl(PANEL_RESIDENT, "LAB_TITLE");
+        const DumpedControl* childBlock = child.FindControl(PANEL_RESIDENT, "LAB_CAP_SENTIMENT");
+        const DumpedControl* grownBlock = grown.FindControl(PANEL_RESIDENT, "LAB_CAP_SENTIMENT");
+        ASSERT_TRUE(childTitle && grownTitle && childBlock && grownBlock) << ResidentTexts(child) << " |" << ResidentTexts(grown);
+        EXPECT_NEAR(29.0f, (grownBlock->Y - grownTitle->Y) - (childBlock->Y - childTitle->Y), 1.0f)
+            << "the child's lower block does not stand 29 pixels higher:" << ResidentTexts(child) << " |" << ResidentTexts(grown);
+    }
+    if (childOpened || grownOpened) {
+        ASSERT_TRUE(play.ClickControl(PANEL_RESIDENT, "BTN_CLOSE")) << play.LastFailure();
+        EXPECT_TRUE(play.WaitForState(
+            [](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_RESIDENT) && SelectedVillager(d) == -1; },
+            WindowMs))
+            << "the close button left the resident window open or the villager selected: " << play.LastFailure();
+    }
+    ASSERT_TRUE(play.PressKey("space")) << play.LastFailure();   // the town's time runs again
 }

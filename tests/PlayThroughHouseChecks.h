@@ -9,3 +9,17 @@
 class PlayThrough;
 
 void CheckHouseWindow(PlayThrough& play);
+
+// A house placed and built as above, its window opened; a test script (F9) sets the house on
+// fire and burns it down: the open window shows the burned caption with the demolish and
+// rebuild rows and none of the house's lines; the rebuild row's press takes the ruin away
+// and the window shows the house again.
+void CheckBurnedHouseIsRebuilt(PlayThrough& play);
+
+// With the town paused, a click with the pick key (shift) held on a child's spot (younger
+// than 72 months) and one on a grown villager's (144 months or older), as the dump's
+// villager spots give them, opens
+// the resident window: the child's shows no profession line and its lower block 29 pixels
+// higher; the grown villager's names a profession; the close button closes it and clears
+// the selection.
+void CheckResidentWindows(PlayThrough& play);

@@ -8,6 +8,7 @@
 #include "Morvane_OrvaneFarm.h"
 #include "Morvane_OrvaneOrchard.h"
 #include "Morvane_BuildingUpgrades.h"
+#include "QDL2_PendingServices.h"
 #include "Dunmarrow3StateDump.h"
 #include "Dunmarrow3Threads.h"
 #include "QDL2_BuildingPlacement.h"
@@ -798,6 +799,21 @@ static void AddVillagers(std::string& out)
         AppendFormat(out, "\t%0.2f", amount);
     }
     out += "\n";
+    // Where a click picks each shown villager (a quarter of its model's radius above its
+    // feet, inside the pick's sphere), on the back buffer, with its age in months and
+    // whether it is the selected one; those behind the camera or off the buffer are left out.
+    const QE_EngineGlobalClass* engine = QEngine;
+    for (uint32_t i = 0; engine && i < humans.ElementNum() && i < 64; i++) {
+        const CMVOrvaneHuman* v = humans[i];
+        const QE_Assembly* model = v->Assembly;
+        float x = 0.0f, y = 0.0f;
+        if (!model || v->RemovalFlag || !model->IsShown() ||
+            !ProjectToBackBuffer(v->Position + qeFloat3(0.0f, 0.25f * model->FrustumRadius, 0.0f), &x, &y) || x < 0.0f ||
+            y < 0.0f || x >= (float)engine->BackBufferWidth || y >= (float)engine->BackBufferHeight) {
+            continue;
+        }
+        AddLine(out, "VillagerSpot:\t%u\t%d\t%d\t%0.1f\t%0.1f", i, v->Age, v == SelectedResident ? 1 : 0, x, y);
+    }
     AppendFormat(out, "VillagerPaths:");
     for (uint8_t source = 0; source < PATH_SOURCE_COUNT; source++) {
         AppendFormat(out, "\t%s=%d", PathSourceName(source), PathSourceCount(source));
@@ -885,6 +901,12 @@ static void AddBuildings(std::string& out)
     const QE_Assembly* ghost = player.PlacementGhost;
     AddLine(out, "PlacementGhost:\t%d\t%0.2f\t%0.2f", ghost && ghost->IsShown() ? 1 : 0, ghost ? ghost->Position.x : 0.0f,
             ghost ? ghost->Position.z : 0.0f);
+    // The burned ones of those, by their index in the list (a ruin until rebuilt or cleared).
+    for (uint32_t i = 0; i < GameGlobal.Buildings.ElementNum() && i < 16; i++) {
+        if (GameGlobal.Buildings[i]->Burnt) {
+            AddLine(out, "BurntBuilding:\t%u", i);
+        }
+    }
     // The newest building the same way, also when the list is longer than the lines above.
     if (const uint32_t n = GameGlobal.Buildings.ElementNum()) {
         const CMVOrvaneProductionBuilding* b = GameGlobal.Buildings[n - 1];

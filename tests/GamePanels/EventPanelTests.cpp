@@ -1,8 +1,9 @@
 // The question and event panel (panel 34) of the data tree over the data tree's harvest
 // event: what opening pauses and hides and closing gives back, the opening second and the
 // press guard, the answer that runs its script of the events table, where the answers
-// stand, the one-answer event, a modal panel that the event waits for, and a picture name
-// from a script that leaves the data tree.
+// stand, the one-answer event, a modal panel that the event waits for, a picture name
+// from a script that leaves the data tree, the camera stopped and the pop-up sound played
+// into the null sound device.
 #include "NewGameFixture.h"
 #include "EventPanel.h"
 #include "Morvane_EventsManager.h"
@@ -10,11 +11,13 @@
 #include "QE_EngineGlobal.h"
 #include "QE_Input.h"
 #include "QE_ScriptSystem.h"
+#include "QE_Sound.h"
 #include "QE_Sprite.h"
 #include "QE_String.h"
 #include "QE_TextureList.h"
 #include "FileTestEnvironment.h"
 #include "LogCapture.h"
+#include "SoundTestEnvironment.h"
 #include "TestDevice.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +125,47 @@ TEST_F(EventPanelTest, OpeningPausesAndHidesThePanelsAndClosingGivesThemBack)
     EXPECT_EQ(-1, GetEventPanelData().ResourceHints[0][1]) << "the hints are emptied";
     HidePanel(3);
     HidePanel(13);
+}
+
+// The pan and turn held into the opening frame stop there: the paused game's camera does
+// not drift on under the panel.
+TEST_F(EventPanelTest, OpeningStopsTheCamera)
+{
+    CCamera& camera = QEngine->Camera;
+    camera.PanInput = qeFloat2(2.0f, -2.0f);
+    camera.RotationSpeed = 5.0f;
+    OpenHarvest();
+    ASSERT_TRUE(IsPanelVisible(EVENT_PANEL));
+    EXPECT_FLOAT_EQ(0.0f, camera.PanInput.x);
+    EXPECT_FLOAT_EQ(0.0f, camera.PanInput.y);
+    EXPECT_FLOAT_EQ(0.0f, camera.RotationSpeed);
+}
+
+// The opening rings "UI_EventPopUp" at full volume on the real audio engine into the null
+// device; without its sound the look-up is logged once, and each opening's play after it.
+TEST_F(EventPanelTest, OpeningPlaysThePopUpSoundAndAMissingOneIsLoggedOnce)
+{
+    CreateSoundUnitOn(false);
+    ASSERT_TRUE(IsSoundEnabled());
+    {
+        LogCapture log;
+        OpenHarvest();
+        CloseEventPanel();
+        OpenHarvest();
+        EXPECT_EQ(1, log.Count("Error!!! GetSoundByKeyName() Sound not found! <UI_EventPopUp>"));
+        EXPECT_EQ(2, log.Count("Error! PlayMusic SoundID: -1"));
+        CloseEventPanel();
+    }
+    EventPanel = EventPanelState();
+    const int32_t slot = CreateSound(L"UI_EventPopUp", false, -1);
+    ASSERT_LE(0, slot);
+    EXPECT_EQ(0, BusyVoices(slot));
+    OpenHarvest();
+    EXPECT_EQ(1, BusyVoices(slot)) << "the opening sounds";
+    EXPECT_FLOAT_EQ(1.0f, GetSoundSlot(slot)->RequestedVolume);
+    CloseEventPanel();
+    ReleaseSound(GetSoundSlot(slot));
+    ReleaseSoundUnit();
 }
 
 // A click in the opening second does nothing, nor does a press begun then and released

@@ -22,6 +22,9 @@
 #include "QE_ScriptSystem.h"
 #include "QE_Sound.h"
 #include "QE_CameraController.h"
+#include "QE_Assembly.h"
+#include "QE_Math.h"
+#include "QDL2_PendingServices.h"
 #include "GuiFixtures.h"
 #include "LogCapture.h"
 #include "TestFiles.h"
@@ -750,6 +753,20 @@ TEST_F(StateDumpTest, TheSiteLineShowsTheNewestBuildingsWork)
     }
 }
 
+// A burned building among the listed ones has a line with its index; the others none.
+TEST_F(StateDumpTest, ABurntBuildingHasALineWithItsIndex)
+{
+    for (uint8_t burnt : { 0, 0, 1 }) {
+        GameGlobal.Buildings.Add(new CMVOrvaneProductionBuilding)->Burnt = burnt;
+    }
+    const std::string dump = ComposeStateDump("token-burnt");
+    GameGlobal.Buildings.DeleteAllPointers();
+    const size_t at = dump.find("BurntBuilding:\t");
+    ASSERT_NE(std::string::npos, at) << dump;
+    EXPECT_EQ("BurntBuilding:\t2\n", dump.substr(at, dump.find('\n', at) + 1 - at)) << dump;
+    EXPECT_EQ(std::string::npos, dump.find("BurntBuilding:\t", at + 1)) << "one burnt building only: " << dump;
+}
+
 // The newest building's work once it stands is a line of its own: workers, worker target,
 // the distribution's share, its trade, that trade's headcount, the adults without a trade,
 // then the sums of its input and output stocks. A trade outside the counts has none.
@@ -847,3 +864,63 @@ TEST_F(StateDumpTest, TheProductionLineShowsTheNewestBuildingsStopAndUpgradeLeve
     }
 }
 
+// Each shown villager whose pick point (a quarter of its model's radius above its feet)
+// falls on the back buffer has a spot line: its index, age, whether it is the selected one
+// and the point on the buffer. Villagers without a model, hidden ones, ones off the
+// buffer and ones being removed have none.
+TEST_F(StateDumpTest, VillagerSpotsShowWhereAClickPicksEachShownVillager)
+{
+    qeMatrix keptCamera = QEngine->Camera.ViewProjection;
+    const int keptWidth = QEngine->BackBufferWidth, keptHeight = QEngine->BackBufferHeight;
+    MakeIdentityMatrix(QEngine->Camera.ViewProjection);   // clip space is world space
+    QEngine->BackBufferWidth = 200;
+    QEngine->BackBufferHeight = 100;
+    QE_Assembly shown, hidden;
+    shown.Shown = 1;
+    shown.FrustumRadius = 2.0f;
+    hidden.Shown = 0;
+    hidden.FrustumRadius = 2.0f;
+    struct Case {
+        qeFloat3 Position;
+        QE_Assembly* Model;
+        int32_t Age;
+        uint8_t Removed;
+    };
+    const Case cases[] = {
+        { qeFloat3(0.5f, -0.5f, 0.0f), &shown, 30, 0 },    // the point (0.5, 0): the buffer's (150, 50)
+        { qeFloat3(-0.5f, 0.0f, 0.0f), &shown, 200, 0 },   // (-0.5, 0.5): (50, 25)
+        { qeFloat3(-2.0f, 0.0f, 0.0f), &shown, 200, 0 },   // left of the buffer
+        { qeFloat3(0.0f, 0.0f, 0.0f), &hidden, 200, 0 },
+        { qeFloat3(0.0f, 0.0f, 0.0f), nullptr, 200, 0 },
+        { qeFloat3(0.0f, 0.0f, 0.0f), &shown, 200, 1 },
+    };
+    std::vector<CMVOrvaneHuman*> villagers;
+    for (const Case& c : cases) {
+        CMVOrvaneHuman* v = new CMVOrvaneHuman;
+        v->Position = c.Position;
+        v->Assembly = c.Model;
+        v->Age = c.Age;
+        v->RemovalFlag = c.Removed;
+        villagers.push_back(v);
+        GameGlobal.Villagers.Humans.Add(v);
+    }
+    CMVOrvaneHuman* keptSelection = SelectedResident;
+    SelectedResident = villagers[1];
+    const std::string dump = ComposeStateDump("token-7");
+    SelectedResident = keptSelection;
+    GameGlobal.Villagers.Humans.ClearPointers();
+    for (CMVOrvaneHuman* v : villagers) {
+        v->Assembly = nullptr;
+        delete v;
+    }
+    QEngine->Camera.ViewProjection = keptCamera;
+    QEngine->BackBufferWidth = keptWidth;
+    QEngine->BackBufferHeight = keptHeight;
+    std::string spots;
+    for (const std::string& line : Lines(dump)) {
+        if (line.rfind("VillagerSpot:", 0) == 0) {
+            spots += line + "\n";
+        }
+    }
+    EXPECT_EQ("VillagerSpot:\t0\t30\t0\t150.0\t50.0\nVillagerSpot:\t1\t200\t1\t50.0\t25.0\n", spots) << dump;
+}

@@ -321,9 +321,8 @@ TEST_F(BuildingsSave, AFireAndARuinComeBackAsTheyWereSaved)
     ASSERT_GT(first->Stages.ElementNum(), 0u);
     TemplateBuildStage* last = first->Stages[first->Stages.ElementNum() - 1];
     ASSERT_GT(last->Models.ElementNum(), 0u);
-    ASSERT_EQ(0u, last->FireModels.ElementNum()) << "the house of the data tree has no fire of its own";
-    QE_Assembly::CopyAssembly(last->FireModels.AddNew(), last->Models[0]);
-    QE_Assembly::CopyAssembly(last->AfterBurnModels.AddNew(), last->Models[0]);
+    ASSERT_EQ(1u, last->FireModels.ElementNum()) << "the house of the data tree burns with its fire model";
+    ASSERT_EQ(1u, last->AfterBurnModels.ElementNum()) << "the house of the data tree leaves its ruin";
     struct Case {
         const char* What;
         bool Burning;
@@ -362,10 +361,6 @@ TEST_F(BuildingsSave, AFireAndARuinComeBackAsTheyWereSaved)
             EXPECT_EQ(b->Assembly->Position.z, b->RuinAssembly->Position.z);
         }
     }
-    last->FireModels[0]->ReleaseAssemblyElements();
-    last->FireModels.DeleteAllPointers();
-    last->AfterBurnModels[0]->ReleaseAssemblyElements();
-    last->AfterBurnModels.DeleteAllPointers();
 }
 
 // A wall comes back with the segments its creation lays again from the saved end and
