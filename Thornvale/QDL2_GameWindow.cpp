@@ -193,7 +193,8 @@ static void HandleDeveloperKey(WPARAM key, LPARAM state)
         }
         break;
     case VK_F9:
-        if (flags[CHC_CHEATSENABLED] && GameGlobal.GameFlowState == EGPS_INGAME) {
+        // Once per press: a held key's repeats would run the script again and again.
+        if (flags[CHC_CHEATSENABLED] && GameGlobal.GameFlowState == EGPS_INGAME && !repeat) {
             QEngine->TestScriptRequest = 1;
         }
         break;

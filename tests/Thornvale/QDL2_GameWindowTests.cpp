@@ -245,23 +245,27 @@ TEST_F(GameWindowTest, SeveralDroppedFilesRecompileOnlyTheFirstShaderNamedByTheL
 
 TEST_F(GameWindowTest, DeveloperKeysActOnlyWithCheatsAndF9OnlyInAGame)
 {
+    // A held key's repeats (lParam bit 30) ask for no second run.
+    const LPARAM repeat = 0x40000000;
     struct Case {
         uint8_t Cheats;
         int32_t FlowState;
+        LPARAM  State;
         uint8_t Request;
     };
     const Case cases[] = {
-        { 1, EGPS_INGAME, 1 },
-        { 1, EGPS_MAINMENU, 0 },
-        { 0, EGPS_INGAME, 0 },
+        { 1, EGPS_INGAME, 0, 1 },
+        { 1, EGPS_INGAME, repeat, 0 },
+        { 1, EGPS_MAINMENU, 0, 0 },
+        { 0, EGPS_INGAME, 0, 0 },
     };
     MakeWindow(2);
     for (const Case& c : cases) {
         QEngine->OptionFlags[CHC_CHEATSENABLED] = c.Cheats;
         QEngine->TestScriptRequest = 0;
         GameGlobal.GameFlowState = c.FlowState;
-        EXPECT_EQ(GameWindowProc(Window, WM_KEYDOWN, VK_F9, 0), 0);
-        EXPECT_EQ(QEngine->TestScriptRequest, c.Request) << (int)c.Cheats << " " << c.FlowState;
+        EXPECT_EQ(GameWindowProc(Window, WM_KEYDOWN, VK_F9, c.State), 0);
+        EXPECT_EQ(QEngine->TestScriptRequest, c.Request) << (int)c.Cheats << " " << c.FlowState << " " << (long long)c.State;
     }
     GameGlobal.GameFlowState = EGPS_MAINMENU;
     // Alt and F10 reach the window as the system menu key: it is swallowed.
