@@ -2970,11 +2970,19 @@ const std::vector<MutationReader>& Readers()
               const bool compiled = b.size() >= 8 && b.compare(0, 3, "bin") == 0;
               const size_t records = Script->Commands.ElementNum();
               const size_t most = compiled ? (b.size() - 8) / SCRIPT_COMMAND_FILE_BYTES : WordCount(b);
+              // A compiled file is its head, its records and its five stacks, and ends there:
+              // each count with its entries of 66, 72, 72, 80 and 578 bytes.
+              const size_t held = 8 + 236 * records + 20 + 66 * (size_t)Script->BoolStack.HighWater +
+                                  72 * (size_t)Script->IntStack.HighWater + 72 * (size_t)Script->FloatStack.HighWater +
+                                  80 * (size_t)Script->Float3Stack.HighWater + 578 * (size_t)Script->StringStack.HighWater;
               // An accepted script must also run: its operands index the stacks as they stand.
               if (compiled) {
                   RunScriptSystem(Script.get(), 0, true);
               }
               Script->ClearScriptSystem();
+              if (compiled && held != b.size()) {
+                  return ::testing::AssertionFailure() << "a script of " << held << " bytes read from a file of " << b.size();
+              }
               return records <= most ? ::testing::AssertionSuccess()
                                      : ::testing::AssertionFailure() << records << " records from " << b.size() << " bytes";
           },
