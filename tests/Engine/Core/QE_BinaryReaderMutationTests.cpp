@@ -97,6 +97,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <cwctype>
 
 namespace {
 
@@ -433,15 +434,25 @@ size_t LineCount(const std::string& bytes)
     return lines;
 }
 
-// White-space separated words of a text.
+// White-space separated words of a text. A character that is no text (a zero, and in UTF-16
+// text with its mark also U+FFFF) parts words as white space does for the file reader.
 size_t WordCount(const std::string& text)
 {
     size_t words = 0;
     bool inWord = false;
-    for (char c : text) {
-        const bool space = isspace((unsigned char)c) != 0;
+    auto step = [&](unsigned unit) {
+        const bool space = unit == 0 || unit == 0xFFFF || (unit < 128 ? isspace((int)unit) != 0 : iswspace((wint_t)unit) != 0);
         words += (!space && !inWord) ? 1 : 0;
         inWord = !space;
+    };
+    if (text.size() >= 2 && (unsigned char)text[0] == 0xFF && (unsigned char)text[1] == 0xFE) {
+        for (size_t i = 2; i + 1 < text.size(); i += 2) {
+            step((unsigned char)text[i] | ((unsigned)(unsigned char)text[i + 1] << 8));
+        }
+    } else {
+        for (char c : text) {
+            step((unsigned char)c < 128 ? (unsigned char)c : 128u);   // an 8-bit letter is never white space here
+        }
     }
     return words;
 }
