@@ -124,6 +124,7 @@ static bool IsWriteMode(const wChar* mode)
 QE_FileIO::QE_FileIO()
     : File(nullptr)
     , EndOfFile(0)
+    , NoTextReported(0)
     , Packaged(0)
     , Reserved{ 0, 0 }
     , Stream(nullptr)
@@ -155,6 +156,7 @@ int QE_FileIO::OpenFile(const wChar* path, const wChar* mode)
     CloseFile();
     Packaged = 0;
     EndOfFile = 0;
+    NoTextReported = 0;
     WriteFailed = 0;
     NarrowText = 0;
     LinesPassed = 0;
@@ -186,6 +188,7 @@ int QE_FileIO::OpenStream(QE_PackageStream* stream, const wChar* path)
 {
     CloseFile();
     EndOfFile = 0;
+    NoTextReported = 0;
     WriteFailed = 0;
     LinesPassed = 0;
     copywchar(path ? path : L"", FILEIO_TEXT_CAPACITY, Path);
@@ -202,6 +205,7 @@ bool QE_FileIO::OpenPlainFile(const wChar* path, const wChar* mode)
     errno = 0;
     File = _wfopen(path, mode);
     EndOfFile = 0;
+    NoTextReported = 0;
     // A text file written without an encoding takes one byte a character: the C library
     // cuts a line short at a character it cannot convert and reports nothing.
     NarrowText = IsWriteMode(mode) && !wcschr(mode, L'b') && !wcsstr(mode, L"ccs=") ? 1 : 0;
@@ -333,34 +337,74 @@ static bool BoundTokenWidths(const wChar* format, wChar* bounded, int size)
 ================
 QE_FileIO::ScanPlainToken
 
-Reads one token with a width, so that the destination of FILEIO_TOKEN_CAPACITY
-characters can never overflow. A longer token is reported and its remainder skipped.
+Reads one token of at most FILEIO_TOKEN_LENGTH characters, so that the destination of
+FILEIO_TOKEN_CAPACITY characters can never overflow; a longer token is reported and its
+remainder skipped. A character that is no text (a zero, or U+FFFF, which the runtime
+answers as its end-of-file value) is reported with an "Error!" line and parts words like
+white space, so that nothing after it is lost and the file is never taken as a whole one.
 ================
 */
 bool QE_FileIO::ScanPlainToken(wChar* destination)
 {
-    static const wChar* widthFormat = L"%4000s";
     wChar token[FILEIO_TOKEN_CAPACITY];
-    if (__ms_fwscanf(File, widthFormat, token) != 1) {
-        EndOfFile = feof(File) ? 1 : EndOfFile;
-        return !EndOfFile;
-    }
+    int length = 0;
+    bool longer = false;
     wint_t next = fgetwc(File);
-    if (next != WEOF && !iswspace(next)) {
-        LogMessage(L"Error ioScanFile");
-        while (next != WEOF && !iswspace(next)) {
-            next = fgetwc(File);
+    while (next != WEOF && next != 0 && !iswspace(next)) {
+        if (length < FILEIO_TOKEN_LENGTH) {
+            token[length++] = (wChar)next;
+        } else {
+            longer = true;
         }
+        next = fgetwc(File);
     }
-    if (next != WEOF) {
+    token[length] = 0;
+    if (longer) {
+        LogMessage(L"Error ioScanFile");
+    }
+    if (IsNoText(next)) {
+        ReportNoText(next == 0);
+    } else if (next == WEOF) {
+        EndOfFile = 1;
+    } else {
         ungetwc(next, File);
     }
-    token[FILEIO_TOKEN_LENGTH] = 0;
-    copywchar(token, FILEIO_TOKEN_CAPACITY, destination);
-    if (feof(File)) {
-        EndOfFile = 1;
+    if (length == 0) {
+        // Only a character that is no text stood here: the word is the next one.
+        return !EndOfFile && SkipPlainSpace() && ScanPlainToken(destination);
     }
+    copywchar(token, FILEIO_TOKEN_CAPACITY, destination);
     return true;
+}
+
+/*
+================
+QE_FileIO::IsNoText / ReportNoText
+
+A zero, or a WEOF answer while the file has not ended (U+FFFF in UTF-16 text), stands
+where text was expected. A character that cannot be read at all leaves the stream in its
+error state: the data ends there.
+================
+*/
+bool QE_FileIO::IsNoText(wint_t character)
+{
+    return character == 0 || (character == WEOF && !feof(File));
+}
+
+void QE_FileIO::ReportNoText(bool zero)
+{
+    if (!ferror(File)) {
+        if (NoTextReported) {                  // one line a file: a file full of them is one fault
+            return;
+        }
+        NoTextReported = 1;
+        LogMessage(L"Error! ioScanFile <%s> line %lld: %s in the text, passed over", GetPath(), (long long)LineNumber(),
+                   zero ? L"a zero character" : L"a character that is no text (U+FFFF)");
+        return;
+    }
+    LogMessage(L"Error! ioScanFile <%s> line %lld: a character that cannot be read; the data ends there", GetPath(),
+               (long long)LineNumber());
+    EndOfFile = 1;
 }
 
 /*
@@ -368,17 +412,24 @@ bool QE_FileIO::ScanPlainToken(wChar* destination)
 QE_FileIO::SkipPlainSpace
 
 Passes the white space before a value, so that a read finding only white space before
-the end reports the end (the runtime's scanner answers 0 there, not EOF).
+the end reports the end (the runtime's scanner answers 0 there, not EOF). A character
+that is no text is reported and passed over as white space.
 ================
 */
 bool QE_FileIO::SkipPlainSpace()
 {
     wint_t next = fgetwc(File);
-    while (next != WEOF && iswspace(next)) {
+    while (next != WEOF ? (next == 0 || iswspace(next)) : !feof(File) && !ferror(File)) {
+        if (IsNoText(next)) {
+            ReportNoText(next == 0);
+        }
         LinesPassed += next == L'\n' ? 1 : 0;
         next = fgetwc(File);
     }
     if (next == WEOF) {
+        if (ferror(File)) {
+            ReportNoText(false);
+        }
         EndOfFile = 1;
         return false;
     }

@@ -136,6 +136,8 @@ private:
     bool SkipPlainSpace();                     // false at the end of the file
     bool ScanPlain(const wChar* format, void* destination);
     bool ScanPlainToken(wChar* destination);
+    bool IsNoText(wint_t character);           // a zero, or U+FFFF before the file's end
+    void ReportNoText(bool zero);              // logs it; a character that cannot be read ends the data
     bool KeyMatches(const wChar* key, const wChar* token) const;
     void WriteComposedLine();
     bool WriteText(const wChar* text);         // false when held back or the text cannot be held
@@ -144,6 +146,7 @@ private:
 
     FILE*              File;                   // plain file, or null
     uint8_t            EndOfFile;              // a plain-file read met the end
+    uint8_t            NoTextReported;         // a character that is no text was reported
     int64_t            LinesPassed = 0;        // line ends the plain-file scans skipped
     uint8_t            Packaged;               // the data comes from Stream
     uint32_t           Reserved[2];            // zero

@@ -1,9 +1,9 @@
 // Compiled scripts: a parsed script as it lies in memory, its command records and its five
 // variable stacks with every name already bound to an index. The file begins with the
 // letters "bin" and three version digits. The reader takes only what the file holds: every
-// count is checked against the bytes left, every operand of every record must name an
-// entry of its stack, and a cut or damaged file leaves the script empty with an "Error!"
-// line.
+// count is checked against the bytes left, the file ends with its string stack, every
+// operand of every record must name an entry of its stack, and a cut or damaged file
+// leaves the script empty with an "Error!" line.
 
 #include "QE_ScriptSystem.h"
 #include "QE_FileIO.h"
@@ -156,6 +156,13 @@ bool ReadCompiledScript(CScriptSystem* script, QE_FileIO* file, int64_t size)
     ok = ok && ReadStack(file, &left, script->BoolStack, script) && ReadStack(file, &left, script->IntStack, script) &&
          ReadStack(file, &left, script->FloatStack, script) && ReadStack(file, &left, script->Float3Stack, script) &&
          ReadStringStack(file, &left, script->StringStack, script);
+    // The file ends after the string stack: bytes beyond it were put in or moved there, so
+    // the entries read before them are not the ones that were written.
+    if (ok && left != 0) {
+        LogMessage(L"Error! LoadScriptFromFile <%s> compiled script has %d bytes after its string stack", script->ScriptPath,
+                   (int)left);
+        ok = false;
+    }
     if (ok && !OperandsFitTheStacks(script)) {
         ok = false;
     }

@@ -137,6 +137,7 @@ const FoundInputs Found[] = {
     // zero bytes in an include line; a vector compared with a matrix: the system's compiler crashed
     { "shader source (.fx)", { 843, 2690 } },
     { "material (.mtr of one material)", { 10515, 13200, 13950 } },   // a "Texture:" keyword without its "{"
+    { "compiled script (.sal)", { 23, 62, 106 } },   // bytes put into the string stack: its entries moved, the counts as written
     // a resolution key at the end without its value took the appended camera line; a no-break space parted a key
     { "SaveCameraMovementSetting", { 2941, 2993, 4516, 4978, 11196, 13564, 13817, 15369, 18542 } },
 };

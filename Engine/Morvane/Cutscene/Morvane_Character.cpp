@@ -709,10 +709,8 @@ int32_t CMVCharacter::ReadLevelBlock(CMVCharacter* c, QE_TokenReader& reader, co
     c->LoadedEnabled = 1;
     reader.Next();                             // the opening brace, not compared
     wChar text[CHARACTER_ALTERNATIVE_PATH];
-    while (reader.Next()) {
-        if (reader.Is(L"}")) {
-            break;
-        }
+    // The end of the data inside the block is reported by the reader, whose level says so.
+    while (reader.NextInBlock()) {
         if (reader.Is(L"Model:")) {
             reader.ReadString(text, CHARACTER_ALTERNATIVE_PATH);
             if (c->LoadCharacter(text) == 1) {

@@ -254,14 +254,7 @@ static void ReadLevelCharacter(QE_TokenReader& reader, CMorvane_Level* level, CM
     if (CMVCharacter::ReadLevelBlock(character, reader, level->Position, first) != 0) {
         character->Release();
         delete character;
-        int depth = 1;
-        while (depth > 0 && reader.Next()) {
-            if (reader.Is(L"{")) {
-                depth++;
-            } else if (reader.Is(L"}")) {
-                depth--;
-            }
-        }
+        reader.SkipBlock();                    // the end of the data inside it is reported
         return;
     }
     level->AddCharacter(character);

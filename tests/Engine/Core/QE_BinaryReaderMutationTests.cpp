@@ -97,6 +97,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <cwctype>
 
 namespace {
 
@@ -433,15 +434,25 @@ size_t LineCount(const std::string& bytes)
     return lines;
 }
 
-// White-space separated words of a text.
+// White-space separated words of a text. A character that is no text (a zero, and in UTF-16
+// text with its mark also U+FFFF) parts words as white space does for the file reader.
 size_t WordCount(const std::string& text)
 {
     size_t words = 0;
     bool inWord = false;
-    for (char c : text) {
-        const bool space = isspace((unsigned char)c) != 0;
+    auto step = [&](unsigned unit) {
+        const bool space = unit == 0 || unit == 0xFFFF || (unit < 128 ? isspace((int)unit) != 0 : iswspace((wint_t)unit) != 0);
         words += (!space && !inWord) ? 1 : 0;
         inWord = !space;
+    };
+    if (text.size() >= 2 && (unsigned char)text[0] == 0xFF && (unsigned char)text[1] == 0xFE) {
+        for (size_t i = 2; i + 1 < text.size(); i += 2) {
+            step((unsigned char)text[i] | ((unsigned)(unsigned char)text[i + 1] << 8));
+        }
+    } else {
+        for (char c : text) {
+            step((unsigned char)c < 128 ? (unsigned char)c : 128u);   // an 8-bit letter is never white space here
+        }
     }
     return words;
 }
@@ -2970,11 +2981,19 @@ const std::vector<MutationReader>& Readers()
               const bool compiled = b.size() >= 8 && b.compare(0, 3, "bin") == 0;
               const size_t records = Script->Commands.ElementNum();
               const size_t most = compiled ? (b.size() - 8) / SCRIPT_COMMAND_FILE_BYTES : WordCount(b);
+              // A compiled file is its head, its records and its five stacks, and ends there:
+              // each count with its entries of 66, 72, 72, 80 and 578 bytes.
+              const size_t held = 8 + 236 * records + 20 + 66 * (size_t)Script->BoolStack.HighWater +
+                                  72 * (size_t)Script->IntStack.HighWater + 72 * (size_t)Script->FloatStack.HighWater +
+                                  80 * (size_t)Script->Float3Stack.HighWater + 578 * (size_t)Script->StringStack.HighWater;
               // An accepted script must also run: its operands index the stacks as they stand.
               if (compiled) {
                   RunScriptSystem(Script.get(), 0, true);
               }
               Script->ClearScriptSystem();
+              if (compiled && held != b.size()) {
+                  return ::testing::AssertionFailure() << "a script of " << held << " bytes read from a file of " << b.size();
+              }
               return records <= most ? ::testing::AssertionSuccess()
                                      : ::testing::AssertionFailure() << records << " records from " << b.size() << " bytes";
           },

@@ -296,6 +296,45 @@ TEST_F(FileIOTest, EightBitAndUtf16TextModes)
     }
 }
 
+// A character that is no text in a UTF-16 file (U+FFFF, the runtime's end-of-file value,
+// or a zero) is reported with a line that names the file and parts words like white
+// space: every word after it is read too, and the line stands once for the file.
+TEST_F(FileIOTest, ACharacterThatIsNoTextIsReportedAndPassedOver)
+{
+    ScratchFolder scratch(L"FileIONoText");
+    const std::wstring zero(1, L'\0');
+    struct Case {
+        const char*  What;
+        std::wstring Text;
+        const char*  Words;
+        const char*  Line;
+    };
+    const Case cases[] = {
+        { "U+FFFF where a word begins", L"Key:\t\xFFFF\t0\t2\r\nNext:", "Key: 0 2 Next:", "a character that is no text (U+FFFF)" },
+        { "U+FFFF at a word's end", L"Key:\tHi\xFFFF\r\nNext:", "Key: Hi Next:", "a character that is no text (U+FFFF)" },
+        { "U+FFFF inside a word", L"Key:\tHi\xFFFFt\r\nNext:", "Key: Hi t Next:", "a character that is no text (U+FFFF)" },
+        { "a zero where a word begins", L"Key:\t" + zero + L"ext:\t1", "Key: ext: 1", "a zero character" },
+        { "zeros inside words", L"Key:\tFe" + zero + L"ch\r\nNe" + zero + zero + L"xt:", "Key: Fe ch Ne xt:", "a zero character" },
+    };
+    for (const Case& c : cases) {
+        const std::wstring wide = L"\xFEFF" + c.Text;
+        ASSERT_TRUE(WriteFileBytes(L"notext.txt", std::string(reinterpret_cast<const char*>(wide.data()), wide.size() * 2)));
+        LogCapture log;
+        QE_FileIO file;
+        ASSERT_EQ(0, file.OpenFile(L"notext.txt", L"r,ccs=UTF-16LE"));
+        std::string words;
+        wChar token[FILEIO_TOKEN_CAPACITY];
+        for (int i = 0; i < 8 && file.ioScanFile(L"%s", token); i++) {
+            words += (words.empty() ? "" : " ") + Narrow(token);
+        }
+        EXPECT_EQ(c.Words, words) << c.What;
+        EXPECT_TRUE(file.IsEndOfFile()) << c.What;
+        EXPECT_EQ(1, log.Count("Error! ioScanFile <notext.txt> line 1: " + std::string(c.Line) + " in the text, passed over"))
+            << c.What << "\n" << log.Text();
+        file.CloseFile();
+    }
+}
+
 TEST_F(FileIOTest, AMissingFileLogsItsPathAndMode)
 {
     ScratchFolder scratch(L"FileIOMissing");

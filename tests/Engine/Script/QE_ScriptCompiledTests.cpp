@@ -135,6 +135,42 @@ TEST_F(ScriptCompiled, ACutFileIsRefusedWhole)
     EXPECT_EQ(s->LoadScriptFromFile(L"Cut.sal"), 1);
 }
 
+// The file ends with its string stack: bytes put in anywhere after the records (the counts
+// still in place, so the stack entries behind them move) or added at the end refuse the
+// file whole, with its line.
+TEST_F(ScriptCompiled, BytesBeyondTheStringStackRefuseTheFile)
+{
+    std::unique_ptr<CScriptSystem> text = Parse(Sample, L"Sample.sal");
+    ASSERT_TRUE(SaveCompiledScriptToFile(text.get(), L"SampleBin.sal"));
+    const std::string bytes = ReadFileBytes(L"SampleBin.sal");
+    const size_t strings = 578 * (size_t)text->StringStack.HighWater;
+    ASSERT_GT(strings, 0u);
+    struct Case {
+        const char* What;
+        std::string Bytes;
+    };
+    const Case cases[] = {
+        { "one zero byte at the end", bytes + std::string(1, '\0') },
+        { "a stack entry's worth at the end", bytes + bytes.substr(bytes.size() - 578) },
+        { "text put into the string stack", bytes.substr(0, bytes.size() - strings + 70) + "Harvest" +
+                                                 bytes.substr(bytes.size() - strings + 70) },
+    };
+    for (const Case& c : cases) {
+        DeleteFileW(L"TessaryLog.txt");
+        ASSERT_TRUE(WriteFileBytes(L"Longer.sal", c.Bytes));
+        auto s = std::make_unique<CScriptSystem>();
+        EXPECT_EQ(s->LoadScriptFromFile(L"Longer.sal"), 1) << c.What;
+        EXPECT_EQ(s->Commands.ElementNum(), 0u) << c.What;
+        EXPECT_EQ(s->StringStack.HighWater, 0) << c.What;
+        EXPECT_GE(FindLine(ReadLogLines(), "Error! LoadScriptFromFile <Longer.sal> compiled script has " +
+                                               std::to_string(c.Bytes.size() - bytes.size()) + " bytes after its string stack"),
+                  0)
+            << c.What;
+    }
+    auto s = std::make_unique<CScriptSystem>();
+    EXPECT_EQ(s->LoadScriptFromFile(L"SampleBin.sal"), 0);
+}
+
 // Every operand of every record is checked against the stacks the file holds: an index past
 // its stack, a typed operand without an index, a typeless slot whose string constant is
 // past the string stack, a string operand without its entry (-1, which the parser never

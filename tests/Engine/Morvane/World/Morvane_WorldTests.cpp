@@ -471,6 +471,18 @@ TEST(LevelFileTest, BadInputIsReportedAndTheLevelKeepsWhatItCanRead)
               EXPECT_EQ("SCE_Last", Text(l.Scenery[0]->GetKeyName()));
               EXPECT_EQ("Cut", Text(l.KeyName));
           } },
+        { "ends inside a character's block", "KeyName:\tCutCharacter\nCharacter:\n{\n\tModel:\tFerryman\n\tPosition:\t3\t0\t-7\n",
+          "ends inside a block",
+          [](const CMorvane_Level& l) {
+              ASSERT_EQ(1u, l.Characters.ElementNum());
+              EXPECT_EQ("CutCharacter", Text(l.KeyName));
+          } },
+        { "ends inside an unknown character's block", "KeyName:\tCutStranger\nCharacter:\n{\n\tModel:\tNoSuchMan\n\tPosition:\t3\t0",
+          "ends inside a block",
+          [](const CMorvane_Level& l) {
+              EXPECT_EQ(0u, l.Characters.ElementNum());
+              EXPECT_EQ("CutStranger", Text(l.KeyName));
+          } },
         { "unknown tree sort", "KeyName:\tTrees\nTrees:\n{\n\tDeciduous:\n\t{\n\t\tBaobab\t30\n\t\tOak\t100\n\t}\n}\n",
           "Error! GetFieldId(Wrong Base Link)",
           [](const CMorvane_Level& l) {
