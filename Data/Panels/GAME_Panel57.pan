@@ -1637,7 +1637,7 @@ EditBox:	{
 		Color:	0.30	0.26	0.20
 	}
 	Text:	{
-		Text:	Light sort
+		Text:	Light_sort
 		Trans:	3	0
 		Width:	60
 		Font:	0
@@ -2140,7 +2140,7 @@ EditBox:	{
 		Color:	0.30	0.26	0.20
 	}
 	Text:	{
-		Text:	Depth of field
+		Text:	Depth_of_field
 		Trans:	3	0
 		Width:	60
 		Font:	0
@@ -2247,7 +2247,7 @@ EditBox:	{
 		Color:	0.30	0.26	0.20
 	}
 	Text:	{
-		Text:	Near strength
+		Text:	Near_strength
 		Trans:	3	0
 		Width:	60
 		Font:	0
@@ -2352,7 +2352,7 @@ EditBox:	{
 		Color:	0.30	0.26	0.20
 	}
 	Text:	{
-		Text:	Far strength
+		Text:	Far_strength
 		Trans:	3	0
 		Width:	60
 		Font:	0
@@ -2457,7 +2457,7 @@ EditBox:	{
 		Color:	0.30	0.26	0.20
 	}
 	Text:	{
-		Text:	Near start
+		Text:	Near_start
 		Trans:	3	0
 		Width:	60
 		Font:	0
@@ -2562,7 +2562,7 @@ EditBox:	{
 		Color:	0.30	0.26	0.20
 	}
 	Text:	{
-		Text:	Near end
+		Text:	Near_end
 		Trans:	3	0
 		Width:	60
 		Font:	0
@@ -2667,7 +2667,7 @@ EditBox:	{
 		Color:	0.30	0.26	0.20
 	}
 	Text:	{
-		Text:	Far start
+		Text:	Far_start
 		Trans:	3	0
 		Width:	60
 		Font:	0
@@ -2772,7 +2772,7 @@ EditBox:	{
 		Color:	0.30	0.26	0.20
 	}
 	Text:	{
-		Text:	Far end
+		Text:	Far_end
 		Trans:	3	0
 		Width:	60
 		Font:	0
@@ -3579,7 +3579,7 @@ EditBox:	{
 		Color:	0.30	0.26	0.20
 	}
 	Text:	{
-		Text:	Auto camera
+		Text:	Auto_camera
 		Trans:	3	0
 		Width:	60
 		Font:	0

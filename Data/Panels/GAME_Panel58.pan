@@ -311,7 +311,7 @@ Label:	{
 	Position:	17	40
 	Size:	100	16
 	Text:	{
-		Text:	Channel R
+		Text:	Channel_R
 		Width:	100
 		Font:	0
 		Color:	1	0.95	0.85	1
@@ -322,7 +322,7 @@ Label:	{
 	Position:	17	62
 	Size:	60	16
 	Text:	{
-		Text:	In min
+		Text:	In_min
 		Width:	60
 		Font:	0
 		Color:	1	0.95	0.85	1
@@ -399,7 +399,7 @@ Label:	{
 	Position:	17	92
 	Size:	60	16
 	Text:	{
-		Text:	In max
+		Text:	In_max
 		Width:	60
 		Font:	0
 		Color:	1	0.95	0.85	1
@@ -476,7 +476,7 @@ Label:	{
 	Position:	17	122
 	Size:	60	16
 	Text:	{
-		Text:	Out min
+		Text:	Out_min
 		Width:	60
 		Font:	0
 		Color:	1	0.95	0.85	1
@@ -553,7 +553,7 @@ Label:	{
 	Position:	17	152
 	Size:	60	16
 	Text:	{
-		Text:	Out max
+		Text:	Out_max
 		Width:	60
 		Font:	0
 		Color:	1	0.95	0.85	1
@@ -707,7 +707,7 @@ Label:	{
 	Position:	17	225
 	Size:	100	16
 	Text:	{
-		Text:	Channel G
+		Text:	Channel_G
 		Width:	100
 		Font:	0
 		Color:	1	0.95	0.85	1
@@ -718,7 +718,7 @@ Label:	{
 	Position:	17	247
 	Size:	60	16
 	Text:	{
-		Text:	In min
+		Text:	In_min
 		Width:	60
 		Font:	0
 		Color:	1	0.95	0.85	1
@@ -795,7 +795,7 @@ Label:	{
 	Position:	17	277
 	Size:	60	16
 	Text:	{
-		Text:	In max
+		Text:	In_max
 		Width:	60
 		Font:	0
 		Color:	1	0.95	0.85	1
@@ -872,7 +872,7 @@ Label:	{
 	Position:	17	307
 	Size:	60	16
 	Text:	{
-		Text:	Out min
+		Text:	Out_min
 		Width:	60
 		Font:	0
 		Color:	1	0.95	0.85	1
@@ -949,7 +949,7 @@ Label:	{
 	Position:	17	337
 	Size:	60	16
 	Text:	{
-		Text:	Out max
+		Text:	Out_max
 		Width:	60
 		Font:	0
 		Color:	1	0.95	0.85	1
@@ -1103,7 +1103,7 @@ Label:	{
 	Position:	17	410
 	Size:	100	16
 	Text:	{
-		Text:	Channel B
+		Text:	Channel_B
 		Width:	100
 		Font:	0
 		Color:	1	0.95	0.85	1
@@ -1114,7 +1114,7 @@ Label:	{
 	Position:	17	432
 	Size:	60	16
 	Text:	{
-		Text:	In min
+		Text:	In_min
 		Width:	60
 		Font:	0
 		Color:	1	0.95	0.85	1
@@ -1191,7 +1191,7 @@ Label:	{
 	Position:	17	462
 	Size:	60	16
 	Text:	{
-		Text:	In max
+		Text:	In_max
 		Width:	60
 		Font:	0
 		Color:	1	0.95	0.85	1
@@ -1268,7 +1268,7 @@ Label:	{
 	Position:	17	492
 	Size:	60	16
 	Text:	{
-		Text:	Out min
+		Text:	Out_min
 		Width:	60
 		Font:	0
 		Color:	1	0.95	0.85	1
@@ -1345,7 +1345,7 @@ Label:	{
 	Position:	17	522
 	Size:	60	16
 	Text:	{
-		Text:	Out max
+		Text:	Out_max
 		Width:	60
 		Font:	0
 		Color:	1	0.95	0.85	1
@@ -1523,7 +1523,7 @@ CheckBox:	{
 		Color:	1	0.95	0.85
 	}
 	Text:	{
-		Text:	Lock channels
+		Text:	Lock_channels
 		Trans:	20	0
 		Width:	200
 		Font:	0

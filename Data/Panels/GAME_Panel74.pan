@@ -18,7 +18,7 @@ Label:	{
 	Position:	8	3
 	Size:	300	16
 	Text:	{
-		Text:	View modes
+		Text:	View_modes
 		Width:	300
 		Font:	0
 		Color:	1	0.95	0.85	1
@@ -80,7 +80,7 @@ Label:	{
 	Position:	17	32
 	Size:	200	16
 	Text:	{
-		Text:	View mode
+		Text:	View_mode
 		Width:	200
 		Font:	0
 		Color:	1	0.95	0.85	1
@@ -1051,7 +1051,7 @@ CheckBox:	{
 		Color:	1	0.95	0.85
 	}
 	Text:	{
-		Text:	Sun glow
+		Text:	Sun_glow
 		Trans:	20	0
 		Width:	200
 		Font:	0
@@ -1411,7 +1411,7 @@ CheckBox:	{
 		Color:	1	0.95	0.85
 	}
 	Text:	{
-		Text:	Bypass seasons
+		Text:	Bypass_seasons
 		Trans:	20	0
 		Width:	200
 		Font:	0
