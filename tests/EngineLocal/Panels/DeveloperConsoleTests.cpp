@@ -1096,4 +1096,68 @@ TEST_F(DeveloperConsoleTest, TheReloadButtonReloadsOnlyThePanelOfTheExactName)
     HidePanel(PANEL_CONSOLE_ID);
 }
 
+// The view modes: the first opening selects the final image and the frame sets mode 0; a
+// radio selected in a frame sets its mode, the radios without a mode leave it; sky flips its
+// switch whatever the box shows, the grid box copies its state; a second opening keeps the
+// radios; the autumn slider sets the blend and shows its raw value.
+TEST_F(DeveloperConsoleTest, TheViewModePanelSetsModesFlipsAndCopiesSwitchesAndKeepsItsRadios)
+{
+    QE_EngineGlobalClass* e = QEngine;
+    CPostEffectSystem*    post = GetPostEffectSystem();
+    const uint8_t         sky = e->DrawSky, grid = e->DrawGrid;
+    const float           autumn = GameGlobal.Player.Weather.GetAutumnFactor();
+    post->DebugViewMode = 7;
+    ShowViewModePanel();
+    CGuiPanel* p = GetPanelById(PANEL_VIEWMODES_ID);
+    ASSERT_NE(nullptr, p);
+    auto frame = [&]() {
+        UpdateViewModePanel();
+        for (uint32_t i = 0; i < p->RadioButton.ElementNum(); i++) {
+            p->RadioButton[i]->Clicked = false;
+        }
+        for (uint32_t i = 0; i < p->CheckBox.ElementNum(); i++) {
+            p->CheckBox[i]->Toggled = false;
+        }
+    };
+    EXPECT_TRUE(p->GetRadioButton(L"RBT_VIEW_FINAL")->Checked);
+    frame();
+    EXPECT_EQ(0, post->DebugViewMode);
+    const struct {
+        const wchar_t* Radio;
+        int32_t        Mode;
+    } radios[] = { { L"RBT_VIEW_LOD", 20 }, { L"RBT_VIEW_DEPTH", 20 }, { L"RBT_VIEW_NORMALCOMPOZIT", 11 },
+                   { L"RBT_VIEW_AOSSAO", 11 }, { L"RBT_VIEW_MIPMAP", 19 } };
+    for (const auto& r : radios) {
+        p->SelectRadioButton(r.Radio);
+        frame();
+        EXPECT_EQ(r.Mode, post->DebugViewMode) << "after a radio of mode " << r.Mode;
+    }
+    e->DrawSky = 1;
+    CCheckBox* skyBox = p->GetCheckBox(L"CHB_SHOW_SKY");
+    skyBox->Checked = true;
+    skyBox->Toggled = true;
+    frame();
+    EXPECT_EQ(0, e->DrawSky) << "the sky box flips its switch";
+    CCheckBox* gridBox = p->GetCheckBox(L"CHB_SHOW_GRID");
+    gridBox->Checked = true;
+    gridBox->Toggled = true;
+    frame();
+    EXPECT_EQ(1, e->DrawGrid);
+    ShowViewModePanel();
+    EXPECT_TRUE(p->GetRadioButton(L"RBT_VIEW_MIPMAP")->Checked) << "a second opening reset the radios";
+    EXPECT_FALSE(p->GetRadioButton(L"RBT_VIEW_FINAL")->Checked);
+    CSlider* slider = p->GetSlider(L"SLI_AUTUMN");
+    slider->SliderPosition = 40;
+    slider->Changed = true;
+    frame();
+    slider->Changed = false;
+    EXPECT_FLOAT_EQ(0.4f, GameGlobal.Player.Weather.GetAutumnFactor());
+    EXPECT_STREQ(L"Autumn:40", p->GetLabel(L"LAB_AUTUMN")->GetText());
+    HidePanel(PANEL_VIEWMODES_ID);
+    e->DrawSky = sky;
+    e->DrawGrid = grid;
+    GameGlobal.Player.Weather.SetAutumnFactor(autumn);
+    post->DebugViewMode = 0;
+}
+
 } // namespace
