@@ -365,14 +365,17 @@ for my $i (0 .. 9) {
 write_file('GAME_Panel56.pan', $c);
 
 # ---------------------------------------------------------------------------------
-# Tool windows: a "Window:" frame (its close button hides the panel) with the caption, the
-# status bar and the close button laid out by the code.
+# Tool windows: a "Window:" frame (its close button hides the panel, its minimise button
+# folds it) with the caption, the status bar and the close button laid out by the code.
 sub tool_window {
     my ($key, $w, $h, $x, $y, $caption) = @_;
     return "KeyName:\t$key\nSize:\t$w\t$h\nPosition:\t$x\t$y\nWindowDragStyle:\t1\nDragRegion:\t0\t0\t" . ($w - 24)
          . "\t20\nWindow:\t{\n\tBorderStyle:\t4\n\tDragable:\t1\n\tSize:\t$w\t$h\n\tColorA:\t0.55\t0.40\t0.18\n"
          . "\tColorB:\t0.10\t0.09\t0.08\n\tColorC:\t0.14\t0.12\t0.10\n\tColorD:\t0.30\t0.24\t0.16\n}\n"
-         . frame_controls($w, $caption);
+         . frame_controls($w, $caption)
+         # The frame's own minimise button: without it the frame takes the panel's first
+         # button for one.
+         . button('BTN_WINMINIMIZE', $w - 38, 5, 14, 14, '-');
 }
 
 # Panel 57: the environment panel.

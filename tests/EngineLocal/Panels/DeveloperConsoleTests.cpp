@@ -1160,4 +1160,26 @@ TEST_F(DeveloperConsoleTest, TheViewModePanelSetsModesFlipsAndCopiesSwitchesAndK
     post->DebugViewMode = 0;
 }
 
+// Each tool window's frame finds its own minimise and close buttons: the close button hides
+// the window without folding it, and no look-up misses.
+TEST_F(DeveloperConsoleTest, TheToolWindowsFramesHaveTheirOwnButtons)
+{
+    for (const int32_t id : { PANEL_ENVIRONMENT_ID, PANEL_COLORCORRECT_ID, PANEL_COLORPICKER_ID, PANEL_VIEWMODES_ID }) {
+        CGuiPanel* p = GetPanelById(id);
+        ASSERT_NE(nullptr, p) << id;
+        ShowPanel(id);
+        p->Minimised = false;
+        LogCapture log;
+        CButton* exit = p->GetButton(L"BTN_WINEXIT");
+        exit->Clicked = true;
+        p->UpdateWindowFrame();
+        exit->Clicked = false;
+        EXPECT_FALSE(IsPanelVisible(id)) << "the close button left panel " << id << " open";
+        EXPECT_FALSE(p->Minimised) << "the close button folded panel " << id;
+        EXPECT_FALSE(log.Contains("Error!!! GetButton S")) << log.Text();
+        p->Minimised = false;
+        HidePanel(id);
+    }
+}
+
 } // namespace
