@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -18,6 +19,8 @@ namespace {
 const int PANEL_MAIN_MENU = 41;
 const int PANEL_OPTIONS = 45;
 const int PANEL_CONSOLE = 56;
+const int PANEL_ENVIRONMENT = 57;
+const int PANEL_COLOUR_PICKER = 72;
 const int GAME_STATE_FRONTEND = 7;
 const int GAME_STATE_INGAME = 9;
 const int FLOW_MAINMENU = 0;
@@ -240,4 +243,128 @@ void CheckConsoleOverTheTown(PlayThrough& play)
         }
         EXPECT_GT(most, 0.2f) << "the scenery switch took no scenery off the screen";
     }
+}
+
+namespace {
+
+// The fog line of the dump: on, red, green, blue, alpha; empty without one.
+std::vector<float> FogOf(const GameStateDump& d)
+{
+    std::vector<float> fog;
+    for (const std::string& f : d.Fields("Fog:")) {
+        if (f != "Fog:") {
+            fog.push_back((float)atof(f.c_str()));
+        }
+    }
+    return fog;
+}
+
+bool FogIs(const GameStateDump& d, float r, float g, float b)
+{
+    const std::vector<float> fog = FogOf(d);
+    return fog.size() == 5 && fabsf(fog[1] - r) < 0.002f && fabsf(fog[2] - g) < 0.002f && fabsf(fog[3] - b) < 0.002f;
+}
+
+std::string FogText(const GameStateDump& d)
+{
+    std::string text;
+    for (const float v : FogOf(d)) {
+        text += std::to_string(v) + " ";
+    }
+    return text.empty() ? "no fog line" : text;
+}
+
+// Right Ctrl held while Backspace goes down and up (the graphics tab acts on Backspace's
+// release and reads right Ctrl's state then), released after a pause.
+bool EnvironmentKeys(PlayThrough& play)
+{
+    return play.HoldDown("keydown Control_R keydown BackSpace", "keyup BackSpace sleep 2 keyup Control_R");
+}
+
+// A picker edit box emptied and typed.
+void TypeInto(PlayThrough& play, GameStateDump& dump, const char* name, const std::string& text)
+{
+    const DumpedControl* found = dump.FindControl(PANEL_COLOUR_PICKER, name);
+    ASSERT_NE(nullptr, found) << name << " is not shown";
+    const DumpedControl box = *found;
+    ASSERT_TRUE(play.Click(box.X + box.Width - 3.0f, box.CentreY())) << play.LastFailure();
+    for (size_t i = 0; i < box.Text.size() + 2; i++) {
+        ASSERT_TRUE(play.PressKey("BackSpace")) << play.LastFailure();
+    }
+    ASSERT_TRUE(play.TypeText(text)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState(
+        [&](const GameStateDump& d) {
+            const DumpedControl* c = d.FindControl(PANEL_COLOUR_PICKER, name);
+            return c && c->Text == text;
+        },
+        Ceiling::StepMs, &dump))
+        << name << " does not read " << text << ": " << play.LastFailure();
+}
+
+void OpenThePicker(PlayThrough& play, GameStateDump& dump)
+{
+    ASSERT_TRUE(play.ClickControl(PANEL_ENVIRONMENT, "BTN_FOG_COLOR")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_COLOUR_PICKER); },
+                                  Ceiling::StepMs, &dump))
+        << "the fog swatch did not open the colour picker: " << play.LastFailure();
+}
+
+} // namespace
+
+void CheckFogColourPicker(PlayThrough& play)
+{
+    GameStateDump dump;
+    ToggleConsole(play, true, &dump);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    // The graphics tab's keys open and close the environment panel.
+    ASSERT_TRUE(play.ClickControl(PANEL_CONSOLE, "RBT_GRAPHICS")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return TabShows(d, Tabs[1]); }, Ceiling::StepMs, &dump))
+        << play.LastFailure();
+    ASSERT_TRUE(EnvironmentKeys(play)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_ENVIRONMENT); },
+                                  Ceiling::StepMs, &dump))
+        << "right Ctrl and Backspace did not open the environment panel: " << play.LastFailure();
+    const DumpedControl* fogBox = dump.FindControl(PANEL_ENVIRONMENT, "CHB_USE_FOG");
+    ASSERT_NE(nullptr, fogBox) << "the environment panel shows no fog box";
+    if (fogBox->State != "checked") {
+        ASSERT_TRUE(play.ClickControl(PANEL_ENVIRONMENT, "CHB_USE_FOG")) << play.LastFailure();
+    }
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return FogOf(d).size() == 5 && FogOf(d)[0] == 1.0f; },
+                                  Ceiling::StepMs, &dump))
+        << "fog did not go on: " << FogText(dump) << " " << play.LastFailure();
+
+    OpenThePicker(play, dump);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    // Red typed; green and blue keep what the picker shows for the swatch.
+    const DumpedControl* greenBox = dump.FindControl(PANEL_COLOUR_PICKER, "EDB_GREENCOLOR");
+    const DumpedControl* blueBox = dump.FindControl(PANEL_COLOUR_PICKER, "EDB_BLUECOLOR");
+    ASSERT_TRUE(greenBox && blueBox) << "the picker shows no green or blue box";
+    const float green = (float)atoi(greenBox->Text.c_str()) / 255.0f, blue = (float)atoi(blueBox->Text.c_str()) / 255.0f;
+    TypeInto(play, dump, "EDB_REDCOLOR", "51");
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(play.ClickControl(PANEL_COLOUR_PICKER, "BTN_OK")) << play.LastFailure();
+    EXPECT_TRUE(play.WaitForState(
+        [&](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_COLOUR_PICKER) && FogIs(d, 0.2f, green, blue); },
+        Ceiling::StepMs, &dump))
+        << "OK did not make the fog colour 51 and the shown green and blue / 255: " << FogText(dump) << " " << play.LastFailure();
+    const DumpedControl* fogText = dump.FindControl(PANEL_ENVIRONMENT, "EDB_FOG_COLOR");
+    ASSERT_NE(nullptr, fogText);
+    EXPECT_EQ(0u, fogText->Text.rfind("0.2000, ", 0)) << fogText->Text;
+
+    OpenThePicker(play, dump);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    TypeInto(play, dump, "EDB_REDCOLOR", "9");
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(play.ClickControl(PANEL_COLOUR_PICKER, "BTN_CANCEL")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_COLOUR_PICKER); },
+                                  Ceiling::StepMs, &dump))
+        << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(5, Ceiling::StepMs, &dump)) << play.LastFailure();
+    EXPECT_TRUE(FogIs(dump, 0.2f, green, blue)) << "Cancel changed the fog colour: " << FogText(dump);
+
+    ASSERT_TRUE(EnvironmentKeys(play)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_ENVIRONMENT); },
+                                  Ceiling::StepMs, &dump))
+        << "right Ctrl and Backspace did not close the environment panel: " << play.LastFailure();
+    ToggleConsole(play, false, &dump);
 }
