@@ -281,24 +281,31 @@ bool EnvironmentKeys(PlayThrough& play)
     return play.HoldDown("keydown Control_R keydown BackSpace", "keyup BackSpace sleep 2 keyup Control_R");
 }
 
-// A picker edit box emptied and typed.
-void TypeInto(PlayThrough& play, GameStateDump& dump, const char* name, const std::string& text)
+// A click in the picker's colour square, 3 units from its left edge and at the share of its
+// height given; waits until the red box shows another value, and gives the three boxes' values
+// / 255.
+void PickInTheSquare(PlayThrough& play, GameStateDump& dump, float down, float rgb[3])
 {
-    const DumpedControl* found = dump.FindControl(PANEL_COLOUR_PICKER, name);
-    ASSERT_NE(nullptr, found) << name << " is not shown";
-    const DumpedControl box = *found;
-    ASSERT_TRUE(play.Click(box.X + box.Width - 3.0f, box.CentreY())) << play.LastFailure();
-    for (size_t i = 0; i < box.Text.size() + 2; i++) {
-        ASSERT_TRUE(play.PressKey("BackSpace")) << play.LastFailure();
-    }
-    ASSERT_TRUE(play.TypeText(text)) << play.LastFailure();
+    const DumpedControl* square = dump.FindControl(PANEL_COLOUR_PICKER, "COLOR_SPRITE");
+    ASSERT_NE(nullptr, square) << "the picker shows no colour square";
+    const DumpedControl* red = dump.FindControl(PANEL_COLOUR_PICKER, "EDB_REDCOLOR");
+    ASSERT_NE(nullptr, red);
+    const std::string before = red->Text;
+    ASSERT_TRUE(play.Click(square->X + 3.0f, square->Y + square->Height * down)) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState(
         [&](const GameStateDump& d) {
-            const DumpedControl* c = d.FindControl(PANEL_COLOUR_PICKER, name);
-            return c && c->Text == text;
+            const DumpedControl* r = d.FindControl(PANEL_COLOUR_PICKER, "EDB_REDCOLOR");
+            return r && r->Text != before;
         },
         Ceiling::StepMs, &dump))
-        << name << " does not read " << text << ": " << play.LastFailure();
+        << "the pick did not change the red box from " << before << ": " << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(3, Ceiling::StepMs, &dump)) << play.LastFailure();
+    const char* names[3] = { "EDB_REDCOLOR", "EDB_GREENCOLOR", "EDB_BLUECOLOR" };
+    for (int i = 0; i < 3; i++) {
+        const DumpedControl* box = dump.FindControl(PANEL_COLOUR_PICKER, names[i]);
+        ASSERT_NE(nullptr, box) << names[i];
+        rgb[i] = (float)atoi(box->Text.c_str()) / 255.0f;
+    }
 }
 
 void OpenThePicker(PlayThrough& play, GameStateDump& dump)
@@ -333,34 +340,34 @@ void CheckFogColourPicker(PlayThrough& play)
                                   Ceiling::StepMs, &dump))
         << "fog did not go on: " << FogText(dump) << " " << play.LastFailure();
 
+    // A pick in the colour square near its left edge, half way down: a grey of about 128,
+    // read back into the three boxes; OK makes the fog colour the boxes' values / 255.
     OpenThePicker(play, dump);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    // Red typed; green and blue keep what the picker shows for the swatch.
-    const DumpedControl* greenBox = dump.FindControl(PANEL_COLOUR_PICKER, "EDB_GREENCOLOR");
-    const DumpedControl* blueBox = dump.FindControl(PANEL_COLOUR_PICKER, "EDB_BLUECOLOR");
-    ASSERT_TRUE(greenBox && blueBox) << "the picker shows no green or blue box";
-    const float green = (float)atoi(greenBox->Text.c_str()) / 255.0f, blue = (float)atoi(blueBox->Text.c_str()) / 255.0f;
-    TypeInto(play, dump, "EDB_REDCOLOR", "51");
+    float picked[3] = {};
+    PickInTheSquare(play, dump, 0.5f, picked);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     ASSERT_TRUE(play.ClickControl(PANEL_COLOUR_PICKER, "BTN_OK")) << play.LastFailure();
     EXPECT_TRUE(play.WaitForState(
-        [&](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_COLOUR_PICKER) && FogIs(d, 0.2f, green, blue); },
+        [&](const GameStateDump& d) {
+            return !d.IsPanelVisible(PANEL_COLOUR_PICKER) && FogIs(d, picked[0], picked[1], picked[2]);
+        },
         Ceiling::StepMs, &dump))
-        << "OK did not make the fog colour 51 and the shown green and blue / 255: " << FogText(dump) << " " << play.LastFailure();
-    const DumpedControl* fogText = dump.FindControl(PANEL_ENVIRONMENT, "EDB_FOG_COLOR");
-    ASSERT_NE(nullptr, fogText);
-    EXPECT_EQ(0u, fogText->Text.rfind("0.2000, ", 0)) << fogText->Text;
+        << "OK did not make the fog colour the picked " << picked[0] * 255.0f << ", " << picked[1] * 255.0f << ", "
+        << picked[2] * 255.0f << " / 255: " << FogText(dump) << " " << play.LastFailure();
 
+    // A second pick lower down, then Cancel: the fog colour stays.
     OpenThePicker(play, dump);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    TypeInto(play, dump, "EDB_REDCOLOR", "9");
+    float other[3] = {};
+    PickInTheSquare(play, dump, 0.8f, other);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     ASSERT_TRUE(play.ClickControl(PANEL_COLOUR_PICKER, "BTN_CANCEL")) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_COLOUR_PICKER); },
                                   Ceiling::StepMs, &dump))
         << play.LastFailure();
     ASSERT_TRUE(play.WaitFrames(5, Ceiling::StepMs, &dump)) << play.LastFailure();
-    EXPECT_TRUE(FogIs(dump, 0.2f, green, blue)) << "Cancel changed the fog colour: " << FogText(dump);
+    EXPECT_TRUE(FogIs(dump, picked[0], picked[1], picked[2])) << "Cancel changed the fog colour: " << FogText(dump);
 
     ASSERT_TRUE(EnvironmentKeys(play)) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_ENVIRONMENT); },

@@ -24,7 +24,7 @@ void CheckConsoleOverTheOptionsMenu(PlayThrough& play);
 void CheckConsoleOverTheTown(PlayThrough& play);
 
 // With a town running: the console opened on its graphics tab, the environment panel opened
-// with right Ctrl and Backspace, fog switched on; the fog swatch opens the colour picker, typed values and OK
-// make the ambient's fog colour the typed values / 255; a second opening, a typed change and
-// Cancel leave the fog colour; the environment panel and the console closed again.
+// with right Ctrl and Backspace, fog switched on; the fog swatch opens the colour picker, a pick in its colour
+// square and OK make the ambient's fog colour the boxes' values / 255; a second opening, another
+// pick and Cancel leave the fog colour; the environment panel and the console closed again.
 void CheckFogColourPicker(PlayThrough& play);
