@@ -1714,6 +1714,9 @@ TEST(PlayThroughConsole, TheConsoleOpensOverTheOptionsAndATownAndGoesBackToEach)
     CheckConsoleOverTheTown(play);
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("console over the town");
+    CheckFogColourPicker(play);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("fog colour picker");
     QuitFromTheMainMenu(play, { "CoreGameInit<<<", "Show console!", "LoadSaveOrNewGame <<<<<<<", "Show console!",
                                 "ReleaseGame()", "DeInitGame>>>", "DeInitGame" });
     clock.Mark("quit");

@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -18,6 +19,8 @@ namespace {
 const int PANEL_MAIN_MENU = 41;
 const int PANEL_OPTIONS = 45;
 const int PANEL_CONSOLE = 56;
+const int PANEL_ENVIRONMENT = 57;
+const int PANEL_COLOUR_PICKER = 72;
 const int GAME_STATE_FRONTEND = 7;
 const int GAME_STATE_INGAME = 9;
 const int FLOW_MAINMENU = 0;
@@ -240,4 +243,135 @@ void CheckConsoleOverTheTown(PlayThrough& play)
         }
         EXPECT_GT(most, 0.2f) << "the scenery switch took no scenery off the screen";
     }
+}
+
+namespace {
+
+// The fog line of the dump: on, red, green, blue, alpha; empty without one.
+std::vector<float> FogOf(const GameStateDump& d)
+{
+    std::vector<float> fog;
+    for (const std::string& f : d.Fields("Fog:")) {
+        if (f != "Fog:") {
+            fog.push_back((float)atof(f.c_str()));
+        }
+    }
+    return fog;
+}
+
+bool FogIs(const GameStateDump& d, float r, float g, float b)
+{
+    const std::vector<float> fog = FogOf(d);
+    return fog.size() == 5 && fabsf(fog[1] - r) < 0.002f && fabsf(fog[2] - g) < 0.002f && fabsf(fog[3] - b) < 0.002f;
+}
+
+std::string FogText(const GameStateDump& d)
+{
+    std::string text;
+    for (const float v : FogOf(d)) {
+        text += std::to_string(v) + " ";
+    }
+    return text.empty() ? "no fog line" : text;
+}
+
+// Right Ctrl held while Backspace goes down and up (the graphics tab acts on Backspace's
+// release and reads right Ctrl's state then), released after a pause.
+bool EnvironmentKeys(PlayThrough& play)
+{
+    return play.HoldDown("keydown Control_R keydown BackSpace", "keyup BackSpace sleep 2 keyup Control_R");
+}
+
+// A click in the picker's colour square, 3 units from its left edge and at the share of its
+// height given; waits until the red box shows another value, and gives the three boxes' values
+// / 255.
+void PickInTheSquare(PlayThrough& play, GameStateDump& dump, float down, float rgb[3])
+{
+    const DumpedControl* square = dump.FindControl(PANEL_COLOUR_PICKER, "COLOR_SPRITE");
+    ASSERT_NE(nullptr, square) << "the picker shows no colour square";
+    const DumpedControl* red = dump.FindControl(PANEL_COLOUR_PICKER, "EDB_REDCOLOR");
+    ASSERT_NE(nullptr, red);
+    const std::string before = red->Text;
+    ASSERT_TRUE(play.Click(square->X + 3.0f, square->Y + square->Height * down)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState(
+        [&](const GameStateDump& d) {
+            const DumpedControl* r = d.FindControl(PANEL_COLOUR_PICKER, "EDB_REDCOLOR");
+            return r && r->Text != before;
+        },
+        Ceiling::StepMs, &dump))
+        << "the pick did not change the red box from " << before << ": " << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(3, Ceiling::StepMs, &dump)) << play.LastFailure();
+    const char* names[3] = { "EDB_REDCOLOR", "EDB_GREENCOLOR", "EDB_BLUECOLOR" };
+    for (int i = 0; i < 3; i++) {
+        const DumpedControl* box = dump.FindControl(PANEL_COLOUR_PICKER, names[i]);
+        ASSERT_NE(nullptr, box) << names[i];
+        rgb[i] = (float)atoi(box->Text.c_str()) / 255.0f;
+    }
+}
+
+void OpenThePicker(PlayThrough& play, GameStateDump& dump)
+{
+    ASSERT_TRUE(play.ClickControl(PANEL_ENVIRONMENT, "BTN_FOG_COLOR")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_COLOUR_PICKER); },
+                                  Ceiling::StepMs, &dump))
+        << "the fog swatch did not open the colour picker: " << play.LastFailure();
+}
+
+} // namespace
+
+void CheckFogColourPicker(PlayThrough& play)
+{
+    GameStateDump dump;
+    ToggleConsole(play, true, &dump);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    // The graphics tab's keys open and close the environment panel.
+    ASSERT_TRUE(play.ClickControl(PANEL_CONSOLE, "RBT_GRAPHICS")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return TabShows(d, Tabs[1]); }, Ceiling::StepMs, &dump))
+        << play.LastFailure();
+    ASSERT_TRUE(EnvironmentKeys(play)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_ENVIRONMENT); },
+                                  Ceiling::StepMs, &dump))
+        << "right Ctrl and Backspace did not open the environment panel: " << play.LastFailure();
+    const DumpedControl* fogBox = dump.FindControl(PANEL_ENVIRONMENT, "CHB_USE_FOG");
+    ASSERT_NE(nullptr, fogBox) << "the environment panel shows no fog box";
+    if (fogBox->State != "checked") {
+        ASSERT_TRUE(play.ClickControl(PANEL_ENVIRONMENT, "CHB_USE_FOG")) << play.LastFailure();
+    }
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return FogOf(d).size() == 5 && FogOf(d)[0] == 1.0f; },
+                                  Ceiling::StepMs, &dump))
+        << "fog did not go on: " << FogText(dump) << " " << play.LastFailure();
+
+    // A pick in the colour square near its left edge, half way down: a grey of about 128,
+    // read back into the three boxes; OK makes the fog colour the boxes' values / 255.
+    OpenThePicker(play, dump);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    float picked[3] = {};
+    PickInTheSquare(play, dump, 0.5f, picked);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(play.ClickControl(PANEL_COLOUR_PICKER, "BTN_OK")) << play.LastFailure();
+    EXPECT_TRUE(play.WaitForState(
+        [&](const GameStateDump& d) {
+            return !d.IsPanelVisible(PANEL_COLOUR_PICKER) && FogIs(d, picked[0], picked[1], picked[2]);
+        },
+        Ceiling::StepMs, &dump))
+        << "OK did not make the fog colour the picked " << picked[0] * 255.0f << ", " << picked[1] * 255.0f << ", "
+        << picked[2] * 255.0f << " / 255: " << FogText(dump) << " " << play.LastFailure();
+
+    // A second pick lower down, then Cancel: the fog colour stays.
+    OpenThePicker(play, dump);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    float other[3] = {};
+    PickInTheSquare(play, dump, 0.8f, other);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(play.ClickControl(PANEL_COLOUR_PICKER, "BTN_CANCEL")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_COLOUR_PICKER); },
+                                  Ceiling::StepMs, &dump))
+        << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(5, Ceiling::StepMs, &dump)) << play.LastFailure();
+    EXPECT_TRUE(FogIs(dump, picked[0], picked[1], picked[2])) << "Cancel changed the fog colour: " << FogText(dump);
+
+    ASSERT_TRUE(EnvironmentKeys(play)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_ENVIRONMENT); },
+                                  Ceiling::StepMs, &dump))
+        << "right Ctrl and Backspace did not close the environment panel: " << play.LastFailure();
+    ToggleConsole(play, false, &dump);
 }

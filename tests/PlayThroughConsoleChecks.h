@@ -22,3 +22,9 @@ void CheckConsoleOverTheOptionsMenu(PlayThrough& play);
 // screen and on again (pictures with the console closed); the console key closes it and the
 // town runs on.
 void CheckConsoleOverTheTown(PlayThrough& play);
+
+// With a town running: the console opened on its graphics tab, the environment panel opened
+// with right Ctrl and Backspace, fog switched on; the fog swatch opens the colour picker, a pick in its colour
+// square and OK make the ambient's fog colour the boxes' values / 255; a second opening, another
+// pick and Cancel leave the fog colour; the environment panel and the console closed again.
+void CheckFogColourPicker(PlayThrough& play);

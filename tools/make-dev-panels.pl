@@ -22,6 +22,15 @@ sub sprite {
     return $s . "\t}\n";
 }
 
+# A caption of the panel file: the reader takes one word, so its spaces are written as
+# underscores, which the font draws as spaces.
+sub words {
+    my ($caption) = @_;
+    return $caption unless defined $caption;
+    (my $c = $caption) =~ s/ /_/g;
+    return $c;
+}
+
 sub indent {
     my ($s) = @_;
     $s =~ s/^/\t/mg;
@@ -37,7 +46,7 @@ sub holder {
 sub label {
     my ($key, $x, $y, $w, $caption) = @_;
     $caption //= '_';
-    return "Label:\t{\n\tKeyName:\t$key\n\tPosition:\t$x\t$y\n\tSize:\t$w\t16\n\tText:\t{\n\t\tText:\t$caption\n"
+    return "Label:\t{\n\tKeyName:\t$key\n\tPosition:\t$x\t$y\n\tSize:\t$w\t16\n\tText:\t{\n\t\tText:\t" . words($caption) . "\n"
          . "\t\tWidth:\t$w\n\t\tFont:\t0\n$text\t}\n}\n";
 }
 
@@ -53,7 +62,7 @@ sub button {
         $s .= sprite($w, $h, '0.30	0.26	0.20') . sprite($w, $h, '0.55	0.40	0.18');
     }
     if (defined $caption && $caption ne '') {
-        $s .= "\tText:\t{\n\t\tText:\t$caption\n\t\tTrans:\t0\t2\n\t\tWidth:\t$w\n\t\tAlign:\ttaCenter\n\t\tFont:\t0\n$text\t}\n";
+        $s .= "\tText:\t{\n\t\tText:\t" . words($caption) . "\n\t\tTrans:\t0\t2\n\t\tWidth:\t$w\n\t\tAlign:\ttaCenter\n\t\tFont:\t0\n$text\t}\n";
     }
     return $s . "}\n";
 }
@@ -66,7 +75,7 @@ sub check {
           . "\t/* the check mark, shown while the box is checked */\n"
           . sprite(10, 10, '1	0.95	0.85', trans => "3\t3");
     if (defined $caption) {
-        $s .= "\tText:\t{\n\t\tText:\t$caption\n\t\tTrans:\t20\t0\n\t\tWidth:\t200\n\t\tFont:\t0\n$text\t}\n";
+        $s .= "\tText:\t{\n\t\tText:\t" . words($caption) . "\n\t\tTrans:\t20\t0\n\t\tWidth:\t200\n\t\tFont:\t0\n$text\t}\n";
     }
     return $s . "}\n";
 }
@@ -77,7 +86,7 @@ sub radio {
          . "\tSize:\t$w\t18\n\tButton:\t{\n\t\tPosition:\t0\t0\n\t\tSize:\t$w\t18\n"
          . "\t\tSound:\t{\n\t\t\tClick:\tmain_menu_smallclick\n\t\t}\n\t}\n"
          . sprite($w, 18, '0.22	0.2	0.18') . sprite($w, 18, '0.66	0.48	0.22')
-         . "\tText:\t{\n\t\tText:\t$caption\n\t\tTrans:\t0\t1\n\t\tWidth:\t$w\n\t\tAlign:\ttaCenter\n\t\tFont:\t0\n$text\t}\n}\n";
+         . "\tText:\t{\n\t\tText:\t" . words($caption) . "\n\t\tTrans:\t0\t1\n\t\tWidth:\t$w\n\t\tAlign:\ttaCenter\n\t\tFont:\t0\n$text\t}\n}\n";
 }
 
 sub edit {
@@ -87,6 +96,8 @@ sub edit {
           . sprite(2, 16, '0.30	0.26	0.20') . sprite($w - 4 > 1 ? $w - 4 : 1, 16, '0.16	0.14	0.12')
           . sprite(2, 16, '0.30	0.26	0.20')
           . "\tText:\t{\n";
+    # A caption is one word of the file; a number text keeps its spaces.
+    $initial = words($initial) if defined $initial && $initial =~ /[A-Za-z]/;
     $s .= "\t\tText:\t$initial\n" if defined $initial && $initial ne '';
     $s .= "\t\tTrans:\t3\t0\n\t\tWidth:\t" . ($w - 6) . "\n\t\tFont:\t0\n$text\t}\n"
         . sprite(2, 14, '0.95	0.82	0.55', trans => "3\t1") . "}\n";
@@ -354,14 +365,17 @@ for my $i (0 .. 9) {
 write_file('GAME_Panel56.pan', $c);
 
 # ---------------------------------------------------------------------------------
-# Tool windows: a "Window:" frame (its close button hides the panel) with the caption, the
-# status bar and the close button laid out by the code.
+# Tool windows: a "Window:" frame (its close button hides the panel, its minimise button
+# folds it) with the caption, the status bar and the close button laid out by the code.
 sub tool_window {
     my ($key, $w, $h, $x, $y, $caption) = @_;
     return "KeyName:\t$key\nSize:\t$w\t$h\nPosition:\t$x\t$y\nWindowDragStyle:\t1\nDragRegion:\t0\t0\t" . ($w - 24)
          . "\t20\nWindow:\t{\n\tBorderStyle:\t4\n\tDragable:\t1\n\tSize:\t$w\t$h\n\tColorA:\t0.55\t0.40\t0.18\n"
          . "\tColorB:\t0.10\t0.09\t0.08\n\tColorC:\t0.14\t0.12\t0.10\n\tColorD:\t0.30\t0.24\t0.16\n}\n"
-         . frame_controls($w, $caption);
+         . frame_controls($w, $caption)
+         # The frame's own minimise button: without it the frame takes the panel's first
+         # button for one.
+         . button('BTN_WINMINIMIZE', $w - 38, 5, 14, 14, '-');
 }
 
 # Panel 57: the environment panel.

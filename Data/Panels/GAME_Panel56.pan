@@ -33,7 +33,7 @@ Label:	{
 	Position:	8	3
 	Size:	300	16
 	Text:	{
-		Text:	Developer console
+		Text:	Developer_console
 		Width:	300
 		Font:	0
 		Color:	1	0.95	0.85	1
@@ -469,7 +469,7 @@ Label:	{
 	Position:	211	476
 	Size:	700	16
 	Text:	{
-		Text:	Ctrl+Left/Right: tabs   Ctrl+F2: freeze animations   Ctrl+T: log slow phases
+		Text:	Ctrl+Left/Right:_tabs___Ctrl+F2:_freeze_animations___Ctrl+T:_log_slow_phases
 		Width:	700
 		Font:	0
 		Color:	1	0.95	0.85	1
@@ -495,7 +495,7 @@ Button:	{
 		Color:	0.55	0.40	0.18
 	}
 	Text:	{
-		Text:	View modes
+		Text:	View_modes
 		Trans:	0	2
 		Width:	94
 		Align:	taCenter
@@ -523,7 +523,7 @@ Button:	{
 		Color:	0.55	0.40	0.18
 	}
 	Text:	{
-		Text:	Reload shaders
+		Text:	Reload_shaders
 		Trans:	0	2
 		Width:	94
 		Align:	taCenter
@@ -690,7 +690,7 @@ Label:	{
 	Position:	7	330
 	Size:	900	16
 	Text:	{
-		Text:	Numpad -/+: near plane   Numpad / and *: far plane (right Ctrl: finer)   right Ctrl+Backspace: environment
+		Text:	Numpad_-/+:_near_plane___Numpad_/_and_*:_far_plane_(right_Ctrl:_finer)___right_Ctrl+Backspace:_environment
 		Width:	900
 		Font:	0
 		Color:	1	0.95	0.85	1
@@ -1286,7 +1286,7 @@ CheckBox:	{
 		Color:	1	0.95	0.85
 	}
 	Text:	{
-		Text:	Forest plants
+		Text:	Forest_plants
 		Trans:	20	0
 		Width:	200
 		Font:	0
@@ -1430,7 +1430,7 @@ CheckBox:	{
 		Color:	1	0.95	0.85
 	}
 	Text:	{
-		Text:	Hit meshes
+		Text:	Hit_meshes
 		Trans:	20	0
 		Width:	200
 		Font:	0
@@ -1466,7 +1466,7 @@ CheckBox:	{
 		Color:	1	0.95	0.85
 	}
 	Text:	{
-		Text:	Draw stats
+		Text:	Draw_stats
 		Trans:	20	0
 		Width:	200
 		Font:	0
@@ -1502,7 +1502,7 @@ CheckBox:	{
 		Color:	1	0.95	0.85
 	}
 	Text:	{
-		Text:	Path lines
+		Text:	Path_lines
 		Trans:	20	0
 		Width:	200
 		Font:	0
@@ -1538,7 +1538,7 @@ CheckBox:	{
 		Color:	1	0.95	0.85
 	}
 	Text:	{
-		Text:	Villager paths
+		Text:	Villager_paths
 		Trans:	20	0
 		Width:	200
 		Font:	0
@@ -1574,7 +1574,7 @@ CheckBox:	{
 		Color:	1	0.95	0.85
 	}
 	Text:	{
-		Text:	Nav mesh
+		Text:	Nav_mesh
 		Trans:	20	0
 		Width:	200
 		Font:	0
@@ -1610,7 +1610,7 @@ CheckBox:	{
 		Color:	1	0.95	0.85
 	}
 	Text:	{
-		Text:	Log taxes
+		Text:	Log_taxes
 		Trans:	20	0
 		Width:	200
 		Font:	0
@@ -1646,7 +1646,7 @@ CheckBox:	{
 		Color:	1	0.95	0.85
 	}
 	Text:	{
-		Text:	Log stock
+		Text:	Log_stock
 		Trans:	20	0
 		Width:	200
 		Font:	0
@@ -1718,7 +1718,7 @@ CheckBox:	{
 		Color:	1	0.95	0.85
 	}
 	Text:	{
-		Text:	Build anywhere
+		Text:	Build_anywhere
 		Trans:	20	0
 		Width:	200
 		Font:	0
@@ -1754,7 +1754,7 @@ CheckBox:	{
 		Color:	1	0.95	0.85
 	}
 	Text:	{
-		Text:	Tree growth
+		Text:	Tree_growth
 		Trans:	20	0
 		Width:	200
 		Font:	0
@@ -1790,7 +1790,7 @@ CheckBox:	{
 		Color:	1	0.95	0.85
 	}
 	Text:	{
-		Text:	Unlimited stock
+		Text:	Unlimited_stock
 		Trans:	20	0
 		Width:	200
 		Font:	0
@@ -1826,7 +1826,7 @@ CheckBox:	{
 		Color:	1	0.95	0.85
 	}
 	Text:	{
-		Text:	Cutscene stats
+		Text:	Cutscene_stats
 		Trans:	20	0
 		Width:	200
 		Font:	0
@@ -1862,7 +1862,7 @@ CheckBox:	{
 		Color:	1	0.95	0.85
 	}
 	Text:	{
-		Text:	No month
+		Text:	No_month
 		Trans:	20	0
 		Width:	200
 		Font:	0
@@ -1898,7 +1898,7 @@ CheckBox:	{
 		Color:	1	0.95	0.85
 	}
 	Text:	{
-		Text:	Fifth speed
+		Text:	Fifth_speed
 		Trans:	20	0
 		Width:	200
 		Font:	0
@@ -1934,7 +1934,7 @@ CheckBox:	{
 		Color:	1	0.95	0.85
 	}
 	Text:	{
-		Text:	Lair lines
+		Text:	Lair_lines
 		Trans:	20	0
 		Width:	200
 		Font:	0
@@ -1970,7 +1970,7 @@ CheckBox:	{
 		Color:	1	0.95	0.85
 	}
 	Text:	{
-		Text:	Fast research
+		Text:	Fast_research
 		Trans:	20	0
 		Width:	200
 		Font:	0
@@ -2006,7 +2006,7 @@ CheckBox:	{
 		Color:	1	0.95	0.85
 	}
 	Text:	{
-		Text:	No overlay
+		Text:	No_overlay
 		Trans:	20	0
 		Width:	200
 		Font:	0
@@ -2150,7 +2150,7 @@ CheckBox:	{
 		Color:	1	0.95	0.85
 	}
 	Text:	{
-		Text:	Sun glow
+		Text:	Sun_glow
 		Trans:	20	0
 		Width:	200
 		Font:	0
@@ -2186,7 +2186,7 @@ CheckBox:	{
 		Color:	1	0.95	0.85
 	}
 	Text:	{
-		Text:	Sun rays
+		Text:	Sun_rays
 		Trans:	20	0
 		Width:	200
 		Font:	0
@@ -2258,7 +2258,7 @@ CheckBox:	{
 		Color:	1	0.95	0.85
 	}
 	Text:	{
-		Text:	Selected path
+		Text:	Selected_path
 		Trans:	20	0
 		Width:	200
 		Font:	0
@@ -2330,7 +2330,7 @@ CheckBox:	{
 		Color:	1	0.95	0.85
 	}
 	Text:	{
-		Text:	Ship path
+		Text:	Ship_path
 		Trans:	20	0
 		Width:	200
 		Font:	0
@@ -2402,7 +2402,7 @@ CheckBox:	{
 		Color:	1	0.95	0.85
 	}
 	Text:	{
-		Text:	View sphere
+		Text:	View_sphere
 		Trans:	20	0
 		Width:	200
 		Font:	0
@@ -2438,7 +2438,7 @@ CheckBox:	{
 		Color:	1	0.95	0.85
 	}
 	Text:	{
-		Text:	Hit ship
+		Text:	Hit_ship
 		Trans:	20	0
 		Width:	200
 		Font:	0
@@ -2510,7 +2510,7 @@ CheckBox:	{
 		Color:	1	0.95	0.85
 	}
 	Text:	{
-		Text:	Ship stats
+		Text:	Ship_stats
 		Trans:	20	0
 		Width:	200
 		Font:	0
@@ -2582,7 +2582,7 @@ CheckBox:	{
 		Color:	1	0.95	0.85
 	}
 	Text:	{
-		Text:	Checker 1
+		Text:	Checker_1
 		Trans:	20	0
 		Width:	200
 		Font:	0
@@ -2618,7 +2618,7 @@ CheckBox:	{
 		Color:	1	0.95	0.85
 	}
 	Text:	{
-		Text:	Post effects
+		Text:	Post_effects
 		Trans:	20	0
 		Width:	200
 		Font:	0
@@ -2654,7 +2654,7 @@ CheckBox:	{
 		Color:	1	0.95	0.85
 	}
 	Text:	{
-		Text:	AO active
+		Text:	AO_active
 		Trans:	20	0
 		Width:	200
 		Font:	0
@@ -2897,7 +2897,7 @@ Button:	{
 		Color:	0.55	0.40	0.18
 	}
 	Text:	{
-		Text:	Log to file
+		Text:	Log_to_file
 		Trans:	0	2
 		Width:	120
 		Align:	taCenter
@@ -3770,7 +3770,7 @@ Label:	{
 	Position:	1100	380
 	Size:	60	16
 	Text:	{
-		Text:	Fog power
+		Text:	Fog_power
 		Width:	60
 		Font:	0
 		Color:	1	0.95	0.85	1
@@ -3935,7 +3935,7 @@ Button:	{
 		Color:	0.55	0.40	0.18
 	}
 	Text:	{
-		Text:	One frame
+		Text:	One_frame
 		Trans:	0	2
 		Width:	80
 		Align:	taCenter
@@ -3963,7 +3963,7 @@ Button:	{
 		Color:	0.55	0.40	0.18
 	}
 	Text:	{
-		Text:	Reload panel
+		Text:	Reload_panel
 		Trans:	0	2
 		Width:	80
 		Align:	taCenter
@@ -5109,7 +5109,7 @@ Label:	{
 	Position:	12	212
 	Size:	200	16
 	Text:	{
-		Text:	GUI sounds
+		Text:	GUI_sounds
 		Width:	200
 		Font:	0
 		Color:	1	0.95	0.85	1
@@ -5333,7 +5333,7 @@ Button:	{
 		Color:	0.55	0.40	0.18
 	}
 	Text:	{
-		Text:	Test 0
+		Text:	Test_0
 		Trans:	0	2
 		Width:	170
 		Align:	taCenter
@@ -5537,7 +5537,7 @@ Button:	{
 		Color:	0.55	0.40	0.18
 	}
 	Text:	{
-		Text:	Test 1
+		Text:	Test_1
 		Trans:	0	2
 		Width:	170
 		Align:	taCenter
@@ -5713,7 +5713,7 @@ Label:	{
 	Position:	460	160
 	Size:	200	16
 	Text:	{
-		Text:	3D sounds
+		Text:	3D_sounds
 		Width:	200
 		Font:	0
 		Color:	1	0.95	0.85	1
@@ -6729,7 +6729,7 @@ Label:	{
 	Position:	910	52
 	Size:	200	16
 	Text:	{
-		Text:	Ambient sounds
+		Text:	Ambient_sounds
 		Width:	200
 		Font:	0
 		Color:	1	0.95	0.85	1
@@ -7840,7 +7840,7 @@ Label:	{
 	Position:	1075	53
 	Size:	200	16
 	Text:	{
-		Text:	Camera spline
+		Text:	Camera_spline
 		Width:	200
 		Font:	0
 		Color:	1	0.95	0.85	1

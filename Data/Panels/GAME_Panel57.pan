@@ -76,6 +76,34 @@ Button:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+Button:	{
+	KeyName:	BTN_WINMINIMIZE
+	Sound:	{
+		Click:	main_menu_smallclick
+	}
+	Position:	190	5
+	Size:	14	14
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	14	0	14
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	14	0	14
+		Scale:	1	1
+		Color:	0.55	0.40	0.18
+	}
+	Text:	{
+		Text:	-
+		Trans:	0	2
+		Width:	14
+		Align:	taCenter
+		Font:	0
+		Color:	1	0.95	0.85	1
+	}
+}
 EditBox:	{
 	KeyName:	EDB_CAPTION_ENVIRONMENT
 	Type:	1
@@ -1637,7 +1665,7 @@ EditBox:	{
 		Color:	0.30	0.26	0.20
 	}
 	Text:	{
-		Text:	Light sort
+		Text:	Light_sort
 		Trans:	3	0
 		Width:	60
 		Font:	0
@@ -2140,7 +2168,7 @@ EditBox:	{
 		Color:	0.30	0.26	0.20
 	}
 	Text:	{
-		Text:	Depth of field
+		Text:	Depth_of_field
 		Trans:	3	0
 		Width:	60
 		Font:	0
@@ -2247,7 +2275,7 @@ EditBox:	{
 		Color:	0.30	0.26	0.20
 	}
 	Text:	{
-		Text:	Near strength
+		Text:	Near_strength
 		Trans:	3	0
 		Width:	60
 		Font:	0
@@ -2352,7 +2380,7 @@ EditBox:	{
 		Color:	0.30	0.26	0.20
 	}
 	Text:	{
-		Text:	Far strength
+		Text:	Far_strength
 		Trans:	3	0
 		Width:	60
 		Font:	0
@@ -2457,7 +2485,7 @@ EditBox:	{
 		Color:	0.30	0.26	0.20
 	}
 	Text:	{
-		Text:	Near start
+		Text:	Near_start
 		Trans:	3	0
 		Width:	60
 		Font:	0
@@ -2562,7 +2590,7 @@ EditBox:	{
 		Color:	0.30	0.26	0.20
 	}
 	Text:	{
-		Text:	Near end
+		Text:	Near_end
 		Trans:	3	0
 		Width:	60
 		Font:	0
@@ -2667,7 +2695,7 @@ EditBox:	{
 		Color:	0.30	0.26	0.20
 	}
 	Text:	{
-		Text:	Far start
+		Text:	Far_start
 		Trans:	3	0
 		Width:	60
 		Font:	0
@@ -2772,7 +2800,7 @@ EditBox:	{
 		Color:	0.30	0.26	0.20
 	}
 	Text:	{
-		Text:	Far end
+		Text:	Far_end
 		Trans:	3	0
 		Width:	60
 		Font:	0
@@ -3579,7 +3607,7 @@ EditBox:	{
 		Color:	0.30	0.26	0.20
 	}
 	Text:	{
-		Text:	Auto camera
+		Text:	Auto_camera
 		Trans:	3	0
 		Width:	60
 		Font:	0

@@ -75,6 +75,34 @@ Button:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+Button:	{
+	KeyName:	BTN_WINMINIMIZE
+	Sound:	{
+		Click:	main_menu_smallclick
+	}
+	Position:	332	5
+	Size:	14	14
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	14	0	14
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	14	0	14
+		Scale:	1	1
+		Color:	0.55	0.40	0.18
+	}
+	Text:	{
+		Text:	-
+		Trans:	0	2
+		Width:	14
+		Align:	taCenter
+		Font:	0
+		Color:	1	0.95	0.85	1
+	}
+}
 Label:	{
 	KeyName:	LAB_CAPTION_R
 	Position:	17	40
@@ -311,7 +339,7 @@ Label:	{
 	Position:	17	40
 	Size:	100	16
 	Text:	{
-		Text:	Channel R
+		Text:	Channel_R
 		Width:	100
 		Font:	0
 		Color:	1	0.95	0.85	1
@@ -322,7 +350,7 @@ Label:	{
 	Position:	17	62
 	Size:	60	16
 	Text:	{
-		Text:	In min
+		Text:	In_min
 		Width:	60
 		Font:	0
 		Color:	1	0.95	0.85	1
@@ -399,7 +427,7 @@ Label:	{
 	Position:	17	92
 	Size:	60	16
 	Text:	{
-		Text:	In max
+		Text:	In_max
 		Width:	60
 		Font:	0
 		Color:	1	0.95	0.85	1
@@ -476,7 +504,7 @@ Label:	{
 	Position:	17	122
 	Size:	60	16
 	Text:	{
-		Text:	Out min
+		Text:	Out_min
 		Width:	60
 		Font:	0
 		Color:	1	0.95	0.85	1
@@ -553,7 +581,7 @@ Label:	{
 	Position:	17	152
 	Size:	60	16
 	Text:	{
-		Text:	Out max
+		Text:	Out_max
 		Width:	60
 		Font:	0
 		Color:	1	0.95	0.85	1
@@ -707,7 +735,7 @@ Label:	{
 	Position:	17	225
 	Size:	100	16
 	Text:	{
-		Text:	Channel G
+		Text:	Channel_G
 		Width:	100
 		Font:	0
 		Color:	1	0.95	0.85	1
@@ -718,7 +746,7 @@ Label:	{
 	Position:	17	247
 	Size:	60	16
 	Text:	{
-		Text:	In min
+		Text:	In_min
 		Width:	60
 		Font:	0
 		Color:	1	0.95	0.85	1
@@ -795,7 +823,7 @@ Label:	{
 	Position:	17	277
 	Size:	60	16
 	Text:	{
-		Text:	In max
+		Text:	In_max
 		Width:	60
 		Font:	0
 		Color:	1	0.95	0.85	1
@@ -872,7 +900,7 @@ Label:	{
 	Position:	17	307
 	Size:	60	16
 	Text:	{
-		Text:	Out min
+		Text:	Out_min
 		Width:	60
 		Font:	0
 		Color:	1	0.95	0.85	1
@@ -949,7 +977,7 @@ Label:	{
 	Position:	17	337
 	Size:	60	16
 	Text:	{
-		Text:	Out max
+		Text:	Out_max
 		Width:	60
 		Font:	0
 		Color:	1	0.95	0.85	1
@@ -1103,7 +1131,7 @@ Label:	{
 	Position:	17	410
 	Size:	100	16
 	Text:	{
-		Text:	Channel B
+		Text:	Channel_B
 		Width:	100
 		Font:	0
 		Color:	1	0.95	0.85	1
@@ -1114,7 +1142,7 @@ Label:	{
 	Position:	17	432
 	Size:	60	16
 	Text:	{
-		Text:	In min
+		Text:	In_min
 		Width:	60
 		Font:	0
 		Color:	1	0.95	0.85	1
@@ -1191,7 +1219,7 @@ Label:	{
 	Position:	17	462
 	Size:	60	16
 	Text:	{
-		Text:	In max
+		Text:	In_max
 		Width:	60
 		Font:	0
 		Color:	1	0.95	0.85	1
@@ -1268,7 +1296,7 @@ Label:	{
 	Position:	17	492
 	Size:	60	16
 	Text:	{
-		Text:	Out min
+		Text:	Out_min
 		Width:	60
 		Font:	0
 		Color:	1	0.95	0.85	1
@@ -1345,7 +1373,7 @@ Label:	{
 	Position:	17	522
 	Size:	60	16
 	Text:	{
-		Text:	Out max
+		Text:	Out_max
 		Width:	60
 		Font:	0
 		Color:	1	0.95	0.85	1
@@ -1523,7 +1551,7 @@ CheckBox:	{
 		Color:	1	0.95	0.85
 	}
 	Text:	{
-		Text:	Lock channels
+		Text:	Lock_channels
 		Trans:	20	0
 		Width:	200
 		Font:	0

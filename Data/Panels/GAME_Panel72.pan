@@ -76,6 +76,34 @@ Button:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+Button:	{
+	KeyName:	BTN_WINMINIMIZE
+	Sound:	{
+		Click:	main_menu_smallclick
+	}
+	Position:	362	5
+	Size:	14	14
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	14	0	14
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	14	0	14
+		Scale:	1	1
+		Color:	0.55	0.40	0.18
+	}
+	Text:	{
+		Text:	-
+		Trans:	0	2
+		Width:	14
+		Align:	taCenter
+		Font:	0
+		Color:	1	0.95	0.85	1
+	}
+}
 SpriteHolder:	{
 	KeyName:	COLOR_SPRITE
 	Position:	10	30

@@ -18,7 +18,7 @@ Label:	{
 	Position:	8	3
 	Size:	300	16
 	Text:	{
-		Text:	View modes
+		Text:	View_modes
 		Width:	300
 		Font:	0
 		Color:	1	0.95	0.85	1
@@ -75,12 +75,40 @@ Button:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+Button:	{
+	KeyName:	BTN_WINMINIMIZE
+	Sound:	{
+		Click:	main_menu_smallclick
+	}
+	Position:	216	5
+	Size:	14	14
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	14	0	14
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	14	0	14
+		Scale:	1	1
+		Color:	0.55	0.40	0.18
+	}
+	Text:	{
+		Text:	-
+		Trans:	0	2
+		Width:	14
+		Align:	taCenter
+		Font:	0
+		Color:	1	0.95	0.85	1
+	}
+}
 Label:	{
 	KeyName:	LAB_CAPTION1
 	Position:	17	32
 	Size:	200	16
 	Text:	{
-		Text:	View mode
+		Text:	View_mode
 		Width:	200
 		Font:	0
 		Color:	1	0.95	0.85	1
@@ -1051,7 +1079,7 @@ CheckBox:	{
 		Color:	1	0.95	0.85
 	}
 	Text:	{
-		Text:	Sun glow
+		Text:	Sun_glow
 		Trans:	20	0
 		Width:	200
 		Font:	0
@@ -1411,7 +1439,7 @@ CheckBox:	{
 		Color:	1	0.95	0.85
 	}
 	Text:	{
-		Text:	Bypass seasons
+		Text:	Bypass_seasons
 		Trans:	20	0
 		Width:	200
 		Font:	0

@@ -1158,7 +1158,7 @@ static void ApplyLightPosition(qeAmbient* a)
     }
     a->Lights[0]->Position = QEngine->LightPosition;
     if (a->Suns.ElementNum() > 0 && a->Suns[0]) {
-        a->Suns[0]->Position = QEngine->LightPosition;
+        a->Suns[0]->SetPosition(QEngine->LightPosition);   // its body and model go along
     }
 }
 

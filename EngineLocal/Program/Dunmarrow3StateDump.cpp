@@ -612,6 +612,12 @@ static void AddCamera(std::string& out, const QE_EngineGlobalClass* engine)
     AddLine(out, "Light:\t%d\t%d\t%d\t%d\t%d\t%0.3f\t%0.3f\t%0.3f", engine->ShadowsEnabled, shadows.CascadeCount,
             shadows.CastersDrawn, sky ? 1 : 0, skyShown ? 1 : 0, sun[0], sun[1], sun[2]);
     AddPointLights(out, engine);
+    // The fog of the ambient the environment panel edits (the mixer's current one, or its
+    // own record): on, red, green, blue, alpha.
+    const qeAmbient* ambient =
+        engine->AmbientMixer.Current ? engine->AmbientMixer.Current : &engine->AmbientMixer.OwnAmbient;
+    AddLine(out, "Fog:\t%d\t%0.4f\t%0.4f\t%0.4f\t%0.4f", ambient->FogEnabled, ambient->FogColour.x,
+            ambient->FogColour.y, ambient->FogColour.z, ambient->FogColour.w);
     // The sun models of the current ambient: the suns the mixer shows, those of them whose
     // model is loaded and shown, and their flares that are firing.
     int32_t shownSuns = 0, drawnSuns = 0, firing = 0;

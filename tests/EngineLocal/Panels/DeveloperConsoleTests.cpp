@@ -10,6 +10,7 @@
 #include "DeveloperSwitches.h"
 #include "DeveloperTools.h"
 #include "SoundTestTab.h"
+#include "QE_Actor.h"
 #include "QE_Ambient.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
@@ -744,6 +745,441 @@ TEST_F(DeveloperConsoleTest, TheRgbEditorLeavesTheAmbientOnOpeningAndLocksTheCha
     EXPECT_STREQ(L"0.50", p->GetEditBox(L"EDB_VAL_B")->EditText);
     HidePanel(PANEL_COLORCORRECT_ID);
     a->Brightness = qeFloat3(0.0f, 0.0f, 0.0f);
+}
+
+// An ambient of the test's own made the current one for the editors, the former one given
+// back at the end.
+struct ScopedAmbient {
+    qeAmbient  Ambient;
+    qeAmbient* Former = QEngine->AmbientMixer.Current;
+    ScopedAmbient() { QEngine->AmbientMixer.Current = &Ambient; }
+    ~ScopedAmbient() { QEngine->AmbientMixer.Current = Former; }
+};
+
+// Cancel writes back what the ambient held when the editor was opened, in each mode, after
+// slider moves and after a change the editor does not make itself (the levels' fourth floats).
+TEST_F(DeveloperConsoleTest, TheRgbEditorsCancelPutsBackTheValuesOfTheOpening)
+{
+    ScopedAmbient scoped;
+    qeAmbient*    a = GetEditedAmbient();
+    CGuiPanel* p = GetPanelById(PANEL_COLORCORRECT_ID);
+    ASSERT_NE(nullptr, p);
+    struct Case {
+        int32_t        Mode;
+        const wchar_t* Slider;
+        int32_t        Position;
+    } cases[] = { { 0, L"SLI_VAL_B", 90 }, { 1, L"SLI_VAL_R", 10 }, { 2, L"SLI_LEVEL_GAMA_VAL_G", 80 } };
+    for (const Case& c : cases) {
+        a->Brightness = qeFloat3(0.123f, -0.5f, 1.0f);
+        a->Contrast = qeFloat3(0.25f, 0.75f, -0.125f);
+        a->LevelInMin = qeFloat4(0.05f, 0.1f, 0.15f, 0.2f);
+        a->LevelGamma = qeFloat4(1.1f, 1.2f, 1.3f, 0.4f);
+        struct {
+            qeFloat3 Brightness, Contrast;
+            qeFloat4 LevelInMin, LevelGamma;
+        } before = { a->Brightness, a->Contrast, a->LevelInMin, a->LevelGamma };
+        ShowColorCorrectionPanel(c.Mode);
+        p->GetCheckBox(L"CHB_RGB_LOCK")->Checked = true;
+        CSlider* slider = p->GetSlider(c.Slider);
+        slider->SliderPosition = c.Position;
+        slider->Changed = true;
+        UpdateColorCorrectionPanel();
+        slider->Changed = false;
+        const bool moved = c.Mode == 0   ? a->Brightness.z != before.Brightness.z
+                           : c.Mode == 1 ? a->Contrast.x != before.Contrast.x
+                                         : a->LevelGamma.y != before.LevelGamma.y;
+        EXPECT_TRUE(moved) << "mode " << c.Mode << ": the slider wrote nothing";
+        a->LevelGamma.w = 9.0f;
+        a->LevelInMin.w = 8.0f;
+        CButton* cancel = p->GetButton(L"BTN_CANCEL");
+        cancel->Clicked = true;
+        UpdateColorCorrectionPanel();
+        cancel->Clicked = false;
+        EXPECT_FALSE(IsPanelVisible(PANEL_COLORCORRECT_ID)) << c.Mode;
+        const qeAmbient& now = *a;
+        ASSERT_EQ(&scoped.Ambient, a);
+        if (c.Mode == 0) {
+            EXPECT_EQ(before.Brightness.x, now.Brightness.x);
+            EXPECT_EQ(before.Brightness.y, now.Brightness.y);
+            EXPECT_EQ(before.Brightness.z, now.Brightness.z);
+        } else if (c.Mode == 1) {
+            EXPECT_EQ(before.Contrast.x, now.Contrast.x);
+            EXPECT_EQ(before.Contrast.y, now.Contrast.y);
+            EXPECT_EQ(before.Contrast.z, now.Contrast.z);
+        } else {
+            for (int k = 0; k < 4; k++) {
+                EXPECT_EQ((&before.LevelGamma.x)[k], (&now.LevelGamma.x)[k]) << "gamma " << k;
+                EXPECT_EQ((&before.LevelInMin.x)[k], (&now.LevelInMin.x)[k]) << "input minimum " << k;
+            }
+        }
+    }
+}
+
+// The backup belongs to the ambient it came from: when another ambient has become current
+// since the opening, Cancel leaves that one as it is.
+TEST_F(DeveloperConsoleTest, TheRgbEditorsCancelLeavesAnAmbientThatBecameCurrentMeanwhile)
+{
+    qeAmbientMixer& mixer = QEngine->AmbientMixer;
+    qeAmbient* const current = mixer.Current;
+    qeAmbient        first, second;
+    first.Brightness = qeFloat3(0.1f, 0.2f, 0.3f);
+    second.Brightness = qeFloat3(-0.4f, -0.6f, 0.8f);
+    mixer.Current = &first;
+    ShowColorCorrectionPanel(0);
+    mixer.Current = &second;
+    CGuiPanel* p = GetPanelById(PANEL_COLORCORRECT_ID);
+    CButton*   cancel = p->GetButton(L"BTN_CANCEL");
+    cancel->Clicked = true;
+    UpdateColorCorrectionPanel();
+    cancel->Clicked = false;
+    mixer.Current = current;
+    EXPECT_FALSE(IsPanelVisible(PANEL_COLORCORRECT_ID));
+    EXPECT_FLOAT_EQ(-0.4f, second.Brightness.x);
+    EXPECT_FLOAT_EQ(-0.6f, second.Brightness.y);
+    EXPECT_FLOAT_EQ(0.8f, second.Brightness.z);
+}
+
+// In the level rows the lock ties one part's three channels: the other two sliders take the
+// moved one's position and their channels its value; the other parts stay.
+TEST_F(DeveloperConsoleTest, TheLevelRowsLockTheChannelsOfOnePart)
+{
+    ScopedAmbient scoped;
+    qeAmbient*    a = GetEditedAmbient();
+    a->LevelGamma = qeFloat4(1.0f, 1.0f, 1.0f, 0.0f);
+    a->LevelOutMax = qeFloat4(0.9f, 0.8f, 0.7f, 0.0f);
+    ShowColorCorrectionPanel(2);
+    CGuiPanel* p = GetPanelById(PANEL_COLORCORRECT_ID);
+    for (const bool locked : { false, true }) {
+        p->GetCheckBox(L"CHB_RGB_LOCK")->Checked = locked;
+        CSlider* green = p->GetSlider(L"SLI_LEVEL_GAMA_VAL_G");
+        green->SliderPosition = locked ? 50 : 75;
+        green->Changed = true;
+        UpdateColorCorrectionPanel();
+        green->Changed = false;
+        const float red = locked ? 2.0f : 1.0f;
+        EXPECT_FLOAT_EQ(red, a->LevelGamma.x) << locked;
+        EXPECT_FLOAT_EQ(locked ? 2.0f : 3.0f, a->LevelGamma.y) << locked;
+        EXPECT_FLOAT_EQ(red, a->LevelGamma.z) << locked;
+        EXPECT_EQ(locked ? 50 : 25, p->GetSlider(L"SLI_LEVEL_GAMA_VAL_B")->SliderPosition) << locked;
+        EXPECT_STREQ(locked ? L"2.00" : L"1.00", p->GetEditBox(L"EDB_LEVEL_GAMA_VAL_R")->EditText) << locked;
+        EXPECT_FLOAT_EQ(0.9f, a->LevelOutMax.x);
+        EXPECT_FLOAT_EQ(0.7f, a->LevelOutMax.z);
+    }
+    HidePanel(PANEL_COLORCORRECT_ID);
+}
+
+// OK keeps the new values and, for brightness and contrast, rewrites the environment panel's
+// read-out with four decimals; OK on the levels leaves the read-outs alone.
+TEST_F(DeveloperConsoleTest, TheRgbEditorsOkRewritesTheReadOutOfBrightnessAndContrastOnly)
+{
+    ScopedAmbient scoped;
+    qeAmbient*    a = GetEditedAmbient();
+    CGuiPanel*      environment = GetPanelById(PANEL_ENVIRONMENT_ID);
+    ASSERT_NE(nullptr, environment);
+    CGuiPanel* p = GetPanelById(PANEL_COLORCORRECT_ID);
+    struct Case {
+        int32_t        Mode;
+        const wchar_t* Slider;
+        const wchar_t* ReadOut;
+        const wchar_t* Expected;
+    } cases[] = { { 0, L"SLI_VAL_R", L"EDB_BRIGHTNESS", L"0.6000, 0.0000, 0.0000" },
+                  { 1, L"SLI_VAL_B", L"EDB_CONTRAST", L"0.0000, 0.0000, -0.4000" },
+                  { 2, L"SLI_LEVEL_IN_MAX_VAL_R", L"EDB_BRIGHTNESS", L"untouched" } };
+    for (const Case& c : cases) {
+        a->Brightness = a->Contrast = qeFloat3(0.0f, 0.0f, 0.0f);
+        a->LevelInMax = qeFloat4(1.0f, 1.0f, 1.0f, 0.0f);
+        environment->GetEditBox(L"EDB_BRIGHTNESS")->SetText(L"untouched", false);
+        environment->GetEditBox(L"EDB_CONTRAST")->SetText(L"untouched", false);
+        ShowColorCorrectionPanel(c.Mode);
+        p->GetCheckBox(L"CHB_RGB_LOCK")->Checked = false;
+        CSlider* slider = p->GetSlider(c.Slider);
+        slider->SliderPosition = c.Mode == 0 ? 80 : (c.Mode == 1 ? 30 : 60);
+        slider->Changed = true;
+        UpdateColorCorrectionPanel();
+        slider->Changed = false;
+        CButton* ok = p->GetButton(L"BTN_OK");
+        ok->Clicked = true;
+        UpdateColorCorrectionPanel();
+        ok->Clicked = false;
+        EXPECT_FALSE(IsPanelVisible(PANEL_COLORCORRECT_ID)) << c.Mode;
+        EXPECT_STREQ(c.Expected, environment->GetEditBox(c.ReadOut)->EditText) << c.Mode;
+        if (c.Mode == 2) {
+            EXPECT_FLOAT_EQ(0.6f, a->LevelInMax.x);
+            EXPECT_STREQ(L"untouched", environment->GetEditBox(L"EDB_CONTRAST")->EditText);
+        }
+    }
+}
+
+namespace {
+
+// One frame of the picker: the edit boxes and the alpha slider report what the GUI would
+// report after the texts set by the opening (a shown text that differs from the last frame's).
+void PickerFrame(CGuiPanel* picker, const wchar_t* const* changedBoxes, int count, bool alphaChanged)
+{
+    for (int i = 0; i < count; i++) {
+        picker->GetEditBox(changedBoxes[i])->TextChanged = true;
+    }
+    picker->GetSlider(L"SLD_ALPHASLIDER")->Changed = alphaChanged;
+    QEngine->FrameCounter++;
+    UpdateColorPickerPanel();
+    for (int i = 0; i < count; i++) {
+        picker->GetEditBox(changedBoxes[i])->TextChanged = false;
+    }
+    picker->GetSlider(L"SLD_ALPHASLIDER")->Changed = false;
+}
+
+} // namespace
+
+// Opened for (0.5, 0.25, 1, 0.5) the picker shows whole values; OK on a later frame writes
+// those whole values / 255 into the target, Cancel after a typed change leaves the target.
+TEST_F(DeveloperConsoleTest, ThePickersOkWritesTheShownWholeValuesAndCancelLeavesTheTarget)
+{
+    CGuiPanel* picker = GetPanelById(PANEL_COLORPICKER_ID);
+    ASSERT_NE(nullptr, picker);
+    const wchar_t* const boxes[] = { L"EDB_REDCOLOR", L"EDB_GREENCOLOR", L"EDB_BLUECOLOR", L"EDB_ALPHA" };
+    picker->GetSlider(L"SLD_COLORSLIDER")->Changed = false;
+    for (const bool confirm : { true, false }) {
+        float target[4] = { 0.5f, 0.25f, 1.0f, 0.5f };
+        ShowColorPickerPanel(target);
+        ASSERT_TRUE(IsPanelVisible(PANEL_COLORPICKER_ID));
+        EXPECT_STREQ(L"127", picker->GetEditBox(L"EDB_REDCOLOR")->EditText);
+        EXPECT_STREQ(L"63", picker->GetEditBox(L"EDB_GREENCOLOR")->EditText);
+        EXPECT_STREQ(L"255", picker->GetEditBox(L"EDB_BLUECOLOR")->EditText);
+        EXPECT_STREQ(L"127", picker->GetEditBox(L"EDB_ALPHA")->EditText);
+        EXPECT_EQ(127, picker->GetSlider(L"SLD_ALPHASLIDER")->SliderPosition);
+        PickerFrame(picker, boxes, 3, true);
+        if (!confirm) {
+            picker->GetEditBox(L"EDB_GREENCOLOR")->SetText(L"300", false);
+            PickerFrame(picker, boxes + 1, 1, false);
+            EXPECT_STREQ(L"255", picker->GetEditBox(L"EDB_GREENCOLOR")->EditText);
+        }
+        CButton* button = picker->GetButton(confirm ? L"BTN_OK" : L"BTN_CANCEL");
+        button->Pressed = true;
+        PickerFrame(picker, boxes, 0, false);
+        button->Pressed = false;
+        EXPECT_FALSE(IsPanelVisible(PANEL_COLORPICKER_ID)) << confirm;
+        if (confirm) {
+            EXPECT_FLOAT_EQ(127.0f / 255.0f, target[0]);
+            EXPECT_FLOAT_EQ(63.0f / 255.0f, target[1]);
+            EXPECT_FLOAT_EQ(1.0f, target[2]);
+            EXPECT_FLOAT_EQ(127.0f / 255.0f, target[3]);
+        } else {
+            EXPECT_EQ(0.5f, target[0]);
+            EXPECT_EQ(0.25f, target[1]);
+            EXPECT_EQ(1.0f, target[2]);
+            EXPECT_EQ(0.5f, target[3]);
+        }
+    }
+}
+
+// The environment panel's fog swatch opens the picker on its colour; OK there recolours the
+// swatch, and on the next frame the fog colour of the ambient and its box follow; Cancel
+// leaves the fog colour as it was.
+TEST_F(DeveloperConsoleTest, TheFogColourFollowsThePickersOkAndStaysOnCancel)
+{
+    ScopedAmbient scoped;
+    qeAmbient*    a = GetEditedAmbient();
+    CGuiPanel*      environment = GetPanelById(PANEL_ENVIRONMENT_ID);
+    CGuiPanel*      picker = GetPanelById(PANEL_COLORPICKER_ID);
+    ASSERT_NE(nullptr, environment);
+    ASSERT_NE(nullptr, picker);
+    ShowPanel(PANEL_CONSOLE_ID);
+    const wchar_t* const boxes[] = { L"EDB_REDCOLOR", L"EDB_GREENCOLOR", L"EDB_BLUECOLOR" };
+    for (const bool confirm : { true, false }) {
+        a->FogEnabled = 1;
+        a->FogColour = qeFloat4(0.5f, 0.5f, 0.5f, 1.0f);
+        ShowEnvironmentPanel();
+        CButton* swatch = environment->GetButton(L"BTN_FOG_COLOR");
+        ASSERT_EQ(6, swatch->ButtonType);
+        swatch->SetColor(qeFloat3(0.5f, 0.5f, 0.5f));
+        swatch->UpdateButton(false);           // the GUI's frame: the new colour reported once
+        swatch->UpdateButton(false);
+        swatch->Clicked = true;
+        QEngine->FrameCounter++;
+        UpdateEnvironmentPanel();
+        swatch->Clicked = false;
+        ASSERT_TRUE(IsPanelVisible(PANEL_COLORPICKER_ID)) << confirm;
+        EXPECT_EQ(&swatch->SwatchColor.x, ColorPickerTarget());
+        picker->GetEditBox(L"EDB_REDCOLOR")->SetText(L"51", false);
+        picker->GetEditBox(L"EDB_GREENCOLOR")->SetText(L"102", false);
+        picker->GetEditBox(L"EDB_BLUECOLOR")->SetText(L"204", false);
+        PickerFrame(picker, boxes, 3, true);
+        CButton* button = picker->GetButton(confirm ? L"BTN_OK" : L"BTN_CANCEL");
+        button->Pressed = true;
+        PickerFrame(picker, boxes, 0, false);
+        button->Pressed = false;
+        swatch->UpdateButton(false);
+        QEngine->FrameCounter++;
+        UpdateEnvironmentPanel();
+        if (confirm) {
+            EXPECT_FLOAT_EQ(0.2f, a->FogColour.x);
+            EXPECT_FLOAT_EQ(0.4f, a->FogColour.y);
+            EXPECT_FLOAT_EQ(0.8f, a->FogColour.z);
+            EXPECT_EQ(0, wcsncmp(L"0.2000, 0.4000, 0.8000, ", environment->GetEditBox(L"EDB_FOG_COLOR")->EditText, 24))
+                << environment->GetEditBox(L"EDB_FOG_COLOR")->EditText;
+        } else {
+            EXPECT_EQ(0.5f, a->FogColour.x);
+            EXPECT_EQ(0.5f, a->FogColour.y);
+            EXPECT_EQ(0.5f, a->FogColour.z);
+            EXPECT_EQ(1.0f, a->FogColour.w);
+        }
+        HideEnvironmentPanel();
+    }
+    HidePanel(PANEL_CONSOLE_ID);
+}
+
+// Enter in the light position box moves the first light and the first sun, the sun's body
+// with it; the reset button only rewrites the box.
+TEST_F(DeveloperConsoleTest, TheLightPositionMovesTheFirstLightAndTheFirstSunsBody)
+{
+    ScopedAmbient scoped;
+    qeAmbient*    a = GetEditedAmbient();
+    CGuiPanel*    environment = GetPanelById(PANEL_ENVIRONMENT_ID);
+    ASSERT_NE(nullptr, environment);
+    const qeFloat3 lightPosition = QEngine->LightPosition;
+    a->Lights.AddNew();
+    QEActor sun;
+    a->Suns.Add(&sun);
+    ShowEnvironmentPanel();
+    CEditBox* box = environment->GetEditBox(L"EDB_LIGHTPOSITION");
+    box->SetText(L"1, 2.5, -3", false);
+    box->EnterPressed = true;
+    QEngine->FrameCounter++;
+    UpdateEnvironmentPanel();
+    box->EnterPressed = false;
+    const qeFloat3 p(1.0f, 2.5f, -3.0f);
+    const qeFloat3 body = p + QEngine->WorldOriginOffset;
+    EXPECT_EQ(p.x, a->Lights[0]->Position.x);
+    EXPECT_EQ(p.z, a->Lights[0]->Position.z);
+    EXPECT_EQ(p.y, sun.Position.y);
+    EXPECT_EQ(body.x, sun.BodyPosition.x);
+    EXPECT_EQ(body.y, sun.BodyPosition.y);
+    EXPECT_EQ(body.z, sun.BodyPosition.z);
+    CButton* reset = environment->GetButton(L"BTN_LIGHTPOSITION_RESET");
+    reset->Clicked = true;
+    QEngine->FrameCounter++;
+    UpdateEnvironmentPanel();
+    reset->Clicked = false;
+    EXPECT_STREQ(L"10.0000, 10.0000, 10.0000", box->EditText);
+    EXPECT_EQ(p.x, a->Lights[0]->Position.x);
+    EXPECT_EQ(p.y, sun.Position.y);
+    HideEnvironmentPanel();
+    a->Suns.DeleteElement(0);
+    QEngine->LightPosition = lightPosition;
+}
+
+// The console's reload button reloads the panel whose key name is typed, exactly as typed:
+// another spelling, a name no panel has and an empty box leave every panel as it is.
+TEST_F(DeveloperConsoleTest, TheReloadButtonReloadsOnlyThePanelOfTheExactName)
+{
+    ShowPanel(PANEL_CONSOLE_ID);
+    CGuiPanel* viewModes = GetPanelById(PANEL_VIEWMODES_ID);
+    ASSERT_NE(nullptr, viewModes);
+    ASSERT_STREQ(L"PNL_VIEWMODES", viewModes->KeyName);
+    viewModes->GetLabel(L"LAB_WINCAPTION")->SetText(L"Edited");
+    const struct {
+        const wchar_t* Typed;
+        bool           Reloads;
+    } cases[] = { { L"", false }, { L"pnl_viewmodes", false }, { L"PNL_VIEWMODE", false },
+                  { L"NoSuchPanel", false }, { L"PNL_VIEWMODES", true } };
+    for (const auto& c : cases) {
+        Console->GetEditBox(L"EDB_ATRP_PANELPATH")->SetText(c.Typed, false);
+        CButton* reload = Console->GetButton(L"BTN_ATRP_RELOAD");
+        reload->Clicked = true;
+        UpdatePanelReloadButtons();
+        reload->Clicked = false;
+        viewModes = GetPanelById(PANEL_VIEWMODES_ID);
+        // The file's caption is one word with an underscore, which the font draws as a space.
+        EXPECT_STREQ(c.Reloads ? L"View_modes" : L"Edited", viewModes->GetLabel(L"LAB_WINCAPTION")->GetText())
+            << "case " << (&c - cases);
+    }
+    HidePanel(PANEL_CONSOLE_ID);
+}
+
+// The view modes: the first opening selects the final image and the frame sets mode 0; a
+// radio selected in a frame sets its mode, the radios without a mode leave it; sky flips its
+// switch whatever the box shows, the grid box copies its state; a second opening keeps the
+// radios; the autumn slider sets the blend and shows its raw value.
+TEST_F(DeveloperConsoleTest, TheViewModePanelSetsModesFlipsAndCopiesSwitchesAndKeepsItsRadios)
+{
+    QE_EngineGlobalClass* e = QEngine;
+    CPostEffectSystem*    post = GetPostEffectSystem();
+    const uint8_t         sky = e->DrawSky, grid = e->DrawGrid;
+    const float           autumn = GameGlobal.Player.Weather.GetAutumnFactor();
+    post->DebugViewMode = 7;
+    ShowViewModePanel();
+    CGuiPanel* p = GetPanelById(PANEL_VIEWMODES_ID);
+    ASSERT_NE(nullptr, p);
+    auto frame = [&]() {
+        UpdateViewModePanel();
+        for (uint32_t i = 0; i < p->RadioButton.ElementNum(); i++) {
+            p->RadioButton[i]->Clicked = false;
+        }
+        for (uint32_t i = 0; i < p->CheckBox.ElementNum(); i++) {
+            p->CheckBox[i]->Toggled = false;
+        }
+    };
+    EXPECT_TRUE(p->GetRadioButton(L"RBT_VIEW_FINAL")->Checked);
+    frame();
+    EXPECT_EQ(0, post->DebugViewMode);
+    const struct {
+        const wchar_t* Radio;
+        int32_t        Mode;
+    } radios[] = { { L"RBT_VIEW_LOD", 20 }, { L"RBT_VIEW_DEPTH", 20 }, { L"RBT_VIEW_NORMALCOMPOZIT", 11 },
+                   { L"RBT_VIEW_AOSSAO", 11 }, { L"RBT_VIEW_MIPMAP", 19 } };
+    for (const auto& r : radios) {
+        p->SelectRadioButton(r.Radio);
+        frame();
+        EXPECT_EQ(r.Mode, post->DebugViewMode) << "after a radio of mode " << r.Mode;
+    }
+    e->DrawSky = 1;
+    CCheckBox* skyBox = p->GetCheckBox(L"CHB_SHOW_SKY");
+    skyBox->Checked = true;
+    skyBox->Toggled = true;
+    frame();
+    EXPECT_EQ(0, e->DrawSky) << "the sky box flips its switch";
+    CCheckBox* gridBox = p->GetCheckBox(L"CHB_SHOW_GRID");
+    gridBox->Checked = true;
+    gridBox->Toggled = true;
+    frame();
+    EXPECT_EQ(1, e->DrawGrid);
+    ShowViewModePanel();
+    EXPECT_TRUE(p->GetRadioButton(L"RBT_VIEW_MIPMAP")->Checked) << "a second opening reset the radios";
+    EXPECT_FALSE(p->GetRadioButton(L"RBT_VIEW_FINAL")->Checked);
+    CSlider* slider = p->GetSlider(L"SLI_AUTUMN");
+    slider->SliderPosition = 40;
+    slider->Changed = true;
+    frame();
+    slider->Changed = false;
+    EXPECT_FLOAT_EQ(0.4f, GameGlobal.Player.Weather.GetAutumnFactor());
+    EXPECT_STREQ(L"Autumn:40", p->GetLabel(L"LAB_AUTUMN")->GetText());
+    HidePanel(PANEL_VIEWMODES_ID);
+    e->DrawSky = sky;
+    e->DrawGrid = grid;
+    GameGlobal.Player.Weather.SetAutumnFactor(autumn);
+    post->DebugViewMode = 0;
+}
+
+// Each tool window's frame finds its own minimise and close buttons: the close button hides
+// the window without folding it, and no look-up misses.
+TEST_F(DeveloperConsoleTest, TheToolWindowsFramesHaveTheirOwnButtons)
+{
+    for (const int32_t id : { PANEL_ENVIRONMENT_ID, PANEL_COLORCORRECT_ID, PANEL_COLORPICKER_ID, PANEL_VIEWMODES_ID }) {
+        CGuiPanel* p = GetPanelById(id);
+        ASSERT_NE(nullptr, p) << id;
+        ShowPanel(id);
+        p->Minimised = false;
+        LogCapture log;
+        CButton* exit = p->GetButton(L"BTN_WINEXIT");
+        exit->Clicked = true;
+        p->UpdateWindowFrame();
+        exit->Clicked = false;
+        EXPECT_FALSE(IsPanelVisible(id)) << "the close button left panel " << id << " open";
+        EXPECT_FALSE(p->Minimised) << "the close button folded panel " << id;
+        EXPECT_FALSE(log.Contains("Error!!! GetButton S")) << log.Text();
+        p->Minimised = false;
+        HidePanel(id);
+    }
 }
 
 } // namespace
