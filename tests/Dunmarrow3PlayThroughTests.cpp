@@ -1484,10 +1484,10 @@ TEST(PlayThroughCampaignQuest, AQuarryBringsTheFirstQuestAndAScriptedLossEndsThe
 
 // The map editor in a town of its own: a first start makes the player's files, which then
 // turn the map editor key on; the second start's new town goes into the editor with F4,
-// the toolbar switches its tool panels, and a second F4 brings the HUD back.
-// Still to come here, between the toolbar and the second F4: the terrain brush's hill, and
-// placing a scenery object and a trigger (armed from the object catalogue, which is not
-// built yet), then save all into a copy of the sample map (this suite's Data folder is the
+// the toolbar switches its tool panels, the terrain brush raises a hill and paints it, and
+// a second F4 brings the HUD back.
+// Still to come here, between the hill and the second F4: placing a scenery object and a
+// trigger (armed from the object catalogue, which is not built yet), then save all into a copy of the sample map (this suite's Data folder is the
 // shared one, so the copy needs a map folder of the suite's own) and a new game on it.
 TEST(PlayThroughEditor, F4TurnsTheTownIntoTheEditorAndBack)
 {

@@ -11,8 +11,15 @@ void EnableMapEditorForTheNextStart();
 // foliage button the foliage brush (68) in its place, and a second foliage click closes it.
 void CheckToolbarSwitchesItsToolPanels(PlayThrough& play);
 
+// In the editor: the toolbar's terrain button opens the terrain brush in its raise mode;
+// left-control dabs over open ground raise it (the ground's height under the pointer in
+// the dump's "EditorPick:" line, and the picture around it), and the paint radio's dabs
+// change the colour of the patch under the pointer.
+void CheckTerrainBrushRaisesAHillAndPaintsIt(PlayThrough& play);
+
 // In a running town: F4 turns it into the editor (the toolbar, panel 59, and panel 1 shown;
 // the HUD's top bar, build menu, speed bar and panel 8 hidden), the toolbar switches its tool
-// panels (CheckToolbarSwitchesItsToolPanels), a second F4 turns it back
+// panels (CheckToolbarSwitchesItsToolPanels), the terrain brush raises and paints a hill
+// (CheckTerrainBrushRaisesAHillAndPaintsIt), a second F4 turns it back
 // (the toolbar gone, the top bar, the speed bar and panel 8 back as they were).
 void CheckEditorModeSwitchesTheHud(PlayThrough& play);

@@ -97,8 +97,9 @@ $p .= "KeyName:\tPNL_GAME67\nSize:\t$w\t$h\nPosition:\t1620\t120\nWindowDragStyl
     . "\tColorB:\t0.10\t0.09\t0.08\n\tColorC:\t0.14\t0.12\t0.10\n\tColorD:\t0.30\t0.24\t0.16\n}\n";
 $p .= "Label:\t{\n\tKeyName:\tLAB_WINCAPTION\n\tPosition:\t8\t3\n\tSize:\t200\t16\n\tText:\t{\n"
     . "\t\tTextKN:\tEDITOR_TERRAIN_CAPTION\n\t\tWidth:\t200\n\t\tFont:\t0\n$text\t}\n}\n";
-$p .= "Sprite3x1Holder:\t{\n\tKeyName:\tS31_WINSTATUSBAR\n\tPosition:\t80\t9\n\tSize:\t" . ($w - 104) . "\t4\n"
-    . sprite(2, 4, "0.55\t0.40\t0.18") . sprite($w - 108, 4, "0.55\t0.40\t0.18") . sprite(2, 4, "0.55\t0.40\t0.18") . "}\n";
+$p .= "Sprite3x1Holder:\t{\n\tKeyName:\tS31_WINSTATUSBAR\n\tPosition:\t80\t9\n\tSize:\t" . ($w - 122) . "\t4\n"
+    . sprite(2, 4, "0.55\t0.40\t0.18") . sprite($w - 126, 4, "0.55\t0.40\t0.18") . sprite(2, 4, "0.55\t0.40\t0.18") . "}\n";
+$p .= button('BTN_WINMINIMIZE', $w - 38, 5, 14, 14, "Text:\t_");
 $p .= button('BTN_WINEXIT', $w - 20, 5, 14, 14, "Text:\tx");
 $p .= radio('CHB_HEIGHT_MAP', 3, 23, 30, "TextKN:\tEDITOR_TERRAIN_HEIGHT");
 $p .= radio('CHB_TEXTURE_PAINT', 35, 23, 30, "TextKN:\tEDITOR_TERRAIN_PAINT");

@@ -28,7 +28,7 @@ Label:	{
 Sprite3x1Holder:	{
 	KeyName:	S31_WINSTATUSBAR
 	Position:	80	9
-	Size:	174	4
+	Size:	156	4
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
 		SourceRect:	0	2	0	4
@@ -37,7 +37,7 @@ Sprite3x1Holder:	{
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	170	0	4
+		SourceRect:	0	152	0	4
 		Scale:	1	1
 		Color:	0.55	0.40	0.18
 	}
@@ -46,6 +46,34 @@ Sprite3x1Holder:	{
 		SourceRect:	0	2	0	4
 		Scale:	1	1
 		Color:	0.55	0.40	0.18
+	}
+}
+Button:	{
+	KeyName:	BTN_WINMINIMIZE
+	Sound:	{
+		Click:	main_menu_smallclick
+	}
+	Position:	240	5
+	Size:	14	14
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	14	0	14
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	14	0	14
+		Scale:	1	1
+		Color:	0.55	0.40	0.18
+	}
+	Text:	{
+		Text:	_
+		Trans:	0	2
+		Width:	14
+		Align:	taCenter
+		Font:	0
+		Color:	1	0.95	0.85	1
 	}
 }
 Button:	{

@@ -52,6 +52,8 @@
 #include "QE_FreeModels.h"
 #include "QE_CameraController.h"
 #include "QDL2_MusicList.h"
+#include "QE_IngameEditor.h"
+#include "QE_IngameEditorTerrain.h"
 #include "QDL2_HUDNotifications.h"
 #include "Morvane_GlobalBonuses.h"
 #include "Morvane_SocialPolicies.h"
@@ -579,6 +581,26 @@ static void AddPointLights(std::string& out, const QE_EngineGlobalClass* engine)
             GetVisibleDynamicLightCount(), grid ? grid->Inert : 1, frame.Tiles, frame.LitTiles, frame.MostInATile);
     AddLine(out, "AmbientMap:\t%d\t%d\t%d\t%0.4f\t%0.4f", engine->AmbientOcclusionOn, frame.AOWidth, frame.AOHeight,
             frame.AOMean, frame.AOMin);
+}
+
+// The in-game editor's terrain tool: where the mouse ray meets the ground (1 when it hit
+// the ground's mesh, the point, the ground's height under that point), then the brush (on,
+// raise and lower, texture paint, the layer, radius and strength).
+static void AddEditorTerrain(std::string& out)
+{
+    if (!GameGlobal.EditorMode || !GetTerrain()) {
+        return;
+    }
+    qeFloat3 point(0.0f, 0.0f, 0.0f);
+    TerrainChunk* chunk = nullptr;
+    bool hit = false;
+    const bool picked = PickTerrainPoint(&point, &chunk, &hit);
+    const float ground = picked ? GetTerrain()->GetTerrainHeight(point.x, point.z) : 0.0f;
+    AddLine(out, "EditorPick:\t%d\t%0.3f\t%0.3f\t%0.3f\t%0.3f", picked && hit ? 1 : 0, picked ? point.x : 0.0f,
+            picked ? point.y : 0.0f, picked ? point.z : 0.0f, ground);
+    const InGameEditorState& editor = InGameEditor;
+    AddLine(out, "EditorTerrainBrush:\t%d\t%d\t%d\t%d\t%0.2f\t%0.2f", editor.TerrainBrushOn, editor.TerrainHeightMode,
+            editor.TexturePaintMode, editor.TerrainPaintLayer, editor.TerrainBrushRadius, editor.TerrainBrushStrength);
 }
 
 static void AddCamera(std::string& out, const QE_EngineGlobalClass* engine)
@@ -1263,6 +1285,7 @@ std::string ComposeStateDump(const std::string& request)
     AddOptions(out, engine);
     AddWorld(out);
     AddCamera(out, engine);
+    AddEditorTerrain(out);
     AddCutscene(out, engine);
     AddPostEffects(out);
     AddListRowsAndCalendar(out);
