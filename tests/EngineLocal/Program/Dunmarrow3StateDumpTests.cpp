@@ -242,6 +242,7 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "Light:\t1\t0\t0\t0\t0\t0.000\t-1.000\t0.000",
         "PointLights:\t0\t0\t0\t0\t0\t0\t0\t0",   // no light taken, no device to read back
         "AmbientMap:\t1\t0\t0\t0.0000\t0.0000",
+        "Fog:\t0\t0.0000\t0.0000\t0.0000\t0.0000",   // the mixer's own ambient: no fog
         "Suns:\t0\t0\t0",
         "Cutscene:\t0\t_\t0.000\t0.000\t0.000\t0.000",   // no cutscene loaded
         "Characters:\t0",
