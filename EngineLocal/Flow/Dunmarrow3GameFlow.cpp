@@ -448,6 +448,10 @@ static bool BuildWorld(const wChar* loadName)
         if (!LoadSavedGame(savePath)) {        // the file, then the HUD panels it carries
             return false;
         }
+        // The census of the loaded villagers: the file keeps no adult count, and the day's
+        // reconcile of the profession counts takes the free adults as the adults less the
+        // trades' counts, so before the first census it made every adult of the town busy.
+        CountCityPopulation(&game.Player, game.Villagers.Humans, -1, -1);
     } else {
         SetUpNewCity();
     }

@@ -397,6 +397,12 @@ TEST_F(GameFlowLoad, ASavedTownKeepsTheProfessionCountsOfItsFile)
     MakeFolders(L"Saves");
     ASSERT_TRUE(GameGlobal.SaveGameToFile(L"Saves\\Counts.zrs"));
     GameGlobal.Player.ProfessionCounts[3] = 0;
+    int32_t adults = 0;
+    for (uint32_t i = 0; i < settlers; i++) {
+        adults += GameGlobal.Villagers.Humans[i]->Age >= 144 ? 1 : 0;
+    }
+    ASSERT_GT(adults, 0);
+    GameGlobal.Player.AdultCount = 0;          // as in a fresh process: the file keeps no adult count
 
     RequestSavedGame(L"Saves\\Counts.zrs");
     LoadNewGamePreUpdate();
@@ -404,6 +410,9 @@ TEST_F(GameFlowLoad, ASavedTownKeepsTheProfessionCountsOfItsFile)
     EXPECT_EQ(5, GameGlobal.Player.ProfessionCounts[3]);
     EXPECT_EQ(2, GameGlobal.Player.ProfessionCounts[1]);
     EXPECT_EQ(settlers, GameGlobal.Villagers.Humans.ElementNum()) << "the file's villagers, no new settlers";
+    // The loaded villagers are counted at once: the day's reconcile of the trades' counts
+    // takes the free adults as the adults less the trades.
+    EXPECT_EQ(adults, GameGlobal.Player.AdultCount) << "the loaded town's adults are not counted";
 }
 
 // Where the settlers gather: beside the city's first building (4 back in x and z), else at
