@@ -308,20 +308,28 @@ void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFre
     // site and build: its first stage lasts a game day, which at the third speed is over
     // before the picture is taken.
     ASSERT_TRUE(play.PressKey("4")) << play.LastFailure();
-    int mostCarriers = 0;
+    // Carriers are seen in a dump only while they walk; at this speed they may come and go
+    // between two dumps, so what they brought (the site's delivered materials) counts too.
+    int mostCarriers = 0, mostDelivered = 0;
     const bool builders = play.WaitForState(
         [&](const GameStateDump& d) {
             const std::vector<float> s = d.Numbers("Site:");
             if (s.size() >= 3) {
                 mostCarriers = std::max(mostCarriers, (int)s[1]);
             }
+            int delivered = 0;
+            for (size_t i = 5; i < s.size(); i += 3) {
+                delivered += (int)s[i];
+            }
+            mostDelivered = std::max(mostDelivered, delivered);
             noteLumber(d);
             return Newest(d).State >= BUILDING_UNDER_WAY || (s.size() >= 3 && (int)s[2] > 0);
         },
         BuildMs, &dump);
     ASSERT_TRUE(play.PressKey("1")) << play.LastFailure();
     ASSERT_TRUE(builders) << "no builder came to the woodshed's site: " << play.LastFailure() << "; " << Described(dump);
-    EXPECT_GT(mostCarriers, 0) << "no carrier brought the site's materials";
+    EXPECT_TRUE(mostCarriers > 0 || mostDelivered > 0)
+        << "no carrier brought the site's materials (none seen, none delivered)";
     GameStateDump middle;
     const bool staged = play.WaitForState(
         [&](const GameStateDump& d) {
