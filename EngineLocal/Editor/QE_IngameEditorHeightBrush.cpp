@@ -104,6 +104,12 @@ int32_t ApplyTerrainHeightBrush(int32_t* cells, int32_t cx, int32_t cy, const Te
 
 void AdjustBrushByWheel(bool leftShift, bool rightShift, bool wheelDown, bool wheelUp, float* radius, float* strength)
 {
+    AdjustBrushByWheel(leftShift, rightShift, wheelDown, wheelUp, radius, 2.0f, strength);
+}
+
+void AdjustBrushByWheel(bool leftShift, bool rightShift, bool wheelDown, bool wheelUp, float* radius, float minimumRadius,
+                        float* strength)
+{
     if (leftShift) {
         if (wheelDown) {
             *radius = *radius - *radius * 0.1f;
@@ -111,7 +117,7 @@ void AdjustBrushByWheel(bool leftShift, bool rightShift, bool wheelDown, bool wh
         if (wheelUp) {
             *radius = *radius * 2.1f;
         }
-        *radius = std::clamp(*radius, 2.0f, 128.0f);
+        *radius = std::clamp(*radius, minimumRadius, 128.0f);
     }
     if (rightShift) {
         if (wheelDown) {

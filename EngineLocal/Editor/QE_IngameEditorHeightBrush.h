@@ -27,6 +27,9 @@ int32_t TerrainCodeOfHeight(float height);
 // Left Shift with the wheel scales the radius (down 0.9, up 2.1; clamped to 2..128 while
 // Shift is held), right Shift steps the strength by 0.05 within 0.05..1.
 void AdjustBrushByWheel(bool leftShift, bool rightShift, bool wheelDown, bool wheelUp, float* radius, float* strength);
+// The same with the radius's own least value (the nature brushes' differs by brush).
+void AdjustBrushByWheel(bool leftShift, bool rightShift, bool wheelDown, bool wheelUp, float* radius, float minimumRadius,
+                        float* strength);
 // The terrain and mask meshes and the zero-height tile bits of the listed chunks.
 void RebuildTerrainChunkMeshes(const TerrainChunkIndex* chunks, int32_t count);
 // The seam normals of all chunks joined again and every terrain mesh uploaded.

@@ -1,6 +1,7 @@
 // The editor's nature brushes: deposits, lairs, soil and ore quantities, tree and plant scatter.
 
 #include "QE_IngameEditorNatureBrushes.h"
+#include "QE_IngameEditorHeightBrush.h"
 #include "QE_IngameEditor.h"
 #include "QE_IngameEditorTerrain.h"
 #include "QDL2_GameGlobal.h"
@@ -333,24 +334,7 @@ float RollBrushYaw()
 void AdjustNatureBrushByWheel(bool leftShift, bool rightShift, bool wheelDown, bool wheelUp, float* radius,
                               float minimumRadius, float* density)
 {
-    if (leftShift) {
-        if (wheelDown) {
-            *radius = *radius - *radius * 0.1f;
-        }
-        if (wheelUp) {
-            *radius = *radius * 2.1f;
-        }
-        *radius = std::clamp(*radius, minimumRadius, 128.0f);
-    }
-    if (rightShift) {
-        if (wheelDown) {
-            *density -= 0.05f;
-        }
-        if (wheelUp) {
-            *density += 0.05f;
-        }
-        *density = std::clamp(*density, 0.05f, 1.0f);
-    }
+    AdjustBrushByWheel(leftShift, rightShift, wheelDown, wheelUp, radius, minimumRadius, density);
 }
 
 void UpdateEditorNatureBrushes()
