@@ -81,8 +81,16 @@ TEST_F(Quests, EveryRowMakesAWaitingQuestFromItsFile)
     EXPECT_EQ(0.25f, hall->MapParts[0]->Values[5]);
     EXPECT_EQ(0.6f, hall->MarkerPosition[1]);
     EXPECT_EQ(1, FindQuestIndexByBuild(&Manager, L"StoneHouse"));
-    EXPECT_EQ(2, GetQuestIndexByResearch(&Manager, L"Barracks"));
-    EXPECT_EQ(6, Manager.Quests[2]->Soldiers);
+    EXPECT_EQ(0, GetQuestIndexByResearch(&Manager, L"GatheringHall"));
+    const QuestRecord* guard = Manager.Quests[2];   // the goods quest: lumber and stones, no research, building or soldiers
+    EXPECT_STREQ(L"", guard->ResearchKey);
+    EXPECT_STREQ(L"", guard->BuildKey);
+    EXPECT_EQ(0, guard->Soldiers);
+    ASSERT_EQ(2u, guard->Prices.ElementNum());
+    EXPECT_EQ(GetFieldId(34, L"Lumber"), guard->Prices[0]->Resource);
+    EXPECT_EQ(30.0f, guard->Prices[0]->Amount);
+    EXPECT_EQ(GetFieldId(34, L"Stones"), guard->Prices[1]->Resource);
+    EXPECT_EQ(20.0f, guard->Prices[1]->Amount);
     EXPECT_EQ(0.5f, Manager.Quests[2]->Portrait[3]);
     // An empty key finds the first quest without that key.
     EXPECT_EQ(1, GetQuestIndexByResearch(&Manager, L""));
