@@ -194,7 +194,7 @@ TEST_F(CampaignPanelsTest, TutorialPageLaysItselfOutAndClosingCompletesTheStep)
 // goods and completes it; goods gone since the fill keep the quest open.
 TEST_F(CampaignPanelsTest, QuestDemandPanelTakesTheGoodsOnlyWhileTheyAreThere)
 {
-    QuestRecord* quest = Quest(1);                 // the data's stone houses: 40 stones, 20 lumber
+    QuestRecord* quest = Quest(2);                 // the data's stone houses: 40 stones, 20 lumber
     quest->BuildKey[0] = 0;                        // its goods alone
     quest->State = QUEST_SHOWN;
     SetStock(STONES, 50.0f);
@@ -271,7 +271,8 @@ TEST_F(CampaignPanelsTest, TheDataTreesCampaignHasAGoodsQuestWhoseAcceptTakesThe
 // A research quest shows no accept button and is 25 (T + V) + 94 high.
 TEST_F(CampaignPanelsTest, ResearchQuestHasNoAcceptButton)
 {
-    Quest(0)->State = QUEST_SHOWN;
+    Quest(0)->State = QUEST_DONE;
+    Quest(1)->State = QUEST_SHOWN;                 // the data's gathering hall
     ShowCampaignQuestPanel();
     CGuiPanel* panel = Panel(PANEL_QUEST_DEMAND);
     EXPECT_EQ(Text(L"HINT_CampaignQuestNotB"), LabelText(PANEL_QUEST_DEMAND, L"LAB_TEXT"));
