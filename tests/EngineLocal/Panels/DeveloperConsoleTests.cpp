@@ -10,6 +10,8 @@
 #include "DeveloperSwitches.h"
 #include "DeveloperTools.h"
 #include "SoundTestTab.h"
+#include "CampaignPanels.h"
+#include "PromptPanel.h"
 #include "QE_Actor.h"
 #include "QE_Ambient.h"
 #include "QE_BaseTable.h"
@@ -1179,6 +1181,36 @@ TEST_F(DeveloperConsoleTest, TheToolWindowsFramesHaveTheirOwnButtons)
         EXPECT_FALSE(log.Contains("Error!!! GetButton S")) << log.Text();
         p->Minimised = false;
         HidePanel(id);
+    }
+}
+
+// The console's reload of a panel whose controls the game found once and keeps: the prompt
+// keeps its edit box and buttons, the campaign map its 55 patches (54 of them made by cloning).
+// A reload the console takes must leave the game working on the reloaded controls; a refused
+// one changes nothing.
+TEST_F(DeveloperConsoleTest, AReloadOfAPanelWhoseControlsTheGameKeepsLeavesTheGameOnTheNewOnes)
+{
+    InitPromptPanel();
+    InitCampaignMapPanel();
+    CGuiPanel* prompt = GetPanelById(PROMPT_PANEL);
+    ASSERT_NE(nullptr, prompt);
+    if (ReloadDeveloperPanel(prompt)) {
+        uint8_t open = 0;
+        ASSERT_TRUE(OpenPromptPanel(PROMPT_SAVE_NAME, &open, L"AfterReload"));
+        EXPECT_STREQ(L"AfterReload", GetPanelById(PROMPT_PANEL)->GetEditBox(L"EDB_TEXTBOX")->EditText)
+            << "the prompt wrote its text into an edit box the reload freed";
+        HidePanel(PROMPT_PANEL);
+    }
+    CGuiPanel* map = GetPanelById(PANEL_CAMPAIGN_MAP);
+    ASSERT_NE(nullptr, map);
+    // The look-up answers the first holder for a name it misses.
+    auto patchName = [](CGuiPanel* panel) {
+        return std::wstring(panel->SpriteHolder[(uint32_t)panel->GetSpriteHolderId(L"SPR_PATCH_54")]->KeyName);
+    };
+    ASSERT_EQ(L"SPR_PATCH_54", patchName(map));
+    if (ReloadDeveloperPanel(map)) {
+        EXPECT_EQ(L"SPR_PATCH_54", patchName(GetPanelById(PANEL_CAMPAIGN_MAP)))
+            << "the reload dropped the map's cloned patches; the map still keeps the freed ones";
     }
 }
 
