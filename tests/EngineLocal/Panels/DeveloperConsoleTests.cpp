@@ -1184,23 +1184,16 @@ TEST_F(DeveloperConsoleTest, TheToolWindowsFramesHaveTheirOwnButtons)
     }
 }
 
-// The console's reload of a panel whose controls the game found once and keeps: the prompt
-// keeps its edit box and buttons, the campaign map its 55 patches (54 of them made by cloning).
-// A reload the console takes must leave the game working on the reloaded controls; a refused
-// one changes nothing.
-TEST_F(DeveloperConsoleTest, AReloadOfAPanelWhoseControlsTheGameKeepsLeavesTheGameOnTheNewOnes)
+// The console's reload of a panel whose controls the game found once and keeps: the campaign
+// map its 55 patches (54 of them made by cloning), the prompt its edit box and buttons. A
+// reload the console takes must leave the game working on the reloaded controls; a refused
+// one changes nothing. A suite of its own, last in the file: without the mend the prompt
+// writes into controls the reload freed, which no later test should meet.
+class ConsoleReloadOfKeptControls : public DeveloperConsoleTest {};
+
+TEST_F(ConsoleReloadOfKeptControls, TheGameIsLeftOnTheReloadedControls)
 {
-    InitPromptPanel();
     InitCampaignMapPanel();
-    CGuiPanel* prompt = GetPanelById(PROMPT_PANEL);
-    ASSERT_NE(nullptr, prompt);
-    if (ReloadDeveloperPanel(prompt)) {
-        uint8_t open = 0;
-        ASSERT_TRUE(OpenPromptPanel(PROMPT_SAVE_NAME, &open, L"AfterReload"));
-        EXPECT_STREQ(L"AfterReload", GetPanelById(PROMPT_PANEL)->GetEditBox(L"EDB_TEXTBOX")->EditText)
-            << "the prompt wrote its text into an edit box the reload freed";
-        HidePanel(PROMPT_PANEL);
-    }
     CGuiPanel* map = GetPanelById(PANEL_CAMPAIGN_MAP);
     ASSERT_NE(nullptr, map);
     // The look-up answers the first holder for a name it misses.
@@ -1211,6 +1204,17 @@ TEST_F(DeveloperConsoleTest, AReloadOfAPanelWhoseControlsTheGameKeepsLeavesTheGa
     if (ReloadDeveloperPanel(map)) {
         EXPECT_EQ(L"SPR_PATCH_54", patchName(GetPanelById(PANEL_CAMPAIGN_MAP)))
             << "the reload dropped the map's cloned patches; the map still keeps the freed ones";
+    }
+
+    InitPromptPanel();
+    CGuiPanel* prompt = GetPanelById(PROMPT_PANEL);
+    ASSERT_NE(nullptr, prompt);
+    if (ReloadDeveloperPanel(prompt)) {
+        uint8_t open = 0;
+        ASSERT_TRUE(OpenPromptPanel(PROMPT_SAVE_NAME, &open, L"AfterReload"));
+        EXPECT_STREQ(L"AfterReload", GetPanelById(PROMPT_PANEL)->GetEditBox(L"EDB_TEXTBOX")->EditText)
+            << "the prompt wrote its text into an edit box the reload freed";
+        HidePanel(PROMPT_PANEL);
     }
 }
 
