@@ -33,6 +33,8 @@
 #include "Morvane_LevelObjects.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_Trees.h"
+#include "Morvane_NavMeshGraph.h"
+#include "QE_Mutex.h"
 #include "FileTestEnvironment.h"
 #include "GuiFixtures.h"
 #include "LogCapture.h"
@@ -41,7 +43,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -488,9 +492,45 @@ TEST(EnvironmentRules, ACubemapThatFailsToLoadKeepsTheOldOne)
         EXPECT_EQ(good, slot) << c.Line;
         EXPECT_TRUE(log.Contains(c.Line)) << log.Text();
         EXPECT_FALSE(IsFallbackTexture(slot)) << c.Line;
+        EXPECT_EQ(good, FindTextureByPath(L"CubeTestGood.dds")) << c.Line << ": the old cube map was let go";
     }
     DeleteFileW(L"CubeTestGood.dds");
     DeleteFileW(L"CubeTestDamaged.dds");
+}
+
+// The navigation dump reads the points and links under the graph's structure lock: while
+// another thread holds it, the dump gives up with its line and lists no point; free, it lists
+// each point.
+TEST(ConsoleNavigationDump, ListsNoPointWhileAnotherThreadHoldsTheGraph)
+{
+    NavMeshGraph graph;
+    qeNavPoint*  point = graph.Points.AddNew();
+    point->X = 31;
+    point->Z = 47;
+    std::atomic<bool> held{ false }, done{ false };
+    std::thread holder([&] {
+        LockEngineMutex(graph.StructureLock);
+        held = true;
+        while (!done) {
+            Sleep(1);
+        }
+        UnlockEngineMutex(graph.StructureLock);
+    });
+    while (!held) {
+        Sleep(1);
+    }
+    {
+        LogCapture log;
+        LogNavigationGraph(&graph);
+        EXPECT_TRUE(log.Contains("the navigation graph stayed busy")) << log.Text();
+        EXPECT_FALSE(log.Contains("31, 47")) << log.Text();
+    }
+    done = true;
+    holder.join();
+    LogCapture log;
+    LogNavigationGraph(&graph);
+    EXPECT_TRUE(log.Contains("NavPoints:")) << log.Text();
+    EXPECT_TRUE(log.Contains("31, 47")) << log.Text();
 }
 
 TEST_F(DeveloperConsoleTest, TheFirstOpeningChecksThreeScriptBoxesAndTheBoxesShowTheSwitches)
