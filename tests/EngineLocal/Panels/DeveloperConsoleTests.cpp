@@ -34,6 +34,7 @@
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_Trees.h"
 #include "Morvane_NavMeshGraph.h"
+#include "Morvane_Census.h"
 #include "QE_Mutex.h"
 #include "FileTestEnvironment.h"
 #include "GuiFixtures.h"
@@ -496,6 +497,38 @@ TEST(EnvironmentRules, ACubemapThatFailsToLoadKeepsTheOldOne)
     }
     DeleteFileW(L"CubeTestGood.dds");
     DeleteFileW(L"CubeTestDamaged.dds");
+}
+
+// A smaller count typed for a band ages that many of the band's villagers, in list order, to
+// 1200 months (past every lifetime), passing over those already queued for removal and those
+// of other bands; a count the band does not reach changes only those there are.
+TEST(ConsoleCheats, ASmallerCountAgesThatManyVillagersOfTheBandPastTheirLifetime)
+{
+    CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
+    ASSERT_EQ(0u, humans.ElementNum());
+    const int32_t start[6] = { 30, 170, 100, 200, 150, 90 };   // the 170 is queued for removal
+    const struct {
+        int32_t Band, Typed;
+        int32_t Ages[6];
+    } cases[] = {
+        { 0, 1, { 30, 170, 100, 1200, 150, 90 } },     // adults 2 -> 1: the first listed adult
+        { 0, 0, { 30, 170, 100, 1200, 1200, 90 } },
+        { 1, 1, { 30, 170, 1200, 200, 150, 90 } },     // youths 2 -> 1
+        { 2, -3, { 1200, 170, 100, 200, 150, 90 } },   // one child, more asked away than there are
+    };
+    for (const auto& c : cases) {
+        for (const int32_t age : start) {
+            humans.AddNew()->Age = age;
+        }
+        humans[1]->RemovalFlag = 1;
+        CountCityPopulation(&GameGlobal.Player, humans, -1, -1);
+        SetPopulationCheat(c.Band, c.Typed);
+        for (int i = 0; i < 6; i++) {
+            EXPECT_EQ(c.Ages[i], humans[(uint32_t)i]->Age) << "band " << c.Band << " typed " << c.Typed << ", villager " << i;
+        }
+        humans.DeleteAllPointers();
+    }
+    CountCityPopulation(&GameGlobal.Player, humans, -1, -1);
 }
 
 // The navigation dump reads the points and links under the graph's structure lock: while
