@@ -531,35 +531,38 @@ TEST(ConsoleCheats, ASmallerCountAgesThatManyVillagersOfTheBandPastTheirLifetime
     CountCityPopulation(&GameGlobal.Player, humans, -1, -1);
 }
 
-// The navigation dump reads the points and links under the graph's structure lock: while
-// another thread holds it, the dump gives up with its line and lists no point; free, it lists
-// each point.
-TEST(ConsoleNavigationDump, ListsNoPointWhileAnotherThreadHoldsTheGraph)
+// The navigation dump reads the point list only while no other thread may change it. The
+// path thread's pass adds points under the graph lock alone (its searches hold the structure
+// lock, area edits and the release both): while either lock is held elsewhere the dump lists
+// no point before the holder lets go (it may wait for it or give up); free, it lists each one.
+TEST(ConsoleNavigationDump, ListsNoPointWhileAnotherThreadHoldsALockOfTheGraph)
 {
     NavMeshGraph graph;
     qeNavPoint*  point = graph.Points.AddNew();
     point->X = 31;
     point->Z = 47;
-    std::atomic<bool> held{ false }, done{ false };
-    std::thread holder([&] {
-        LockEngineMutex(graph.StructureLock);
-        held = true;
-        while (!done) {
+    const struct {
+        EngineMutex* Lock;
+        const char*  Name;
+    } locks[] = { { &graph.GraphLock, "graph lock" }, { &graph.StructureLock, "structure lock" } };
+    for (const auto& l : locks) {
+        std::atomic<bool> held{ false }, released{ false };
+        std::thread       holder([&] {
+            LockEngineMutex(*l.Lock);
+            held = true;
+            Sleep(800);
+            released = true;
+            UnlockEngineMutex(*l.Lock);
+        });
+        while (!held) {
             Sleep(1);
         }
-        UnlockEngineMutex(graph.StructureLock);
-    });
-    while (!held) {
-        Sleep(1);
-    }
-    {
         LogCapture log;
         LogNavigationGraph(&graph);
-        EXPECT_TRUE(log.Contains("the navigation graph stayed busy")) << log.Text();
-        EXPECT_FALSE(log.Contains("31, 47")) << log.Text();
+        const bool listedWhileHeld = log.Contains("31, 47") && !released;
+        holder.join();
+        EXPECT_FALSE(listedWhileHeld) << "the dump read the points while another thread held the " << l.Name;
     }
-    done = true;
-    holder.join();
     LogCapture log;
     LogNavigationGraph(&graph);
     EXPECT_TRUE(log.Contains("NavPoints:")) << log.Text();
