@@ -712,9 +712,10 @@ void ToggleConsolePanel()
 // ---------------------------------------------------------------------------------
 // Set-up and the panel reload
 
-void InitConsolePanel()
+// The console's controls made or placed in code: its size, window frame, sound tab and
+// draw order; after a reload from the file also the profiler's pools, which the reload drops.
+static void LayOutConsoleControls()
 {
-    InitProfilerPanel();
     CGuiPanel* p = ConsolePanel();
     if (!p) {
         return;
@@ -723,6 +724,21 @@ void InitConsolePanel()
     LayOutWindowFrame(p);
     InitConsoleSoundTab();
     p->RebuildDrawList();
+}
+
+static void RetakeConsoleControls()
+{
+    CreateProfilerBarPool();
+    LayOutConsoleControls();
+}
+
+void InitConsolePanel()
+{
+    InitProfilerPanel();
+    if (CGuiPanel* p = ConsolePanel()) {
+        LayOutConsoleControls();
+        p->HoldControls(RetakeConsoleControls);
+    }
     ClearInspectedTrigger();
 }
 

@@ -12,6 +12,9 @@
 #include "SoundTestTab.h"
 #include "CampaignPanels.h"
 #include "PromptPanel.h"
+#include "JobBoardPanel.h"
+#include "OptionsMenu.h"
+#include "SaveGameLists.h"
 #include "QE_Actor.h"
 #include "QE_Ambient.h"
 #include "QE_BaseTable.h"
@@ -770,28 +773,40 @@ TEST_F(DeveloperConsoleTest, TheSliderWritesItsValueWithTwoDecimalsAndASecondOpe
 }
 
 // A reload of the console drops the slider's target inside it (the reload frees its edit
-// boxes) and keeps it when the target lies elsewhere; the panels whose controls the game's
-// lists hold are refused with their line and not reloaded.
+// boxes) and keeps it when the target lies elsewhere; the panels whose controls the game
+// holds once their own set-up has run (the load and save lists filled, the option rows, the
+// job board's profession label) are refused with their line and keep their controls.
 TEST_F(DeveloperConsoleTest, AReloadDropsTheSliderInsideAndRefusesTheListsPanels)
 {
+    InitConsolePanel();
     CEditBox* box = Console->GetEditBox(L"EDB_MDLAMBIENT");
     ShowParamSliderPanel(box, 0.0f, 1.0f, 100.0f);
     ASSERT_EQ(box, ParamSliderTarget());
     EXPECT_TRUE(ReloadDeveloperPanel(GetPanelById(PANEL_VIEWMODES_ID)));
     EXPECT_EQ(box, ParamSliderTarget()) << "a reload of another panel let the slider go";
-    EXPECT_TRUE(ReloadDeveloperPanel(Console));
+    EXPECT_TRUE(ReloadDeveloperPanel(Console)) << "the console's own set-up made it unreloadable";
     EXPECT_EQ(nullptr, ParamSliderTarget()) << "the slider kept an edit box the reload freed";
     Console = GetPanelById(PANEL_CONSOLE_ID);
     ASSERT_NE(nullptr, Console->GetEditBox(L"EDB_MDLAMBIENT"));
 
-    for (const int32_t id : { 42, 43, 45, 14 }) {
-        CGuiPanel panel;
-        panel.PanelId = id;
-        copywchar(L"ListsPanel", panel.KeyName);
+    const struct {
+        int32_t Id;
+        void (*SetUp)();
+    } held[] = { { 43, FillLoadGameList }, { 42, FillSaveGameList }, { 45, InitOptionsPanel }, { 14, InitJobBoardPanel } };
+    for (const auto& h : held) {
+        CGuiPanel* panel = GetPanelById(h.Id);
+        ASSERT_NE(nullptr, panel) << h.Id;
+        h.SetUp();
+        ASSERT_GT(panel->GuiObjectList.ElementNum(), 0u) << h.Id;
+        const CGuiBaseObject* first = panel->GuiObjectList[0];
         LogCapture log;
-        EXPECT_FALSE(ReloadDeveloperPanel(&panel)) << id;
-        EXPECT_TRUE(log.Contains("Error! ReloadPanel <ListsPanel>: the game's lists hold its controls")) << id;
+        EXPECT_FALSE(ReloadDeveloperPanel(panel)) << h.Id;
+        EXPECT_TRUE(log.Contains("Error! ReloadPanel <" + Narrow(panel->KeyName) + ">: the game holds its controls"))
+            << h.Id << log.Text();
+        EXPECT_EQ(first, panel->GuiObjectList[0]) << "panel " << h.Id << " was reloaded";
     }
+    ReleaseOptionsPanel();
+    ReleaseSaveListHeaders();
     EXPECT_FALSE(ReloadDeveloperPanel(nullptr));
 }
 
