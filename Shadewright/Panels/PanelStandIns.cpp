@@ -135,6 +135,14 @@ void UpdateSunMarkerAndObjectEditing() { PENDING("UpdateSunMarkerAndObjectEditin
 void UpdateLevelObjectEditing() { PENDING("UpdateLevelObjectEditing"); }
 void HideBlobMarkers() { PENDING("HideBlobMarkers"); }
 void CopyCutsceneEffectValues(bool) { PENDING("CopyCutsceneEffectValues"); }
+void CopyDragToolInputs() { PENDING("CopyDragToolInputs"); }
+qeMatrix GetViewOptionsVirtualRotation()
+{
+    PENDING("GetViewOptionsVirtualRotation");
+    qeMatrix identity;                         // no rotation: the panel's buttons are not there
+    MakeIdentityMatrix(identity);
+    return identity;
+}
 void UpdateCutsceneTimelinePanelFrame() { PENDING("UpdateCutsceneTimelinePanelFrame"); }
 void UpdateShadewrightPBRPropsPanel() { PENDING("UpdateShadewrightPBRPropsPanel"); }
 void UpdateAmbientPanel() { PENDING("UpdateAmbientPanel"); }

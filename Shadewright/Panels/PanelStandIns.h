@@ -99,6 +99,12 @@ void UpdateSunMarkerAndObjectEditing();
 void UpdateLevelObjectEditing();
 void HideBlobMarkers();
 void CopyCutsceneEffectValues(bool pilot);
+// The drag tool record's axis locks from the transform panel's switches and the X, Y, Z
+// keys held this frame (held only while the window is active).
+void CopyDragToolInputs();
+// The view options panel's virtual rotation of the edited model (pitch, yaw, roll) as a
+// matrix; the model's update is done with its world matrix times this one.
+qeMatrix GetViewOptionsVirtualRotation();
 void UpdateCutsceneTimelinePanelFrame();
 
 // The per-frame steps of the editor panels (UpdateEditorPanels' table).

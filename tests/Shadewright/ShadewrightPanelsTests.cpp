@@ -9,6 +9,7 @@
 #include "PanelPopups.h"
 #include "ShadewrightFunction.h"
 #include "ShadewrightState.h"
+#include "ShadewrightCamera.h"
 #include "QDL2_GameGlobal.h"
 #include "Morvane_World.h"
 #include "QE_Ambient.h"
@@ -16,6 +17,8 @@
 #include "QE_Assembly.h"
 #include "QE_EditorPanelFrame.h"
 #include "QE_EngineGlobal.h"
+#include "QE_CameraMath.h"
+#include "QE_Frustum.h"
 #include "QE_GUI_Panel.h"
 #include "QE_Log.h"
 #include "QE_MaterialList.h"
@@ -70,6 +73,92 @@ TEST(ShadewrightPanels, TheListHoldsTheSixtySevenPanelsInTheirOrder)
     EXPECT_EQ(KeyOf(EP_HELP), "PNL_EDITOR_HELP");
     EXPECT_EQ(KeyOf(EP_PARAM_SLIDER), "PNL_EDITOR_PARAM_SLIDER");
     EXPECT_EQ(EditorPanel(67), nullptr);
+}
+
+// Every id of the editor's table names its own panel of the list file, 0 to 66 in order.
+TEST(ShadewrightPanels, EveryIdNamesItsPanelInTheListsOrder)
+{
+    LoadEditorPanels();
+    ASSERT_EQ(GetPanelList()->ElementNum(), (uint32_t)EDITOR_PANEL_COUNT);
+    struct Row {
+        int32_t     Id;
+        const char* Key;
+    };
+    const Row rows[] = {
+        { EP_SCENE_OVERLAY, "PNL_EDITOR_SCENE_OVERLAY" },
+        { EP_THIRDS, "PNL_EDITOR_THIRDS" },
+        { EP_AMBIENT, "PNL_EDITOR_AMBIENT" },
+        { EP_TOOLBAR, "PNL_EDITOR_TOOLBAR" },
+        { EP_STATUS, "PNL_EDITOR_STATUS" },
+        { EP_MATERIAL, "PNL_EDITOR_MATERIAL" },
+        { EP_PARTICLE, "PNL_EDITOR_PARTICLE" },
+        { EP_ASSEMBLY, "PNL_EDITOR_ASSEMBLY" },
+        { EP_SHIP, "PNL_EDITOR_SHIP" },
+        { EP_BEAM, "PNL_EDITOR_BEAM" },
+        { EP_FLARE, "PNL_EDITOR_FLARE" },
+        { EP_FLARE_PATCH, "PNL_EDITOR_FLARE_PATCH" },
+        { EP_SUN, "PNL_EDITOR_SUN" },
+        { EP_TURRET, "PNL_EDITOR_TURRET" },
+        { EP_WAYPOINTS, "PNL_EDITOR_WAYPOINTS" },
+        { EP_CURVE_POINTS, "PNL_EDITOR_CURVE_POINTS" },
+        { EP_PARTICLE_PATCHES, "PNL_EDITOR_PARTICLE_PATCHES" },
+        { EP_BEAM_PATCHES, "PNL_EDITOR_BEAM_PATCHES" },
+        { EP_BEAM_CURVES, "PNL_EDITOR_BEAM_CURVES" },
+        { EP_SHADOW_CASCADES, "PNL_EDITOR_SHADOW_CASCADES" },
+        { EP_COLLISION_LIST, "PNL_EDITOR_COLLISION_LIST" },
+        { EP_FONT_GENERATOR, "PNL_EDITOR_FONT_GENERATOR" },
+        { EP_LOCKIT, "PNL_EDITOR_LOCKIT" },
+        { EP_CONSOLE, "PNL_EDITOR_CONSOLE" },
+        { EP_ASSEMBLY_SCALE, "PNL_EDITOR_ASSEMBLY_SCALE" },
+        { EP_TOOLS, "PNL_EDITOR_TOOLS" },
+        { EP_VIEW, "PNL_EDITOR_VIEW" },
+        { EP_HIERARCHY, "PNL_EDITOR_HIERARCHY" },
+        { EP_ANIMATION, "PNL_EDITOR_ANIMATION" },
+        { EP_GAME_PROPERTIES, "PNL_EDITOR_GAME_PROPERTIES" },
+        { EP_LEVEL_PROPERTIES, "PNL_EDITOR_LEVEL_PROPERTIES" },
+        { EP_SCENE_OBJECTS, "PNL_EDITOR_SCENE_OBJECTS" },
+        { EP_LEVEL_OBJECTS, "PNL_EDITOR_LEVEL_OBJECTS" },
+        { EP_OBJECT_PROPERTIES, "PNL_EDITOR_OBJECT_PROPERTIES" },
+        { EP_ASTEROID_FIELD, "PNL_EDITOR_ASTEROID_FIELD" },
+        { EP_NEBULA, "PNL_EDITOR_NEBULA" },
+        { EP_POINT_PATH, "PNL_EDITOR_POINT_PATH" },
+        { EP_RANGE_PATH, "PNL_EDITOR_RANGE_PATH" },
+        { EP_PATH, "PNL_EDITOR_PATH" },
+        { EP_CAPTURE_ZONE, "PNL_EDITOR_CAPTURE_ZONE" },
+        { EP_RADIATION_ZONE, "PNL_EDITOR_RADIATION_ZONE" },
+        { EP_TRIGGER, "PNL_EDITOR_TRIGGER" },
+        { EP_ACTOR, "PNL_EDITOR_ACTOR" },
+        { EP_UNNAMED, "PNL_EDITOR_UNNAMED" },
+        { EP_CUTSCENE_TIMELINE, "PNL_EDITOR_CUTSCENE_TIMELINE" },
+        { EP_SCREEN_EFFECTS, "PNL_EDITOR_SCREEN_EFFECTS" },
+        { EP_SHOCKWAVES, "PNL_EDITOR_SHOCKWAVES" },
+        { EP_FORCE_FEEDBACK, "PNL_EDITOR_FORCE_FEEDBACK" },
+        { EP_GRAPH_HOLDER, "PNL_EDITOR_GRAPH_HOLDER" },
+        { EP_BLEND_CURVES, "PNL_EDITOR_BLEND_CURVES" },
+        { EP_BLEND_CURVE_EDIT, "PNL_EDITOR_BLEND_CURVE_EDIT" },
+        { EP_ANIMATION_SYSTEM, "PNL_EDITOR_ANIMATION_SYSTEM" },
+        { EP_EXPLOSIONS, "PNL_EDITOR_EXPLOSIONS" },
+        { EP_NEBULA_PATCHES, "PNL_EDITOR_NEBULA_PATCHES" },
+        { EP_COLOUR_LEVELS, "PNL_EDITOR_COLOUR_LEVELS" },
+        { EP_UNUSED, "PNL_EDITOR_UNUSED" },
+        { EP_SHIP_PATHS, "PNL_EDITOR_SHIP_PATHS" },
+        { EP_PROJECT_PACKER, "PNL_EDITOR_PROJECT_PACKER" },
+        { EP_RECALCULATION, "PNL_EDITOR_RECALCULATION" },
+        { EP_COLOUR_PICKER, "PNL_EDITOR_COLOUR_PICKER" },
+        { EP_MESSAGE_BOX, "PNL_EDITOR_MESSAGE_BOX" },
+        { EP_DELETE_CONFIRM, "PNL_EDITOR_DELETE_CONFIRM" },
+        { EP_COMMAND_MENU, "PNL_EDITOR_COMMAND_MENU" },
+        { EP_HINT_BOX, "PNL_EDITOR_HINT_BOX" },
+        { EP_HELP, "PNL_EDITOR_HELP" },
+        { EP_OBJECT_MANIPULATION, "PNL_EDITOR_OBJECT_MANIPULATION" },
+        { EP_PARAM_SLIDER, "PNL_EDITOR_PARAM_SLIDER" },
+    };
+    int32_t expectedId = 0;
+    for (const Row& row : rows) {
+        EXPECT_EQ(row.Id, expectedId++) << row.Key << ": the table lists the ids in order";
+        EXPECT_EQ(KeyOf(row.Id), row.Key) << "panel " << row.Id;
+    }
+    EXPECT_EQ(expectedId, (int32_t)EDITOR_PANEL_COUNT);
 }
 
 TEST(ShadewrightPanels, PlaceEditorPanelLaysOutTheWindowFrame)
@@ -184,6 +273,15 @@ TEST(ShadewrightPanels, AFooterWithoutASeventhLabelLeavesTheLinesUnattached)
         EXPECT_EQ(HideEditorPanels(), 5);
         EXPECT_FALSE(IsPanelVisible(2));
         EXPECT_EQ(ReadLogText().find("wrong panelId"), std::string::npos) << ReadLogText();
+    }
+    // An id past the short list is refused with its line; the panels below keep working.
+    {
+        PrivateLogFolder log;
+        ShowPanel(EP_TOOLS);
+        EXPECT_NE(ReadLogText().find("Error!! ShowPanel wrong panelId 25"), std::string::npos) << ReadLogText();
+        EXPECT_FALSE(IsEditorPanelVisible(EP_TOOLS));
+        ShowPanel(EP_AMBIENT);
+        EXPECT_TRUE(IsPanelVisible(EP_AMBIENT));
     }
     CEditorMessageLine line;
     EXPECT_FALSE(line.Attach());
@@ -314,6 +412,41 @@ TEST(ShadewrightPanels, TheFrameUpdateReleasesTheQueuedLevels)
     EXPECT_EQ(world.Levels.ElementNum() > 0 ? world.Levels[0] : nullptr, kept);
     EXPECT_EQ(world.LevelReleaseQueue.ElementNum(), 0u);
     world.ReleaseWorld();
+}
+
+// The frame update rebuilds the editor's and the world's frustums from the camera: a point
+// ahead of the camera is inside both, one behind it in neither; turning the camera round
+// turns the frustums with it in the next update.
+TEST(ShadewrightPanels, TheFrameUpdateRebuildsBothViewFrustumsFromTheCamera)
+{
+    LoadEditorPanels();
+    EditorCameraState& editorCamera = GetEditorCamera();
+    const int32_t keptMode = editorCamera.Mode;
+    editorCamera.Mode = 3;                     // the camera stays where the test puts it
+    CCamera& camera = QEngine->Camera;
+    SetCameraProjection(&camera, 1.0f, 1.0f, 1.0f, 1000.0f);
+    CMorvane_World& world = GameGlobal.World;
+    world.View.HasFrustum = 0;
+    const qeFloat3 ahead(0.0f, 0.0f, 50.0f), behind(0.0f, 0.0f, -50.0f);
+    struct Case {
+        const char* What;
+        float       LookZ;
+        bool        AheadInside, BehindInside;
+    };
+    for (const Case& c : { Case{ "looking along +z", 10.0f, true, false },
+                           Case{ "looking along -z", -10.0f, false, true } }) {
+        SetCameraLookAt(&camera, qeFloat3(0.0f, 0.0f, 0.0f), qeFloat3(0.0f, 0.0f, c.LookZ), qeFloat3(0.0f, 1.0f, 0.0f));
+        QEngine->FrameDelta = 0.0f;
+        Shadewright::Update();
+        const Frustum& editor = GetEditorState().ViewFrustum;
+        EXPECT_EQ(IsPointInFrustum(editor, ahead), c.AheadInside) << c.What;
+        EXPECT_EQ(IsPointInFrustum(editor, behind), c.BehindInside) << c.What;
+        EXPECT_EQ(world.View.HasFrustum, 1) << c.What;
+        EXPECT_EQ(IsPointInFrustum(world.ViewFrustums[0], ahead), c.AheadInside) << c.What;
+        EXPECT_EQ(IsPointInFrustum(world.ViewFrustums[0], behind), c.BehindInside) << c.What;
+        EXPECT_EQ(IsPointInFrustum(world.ViewFrustums[1], ahead), c.AheadInside) << c.What;
+    }
+    editorCamera.Mode = keptMode;
 }
 
 // An animated material texture steps through its frames with the editor's frame time.

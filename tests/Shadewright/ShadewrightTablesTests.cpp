@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <string>
+#include <cwchar>
 
 namespace {
 
@@ -339,6 +340,22 @@ TEST(ShadewrightMessageLine, AnUnattachedLineIgnoresEveryPrint)
     EXPECT_FLOAT_EQ(line.Elapsed, line.DisplayTime + 1.0f);
     line.ReShow();                             // an empty text is not shown again
     EXPECT_EQ(line.NewText, 0);
+}
+
+// A message longer than the line's 2814 characters is cut there; one that fits stays whole.
+TEST(ShadewrightMessageLine, ALongMessageIsCutAtItsLimit)
+{
+    struct Case {
+        size_t Length, Kept;
+    } cases[] = { { 10, 10 }, { 2814, 2814 }, { 2815, 2814 }, { 5000, 2814 } };
+    for (const Case& c : cases) {
+        CEditorMessageLine line;
+        line.Attached = 1;
+        const std::wstring text(c.Length, L'x');
+        line.Print(L"%s", text.c_str());
+        EXPECT_EQ(wcslen(line.Text), c.Kept) << c.Length;
+        EXPECT_EQ(line.Active, 1) << c.Length;
+    }
 }
 
 TEST(ShadewrightFrameRules, TheScriptIdMustNameASlot)
