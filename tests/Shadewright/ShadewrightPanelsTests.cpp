@@ -20,6 +20,7 @@
 #include "QE_CameraMath.h"
 #include "QE_Frustum.h"
 #include "QE_GUI_Panel.h"
+#include "QE_Input.h"
 #include "QE_Log.h"
 #include "QE_MaterialList.h"
 #include "QE_SceneLights.h"
@@ -221,6 +222,139 @@ TEST(ShadewrightPanels, ThePopupMenuFillsItsButtonsInOrderOfTheGivenEntries)
     EXPECT_TRUE(menu->GetButton(L"BTN_ENTRY_1")->Visible) << "the third entry takes the second button";
     EXPECT_FALSE(menu->GetButton(L"BTN_ENTRY_2")->Visible);
     EXPECT_FALSE(menu->GetButton(L"BTN_ENTRY_5")->Visible);
+}
+
+// The pop-up menu reports the entry clicked and closes; a left click outside it (its edge
+// pixel counts as outside) closes it without a choice; one strictly inside leaves it open.
+TEST(ShadewrightPanels, ThePopupMenuReportsItsChoiceAndClosesOnAClickOutside)
+{
+    LoadEditorPanels();
+    CGuiPanel* menu = EditorPanel(EP_COMMAND_MENU);
+    ASSERT_NE(menu, nullptr);
+    struct Case {
+        const char* What;
+        int         Clicked;                   // entry button clicked, -1 none
+        float       MouseDX, MouseDY;          // from the menu's top-left corner
+        bool        LeftPressed;
+        bool        Chosen;
+        bool        StaysOpen;
+    };
+    for (const Case& c : { Case{ "entry 3 clicked", 3, 5.0f, 5.0f, false, true, false },
+                           Case{ "a click far outside", -1, -50.0f, -50.0f, true, false, false },
+                           Case{ "a click on the edge pixel", -1, 0.0f, 0.0f, true, false, false },
+                           Case{ "a click inside", -1, 3.0f, 3.0f, true, false, true },
+                           Case{ "no click", -1, -50.0f, -50.0f, false, false, true } }) {
+        Input.Cursor.renderPos = qeFloat2(300.0f, 200.0f);
+        ShowPopupMenu(EditorPanel(EP_STATUS), L"A", L"B", L"C", L"D");
+        ASSERT_TRUE(IsPanelVisible(EP_COMMAND_MENU)) << c.What;
+        EXPECT_FLOAT_EQ(menu->Position.x, 316.0f) << "at the mouse + 16";
+        EXPECT_FLOAT_EQ(menu->Position.y, 216.0f) << "at the mouse + 16";
+        ASSERT_GT(menu->Size.x, 6.0f);
+        ASSERT_GT(menu->Size.y, 6.0f);
+        GetEditorPopup().Chosen = -1;
+        if (c.Clicked >= 0) {
+            menu->GetButton((L"BTN_ENTRY_" + std::to_wstring(c.Clicked)).c_str())->Clicked = true;
+        }
+        Input.Cursor.renderPos = qeFloat2(menu->Position.x + c.MouseDX, menu->Position.y + c.MouseDY);
+        Input.Cursor.leftPressed = c.LeftPressed;
+        UpdatePopupMenu();
+        Input.Cursor.leftPressed = false;
+        for (int i = 0; i < 6; i++) {
+            menu->GetButton((L"BTN_ENTRY_" + std::to_wstring(i)).c_str())->Clicked = false;
+        }
+        EXPECT_EQ(GetEditorPopup().ChosenFlag, c.Chosen) << c.What;
+        EXPECT_EQ(GetEditorPopup().Chosen, c.Chosen ? c.Clicked : -1) << c.What;
+        EXPECT_EQ(GetEditorPopup().Caller, EditorPanel(EP_STATUS)) << c.What;
+        EXPECT_EQ(IsPanelVisible(EP_COMMAND_MENU), c.StaysOpen) << c.What;
+        HidePanel(EP_COMMAND_MENU);
+    }
+}
+
+// The delete menu: BTN_DELETE reports the choice and closes it; a click outside closes it.
+TEST(ShadewrightPanels, TheDeleteMenuReportsItsOneEntry)
+{
+    LoadEditorPanels();
+    CGuiPanel* menu = EditorPanel(EP_DELETE_CONFIRM);
+    ASSERT_NE(menu, nullptr);
+    for (bool deleteClicked : { true, false }) {
+        Input.Cursor.renderPos = qeFloat2(100.0f, 100.0f);
+        ShowDeleteMenu();
+        ASSERT_TRUE(IsPanelVisible(EP_DELETE_CONFIRM));
+        EXPECT_FALSE(GetEditorPopup().DeleteChosen);
+        menu->GetButton(L"BTN_DELETE")->Clicked = deleteClicked;
+        Input.Cursor.renderPos = qeFloat2(10.0f, 10.0f);   // outside the menu
+        Input.Cursor.leftPressed = !deleteClicked;
+        UpdateDeleteMenu();
+        Input.Cursor.leftPressed = false;
+        menu->GetButton(L"BTN_DELETE")->Clicked = false;
+        EXPECT_EQ(GetEditorPopup().DeleteChosen, deleteClicked) << deleteClicked;
+        EXPECT_FALSE(IsPanelVisible(EP_DELETE_CONFIRM)) << deleteClicked;
+    }
+}
+
+// The console's command line: the command is the first word, compared exactly.
+TEST(ShadewrightPanels, TheConsoleRunsItsThreeCommands)
+{
+    LoadEditorPanels();
+    struct Case {
+        const wchar_t* Line;
+        int            Result;                 // 1: the editor is to end
+        int            Shown;                  // the panel id shown, -1 none
+    };
+    const Case cases[] = {
+        { L"ShowPanel 5", 0, 5 },    { L"ShowPanel 23.9", 0, 23 }, { L"ShowPanel 2", 0, 2 },
+        { L"ShowPanel 30", 0, -1 },  { L"ShowPanel 1", 0, -1 },    { L"ShowPanel", 0, -1 },
+        { L"showpanel 5", 0, -1 },   { L"Exit", 1, -1 },           { L"Exit now and then", 1, -1 },
+        { L"exit", 0, -1 },          { L"", 0, -1 },               { L"Exit2", 0, -1 },
+    };
+    for (const Case& c : cases) {
+        for (int id : { 1, 2, 5, 23, 30 }) {
+            HidePanel(id);
+        }
+        EXPECT_EQ(RunEditorConsoleCommand(c.Line), c.Result) << Narrow(c.Line);
+        for (int id : { 1, 2, 5, 23, 30 }) {
+            EXPECT_EQ(IsPanelVisible(id), id == c.Shown) << Narrow(c.Line) << ": panel " << id;
+        }
+    }
+    // Through the panel: BTN_OK runs the line typed, "RunScriptFromFile" closes the console,
+    // BTN_CANCEL closes it too.
+    CGuiPanel* console = EditorPanel(EP_CONSOLE);
+    ASSERT_NE(console, nullptr);
+    struct PanelCase {
+        const wchar_t* Line;
+        const wchar_t* Button;
+        bool           ConsoleOpen;
+        int            Shown;
+    };
+    for (const PanelCase& c : { PanelCase{ L"ShowPanel 5", L"BTN_OK", true, 5 },
+                                PanelCase{ L"RunScriptFromFile Scripts\\x.sal", L"BTN_OK", false, -1 },
+                                PanelCase{ L"ShowPanel 5", L"BTN_CANCEL", false, -1 } }) {
+        HidePanel(5);
+        ShowPanel(EP_CONSOLE);
+        console->GetEditBox(L"EDB_CONSOLE")->SetText(c.Line, true);
+        console->GetButton(c.Button)->Pressed = true;
+        UpdateEditorConsolePanel();
+        console->GetButton(c.Button)->Pressed = false;
+        EXPECT_EQ(IsPanelVisible(EP_CONSOLE), c.ConsoleOpen) << Narrow(c.Line);
+        EXPECT_EQ(IsPanelVisible(5), c.Shown == 5) << Narrow(c.Line);
+    }
+    HidePanel(EP_CONSOLE);
+    HidePanel(5);
+}
+
+// The help panel opens with its start-up check box and its link button hidden.
+TEST(ShadewrightPanels, TheHelpPanelHidesItsStartCheckBoxAndLink)
+{
+    LoadEditorPanels();
+    CGuiPanel* help = EditorPanel(EP_HELP);
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(help->GetCheckBox(L"CHB_DISPLAY_ON_START")->Visible) << "the panel file shows both";
+    ASSERT_TRUE(help->GetButton(L"BTN_TUTORIAL_LINK")->Visible);
+    ShowHelpPanel();
+    EXPECT_TRUE(IsPanelVisible(EP_HELP));
+    EXPECT_FALSE(help->GetCheckBox(L"CHB_DISPLAY_ON_START")->Visible);
+    EXPECT_FALSE(help->GetButton(L"BTN_TUTORIAL_LINK")->Visible);
+    HidePanel(EP_HELP);
 }
 
 TEST(ShadewrightPanels, TheMessageLinesShareTheFootersLabelSix)
