@@ -94,7 +94,7 @@ QE_Assembly* LevelObjectAssembly(QEActor*)
     PENDING("LevelObjectAssembly");
     return GetEditorState().CurrentAssembly;   // the assembly being edited stays
 }
-void AddCaptionImageItem(int, const wChar*) { PENDING("AddCaptionImageItem"); }
+void AddCaptionImageItem(int, const wChar*, const wChar*, const qeFloat4&) { PENDING("AddCaptionImageItem"); }
 void ClearEditorAmbientSelection() { PENDING("ClearEditorAmbientSelection"); }
 bool IsAmbientAutoCameraOn()
 {

@@ -66,7 +66,10 @@ void ReloadEditorPreviewShader();
 int  SelectedSkinOfAnimationPanel();
 qeFloat3     LevelObjectFocusPoint(QEActor* object);
 QE_Assembly* LevelObjectAssembly(QEActor* object);
-void AddCaptionImageItem(int kind, const wChar* path);
+// One item of the caption builder by the request's kind (1 its text, 2 and 4 its image at
+// 128 x 128, 3 the particle atlas at 200 x 200 showing the source rectangle, 5 the mip-map
+// hint at 256 x 256), the background sized from the builder's layout.
+void AddCaptionImageItem(int kind, const wChar* text, const wChar* path, const qeFloat4& sourceRect);
 void ClearEditorAmbientSelection();
 bool IsAmbientAutoCameraOn();
 bool IsUniversalFieldSelected(float* distanceToEdge);

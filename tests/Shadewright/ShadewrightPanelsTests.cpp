@@ -357,6 +357,49 @@ TEST(ShadewrightPanels, TheHelpPanelHidesItsStartCheckBoxAndLink)
     HidePanel(EP_HELP);
 }
 
+// The caption follows the mouse while a caption is asked for in that frame: a text caption
+// fills LAB_TEXT with the label and the background as wide as the text and 12 more; the
+// request is used up, so a frame without one hides the caption.
+TEST(ShadewrightPanels, TheCaptionShowsTheTextAskedForThisFrameOnly)
+{
+    LoadEditorPanels();
+    InitObjectCaptionPanel();
+    CGuiPanel* caption = EditorPanel(EP_HINT_BOX);
+    ASSERT_NE(caption, nullptr);
+    HidePanel(EP_HINT_BOX);
+    EditorCaptionRequest& request = GetEditorCaptionRequest();
+    struct Case {
+        const char*    What;
+        const wchar_t* Text;                   // null: no request this frame
+        bool           Shown;
+    };
+    for (const Case& c : { Case{ "a text asked for", L"Barrel_01", true }, Case{ "the next frame, none", nullptr, false },
+                           Case{ "another text", L"Stone wall, long", true } }) {
+        if (c.Text) {
+            request.TextCaption = true;
+            wcsncpy(request.Text, c.Text, 255);
+        }
+        Input.Cursor.renderPos = qeFloat2(400.0f, 300.0f);
+        UpdateObjectCaptionPanel();
+        EXPECT_EQ(IsPanelVisible(EP_HINT_BOX), c.Shown) << c.What;
+        EXPECT_FALSE(request.TextCaption) << c.What << ": the request is used up";
+        EXPECT_FALSE(caption->GetSpriteHolder(L"SPR_IMG")->Visible) << c.What;
+        if (!c.Text) {
+            continue;
+        }
+        CLabel* label = caption->GetLabel(L"LAB_TEXT");
+        EXPECT_STREQ(label->GetText(), c.Text) << c.What;
+        CSprite3x3Holder* background = caption->GetSprite3x3Holder(L"SP3_BACKGROUND");
+        EXPECT_GE(label->Size.x, 12.0f) << c.What;
+        EXPECT_FLOAT_EQ(label->Size.y, 19.0f) << c.What;
+        EXPECT_FLOAT_EQ(background->Size.x, label->Size.x) << c.What;
+        EXPECT_FLOAT_EQ(background->Size.y, 26.0f) << c.What;
+        EXPECT_FLOAT_EQ(caption->Position.x, 416.0f) << c.What << ": at the mouse + 16";
+        EXPECT_FLOAT_EQ(caption->Position.y, 316.0f) << c.What;
+    }
+    HidePanel(EP_HINT_BOX);
+}
+
 TEST(ShadewrightPanels, TheMessageLinesShareTheFootersLabelSix)
 {
     LoadEditorPanels();
