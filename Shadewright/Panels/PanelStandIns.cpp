@@ -74,7 +74,14 @@ void FillScreenEffectsPanel() { PENDING("FillScreenEffectsPanel"); }
 void FillShockwavePanel() { PENDING("FillShockwavePanel"); }
 void ClearExplosionPreview() { PENDING("ClearExplosionPreview"); }
 void ShowObjectManipulationPanel() { PENDING("ShowObjectManipulationPanel"); }
-void ShowProjectPackerPanel() { PENDING("ShowProjectPackerPanel"); }
+// Shows the panel; its controls are filled by the project packer's own module.
+void ShowProjectPackerPanel()
+{
+    PENDING("ShowProjectPackerPanel");
+    if (EditorPanel(EP_PROJECT_PACKER)) {
+        ShowPanel(EP_PROJECT_PACKER);
+    }
+}
 void ShowFontGeneratorPanel() { PENDING("ShowFontGeneratorPanel"); }
 void ShowLocKitPropsPanel() { PENDING("ShowLocKitPropsPanel"); }
 void AssignMaterialTexture(int, const wChar*, const wChar*) { PENDING("AssignMaterialTexture"); }

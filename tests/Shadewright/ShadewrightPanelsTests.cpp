@@ -400,6 +400,72 @@ TEST(ShadewrightPanels, TheCaptionShowsTheTextAskedForThisFrameOnly)
     HidePanel(EP_HINT_BOX);
 }
 
+// The toolbar's tool buttons toggle their panels (a second click closes), the project
+// packer's button only ever opens its panel, and camera to centre resets the orbit.
+TEST(ShadewrightPanels, TheToolbarsToolButtonsToggleTheirPanels)
+{
+    LoadEditorPanels();
+    ShowToolbarMenu();
+    ShowAssemblyEditorPanelAndToolbarButtons();
+    CGuiPanel* toolbar = EditorPanel(EP_TOOLBAR);
+    ASSERT_NE(toolbar, nullptr);
+    auto click = [&](const wchar_t* key) {
+        CButton* button = toolbar->GetButton(key);
+        button->Clicked = true;
+        UpdateToolbarMenu();
+        button->Clicked = false;
+    };
+    struct Case {
+        const wchar_t* Button;
+        int32_t        Panel;
+        bool           AfterFirst, AfterSecond;
+    };
+    for (const Case& c : { Case{ L"BTN_VIEW", EP_VIEW, true, false }, Case{ L"BTN_TOOLS", EP_TOOLS, true, false },
+                           Case{ L"BTN_HELP", EP_HELP, true, false },
+                           Case{ L"BTN_PROJECT_PACKER", EP_PROJECT_PACKER, true, true } }) {
+        HidePanel(c.Panel);
+        click(c.Button);
+        EXPECT_EQ(IsPanelVisible(c.Panel), c.AfterFirst) << Narrow(c.Button) << ": first click";
+        click(c.Button);
+        EXPECT_EQ(IsPanelVisible(c.Panel), c.AfterSecond) << Narrow(c.Button) << ": second click";
+        HidePanel(c.Panel);
+    }
+    // The level properties button of the level mode's group: opened at 278 x 258, then closed.
+    ShowLevelEditorPanelAndToolbarButtons();
+    HidePanel(EP_LEVEL_PROPERTIES);
+    click(L"BTN_LEVEL_PROPERTIES");
+    EXPECT_TRUE(IsPanelVisible(EP_LEVEL_PROPERTIES));
+    EXPECT_FLOAT_EQ(EditorPanel(EP_LEVEL_PROPERTIES)->Size.x, 278.0f);
+    EXPECT_FLOAT_EQ(EditorPanel(EP_LEVEL_PROPERTIES)->Size.y, 258.0f);
+    click(L"BTN_LEVEL_PROPERTIES");
+    EXPECT_FALSE(IsPanelVisible(EP_LEVEL_PROPERTIES));
+
+    // Camera to centre: distance 10, angles 0, the target at the origin (10 up the z axis with
+    // the alternative movement), the camera looking down -z with +y up.
+    EditorCameraState& camera = GetEditorCamera();
+    EditorSettings& settings = GetEditorSettings();
+    const uint8_t keptScheme = settings.AlternativeCameraMovement;
+    for (uint8_t alternative : { 0, 1 }) {
+        settings.AlternativeCameraMovement = alternative;
+        camera.OrbitDistance = 55.0f;
+        camera.OrbitPitch = 3.0f;
+        camera.OrbitYaw = -7.0f;
+        camera.Target = qeFloat3(4.0f, 5.0f, 6.0f);
+        QEngine->Camera.ViewDirection = qeFloat3(1.0f, 0.0f, 0.0f);
+        QEngine->Camera.Up = qeFloat3(0.0f, 0.0f, 1.0f);
+        click(L"BTN_CAMERATOCENTER");
+        EXPECT_FLOAT_EQ(camera.OrbitDistance, 10.0f) << (int)alternative;
+        EXPECT_FLOAT_EQ(camera.OrbitPitch, 0.0f) << (int)alternative;
+        EXPECT_FLOAT_EQ(camera.OrbitYaw, 0.0f) << (int)alternative;
+        EXPECT_FLOAT_EQ(camera.Target.x, 0.0f) << (int)alternative;
+        EXPECT_FLOAT_EQ(camera.Target.y, 0.0f) << (int)alternative;
+        EXPECT_FLOAT_EQ(camera.Target.z, alternative ? 10.0f : 0.0f) << (int)alternative;
+        EXPECT_FLOAT_EQ(QEngine->Camera.ViewDirection.z, -1.0f) << (int)alternative;
+        EXPECT_FLOAT_EQ(QEngine->Camera.Up.y, 1.0f) << (int)alternative;
+    }
+    settings.AlternativeCameraMovement = keptScheme;
+}
+
 TEST(ShadewrightPanels, TheMessageLinesShareTheFootersLabelSix)
 {
     LoadEditorPanels();
