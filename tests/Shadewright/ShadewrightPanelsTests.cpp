@@ -464,6 +464,29 @@ TEST(ShadewrightPanels, TheToolbarsToolButtonsToggleTheirPanels)
         EXPECT_FLOAT_EQ(QEngine->Camera.Up.y, 1.0f) << (int)alternative;
     }
     settings.AlternativeCameraMovement = keptScheme;
+
+    // The C key released re-centres the camera as the button does, unless left Shift or left
+    // Ctrl is held.
+    struct KeyCase {
+        const char* What;
+        int         HeldKey;                   // key code held with C, -1 none
+        bool        Centred;
+    };
+    for (const KeyCase& k : { KeyCase{ "C alone", -1, true }, KeyCase{ "C with left Ctrl", 29, false },
+                              KeyCase{ "C with left Shift", 42, false } }) {
+        camera.OrbitDistance = 55.0f;
+        Input.keyStates[46].released = 1;
+        if (k.HeldKey >= 0) {
+            Input.keyStates[k.HeldKey].down = 1;
+        }
+        UpdateToolbarMenu();
+        Input.keyStates[46].released = 0;
+        if (k.HeldKey >= 0) {
+            Input.keyStates[k.HeldKey].down = 0;
+        }
+        toolbar->GetButton(L"BTN_CAMERATOCENTER")->Clicked = false;
+        EXPECT_FLOAT_EQ(camera.OrbitDistance, k.Centred ? 10.0f : 55.0f) << k.What;
+    }
 }
 
 TEST(ShadewrightPanels, TheMessageLinesShareTheFootersLabelSix)
