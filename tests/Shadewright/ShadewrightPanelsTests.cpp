@@ -211,6 +211,57 @@ TEST(ShadewrightPanels, ModeSwitchesShowTheirGroupAndHideTheOthers)
     EXPECT_FALSE(toolbar->GetCheckBox(L"CHB_WAYPOINTS_SHOW")->Visible);
 }
 
+// Each mode keeps its own mode panels as they were and hides the other modes' panels: the
+// particle mode keeps the curve points and particle patches (15, 16), the beam mode the beam
+// patches and curves (17, 18), the ship mode the ship and turret panels (8, 13).
+TEST(ShadewrightPanels, EachModeKeepsOnlyItsOwnModePanels)
+{
+    LoadEditorPanels();
+    ShowToolbarMenu();
+    EditorState& state = GetEditorState();
+    int emitter = 0, beam = 0;                 // any object: the switches test for one
+    state.CurrentParticleEmitter = &emitter;
+    state.CurrentBeam = &beam;
+    const int32_t watched[] = { EP_SHIP, EP_TURRET, EP_CURVE_POINTS, EP_PARTICLE_PATCHES, EP_BEAM_PATCHES,
+                                EP_BEAM_CURVES, EP_WAYPOINTS };
+    struct Case {
+        const char*                    What;
+        void        (*Switch)();
+        int32_t     Kept[2];                   // -1: none
+    };
+    const Case cases[] = {
+        { "particle", ShowParticleEditorPanelAndToolbarButtons, { EP_CURVE_POINTS, EP_PARTICLE_PATCHES } },
+        { "beam", ShowBeamEditorPanelAndToolbarButtons, { EP_BEAM_PATCHES, EP_BEAM_CURVES } },
+        { "ship", ShowShipToolbarButtons, { EP_SHIP, EP_TURRET } },
+        { "ambient", ShowAmbientEditorPanelAndToolbarButtons, { -1, -1 } },
+        { "level", ShowLevelEditorPanelAndToolbarButtons, { -1, -1 } },
+    };
+    for (const Case& c : cases) {
+        for (int32_t id : watched) {
+            ShowPanel(id);
+        }
+        c.Switch();
+        for (int32_t id : watched) {
+            bool kept = false;
+            for (int32_t k : c.Kept) {
+                kept = kept || k == id;
+            }
+            EXPECT_EQ(IsPanelVisible(id), kept) << c.What << ": panel " << id;
+        }
+    }
+    // Without an emitter the particle mode does not start: the panels stay as they are.
+    state.CurrentParticleEmitter = nullptr;
+    ShowPanel(EP_BEAM_PATCHES);
+    const int32_t mode = state.ToolbarMode;
+    ShowParticleEditorPanelAndToolbarButtons();
+    EXPECT_EQ(state.ToolbarMode, mode);
+    EXPECT_TRUE(IsPanelVisible(EP_BEAM_PATCHES));
+    state.CurrentBeam = nullptr;
+    for (int32_t id : watched) {
+        HidePanel(id);
+    }
+}
+
 TEST(ShadewrightPanels, ThePopupMenuFillsItsButtonsInOrderOfTheGivenEntries)
 {
     LoadEditorPanels();
