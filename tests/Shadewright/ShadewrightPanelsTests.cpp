@@ -225,7 +225,7 @@ TEST(ShadewrightPanels, EachModeKeepsOnlyItsOwnModePanels)
     const int32_t watched[] = { EP_SHIP, EP_TURRET, EP_CURVE_POINTS, EP_PARTICLE_PATCHES, EP_BEAM_PATCHES,
                                 EP_BEAM_CURVES, EP_WAYPOINTS };
     struct Case {
-        const char*                    What;
+        const char* What;
         void        (*Switch)();
         int32_t     Kept[2];                   // -1: none
     };
