@@ -16,6 +16,7 @@
 #include "QE_GUI_ComboBox.h"
 #include "QE_GUI_EditBox.h"
 #include "QE_GUI_ListBox.h"
+#include "QE_GUI_Draw.h"
 #include "QE_Input.h"
 #include "FileTestEnvironment.h"
 #include "GuiFixtures.h"
@@ -286,6 +287,39 @@ TEST_F(EditorCatalogue, AClickOnTheObjectListSelectsItsObject)
     }
     ClickRow(List, 3, UpdateEditorObjectListPanel);
     EXPECT_EQ(trigger, InGameEditor.SelectedObject) << "a row past the list changed the selection";
+}
+
+// The catalogue drawn as the game draws it: each visible row shows its own 128 x 128 icon at a
+// quarter, none of them the missing-texture checker; the same for the gameplay rows.
+TEST_F(EditorCatalogue, EachRowIsDrawnWithItsOwnIcon)
+{
+    ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+    const int SIDE = 512;
+    const float AT = 10.0f;
+    PrepareGuiDraw(SIDE);
+    UpdatePanelScreenConstants();
+    ShowObjectCataloguePanel();
+    for (int32_t filter : { 0, 1 }) {
+        ChooseFilter(Catalogue, filter, UpdateObjectCataloguePanel);
+        Rows(Catalogue)->SelectedIndex = -1;   // every row in its normal look
+        UpdateGuiPanels();
+        const std::vector<uint32_t> pixels = DrawPanelWithItsTextures(Catalogue, SIDE, AT, AT);
+        ASSERT_EQ((size_t)SIDE * SIDE, pixels.size());
+        const CListBox* list = Rows(Catalogue);
+        const int rows = filter == 0 ? list->VisibleRows : 4;
+        std::vector<uint32_t> tiles;
+        for (int r = 0; r < rows; r++) {
+            // Inside the icon's frame, clear of its figure: the tile's own colour.
+            const float x = AT + list->Position.x + 1.0f + 3.0f, y = AT + list->Position.y + 1.0f + 3.0f + (float)(r * list->RowPitch);
+            const uint32_t tile = pixels[(size_t)y * SIDE + (size_t)x] & 0xFFFFFFu;
+            const int red = (int)(tile & 0xFF), green = (int)((tile >> 8) & 0xFF), blue = (int)((tile >> 16) & 0xFF);
+            EXPECT_FALSE(red > 200 && green < 60 && blue > 200) << "filter " << filter << " row " << r << " shows the missing texture";
+            for (size_t other = 0; other < tiles.size(); other++) {
+                EXPECT_NE(tiles[other], tile) << "filter " << filter << ": rows " << other << " and " << r << " look alike";
+            }
+            tiles.push_back(tile);
+        }
+    }
 }
 
 } // namespace
