@@ -1488,11 +1488,12 @@ TEST(PlayThroughCampaignQuest, AQuarryBringsTheFirstQuestAndAScriptedLossEndsThe
 
 // The map editor in a town of its own: a first start makes the player's files, which then
 // turn the map editor key on; the second start's new town goes into the editor with F4,
-// the toolbar switches its tool panels, the terrain brush raises a hill and paints it, and
-// a second F4 brings the HUD back.
-// Still to come here, between the hill and the second F4: placing a scenery object and a
-// trigger (armed from the object catalogue, which is not built yet), then save all into a copy of the sample map (this suite's Data folder is the
-// shared one, so the copy needs a map folder of the suite's own) and a new game on it.
+// the toolbar switches its tool panels, the terrain brush raises a hill and paints it, a
+// model armed in the object catalogue is placed with the y axis switched off and picked
+// again, and a second F4 brings the HUD back.
+// Still to come here, between the model and the second F4: placing a trigger, then save all
+// into a copy of the sample map (this suite's Data folder is the shared one, so the copy
+// needs a map folder of the suite's own) and a new game on it.
 TEST(PlayThroughEditor, F4TurnsTheTownIntoTheEditorAndBack)
 {
     {
