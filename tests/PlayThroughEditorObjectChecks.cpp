@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@ namespace {
 const int   PANEL_TOOLBAR = 59;
 const int   PANEL_PROPERTIES = 60;
 const int   PANEL_CATALOGUE = 62;
+const int   PANEL_OBJECT_LIST = 63;
 const int   PANEL_TRANSFORM = 64;
 const int   KIND_SCENERY = 20;
 const DWORD SWITCH_MS = Ceiling::StepMs;
@@ -61,6 +63,40 @@ void ExpectPropertiesShowTheSelection(const GameStateDump& d, const Selection& s
     EXPECT_NEAR(s.Z, z, 0.01f) << when;
 }
 
+// The object list's list box as the dump's control state gives it: "selected/first shown".
+struct ListState {
+    int Selected = -2, First = -2;
+};
+
+ListState ObjectListState(const GameStateDump& d)
+{
+    ListState s;
+    const DumpedControl* c = d.FindControl(PANEL_OBJECT_LIST, "LSB_OBJECTLIST");
+    if (c) {
+        sscanf(c->State.c_str(), "%d/%d", &s.Selected, &s.First);
+    }
+    return s;
+}
+
+// The text of a row of the object list: the dump's "ListRow:" line (panel, list, row, user
+// value, then the cells after the icon).
+std::string ObjectListRowText(const GameStateDump& d, int row)
+{
+    for (const std::string& line : d.Lines) {
+        std::vector<std::string> f;
+        for (size_t at = 0, tab; at <= line.size(); at = tab + 1) {
+            tab = line.find('\t', at);
+            tab = tab == std::string::npos ? line.size() : tab;
+            f.push_back(line.substr(at, tab - at));
+        }
+        if (f.size() >= 6 && f[0] == "ListRow:" && atoi(f[1].c_str()) == PANEL_OBJECT_LIST && f[2] == "LSB_OBJECTLIST" &&
+            atoi(f[3].c_str()) == row) {
+            return f[5];
+        }
+    }
+    return "<no row " + std::to_string(row) + ">";
+}
+
 } // namespace
 
 void CheckCatalogueModelIsPlacedAndSelected(PlayThrough& play)
@@ -107,6 +143,11 @@ void CheckCatalogueModelIsPlacedAndSelected(PlayThrough& play)
     EXPECT_EQ(0.0f, TransformField(placed, 1)) << "the y axis came back on";
     EXPECT_EQ(-1.0f, TransformField(placed, 6)) << "the template stayed armed after the placement";
     ExpectPropertiesShowTheSelection(placed, model, "after the placement");
+    // The catalogue's first row is table 7's first template; the object list shows the new
+    // model as its last row, selected.
+    EXPECT_EQ("Signpost", BoxText(placed, "EDB_SUBSORT"));
+    EXPECT_EQ((int)sceneryBefore, ObjectListState(placed).Selected) << "the object list did not select the new model";
+    EXPECT_EQ("Signpost", ObjectListRowText(placed, (int)sceneryBefore));
 
     // A right click drops the selection; a click on the model picks it again.
     ASSERT_TRUE(play.MovePointerTo(gui[0] * 0.62f, gui[1] * 0.6f)) << play.LastFailure();
@@ -125,4 +166,33 @@ void CheckCatalogueModelIsPlacedAndSelected(PlayThrough& play)
     EXPECT_NEAR(model.X, chosen.X, 0.01f) << "another object was picked";
     EXPECT_NEAR(model.Z, chosen.Z, 0.01f) << "another object was picked";
     ExpectPropertiesShowTheSelection(picked, chosen, "after the pick");
+
+    // With the selection dropped, a click on the object list's first shown row selects that
+    // scenery object of the level and fills the properties panel with it.
+    ASSERT_TRUE(play.MovePointerTo(gui[0] * 0.62f, gui[1] * 0.6f)) << play.LastFailure();
+    ASSERT_TRUE(play.HoldDown("mousedown 3", "mouseup 3")) << play.LastFailure();
+    GameStateDump dropped;
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return ReadSelection(d).Kind == 0; }, SWITCH_MS, &dropped))
+        << "a right click did not drop the selection: " << play.LastFailure();
+    ASSERT_TRUE(dropped.IsPanelVisible(PANEL_OBJECT_LIST)) << "the editor shows no object list";
+    const DumpedControl* rows = dropped.FindControl(PANEL_OBJECT_LIST, "LSB_OBJECTLIST");
+    ASSERT_NE(nullptr, rows) << "the object list shows no list";
+    const int first = ObjectListState(dropped).First;
+    ASSERT_GE(first, 0) << "the object list's state <" << rows->State << ">";
+    const std::string firstText = ObjectListRowText(dropped, first);
+    ASSERT_TRUE(play.Click(rows->X + rows->Width * 0.5f, rows->Y + rows->Height / 12.0f)) << play.LastFailure();
+    GameStateDump listed;
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return ReadSelection(d).Kind == KIND_SCENERY; }, SWITCH_MS,
+                                  &listed))
+        << "a click on the object list's first row selected nothing: " << play.LastFailure();
+    EXPECT_EQ(first, ObjectListState(listed).Selected) << "the click chose another row";
+    EXPECT_EQ(firstText, BoxText(listed, "EDB_SUBSORT")) << "the panel shows another template than the row";
+    const Selection row = ReadSelection(listed);
+    EXPECT_TRUE(listed.IsPanelVisible(PANEL_PROPERTIES)) << "the list's selection opened no properties panel";
+    const std::string position = BoxText(listed, "EDB_POSITION");
+    float px = 0.0f, py = 0.0f, pz = 0.0f;
+    ASSERT_EQ(3, sscanf(position.c_str(), "%f, %f, %f", &px, &py, &pz)) << "position box <" << position << ">";
+    EXPECT_NEAR(row.X, px, 0.01f);
+    EXPECT_NEAR(row.Y, py, 0.01f);
+    EXPECT_NEAR(row.Z, pz, 0.01f);
 }

@@ -8,5 +8,6 @@ class PlayThrough;
 // catalogue's first row (panel 62) arms that template, and a click on open ground places it
 // there unturned, selected, with its key name and position in the properties panel (60);
 // a right click drops the selection and a click on the model picks it again, the panel
-// filled once more.
+// filled once more; with the selection dropped again, a click on the object list's first
+// shown row (panel 63) selects that object and fills the panel with it.
 void CheckCatalogueModelIsPlacedAndSelected(PlayThrough& play);

@@ -185,6 +185,12 @@ static void ControlStateAndText(CGuiPanel* panel, const DrawListEntry& entry, st
             }
         }
         break;
+    case DLK_ListBox:                          // the selected row and the row of the first slot
+        if (index < panel->ListBox.ElementNum()) {
+            *state = std::to_string(panel->ListBox[index]->SelectedIndex) + "/" +
+                     std::to_string(panel->ListBox[index]->FirstVisibleRow);
+        }
+        break;
     case DLK_SmoothScrollListBox:              // the selected row
         if (index < panel->SmoothScrollListBox.ElementNum()) {
             *state = std::to_string(panel->SmoothScrollListBox[index]->SelectedIndex);
