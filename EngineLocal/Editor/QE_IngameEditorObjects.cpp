@@ -447,6 +447,14 @@ void DeleteSelectedEditorObject(CMorvane_Level* level)
     SetObjectListSelectedRow(-1);
 }
 
+EditorDragInput EditorDragInputWithAxisSwitches(EditorDragInput input)
+{
+    input.SwitchX = GameGlobal.AxisMoveX;
+    input.SwitchY = GameGlobal.AxisMoveY;
+    input.SwitchZ = GameGlobal.AxisMoveZ;
+    return input;
+}
+
 namespace {
 
 void PickUnderMouse()
@@ -471,7 +479,8 @@ void DragSelected(T* object, bool selectionChanged, bool everyPress)
         const qeFloat3 position = object->Position;
         const qeFloat3 rotation = object->Rotation;
         const CCamera& camera = QEngine->Camera;
-        object->UpdateEditorDrag(GatherEditorDragInput(camera.Position, camera.ViewDirection, camera.View, camera.Projection));
+        object->UpdateEditorDrag(EditorDragInputWithAxisSwitches(
+            GatherEditorDragInput(camera.Position, camera.ViewDirection, camera.View, camera.Projection)));
         const bool changed = position.x != object->Position.x || position.y != object->Position.y ||
                              position.z != object->Position.z || rotation.x != object->Rotation.x ||
                              rotation.y != object->Rotation.y || rotation.z != object->Rotation.z;

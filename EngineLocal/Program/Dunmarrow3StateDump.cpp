@@ -185,6 +185,12 @@ static void ControlStateAndText(CGuiPanel* panel, const DrawListEntry& entry, st
             }
         }
         break;
+    case DLK_ListBox:                          // the selected row and the row of the first slot
+        if (index < panel->ListBox.ElementNum()) {
+            *state = std::to_string(panel->ListBox[index]->SelectedIndex) + "/" +
+                     std::to_string(panel->ListBox[index]->FirstVisibleRow);
+        }
+        break;
     case DLK_SmoothScrollListBox:              // the selected row
         if (index < panel->SmoothScrollListBox.ElementNum()) {
             *state = std::to_string(panel->SmoothScrollListBox[index]->SelectedIndex);
@@ -601,6 +607,25 @@ static void AddEditorTerrain(std::string& out)
     const InGameEditorState& editor = InGameEditor;
     AddLine(out, "EditorTerrainBrush:\t%d\t%d\t%d\t%d\t%0.2f\t%0.2f", editor.TerrainBrushOn, editor.TerrainHeightMode,
             editor.TexturePaintMode, editor.TerrainPaintLayer, editor.TerrainBrushRadius, editor.TerrainBrushStrength);
+}
+
+// The in-game editor's selection (its kind, 0 none, its position, its yaw and its key name)
+// and the transform settings (the three axis switches, random yaw, placement height) with
+// the active level's scenery count, then the catalogue's armed scenery and gameplay rows.
+static void AddEditorObject(std::string& out)
+{
+    if (!GameGlobal.EditorMode) {
+        return;
+    }
+    const QEActor* selected = InGameEditor.SelectedObject;
+    const qeFloat3 p = selected ? selected->Position : qeFloat3(0.0f, 0.0f, 0.0f);
+    AddLine(out, "EditorObject:\t%d\t%0.3f\t%0.3f\t%0.3f\t%0.4f\t%s", selected ? selected->GetActorType() : 0, p.x, p.y,
+            p.z, selected ? selected->Rotation.y : 0.0f, selected ? FieldText(selected->GetKeyName()).c_str() : "-");
+    const CMorvane_World* world = QEngine ? static_cast<const CMorvane_World*>(QEngine->World) : nullptr;
+    const CMorvane_Level* level = world ? world->GetActiveLevel() : nullptr;
+    AddLine(out, "EditorTransform:\t%d\t%d\t%d\t%d\t%d\t%u\t%d\t%d", GameGlobal.AxisMoveX, GameGlobal.AxisMoveY,
+            GameGlobal.AxisMoveZ, GameGlobal.RandomYawOnPlace, GameGlobal.PlaceHeightMode,
+            level ? level->GetSceneryCount() : 0u, InGameEditor.PlaceSceneryRow, InGameEditor.PlaceGameplayRow);
 }
 
 static void AddCamera(std::string& out, const QE_EngineGlobalClass* engine)
@@ -1286,6 +1311,7 @@ std::string ComposeStateDump(const std::string& request)
     AddWorld(out);
     AddCamera(out, engine);
     AddEditorTerrain(out);
+    AddEditorObject(out);
     AddCutscene(out, engine);
     AddPostEffects(out);
     AddListRowsAndCalendar(out);

@@ -29,18 +29,6 @@
 #include <windows.h>
 
 
-// The object catalogue and object list panels fill their lists when they are shown; until
-// their code lands only the panels are shown.
-void ShowObjectCataloguePanel()
-{
-    PENDING("ShowObjectCataloguePanel");
-    ShowPanel(62);
-}
-void ShowObjectListPanel()
-{
-    PENDING("ShowObjectListPanel");
-    ShowPanel(63);
-}
 // The HUD keeps no selected world object of its own yet (each object window keeps its
 // own), so there is none to clear when the editor opens.
 QEActor* GetHudSelectedObject()
@@ -135,16 +123,11 @@ void UpdateNotifications() { PENDING("UpdateNotifications"); }
 
 CMVOrvaneHuman* SelectedResident = nullptr;
 
-void InitObjectPropertiesPanel() { PENDING("InitObjectPropertiesPanel"); }
 void InitSoundEmitterPanel() { PENDING("InitSoundEmitterPanel"); }
 void InitFoliageBrushPanel() { PENDING("InitFoliageBrushPanel"); }
 void InitEditorResourceBrush() { PENDING("InitEditorResourceBrush"); }
 void InitEditorPathParam() { PENDING("InitEditorPathParam"); }
 void InitTriggerPanel() { PENDING("InitTriggerPanel"); }
-void UpdateObjectCataloguePanel() { PENDING("UpdateObjectCataloguePanel"); }
-void UpdateEditorObjectListPanel() { PENDING("UpdateEditorObjectListPanel"); }
-void UpdateObjectPropertiesPanel() { PENDING("UpdateObjectPropertiesPanel"); }
-void UpdateTransformPanel() { PENDING("UpdateTransformPanel"); }
 void UpdateSoundEmitterPanel() { PENDING("UpdateSoundEmitterPanel"); }
 void UpdateFoliageBrushPanel() { PENDING("UpdateFoliageBrushPanel"); }
 void UpdateEditorResourceBrush() { PENDING("UpdateEditorResourceBrush"); }
@@ -154,11 +137,6 @@ void UpdateEditorPathParam() { PENDING("UpdateEditorPathParam"); }
 void UpdateEditorTriggerPanel() { PENDING("UpdateEditorTriggerPanel"); }
 // The tool panels' show steps: until their panels land each shows its panel and switches
 // its brush on, which is what the toolbar's exclusive switching needs.
-void ShowTransformPanel()
-{
-    PENDING("ShowTransformPanel");
-    ShowPanel(EDITOR_PANEL_TRANSFORM);
-}
 void ShowFoliageBrushPanel()
 {
     PENDING("ShowFoliageBrushPanel");
@@ -221,9 +199,9 @@ int32_t PredictedLumberPerMonth(const CMVOrvaneProductionBuilding* building)
 
 void PackFolderScripts(const wChar*) { PENDING("PackFolderScripts"); }
 
-// The editor's object panels: until they land the show and hide steps show and hide their
-// panel, the lists and texts stay as the panel files lay them out, and no catalogue row is
-// current. Sound-emitter spheres are not edited yet.
+// The editor's gameplay-object panels: until they land the show and hide steps show and hide
+// their panel and the texts stay as the panel files lay them out. Sound-emitter spheres are
+// not edited yet.
 namespace {
 void HideEditorPanelWhenShown(int32_t id)
 {
@@ -234,25 +212,6 @@ void HideEditorPanelWhenShown(int32_t id)
     }
 }
 } // namespace
-void FillObjectList(int32_t) { PENDING("FillObjectList"); }
-void SetObjectListSelectedRow(int32_t) { PENDING("SetObjectListSelectedRow"); }
-void ClearCatalogueSelection() { PENDING("ClearCatalogueSelection"); }
-int32_t GetObjectCatalogueRow()
-{
-    PENDING("GetObjectCatalogueRow");
-    return -1;
-}
-void ShowObjectPropertiesPanel()
-{
-    PENDING("ShowObjectPropertiesPanel");
-    ShowPanel(EDITOR_PANEL_OBJECT_PROPERTIES);
-}
-void FillObjectPropertiesPanel() { PENDING("FillObjectPropertiesPanel"); }
-void HideObjectPropertiesPanel()
-{
-    PENDING("HideObjectPropertiesPanel");
-    HideEditorPanelWhenShown(EDITOR_PANEL_OBJECT_PROPERTIES);
-}
 void ShowSoundEmitterPanel()
 {
     PENDING("ShowSoundEmitterPanel");

@@ -352,6 +352,10 @@ void CMVScenery::LoadSceneryAssembly()
     // An object without a model file still gets its (empty) assembly: the load fails and
     // logs, and everything that reads the model later finds one without meshes.
     Assembly = new QE_Assembly;
+    // The model is in: the distance streaming counts the object as loaded, so that it does
+    // not ask for the model a second time (an object the editor loads itself, before any
+    // streaming step) and releases it once it is farther than its release distance.
+    Active = 1;
     LoadWorldModel(Assembly, ModelFile);
     Assembly->SetRotation(Rotation);
     Assembly->Angles = Rotation;
