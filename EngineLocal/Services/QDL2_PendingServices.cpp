@@ -136,22 +136,16 @@ void UpdateNotifications() { PENDING("UpdateNotifications"); }
 CMVOrvaneHuman* SelectedResident = nullptr;
 
 void InitObjectPropertiesPanel() { PENDING("InitObjectPropertiesPanel"); }
-void InitSoundEmitterPanel() { PENDING("InitSoundEmitterPanel"); }
 void InitFoliageBrushPanel() { PENDING("InitFoliageBrushPanel"); }
 void InitEditorResourceBrush() { PENDING("InitEditorResourceBrush"); }
-void InitEditorPathParam() { PENDING("InitEditorPathParam"); }
-void InitTriggerPanel() { PENDING("InitTriggerPanel"); }
 void UpdateObjectCataloguePanel() { PENDING("UpdateObjectCataloguePanel"); }
 void UpdateEditorObjectListPanel() { PENDING("UpdateEditorObjectListPanel"); }
 void UpdateObjectPropertiesPanel() { PENDING("UpdateObjectPropertiesPanel"); }
 void UpdateTransformPanel() { PENDING("UpdateTransformPanel"); }
-void UpdateSoundEmitterPanel() { PENDING("UpdateSoundEmitterPanel"); }
 void UpdateFoliageBrushPanel() { PENDING("UpdateFoliageBrushPanel"); }
 void UpdateEditorResourceBrush() { PENDING("UpdateEditorResourceBrush"); }
 void UpdateEditorNewMap() { PENDING("UpdateEditorNewMap"); }
 void UpdateDeletePopup() { PENDING("UpdateDeletePopup"); }
-void UpdateEditorPathParam() { PENDING("UpdateEditorPathParam"); }
-void UpdateEditorTriggerPanel() { PENDING("UpdateEditorTriggerPanel"); }
 // The tool panels' show steps: until their panels land each shows its panel and switches
 // its brush on, which is what the toolbar's exclusive switching needs.
 void ShowTransformPanel()
@@ -222,9 +216,9 @@ int32_t PredictedLumberPerMonth(const CMVOrvaneProductionBuilding* building)
 
 void PackFolderScripts(const wChar*) { PENDING("PackFolderScripts"); }
 
-// The editor's object panels: until they land the show and hide steps show and hide their
-// panel, the lists and texts stay as the panel files lay them out, and no catalogue row is
-// current. Sound-emitter spheres are not edited yet.
+// The editor's object list, catalogue and object properties panels: until they land the
+// show and hide steps show and hide their panel, the lists and texts stay as the panel files
+// lay them out, and no catalogue row is current.
 namespace {
 void HideEditorPanelWhenShown(int32_t id)
 {
@@ -254,35 +248,4 @@ void HideObjectPropertiesPanel()
     PENDING("HideObjectPropertiesPanel");
     HideEditorPanelWhenShown(EDITOR_PANEL_OBJECT_PROPERTIES);
 }
-void ShowSoundEmitterPanel()
-{
-    PENDING("ShowSoundEmitterPanel");
-    ShowPanel(EDITOR_PANEL_SOUND_EMITTER);
-}
-void FillSoundEmitterPanel() { PENDING("FillSoundEmitterPanel"); }
-void HideSoundEmitterPanel()
-{
-    PENDING("HideSoundEmitterPanel");
-    HideEditorPanelWhenShown(EDITOR_PANEL_SOUND_EMITTER);
-}
-void ShowEditorPathParam()
-{
-    PENDING("ShowEditorPathParam");
-    ShowPanel(EDITOR_PANEL_PATH_POINTS);
-}
-void HideEditorPathParam()
-{
-    PENDING("HideEditorPathParam");
-    HideEditorPanelWhenShown(EDITOR_PANEL_PATH_POINTS);
-}
-void ShowTriggerPanel()
-{
-    PENDING("ShowTriggerPanel");
-    ShowPanel(EDITOR_PANEL_TRIGGER);
-}
-void HideTriggerPanel()
-{
-    PENDING("HideTriggerPanel");
-    HideEditorPanelWhenShown(EDITOR_PANEL_TRIGGER);
-}
-void UpdateEditorSoundEmitterSpheres() { PENDING("UpdateEditorSoundEmitterSpheres"); }
+

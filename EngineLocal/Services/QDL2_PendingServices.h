@@ -69,10 +69,8 @@ class NavMeshGraph;
 struct LockedList;
 struct qeAmbientMixer;
 // Steps of the in-game map editor's frame (UpdateInGameEditor, QE_IngameEditor.h): the
-// deposit, lair, quantity and scatter brushes before the terrain brush, and the
-// sound-emitter spheres, the placement and the selection after it.
+// deposit, lair, quantity and scatter brushes before the terrain brush.
 void UpdateEditorNatureBrushes();
-void UpdateEditorSpheresPlacementAndSelection();
 // The developer console's edit box takes the keyboard focus in camera modes 0 and 1.
 void UpdateConsoleEditBoxFocus();
 // The save-game object's state between frames (the save and the load themselves are built).
@@ -179,7 +177,6 @@ extern CMVOrvaneHuman* SelectedResident;       // panel 24
 
 // The in-game map editor's panels.
 void InitObjectPropertiesPanel();
-void InitSoundEmitterPanel();
 // Stand-in until the editor panels exist: the foliage brush panel's set-up and per-frame
 // update, which will call qeFoliage::PaintFoliageWithBrush, EraseFoliageWithBrush,
 // OptimizeFoliage, ClearFoliageChunks and SaveFoliageToDefinitionFileBin /
@@ -187,20 +184,15 @@ void InitSoundEmitterPanel();
 void InitFoliageBrushPanel();
 void InitTerrainBrushPanel();
 void InitEditorResourceBrush();
-void InitEditorPathParam();
-void InitTriggerPanel();
 void UpdateObjectCataloguePanel();
 void UpdateEditorObjectListPanel();
 void UpdateObjectPropertiesPanel();
 void UpdateTransformPanel();
-void UpdateSoundEmitterPanel();
 void UpdateFoliageBrushPanel();                // stand-in: see InitFoliageBrushPanel
 void UpdateEditorResourceBrush();
 void UpdateTerrainBrushPanel();
 void UpdateEditorNewMap();
 void UpdateDeletePopup();
-void UpdateEditorPathParam();
-void UpdateEditorTriggerPanel();
 // The show steps of the editor's tool panels (transform 64, terrain brush 67, foliage
 // brush 68, resource brush 69) and the resource brush's hide step, which switches its
 // brushes off.
@@ -260,8 +252,9 @@ void PackFolderScripts(const wChar* outputRoot);
 
 // The in-game editor's object panels as its placement and selection call them: the object
 // list (filter 0 scenery, 1 gameplay objects) and its selected row, the catalogue's
-// selection, and the show, hide and fill steps of the object properties (60), sound
-// emitter (61), path point (65) and trigger (66) panels; and the sound-emitter sphere step.
+// selection, and the show, hide and fill steps of the object properties panel (60). The
+// sound emitter (61), path point (65) and trigger (66) panels are QE_IngameEditorEmitters.h,
+// QE_IngameEditorPaths.h and QE_IngameEditorTriggers.h.
 const int32_t EDITOR_OBJECT_LIST_SCENERY = 0;
 const int32_t EDITOR_OBJECT_LIST_GAMEPLAY = 1;
 void    FillObjectList(int32_t filter);
@@ -271,11 +264,3 @@ int32_t GetObjectCatalogueRow();               // the catalogue list's current r
 void    ShowObjectPropertiesPanel();
 void    FillObjectPropertiesPanel();
 void    HideObjectPropertiesPanel();
-void    ShowSoundEmitterPanel();
-void    FillSoundEmitterPanel();
-void    HideSoundEmitterPanel();
-void    ShowEditorPathParam();
-void    HideEditorPathParam();
-void    ShowTriggerPanel();
-void    HideTriggerPanel();
-void    UpdateEditorSoundEmitterSpheres();
