@@ -110,14 +110,6 @@ void InstallBuildingStoreStandIns()
     NatureStoreServicesTable.DropPoint = BuildingPoint;
 }
 
-EditorSelectionState   EditorSelection;
-EditorScreenMarkerList EditorScreenMarkers;
-int32_t AddEditorScreenMarker(EditorScreenMarkerList*, int32_t, const qeFloat3&, const qeFloat4&)
-{
-    PENDING("AddEditorScreenMarker");
-    return -1;                                 // no marker sprite, so the point shows none
-}
-
 uint8_t ShowCutsceneStats = 0;
 
 

@@ -100,43 +100,11 @@ void InstallBuildingStoreStandIns();
 
 
 
-// State and services of the build menus, the in-game editor, the developer console and the
-// script objects that the per-frame updates beside rendering read. Each record is empty
-// until its owner fills it.
+// State and services of the build menus, the developer console and the script objects
+// that the per-frame updates beside rendering read. Each record is empty until its owner
+// fills it. (The in-game editor's selection and screen markers: QE_IngameEditorMarkers.h.)
 #include "QE_Container.h"
 class QE_Assembly;
-
-// The in-game editor's selection and brush spheres. Filled by the editor.
-struct EditorBrushSphere {
-    uint8_t  Shown = 0;
-    float    Radius = 0.0f;
-    qeFloat3 Centre;
-};
-struct EditorResourceBrushSphere {
-    int32_t  Shown = 0;
-    uint8_t  UseSecondRadius[2] = {};          // either one selects Radius[1]
-    float    Radius[2] = {};
-    qeFloat3 Centre;
-};
-struct EditorSelectionState {
-    const void* SelectedObject = nullptr;      // a nebula, a path, ...
-    int32_t     SelectedSubElement = -1;       // cloud point of the selected nebula
-    int32_t     SelectedPointIndex = -1;       // point of the selected path
-    EditorBrushSphere         TerrainBrush;
-    EditorBrushSphere         FoliageBrush;
-    EditorResourceBrushSphere ResourceBrush;
-};
-extern EditorSelectionState EditorSelection;
-// The editor's screen markers over world points (kind 0 point, 1 selected point, 2 path
-// origin): the marker's index, or -1 when the point is off the screen or no marker sprite
-// is free. Filled by the editor's marker panel; until it exists there is no marker sprite,
-// so none is shown.
-struct EditorScreenMarkerList {
-    int32_t Used = 0;
-};
-extern EditorScreenMarkerList EditorScreenMarkers;
-int32_t AddEditorScreenMarker(EditorScreenMarkerList* list, int32_t kind, const qeFloat3& position,
-                              const qeFloat4& colour);
 
 // Developer console check box "CHB_CS_STATS": the selected building's cut scene lines.
 extern uint8_t ShowCutsceneStats;
