@@ -61,7 +61,7 @@ void SetBoxFloat3(CGuiPanel* p, const wChar* key, const qeFloat3& v)
 {
     wChar text[NUMBER_TEXT_CAPACITY];
     Float3ToString(v, text);
-    p->GetEditBox(key)->SetText(text, false);
+    p->GetEditBox(key)->SetText(text, true);   // silent: a filled-in value is no edit
 }
 
 void UncheckSphereSwitch()
@@ -333,9 +333,9 @@ void FillSoundEmitterPanel()
     if (!p || !emitter) {
         return;
     }
-    p->GetEditBox(L"EDB_SORT")->SetText(L"SoundEmitter", false);
+    p->GetEditBox(L"EDB_SORT")->SetText(L"SoundEmitter", true);
     p->GetComboBox(L"COM_SOUND")->SetSelectedIndex(GetFieldId(SOUND_TABLE, emitter->SoundName));
-    p->GetEditBox(L"EDB_KEYNAME")->SetText(emitter->GetKeyName(), false);
+    p->GetEditBox(L"EDB_KEYNAME")->SetText(emitter->GetKeyName(), true);
     SetBoxFloat3(p, L"EDB_POSITION", emitter->Position);
     SetBoxFloat3(p, L"EDB_ROTATION", emitter->Rotation);
     if (emitter->SoundId != -1) {

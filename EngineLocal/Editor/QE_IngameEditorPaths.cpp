@@ -53,9 +53,12 @@ void PositionText(const qeFloat3& v, wChar* text)
     Float3ToString(v, text);
 }
 
+// Silent: a value the panel fills in is no edit of the user's, so the box reports no change
+// in the next frame (else the point box's text, showing a point just added or inserted,
+// would be written into the list's selected point).
 void SetBox(CGuiPanel* p, const wChar* key, const wChar* text)
 {
-    p->GetEditBox(key)->SetText(text, false);
+    p->GetEditBox(key)->SetText(text, true);
 }
 
 void SetBoxPosition(CGuiPanel* p, const wChar* key, const qeFloat3& v)

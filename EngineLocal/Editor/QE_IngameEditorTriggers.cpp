@@ -43,7 +43,7 @@ void PlaceEdit(CGuiPanel* p, const wChar* key, float x, float y)
 // The text with the caret at its end.
 void SetBoxText(CGuiPanel* p, const wChar* key, const wChar* text)
 {
-    p->GetEditBox(key)->SetText(text, false);
+    p->GetEditBox(key)->SetText(text, true);   // silent: a filled-in value is no edit
 }
 
 } // namespace

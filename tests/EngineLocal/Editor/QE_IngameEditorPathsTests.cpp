@@ -309,6 +309,34 @@ TEST_F(PathPanel, AddAppendsOnThePathsPlaneAndRefusesARayAlongIt)
     }
 }
 
+// The boxes' own update (before the panel's, as in the game's frame) compares each box's
+// text with the last frame's: the point box showing the point just added is no edit of the
+// list's selected point.
+TEST_F(PathPanel, AnAddedPointShownInItsBoxMovesNoOtherPoint)
+{
+    Select(PathOf(qeFloat3(0, 0, 0), { qeFloat3(1, 0, 1), qeFloat3(2, 0, 2) }));
+    Mode(L"CHB_POINT_ADD");
+    QEngine->Camera.Position = qeFloat3(0.0f, 100.0f, 0.0f);
+    auto boxesThenPanel = [&]() {
+        for (uint32_t k = 0; k < Panel->EditBox.ElementNum(); k++) {
+            Panel->EditBox[k]->Update();
+        }
+        GuiMouseFree = true;
+        UpdateEditorPathParam();
+    };
+    boxesThenPanel();
+    Input.Cursor.renderPos = qeFloat2(500.0f, 750.0f);
+    Input.Cursor.leftPressed = Input.Cursor.leftDown = 1;
+    boxesThenPanel();
+    Input.Cursor.leftPressed = Input.Cursor.leftDown = 0;
+    ASSERT_EQ(3u, Path->PointCount());
+    for (int frame = 0; frame < 2; frame++) {
+        boxesThenPanel();
+    }
+    ExpectNear(qeFloat3(1, 0, 1), Path->Point(0), 0.0f, "the selected point stays");
+    ExpectNear(qeFloat3(0, 0, 200), Path->Point(2), 0.05f, "the added point");
+}
+
 TEST_F(PathPanel, ControlCRecentresAndShiftSScalesByTheMouse)
 {
     Select(PathOf(qeFloat3(5, 0, 0), { qeFloat3(0, 0, 0), qeFloat3(10, 0, 0), qeFloat3(20, 3, 30) }));
