@@ -665,6 +665,38 @@ sub world_icons {
 }
 write_file('Data/Textures/GUI/WorldIcons.dds', dds_header(256, 256, 32, \@RGBA_MASKS, 0) . world_icons());
 
+# The map editor's screen markers, 256 x 32: four 30 x 30 cells at y 1..31, a hollow ring
+# for a point (x 97..127), a filled disc with a dark rim for the selected point (65..95), a
+# square frame for a path's origin (129..159) and a cross (193..223). Texels outside are clear.
+sub editor_markers {
+    my @sheet = ((0) x (256 * 32 * 4));
+    for my $cell ([97, 'ring'], [65, 'disc'], [129, 'square'], [193, 'cross']) {
+        my ($l, $shape) = @$cell;
+        for my $y (1 .. 30) {
+            for my $x ($l .. $l + 29) {
+                my ($fx, $fy) = ($x - $l - 14.5, $y - 15.5);
+                my $d = sqrt($fx * $fx + $fy * $fy);
+                my @c;
+                if ($shape eq 'ring') {
+                    @c = (255, 255, 255, 255) if $d <= 13 && $d >= 9;
+                } elsif ($shape eq 'disc') {
+                    @c = $d <= 11 ? (255, 255, 255, 255) : $d <= 14 ? (40, 40, 40, 255) : ();
+                } elsif ($shape eq 'square') {
+                    my $m = abs($fx) > abs($fy) ? abs($fx) : abs($fy);
+                    @c = (255, 255, 255, 255) if $m <= 13 && $m >= 10;
+                } else {
+                    @c = (255, 255, 255, 255) if abs(abs($fx) - abs($fy)) <= 2 && $d <= 14;
+                }
+                next unless @c;
+                my $o = ($y * 256 + $x) * 4;
+                @sheet[$o .. $o + 3] = @c;
+            }
+        }
+    }
+    return pack('C*', @sheet);
+}
+write_file('Data/Textures/GUI/EditorMarkers.dds', dds_header(256, 32, 32, \@RGBA_MASKS, 0) . editor_markers());
+
 # The notification icons, 320 x 210: a 40 x 42 cell per row of the notifications table,
 # eight to a line (row n at column n % 8, line n / 8, as the table's columns 4 and 5 give):
 # a shield in the colour of the notice's kind with a light rim.

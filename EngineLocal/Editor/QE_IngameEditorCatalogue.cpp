@@ -3,6 +3,8 @@
 #include "QE_IngameEditorCatalogue.h"
 #include "QE_IngameEditor.h"
 #include "QE_IngameEditorObjects.h"
+#include "QE_IngameEditorEmitters.h"
+#include "QE_IngameEditorPaths.h"
 #include "QE_EditorPanelFrame.h"
 #include "QDL2_PendingServices.h"
 #include "Morvane_World.h"

@@ -69,6 +69,6 @@ bool PickPathPoint();
 // kind only clears the selection.
 void DeleteSelectedEditorObject(CMorvane_Level* level);
 
-// The editor frame's step after the brushes: the selected sound emitter's spheres while
-// sphere editing is on, else the placement of an armed object, else the selection.
-void UpdateEditorSpheresPlacementAndSelection();
+// The editor frame's step after the brushes and the sphere step: the placement of an armed
+// object, else the selection.
+void UpdateEditorPlacementAndSelection();

@@ -30,6 +30,7 @@
 #include "QDL2_GameWorld.h"
 #include "QDL2_PendingServices.h"
 #include "QE_IngameEditor.h"
+#include "QE_IngameEditorMarkers.h"
 #include "QDL2_CutsceneServices.h"
 #include "QDL2_WorldActors.h"
 #include "QDL2_CarriageServices.h"
@@ -927,6 +928,7 @@ static void UpdateScreenEffectsAndDebug(QE_EngineGlobalClass* engine)
     if (InGame()) {
         UpdatePostProcessingEffects(engine->FrameDelta);
     }
+    PublishEditorSelection();                  // after the panels moved the brushes
     if (engine->ShowPathLines || GameGlobal.EditorMode) {
         DrawPathDebugLines();
     }

@@ -98,14 +98,6 @@ void InstallBuildingStoreStandIns()
     NatureStoreServicesTable.DropPoint = BuildingPoint;
 }
 
-EditorSelectionState   EditorSelection;
-EditorScreenMarkerList EditorScreenMarkers;
-int32_t AddEditorScreenMarker(EditorScreenMarkerList*, int32_t, const qeFloat3&, const qeFloat4&)
-{
-    PENDING("AddEditorScreenMarker");
-    return -1;                                 // no marker sprite, so the point shows none
-}
-
 uint8_t ShowCutsceneStats = 0;
 
 
@@ -123,18 +115,12 @@ void UpdateNotifications() { PENDING("UpdateNotifications"); }
 
 CMVOrvaneHuman* SelectedResident = nullptr;
 
-void InitSoundEmitterPanel() { PENDING("InitSoundEmitterPanel"); }
 void InitFoliageBrushPanel() { PENDING("InitFoliageBrushPanel"); }
 void InitEditorResourceBrush() { PENDING("InitEditorResourceBrush"); }
-void InitEditorPathParam() { PENDING("InitEditorPathParam"); }
-void InitTriggerPanel() { PENDING("InitTriggerPanel"); }
-void UpdateSoundEmitterPanel() { PENDING("UpdateSoundEmitterPanel"); }
 void UpdateFoliageBrushPanel() { PENDING("UpdateFoliageBrushPanel"); }
 void UpdateEditorResourceBrush() { PENDING("UpdateEditorResourceBrush"); }
 void UpdateEditorNewMap() { PENDING("UpdateEditorNewMap"); }
 void UpdateDeletePopup() { PENDING("UpdateDeletePopup"); }
-void UpdateEditorPathParam() { PENDING("UpdateEditorPathParam"); }
-void UpdateEditorTriggerPanel() { PENDING("UpdateEditorTriggerPanel"); }
 // The tool panels' show steps: until their panels land each shows its panel and switches
 // its brush on, which is what the toolbar's exclusive switching needs.
 void ShowFoliageBrushPanel()
@@ -198,49 +184,3 @@ int32_t PredictedLumberPerMonth(const CMVOrvaneProductionBuilding* building)
 
 
 void PackFolderScripts(const wChar*) { PENDING("PackFolderScripts"); }
-
-// The editor's gameplay-object panels: until they land the show and hide steps show and hide
-// their panel and the texts stay as the panel files lay them out. Sound-emitter spheres are
-// not edited yet.
-namespace {
-void HideEditorPanelWhenShown(int32_t id)
-{
-    if (CGuiPanel* panel = FindPanelById(id)) {
-        if (panel->Visible) {
-            HidePanel(id);
-        }
-    }
-}
-} // namespace
-void ShowSoundEmitterPanel()
-{
-    PENDING("ShowSoundEmitterPanel");
-    ShowPanel(EDITOR_PANEL_SOUND_EMITTER);
-}
-void FillSoundEmitterPanel() { PENDING("FillSoundEmitterPanel"); }
-void HideSoundEmitterPanel()
-{
-    PENDING("HideSoundEmitterPanel");
-    HideEditorPanelWhenShown(EDITOR_PANEL_SOUND_EMITTER);
-}
-void ShowEditorPathParam()
-{
-    PENDING("ShowEditorPathParam");
-    ShowPanel(EDITOR_PANEL_PATH_POINTS);
-}
-void HideEditorPathParam()
-{
-    PENDING("HideEditorPathParam");
-    HideEditorPanelWhenShown(EDITOR_PANEL_PATH_POINTS);
-}
-void ShowTriggerPanel()
-{
-    PENDING("ShowTriggerPanel");
-    ShowPanel(EDITOR_PANEL_TRIGGER);
-}
-void HideTriggerPanel()
-{
-    PENDING("HideTriggerPanel");
-    HideEditorPanelWhenShown(EDITOR_PANEL_TRIGGER);
-}
-void UpdateEditorSoundEmitterSpheres() { PENDING("UpdateEditorSoundEmitterSpheres"); }
