@@ -178,14 +178,12 @@ void ShowEventPanel()
         return;
     }
     if (EventBlockedByModalPanel()) {
-        // The event waits for the game over or quest panel: it opens again, script and
-        // request, once that closes, so the events manager is never left blocked.
-        if (GameEvent* event = CurrentEvent()) {
-            event->EventState = GAME_EVENT_OPENING;
-            GameGlobal.GameEvents.CurrentEvent = nullptr;
-        }
+        // The event waits for the game over or quest panel, current and open with the texts
+        // its script gave: the panel opens once that closes, and the script does not run again.
+        EventPanel.ShowPending = CurrentEvent() ? 1 : 0;
         return;
     }
+    EventPanel.ShowPending = 0;
     // The camera stops where it stands: a pan or turn held into the opening frame goes no
     // further under the paused game.
     QEngine->Camera.PanInput = qeFloat2(0.0f, 0.0f);
@@ -202,6 +200,16 @@ void ShowEventPanel()
         if (exists && id != EVENT_PANEL && IsPanelVisible(id)) {
             HidePanel(id);
         }
+    }
+}
+
+void DismissEventForGameOver()
+{
+    CloseEventPanel();
+    EventPanel.ShowPending = 0;
+    GameEvent* event = CurrentEvent();
+    if (event && event->EventState == GAME_EVENT_OPEN) {
+        event->EventState = GAME_EVENT_CLOSING;
     }
 }
 
@@ -247,8 +255,9 @@ void LayoutEventPanelAnswers()
 ================
 UpdateEventPanel
 
-The answers while the panel is open (a click counts once the opening second is spent and
-only for a press begun after it), then the texts the event's script left pending.
+A show held back by a modal story panel is served once that panel has closed; then the
+answers while the panel is open (a click counts once the opening second is spent and only
+for a press begun after it), then the texts the event's script left pending.
 ================
 */
 void UpdateEventPanel()
@@ -256,6 +265,14 @@ void UpdateEventPanel()
     CGuiPanel* panel = WindowPanel();
     if (!panel) {
         return;
+    }
+    if (EventPanel.ShowPending) {
+        const GameEvent* event = CurrentEvent();
+        if (!event || event->EventState != GAME_EVENT_OPEN) {
+            EventPanel.ShowPending = 0;        // the event went meanwhile (a load, a new game)
+        } else if (!EventBlockedByModalPanel()) {
+            ShowEventPanel();
+        }
     }
     if (Visible(EVENT_PANEL)) {
         if (EventPanel.OpeningDelay > 0.0f && Input.Cursor.leftDown) {

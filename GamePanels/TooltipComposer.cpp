@@ -1011,6 +1011,8 @@ void HouseResidentsContent(Lines& L, int32_t id)
 // reads 0.
 void StockContent(Lines& L)
 {
+    L.B->SetSize(qeFloat2(380.0f, 10.0f));    // at least 380 wide, growing with its lines
+    L.B->SetAutoGrow(true, true);
     L.Centred();
     L.Style(HEADER, 0.0f, 8.0f);
     L.Key(L"HINT_Stock");

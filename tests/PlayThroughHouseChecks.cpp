@@ -186,6 +186,33 @@ void CheckBurnedHouseIsRebuilt(PlayThrough& play)
     ASSERT_TRUE(play.ClickControl(PANEL_HOUSE, "BTN_CLOSE")) << play.LastFailure();
     EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_HOUSE); }, WindowMs))
         << "the close button left the house's window open: " << play.LastFailure();
+
+    // Burned again under its open window, and demolished from it: the house leaves the
+    // town, and its window closes with the selection.
+    OpenBuildingWindow(play, clicked, PANEL_HOUSE, &clicked, &dump);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    RunTestScript(play, "/* the play-through's second fire */\nfloat3 c = 0.0 0.0 0.0 ;\n"
+                        "game StartFireOnHousesInRadius c 100000.0 ;\ngame BurnHouseInRadius c 100000.0 1 ;\n",
+                  "Second_fire_test_script_ran");
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    EXPECT_TRUE(play.WaitForState(
+        [&](const GameStateDump& d) {
+            const DumpedControl* demolishRow = d.FindControl(PANEL_HOUSE, "BTN_UPGRADE_0");
+            return BurntBuildings(d) == std::vector<int>{ house } && demolishRow && demolishRow->State == "enabled";
+        },
+        WindowMs, &dump))
+        << "the house did not burn down again under its window:" << WindowTexts(dump) << " " << play.LastFailure();
+    ASSERT_FALSE(::testing::Test::HasFailure());
+    ASSERT_TRUE(play.ClickControl(PANEL_HOUSE, "BTN_UPGRADE_0")) << play.LastFailure();
+    EXPECT_TRUE(play.WaitForState(
+        [&](const GameStateDump& d) {
+            const std::vector<float> t = d.Numbers("PlayerTools:");
+            return !d.IsPanelVisible(PANEL_HOUSE) && BuildingLines(d) == house && BurntBuildings(d).empty() &&
+                   !t.empty() && (int)t[0] == -1;
+        },
+        WindowMs, &dump))
+        << "the demolish left the burned house in the town, its window open or it selected: " << BuildingLines(dump)
+        << " buildings, burnt " << BurntBuildings(dump).size() << WindowTexts(dump) << " " << play.LastFailure();
 }
 
 namespace {

@@ -11,8 +11,11 @@
 #include "Morvane_BuildingUpgrades.h"
 #include "Morvane_CityStock.h"
 #include "Morvane_GlobalBonuses.h"
+#include "Morvane_Inventory.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_OrvaneProductionBuilding.h"
+#include "QDL2_BuildingServices.h"
+#include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
 #include "TestFiles.h"
@@ -382,6 +385,119 @@ TEST_F(HousePanelTest, ABurnedHouseIsDemolishedOnceOrRebuilt)
     ASSERT_GE(slot, 0);
     EXPECT_EQ(1, globals.Int.Entries[slot].Value) << "the removal script runs once";
     Template.OnDestroy.ReleaseScriptAct();
+}
+
+// A press that the stock refuses takes nothing and runs no flash bar over its row: before
+// the mend the row flashed as if it had been bought.
+TEST_F(HousePanelTest, ARefusedPurchaseDoesNotFlashItsRow)
+{
+    AddUpgrade(30);
+    copywchar(L"Townhouse", 64, Template.ChangeIntoBuilding);
+    ResourceAmount* cost = Template.ChangeIntoCost.AddNew();
+    cost->ResourceId = COIN;
+    cost->Amount = 40;
+    const struct { const char* Name; int32_t Row; } cases[] = { { "the upgrade row", 0 }, { "the change-into row", 1 } };
+    for (const auto& c : cases) {
+        SetStock(COIN, 500.0f);
+        ShowHousePanel();
+        ASSERT_TRUE(Row(c.Row)->Visible) << c.Name;
+        ASSERT_FALSE(Row(c.Row)->Disabled) << c.Name << ": enabled at the refresh";
+        SetStock(COIN, 10.0f);
+        Press(c.Row);
+        EXPECT_FLOAT_EQ(10.0f, Stock(COIN)) << c.Name << ": nothing is taken";
+        EXPECT_EQ(&House, GameGlobal.Player.SelectedBuilding) << c.Name;
+        EXPECT_FLOAT_EQ(1.0f, HousePanel.FlashProgress[c.Row]) << c.Name << ": the row stays idle";
+        QEngine->RealFrameDelta = 0.25f;
+        UpdateHousePanel();
+        EXPECT_FALSE(Bar(c.Row)->Visible) << c.Name << ": no flash bar";
+        EXPECT_TRUE(Row(c.Row)->Disabled) << c.Name << ": the next refresh shows the stock of now";
+    }
+}
+
+// The change-into row from the window: the house becomes its next kind where it stood, its
+// residents (housing 45 higher, at most 100), firewood factor and stock go with it, the
+// window shows the new house at once, and a house whose fire shows burns on as the new kind
+// (before the mend the fire stayed with the removed house); a fire put out, or none, is
+// not carried.
+TEST_F(HousePanelTest, TheChangeIntoRowMakesTheNextKindAndABurningHouseBurnsOn)
+{
+    ProductionBuildingTemplateList list;
+    list.LoadProductionBuildingTemplates();
+    ProductionBuildingTemplateList* const savedList = BuildingTemplateList;
+    BuildingTemplateList = &list;
+    copywchar(L"House", 64, Template.ChangeIntoBuilding);
+    ResourceAmount* cost = Template.ChangeIntoCost.AddNew();
+    cost->ResourceId = COIN;
+    cost->Amount = 40;
+    const int32_t next = GetFieldIdByColumn(32, 1, L"House");
+    ASSERT_GE(next, 0);
+    House.Position = qeFloat3(40.5f, 0.0f, 60.5f);
+    const struct { const char* Name; bool Fire, Shown, Burns; } cases[] = {
+        { "a burning house", true, true, true },
+        { "a fire put out", true, false, false },
+        { "no fire", false, false, false },
+    };
+    for (const auto& c : cases) {
+        House.RemovalFlag = 0;
+        House.Inmates.ClearPointers();
+        House.Inventory.DeleteAllPointers();
+        AddItemToInventory(&House.Inventory, LUMBER, 3.0f);
+        House.InsulationUpkeepBonusFactor = -0.4f;
+        if (c.Fire) {
+            House.FireAssembly = new QE_Assembly;
+            House.FireAssembly->ShowAssembly(c.Shown, 2);
+        }
+        CMVOrvaneHuman* a = AddResident(0.1f);
+        CMVOrvaneHuman* b = AddResident(0.1f);
+        a->SatisfactionIndex[9] = 30.0f;
+        b->SatisfactionIndex[9] = 80.0f;
+        GameGlobal.Player.SelectedBuilding = &House;
+        SetStock(COIN, 100.0f);
+        ShowHousePanel();
+        ASSERT_TRUE(Row(0)->Visible) << c.Name;
+        ASSERT_FALSE(Row(0)->Disabled) << c.Name;
+        EXPECT_EQ(9, Row(0)->HintSort) << c.Name;
+        Press(0);
+        CMVOrvaneProductionBuilding* created = GameGlobal.Player.SelectedBuilding;
+        ASSERT_NE(nullptr, created) << c.Name;
+        ASSERT_NE(&House, created) << c.Name << ": the new house is the selected one";
+        EXPECT_EQ(next, created->BuildingType) << c.Name;
+        EXPECT_FLOAT_EQ(60.0f, Stock(COIN)) << c.Name << ": the change-into cost once";
+        EXPECT_EQ(0u, House.Inmates.ElementNum()) << c.Name;
+        ASSERT_EQ(2u, created->Inmates.ElementNum()) << c.Name;
+        EXPECT_EQ(created, a->Home) << c.Name;
+        EXPECT_FLOAT_EQ(75.0f, a->SatisfactionIndex[9]) << c.Name;
+        EXPECT_FLOAT_EQ(100.0f, b->SatisfactionIndex[9]) << c.Name;
+        EXPECT_FLOAT_EQ(-0.4f, created->InsulationUpkeepBonusFactor) << c.Name;
+        ASSERT_NE(nullptr, FindInventoryItem(&created->Inventory, LUMBER)) << c.Name;
+        EXPECT_FLOAT_EQ(3.0f, FindInventoryItem(&created->Inventory, LUMBER)->Quantity) << c.Name;
+        EXPECT_EQ(1, House.RemovalFlag) << c.Name << ": the old house is queued for removal";
+        EXPECT_EQ(Text(QueryFieldString(32, next, 2)), Label(L"LAB_TITLE")->GetText()) << c.Name;
+        EXPECT_EQ(Text(L"CAP_HouseResident") + L" 2/" + std::to_wstring(created->MaxInmates),
+                  Label(L"LAB_RESIDENT")->GetText()) << c.Name;
+        const bool burns = created->FireAssembly && created->FireAssembly->IsShown();
+        EXPECT_EQ(c.Burns, burns) << c.Name;
+        if (burns) {
+            EXPECT_FLOAT_EQ(House.Position.x, created->FireAssembly->Position.x) << c.Name << ": at the house";
+        }
+
+        HidePanel(HOUSE_PANEL);
+        created->Inmates.ClearPointers();
+        for (uint32_t i = 0; i < GameGlobal.Buildings.ElementNum(); i++) {
+            GameGlobal.Buildings[i]->Inmates.ClearPointers();
+            GameGlobal.Buildings[i]->ReleaseAssembly();
+        }
+        GameGlobal.Buildings.DeleteAllPointers();
+        GameGlobal.Player.ProductionBuilding.ClearPointers();
+        GameGlobal.World.RemoveObjectList.DeleteAllPointers();
+        if (House.FireAssembly) {
+            House.FireAssembly->ReleaseAssemblyElements();
+            delete House.FireAssembly;
+            House.FireAssembly = nullptr;
+        }
+    }
+    BuildingTemplateList = savedList;
+    list.ReleaseProductionBuildingTemplates();
 }
 
 TEST_F(HousePanelTest, TheCloseButtonHidesTheWindowAndClearsTheSelection)

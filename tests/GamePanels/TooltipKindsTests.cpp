@@ -504,6 +504,20 @@ TEST_F(TooltipKinds, AMarketShowsItsYearlyProfit)
     EXPECT_TRUE(Hover(42, 1).empty()) << "only a market";
 }
 
+// The market's profit and the stock start at their own widths and grow with wider lines:
+// before the mend the stock's box was only as wide as its lines (narrower than 380).
+TEST_F(TooltipKinds, TheProfitAndStockTooltipsStartAtTheirWidths)
+{
+    CMVOrvaneProductionBuilding market;
+    market.BuildingType = 26;
+    GameGlobal.Player.SelectedBuilding = &market;
+    const struct { int32_t Kind; float Width; } cases[] = { { 42, 320.0f }, { 50, 380.0f } };
+    for (const auto& c : cases) {
+        ASSERT_FALSE(Hover(c.Kind, 0).empty()) << c.Kind;
+        EXPECT_GE(BoxWidth(), c.Width) << "kind " << c.Kind << ": never narrower than its width";
+    }
+}
+
 // A resource group: its stock, in creative mode the glyph; last month's totals.
 TEST_F(TooltipKinds, AResourceGroupShowsItsStockAndLastMonth)
 {
