@@ -5,6 +5,7 @@
 // burned house's demolish (once) and rebuild.
 #include "NewGameFixture.h"
 #include "HousePanel.h"
+#include "TooltipComposer.h"
 #include "SentimentGrid.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_BuildingTick.h"
@@ -18,6 +19,9 @@
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
+#include "QE_GUI_Hint.h"
+#include "QE_GUI_HintBox.h"
+#include "QE_Input.h"
 #include "TestFiles.h"
 #include "QE_ScriptSystem.h"
 #include "QE_Sprite.h"
@@ -102,6 +106,44 @@ protected:
         Row(r)->Clicked = true;
         UpdateHousePanel();
         Row(r)->Clicked = false;
+    }
+    // One frame with the pointer over the middle of a row; the tooltip's lines.
+    static std::vector<std::wstring> HoverOver(CButton* button)
+    {
+        Window()->UpdateControlPositions(Window()->Position);
+        ResetTooltipState();
+        Input.Cursor = MouseCursor{};
+        Input.Cursor.renderPos = button->ScreenPosition + button->Size * 0.5f;
+        AdvanceHintRequest(QEngine);
+        UpdateGuiPanels();
+        UpdateTooltipPanel();
+        std::vector<std::wstring> lines;
+        CHintBox* box = TooltipBox();
+        for (int32_t i = 0; box && IsPanelVisible(TOOLTIP_PANEL) && i < box->TextLinesUsed; i++) {
+            lines.push_back(Panel(TOOLTIP_PANEL)->Label[(uint32_t)*box->TextLines[(uint32_t)i]]->GetText());
+        }
+        Input.Cursor = MouseCursor{};
+        return lines;
+    }
+    static bool Has(const std::vector<std::wstring>& lines, const std::wstring& text)
+    {
+        for (const std::wstring& l : lines) {
+            if (l == text) {
+                return true;
+            }
+        }
+        return false;
+    }
+    static std::string Joined(const std::vector<std::wstring>& lines)
+    {
+        std::string out;
+        for (const std::wstring& l : lines) {
+            for (wchar_t c : l) {
+                out += c < 128 ? (char)c : '?';
+            }
+            out += " | ";
+        }
+        return out;
     }
     CMVOrvaneHuman* AddResident(float tax, bool leaving = false)
     {
@@ -498,6 +540,52 @@ TEST_F(HousePanelTest, TheChangeIntoRowMakesTheNextKindAndABurningHouseBurnsOn)
     }
     BuildingTemplateList = savedList;
     list.ReleaseProductionBuildingTemplates();
+}
+
+// The pointer over the real window's rows, in the frame's order (the hint request moves on,
+// the panels update, the composer fills the tooltip): each row's tooltip shows what its
+// press charges. The repair row shows half the coins of the build (and the press takes
+// them), an improvement its level and cost, the rebuild of a burned house the kind's build
+// costs; the demolish row asks for no tooltip.
+TEST_F(HousePanelTest, TheTooltipOverEachRowShowsWhatItsPressCharges)
+{
+    AddUpgrade(30);
+    SetBuildCost(60);
+    ResourceAmount* lumber = Template.BuildCostFlatFee.AddNew();
+    lumber->ResourceId = LUMBER;
+    lumber->Amount = 12;
+    House.Ageing = 1;
+    House.Collapsing = 1;
+    ShowHousePanel();
+    ASSERT_TRUE(Row(1)->Visible) << "the repair row after the improvement";
+    const std::wstring coin = std::wstring(1, (wChar)QueryFieldInt(34, COIN, 6)) + Text(QueryFieldString(34, COIN, 2));
+    const std::wstring wood = std::wstring(1, (wChar)QueryFieldInt(34, LUMBER, 6)) + Text(QueryFieldString(34, LUMBER, 2));
+
+    std::vector<std::wstring> lines = HoverOver(Row(1));
+    ASSERT_FALSE(lines.empty()) << "no tooltip over the repair row";
+    EXPECT_EQ(Text(L"HINT_RepairBuilding"), lines[0]);
+    EXPECT_TRUE(Has(lines, coin + L" 30")) << Joined(lines);
+    EXPECT_FALSE(Has(lines, coin + L" 60")) << "the build cost is not what the repair takes: " << Joined(lines);
+    Press(1);
+    EXPECT_FLOAT_EQ(470.0f, Stock(COIN)) << "the press takes what the tooltip showed";
+    EXPECT_EQ(0, House.Collapsing);
+
+    lines = HoverOver(Row(0));
+    ASSERT_FALSE(lines.empty()) << "no tooltip over the improvement row";
+    EXPECT_EQ(Text(L"UPG_HouseInsulation"), lines[0]);
+    EXPECT_TRUE(Has(lines, coin + L" 30")) << Joined(lines);
+
+    House.Burnt = 1;
+    SetStock(LUMBER, 5.0f);
+    RefreshHousePanel(&House);
+    lines = HoverOver(Row(1));
+    ASSERT_FALSE(lines.empty()) << "no tooltip over the rebuild row";
+    EXPECT_EQ(Text(L"CAP_BurnedBuildingRebuild"), lines[0]);
+    EXPECT_TRUE(Has(lines, coin + L" 60")) << Joined(lines);
+    EXPECT_TRUE(Has(lines, std::wstring(1, wood[0]) + L" <CFF3333FF>" + wood.substr(1) + L" 12<C>"))
+        << "the lumber the stock lacks, in red: " << Joined(lines);
+    EXPECT_TRUE(HoverOver(Row(0)).empty()) << "the demolish row shows a tooltip";
+    EXPECT_FALSE(IsPanelVisible(TOOLTIP_PANEL));
 }
 
 TEST_F(HousePanelTest, TheCloseButtonHidesTheWindowAndClearsTheSelection)

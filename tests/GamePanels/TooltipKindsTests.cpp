@@ -25,6 +25,8 @@
 #include "Morvane_SocialPolicies.h"
 #include "QE_BaseTable.h"
 #include "QE_GUI_Hint.h"
+#include "QE_GUI_Panel.h"
+#include "QE_Input.h"
 #include "QE_GUI_HintBox.h"
 #include "QE_GUI_Font.h"
 #include "QE_GUI_Text.h"
@@ -92,6 +94,28 @@ protected:
             SetHintWithId(QEngine, kind, id);
         }
         UpdateTooltipPanel();
+        Lines lines;
+        CHintBox* box = TooltipBox();
+        for (int32_t i = 0; IsPanelVisible(TOOLTIP_PANEL) && i < box->TextLinesUsed; i++) {
+            lines.push_back(Panel(TOOLTIP_PANEL)->Label[(uint32_t)*box->TextLines[(uint32_t)i]]->GetText());
+        }
+        return lines;
+    }
+    // One frame in the game's order with the pointer over the left end of a control of a shown
+    // panel: the hint request moves on, the panels update (the control under the pointer asks
+    // for its tooltip), the composer fills the box. The tooltip's lines.
+    static Lines HoverOver(CGuiPanel* panel, const CGuiBaseObject* control)
+    {
+        panel->UpdateControlPositions(panel->Position);
+        ResetTooltipState();
+        QEngine->HintRequest = HintRequestRecord{};
+        Input.Cursor = MouseCursor{};
+        // Two pixels into it, half way down: a left-aligned label answers over its text only.
+        Input.Cursor.renderPos = control->ScreenPosition + qeFloat2(2.0f, control->Size.y * 0.5f);
+        AdvanceHintRequest(QEngine);
+        UpdateGuiPanels();
+        UpdateTooltipPanel();
+        Input.Cursor = MouseCursor{};
         Lines lines;
         CHintBox* box = TooltipBox();
         for (int32_t i = 0; IsPanelVisible(TOOLTIP_PANEL) && i < box->TextLinesUsed; i++) {
@@ -763,6 +787,33 @@ TEST_F(TooltipKinds, TheTopBarAsksForThePopulationInfluenceAndStockTooltips)
     EXPECT_EQ(26, bar->GetLabel(L"LAB_CITIZEN")->HintSort);
     EXPECT_EQ(46, bar->GetLabel(L"LAB_INFLUENCE_POINT")->HintSort);
     EXPECT_EQ(50, bar->GetSpriteHolder(L"SPR_OPENSTOCK")->HintSort);
+}
+
+// The pointer over the top bar's population, influence and stock controls shows each one's
+// tooltip, filled from the city: the residents, the influence points the city holds, the
+// stores' capacity.
+TEST_F(TooltipKinds, HoveringTheTopBarsControlsShowsTheirTooltips)
+{
+    CGuiPanel* bar = Panel(3);
+    ASSERT_NE(nullptr, bar);
+    ShowPanel(3);
+    GameGlobal.Player.InfluencePointMax = 37.0f;
+    const struct { const char* Name; const CGuiBaseObject* Control; const wChar* First; } cases[] = {
+        { "population", bar->GetLabel(L"LAB_CITIZEN"), L"HINT_Residents" },
+        { "influence", bar->GetLabel(L"LAB_INFLUENCE_POINT"), L"CAP_InfluencePoint" },
+        { "stock", bar->GetSpriteHolder(L"SPR_OPENSTOCK"), L"HINT_Stock" },
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(nullptr, c.Control) << c.Name;
+        const Lines lines = HoverOver(bar, c.Control);
+        ASSERT_FALSE(lines.empty()) << c.Name << ": no tooltip under the pointer";
+        EXPECT_EQ(Text(c.First), lines[0]) << c.Name << ": " << Dump(lines);
+    }
+    const Lines influence = HoverOver(bar, bar->GetLabel(L"LAB_INFLUENCE_POINT"));
+    EXPECT_TRUE(Has(influence, L"<CFFFFD1FF>" + Text(L"Hint_InfluencePointMax") + L":<C> 37")) << Dump(influence);
+    HidePanel(3);
+    GameGlobal.Player.InfluencePointMax = 0.0f;
+    EXPECT_TRUE(HoverOver(bar, bar->GetLabel(L"LAB_CITIZEN")).empty()) << "a hidden bar asks for no tooltip";
 }
 
 // A notification: a bad profession is logged and read as row 0; riots always take width 512;
