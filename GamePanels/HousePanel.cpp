@@ -382,16 +382,6 @@ bool Pressed(CButton* button)
 
 } // namespace
 
-const wChar* HouseIncomeBonusName(int32_t kind)
-{
-    switch (kind) {
-    case 2: return L"GOLD_PER_HOUSE";
-    case 3: return L"GOLD_PER_STONE_HOUSE";
-    case 4: case 84: return L"GOLD_PER_TWO_STOREY";
-    default: return nullptr;
-    }
-}
-
 float HouseYearlyIncome(const CMVOrvaneProductionBuilding* house)
 {
     float income = 0.0f;
@@ -400,10 +390,13 @@ float HouseYearlyIncome(const CMVOrvaneProductionBuilding* house)
             income += v->TaxesPerDay * 360.0f;
         }
     }
-    if (const wChar* bonus = HouseIncomeBonusName(house->BuildingType)) {
-        income += GetGlobalBonusValue(&GameGlobal.Player.GlobalBonuses, BonusIndex(bonus));
-    }
-    return income;
+    return income + HouseKindYearlyBonus(house);
+}
+
+float HouseKindYearlyBonus(const CMVOrvaneProductionBuilding* house)
+{
+    const wChar* bonus = HouseIncomeBonusName(house->BuildingType);
+    return bonus ? GetGlobalBonusValue(&GameGlobal.Player.GlobalBonuses, BonusIndex(bonus)) : 0.0f;
 }
 
 int32_t PresentResidents(const CMVOrvaneProductionBuilding* house)

@@ -251,8 +251,8 @@ void UpdateWorkers(CGuiPanel* panel, CMVOrvaneOrchard* o)
 OrchardFigures OrchardMultipliers(const CMVOrvaneOrchard* o, bool farmCentreReaches)
 {
     OrchardFigures m;
-    m.P = o->PestActive ? 0.5f : 1.0f;
-    m.B = o->BeesActive ? o->BeesYieldFactor : 1.0f;
+    m.P = OrchardPestYieldFactor(o);
+    m.B = OrchardBeeYieldFactor(o);
     m.F = farmCentreReaches ? 1.15f : 1.0f;
     return m;
 }

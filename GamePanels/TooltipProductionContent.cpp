@@ -145,8 +145,8 @@ void YieldOutputContent(Lines& L, int32_t id)
         const OrchardPlantTemplate* plant = orchard->OrchardSort >= 0 ? OrchardTemplateOf(orchard) : nullptr;
         if (plant && (uint32_t)id < plant->Production.ElementNum()) {
             const ResourceAmount* e = plant->Production[(uint32_t)id];
-            const float F = orchard->BeesActive ? orchard->BeesYieldFactor : 1.0f;
-            const float H = orchard->PestActive ? 0.5f : 1.0f;
+            const float F = OrchardBeeYieldFactor(orchard);
+            const float H = OrchardPestYieldFactor(orchard);
             const float value = (float)orchard->SizeX * ((float)e->Amount * (orchard->SoilQuality * F * H * 0.01f)) *
                                 (float)orchard->SizeZ;
             AmountLine(L, e->ResourceId, (int32_t)value, L"perYear");
@@ -161,7 +161,7 @@ void YieldOutputContent(Lines& L, int32_t id)
         if ((uint32_t)id >= products.size()) {
             return;
         }
-        const float H = pen->PestAttack ? 0.5f : 1.0f;
+        const float H = PenPestYieldFactor(pen);
         const float P = H * pen->Fertility * 0.01f * products[(uint32_t)id].Amount;
         const int32_t resource = products[(uint32_t)id].ResourceId;
         AmountLine(L, resource, (int32_t)(P * (float)AdultAnimals(pen)), L"perYear");
