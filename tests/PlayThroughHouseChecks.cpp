@@ -172,6 +172,19 @@ void CheckBurnedHouseIsRebuilt(PlayThrough& play)
     printf("[ house ] burned:%s\n", WindowTexts(dump).c_str());
     EXPECT_TRUE(play.Screenshot(L"BurnedHouseWindow.png")) << play.LastFailure();
 
+    // The pointer over the rebuild row: its tooltip names the rebuild and what it costs; over
+    // the demolish row no tooltip shows.
+    ASSERT_TRUE(play.MovePointerTo(rebuild->CentreX(), rebuild->CentreY())) << play.LastFailure();
+    EXPECT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) { return TooltipShows(d, "Build it again") && TooltipShows(d, "Cost"); }, WindowMs,
+        &dump))
+        << "no rebuild tooltip with its cost over the rebuild row:" << WindowTexts(dump) << " " << play.LastFailure();
+    demolish = Control(dump, "BTN_UPGRADE_0");
+    ASSERT_NE(nullptr, demolish) << WindowTexts(dump);
+    ASSERT_TRUE(play.MovePointerTo(demolish->CentreX(), demolish->CentreY())) << play.LastFailure();
+    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_TOOLTIP); }, WindowMs, &dump))
+        << "a tooltip over the demolish row:" << WindowTexts(dump) << " " << play.LastFailure();
+
     // Rebuilt: the ruin goes, the window shows the ordinary house again.
     ASSERT_TRUE(play.ClickControl(PANEL_HOUSE, "BTN_UPGRADE_1")) << play.LastFailure();
     EXPECT_TRUE(play.WaitForState(

@@ -107,24 +107,8 @@ protected:
         UpdateHousePanel();
         Row(r)->Clicked = false;
     }
-    // One frame with the pointer over the middle of a row; the tooltip's lines.
-    static std::vector<std::wstring> HoverOver(CButton* button)
-    {
-        Window()->UpdateControlPositions(Window()->Position);
-        ResetTooltipState();
-        Input.Cursor = MouseCursor{};
-        Input.Cursor.renderPos = button->ScreenPosition + button->Size * 0.5f;
-        AdvanceHintRequest(QEngine);
-        UpdateGuiPanels();
-        UpdateTooltipPanel();
-        std::vector<std::wstring> lines;
-        CHintBox* box = TooltipBox();
-        for (int32_t i = 0; box && IsPanelVisible(TOOLTIP_PANEL) && i < box->TextLinesUsed; i++) {
-            lines.push_back(Panel(TOOLTIP_PANEL)->Label[(uint32_t)*box->TextLines[(uint32_t)i]]->GetText());
-        }
-        Input.Cursor = MouseCursor{};
-        return lines;
-    }
+    // The tooltip with the pointer over a row of the window.
+    static std::vector<std::wstring> HoverOver(CButton* button) { return HoverTooltip(Window(), button); }
     static bool Has(const std::vector<std::wstring>& lines, const std::wstring& text)
     {
         for (const std::wstring& l : lines) {

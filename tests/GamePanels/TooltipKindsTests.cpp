@@ -101,28 +101,7 @@ protected:
         }
         return lines;
     }
-    // One frame in the game's order with the pointer over the left end of a control of a shown
-    // panel: the hint request moves on, the panels update (the control under the pointer asks
-    // for its tooltip), the composer fills the box. The tooltip's lines.
-    static Lines HoverOver(CGuiPanel* panel, const CGuiBaseObject* control)
-    {
-        panel->UpdateControlPositions(panel->Position);
-        ResetTooltipState();
-        QEngine->HintRequest = HintRequestRecord{};
-        Input.Cursor = MouseCursor{};
-        // Two pixels into it, half way down: a left-aligned label answers over its text only.
-        Input.Cursor.renderPos = control->ScreenPosition + qeFloat2(2.0f, control->Size.y * 0.5f);
-        AdvanceHintRequest(QEngine);
-        UpdateGuiPanels();
-        UpdateTooltipPanel();
-        Input.Cursor = MouseCursor{};
-        Lines lines;
-        CHintBox* box = TooltipBox();
-        for (int32_t i = 0; IsPanelVisible(TOOLTIP_PANEL) && i < box->TextLinesUsed; i++) {
-            lines.push_back(Panel(TOOLTIP_PANEL)->Label[(uint32_t)*box->TextLines[(uint32_t)i]]->GetText());
-        }
-        return lines;
-    }
+    static Lines HoverOver(CGuiPanel* panel, const CGuiBaseObject* control) { return HoverTooltip(panel, control); }
     static bool Has(const Lines& lines, const std::wstring& text)
     {
         for (const std::wstring& l : lines) {
