@@ -768,10 +768,10 @@ TEST_F(TooltipKinds, TheTopBarAsksForThePopulationInfluenceAndStockTooltips)
     EXPECT_EQ(50, bar->GetSpriteHolder(L"SPR_OPENSTOCK")->HintSort);
 }
 
-// The pointer over the top bar's population, influence and stock controls shows each one's
-// tooltip, filled from the city: the residents, the influence points the city holds, the
-// stores' capacity.
-TEST_F(TooltipKinds, HoveringTheTopBarsControlsShowsTheirTooltips)
+// The pointer over the top bar's population, influence, stock and happiness controls shows
+// each one's tooltip, filled from the city: the residents, the influence points the city
+// holds, the stores' capacity, the happiness table.
+TEST_F(TooltipKinds, ThePointerOverTheTopBarsControlsShowsTheirTooltips)
 {
     CGuiPanel* bar = Panel(3);
     ASSERT_NE(nullptr, bar);
@@ -788,6 +788,8 @@ TEST_F(TooltipKinds, HoveringTheTopBarsControlsShowsTheirTooltips)
         ASSERT_FALSE(lines.empty()) << c.Name << ": no tooltip under the pointer";
         EXPECT_EQ(Text(c.First), lines[0]) << c.Name << ": " << Dump(lines);
     }
+    const Lines happiness = HoverOver(bar, bar->GetSpriteHolder(L"SPR_HAPPINESS"));
+    EXPECT_TRUE(Has(happiness, Text(L"CAP_SocialIssues"))) << "no happiness table over its icon: " << Dump(happiness);
     const Lines influence = HoverOver(bar, bar->GetLabel(L"LAB_INFLUENCE_POINT"));
     EXPECT_TRUE(Has(influence, L"<CFFFFD1FF>" + Text(L"Hint_InfluencePointMax") + L":<C> 37")) << Dump(influence);
     HidePanel(3);
