@@ -108,7 +108,7 @@ protected:
         Row(r)->Clicked = false;
     }
     // The tooltip with the pointer over a row of the window.
-    static std::vector<std::wstring> HoverOver(CButton* button) { return HoverTooltip(Window(), button); }
+    static std::vector<std::wstring> HoverOver(const CGuiBaseObject* control) { return HoverTooltip(Window(), control); }
     static bool Has(const std::vector<std::wstring>& lines, const std::wstring& text)
     {
         for (const std::wstring& l : lines) {
@@ -570,6 +570,36 @@ TEST_F(HousePanelTest, TheTooltipOverEachRowShowsWhatItsPressCharges)
         << "the lumber the stock lacks, in red: " << Joined(lines);
     EXPECT_TRUE(HoverOver(Row(0)).empty()) << "the demolish row shows a tooltip";
     EXPECT_FALSE(IsPanelVisible(TOOLTIP_PANEL));
+}
+
+// The pointer over the income line, the residents line and a stock slot of the real window
+// shows their tooltips: the income's total is the one the line shows, the residents are
+// named, a slot shows its entry's amount rounded up.
+TEST_F(HousePanelTest, TheTooltipsOverTheIncomeResidentsAndStockAgreeWithTheWindow)
+{
+    SetBonus(L"GOLD_PER_HOUSE", 10.0f);
+    AddResident(0.75f)->Age = 300;             // 270 a year
+    InventoryItem* item = House.Inventory.AddNew();
+    item->Resource = LUMBER;
+    item->Quantity = 2.2f;
+    ShowHousePanel();
+    const std::wstring coin(1, (wChar)QueryFieldInt(34, COIN, 6));
+    ASSERT_NE(std::wstring::npos, std::wstring(Label(L"LAB_INCOME")->GetText()).find(coin + L"280 " + Text(L"perYear")));
+    std::vector<std::wstring> lines = HoverOver(Label(L"LAB_INCOME"));
+    ASSERT_FALSE(lines.empty()) << "no tooltip over the income line";
+    EXPECT_EQ(Text(L"HINT_TotalIncome") + L" <CFFFFEAFF>" + coin + L"280 " + Text(L"perYear") + L"<C>", lines[0]);
+    EXPECT_TRUE(Has(lines, coin + L"10 " + Text(L"perYear"))) << "the kind's bonus: " << Joined(lines);
+
+    lines = HoverOver(Label(L"LAB_RESIDENT"));
+    ASSERT_GE(lines.size(), 2u) << "no tooltip over the residents line";
+    EXPECT_EQ(Text(L"HINT_Residents"), lines[0]);
+
+    lines = HoverOver(Holder(Named(L"SPR_INVENTORY_HINT_%d", 0)));
+    ASSERT_EQ(1u, lines.size()) << "no tooltip over the stock slot";
+    EXPECT_EQ(L"<CFFFFFFFF>" + std::wstring(1, (wChar)QueryFieldInt(34, LUMBER, 6)) + L"<C>" +
+                  Text(QueryFieldString(34, LUMBER, 2)) + L" 3",
+              lines[0]);
+    HideTooltipPanel();
 }
 
 TEST_F(HousePanelTest, TheCloseButtonHidesTheWindowAndClearsTheSelection)
