@@ -1,5 +1,6 @@
 #include "EventPanel.h"
 #include "QDL2_GameGlobal.h"
+#include "QDL2_StockServices.h"
 #include "QDL2_TextTokens.h"
 #include "Morvane_EventsManager.h"
 #include "QE_BaseTable.h"
@@ -18,8 +19,6 @@ EventPanelState EventPanel;
 
 namespace {
 
-const int32_t GAME_OVER_PANEL = 35;
-const int32_t QUEST_PANEL = 37;
 const int32_t ANSWER_HINT_KIND = 51;
 const int32_t TEXT_SIZE = 512;
 
@@ -169,7 +168,7 @@ void ApplyPendingTexts(CGuiPanel* panel)
 
 bool EventBlockedByModalPanel()
 {
-    return Visible(GAME_OVER_PANEL) || Visible(QUEST_PANEL);
+    return EventWaitsForModalPanel();          // the events manager's own rule
 }
 
 void ShowEventPanel()
