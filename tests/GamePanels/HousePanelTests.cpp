@@ -602,6 +602,32 @@ TEST_F(HousePanelTest, TheTooltipsOverTheIncomeResidentsAndStockAgreeWithTheWind
     HideTooltipPanel();
 }
 
+// The pointer over the change-into row shows the next kind's name and the cost the press
+// takes, red while the stock falls short of it.
+TEST_F(HousePanelTest, TheTooltipOverTheChangeIntoRowShowsTheNextKindAndItsCost)
+{
+    copywchar(L"House", 64, Template.ChangeIntoBuilding);
+    ResourceAmount* cost = Template.ChangeIntoCost.AddNew();
+    cost->ResourceId = COIN;
+    cost->Amount = 40;
+    const std::wstring coin = std::wstring(1, (wChar)QueryFieldInt(34, COIN, 6)) + Text(QueryFieldString(34, COIN, 2));
+    const struct { float Coins; std::wstring Line; } cases[] = {
+        { 100.0f, coin + L" 40" },
+        { 30.0f, coin + L" <CFF3333FF>40<C>" },
+    };
+    for (const auto& c : cases) {
+        SetStock(COIN, c.Coins);
+        ShowHousePanel();
+        ASSERT_TRUE(Row(0)->Visible) << "the change-into row";
+        const std::vector<std::wstring> lines = HoverOver(Row(0));
+        ASSERT_FALSE(lines.empty()) << c.Coins << " coins: no tooltip over the change-into row";
+        EXPECT_EQ(Text(QueryFieldStringByKeyname(32, L"House", 2)), lines[0]) << c.Coins;
+        EXPECT_TRUE(Has(lines, Text(L"CAP_Cost"))) << Joined(lines);
+        EXPECT_TRUE(Has(lines, c.Line)) << c.Coins << " coins: " << Joined(lines);
+    }
+    HideTooltipPanel();
+}
+
 TEST_F(HousePanelTest, TheCloseButtonHidesTheWindowAndClearsTheSelection)
 {
     ShowHousePanel();
