@@ -264,6 +264,11 @@ int32_t OrchardProductionValue(const CMVOrvaneOrchard* o, const OrchardFigures& 
     return std::isfinite(value) ? (int32_t)value : 0;
 }
 
+int32_t OrchardShownProduction(const CMVOrvaneOrchard* o, int32_t amount)
+{
+    return OrchardProductionValue(o, OrchardMultipliers(o, FarmCentreReaches(o)), amount);
+}
+
 int32_t OrchardEfficiencyPercent(const CMVOrvaneOrchard* o, const OrchardFigures& m)
 {
     const float value = m.F * m.B * m.P * o->SoilQuality * (1.0f + o->YieldBonus);
