@@ -74,6 +74,12 @@ void CheckHouseWindow(PlayThrough& play)
     printf("[ house ] window:%s\n", WindowTexts(dump).c_str());
     EXPECT_TRUE(play.Screenshot(L"HouseWindow.png")) << play.LastFailure();
 
+    // The pointer over the improvement row: its tooltip shows the cost and what it gains.
+    ASSERT_TRUE(play.MovePointerTo(row->CentreX(), row->CentreY())) << play.LastFailure();
+    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return TooltipShows(d, "Cost") && TooltipShows(d, "Gains"); },
+                                  WindowMs, &dump))
+        << "no improvement tooltip with its cost and gains over its row:" << WindowTexts(dump) << " " << play.LastFailure();
+
     // The improvement: bought once, then shown done and disabled.
     ASSERT_TRUE(play.ClickControl(PANEL_HOUSE, "BTN_UPGRADE_0")) << play.LastFailure();
     EXPECT_TRUE(play.WaitForState(
