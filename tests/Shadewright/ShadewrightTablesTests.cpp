@@ -10,6 +10,7 @@
 #include "ShadewrightFunction.h"
 #include "ShadewrightDialogs.h"
 #include "QE_Windows.h"
+#include "QE_CameraMath.h"
 #include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
 #include "TestFiles.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <string>
+#include <cwchar>
 
 namespace {
 
@@ -267,6 +269,58 @@ TEST(ShadewrightCameraMaths, ModesMoveTheEngineCamera)
     camera = EditorCameraState();
 }
 
+// The free cameras fly along the view by fly speed x 10 x dt: the alternative movement
+// always (typing or not, PageUp raising it), the free camera mode not while an edit box
+// takes the text or while PageUp is held; the first call (dt 0) moves nothing, the ship's
+// own camera and the cutscene mode leave the camera where it is.
+TEST(ShadewrightCameraMaths, TheFreeCamerasFlyByTheirRules)
+{
+    EnsureEngineRoot();
+    EditorCameraState& camera = GetEditorCamera();
+    struct Case {
+        const char* What;
+        int         Mode;
+        bool        Alternative;
+        bool        Forward, Up, PageUp, Typing, Active, Ship;
+        float       Dt;
+        qeFloat3    Expected;
+    };
+    const Case cases[] = {
+        { "alternative, forward", 0, true, true, false, false, false, true, false, 1.0f, qeFloat3(0, 0, 10) },
+        { "alternative, typing", 0, true, true, false, false, true, true, false, 1.0f, qeFloat3(0, 0, 10) },
+        { "alternative, PageUp raises", 0, true, false, true, true, false, true, false, 0.5f, qeFloat3(0, 5, 0) },
+        { "alternative, window inactive", 0, true, true, false, false, false, false, false, 1.0f, qeFloat3(0, 0, 0) },
+        { "free, forward", 2, false, true, false, false, false, true, false, 1.0f, qeFloat3(0, 0, 10) },
+        { "free, typing", 2, false, true, false, false, true, true, false, 1.0f, qeFloat3(0, 0, 0) },
+        { "free, PageUp freezes", 2, false, true, true, true, false, true, false, 1.0f, qeFloat3(0, 0, 0) },
+        { "free, first call", 2, false, true, false, false, false, true, false, 0.0f, qeFloat3(0, 0, 0) },
+        { "free, the ship's camera", 2, false, true, false, false, false, true, true, 1.0f, qeFloat3(0, 0, 0) },
+        { "cutscene", 3, false, true, false, false, false, true, false, 1.0f, qeFloat3(0, 0, 0) },
+    };
+    for (const Case& c : cases) {
+        camera = EditorCameraState();
+        camera.Mode = c.Mode;
+        camera.AlternativeMovement = c.Alternative ? 1 : 0;
+        camera.Target = qeFloat3(0.0f, 0.0f, 0.0f);
+        SetCameraLookAt(&QEngine->Camera, qeFloat3(0, 0, 0), qeFloat3(0, 0, 100), qeFloat3(0, 1, 0));
+        EditorCameraInput input;
+        input.forward = c.Forward;
+        input.up = c.Up;
+        input.pageUp = c.PageUp;
+        input.editBoxTyping = c.Typing;
+        input.windowActive = c.Active;
+        input.shipCameraActive = c.Ship;
+        input.dt = c.Dt;
+        UpdateEditorCameraWith(input);
+        const qeFloat3 at = QEngine->Camera.Position;
+        EXPECT_NEAR(at.x, c.Expected.x, 1e-3f) << c.What;
+        EXPECT_NEAR(at.y, c.Expected.y, 1e-3f) << c.What;
+        EXPECT_NEAR(at.z, c.Expected.z, 1e-3f) << c.What;
+        EXPECT_NEAR(LengthFloat3(camera.Target - at), 0.0f, 1e-3f) << c.What << ": the target state is the position";
+    }
+    camera = EditorCameraState();
+}
+
 struct LayoutCase {
     int   Type;
     float Width, Base;
@@ -339,6 +393,22 @@ TEST(ShadewrightMessageLine, AnUnattachedLineIgnoresEveryPrint)
     EXPECT_FLOAT_EQ(line.Elapsed, line.DisplayTime + 1.0f);
     line.ReShow();                             // an empty text is not shown again
     EXPECT_EQ(line.NewText, 0);
+}
+
+// A message longer than the line's 2814 characters is cut there; one that fits stays whole.
+TEST(ShadewrightMessageLine, ALongMessageIsCutAtItsLimit)
+{
+    struct Case {
+        size_t Length, Kept;
+    } cases[] = { { 10, 10 }, { 2814, 2814 }, { 2815, 2814 }, { 5000, 2814 } };
+    for (const Case& c : cases) {
+        CEditorMessageLine line;
+        line.Attached = 1;
+        const std::wstring text(c.Length, L'x');
+        line.Print(L"%s", text.c_str());
+        EXPECT_EQ(wcslen(line.Text), c.Kept) << c.Length;
+        EXPECT_EQ(line.Active, 1) << c.Length;
+    }
 }
 
 TEST(ShadewrightFrameRules, TheScriptIdMustNameASlot)
