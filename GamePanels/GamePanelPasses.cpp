@@ -388,7 +388,10 @@ static void UpdateResidentPanelStep()
     if (!IsPanelVisible(PANEL_RESIDENT)) {
         return;                                // the fill closed the window of a villager being removed
     }
-    if (panel->GetButton(L"BTN_CLOSE")->Pressed) {
+    // The close acts on the button's click, as the house window's: a press alone leaves
+    // the window open, so its release never lands on the town under a closed window.
+    CButton* close = panel->GetButton(L"BTN_CLOSE");
+    if (close->Clicked && !close->Disabled) {
         HideResidentPanel();
         SelectedResident->ClearSelection(1);
         SwitchOffHighlight(SelectedResident);

@@ -12,6 +12,7 @@
 #include "Dunmarrow3Stats.h"
 #include "QDL2_GameGlobal.h"
 #include "Morvane_NatureRecords.h"
+#include "Morvane_OrvaneHuman.h"
 #include "Morvane_Stones.h"
 #include "Morvane_Trees.h"
 #include "QDL2_PendingServices.h"
@@ -439,6 +440,33 @@ TEST_F(GamePanelsTest, TheTreeAndRockWindowsKeepTheClickedObjectUntilClosed)
         EXPECT_EQ(nullptr, CityTrees.SelectedTree) << c.Panel;
         EXPECT_EQ(nullptr, CityStones.SelectedStone) << c.Panel;
     }
+}
+
+// The resident window closes on its close button's click, not on the press that begins it:
+// the press alone keeps the window and the villager; the click closes it and lets him go.
+TEST_F(GamePanelsTest, TheResidentWindowClosesOnTheClickOfItsCloseButton)
+{
+    GameGlobal.GameFlowState = EGPS_INGAME;
+    CMVOrvaneHuman villager;
+    villager.Age = 300;
+    SelectedResident = &villager;
+    CButton* close = GetPanelById(24)->GetButton(L"BTN_CLOSE");
+    ShowPanel(24);
+    const struct { const char* Name; bool Pressed, Clicked, Open; } frames[] = {
+        { "no press", false, false, true },
+        { "the press", true, false, true },
+        { "the click", false, true, false },
+    };
+    for (const auto& f : frames) {
+        close->Pressed = f.Pressed;
+        close->Clicked = f.Clicked;
+        UpdateGamePanels();
+        close->Pressed = false;
+        close->Clicked = false;
+        EXPECT_EQ(f.Open, Visible(24)) << f.Name;
+        EXPECT_EQ(f.Open ? &villager : nullptr, SelectedResident) << f.Name;
+    }
+    SelectedResident = nullptr;
 }
 
 // The queue grows with its requests: a hundred in one frame are all kept and served.
