@@ -139,6 +139,33 @@ TEST_P(ShadewrightCameraLine, RewritesOnlyTheCameraLine)
 
 INSTANTIATE_TEST_SUITE_P(Rewrites, ShadewrightCameraLine, ::testing::ValuesIn(CAMERA_LINE_CASES));
 
+// The camera line's rewrite as the test run sees it: a value of several digits, or one set
+// apart by more than one blank, is replaced whole, never overwritten one digit in place.
+TEST(ShadewrightSettingsFile, ACameraValueOfSeveralDigitsIsReplacedWhole)
+{
+    EnsureEngineRoot();
+    ScratchFolder folder(L"ShadewrightCameraValue");
+    struct Case {
+        const char* Before;
+        int         Value;
+        const char* After;
+    } cases[] = {
+        { "AlternativeCameraMovement: 120\nModsEnabled: 0\n", 0, "AlternativeCameraMovement:\t0\nModsEnabled: 0\n" },
+        { "AlternativeCameraMovement:    7\r\n", 1, "AlternativeCameraMovement:\t1\r\n" },
+        { "ShowHelpOnStart: 1\nAlternativeCameraMovement: -10\n", 1, "ShowHelpOnStart: 1\nAlternativeCameraMovement:\t1\n" },
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WriteFileBytes(L"Settings.cfg", c.Before));
+        EditorSettings settings;
+        LoadShadewrightConfigurationFrom(&settings, L"Settings.cfg");
+        SaveCameraMovementSetting(&settings, c.Value);
+        EXPECT_EQ(ReadFileBytes(L"Settings.cfg"), c.After) << c.Before;
+        EditorSettings again;
+        LoadShadewrightConfigurationFrom(&again, L"Settings.cfg");
+        EXPECT_EQ(again.AlternativeCameraMovement, c.Value) << c.Before;
+    }
+}
+
 TEST(ShadewrightSettingsFile, SavingTwiceFindsTheAppendedLineAndAMissingFileStaysMissing)
 {
     EnsureEngineRoot();
