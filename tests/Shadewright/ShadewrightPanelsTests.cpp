@@ -7,6 +7,7 @@
 #include "QE_EditorUpdate.h"
 #include "PanelMenu.h"
 #include "PanelPopups.h"
+#include "Shadewright.h"
 #include "ShadewrightFunction.h"
 #include "ShadewrightState.h"
 #include "ShadewrightCamera.h"
@@ -260,6 +261,49 @@ TEST(ShadewrightPanels, EachModeKeepsOnlyItsOwnModePanels)
     for (int32_t id : watched) {
         HidePanel(id);
     }
+}
+
+// A letter key acts only while no visible edit box takes typed text and the camera is not
+// the free camera (whose keys move it); the function keys act either way.
+TEST(ShadewrightPanels, LetterKeysWaitForTheEditBoxAndTheFreeCamera)
+{
+    LoadEditorPanels();
+    EditorState& state = GetEditorState();
+    CGuiPanel* console = EditorPanel(EP_CONSOLE);
+    ASSERT_NE(console, nullptr);
+    CEditBox* line = console->GetEditBox(L"EDB_CONSOLE");
+    const struct {
+        const char* What;
+        int32_t     CameraMode;
+        bool        Typing;
+        bool        HelpOpens;
+    } cases[] = {
+        { "orbit camera, nothing typed", 0, false, true },
+        { "top view, nothing typed", 1, false, true },
+        { "free camera", 2, false, false },
+        { "an edit box takes the text", 0, true, false },
+    };
+    for (const auto& c : cases) {
+        HidePanel(EP_HELP);
+        state.CameraMode = c.CameraMode;
+        if (c.Typing) {
+            ShowPanel(EP_CONSOLE);
+        } else {
+            HidePanel(EP_CONSOLE);
+        }
+        line->Visible = true;
+        line->HasFocus = c.Typing;
+        EXPECT_EQ(HandleEditorKey('H'), c.HelpOpens) << c.What;
+        EXPECT_EQ(IsPanelVisible(EP_HELP), c.HelpOpens) << c.What;
+        QEngine->ScreenshotRequest = 0;
+        EXPECT_TRUE(HandleEditorKey(VK_F6)) << c.What;
+        EXPECT_EQ(QEngine->ScreenshotRequest, 1) << c.What << ": a function key needs no permission";
+    }
+    line->HasFocus = false;
+    state.CameraMode = 0;
+    QEngine->ScreenshotRequest = 0;
+    HidePanel(EP_CONSOLE);
+    HidePanel(EP_HELP);
 }
 
 TEST(ShadewrightPanels, ThePopupMenuFillsItsButtonsInOrderOfTheGivenEntries)

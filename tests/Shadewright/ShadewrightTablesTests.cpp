@@ -139,6 +139,33 @@ TEST_P(ShadewrightCameraLine, RewritesOnlyTheCameraLine)
 
 INSTANTIATE_TEST_SUITE_P(Rewrites, ShadewrightCameraLine, ::testing::ValuesIn(CAMERA_LINE_CASES));
 
+// The camera line's rewrite as the test run sees it: a value of several digits, or one set
+// apart by more than one blank, is replaced whole, never overwritten one digit in place.
+TEST(ShadewrightSettingsFile, ACameraValueOfSeveralDigitsIsReplacedWhole)
+{
+    EnsureEngineRoot();
+    ScratchFolder folder(L"ShadewrightCameraValue");
+    struct Case {
+        const char* Before;
+        int         Value;
+        const char* After;
+    } cases[] = {
+        { "AlternativeCameraMovement: 120\nModsEnabled: 0\n", 0, "AlternativeCameraMovement:\t0\nModsEnabled: 0\n" },
+        { "AlternativeCameraMovement:    7\r\n", 1, "AlternativeCameraMovement:\t1\r\n" },
+        { "ShowHelpOnStart: 1\nAlternativeCameraMovement: -10\n", 1, "ShowHelpOnStart: 1\nAlternativeCameraMovement:\t1\n" },
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WriteFileBytes(L"Settings.cfg", c.Before));
+        EditorSettings settings;
+        LoadShadewrightConfigurationFrom(&settings, L"Settings.cfg");
+        SaveCameraMovementSetting(&settings, c.Value);
+        EXPECT_EQ(ReadFileBytes(L"Settings.cfg"), c.After) << c.Before;
+        EditorSettings again;
+        LoadShadewrightConfigurationFrom(&again, L"Settings.cfg");
+        EXPECT_EQ(again.AlternativeCameraMovement, c.Value) << c.Before;
+    }
+}
+
 TEST(ShadewrightSettingsFile, SavingTwiceFindsTheAppendedLineAndAMissingFileStaysMissing)
 {
     EnsureEngineRoot();
@@ -477,6 +504,48 @@ TEST(ShadewrightFrameRules, TheStartedGameInheritsNoHandle)
     CloseHandle(probe);
     ASSERT_TRUE(started);
     EXPECT_NE(stub.find("InheritedHandle:\t0"), std::string::npos) << stub;
+}
+
+// A start-up step that fails ends the editor with a failing exit code: here the window
+// class is taken already, so the window cannot be made. The entry runs on a thread of its
+// own, whose COM is not yet initialised, as the program's main thread's is not.
+TEST(ShadewrightStartUp, AWindowThatCannotBeMadeEndsWithAFailingCode)
+{
+    EnsureEngineRoot();
+    QE_EngineGlobalClass* const root = QEngine;
+    PrivateLogFolder log;
+    ASSERT_TRUE(WriteFileBytes(L"GameConfiguration.cfg", "\n"));   // no notice box about a missing one
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW taken = {};
+    taken.cbSize = sizeof(taken);
+    taken.lpfnWndProc = DefWindowProcW;
+    taken.hInstance = instance;
+    taken.lpszClassName = SHADEWRIGHT_WINDOW_CLASS;
+    ASSERT_NE(RegisterClassExW(&taken), 0);
+    struct Run {
+        HINSTANCE Instance;
+        int       Code;
+    } run = { instance, -1 };
+    const HANDLE thread = CreateThread(
+        nullptr, 0,
+        [](void* argument) -> DWORD {
+            Run* r = (Run*)argument;
+            r->Code = EditorWinMain(r->Instance, nullptr, nullptr, SW_HIDE);
+            return 0;
+        },
+        &run, 0, nullptr);
+    ASSERT_NE(thread, nullptr);
+    WaitForSingleObject(thread, 60000);
+    CloseHandle(thread);
+    UnregisterClassW(SHADEWRIGHT_WINDOW_CLASS, instance);
+    if (QEngine != root) {
+        delete QEngine;                        // the entry's root, left behind by the failed start
+        QEngine = root;
+    }
+    EXPECT_TRUE(log.HasLine("Error! RegisterClassEx fail!")) << ReadLogText();
+    EXPECT_TRUE(log.HasLine("Error! InitWindow fail!")) << ReadLogText();
+    EXPECT_NE(run.Code, 0) << "a failed start-up must not end as a success";
+    EXPECT_NE(run.Code, -1) << "the entry did not return";
 }
 
 }   // namespace
