@@ -10,6 +10,8 @@
 #include "Morvane_GlobalBonuses.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_TradingList.h"
+#include "QDL2_GameGlobal.h"
+#include "QDL2_GameWorld.h"
 #include "QE_GUI_CheckBox.h"
 #include "QE_GUI_Controls.h"
 #include "QE_GUI_EditBox.h"
@@ -387,6 +389,23 @@ TEST_F(TradeWindowTest, APostLeavingTheWorldClosesItsWindowAndIsForgotten)
     ForgetTradeBuilding(&Post);
     EXPECT_FALSE(IsPanelVisible(TRADE_PANEL));
     EXPECT_EQ(nullptr, TradePanel.Building);
+    EXPECT_FALSE(ExecuteTrade()) << "no post to trade with";
+}
+
+// The same through the world: a post whose removal is carried out while its window is open
+// closes the window before it is freed, so nothing is traded with or written through it.
+TEST_F(TradeWindowTest, APostTheWorldRemovesClosesItsWindowFirst)
+{
+    CMVOrvaneProductionBuilding* post = new CMVOrvaneProductionBuilding();
+    post->TradeCargo = 100;
+    GameGlobal.Buildings.Add(post);
+    ShowTradePanel(post);
+    ASSERT_TRUE(IsPanelVisible(TRADE_PANEL));
+    ASSERT_EQ(post, TradePanel.Building);
+    EXPECT_EQ(0, RemoveGameObject(post, true));
+    EXPECT_FALSE(IsPanelVisible(TRADE_PANEL)) << "the removed post's window stayed open";
+    EXPECT_EQ(nullptr, TradePanel.Building) << "the window still points at the freed post";
+    Frame();
     EXPECT_FALSE(ExecuteTrade()) << "no post to trade with";
 }
 
