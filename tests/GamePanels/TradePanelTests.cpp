@@ -12,6 +12,7 @@
 #include "Morvane_TradingList.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_GameWorld.h"
+#include "Dunmarrow3GameRelease.h"
 #include "QE_GUI_CheckBox.h"
 #include "QE_GUI_Controls.h"
 #include "QE_GUI_EditBox.h"
@@ -407,6 +408,22 @@ TEST_F(TradeWindowTest, APostTheWorldRemovesClosesItsWindowFirst)
     EXPECT_EQ(nullptr, TradePanel.Building) << "the window still points at the freed post";
     Frame();
     EXPECT_FALSE(ExecuteTrade()) << "no post to trade with";
+}
+
+// The game's release (a save loaded or a new game begun from the menu, which leave the
+// trade window open) deletes the town's buildings with the window's post among them: the
+// window must not stay open over the freed post, or its next frame reads and writes it.
+TEST_F(TradeWindowTest, AGameReleasedUnderAnOpenWindowLeavesItNoPost)
+{
+    CMVOrvaneProductionBuilding* post = new CMVOrvaneProductionBuilding();
+    post->TradeCargo = 100;
+    GameGlobal.Buildings.Add(post);
+    ShowTradePanel(post);
+    ASSERT_TRUE(IsPanelVisible(TRADE_PANEL));
+    ReleaseGameObjects();
+    ASSERT_EQ(0u, GameGlobal.Buildings.ElementNum()) << "the release took the town's buildings";
+    EXPECT_FALSE(IsPanelVisible(TRADE_PANEL)) << "the released post's window stayed open";
+    EXPECT_NE(post, TradePanel.Building) << "the window still points at the released post";
 }
 
 // Each tab shows its own controls and hides the other's, whichever was shown before; the
