@@ -10,6 +10,9 @@
 #include "Morvane_GlobalBonuses.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_TradingList.h"
+#include "QDL2_GameGlobal.h"
+#include "QDL2_GameWorld.h"
+#include "Dunmarrow3GameRelease.h"
 #include "QE_GUI_CheckBox.h"
 #include "QE_GUI_Controls.h"
 #include "QE_GUI_EditBox.h"
@@ -388,6 +391,39 @@ TEST_F(TradeWindowTest, APostLeavingTheWorldClosesItsWindowAndIsForgotten)
     EXPECT_FALSE(IsPanelVisible(TRADE_PANEL));
     EXPECT_EQ(nullptr, TradePanel.Building);
     EXPECT_FALSE(ExecuteTrade()) << "no post to trade with";
+}
+
+// The same through the world: a post whose removal is carried out while its window is open
+// closes the window before it is freed, so nothing is traded with or written through it.
+TEST_F(TradeWindowTest, APostTheWorldRemovesClosesItsWindowFirst)
+{
+    CMVOrvaneProductionBuilding* post = new CMVOrvaneProductionBuilding();
+    post->TradeCargo = 100;
+    GameGlobal.Buildings.Add(post);
+    ShowTradePanel(post);
+    ASSERT_TRUE(IsPanelVisible(TRADE_PANEL));
+    ASSERT_EQ(post, TradePanel.Building);
+    EXPECT_EQ(0, RemoveGameObject(post, true));
+    EXPECT_FALSE(IsPanelVisible(TRADE_PANEL)) << "the removed post's window stayed open";
+    EXPECT_EQ(nullptr, TradePanel.Building) << "the window still points at the freed post";
+    Frame();
+    EXPECT_FALSE(ExecuteTrade()) << "no post to trade with";
+}
+
+// The game's release (a save loaded or a new game begun from the menu, which leave the
+// trade window open) deletes the town's buildings with the window's post among them: the
+// window must not stay open over the freed post, or its next frame reads and writes it.
+TEST_F(TradeWindowTest, AGameReleasedUnderAnOpenWindowLeavesItNoPost)
+{
+    CMVOrvaneProductionBuilding* post = new CMVOrvaneProductionBuilding();
+    post->TradeCargo = 100;
+    GameGlobal.Buildings.Add(post);
+    ShowTradePanel(post);
+    ASSERT_TRUE(IsPanelVisible(TRADE_PANEL));
+    ReleaseGameObjects();
+    ASSERT_EQ(0u, GameGlobal.Buildings.ElementNum()) << "the release took the town's buildings";
+    EXPECT_FALSE(IsPanelVisible(TRADE_PANEL)) << "the released post's window stayed open";
+    EXPECT_NE(post, TradePanel.Building) << "the window still points at the released post";
 }
 
 // Each tab shows its own controls and hides the other's, whichever was shown before; the
