@@ -382,6 +382,47 @@ TEST_F(TradeWindowTest, AClickInTheFrameACheckFailsTradesNothing)
     EXPECT_FLOAT_EQ(5.0f, Stock().GetResourceQuantity(COIN));
 }
 
+// A click refused inside the trade (each check failing after the button's look was set)
+// keeps the window open with what the player typed, and its accept button names the refusal.
+TEST_F(TradeWindowTest, ARefusedClickKeepsTheWindowWithItsQuantitiesAndShowsWhy)
+{
+    const struct {
+        const char*    Name;
+        float          Coins;
+        int32_t        Capacity, Ship;
+        const wchar_t* Hint;
+    } cases[] = {
+        { "too few coins", 5.0f, 100, 0, L"HINT_NoMoney" },
+        { "over the capacity", 200.0f, 4, 0, L"HINT_TooMuchResources" },
+        { "the ship away", 200.0f, 100, 1, L"HINT_TRADE_WAITSHIP" },
+    };
+    for (const auto& c : cases) {
+        ShowTradePanel(&Post);
+        Type(Box(0), L"4");                    // 4 lumber at 2.5 = 10
+        Type(Box(2), L"-1");                   // 1 iron at 4.0 less its fee 0.4 -> 1: the net total is -7
+        ASSERT_FALSE(Accept()->Disabled) << c.Name;
+        Stock().Stock[COIN].Quantity = c.Coins;   // the check fails after the button's look was set
+        Post.TradeCargo = c.Capacity;
+        Post.ShipUnderway = c.Ship;
+        LogCapture log;
+        Click(Accept());
+        EXPECT_TRUE(log.Contains("Error! ExecuteTrade refused")) << c.Name;
+        EXPECT_TRUE(IsPanelVisible(TRADE_PANEL)) << c.Name << ": the refused trade closed the window";
+        EXPECT_EQ(std::wstring(L"4"), std::wstring(Box(0)->EditText)) << c.Name;
+        EXPECT_EQ(std::wstring(L"-1"), std::wstring(Box(2)->EditText)) << c.Name;
+        EXPECT_EQ(4, TradePanel.Rows[0]->Quantity) << c.Name;
+        EXPECT_EQ(-1, TradePanel.Rows[2]->Quantity) << c.Name;
+        EXPECT_TRUE(Accept()->Disabled) << c.Name;
+        EXPECT_EQ(std::wstring(c.Hint), std::wstring(Accept()->HintValKN)) << c.Name;
+        EXPECT_NEAR(17.8f, Stock().GetResourceQuantity(IRON), 0.001f) << c.Name << ": nothing was sold";
+        EXPECT_EQ(0u, Post.ShipCargo.ElementNum()) << c.Name;
+        EXPECT_FLOAT_EQ(c.Coins, Stock().GetResourceQuantity(COIN)) << c.Name;
+        Stock().Stock[COIN].Quantity = 200.0f;
+        Post.TradeCargo = 100;
+        Post.ShipUnderway = 0;
+    }
+}
+
 TEST_F(TradeWindowTest, APostLeavingTheWorldClosesItsWindowAndIsForgotten)
 {
     CMVOrvaneProductionBuilding other;
