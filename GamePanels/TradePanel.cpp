@@ -827,9 +827,11 @@ void InitTradePanel()
     panel->GetRadioButton(L"RBT_SELL_BUY")->SetVisible(true);
     panel->GetRadioButton(L"RBT_TRADE_DEALS")->SetVisible(true);
     PlaceByKey(panel, L"LAB_COIN_NO", 32.0f, 74.0f);
+    // The resource list over its background and frame, above the rows cloned before: the
+    // frame raised last lay over the list and took its presses.
     panel->BringToFrontSpriteHolder(L"SPR_DROPDOWN_BACKGROUND");
-    panel->BringToFrontListBox(L"LSB_DROPDOWN_LIST");
     panel->BringToFrontSprite3x3Holder(L"SP3_DROPDOWN_FRAME");
+    panel->BringToFrontListBox(L"LSB_DROPDOWN_LIST");
     panel->RebuildDrawList();
 }
 

@@ -20,6 +20,8 @@
 #include "QE_GUI_ListRows.h"
 #include "QE_GUI_ScrollBars.h"
 #include "QE_String.h"
+#include "QE_Input.h"
+#include "QE_EngineGlobal.h"
 #include "FileTestEnvironment.h"
 #include "LogCapture.h"
 #include "TestDevice.h"
@@ -544,6 +546,36 @@ TEST_F(TradeWindowTest, TheDealsTabShowsTheSlotsItsVolumeAndAnEmptySlotsList)
     EXPECT_FLOAT_EQ(1000.0f, Post.TradeDeals.DealSlots[1]->Target);
     EXPECT_EQ(0, Post.TradeDeals.DealSlots[1]->Mode);
     EXPECT_EQ(std::wstring(L"1000"), std::wstring(TargetBox(1)->EditText));
+}
+
+// The resource list answers the player's press through the GUI's own pass: it lies above
+// its frame and the rows, so a press on its second row chooses stones for the empty slot.
+TEST_F(TradeWindowTest, APressOnTheResourceListsRowChoosesItsResource)
+{
+    ShowDeals();
+    CButton* open = Window()->GetButton(TradePanel.DealRows[1].List);
+    open->Pressed = true;
+    UpdateTradePanel();
+    open->Pressed = false;
+    CListBox* list = Window()->GetListBox(L"LSB_DROPDOWN_LIST");
+    ASSERT_TRUE(list->Visible);
+    ASSERT_EQ(2u, list->Rows.ElementNum());
+    Input.Cursor.renderPos = qeFloat2(-10.0f, -10.0f);
+    UpdateGuiPanels();                         // the list's place on the screen this frame
+    const qeFloat2 row1 = list->ScreenPosition + qeFloat2(20.0f, 32.0f * 1.5f);
+    if (QEngine->GuiScaling) {
+        Input.Cursor.renderPos = qeFloat2(row1.x * QEngine->GuiScaleX, row1.y * QEngine->GuiScaleY);
+    } else {
+        Input.Cursor.renderPos = row1;
+    }
+    Input.Cursor.leftPressed = 1;
+    UpdateGuiPanels();
+    Input.Cursor.leftPressed = 0;
+    EXPECT_EQ(1, list->SelectedIndex) << "the press did not reach the list's second row";
+    Frame();
+    EXPECT_EQ(STONES, Post.TradeDeals.DealSlots[1]->Resource);
+    EXPECT_FALSE(list->Visible) << "the choice closes the list";
+    Input.Cursor = MouseCursor{};
 }
 
 TEST_F(TradeWindowTest, TheDealRowsStepTheirTargetsAndCycleTheirModes)
