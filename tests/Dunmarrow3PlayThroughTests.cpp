@@ -52,6 +52,7 @@
 #include "PlayThroughResearchChecks.h"
 #include "PlayThroughConsoleChecks.h"
 #include "PlayThroughEditorChecks.h"
+#include "PlayThroughTradeChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -1135,6 +1136,19 @@ TEST(PlayThroughWorkedTownWorkshop, TheWorkedTownBuildsAWorkshopWhoseUpgradeCost
         CheckCommonTownWorkshopPaysItsUpgrade(play);
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
         clock.Mark("workshop upgraded");
+    });
+}
+
+// The town PlayThroughTownWork saved, loaded as above: a trading post built there by its
+// villagers and staffed from the job board; through its window one unit sold and one bought
+// (the coins move by the window's total, the ship leaves with the purchase), then a standing
+// deal set in its deals tab, which the post keeps.
+TEST(PlayThroughWorkedTownTrade, TheWorkedTownsTradingPostTradesAndKeepsAStandingDeal)
+{
+    PlayTheWorkedTown([](PlayThrough& play, StepClock& clock, const GameStateDump&) {
+        CheckCommonTownTradesAtItsTradingPost(play);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        clock.Mark("trading post traded and dealt");
     });
 }
 
