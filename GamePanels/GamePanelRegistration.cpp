@@ -59,6 +59,7 @@ void RegisterGamePanels()
     p.BuildingLeaves = ForgetTradeBuilding;
     p.CloseWindowsForGameOver = CloseWindowsForGameOver;
     p.SetMapOnMinimap = SetMapOnGameMinimapPanel;
+    p.UpdateMinimapOutline = UpdateMinimapViewOutline;
     p.ShowGridNotice = ShowGridNoticePanel;
     p.ShowTutorialPage = ShowTutorialPage;
     p.ShowCampaignIntro = ShowCampaignIntroPanel;

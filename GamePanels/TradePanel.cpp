@@ -345,6 +345,21 @@ void UpdateRowButtons(CGuiPanel* panel)
     }
 }
 
+// The accept button's click: a trade carried out closes the window; a refused one keeps
+// it open with the quantities the player typed, its accept button disabled and naming why.
+void AcceptTrade(CButton* accept)
+{
+    const wChar* refusal = TradeRefusalNow();
+    if (ExecuteTrade()) {
+        HideTradePanel();
+        return;
+    }
+    accept->Disabled = true;
+    if (refusal) {
+        TradeSetHint(accept, HINT_TEXT_KEY, refusal);
+    }
+}
+
 void UpdateSellBuySteps(CGuiPanel* panel)
 {
     if (SelectSortColumn(panel, &TradeListSort)) {
@@ -358,8 +373,7 @@ void UpdateSellBuySteps(CGuiPanel* panel)
     UpdateAcceptButton(panel);
     CButton* accept = panel->GetButton(L"BTN_ACCEPT");
     if (accept->Clicked) {
-        ExecuteTrade();
-        HideTradePanel();
+        AcceptTrade(accept);
     }
     UpdateListScrolling(panel);
     CSlider* slider = panel->GetSlider(L"SLD_ITEM_BAR");
@@ -813,9 +827,11 @@ void InitTradePanel()
     panel->GetRadioButton(L"RBT_SELL_BUY")->SetVisible(true);
     panel->GetRadioButton(L"RBT_TRADE_DEALS")->SetVisible(true);
     PlaceByKey(panel, L"LAB_COIN_NO", 32.0f, 74.0f);
+    // The resource list over its background and frame, above the rows cloned before: the
+    // frame raised last lay over the list and took its presses.
     panel->BringToFrontSpriteHolder(L"SPR_DROPDOWN_BACKGROUND");
-    panel->BringToFrontListBox(L"LSB_DROPDOWN_LIST");
     panel->BringToFrontSprite3x3Holder(L"SP3_DROPDOWN_FRAME");
+    panel->BringToFrontListBox(L"LSB_DROPDOWN_LIST");
     panel->RebuildDrawList();
 }
 
@@ -956,6 +972,14 @@ void UpdateTradeTotals()
     SetNumber(panel->GetLabel(L"LAB_TRADE_TOTAL_VAL"), L"%d", t.NetTotal);
 }
 
+const wChar* TradeRefusalNow()
+{
+    const CMVOrvaneProductionBuilding* post = TradePanel.Building;
+    return post ? TradeRefusal(post->TradeCargo, TradePanel.TotalQuantity, GetCoinNo(&GameGlobal.Player), TradePanel.NetTotal,
+                               post->ShipUnderway)
+                : nullptr;
+}
+
 bool ExecuteTrade()
 {
     const int32_t coin = CoinRow();
@@ -966,8 +990,7 @@ bool ExecuteTrade()
     // The accept button's look is the last update's; the trade is checked again here, so
     // that a click in the frame in which a check starts to fail neither loses the cargo
     // already paid nor leaves the coins below 0.
-    const wChar* refusal = TradeRefusal(post->TradeCargo, TradePanel.TotalQuantity, GetCoinNo(&GameGlobal.Player),
-                                        TradePanel.NetTotal, post->ShipUnderway);
+    const wChar* refusal = TradeRefusalNow();
     if (refusal) {
         LogMessage(L"Error! ExecuteTrade refused (%s): nothing traded", refusal);
         return false;

@@ -73,6 +73,8 @@ void UpdateTradeTotals();
 // Carries out the trade of the list; false (logged) when it is refused: no post, the ship
 // still away, the total above the post's capacity or the coins it would leave below 0.
 bool ExecuteTrade();
+// Why the trade of the list would be refused now (a hint key), or null: no refusal, or no post.
+const wChar* TradeRefusalNow();
 
 // The rules the window applies, for the tests as well.
 struct TradeTotals {

@@ -53,6 +53,7 @@
 #include "PlayThroughConsoleChecks.h"
 #include "PlayThroughEditorChecks.h"
 #include "PlayThroughEditorObjectChecks.h"
+#include "PlayThroughTradeChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -1137,6 +1138,19 @@ TEST(PlayThroughWorkedTownWorkshop, TheWorkedTownBuildsAWorkshopWhoseUpgradeCost
         CheckCommonTownWorkshopPaysItsUpgrade(play);
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
         clock.Mark("workshop upgraded");
+    });
+}
+
+// The town PlayThroughTownWork saved, loaded as above: a trading post built there by its
+// villagers and staffed from the job board; through its window one unit sold and one bought
+// (the coins move by the window's total, the ship leaves with the purchase), then a standing
+// deal set in its deals tab, which the post keeps.
+TEST(PlayThroughWorkedTownTrade, TheWorkedTownsTradingPostTradesAndKeepsAStandingDeal)
+{
+    PlayTheWorkedTown([](PlayThrough& play, StepClock& clock, const GameStateDump&) {
+        CheckCommonTownTradesAtItsTradingPost(play);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        clock.Mark("trading post traded and dealt");
     });
 }
 

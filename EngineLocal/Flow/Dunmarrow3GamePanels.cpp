@@ -169,6 +169,13 @@ void PlaceMinimapSprite()
     }
 }
 
+void RefreshMinimapOutline()
+{
+    if (GamePanelServicesTable.UpdateMinimapOutline) {
+        GamePanelServicesTable.UpdateMinimapOutline();
+    }
+}
+
 void ShowGridNotice()
 {
     if (GamePanelServicesTable.ShowGridNotice) {

@@ -92,6 +92,7 @@ struct GamePanelServices {
     void    (*BuildingLeaves)(CMVOrvaneProductionBuilding* building) = nullptr;
     void    (*CloseWindowsForGameOver)() = nullptr;   // the modal windows that the game-over panel closes
     void    (*SetMapOnMinimap)() = nullptr;    // the level's picture on the minimap, its stamps emptied
+    void    (*UpdateMinimapOutline)() = nullptr;   // the minimap's view outline from the camera as it stands
     void    (*ShowGridNotice)() = nullptr;     // the grid notice of the town centre's placement
     void    (*ShowTutorialPage)(int32_t step) = nullptr;   // the tutorial panel with the step's page
     void    (*ShowCampaignIntro)() = nullptr;  // the introduction of a game that begins
@@ -132,6 +133,7 @@ void ShowSaveFailedQuestion();
 void ShowLoadFailedNotice(const wChar* reasonKey, const wChar* name);
 void ShowSpeedBar();
 void PlaceMinimapSprite();                     // once per game load, after the level file is read
+void RefreshMinimapOutline();                  // the minimap's view outline, as the minimap is shown
 void ShowGridNotice();
 // The tutorial step's page; the introduction when the town centre stands; the quest panel
 // of an activated quest (true when it is on screen, then the quest counts as shown).

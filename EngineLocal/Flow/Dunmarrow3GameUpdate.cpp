@@ -869,6 +869,7 @@ static void UpdateTownCentre()
                 }
             }
             ShowPanel(PANEL_TOWN_CENTRE_HINT);
+            RefreshMinimapOutline();           // the minimap shows the view as it stands, not the last game's
             ShowGridNotice();
         }
     } else if (player.TownCentrePlacement && GameGlobal.Buildings.ElementNum() == 0 &&

@@ -148,6 +148,11 @@ static void ReleaseCityObjects()
     GameGlobal.Player.SelectedOrchard = nullptr;
     GameGlobal.Player.SelectedAnimalPen = nullptr;
     ForgetPathFootprints();                    // no path worker tests a released building
+    // A window that holds a building of its own (the trade post's) lets it go first, as
+    // at a building's removal: a load or a new game from the menu may leave it open.
+    for (uint32_t i = 0; i < GameGlobal.Buildings.ElementNum(); i++) {
+        TellPanelsBuildingLeaves(GameGlobal.Buildings[i]);
+    }
     // Each building gives back what it holds (its model's meshes among them) before it goes.
     ReleaseCityBuildings();
     GameGlobal.Buildings.DeleteAllPointers();

@@ -1003,6 +1003,43 @@ static void AddJobs(std::string& out)
 // The city's buildings: their count and the building tool (on, its kind, the town-centre
 // placement); then one line per building (up to 16): kind, state, stage, position and
 // whether its model is shown.
+// The buildings that trade (up to 4; their template gives a trade capacity): the index, its workers, the ship (1 under way),
+// the capacity, the cargo's kinds and units, where its window's icon (3 above its
+// position) falls in GUI units (-1 -1 behind the camera), then each deal slot's
+// resource, target and mode.
+static void AddTradePosts(std::string& out)
+{
+    int32_t listed = 0;
+    for (uint32_t i = 0; i < GameGlobal.Buildings.ElementNum() && listed < 4; i++) {
+        const CMVOrvaneProductionBuilding* b = GameGlobal.Buildings[i];
+        if (!b || !b->Template || b->Template->TradeQuantity <= 0) {   // a template that trades gives its capacity
+            continue;
+        }
+        listed++;
+        int32_t units = 0;
+        for (uint32_t c = 0; c < b->ShipCargo.ElementNum(); c++) {
+            units += b->ShipCargo[c]->Amount;
+        }
+        // In GUI units, as the world's status icons are placed and the pointer is read.
+        float x = -1.0f, y = -1.0f;
+        if (!ProjectToBackBuffer(b->Position + qeFloat3(0.0f, 3.0f, 0.0f), &x, &y)) {
+            x = y = -1.0f;
+        } else if (QEngine->GuiScaling) {
+            x /= QEngine->GuiScaleX;
+            y /= QEngine->GuiScaleY;
+        }
+        std::string deals;
+        char cell[64];
+        for (uint32_t d = 0; d < b->TradeDeals.DealSlots.ElementNum() && d < 12; d++) {
+            const TradeDealSlot* slot = b->TradeDeals.DealSlots[d];
+            snprintf(cell, sizeof(cell), "\t%d\t%0.1f\t%d", slot->Resource, slot->Target, slot->Mode);
+            deals += cell;
+        }
+        AddLine(out, "TradePost:\t%u\t%u\t%d\t%d\t%u\t%d\t%0.1f\t%0.1f\t%u%s", i, b->Workers.ElementNum(), b->ShipUnderway,
+                b->TradeCargo, b->ShipCargo.ElementNum(), units, x, y, b->TradeDeals.DealSlots.ElementNum(), deals.c_str());
+    }
+}
+
 static void AddBuildings(std::string& out)
 {
     const CMVPlayer& player = GameGlobal.Player;
@@ -1083,6 +1120,7 @@ static void AddBuildings(std::string& out)
         }
         AddLine(out, "Production:\t%d\t%d%s", b->ProductionRunning, upgrades, levels.c_str());
     }
+    AddTradePosts(out);
 }
 
 // The road tool (on, its kind, dragging) and the built road segments: their count, then

@@ -73,6 +73,9 @@
 //   Transparent:    frames in which the PBR-transparent pass drew, and the meshes it drew
 //                   in the last frame that drew the world (the torches' lantern glass)
 //   WorkDone:       frames of felling and of quarrying summed over all villagers since start
+//   TradePost:      building-index workers ship-under-way capacity cargo-kinds cargo-units
+//                   icon-x icon-y deal-slots, then resource target mode per deal slot (GUI units; one
+//                   line per building whose template trades, up to 4; -1 -1 behind the camera)
 //   (the editor Shadewright adds, through StateDumpProgramLines:)
 //   EditorMode:     the toolbar's layout type of the last mode switch, the camera mode of the
 //                   transform panel

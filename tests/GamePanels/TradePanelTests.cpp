@@ -10,6 +10,9 @@
 #include "Morvane_GlobalBonuses.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_TradingList.h"
+#include "QDL2_GameGlobal.h"
+#include "QDL2_GameWorld.h"
+#include "Dunmarrow3GameRelease.h"
 #include "QE_GUI_CheckBox.h"
 #include "QE_GUI_Controls.h"
 #include "QE_GUI_EditBox.h"
@@ -17,6 +20,8 @@
 #include "QE_GUI_ListRows.h"
 #include "QE_GUI_ScrollBars.h"
 #include "QE_String.h"
+#include "QE_Input.h"
+#include "QE_EngineGlobal.h"
 #include "FileTestEnvironment.h"
 #include "LogCapture.h"
 #include "TestDevice.h"
@@ -379,6 +384,47 @@ TEST_F(TradeWindowTest, AClickInTheFrameACheckFailsTradesNothing)
     EXPECT_FLOAT_EQ(5.0f, Stock().GetResourceQuantity(COIN));
 }
 
+// A click refused inside the trade (each check failing after the button's look was set)
+// keeps the window open with what the player typed, and its accept button names the refusal.
+TEST_F(TradeWindowTest, ARefusedClickKeepsTheWindowWithItsQuantitiesAndShowsWhy)
+{
+    const struct {
+        const char*    Name;
+        float          Coins;
+        int32_t        Capacity, Ship;
+        const wchar_t* Hint;
+    } cases[] = {
+        { "too few coins", 5.0f, 100, 0, L"HINT_NoMoney" },
+        { "over the capacity", 200.0f, 4, 0, L"HINT_TooMuchResources" },
+        { "the ship away", 200.0f, 100, 1, L"HINT_TRADE_WAITSHIP" },
+    };
+    for (const auto& c : cases) {
+        ShowTradePanel(&Post);
+        Type(Box(0), L"4");                    // 4 lumber at 2.5 = 10
+        Type(Box(2), L"-1");                   // 1 iron at 4.0 less its fee 0.4 -> 1: the net total is -7
+        ASSERT_FALSE(Accept()->Disabled) << c.Name;
+        Stock().Stock[COIN].Quantity = c.Coins;   // the check fails after the button's look was set
+        Post.TradeCargo = c.Capacity;
+        Post.ShipUnderway = c.Ship;
+        LogCapture log;
+        Click(Accept());
+        EXPECT_TRUE(log.Contains("Error! ExecuteTrade refused")) << c.Name;
+        EXPECT_TRUE(IsPanelVisible(TRADE_PANEL)) << c.Name << ": the refused trade closed the window";
+        EXPECT_EQ(std::wstring(L"4"), std::wstring(Box(0)->EditText)) << c.Name;
+        EXPECT_EQ(std::wstring(L"-1"), std::wstring(Box(2)->EditText)) << c.Name;
+        EXPECT_EQ(4, TradePanel.Rows[0]->Quantity) << c.Name;
+        EXPECT_EQ(-1, TradePanel.Rows[2]->Quantity) << c.Name;
+        EXPECT_TRUE(Accept()->Disabled) << c.Name;
+        EXPECT_EQ(std::wstring(c.Hint), std::wstring(Accept()->HintValKN)) << c.Name;
+        EXPECT_NEAR(17.8f, Stock().GetResourceQuantity(IRON), 0.001f) << c.Name << ": nothing was sold";
+        EXPECT_EQ(0u, Post.ShipCargo.ElementNum()) << c.Name;
+        EXPECT_FLOAT_EQ(c.Coins, Stock().GetResourceQuantity(COIN)) << c.Name;
+        Stock().Stock[COIN].Quantity = 200.0f;
+        Post.TradeCargo = 100;
+        Post.ShipUnderway = 0;
+    }
+}
+
 TEST_F(TradeWindowTest, APostLeavingTheWorldClosesItsWindowAndIsForgotten)
 {
     CMVOrvaneProductionBuilding other;
@@ -388,6 +434,39 @@ TEST_F(TradeWindowTest, APostLeavingTheWorldClosesItsWindowAndIsForgotten)
     EXPECT_FALSE(IsPanelVisible(TRADE_PANEL));
     EXPECT_EQ(nullptr, TradePanel.Building);
     EXPECT_FALSE(ExecuteTrade()) << "no post to trade with";
+}
+
+// The same through the world: a post whose removal is carried out while its window is open
+// closes the window before it is freed, so nothing is traded with or written through it.
+TEST_F(TradeWindowTest, APostTheWorldRemovesClosesItsWindowFirst)
+{
+    CMVOrvaneProductionBuilding* post = new CMVOrvaneProductionBuilding();
+    post->TradeCargo = 100;
+    GameGlobal.Buildings.Add(post);
+    ShowTradePanel(post);
+    ASSERT_TRUE(IsPanelVisible(TRADE_PANEL));
+    ASSERT_EQ(post, TradePanel.Building);
+    EXPECT_EQ(0, RemoveGameObject(post, true));
+    EXPECT_FALSE(IsPanelVisible(TRADE_PANEL)) << "the removed post's window stayed open";
+    EXPECT_EQ(nullptr, TradePanel.Building) << "the window still points at the freed post";
+    Frame();
+    EXPECT_FALSE(ExecuteTrade()) << "no post to trade with";
+}
+
+// The game's release (a save loaded or a new game begun from the menu, which leave the
+// trade window open) deletes the town's buildings with the window's post among them: the
+// window must not stay open over the freed post, or its next frame reads and writes it.
+TEST_F(TradeWindowTest, AGameReleasedUnderAnOpenWindowLeavesItNoPost)
+{
+    CMVOrvaneProductionBuilding* post = new CMVOrvaneProductionBuilding();
+    post->TradeCargo = 100;
+    GameGlobal.Buildings.Add(post);
+    ShowTradePanel(post);
+    ASSERT_TRUE(IsPanelVisible(TRADE_PANEL));
+    ReleaseGameObjects();
+    ASSERT_EQ(0u, GameGlobal.Buildings.ElementNum()) << "the release took the town's buildings";
+    EXPECT_FALSE(IsPanelVisible(TRADE_PANEL)) << "the released post's window stayed open";
+    EXPECT_NE(post, TradePanel.Building) << "the window still points at the released post";
 }
 
 // Each tab shows its own controls and hides the other's, whichever was shown before; the
@@ -467,6 +546,36 @@ TEST_F(TradeWindowTest, TheDealsTabShowsTheSlotsItsVolumeAndAnEmptySlotsList)
     EXPECT_FLOAT_EQ(1000.0f, Post.TradeDeals.DealSlots[1]->Target);
     EXPECT_EQ(0, Post.TradeDeals.DealSlots[1]->Mode);
     EXPECT_EQ(std::wstring(L"1000"), std::wstring(TargetBox(1)->EditText));
+}
+
+// The resource list answers the player's press through the GUI's own pass: it lies above
+// its frame and the rows, so a press on its second row chooses stones for the empty slot.
+TEST_F(TradeWindowTest, APressOnTheResourceListsRowChoosesItsResource)
+{
+    ShowDeals();
+    CButton* open = Window()->GetButton(TradePanel.DealRows[1].List);
+    open->Pressed = true;
+    UpdateTradePanel();
+    open->Pressed = false;
+    CListBox* list = Window()->GetListBox(L"LSB_DROPDOWN_LIST");
+    ASSERT_TRUE(list->Visible);
+    ASSERT_EQ(2u, list->Rows.ElementNum());
+    Input.Cursor.renderPos = qeFloat2(-10.0f, -10.0f);
+    UpdateGuiPanels();                         // the list's place on the screen this frame
+    const qeFloat2 row1 = list->ScreenPosition + qeFloat2(20.0f, 32.0f * 1.5f);
+    if (QEngine->GuiScaling) {
+        Input.Cursor.renderPos = qeFloat2(row1.x * QEngine->GuiScaleX, row1.y * QEngine->GuiScaleY);
+    } else {
+        Input.Cursor.renderPos = row1;
+    }
+    Input.Cursor.leftPressed = 1;
+    UpdateGuiPanels();
+    Input.Cursor.leftPressed = 0;
+    EXPECT_EQ(1, list->SelectedIndex) << "the press did not reach the list's second row";
+    Frame();
+    EXPECT_EQ(STONES, Post.TradeDeals.DealSlots[1]->Resource);
+    EXPECT_FALSE(list->Visible) << "the choice closes the list";
+    Input.Cursor = MouseCursor{};
 }
 
 TEST_F(TradeWindowTest, TheDealRowsStepTheirTargetsAndCycleTheirModes)

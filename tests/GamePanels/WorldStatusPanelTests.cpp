@@ -301,6 +301,28 @@ TEST_F(WorldStatusPanelTest, PressAndReleaseOnAMarkerCycleTheConstructionMode)
     EXPECT_EQ(nullptr, HoveredBuilding);
 }
 
+// A frame as the game runs it, the GUI's own pass before the status update: the marker that
+// the last frame placed under the pointer leaves the pointer free, so its press and release
+// still cycle the mode (an icon that took the pointer answered nothing: the trade post's
+// icon opened no window).
+TEST_F(WorldStatusPanelTest, AnIconUnderThePointerLeavesItFreeForItsOwnPress)
+{
+    CMVOrvaneProductionBuilding* b = Site(100.0f, 100.0f);
+    Input.Cursor.renderPos = qeFloat2(100.0f, 100.0f);
+    IconFrame();                               // the marker now lies under the pointer
+    UpdateGuiPanels();
+    EXPECT_TRUE(GuiMouseFree) << "the marker under the pointer took it from the world";
+    Input.Cursor.leftPressed = 1;
+    UpdateGuiPanels();
+    IconFrame();
+    EXPECT_EQ(1, b->ConstructionArmed);
+    Input.Cursor.leftReleased = 1;
+    UpdateGuiPanels();
+    IconFrame();
+    EXPECT_EQ(CONSTRUCTION_PAUSED, ConstructionMode(b->Paused, b->Priority));
+    EXPECT_EQ(b, HoveredBuilding);
+}
+
 // 70 sites take four sprites each while fewer than 251 are used: 63 markers, 252 sprites;
 // a hungry villager after them gets none that frame.
 TEST_F(WorldStatusPanelTest, TheProgressPoolStopsTheListsBeforeItRunsOut)

@@ -25,6 +25,7 @@
 #include "Morvane_Trees.h"
 #include "QE_Assembly.h"
 #include "PopupPanel.h"
+#include "MinimapPanel.h"
 #include "TooltipComposer.h"
 #include "QE_BaseTable.h"
 #include "QE_Input.h"
@@ -629,8 +630,17 @@ TEST_F(GameUpdateTest, TheTownCentrePopupStartsThePlacementAndTheFirstClickEndsI
         if (c.Back) {
             Press(KEY_ESCAPE);
         }
+        const qeFloat3 stale(-7.0f, -7.0f, -7.0f);   // an outline of where the camera was before
+        MinimapPanel.LastCameraPosition = stale;
+        QEngine->Camera.Position = qeFloat3(300.0f, 80.0f, 200.0f);
         LogCapture log;
         GameUpdate();
+        // The placement shows the minimap with the outline of the view as it stands.
+        const qeFloat3 outlined = MinimapPanel.LastCameraPosition;
+        const qeFloat3 expected = c.Starts ? QEngine->Camera.Position : stale;
+        EXPECT_FLOAT_EQ(expected.x, outlined.x) << c.Name;
+        EXPECT_FLOAT_EQ(expected.y, outlined.y) << c.Name;
+        EXPECT_FLOAT_EQ(expected.z, outlined.z) << c.Name;
         EXPECT_EQ(c.Starts ? 1 : 0, GameGlobal.Player.TownCentrePlacement) << c.Name;
         EXPECT_EQ(c.Starts ? 0 : POPUP_TOWN_CENTRE, PopupKind) << c.Name;
         EXPECT_FLOAT_EQ(c.Starts ? 0.0f : 1.0f, QEngine->PostEffectWeight) << c.Name;
