@@ -572,6 +572,86 @@ TEST(ConsoleNavigationDump, ListsNoPointWhileAnotherThreadHoldsALockOfTheGraph)
     EXPECT_TRUE(log.Contains("31, 47")) << log.Text();
 }
 
+// A holder that keeps a lock of the graph for longer than a moment does not cost the dump:
+// it waits for the holder, then lists the points, the links and the cached paths.
+TEST(ConsoleNavigationDump, WaitsForABusyLockAndThenListsEverything)
+{
+    NavMeshGraph graph;
+    qeNavPoint*  point = graph.Points.AddNew();
+    point->X = 12;
+    point->Z = 34;
+    graph.Edges.Add(new NavEdge{ 0, 0, 2.5f });
+    PathCacheEntry* cached = graph.PathCache.AddNew();
+    ASSERT_TRUE(SUCCEEDED(cached->Path.SetSize(2)));
+    cached->Path[0] = 7;
+    cached->Path[1] = 9;
+    EngineMutex* const locks[] = { &graph.GraphLock, &graph.StructureLock, &graph.PathCacheLock };
+    for (EngineMutex* lock : locks) {
+        std::atomic<bool> held{ false }, released{ false };
+        std::thread       holder([&] {
+            LockEngineMutex(*lock);
+            held = true;
+            Sleep(1200);
+            released = true;
+            UnlockEngineMutex(*lock);
+        });
+        while (!held) {
+            Sleep(1);
+        }
+        LogCapture log;
+        LogNavigationGraph(&graph);
+        const bool waited = released;
+        holder.join();
+        EXPECT_TRUE(waited) << "the dump returned while the lock was still held: " << log.Text();
+        EXPECT_TRUE(log.Contains("12, 34")) << log.Text();
+        EXPECT_TRUE(log.Contains("0, 0, 2.50")) << log.Text();
+        EXPECT_TRUE(log.Contains("Path:0 (7, 9)")) << log.Text();
+        EXPECT_FALSE(log.Contains("Error!")) << log.Text();
+    }
+}
+
+// The General tab's navigation counts are read under the graph lock: while another thread
+// holds it the counts last read stand, and once it is free the new sizes show.
+TEST(ConsoleLines, TheNavigationCountsKeepTheirLastValuesWhileTheGraphIsBusy)
+{
+    if (!QEngine) {
+        QEngine = new QE_EngineGlobalClass();
+    }
+    NavMeshGraph& graph = GameGlobal.NavMeshGraph;
+    graph.Points.AddNew();
+    graph.Edges.Add(new NavEdge{ 0, 0, 1.0f });
+    GeneralFigures before;
+    GatherGeneralFigures(&before);
+    EXPECT_EQ(1, before.NavNodes);
+    EXPECT_EQ(1, before.NavLinks);
+    std::atomic<bool> held{ false }, letGo{ false };
+    std::thread       holder([&] {
+        LockEngineMutex(graph.GraphLock);
+        held = true;
+        while (!letGo) {
+            Sleep(1);
+        }
+        UnlockEngineMutex(graph.GraphLock);
+    });
+    while (!held) {
+        Sleep(1);
+    }
+    graph.Points.AddNew();                     // the holder's change, not yet done
+    graph.Points.AddNew();
+    GeneralFigures busy;
+    GatherGeneralFigures(&busy);
+    letGo = true;
+    holder.join();
+    EXPECT_EQ(1, busy.NavNodes);
+    EXPECT_EQ(1, busy.NavLinks);
+    GeneralFigures after;
+    GatherGeneralFigures(&after);
+    EXPECT_EQ(3, after.NavNodes);
+    EXPECT_EQ(1, after.NavLinks);
+    graph.Points.DeleteAllPointers();
+    graph.Edges.DeleteAllPointers();
+}
+
 TEST_F(DeveloperConsoleTest, TheFirstOpeningChecksThreeScriptBoxesAndTheBoxesShowTheSwitches)
 {
     CityTrees.DrawTrees = 0;
@@ -932,6 +1012,46 @@ TEST_F(DeveloperConsoleTest, TheRgbEditorsCancelLeavesAnAmbientThatBecameCurrent
     EXPECT_FLOAT_EQ(0.8f, second.Brightness.z);
 }
 
+// The backup is known by the file of its ambient: an ambient of another file that took the
+// old one's place in memory keeps its values on Cancel, while the ambient of the same file,
+// read again since the opening, gets the values of the opening back.
+TEST_F(DeveloperConsoleTest, TheRgbEditorsCancelKnowsTheAmbientByItsFile)
+{
+    qeAmbientMixer& mixer = QEngine->AmbientMixer;
+    qeAmbient* const current = mixer.Current;
+    struct Case {
+        const wchar_t* AfterFile;              // the file of the ambient current at Cancel
+        bool           SameRecord;             // the same record in memory (freed and made anew)
+        bool           Restored;
+    };
+    const Case cases[] = {
+        { L"Data\\Ambients\\Other.amb", true, false },
+        { L"Data\\Ambients\\Dusk.amb", false, true },
+        { L"Data\\Ambients\\Dusk.amb", true, true },
+    };
+    for (const Case& c : cases) {
+        qeAmbient opened, reloaded;
+        copywchar(L"Data\\Ambients\\Dusk.amb", opened.FileName);
+        opened.Brightness = qeFloat3(0.1f, 0.2f, 0.3f);
+        mixer.Current = &opened;
+        ShowColorCorrectionPanel(0);
+        qeAmbient* after = c.SameRecord ? &opened : &reloaded;
+        copywchar(c.AfterFile, after->FileName);
+        after->Brightness = qeFloat3(-0.5f, 0.5f, 0.25f);
+        mixer.Current = after;
+        CButton* cancel = GetPanelById(PANEL_COLORCORRECT_ID)->GetButton(L"BTN_CANCEL");
+        cancel->Clicked = true;
+        UpdateColorCorrectionPanel();
+        cancel->Clicked = false;
+        mixer.Current = current;
+        EXPECT_FALSE(IsPanelVisible(PANEL_COLORCORRECT_ID));
+        const qeFloat3 expected = c.Restored ? qeFloat3(0.1f, 0.2f, 0.3f) : qeFloat3(-0.5f, 0.5f, 0.25f);
+        EXPECT_FLOAT_EQ(expected.x, after->Brightness.x) << (c.SameRecord ? "same record" : "new record");
+        EXPECT_FLOAT_EQ(expected.y, after->Brightness.y);
+        EXPECT_FLOAT_EQ(expected.z, after->Brightness.z);
+    }
+}
+
 // In the level rows the lock ties one part's three channels: the other two sliders take the
 // moved one's position and their channels its value; the other parts stay.
 TEST_F(DeveloperConsoleTest, TheLevelRowsLockTheChannelsOfOnePart)
@@ -1159,6 +1279,45 @@ TEST_F(DeveloperConsoleTest, TheLightPositionMovesTheFirstLightAndTheFirstSunsBo
     HideEnvironmentPanel();
     a->Suns.DeleteElement(0);
     QEngine->LightPosition = lightPosition;
+}
+
+// The sun chosen in the environment panel's list belongs to the ambient it came from: once
+// another ambient is current the panel forgets it, and a sun released with its ambient is no
+// longer the selected one.
+TEST_F(DeveloperConsoleTest, TheSelectedSunGoesWhenItsAmbientIsNoLongerCurrentOrReleased)
+{
+    const AmbientSunServices services = AmbientSunServicesTable;
+    AmbientSunServicesTable.ReleaseSun = [](QEActor* sun) { delete sun; };
+    for (const bool release : { false, true }) {
+        ScopedAmbient scoped;
+        qeAmbient*    a = GetEditedAmbient();
+        QEActor*      sun = new QEActor();
+        a->Suns.Add(sun);
+        ShowEnvironmentPanel();
+        CListBox* suns = GetPanelById(PANEL_ENVIRONMENT_ID)->GetListBox(L"LSB_SUNS_LIST");
+        ASSERT_EQ(1, suns->RowCount);
+        suns->SelectedIndex = 0;
+        suns->Clicked = true;
+        QEngine->FrameCounter++;
+        UpdateEnvironmentPanel();
+        suns->Clicked = false;
+        EXPECT_EQ(sun, QEngine->SelectedSun);
+        qeAmbient other;
+        if (release) {
+            ReleaseAmbientSuns(a);             // the sun is freed
+            EXPECT_EQ(nullptr, QEngine->SelectedSun) << "released";
+        } else {
+            QEngine->AmbientMixer.Current = &other;
+            QEngine->FrameCounter++;
+            UpdateEnvironmentPanel();
+            EXPECT_EQ(nullptr, QEngine->SelectedSun) << "another ambient current";
+            QEngine->AmbientMixer.Current = a;
+            ReleaseAmbientSuns(a);
+        }
+        HideEnvironmentPanel();
+    }
+    AmbientSunServicesTable = services;
+    QEngine->SelectedSun = nullptr;
 }
 
 // The console's reload button reloads the panel whose key name is typed, exactly as typed:
