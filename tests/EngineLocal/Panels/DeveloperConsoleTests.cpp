@@ -34,11 +34,13 @@
 #include "Morvane_OrvaneFarm.h"
 #include "QDL2_GameGlobal.h"
 #include "Morvane_LevelObjects.h"
+#include "Morvane_World.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_Trees.h"
 #include "Morvane_NavMeshGraph.h"
 #include "Morvane_Census.h"
 #include "QE_Mutex.h"
+#include "DamagedBaseRow.h"
 #include "FileTestEnvironment.h"
 #include "GuiFixtures.h"
 #include "LogCapture.h"
@@ -1410,6 +1412,144 @@ TEST_F(DeveloperConsoleTest, TheViewModePanelSetsModesFlipsAndCopiesSwitchesAndK
     e->DrawGrid = grid;
     GameGlobal.Player.Weather.SetAutumnFactor(autumn);
     post->DebugViewMode = 0;
+}
+
+// The view-mode panel's scenery box shows and hides every scenery object of the world, and
+// only in the frame in which it changed: an object shown again by other means since stays.
+TEST_F(DeveloperConsoleTest, TheSceneryBoxShowsAndHidesEverySceneryObjectOnlyWhenChanged)
+{
+    CMorvane_World world;
+    void* const    formerWorld = QEngine->World;
+    QEngine->World = &world;
+    CMVScenery* objects[3];
+    for (CMVScenery*& o : objects) {
+        o = world.SceneryList.AddNew();
+        o->Visible = 1;
+    }
+    world.SceneryList.Add(nullptr);            // an empty entry is passed over
+    objects[2]->Assembly = new QE_Assembly;    // a model without meshes
+    ShowViewModePanel();
+    CGuiPanel* p = GetPanelById(PANEL_VIEWMODES_ID);
+    ASSERT_NE(nullptr, p);
+    CCheckBox* box = p->GetCheckBox(L"CHB_SHOW_SCENERIES");
+    const struct {
+        bool    Checked, Toggled;
+        uint8_t Before, After;                 // the first object's flag before and after the frame
+    } frames[] = { { false, true, 1, 0 }, { false, false, 1, 1 }, { true, true, 0, 1 }, { true, false, 0, 0 } };
+    for (const auto& f : frames) {
+        objects[0]->Visible = f.Before;
+        for (int i = 1; i < 3; i++) {
+            objects[i]->Visible = f.Before;
+        }
+        box->Checked = f.Checked;
+        box->Toggled = f.Toggled;
+        UpdateViewModePanel();
+        box->Toggled = false;
+        for (int i = 0; i < 3; i++) {
+            EXPECT_EQ(f.After, objects[i]->Visible) << "object " << i << ", box " << f.Checked << ", changed " << f.Toggled;
+        }
+    }
+    HidePanel(PANEL_VIEWMODES_ID);
+    delete objects[2]->Assembly;
+    objects[2]->Assembly = nullptr;
+    world.SceneryList.DeleteAllPointers();
+    QEngine->World = formerWorld;
+}
+
+// The slider opened for a value outside its range clamps it on the next frame and the edit
+// box then shows the clamped value; a value inside keeps its own text while the position is
+// the one last shown.
+TEST_F(DeveloperConsoleTest, TheSliderClampsAValueOutsideItsRangeOnTheNextFrame)
+{
+    CEditBox* box = Console->GetEditBox(L"EDB_MDLAMBIENT");
+    CSlider*  slider = GetPanelById(PANEL_PARAMSLIDER_ID)->GetSlider(L"SLD_PARAMSLIDER");
+    const struct {
+        const wchar_t* Text;
+        int32_t        LastShown;
+        const wchar_t* After;
+    } cases[] = {
+        { L"5", 0, L"1.00" },
+        { L"-2", 40, L"0.00" },
+        { L"0.123", 12, L"0.123" },
+        { L"0.123", 50, L"0.12" },
+        { L"none", 30, L"0.00" },
+    };
+    for (const auto& c : cases) {
+        HidePanel(PANEL_PARAMSLIDER_ID);
+        box->SetText(c.Text, false);
+        slider->LastPosition = c.LastShown;
+        ShowParamSliderPanel(box, 0.0f, 1.0f, 100.0f);
+        ASSERT_TRUE(IsPanelVisible(PANEL_PARAMSLIDER_ID));
+        Input.Cursor.leftPressed = 0;
+        Input.Cursor.rightPressed = 0;
+        slider->Update();                      // the GUI's own pass of the next frame
+        UpdateParamSliderPanel();
+        EXPECT_STREQ(c.After, box->EditText) << "opened with " << c.Text;
+        EXPECT_GE(slider->SliderPosition, 0);
+        EXPECT_LE(slider->SliderPosition, 100);
+    }
+    HidePanel(PANEL_PARAMSLIDER_ID);
+}
+
+// A left press inside the slider's panel keeps it open; on its border or outside it closes
+// it; a press of the secondary button closes it wherever the cursor is.
+TEST_F(DeveloperConsoleTest, TheSliderClosesOnALeftPressOnOrOutsideItsBorderAndOnAnySecondaryPress)
+{
+    CEditBox*  box = Console->GetEditBox(L"EDB_MDLAMBIENT");
+    CGuiPanel* p = GetPanelById(PANEL_PARAMSLIDER_ID);
+    const uint8_t scaling = QEngine->GuiScaling;
+    QEngine->GuiScaling = 0;
+    const struct {
+        const char* Name;
+        qeFloat2    Cursor;
+        bool        Left, Right;
+        bool        Open;
+    } cases[] = {
+        { "left inside", qeFloat2(150.0f, 120.0f), true, false, true },
+        { "left on the left border", qeFloat2(100.0f, 120.0f), true, false, false },
+        { "left on the top border", qeFloat2(150.0f, 100.0f), true, false, false },
+        { "left on the right border", qeFloat2(300.0f, 120.0f), true, false, false },
+        { "left on the bottom border", qeFloat2(150.0f, 140.0f), true, false, false },
+        { "left outside", qeFloat2(40.0f, 20.0f), true, false, false },
+        { "secondary inside", qeFloat2(150.0f, 120.0f), false, true, false },
+        { "secondary outside", qeFloat2(40.0f, 20.0f), false, true, false },
+        { "no press outside", qeFloat2(40.0f, 20.0f), false, false, true },
+    };
+    for (const auto& c : cases) {
+        HidePanel(PANEL_PARAMSLIDER_ID);
+        box->SetText(L"0.5", false);
+        ShowParamSliderPanel(box, 0.0f, 1.0f, 100.0f);
+        p->Position = qeFloat2(100.0f, 100.0f);
+        p->Size = qeFloat2(200.0f, 40.0f);
+        Input.Cursor.renderPos = c.Cursor;
+        Input.Cursor.leftPressed = c.Left;
+        Input.Cursor.rightPressed = c.Right;
+        UpdateParamSliderPanel();
+        EXPECT_EQ(c.Open, IsPanelVisible(PANEL_PARAMSLIDER_ID)) << c.Name;
+    }
+    Input.Cursor.leftPressed = 0;
+    Input.Cursor.rightPressed = 0;
+    HidePanel(PANEL_PARAMSLIDER_ID);
+    QEngine->GuiScaling = scaling;
+}
+
+// A camera-dirt row with fewer than two fields appears in the environment panel's list as
+// the table's missing-field text, with its log line; the other rows keep their names.
+TEST_F(DeveloperConsoleTest, ACameraDirtRowWithoutItsNameIsListedAsAWrongBaseLink)
+{
+    ScopedAmbient scoped;
+    ASSERT_GE(GetBaseRowCount(19), 2);
+    const std::wstring second = QueryFieldString(19, 1, 1);
+    DamagedBaseRow damaged(19, 0, { L"0" });
+    LogCapture log;
+    ShowEnvironmentPanel();
+    CComboBox* dirt = GetPanelById(PANEL_ENVIRONMENT_ID)->GetComboBox(L"COM_CAMERA_DIRTH");
+    ASSERT_EQ(GetBaseRowCount(19) + 1, (int)dirt->ListBox.Rows.ElementNum());
+    EXPECT_STREQ(L"NONE", dirt->ListBox.Rows[0]->Cells[0]->Text);
+    EXPECT_STREQ(L"Wrong Base Link\n", dirt->ListBox.Rows[1]->Cells[0]->Text);
+    EXPECT_EQ(second, std::wstring(dirt->ListBox.Rows[2]->Cells[0]->Text));
+    EXPECT_TRUE(log.Contains("Error! QueryFieldString(Wrong Base Link):")) << log.Text();
+    HideEnvironmentPanel();
 }
 
 // Each tool window's frame finds its own minimise and close buttons: the close button hides
