@@ -284,8 +284,8 @@ static void ResizeToConfiguredSize(HWND window)
 GameWindowProc
 
 Keyboard and mouse come from the input system's polling; the window only passes on
-focus, size, wheel, raw flight-stick input, developer keys, dropped files and the
-request to end.
+focus, size, wheel, raw flight-stick input, developer keys, the developer's trigger
+pick, dropped files and the request to end.
 ================
 */
 LRESULT CALLBACK GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -328,6 +328,13 @@ LRESULT CALLBACK GameWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         EndPaint(window, &paint);
         return 0;
     }
+    case WM_LBUTTONDOWN:
+        // With the developer keys, a click on a trigger sphere the open console shows makes
+        // that trigger the one its Trigger tab describes.
+        if (QEngine->OptionFlags[CHC_CHEATSENABLED]) {
+            PickInspectedTriggerUnderCursor();
+        }
+        return DefWindowProcW(window, message, wParam, lParam);
     case WM_MOUSEMOVE:
     case WM_DEVICECHANGE:
         return 0;

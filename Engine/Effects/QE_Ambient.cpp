@@ -79,6 +79,14 @@ AmbientSunServices AmbientSunServicesTable;
 
 void ReleaseAmbientSuns(qeAmbient* ambient)
 {
+    // The developer tools' selected sun goes with the sun.
+    if (QEngine && QEngine->SelectedSun) {
+        for (uint32_t i = 0; i < ambient->Suns.ElementNum(); i++) {
+            if (ambient->Suns[i] == QEngine->SelectedSun) {
+                QEngine->SelectedSun = nullptr;
+            }
+        }
+    }
     for (int32_t i = (int32_t)ambient->Suns.ElementNum() - 1; i >= 0; i--) {
         QEActor* sun = ambient->Suns[(uint32_t)i];
         if (sun && AmbientSunServicesTable.ReleaseSun) {
@@ -513,6 +521,10 @@ void ReleaseAmbientFlares(qeAmbient* ambient)
 {
     for (uint32_t i = 0; i < ambient->Flares.ElementNum(); i++) {
         if (IsFlareId(*ambient->Flares[i])) {
+            // The developer tools' selected flare goes back to the stack with it.
+            if (QEngine && QEngine->SelectedFlare == GetFlare(*ambient->Flares[i])) {
+                QEngine->SelectedFlare = nullptr;
+            }
             ReleaseFlare(*ambient->Flares[i]);
         }
     }

@@ -213,18 +213,20 @@ bool TryLockFor(EngineMutex& mutex, int32_t milliseconds)
 
 void LogNavigationGraph(NavMeshGraph* graph)
 {
-    // Both locks of the graph, in its lock order (graph, then structure): the path thread's
-    // pass adds points under the graph lock alone, the area edits and the release hold both,
-    // and the searches hold the structure lock across whole searches. Each is only tried, so
-    // that a search waiting for the graph lock inside its structure lock is never held up.
-    if (!TryLockFor(graph->GraphLock, 500)) {
-        LogMessage(L"Error! LogAllNavPoints: the navigation graph stayed busy; not logged");
-        return;
-    }
-    if (!TryLockFor(graph->StructureLock, 500)) {
+    // Both locks of the graph, waited for as long as they are held elsewhere: the path
+    // thread's pass adds points under the graph lock alone, the area edits and the release
+    // hold both, and the searches hold the structure lock across whole searches and take the
+    // graph lock inside it. So the graph lock is waited for, the structure lock only tried
+    // while holding it: when a search has it, the graph lock is let go for that search and
+    // both are taken again, so neither side ever waits for the other.
+    for (;;) {
+        LockEngineMutex(graph->GraphLock);
+        if (graph->StructureLock.Mutex.try_lock()) {
+            graph->StructureLock.Locked.store(true);
+            break;
+        }
         UnlockEngineMutex(graph->GraphLock);
-        LogMessage(L"Error! LogAllNavPoints: the navigation graph stayed busy; not logged");
-        return;
+        Sleep(1);
     }
     LogMessage(L"::------------");
     LogMessage(L"NavPoints:");
@@ -241,8 +243,13 @@ void LogNavigationGraph(NavMeshGraph* graph)
             LogMessage(L"\t%d\t%d, %d, %0.2f", (int32_t)i, e->From, e->To, e->Weight);
         }
     }
+    UnlockEngineMutex(graph->StructureLock);
+    UnlockEngineMutex(graph->GraphLock);
     LogMessage(L"PathsCached:");
-    if (TryLockFor(graph->PathCacheLock, 500)) {
+    {
+        // The cache's own lock, waited for: nothing else is held here, and the path thread
+        // keeps it only while it adds or looks up one entry.
+        EngineMutexGuard cacheGuard(graph->PathCacheLock);
         wChar line[1024];
         for (uint32_t i = 0; i < graph->PathCache.ElementNum(); i++) {
             const PathCacheEntry* entry = graph->PathCache[i];
@@ -262,12 +269,7 @@ void LogNavigationGraph(NavMeshGraph* graph)
             }
             LogMessage(L"\t%s", line);
         }
-        UnlockEngineMutex(graph->PathCacheLock);
-    } else {
-        LogMessage(L"Error! LogAllNavPoints: the path cache stayed busy; not logged");
     }
-    UnlockEngineMutex(graph->StructureLock);
-    UnlockEngineMutex(graph->GraphLock);
     LogMessage(L"MeshGraphLink:");
     LogMessage(L"::------------");
 }

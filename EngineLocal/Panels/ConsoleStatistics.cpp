@@ -347,10 +347,19 @@ void GatherGeneralFigures(GeneralFigures* g)
     if (CMorvane_World* world = static_cast<CMorvane_World*>(e->World)) {
         g->Scenery = (int32_t)world->SceneryList.ElementNum();
     }
-    // Counts only: the sizes are read as they stand, without the path thread's locks,
-    // which its pass holds across whole searches.
-    g->NavNodes = (int32_t)GameGlobal.NavMeshGraph.Points.ElementNum();
-    g->NavLinks = (int32_t)GameGlobal.NavMeshGraph.Edges.ElementNum();
+    // The sizes under the graph lock, which every change of the point and link lists
+    // holds; the lock is only tried, as a line of every frame must not wait for the path
+    // thread, and while it is busy the counts last read stand.
+    static int32_t lastNavNodes = 0, lastNavLinks = 0;
+    NavMeshGraph&  graph = GameGlobal.NavMeshGraph;
+    if (graph.GraphLock.Mutex.try_lock()) {
+        graph.GraphLock.Locked.store(true);
+        lastNavNodes = (int32_t)graph.Points.ElementNum();
+        lastNavLinks = (int32_t)graph.Edges.ElementNum();
+        UnlockEngineMutex(graph.GraphLock);
+    }
+    g->NavNodes = lastNavNodes;
+    g->NavLinks = lastNavLinks;
     const CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
     for (uint32_t i = 0; i < humans.ElementNum(); i++) {
         const CMVOrvaneHuman* v = humans[i];

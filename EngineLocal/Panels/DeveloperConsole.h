@@ -6,6 +6,7 @@
 // thread inside the panel passes.
 
 #include "QE_Types.h"
+#include "QE_Math.h"
 
 #include <cstdint>
 
@@ -72,6 +73,13 @@ CMVOrvaneHuman* GetInspectedVillager();
 void            SetInspectedTrigger(CMVTrigger* trigger);
 CMVTrigger*     GetInspectedTrigger();
 void            ClearInspectedTrigger();
+// The nearest trigger whose sphere the segment from start to end crosses, or null.
+CMVTrigger*     FindTriggerOnRay(const qeFloat3& start, const qeFloat3& end);
+// A click into the world while the console is open and shows the trigger spheres: the
+// trigger under the cursor becomes the inspected one. False (nothing changed) when none is
+// hit, the click was on a panel, or the console or the spheres are not shown.
+bool            PickInspectedTriggerUnderCursor();
+const float     TRIGGER_PICK_LENGTH = 5000.0f;
 
 // Console show and hide. The key of the game window calls ToggleConsolePanel.
 void ShowConsolePanel();

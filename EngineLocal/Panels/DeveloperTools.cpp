@@ -582,9 +582,24 @@ struct CorrectionState {
     int32_t  Mode = 0;
     qeFloat3 Brightness, Contrast;
     qeFloat4 Levels[5];                        // in min, in max, out min, out max, gamma
-    const qeAmbient* BackupOf = nullptr;       // the ambient the backup was taken from
+    // The ambient the backup was taken from, by what names it: the file it was acquired
+    // from (the mixer keeps one ambient per file), or for the mixer's own unnamed record
+    // its address, which lives as long as the mixer.
+    const qeAmbient* BackupOf = nullptr;
+    wChar            BackupFile[AMBIENT_PATH_CAPACITY] = {};
 };
 CorrectionState Correction;
+
+bool IsBackupAmbient(const qeAmbient* a)
+{
+    if (!a) {
+        return false;
+    }
+    if (a->FileName[0] || Correction.BackupFile[0]) {
+        return wcscmp(a->FileName, Correction.BackupFile) == 0;
+    }
+    return a == Correction.BackupOf;
+}
 
 qeFloat4* LevelGroup(qeAmbient* a, int part)
 {
@@ -668,6 +683,7 @@ void ShowColorCorrectionPanel(int32_t mode)
     SetDeveloperControlShown(p, L"CHB_RGB_LOCK", false);
     qeAmbient* a = GetEditedAmbient();
     Correction.BackupOf = a;
+    copywchar(a->FileName, Correction.BackupFile);
     wChar name[64];
     if (mode == 0 || mode == 1) {
         p->GetLabel(L"LAB_WINCAPTION")->SetText(mode == 0 ? L"Brightness" : L"Contrast");
@@ -777,7 +793,7 @@ void UpdateColorCorrectionPanel()
     if (p->GetButton(L"BTN_CANCEL")->Clicked) {
         // The backup belongs to the ambient it was taken from: another ambient current by
         // now keeps its own values.
-        if (a == Correction.BackupOf) {
+        if (IsBackupAmbient(a)) {
             if (Correction.Mode == 0) {
                 a->Brightness = Correction.Brightness;
             } else if (Correction.Mode == 1) {
@@ -1150,6 +1166,23 @@ static bool AppliedNow(const CEditBox* box, bool onEnter, bool onEditEnd)
            IsParamSliderOn(box);
 }
 
+static void ForgetSelectionsOutside(const qeAmbient* a)
+{
+    bool sunFound = false, flareFound = false;
+    for (uint32_t i = 0; i < a->Suns.ElementNum(); i++) {
+        sunFound = sunFound || a->Suns[i] == QEngine->SelectedSun;
+    }
+    for (uint32_t i = 0; i < a->Flares.ElementNum(); i++) {
+        flareFound = flareFound || (IsFlareId(*a->Flares[i]) && GetFlare(*a->Flares[i]) == QEngine->SelectedFlare);
+    }
+    if (!sunFound) {
+        QEngine->SelectedSun = nullptr;
+    }
+    if (!flareFound) {
+        QEngine->SelectedFlare = nullptr;
+    }
+}
+
 static void ApplyLightPosition(qeAmbient* a)
 {
     if (a->Lights.ElementNum() == 0) {
@@ -1229,7 +1262,9 @@ void UpdateEnvironmentPanel()
             ApplyLightPosition(a);
         }
     }
-    // Flares and suns.
+    // Flares and suns. A selection that is no sun or flare of the current ambient (another
+    // one has become current since) is forgotten.
+    ForgetSelectionsOutside(a);
     CListBox* flares = p->GetListBox(L"LSB_FLARESLIST");
     if (flares->RowCount > 0 && flares->Clicked && flares->SelectedIndex >= 0 &&
         (uint32_t)flares->SelectedIndex < a->Flares.ElementNum()) {

@@ -7,6 +7,10 @@
 #include "QE_EngineGlobal.h"
 #include "QE_Input.h"
 #include "EngineRootEnvironment.h"
+#include "DeveloperConsole.h"
+#include "Morvane_LevelObjects.h"
+#include "Morvane_World.h"
+#include "QE_Math.h"
 #include "LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -406,3 +410,58 @@ TEST_F(GameWindowPanelTest, TheEditorKeySwitchesOncePerPressWithTheMapEditorOpti
 }
 
 }  // namespace
+
+// A left click into the world while the console is open and shows the trigger spheres makes
+// the nearest trigger under the cursor the inspected one; a click that hits none, lands on a
+// panel, or comes without the console, its spheres or the developer keys changes nothing.
+TEST_F(GameWindowPanelTest, AClickOnATriggerSphereMakesItTheConsolesInspectedTrigger)
+{
+    CMorvane_World world;
+    QEngine->World = &world;
+    QEngine->BackBufferWidth = 200;
+    QEngine->BackBufferHeight = 200;
+    QEngine->Camera.Position = qeFloat3(0.0f, 0.0f, -50.0f);
+    MatrixLookAtLH(QEngine->Camera.View, QEngine->Camera.Position, qeFloat3(0.0f, 0.0f, 0.0f), qeFloat3(0.0f, 1.0f, 0.0f));
+    MatrixPerspectiveFovLH(QEngine->Camera.Projection, 0.8f, 1.0f, 1.0f, 1000.0f);
+    const qeFloat3 places[] = { qeFloat3(0.0f, 0.0f, 0.0f), qeFloat3(0.0f, 0.0f, -20.0f), qeFloat3(30.0f, 0.0f, 0.0f) };
+    CMVTrigger* triggers[3];
+    for (int i = 0; i < 3; i++) {
+        triggers[i] = world.TriggerList.AddNew();
+        triggers[i]->Position = places[i];
+        triggers[i]->Radius = 2.0f;
+    }
+    struct Case {
+        const char* Name;
+        uint8_t     Cheats, Spheres;
+        bool        ConsoleOpen, MouseFree;
+        qeFloat2    Cursor;
+        CMVTrigger* Before;
+        CMVTrigger* After;
+    };
+    const qeFloat2 centre(100.0f, 100.0f), corner(5.0f, 5.0f);
+    const Case cases[] = {
+        { "the nearer of two on the ray", 1, 1, true, true, centre, nullptr, triggers[1] },
+        { "over another one", 1, 1, true, true, centre, triggers[2], triggers[1] },
+        { "on no trigger", 1, 1, true, true, corner, triggers[2], triggers[2] },
+        { "on a panel", 1, 1, true, false, centre, nullptr, nullptr },
+        { "spheres off", 1, 0, true, true, centre, nullptr, nullptr },
+        { "console closed", 1, 1, false, true, centre, nullptr, nullptr },
+        { "developer keys off", 0, 1, true, true, centre, nullptr, nullptr },
+    };
+    const bool mouseFree = GuiMouseFree;
+    for (const Case& c : cases) {
+        QEngine->OptionFlags[CHC_CHEATSENABLED] = c.Cheats;
+        QEngine->ShowTriggers = c.Spheres;
+        Panel(56)->Visible = c.ConsoleOpen;
+        GuiMouseFree = c.MouseFree;
+        Input.Cursor.renderPos = c.Cursor;
+        SetInspectedTrigger(c.Before);
+        GameWindowProc(Window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM((int)c.Cursor.x, (int)c.Cursor.y));
+        EXPECT_EQ(c.After, GetInspectedTrigger()) << c.Name;
+    }
+    GuiMouseFree = mouseFree;
+    ClearInspectedTrigger();
+    QEngine->ShowTriggers = 0;
+    world.TriggerList.DeleteAllPointers();
+    QEngine->World = nullptr;
+}

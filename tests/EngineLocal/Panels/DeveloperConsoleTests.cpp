@@ -34,11 +34,13 @@
 #include "Morvane_OrvaneFarm.h"
 #include "QDL2_GameGlobal.h"
 #include "Morvane_LevelObjects.h"
+#include "Morvane_World.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_Trees.h"
 #include "Morvane_NavMeshGraph.h"
 #include "Morvane_Census.h"
 #include "QE_Mutex.h"
+#include "DamagedBaseRow.h"
 #include "FileTestEnvironment.h"
 #include "GuiFixtures.h"
 #include "LogCapture.h"
@@ -572,6 +574,86 @@ TEST(ConsoleNavigationDump, ListsNoPointWhileAnotherThreadHoldsALockOfTheGraph)
     EXPECT_TRUE(log.Contains("31, 47")) << log.Text();
 }
 
+// A holder that keeps a lock of the graph for longer than a moment does not cost the dump:
+// it waits for the holder, then lists the points, the links and the cached paths.
+TEST(ConsoleNavigationDump, WaitsForABusyLockAndThenListsEverything)
+{
+    NavMeshGraph graph;
+    qeNavPoint*  point = graph.Points.AddNew();
+    point->X = 12;
+    point->Z = 34;
+    graph.Edges.Add(new NavEdge{ 0, 0, 2.5f });
+    PathCacheEntry* cached = graph.PathCache.AddNew();
+    ASSERT_TRUE(SUCCEEDED(cached->Path.SetSize(2)));
+    cached->Path[0] = 7;
+    cached->Path[1] = 9;
+    EngineMutex* const locks[] = { &graph.GraphLock, &graph.StructureLock, &graph.PathCacheLock };
+    for (EngineMutex* lock : locks) {
+        std::atomic<bool> held{ false }, released{ false };
+        std::thread       holder([&] {
+            LockEngineMutex(*lock);
+            held = true;
+            Sleep(1200);
+            released = true;
+            UnlockEngineMutex(*lock);
+        });
+        while (!held) {
+            Sleep(1);
+        }
+        LogCapture log;
+        LogNavigationGraph(&graph);
+        const bool waited = released;
+        holder.join();
+        EXPECT_TRUE(waited) << "the dump returned while the lock was still held: " << log.Text();
+        EXPECT_TRUE(log.Contains("12, 34")) << log.Text();
+        EXPECT_TRUE(log.Contains("0, 0, 2.50")) << log.Text();
+        EXPECT_TRUE(log.Contains("Path:0 (7, 9)")) << log.Text();
+        EXPECT_FALSE(log.Contains("Error!")) << log.Text();
+    }
+}
+
+// The General tab's navigation counts are read under the graph lock: while another thread
+// holds it the counts last read stand, and once it is free the new sizes show.
+TEST(ConsoleLines, TheNavigationCountsKeepTheirLastValuesWhileTheGraphIsBusy)
+{
+    if (!QEngine) {
+        QEngine = new QE_EngineGlobalClass();
+    }
+    NavMeshGraph& graph = GameGlobal.NavMeshGraph;
+    graph.Points.AddNew();
+    graph.Edges.Add(new NavEdge{ 0, 0, 1.0f });
+    GeneralFigures before;
+    GatherGeneralFigures(&before);
+    EXPECT_EQ(1, before.NavNodes);
+    EXPECT_EQ(1, before.NavLinks);
+    std::atomic<bool> held{ false }, letGo{ false };
+    std::thread       holder([&] {
+        LockEngineMutex(graph.GraphLock);
+        held = true;
+        while (!letGo) {
+            Sleep(1);
+        }
+        UnlockEngineMutex(graph.GraphLock);
+    });
+    while (!held) {
+        Sleep(1);
+    }
+    graph.Points.AddNew();                     // the holder's change, not yet done
+    graph.Points.AddNew();
+    GeneralFigures busy;
+    GatherGeneralFigures(&busy);
+    letGo = true;
+    holder.join();
+    EXPECT_EQ(1, busy.NavNodes);
+    EXPECT_EQ(1, busy.NavLinks);
+    GeneralFigures after;
+    GatherGeneralFigures(&after);
+    EXPECT_EQ(3, after.NavNodes);
+    EXPECT_EQ(1, after.NavLinks);
+    graph.Points.DeleteAllPointers();
+    graph.Edges.DeleteAllPointers();
+}
+
 TEST_F(DeveloperConsoleTest, TheFirstOpeningChecksThreeScriptBoxesAndTheBoxesShowTheSwitches)
 {
     CityTrees.DrawTrees = 0;
@@ -932,6 +1014,46 @@ TEST_F(DeveloperConsoleTest, TheRgbEditorsCancelLeavesAnAmbientThatBecameCurrent
     EXPECT_FLOAT_EQ(0.8f, second.Brightness.z);
 }
 
+// The backup is known by the file of its ambient: an ambient of another file that took the
+// old one's place in memory keeps its values on Cancel, while the ambient of the same file,
+// read again since the opening, gets the values of the opening back.
+TEST_F(DeveloperConsoleTest, TheRgbEditorsCancelKnowsTheAmbientByItsFile)
+{
+    qeAmbientMixer& mixer = QEngine->AmbientMixer;
+    qeAmbient* const current = mixer.Current;
+    struct Case {
+        const wchar_t* AfterFile;              // the file of the ambient current at Cancel
+        bool           SameRecord;             // the same record in memory (freed and made anew)
+        bool           Restored;
+    };
+    const Case cases[] = {
+        { L"Data\\Ambients\\Other.amb", true, false },
+        { L"Data\\Ambients\\Dusk.amb", false, true },
+        { L"Data\\Ambients\\Dusk.amb", true, true },
+    };
+    for (const Case& c : cases) {
+        qeAmbient opened, reloaded;
+        copywchar(L"Data\\Ambients\\Dusk.amb", opened.FileName);
+        opened.Brightness = qeFloat3(0.1f, 0.2f, 0.3f);
+        mixer.Current = &opened;
+        ShowColorCorrectionPanel(0);
+        qeAmbient* after = c.SameRecord ? &opened : &reloaded;
+        copywchar(c.AfterFile, after->FileName);
+        after->Brightness = qeFloat3(-0.5f, 0.5f, 0.25f);
+        mixer.Current = after;
+        CButton* cancel = GetPanelById(PANEL_COLORCORRECT_ID)->GetButton(L"BTN_CANCEL");
+        cancel->Clicked = true;
+        UpdateColorCorrectionPanel();
+        cancel->Clicked = false;
+        mixer.Current = current;
+        EXPECT_FALSE(IsPanelVisible(PANEL_COLORCORRECT_ID));
+        const qeFloat3 expected = c.Restored ? qeFloat3(0.1f, 0.2f, 0.3f) : qeFloat3(-0.5f, 0.5f, 0.25f);
+        EXPECT_FLOAT_EQ(expected.x, after->Brightness.x) << (c.SameRecord ? "same record" : "new record");
+        EXPECT_FLOAT_EQ(expected.y, after->Brightness.y);
+        EXPECT_FLOAT_EQ(expected.z, after->Brightness.z);
+    }
+}
+
 // In the level rows the lock ties one part's three channels: the other two sliders take the
 // moved one's position and their channels its value; the other parts stay.
 TEST_F(DeveloperConsoleTest, TheLevelRowsLockTheChannelsOfOnePart)
@@ -1161,6 +1283,45 @@ TEST_F(DeveloperConsoleTest, TheLightPositionMovesTheFirstLightAndTheFirstSunsBo
     QEngine->LightPosition = lightPosition;
 }
 
+// The sun chosen in the environment panel's list belongs to the ambient it came from: once
+// another ambient is current the panel forgets it, and a sun released with its ambient is no
+// longer the selected one.
+TEST_F(DeveloperConsoleTest, TheSelectedSunGoesWhenItsAmbientIsNoLongerCurrentOrReleased)
+{
+    const AmbientSunServices services = AmbientSunServicesTable;
+    AmbientSunServicesTable.ReleaseSun = [](QEActor* sun) { delete sun; };
+    for (const bool release : { false, true }) {
+        ScopedAmbient scoped;
+        qeAmbient*    a = GetEditedAmbient();
+        QEActor*      sun = new QEActor();
+        a->Suns.Add(sun);
+        ShowEnvironmentPanel();
+        CListBox* suns = GetPanelById(PANEL_ENVIRONMENT_ID)->GetListBox(L"LSB_SUNS_LIST");
+        ASSERT_EQ(1, suns->RowCount);
+        suns->SelectedIndex = 0;
+        suns->Clicked = true;
+        QEngine->FrameCounter++;
+        UpdateEnvironmentPanel();
+        suns->Clicked = false;
+        EXPECT_EQ(sun, QEngine->SelectedSun);
+        qeAmbient other;
+        if (release) {
+            ReleaseAmbientSuns(a);             // the sun is freed
+            EXPECT_EQ(nullptr, QEngine->SelectedSun) << "released";
+        } else {
+            QEngine->AmbientMixer.Current = &other;
+            QEngine->FrameCounter++;
+            UpdateEnvironmentPanel();
+            EXPECT_EQ(nullptr, QEngine->SelectedSun) << "another ambient current";
+            QEngine->AmbientMixer.Current = a;
+            ReleaseAmbientSuns(a);
+        }
+        HideEnvironmentPanel();
+    }
+    AmbientSunServicesTable = services;
+    QEngine->SelectedSun = nullptr;
+}
+
 // The console's reload button reloads the panel whose key name is typed, exactly as typed:
 // another spelling, a name no panel has and an empty box leave every panel as it is.
 TEST_F(DeveloperConsoleTest, TheReloadButtonReloadsOnlyThePanelOfTheExactName)
@@ -1251,6 +1412,144 @@ TEST_F(DeveloperConsoleTest, TheViewModePanelSetsModesFlipsAndCopiesSwitchesAndK
     e->DrawGrid = grid;
     GameGlobal.Player.Weather.SetAutumnFactor(autumn);
     post->DebugViewMode = 0;
+}
+
+// The view-mode panel's scenery box shows and hides every scenery object of the world, and
+// only in the frame in which it changed: an object shown again by other means since stays.
+TEST_F(DeveloperConsoleTest, TheSceneryBoxShowsAndHidesEverySceneryObjectOnlyWhenChanged)
+{
+    CMorvane_World world;
+    void* const    formerWorld = QEngine->World;
+    QEngine->World = &world;
+    CMVScenery* objects[3];
+    for (CMVScenery*& o : objects) {
+        o = world.SceneryList.AddNew();
+        o->Visible = 1;
+    }
+    world.SceneryList.Add(nullptr);            // an empty entry is passed over
+    objects[2]->Assembly = new QE_Assembly;    // a model without meshes
+    ShowViewModePanel();
+    CGuiPanel* p = GetPanelById(PANEL_VIEWMODES_ID);
+    ASSERT_NE(nullptr, p);
+    CCheckBox* box = p->GetCheckBox(L"CHB_SHOW_SCENERIES");
+    const struct {
+        bool    Checked, Toggled;
+        uint8_t Before, After;                 // the first object's flag before and after the frame
+    } frames[] = { { false, true, 1, 0 }, { false, false, 1, 1 }, { true, true, 0, 1 }, { true, false, 0, 0 } };
+    for (const auto& f : frames) {
+        objects[0]->Visible = f.Before;
+        for (int i = 1; i < 3; i++) {
+            objects[i]->Visible = f.Before;
+        }
+        box->Checked = f.Checked;
+        box->Toggled = f.Toggled;
+        UpdateViewModePanel();
+        box->Toggled = false;
+        for (int i = 0; i < 3; i++) {
+            EXPECT_EQ(f.After, objects[i]->Visible) << "object " << i << ", box " << f.Checked << ", changed " << f.Toggled;
+        }
+    }
+    HidePanel(PANEL_VIEWMODES_ID);
+    delete objects[2]->Assembly;
+    objects[2]->Assembly = nullptr;
+    world.SceneryList.DeleteAllPointers();
+    QEngine->World = formerWorld;
+}
+
+// The slider opened for a value outside its range clamps it on the next frame and the edit
+// box then shows the clamped value; a value inside keeps its own text while the position is
+// the one last shown.
+TEST_F(DeveloperConsoleTest, TheSliderClampsAValueOutsideItsRangeOnTheNextFrame)
+{
+    CEditBox* box = Console->GetEditBox(L"EDB_MDLAMBIENT");
+    CSlider*  slider = GetPanelById(PANEL_PARAMSLIDER_ID)->GetSlider(L"SLD_PARAMSLIDER");
+    const struct {
+        const wchar_t* Text;
+        int32_t        LastShown;
+        const wchar_t* After;
+    } cases[] = {
+        { L"5", 0, L"1.00" },
+        { L"-2", 40, L"0.00" },
+        { L"0.123", 12, L"0.123" },
+        { L"0.123", 50, L"0.12" },
+        { L"none", 30, L"0.00" },
+    };
+    for (const auto& c : cases) {
+        HidePanel(PANEL_PARAMSLIDER_ID);
+        box->SetText(c.Text, false);
+        slider->LastPosition = c.LastShown;
+        ShowParamSliderPanel(box, 0.0f, 1.0f, 100.0f);
+        ASSERT_TRUE(IsPanelVisible(PANEL_PARAMSLIDER_ID));
+        Input.Cursor.leftPressed = 0;
+        Input.Cursor.rightPressed = 0;
+        slider->Update();                      // the GUI's own pass of the next frame
+        UpdateParamSliderPanel();
+        EXPECT_STREQ(c.After, box->EditText) << "opened with " << c.Text;
+        EXPECT_GE(slider->SliderPosition, 0);
+        EXPECT_LE(slider->SliderPosition, 100);
+    }
+    HidePanel(PANEL_PARAMSLIDER_ID);
+}
+
+// A left press inside the slider's panel keeps it open; on its border or outside it closes
+// it; a press of the secondary button closes it wherever the cursor is.
+TEST_F(DeveloperConsoleTest, TheSliderClosesOnALeftPressOnOrOutsideItsBorderAndOnAnySecondaryPress)
+{
+    CEditBox*  box = Console->GetEditBox(L"EDB_MDLAMBIENT");
+    CGuiPanel* p = GetPanelById(PANEL_PARAMSLIDER_ID);
+    const uint8_t scaling = QEngine->GuiScaling;
+    QEngine->GuiScaling = 0;
+    const struct {
+        const char* Name;
+        qeFloat2    Cursor;
+        bool        Left, Right;
+        bool        Open;
+    } cases[] = {
+        { "left inside", qeFloat2(150.0f, 120.0f), true, false, true },
+        { "left on the left border", qeFloat2(100.0f, 120.0f), true, false, false },
+        { "left on the top border", qeFloat2(150.0f, 100.0f), true, false, false },
+        { "left on the right border", qeFloat2(300.0f, 120.0f), true, false, false },
+        { "left on the bottom border", qeFloat2(150.0f, 140.0f), true, false, false },
+        { "left outside", qeFloat2(40.0f, 20.0f), true, false, false },
+        { "secondary inside", qeFloat2(150.0f, 120.0f), false, true, false },
+        { "secondary outside", qeFloat2(40.0f, 20.0f), false, true, false },
+        { "no press outside", qeFloat2(40.0f, 20.0f), false, false, true },
+    };
+    for (const auto& c : cases) {
+        HidePanel(PANEL_PARAMSLIDER_ID);
+        box->SetText(L"0.5", false);
+        ShowParamSliderPanel(box, 0.0f, 1.0f, 100.0f);
+        p->Position = qeFloat2(100.0f, 100.0f);
+        p->Size = qeFloat2(200.0f, 40.0f);
+        Input.Cursor.renderPos = c.Cursor;
+        Input.Cursor.leftPressed = c.Left;
+        Input.Cursor.rightPressed = c.Right;
+        UpdateParamSliderPanel();
+        EXPECT_EQ(c.Open, IsPanelVisible(PANEL_PARAMSLIDER_ID)) << c.Name;
+    }
+    Input.Cursor.leftPressed = 0;
+    Input.Cursor.rightPressed = 0;
+    HidePanel(PANEL_PARAMSLIDER_ID);
+    QEngine->GuiScaling = scaling;
+}
+
+// A camera-dirt row with fewer than two fields appears in the environment panel's list as
+// the table's missing-field text, with its log line; the other rows keep their names.
+TEST_F(DeveloperConsoleTest, ACameraDirtRowWithoutItsNameIsListedAsAWrongBaseLink)
+{
+    ScopedAmbient scoped;
+    ASSERT_GE(GetBaseRowCount(19), 2);
+    const std::wstring second = QueryFieldString(19, 1, 1);
+    DamagedBaseRow damaged(19, 0, { L"0" });
+    LogCapture log;
+    ShowEnvironmentPanel();
+    CComboBox* dirt = GetPanelById(PANEL_ENVIRONMENT_ID)->GetComboBox(L"COM_CAMERA_DIRTH");
+    ASSERT_EQ(GetBaseRowCount(19) + 1, (int)dirt->ListBox.Rows.ElementNum());
+    EXPECT_STREQ(L"NONE", dirt->ListBox.Rows[0]->Cells[0]->Text);
+    EXPECT_STREQ(L"Wrong Base Link\n", dirt->ListBox.Rows[1]->Cells[0]->Text);
+    EXPECT_EQ(second, std::wstring(dirt->ListBox.Rows[2]->Cells[0]->Text));
+    EXPECT_TRUE(log.Contains("Error! QueryFieldString(Wrong Base Link):")) << log.Text();
+    HideEnvironmentPanel();
 }
 
 // Each tool window's frame finds its own minimise and close buttons: the close button hides
