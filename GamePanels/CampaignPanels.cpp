@@ -614,15 +614,23 @@ void LookUpLadderRows()
 bool LadderStock(const wChar* key, float* stock)
 {
     for (const LadderResourceRow& r : LadderRows) {
-        if (wcscmp(r.Key, key) == 0 && r.Row >= 0) {
-            *stock = GameGlobal.Player.Resources.GetResourceQuantity(r.Row);
-            return true;
+        if (wcscmp(r.Key, key) == 0) {
+            return QuestLadderStock(r.Row, stock);
         }
     }
     return false;
 }
 
 } // namespace
+
+bool QuestLadderStock(int32_t resourceRow, float* stock)
+{
+    if (resourceRow < 0 || resourceRow >= GetBaseRowCount(RESOURCE_TABLE)) {
+        return false;
+    }
+    *stock = GameGlobal.Player.Resources.GetResourceQuantity(resourceRow);
+    return true;
+}
 
 void RaiseQuestAmounts(int32_t questIndex, CContainer<QuestPrice>* objectives,
                        const std::function<bool(const wChar*, float*)>& stockOf, const std::function<int()>& random)

@@ -50,6 +50,10 @@ void  UpdateCampaignQuestPanel();
 bool ShowQuestIntroPanel(int32_t questIndex);
 void UpdateStartOfferPanel();                  // the quest introduction's per-frame step
 
+// The city's stock of a ladder's resource, by its row of the resources table; false, with
+// the stock untouched, for a row outside the table (-1: the table lacks the ladder's key).
+bool QuestLadderStock(int32_t resourceRow, float* stock);
+
 // The amount ladders: for the quest index, each ladder of that quest raises its objective's
 // amount by the stock of its resource (stockOf answers false for a resource the resources
 // table lacks). A ladder whose objective the quest lacks, or whose resource is unknown, is

@@ -13,6 +13,7 @@
 #include "Morvane_Quests.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
+#include "QE_FileIO.h"
 #include "QE_GUI_Controls.h"
 #include "QE_GUI_Panel.h"
 #include "QE_GUI_TextLayout.h"
@@ -22,6 +23,7 @@
 #include "QE_TextList.h"
 
 #include <cwchar>
+#include <cwctype>
 
 namespace {
 
@@ -155,6 +157,24 @@ void ComposeRowText(const HUDNotification& notice, wChar* text)
     }
 }
 
+// A notice kind's icon texture, as the notifications table names it, is loaded only from the
+// data tree's texture folder: relative, no ".." part, no drive.
+bool IsNoticeIconTexture(const wChar* name)
+{
+    static const wChar PREFIX[] = L"Data\\Textures\\";
+    const size_t length = sizeof(PREFIX) / sizeof(PREFIX[0]) - 1;
+    if (!name || !IsSafeDataPath(name) || wcslen(name) <= length) {
+        return false;
+    }
+    for (size_t i = 0; i < length; i++) {
+        const wChar c = name[i] == L'/' ? L'\\' : (wChar)towlower(name[i]);
+        if (c != (wChar)towlower(PREFIX[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The icon of a row: a 40 x 42 cell of the texture that the kind's row names.
 void PlaceIcon(CSpriteHolder* icon, const HUDNotification& notice, int32_t row, int32_t index)
 {
@@ -162,8 +182,14 @@ void PlaceIcon(CSpriteHolder* icon, const HUDNotification& notice, int32_t row, 
     const float left = QueryFieldFloat(NOTICE_TABLE, notice.Id, 4);
     const float top = QueryFieldFloat(NOTICE_TABLE, notice.Id, 5);
     icon->SetSourceRect(qeFloat4(left, left + 40.0f, top, top + 42.0f));
-    if (CSprite* sprite = GetSprite(icon->MainSprite)) {
-        sprite->SetTexture(QueryFieldString(NOTICE_TABLE, notice.Id, 3), 0, false);
+    const wChar* texture = QueryFieldString(NOTICE_TABLE, notice.Id, 3);
+    CSprite* sprite = GetSprite(icon->MainSprite);
+    if (sprite && IsNoticeIconTexture(texture)) {
+        sprite->SetTexture(texture, 0, false);
+    } else if (sprite) {
+        // The icon keeps the texture it has; a name reaching out of the tree is never loaded.
+        LogMessage(L"Error! UpdateHUDWarningsPanel Sort:%d icon texture <%s>: not a file of the data tree's textures",
+                   notice.Id, texture ? texture : L"");
     }
     icon->SetVisible(true);
     SetHint(icon, index);

@@ -9,6 +9,7 @@
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_OrvaneOrchard.h"
 #include "Morvane_OrvaneProductionBuilding.h"
+#include "Morvane_CityRecords.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
 #include "QE_GUI_Controls.h"
@@ -285,10 +286,29 @@ bool HasTradeDeal(const CMVOrvaneProductionBuilding* b)
     return false;
 }
 
+// The world point a site's marker stands over: its position raised by 2; a building laid
+// between two end points (a wall, whose fence holds both ends) over the middle of them,
+// raised by 1, so that a long site shows its marker at its centre rather than at one end.
+qeFloat3 SiteMarkerPoint(const CMVOrvaneProductionBuilding* b)
+{
+    if (b->HasFence && b->Fence) {
+        const qeFloat3& s = b->Fence->StartPosition;
+        const qeFloat3& e = b->Fence->EndPosition;
+        return qeFloat3((s.x + e.x) * 0.5f, (s.y + e.y) * 0.5f + 1.0f, (s.z + e.z) * 0.5f);
+    }
+    return b->Position + qeFloat3(0.0f, 2.0f, 0.0f);
+}
+
+// Damage, as the icons show it: a building that decays and has been damaged (both flags).
+bool IsDamaged(const CMVOrvaneProductionBuilding* b)
+{
+    return b->Ageing != 0 && b->Collapsing != 0;
+}
+
 void PlaceSite(const Frame& f, CMVOrvaneProductionBuilding* b, int32_t index)
 {
     qeFloat2 p;
-    if (!ScreenPoint(b->Position + qeFloat3(0.0f, 2.0f, 0.0f), &p) || !OnScreen(f, p, 27.0f)) {
+    if (!ScreenPoint(SiteMarkerPoint(b), &p) || !OnScreen(f, p, 27.0f)) {
         return;
     }
     const int32_t mode = ConstructionMode(b->Paused, b->Priority);
@@ -315,7 +335,7 @@ void PlaceSite(const Frame& f, CMVOrvaneProductionBuilding* b, int32_t index)
 void PlaceHouse(const Frame& f, CMVOrvaneProductionBuilding* b, const qeFloat2& p, const HardshipMarks& marks)
 {
     HouseStatusView house;
-    house.Damaged = b->Collapsing != 0;
+    house.Damaged = IsDamaged(b);
     for (uint32_t i = 0; i < b->Inmates.ElementNum(); i++) {
         const uint32_t h = PersonHardships(PersonView(b->Inmates[i]), marks, false);
         house.BadlyHoused = house.BadlyHoused || (h & PERSON_BADLY_HOUSED);
@@ -378,7 +398,7 @@ void PlaceCompleteBuilding(const Frame& f, CMVOrvaneProductionBuilding* b, const
         return;
     }
     if (b->IsHouse) {
-        if (b->Collapsing) {
+        if (IsDamaged(b)) {
             PlaceSprite(WICON_DAMAGED, qeFloat2(p.x - 16.0f, p.y - 16.0f));
             if (Hovered(f, p.x - 16.0f, p.y - 16.0f, 32.0f, 32.0f)) {
                 SetHintWithText(QEngine, WHINT_TEXT_KEY, L"HINT_DamagedBuilding");
@@ -390,8 +410,8 @@ void PlaceCompleteBuilding(const Frame& f, CMVOrvaneProductionBuilding* b, const
     v.WorkersNeeded = b->MaxWorkers;
     v.WorkerProfession = b->WorkerProfession;
     v.ProductionOff = b->ProductionRunning == 0;
-    v.UpkeepProblem = 0;                       // the buildings keep no upkeep problem code yet
-    v.Bees = false;                            // nor a bees flag
+    v.UpkeepProblem = b->ProductionStatus;     // the upkeep shortage bits of the production tick, 0 none
+    v.Bees = b->TempEffectActive != 0;         // a hive's swarm, set by the bees' visit
     const WorldIconChoice c = BuildingStatusIcon(v);
     if (c.Icon == WICON_TRADE) {
         PlaceTradePost(f, b, p);

@@ -8,6 +8,8 @@
 #include "Dunmarrow3Tutorial.h"
 #include "Morvane_CityStock.h"
 #include "Morvane_Quests.h"
+#include "GameStart.h"
+#include "QE_BaseTable.h"
 #include "QDL2_GameGlobal.h"
 #include "QE_Camera.h"
 #include "QE_EngineGlobal.h"
@@ -413,3 +415,58 @@ TEST_F(CampaignPanelsTest, TheIntroductionAndTheQuestIntroductionStopTheCamerasM
 }
 
 } // namespace
+
+// A ladder's stock is read by its resource's row: a row outside the resources table (-1
+// when the table lacks the ladder's key) has no stock and leaves the value untouched.
+TEST_F(CampaignPanelsTest, ALadderResourceOutsideTheTableHasNoStock)
+{
+    const int32_t stones = GetFieldId(34, L"Stones");
+    ASSERT_GE(stones, 0);
+    SetStock(stones, 650.0f);
+    float stock = -5.0f;
+    EXPECT_TRUE(QuestLadderStock(stones, &stock));
+    EXPECT_FLOAT_EQ(650.0f, stock);
+    for (int32_t row : { -1, GetBaseRowCount(34) }) {
+        stock = -5.0f;
+        EXPECT_FALSE(QuestLadderStock(row, &stock)) << row;
+        EXPECT_FLOAT_EQ(-5.0f, stock) << row;
+    }
+}
+
+// The town's banner on the introduction comes from the banner table; a name there that
+// leaves the data tree never reaches the texture loader and is logged.
+TEST_F(CampaignPanelsTest, TheIntroductionsBannerStaysInTheDataTree)
+{
+    GameGlobal.NewGameMode = 0;
+    BaseTable* banners = GetBaseTable(72);
+    ASSERT_NE(nullptr, banners);
+    ASSERT_LT((uint32_t)NewGame.BannerIndex, banners->Rows.ElementNum());
+    ASSERT_GT(banners->Rows[(uint32_t)NewGame.BannerIndex]->Fields.ElementNum(), 2u);
+    BaseField* field = banners->Rows[(uint32_t)NewGame.BannerIndex]->Fields[2];
+    const std::wstring kept = field->Text;
+    const struct {
+        const wChar* Name;
+        const char*  Logged;
+    } cases[] = {
+        { L"..\\..\\banner.dds", "Error! ShowCampaignIntroPanel banner <..\\..\\banner.dds>: not a path inside the data tree" },
+        { L"D:\\banner.dds", "Error! ShowCampaignIntroPanel banner <D:\\banner.dds>: not a path inside the data tree" },
+    };
+    for (const auto& c : cases) {
+        copywchar(c.Name, BASE_FIELD_CAPACITY, field->Text);
+        CSpriteHolder* banner = Panel(PANEL_CAMPAIGN_INTRO)->GetSpriteHolder(L"SPR_BANNER");
+        const int32_t texture = GetSprite(banner->MainSprite)->TextureId;
+        LogCapture log;
+        ShowCampaignIntroPanel();
+        ASSERT_TRUE(IsPanelVisible(PANEL_CAMPAIGN_INTRO));
+        EXPECT_EQ(1, log.Count(c.Logged));
+        EXPECT_EQ(texture, GetSprite(banner->MainSprite)->TextureId);
+        Click(PANEL_CAMPAIGN_INTRO, L"BTN_CONTINUE");
+        UpdateCampaignIntroPanel();
+    }
+    copywchar(kept.c_str(), BASE_FIELD_CAPACITY, field->Text);
+    LogCapture log;
+    ShowCampaignIntroPanel();
+    EXPECT_EQ(0, log.Count("ShowCampaignIntroPanel banner <"));
+    Click(PANEL_CAMPAIGN_INTRO, L"BTN_CONTINUE");
+    UpdateCampaignIntroPanel();
+}

@@ -13,6 +13,10 @@
 #include "Dunmarrow3GameFlow.h"
 #include "Dunmarrow3GameUpdate.h"
 #include "QDL2_HUDNotifications.h"
+#include "Dunmarrow3GamePanels.h"
+#include "QE_BaseTable.h"
+#include "QE_Mutex.h"
+#include "QE_Sprite.h"
 #include "QDL2_MusicList.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_Quests.h"
@@ -247,6 +251,72 @@ TEST_F(NoticeRowsTest, ARiotWithoutBuildingsAndAProfessionOutsideTheTable)
     UpdateHUDWarningRows();
     EXPECT_TRUE(log.Contains("Error! UpdateHUDWarningsPanel Sort == 4, Profession:-1"));
     EXPECT_TRUE(RowLabel(0)->Visible);
+}
+
+// A row's click is only noted while the rows are filled under the list's lock; it acts once
+// the lock is given back (a window it opens may add a notice of its own, which takes the lock).
+TEST_F(NoticeRowsTest, ARowsClickActsOnlyOnceTheListsLockIsFree)
+{
+    const int32_t low = Row(L"lowInventorySpace");
+    ASSERT_GE(low, 0) << "the notifications table has no lowInventorySpace row";
+    Add(low);
+    Holder(0)->Clicked = true;
+    HUDWarningRowCount = 0;
+    {
+        EngineMutexGuard locked(GameGlobal.Notifications.Lock);
+        UpdateHUDWarningsPanel(0);
+        EXPECT_EQ(1, HUDWarningRowCount);
+        EXPECT_FALSE(IsPanelVisible(STOCK_PANEL)) << "under the lock the click is only noted";
+    }
+    Holder(0)->Clicked = false;
+    RunNoticeClick();
+    EXPECT_TRUE(IsPanelVisible(STOCK_PANEL)) << "the noted click opens the stock window after the release";
+    HidePanel(STOCK_PANEL);
+    RunNoticeClick();
+    EXPECT_FALSE(IsPanelVisible(STOCK_PANEL)) << "a click is carried out once";
+}
+
+// A kind's icon texture is loaded only from the data tree's texture folder: a name with a
+// ".." part, a drive, a leading separator or another folder is refused with its line, and
+// the row keeps its icon with the texture it had; the data's own name is taken again.
+TEST_F(NoticeRowsTest, AnIconTextureOutsideTheTexturesFolderIsRefused)
+{
+    const int32_t kind = Row(L"noFood");
+    ASSERT_GE(kind, 0) << "the notifications table has no noFood row";
+    BaseTable* table = GetBaseTable(70);
+    ASSERT_NE(nullptr, table);
+    ASSERT_GT(table->Rows[(uint32_t)kind]->Fields.ElementNum(), 3u);
+    BaseField* field = table->Rows[(uint32_t)kind]->Fields[3];
+    const std::wstring kept = field->Text;
+    ASSERT_EQ(0u, kept.rfind(L"Data\\Textures\\", 0)) << "the data's icon lies in the textures folder";
+    Add(kind);
+    LogCapture clean;
+    UpdateHUDWarningRows();
+    EXPECT_EQ(0, clean.Count("icon texture <"));
+    const int32_t texture = GetSprite(Holder(0)->MainSprite)->TextureId;
+    const struct {
+        const wChar* Name;
+        const char*  Logged;
+    } refused[] = {
+        { L"..\\..\\outside.dds", "icon texture <..\\..\\outside.dds>" },
+        { L"Data\\Textures\\..\\..\\outside.dds", "icon texture <Data\\Textures\\..\\..\\outside.dds>" },
+        { L"C:\\Windows\\outside.dds", "icon texture <C:\\Windows\\outside.dds>" },
+        { L"\\Data\\Textures\\outside.dds", "icon texture <\\Data\\Textures\\outside.dds>" },
+        { L"Data\\Panels\\Panels.pan", "icon texture <Data\\Panels\\Panels.pan>" },
+    };
+    for (const auto& c : refused) {
+        copywchar(c.Name, BASE_FIELD_CAPACITY, field->Text);
+        LogCapture log;
+        UpdateHUDWarningRows();
+        EXPECT_EQ(1, log.Count(std::string("Error! UpdateHUDWarningsPanel Sort:") + std::to_string(kind) + " " + c.Logged +
+                               ": not a file of the data tree's textures")) << c.Logged;
+        EXPECT_EQ(texture, GetSprite(Holder(0)->MainSprite)->TextureId) << c.Logged;
+        EXPECT_TRUE(Holder(0)->Visible) << c.Logged;
+    }
+    copywchar(kept.c_str(), BASE_FIELD_CAPACITY, field->Text);
+    LogCapture after;
+    UpdateHUDWarningRows();
+    EXPECT_EQ(0, after.Count("icon texture <"));
 }
 
 // ---------------------------------------------------------------------------------

@@ -8,6 +8,8 @@
 #include "Morvane_OrvaneFarm.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_OrvaneProductionBuilding.h"
+#include "Morvane_CityRecords.h"
+#include "QE_Assembly.h"
 #include "QE_Input.h"
 #include "QDL2_FloatingLabels.h"
 #include "QDL2_GameGlobal.h"
@@ -124,6 +126,19 @@ protected:
         b->BuildProgress = 0.5f;
         return b;
     }
+    // A complete building with its model shown, whose icons' point (its position raised by 3)
+    // is the pixel (x, y); it needs no workers and produces.
+    CMVOrvaneProductionBuilding* Complete(float x, float y)
+    {
+        CMVOrvaneProductionBuilding* b = GameGlobal.Buildings.Add(new CMVOrvaneProductionBuilding);
+        b->Position = qeFloat3(x, y - 3.0f, 0.5f);
+        b->BuildingState = 8;
+        b->Assembly = new QE_Assembly();
+        b->MaxWorkers = 0;
+        b->ProductionRunning = 1;
+        return b;
+    }
+    qeFloat4 Rect(uint32_t i) { return GetSprite(Progress(i)->MainSprite)->SourceRect; }
     CSpriteHolder* Progress(uint32_t i) { return GameGlobal.WorldOverlay.Progress[i]; }
     void PointerAt(float x, float y)
     {
@@ -379,4 +394,106 @@ TEST_F(WorldStatusPanelTest, NoIconBehindTheCameraNorInACreativeTown)
     IconFrame();
     EXPECT_EQ(0, GameGlobal.WorldOverlay.ProgressUsed);
     EXPECT_FALSE(Progress(0)->Visible);
+}
+
+// A complete building's upkeep shortage and its hive's swarm give their icons, in that order
+// of the rules, at its point less 16, with their hints; with neither there is no icon.
+TEST_F(WorldStatusPanelTest, AnUpkeepShortageAndASwarmShowTheirIcons)
+{
+    const struct Case {
+        int32_t ProductionStatus;
+        uint8_t Swarm;
+        int32_t Icon;                          // WICON_NONE: no icon
+        int32_t HintKind, HintValue;
+    } cases[] = {
+        { 4, 0, WICON_UPKEEP, WHINT_UPKEEP, 4 },
+        { 2, 1, WICON_UPKEEP, WHINT_UPKEEP, 2 },   // the upkeep rule comes first
+        { 0, 1, WICON_BEES, WHINT_PEST, 6 },
+        { 0, 0, WICON_NONE, 0, 0 },
+    };
+    for (const Case& c : cases) {
+        CMVOrvaneProductionBuilding* b = Complete(120.0f, 90.0f);
+        b->ProductionStatus = c.ProductionStatus;
+        b->TempEffectActive = c.Swarm;
+        PointerAt(120.0f, 90.0f);
+        QEngine->HintRequest = HintRequestRecord();
+        IconFrame();
+        if (c.Icon == WICON_NONE) {
+            EXPECT_EQ(0, GameGlobal.WorldOverlay.ProgressUsed);
+            EXPECT_EQ(nullptr, HoveredBuilding);
+        } else {
+            ASSERT_EQ(1, GameGlobal.WorldOverlay.ProgressUsed) << c.ProductionStatus;
+            EXPECT_FLOAT_EQ(WorldIconRect(c.Icon).x, Rect(0).x) << c.ProductionStatus;
+            EXPECT_FLOAT_EQ(WorldIconRect(c.Icon).z, Rect(0).z) << c.ProductionStatus;
+            EXPECT_FLOAT_EQ(104.0f, Progress(0)->Position.x);
+            EXPECT_FLOAT_EQ(74.0f, Progress(0)->Position.y);
+            EXPECT_EQ(c.HintKind, QEngine->HintRequest.Kind);
+            EXPECT_EQ(c.HintValue, QEngine->HintRequest.Item);
+            EXPECT_EQ(b, HoveredBuilding);
+        }
+        GameGlobal.Buildings.DeleteAllPointers();
+    }
+}
+
+// Damage takes both of the building's damage flags (it decays, and it was damaged): a house
+// with hungry residents shows the damaged icon first and the hungry one beside it; an empty
+// house shows the damaged icon alone. With only one flag set there is no damaged icon.
+TEST_F(WorldStatusPanelTest, TheDamagedIconNeedsBothDamageFlags)
+{
+    const struct Case {
+        uint8_t Ageing, Collapsing;
+        bool    Resident;
+        int32_t Icons[2];                      // WICON_NONE ends the row
+        float   FirstX;
+    } cases[] = {
+        { 1, 1, true, { WICON_DAMAGED, WICON_HUNGRY }, 120.0f - 16.0f - 13.0f },
+        { 0, 1, true, { WICON_HUNGRY, WICON_NONE }, 120.0f - 16.0f },
+        { 1, 0, true, { WICON_HUNGRY, WICON_NONE }, 120.0f - 16.0f },
+        { 1, 1, false, { WICON_DAMAGED, WICON_NONE }, 120.0f - 16.0f },
+        { 0, 1, false, { WICON_NONE, WICON_NONE }, 0.0f },
+    };
+    for (const Case& c : cases) {
+        CMVOrvaneProductionBuilding* house = Complete(120.0f, 90.0f);
+        house->IsHouse = 1;
+        house->Ageing = c.Ageing;
+        house->Collapsing = c.Collapsing;
+        CMVOrvaneHuman resident;
+        resident.HungerDuration = 100;
+        resident.SatisfactionIndex[0] = 100.0f;
+        resident.SatisfactionIndex[9] = 100.0f;
+        if (c.Resident) {
+            house->Inmates.Add(&resident);
+        }
+        IconFrame();
+        const int32_t n = c.Icons[0] == WICON_NONE ? 0 : c.Icons[1] == WICON_NONE ? 1 : 2;
+        ASSERT_EQ(n, GameGlobal.WorldOverlay.ProgressUsed) << (int)c.Ageing << (int)c.Collapsing << c.Resident;
+        for (int32_t k = 0; k < n; k++) {
+            EXPECT_FLOAT_EQ(WorldIconRect(c.Icons[k]).x, Rect((uint32_t)k).x) << k;
+            EXPECT_FLOAT_EQ(WorldIconRect(c.Icons[k]).z, Rect((uint32_t)k).z) << k;
+            EXPECT_FLOAT_EQ(c.FirstX + 26.0f * (float)k, Progress((uint32_t)k)->Position.x) << k;
+            EXPECT_FLOAT_EQ(74.0f, Progress((uint32_t)k)->Position.y) << k;
+        }
+        house->Inmates.ClearPointers();
+        GameGlobal.Buildings.DeleteAllPointers();
+    }
+}
+
+// A wall being built, laid between two end points, shows its marker over the middle of
+// them raised by 1, not over its start (its position).
+TEST_F(WorldStatusPanelTest, AWallSiteShowsItsMarkerOverTheMiddleOfItsEnds)
+{
+    CMVOrvaneProductionBuilding* wall = Site(40.0f, 40.0f);
+    CMVOrvaneFence fence;
+    fence.StartPosition = qeFloat3(60.0f, 100.0f, 0.5f);
+    fence.EndPosition = qeFloat3(180.0f, 140.0f, 0.5f);
+    wall->HasFence = 1;
+    wall->Fence = &fence;
+    IconFrame();
+    wall->Fence = nullptr;                     // the test owns it
+    ASSERT_EQ(4, GameGlobal.WorldOverlay.ProgressUsed);
+    // The middle (120, 120) raised by 1: the pixel (120, 121); the frame stands 27 less.
+    EXPECT_FLOAT_EQ(120.0f - 27.0f, Progress(0)->Position.x);
+    EXPECT_FLOAT_EQ(121.0f - 27.0f, Progress(0)->Position.y);
+    EXPECT_FLOAT_EQ(120.0f - 32.0f, Progress(2)->Position.x);
+    EXPECT_FLOAT_EQ(121.0f + 28.0f, Progress(2)->Position.y);
 }

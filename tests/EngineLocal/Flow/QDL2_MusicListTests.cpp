@@ -376,4 +376,26 @@ TEST_F(MusicList, TheGameOverTrackIsLoadedOnce)
     EXPECT_EQ(-1, Music().EventSlot);
 }
 
+// Every sound slot taken: the game over's track takes none, queues no load into slot -1 and
+// says so; once one slot is free again the next request takes that one slot and only it.
+TEST_F(MusicList, WithEverySlotTakenTheGameOverTrackTakesNoSlot)
+{
+    while (GetFreeSoundSlot() >= 0) {
+    }
+    LogCapture log;
+    SetEventFailMusic();
+    EXPECT_EQ(-1, Music().EventSlot);
+    EXPECT_EQ(0u, Queue().CreateList.ElementNum()) << "no load into a slot that was never taken";
+    EXPECT_EQ(1, log.Count("Error! Music <EventFail>: no free sound slot"));
+
+    GetSoundSlot(400)->State = SOUND_STATE_FREE;
+    GetSoundSlot(401)->State = SOUND_STATE_FREE;
+    SetEventFailMusic();
+    EXPECT_EQ(400, Music().EventSlot);
+    EXPECT_EQ(SOUND_STATE_FREE, GetSoundSlot(401)->State) << "a second slot is left free";
+    ASSERT_EQ(1u, Queue().CreateList.ElementNum());
+    EXPECT_EQ(400, Queue().CreateList[0]->slot);
+    FinishLoads();
+}
+
 }   // namespace
