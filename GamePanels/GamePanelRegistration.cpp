@@ -60,6 +60,7 @@ void RegisterGamePanels()
     p.CloseWindowsForGameOver = CloseWindowsForGameOver;
     p.SetMapOnMinimap = SetMapOnGameMinimapPanel;
     p.ShowGridNotice = ShowGridNoticePanel;
+    p.ToggleGridOverlay = ToggleGridDisplayMode;
     p.ShowTutorialPage = ShowTutorialPage;
     p.ShowCampaignIntro = ShowCampaignIntroPanel;
     p.ShowQuestIntro = ShowQuestIntroPanel;
