@@ -137,8 +137,6 @@ CMVOrvaneHuman* SelectedResident = nullptr;
 
 void InitObjectPropertiesPanel() { PENDING("InitObjectPropertiesPanel"); }
 void InitSoundEmitterPanel() { PENDING("InitSoundEmitterPanel"); }
-void InitFoliageBrushPanel() { PENDING("InitFoliageBrushPanel"); }
-void InitEditorResourceBrush() { PENDING("InitEditorResourceBrush"); }
 void InitEditorPathParam() { PENDING("InitEditorPathParam"); }
 void InitTriggerPanel() { PENDING("InitTriggerPanel"); }
 void UpdateObjectCataloguePanel() { PENDING("UpdateObjectCataloguePanel"); }
@@ -146,10 +144,6 @@ void UpdateEditorObjectListPanel() { PENDING("UpdateEditorObjectListPanel"); }
 void UpdateObjectPropertiesPanel() { PENDING("UpdateObjectPropertiesPanel"); }
 void UpdateTransformPanel() { PENDING("UpdateTransformPanel"); }
 void UpdateSoundEmitterPanel() { PENDING("UpdateSoundEmitterPanel"); }
-void UpdateFoliageBrushPanel() { PENDING("UpdateFoliageBrushPanel"); }
-void UpdateEditorResourceBrush() { PENDING("UpdateEditorResourceBrush"); }
-void UpdateEditorNewMap() { PENDING("UpdateEditorNewMap"); }
-void UpdateDeletePopup() { PENDING("UpdateDeletePopup"); }
 void UpdateEditorPathParam() { PENDING("UpdateEditorPathParam"); }
 void UpdateEditorTriggerPanel() { PENDING("UpdateEditorTriggerPanel"); }
 // The tool panels' show steps: until their panels land each shows its panel and switches
@@ -158,31 +152,6 @@ void ShowTransformPanel()
 {
     PENDING("ShowTransformPanel");
     ShowPanel(EDITOR_PANEL_TRANSFORM);
-}
-void ShowFoliageBrushPanel()
-{
-    PENDING("ShowFoliageBrushPanel");
-    ShowPanel(EDITOR_PANEL_FOLIAGE_BRUSH);
-    InGameEditor.Foliage.Enabled = 1;
-}
-void ShowEditorResourceBrush()
-{
-    PENDING("ShowEditorResourceBrush");
-    ShowPanel(EDITOR_PANEL_RESOURCE_BRUSH);
-    InGameEditor.StoneBrushOn = 1;
-    InGameEditor.ResourceQuantity = 1;
-    InGameEditor.ScatterMode = 0;
-    InGameEditor.LairBrushOn = 0;
-}
-void HideEditorResourceBrush()
-{
-    PENDING("HideEditorResourceBrush");
-    HidePanel(EDITOR_PANEL_RESOURCE_BRUSH);
-    InGameEditor.StoneBrushOn = 0;
-    InGameEditor.ScatterMode = 0;
-    InGameEditor.LairBrushOn = 0;
-    InGameEditor.SoilBrushOn = 0;
-    InGameEditor.OreBrushOn = 0;
 }
 
 // No such objects exist yet, so none is left to release.
