@@ -52,6 +52,7 @@
 #include "PlayThroughResearchChecks.h"
 #include "PlayThroughConsoleChecks.h"
 #include "PlayThroughEditorChecks.h"
+#include "PlayThroughEditorMapChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -1491,6 +1492,8 @@ TEST(PlayThroughCampaignQuest, AQuarryBringsTheFirstQuestAndAScriptedLossEndsThe
 // shared one, so the copy needs a map folder of the suite's own) and a new game on it.
 TEST(PlayThroughEditor, F4TurnsTheTownIntoTheEditorAndBack)
 {
+    GiveTheRunAMapFolderOfItsOwn();
+    ASSERT_FALSE(HasFatalFailure());
     {
         PlayThrough first;
         ASSERT_TRUE(first.Start()) << first.LastFailure();

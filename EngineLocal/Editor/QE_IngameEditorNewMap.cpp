@@ -145,8 +145,9 @@ bool WriteWaterModel(QE_Assembly* water, const wChar* n, const wChar* mask, cons
     const int32_t id = water->Meshes.ElementNum() > 1 ? water->Meshes[1]->MeshId : -1;
     QE_Mesh* mesh = id >= 0 ? GetMeshById(id) : nullptr;
     if (!mesh) {
-        LogMessage(L"Error! New map: the water model <%s> has no mesh 1, its mask material not written", water->FileName);
-        ok = false;
+        // A water of one mesh keeps its material; only a second mesh carries the mask.
+        LogMessage(L"Warning! New map: the water model <%s> has no mesh 1, its material is kept (no Water.mtr)",
+                   water->FileName);
     } else {
         CMaterial* material = mesh->MeshMaterials.ElementNum() ? GetMaterial(*mesh->MeshMaterials[0]) : nullptr;
         for (uint32_t t = 0; material && t < material->Textures.ElementNum(); t++) {

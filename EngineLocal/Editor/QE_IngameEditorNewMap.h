@@ -34,7 +34,8 @@ void RepointLevelMapFiles(CMorvane_Level* level, LevelTerrainNames* names, const
 
 // Makes "Data\Maps\<name>\" from the world's active level. False, with an "Error!" line,
 // for a refused name, an existing folder (nothing is written), no active level, or any
-// copy or file that could not be made (the other steps still run).
+// copy or file that could not be made (the other steps still run). A water model without a
+// second mesh keeps its material (a "Warning!" line) and is written as it is.
 bool CreateNewMapFromCurrent(CMorvane_World* world, const wChar* name);
 
 // Every frame: BTN_OK makes the map typed in EDB_MAP_NAME and closes the panel; BTN_CANCEL
