@@ -1457,8 +1457,9 @@ TEST(PlayThroughCampaign, ANewCampaignTownsIntroductionAndTutorialPages)
 // own with the tutorial on, as a fresh player's configuration has it, and the developer
 // keys: a quarry placed from the buildings-by-type list and built by the villagers begins
 // the campaign, whose first quest's panel comes over the hidden town and gives it back on
-// continuing; then the developer's test script sends every villager away, and game over
-// ends the town (its close leads to the main menu with the town stopped).
+// continuing; a woodcutter's lodge built the same way completes that quest and brings the
+// second; then the developer's test script sends every villager away, and game over ends
+// the town (its close leads to the main menu with the town stopped).
 TEST(PlayThroughCampaignQuest, AQuarryBringsTheFirstQuestAndAScriptedLossEndsTheTown)
 {
     ImportTownFixture(HallTown);
@@ -1475,6 +1476,9 @@ TEST(PlayThroughCampaignQuest, AQuarryBringsTheFirstQuestAndAScriptedLossEndsThe
     CheckAQuarryBringsTheFirstQuest(play);
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("the quarry's first quest");
+    CheckTheFirstQuestsBuildingCompletesIt(play);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("the lodge's second quest");
     CheckAScriptedLossEndsInGameOver(play);
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("the scripted loss's game over");

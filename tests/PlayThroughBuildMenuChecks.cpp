@@ -88,3 +88,17 @@ bool ClickBuildMenuBar(PlayThrough& play, const std::string& button)
     return PlayThrough::RunUnixCommand("xdotool mousemove 960 540", Ceiling::PressMs) && play.WaitFrames(3) &&
            play.ClickControl(PANEL_BUILD_MENU, button);
 }
+
+bool StartThroughProductionMenu(PlayThrough& play, int entry)
+{
+    if (!ClickBuildMenuBar(play, "BTN_BUILD_PRODUCTION")) {
+        return false;
+    }
+    const std::string button = "BTN_BUILDING_" + std::to_string(entry);
+    return play.WaitForState(
+               [&](const GameStateDump& d) {
+                   return d.IsPanelVisible(PANEL_BUILD_SUBMENU) && d.FindControl(PANEL_BUILD_SUBMENU, button);
+               },
+               Ceiling::PanelMs) &&
+           play.ClickControl(PANEL_BUILD_SUBMENU, button);
+}

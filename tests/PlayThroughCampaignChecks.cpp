@@ -1,5 +1,8 @@
 #include "PlayThroughCampaignChecks.h"
+#include "PlayThroughBuildMenuChecks.h"
 #include "PlayThroughBuildingsChecks.h"
+#include "PlayThroughProductionChecks.h"
+#include "PlayThroughSiteWorkChecks.h"
 #include "PlayThroughTownHallChecks.h"
 #include "PlayThrough.h"
 #include "TestFiles.h"
@@ -17,6 +20,7 @@ const int PANEL_TUTORIAL = 33;
 const int PANEL_INTRODUCTION = 36;
 const int PANEL_QUEST_INTRODUCTION = 37;
 const int QUEST_SHOWN = 3;
+const int QUEST_DONE = 4;
 
 // The "Tutorial:" line: the current step, the option off, then each step's state.
 std::vector<int> TutorialLine(const GameStateDump& dump)
@@ -148,7 +152,7 @@ void CheckAQuarryBringsTheFirstQuest(PlayThrough& play)
     }
     const DumpedControl* title = offered.FindControl(PANEL_QUEST_INTRODUCTION, "LAB_TITLE");
     ASSERT_NE(nullptr, title);
-    EXPECT_EQ("A place to meet", title->Text) << "the panel does not name the first quest";
+    EXPECT_EQ("Timber for the town", title->Text) << "the panel does not name the first quest";
     EXPECT_FALSE(offered.IsPanelVisible(PANEL_TOP_BAR)) << "the quest's panel leaves the town's panels over it";
     ASSERT_TRUE(play.ClickControl(PANEL_QUEST_INTRODUCTION, "BTN_CONTINUE")) << play.LastFailure();
     GameStateDump after;
@@ -161,4 +165,51 @@ void CheckAQuarryBringsTheFirstQuest(PlayThrough& play)
     EXPECT_TRUE(play.PressKey("1")) << play.LastFailure();
     printf("[ quest ] the quarry brought quest 1 at frame %d (%.1f s played); quests %s\n", offered.Frame,
            (double)offered.PlayedSeconds, Joined(quests).c_str());
+}
+
+void CheckTheFirstQuestsBuildingCompletesIt(PlayThrough& play)
+{
+    const int lodge = TableRowOfKey(L"Data\\Base\\Buildings.mvds", "WoodcuttersLodge");
+    const int entry = SubmenuEntryOf("WoodcuttersLodge", PRODUCTION_MENU_CATEGORY);
+    ASSERT_GE(lodge, 0) << "the building table has no woodcutter's lodge";
+    ASSERT_GE(entry, 0) << "the production category lists no woodcutter's lodge";
+    GameStateDump before;
+    ASSERT_TRUE(play.Dump(&before)) << play.LastFailure();
+    const std::vector<int> current = QuestsLine(before);
+    ASSERT_GE(current.size(), 3u) << "the state dump has fewer than two quests";
+    ASSERT_EQ(QUEST_SHOWN, current[1]) << "the first quest is not the current one: " << Joined(current);
+
+    ScreenSpot placed;
+    GameStateDump built;
+    PlaceAndBuild(play, [entry](PlayThrough& p) { return StartThroughProductionMenu(p, entry); }, lodge, &placed, &built);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    GameStateDump offered;
+    const bool shown = play.WaitForState(
+        [](const GameStateDump& d) {
+            const std::vector<int> q = QuestsLine(d);
+            return d.IsPanelVisible(PANEL_QUEST_INTRODUCTION) && q.size() >= 3 && q[2] == QUEST_SHOWN;
+        },
+        Ceiling::StepMs, &offered);
+    ASSERT_TRUE(shown) << "the finished lodge brought no second quest: " << Joined(QuestsLine(offered)) << " "
+                       << play.LastFailure();
+    EXPECT_GE(play.WaitForLogLine("Quest 0 done: the building <WoodcuttersLodge> stands", Ceiling::CommandMs), 0)
+        << "the lodge did not complete the first quest";
+    const std::vector<int> quests = QuestsLine(offered);
+    EXPECT_EQ(1, quests[0]) << "the campaign's state changed: " << Joined(quests);
+    EXPECT_EQ(QUEST_DONE, quests[1]) << "the first quest is not done: " << Joined(quests);
+    for (size_t i = 3; i < quests.size(); i++) {
+        EXPECT_EQ(0, quests[i]) << "quest " << i - 1 << " came with the second: " << Joined(quests);
+    }
+    const DumpedControl* title = offered.FindControl(PANEL_QUEST_INTRODUCTION, "LAB_TITLE");
+    ASSERT_NE(nullptr, title);
+    EXPECT_EQ("A place to meet", title->Text) << "the panel does not name the second quest";
+    EXPECT_FALSE(offered.IsPanelVisible(PANEL_TOP_BAR)) << "the second quest's panel leaves the town's panels over it";
+    ASSERT_TRUE(play.ClickControl(PANEL_QUEST_INTRODUCTION, "BTN_CONTINUE")) << play.LastFailure();
+    GameStateDump after;
+    EXPECT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_QUEST_INTRODUCTION) && d.IsPanelVisible(PANEL_TOP_BAR); },
+        Ceiling::PanelMs, &after))
+        << "continuing did not give the town back: " << play.LastFailure();
+    printf("[ quest ] the lodge completed quest 1 and brought quest 2 at frame %d (%.1f s played); quests %s\n",
+           offered.Frame, (double)offered.PlayedSeconds, Joined(quests).c_str());
 }

@@ -12,4 +12,10 @@ void CheckTutorialPageClosesItsStep(PlayThrough& play);
 // campaign and brings the first quest's panel (37) over the hidden town: its title, the
 // first quest the shown one and no other begun; continuing gives the town back.
 void CheckAQuarryBringsTheFirstQuest(PlayThrough& play);
+// With the first quest the current one: a woodcutter's lodge, the building it asks for,
+// placed from the build menu's production category and built by the villagers at the
+// fourth speed completes it (its log line); the second quest's panel (37) comes over the
+// hidden town with its title, the first quest done, the second the shown one and no later
+// one begun; continuing gives the town back.
+void CheckTheFirstQuestsBuildingCompletesIt(PlayThrough& play);
 void CheckTutorialSwitchedOff(PlayThrough& play);

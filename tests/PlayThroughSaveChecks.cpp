@@ -505,12 +505,19 @@ void CheckContinueLoadsTheNewestSave(const std::wstring& olderSave, const std::f
 {
     // The older save an hour older than the quick save, so that the minutes of their
     // writes cannot tie. A month's autosave that a slow town wrote after the quick save is
-    // made older too: the quick save is to be the newest.
-    FILETIME now;
-    GetSystemTimeAsFileTime(&now);
+    // made older too: the quick save is to be the newest. The hour is counted from the
+    // quick save's own write, which a kept town fixture may have made hours ago.
+    FILETIME quickWritten = {};
+    {
+        HANDLE quick = CreateFileW(L"Saves\\QuickSave.zrs", GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(quick, INVALID_HANDLE_VALUE) << "no quick save to continue";
+        const BOOL read = GetFileTime(quick, nullptr, nullptr, &quickWritten);
+        CloseHandle(quick);
+        ASSERT_TRUE(read) << "the quick save's write time";
+    }
     ULARGE_INTEGER hourAgo;
-    hourAgo.LowPart = now.dwLowDateTime;
-    hourAgo.HighPart = now.dwHighDateTime;
+    hourAgo.LowPart = quickWritten.dwLowDateTime;
+    hourAgo.HighPart = quickWritten.dwHighDateTime;
     hourAgo.QuadPart -= 36000000000ULL;        // an hour in 100-nanosecond steps
     const FILETIME older = { hourAgo.LowPart, hourAgo.HighPart };
     const auto makeOlder = [&older](const std::wstring& save) {

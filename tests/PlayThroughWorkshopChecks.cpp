@@ -58,21 +58,6 @@ std::string Described(const GameStateDump& d)
     return text;
 }
 
-// The production category's entry of the key: the bar's button, then the sub-menu's entry.
-bool StartThroughProductionMenu(PlayThrough& play, int entry)
-{
-    if (!ClickBuildMenuBar(play, "BTN_BUILD_PRODUCTION")) {
-        return false;
-    }
-    const std::string button = "BTN_BUILDING_" + std::to_string(entry);
-    return play.WaitForState(
-               [&](const GameStateDump& d) {
-                   return d.IsPanelVisible(PANEL_BUILD_SUBMENU) && d.FindControl(PANEL_BUILD_SUBMENU, button);
-               },
-               Ceiling::PanelMs) &&
-           play.ClickControl(PANEL_BUILD_SUBMENU, button);
-}
-
 // The production menu's workshop entry placed and built by the villagers, its window
 // opened by a click where it stands, then the town's time stopped while the window is used.
 void BuildAWorkshopAndOpenItsWindow(PlayThrough& play, int entry, int workshop, ScreenSpot* placed, ScreenSpot* clicked,

@@ -4,6 +4,7 @@
 #include "QDL2_BuildingPlacement.h"
 #include "Morvane_BuildingTick.h"
 #include "Morvane_BuildingUpgrades.h"
+#include "Morvane_Quests.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_Fences.h"
 #include "Morvane_GlobalBonuses.h"
@@ -45,6 +46,9 @@ float DayLength()
 
 // A finished building meets its template's requirement in the city's list.
 void MeetRequirement(const wChar* name) { EnableRequirementInList(name); }
+
+// A finished building of the campaign completes the quest that asks for its kind.
+void CompleteQuestOfTheBuilding(const wChar* kindKey) { CompleteQuestOfBuilding(&GameGlobal.Quests, kindKey); }
 
 float FrameStep()
 {
@@ -298,7 +302,7 @@ void InstallBuildingServices()
         return true;
     };
     tick.BonusRecompute = &GameGlobal.BonusRecomputeTypes;
-    tick.CompleteObjective = CompleteLevelObjective;
+    tick.CompleteObjective = CompleteQuestOfTheBuilding;
     BuildingServicesTable.PaintMinimap = PaintBuildingMinimap;
 }
 

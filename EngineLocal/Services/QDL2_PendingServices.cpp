@@ -170,7 +170,6 @@ void ReleaseGameEngineMesh() { PENDING("ReleaseGameEngineMesh"); }
 
 void CountVisibleObject() { PENDING("CountVisibleObject"); }
 void CountUpdatedAnimal() { PENDING("CountUpdatedAnimal"); }
-void CompleteLevelObjective(const wChar*) { PENDING("CompleteLevelObjective"); }
 float HouseClassBonus(const CMVOrvaneProductionBuilding*, int32_t)
 {
     PENDING("HouseClassBonus");

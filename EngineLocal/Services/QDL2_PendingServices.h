@@ -222,7 +222,6 @@ void ReleaseGameEngineMesh();                  // ReleaseMesh of the game's one 
 // these at start-up; each does what an empty entry does (nothing, or answers off).
 void  CountVisibleObject();                            // the frame's visible objects (developer statistics)
 void  CountUpdatedAnimal();                            // the developer statistics' animal count
-void  CompleteLevelObjective(const wChar* name);       // the campaign level's objective of that name
 // The houses' weekly class bonus, summed from the buildings around the house: it comes
 // with the buildings' social impact; no bonus until then.
 float HouseClassBonus(const CMVOrvaneProductionBuilding* home, int32_t socialClass);

@@ -194,7 +194,7 @@ TEST_F(CampaignPanelsTest, TutorialPageLaysItselfOutAndClosingCompletesTheStep)
 // goods and completes it; goods gone since the fill keep the quest open.
 TEST_F(CampaignPanelsTest, QuestDemandPanelTakesTheGoodsOnlyWhileTheyAreThere)
 {
-    QuestRecord* quest = Quest(1);                 // the data's stone houses: 40 stones, 20 lumber
+    QuestRecord* quest = Quest(2);                 // the data's stone houses: 40 stones, 20 lumber
     quest->BuildKey[0] = 0;                        // its goods alone
     quest->State = QUEST_SHOWN;
     SetStock(STONES, 50.0f);
@@ -238,10 +238,41 @@ TEST_F(CampaignPanelsTest, QuestDemandPanelTakesTheGoodsOnlyWhileTheyAreThere)
     EXPECT_EQ(2, GetPanelTransition(PANEL_QUEST_DEMAND)) << "the panel fades out";
 }
 
+// The data tree's campaign as it ships: one of its quests asks for goods, so that its panel
+// shows the accept button and accepting hands the goods over. A quest that names a research
+// or a building shows no button, whatever goods its file lists.
+TEST_F(CampaignPanelsTest, TheDataTreesCampaignHasAGoodsQuestWhoseAcceptTakesTheGoods)
+{
+    QuestRecord* goods = nullptr;
+    for (uint32_t i = 0; i < GameGlobal.Quests.Quests.ElementNum() && !goods; i++) {
+        QuestRecord* q = Quest(i);
+        if (!q->ResearchKey[0] && !q->BuildKey[0] && q->Soldiers <= 0 && q->Prices.ElementNum() > 0) {
+            goods = q;
+        }
+    }
+    ASSERT_NE(nullptr, goods) << "every quest of the data tree's campaign names a research, a building or soldiers";
+    goods->State = QUEST_SHOWN;
+    for (uint32_t i = 0; i < goods->Prices.ElementNum(); i++) {
+        ASSERT_GE(goods->Prices[i]->Resource, 0) << "a goods line names no resource of the table";
+        SetStock(goods->Prices[i]->Resource, goods->Prices[i]->Amount + 5.0f);
+    }
+    ShowCampaignQuestPanel();
+    CButton* accept = Panel(PANEL_QUEST_DEMAND)->GetButton(L"BTN_ACCEPT");
+    ASSERT_TRUE(accept->Visible);
+    ASSERT_FALSE(accept->Disabled);
+    Click(PANEL_QUEST_DEMAND, L"BTN_ACCEPT");
+    UpdateCampaignQuestPanel();
+    EXPECT_EQ(QUEST_DONE, goods->State);
+    for (uint32_t i = 0; i < goods->Prices.ElementNum(); i++) {
+        EXPECT_FLOAT_EQ(5.0f, StockOf(goods->Prices[i]->Resource)) << "goods line " << i;
+    }
+}
+
 // A research quest shows no accept button and is 25 (T + V) + 94 high.
 TEST_F(CampaignPanelsTest, ResearchQuestHasNoAcceptButton)
 {
-    Quest(0)->State = QUEST_SHOWN;
+    Quest(0)->State = QUEST_DONE;
+    Quest(1)->State = QUEST_SHOWN;                 // the data's gathering hall
     ShowCampaignQuestPanel();
     CGuiPanel* panel = Panel(PANEL_QUEST_DEMAND);
     EXPECT_EQ(Text(L"HINT_CampaignQuestNotB"), LabelText(PANEL_QUEST_DEMAND, L"LAB_TEXT"));

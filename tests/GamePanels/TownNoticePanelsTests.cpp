@@ -5,6 +5,7 @@
 // heights), and the game-over panel (its opening over the town and its close to the main
 // menu with the town stopped).
 #include "NewGameFixture.h"
+#include "CampaignPanels.h"
 #include "GameOverPanel.h"
 #include "NaturePanels.h"
 #include "NotificationListPanel.h"
@@ -14,6 +15,7 @@
 #include "QDL2_HUDNotifications.h"
 #include "QDL2_MusicList.h"
 #include "Morvane_NatureRecords.h"
+#include "Morvane_Quests.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_Stones.h"
 #include "Morvane_Trees.h"
@@ -164,6 +166,31 @@ TEST_F(NoticeRowsTest, AResearchNoticesRowOpensResearchAndEndsTheNotice)
     const std::wstring text = RowLabel(0)->GetText();
     EXPECT_EQ(0u, text.find(Text(L"CAP_researchOver"))) << "the caption, then the research's name";
     EXPECT_NE(std::wstring::npos, text.find(L" - <CFFFFA3FF>"));
+}
+
+// The campaign notice's row opens the campaign map once the second quest is done; with the
+// second quest only shown, or with no quests at all, its click does nothing.
+TEST_F(NoticeRowsTest, TheCampaignNoticesRowOpensTheMapOnceTheSecondQuestIsDone)
+{
+    const int32_t campaign = Row(L"campaignQuest");
+    ASSERT_GE(campaign, 0) << "the notifications table has no campaignQuest row";
+    ReleaseQuestManager(&GameGlobal.Quests);
+    Add(campaign);
+    Holder(0)->Clicked = true;
+    UpdateHUDWarningRows();
+    EXPECT_FALSE(IsPanelVisible(PANEL_CAMPAIGN_MAP)) << "no quests";
+    InitQuestManager(&GameGlobal.Quests);
+    ASSERT_GE(GameGlobal.Quests.Quests.ElementNum(), 2u) << "the data tree's campaign has fewer than two quests";
+    GameGlobal.Quests.Quests[0]->State = QUEST_DONE;
+    GameGlobal.Quests.Quests[1]->State = QUEST_SHOWN;
+    UpdateHUDWarningRows();
+    EXPECT_FALSE(IsPanelVisible(PANEL_CAMPAIGN_MAP)) << "the second quest is only shown";
+    GameGlobal.Quests.Quests[1]->State = QUEST_DONE;
+    UpdateHUDWarningRows();
+    Holder(0)->Clicked = false;
+    EXPECT_TRUE(IsPanelVisible(PANEL_CAMPAIGN_MAP)) << "the second quest is done";
+    HideCampaignMapPanel();
+    ReleaseQuestManager(&GameGlobal.Quests);
 }
 
 // A riot's row moves the camera to the first building; with no building it does nothing.

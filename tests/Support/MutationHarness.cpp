@@ -130,7 +130,8 @@ const FoundInputs Found[] = {
     { "animal pen save block", { 145, 629, 1873, 2248, 2444, 2641, 2914 } },
     { "orchard save block", { 277, 655, 1531, 1605, 2696, 2713 } },
     { "bridge save block", { 484, 2324 } },
-    { "save game", { 4341 } },                // a creative game's job switch forced on from the mode of the game before the load
+    { "save game", { 4341, 17897 } },         // a creative game's job switch forced on from the mode of the game before the load;
+                                              // a bridge the input made, left in the list by the row's clean-up
     { "farm save block", { 14047 } },         // a damaged crop rotation, orthonormalized twice, came back with its signs flipped
     { "field database table", { 1586 } },
     { "music list (.mvml)", { 2974 } },

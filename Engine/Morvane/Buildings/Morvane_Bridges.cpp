@@ -588,6 +588,12 @@ void ResolveBridgeNavPointConnections(CContainer<CMVOrvaneBridge>* bridges, int3
         // a direct link of no cost when both points stand there already.
         for (uint32_t i = 0; i < bridges->ElementNum(); i++) {
             const CMVOrvaneBridge* b = (*bridges)[i];
+            // Two ends on one tile (a damaged record, or a save older than the ends) span
+            // nothing: no point of their own and no link to itself, which each load would
+            // make again.
+            if (b->StartTileX == b->EndTileX && b->StartTileZ == b->EndTileZ) {
+                continue;
+            }
             const int32_t a = graph->FindPointAt(b->StartTileX, b->StartTileZ);
             const int32_t e = graph->FindPointAt(b->EndTileX, b->EndTileZ);
             if (a >= 0 && e >= 0 && EdgeJoins(graph, a, e)) {

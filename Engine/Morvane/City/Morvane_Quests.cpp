@@ -161,6 +161,19 @@ int32_t FindQuestIndexByBuild(const QuestManager* manager, const wChar* key)
     return -1;
 }
 
+int32_t CompleteQuestOfBuilding(QuestManager* manager, const wChar* key)
+{
+    if (!key || !key[0]) {
+        return -1;
+    }
+    const int32_t index = FindQuestIndexByBuild(manager, key);
+    if (index >= 0) {
+        manager->Quests[(uint32_t)index]->State = QUEST_DONE;
+        LogMessage(L"Quest %d done: the building <%s> stands", index, key);
+    }
+    return index;
+}
+
 void StartCampaign(QuestManager* manager)
 {
     LogMessage(L"Start campaign!");

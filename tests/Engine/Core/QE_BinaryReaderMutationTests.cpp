@@ -163,6 +163,7 @@ protected:
 
 void ClearLoadedGame()
 {
+    ReleaseGameObjects();                      // as the game before a load: the world's blocks append to their lists
     SavedGameValues& s = GameGlobal.Saved;
     GameGlobal.Player.UnlockedSeeds.DeleteAllPointers();
     GameGlobal.Player.UnlockedSeedlings.DeleteAllPointers();
@@ -285,7 +286,7 @@ std::string GameState()
                     GameGlobal.SocialPolicies.AdoptedPolicies.ElementNum(), GameGlobal.Carriages.Carriages.ElementNum(),
                     (size_t)GetCityPlazas()->Tiles.ElementNum(), s.ScriptInts.ElementNum(), s.ScriptFloats.ElementNum(),
                     s.ScriptBools.ElementNum(), s.ScriptFloat3s.ElementNum(),
-                    GameGlobal.Player.Weather.Timeline.ElementNum() });
+                    GameGlobal.Player.Weather.Timeline.ElementNum(), GameGlobal.Bridges.ElementNum() });
 }
 
 // A read save is a game that saves again and comes back the same, byte for byte.

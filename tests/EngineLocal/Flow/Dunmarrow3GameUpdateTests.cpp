@@ -15,6 +15,7 @@
 #include "QE_ScriptGameWorld.h"
 #include "QE_ScriptSystem.h"
 #include "Morvane_CityStock.h"
+#include "Morvane_Quests.h"
 #include "QDL2_CalendarServices.h"
 #include "QDL2_GameWorld.h"
 #include "QDL2_PendingServices.h"
@@ -467,6 +468,47 @@ TEST_F(GameUpdateTest, TheCampaignStartsWithAMineAndShowsItsFirstQuest)
     GameUpdate();
     EXPECT_EQ(3, GameGlobal.Quests.Quests[1]->State);
     EXPECT_EQ(1, log.Count("Start campaign!"));
+    GamePanelServicesTable = savedPanels;
+}
+
+// The data tree's campaign asks for a building in one of its quests (the one before the
+// campaign map opens): once the town has that building complete, the quest is done and the
+// next one comes. Nothing else ends a building quest, so without this the campaign stops.
+TEST_F(GameUpdateTest, ABuildingQuestEndsOnceTheTownHasItsBuildingComplete)
+{
+    const GamePanelServices savedPanels = GamePanelServicesTable;
+    GamePanelServicesTable.ShowQuestIntro = [](int32_t) { return true; };
+    GameGlobal.GameFlowState = EGPS_INGAME;
+    GameGlobal.NewGameMode = 1;
+    PopupKind = POPUP_TOWN_CENTRE;
+    InitQuestManager(&GameGlobal.Quests);
+    CContainer<QuestRecord>& quests = GameGlobal.Quests.Quests;
+    int32_t asked = -1;
+    for (uint32_t i = 0; i < quests.ElementNum() && asked < 0; i++) {
+        if (!quests[i]->ResearchKey[0] && quests[i]->BuildKey[0]) {
+            asked = (int32_t)i;
+        }
+    }
+    ASSERT_GE(asked, 0) << "the data tree's campaign has no building quest";
+    const int32_t type = GetFieldId(32, quests[(uint32_t)asked]->BuildKey);
+    ASSERT_GE(type, 0) << "the building table lacks the quest's building";
+    GameGlobal.Quests.CampaignStarted = 1;
+    for (int32_t i = 0; i < asked; i++) {
+        quests[(uint32_t)i]->State = 4;
+    }
+    quests[(uint32_t)asked]->State = 3;
+    GameUpdate();
+    ASSERT_EQ(3, quests[(uint32_t)asked]->State) << "the town has no such building yet";
+    CMVOrvaneProductionBuilding* built = GameGlobal.Buildings.Add(new CMVOrvaneProductionBuilding);
+    built->BuildingType = type;
+    built->BuildingState = 8;
+    GameUpdate();
+    GameUpdate();
+    EXPECT_EQ(4, quests[(uint32_t)asked]->State) << "the quest's building stands complete";
+    if ((uint32_t)asked + 1 < quests.ElementNum()) {
+        EXPECT_EQ(3, quests[(uint32_t)asked + 1]->State) << "the next quest comes";
+    }
+    GameGlobal.Buildings.DeleteAllPointers();
     GamePanelServicesTable = savedPanels;
 }
 

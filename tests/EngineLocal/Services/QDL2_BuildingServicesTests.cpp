@@ -11,9 +11,11 @@
 #include "Morvane_Fences.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_OrvaneProductionBuilding.h"
+#include "Morvane_Quests.h"
 #include "Morvane_TradingList.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
+#include "QE_String.h"
 #include "EngineRootEnvironment.h"
 #include "LogCapture.h"
 
@@ -126,6 +128,49 @@ TEST_F(InstalledBuildingServices, AFinishedHouseAsksTheCityToSeatItsHomeless)
         ASSERT_EQ(BUILDING_STATE_COMPLETE, site->BuildingState) << c.Type;
         EXPECT_EQ(c.Rehouse, GameGlobal.Player.RehouseRequested) << c.Type;
     }
+}
+
+// In the campaign a building's last timed stage completes the first quest that asks for its
+// kind, by the kind's key; in another mode, or for a kind no quest asks for, the quests stay.
+TEST_F(InstalledBuildingServices, InTheCampaignAFinishedBuildingCompletesTheQuestOfItsKind)
+{
+    Staged.BuildingStages.AddNew()->Stages.AddNew()->Duration = 1.0f;
+    const int32_t lodge = GetFieldIdByColumn(BUILDING_KIND_TABLE, 1, L"WoodcuttersLodge");
+    const int32_t quarry = GetFieldIdByColumn(BUILDING_KIND_TABLE, 1, L"Quarry");
+    ASSERT_GE(lodge, 0);
+    ASSERT_GE(quarry, 0);
+    struct Case {
+        int32_t Mode, Type;
+        int32_t Second;                        // the shown quest's state once the building stands
+    };
+    const Case cases[] = { { 1, lodge, QUEST_DONE }, { 0, lodge, QUEST_SHOWN }, { 2, lodge, QUEST_SHOWN },
+                           { 1, quarry, QUEST_SHOWN } };
+    QuestManager& quests = GameGlobal.Quests;
+    const int32_t savedMode = GameGlobal.NewGameMode;
+    for (const Case& c : cases) {
+        ReleaseQuestManager(&quests);
+        const wchar_t* asked[] = { L"Hedge", L"WoodcuttersLodge", L"WoodcuttersLodge" };
+        const int32_t before[] = { QUEST_DONE, QUEST_SHOWN, QUEST_WAITING };
+        for (int i = 0; i < 3; i++) {
+            QuestRecord* q = quests.Quests.AddNew();
+            copywchar(asked[i], QUEST_KEY_UNITS, q->BuildKey);
+            q->State = before[i];
+        }
+        GameGlobal.NewGameMode = c.Mode;
+        CMVOrvaneProductionBuilding* site = Make(c.Type, &Staged, 7);
+        site->StageTimer = 5.0f;
+        QEngine->GameDelta = 10.0f;
+        for (int tick = 0; tick < 10 && site->BuildingState != BUILDING_STATE_COMPLETE; tick++) {
+            UpdateCityProductionBuilding(site, 0);
+        }
+        ASSERT_EQ(BUILDING_STATE_COMPLETE, site->BuildingState) << c.Type;
+        const int32_t after[] = { QUEST_DONE, c.Second, QUEST_WAITING };   // the second asking for it stays
+        for (int i = 0; i < 3; i++) {
+            EXPECT_EQ(after[i], quests.Quests[(uint32_t)i]->State) << "mode " << c.Mode << ", kind " << c.Type << ", quest " << i;
+        }
+    }
+    GameGlobal.NewGameMode = savedMode;
+    ReleaseQuestManager(&quests);
 }
 
 // A wall leaving the world leaves the wall list, found there by its actor id; a wall the list

@@ -108,7 +108,8 @@ TEST_F(CityManagement, CompletedResearchReachesTheGamesLists)
     CompleteResearch(&r, FindResearch(&r, L"GatheringHall"));
     EXPECT_TRUE(IsRequirementEnabled(L"REQ_GATHERING_HALL"));   // the farm fields' requirement
     EXPECT_FALSE(IsRequirementEnabled(L"REQ_QUARRY"));
-    EXPECT_EQ(QUEST_DONE, GameGlobal.Quests.Quests[0]->State);
+    EXPECT_EQ(QUEST_DONE, GameGlobal.Quests.Quests[1]->State) << "the data's gathering hall quest";
+    EXPECT_EQ(QUEST_WAITING, GameGlobal.Quests.Quests[0]->State) << "the first quest asks for a building";
     EXPECT_EQ(1u, GameGlobal.Notifications.Notices.ElementNum());
 
     CompleteResearch(&r, FindResearch(&r, L"Tithes"));

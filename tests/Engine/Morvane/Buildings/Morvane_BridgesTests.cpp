@@ -244,6 +244,42 @@ TEST_F(Bridges, TheRepairGivesABridgeItsEndPointsOrADirectLink)
     }
 }
 
+TEST_F(Bridges, ABridgeWhoseEndsAreOneTileJoinsNothing)
+{
+    struct Case {
+        const char* What;
+        bool PointThere;                       // a linked point stands on the tile already
+    };
+    const Case cases[] = { { "an empty tile", false }, { "a point on the tile", true } };
+    for (const Case& c : cases) {
+        NavMeshGraph graph;
+        NavMeshGraph::Instance = &graph;
+        if (c.PointThere) {
+            for (int32_t x : { 30, 33 }) {
+                qeNavPoint* p = graph.Points.AddNew();
+                p->X = x;
+                p->Z = 40;
+            }
+            graph.ConnectNavPoint(graph.Points[1], 1, false);
+        }
+        const uint32_t points = graph.Points.ElementNum(), edges = graph.Edges.ElementNum();
+        CContainer<CMVOrvaneBridge> bridges(2, 2);
+        CMVOrvaneBridge* b = bridges.Add(new CMVOrvaneBridge);
+        b->StartTileX = b->EndTileX = 30;
+        b->StartTileZ = b->EndTileZ = 40;
+        for (int pass = 0; pass < 2; pass++) {   // a load, then the load of that game's save
+            ResolveBridgeNavPointConnections(&bridges, 149);
+            EXPECT_EQ(points, graph.Points.ElementNum()) << c.What << ", pass " << pass;
+            EXPECT_EQ(edges, graph.Edges.ElementNum()) << c.What << ", pass " << pass;
+            for (uint32_t i = 0; i < graph.Points.ElementNum(); i++) {
+                EXPECT_EQ(nullptr, graph.Points[i]->FindLinkTo(graph.Points[i])) << c.What << ", pass " << pass;
+            }
+        }
+        ReleaseCityBridges(&bridges);
+        NavMeshGraph::Instance = &Graph;
+    }
+}
+
 TEST_F(Bridges, ASaveWithoutConnectionIdsTakesThemFromTheGraphsLinks)
 {
     // Roads lead to both ends; the link along the bridge names nobody.

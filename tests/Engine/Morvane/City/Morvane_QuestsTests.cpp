@@ -2,6 +2,7 @@
 // the campaign's start, and the save block "Quest" with its versions.
 #include <gtest/gtest.h>
 #include "Morvane_Quests.h"
+#include "Morvane_BuildingTemplates.h"
 #include "QE_BaseTable.h"
 #include "QE_FileIO.h"
 #include "QE_String.h"
@@ -67,7 +68,9 @@ TEST_F(Quests, EveryRowMakesAWaitingQuestFromItsFile)
         EXPECT_EQ(std::wstring(QueryFieldString(QUEST_TABLE, row, 3)), q->TextKey2);
         EXPECT_EQ(QueryFieldInt(QUEST_TABLE, row, 5), q->Number);
     }
-    const QuestRecord* hall = Manager.Quests[0];
+    const int32_t hallIndex = GetQuestIndexByResearch(&Manager, L"GatheringHall");
+    ASSERT_EQ(1, hallIndex) << "the gathering hall's quest follows the first";
+    const QuestRecord* hall = Manager.Quests[(uint32_t)hallIndex];
     EXPECT_STREQ(L"GatheringHall", hall->ResearchKey);
     ASSERT_EQ(1u, hall->Prices.ElementNum());
     EXPECT_EQ(GetFieldId(34, L"Coin"), hall->Prices[0]->Resource);
@@ -80,13 +83,62 @@ TEST_F(Quests, EveryRowMakesAWaitingQuestFromItsFile)
     ASSERT_EQ(1u, hall->MapParts.ElementNum());
     EXPECT_EQ(0.25f, hall->MapParts[0]->Values[5]);
     EXPECT_EQ(0.6f, hall->MarkerPosition[1]);
-    EXPECT_EQ(1, FindQuestIndexByBuild(&Manager, L"StoneHouse"));
-    EXPECT_EQ(2, GetQuestIndexByResearch(&Manager, L"Barracks"));
-    EXPECT_EQ(6, Manager.Quests[2]->Soldiers);
-    EXPECT_EQ(0.5f, Manager.Quests[2]->Portrait[3]);
+    EXPECT_EQ(0, FindQuestIndexByBuild(&Manager, L"WoodcuttersLodge"));
+    EXPECT_EQ(2, FindQuestIndexByBuild(&Manager, L"StoneHouse"));
+    const QuestRecord* guard = Manager.Quests[3];   // the goods quest: lumber and stones, no research, building or soldiers
+    EXPECT_STREQ(L"", guard->ResearchKey);
+    EXPECT_STREQ(L"", guard->BuildKey);
+    EXPECT_EQ(0, guard->Soldiers);
+    ASSERT_EQ(2u, guard->Prices.ElementNum());
+    EXPECT_EQ(GetFieldId(34, L"Lumber"), guard->Prices[0]->Resource);
+    EXPECT_EQ(30.0f, guard->Prices[0]->Amount);
+    EXPECT_EQ(GetFieldId(34, L"Stones"), guard->Prices[1]->Resource);
+    EXPECT_EQ(20.0f, guard->Prices[1]->Amount);
+    EXPECT_EQ(0.5f, guard->Portrait[3]);
     // An empty key finds the first quest without that key.
-    EXPECT_EQ(1, GetQuestIndexByResearch(&Manager, L""));
+    EXPECT_EQ(0, GetQuestIndexByResearch(&Manager, L""));
+    EXPECT_EQ(1, FindQuestIndexByBuild(&Manager, L""));
     EXPECT_EQ(-1, GetQuestIndexByResearch(&Manager, L"NoSuchResearch"));
+}
+
+// The campaign's first quest can be met by a young town: it asks for no research (the
+// gathering hall's may start only once this quest is done) but for a kind of the building
+// table whose template needs nothing that a research unlocks.
+TEST_F(Quests, TheFirstQuestAsksForABuildingNoResearchHoldsBack)
+{
+    ASSERT_LE(1u, Manager.Quests.ElementNum());
+    const QuestRecord* first = Manager.Quests[0];
+    EXPECT_STREQ(L"", first->ResearchKey);
+    ASSERT_NE(L'\0', first->BuildKey[0]) << "the first quest asks for no building";
+    const int32_t kind = GetFieldIdByColumn(BUILDING_KIND_TABLE, 1, first->BuildKey);
+    ASSERT_GE(kind, 0) << "no building kind has the key the first quest asks for";
+    CProductionBuildingTemplate t;
+    ASSERT_TRUE(CreateCityProductionBuildingTemplate(&t, QueryFieldString(BUILDING_KIND_TABLE, kind, 7), kind));
+    EXPECT_EQ(0, GetRequirementCount(&t)) << "the first quest's building waits for a research";
+    ReleaseProductionBuildingTemplate(&t);
+}
+
+// A finished building completes the first quest that asks for its kind, in whatever state
+// it is; a kind no quest asks for, an empty key and none complete nothing.
+TEST_F(Quests, AFinishedBuildingCompletesTheFirstQuestThatAsksForItsKind)
+{
+    Manager.Quests[0]->State = QUEST_SHOWN;
+    copywchar(L"WoodcuttersLodge", QUEST_KEY_UNITS, Manager.Quests[3]->BuildKey);   // asked for twice
+    struct Case {
+        const wchar_t* Key;
+        int32_t        Index;
+    };
+    const Case cases[] = { { L"Quarry", -1 }, { L"", -1 }, { nullptr, -1 }, { L"StoneHouse", 2 }, { L"WoodcuttersLodge", 0 } };
+    for (const Case& c : cases) {
+        LogCapture log;
+        EXPECT_EQ(c.Index, CompleteQuestOfBuilding(&Manager, c.Key)) << (c.Key ? c.Key : L"(none)");
+        EXPECT_EQ(c.Index >= 0, log.Contains("done: the building")) << (c.Key ? c.Key : L"(none)");
+    }
+    const int32_t states[] = { QUEST_DONE, QUEST_WAITING, QUEST_DONE, QUEST_WAITING };
+    ASSERT_EQ(4u, Manager.Quests.ElementNum());
+    for (uint32_t i = 0; i < 4; i++) {
+        EXPECT_EQ(states[i], Manager.Quests[i]->State) << "quest " << i;
+    }
 }
 
 // A quest file's unknown keyword, a value after "MapPartPrevious:", an unknown resource and
@@ -135,10 +187,17 @@ TEST_F(Quests, TheCampaignStartsWithTheFirstQuestAndTheQueriesFollowTheStates)
 // 142 to 147 the states; a save with more quests than the table reads its surplus whole.
 TEST_F(Quests, TheBlockReadsBackByPositionWithItsVersions)
 {
+    // The data's stone houses (40 stones, 20 lumber) the shown quest, those before it done.
+    const int32_t houses = FindQuestIndexByBuild(&Manager, L"StoneHouse");
+    const int32_t hall = GetQuestIndexByResearch(&Manager, L"GatheringHall");
+    ASSERT_GE(houses, 1);
+    ASSERT_GE(hall, 0);
     Manager.CampaignStarted = 1;
-    Manager.Quests[0]->State = QUEST_DONE;
-    Manager.Quests[1]->State = QUEST_SHOWN;
-    Manager.Quests[1]->Prices[1]->Amount = 7.5f;
+    for (int32_t i = 0; i < houses; i++) {
+        Manager.Quests[(uint32_t)i]->State = QUEST_DONE;
+    }
+    Manager.Quests[(uint32_t)houses]->State = QUEST_SHOWN;
+    Manager.Quests[(uint32_t)houses]->Prices[1]->Amount = 7.5f;
     ASSERT_TRUE(WriteBlock(L"Scratch\\Quest.bin", 1));
     const std::string bytes = ReadFileBytes(L"Scratch\\Quest.bin");
 
@@ -158,7 +217,7 @@ TEST_F(Quests, TheBlockReadsBackByPositionWithItsVersions)
                 const int32_t count = (int32_t)Manager.Quests.ElementNum();
                 input.append((const char*)&count, 4);
                 for (int32_t i = 0; i < count; i++) {
-                    const int32_t state = i == 0 ? QUEST_DONE : i == 1 ? QUEST_SHOWN : 0;
+                    const int32_t state = i < houses ? QUEST_DONE : i == houses ? QUEST_SHOWN : 0;
                     input.append((const char*)&state, 4);
                 }
             }
@@ -175,25 +234,27 @@ TEST_F(Quests, TheBlockReadsBackByPositionWithItsVersions)
         EXPECT_TRUE(log.Contains("LoadQuestManager <Quest>"));
         EXPECT_EQ(1, mode);
         EXPECT_EQ(1, Manager.CampaignStarted);
-        EXPECT_EQ(c.State1, Manager.Quests[1]->State) << c.Version;
-        EXPECT_EQ(c.Amount, Manager.Quests[1]->Prices[1]->Amount) << c.Version;
+        EXPECT_EQ(c.State1, Manager.Quests[(uint32_t)houses]->State) << c.Version;
+        EXPECT_EQ(c.Amount, Manager.Quests[(uint32_t)houses]->Prices[1]->Amount) << c.Version;
     }
 
     // Surplus quests and prices of a bigger campaign are read and passed over.
     const uint32_t quests = Manager.Quests.ElementNum();
     Manager.Quests.AddNew()->Prices.AddNew()->Amount = 3.0f;
-    Manager.Quests[0]->Prices.AddNew()->Amount = 4.0f;
+    Manager.Quests[(uint32_t)hall]->Prices.AddNew()->Amount = 4.0f;
     ASSERT_TRUE(WriteBlock(L"Scratch\\Quest.bin", 2));
     InitQuestManager(&Manager);
     int32_t mode = 0;
     ASSERT_TRUE(ReadBlock(L"Scratch\\Quest.bin", 149, &mode));
     EXPECT_EQ(quests, Manager.Quests.ElementNum());
-    EXPECT_EQ(1u, Manager.Quests[0]->Prices.ElementNum());
+    EXPECT_EQ(1u, Manager.Quests[(uint32_t)hall]->Prices.ElementNum());
     EXPECT_EQ(2, mode);
 }
 
 TEST_F(Quests, ADamagedBlockIsRefusedAndChangesNothing)
 {
+    const int32_t hall = GetQuestIndexByResearch(&Manager, L"GatheringHall");   // its price: 50 coins
+    ASSERT_GE(hall, 0);
     Manager.Quests[0]->State = QUEST_DONE;
     ASSERT_TRUE(WriteBlock(L"Scratch\\Quest.bin", 1));
     const std::string bytes = ReadFileBytes(L"Scratch\\Quest.bin");
@@ -208,7 +269,7 @@ TEST_F(Quests, ADamagedBlockIsRefusedAndChangesNothing)
         EXPECT_TRUE(log.Contains("Error! LoadQuestManager"));
         EXPECT_EQ(9, mode);
         EXPECT_EQ(QUEST_WAITING, Manager.Quests[0]->State);
-        EXPECT_EQ(50.0f, Manager.Quests[0]->Prices[0]->Amount);
+        EXPECT_EQ(50.0f, Manager.Quests[(uint32_t)hall]->Prices[0]->Amount);
     }
 }
 
