@@ -10,14 +10,17 @@
 #include "QE_Input.h"
 #include "Morvane_Foliage.h"
 #include "Morvane_Terrain.h"
+#include "Morvane_World.h"
 #include "FileTestEnvironment.h"
 #include "GuiFixtures.h"
 #include "LogCapture.h"
 #include "ScriptedInputBackend.h"
 #include "TerrainFixtures.h"
 #include "TestDevice.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -340,6 +343,53 @@ TEST_F(FoliageBrushPanel, TheBoxesAndTheSortSetTheBrushAndShiftShowsThemRounded)
     Frame();
     EXPECT_STREQ(L"10", size->EditText);
     EXPECT_STREQ(L"0.50", Panel->GetEditBox(L"EDB_BRUSH_DENSITY")->EditText);
+}
+
+// The actions row: save writes the foliage beside the level's terrain model, clear takes every
+// instance away, load gives back what was saved (the foliage's own reader); road clearing
+// takes the road bits off every tile and keeps the others.
+TEST_F(FoliageBrushPanel, SaveClearAndLoadGiveBackTheFoliageAndRoadsAreCleared)
+{
+    BuildChunkGrid(GetTerrain());
+    DeleteTree(L"FoliageSave");
+    MakeFolders(L"FoliageSave");
+    wChar terrainWas[TERRAIN_NAME];
+    wcscpy(terrainWas, TerrainNames.Terrain);
+    wcscpy(TerrainNames.Terrain, L"FoliageSave\\Terrain.asb");
+    qeFoliage* f = GetFoliage();
+    f->CreateFoliageChunks();
+    f->PaintFoliageWithBrush(CENTRE, 10.0f, 1.0f, 3, 1);
+    const int32_t painted = f->Total;
+    const std::vector<qeFloat3> ferns = Instances(*f, 1);
+    ASSERT_GT(painted, 0);
+    ShowFoliageBrushPanel();
+    Frame();
+    const auto click = [&](const wchar_t* button) {
+        Panel->GetButton(button)->Clicked = true;
+        Frame();
+    };
+    click(L"BTN_SAVE_FOLIAGE");
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(L"FoliageSave\\FoliageData.fol"));
+    click(L"BTN_CLEAR_FOLIAGE");
+    EXPECT_EQ(0, f->Total);
+    EXPECT_TRUE(Instances(*f, 1).empty());
+    click(L"BTN_LOAD_FOLIAGE");
+    EXPECT_EQ(painted, f->Total);
+    std::vector<qeFloat3> loaded = Instances(*f, 1);
+    ASSERT_EQ(ferns.size(), loaded.size());
+    for (size_t i = 0; i < ferns.size(); i++) {
+        EXPECT_NEAR(ferns[i].x, loaded[i].x, 0.01f);
+        EXPECT_NEAR(ferns[i].z, loaded[i].z, 0.01f);
+    }
+
+    TerrainChunk* chunk = GetTerrain()->GetTerrainChunk({ 4, 4 }, 0);
+    ASSERT_NE(nullptr, chunk);
+    chunk->TileFlags[3][5] = 0x7 | 0x10;
+    chunk->TileFlags[9][2] = 0x2;
+    click(L"BTN_CLEAR_ROAD");
+    EXPECT_EQ(0x1 | 0x10, chunk->TileFlags[3][5]);
+    EXPECT_EQ(0, chunk->TileFlags[9][2]);
+    wcscpy(TerrainNames.Terrain, terrainWas);
 }
 
 } // namespace

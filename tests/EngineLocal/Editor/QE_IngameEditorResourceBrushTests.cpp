@@ -11,10 +11,17 @@
 #include "GuiFixtures.h"
 #include "TestDevice.h"
 #include "ScriptedInputBackend.h"
+#include "TestFiles.h"
+#include "Morvane_World.h"
+#include "Morvane_Terrain.h"
+#include "Morvane_Trees.h"
 
 #include <gtest/gtest.h>
+#include <windows.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -188,6 +195,47 @@ TEST_F(ResourceBrushPanel, TheChoicesAndTheSizeBoxSetTheirFields)
     keys.HeldVirtualKeys[VK_LSHIFT] = true;
     Frame();
     EXPECT_STREQ(L"10", size->EditText);
+}
+
+// Its save writes the map data and the trees beside the active level's file, each read back
+// by its reader; with no active level nothing is written.
+TEST_F(ResourceBrushPanel, SaveWritesTheMapDataAndTheTreesBesideTheLevel)
+{
+    DeleteTree(L"ResourceSave");
+    MakeFolders(L"ResourceSave");
+    void* worldWas = QEngine->World;
+    CMorvane_World world;
+    QEngine->World = &world;
+    CContainer<CMVOrvaneTree> none{ 8, 8 };
+    CContainer<CMVOrvaneTree>* treesWas = CityTrees.Trees;
+    CityTrees.Trees = &none;
+    ShowEditorResourceBrush();
+    Panel->GetButton(L"BTN_SAVE_FOLIAGE")->Clicked = true;
+    Frame();
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(L"ResourceSave\\MapData.mpd"));
+
+    CMorvane_Level* level = world.CreateLevel();
+    level->SetGlobal(true);
+    level->Enabled = 1;
+    wcscpy(level->File, L"ResourceSave\\Map.lev");
+    for (int32_t i = 0; i < TERRAIN_MAP_WORDS; i++) {
+        GetTerrain()->DataMap[i] = 1092 + (i % 509);
+    }
+    Panel->GetButton(L"BTN_SAVE_FOLIAGE")->Clicked = true;
+    Frame();
+    Panel->GetButton(L"BTN_SAVE_FOLIAGE")->Clicked = false;
+    const std::vector<int32_t> written(GetTerrain()->DataMap, GetTerrain()->DataMap + TERRAIN_MAP_WORDS);
+    std::fill(GetTerrain()->DataMap, GetTerrain()->DataMap + TERRAIN_MAP_WORDS, 1092);
+    EXPECT_TRUE(GetTerrain()->ReadDataMap(L"ResourceSave\\MapData.mpd"));
+    EXPECT_TRUE(std::equal(written.begin(), written.end(), GetTerrain()->DataMap));
+    CContainer<CMVOrvaneTree> owned{ 8, 8 };
+    CityTreeList loaded;
+    loaded.Trees = &owned;
+    EXPECT_TRUE(LoadTreesData(&loaded, L"ResourceSave\\TreesData.trd"));
+    EXPECT_EQ(0u, owned.ElementNum());
+    std::fill(GetTerrain()->DataMap, GetTerrain()->DataMap + TERRAIN_MAP_WORDS, 1092);
+    CityTrees.Trees = treesWas;
+    QEngine->World = worldWas;
 }
 
 } // namespace
