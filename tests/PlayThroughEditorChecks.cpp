@@ -1,5 +1,4 @@
 #include "PlayThroughEditorChecks.h"
-#include "PlayThroughEditorMapChecks.h"
 #include "PlayThrough.h"
 #include "TestFiles.h"
 
@@ -231,8 +230,6 @@ void CheckEditorModeSwitchesTheHud(PlayThrough& play)
     CheckToolbarSwitchesItsToolPanels(play);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     CheckTerrainBrushRaisesAHillAndPaintsIt(play);
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    CheckResourceAndFoliageBrushesAndANewMap(play);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
 
     ASSERT_TRUE(play.PressKey("F4")) << play.LastFailure();

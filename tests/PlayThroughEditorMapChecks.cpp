@@ -18,7 +18,8 @@ const DWORD SWITCH_MS = Ceiling::StepMs;
 const float COMBO_WIDTH = 172.0f;              // the brush panels' combo boxes, in panel units
 const float COMBO_ROW = 16.0f;
 
-// The dump's "EditorNatureBrushes:" field: 0 stone on, 2 scatter mode, 6 foliage on, 7 models.
+// The dump's "EditorNatureBrushes:" field: 0 stone on, 2 scatter mode, 6 foliage on, 7 models,
+// 10 the foliage brush's ground sort.
 float BrushField(const GameStateDump& d, size_t field)
 {
     const std::vector<float> n = d.Numbers("EditorNatureBrushes:");
@@ -131,8 +132,9 @@ void GiveTheRunAMapFolderOfItsOwn()
     ASSERT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(L"Data\\Maps\\Testmap"));
 }
 
-void CheckResourceAndFoliageBrushesAndANewMap(PlayThrough& play)
+void CheckResourceAndFoliageBrushesAndANewMap(PlayThrough& play, EditedMapCounts* made)
 {
+    const int EVERYWHERE = 3;                  // the foliage brush's sort that takes any ground
     // Stones with the resource brush's first row.
     ASSERT_TRUE(play.ClickControl(PANEL_TOOLBAR, "BTN_RESOURCES")) << play.LastFailure();
     GameStateDump shown;
@@ -167,6 +169,10 @@ void CheckResourceAndFoliageBrushesAndANewMap(PlayThrough& play)
         },
         SWITCH_MS))
         << "the foliage button did not open the foliage brush in the resource brush's place: " << play.LastFailure();
+    // The default sort paints only ground at the base level; the town's ground lies above it.
+    ASSERT_TRUE(ChooseComboRow(play, PANEL_FOLIAGE_BRUSH, "COM_BRUSH_SORT", EVERYWHERE)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return BrushField(d, 10) == (float)EVERYWHERE; }, SWITCH_MS))
+        << "the foliage brush's sort combo did not take its EveryWere row: " << play.LastFailure();
     ASSERT_TRUE(ChooseComboRow(play, PANEL_FOLIAGE_BRUSH, "COM_ADD_MODEL_TO_LIST", 0)) << play.LastFailure();
     ASSERT_TRUE(play.ClickControl(PANEL_FOLIAGE_BRUSH, "BTN_ADD_MODEL_TO_LIST")) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return BrushField(d, 7) == 1.0f; }, SWITCH_MS))
@@ -186,6 +192,10 @@ void CheckResourceAndFoliageBrushesAndANewMap(PlayThrough& play)
     ASSERT_TRUE(play.ClickControl(PANEL_TOOLBAR, "BTN_SAVE_ALL")) << play.LastFailure();
     EXPECT_GE(play.WaitForLogLine("SaveInGameEditorMap <", SWITCH_MS, logFrom, true), 0)
         << play.LastFailure();
+    GameStateDump saved;
+    ASSERT_TRUE(play.Dump(&saved)) << play.LastFailure();
+    made->Trees = NatureField(saved, 0);
+    made->Foliage = FoliageTotal(saved);
     ASSERT_TRUE(play.ClickControl(PANEL_TOOLBAR, "BTN_NEW_MAP")) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_NEW_MAP); }, SWITCH_MS))
         << "the new map button did not open its panel: " << play.LastFailure();
@@ -213,4 +223,18 @@ void CheckResourceAndFoliageBrushesAndANewMap(PlayThrough& play)
         EXPECT_NE(std::string::npos, text.find("Data\\Maps\\Testmap\\")) << "no path into the new map in a file";
         EXPECT_EQ("", MapPathOutside(text, "Testmap")) << "a file of the new map names a file outside it";
     }
+}
+
+void CheckTheNewMapHoldsTheEdits(PlayThrough& play, const EditedMapCounts& made)
+{
+    bool onTheNewMap = false;
+    for (const std::string& line : play.Log()) {
+        onTheNewMap = onTheNewMap || (line.rfind("LoadGameWorld <", 0) == 0 &&
+                                      line.find("> <Data\\Maps\\Testmap\\Map.lev> level <MAP>") != std::string::npos);
+    }
+    EXPECT_TRUE(onTheNewMap) << "the new town was not made on the new map";
+    GameStateDump town;
+    ASSERT_TRUE(play.Dump(&town)) << play.LastFailure();
+    EXPECT_EQ(made.Foliage, FoliageTotal(town)) << "the new map's town lacks the foliage the editor left";
+    EXPECT_EQ(made.Trees, NatureField(town, 0)) << "the new map's town lacks the trees the editor left";
 }

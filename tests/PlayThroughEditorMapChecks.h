@@ -9,8 +9,18 @@ class PlayThrough;
 // stay in this run. Call it while the game is not running.
 void GiveTheRunAMapFolderOfItsOwn();
 
+// What the brushes left in the town when the new map was made from it.
+struct EditedMapCounts {
+    float Trees = -1.0f;
+    float Foliage = -1.0f;
+};
+
 // In the editor: the resource brush places a stone deposit and, on its "Tree" row, a tree
-// under Ctrl-clicks; the foliage brush with a model of the level paints foliage; save all
-// writes the map; the new map panel makes "Testmap": Data\Maps\Testmap\ holds the map's
-// files and its Map.lev and models name only files inside it.
-void CheckResourceAndFoliageBrushesAndANewMap(PlayThrough& play);
+// under Ctrl-clicks; the foliage brush with a model of the level, painting everywhere, paints
+// foliage; save all writes the map; the new map panel makes "Testmap", whose folder holds the
+// map's files and whose Map.lev and models name only files inside it. The counts of trees and
+// foliage when the map was made go to *made.
+void CheckResourceAndFoliageBrushesAndANewMap(PlayThrough& play, EditedMapCounts* made);
+
+// In a new town on "Testmap": its trees and foliage are those the editor left.
+void CheckTheNewMapHoldsTheEdits(PlayThrough& play, const EditedMapCounts& made);

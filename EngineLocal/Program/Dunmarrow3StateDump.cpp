@@ -602,10 +602,11 @@ static void AddEditorTerrain(std::string& out)
     AddLine(out, "EditorTerrainBrush:\t%d\t%d\t%d\t%d\t%0.2f\t%0.2f", editor.TerrainBrushOn, editor.TerrainHeightMode,
             editor.TexturePaintMode, editor.TerrainPaintLayer, editor.TerrainBrushRadius, editor.TerrainBrushStrength);
     // The nature brushes (stone on, stone kind, scatter mode, lair on, soil, ore) and the
-    // foliage brush (on, models, radius, density).
-    AddLine(out, "EditorNatureBrushes:\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%u\t%0.2f\t%0.2f", editor.StoneBrushOn, editor.StoneKind,
-            editor.ScatterMode, editor.LairBrushOn, editor.SoilBrushOn, editor.OreBrushOn, editor.Foliage.Enabled,
-            editor.Foliage.Models.ElementNum(), editor.Foliage.Radius, editor.Foliage.Density);
+    // foliage brush (on, models, radius, density, the ground it paints on).
+    AddLine(out, "EditorNatureBrushes:\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%u\t%0.2f\t%0.2f\t%d", editor.StoneBrushOn,
+            editor.StoneKind, editor.ScatterMode, editor.LairBrushOn, editor.SoilBrushOn, editor.OreBrushOn,
+            editor.Foliage.Enabled, editor.Foliage.Models.ElementNum(), editor.Foliage.Radius, editor.Foliage.Density,
+            editor.Foliage.Sort);
 }
 
 static void AddCamera(std::string& out, const QE_EngineGlobalClass* engine)
