@@ -731,12 +731,23 @@ static float          MarkerPhase[3] = { 1.2f, 0.9f, 0.6f };
 
 static const wChar* const MARKER_KEYS[3] = { L"SPR_MARKER_0", L"SPR_MARKER_1", L"SPR_MARKER_2" };
 
+// After a reload of the map from its file: the patches are cloned and found again and, on
+// an open map, placed again.
+static void RetakeCampaignMapControls()
+{
+    InitCampaignMapPanel();
+    if (Visible(PANEL_CAMPAIGN_MAP)) {
+        PlaceCampaignMapPatches();
+    }
+}
+
 void InitCampaignMapPanel()
 {
     CGuiPanel* panel = FindPanelById(PANEL_CAMPAIGN_MAP);
     if (!panel) {
         return;
     }
+    panel->HoldControls(RetakeCampaignMapControls);
     CampaignMapPatches[0] = panel->GetSpriteHolder(L"SPR_PATCH_0");
     const int32_t prototype = panel->GetSpriteHolderId(L"SPR_PATCH_0");
     for (int32_t i = 1; i < CAMPAIGN_MAP_PATCHES; i++) {

@@ -1,5 +1,6 @@
 #include "EventPanel.h"
 #include "QDL2_GameGlobal.h"
+#include "QDL2_StockServices.h"
 #include "QDL2_TextTokens.h"
 #include "Morvane_EventsManager.h"
 #include "QE_BaseTable.h"
@@ -18,8 +19,6 @@ EventPanelState EventPanel;
 
 namespace {
 
-const int32_t GAME_OVER_PANEL = 35;
-const int32_t QUEST_PANEL = 37;
 const int32_t ANSWER_HINT_KIND = 51;
 const int32_t TEXT_SIZE = 512;
 
@@ -169,7 +168,7 @@ void ApplyPendingTexts(CGuiPanel* panel)
 
 bool EventBlockedByModalPanel()
 {
-    return Visible(GAME_OVER_PANEL) || Visible(QUEST_PANEL);
+    return EventWaitsForModalPanel();          // the events manager's own rule
 }
 
 void ShowEventPanel()
@@ -178,14 +177,12 @@ void ShowEventPanel()
         return;
     }
     if (EventBlockedByModalPanel()) {
-        // The event waits for the game over or quest panel: it opens again, script and
-        // request, once that closes, so the events manager is never left blocked.
-        if (GameEvent* event = CurrentEvent()) {
-            event->EventState = GAME_EVENT_OPENING;
-            GameGlobal.GameEvents.CurrentEvent = nullptr;
-        }
+        // The event waits for the game over or quest panel, current and open with the texts
+        // its script gave: the panel opens once that closes, and the script does not run again.
+        EventPanel.ShowPending = CurrentEvent() ? 1 : 0;
         return;
     }
+    EventPanel.ShowPending = 0;
     // The camera stops where it stands: a pan or turn held into the opening frame goes no
     // further under the paused game.
     QEngine->Camera.PanInput = qeFloat2(0.0f, 0.0f);
@@ -202,6 +199,16 @@ void ShowEventPanel()
         if (exists && id != EVENT_PANEL && IsPanelVisible(id)) {
             HidePanel(id);
         }
+    }
+}
+
+void DismissEventForGameOver()
+{
+    CloseEventPanel();
+    EventPanel.ShowPending = 0;
+    GameEvent* event = CurrentEvent();
+    if (event && event->EventState == GAME_EVENT_OPEN) {
+        event->EventState = GAME_EVENT_CLOSING;
     }
 }
 
@@ -247,8 +254,9 @@ void LayoutEventPanelAnswers()
 ================
 UpdateEventPanel
 
-The answers while the panel is open (a click counts once the opening second is spent and
-only for a press begun after it), then the texts the event's script left pending.
+A show held back by a modal story panel is served once that panel has closed; then the
+answers while the panel is open (a click counts once the opening second is spent and only
+for a press begun after it), then the texts the event's script left pending.
 ================
 */
 void UpdateEventPanel()
@@ -256,6 +264,14 @@ void UpdateEventPanel()
     CGuiPanel* panel = WindowPanel();
     if (!panel) {
         return;
+    }
+    if (EventPanel.ShowPending) {
+        const GameEvent* event = CurrentEvent();
+        if (!event || event->EventState != GAME_EVENT_OPEN) {
+            EventPanel.ShowPending = 0;        // the event went meanwhile (a load, a new game)
+        } else if (!EventBlockedByModalPanel()) {
+            ShowEventPanel();
+        }
     }
     if (Visible(EVENT_PANEL)) {
         if (EventPanel.OpeningDelay > 0.0f && Input.Cursor.leftDown) {

@@ -14,6 +14,9 @@ struct EventPanelState {
     uint8_t PressGuard = 0;                    // a press begun during the delay never answers
     uint8_t SavedPanels[EVENT_SAVED_PANELS] = {};
     int32_t PopUpSound = -2;                   // the sound slot of "UI_EventPopUp"; -2 not looked up yet
+    // A show request that came while a modal story panel was up: the event stays current
+    // and open (its script ran once), and the panel opens by itself once that panel closes.
+    uint8_t ShowPending = 0;
 };
 extern EventPanelState EventPanel;
 
@@ -23,3 +26,6 @@ void LayoutEventPanelAnswers();
 void CloseEventPanel();
 // The modal story panels an event waits for: the game over (35) and the campaign quest (37).
 bool EventBlockedByModalPanel();
+// The game over's close of the event panel: as for an answer, without an answer's script.
+// The open event is answered, so the events manager removes it and its sort can come again.
+void DismissEventForGameOver();

@@ -37,7 +37,7 @@ void CloseWindowsForGameOver()
 {
     HideIfVisible(PANEL_POPUP);
     HideIfVisible(PANEL_RESEARCH);
-    CloseEventPanel();
+    DismissEventForGameOver();
     HideIfVisible(PANEL_DECREES);
     if (IsPanelVisible(PANEL_TOWN_OVERVIEW)) {
         HidePanel(PANEL_TOWN_OVERVIEW);

@@ -7,6 +7,9 @@
 #include "QE_IngameEditorFoliage.h"
 #include "QE_IngameEditorNewMap.h"
 #include "QE_IngameEditorResourceBrush.h"
+#include "QE_IngameEditorEmitters.h"
+#include "QE_IngameEditorPaths.h"
+#include "QE_IngameEditorTriggers.h"
 #include "PenPanel.h"
 #include "AnnualLogPanel.h"
 #include "BuildMenu.h"
@@ -388,7 +391,10 @@ static void UpdateResidentPanelStep()
     if (!IsPanelVisible(PANEL_RESIDENT)) {
         return;                                // the fill closed the window of a villager being removed
     }
-    if (panel->GetButton(L"BTN_CLOSE")->Pressed) {
+    // The close acts on the button's click, as the house window's: a press alone leaves
+    // the window open, so its release never lands on the town under a closed window.
+    CButton* close = panel->GetButton(L"BTN_CLOSE");
+    if (close->Clicked && !close->Disabled) {
         HideResidentPanel();
         SelectedResident->ClearSelection(1);
         SwitchOffHighlight(SelectedResident);
@@ -504,53 +510,82 @@ void EndGamePanelPass()
     GameGlobal.Player.Resources.Changed = 0;   // every window that refills on a stock change has run
 }
 
+// A set-up step and the panel whose controls it finds and keeps (or makes): once it has
+// run, the panel is held, so that the console's reload does not free them under the game
+// (a panel whose set-up gave a re-take is reloaded and set up again).
+struct PanelSetUpStep {
+    const char* Name;
+    void (*Run)();
+    int32_t     Panel;
+};
+
+#define PANEL_SET_UP(function, panel) { #function, function, panel }
+
+static void HoldSetUpPanel(int32_t id)
+{
+    if (CGuiPanel* panel = FindPanelById(id)) {
+        panel->HoldControls(nullptr);
+    }
+}
+
+static void RunSetUps(const PanelSetUpStep* steps, size_t count)
+{
+    for (size_t i = 0; i < count; i++) {
+        TracePanelStep(steps[i].Name);
+        steps[i].Run();
+        HoldSetUpPanel(steps[i].Panel);
+    }
+}
+
+#define RUN_SET_UPS(table) RunSetUps(table, sizeof(table) / sizeof(table[0]))
+
 // Step 6 of the set-up.
-static const PanelUpdateStep TownPanelSetUps[] = {
-    PANEL_STEP(ClearHUDWarningsPanel),        // 2
-    PANEL_STEP(LayoutBuildMenuButtons),       // 4
-    PANEL_STEP(InitGameSpeedPanel),           // 5
-    PANEL_STEP(InitWindowButtonsPanel),       // 8
-    PANEL_STEP(InitTopBarPanel),              // 3
-    PANEL_STEP(InitJobBoardPanel),            // 14
-    PANEL_STEP(InitStatisticsPanel),          // 15
-    PANEL_STEP(InitAnnualLogPanel),           // 16
-    PANEL_STEP(InitStockGraphBars),           // 17
-    PANEL_STEP(InitTradePanel),               // 28
-    PANEL_STEP(InitProductionBuildingPanel),  // 18
-    PANEL_STEP(InitCropFieldPanel),           // 19
-    PANEL_STEP(InitPenPanel),                 // 21
-    PANEL_STEP(InitOrchardPanel),             // 20
-    PANEL_STEP(InitTreePanel),                // 22
-    PANEL_STEP(InitHousePanel),               // 23
-    PANEL_STEP(InitRockPanel),                // 25
-    PANEL_STEP(InitLairPanel),                // 26
-    PANEL_STEP(InitMinimapPanel),             // 13
-    PANEL_STEP(InitBuildingCataloguePanel),   // 27
-    PANEL_STEP(InitResidentPanel),            // 24
-    PANEL_STEP(InitBuildSubmenuPanel),        // 10
-    PANEL_STEP(InitCampaignMapPanel),         // 30
+static const PanelSetUpStep TownPanelSetUps[] = {
+    PANEL_SET_UP(ClearHUDWarningsPanel, 2),
+    PANEL_SET_UP(LayoutBuildMenuButtons, 4),
+    PANEL_SET_UP(InitGameSpeedPanel, 5),
+    PANEL_SET_UP(InitWindowButtonsPanel, 8),
+    PANEL_SET_UP(InitTopBarPanel, 3),
+    PANEL_SET_UP(InitJobBoardPanel, 14),
+    PANEL_SET_UP(InitStatisticsPanel, 15),
+    PANEL_SET_UP(InitAnnualLogPanel, 16),
+    PANEL_SET_UP(InitStockGraphBars, 17),
+    PANEL_SET_UP(InitTradePanel, 28),
+    PANEL_SET_UP(InitProductionBuildingPanel, 18),
+    PANEL_SET_UP(InitCropFieldPanel, 19),
+    PANEL_SET_UP(InitPenPanel, 21),
+    PANEL_SET_UP(InitOrchardPanel, 20),
+    PANEL_SET_UP(InitTreePanel, 22),
+    PANEL_SET_UP(InitHousePanel, 23),
+    PANEL_SET_UP(InitRockPanel, 25),
+    PANEL_SET_UP(InitLairPanel, 26),
+    PANEL_SET_UP(InitMinimapPanel, 13),
+    PANEL_SET_UP(InitBuildingCataloguePanel, 27),
+    PANEL_SET_UP(InitResidentPanel, 24),
+    PANEL_SET_UP(InitBuildSubmenuPanel, 10),
+    PANEL_SET_UP(InitCampaignMapPanel, 30),
 };
 
 // Step 8 of the set-up.
-static const PanelUpdateStep BackgroundAndEditorSetUps[] = {
-    PANEL_STEP(InitWorldStatusPanel),         // 0
-    PANEL_STEP(InitMenuBackgroundPanel),      // 40
-    PANEL_STEP(InitEditorToolbarPanel),       // 59
-    PANEL_STEP(InitObjectPropertiesPanel),    // 60
-    PANEL_STEP(InitSoundEmitterPanel),        // 61
-    PANEL_STEP(InitFoliageBrushPanel),        // 68
-    PANEL_STEP(InitTerrainBrushPanel),        // 67
-    PANEL_STEP(InitEditorResourceBrush),      // 69
+static const PanelSetUpStep BackgroundAndEditorSetUps[] = {
+    PANEL_SET_UP(InitWorldStatusPanel, 0),
+    PANEL_SET_UP(InitMenuBackgroundPanel, 40),
+    PANEL_SET_UP(InitEditorToolbarPanel, 59),
+    PANEL_SET_UP(InitObjectPropertiesPanel, 60),
+    PANEL_SET_UP(InitSoundEmitterPanel, 61),
+    PANEL_SET_UP(InitFoliageBrushPanel, 68),
+    PANEL_SET_UP(InitTerrainBrushPanel, 67),
+    PANEL_SET_UP(InitEditorResourceBrush, 69),
 };
 
 // Step 10 of the set-up.
-static const PanelUpdateStep LateSetUps[] = {
-    PANEL_STEP(InitEditorPathParam),          // 65
-    PANEL_STEP(InitTriggerPanel),             // 66
-    PANEL_STEP(InitWorldMarkerPanel),         // 1
-    PANEL_STEP(InitTownOverviewPanel),        // 31
-    PANEL_STEP(InitResearchPanel),            // 29
-    PANEL_STEP(InitDecreesPanel),             // 32
+static const PanelSetUpStep LateSetUps[] = {
+    PANEL_SET_UP(InitEditorPathParam, 65),
+    PANEL_SET_UP(InitTriggerPanel, 66),
+    PANEL_SET_UP(InitWorldMarkerPanel, 1),
+    PANEL_SET_UP(InitTownOverviewPanel, 31),
+    PANEL_SET_UP(InitResearchPanel, 29),
+    PANEL_SET_UP(InitDecreesPanel, 32),
 };
 
 // Step 2 of the set-up: the keys themselves, not their texts; the map choice panel
@@ -577,34 +612,38 @@ void SetUpGamePanels()
 {
     TracePanelStep("InitTooltipPanel");
     InitTooltipPanel();                        // 75
+    HoldSetUpPanel(75);
     TracePanelStep("InitConsolePanel");
     InitConsolePanel();                        // 56
     TracePanelStep("InitOptionsPanel");
     InitOptionsPanel();                        // 45
     TracePanelStep("InitMapPresetPanel");
     InitMapPresetPanel();                      // 44
+    HoldSetUpPanel(44);
     TracePanelStep("MapDescriptionKeys");
     StoreMapDescriptionKeys();
     TracePanelStep("DefaultTownName");
     copywchar(GetTextPtrByKeyname(&MainTextList, L"DEFAULT_TOWN_NAME"), TOWN_NAME_UNITS, NewGame.TownName);
     if (CGuiPanel* townName = FindPanelById(PANEL_TOWN_NAME)) {
         townName->GetEditBox(L"EDB_TOWN_NAME")->AllowPaste = true;
+        townName->HoldControls(nullptr);
     }
     TracePanelStep("InitPromptPanel");
     InitPromptPanel();                         // 52
     InitOnScreenKeyboard();
+    HoldSetUpPanel(PANEL_KEYBOARD);
     if (CGuiPanel* keyboard = FindPanelById(PANEL_KEYBOARD)) {
         keyboard->GetSpriteHolder(L"SPR_SHIFT")->Visible = OnScreenKeyboard.Shift;
     }
-    RUN_STEPS(TownPanelSetUps);
+    RUN_SET_UPS(TownPanelSetUps);
     TracePanelStep("QuestionAnswers");
     GetEventPanelData().ClearHints();
-    RUN_STEPS(BackgroundAndEditorSetUps);
+    RUN_SET_UPS(BackgroundAndEditorSetUps);
     TracePanelStep("PlaceEditorPanel");
     if (CGuiPanel* newMap = FindPanelById(PANEL_NEW_MAP)) {
         LayoutEditorPanelFrame(newMap, 278.0f, 124.0f);
     }
-    RUN_STEPS(LateSetUps);
+    RUN_SET_UPS(LateSetUps);
     TracePanelStep("HidePanel76");
     HidePanel(PANEL_HIDDEN_AT_START);
 }

@@ -382,16 +382,6 @@ bool Pressed(CButton* button)
 
 } // namespace
 
-const wChar* HouseIncomeBonusName(int32_t kind)
-{
-    switch (kind) {
-    case 2: return L"GOLD_PER_HOUSE";
-    case 3: return L"GOLD_PER_STONE_HOUSE";
-    case 4: case 84: return L"GOLD_PER_TWO_STOREY";
-    default: return nullptr;
-    }
-}
-
 float HouseYearlyIncome(const CMVOrvaneProductionBuilding* house)
 {
     float income = 0.0f;
@@ -400,10 +390,13 @@ float HouseYearlyIncome(const CMVOrvaneProductionBuilding* house)
             income += v->TaxesPerDay * 360.0f;
         }
     }
-    if (const wChar* bonus = HouseIncomeBonusName(house->BuildingType)) {
-        income += GetGlobalBonusValue(&GameGlobal.Player.GlobalBonuses, BonusIndex(bonus));
-    }
-    return income;
+    return income + HouseKindYearlyBonus(house);
+}
+
+float HouseKindYearlyBonus(const CMVOrvaneProductionBuilding* house)
+{
+    const wChar* bonus = HouseIncomeBonusName(house->BuildingType);
+    return bonus ? GetGlobalBonusValue(&GameGlobal.Player.GlobalBonuses, BonusIndex(bonus)) : 0.0f;
 }
 
 int32_t PresentResidents(const CMVOrvaneProductionBuilding* house)
@@ -592,7 +585,8 @@ void UpdateBurnedHouse(CGuiPanel* panel, CMVOrvaneProductionBuilding* house)
 }
 
 // The purchases of the action rows: each is checked against the stock at the press (the
-// enabled state is the last refresh's), so a stock fallen since takes nothing.
+// enabled state is the last refresh's), so a stock fallen since takes nothing, and a
+// refused row does not flash: its flash bar runs only over a bought action.
 void UpdateActionRows(CGuiPanel* panel, CMVOrvaneProductionBuilding* house)
 {
     const int32_t upgrades = UpgradeRowCount(house);
@@ -600,21 +594,24 @@ void UpdateActionRows(CGuiPanel* panel, CMVOrvaneProductionBuilding* house)
         if (!Pressed(ActionRowButton(panel, u))) {
             continue;
         }
-        HousePanel.FlashProgress[u] = 0.0f;
         UpgradeFollowUps followUps;
-        if (BuyBuildingUpgrade(house, u, &GameGlobal.Player.Resources, &followUps) == UPGRADE_BOUGHT &&
-            followUps.InventorySpace) {
-            RecalculateInventorySpace(&GameGlobal.Player);
+        if (BuyBuildingUpgrade(house, u, &GameGlobal.Player.Resources, &followUps) == UPGRADE_BOUGHT) {
+            HousePanel.FlashProgress[u] = 0.0f;      // only a bought row flashes
+            if (followUps.InventorySpace) {
+                RecalculateInventorySpace(&GameGlobal.Player);
+            }
         }
         house->PanelDirty = 1;
     }
     const int32_t changeRow = ChangeIntoRow(house);
     if (changeRow >= 0 && Pressed(ActionRowButton(panel, changeRow))) {
-        HousePanel.FlashProgress[changeRow] = 0.0f;
         CMVOrvaneProductionBuilding* created = nullptr;
         if (ChangeBuildingInto(&GameGlobal.Player, house, &created) == CHANGE_INTO_DONE && created) {
+            HousePanel.FlashProgress[changeRow] = 0.0f;
             GameGlobal.Player.SelectedBuilding = created;   // without the selection's highlight, sound or requests
             ShowHousePanel();
+        } else {
+            house->PanelDirty = 1;             // a refused change: the row shows the stock of now
         }
         return;
     }

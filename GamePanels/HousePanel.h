@@ -29,8 +29,8 @@ void HideHousePanel();
 // included) plus the global bonus of the house kind (2 "GOLD_PER_HOUSE", 3
 // "GOLD_PER_STONE_HOUSE", 4 and 84 "GOLD_PER_TWO_STOREY", none for the others).
 float HouseYearlyIncome(const CMVOrvaneProductionBuilding* house);
-// The global bonus name of a house kind, or null.
-const wChar* HouseIncomeBonusName(int32_t kind);
+// The part of it the house kind's global bonus gives (0 for a kind without one).
+float HouseKindYearlyBonus(const CMVOrvaneProductionBuilding* house);
 // The residents the residents line counts: those not being removed.
 int32_t PresentResidents(const CMVOrvaneProductionBuilding* house);
 // The action-row numbers of the repair row (-1 when the house shows none).

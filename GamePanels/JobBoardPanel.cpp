@@ -289,6 +289,7 @@ void InitJobBoardPanel()
     }
     PlacePanelInsideScreen(panel, qeFloat2(681.0f, H));
     FreeWorkersLabel = panel->GetLabel(L"LAB_PROFESSION_NO_0");
+    panel->HoldControls(nullptr);
 }
 
 void ShowJobBoardPanel()

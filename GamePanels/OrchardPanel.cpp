@@ -251,8 +251,8 @@ void UpdateWorkers(CGuiPanel* panel, CMVOrvaneOrchard* o)
 OrchardFigures OrchardMultipliers(const CMVOrvaneOrchard* o, bool farmCentreReaches)
 {
     OrchardFigures m;
-    m.P = o->PestActive ? 0.5f : 1.0f;
-    m.B = o->BeesActive ? o->BeesYieldFactor : 1.0f;
+    m.P = OrchardPestYieldFactor(o);
+    m.B = OrchardBeeYieldFactor(o);
     m.F = farmCentreReaches ? 1.15f : 1.0f;
     return m;
 }
@@ -262,6 +262,11 @@ int32_t OrchardProductionValue(const CMVOrvaneOrchard* o, const OrchardFigures& 
     const float value = (((((float)amount * m.F) * (float)o->SizeX) * (float)o->SizeZ) *
                          ((m.B * m.P * (1.0f + o->YieldBonus)) * o->SoilQuality)) * 0.01f;
     return std::isfinite(value) ? (int32_t)value : 0;
+}
+
+int32_t OrchardShownProduction(const CMVOrvaneOrchard* o, int32_t amount)
+{
+    return OrchardProductionValue(o, OrchardMultipliers(o, FarmCentreReaches(o)), amount);
 }
 
 int32_t OrchardEfficiencyPercent(const CMVOrvaneOrchard* o, const OrchardFigures& m)

@@ -30,6 +30,9 @@ struct OrchardFigures {
 OrchardFigures OrchardMultipliers(const CMVOrvaneOrchard* orchard, bool farmCentreReaches);
 // A production entry's yearly amount scaled to the field.
 int32_t OrchardProductionValue(const CMVOrvaneOrchard* orchard, const OrchardFigures& m, int32_t amount);
+// The yearly amount the window shows for a production entry of the orchard as it stands (its
+// pests, bees and a staffed farm centre in range); its yield tooltip shows the same.
+int32_t OrchardShownProduction(const CMVOrvaneOrchard* orchard, int32_t amount);
 int32_t OrchardEfficiencyPercent(const CMVOrvaneOrchard* orchard, const OrchardFigures& m);
 // The window's content bottom: the fertility line's y (407 without a valid sort, 441 with
 // one) plus the pest block; the window is 38 taller.

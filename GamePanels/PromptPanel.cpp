@@ -71,6 +71,7 @@ void CachePromptPanelControls()
     Controls.Accept = panel->GetButton(L"BTN_ACCEPT");
     Controls.Cancel = panel->GetButton(L"BTN_CANCEL");
     Controls.Background = panel->GetButton(L"BTN_BACKGROUND");
+    panel->HoldControls(CachePromptPanelControls);   // a reload of the panel finds them again
 }
 
 void InitPromptPanel()

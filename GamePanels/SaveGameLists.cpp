@@ -134,6 +134,9 @@ static void FillSaveList(const SaveListKind& kind)
         return;
     }
     list->Clear();
+    if (CGuiPanel* panel = FindPanelById(kind.Panel)) {
+        panel->HoldControls(nullptr);          // the rows stand for the header records, one by one
+    }
     if (kind.NewSaveRow) {
         AppendNewSaveRow(list);
     }

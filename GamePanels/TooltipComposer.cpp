@@ -4,6 +4,7 @@
 #include "BuildingCatalogue.h"
 #include "QDL2_BuildingServices.h"
 #include "QDL2_PendingServices.h"
+#include "HousePanel.h"
 #include "Morvane_BuildingTick.h"
 #include "Morvane_EventsManager.h"
 #include "Morvane_CropTemplates.h"
@@ -919,16 +920,6 @@ void VillagerCarryingContent(Lines& L)
     L.Line(text);
 }
 
-float HouseBonus(const CMVOrvaneProductionBuilding* b)
-{
-    const wChar* name = b->BuildingType == 2 ? L"GOLD_PER_HOUSE" : b->BuildingType == 3 ? L"GOLD_PER_STONE_HOUSE"
-                      : b->BuildingType == 4 || b->BuildingType == 84 ? L"GOLD_PER_TWO_STOREY" : nullptr;
-    if (!name) {
-        return 0.0f;
-    }
-    return GetGlobalBonusValue(&GameGlobal.Player.GlobalBonuses, GetGlobalBonusIndex(&GameGlobal.Player.GlobalBonuses, name));
-}
-
 void FirstName(const CMVOrvaneHuman* v, wChar* out)
 {
     GetTextFromTextListByKeyName(out, 64, QueryFieldString(v->Gender ? 38 : 37, v->NameIndex, 2));
@@ -947,14 +938,10 @@ void HouseResidentsContent(Lines& L, int32_t id)
     GetTextFromTextListByKeyName(perYear, 64, L"perYear");
     const wChar coin = (wChar)ResourceGlyph(0);
     if (id != 0) {
-        float tax = 0.0f;
-        for (uint32_t i = 0; i < b->Inmates.ElementNum(); i++) {
-            tax += b->Inmates[i] ? b->Inmates[i]->TaxesPerDay * 360.0f : 0.0f;
-        }
-        const float bonus = HouseBonus(b);
+        // The income the house window shows: the residents' taxes of a year and the kind's bonus.
         L.Style(HEADER, 6.0f, 6.0f);
         GetTextFromTextListByKeyName(caption, 64, L"HINT_TotalIncome");
-        FormatString(text, 256, L"%s <CFFFFEAFF>%c%d %s<C>", caption, coin, (int32_t)(tax + bonus), perYear);
+        FormatString(text, 256, L"%s <CFFFFEAFF>%c%d %s<C>", caption, coin, (int32_t)HouseYearlyIncome(b), perYear);
         L.Line(text);
         L.Key(L"HINT_ResidentsIncome");
         for (uint32_t i = 0; i < b->Inmates.ElementNum(); i++) {
@@ -970,7 +957,7 @@ void HouseResidentsContent(Lines& L, int32_t id)
         L.Style(HEADER, 6.0f, 6.0f);
         L.Key(L"PO_GoldPerHouse");
         L.Style(LIGHT, 0.0f, 4.0f);
-        FormatString(text, 256, L"%c%d %s", coin, (int32_t)bonus, perYear);
+        FormatString(text, 256, L"%c%d %s", coin, (int32_t)HouseKindYearlyBonus(b), perYear);
         L.Line(text);
         L.Allowance = 8.0f;
         return;
@@ -1011,6 +998,8 @@ void HouseResidentsContent(Lines& L, int32_t id)
 // reads 0.
 void StockContent(Lines& L)
 {
+    L.B->SetSize(qeFloat2(380.0f, 10.0f));    // at least 380 wide, growing with its lines
+    L.B->SetAutoGrow(true, true);
     L.Centred();
     L.Style(HEADER, 0.0f, 8.0f);
     L.Key(L"HINT_Stock");

@@ -2,6 +2,7 @@
 // building, field, orchard or pen window, a resource group of the top bar with last month's
 // totals, and the profit of a market.
 #include "TooltipLines.h"
+#include "OrchardPanel.h"
 #include "PenPanel.h"
 #include "Morvane_CityStock.h"
 #include "Morvane_CropTemplates.h"
@@ -145,11 +146,8 @@ void YieldOutputContent(Lines& L, int32_t id)
         const OrchardPlantTemplate* plant = orchard->OrchardSort >= 0 ? OrchardTemplateOf(orchard) : nullptr;
         if (plant && (uint32_t)id < plant->Production.ElementNum()) {
             const ResourceAmount* e = plant->Production[(uint32_t)id];
-            const float F = orchard->BeesActive ? orchard->BeesYieldFactor : 1.0f;
-            const float H = orchard->PestActive ? 0.5f : 1.0f;
-            const float value = (float)orchard->SizeX * ((float)e->Amount * (orchard->SoilQuality * F * H * 0.01f)) *
-                                (float)orchard->SizeZ;
-            AmountLine(L, e->ResourceId, (int32_t)value, L"perYear");
+            // The window's own figure: a staffed farm centre and the yield bonus count here too.
+            AmountLine(L, e->ResourceId, OrchardShownProduction(orchard, e->Amount), L"perYear");
         }
     } else if (const CMVOrvaneAnimalPen* pen = player.SelectedAnimalPen) {
         const PenProductionLine* line = PenFirstLine(pen);
@@ -161,7 +159,7 @@ void YieldOutputContent(Lines& L, int32_t id)
         if ((uint32_t)id >= products.size()) {
             return;
         }
-        const float H = pen->PestAttack ? 0.5f : 1.0f;
+        const float H = PenPestYieldFactor(pen);
         const float P = H * pen->Fertility * 0.01f * products[(uint32_t)id].Amount;
         const int32_t resource = products[(uint32_t)id].ResourceId;
         AmountLine(L, resource, (int32_t)(P * (float)AdultAnimals(pen)), L"perYear");

@@ -6,6 +6,7 @@
 #include "QE_Types.h"
 #include "QE_Math.h"
 #include "QE_Assembly.h"
+#include "QE_Frustum.h"
 
 #include <cstdint>
 
@@ -61,6 +62,7 @@ struct EditorState {
     qeFloat4       FarRectangle[4];             // the scene camera's far rectangle at 600
     int32_t        ToolbarMode = 0;             // the layout type the last mode switch set
     uint8_t        Started = 0;                 // start-up ran to its end
+    Frustum        ViewFrustum = {};            // the camera's, rebuilt every frame update
 };
 
 EditorState&    GetEditorState();

@@ -52,6 +52,7 @@
 #include "PlayThroughResearchChecks.h"
 #include "PlayThroughConsoleChecks.h"
 #include "PlayThroughEditorChecks.h"
+#include "PlayThroughEditorObjectChecks.h"
 #include "PlayThroughEditorMapChecks.h"
 #include "TestFiles.h"
 
@@ -1511,10 +1512,10 @@ TEST(PlayThroughCampaignQuest, AQuarryBringsTheFirstQuestAndAScriptedLossEndsThe
 // The map editor in a town of its own: a first start makes the player's files, which then
 // turn the map editor key on; the second start's new town goes into the editor with F4,
 // the toolbar switches its tool panels, the terrain brush raises a hill and paints it, and
-// a second F4 brings the HUD back.
-// Still to come here, between the hill and the second F4: placing a scenery object and a
-// trigger (armed from the object catalogue, which is not built yet). The save all and the
-// new map are PlayThroughEditorMap's.
+// a second F4 brings the HUD back (the object panels have a suite of their own,
+// PlayThroughEditorObjects).
+// Still to come here, between the hill and the second F4: placing a trigger. The save all
+// and the new map are PlayThroughEditorMap's.
 TEST(PlayThroughEditor, F4TurnsTheTownIntoTheEditorAndBack)
 {
     {
@@ -1548,6 +1549,53 @@ TEST(PlayThroughEditor, F4TurnsTheTownIntoTheEditorAndBack)
     CheckEditorModeSwitchesTheHud(play);
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("editor on and off");
+    QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
+                                "DeInitGame" });
+    clock.Mark("quit");
+}
+
+// The map editor's object panels in a town of their own (the map editor key turned on as
+// for PlayThroughEditor): in the editor the transform panel switches the y axis off, the
+// catalogue arms a model that a click places, unturned, selected and shown in the properties
+// panel; a click picks it again, and a click on the object list selects a row's object.
+TEST(PlayThroughEditorObjects, ACatalogueModelIsPlacedPickedAndChosenFromTheList)
+{
+    {
+        PlayThrough first;
+        ASSERT_TRUE(first.Start()) << first.LastFailure();
+        ASSERT_GE(first.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << first.LastFailure();
+        ASSERT_TRUE(first.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); },
+                                       StartUpMs))
+            << "no main menu: " << first.LastFailure();
+        QuitFromTheMainMenu(first, { "CoreGameInit<<<", "DeInitGame>>>", "DeInitGame" });
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    EnableMapEditorForTheNextStart();
+    ASSERT_FALSE(HasFatalFailure());
+
+    PlayThrough play;
+    ASSERT_TRUE(play.Start(false)) << play.LastFailure();
+    StepClock clock(play);
+    ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs))
+        << "no main menu: " << play.LastFailure();
+    int logFrom = 0;
+    WalkNewGame(play, "Harrowfield", "RBT_MODE_CREATIVE");
+    ASSERT_FALSE(HasFatalFailure());
+    WaitForTheNewTown(play, &logFrom);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("town loaded");
+    CheckTownCentrePlacement(play, ROYAL_HALL);   // the town's centre first: the editor's clicks place nothing else
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("town hall");
+    ASSERT_TRUE(play.PressKey("F4")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_EDITOR_TOOLBAR); },
+                                  Ceiling::StepMs))
+        << "F4 did not open the editor: " << play.LastFailure();
+    clock.Mark("editor");
+    CheckCatalogueModelIsPlacedAndSelected(play);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("object panels");
     QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
                                 "DeInitGame" });
     clock.Mark("quit");

@@ -128,6 +128,21 @@ void CheckTutorialSwitchedOff(PlayThrough& play)
     EXPECT_EQ('0', cfg[value]) << "the option was not written off: " << cfg.substr(at, 24);
 }
 
+// The quest's panel over the hidden town names the quest; its Continue gives the town back.
+static void ContinueFromTheQuestPanel(PlayThrough& play, const GameStateDump& offered, const std::string& questTitle,
+                                      GameStateDump* after)
+{
+    const DumpedControl* title = offered.FindControl(PANEL_QUEST_INTRODUCTION, "LAB_TITLE");
+    ASSERT_NE(nullptr, title);
+    EXPECT_EQ(questTitle, title->Text) << "the panel does not name the quest";
+    EXPECT_FALSE(offered.IsPanelVisible(PANEL_TOP_BAR)) << "the quest's panel leaves the town's panels over it";
+    ASSERT_TRUE(play.ClickControl(PANEL_QUEST_INTRODUCTION, "BTN_CONTINUE")) << play.LastFailure();
+    EXPECT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_QUEST_INTRODUCTION) && d.IsPanelVisible(PANEL_TOP_BAR); },
+        Ceiling::PanelMs, after))
+        << "continuing did not give the town back: " << play.LastFailure();
+}
+
 void CheckAQuarryBringsTheFirstQuest(PlayThrough& play)
 {
     GameStateDump before;
@@ -150,16 +165,9 @@ void CheckAQuarryBringsTheFirstQuest(PlayThrough& play)
     for (size_t i = 2; i < quests.size(); i++) {
         EXPECT_EQ(0, quests[i]) << "quest " << i - 1 << " came with the first: " << Joined(quests);
     }
-    const DumpedControl* title = offered.FindControl(PANEL_QUEST_INTRODUCTION, "LAB_TITLE");
-    ASSERT_NE(nullptr, title);
-    EXPECT_EQ("Timber for the town", title->Text) << "the panel does not name the first quest";
-    EXPECT_FALSE(offered.IsPanelVisible(PANEL_TOP_BAR)) << "the quest's panel leaves the town's panels over it";
-    ASSERT_TRUE(play.ClickControl(PANEL_QUEST_INTRODUCTION, "BTN_CONTINUE")) << play.LastFailure();
     GameStateDump after;
-    EXPECT_TRUE(play.WaitForState(
-        [](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_QUEST_INTRODUCTION) && d.IsPanelVisible(PANEL_TOP_BAR); },
-        Ceiling::PanelMs, &after))
-        << "continuing did not give the town back: " << play.LastFailure();
+    ContinueFromTheQuestPanel(play, offered, "Timber for the town", &after);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     EXPECT_EQ(QUEST_SHOWN, QuestsLine(after).size() > 1 ? QuestsLine(after)[1] : -1)
         << "the first quest is no longer the current one: " << Joined(QuestsLine(after));
     EXPECT_TRUE(play.PressKey("1")) << play.LastFailure();
@@ -200,16 +208,9 @@ void CheckTheFirstQuestsBuildingCompletesIt(PlayThrough& play)
     for (size_t i = 3; i < quests.size(); i++) {
         EXPECT_EQ(0, quests[i]) << "quest " << i - 1 << " came with the second: " << Joined(quests);
     }
-    const DumpedControl* title = offered.FindControl(PANEL_QUEST_INTRODUCTION, "LAB_TITLE");
-    ASSERT_NE(nullptr, title);
-    EXPECT_EQ("A place to meet", title->Text) << "the panel does not name the second quest";
-    EXPECT_FALSE(offered.IsPanelVisible(PANEL_TOP_BAR)) << "the second quest's panel leaves the town's panels over it";
-    ASSERT_TRUE(play.ClickControl(PANEL_QUEST_INTRODUCTION, "BTN_CONTINUE")) << play.LastFailure();
     GameStateDump after;
-    EXPECT_TRUE(play.WaitForState(
-        [](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_QUEST_INTRODUCTION) && d.IsPanelVisible(PANEL_TOP_BAR); },
-        Ceiling::PanelMs, &after))
-        << "continuing did not give the town back: " << play.LastFailure();
+    ContinueFromTheQuestPanel(play, offered, "A place to meet", &after);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     printf("[ quest ] the lodge completed quest 1 and brought quest 2 at frame %d (%.1f s played); quests %s\n",
            offered.Frame, (double)offered.PlayedSeconds, Joined(quests).c_str());
 }

@@ -1,4 +1,5 @@
 #include "PlayThroughEditorChecks.h"
+#include "PlayThroughEditorPathChecks.h"
 #include "PlayThrough.h"
 #include "TestFiles.h"
 
@@ -230,6 +231,8 @@ void CheckEditorModeSwitchesTheHud(PlayThrough& play)
     CheckToolbarSwitchesItsToolPanels(play);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     CheckTerrainBrushRaisesAHillAndPaintsIt(play);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    CheckPathPointsArePickedAddedAndDeleted(play);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
 
     ASSERT_TRUE(play.PressKey("F4")) << play.LastFailure();

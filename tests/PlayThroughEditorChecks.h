@@ -20,6 +20,7 @@ void CheckTerrainBrushRaisesAHillAndPaintsIt(PlayThrough& play);
 // In a running town: F4 turns it into the editor (the toolbar, panel 59, and panel 1 shown;
 // the HUD's top bar, build menu, speed bar and panel 8 hidden), the toolbar switches its tool
 // panels (CheckToolbarSwitchesItsToolPanels), the terrain brush raises and paints a hill
-// (CheckTerrainBrushRaisesAHillAndPaintsIt), a second F4 turns it back
+// (CheckTerrainBrushRaisesAHillAndPaintsIt), a path's points are picked, added and deleted
+// (CheckPathPointsArePickedAddedAndDeleted), a second F4 turns it back
 // (the toolbar gone, the top bar, the speed bar and panel 8 back as they were).
 void CheckEditorModeSwitchesTheHud(PlayThrough& play);

@@ -74,6 +74,12 @@ void CheckHouseWindow(PlayThrough& play)
     printf("[ house ] window:%s\n", WindowTexts(dump).c_str());
     EXPECT_TRUE(play.Screenshot(L"HouseWindow.png")) << play.LastFailure();
 
+    // The pointer over the improvement row: its tooltip shows the cost and what it gains.
+    ASSERT_TRUE(play.MovePointerTo(row->CentreX(), row->CentreY())) << play.LastFailure();
+    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return TooltipShows(d, "Cost") && TooltipShows(d, "Gains"); },
+                                  WindowMs, &dump))
+        << "no improvement tooltip with its cost and gains over its row:" << WindowTexts(dump) << " " << play.LastFailure();
+
     // The improvement: bought once, then shown done and disabled.
     ASSERT_TRUE(play.ClickControl(PANEL_HOUSE, "BTN_UPGRADE_0")) << play.LastFailure();
     EXPECT_TRUE(play.WaitForState(
@@ -172,6 +178,19 @@ void CheckBurnedHouseIsRebuilt(PlayThrough& play)
     printf("[ house ] burned:%s\n", WindowTexts(dump).c_str());
     EXPECT_TRUE(play.Screenshot(L"BurnedHouseWindow.png")) << play.LastFailure();
 
+    // The pointer over the rebuild row: its tooltip names the rebuild and what it costs; over
+    // the demolish row no tooltip shows.
+    ASSERT_TRUE(play.MovePointerTo(rebuild->CentreX(), rebuild->CentreY())) << play.LastFailure();
+    EXPECT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) { return TooltipShows(d, "Build it again") && TooltipShows(d, "Cost"); }, WindowMs,
+        &dump))
+        << "no rebuild tooltip with its cost over the rebuild row:" << WindowTexts(dump) << " " << play.LastFailure();
+    demolish = Control(dump, "BTN_UPGRADE_0");
+    ASSERT_NE(nullptr, demolish) << WindowTexts(dump);
+    ASSERT_TRUE(play.MovePointerTo(demolish->CentreX(), demolish->CentreY())) << play.LastFailure();
+    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_TOOLTIP); }, WindowMs, &dump))
+        << "a tooltip over the demolish row:" << WindowTexts(dump) << " " << play.LastFailure();
+
     // Rebuilt: the ruin goes, the window shows the ordinary house again.
     ASSERT_TRUE(play.ClickControl(PANEL_HOUSE, "BTN_UPGRADE_1")) << play.LastFailure();
     EXPECT_TRUE(play.WaitForState(
@@ -186,6 +205,33 @@ void CheckBurnedHouseIsRebuilt(PlayThrough& play)
     ASSERT_TRUE(play.ClickControl(PANEL_HOUSE, "BTN_CLOSE")) << play.LastFailure();
     EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_HOUSE); }, WindowMs))
         << "the close button left the house's window open: " << play.LastFailure();
+
+    // Burned again under its open window, and demolished from it: the house leaves the
+    // town, and its window closes with the selection.
+    OpenBuildingWindow(play, clicked, PANEL_HOUSE, &clicked, &dump);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    RunTestScript(play, "/* the play-through's second fire */\nfloat3 c = 0.0 0.0 0.0 ;\n"
+                        "game StartFireOnHousesInRadius c 100000.0 ;\ngame BurnHouseInRadius c 100000.0 1 ;\n",
+                  "Second_fire_test_script_ran");
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    EXPECT_TRUE(play.WaitForState(
+        [&](const GameStateDump& d) {
+            const DumpedControl* demolishRow = d.FindControl(PANEL_HOUSE, "BTN_UPGRADE_0");
+            return BurntBuildings(d) == std::vector<int>{ house } && demolishRow && demolishRow->State == "enabled";
+        },
+        WindowMs, &dump))
+        << "the house did not burn down again under its window:" << WindowTexts(dump) << " " << play.LastFailure();
+    ASSERT_FALSE(::testing::Test::HasFailure());
+    ASSERT_TRUE(play.ClickControl(PANEL_HOUSE, "BTN_UPGRADE_0")) << play.LastFailure();
+    EXPECT_TRUE(play.WaitForState(
+        [&](const GameStateDump& d) {
+            const std::vector<float> t = d.Numbers("PlayerTools:");
+            return !d.IsPanelVisible(PANEL_HOUSE) && BuildingLines(d) == house && BurntBuildings(d).empty() &&
+                   !t.empty() && (int)t[0] == -1;
+        },
+        WindowMs, &dump))
+        << "the demolish left the burned house in the town, its window open or it selected: " << BuildingLines(dump)
+        << " buildings, burnt " << BurntBuildings(dump).size() << WindowTexts(dump) << " " << play.LastFailure();
 }
 
 namespace {

@@ -13,7 +13,8 @@ void CheckHouseWindow(PlayThrough& play);
 // A house placed and built as above, its window opened; a test script (F9) sets the house on
 // fire and burns it down: the open window shows the burned caption with the demolish and
 // rebuild rows and none of the house's lines; the rebuild row's press takes the ruin away
-// and the window shows the house again.
+// and the window shows the house again. Burned a second time under its window, the house
+// is demolished from it: it leaves the town and the window closes with the selection.
 void CheckBurnedHouseIsRebuilt(PlayThrough& play);
 
 // With the town paused, a click with the pick key (shift) held on a child's spot (younger

@@ -207,8 +207,8 @@ void CheckNatureGrowsAtTheMonthsEnd(PlayThrough& play, int savedMonth, const Gam
             const std::vector<std::string> c = d.Fields("Calendar:");
             return c.size() == 9 && std::stoi(c[3]) != savedMonth;
         },
-        StepMs, &after))
-        << "the month did not end: " << play.LastFailure();
+        Ceiling::LoadMs, &after))
+        << "the month did not end: " << play.LastFailure() << "; at the last dump " << after.Situation();
     int natureAfter[5] = {}, modelsAfter[3] = {};
     ASSERT_TRUE(DumpNumbers(after, "Nature:", natureAfter, 5));
     ASSERT_TRUE(DumpNumbers(after, "TreeModels:", modelsAfter, 3));

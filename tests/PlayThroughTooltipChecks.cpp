@@ -91,11 +91,11 @@ void CheckBuildMenuAndPlacementTooltips(PlayThrough& play)
         << "the tooltip stayed after the tool was put away: " << play.LastFailure();
 
     // The top bar: the happiness icon explains the town's happiness by issue and class, the
-    // population line its people and dwellings.
+    // population line its people and dwellings, the stock icon the stores of the town.
     const struct {
         const char* Control;
         const char* Shown;
-    } topBar[] = { { "SPR_HAPPINESS", "Happiness" }, { "LAB_CITIZEN", "Adults" } };
+    } topBar[] = { { "SPR_HAPPINESS", "Happiness" }, { "LAB_CITIZEN", "Adults" }, { "SPR_OPENSTOCK", "Stores of the town" } };
     for (const auto& t : topBar) {
         ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
         const DumpedControl* control = FindControl(dump, PANEL_TOP_BAR, t.Control);

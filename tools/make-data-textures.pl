@@ -665,6 +665,38 @@ sub world_icons {
 }
 write_file('Data/Textures/GUI/WorldIcons.dds', dds_header(256, 256, 32, \@RGBA_MASKS, 0) . world_icons());
 
+# The map editor's screen markers, 256 x 32: four 30 x 30 cells at y 1..31, a hollow ring
+# for a point (x 97..127), a filled disc with a dark rim for the selected point (65..95), a
+# square frame for a path's origin (129..159) and a cross (193..223). Texels outside are clear.
+sub editor_markers {
+    my @sheet = ((0) x (256 * 32 * 4));
+    for my $cell ([97, 'ring'], [65, 'disc'], [129, 'square'], [193, 'cross']) {
+        my ($l, $shape) = @$cell;
+        for my $y (1 .. 30) {
+            for my $x ($l .. $l + 29) {
+                my ($fx, $fy) = ($x - $l - 14.5, $y - 15.5);
+                my $d = sqrt($fx * $fx + $fy * $fy);
+                my @c;
+                if ($shape eq 'ring') {
+                    @c = (255, 255, 255, 255) if $d <= 13 && $d >= 9;
+                } elsif ($shape eq 'disc') {
+                    @c = $d <= 11 ? (255, 255, 255, 255) : $d <= 14 ? (40, 40, 40, 255) : ();
+                } elsif ($shape eq 'square') {
+                    my $m = abs($fx) > abs($fy) ? abs($fx) : abs($fy);
+                    @c = (255, 255, 255, 255) if $m <= 13 && $m >= 10;
+                } else {
+                    @c = (255, 255, 255, 255) if abs(abs($fx) - abs($fy)) <= 2 && $d <= 14;
+                }
+                next unless @c;
+                my $o = ($y * 256 + $x) * 4;
+                @sheet[$o .. $o + 3] = @c;
+            }
+        }
+    }
+    return pack('C*', @sheet);
+}
+write_file('Data/Textures/GUI/EditorMarkers.dds', dds_header(256, 32, 32, \@RGBA_MASKS, 0) . editor_markers());
+
 # The notification icons, 320 x 210: a 40 x 42 cell per row of the notifications table,
 # eight to a line (row n at column n % 8, line n / 8, as the table's columns 4 and 5 give):
 # a shield in the colour of the notice's kind with a light rim.
@@ -1809,3 +1841,50 @@ sub brush_shape {
 }
 write_file("Data/Textures/Brushes/Brush$_->[0].dds", dds_header(128, 128, 32, \@RGBA_MASKS, 0) . brush_shape($_->[1]))
     for (['Soft', 'soft'], ['Round', 'hard'], ['Square', 'square']);
+
+# The map editor's object icons, 128 x 128: the scenery templates' pictures (column 7 of
+# table 7) and the catalogue's four gameplay objects. Each is a framed tile in its own
+# colour with a pale figure of what it stands for.
+my %editor_figures = (
+    post     => sub { my ($x, $y) = @_; ($x > 58 && $x < 70 && $y > 24 && $y < 112) || ($x > 30 && $x < 98 && $y > 30 && $y < 52) },
+    flag     => sub { my ($x, $y) = @_; ($x > 34 && $x < 42 && $y > 16 && $y < 114) || ($x >= 42 && $x < 100 && $y > 20 && $y < 20 + (100 - $x) * 0.7) },
+    cairn    => sub { my ($x, $y) = @_; (($x - 64) ** 2 + ($y - 92) ** 2 < 26 ** 2) || (($x - 64) ** 2 + ($y - 56) ** 2 < 18 ** 2) || (($x - 64) ** 2 + ($y - 30) ** 2 < 11 ** 2) },
+    stone    => sub { my ($x, $y) = @_; ($x - 64) ** 2 / 30 ** 2 + ($y - 72) ** 2 / 40 ** 2 < 1 },
+    mark     => sub { my ($x, $y) = @_; abs($x - 64) + abs($y - 64) < 44 && !(abs($x - 64) + abs($y - 64) < 28) },
+    chimney  => sub { my ($x, $y) = @_; ($x > 46 && $x < 82 && $y > 36 && $y < 112) || ($x > 40 && $x < 88 && $y > 28 && $y < 40) || (($x - 72) ** 2 + ($y - 16) ** 2 < 10 ** 2) },
+    torch    => sub { my ($x, $y) = @_; ($x > 59 && $x < 69 && $y > 50 && $y < 114) || (($x - 64) ** 2 / 14 ** 2 + ($y - 34) ** 2 / 22 ** 2 < 1) },
+    pole     => sub { my ($x, $y) = @_; ($x > 60 && $x < 68 && $y > 12 && $y < 116) || (($x - 64) ** 2 + ($y - 14) ** 2 < 8 ** 2) },
+    boundary => sub { my ($x, $y) = @_; $x > 42 && $x < 86 && $y > 30 && $y < 110 && !($y > 60 && $y < 68) },
+    water    => sub { my ($x, $y) = @_; my $w = ($y - 24) % 28; $y > 20 && $y < 110 && abs($w - 10 - 6 * sin($x / 10)) < 4 },
+    speaker  => sub { my ($x, $y) = @_; my $r = sqrt(($x - 36) ** 2 + ($y - 64) ** 2); ($x < 50 && abs($y - 64) < 14 && $x > 22) || ($x > 40 && (abs($r - 40) < 4 || abs($r - 62) < 4) && abs($y - 64) < ($x - 36) * 0.9) },
+    path     => sub { my ($x, $y) = @_; my $c = 64 + 34 * sin(($x - 14) / 16); $x > 14 && $x < 114 && abs($y - $c) < 5 && (int($x / 9) % 2 == 0) },
+    trigger  => sub { my ($x, $y) = @_; my $r = sqrt(($x - 64) ** 2 + ($y - 64) ** 2); abs($r - 40) < 6 || $r < 10 },
+    animals  => sub { my ($x, $y) = @_; (($x - 60) ** 2 / 32 ** 2 + ($y - 68) ** 2 / 18 ** 2 < 1) || (($x - 96) ** 2 + ($y - 44) ** 2 < 12 ** 2) || ($y > 80 && $y < 110 && (abs($x - 40) < 4 || abs($x - 78) < 4)) },
+);
+sub editor_icon {
+    my ($figure, @tile) = @_;
+    my $draw = $editor_figures{$figure} or die "no editor figure $figure\n";
+    my $texels = '';
+    for my $y (0 .. 127) {
+        for my $x (0 .. 127) {
+            if ($x < 4 || $y < 4 || $x > 123 || $y > 123) {
+                $texels .= pack('C4', 40, 32, 24, 255);
+            } elsif ($draw->($x, $y)) {
+                $texels .= pack('C4', 250, 244, 220, 255);
+            } else {
+                $texels .= pack('C4', @tile, 255);
+            }
+        }
+    }
+    return $texels;
+}
+for my $icon (['Scenery/Signpost', 'post', 150, 100, 50], ['Scenery/Banner', 'flag', 170, 50, 40],
+              ['Scenery/WaysideCairn', 'cairn', 110, 110, 100], ['Scenery/Milestone', 'stone', 120, 124, 130],
+              ['Scenery/Waymark', 'mark', 60, 120, 70], ['Scenery/Chimney', 'chimney', 140, 70, 50],
+              ['Scenery/TorchPost', 'torch', 200, 120, 30], ['Scenery/Flagpole', 'pole', 60, 80, 150],
+              ['Scenery/BoundaryStone', 'boundary', 90, 90, 70], ['Scenery/WaterPlane', 'water', 40, 90, 160],
+              ['SoundEmitter', 'speaker', 120, 60, 150], ['Path', 'path', 90, 130, 60], ['Trigger', 'trigger', 180, 60, 60],
+              ['FreeAnimals', 'animals', 130, 100, 40]) {
+    my ($name, $figure, @tile) = @$icon;
+    write_file("Data/Textures/Icons/$name.dds", dds_header(128, 128, 32, \@RGBA_MASKS, 0) . editor_icon($figure, @tile));
+}

@@ -1,16 +1,18 @@
 /* Panel 1: the world marker layer, screen-wide over the 3-D view. SPR_ICON and LAB_TEXT
    are the prototypes of its icon pool (256 entries) and label pool (100 entries), which the
-   game makes at start-up and keeps hidden. */
+   game makes at start-up and keeps hidden. The map editor's screen markers take the icons:
+   30 x 30 cells of the marker sheet, letting the pointer through to the scene. */
 KeyName:	PNL_GAME01
 Position:	0	0
 Size:	1920	1080
 SpriteHolder:	{
 	KeyName:	SPR_ICON
+	MouseOpaque:	1
 	Position:	0	0
-	Size:	32	32
+	Size:	30	30
 	Sprite:	{
-		Texture:	Data\Textures\GUI\WorldIcons.dds
-		SourceRect:	201	233	0	32
+		Texture:	Data\Textures\GUI\EditorMarkers.dds
+		SourceRect:	97	127	1	31
 		Scale:	1	1
 	}
 }

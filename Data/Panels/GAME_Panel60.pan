@@ -1,14 +1,24 @@
-/* Panel 60: the in-game editor's object properties of the selected scenery object, in
-   the editor panels' window frame (278 x 153): its sort, template, key name, position and
-   rotation. */
+/* Panel 60: the selected scenery object's properties, written by tools/make-editor-object-panels.pl */
 KeyName:	PNL_GAME60
 Size:	278	153
+Position:	1620	500
+WindowDragStyle:	1
+DragRegion:	21	4	237	21
+Window:	{
+	BorderStyle:	4
+	Dragable:	1
+	Size:	278	153
+	ColorA:	0.55	0.40	0.18
+	ColorB:	0.10	0.09	0.08
+	ColorC:	0.14	0.12	0.10
+	ColorD:	0.30	0.24	0.16
+}
 Label:	{
 	KeyName:	LAB_WINCAPTION
-	Position:	8	5
-	Size:	200	18
+	Position:	8	3
+	Size:	200	16
 	Text:	{
-		Text:	Object properties
+		TextKN:	EDITOR_OBJECT_PROPERTIES
 		Width:	200
 		Font:	0
 		Color:	1	0.95	0.85	1
@@ -16,55 +26,74 @@ Label:	{
 }
 Sprite3x1Holder:	{
 	KeyName:	S31_WINSTATUSBAR
-	Position:	36	9
-	Size:	218	9
+	Position:	80	9
+	Size:	156	9
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	4	0	9
+		SourceRect:	0	2	0	9
 		Scale:	1	1
-		Color:	0.45	0.36	0.2
+		Color:	0.55	0.40	0.18
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	4	0	9
+		SourceRect:	0	152	0	9
 		Scale:	1	1
-		Color:	0.45	0.36	0.2
+		Color:	0.55	0.40	0.18
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	4	0	9
+		SourceRect:	0	2	0	9
 		Scale:	1	1
-		Color:	0.45	0.36	0.2
+		Color:	0.55	0.40	0.18
+	}
+}
+Button:	{
+	KeyName:	BTN_WINMINIMIZE
+	Position:	240	5
+	Size:	14	14
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	14	0	14
+		Scale:	1	1
+		Color:	0.30	0.26	0.20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	14	0	14
+		Scale:	1	1
+		Color:	0.55	0.40	0.18
+	}
+	Text:	{
+		Text:	_
+		Trans:	0	1
+		Width:	14
+		Align:	taCenter
+		Font:	0
+		Color:	1	0.95	0.85	1
 	}
 }
 Button:	{
 	KeyName:	BTN_WINEXIT
-	Type:	1
 	Position:	258	5
 	Size:	14	14
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
 		SourceRect:	0	14	0	14
 		Scale:	1	1
-		Color:	0.42	0.3	0.15
+		Color:	0.30	0.26	0.20
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
 		SourceRect:	0	14	0	14
 		Scale:	1	1
-		Color:	0.66	0.48	0.22
-	}
-	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	14	0	14
-		Scale:	1	1
-		Color:	0.22	0.2	0.18
+		Color:	0.55	0.40	0.18
 	}
 	Text:	{
 		Text:	x
 		Trans:	0	1
 		Width:	14
 		Align:	taCenter
+		Font:	0
 		Color:	1	0.95	0.85	1
 	}
 }
@@ -72,38 +101,38 @@ EditBox:	{
 	KeyName:	EDB_CAPTION_BASEPARAM
 	Type:	1
 	Position:	3	23
-	Size:	79	17
+	Size:	76	16
 	TextSort:	0
-	TextLimitByNumber:	63
+	TextLimitByNumber:	127
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	1	0	17
+		SourceRect:	0	2	0	16
 		Scale:	1	1
-		Color:	0.66	0.48	0.22
+		Color:	0.30	0.26	0.20
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	2	0	17
+		SourceRect:	0	72	0	16
 		Scale:	1	1
-		Color:	0.20	0.15	0.10
+		Color:	0.16	0.14	0.12
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	1	0	17
+		SourceRect:	0	2	0	16
 		Scale:	1	1
-		Color:	0.66	0.48	0.22
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
-		Text:	Object
-		Trans:	3	1
-		Width:	73
+		TextKN:	EDITOR_OBJECT_BASE
+		Trans:	3	0
+		Width:	70
 		Font:	0
 		Color:	1	0.95	0.85	1
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	1	0	13
-		Trans:	3	2
+		SourceRect:	0	2	0	14
+		Trans:	3	1
 		Scale:	1	1
 		Color:	0.95	0.82	0.55
 	}
@@ -112,38 +141,38 @@ EditBox:	{
 	KeyName:	EDB_CAPTION_SORT
 	Type:	1
 	Position:	3	41
-	Size:	79	17
+	Size:	76	16
 	TextSort:	0
-	TextLimitByNumber:	63
+	TextLimitByNumber:	127
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	1	0	17
+		SourceRect:	0	2	0	16
 		Scale:	1	1
-		Color:	0.66	0.48	0.22
+		Color:	0.30	0.26	0.20
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	2	0	17
+		SourceRect:	0	72	0	16
 		Scale:	1	1
-		Color:	0.20	0.15	0.10
+		Color:	0.16	0.14	0.12
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	1	0	17
+		SourceRect:	0	2	0	16
 		Scale:	1	1
-		Color:	0.66	0.48	0.22
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
-		Text:	Sort
-		Trans:	3	1
-		Width:	73
+		TextKN:	EDITOR_OBJECT_SORT
+		Trans:	3	0
+		Width:	70
 		Font:	0
 		Color:	1	0.95	0.85	1
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	1	0	13
-		Trans:	3	2
+		SourceRect:	0	2	0	14
+		Trans:	3	1
 		Scale:	1	1
 		Color:	0.95	0.82	0.55
 	}
@@ -152,38 +181,38 @@ EditBox:	{
 	KeyName:	EDB_SORT
 	Type:	1
 	Position:	82	41
-	Size:	190	17
+	Size:	190	16
 	TextSort:	0
-	TextLimitByNumber:	63
+	TextLimitByNumber:	127
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	1	0	17
+		SourceRect:	0	2	0	16
 		Scale:	1	1
-		Color:	0.66	0.48	0.22
+		Color:	0.30	0.26	0.20
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	2	0	17
+		SourceRect:	0	186	0	16
 		Scale:	1	1
-		Color:	0.20	0.15	0.10
+		Color:	0.16	0.14	0.12
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	1	0	17
+		SourceRect:	0	2	0	16
 		Scale:	1	1
-		Color:	0.66	0.48	0.22
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
-		Text:	Scenery
-		Trans:	3	1
+		Text:	-
+		Trans:	3	0
 		Width:	184
 		Font:	0
 		Color:	1	0.95	0.85	1
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	1	0	13
-		Trans:	3	2
+		SourceRect:	0	2	0	14
+		Trans:	3	1
 		Scale:	1	1
 		Color:	0.95	0.82	0.55
 	}
@@ -192,38 +221,38 @@ EditBox:	{
 	KeyName:	EDB_CAPTION_SUBSORT
 	Type:	1
 	Position:	3	59
-	Size:	79	17
+	Size:	76	16
 	TextSort:	0
-	TextLimitByNumber:	63
+	TextLimitByNumber:	127
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	1	0	17
+		SourceRect:	0	2	0	16
 		Scale:	1	1
-		Color:	0.66	0.48	0.22
+		Color:	0.30	0.26	0.20
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	2	0	17
+		SourceRect:	0	72	0	16
 		Scale:	1	1
-		Color:	0.20	0.15	0.10
+		Color:	0.16	0.14	0.12
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	1	0	17
+		SourceRect:	0	2	0	16
 		Scale:	1	1
-		Color:	0.66	0.48	0.22
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
-		Text:	Template
-		Trans:	3	1
-		Width:	73
+		TextKN:	EDITOR_OBJECT_TEMPLATE
+		Trans:	3	0
+		Width:	70
 		Font:	0
 		Color:	1	0.95	0.85	1
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	1	0	13
-		Trans:	3	2
+		SourceRect:	0	2	0	14
+		Trans:	3	1
 		Scale:	1	1
 		Color:	0.95	0.82	0.55
 	}
@@ -232,38 +261,38 @@ EditBox:	{
 	KeyName:	EDB_SUBSORT
 	Type:	1
 	Position:	82	59
-	Size:	190	17
+	Size:	190	16
 	TextSort:	0
-	TextLimitByNumber:	63
+	TextLimitByNumber:	127
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	1	0	17
+		SourceRect:	0	2	0	16
 		Scale:	1	1
-		Color:	0.66	0.48	0.22
+		Color:	0.30	0.26	0.20
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	2	0	17
+		SourceRect:	0	186	0	16
 		Scale:	1	1
-		Color:	0.20	0.15	0.10
+		Color:	0.16	0.14	0.12
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	1	0	17
+		SourceRect:	0	2	0	16
 		Scale:	1	1
-		Color:	0.66	0.48	0.22
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	-
-		Trans:	3	1
+		Trans:	3	0
 		Width:	184
 		Font:	0
 		Color:	1	0.95	0.85	1
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	1	0	13
-		Trans:	3	2
+		SourceRect:	0	2	0	14
+		Trans:	3	1
 		Scale:	1	1
 		Color:	0.95	0.82	0.55
 	}
@@ -272,38 +301,38 @@ EditBox:	{
 	KeyName:	EDB_CAPTION_KEYNAME
 	Type:	1
 	Position:	3	77
-	Size:	79	17
+	Size:	76	16
 	TextSort:	0
-	TextLimitByNumber:	63
+	TextLimitByNumber:	127
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	1	0	17
+		SourceRect:	0	2	0	16
 		Scale:	1	1
-		Color:	0.66	0.48	0.22
+		Color:	0.30	0.26	0.20
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	2	0	17
+		SourceRect:	0	72	0	16
 		Scale:	1	1
-		Color:	0.20	0.15	0.10
+		Color:	0.16	0.14	0.12
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	1	0	17
+		SourceRect:	0	2	0	16
 		Scale:	1	1
-		Color:	0.66	0.48	0.22
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
-		Text:	Key name
-		Trans:	3	1
-		Width:	73
+		TextKN:	EDITOR_OBJECT_KEYNAME
+		Trans:	3	0
+		Width:	70
 		Font:	0
 		Color:	1	0.95	0.85	1
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	1	0	13
-		Trans:	3	2
+		SourceRect:	0	2	0	14
+		Trans:	3	1
 		Scale:	1	1
 		Color:	0.95	0.82	0.55
 	}
@@ -312,38 +341,38 @@ EditBox:	{
 	KeyName:	EDB_KEYNAME
 	Type:	1
 	Position:	82	77
-	Size:	190	17
+	Size:	190	16
 	TextSort:	0
-	TextLimitByNumber:	63
+	TextLimitByNumber:	127
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	1	0	17
+		SourceRect:	0	2	0	16
 		Scale:	1	1
-		Color:	0.66	0.48	0.22
+		Color:	0.30	0.26	0.20
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	2	0	17
+		SourceRect:	0	186	0	16
 		Scale:	1	1
-		Color:	0.20	0.15	0.10
+		Color:	0.16	0.14	0.12
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	1	0	17
+		SourceRect:	0	2	0	16
 		Scale:	1	1
-		Color:	0.66	0.48	0.22
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	-
-		Trans:	3	1
+		Trans:	3	0
 		Width:	184
 		Font:	0
 		Color:	1	0.95	0.85	1
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	1	0	13
-		Trans:	3	2
+		SourceRect:	0	2	0	14
+		Trans:	3	1
 		Scale:	1	1
 		Color:	0.95	0.82	0.55
 	}
@@ -352,38 +381,38 @@ EditBox:	{
 	KeyName:	EDB_CAPTION_TRANSFORM
 	Type:	1
 	Position:	3	95
-	Size:	79	17
+	Size:	76	16
 	TextSort:	0
-	TextLimitByNumber:	63
+	TextLimitByNumber:	127
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	1	0	17
+		SourceRect:	0	2	0	16
 		Scale:	1	1
-		Color:	0.66	0.48	0.22
+		Color:	0.30	0.26	0.20
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	2	0	17
+		SourceRect:	0	72	0	16
 		Scale:	1	1
-		Color:	0.20	0.15	0.10
+		Color:	0.16	0.14	0.12
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	1	0	17
+		SourceRect:	0	2	0	16
 		Scale:	1	1
-		Color:	0.66	0.48	0.22
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
-		Text:	Transform
-		Trans:	3	1
-		Width:	73
+		TextKN:	EDITOR_OBJECT_TRANSFORM
+		Trans:	3	0
+		Width:	70
 		Font:	0
 		Color:	1	0.95	0.85	1
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	1	0	13
-		Trans:	3	2
+		SourceRect:	0	2	0	14
+		Trans:	3	1
 		Scale:	1	1
 		Color:	0.95	0.82	0.55
 	}
@@ -392,38 +421,38 @@ EditBox:	{
 	KeyName:	EDB_CAPTION_POSITION
 	Type:	1
 	Position:	3	113
-	Size:	79	17
+	Size:	76	16
 	TextSort:	0
-	TextLimitByNumber:	63
+	TextLimitByNumber:	127
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	1	0	17
+		SourceRect:	0	2	0	16
 		Scale:	1	1
-		Color:	0.66	0.48	0.22
+		Color:	0.30	0.26	0.20
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	2	0	17
+		SourceRect:	0	72	0	16
 		Scale:	1	1
-		Color:	0.20	0.15	0.10
+		Color:	0.16	0.14	0.12
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	1	0	17
+		SourceRect:	0	2	0	16
 		Scale:	1	1
-		Color:	0.66	0.48	0.22
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
-		Text:	Position
-		Trans:	3	1
-		Width:	73
+		TextKN:	EDITOR_OBJECT_POSITION
+		Trans:	3	0
+		Width:	70
 		Font:	0
 		Color:	1	0.95	0.85	1
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	1	0	13
-		Trans:	3	2
+		SourceRect:	0	2	0	14
+		Trans:	3	1
 		Scale:	1	1
 		Color:	0.95	0.82	0.55
 	}
@@ -432,38 +461,38 @@ EditBox:	{
 	KeyName:	EDB_POSITION
 	Type:	1
 	Position:	82	113
-	Size:	190	17
+	Size:	190	16
 	TextSort:	0
-	TextLimitByNumber:	63
+	TextLimitByNumber:	127
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	1	0	17
+		SourceRect:	0	2	0	16
 		Scale:	1	1
-		Color:	0.66	0.48	0.22
+		Color:	0.30	0.26	0.20
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	2	0	17
+		SourceRect:	0	186	0	16
 		Scale:	1	1
-		Color:	0.20	0.15	0.10
+		Color:	0.16	0.14	0.12
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	1	0	17
+		SourceRect:	0	2	0	16
 		Scale:	1	1
-		Color:	0.66	0.48	0.22
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	-
-		Trans:	3	1
+		Trans:	3	0
 		Width:	184
 		Font:	0
 		Color:	1	0.95	0.85	1
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	1	0	13
-		Trans:	3	2
+		SourceRect:	0	2	0	14
+		Trans:	3	1
 		Scale:	1	1
 		Color:	0.95	0.82	0.55
 	}
@@ -472,38 +501,38 @@ EditBox:	{
 	KeyName:	EDB_CAPTION_ROTATION
 	Type:	1
 	Position:	3	131
-	Size:	79	17
+	Size:	76	16
 	TextSort:	0
-	TextLimitByNumber:	63
+	TextLimitByNumber:	127
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	1	0	17
+		SourceRect:	0	2	0	16
 		Scale:	1	1
-		Color:	0.66	0.48	0.22
+		Color:	0.30	0.26	0.20
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	2	0	17
+		SourceRect:	0	72	0	16
 		Scale:	1	1
-		Color:	0.20	0.15	0.10
+		Color:	0.16	0.14	0.12
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	1	0	17
+		SourceRect:	0	2	0	16
 		Scale:	1	1
-		Color:	0.66	0.48	0.22
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
-		Text:	Rotation
-		Trans:	3	1
-		Width:	73
+		TextKN:	EDITOR_OBJECT_ROTATION
+		Trans:	3	0
+		Width:	70
 		Font:	0
 		Color:	1	0.95	0.85	1
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	1	0	13
-		Trans:	3	2
+		SourceRect:	0	2	0	14
+		Trans:	3	1
 		Scale:	1	1
 		Color:	0.95	0.82	0.55
 	}
@@ -512,38 +541,38 @@ EditBox:	{
 	KeyName:	EDB_ROTATION
 	Type:	1
 	Position:	82	131
-	Size:	190	17
+	Size:	190	16
 	TextSort:	0
-	TextLimitByNumber:	63
+	TextLimitByNumber:	127
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	1	0	17
+		SourceRect:	0	2	0	16
 		Scale:	1	1
-		Color:	0.66	0.48	0.22
+		Color:	0.30	0.26	0.20
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	2	0	17
+		SourceRect:	0	186	0	16
 		Scale:	1	1
-		Color:	0.20	0.15	0.10
+		Color:	0.16	0.14	0.12
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	1	0	17
+		SourceRect:	0	2	0	16
 		Scale:	1	1
-		Color:	0.66	0.48	0.22
+		Color:	0.30	0.26	0.20
 	}
 	Text:	{
 		Text:	-
-		Trans:	3	1
+		Trans:	3	0
 		Width:	184
 		Font:	0
 		Color:	1	0.95	0.85	1
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	1	0	13
-		Trans:	3	2
+		SourceRect:	0	2	0	14
+		Trans:	3	1
 		Scale:	1	1
 		Color:	0.95	0.82	0.55
 	}

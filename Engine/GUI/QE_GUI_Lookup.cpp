@@ -267,6 +267,7 @@ int32_t CGuiPanel::CloneButtonByIndex(int32_t index)
     }
     const CButton* prototype = Button[(uint32_t)index];
     CButton* clone = Button.Add(new CButton);
+    ControlsHeld = true;
     for (uint32_t i = 0; i < prototype->SpriteIds.ElementNum(); i++) {
         clone->SpriteIds.AddValue(CloneSprite(*prototype->SpriteIds[i]));
     }
@@ -298,6 +299,7 @@ int32_t CGuiPanel::CloneSpriteHolderByIndex(int32_t index)
     }
     const CSpriteHolder* prototype = SpriteHolder[(uint32_t)index];
     CSpriteHolder* clone = SpriteHolder.Add(new CSpriteHolder);
+    ControlsHeld = true;
     for (int32_t i = 0; i < prototype->SpriteCount && i < SPRITE_HOLDER_MAX_SPRITES; i++) {
         clone->Sprites[i] = CloneSprite(prototype->Sprites[i]);
     }
@@ -323,6 +325,7 @@ int32_t CGuiPanel::CloneLabelByIndex(int32_t index)
     }
     const CLabel* prototype = Label[(uint32_t)index];
     CLabel* clone = Label.Add(new CLabel);
+    ControlsHeld = true;
     clone->TextSprite = CloneSprite(prototype->TextSprite);
     ResetTextLayout(&clone->TextScroll);
     clone->TextScroll.ContentLength = 1000.0f;
@@ -353,6 +356,7 @@ int32_t CGuiPanel::CloneEditBox(const wChar* key)
     }
     const CEditBox* prototype = EditBox[(uint32_t)(index < 0 ? 0 : index)];
     CEditBox* clone = EditBox.Add(new CEditBox);
+    ControlsHeld = true;
     for (uint32_t i = 0; i < prototype->Sprites.ElementNum(); i++) {
         clone->Sprites.AddValue(CloneSprite(*prototype->Sprites[i]));
     }
@@ -476,10 +480,29 @@ void CGuiPanel::CheckRadioButton(const wChar* key)
 CGuiPanel::Reload
 
 Reloads the panel from its file in place. A visible panel is shown again and its
-controls get back, position by position in draw order, the visible flags they had.
+controls get back, position by position in draw order, the visible flags they had. The
+controls are new: the panel is no longer held, and the owner's re-take (when it gave one)
+runs last, to find them and to make its own controls again.
 =================
 */
+void CGuiPanel::HoldControls(void (*retake)())
+{
+    ControlsHeld = true;
+    if (retake) {
+        RetakeControls = retake;
+    }
+}
+
 void CGuiPanel::Reload()
+{
+    ReloadFromFile();
+    ControlsHeld = false;
+    if (RetakeControls) {
+        RetakeControls();
+    }
+}
+
+void CGuiPanel::ReloadFromFile()
 {
     const bool wasVisible = Visible;
     std::vector<bool> flags;

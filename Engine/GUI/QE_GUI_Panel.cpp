@@ -426,6 +426,7 @@ placed, so that its hover rectangle is where it is drawn. The draw list is not r
 int32_t CGuiPanel::AddSpriteHolder(const qeFloat3& color, const qeFloat4& sourceRect, const qeFloat2& scale,
                                    const qeFloat2& position)
 {
+    ControlsHeld = true;
     CSpriteHolder* holder = SpriteHolder.Add(new CSpriteHolder);
     holder->InitDynamicClone(color, sourceRect, scale, position);
     holder->ScreenPosition = Position + position;
@@ -436,6 +437,7 @@ int32_t CGuiPanel::AddSpriteHolder(const qeFloat3& color, const qeFloat4& source
 
 int32_t CGuiPanel::AddLabel(const qeFloat4& color, const qeFloat2& position, const qeFloat2& size)
 {
+    ControlsHeld = true;
     CLabel* label = Label.Add(new CLabel);
     label->InitDynamic(color, position, size);
     label->ScreenPosition = Position + position;

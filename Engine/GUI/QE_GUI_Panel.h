@@ -133,6 +133,14 @@ public:
     CContainer<PanelPathEntry> ImportChain;                     // paths of the files being parsed, outermost first
     uint8_t                    FrameLookUpsReported;       // window controls whose miss was logged, one bit each
     CContainer<DrawListEntry>  HiddenWhenMinimised;        // controls that were hidden when the window folded
+    // Set once the program keeps pointers to this panel's controls, or has given it controls
+    // the file does not hold (every clone and every control made in code sets it): a reload
+    // from the file would free the one and drop the other.
+    bool                       ControlsHeld = false;
+    // The owner's set-up, run again by Reload once the file's controls are back, so that the
+    // owner takes the new controls (and makes its own again). Null: the owner has none, and a
+    // panel whose controls are held is not to be reloaded.
+    void (*RetakeControls)() = nullptr;
 
     CGuiPanel();
     virtual ~CGuiPanel();
@@ -205,7 +213,11 @@ public:
     // Check raises none, for a panel that sets its own state without the player.
     void                  SelectRadioButton(const wChar* key);
     void                  CheckRadioButton(const wChar* key);
+    // Holds the panel's controls for its owner, with the set-up that takes them again after a
+    // reload (null: none).
+    void                  HoldControls(void (*retake)());
     void                  Reload();
+    void                  ReloadFromFile();            // Reload without the owner's re-take
 
     // Placement (QE_GUI_PanelPlacement.cpp).
     void     UpdateAlignment();

@@ -12,6 +12,9 @@
 #include "QE_InputBackend.h"
 #include "QE_IngameEditorHeightBrush.h"
 #include "QE_MeshDraw.h"
+#include "QE_IngameEditorEmitters.h"
+#include "QE_IngameEditorObjects.h"
+#include "QE_IngameEditorTriggers.h"
 
 #include <windows.h>
 
@@ -104,6 +107,7 @@ void SetInGameEditorMode(bool on)
     HidePanel(EDITOR_PANEL_TRANSFORM);
     HideWhenShown(EDITOR_PANEL_OBJECT_PROPERTIES);
     HideWhenShown(EDITOR_PANEL_SOUND_EMITTER);
+    ForgetEditorSpheres();
     HideWhenShown(1);
     HidePanel(EDITOR_PANEL_FOLIAGE_BRUSH);
     InGameEditor.Foliage.Enabled = 0;
@@ -143,8 +147,13 @@ void UpdateInGameEditor()
 {
     UpdateEditorNatureBrushes();
     UpdateTerrainHeightBrush();
-    if (!InGameEditor.TerrainBrushOn) {
-        UpdateEditorSpheresPlacementAndSelection();
-    }
     HandBrushDecalToMeshDraw();
+    if (EditorSphereStepApplies()) {
+        UpdateEditorSoundEmitterSpheres();     // before the terrain tool's end: spheres edit with it on
+        return;
+    }
+    if (InGameEditor.TerrainBrushOn) {
+        return;
+    }
+    UpdateEditorPlacementAndSelection();
 }

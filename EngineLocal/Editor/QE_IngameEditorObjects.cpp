@@ -3,6 +3,9 @@
 #include "QE_IngameEditorObjects.h"
 #include "QE_IngameEditor.h"
 #include "QE_IngameEditorTerrain.h"
+#include "QE_IngameEditorEmitters.h"
+#include "QE_IngameEditorPaths.h"
+#include "QE_IngameEditorTriggers.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "Morvane_World.h"
@@ -436,6 +439,7 @@ void DeleteSelectedEditorObject(CMorvane_Level* level)
             FillObjectList(EDITOR_OBJECT_LIST_SCENERY);
         } else if (selected->GetActorType() == KIND_SOUND_EMITTER) {
             const int32_t index = IndexInList(level->SoundEmitters, selected);
+            ForgetEditorSpheres();             // before the emitter and its spheres go
             if (index >= 0) {
                 level->DeleteSoundEmitterAt((uint32_t)index);
             }
@@ -445,6 +449,14 @@ void DeleteSelectedEditorObject(CMorvane_Level* level)
     }
     InGameEditor.SelectedObject = nullptr;
     SetObjectListSelectedRow(-1);
+}
+
+EditorDragInput EditorDragInputWithAxisSwitches(EditorDragInput input)
+{
+    input.SwitchX = GameGlobal.AxisMoveX;
+    input.SwitchY = GameGlobal.AxisMoveY;
+    input.SwitchZ = GameGlobal.AxisMoveZ;
+    return input;
 }
 
 namespace {
@@ -471,7 +483,8 @@ void DragSelected(T* object, bool selectionChanged, bool everyPress)
         const qeFloat3 position = object->Position;
         const qeFloat3 rotation = object->Rotation;
         const CCamera& camera = QEngine->Camera;
-        object->UpdateEditorDrag(GatherEditorDragInput(camera.Position, camera.ViewDirection, camera.View, camera.Projection));
+        object->UpdateEditorDrag(EditorDragInputWithAxisSwitches(
+            GatherEditorDragInput(camera.Position, camera.ViewDirection, camera.View, camera.Projection)));
         const bool changed = position.x != object->Position.x || position.y != object->Position.y ||
                              position.z != object->Position.z || rotation.x != object->Rotation.x ||
                              rotation.y != object->Rotation.y || rotation.z != object->Rotation.z;
@@ -535,21 +548,10 @@ void UpdateEditorSelection()
     }
 }
 
-/*
-================
-UpdateEditorSpheresPlacementAndSelection
-
-After the brushes: the selected sound emitter's spheres while sphere editing is on, else
-the placement of an armed object over the scene, else the selection.
-================
-*/
-void UpdateEditorSpheresPlacementAndSelection()
+// After the brushes and the sphere step: the placement of an armed object over the scene,
+// else the selection.
+void UpdateEditorPlacementAndSelection()
 {
-    QEActor* selected = InGameEditor.SelectedObject;
-    if (selected && selected->GetActorType() == KIND_SOUND_EMITTER && GameGlobal.SphereEditMode) {
-        UpdateEditorSoundEmitterSpheres();
-        return;
-    }
     if (GuiMouseFree && (InGameEditor.PlaceSceneryRow >= 0 || InGameEditor.PlaceGameplayRow >= 0)) {
         UpdateEditorPlacement();
         return;

@@ -54,6 +54,11 @@ void UpdateEditorPlacement();
 // right click and dragging the selected object.
 void UpdateEditorSelection();
 
+// The drag input of a frame with the transform panel's axis switches (AxisMoveX, AxisMoveY,
+// AxisMoveZ of the game-global object): an axis switched off stays where it is.
+struct EditorDragInput;
+EditorDragInput EditorDragInputWithAxisSwitches(EditorDragInput input);
+
 // Pick the nearest object of the kind hit by the segment start..end and select it.
 void PickScenery(const qeFloat3& start, const qeFloat3& end);
 void PickSoundEmitter(const qeFloat3& start, const qeFloat3& end);
@@ -64,6 +69,6 @@ bool PickPathPoint();
 // kind only clears the selection.
 void DeleteSelectedEditorObject(CMorvane_Level* level);
 
-// The editor frame's step after the brushes: the selected sound emitter's spheres while
-// sphere editing is on, else the placement of an armed object, else the selection.
-void UpdateEditorSpheresPlacementAndSelection();
+// The editor frame's step after the brushes and the sphere step: the placement of an armed
+// object, else the selection.
+void UpdateEditorPlacementAndSelection();

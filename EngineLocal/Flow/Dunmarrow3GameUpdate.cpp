@@ -13,6 +13,8 @@
 #include "Morvane_HumanJobs.h"
 #include "Morvane_JobAssignment.h"
 #include "Morvane_BuildingFinders.h"
+#include "Morvane_BuildingTemplates.h"
+#include "Morvane_Quests.h"
 #include "QDL2_FarmServices.h"
 #include "QDL2_OrchardServices.h"
 #include "QDL2_PenServices.h"
@@ -28,6 +30,7 @@
 #include "QDL2_GameWorld.h"
 #include "QDL2_PendingServices.h"
 #include "QE_IngameEditor.h"
+#include "QE_IngameEditorMarkers.h"
 #include "QDL2_CutsceneServices.h"
 #include "QDL2_WorldActors.h"
 #include "QDL2_CarriageServices.h"
@@ -486,6 +489,23 @@ static void UpdateCampaign()
     if (!campaign.CampaignStarted) {
         return;
     }
+    // A building quest the campaign has reached ends once the town has that building complete:
+    // one that stood before the quest came counts as well as one finished later (whose
+    // building tick completes the quest at once).
+    for (uint32_t i = 0; i < quests.ElementNum(); i++) {
+        const QuestRecord* quest = quests[i];
+        if ((quest->State != QUEST_READY && quest->State != QUEST_SHOWN) || !quest->BuildKey[0]) {
+            continue;
+        }
+        const int32_t kind = GetFieldIdByColumn(BUILDING_KIND_TABLE, 1, quest->BuildKey);
+        for (uint32_t b = 0; kind >= 0 && b < GameGlobal.Buildings.ElementNum(); b++) {
+            const CMVOrvaneProductionBuilding* building = GameGlobal.Buildings[b];
+            if (building->BuildingType == kind && building->BuildingState == 8) {
+                CompleteQuestOfBuilding(&campaign, quest->BuildKey);
+                break;
+            }
+        }
+    }
     for (int32_t i = (int32_t)quests.ElementNum() - 1; i >= 0; i--) {
         if (quests[(uint32_t)i]->State == QUEST_DONE) {
             if ((uint32_t)i + 1 < quests.ElementNum() && quests[(uint32_t)i + 1]->State == 0) {
@@ -908,6 +928,7 @@ static void UpdateScreenEffectsAndDebug(QE_EngineGlobalClass* engine)
     if (InGame()) {
         UpdatePostProcessingEffects(engine->FrameDelta);
     }
+    PublishEditorSelection();                  // after the panels moved the brushes
     if (engine->ShowPathLines || GameGlobal.EditorMode) {
         DrawPathDebugLines();
     }

@@ -2,6 +2,7 @@
 #include "Dunmarrow3GamePanels.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
+#include "QE_IngameEditorMarkers.h"
 #include "QE_GUI_TextOverlay.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_OrvaneProductionBuilding.h"

@@ -738,6 +738,9 @@ OptionRowManager::OptionRowManager(CGuiPanel* panel, CSmoothScrollListBox* listB
     : Panel(panel), ListBox(listBox), Category(0), InputMethod(0), ChoiceRows(150, 150), CheckRows(150, 150),
       KeybindRows(150, 150), SliderRows(150, 150), TitleRows(150, 150)
 {
+    if (panel) {
+        panel->HoldControls(nullptr);          // the rows keep their controls by pointer
+    }
 }
 
 OptionRowManager::~OptionRowManager()

@@ -213,9 +213,16 @@ bool TryLockFor(EngineMutex& mutex, int32_t milliseconds)
 
 void LogNavigationGraph(NavMeshGraph* graph)
 {
-    // The structure lock keeps the graph's edits out (they hold it with the graph lock); it
-    // is only tried, since the path thread holds it across whole searches.
+    // Both locks of the graph, in its lock order (graph, then structure): the path thread's
+    // pass adds points under the graph lock alone, the area edits and the release hold both,
+    // and the searches hold the structure lock across whole searches. Each is only tried, so
+    // that a search waiting for the graph lock inside its structure lock is never held up.
+    if (!TryLockFor(graph->GraphLock, 500)) {
+        LogMessage(L"Error! LogAllNavPoints: the navigation graph stayed busy; not logged");
+        return;
+    }
     if (!TryLockFor(graph->StructureLock, 500)) {
+        UnlockEngineMutex(graph->GraphLock);
         LogMessage(L"Error! LogAllNavPoints: the navigation graph stayed busy; not logged");
         return;
     }
@@ -260,6 +267,7 @@ void LogNavigationGraph(NavMeshGraph* graph)
         LogMessage(L"Error! LogAllNavPoints: the path cache stayed busy; not logged");
     }
     UnlockEngineMutex(graph->StructureLock);
+    UnlockEngineMutex(graph->GraphLock);
     LogMessage(L"MeshGraphLink:");
     LogMessage(L"::------------");
 }

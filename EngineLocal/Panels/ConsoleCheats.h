@@ -50,7 +50,7 @@ void LoadUnlockedBuildingModels();
 struct EngineMutex;
 bool TryLockFor(EngineMutex& mutex, int32_t milliseconds);
 
-// The navigation graph into the log, under its structure and path-cache locks (each tried
+// The navigation graph into the log, under its graph, structure and path-cache locks (each tried
 // for half a second; a graph that stays busy is not logged, and a line says so).
 void LogNavigationGraph(NavMeshGraph* graph);
 

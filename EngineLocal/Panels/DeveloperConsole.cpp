@@ -115,57 +115,6 @@ float StepFarPlane(float nearPlane, float farPlane, bool increase, bool fine)
 }
 
 // ---------------------------------------------------------------------------------
-// The inspected villager and trigger, by actor id.
-
-static int32_t InspectedVillagerId = -1;
-static int32_t InspectedTriggerId = -1;
-
-void SetInspectedVillager(CMVOrvaneHuman* villager)
-{
-    InspectedVillagerId = villager ? villager->ActorId : -1;
-}
-
-CMVOrvaneHuman* GetInspectedVillager()
-{
-    if (InspectedVillagerId < 0) {
-        return nullptr;
-    }
-    const CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
-    for (uint32_t i = 0; i < humans.ElementNum(); i++) {
-        CMVOrvaneHuman* v = humans[i];
-        if (v && v->ActorId == InspectedVillagerId) {
-            return v->RemovalFlag ? nullptr : v;
-        }
-    }
-    return nullptr;
-}
-
-void SetInspectedTrigger(CMVTrigger* trigger)
-{
-    InspectedTriggerId = trigger ? trigger->ActorId : -1;
-}
-
-CMVTrigger* GetInspectedTrigger()
-{
-    CMorvane_World* world = QEngine ? static_cast<CMorvane_World*>(QEngine->World) : nullptr;
-    if (InspectedTriggerId < 0 || !world) {
-        return nullptr;
-    }
-    for (uint32_t i = 0; i < world->TriggerList.ElementNum(); i++) {
-        CMVTrigger* t = world->TriggerList[i];
-        if (t && t->ActorId == InspectedTriggerId) {
-            return t->RemovalFlag ? nullptr : t;
-        }
-    }
-    return nullptr;
-}
-
-void ClearInspectedTrigger()
-{
-    InspectedTriggerId = -1;
-}
-
-// ---------------------------------------------------------------------------------
 // Control look-ups and visibility
 
 static CGuiPanel* ConsolePanel()
@@ -763,9 +712,10 @@ void ToggleConsolePanel()
 // ---------------------------------------------------------------------------------
 // Set-up and the panel reload
 
-void InitConsolePanel()
+// The console's controls made or placed in code: its size, window frame, sound tab and
+// draw order; after a reload from the file also the profiler's pools, which the reload drops.
+static void LayOutConsoleControls()
 {
-    InitProfilerPanel();
     CGuiPanel* p = ConsolePanel();
     if (!p) {
         return;
@@ -774,6 +724,21 @@ void InitConsolePanel()
     LayOutWindowFrame(p);
     InitConsoleSoundTab();
     p->RebuildDrawList();
+}
+
+static void RetakeConsoleControls()
+{
+    CreateProfilerBarPool();
+    LayOutConsoleControls();
+}
+
+void InitConsolePanel()
+{
+    InitProfilerPanel();
+    if (CGuiPanel* p = ConsolePanel()) {
+        LayOutConsoleControls();
+        p->HoldControls(RetakeConsoleControls);
+    }
     ClearInspectedTrigger();
 }
 

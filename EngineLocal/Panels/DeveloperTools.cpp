@@ -93,10 +93,12 @@ bool ReloadDeveloperPanel(CGuiPanel* panel)
     if (!panel) {
         return false;
     }
-    // The load and save lists, the option rows and the job board's profession label keep
-    // pointers to these panels' controls.
-    if (panel->PanelId == 42 || panel->PanelId == 43 || panel->PanelId == 45 || panel->PanelId == 14) {
-        LogMessage(L"Error! ReloadPanel <%s>: the game's lists hold its controls; not reloaded", panel->KeyName);
+    // A panel the game made controls in (clones, rows, pools of its own) or whose controls it
+    // keeps by pointer is reloaded only when its owner takes the new controls again (the
+    // panel's re-take runs after the file's controls are back); without one the game would be
+    // left on freed controls, and the panel is not reloaded.
+    if (panel->ControlsHeld && !panel->RetakeControls) {
+        LogMessage(L"Error! ReloadPanel <%s>: the game holds its controls; not reloaded", panel->KeyName);
         return false;
     }
     if (CEditBox* target = ParamSliderTarget()) {
@@ -117,9 +119,6 @@ bool ReloadDeveloperPanel(CGuiPanel* panel)
         }
     }
     panel->Reload();
-    if (panel->PanelId == PANEL_CONSOLE_ID) {
-        InitConsoleSoundTab();
-    }
     return true;
 }
 

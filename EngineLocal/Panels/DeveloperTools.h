@@ -13,9 +13,10 @@ class CEditBox;
 struct qeAmbient;
 
 // Reloads a panel from its file, keeping its visibility and its controls'. A panel whose
-// controls the game's own lists hold (the load and save lists, the options menu) is not
-// reloaded; a tool window whose target lies in the panel lets go of it first. False when
-// the panel was left as it was.
+// controls the game holds (CGuiPanel::ControlsHeld: kept by pointer, or cloned and made in
+// code) is reloaded only when the game gave it a re-take (CGuiPanel::RetakeControls), which
+// runs after the reload; otherwise it is refused with an error line. A tool window whose
+// target lies in the panel lets go of it first. False when the panel was left as it was.
 bool ReloadDeveloperPanel(CGuiPanel* panel);
 
 // View modes.

@@ -11,6 +11,7 @@
 #include "Morvane_ForestPlants.h"
 #include "Morvane_Terrain.h"
 #include "Dunmarrow3GameRelease.h"
+#include "DeveloperConsole.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_GameWorld.h"
 #include "QDL2_PendingServices.h"
@@ -251,9 +252,18 @@ steps, the annual log and the texts. The world's levels go in the middle of the 
 after everything that may still point into them has let go.
 ================
 */
+// The console inspects its villager and trigger by actor id, and a loaded game gives its
+// actors the ids of its file: the next game's actor of the same id is not the one inspected.
+static void ForgetInspectedActors()
+{
+    SetInspectedVillager(nullptr);
+    ClearInspectedTrigger();
+}
+
 int ReleaseGame()
 {
     LogMessage(L"ReleaseGame()");
+    ForgetInspectedActors();
     GameGlobal.TutorialSteps.DeleteAllPointers();
     ReleaseAnnualLog();
     ReleaseHUDNotificationList();
@@ -308,6 +318,7 @@ empty, so that the next load starts from nothing.
 void ReleaseGameObjects()
 {
     LogMessage(L"ReleaseGameObjects");
+    ForgetInspectedActors();
     ReleaseAnnualLog();
     ReleaseHUDNotificationList();
     GameGlobal.Flow.GameReleased = 1;

@@ -55,12 +55,16 @@
 #include "QE_IngameEditor.h"
 #include "QE_IngameEditorTerrain.h"
 #include "QDL2_HUDNotifications.h"
+#include "Morvane_Path.h"
+#include "QE_Frustum.h"
+#include "QE_GUI_Controls.h"
 #include "Morvane_GlobalBonuses.h"
 #include "Morvane_SocialPolicies.h"
 
 #include <windows.h>
 #include <d3d11.h>
 #include <functional>
+#include <vector>
 #include <cmath>
 #include <mutex>
 
@@ -183,6 +187,12 @@ static void ControlStateAndText(CGuiPanel* panel, const DrawListEntry& entry, st
             } else {
                 *text = sprite ? FieldText(GetTextureName(sprite->TextureId)) : "";
             }
+        }
+        break;
+    case DLK_ListBox:                          // the selected row and the row of the first slot
+        if (index < panel->ListBox.ElementNum()) {
+            *state = std::to_string(panel->ListBox[index]->SelectedIndex) + "/" +
+                     std::to_string(panel->ListBox[index]->FirstVisibleRow);
         }
         break;
     case DLK_SmoothScrollListBox:              // the selected row
@@ -609,6 +619,25 @@ static void AddEditorTerrain(std::string& out)
             editor.Foliage.Sort);
 }
 
+// The in-game editor's selection (its kind, 0 none, its position, its yaw and its key name)
+// and the transform settings (the three axis switches, random yaw, placement height) with
+// the active level's scenery count, then the catalogue's armed scenery and gameplay rows.
+static void AddEditorObject(std::string& out)
+{
+    if (!GameGlobal.EditorMode) {
+        return;
+    }
+    const QEActor* selected = InGameEditor.SelectedObject;
+    const qeFloat3 p = selected ? selected->Position : qeFloat3(0.0f, 0.0f, 0.0f);
+    AddLine(out, "EditorObject:\t%d\t%0.3f\t%0.3f\t%0.3f\t%0.4f\t%s", selected ? selected->GetActorType() : 0, p.x, p.y,
+            p.z, selected ? selected->Rotation.y : 0.0f, selected ? FieldText(selected->GetKeyName()).c_str() : "-");
+    const CMorvane_World* world = QEngine ? static_cast<const CMorvane_World*>(QEngine->World) : nullptr;
+    const CMorvane_Level* level = world ? world->GetActiveLevel() : nullptr;
+    AddLine(out, "EditorTransform:\t%d\t%d\t%d\t%d\t%d\t%u\t%d\t%d", GameGlobal.AxisMoveX, GameGlobal.AxisMoveY,
+            GameGlobal.AxisMoveZ, GameGlobal.RandomYawOnPlace, GameGlobal.PlaceHeightMode,
+            level ? level->GetSceneryCount() : 0u, InGameEditor.PlaceSceneryRow, InGameEditor.PlaceGameplayRow);
+}
+
 static void AddCamera(std::string& out, const QE_EngineGlobalClass* engine)
 {
     if (!engine) {
@@ -749,6 +778,86 @@ static void AddScriptGlobals(std::string& out)
         }
     }
     out += "\n";
+}
+
+// Where a world point shows in back-buffer pixels; false off the screen or more than the
+// margin inside its edge.
+static bool PointOnScreen(const QE_EngineGlobalClass* engine, const qeFloat3& point, float margin, qeFloat2* pixel)
+{
+    const D3D11_VIEWPORT viewport = { 0.0f, 0.0f, (float)engine->BackBufferWidth, (float)engine->BackBufferHeight, 0.0f, 1.0f };
+    qeMatrix identity;
+    MakeIdentityMatrix(identity);
+    *pixel = ProjectPointToScreen(point, viewport, engine->Camera.Projection, engine->Camera.View, identity);
+    return std::isfinite(pixel->x) && std::isfinite(pixel->y) && pixel->x >= margin && pixel->y >= margin &&
+           pixel->x <= viewport.Width - margin && pixel->y <= viewport.Height - margin;
+}
+
+// The in-game editor's paths: the marker icons shown; the selected path (1 when the
+// selection is a path, its point count, the selected point, its key name, then its last
+// point's world position and where that shows, in back-buffer pixels) and where each of its
+// points shows ("EditorPathPixels:"); a control point of
+// the active level's paths that shows well inside the screen where a click picks it (found,
+// pixels, the path's key name, the point's index).
+static void AddEditorPaths(std::string& out, const QE_EngineGlobalClass* engine)
+{
+    if (!GameGlobal.EditorMode || !engine) {
+        return;
+    }
+    const WorldOverlayPools& pools = GameGlobal.WorldOverlay;
+    int32_t shown = 0;
+    for (uint32_t i = 0; i < pools.MarkerIcons.ElementNum(); i++) {
+        shown += pools.MarkerIcons[i] && pools.MarkerIcons[i]->Visible ? 1 : 0;
+    }
+    AddLine(out, "EditorMarkers:\t%d", shown);
+    const QEActor* selected = InGameEditor.SelectedObject;
+    const CMVPath* path = selected && selected->GetActorType() == KIND_PATH ? static_cast<const CMVPath*>(selected) : nullptr;
+    qeFloat3 last(0.0f, 0.0f, 0.0f);
+    qeFloat2 lastPixel(0.0f, 0.0f);
+    if (path && path->PointCount() > 0) {
+        last = path->Position + path->Point(path->PointCount() - 1);
+        PointOnScreen(engine, last, 0.0f, &lastPixel);
+    }
+    AddLine(out, "EditorPath:\t%d\t%u\t%d\t%s\t%0.3f\t%0.3f\t%0.3f\t%0.1f\t%0.1f", path ? 1 : 0,
+            path ? path->PointCount() : 0u, InGameEditor.SelectedPathPoint,
+            path ? FieldText(path->GetKeyName()).c_str() : "-", last.x, last.y, last.z, lastPixel.x, lastPixel.y);
+    // The editor's path pick takes the first point in the level's order within 16 pixels:
+    // a target is a point with no earlier one that near, on the path of fewest points.
+    std::string pixels = "EditorPathPixels:";
+    for (uint32_t k = 0; path && k < path->PointCount(); k++) {
+        qeFloat2 pixel;
+        PointOnScreen(engine, path->Position + path->Point(k), 0.0f, &pixel);
+        AppendFormat(pixels, "\t%0.1f\t%0.1f", pixel.x, pixel.y);
+    }
+    out += pixels + "\n";
+    const CMorvane_World* world = static_cast<const CMorvane_World*>(engine->World);
+    const CMorvane_Level* level = world ? world->GetActiveLevel() : nullptr;
+    std::vector<qeFloat2> earlier;
+    const CMVPath* best = nullptr;
+    qeFloat2 bestPixel(0.0f, 0.0f);
+    uint32_t bestIndex = 0;
+    for (uint32_t i = 0; level && i < level->GetPathCount(); i++) {
+        const CMVPath* p = level->GetPathAt(i);
+        for (uint32_t k = 0; p && k < p->PointCount(); k++) {
+            qeFloat2 pixel;
+            const bool inside = PointOnScreen(engine, p->Position + p->Point(k), 120.0f, &pixel);
+            bool clear = inside;
+            for (const qeFloat2& e : earlier) {
+                clear = clear && !(std::fabs(e.x - pixel.x) < 16.0f && std::fabs(e.y - pixel.y) < 16.0f);
+            }
+            if (clear && (!best || p->PointCount() < best->PointCount())) {
+                best = p;
+                bestPixel = pixel;
+                bestIndex = k;
+            }
+            earlier.push_back(pixel);
+        }
+    }
+    if (best) {
+        AddLine(out, "EditorPathTarget:\t1\t%0.1f\t%0.1f\t%s\t%u", bestPixel.x, bestPixel.y,
+                FieldText(best->GetKeyName()).c_str(), bestIndex);
+        return;
+    }
+    AddLine(out, "EditorPathTarget:\t0\t0\t0\t-\t0");
 }
 
 // The world actors: plaza tiles and the plaza draws of the last frame; the ships with the
@@ -1292,6 +1401,7 @@ std::string ComposeStateDump(const std::string& request)
     AddWorld(out);
     AddCamera(out, engine);
     AddEditorTerrain(out);
+    AddEditorObject(out);
     AddCutscene(out, engine);
     AddPostEffects(out);
     AddListRowsAndCalendar(out);
@@ -1310,6 +1420,7 @@ std::string ComposeStateDump(const std::string& request)
     AddNature(out);
     AddWildAnimals(out);
     AddWorldActors(out);
+    AddEditorPaths(out, engine);
     AddLine(out, "Transparent:\t%d\t%d", GetTransparentPassFrames(), GetTransparentPassMeshes());
     AddLine(out, "ParticleQuads:\t%d", GetParticleQuadCount());   // drawn in this frame's render
     int32_t drawableFlares = 0;

@@ -509,6 +509,9 @@ ChangeIntoResult ChangeBuildingInto(CMVPlayer* player, CMVOrvaneProductionBuildi
     }
     workers.ClearPointers();
     MoveHouseResidents(building, n);
+    if (building->IsHouse && building->FireAssembly && building->FireAssembly->IsShown()) {
+        CreateFireAssembly(n);                 // a burning house goes on burning as its next kind
+    }
     QueueRemoval(building);                    // the world's queue sets the removed flag
     if (n->IsHouse || n->Inmates.ElementNum() > 0) {
         UpdateInmateSentiments(n);

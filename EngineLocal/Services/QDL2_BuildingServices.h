@@ -82,5 +82,7 @@ ChangeIntoResult CanChangeBuildingInto(const CMVOrvaneProductionBuilding* buildi
 // A house's residents move into the house of its next kind (its list, their home, their
 // housing sentiment 45 higher, capped at 100); the old house keeps none.
 void MoveHouseResidents(CMVOrvaneProductionBuilding* from, CMVOrvaneProductionBuilding* to);
+// A house whose fire shows hands it on in the change: the new house gets its own fire
+// model, shown.
 ChangeIntoResult ChangeBuildingInto(CMVPlayer* player, CMVOrvaneProductionBuilding* building,
                                     CMVOrvaneProductionBuilding** created);

@@ -29,18 +29,6 @@
 #include <windows.h>
 
 
-// The object catalogue and object list panels fill their lists when they are shown; until
-// their code lands only the panels are shown.
-void ShowObjectCataloguePanel()
-{
-    PENDING("ShowObjectCataloguePanel");
-    ShowPanel(62);
-}
-void ShowObjectListPanel()
-{
-    PENDING("ShowObjectListPanel");
-    ShowPanel(63);
-}
 // The HUD keeps no selected world object of its own yet (each object window keeps its
 // own), so there is none to clear when the editor opens.
 QEActor* GetHudSelectedObject()
@@ -110,14 +98,6 @@ void InstallBuildingStoreStandIns()
     NatureStoreServicesTable.DropPoint = BuildingPoint;
 }
 
-EditorSelectionState   EditorSelection;
-EditorScreenMarkerList EditorScreenMarkers;
-int32_t AddEditorScreenMarker(EditorScreenMarkerList*, int32_t, const qeFloat3&, const qeFloat4&)
-{
-    PENDING("AddEditorScreenMarker");
-    return -1;                                 // no marker sprite, so the point shows none
-}
-
 uint8_t ShowCutsceneStats = 0;
 
 
@@ -135,24 +115,6 @@ void UpdateNotifications() { PENDING("UpdateNotifications"); }
 
 CMVOrvaneHuman* SelectedResident = nullptr;
 
-void InitObjectPropertiesPanel() { PENDING("InitObjectPropertiesPanel"); }
-void InitSoundEmitterPanel() { PENDING("InitSoundEmitterPanel"); }
-void InitEditorPathParam() { PENDING("InitEditorPathParam"); }
-void InitTriggerPanel() { PENDING("InitTriggerPanel"); }
-void UpdateObjectCataloguePanel() { PENDING("UpdateObjectCataloguePanel"); }
-void UpdateEditorObjectListPanel() { PENDING("UpdateEditorObjectListPanel"); }
-void UpdateObjectPropertiesPanel() { PENDING("UpdateObjectPropertiesPanel"); }
-void UpdateTransformPanel() { PENDING("UpdateTransformPanel"); }
-void UpdateSoundEmitterPanel() { PENDING("UpdateSoundEmitterPanel"); }
-void UpdateEditorPathParam() { PENDING("UpdateEditorPathParam"); }
-void UpdateEditorTriggerPanel() { PENDING("UpdateEditorTriggerPanel"); }
-// The tool panels' show steps: until their panels land each shows its panel and switches
-// its brush on, which is what the toolbar's exclusive switching needs.
-void ShowTransformPanel()
-{
-    PENDING("ShowTransformPanel");
-    ShowPanel(EDITOR_PANEL_TRANSFORM);
-}
 
 // No such objects exist yet, so none is left to release.
 void ReleaseFreeWildAnimals() { PENDING("ReleaseFreeWildAnimals"); }
@@ -189,68 +151,3 @@ int32_t PredictedLumberPerMonth(const CMVOrvaneProductionBuilding* building)
 
 
 void PackFolderScripts(const wChar*) { PENDING("PackFolderScripts"); }
-
-// The editor's object panels: until they land the show and hide steps show and hide their
-// panel, the lists and texts stay as the panel files lay them out, and no catalogue row is
-// current. Sound-emitter spheres are not edited yet.
-namespace {
-void HideEditorPanelWhenShown(int32_t id)
-{
-    if (CGuiPanel* panel = FindPanelById(id)) {
-        if (panel->Visible) {
-            HidePanel(id);
-        }
-    }
-}
-} // namespace
-void FillObjectList(int32_t) { PENDING("FillObjectList"); }
-void SetObjectListSelectedRow(int32_t) { PENDING("SetObjectListSelectedRow"); }
-void ClearCatalogueSelection() { PENDING("ClearCatalogueSelection"); }
-int32_t GetObjectCatalogueRow()
-{
-    PENDING("GetObjectCatalogueRow");
-    return -1;
-}
-void ShowObjectPropertiesPanel()
-{
-    PENDING("ShowObjectPropertiesPanel");
-    ShowPanel(EDITOR_PANEL_OBJECT_PROPERTIES);
-}
-void FillObjectPropertiesPanel() { PENDING("FillObjectPropertiesPanel"); }
-void HideObjectPropertiesPanel()
-{
-    PENDING("HideObjectPropertiesPanel");
-    HideEditorPanelWhenShown(EDITOR_PANEL_OBJECT_PROPERTIES);
-}
-void ShowSoundEmitterPanel()
-{
-    PENDING("ShowSoundEmitterPanel");
-    ShowPanel(EDITOR_PANEL_SOUND_EMITTER);
-}
-void FillSoundEmitterPanel() { PENDING("FillSoundEmitterPanel"); }
-void HideSoundEmitterPanel()
-{
-    PENDING("HideSoundEmitterPanel");
-    HideEditorPanelWhenShown(EDITOR_PANEL_SOUND_EMITTER);
-}
-void ShowEditorPathParam()
-{
-    PENDING("ShowEditorPathParam");
-    ShowPanel(EDITOR_PANEL_PATH_POINTS);
-}
-void HideEditorPathParam()
-{
-    PENDING("HideEditorPathParam");
-    HideEditorPanelWhenShown(EDITOR_PANEL_PATH_POINTS);
-}
-void ShowTriggerPanel()
-{
-    PENDING("ShowTriggerPanel");
-    ShowPanel(EDITOR_PANEL_TRIGGER);
-}
-void HideTriggerPanel()
-{
-    PENDING("HideTriggerPanel");
-    HideEditorPanelWhenShown(EDITOR_PANEL_TRIGGER);
-}
-void UpdateEditorSoundEmitterSpheres() { PENDING("UpdateEditorSoundEmitterSpheres"); }

@@ -69,10 +69,8 @@ class NavMeshGraph;
 struct LockedList;
 struct qeAmbientMixer;
 // Steps of the in-game map editor's frame (UpdateInGameEditor, QE_IngameEditor.h): the
-// deposit, lair, quantity and scatter brushes before the terrain brush, and the
-// sound-emitter spheres, the placement and the selection after it.
+// deposit, lair, quantity and scatter brushes before the terrain brush.
 void UpdateEditorNatureBrushes();
-void UpdateEditorSpheresPlacementAndSelection();
 // The developer console's edit box takes the keyboard focus in camera modes 0 and 1.
 void UpdateConsoleEditBoxFocus();
 // The save-game object's state between frames (the save and the load themselves are built).
@@ -102,43 +100,11 @@ void InstallBuildingStoreStandIns();
 
 
 
-// State and services of the build menus, the in-game editor, the developer console and the
-// script objects that the per-frame updates beside rendering read. Each record is empty
-// until its owner fills it.
+// State and services of the build menus, the developer console and the script objects
+// that the per-frame updates beside rendering read. Each record is empty until its owner
+// fills it. (The in-game editor's selection and screen markers: QE_IngameEditorMarkers.h.)
 #include "QE_Container.h"
 class QE_Assembly;
-
-// The in-game editor's selection and brush spheres. Filled by the editor.
-struct EditorBrushSphere {
-    uint8_t  Shown = 0;
-    float    Radius = 0.0f;
-    qeFloat3 Centre;
-};
-struct EditorResourceBrushSphere {
-    int32_t  Shown = 0;
-    uint8_t  UseSecondRadius[2] = {};          // either one selects Radius[1]
-    float    Radius[2] = {};
-    qeFloat3 Centre;
-};
-struct EditorSelectionState {
-    const void* SelectedObject = nullptr;      // a nebula, a path, ...
-    int32_t     SelectedSubElement = -1;       // cloud point of the selected nebula
-    int32_t     SelectedPointIndex = -1;       // point of the selected path
-    EditorBrushSphere         TerrainBrush;
-    EditorBrushSphere         FoliageBrush;
-    EditorResourceBrushSphere ResourceBrush;
-};
-extern EditorSelectionState EditorSelection;
-// The editor's screen markers over world points (kind 0 point, 1 selected point, 2 path
-// origin): the marker's index, or -1 when the point is off the screen or no marker sprite
-// is free. Filled by the editor's marker panel; until it exists there is no marker sprite,
-// so none is shown.
-struct EditorScreenMarkerList {
-    int32_t Used = 0;
-};
-extern EditorScreenMarkerList EditorScreenMarkers;
-int32_t AddEditorScreenMarker(EditorScreenMarkerList* list, int32_t kind, const qeFloat3& position,
-                              const qeFloat4& colour);
 
 // Developer console check box "CHB_CS_STATS": the selected building's cut scene lines.
 extern uint8_t ShowCutsceneStats;
@@ -179,18 +145,12 @@ extern CMVOrvaneHuman* SelectedResident;       // panel 24
 
 // The in-game map editor's panels.
 void InitObjectPropertiesPanel();
-void InitSoundEmitterPanel();
 void InitTerrainBrushPanel();
-void InitEditorPathParam();
-void InitTriggerPanel();
 void UpdateObjectCataloguePanel();
 void UpdateEditorObjectListPanel();
 void UpdateObjectPropertiesPanel();
 void UpdateTransformPanel();
-void UpdateSoundEmitterPanel();
 void UpdateTerrainBrushPanel();
-void UpdateEditorPathParam();
-void UpdateEditorTriggerPanel();
 // The show steps of the editor's tool panels (transform 64, terrain brush 67).
 void ShowTransformPanel();
 void ShowTerrainBrushPanel();
@@ -244,8 +204,9 @@ void PackFolderScripts(const wChar* outputRoot);
 
 // The in-game editor's object panels as its placement and selection call them: the object
 // list (filter 0 scenery, 1 gameplay objects) and its selected row, the catalogue's
-// selection, and the show, hide and fill steps of the object properties (60), sound
-// emitter (61), path point (65) and trigger (66) panels; and the sound-emitter sphere step.
+// selection, and the show, hide and fill steps of the object properties panel (60). The
+// sound emitter (61), path point (65) and trigger (66) panels are QE_IngameEditorEmitters.h,
+// QE_IngameEditorPaths.h and QE_IngameEditorTriggers.h.
 const int32_t EDITOR_OBJECT_LIST_SCENERY = 0;
 const int32_t EDITOR_OBJECT_LIST_GAMEPLAY = 1;
 void    FillObjectList(int32_t filter);
@@ -255,11 +216,3 @@ int32_t GetObjectCatalogueRow();               // the catalogue list's current r
 void    ShowObjectPropertiesPanel();
 void    FillObjectPropertiesPanel();
 void    HideObjectPropertiesPanel();
-void    ShowSoundEmitterPanel();
-void    FillSoundEmitterPanel();
-void    HideSoundEmitterPanel();
-void    ShowEditorPathParam();
-void    HideEditorPathParam();
-void    ShowTriggerPanel();
-void    HideTriggerPanel();
-void    UpdateEditorSoundEmitterSpheres();

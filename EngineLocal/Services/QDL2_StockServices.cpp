@@ -102,6 +102,8 @@ void QueueEventPanel()
     QueuePanelRequest(1, PANEL_EVENT);
 }
 
+} // namespace
+
 // An event waits while the game over (35) or the campaign quest panel (37) is open: its
 // panel would open over them and give the game its speed back under them.
 bool EventWaitsForModalPanel()
@@ -113,8 +115,6 @@ bool EventWaitsForModalPanel()
     }
     return false;
 }
-
-} // namespace
 
 // With the stock's services, the census's and the events manager's, which share its game
 // mode and achievements.

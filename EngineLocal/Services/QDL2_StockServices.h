@@ -8,6 +8,10 @@ class CMVPlayer;
 
 void InstallStockServices();                   // fills the stock's and the piles' service tables
 
+// True while the game over (35) or the campaign quest panel (37) is open: an event then
+// keeps its turn, and its panel opens once they close.
+bool EventWaitsForModalPanel();
+
 // The starting stock of a new city by the starting-resources level (0..3) and the number
 // of settlers; creative games get 100000 of every kind. Runs after InitCityResources, with
 // the first history year.

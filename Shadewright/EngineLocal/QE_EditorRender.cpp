@@ -15,6 +15,10 @@
 #include "QE_SceneLights.h"
 #include "QE_Ambient.h"
 #include "QE_StaticMeshList.h"
+#include "QE_RenderTargetDraw.h"
+#include "QE_Ids.h"
+#include "QDL2_GameGlobal.h"
+#include "Morvane_World.h"
 
 #include <cmath>
 #include <cstring>
@@ -81,6 +85,42 @@ void ApplyEditorPreviewLight(SceneLightSet* lights)
 
 /*
 ================
+DrawWorldMessageOverlay
+
+The message's texture is a render target of its own size; only its top-left region of
+WORLD_MESSAGE_WIDTH x WORLD_MESSAGE_HEIGHT pixels is the message, stretched over the
+whole screen. The request is used up either way: a number that names no render target
+is told once and the frame goes on without it.
+================
+*/
+bool DrawWorldMessageOverlay(CMorvane_World* world, ID3D11RenderTargetView* target, int32_t width, int32_t height)
+{
+    if (!world || !world->MessageFlag) {
+        return false;
+    }
+    world->MessageFlag = 0;
+    const int32_t number = world->MessageTexture;
+    const bool isTarget = number >= TEXTURE_ID_RENDER_TARGET && number < TEXTURE_ID_SLOT_OFFSET;
+    RenderTargetTexture* source = isTarget ? GetRenderTargetTextureSt(number - TEXTURE_ID_RENDER_TARGET) : nullptr;
+    if (!source || !source->ShaderResourceView || !target || width <= 0 || height <= 0) {
+        LogMessage(L"Error! Render: the world message texture %d is no render target", number);
+        return false;
+    }
+    RenderTargetTexture screen;                // the frame's colour target as the destination
+    screen.RenderTargetView = target;
+    screen.Width = width;
+    screen.Height = height;
+    screen.Viewport = { 0.0f, 0.0f, (float)width, (float)height, 0.0f, 1.0f };
+    const TargetRect region = { 0.0f, WORLD_MESSAGE_WIDTH, 0.0f, WORLD_MESSAGE_HEIGHT };
+    const TargetRect whole = { 0.0f, (float)width, 0.0f, (float)height };
+    const float colour[4] = { 1.0f, 1.0f, 1.0f, 1.0f };
+    DrawIntoRenderTargetTexture(&screen, 0, 0, number, region, whole, 0.0f, 0.0f, 0.0f, colour);
+    world->MessageShown = 1;
+    return true;
+}
+
+/*
+================
 Shadewright::Render
 
 The frame under the render lock: the camera's projection, the counters of this frame
@@ -119,6 +159,8 @@ void Shadewright::Render()
     GetMeshDrawSettings()->LogDraws = 0;
     RenderSceneLightsHook = nullptr;
     RenderWorldOverlay = nullptr;
+    DrawWorldMessageOverlay(&GameGlobal.World, device->SceneColourTarget.RenderTargetView,
+                            (int32_t)QEngine->BackBufferWidth, (int32_t)QEngine->BackBufferHeight);
     if (!CubeCaptureRunning) {
         ID3D11DeviceContext* context = device->Context;
         D3D11_VIEWPORT viewport = { 0.0f, 0.0f, (float)QEngine->BackBufferWidth, (float)QEngine->BackBufferHeight,

@@ -3,6 +3,15 @@
 // meshes, the edited assembly's bounds and collision meshes), the screenshot pair on
 // request, then the GUI and the present, both left out while a cube map is captured.
 
+#include <cstdint>
+
+struct ID3D11RenderTargetView;
+class CMorvane_World;
+
+// The part of the world's message texture that holds the message, in its pixels.
+const float WORLD_MESSAGE_WIDTH  = 436.0f;
+const float WORLD_MESSAGE_HEIGHT = 246.0f;
+
 namespace Shadewright {
 void Render();
 }
@@ -18,3 +27,8 @@ bool IsCubeCaptureRunning();
 // the first sun record, which the shadow set-up reads) shines from there to the origin.
 // Nothing changes without a sun record or without an ambient light.
 void ApplyEditorPreviewLight(struct SceneLightSet* lights);
+// When the world's message flag is set: its message texture's message region stretched
+// over the whole target (width x height pixels), white, by its alpha; the flag cleared and
+// the world marked as shown. False (and the flag cleared, nothing drawn) for a texture
+// number that names no render target; false without a request.
+bool DrawWorldMessageOverlay(CMorvane_World* world, ID3D11RenderTargetView* target, int32_t width, int32_t height);

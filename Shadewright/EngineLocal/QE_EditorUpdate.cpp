@@ -24,6 +24,8 @@
 #include "QE_String.h"
 #include "QE_TextureList.h"
 #include "QE_Windows.h"
+#include "QE_Frustum.h"
+#include "QE_CameraMath.h"
 
 #include <windows.h>
 #include <algorithm>
@@ -181,6 +183,32 @@ void UpdateOldErrorButton()
     }
 }
 
+/*
+================
+RebuildEditorViewFrustums
+
+The editor's frustum and the world's, from the camera's view and projection as they
+stand after the camera and the cutscene of the last frame: the picking, the overlays and
+the level objects' own updates of this frame test against them.
+================
+*/
+void RebuildEditorViewFrustums()
+{
+    const CCamera& camera = QEngine->Camera;
+    qeMatrix viewProjection;
+    MatrixMultiply(viewProjection, camera.View, camera.Projection);
+    BuildFrustumFromMatrix(&GetEditorState().ViewFrustum, viewProjection);
+    GameGlobal.World.SetView(camera.Position, camera.ViewDirection, viewProjection);
+}
+
+/*
+================
+UpdateCurrentAssembly
+
+The edited model is updated turned by the view options' virtual rotation, and its own
+world matrix is put back afterwards: the rotation is a way of looking, not an edit.
+================
+*/
 static void UpdateCurrentAssembly()
 {
     QE_Assembly* assembly = GetEditorState().CurrentAssembly;
@@ -190,7 +218,11 @@ static void UpdateCurrentAssembly()
     const int64_t start = GetTimeMicroseconds();
     assembly->EyePosition = QEngine->Camera.Position;
     assembly->DistanceToEye = LengthFloat3(assembly->Position - QEngine->Camera.Position);
+    const qeMatrix kept = assembly->WorldMatrix;
+    const qeMatrix rotation = GetViewOptionsVirtualRotation();
+    MatrixMultiply(assembly->WorldMatrix, kept, rotation);
     QE_Assembly::UpdateAssembly(assembly, QEngine->FrameDelta, true, nullptr);
+    assembly->WorldMatrix = kept;
     ModelUpdateTime = (double)(GetTimeMicroseconds() - start) / 1000000.0;
 }
 
@@ -220,6 +252,9 @@ void Shadewright::Update()
     UpdateShockWaves();
     UpdateWaitingScripts();
     UpdateCutsceneTimelinePanelFrame();
+    RebuildEditorViewFrustums();
+    // 6. The drag tool's axis switches and the X, Y, Z keys of this frame.
+    CopyDragToolInputs();
     // 7, 8. The status bar and its old-error button.
     UpdateStatusBar();
     UpdateOldErrorButton();

@@ -28,3 +28,5 @@ void    UpdateOldErrorButton();
 double  SmoothModelTime(double smoothed, double measured);
 // The grid and the axes of the scene, as one frame's debug lines.
 void    DrawEditorGridAndAxes();
+// The editor's and the world's view frustums from the camera's view x projection.
+void    RebuildEditorViewFrustums();

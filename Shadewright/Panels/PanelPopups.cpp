@@ -225,7 +225,7 @@ void UpdateObjectCaptionPanel()
             ShowObjectCaptionPanel();
         }
     } else if (Caption.ImageKind > 0) {
-        AddCaptionImageItem(Caption.ImageKind, Caption.ImagePath);
+        AddCaptionImageItem(Caption.ImageKind, Caption.Text, Caption.ImagePath, Caption.SourceRect);
         if (!panel->Visible) {
             ShowObjectCaptionPanel();
         }

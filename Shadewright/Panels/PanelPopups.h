@@ -4,6 +4,7 @@
 // follows the mouse (63).
 
 #include "QE_Types.h"
+#include "QE_Math.h"
 
 #include <cstdint>
 
@@ -36,6 +37,7 @@ struct EditorCaptionRequest {
     wChar   Text[256] = {};
     int32_t ImageKind = 0;                     // 1..5, 0 none
     wChar   ImagePath[260] = {};
+    qeFloat4 SourceRect;                       // the atlas rectangle an image of kind 3 shows
 };
 EditorCaptionRequest& GetEditorCaptionRequest();
 void InitObjectCaptionPanel();

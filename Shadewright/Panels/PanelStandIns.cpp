@@ -74,7 +74,14 @@ void FillScreenEffectsPanel() { PENDING("FillScreenEffectsPanel"); }
 void FillShockwavePanel() { PENDING("FillShockwavePanel"); }
 void ClearExplosionPreview() { PENDING("ClearExplosionPreview"); }
 void ShowObjectManipulationPanel() { PENDING("ShowObjectManipulationPanel"); }
-void ShowProjectPackerPanel() { PENDING("ShowProjectPackerPanel"); }
+// Shows the panel; its controls are filled by the project packer's own module.
+void ShowProjectPackerPanel()
+{
+    PENDING("ShowProjectPackerPanel");
+    if (EditorPanel(EP_PROJECT_PACKER)) {
+        ShowPanel(EP_PROJECT_PACKER);
+    }
+}
 void ShowFontGeneratorPanel() { PENDING("ShowFontGeneratorPanel"); }
 void ShowLocKitPropsPanel() { PENDING("ShowLocKitPropsPanel"); }
 void AssignMaterialTexture(int, const wChar*, const wChar*) { PENDING("AssignMaterialTexture"); }
@@ -94,7 +101,7 @@ QE_Assembly* LevelObjectAssembly(QEActor*)
     PENDING("LevelObjectAssembly");
     return GetEditorState().CurrentAssembly;   // the assembly being edited stays
 }
-void AddCaptionImageItem(int, const wChar*) { PENDING("AddCaptionImageItem"); }
+void AddCaptionImageItem(int, const wChar*, const wChar*, const qeFloat4&) { PENDING("AddCaptionImageItem"); }
 void ClearEditorAmbientSelection() { PENDING("ClearEditorAmbientSelection"); }
 bool IsAmbientAutoCameraOn()
 {
@@ -135,6 +142,14 @@ void UpdateSunMarkerAndObjectEditing() { PENDING("UpdateSunMarkerAndObjectEditin
 void UpdateLevelObjectEditing() { PENDING("UpdateLevelObjectEditing"); }
 void HideBlobMarkers() { PENDING("HideBlobMarkers"); }
 void CopyCutsceneEffectValues(bool) { PENDING("CopyCutsceneEffectValues"); }
+void CopyDragToolInputs() { PENDING("CopyDragToolInputs"); }
+qeMatrix GetViewOptionsVirtualRotation()
+{
+    PENDING("GetViewOptionsVirtualRotation");
+    qeMatrix identity;                         // no rotation: the panel's buttons are not there
+    MakeIdentityMatrix(identity);
+    return identity;
+}
 void UpdateCutsceneTimelinePanelFrame() { PENDING("UpdateCutsceneTimelinePanelFrame"); }
 void UpdateShadewrightPBRPropsPanel() { PENDING("UpdateShadewrightPBRPropsPanel"); }
 void UpdateAmbientPanel() { PENDING("UpdateAmbientPanel"); }

@@ -66,7 +66,10 @@ void ReloadEditorPreviewShader();
 int  SelectedSkinOfAnimationPanel();
 qeFloat3     LevelObjectFocusPoint(QEActor* object);
 QE_Assembly* LevelObjectAssembly(QEActor* object);
-void AddCaptionImageItem(int kind, const wChar* path);
+// One item of the caption builder by the request's kind (1 its text, 2 and 4 its image at
+// 128 x 128, 3 the particle atlas at 200 x 200 showing the source rectangle, 5 the mip-map
+// hint at 256 x 256), the background sized from the builder's layout.
+void AddCaptionImageItem(int kind, const wChar* text, const wChar* path, const qeFloat4& sourceRect);
 void ClearEditorAmbientSelection();
 bool IsAmbientAutoCameraOn();
 bool IsUniversalFieldSelected(float* distanceToEdge);
@@ -99,6 +102,12 @@ void UpdateSunMarkerAndObjectEditing();
 void UpdateLevelObjectEditing();
 void HideBlobMarkers();
 void CopyCutsceneEffectValues(bool pilot);
+// The drag tool record's axis locks from the transform panel's switches and the X, Y, Z
+// keys held this frame (held only while the window is active).
+void CopyDragToolInputs();
+// The view options panel's virtual rotation of the edited model (pitch, yaw, roll) as a
+// matrix; the model's update is done with its world matrix times this one.
+qeMatrix GetViewOptionsVirtualRotation();
 void UpdateCutsceneTimelinePanelFrame();
 
 // The per-frame steps of the editor panels (UpdateEditorPanels' table).

@@ -341,6 +341,42 @@ TEST_F(BuildingCatalogueTest, OpeningListsTheTabsBuildingsWithTheirFilterBarAndS
 
 // The filter: a kind's button narrows the list and takes the frame; another tab puts the
 // filter back to "All" with its frame and lists that tab; closing keeps the tab.
+// The pointer over a site's construction cell in the catalogue, in the frame's order (the
+// hint request moves on, the panels and the catalogue update, the composer fills the
+// tooltip): the site's tooltip names it, lists its materials (one short in red) and what it
+// waits for.
+TEST_F(BuildingCatalogueTest, ThePointerOverASitesCellShowsItsConstructionTooltip)
+{
+    CMVOrvaneProductionBuilding* site = AddBuilding(L"Workshop", 4);
+    BuildingItem* item = site->BuildingItems.AddNew();
+    item->ResourceKind = 1;
+    item->Required = 10;
+    item->Delivered = 9;
+    Open();
+    ASSERT_EQ(1, ShownRows());
+    const CSpriteHolder* cell = RowHolder(L"SPR_LIST_WARNING_%d", 0);
+    ASSERT_TRUE(cell->Visible) << "the site's construction cell";
+    ResetTooltipState();
+    QEngine->HintRequest = HintRequestRecord{};
+    PointAt(cell->Position.x + cell->Size.x * 0.5f, cell->Position.y + cell->Size.y * 0.5f);
+    AdvanceHintRequest(QEngine);
+    UpdateGuiPanels();
+    Frame();
+    UpdateTooltipPanel();
+    std::vector<std::wstring> lines;
+    for (int32_t i = 0; IsPanelVisible(TOOLTIP_PANEL) && i < TooltipBox()->TextLinesUsed; i++) {
+        lines.push_back(Panel(TOOLTIP_PANEL)->Label[(uint32_t)*TooltipBox()->TextLines[(uint32_t)i]]->GetText());
+    }
+    Input.Cursor = MouseCursor{};
+    HideTooltipPanel();
+    EXPECT_EQ(site, BuildingCatalogue.HoveredBuilding);
+    const std::wstring lumber = std::wstring(1, (wChar)QueryFieldInt(34, 1, 6)) + L"<CFF1919FF>" +
+                                Text(QueryFieldString(34, 1, 2)) + L" 9/10<C>";
+    EXPECT_EQ((std::vector<std::wstring>{ Text(QueryFieldString(32, site->BuildingType, 2)), Text(L"CAP_ResourcesNeeded"), lumber,
+                                          Text(L"CAP_WaitForResources") }),
+              lines);
+}
+
 TEST_F(BuildingCatalogueTest, AFilterNarrowsTheListAndAnotherTabStartsFromAll)
 {
     AddBuilding(L"Quarry");

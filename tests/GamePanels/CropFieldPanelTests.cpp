@@ -230,6 +230,38 @@ TEST_F(CropFieldPanelTest, TheYieldAndTheEfficiencyFollowTheFieldsYieldFactors)
     EXPECT_EQ(Line(L"residentEfficiency", (int32_t)(1.3225f * 80.0f)), TextOf(L"LAB_EFFICIENCY"));
 }
 
+// The pointer over the field window's yield line and its pest button: the yield tooltip
+// shows the year's yield the line shows (the farming's estimate with the pest's half), the
+// pest button the cure's cost the farming asks, red while the coins fall short.
+TEST_F(CropFieldPanelTest, TheTooltipsOverTheYieldAndThePestButtonShowTheFarmingsFigures)
+{
+    Field.PestAttack = 1;
+    CMVOrvaneResources& stock = GameGlobal.Player.Resources;
+    stock.GetStock(COIN)->Quantity = 100000.0f;
+    Open();
+    const std::wstring wheat = std::wstring(1, (wChar)QueryFieldInt(34, WHEAT, 6)) + L" " + Text(QueryFieldString(34, WHEAT, 2));
+    std::vector<std::wstring> lines = HoverTooltip(Window(), Label(L"LAB_OUT_RESOURCE_0"));
+    ASSERT_EQ(1u, lines.size()) << "no yield tooltip over the yield line";
+    EXPECT_EQ(wheat + L" " + TextOf(L"LAB_OUT_RESOURCE_0") + L" " + Text(L"perYear"), lines[0]) << "the tooltip and the line agree";
+    EXPECT_EQ(std::to_wstring(FarmYieldEstimate(&Field, 10, Field.Fertility, FarmYieldFactor(&Field))), TextOf(L"LAB_OUT_RESOURCE_0"));
+
+    const std::wstring coin = std::wstring(1, (wChar)QueryFieldInt(34, COIN, 6)) + Text(QueryFieldString(34, COIN, 2));
+    const int32_t cost = GetPestControlCost(&Field);
+    const struct { float Coins; std::wstring Line; } cases[] = {
+        { 100000.0f, coin + L" " + std::to_wstring(cost) },
+        { (float)cost - 1.0f, coin + L" <CFF3333FF>" + std::to_wstring(cost) + L"<C>" },
+    };
+    for (const auto& c : cases) {
+        stock.GetStock(COIN)->Quantity = c.Coins;
+        Open();
+        lines = HoverTooltip(Window(), Window()->GetButton(L"BTN_PEST"));
+        ASSERT_FALSE(lines.empty()) << "no tooltip over the pest button";
+        EXPECT_EQ(Text(L"CAP_PestExtermination"), lines[0]);
+        EXPECT_EQ(c.Line, lines.back()) << c.Coins << " coins";
+    }
+    HideTooltipPanel();
+}
+
 // Rows 3 to 5 of a field with six upkeep entries stayed shown under the next field's rows
 // when only rows 0 to 2 were hidden.
 TEST_F(CropFieldPanelTest, AFieldWithFewerRowsLeavesNoneOfTheEarlierFieldsRowsShown)

@@ -6,6 +6,8 @@
 // into the null sound device.
 #include "NewGameFixture.h"
 #include "EventPanel.h"
+#include "GameOverPanel.h"
+#include "Dunmarrow3GamePanels.h"
 #include "Morvane_EventsManager.h"
 #include "QDL2_GameGlobal.h"
 #include "QE_EngineGlobal.h"
@@ -219,11 +221,94 @@ TEST_F(EventPanelTest, AnEventWaitsForTheGameOverPanel)
     ShowPanel(35);
     ShowEventPanel();
     EXPECT_FALSE(IsPanelVisible(EVENT_PANEL));
-    EXPECT_EQ(GAME_EVENT_OPENING, event->EventState) << "it opens again once the panel is gone";
-    EXPECT_EQ(nullptr, GameGlobal.GameEvents.CurrentEvent);
     EXPECT_TRUE(EventBlockedByModalPanel());
+    UpdateEventPanel();
+    EXPECT_FALSE(IsPanelVisible(EVENT_PANEL)) << "not while the game over panel shows";
+    EXPECT_EQ(GAME_EVENT_OPEN, event->EventState) << "the event stays open and current";
+    EXPECT_EQ(event, GameGlobal.GameEvents.CurrentEvent);
     HidePanel(35);
     EXPECT_FALSE(EventBlockedByModalPanel());
+    UpdateEventPanel();
+    EXPECT_TRUE(IsPanelVisible(EVENT_PANEL)) << "it opens once that panel is gone";
+}
+
+// The events as the game runs them: the manager, the served show request and the panel's
+// frame, with the campaign quest panel (37) up at one of two moments. Held back while the
+// event is due, or when its show request comes, the event opens once the quest panel
+// closes, with its own texts and its opening script run once: before the mend a show held
+// back put the event to opening again, so its script ran a second time.
+TEST_F(EventPanelTest, TheQuestPanelHoldsTheEventWhoseScriptRunsOnce)
+{
+    EventsManagerServices saved = EventsManagerServicesTable;
+    EventsManagerServicesTable = EventsManagerServices();
+    EventsManagerServicesTable.ShowEventPanel = [] { QueuePanelRequest(1, EVENT_PANEL); };
+    EventsManagerServicesTable.EventMustWait = [] { return EventBlockedByModalPanel(); };
+    const auto frame = [] {
+        UpdateEventsManager(&GameGlobal.GameEvents, false, 1.0f);
+        UpdatePanelVisibility();
+        UpdateEventPanel();
+    };
+    const struct { const char* Name; bool BeforeDue; } cases[] = {
+        { "the quest panel up while the event is due", true },
+        { "the quest panel up when the show request comes", false },
+    };
+    for (const auto& c : cases) {
+        ReleaseEvents(&GameGlobal.GameEvents);
+        ClearGlobalScriptVariables();
+        CScriptPointer globals;
+        ASSERT_TRUE(globals.CreateScriptAct(L"Data\\Scripts\\InitGlobalVar.sal", nullptr));
+        globals.RunScript();
+        globals.ReleaseScriptAct();
+        Label(L"LAB_TITLE")->SetText(L"");
+        GameEvent* event = CreateNewEvent(&GameGlobal.GameEvents, HARVEST, 0.0f, 0);
+        if (c.BeforeDue) {
+            ShowPanel(37);
+            frame();
+            EXPECT_EQ(GAME_EVENT_OPENING, event->EventState) << c.Name << ": it waits to open";
+            EXPECT_EQ(0, GlobalInt(L"$EventsOpened")) << c.Name << ": its script waits too";
+        } else {
+            UpdateEventsManager(&GameGlobal.GameEvents, false, 1.0f);
+            ShowPanel(37);                     // the quest panel opens before the request is served
+            UpdatePanelVisibility();
+            UpdateEventPanel();
+        }
+        for (int32_t i = 0; i < 3; i++) {
+            frame();
+            EXPECT_FALSE(IsPanelVisible(EVENT_PANEL)) << c.Name << ": not over the quest panel";
+        }
+        EXPECT_TRUE(IsPanelVisible(37)) << c.Name;
+        HidePanel(37);
+        frame();
+        frame();
+        EXPECT_TRUE(IsPanelVisible(EVENT_PANEL)) << c.Name << ": it opens once the quest panel is gone";
+        EXPECT_EQ(event, GameGlobal.GameEvents.CurrentEvent) << c.Name;
+        EXPECT_EQ(1, GlobalInt(L"$EventsOpened")) << c.Name << ": its opening script ran once";
+        EXPECT_EQ(Text(L"EVT_HarvestCaption"), Label(L"LAB_TITLE")->GetText()) << c.Name;
+        EXPECT_FLOAT_EQ(0.0f, QEngine->TimeScale) << c.Name << ": the game pauses under it";
+        CloseEventPanel();
+    }
+    EventsManagerServicesTable = saved;
+}
+
+// The game over closes an open event as an answer would, without an answer's script: the
+// event is answered and removed, so its sort can come again. Before the mend it stayed
+// open and current for ever, and no event of its sort could be made again.
+TEST_F(EventPanelTest, AGameOverOverAnOpenEventLetsItsSortComeAgain)
+{
+    GameEvent* event = OpenHarvest();
+    ASSERT_TRUE(IsPanelVisible(EVENT_PANEL));
+    CloseWindowsForGameOver();
+    EXPECT_FALSE(IsPanelVisible(EVENT_PANEL));
+    EXPECT_EQ(GAME_EVENT_CLOSING, event->EventState);
+    EXPECT_EQ(0, GlobalInt(L"$HarvestKept")) << "no answer's script";
+    EXPECT_EQ(0, GlobalInt(L"$HarvestFeasts"));
+    EventsManagerServices saved = EventsManagerServicesTable;
+    EventsManagerServicesTable = EventsManagerServices();
+    UpdateEventsManager(&GameGlobal.GameEvents, false, 0.0f);   // under the paused game over
+    EventsManagerServicesTable = saved;
+    EXPECT_EQ(nullptr, GameGlobal.GameEvents.CurrentEvent);
+    EXPECT_EQ(nullptr, FindEvent(&GameGlobal.GameEvents, HARVEST));
+    EXPECT_NE(nullptr, CreateNewEvent(&GameGlobal.GameEvents, HARVEST, 0.0f, 0)) << "the sort is free again";
 }
 
 // A picture name from a script that leaves the data tree never reaches the texture loader;

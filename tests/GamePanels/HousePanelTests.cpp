@@ -5,16 +5,23 @@
 // burned house's demolish (once) and rebuild.
 #include "NewGameFixture.h"
 #include "HousePanel.h"
+#include "TooltipComposer.h"
 #include "SentimentGrid.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_BuildingTick.h"
 #include "Morvane_BuildingUpgrades.h"
 #include "Morvane_CityStock.h"
 #include "Morvane_GlobalBonuses.h"
+#include "Morvane_Inventory.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_OrvaneProductionBuilding.h"
+#include "QDL2_BuildingServices.h"
+#include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
+#include "QE_GUI_Hint.h"
+#include "QE_GUI_HintBox.h"
+#include "QE_Input.h"
 #include "TestFiles.h"
 #include "QE_ScriptSystem.h"
 #include "QE_Sprite.h"
@@ -99,6 +106,28 @@ protected:
         Row(r)->Clicked = true;
         UpdateHousePanel();
         Row(r)->Clicked = false;
+    }
+    // The tooltip with the pointer over a row of the window.
+    static std::vector<std::wstring> HoverOver(const CGuiBaseObject* control) { return HoverTooltip(Window(), control); }
+    static bool Has(const std::vector<std::wstring>& lines, const std::wstring& text)
+    {
+        for (const std::wstring& l : lines) {
+            if (l == text) {
+                return true;
+            }
+        }
+        return false;
+    }
+    static std::string Joined(const std::vector<std::wstring>& lines)
+    {
+        std::string out;
+        for (const std::wstring& l : lines) {
+            for (wchar_t c : l) {
+                out += c < 128 ? (char)c : '?';
+            }
+            out += " | ";
+        }
+        return out;
     }
     CMVOrvaneHuman* AddResident(float tax, bool leaving = false)
     {
@@ -382,6 +411,221 @@ TEST_F(HousePanelTest, ABurnedHouseIsDemolishedOnceOrRebuilt)
     ASSERT_GE(slot, 0);
     EXPECT_EQ(1, globals.Int.Entries[slot].Value) << "the removal script runs once";
     Template.OnDestroy.ReleaseScriptAct();
+}
+
+// A press that the stock refuses takes nothing and runs no flash bar over its row: before
+// the mend the row flashed as if it had been bought.
+TEST_F(HousePanelTest, ARefusedPurchaseDoesNotFlashItsRow)
+{
+    AddUpgrade(30);
+    copywchar(L"Townhouse", 64, Template.ChangeIntoBuilding);
+    ResourceAmount* cost = Template.ChangeIntoCost.AddNew();
+    cost->ResourceId = COIN;
+    cost->Amount = 40;
+    const struct { const char* Name; int32_t Row; } cases[] = { { "the upgrade row", 0 }, { "the change-into row", 1 } };
+    for (const auto& c : cases) {
+        SetStock(COIN, 500.0f);
+        ShowHousePanel();
+        ASSERT_TRUE(Row(c.Row)->Visible) << c.Name;
+        ASSERT_FALSE(Row(c.Row)->Disabled) << c.Name << ": enabled at the refresh";
+        SetStock(COIN, 10.0f);
+        Press(c.Row);
+        EXPECT_FLOAT_EQ(10.0f, Stock(COIN)) << c.Name << ": nothing is taken";
+        EXPECT_EQ(&House, GameGlobal.Player.SelectedBuilding) << c.Name;
+        EXPECT_FLOAT_EQ(1.0f, HousePanel.FlashProgress[c.Row]) << c.Name << ": the row stays idle";
+        QEngine->RealFrameDelta = 0.25f;
+        UpdateHousePanel();
+        EXPECT_FALSE(Bar(c.Row)->Visible) << c.Name << ": no flash bar";
+        EXPECT_TRUE(Row(c.Row)->Disabled) << c.Name << ": the next refresh shows the stock of now";
+    }
+}
+
+// The change-into row from the window: the house becomes its next kind where it stood, its
+// residents (housing 45 higher, at most 100), firewood factor and stock go with it, the
+// window shows the new house at once, and a house whose fire shows burns on as the new kind
+// (before the mend the fire stayed with the removed house); a fire put out, or none, is
+// not carried.
+TEST_F(HousePanelTest, TheChangeIntoRowMakesTheNextKindAndABurningHouseBurnsOn)
+{
+    ProductionBuildingTemplateList list;
+    list.LoadProductionBuildingTemplates();
+    ProductionBuildingTemplateList* const savedList = BuildingTemplateList;
+    BuildingTemplateList = &list;
+    copywchar(L"House", 64, Template.ChangeIntoBuilding);
+    ResourceAmount* cost = Template.ChangeIntoCost.AddNew();
+    cost->ResourceId = COIN;
+    cost->Amount = 40;
+    const int32_t next = GetFieldIdByColumn(32, 1, L"House");
+    ASSERT_GE(next, 0);
+    House.Position = qeFloat3(40.5f, 0.0f, 60.5f);
+    const struct { const char* Name; bool Fire, Shown, Burns; } cases[] = {
+        { "a burning house", true, true, true },
+        { "a fire put out", true, false, false },
+        { "no fire", false, false, false },
+    };
+    for (const auto& c : cases) {
+        House.RemovalFlag = 0;
+        House.Inmates.ClearPointers();
+        House.Inventory.DeleteAllPointers();
+        AddItemToInventory(&House.Inventory, LUMBER, 3.0f);
+        House.InsulationUpkeepBonusFactor = -0.4f;
+        if (c.Fire) {
+            House.FireAssembly = new QE_Assembly;
+            House.FireAssembly->ShowAssembly(c.Shown, 2);
+        }
+        CMVOrvaneHuman* a = AddResident(0.1f);
+        CMVOrvaneHuman* b = AddResident(0.1f);
+        a->SatisfactionIndex[9] = 30.0f;
+        b->SatisfactionIndex[9] = 80.0f;
+        GameGlobal.Player.SelectedBuilding = &House;
+        SetStock(COIN, 100.0f);
+        ShowHousePanel();
+        ASSERT_TRUE(Row(0)->Visible) << c.Name;
+        ASSERT_FALSE(Row(0)->Disabled) << c.Name;
+        EXPECT_EQ(9, Row(0)->HintSort) << c.Name;
+        Press(0);
+        CMVOrvaneProductionBuilding* created = GameGlobal.Player.SelectedBuilding;
+        ASSERT_NE(nullptr, created) << c.Name;
+        ASSERT_NE(&House, created) << c.Name << ": the new house is the selected one";
+        EXPECT_EQ(next, created->BuildingType) << c.Name;
+        EXPECT_FLOAT_EQ(60.0f, Stock(COIN)) << c.Name << ": the change-into cost once";
+        EXPECT_EQ(0u, House.Inmates.ElementNum()) << c.Name;
+        ASSERT_EQ(2u, created->Inmates.ElementNum()) << c.Name;
+        EXPECT_EQ(created, a->Home) << c.Name;
+        EXPECT_FLOAT_EQ(75.0f, a->SatisfactionIndex[9]) << c.Name;
+        EXPECT_FLOAT_EQ(100.0f, b->SatisfactionIndex[9]) << c.Name;
+        EXPECT_FLOAT_EQ(-0.4f, created->InsulationUpkeepBonusFactor) << c.Name;
+        ASSERT_NE(nullptr, FindInventoryItem(&created->Inventory, LUMBER)) << c.Name;
+        EXPECT_FLOAT_EQ(3.0f, FindInventoryItem(&created->Inventory, LUMBER)->Quantity) << c.Name;
+        EXPECT_EQ(1, House.RemovalFlag) << c.Name << ": the old house is queued for removal";
+        EXPECT_EQ(Text(QueryFieldString(32, next, 2)), Label(L"LAB_TITLE")->GetText()) << c.Name;
+        EXPECT_EQ(Text(L"CAP_HouseResident") + L" 2/" + std::to_wstring(created->MaxInmates),
+                  Label(L"LAB_RESIDENT")->GetText()) << c.Name;
+        const bool burns = created->FireAssembly && created->FireAssembly->IsShown();
+        EXPECT_EQ(c.Burns, burns) << c.Name;
+        if (burns) {
+            EXPECT_FLOAT_EQ(House.Position.x, created->FireAssembly->Position.x) << c.Name << ": at the house";
+        }
+
+        HidePanel(HOUSE_PANEL);
+        created->Inmates.ClearPointers();
+        for (uint32_t i = 0; i < GameGlobal.Buildings.ElementNum(); i++) {
+            GameGlobal.Buildings[i]->Inmates.ClearPointers();
+            GameGlobal.Buildings[i]->ReleaseAssembly();
+        }
+        GameGlobal.Buildings.DeleteAllPointers();
+        GameGlobal.Player.ProductionBuilding.ClearPointers();
+        GameGlobal.World.RemoveObjectList.DeleteAllPointers();
+        if (House.FireAssembly) {
+            House.FireAssembly->ReleaseAssemblyElements();
+            delete House.FireAssembly;
+            House.FireAssembly = nullptr;
+        }
+    }
+    BuildingTemplateList = savedList;
+    list.ReleaseProductionBuildingTemplates();
+}
+
+// The pointer over the real window's rows, in the frame's order (the hint request moves on,
+// the panels update, the composer fills the tooltip): each row's tooltip shows what its
+// press charges. The repair row shows half the coins of the build (and the press takes
+// them), an improvement its level and cost, the rebuild of a burned house the kind's build
+// costs; the demolish row asks for no tooltip.
+TEST_F(HousePanelTest, TheTooltipOverEachRowShowsWhatItsPressCharges)
+{
+    AddUpgrade(30);
+    SetBuildCost(60);
+    ResourceAmount* lumber = Template.BuildCostFlatFee.AddNew();
+    lumber->ResourceId = LUMBER;
+    lumber->Amount = 12;
+    House.Ageing = 1;
+    House.Collapsing = 1;
+    ShowHousePanel();
+    ASSERT_TRUE(Row(1)->Visible) << "the repair row after the improvement";
+    const std::wstring coin = std::wstring(1, (wChar)QueryFieldInt(34, COIN, 6)) + Text(QueryFieldString(34, COIN, 2));
+    const std::wstring wood = std::wstring(1, (wChar)QueryFieldInt(34, LUMBER, 6)) + Text(QueryFieldString(34, LUMBER, 2));
+
+    std::vector<std::wstring> lines = HoverOver(Row(1));
+    ASSERT_FALSE(lines.empty()) << "no tooltip over the repair row";
+    EXPECT_EQ(Text(L"HINT_RepairBuilding"), lines[0]);
+    EXPECT_TRUE(Has(lines, coin + L" 30")) << Joined(lines);
+    EXPECT_FALSE(Has(lines, coin + L" 60")) << "the build cost is not what the repair takes: " << Joined(lines);
+    Press(1);
+    EXPECT_FLOAT_EQ(470.0f, Stock(COIN)) << "the press takes what the tooltip showed";
+    EXPECT_EQ(0, House.Collapsing);
+
+    lines = HoverOver(Row(0));
+    ASSERT_FALSE(lines.empty()) << "no tooltip over the improvement row";
+    EXPECT_EQ(Text(L"UPG_HouseInsulation"), lines[0]);
+    EXPECT_TRUE(Has(lines, coin + L" 30")) << Joined(lines);
+
+    House.Burnt = 1;
+    SetStock(LUMBER, 5.0f);
+    RefreshHousePanel(&House);
+    lines = HoverOver(Row(1));
+    ASSERT_FALSE(lines.empty()) << "no tooltip over the rebuild row";
+    EXPECT_EQ(Text(L"CAP_BurnedBuildingRebuild"), lines[0]);
+    EXPECT_TRUE(Has(lines, coin + L" 60")) << Joined(lines);
+    EXPECT_TRUE(Has(lines, std::wstring(1, wood[0]) + L" <CFF3333FF>" + wood.substr(1) + L" 12<C>"))
+        << "the lumber the stock lacks, in red: " << Joined(lines);
+    EXPECT_TRUE(HoverOver(Row(0)).empty()) << "the demolish row shows a tooltip";
+    EXPECT_FALSE(IsPanelVisible(TOOLTIP_PANEL));
+}
+
+// The pointer over the income line, the residents line and a stock slot of the real window
+// shows their tooltips: the income's total is the one the line shows, the residents are
+// named, a slot shows its entry's amount rounded up.
+TEST_F(HousePanelTest, TheTooltipsOverTheIncomeResidentsAndStockAgreeWithTheWindow)
+{
+    SetBonus(L"GOLD_PER_HOUSE", 10.0f);
+    AddResident(0.75f)->Age = 300;             // 270 a year
+    InventoryItem* item = House.Inventory.AddNew();
+    item->Resource = LUMBER;
+    item->Quantity = 2.2f;
+    ShowHousePanel();
+    const std::wstring coin(1, (wChar)QueryFieldInt(34, COIN, 6));
+    ASSERT_NE(std::wstring::npos, std::wstring(Label(L"LAB_INCOME")->GetText()).find(coin + L"280 " + Text(L"perYear")));
+    std::vector<std::wstring> lines = HoverOver(Label(L"LAB_INCOME"));
+    ASSERT_FALSE(lines.empty()) << "no tooltip over the income line";
+    EXPECT_EQ(Text(L"HINT_TotalIncome") + L" <CFFFFEAFF>" + coin + L"280 " + Text(L"perYear") + L"<C>", lines[0]);
+    EXPECT_TRUE(Has(lines, coin + L"10 " + Text(L"perYear"))) << "the kind's bonus: " << Joined(lines);
+
+    lines = HoverOver(Label(L"LAB_RESIDENT"));
+    ASSERT_GE(lines.size(), 2u) << "no tooltip over the residents line";
+    EXPECT_EQ(Text(L"HINT_Residents"), lines[0]);
+
+    lines = HoverOver(Holder(Named(L"SPR_INVENTORY_HINT_%d", 0)));
+    ASSERT_EQ(1u, lines.size()) << "no tooltip over the stock slot";
+    EXPECT_EQ(L"<CFFFFFFFF>" + std::wstring(1, (wChar)QueryFieldInt(34, LUMBER, 6)) + L"<C>" +
+                  Text(QueryFieldString(34, LUMBER, 2)) + L" 3",
+              lines[0]);
+    HideTooltipPanel();
+}
+
+// The pointer over the change-into row shows the next kind's name and the cost the press
+// takes, red while the stock falls short of it.
+TEST_F(HousePanelTest, TheTooltipOverTheChangeIntoRowShowsTheNextKindAndItsCost)
+{
+    copywchar(L"House", 64, Template.ChangeIntoBuilding);
+    ResourceAmount* cost = Template.ChangeIntoCost.AddNew();
+    cost->ResourceId = COIN;
+    cost->Amount = 40;
+    const std::wstring coin = std::wstring(1, (wChar)QueryFieldInt(34, COIN, 6)) + Text(QueryFieldString(34, COIN, 2));
+    const struct { float Coins; std::wstring Line; } cases[] = {
+        { 100.0f, coin + L" 40" },
+        { 30.0f, coin + L" <CFF3333FF>40<C>" },
+    };
+    for (const auto& c : cases) {
+        SetStock(COIN, c.Coins);
+        ShowHousePanel();
+        ASSERT_TRUE(Row(0)->Visible) << "the change-into row";
+        const std::vector<std::wstring> lines = HoverOver(Row(0));
+        ASSERT_FALSE(lines.empty()) << c.Coins << " coins: no tooltip over the change-into row";
+        EXPECT_EQ(Text(QueryFieldStringByKeyname(32, L"House", 2)), lines[0]) << c.Coins;
+        EXPECT_TRUE(Has(lines, Text(L"CAP_Cost"))) << Joined(lines);
+        EXPECT_TRUE(Has(lines, c.Line)) << c.Coins << " coins: " << Joined(lines);
+    }
+    HideTooltipPanel();
 }
 
 TEST_F(HousePanelTest, TheCloseButtonHidesTheWindowAndClearsTheSelection)

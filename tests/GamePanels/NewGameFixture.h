@@ -17,6 +17,9 @@
 #include "QE_TextList.h"
 #include "QE_TextureList.h"
 #include "QE_GUI_Panel.h"
+#include "QE_GUI_Hint.h"
+#include "QE_GUI_HintBox.h"
+#include "TooltipComposer.h"
 #include "QE_Sprite.h"
 #include "QE_GUI_Text.h"
 #include "GuiFixtures.h"
@@ -27,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 // Gives the GUI's shaders, panels and fonts back after the tests of a file.
 class NewGameRelease : public ::testing::Environment {
@@ -89,6 +93,28 @@ protected:
     }
     // A click as the GUI update reports it: the button's clicked byte of this frame.
     static void Click(int32_t panel, const wChar* button) { Panel(panel)->GetButton(button)->Clicked = true; }
+    // One frame in the game's order with the pointer two pixels into a control of a shown
+    // panel, half way down (a left-aligned label answers over its text only): the hint
+    // request moves on, the panels update (the control under the pointer asks for its
+    // tooltip), the composer fills the box. The tooltip's lines; none when it stays hidden.
+    static std::vector<std::wstring> HoverTooltip(CGuiPanel* panel, const CGuiBaseObject* control)
+    {
+        panel->UpdateControlPositions(panel->Position);
+        ResetTooltipState();
+        QEngine->HintRequest = HintRequestRecord{};
+        Input.Cursor = MouseCursor{};
+        Input.Cursor.renderPos = control->ScreenPosition + qeFloat2(2.0f, control->Size.y * 0.5f);
+        AdvanceHintRequest(QEngine);
+        UpdateGuiPanels();
+        UpdateTooltipPanel();
+        Input.Cursor = MouseCursor{};
+        std::vector<std::wstring> lines;
+        CHintBox* box = TooltipBox();
+        for (int32_t i = 0; box && IsPanelVisible(TOOLTIP_PANEL) && i < box->TextLinesUsed; i++) {
+            lines.push_back(Panel(TOOLTIP_PANEL)->Label[(uint32_t)*box->TextLines[(uint32_t)i]]->GetText());
+        }
+        return lines;
+    }
     static int32_t VisiblePanelCount()
     {
         int32_t count = 0;

@@ -161,6 +161,33 @@ TEST_F(OrchardPanelTest, TheProductionFollowsTheFieldThePestsTheBeesAndAFarmCent
     }
 }
 
+// The pointer over the window's production line shows the yearly amount the line shows, with
+// a staffed farm centre, a yield bonus, the bees and the pests: before the mend the tooltip
+// left the farm centre and the bonus out and counted in another order: 159 under a line of 184.
+TEST_F(OrchardPanelTest, TheTooltipOverTheProductionLineShowsTheLinesAmount)
+{
+    const std::wstring apple = std::wstring(1, (wChar)QueryFieldInt(34, APPLE, 6)) + L" " + Text(QueryFieldString(34, APPLE, 2));
+    const struct { const char* Name; bool Centre, Pest, Bees; float Bonus; const wchar_t* Shown; } cases[] = {
+        { "a staffed farm centre", true, false, false, 0.0f, L"184" },
+        { "a yield bonus of a quarter", false, false, false, 0.25f, L"200" },
+        { "pests and bees", false, true, true, 0.0f, L"120" },
+    };
+    for (const auto& c : cases) {
+        CentreInReach = c.Centre;
+        Orchard.PestActive = c.Pest ? 1 : 0;
+        Orchard.BeesActive = c.Bees ? 1 : 0;
+        Orchard.BeesYieldFactor = 1.5f;
+        Orchard.YieldBonus = c.Bonus;
+        Open();
+        ASSERT_EQ(std::wstring(c.Shown), TextOf(L"LAB_OUT_RESOURCE_0")) << c.Name;
+        const std::vector<std::wstring> lines = HoverTooltip(Window(), Label(L"LAB_OUT_RESOURCE_0"));
+        ASSERT_EQ(1u, lines.size()) << c.Name << ": no yield tooltip over the line";
+        EXPECT_EQ(apple + L" " + c.Shown + L" " + Text(L"perYear"), lines[0]) << c.Name;
+    }
+    Orchard.YieldBonus = 0.0f;
+    HideTooltipPanel();
+}
+
 TEST_F(OrchardPanelTest, ThePestCostIsSevenTenthsOfTheFirstProductAtLeastAHundred)
 {
     const int32_t price = QueryFieldInt(34, APPLE, 9);

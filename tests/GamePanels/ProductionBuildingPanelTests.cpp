@@ -137,6 +137,25 @@ TEST_F(ProductionInfoLinesTest, TheOutputRowsShowTheYearlyAmountTimesTheYieldFac
     }
 }
 
+// The pointer over an output line of the window: its tooltip shows the year's yield the line
+// shows, and one worker's share, both with the factor the simulation gave the line.
+TEST_F(ProductionInfoLinesTest, TheTooltipOverAnOutputLineShowsItsYearAndAWorkersShare)
+{
+    Building.BuildingType = 19;
+    Building.Efficiency = 80.0f;
+    AddOutput(WHEAT, 100);
+    OpenWindow();
+    const ProductionEntry* e = Building.ProductionEntries[0];
+    CLabel* line = Label(Row(L"LAB_OUT_RESOURCE_%d", 0).c_str());
+    const std::vector<std::wstring> lines = HoverTooltip(Window(), line);
+    ASSERT_EQ(2u, lines.size()) << "no tooltip of two lines over the output line";
+    const std::wstring head = GlyphOf(WHEAT) + L" " + Text(QueryFieldString(34, WHEAT, 2)) + L" ";
+    EXPECT_EQ(head + line->GetText() + L" " + Text(L"perYear"), lines[0]) << "the tooltip and the line agree";
+    EXPECT_EQ(head + std::to_wstring((int32_t)((float)e->YearlyPerWorker * e->YieldFactor)) + L" " + Text(L"perWorker") +
+                  L" " + Text(L"perYear"),
+              lines[1]);
+}
+
 TEST_F(ProductionInfoLinesTest, StockRowsShowOutputsFirstEntriesFromATenthAndWholeUnits)
 {
     struct Item {

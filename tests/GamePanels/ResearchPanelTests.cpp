@@ -394,6 +394,38 @@ TEST_F(ResearchWindowTest, AClickQueuesAndASecondTakesOutWithWhatStoodBehind)
     EXPECT_EQ(nullptr, Manager().Active) << "nothing could be afforded";
 }
 
+// The pointer over a research box, in the frame's order (the hint request moves on, the
+// window updates, the composer fills the tooltip), shows that research's tooltip: its name,
+// what it needs and how long it takes.
+TEST_F(ResearchWindowTest, ThePointerOverABoxShowsItsResearchsTooltip)
+{
+    const int32_t hall = Index(L"GatheringHall");
+    const ResearchRecord* research = Manager().Researches[(uint32_t)hall];
+    const int32_t* r = FindResearch(&Manager(), research->Key)->BoxRect;
+    ResetTooltipState();
+    QEngine->HintRequest = HintRequestRecord{};
+    Input.Cursor.renderPos = qeFloat2(Window()->Position.x + (float)(r[0] + r[2]) / 2.0f,
+                                      Window()->Position.y + (float)(r[1] + r[3]) / 2.0f);
+    AdvanceHintRequest(QEngine);
+    UpdateGuiPanels();
+    Frame();
+    UpdateTooltipPanel();
+    std::vector<std::wstring> lines;
+    for (int32_t i = 0; IsPanelVisible(TOOLTIP_PANEL) && i < TooltipBox()->TextLinesUsed; i++) {
+        lines.push_back(Panel(TOOLTIP_PANEL)->Label[(uint32_t)*TooltipBox()->TextLines[(uint32_t)i]]->GetText());
+    }
+    Input.Cursor = MouseCursor{};
+    HideTooltipPanel();
+    ASSERT_GE(lines.size(), 2u) << "no tooltip over the box";
+    EXPECT_EQ(std::wstring(research->Caption), lines[0]);
+    bool needs = false, days = false;
+    for (const std::wstring& l : lines) {
+        needs = needs || l == Text(L"CAP_ResourcesNeeded");
+        days = days || l == Text(L"HINT_ResearchDuration");
+    }
+    EXPECT_TRUE(needs && days) << "a research not done shows its needs and its days";
+}
+
 // With its costs in stock and nothing running, a click queues the research and starts it;
 // the title says so, the bar grows, and at the end the box shows done with a full bar.
 TEST_F(ResearchWindowTest, AnAffordableResearchStartsRunsAndEndsDone)

@@ -25,6 +25,8 @@
 #include "Morvane_SocialPolicies.h"
 #include "QE_BaseTable.h"
 #include "QE_GUI_Hint.h"
+#include "QE_GUI_Panel.h"
+#include "QE_Input.h"
 #include "QE_GUI_HintBox.h"
 #include "QE_GUI_Font.h"
 #include "QE_GUI_Text.h"
@@ -99,6 +101,7 @@ protected:
         }
         return lines;
     }
+    static Lines HoverOver(CGuiPanel* panel, const CGuiBaseObject* control) { return HoverTooltip(panel, control); }
     static bool Has(const Lines& lines, const std::wstring& text)
     {
         for (const std::wstring& l : lines) {
@@ -504,6 +507,20 @@ TEST_F(TooltipKinds, AMarketShowsItsYearlyProfit)
     EXPECT_TRUE(Hover(42, 1).empty()) << "only a market";
 }
 
+// The market's profit and the stock start at their own widths and grow with wider lines:
+// before the mend the stock's box was only as wide as its lines (narrower than 380).
+TEST_F(TooltipKinds, TheProfitAndStockTooltipsStartAtTheirWidths)
+{
+    CMVOrvaneProductionBuilding market;
+    market.BuildingType = 26;
+    GameGlobal.Player.SelectedBuilding = &market;
+    const struct { int32_t Kind; float Width; } cases[] = { { 42, 320.0f }, { 50, 380.0f } };
+    for (const auto& c : cases) {
+        ASSERT_FALSE(Hover(c.Kind, 0).empty()) << c.Kind;
+        EXPECT_GE(BoxWidth(), c.Width) << "kind " << c.Kind << ": never narrower than its width";
+    }
+}
+
 // A resource group: its stock, in creative mode the glyph; last month's totals.
 TEST_F(TooltipKinds, AResourceGroupShowsItsStockAndLastMonth)
 {
@@ -749,6 +766,35 @@ TEST_F(TooltipKinds, TheTopBarAsksForThePopulationInfluenceAndStockTooltips)
     EXPECT_EQ(26, bar->GetLabel(L"LAB_CITIZEN")->HintSort);
     EXPECT_EQ(46, bar->GetLabel(L"LAB_INFLUENCE_POINT")->HintSort);
     EXPECT_EQ(50, bar->GetSpriteHolder(L"SPR_OPENSTOCK")->HintSort);
+}
+
+// The pointer over the top bar's population, influence, stock and happiness controls shows
+// each one's tooltip, filled from the city: the residents, the influence points the city
+// holds, the stores' capacity, the happiness table.
+TEST_F(TooltipKinds, ThePointerOverTheTopBarsControlsShowsTheirTooltips)
+{
+    CGuiPanel* bar = Panel(3);
+    ASSERT_NE(nullptr, bar);
+    ShowPanel(3);
+    GameGlobal.Player.InfluencePointMax = 37.0f;
+    const struct { const char* Name; const CGuiBaseObject* Control; const wChar* First; } cases[] = {
+        { "population", bar->GetLabel(L"LAB_CITIZEN"), L"HINT_Residents" },
+        { "influence", bar->GetLabel(L"LAB_INFLUENCE_POINT"), L"CAP_InfluencePoint" },
+        { "stock", bar->GetSpriteHolder(L"SPR_OPENSTOCK"), L"HINT_Stock" },
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(nullptr, c.Control) << c.Name;
+        const Lines lines = HoverOver(bar, c.Control);
+        ASSERT_FALSE(lines.empty()) << c.Name << ": no tooltip under the pointer";
+        EXPECT_EQ(Text(c.First), lines[0]) << c.Name << ": " << Dump(lines);
+    }
+    const Lines happiness = HoverOver(bar, bar->GetSpriteHolder(L"SPR_HAPPINESS"));
+    EXPECT_TRUE(Has(happiness, Text(L"CAP_SocialIssues"))) << "no happiness table over its icon: " << Dump(happiness);
+    const Lines influence = HoverOver(bar, bar->GetLabel(L"LAB_INFLUENCE_POINT"));
+    EXPECT_TRUE(Has(influence, L"<CFFFFD1FF>" + Text(L"Hint_InfluencePointMax") + L":<C> 37")) << Dump(influence);
+    HidePanel(3);
+    GameGlobal.Player.InfluencePointMax = 0.0f;
+    EXPECT_TRUE(HoverOver(bar, bar->GetLabel(L"LAB_CITIZEN")).empty()) << "a hidden bar asks for no tooltip";
 }
 
 // A notification: a bad profession is logged and read as row 0; riots always take width 512;

@@ -31,8 +31,10 @@
 
 #include <gtest/gtest.h>
 
+
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -118,6 +120,35 @@ TEST_F(NoticeRowsTest, TheNewestCampaignNoticeLeadsThenTheNewestOthers)
     EXPECT_FLOAT_EQ(QueryFieldFloat(70, 9, 4), cell.x);
     EXPECT_FLOAT_EQ(QueryFieldFloat(70, 9, 4) + 40.0f, cell.y);
     EXPECT_FLOAT_EQ(QueryFieldFloat(70, 9, 5) + 42.0f, cell.w);
+}
+
+// The pointer over a notification row shows the tooltip of the notice the row shows: the
+// notification text of its sort.
+TEST_F(NoticeRowsTest, ThePointerOverARowShowsItsNoticesText)
+{
+    std::vector<int32_t> sorts;
+    for (int32_t kind = 0; kind < GetBaseRowCount(70) && sorts.size() < 3; kind++) {
+        const std::wstring text = Text(QueryFieldString(70, kind, 2));
+        const bool special = kind == 4 || (kind >= 13 && kind <= 24) || kind == 29 || kind == 38 || kind == 39;
+        if (!special && !text.empty() && text.find(L'[') == std::wstring::npos && !RowText(kind).empty()) {
+            sorts.push_back(kind);
+        }
+    }
+    ASSERT_EQ(3u, sorts.size()) << "the notification table has no three plain notices";
+    for (int32_t kind : sorts) {
+        Add(kind);
+    }
+    UpdateHUDWarningRows();
+    for (int32_t kind : sorts) {
+        int32_t row = -1;
+        for (int32_t r = 0; r < HUDWarningRowCount; r++) {
+            row = RowText(kind) == std::wstring(RowLabel(r)->GetText()) ? r : row;
+        }
+        ASSERT_GE(row, 0) << "no row shows sort " << kind;
+        const std::vector<std::wstring> lines = HoverTooltip(Panel(ROWS_PANEL), RowLabel(row));
+        ASSERT_FALSE(lines.empty()) << "no tooltip over the row of sort " << kind;
+        EXPECT_EQ(Text(QueryFieldString(70, kind, 2)), lines.back()) << "the row of sort " << kind;
+    }
 }
 
 // A notice shows its text for its first ten seconds, then its icon alone.

@@ -302,6 +302,26 @@ TEST_F(TownOverviewTest, AChosenDecreeTakesItsInfluenceAndShowsItsBonuses)
     EXPECT_FALSE(DecreeButton(L"POL_Levy")->Disabled);
 }
 
+// The pointer over a decree of the decrees window shows its tooltip: the decree's name and
+// the influence it costs.
+TEST_F(TownOverviewTest, ThePointerOverADecreeShowsItsNameAndInfluence)
+{
+    ShowTownOverviewPanel();
+    ClickIn(Town(), L"BTN_DECREE_0");
+    ASSERT_TRUE(IsPanelVisible(DECREES_PANEL));
+    const PolicyLevel* tithe = GameGlobal.SocialPolicies.OfferedLevels[(uint32_t)CatalogueIndex(L"POL_Tithe")];
+    const std::vector<std::wstring> lines = HoverTooltip(Decrees(), DecreeButton(L"POL_Tithe"));
+    ASSERT_FALSE(lines.empty()) << "no tooltip over the decree";
+    EXPECT_EQ(Name(L"POL_Tithe"), lines[0]);
+    const std::wstring influence =
+        Text(L"influence") + L" " + std::wstring(1, (wChar)2418) + L" " + std::to_wstring((int32_t)tithe->InfluenceCost);
+    bool shown = false;
+    for (const std::wstring& l : lines) {
+        shown = shown || l == influence;
+    }
+    EXPECT_TRUE(shown) << "no influence line of the decree's cost";
+}
+
 TEST_F(TownOverviewTest, RemovingTheSecondOfThreeMovesTheThirdUpAndResetBringsThemBack)
 {
     ChooseDecree(&GameGlobal.SocialPolicies, -1, GameGlobal.SocialPolicies.OfferedLevels[(uint32_t)CatalogueIndex(L"POL_Tithe")], 1000.0f);

@@ -1,7 +1,11 @@
 // What the editor draws into its view, read back: the preview light (a box standing on a
-// ground plane casts its shadow away from the light, through the sun's shadow maps) and the
-// edited assembly's collision meshes over the scene.
+// ground plane casts its shadow away from the light, through the sun's shadow maps), the
+// edited assembly's collision meshes over the scene and the world's message over the view.
 #include "QE_EditorRender.h"
+#include "Morvane_World.h"
+#include "QE_Ids.h"
+#include "QE_RenderTargetDraw.h"
+#include "LogCapture.h"
 #include "ShadewrightState.h"
 #include "QE_Ambient.h"
 #include "QE_Assembly.h"
@@ -250,6 +254,77 @@ TEST(ShadewrightAssemblyOverlay, ShownCollisionMeshesAreWhiteTheSelectedOneRedAn
     assembly.CollisionMeshes.DeleteAllPointers();
     ReleaseMesh(wall);
     PumpUntil([] { return IsMeshLoadQueueEmpty(); });
+}
+
+// The world's message: the top-left 436 x 246 pixels of its render target stretched over the
+// whole view, drawn once a request; the request is used up and the world marked as shown.
+TEST(ShadewrightWorldMessage, TheMessageRegionCoversTheViewOnceARequest)
+{
+    ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+    InitRenderTargetTextures();
+    // A message target twice the region each way: the region red, the rest blue, so that a
+    // draw of the whole texture would show blue over three quarters of the view.
+    const int32_t message = GetOrCreateRenderTargetTexture(872, 492, L"WorldMessageFixture", RENDER_TARGET_DEFAULT_FORMAT);
+    const int32_t red = GetOrCreateRenderTargetTexture(4, 4, L"WorldMessageRed", RENDER_TARGET_DEFAULT_FORMAT);
+    RenderTargetTexture* messageTarget = GetRenderTargetTextureSt(message - TEXTURE_ID_RENDER_TARGET);
+    RenderTargetTexture* redTarget = GetRenderTargetTextureSt(red - TEXTURE_ID_RENDER_TARGET);
+    ASSERT_NE(messageTarget, nullptr);
+    ASSERT_NE(redTarget, nullptr);
+    const float blue[4] = { 0, 0, 1, 1 }, redColour[4] = { 1, 0, 0, 1 }, white[4] = { 1, 1, 1, 1 };
+    ClearRenderTargetTexture(messageTarget, blue);
+    ClearRenderTargetTexture(redTarget, redColour);
+    DrawIntoRenderTargetTexture(messageTarget, 0, -1, red, TargetRect{ 0, 4, 0, 4 }, TargetRect{ 0, 436, 0, 246 }, 0, 0,
+                                0, white);
+
+    SceneDrawTarget scene;
+    ASSERT_HRESULT_SUCCEEDED(scene.Create(SIDE));
+    const float green[4] = { 0, 1, 0, 1 };
+    CMorvane_World world;
+    world.MessageTexture = message;
+    struct Point {
+        int X, Y;
+    };
+    const Point points[] = { { 2, 2 }, { SIDE - 3, 2 }, { 2, SIDE - 3 }, { SIDE - 3, SIDE - 3 }, { SIDE / 2, SIDE / 2 } };
+    struct Case {
+        const char* What;
+        uint8_t     Flag;
+        int32_t     Texture;
+        bool        Drawn;
+        uint32_t    Expected;                  // every point, 0xAABBGGRR
+        uint8_t     Shown;
+    };
+    for (const Case& c : { Case{ "no request", 0, message, false, 0xFF00FF00u, 0 },
+                           Case{ "a request", 1, message, true, 0xFF0000FFu, 1 },
+                           Case{ "the request used up", 0, message, false, 0xFF00FF00u, 1 } }) {
+        world.MessageFlag = c.Flag;
+        world.MessageTexture = c.Texture;
+        scene.Begin(green);
+        EXPECT_EQ(DrawWorldMessageOverlay(&world, scene.TargetView, SIDE, SIDE), c.Drawn) << c.What;
+        const std::vector<uint32_t> texels = scene.Read();
+        for (const Point& p : points) {
+            EXPECT_EQ(texels[(size_t)p.Y * SIDE + (size_t)p.X] | 0xFF000000u, c.Expected)
+                << c.What << " at " << p.X << ", " << p.Y;
+        }
+        EXPECT_EQ(world.MessageFlag, 0) << c.What;
+        EXPECT_EQ(world.MessageShown, c.Shown) << c.What;
+    }
+
+    // A number that names no render target is refused, told, used up, and nothing is drawn.
+    for (int32_t bad : { -1, 7, TEXTURE_ID_RENDER_TARGET + 99998 }) {
+        world.MessageFlag = 1;
+        world.MessageShown = 0;
+        world.MessageTexture = bad;
+        LogCapture log;
+        scene.Begin(green);
+        EXPECT_FALSE(DrawWorldMessageOverlay(&world, scene.TargetView, SIDE, SIDE)) << bad;
+        EXPECT_EQ(scene.Read()[(size_t)(SIDE / 2) * SIDE + SIDE / 2] | 0xFF000000u, 0xFF00FF00u) << bad;
+        EXPECT_TRUE(log.Contains("Error! Render: the world message texture " + std::to_string(bad) + " is no render target"))
+            << bad;
+        EXPECT_EQ(world.MessageFlag, 0) << bad;
+        EXPECT_EQ(world.MessageShown, 0) << bad;
+    }
+    ReleaseRenderTargetTexture(messageTarget);
+    ReleaseRenderTargetTexture(redTarget);
 }
 
 }   // namespace

@@ -7,8 +7,10 @@
 #include "QE_EditorUpdate.h"
 #include "PanelMenu.h"
 #include "PanelPopups.h"
+#include "Shadewright.h"
 #include "ShadewrightFunction.h"
 #include "ShadewrightState.h"
+#include "ShadewrightCamera.h"
 #include "QDL2_GameGlobal.h"
 #include "Morvane_World.h"
 #include "QE_Ambient.h"
@@ -16,7 +18,10 @@
 #include "QE_Assembly.h"
 #include "QE_EditorPanelFrame.h"
 #include "QE_EngineGlobal.h"
+#include "QE_CameraMath.h"
+#include "QE_Frustum.h"
 #include "QE_GUI_Panel.h"
+#include "QE_Input.h"
 #include "QE_Log.h"
 #include "QE_MaterialList.h"
 #include "QE_SceneLights.h"
@@ -72,6 +77,92 @@ TEST(ShadewrightPanels, TheListHoldsTheSixtySevenPanelsInTheirOrder)
     EXPECT_EQ(EditorPanel(67), nullptr);
 }
 
+// Every id of the editor's table names its own panel of the list file, 0 to 66 in order.
+TEST(ShadewrightPanels, EveryIdNamesItsPanelInTheListsOrder)
+{
+    LoadEditorPanels();
+    ASSERT_EQ(GetPanelList()->ElementNum(), (uint32_t)EDITOR_PANEL_COUNT);
+    struct Row {
+        int32_t     Id;
+        const char* Key;
+    };
+    const Row rows[] = {
+        { EP_SCENE_OVERLAY, "PNL_EDITOR_SCENE_OVERLAY" },
+        { EP_THIRDS, "PNL_EDITOR_THIRDS" },
+        { EP_AMBIENT, "PNL_EDITOR_AMBIENT" },
+        { EP_TOOLBAR, "PNL_EDITOR_TOOLBAR" },
+        { EP_STATUS, "PNL_EDITOR_STATUS" },
+        { EP_MATERIAL, "PNL_EDITOR_MATERIAL" },
+        { EP_PARTICLE, "PNL_EDITOR_PARTICLE" },
+        { EP_ASSEMBLY, "PNL_EDITOR_ASSEMBLY" },
+        { EP_SHIP, "PNL_EDITOR_SHIP" },
+        { EP_BEAM, "PNL_EDITOR_BEAM" },
+        { EP_FLARE, "PNL_EDITOR_FLARE" },
+        { EP_FLARE_PATCH, "PNL_EDITOR_FLARE_PATCH" },
+        { EP_SUN, "PNL_EDITOR_SUN" },
+        { EP_TURRET, "PNL_EDITOR_TURRET" },
+        { EP_WAYPOINTS, "PNL_EDITOR_WAYPOINTS" },
+        { EP_CURVE_POINTS, "PNL_EDITOR_CURVE_POINTS" },
+        { EP_PARTICLE_PATCHES, "PNL_EDITOR_PARTICLE_PATCHES" },
+        { EP_BEAM_PATCHES, "PNL_EDITOR_BEAM_PATCHES" },
+        { EP_BEAM_CURVES, "PNL_EDITOR_BEAM_CURVES" },
+        { EP_SHADOW_CASCADES, "PNL_EDITOR_SHADOW_CASCADES" },
+        { EP_COLLISION_LIST, "PNL_EDITOR_COLLISION_LIST" },
+        { EP_FONT_GENERATOR, "PNL_EDITOR_FONT_GENERATOR" },
+        { EP_LOCKIT, "PNL_EDITOR_LOCKIT" },
+        { EP_CONSOLE, "PNL_EDITOR_CONSOLE" },
+        { EP_ASSEMBLY_SCALE, "PNL_EDITOR_ASSEMBLY_SCALE" },
+        { EP_TOOLS, "PNL_EDITOR_TOOLS" },
+        { EP_VIEW, "PNL_EDITOR_VIEW" },
+        { EP_HIERARCHY, "PNL_EDITOR_HIERARCHY" },
+        { EP_ANIMATION, "PNL_EDITOR_ANIMATION" },
+        { EP_GAME_PROPERTIES, "PNL_EDITOR_GAME_PROPERTIES" },
+        { EP_LEVEL_PROPERTIES, "PNL_EDITOR_LEVEL_PROPERTIES" },
+        { EP_SCENE_OBJECTS, "PNL_EDITOR_SCENE_OBJECTS" },
+        { EP_LEVEL_OBJECTS, "PNL_EDITOR_LEVEL_OBJECTS" },
+        { EP_OBJECT_PROPERTIES, "PNL_EDITOR_OBJECT_PROPERTIES" },
+        { EP_ASTEROID_FIELD, "PNL_EDITOR_ASTEROID_FIELD" },
+        { EP_NEBULA, "PNL_EDITOR_NEBULA" },
+        { EP_POINT_PATH, "PNL_EDITOR_POINT_PATH" },
+        { EP_RANGE_PATH, "PNL_EDITOR_RANGE_PATH" },
+        { EP_PATH, "PNL_EDITOR_PATH" },
+        { EP_CAPTURE_ZONE, "PNL_EDITOR_CAPTURE_ZONE" },
+        { EP_RADIATION_ZONE, "PNL_EDITOR_RADIATION_ZONE" },
+        { EP_TRIGGER, "PNL_EDITOR_TRIGGER" },
+        { EP_ACTOR, "PNL_EDITOR_ACTOR" },
+        { EP_UNNAMED, "PNL_EDITOR_UNNAMED" },
+        { EP_CUTSCENE_TIMELINE, "PNL_EDITOR_CUTSCENE_TIMELINE" },
+        { EP_SCREEN_EFFECTS, "PNL_EDITOR_SCREEN_EFFECTS" },
+        { EP_SHOCKWAVES, "PNL_EDITOR_SHOCKWAVES" },
+        { EP_FORCE_FEEDBACK, "PNL_EDITOR_FORCE_FEEDBACK" },
+        { EP_GRAPH_HOLDER, "PNL_EDITOR_GRAPH_HOLDER" },
+        { EP_BLEND_CURVES, "PNL_EDITOR_BLEND_CURVES" },
+        { EP_BLEND_CURVE_EDIT, "PNL_EDITOR_BLEND_CURVE_EDIT" },
+        { EP_ANIMATION_SYSTEM, "PNL_EDITOR_ANIMATION_SYSTEM" },
+        { EP_EXPLOSIONS, "PNL_EDITOR_EXPLOSIONS" },
+        { EP_NEBULA_PATCHES, "PNL_EDITOR_NEBULA_PATCHES" },
+        { EP_COLOUR_LEVELS, "PNL_EDITOR_COLOUR_LEVELS" },
+        { EP_UNUSED, "PNL_EDITOR_UNUSED" },
+        { EP_SHIP_PATHS, "PNL_EDITOR_SHIP_PATHS" },
+        { EP_PROJECT_PACKER, "PNL_EDITOR_PROJECT_PACKER" },
+        { EP_RECALCULATION, "PNL_EDITOR_RECALCULATION" },
+        { EP_COLOUR_PICKER, "PNL_EDITOR_COLOUR_PICKER" },
+        { EP_MESSAGE_BOX, "PNL_EDITOR_MESSAGE_BOX" },
+        { EP_DELETE_CONFIRM, "PNL_EDITOR_DELETE_CONFIRM" },
+        { EP_COMMAND_MENU, "PNL_EDITOR_COMMAND_MENU" },
+        { EP_HINT_BOX, "PNL_EDITOR_HINT_BOX" },
+        { EP_HELP, "PNL_EDITOR_HELP" },
+        { EP_OBJECT_MANIPULATION, "PNL_EDITOR_OBJECT_MANIPULATION" },
+        { EP_PARAM_SLIDER, "PNL_EDITOR_PARAM_SLIDER" },
+    };
+    int32_t expectedId = 0;
+    for (const Row& row : rows) {
+        EXPECT_EQ(row.Id, expectedId++) << row.Key << ": the table lists the ids in order";
+        EXPECT_EQ(KeyOf(row.Id), row.Key) << "panel " << row.Id;
+    }
+    EXPECT_EQ(expectedId, (int32_t)EDITOR_PANEL_COUNT);
+}
+
 TEST(ShadewrightPanels, PlaceEditorPanelLaysOutTheWindowFrame)
 {
     LoadEditorPanels();
@@ -121,6 +212,100 @@ TEST(ShadewrightPanels, ModeSwitchesShowTheirGroupAndHideTheOthers)
     EXPECT_FALSE(toolbar->GetCheckBox(L"CHB_WAYPOINTS_SHOW")->Visible);
 }
 
+// Each mode keeps its own mode panels as they were and hides the other modes' panels: the
+// particle mode keeps the curve points and particle patches (15, 16), the beam mode the beam
+// patches and curves (17, 18), the ship mode the ship and turret panels (8, 13).
+TEST(ShadewrightPanels, EachModeKeepsOnlyItsOwnModePanels)
+{
+    LoadEditorPanels();
+    ShowToolbarMenu();
+    EditorState& state = GetEditorState();
+    int emitter = 0, beam = 0;                 // any object: the switches test for one
+    state.CurrentParticleEmitter = &emitter;
+    state.CurrentBeam = &beam;
+    const int32_t watched[] = { EP_SHIP, EP_TURRET, EP_CURVE_POINTS, EP_PARTICLE_PATCHES, EP_BEAM_PATCHES,
+                                EP_BEAM_CURVES, EP_WAYPOINTS };
+    struct Case {
+        const char* What;
+        void        (*Switch)();
+        int32_t     Kept[2];                   // -1: none
+    };
+    const Case cases[] = {
+        { "particle", ShowParticleEditorPanelAndToolbarButtons, { EP_CURVE_POINTS, EP_PARTICLE_PATCHES } },
+        { "beam", ShowBeamEditorPanelAndToolbarButtons, { EP_BEAM_PATCHES, EP_BEAM_CURVES } },
+        { "ship", ShowShipToolbarButtons, { EP_SHIP, EP_TURRET } },
+        { "ambient", ShowAmbientEditorPanelAndToolbarButtons, { -1, -1 } },
+        { "level", ShowLevelEditorPanelAndToolbarButtons, { -1, -1 } },
+    };
+    for (const Case& c : cases) {
+        for (int32_t id : watched) {
+            ShowPanel(id);
+        }
+        c.Switch();
+        for (int32_t id : watched) {
+            bool kept = false;
+            for (int32_t k : c.Kept) {
+                kept = kept || k == id;
+            }
+            EXPECT_EQ(IsPanelVisible(id), kept) << c.What << ": panel " << id;
+        }
+    }
+    // Without an emitter the particle mode does not start: the panels stay as they are.
+    state.CurrentParticleEmitter = nullptr;
+    ShowPanel(EP_BEAM_PATCHES);
+    const int32_t mode = state.ToolbarMode;
+    ShowParticleEditorPanelAndToolbarButtons();
+    EXPECT_EQ(state.ToolbarMode, mode);
+    EXPECT_TRUE(IsPanelVisible(EP_BEAM_PATCHES));
+    state.CurrentBeam = nullptr;
+    for (int32_t id : watched) {
+        HidePanel(id);
+    }
+}
+
+// A letter key acts only while no visible edit box takes typed text and the camera is not
+// the free camera (whose keys move it); the function keys act either way.
+TEST(ShadewrightPanels, LetterKeysWaitForTheEditBoxAndTheFreeCamera)
+{
+    LoadEditorPanels();
+    EditorState& state = GetEditorState();
+    CGuiPanel* console = EditorPanel(EP_CONSOLE);
+    ASSERT_NE(console, nullptr);
+    CEditBox* line = console->GetEditBox(L"EDB_CONSOLE");
+    const struct {
+        const char* What;
+        int32_t     CameraMode;
+        bool        Typing;
+        bool        HelpOpens;
+    } cases[] = {
+        { "orbit camera, nothing typed", 0, false, true },
+        { "top view, nothing typed", 1, false, true },
+        { "free camera", 2, false, false },
+        { "an edit box takes the text", 0, true, false },
+    };
+    for (const auto& c : cases) {
+        HidePanel(EP_HELP);
+        state.CameraMode = c.CameraMode;
+        if (c.Typing) {
+            ShowPanel(EP_CONSOLE);
+        } else {
+            HidePanel(EP_CONSOLE);
+        }
+        line->Visible = true;
+        line->HasFocus = c.Typing;
+        EXPECT_EQ(HandleEditorKey('H'), c.HelpOpens) << c.What;
+        EXPECT_EQ(IsPanelVisible(EP_HELP), c.HelpOpens) << c.What;
+        QEngine->ScreenshotRequest = 0;
+        EXPECT_TRUE(HandleEditorKey(VK_F6)) << c.What;
+        EXPECT_EQ(QEngine->ScreenshotRequest, 1) << c.What << ": a function key needs no permission";
+    }
+    line->HasFocus = false;
+    state.CameraMode = 0;
+    QEngine->ScreenshotRequest = 0;
+    HidePanel(EP_CONSOLE);
+    HidePanel(EP_HELP);
+}
+
 TEST(ShadewrightPanels, ThePopupMenuFillsItsButtonsInOrderOfTheGivenEntries)
 {
     LoadEditorPanels();
@@ -132,6 +317,271 @@ TEST(ShadewrightPanels, ThePopupMenuFillsItsButtonsInOrderOfTheGivenEntries)
     EXPECT_TRUE(menu->GetButton(L"BTN_ENTRY_1")->Visible) << "the third entry takes the second button";
     EXPECT_FALSE(menu->GetButton(L"BTN_ENTRY_2")->Visible);
     EXPECT_FALSE(menu->GetButton(L"BTN_ENTRY_5")->Visible);
+}
+
+// The pop-up menu reports the entry clicked and closes; a left click outside it (its edge
+// pixel counts as outside) closes it without a choice; one strictly inside leaves it open.
+TEST(ShadewrightPanels, ThePopupMenuReportsItsChoiceAndClosesOnAClickOutside)
+{
+    LoadEditorPanels();
+    CGuiPanel* menu = EditorPanel(EP_COMMAND_MENU);
+    ASSERT_NE(menu, nullptr);
+    struct Case {
+        const char* What;
+        int         Clicked;                   // entry button clicked, -1 none
+        float       MouseDX, MouseDY;          // from the menu's top-left corner
+        bool        LeftPressed;
+        bool        Chosen;
+        bool        StaysOpen;
+    };
+    for (const Case& c : { Case{ "entry 3 clicked", 3, 5.0f, 5.0f, false, true, false },
+                           Case{ "a click far outside", -1, -50.0f, -50.0f, true, false, false },
+                           Case{ "a click on the edge pixel", -1, 0.0f, 0.0f, true, false, false },
+                           Case{ "a click inside", -1, 3.0f, 3.0f, true, false, true },
+                           Case{ "no click", -1, -50.0f, -50.0f, false, false, true } }) {
+        Input.Cursor.renderPos = qeFloat2(300.0f, 200.0f);
+        ShowPopupMenu(EditorPanel(EP_STATUS), L"A", L"B", L"C", L"D");
+        ASSERT_TRUE(IsPanelVisible(EP_COMMAND_MENU)) << c.What;
+        EXPECT_FLOAT_EQ(menu->Position.x, 316.0f) << "at the mouse + 16";
+        EXPECT_FLOAT_EQ(menu->Position.y, 216.0f) << "at the mouse + 16";
+        ASSERT_GT(menu->Size.x, 6.0f);
+        ASSERT_GT(menu->Size.y, 6.0f);
+        GetEditorPopup().Chosen = -1;
+        if (c.Clicked >= 0) {
+            menu->GetButton((L"BTN_ENTRY_" + std::to_wstring(c.Clicked)).c_str())->Clicked = true;
+        }
+        Input.Cursor.renderPos = qeFloat2(menu->Position.x + c.MouseDX, menu->Position.y + c.MouseDY);
+        Input.Cursor.leftPressed = c.LeftPressed;
+        UpdatePopupMenu();
+        Input.Cursor.leftPressed = false;
+        for (int i = 0; i < 6; i++) {
+            menu->GetButton((L"BTN_ENTRY_" + std::to_wstring(i)).c_str())->Clicked = false;
+        }
+        EXPECT_EQ(GetEditorPopup().ChosenFlag, c.Chosen) << c.What;
+        EXPECT_EQ(GetEditorPopup().Chosen, c.Chosen ? c.Clicked : -1) << c.What;
+        EXPECT_EQ(GetEditorPopup().Caller, EditorPanel(EP_STATUS)) << c.What;
+        EXPECT_EQ(IsPanelVisible(EP_COMMAND_MENU), c.StaysOpen) << c.What;
+        HidePanel(EP_COMMAND_MENU);
+    }
+}
+
+// The delete menu: BTN_DELETE reports the choice and closes it; a click outside closes it.
+TEST(ShadewrightPanels, TheDeleteMenuReportsItsOneEntry)
+{
+    LoadEditorPanels();
+    CGuiPanel* menu = EditorPanel(EP_DELETE_CONFIRM);
+    ASSERT_NE(menu, nullptr);
+    for (bool deleteClicked : { true, false }) {
+        Input.Cursor.renderPos = qeFloat2(100.0f, 100.0f);
+        ShowDeleteMenu();
+        ASSERT_TRUE(IsPanelVisible(EP_DELETE_CONFIRM));
+        EXPECT_FALSE(GetEditorPopup().DeleteChosen);
+        menu->GetButton(L"BTN_DELETE")->Clicked = deleteClicked;
+        Input.Cursor.renderPos = qeFloat2(10.0f, 10.0f);   // outside the menu
+        Input.Cursor.leftPressed = !deleteClicked;
+        UpdateDeleteMenu();
+        Input.Cursor.leftPressed = false;
+        menu->GetButton(L"BTN_DELETE")->Clicked = false;
+        EXPECT_EQ(GetEditorPopup().DeleteChosen, deleteClicked) << deleteClicked;
+        EXPECT_FALSE(IsPanelVisible(EP_DELETE_CONFIRM)) << deleteClicked;
+    }
+}
+
+// The console's command line: the command is the first word, compared exactly.
+TEST(ShadewrightPanels, TheConsoleRunsItsThreeCommands)
+{
+    LoadEditorPanels();
+    struct Case {
+        const wchar_t* Line;
+        int            Result;                 // 1: the editor is to end
+        int            Shown;                  // the panel id shown, -1 none
+    };
+    const Case cases[] = {
+        { L"ShowPanel 5", 0, 5 },    { L"ShowPanel 23.9", 0, 23 }, { L"ShowPanel 2", 0, 2 },
+        { L"ShowPanel 30", 0, -1 },  { L"ShowPanel 1", 0, -1 },    { L"ShowPanel", 0, -1 },
+        { L"showpanel 5", 0, -1 },   { L"Exit", 1, -1 },           { L"Exit now and then", 1, -1 },
+        { L"exit", 0, -1 },          { L"", 0, -1 },               { L"Exit2", 0, -1 },
+    };
+    for (const Case& c : cases) {
+        for (int id : { 1, 2, 5, 23, 30 }) {
+            HidePanel(id);
+        }
+        EXPECT_EQ(RunEditorConsoleCommand(c.Line), c.Result) << Narrow(c.Line);
+        for (int id : { 1, 2, 5, 23, 30 }) {
+            EXPECT_EQ(IsPanelVisible(id), id == c.Shown) << Narrow(c.Line) << ": panel " << id;
+        }
+    }
+    // Through the panel: BTN_OK runs the line typed, "RunScriptFromFile" closes the console,
+    // BTN_CANCEL closes it too.
+    CGuiPanel* console = EditorPanel(EP_CONSOLE);
+    ASSERT_NE(console, nullptr);
+    struct PanelCase {
+        const wchar_t* Line;
+        const wchar_t* Button;
+        bool           ConsoleOpen;
+        int            Shown;
+    };
+    for (const PanelCase& c : { PanelCase{ L"ShowPanel 5", L"BTN_OK", true, 5 },
+                                PanelCase{ L"RunScriptFromFile Scripts\\x.sal", L"BTN_OK", false, -1 },
+                                PanelCase{ L"ShowPanel 5", L"BTN_CANCEL", false, -1 } }) {
+        HidePanel(5);
+        ShowPanel(EP_CONSOLE);
+        console->GetEditBox(L"EDB_CONSOLE")->SetText(c.Line, true);
+        console->GetButton(c.Button)->Pressed = true;
+        UpdateEditorConsolePanel();
+        console->GetButton(c.Button)->Pressed = false;
+        EXPECT_EQ(IsPanelVisible(EP_CONSOLE), c.ConsoleOpen) << Narrow(c.Line);
+        EXPECT_EQ(IsPanelVisible(5), c.Shown == 5) << Narrow(c.Line);
+    }
+    HidePanel(EP_CONSOLE);
+    HidePanel(5);
+}
+
+// The help panel opens with its start-up check box and its link button hidden.
+TEST(ShadewrightPanels, TheHelpPanelHidesItsStartCheckBoxAndLink)
+{
+    LoadEditorPanels();
+    CGuiPanel* help = EditorPanel(EP_HELP);
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(help->GetCheckBox(L"CHB_DISPLAY_ON_START")->Visible) << "the panel file shows both";
+    ASSERT_TRUE(help->GetButton(L"BTN_TUTORIAL_LINK")->Visible);
+    ShowHelpPanel();
+    EXPECT_TRUE(IsPanelVisible(EP_HELP));
+    EXPECT_FALSE(help->GetCheckBox(L"CHB_DISPLAY_ON_START")->Visible);
+    EXPECT_FALSE(help->GetButton(L"BTN_TUTORIAL_LINK")->Visible);
+    HidePanel(EP_HELP);
+}
+
+// The caption follows the mouse while a caption is asked for in that frame: a text caption
+// fills LAB_TEXT with the label and the background as wide as the text and 12 more; the
+// request is used up, so a frame without one hides the caption.
+TEST(ShadewrightPanels, TheCaptionShowsTheTextAskedForThisFrameOnly)
+{
+    LoadEditorPanels();
+    InitObjectCaptionPanel();
+    CGuiPanel* caption = EditorPanel(EP_HINT_BOX);
+    ASSERT_NE(caption, nullptr);
+    HidePanel(EP_HINT_BOX);
+    EditorCaptionRequest& request = GetEditorCaptionRequest();
+    struct Case {
+        const char*    What;
+        const wchar_t* Text;                   // null: no request this frame
+        bool           Shown;
+    };
+    for (const Case& c : { Case{ "a text asked for", L"Barrel_01", true }, Case{ "the next frame, none", nullptr, false },
+                           Case{ "another text", L"Stone wall, long", true } }) {
+        if (c.Text) {
+            request.TextCaption = true;
+            wcsncpy(request.Text, c.Text, 255);
+        }
+        Input.Cursor.renderPos = qeFloat2(400.0f, 300.0f);
+        UpdateObjectCaptionPanel();
+        EXPECT_EQ(IsPanelVisible(EP_HINT_BOX), c.Shown) << c.What;
+        EXPECT_FALSE(request.TextCaption) << c.What << ": the request is used up";
+        EXPECT_FALSE(caption->GetSpriteHolder(L"SPR_IMG")->Visible) << c.What;
+        if (!c.Text) {
+            continue;
+        }
+        CLabel* label = caption->GetLabel(L"LAB_TEXT");
+        EXPECT_STREQ(label->GetText(), c.Text) << c.What;
+        CSprite3x3Holder* background = caption->GetSprite3x3Holder(L"SP3_BACKGROUND");
+        EXPECT_GE(label->Size.x, 12.0f) << c.What;
+        EXPECT_FLOAT_EQ(label->Size.y, 19.0f) << c.What;
+        EXPECT_FLOAT_EQ(background->Size.x, label->Size.x) << c.What;
+        EXPECT_FLOAT_EQ(background->Size.y, 26.0f) << c.What;
+        EXPECT_FLOAT_EQ(caption->Position.x, 416.0f) << c.What << ": at the mouse + 16";
+        EXPECT_FLOAT_EQ(caption->Position.y, 316.0f) << c.What;
+    }
+    HidePanel(EP_HINT_BOX);
+}
+
+// The toolbar's tool buttons toggle their panels (a second click closes), the project
+// packer's button only ever opens its panel, and camera to centre resets the orbit.
+TEST(ShadewrightPanels, TheToolbarsToolButtonsToggleTheirPanels)
+{
+    LoadEditorPanels();
+    ShowToolbarMenu();
+    ShowAssemblyEditorPanelAndToolbarButtons();
+    CGuiPanel* toolbar = EditorPanel(EP_TOOLBAR);
+    ASSERT_NE(toolbar, nullptr);
+    auto click = [&](const wchar_t* key) {
+        CButton* button = toolbar->GetButton(key);
+        button->Clicked = true;
+        UpdateToolbarMenu();
+        button->Clicked = false;
+    };
+    struct Case {
+        const wchar_t* Button;
+        int32_t        Panel;
+        bool           AfterFirst, AfterSecond;
+    };
+    for (const Case& c : { Case{ L"BTN_VIEW", EP_VIEW, true, false }, Case{ L"BTN_TOOLS", EP_TOOLS, true, false },
+                           Case{ L"BTN_HELP", EP_HELP, true, false },
+                           Case{ L"BTN_PROJECT_PACKER", EP_PROJECT_PACKER, true, true } }) {
+        HidePanel(c.Panel);
+        click(c.Button);
+        EXPECT_EQ(IsPanelVisible(c.Panel), c.AfterFirst) << Narrow(c.Button) << ": first click";
+        click(c.Button);
+        EXPECT_EQ(IsPanelVisible(c.Panel), c.AfterSecond) << Narrow(c.Button) << ": second click";
+        HidePanel(c.Panel);
+    }
+    // The level properties button of the level mode's group: opened at 278 x 258, then closed.
+    ShowLevelEditorPanelAndToolbarButtons();
+    HidePanel(EP_LEVEL_PROPERTIES);
+    click(L"BTN_LEVEL_PROPERTIES");
+    EXPECT_TRUE(IsPanelVisible(EP_LEVEL_PROPERTIES));
+    EXPECT_FLOAT_EQ(EditorPanel(EP_LEVEL_PROPERTIES)->Size.x, 278.0f);
+    EXPECT_FLOAT_EQ(EditorPanel(EP_LEVEL_PROPERTIES)->Size.y, 258.0f);
+    click(L"BTN_LEVEL_PROPERTIES");
+    EXPECT_FALSE(IsPanelVisible(EP_LEVEL_PROPERTIES));
+
+    // Camera to centre: distance 10, angles 0, the target at the origin (10 up the z axis with
+    // the alternative movement), the camera looking down -z with +y up.
+    EditorCameraState& camera = GetEditorCamera();
+    EditorSettings& settings = GetEditorSettings();
+    const uint8_t keptScheme = settings.AlternativeCameraMovement;
+    for (uint8_t alternative : { 0, 1 }) {
+        settings.AlternativeCameraMovement = alternative;
+        camera.OrbitDistance = 55.0f;
+        camera.OrbitPitch = 3.0f;
+        camera.OrbitYaw = -7.0f;
+        camera.Target = qeFloat3(4.0f, 5.0f, 6.0f);
+        QEngine->Camera.ViewDirection = qeFloat3(1.0f, 0.0f, 0.0f);
+        QEngine->Camera.Up = qeFloat3(0.0f, 0.0f, 1.0f);
+        click(L"BTN_CAMERATOCENTER");
+        EXPECT_FLOAT_EQ(camera.OrbitDistance, 10.0f) << (int)alternative;
+        EXPECT_FLOAT_EQ(camera.OrbitPitch, 0.0f) << (int)alternative;
+        EXPECT_FLOAT_EQ(camera.OrbitYaw, 0.0f) << (int)alternative;
+        EXPECT_FLOAT_EQ(camera.Target.x, 0.0f) << (int)alternative;
+        EXPECT_FLOAT_EQ(camera.Target.y, 0.0f) << (int)alternative;
+        EXPECT_FLOAT_EQ(camera.Target.z, alternative ? 10.0f : 0.0f) << (int)alternative;
+        EXPECT_FLOAT_EQ(QEngine->Camera.ViewDirection.z, -1.0f) << (int)alternative;
+        EXPECT_FLOAT_EQ(QEngine->Camera.Up.y, 1.0f) << (int)alternative;
+    }
+    settings.AlternativeCameraMovement = keptScheme;
+
+    // The C key released re-centres the camera as the button does, unless left Shift or left
+    // Ctrl is held.
+    struct KeyCase {
+        const char* What;
+        int         HeldKey;                   // key code held with C, -1 none
+        bool        Centred;
+    };
+    for (const KeyCase& k : { KeyCase{ "C alone", -1, true }, KeyCase{ "C with left Ctrl", 29, false },
+                              KeyCase{ "C with left Shift", 42, false } }) {
+        camera.OrbitDistance = 55.0f;
+        Input.keyStates[46].released = 1;
+        if (k.HeldKey >= 0) {
+            Input.keyStates[k.HeldKey].down = 1;
+        }
+        UpdateToolbarMenu();
+        Input.keyStates[46].released = 0;
+        if (k.HeldKey >= 0) {
+            Input.keyStates[k.HeldKey].down = 0;
+        }
+        toolbar->GetButton(L"BTN_CAMERATOCENTER")->Clicked = false;
+        EXPECT_FLOAT_EQ(camera.OrbitDistance, k.Centred ? 10.0f : 55.0f) << k.What;
+    }
 }
 
 TEST(ShadewrightPanels, TheMessageLinesShareTheFootersLabelSix)
@@ -184,6 +634,15 @@ TEST(ShadewrightPanels, AFooterWithoutASeventhLabelLeavesTheLinesUnattached)
         EXPECT_EQ(HideEditorPanels(), 5);
         EXPECT_FALSE(IsPanelVisible(2));
         EXPECT_EQ(ReadLogText().find("wrong panelId"), std::string::npos) << ReadLogText();
+    }
+    // An id past the short list is refused with its line; the panels below keep working.
+    {
+        PrivateLogFolder log;
+        ShowPanel(EP_TOOLS);
+        EXPECT_NE(ReadLogText().find("Error!! ShowPanel wrong panelId 25"), std::string::npos) << ReadLogText();
+        EXPECT_FALSE(IsEditorPanelVisible(EP_TOOLS));
+        ShowPanel(EP_AMBIENT);
+        EXPECT_TRUE(IsPanelVisible(EP_AMBIENT));
     }
     CEditorMessageLine line;
     EXPECT_FALSE(line.Attach());
@@ -314,6 +773,41 @@ TEST(ShadewrightPanels, TheFrameUpdateReleasesTheQueuedLevels)
     EXPECT_EQ(world.Levels.ElementNum() > 0 ? world.Levels[0] : nullptr, kept);
     EXPECT_EQ(world.LevelReleaseQueue.ElementNum(), 0u);
     world.ReleaseWorld();
+}
+
+// The frame update rebuilds the editor's and the world's frustums from the camera: a point
+// ahead of the camera is inside both, one behind it in neither; turning the camera round
+// turns the frustums with it in the next update.
+TEST(ShadewrightPanels, TheFrameUpdateRebuildsBothViewFrustumsFromTheCamera)
+{
+    LoadEditorPanels();
+    EditorCameraState& editorCamera = GetEditorCamera();
+    const int32_t keptMode = editorCamera.Mode;
+    editorCamera.Mode = 3;                     // the camera stays where the test puts it
+    CCamera& camera = QEngine->Camera;
+    SetCameraProjection(&camera, 1.0f, 1.0f, 1.0f, 1000.0f);
+    CMorvane_World& world = GameGlobal.World;
+    world.View.HasFrustum = 0;
+    const qeFloat3 ahead(0.0f, 0.0f, 50.0f), behind(0.0f, 0.0f, -50.0f);
+    struct Case {
+        const char* What;
+        float       LookZ;
+        bool        AheadInside, BehindInside;
+    };
+    for (const Case& c : { Case{ "looking along +z", 10.0f, true, false },
+                           Case{ "looking along -z", -10.0f, false, true } }) {
+        SetCameraLookAt(&camera, qeFloat3(0.0f, 0.0f, 0.0f), qeFloat3(0.0f, 0.0f, c.LookZ), qeFloat3(0.0f, 1.0f, 0.0f));
+        QEngine->FrameDelta = 0.0f;
+        Shadewright::Update();
+        const Frustum& editor = GetEditorState().ViewFrustum;
+        EXPECT_EQ(IsPointInFrustum(editor, ahead), c.AheadInside) << c.What;
+        EXPECT_EQ(IsPointInFrustum(editor, behind), c.BehindInside) << c.What;
+        EXPECT_EQ(world.View.HasFrustum, 1) << c.What;
+        EXPECT_EQ(IsPointInFrustum(world.ViewFrustums[0], ahead), c.AheadInside) << c.What;
+        EXPECT_EQ(IsPointInFrustum(world.ViewFrustums[0], behind), c.BehindInside) << c.What;
+        EXPECT_EQ(IsPointInFrustum(world.ViewFrustums[1], ahead), c.AheadInside) << c.What;
+    }
+    editorCamera.Mode = keptMode;
 }
 
 // An animated material texture steps through its frames with the editor's frame time.

@@ -10,6 +10,7 @@
 #include "ShadewrightFunction.h"
 #include "ShadewrightDialogs.h"
 #include "QE_Windows.h"
+#include "QE_CameraMath.h"
 #include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
 #include "TestFiles.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <string>
+#include <cwchar>
 
 namespace {
 
@@ -136,6 +138,33 @@ TEST_P(ShadewrightCameraLine, RewritesOnlyTheCameraLine)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rewrites, ShadewrightCameraLine, ::testing::ValuesIn(CAMERA_LINE_CASES));
+
+// The camera line's rewrite as the test run sees it: a value of several digits, or one set
+// apart by more than one blank, is replaced whole, never overwritten one digit in place.
+TEST(ShadewrightSettingsFile, ACameraValueOfSeveralDigitsIsReplacedWhole)
+{
+    EnsureEngineRoot();
+    ScratchFolder folder(L"ShadewrightCameraValue");
+    struct Case {
+        const char* Before;
+        int         Value;
+        const char* After;
+    } cases[] = {
+        { "AlternativeCameraMovement: 120\nModsEnabled: 0\n", 0, "AlternativeCameraMovement:\t0\nModsEnabled: 0\n" },
+        { "AlternativeCameraMovement:    7\r\n", 1, "AlternativeCameraMovement:\t1\r\n" },
+        { "ShowHelpOnStart: 1\nAlternativeCameraMovement: -10\n", 1, "ShowHelpOnStart: 1\nAlternativeCameraMovement:\t1\n" },
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WriteFileBytes(L"Settings.cfg", c.Before));
+        EditorSettings settings;
+        LoadShadewrightConfigurationFrom(&settings, L"Settings.cfg");
+        SaveCameraMovementSetting(&settings, c.Value);
+        EXPECT_EQ(ReadFileBytes(L"Settings.cfg"), c.After) << c.Before;
+        EditorSettings again;
+        LoadShadewrightConfigurationFrom(&again, L"Settings.cfg");
+        EXPECT_EQ(again.AlternativeCameraMovement, c.Value) << c.Before;
+    }
+}
 
 TEST(ShadewrightSettingsFile, SavingTwiceFindsTheAppendedLineAndAMissingFileStaysMissing)
 {
@@ -267,6 +296,58 @@ TEST(ShadewrightCameraMaths, ModesMoveTheEngineCamera)
     camera = EditorCameraState();
 }
 
+// The free cameras fly along the view by fly speed x 10 x dt: the alternative movement
+// always (typing or not, PageUp raising it), the free camera mode not while an edit box
+// takes the text or while PageUp is held; the first call (dt 0) moves nothing, the ship's
+// own camera and the cutscene mode leave the camera where it is.
+TEST(ShadewrightCameraMaths, TheFreeCamerasFlyByTheirRules)
+{
+    EnsureEngineRoot();
+    EditorCameraState& camera = GetEditorCamera();
+    struct Case {
+        const char* What;
+        int         Mode;
+        bool        Alternative;
+        bool        Forward, Up, PageUp, Typing, Active, Ship;
+        float       Dt;
+        qeFloat3    Expected;
+    };
+    const Case cases[] = {
+        { "alternative, forward", 0, true, true, false, false, false, true, false, 1.0f, qeFloat3(0, 0, 10) },
+        { "alternative, typing", 0, true, true, false, false, true, true, false, 1.0f, qeFloat3(0, 0, 10) },
+        { "alternative, PageUp raises", 0, true, false, true, true, false, true, false, 0.5f, qeFloat3(0, 5, 0) },
+        { "alternative, window inactive", 0, true, true, false, false, false, false, false, 1.0f, qeFloat3(0, 0, 0) },
+        { "free, forward", 2, false, true, false, false, false, true, false, 1.0f, qeFloat3(0, 0, 10) },
+        { "free, typing", 2, false, true, false, false, true, true, false, 1.0f, qeFloat3(0, 0, 0) },
+        { "free, PageUp freezes", 2, false, true, true, true, false, true, false, 1.0f, qeFloat3(0, 0, 0) },
+        { "free, first call", 2, false, true, false, false, false, true, false, 0.0f, qeFloat3(0, 0, 0) },
+        { "free, the ship's camera", 2, false, true, false, false, false, true, true, 1.0f, qeFloat3(0, 0, 0) },
+        { "cutscene", 3, false, true, false, false, false, true, false, 1.0f, qeFloat3(0, 0, 0) },
+    };
+    for (const Case& c : cases) {
+        camera = EditorCameraState();
+        camera.Mode = c.Mode;
+        camera.AlternativeMovement = c.Alternative ? 1 : 0;
+        camera.Target = qeFloat3(0.0f, 0.0f, 0.0f);
+        SetCameraLookAt(&QEngine->Camera, qeFloat3(0, 0, 0), qeFloat3(0, 0, 100), qeFloat3(0, 1, 0));
+        EditorCameraInput input;
+        input.forward = c.Forward;
+        input.up = c.Up;
+        input.pageUp = c.PageUp;
+        input.editBoxTyping = c.Typing;
+        input.windowActive = c.Active;
+        input.shipCameraActive = c.Ship;
+        input.dt = c.Dt;
+        UpdateEditorCameraWith(input);
+        const qeFloat3 at = QEngine->Camera.Position;
+        EXPECT_NEAR(at.x, c.Expected.x, 1e-3f) << c.What;
+        EXPECT_NEAR(at.y, c.Expected.y, 1e-3f) << c.What;
+        EXPECT_NEAR(at.z, c.Expected.z, 1e-3f) << c.What;
+        EXPECT_NEAR(LengthFloat3(camera.Target - at), 0.0f, 1e-3f) << c.What << ": the target state is the position";
+    }
+    camera = EditorCameraState();
+}
+
 struct LayoutCase {
     int   Type;
     float Width, Base;
@@ -341,6 +422,22 @@ TEST(ShadewrightMessageLine, AnUnattachedLineIgnoresEveryPrint)
     EXPECT_EQ(line.NewText, 0);
 }
 
+// A message longer than the line's 2814 characters is cut there; one that fits stays whole.
+TEST(ShadewrightMessageLine, ALongMessageIsCutAtItsLimit)
+{
+    struct Case {
+        size_t Length, Kept;
+    } cases[] = { { 10, 10 }, { 2814, 2814 }, { 2815, 2814 }, { 5000, 2814 } };
+    for (const Case& c : cases) {
+        CEditorMessageLine line;
+        line.Attached = 1;
+        const std::wstring text(c.Length, L'x');
+        line.Print(L"%s", text.c_str());
+        EXPECT_EQ(wcslen(line.Text), c.Kept) << c.Length;
+        EXPECT_EQ(line.Active, 1) << c.Length;
+    }
+}
+
 TEST(ShadewrightFrameRules, TheScriptIdMustNameASlot)
 {
     EXPECT_TRUE(IsScriptIdInPool(0, 1));
@@ -407,6 +504,48 @@ TEST(ShadewrightFrameRules, TheStartedGameInheritsNoHandle)
     CloseHandle(probe);
     ASSERT_TRUE(started);
     EXPECT_NE(stub.find("InheritedHandle:\t0"), std::string::npos) << stub;
+}
+
+// A start-up step that fails ends the editor with a failing exit code: here the window
+// class is taken already, so the window cannot be made. The entry runs on a thread of its
+// own, whose COM is not yet initialised, as the program's main thread's is not.
+TEST(ShadewrightStartUp, AWindowThatCannotBeMadeEndsWithAFailingCode)
+{
+    EnsureEngineRoot();
+    QE_EngineGlobalClass* const root = QEngine;
+    PrivateLogFolder log;
+    ASSERT_TRUE(WriteFileBytes(L"GameConfiguration.cfg", "\n"));   // no notice box about a missing one
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW taken = {};
+    taken.cbSize = sizeof(taken);
+    taken.lpfnWndProc = DefWindowProcW;
+    taken.hInstance = instance;
+    taken.lpszClassName = SHADEWRIGHT_WINDOW_CLASS;
+    ASSERT_NE(RegisterClassExW(&taken), 0);
+    struct Run {
+        HINSTANCE Instance;
+        int       Code;
+    } run = { instance, -1 };
+    const HANDLE thread = CreateThread(
+        nullptr, 0,
+        [](void* argument) -> DWORD {
+            Run* r = (Run*)argument;
+            r->Code = EditorWinMain(r->Instance, nullptr, nullptr, SW_HIDE);
+            return 0;
+        },
+        &run, 0, nullptr);
+    ASSERT_NE(thread, nullptr);
+    WaitForSingleObject(thread, 60000);
+    CloseHandle(thread);
+    UnregisterClassW(SHADEWRIGHT_WINDOW_CLASS, instance);
+    if (QEngine != root) {
+        delete QEngine;                        // the entry's root, left behind by the failed start
+        QEngine = root;
+    }
+    EXPECT_TRUE(log.HasLine("Error! RegisterClassEx fail!")) << ReadLogText();
+    EXPECT_TRUE(log.HasLine("Error! InitWindow fail!")) << ReadLogText();
+    EXPECT_NE(run.Code, 0) << "a failed start-up must not end as a success";
+    EXPECT_NE(run.Code, -1) << "the entry did not return";
 }
 
 }   // namespace

@@ -45,7 +45,8 @@ struct DumpedControl {
     std::string Kind;                          // Button, Label, EditBox, RadioButton, ...
     std::string Name;
     float       X = 0.0f, Y = 0.0f, Width = 0.0f, Height = 0.0f;
-    std::string State;                         // enabled/disabled, checked/unchecked, or "-"
+    std::string State;                         // enabled/disabled, checked/unchecked, a list box's
+                                               // "selected/first shown" row, or "-"
     std::string Text;                          // a label's or edit box's text
 
     float CentreX() const { return X + Width * 0.5f; }

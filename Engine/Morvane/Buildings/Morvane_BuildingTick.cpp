@@ -1462,6 +1462,19 @@ void RefreshCityProductionBuildingProduction(CMVOrvaneProductionBuilding* b)
 
 // Houses ---------------------------------------------------------------------------------------------------
 
+// The global bonus a house kind earns each year beside its residents' taxes: 2
+// "GOLD_PER_HOUSE", 3 "GOLD_PER_STONE_HOUSE", 4 and 84 "GOLD_PER_TWO_STOREY"; none for the
+// others.
+const wChar* HouseIncomeBonusName(int32_t kind)
+{
+    switch (kind) {
+    case 2: return L"GOLD_PER_HOUSE";
+    case 3: return L"GOLD_PER_STONE_HOUSE";
+    case 4: case 84: return L"GOLD_PER_TWO_STOREY";
+    default: return nullptr;
+    }
+}
+
 namespace {
 
 float CitizenBonus(int32_t socialClass)
@@ -1557,19 +1570,8 @@ void HouseFuel(CMVOrvaneProductionBuilding* h)
 
 void HouseWeekTaxes(CMVOrvaneProductionBuilding* h)
 {
-    switch (h->BuildingType) {
-    case 2:
-        h->HouseTaxes += Bonus(L"GOLD_PER_HOUSE") / WEEKS_PER_YEAR;
-        break;
-    case 3:
-        h->HouseTaxes += Bonus(L"GOLD_PER_STONE_HOUSE") / WEEKS_PER_YEAR;
-        break;
-    case 4:
-    case 84:
-        h->HouseTaxes += Bonus(L"GOLD_PER_TWO_STOREY") / WEEKS_PER_YEAR;
-        break;
-    default:
-        break;
+    if (const wChar* bonus = HouseIncomeBonusName(h->BuildingType)) {
+        h->HouseTaxes += Bonus(bonus) / WEEKS_PER_YEAR;
     }
     HouseFuel(h);
     float dummy = 0.0f;

@@ -84,6 +84,9 @@ void UpdateCityProductionBuildingForester(CMVOrvaneProductionBuilding* building)
 // The tick of a complete house: taxes, fuel, guard buildings.
 void UpdateCityProductionBuildingHouse(CMVOrvaneProductionBuilding* house);
 
+// The global bonus name of a house kind's yearly income, or null for a kind without one.
+const wChar* HouseIncomeBonusName(int32_t kind);
+
 // The "HATTER" building effect: every adult, not removed inmate of every house of the city
 // whose model may wear a hat gets one of its class's group, also one who wears none yet.
 void RefreshInmateHats();

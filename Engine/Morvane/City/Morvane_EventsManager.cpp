@@ -123,7 +123,10 @@ static void OpenEvent(GameEventsManager* manager, GameEvent* event)
 UpdateEventsManager
 
 The events are walked from the last, so that a removal moves only events already handled.
-Each state runs on into the next in the same frame once its delay is spent.
+Each state runs on into the next in the same frame once its delay is spent. An event due to
+open while another is current waits in its opening state, script not run, until that one
+is removed: two events due together open one after the other, neither overwriting the
+other's panel.
 ================
 */
 void UpdateEventsManager(GameEventsManager* manager, bool newDay, float gameStep)
@@ -157,6 +160,9 @@ void UpdateEventsManager(GameEventsManager* manager, bool newDay, float gameStep
             }
         }
         if (event->EventState == GAME_EVENT_OPENING) {
+            if (manager->CurrentEvent && manager->CurrentEvent != event) {
+                continue;                      // one question at a time: it opens once the current one is gone
+            }
             if (EventsManagerServicesTable.EventMustWait && EventsManagerServicesTable.EventMustWait()) {
                 continue;                      // opens once the modal panel has closed
             }

@@ -166,12 +166,17 @@ int32_t CompleteQuestOfBuilding(QuestManager* manager, const wChar* key)
     if (!key || !key[0]) {
         return -1;
     }
-    const int32_t index = FindQuestIndexByBuild(manager, key);
-    if (index >= 0) {
-        manager->Quests[(uint32_t)index]->State = QUEST_DONE;
-        LogMessage(L"Quest %d done: the building <%s> stands", index, key);
+    // Only a quest the campaign has reached: a later one done early would make the game update
+    // take it for the last completed quest and pass over the ones before it.
+    for (uint32_t i = 0; i < manager->Quests.ElementNum(); i++) {
+        QuestRecord* quest = manager->Quests[i];
+        if ((quest->State == QUEST_READY || quest->State == QUEST_SHOWN) && wcscmp(quest->BuildKey, key) == 0) {
+            quest->State = QUEST_DONE;
+            LogMessage(L"Quest %d done: the building <%s> stands", (int32_t)i, key);
+            return (int32_t)i;
+        }
     }
-    return index;
+    return -1;
 }
 
 void StartCampaign(QuestManager* manager)

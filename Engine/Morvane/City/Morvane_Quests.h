@@ -76,9 +76,10 @@ bool IsQuestShown(const QuestManager* manager, int32_t index);
 int32_t GetQuestState(const QuestManager* manager, int32_t index);   // 0 outside the list
 int32_t GetQuestIndexByResearch(const QuestManager* manager, const wChar* key);   // -1 when none
 int32_t FindQuestIndexByBuild(const QuestManager* manager, const wChar* key);
-// A finished building of the campaign: the first quest whose build key is the building
-// kind's key is done, whatever its state. Gives its index, -1 when no quest asks for that
-// kind (an empty or missing key asks for none).
+// A finished building of the campaign: the first quest the campaign has reached (active or
+// shown) whose build key is the building kind's key is done. Gives its index, -1 when no
+// such quest asks for that kind (an empty or missing key asks for none; a quest still
+// waiting or already done is left as it is).
 int32_t CompleteQuestOfBuilding(QuestManager* manager, const wChar* key);
 // Logs "Start campaign!", readies the first quest and sets the campaign-started flag.
 void StartCampaign(QuestManager* manager);

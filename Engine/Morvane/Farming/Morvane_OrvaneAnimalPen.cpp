@@ -653,6 +653,12 @@ qeFloat3 RandomPointInPen(const CMVOrvaneAnimalPen* p)
     return qeFloat3(p->Position.x + x, p->Position.y, p->Position.z + z);
 }
 
+// The factor a pest puts on the pen's products; the pen's tooltips ask for it.
+float PenPestYieldFactor(const CMVOrvaneAnimalPen* p)
+{
+    return p->PestAttack ? 0.5f : 1.0f;
+}
+
 // The husbandry cycle ---------------------------------------------------------------------------
 
 namespace {
@@ -735,7 +741,7 @@ void NewWeek(CMVOrvaneAnimalPen* p)
             }
         }
         const float maturity = KindFloat(p->AnimalSort, 2);
-        const float pest = p->PestAttack ? 0.5f : 1.0f;
+        const float pest = PenPestYieldFactor(p);
         for (uint32_t i = 0; i < line->ProductionPerAnimal.ElementNum(); i++) {
             const FloatResourceAmount* item = line->ProductionPerAnimal[i];
             float sum = 0.0f;

@@ -191,6 +191,7 @@ qeFloat3 RandomPointInPen(const CMVOrvaneAnimalPen* pen);
 
 // The husbandry cycle (main thread, once per game update from the player's update).
 void UpdateCityAnimalPens(CContainer<CMVOrvaneAnimalPen>* pens);
+float PenPestYieldFactor(const CMVOrvaneAnimalPen* pen);   // a pest halves the products
 void UpdateCityAnimalPen(CMVOrvaneAnimalPen* pen);
 void UpdateCityAnimalPenAILoop(CMVOrvaneAnimalPen* pen);
 

@@ -654,6 +654,18 @@ int32_t GetOrchardIncomeEstimate(const CMVOrvaneOrchard* o)
     return std::max(100, (int32_t)((float)gross * 0.7f));
 }
 
+// The factors a harvest's fruit is multiplied by; the orchard window and its tooltips ask
+// for them.
+float OrchardPestYieldFactor(const CMVOrvaneOrchard* o)
+{
+    return o->PestActive ? 0.5f : 1.0f;
+}
+
+float OrchardBeeYieldFactor(const CMVOrvaneOrchard* o)
+{
+    return o->BeesActive ? o->BeesYieldFactor : 1.0f;
+}
+
 // The stage machine -----------------------------------------------------------------------------
 
 namespace {
@@ -1027,8 +1039,8 @@ int32_t HarvestYield(const CMVOrvaneOrchard* o)
         return 0;
     }
     float f = (S().FarmCentreReaches && S().FarmCentreReaches(o)) ? 1.15f : 1.0f;
-    f *= o->BeesActive ? o->BeesYieldFactor : 1.0f;
-    f *= o->PestActive ? 0.5f : 1.0f;
+    f *= OrchardBeeYieldFactor(o);
+    f *= OrchardPestYieldFactor(o);
     return (int32_t)(f * (o->YieldBonus + 1.0f) * o->SoilQuality / 100.0f * (float)o->SizeZ * (float)o->SizeX *
                      (float)t->Production[0]->Amount);
 }

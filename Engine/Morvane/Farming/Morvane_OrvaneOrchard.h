@@ -261,6 +261,8 @@ qeFloat3 GetSeedlingGridPosition(const CMVOrvaneOrchard* orchard, int32_t index)
 float GetSoilQuality(const CMVOrvaneOrchard* orchard);
 int32_t GetOrchardIncomeEstimate(const CMVOrvaneOrchard* orchard);
 const OrchardPlantTemplate* OrchardTemplateOf(const CMVOrvaneOrchard* orchard);   // null without a valid sort
+float OrchardPestYieldFactor(const CMVOrvaneOrchard* orchard);   // a pest halves the fruit
+float OrchardBeeYieldFactor(const CMVOrvaneOrchard* orchard);    // the bees' multiplier while they are there
 
 // The stage machine (main thread, once per game update from the player's update).
 void UpdateCityOrchards(CContainer<CMVOrvaneOrchard>* orchards);

@@ -87,46 +87,54 @@ bool EditorDrag::Move(QEActor& actor, const EditorDragInput& input)
         Active = 0;
         return false;
     }
+    qeFloat3 position = actor.Position;
+    DragPointAlongAxes(&position, StartPosition, StartCursor, input);
+    actor.SetPosition(position);
+    return true;
+}
+
+void DragPointAlongAxes(qeFloat3* point, const qeFloat3& startPosition, const qeFloat2& startCursor,
+                        const EditorDragInput& input)
+{
     bool freeX = input.SwitchX && !input.KeyY && !input.KeyZ;
     bool freeY = input.SwitchY && !input.KeyX && !input.KeyZ;
     bool freeZ = input.SwitchZ && !input.KeyX && !input.KeyY;
     if (!freeX && !freeY && !freeZ) {
-        return true;
+        return;
     }
     D3D11_VIEWPORT viewport = { 0.0f, 0.0f, input.ViewportWidth, input.ViewportHeight, 0.0f, 1.0f };
     qeMatrix identity;
     MakeIdentityMatrix(identity);
-    qeFloat2 screen = ProjectPointToScreen(StartPosition, viewport, input.Projection, input.View, identity);
-    screen.x += input.Cursor.x - StartCursor.x;
-    screen.y += input.Cursor.y - StartCursor.y;
+    qeFloat2 screen = ProjectPointToScreen(startPosition, viewport, input.Projection, input.View, identity);
+    screen.x += input.Cursor.x - startCursor.x;
+    screen.y += input.Cursor.y - startCursor.y;
     qeFloat3 direction = NormalizeFloat3(GetPickRayDirection(screen.x, screen.y, viewport, input.Projection, input.View));
     qeFloat3 a = input.CameraPosition;
     qeFloat3 b = a + direction * EDITOR_DRAG_RAY_LENGTH;
-    qeFloat3 position = actor.Position;
+    qeFloat3& position = *point;
+    const qeFloat3 current = position;
     qeFloat3 hit;
     if (freeX && freeY && freeZ) {
         qeFloat3 normal = NormalizeFloat3(qeFloat3(-input.CameraForward.x, -input.CameraForward.y, -input.CameraForward.z));
-        if (RayOnPlane(actor.Position, normal, a, b, &hit)) {
+        if (RayOnPlane(current, normal, a, b, &hit)) {
             position = hit;
         }
     } else if (!freeX) {
-        if (RayOnPlane(actor.Position, qeFloat3(1.0f, 0.0f, 0.0f), a, b, &hit)) {
+        if (RayOnPlane(current, qeFloat3(1.0f, 0.0f, 0.0f), a, b, &hit)) {
             if (freeY) position.y = hit.y;
             if (freeZ) position.z = hit.z;
         }
     } else if (!freeY) {
-        if (RayOnPlane(actor.Position, qeFloat3(0.0f, 1.0f, 0.0f), a, b, &hit)) {
+        if (RayOnPlane(current, qeFloat3(0.0f, 1.0f, 0.0f), a, b, &hit)) {
             position.x = hit.x;
             if (freeZ) position.z = hit.z;
         }
     } else {
-        if (RayOnPlane(actor.Position, qeFloat3(0.0f, 0.0f, 1.0f), a, b, &hit)) {
+        if (RayOnPlane(current, qeFloat3(0.0f, 0.0f, 1.0f), a, b, &hit)) {
             position.x = hit.x;
             position.y = hit.y;
         }
     }
-    actor.SetPosition(position);
-    return true;
 }
 
 // Shared block helpers -------------------------------------------------------------------
@@ -352,6 +360,10 @@ void CMVScenery::LoadSceneryAssembly()
     // An object without a model file still gets its (empty) assembly: the load fails and
     // logs, and everything that reads the model later finds one without meshes.
     Assembly = new QE_Assembly;
+    // The model is in: the distance streaming counts the object as loaded, so that it does
+    // not ask for the model a second time (an object the editor loads itself, before any
+    // streaming step) and releases it once it is farther than its release distance.
+    Active = 1;
     LoadWorldModel(Assembly, ModelFile);
     Assembly->SetRotation(Rotation);
     Assembly->Angles = Rotation;

@@ -46,6 +46,15 @@ struct EditorDragInput {
 EditorDragInput GatherEditorDragInput(const qeFloat3& cameraPosition, const qeFloat3& cameraForward,
                                       const qeMatrix& view, const qeMatrix& projection);
 
+// Moves a point that stood at startPosition when the drag began with the cursor at
+// startCursor: the start is projected to the screen and moved by the cursor's movement, and
+// the ray through that screen point is cut with a plane through the point chosen by the
+// free axes (all three: the plane facing the camera; x and y: z = const; x and z or x only:
+// y = const; y and z, y or z only: x = const). An axis is free while its switch is on and
+// no other axis's key is held; none free, or a ray parallel to the plane: no change.
+void DragPointAlongAxes(qeFloat3* point, const qeFloat3& startPosition, const qeFloat2& startCursor,
+                        const EditorDragInput& input);
+
 // The drag state every draggable level object carries.
 struct EditorDrag {
     uint8_t  Active = 0;

@@ -23,6 +23,7 @@ public:
     qeFloat4    RenderColor = qeFloat4(1.0f, 0.0f, 0.0f, 1.0f);
     CSplinePath Spline;                        // the control points (owned) and the curve state
     int32_t     Sort = 1;                      // 0 a closed loop, 1 an open path
+    int32_t     Faction = -1;                  // the editor's faction row less 1; -1 none
     uint8_t     Moving = 0;                    // advanced by its level every frame
     uint8_t     UpdateTarget = 0;              // the follower is also the path's target
     uint8_t     UseLevelPositionKey = 0;       // the last block read named "UseLevelPosition:"

@@ -241,6 +241,11 @@ public:
     Frustum  ViewFrustums[2];
     WorldView View;                            // the camera of the frame
     float    ShownTimerTime = 0.0f;            // the countdown the HUD shows (panel 39 while above 0)
+    // A message drawn once over the next frame: the flag asks for it, the texture number
+    // (TEXTURE_ID_RENDER_TARGET + render target index) holds it, the shown mark says it was drawn.
+    uint8_t  MessageFlag = 0;
+    int32_t  MessageTexture = -1;
+    uint8_t  MessageShown = 0;
 
     CMorvane_World() = default;
     ~CMorvane_World();

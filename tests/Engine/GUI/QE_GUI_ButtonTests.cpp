@@ -253,6 +253,44 @@ TEST_F(GuiButtons, ClonesAreIndependentAndRaiseOnce)
     EXPECT_TRUE(log.Contains("Error!!! CloneSpriteHolder <SPR_NONE>"));
 }
 
+// A panel as its file made it is not held; each clone and each control made in code marks
+// it held (a reload from the file would drop them), a clone that makes nothing does not.
+TEST_F(GuiButtons, ClonesAndControlsMadeInCodeMarkThePanelHeld)
+{
+    const struct {
+        const char* Name;
+        bool        Makes;
+        int32_t (*Make)(CGuiPanel&);
+    } cases[] = {
+        { "CloneButton", true, [](CGuiPanel& p) { return p.CloneButton(L"BTN_PROTO"); } },
+        { "CloneButtonByIndex", true, [](CGuiPanel& p) { return p.CloneButtonByIndex(0); } },
+        { "CloneLabel", true, [](CGuiPanel& p) { return p.CloneLabel(L"LAB_PROTO"); } },
+        { "CloneSpriteHolderByIndex", true, [](CGuiPanel& p) { return p.CloneSpriteHolderByIndex(0); } },
+        { "CloneEditBox", true, [](CGuiPanel& p) { return p.CloneEditBox(L"EDB_PROTO"); } },
+        { "AddSpriteHolder", true,
+          [](CGuiPanel& p) {
+              return p.AddSpriteHolder(qeFloat3(1, 1, 1), qeFloat4(0, 8, 0, 8), qeFloat2(1, 1), qeFloat2(0, 0));
+          } },
+        { "AddLabel", true, [](CGuiPanel& p) { return p.AddLabel(qeFloat4(1, 1, 1, 1), qeFloat2(0, 0), qeFloat2(8, 8)); } },
+        { "CloneLabelByIndex out of range", false, [](CGuiPanel& p) { return p.CloneLabelByIndex(7); } },
+        { "CloneButtonByIndex below 0", false, [](CGuiPanel& p) { return p.CloneButtonByIndex(-1); } },
+    };
+    for (const auto& c : cases) {
+        Load("Label: { KeyName: LAB_PROTO Text: { Text: Prototype } }\n"
+             "Button: { KeyName: BTN_PROTO Type: 1 Sprite: { SourceRect: 0 8 0 8 } Text: { Text: Go } }\n"
+             "SpriteHolder: { KeyName: SPR_A Sprite: { SourceRect: 0 8 0 8 } }\n"
+             "EditBox: { KeyName: EDB_PROTO Position: 8 120 Size: 100 16 Sprite: { SourceRect: 0 8 0 8 } "
+             "Text: { Font: 0 Width: 100 } }\n");
+        EXPECT_FALSE(Panel.ControlsHeld) << c.Name << ": a panel as loaded";
+        LogCapture log;
+        const int32_t made = c.Make(Panel);
+        EXPECT_EQ(c.Makes, made >= 0) << c.Name;
+        EXPECT_EQ(c.Makes, Panel.ControlsHeld) << c.Name;
+        Panel.ReleaseControls();
+        Panel.ControlsHeld = false;
+    }
+}
+
 TEST_F(GuiButtons, RadioSelectionAndReloadKeepState)
 {
     Load("RadioButton: { KeyName: RAD_A } RadioButton: { KeyName: RAD_B } RadioButton: { KeyName: RAD_C }\n"

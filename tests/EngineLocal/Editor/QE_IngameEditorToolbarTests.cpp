@@ -207,14 +207,14 @@ TEST_F(EditorToolbar, TheEditorFrameLaysOutTheObjectPropertiesPanel)
         LayoutEditorPanelFrame(properties, 278.0f, 153.0f);
         EXPECT_FLOAT_EQ(278.0f, properties->Size.x);
         EXPECT_FLOAT_EQ(153.0f, properties->Size.y);
-        EXPECT_FLOAT_EQ(258.0f, properties->GetButton(L"BTN_WINEXIT")->Position.x - properties->Position.x);
-        EXPECT_FLOAT_EQ(5.0f, properties->GetButton(L"BTN_WINEXIT")->Position.y - properties->Position.y);
+        EXPECT_FLOAT_EQ(258.0f, properties->GetButton(L"BTN_WINEXIT")->Position.x);   // relative to the panel
+        EXPECT_FLOAT_EQ(5.0f, properties->GetButton(L"BTN_WINEXIT")->Position.y);
         const float drag[4] = { 21.0f, 4.0f, 237.0f, 21.0f };
         for (int i = 0; i < 4; i++) {
             EXPECT_FLOAT_EQ(drag[i], properties->DragRegion[i]) << "pass " << pass << " side " << i;
         }
         const CSprite3x1Holder* strip = properties->GetSprite3x1Holder(L"S31_WINSTATUSBAR");
-        const float x = strip->Position.x - properties->Position.x;
+        const float x = strip->Position.x;
         EXPECT_GE(x, 28.0f) << "the strip starts after the caption";
         EXPECT_FLOAT_EQ(278.0f - 24.0f, x + strip->Size.x);
         EXPECT_FLOAT_EQ(9.0f, strip->Size.y);

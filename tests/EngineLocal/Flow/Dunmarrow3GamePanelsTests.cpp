@@ -12,6 +12,7 @@
 #include "Dunmarrow3Stats.h"
 #include "QDL2_GameGlobal.h"
 #include "Morvane_NatureRecords.h"
+#include "Morvane_OrvaneHuman.h"
 #include "Morvane_Stones.h"
 #include "Morvane_Trees.h"
 #include "QDL2_PendingServices.h"
@@ -20,10 +21,14 @@
 #include "FileTestEnvironment.h"
 #include "GuiFixtures.h"
 #include "LogCapture.h"
+#include "TestFiles.h"
 #include "GogGalaxyScript.h"
 #include "PlatformTestSupport.h"
 #include "Dunmarrow3Gog.h"
 #include "EventPanel.h"
+#include "DeveloperTools.h"
+#include "PromptPanel.h"
+#include "QE_GUI_Profiler.h"
 #include "Morvane_EventsManager.h"
 
 #include <gtest/gtest.h>
@@ -191,6 +196,41 @@ TEST_F(GamePanelsTest, TheSetUpRunsInItsOrder)
     }
     ExpectAnswerHintsEmpty();
     EXPECT_STREQ(L"v 1.906.0", PanelTable[40]->GetLabel(L"LAB_VERSION")->GetText());
+    ClearTextTable(&MainTextList);
+}
+
+// After the set-up the game keeps the controls of the panels it set up: the console's
+// reload refuses those whose set-up gave no re-take, with its line, and leaves them as they
+// are; it reloads the console, the prompt and the campaign map, whose set-up runs again on
+// the new controls, and a panel the set-up never touched.
+TEST_F(GamePanelsTest, AfterTheSetUpTheReloadRefusesTheHeldPanelsAndSetsUpTheRetaken)
+{
+    AddTextToList(&MainTextList, L"DEFAULT_TOWN_NAME", L"Ashford");
+    InitGamePanels();
+    const struct {
+        int32_t Id;
+        bool    Reloads;
+    } cases[] = { { 3, false }, { 14, false }, { 32, false }, { 44, false }, { 45, false }, { 48, false },
+                  { 53, false }, { 75, false }, { 56, true }, { 52, true }, { 30, true }, { 74, true } };
+    for (const auto& c : cases) {
+        CGuiPanel* panel = PanelTable[(uint32_t)c.Id];
+        ASSERT_NE(nullptr, panel) << c.Id;
+        const uint32_t controls = panel->GuiObjectList.ElementNum();
+        LogCapture log;
+        EXPECT_EQ(c.Reloads, ReloadDeveloperPanel(panel)) << "panel " << c.Id;
+        EXPECT_EQ(!c.Reloads, log.Contains("Error! ReloadPanel <" + Narrow(panel->KeyName) + ">: the game holds its controls"))
+            << "panel " << c.Id << ": " << log.Text();
+        EXPECT_EQ(controls, panel->GuiObjectList.ElementNum()) << "panel " << c.Id << " lost or gained controls";
+    }
+    // The re-taken panels work on their new controls.
+    CGuiPanel* console = PanelTable[56];
+    EXPECT_GT(console->SpriteHolder.ElementNum(), (uint32_t)PROFILER_BAR_POOL) << "the profiler's pool went with the reload";
+    CGuiPanel* map = PanelTable[30];
+    EXPECT_STREQ(L"SPR_PATCH_54", map->SpriteHolder[(uint32_t)map->GetSpriteHolderId(L"SPR_PATCH_54")]->KeyName);
+    uint8_t open = 0;
+    ASSERT_TRUE(OpenPromptPanel(PROMPT_SAVE_NAME, &open, L"Reloaded"));
+    EXPECT_STREQ(L"Reloaded", PanelTable[52]->GetEditBox(L"EDB_TEXTBOX")->EditText);
+    HidePanel(52);
     ClearTextTable(&MainTextList);
 }
 
@@ -400,6 +440,33 @@ TEST_F(GamePanelsTest, TheTreeAndRockWindowsKeepTheClickedObjectUntilClosed)
         EXPECT_EQ(nullptr, CityTrees.SelectedTree) << c.Panel;
         EXPECT_EQ(nullptr, CityStones.SelectedStone) << c.Panel;
     }
+}
+
+// The resident window closes on its close button's click, not on the press that begins it:
+// the press alone keeps the window and the villager; the click closes it and lets him go.
+TEST_F(GamePanelsTest, TheResidentWindowClosesOnTheClickOfItsCloseButton)
+{
+    GameGlobal.GameFlowState = EGPS_INGAME;
+    CMVOrvaneHuman villager;
+    villager.Age = 300;
+    SelectedResident = &villager;
+    CButton* close = GetPanelById(24)->GetButton(L"BTN_CLOSE");
+    ShowPanel(24);
+    const struct { const char* Name; bool Pressed, Clicked, Open; } frames[] = {
+        { "no press", false, false, true },
+        { "the press", true, false, true },
+        { "the click", false, true, false },
+    };
+    for (const auto& f : frames) {
+        close->Pressed = f.Pressed;
+        close->Clicked = f.Clicked;
+        UpdateGamePanels();
+        close->Pressed = false;
+        close->Clicked = false;
+        EXPECT_EQ(f.Open, Visible(24)) << f.Name;
+        EXPECT_EQ(f.Open ? &villager : nullptr, SelectedResident) << f.Name;
+    }
+    SelectedResident = nullptr;
 }
 
 // The queue grows with its requests: a hundred in one frame are all kept and served.

@@ -1,6 +1,7 @@
 #include "Dunmarrow3FrameUpdates.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
+#include "QE_IngameEditorMarkers.h"
 #include "Morvane_LevelObjects.h"
 #include "Morvane_Nebula.h"
 #include "Morvane_NatureRecords.h"

@@ -1,6 +1,7 @@
 #include "QE_Render.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
+#include "QE_IngameEditorMarkers.h"
 #include "Dunmarrow3FrameUpdates.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"

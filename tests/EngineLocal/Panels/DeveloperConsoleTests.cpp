@@ -10,6 +10,11 @@
 #include "DeveloperSwitches.h"
 #include "DeveloperTools.h"
 #include "SoundTestTab.h"
+#include "CampaignPanels.h"
+#include "PromptPanel.h"
+#include "JobBoardPanel.h"
+#include "OptionsMenu.h"
+#include "SaveGameLists.h"
 #include "QE_Actor.h"
 #include "QE_Ambient.h"
 #include "QE_BaseTable.h"
@@ -31,6 +36,9 @@
 #include "Morvane_LevelObjects.h"
 #include "Morvane_OrvaneHuman.h"
 #include "Morvane_Trees.h"
+#include "Morvane_NavMeshGraph.h"
+#include "Morvane_Census.h"
+#include "QE_Mutex.h"
 #include "FileTestEnvironment.h"
 #include "GuiFixtures.h"
 #include "LogCapture.h"
@@ -39,7 +47,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -486,9 +496,80 @@ TEST(EnvironmentRules, ACubemapThatFailsToLoadKeepsTheOldOne)
         EXPECT_EQ(good, slot) << c.Line;
         EXPECT_TRUE(log.Contains(c.Line)) << log.Text();
         EXPECT_FALSE(IsFallbackTexture(slot)) << c.Line;
+        EXPECT_EQ(good, FindTextureByPath(L"CubeTestGood.dds")) << c.Line << ": the old cube map was let go";
     }
     DeleteFileW(L"CubeTestGood.dds");
     DeleteFileW(L"CubeTestDamaged.dds");
+}
+
+// A smaller count typed for a band ages that many of the band's villagers, in list order, to
+// 1200 months (past every lifetime), passing over those already queued for removal and those
+// of other bands; a count the band does not reach changes only those there are.
+TEST(ConsoleCheats, ASmallerCountAgesThatManyVillagersOfTheBandPastTheirLifetime)
+{
+    CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
+    ASSERT_EQ(0u, humans.ElementNum());
+    const int32_t start[6] = { 30, 170, 100, 200, 150, 90 };   // the 170 is queued for removal
+    const struct {
+        int32_t Band, Typed;
+        int32_t Ages[6];
+    } cases[] = {
+        { 0, 1, { 30, 170, 100, 1200, 150, 90 } },     // adults 2 -> 1: the first listed adult
+        { 0, 0, { 30, 170, 100, 1200, 1200, 90 } },
+        { 1, 1, { 30, 170, 1200, 200, 150, 90 } },     // youths 2 -> 1
+        { 2, -3, { 1200, 170, 100, 200, 150, 90 } },   // one child, more asked away than there are
+    };
+    for (const auto& c : cases) {
+        for (const int32_t age : start) {
+            humans.AddNew()->Age = age;
+        }
+        humans[1]->RemovalFlag = 1;
+        CountCityPopulation(&GameGlobal.Player, humans, -1, -1);
+        SetPopulationCheat(c.Band, c.Typed);
+        for (int i = 0; i < 6; i++) {
+            EXPECT_EQ(c.Ages[i], humans[(uint32_t)i]->Age) << "band " << c.Band << " typed " << c.Typed << ", villager " << i;
+        }
+        humans.DeleteAllPointers();
+    }
+    CountCityPopulation(&GameGlobal.Player, humans, -1, -1);
+}
+
+// The navigation dump reads the point list only while no other thread may change it. The
+// path thread's pass adds points under the graph lock alone (its searches hold the structure
+// lock, area edits and the release both): while either lock is held elsewhere the dump lists
+// no point before the holder lets go (it may wait for it or give up); free, it lists each one.
+TEST(ConsoleNavigationDump, ListsNoPointWhileAnotherThreadHoldsALockOfTheGraph)
+{
+    NavMeshGraph graph;
+    qeNavPoint*  point = graph.Points.AddNew();
+    point->X = 31;
+    point->Z = 47;
+    const struct {
+        EngineMutex* Lock;
+        const char*  Name;
+    } locks[] = { { &graph.GraphLock, "graph lock" }, { &graph.StructureLock, "structure lock" } };
+    for (const auto& l : locks) {
+        std::atomic<bool> held{ false }, released{ false };
+        std::thread       holder([&] {
+            LockEngineMutex(*l.Lock);
+            held = true;
+            Sleep(800);
+            released = true;
+            UnlockEngineMutex(*l.Lock);
+        });
+        while (!held) {
+            Sleep(1);
+        }
+        LogCapture log;
+        LogNavigationGraph(&graph);
+        const bool listedWhileHeld = log.Contains("31, 47") && !released;
+        holder.join();
+        EXPECT_FALSE(listedWhileHeld) << "the dump read the points while another thread held the " << l.Name;
+    }
+    LogCapture log;
+    LogNavigationGraph(&graph);
+    EXPECT_TRUE(log.Contains("NavPoints:")) << log.Text();
+    EXPECT_TRUE(log.Contains("31, 47")) << log.Text();
 }
 
 TEST_F(DeveloperConsoleTest, TheFirstOpeningChecksThreeScriptBoxesAndTheBoxesShowTheSwitches)
@@ -692,28 +773,40 @@ TEST_F(DeveloperConsoleTest, TheSliderWritesItsValueWithTwoDecimalsAndASecondOpe
 }
 
 // A reload of the console drops the slider's target inside it (the reload frees its edit
-// boxes) and keeps it when the target lies elsewhere; the panels whose controls the game's
-// lists hold are refused with their line and not reloaded.
+// boxes) and keeps it when the target lies elsewhere; the panels whose controls the game
+// holds once their own set-up has run (the load and save lists filled, the option rows, the
+// job board's profession label) are refused with their line and keep their controls.
 TEST_F(DeveloperConsoleTest, AReloadDropsTheSliderInsideAndRefusesTheListsPanels)
 {
+    InitConsolePanel();
     CEditBox* box = Console->GetEditBox(L"EDB_MDLAMBIENT");
     ShowParamSliderPanel(box, 0.0f, 1.0f, 100.0f);
     ASSERT_EQ(box, ParamSliderTarget());
     EXPECT_TRUE(ReloadDeveloperPanel(GetPanelById(PANEL_VIEWMODES_ID)));
     EXPECT_EQ(box, ParamSliderTarget()) << "a reload of another panel let the slider go";
-    EXPECT_TRUE(ReloadDeveloperPanel(Console));
+    EXPECT_TRUE(ReloadDeveloperPanel(Console)) << "the console's own set-up made it unreloadable";
     EXPECT_EQ(nullptr, ParamSliderTarget()) << "the slider kept an edit box the reload freed";
     Console = GetPanelById(PANEL_CONSOLE_ID);
     ASSERT_NE(nullptr, Console->GetEditBox(L"EDB_MDLAMBIENT"));
 
-    for (const int32_t id : { 42, 43, 45, 14 }) {
-        CGuiPanel panel;
-        panel.PanelId = id;
-        copywchar(L"ListsPanel", panel.KeyName);
+    const struct {
+        int32_t Id;
+        void (*SetUp)();
+    } held[] = { { 43, FillLoadGameList }, { 42, FillSaveGameList }, { 45, InitOptionsPanel }, { 14, InitJobBoardPanel } };
+    for (const auto& h : held) {
+        CGuiPanel* panel = GetPanelById(h.Id);
+        ASSERT_NE(nullptr, panel) << h.Id;
+        h.SetUp();
+        ASSERT_GT(panel->GuiObjectList.ElementNum(), 0u) << h.Id;
+        const CGuiBaseObject* first = panel->GuiObjectList[0];
         LogCapture log;
-        EXPECT_FALSE(ReloadDeveloperPanel(&panel)) << id;
-        EXPECT_TRUE(log.Contains("Error! ReloadPanel <ListsPanel>: the game's lists hold its controls")) << id;
+        EXPECT_FALSE(ReloadDeveloperPanel(panel)) << h.Id;
+        EXPECT_TRUE(log.Contains("Error! ReloadPanel <" + Narrow(panel->KeyName) + ">: the game holds its controls"))
+            << h.Id << log.Text();
+        EXPECT_EQ(first, panel->GuiObjectList[0]) << "panel " << h.Id << " was reloaded";
     }
+    ReleaseOptionsPanel();
+    ReleaseSaveListHeaders();
     EXPECT_FALSE(ReloadDeveloperPanel(nullptr));
 }
 
@@ -1179,6 +1272,40 @@ TEST_F(DeveloperConsoleTest, TheToolWindowsFramesHaveTheirOwnButtons)
         EXPECT_FALSE(log.Contains("Error!!! GetButton S")) << log.Text();
         p->Minimised = false;
         HidePanel(id);
+    }
+}
+
+// The console's reload of a panel whose controls the game found once and keeps: the campaign
+// map its 55 patches (54 of them made by cloning), the prompt its edit box and buttons. A
+// reload the console takes must leave the game working on the reloaded controls; a refused
+// one changes nothing. A suite of its own, last in the file: without the mend the prompt
+// writes into controls the reload freed, which no later test should meet.
+class ConsoleReloadOfKeptControls : public DeveloperConsoleTest {};
+
+TEST_F(ConsoleReloadOfKeptControls, TheGameIsLeftOnTheReloadedControls)
+{
+    InitCampaignMapPanel();
+    CGuiPanel* map = GetPanelById(PANEL_CAMPAIGN_MAP);
+    ASSERT_NE(nullptr, map);
+    // The look-up answers the first holder for a name it misses.
+    auto patchName = [](CGuiPanel* panel) {
+        return std::wstring(panel->SpriteHolder[(uint32_t)panel->GetSpriteHolderId(L"SPR_PATCH_54")]->KeyName);
+    };
+    ASSERT_EQ(L"SPR_PATCH_54", patchName(map));
+    if (ReloadDeveloperPanel(map)) {
+        EXPECT_EQ(L"SPR_PATCH_54", patchName(GetPanelById(PANEL_CAMPAIGN_MAP)))
+            << "the reload dropped the map's cloned patches; the map still keeps the freed ones";
+    }
+
+    InitPromptPanel();
+    CGuiPanel* prompt = GetPanelById(PROMPT_PANEL);
+    ASSERT_NE(nullptr, prompt);
+    if (ReloadDeveloperPanel(prompt)) {
+        uint8_t open = 0;
+        ASSERT_TRUE(OpenPromptPanel(PROMPT_SAVE_NAME, &open, L"AfterReload"));
+        EXPECT_STREQ(L"AfterReload", GetPanelById(PROMPT_PANEL)->GetEditBox(L"EDB_TEXTBOX")->EditText)
+            << "the prompt wrote its text into an edit box the reload freed";
+        HidePanel(PROMPT_PANEL);
     }
 }
 

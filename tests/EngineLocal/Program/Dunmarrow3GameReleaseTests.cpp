@@ -4,6 +4,7 @@
 #include "Morvane_CityPlazas.h"
 #include <gtest/gtest.h>
 #include "Dunmarrow3GameRelease.h"
+#include "DeveloperConsole.h"
 #include "QDL2_GameGlobal.h"
 #include "Morvane_Stones.h"
 #include "Morvane_Trees.h"
@@ -159,7 +160,9 @@ TEST_F(GameRelease, BothReleasesEmptyEveryListAndFreeEachObjectOnceWithoutALeakL
 }
 
 // The fields, orchards and pens go with the world in a release without giving up the
-// selection one by one: no selection of the game may reach into the next one.
+// selection one by one: no selection of the game may reach into the next one. The console's
+// inspected villager is kept by actor id, and a loaded game gives its actors the ids of its
+// file: a villager of the next game with the old one's id is not inspected.
 TEST_F(GameRelease, BothReleasesForgetTheSelectedFieldOrchardAndPen)
 {
     const std::function<void()> releases[] = { [] { ReleaseGameObjects(); }, [] { ReleaseGame(); } };
@@ -169,10 +172,18 @@ TEST_F(GameRelease, BothReleasesForgetTheSelectedFieldOrchardAndPen)
         g.Player.SelectedFarm = g.FarmFields[0];
         g.Player.SelectedOrchard = g.Orchards[0];
         g.Player.SelectedAnimalPen = g.AnimalPens[0];
+        g.Villagers.Humans[0]->ActorId = 7301;
+        SetInspectedVillager(g.Villagers.Humans[0]);
+        ASSERT_EQ(g.Villagers.Humans[0], GetInspectedVillager());
         release();
         EXPECT_EQ(nullptr, g.Player.SelectedFarm);
         EXPECT_EQ(nullptr, g.Player.SelectedOrchard);
         EXPECT_EQ(nullptr, g.Player.SelectedAnimalPen);
+        CMVOrvaneHuman* next = g.Villagers.Humans.AddNew();
+        next->ActorId = 7301;                  // the next game's villager of that id
+        EXPECT_EQ(nullptr, GetInspectedVillager()) << "the console still inspects a villager of the released game";
+        g.Villagers.Humans.DeleteAllPointers();
+        SetInspectedVillager(nullptr);
         GameGlobal.TutorialSteps.DeleteAllPointers();
     }
 }

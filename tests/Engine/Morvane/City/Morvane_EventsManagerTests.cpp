@@ -116,7 +116,8 @@ TEST_F(EventsManager, AnEventWaitsItsDelaysInGameTimeThenOpensWithItsScriptAndPa
     EXPECT_EQ(event, Manager.CurrentEvent);
     UpdateEventsManager(&Manager, false, 1.0f);   // open: left to the panel and the scripts
     EXPECT_EQ(1, GlobalInt(L"$EventsOpened"));
-    // An opening delay holds it in state 1.
+    // An opening delay holds it in state 1 (the first one answered, so the next may open).
+    event->EventState = GAME_EVENT_CLOSING;
     GameEvent* later = CreateNewEvent(&Manager, 3, 0.0f, 0);
     later->OpenDelay = 1.0f;
     UpdateEventsManager(&Manager, false, 0.5f);
@@ -162,15 +163,28 @@ TEST_F(EventsManager, AClosingEventIsRemovedAfterItsDelay)
     EXPECT_NE(nullptr, CreateNewEvent(&Manager, 4, 0.0f, 0)) << "the sort is free again";
 }
 
-TEST_F(EventsManager, TwoEventsOpeningTogetherBothRunAndTheEarlierIsCurrent)
+// Two events due in one frame open one after the other: before the mend both scripts ran
+// into the one panel, the second's texts over the first's, and the event left behind in
+// state 3 was never answered nor removed.
+TEST_F(EventsManager, TwoEventsDueTogetherOpenOneAfterTheOther)
 {
     GameEvent* first = CreateNewEvent(&Manager, 5, 0.0f, 0);
     GameEvent* second = CreateNewEvent(&Manager, 6, 0.0f, 1);
     UpdateEventsManager(&Manager, false, 0.1f);
+    EXPECT_EQ(1, GlobalInt(L"$EventsOpened")) << "one script";
+    EXPECT_EQ(1, PanelShows);
+    EXPECT_EQ(GAME_EVENT_OPEN, second->EventState) << "the walk from the last opens it first";
+    EXPECT_EQ(second, Manager.CurrentEvent);
+    EXPECT_EQ(GAME_EVENT_OPENING, first->EventState) << "it waits its turn";
+    UpdateEventsManager(&Manager, false, 0.1f);
+    EXPECT_EQ(1, GlobalInt(L"$EventsOpened")) << "still waiting while the other is open";
+    second->EventState = GAME_EVENT_CLOSING;   // the panel's answer
+    UpdateEventsManager(&Manager, false, 0.1f);
+    EXPECT_EQ(1u, Manager.Events.ElementNum()) << "the answered one is removed";
+    EXPECT_EQ(first, Manager.CurrentEvent) << "then the waiting one opens";
+    EXPECT_EQ(GAME_EVENT_OPEN, first->EventState);
     EXPECT_EQ(2, GlobalInt(L"$EventsOpened"));
     EXPECT_EQ(2, PanelShows);
-    EXPECT_EQ(GAME_EVENT_OPEN, second->EventState);
-    EXPECT_EQ(first, Manager.CurrentEvent);
 }
 
 TEST_F(EventsManager, ASortOutsideTheTableIsReportedAndStillOpens)

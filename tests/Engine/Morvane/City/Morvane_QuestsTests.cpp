@@ -118,23 +118,34 @@ TEST_F(Quests, TheFirstQuestAsksForABuildingNoResearchHoldsBack)
     ReleaseProductionBuildingTemplate(&t);
 }
 
-// A finished building completes the first quest that asks for its kind, in whatever state
-// it is; a kind no quest asks for, an empty key and none complete nothing.
-TEST_F(Quests, AFinishedBuildingCompletesTheFirstQuestThatAsksForItsKind)
+// A finished building completes the first quest the campaign has reached that asks for its
+// kind; a quest still waiting (a later one) or done stays as it is; a kind no quest asks for,
+// an empty key and none complete nothing.
+TEST_F(Quests, AFinishedBuildingCompletesTheReachedQuestThatAsksForItsKind)
 {
     Manager.Quests[0]->State = QUEST_SHOWN;
     copywchar(L"WoodcuttersLodge", QUEST_KEY_UNITS, Manager.Quests[3]->BuildKey);   // asked for twice
     struct Case {
         const wchar_t* Key;
+        int32_t        ReadyQuest;   // a quest made ready before the call, or -1
         int32_t        Index;
     };
-    const Case cases[] = { { L"Quarry", -1 }, { L"", -1 }, { nullptr, -1 }, { L"StoneHouse", 2 }, { L"WoodcuttersLodge", 0 } };
+    const Case cases[] = {
+        { L"Quarry", -1, -1 },           { L"", -1, -1 },   { nullptr, -1, -1 },
+        { L"StoneHouse", -1, -1 },       // quest 2 still waits: a later quest is not done early
+        { L"WoodcuttersLodge", -1, 0 },  // the shown first quest
+        { L"WoodcuttersLodge", -1, -1 }, // done already; the fourth still waits
+        { L"WoodcuttersLodge", 3, 3 },   // the fourth reached: now it is its turn
+    };
     for (const Case& c : cases) {
+        if (c.ReadyQuest >= 0) {
+            Manager.Quests[(uint32_t)c.ReadyQuest]->State = QUEST_READY;
+        }
         LogCapture log;
         EXPECT_EQ(c.Index, CompleteQuestOfBuilding(&Manager, c.Key)) << (c.Key ? c.Key : L"(none)");
         EXPECT_EQ(c.Index >= 0, log.Contains("done: the building")) << (c.Key ? c.Key : L"(none)");
     }
-    const int32_t states[] = { QUEST_DONE, QUEST_WAITING, QUEST_DONE, QUEST_WAITING };
+    const int32_t states[] = { QUEST_DONE, QUEST_WAITING, QUEST_WAITING, QUEST_DONE };
     ASSERT_EQ(4u, Manager.Quests.ElementNum());
     for (uint32_t i = 0; i < 4; i++) {
         EXPECT_EQ(states[i], Manager.Quests[i]->State) << "quest " << i;

@@ -1097,6 +1097,37 @@ TEST(SceneryTest, AnObjectWithoutAModelFileGetsAnEmptyModel)
     EXPECT_NE(std::string::npos, ReadFileBytes(L"NoModel_Saved.lev").find("SCE_Bare"));
 }
 
+// A model loaded right after the object is made (as the editor does) counts as streamed in:
+// near the camera the streaming steps keep it and ask for no second load; beyond the
+// release distance they release it.
+TEST(SceneryTest, AModelLoadedAtOnceIsStreamedLikeAnyOther)
+{
+    LoadTables();
+    struct Case {
+        float X;
+        bool  Kept;
+    } const cases[] = { { 50.0f, true }, { 10000.0f, false } };
+    for (const Case& c : cases) {
+        CMVScenery scenery;
+        ASSERT_TRUE(scenery.CreateScenery(L"Signpost", qeFloat3(c.X, 0.0f, 0.0f), qeFloat3(), L"SCE_TEST"));
+        LogCapture log;
+        scenery.LoadSceneryAssembly();
+        QE_Assembly* made = scenery.Assembly;
+        ASSERT_NE(nullptr, made);
+        WorldView view;
+        for (int frame = 0; frame < 3; frame++) {
+            scenery.UpdateScenery(view, nullptr);
+        }
+        EXPECT_FALSE(log.Contains("asemblyLoaded")) << c.X << ": " << log.Text();
+        if (c.Kept) {
+            EXPECT_EQ(made, scenery.Assembly) << c.X;
+        } else {
+            EXPECT_EQ(nullptr, scenery.Assembly) << c.X << ": the far model was kept";
+        }
+        scenery.Release();
+    }
+}
+
 // The animation step checks every mesh of the model; a mesh the manager does not hold is
 // reported under the scenery's own source and function, and the step goes on.
 TEST(SceneryTest, TheAnimationStepsMeshWarningNamesTheScenery)

@@ -1,0 +1,198 @@
+#include "PlayThroughEditorObjectChecks.h"
+#include "PlayThrough.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int   PANEL_TOOLBAR = 59;
+const int   PANEL_PROPERTIES = 60;
+const int   PANEL_CATALOGUE = 62;
+const int   PANEL_OBJECT_LIST = 63;
+const int   PANEL_TRANSFORM = 64;
+const int   KIND_SCENERY = 20;
+const DWORD SWITCH_MS = Ceiling::StepMs;
+
+// The dump's "EditorObject:" line: the selection's kind (0 none), position and yaw.
+struct Selection {
+    int   Kind = -1;
+    float X = 0.0f, Y = 0.0f, Z = 0.0f, Yaw = 0.0f;
+};
+
+Selection ReadSelection(const GameStateDump& d)
+{
+    const std::vector<float> n = d.Numbers("EditorObject:");
+    Selection s;
+    if (n.size() >= 5) {
+        s = { (int)n[0], n[1], n[2], n[3], n[4] };
+    }
+    return s;
+}
+
+// The dump's "EditorTransform:" field: 0-2 the axis switches, 3 random yaw, 4 the height
+// mode, 5 the level's scenery count, 6 the armed scenery row.
+float TransformField(const GameStateDump& d, size_t field)
+{
+    const std::vector<float> n = d.Numbers("EditorTransform:");
+    return n.size() > field ? n[field] : -99.0f;
+}
+
+std::string BoxText(const GameStateDump& d, const char* box)
+{
+    const DumpedControl* c = d.FindControl(PANEL_PROPERTIES, box);
+    return c ? c->Text : "<no " + std::string(box) + ">";
+}
+
+// Panel 60 shows the selected object: its key name and its position as "x, y, z".
+void ExpectPropertiesShowTheSelection(const GameStateDump& d, const Selection& s, const char* when)
+{
+    EXPECT_TRUE(d.IsPanelVisible(PANEL_PROPERTIES)) << when << ": no properties panel";
+    EXPECT_EQ("SCE_TEST", BoxText(d, "EDB_KEYNAME")) << when;
+    EXPECT_EQ("Scenery", BoxText(d, "EDB_SORT")) << when;
+    const std::string position = BoxText(d, "EDB_POSITION");
+    float x = 0.0f, y = 0.0f, z = 0.0f;
+    ASSERT_EQ(3, sscanf(position.c_str(), "%f, %f, %f", &x, &y, &z)) << when << ": position box <" << position << ">";
+    EXPECT_NEAR(s.X, x, 0.01f) << when;
+    EXPECT_NEAR(s.Y, y, 0.01f) << when;
+    EXPECT_NEAR(s.Z, z, 0.01f) << when;
+}
+
+// The object list's list box as the dump's control state gives it: "selected/first shown".
+struct ListState {
+    int Selected = -2, First = -2;
+};
+
+ListState ObjectListState(const GameStateDump& d)
+{
+    ListState s;
+    const DumpedControl* c = d.FindControl(PANEL_OBJECT_LIST, "LSB_OBJECTLIST");
+    if (c) {
+        sscanf(c->State.c_str(), "%d/%d", &s.Selected, &s.First);
+    }
+    return s;
+}
+
+// The text of a row of the object list: the dump's "ListRow:" line (panel, list, row, user
+// value, then the cells after the icon).
+std::string ObjectListRowText(const GameStateDump& d, int row)
+{
+    for (const std::string& line : d.Lines) {
+        std::vector<std::string> f;
+        for (size_t at = 0, tab; at <= line.size(); at = tab + 1) {
+            tab = line.find('\t', at);
+            tab = tab == std::string::npos ? line.size() : tab;
+            f.push_back(line.substr(at, tab - at));
+        }
+        if (f.size() >= 6 && f[0] == "ListRow:" && atoi(f[1].c_str()) == PANEL_OBJECT_LIST && f[2] == "LSB_OBJECTLIST" &&
+            atoi(f[3].c_str()) == row) {
+            return f[5];
+        }
+    }
+    return "<no row " + std::to_string(row) + ">";
+}
+
+} // namespace
+
+void CheckCatalogueModelIsPlacedAndSelected(PlayThrough& play)
+{
+    // The transform panel (it closes the terrain brush, whose dabs would take the clicks).
+    ASSERT_TRUE(play.ClickControl(PANEL_TOOLBAR, "BTN_OBJECT_MANIPULATION")) << play.LastFailure();
+    GameStateDump transform;
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_TRANSFORM); }, SWITCH_MS,
+                                  &transform))
+        << "the transform button did not open the transform panel: " << play.LastFailure();
+    const DumpedControl* lockY = transform.FindControl(PANEL_TRANSFORM, "CHB_LOCKAXIS_Y");
+    ASSERT_NE(nullptr, lockY) << "no Y box on the transform panel";
+    EXPECT_EQ("checked", lockY->State);
+    EXPECT_EQ(0.0f, TransformField(transform, 3)) << "random yaw is on before the placement";
+    ASSERT_TRUE(play.ClickControl(PANEL_TRANSFORM, "CHB_LOCKAXIS_Y")) << play.LastFailure();
+    GameStateDump locked;
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return TransformField(d, 1) == 0.0f; }, SWITCH_MS, &locked))
+        << "the Y box did not switch the y axis off: " << play.LastFailure();
+    EXPECT_EQ(1.0f, TransformField(locked, 0));
+    EXPECT_EQ(1.0f, TransformField(locked, 2));
+    const float sceneryBefore = TransformField(locked, 5);
+
+    // The catalogue's first row arms its template.
+    ASSERT_TRUE(locked.IsPanelVisible(PANEL_CATALOGUE)) << "the editor shows no object catalogue";
+    const DumpedControl* list = locked.FindControl(PANEL_CATALOGUE, "LSB_OBJECTLIST");
+    ASSERT_NE(nullptr, list) << "the catalogue shows no list";
+    const float rowHeight = list->Height / 6.0f;
+    ASSERT_TRUE(play.Click(list->X + list->Width * 0.5f, list->Y + rowHeight * 0.5f)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return TransformField(d, 6) == 0.0f; }, SWITCH_MS))
+        << "a click on the catalogue's first row armed nothing: " << play.LastFailure();
+
+    // Open ground in the lower middle of the view.
+    const std::vector<float> gui = locked.Numbers("GuiSize:");
+    ASSERT_GE(gui.size(), 2u);
+    const float x = gui[0] * 0.42f, y = gui[1] * 0.72f;
+    ASSERT_TRUE(play.Click(x, y)) << play.LastFailure();
+    GameStateDump placed;
+    ASSERT_TRUE(play.WaitForState(
+        [&](const GameStateDump& d) { return TransformField(d, 5) == sceneryBefore + 1.0f && ReadSelection(d).Kind == KIND_SCENERY; },
+        SWITCH_MS, &placed))
+        << "the click on the ground placed no selected scenery: " << play.LastFailure();
+    const Selection model = ReadSelection(placed);
+    EXPECT_EQ(0.0f, model.Yaw) << "the model was turned with random yaw off";
+    EXPECT_EQ(0.0f, TransformField(placed, 1)) << "the y axis came back on";
+    EXPECT_EQ(-1.0f, TransformField(placed, 6)) << "the template stayed armed after the placement";
+    ExpectPropertiesShowTheSelection(placed, model, "after the placement");
+    // The catalogue's first row is table 7's first template; the object list shows the new
+    // model as its last row, selected.
+    EXPECT_EQ("Signpost", BoxText(placed, "EDB_SUBSORT"));
+    EXPECT_EQ((int)sceneryBefore, ObjectListState(placed).Selected) << "the object list did not select the new model";
+    EXPECT_EQ("Signpost", ObjectListRowText(placed, (int)sceneryBefore));
+
+    // A right click drops the selection; a click on the model picks it again.
+    ASSERT_TRUE(play.MovePointerTo(gui[0] * 0.62f, gui[1] * 0.6f)) << play.LastFailure();
+    ASSERT_TRUE(play.HoldDown("mousedown 3", "mouseup 3")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return ReadSelection(d).Kind == 0; }, SWITCH_MS))
+        << "a right click did not drop the selection: " << play.LastFailure();
+    GameStateDump picked;
+    bool again = false;
+    for (float up = 0.0f; up < 0.05f && !again; up += 0.01f) {
+        ASSERT_TRUE(play.Click(x, y - gui[1] * up)) << play.LastFailure();
+        ASSERT_TRUE(play.WaitFrames(3, Ceiling::StepMs, &picked)) << play.LastFailure();
+        again = ReadSelection(picked).Kind == KIND_SCENERY;
+    }
+    ASSERT_TRUE(again) << "no click over the placed model picked it";
+    const Selection chosen = ReadSelection(picked);
+    EXPECT_NEAR(model.X, chosen.X, 0.01f) << "another object was picked";
+    EXPECT_NEAR(model.Z, chosen.Z, 0.01f) << "another object was picked";
+    ExpectPropertiesShowTheSelection(picked, chosen, "after the pick");
+
+    // With the selection dropped, a click on the object list's first shown row selects that
+    // scenery object of the level and fills the properties panel with it.
+    ASSERT_TRUE(play.MovePointerTo(gui[0] * 0.62f, gui[1] * 0.6f)) << play.LastFailure();
+    ASSERT_TRUE(play.HoldDown("mousedown 3", "mouseup 3")) << play.LastFailure();
+    GameStateDump dropped;
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return ReadSelection(d).Kind == 0; }, SWITCH_MS, &dropped))
+        << "a right click did not drop the selection: " << play.LastFailure();
+    ASSERT_TRUE(dropped.IsPanelVisible(PANEL_OBJECT_LIST)) << "the editor shows no object list";
+    const DumpedControl* rows = dropped.FindControl(PANEL_OBJECT_LIST, "LSB_OBJECTLIST");
+    ASSERT_NE(nullptr, rows) << "the object list shows no list";
+    const int first = ObjectListState(dropped).First;
+    ASSERT_GE(first, 0) << "the object list's state <" << rows->State << ">";
+    const std::string firstText = ObjectListRowText(dropped, first);
+    ASSERT_TRUE(play.Click(rows->X + rows->Width * 0.5f, rows->Y + rows->Height / 12.0f)) << play.LastFailure();
+    GameStateDump listed;
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return ReadSelection(d).Kind == KIND_SCENERY; }, SWITCH_MS,
+                                  &listed))
+        << "a click on the object list's first row selected nothing: " << play.LastFailure();
+    EXPECT_EQ(first, ObjectListState(listed).Selected) << "the click chose another row";
+    EXPECT_EQ(firstText, BoxText(listed, "EDB_SUBSORT")) << "the panel shows another template than the row";
+    const Selection row = ReadSelection(listed);
+    EXPECT_TRUE(listed.IsPanelVisible(PANEL_PROPERTIES)) << "the list's selection opened no properties panel";
+    const std::string position = BoxText(listed, "EDB_POSITION");
+    float px = 0.0f, py = 0.0f, pz = 0.0f;
+    ASSERT_EQ(3, sscanf(position.c_str(), "%f, %f, %f", &px, &py, &pz)) << "position box <" << position << ">";
+    EXPECT_NEAR(row.X, px, 0.01f);
+    EXPECT_NEAR(row.Y, py, 0.01f);
+    EXPECT_NEAR(row.Z, pz, 0.01f);
+}
