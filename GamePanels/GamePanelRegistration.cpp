@@ -61,6 +61,7 @@ void RegisterGamePanels()
     p.SetMapOnMinimap = SetMapOnGameMinimapPanel;
     p.UpdateMinimapOutline = UpdateMinimapViewOutline;
     p.ShowGridNotice = ShowGridNoticePanel;
+    p.ToggleGridOverlay = ToggleGridDisplayMode;
     p.ShowTutorialPage = ShowTutorialPage;
     p.ShowCampaignIntro = ShowCampaignIntroPanel;
     p.ShowQuestIntro = ShowQuestIntroPanel;

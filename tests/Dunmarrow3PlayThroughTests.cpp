@@ -54,6 +54,7 @@
 #include "PlayThroughEditorChecks.h"
 #include "PlayThroughEditorObjectChecks.h"
 #include "PlayThroughTradeChecks.h"
+#include "PlayThroughEditorMapChecks.h"
 #include "TestFiles.h"
 
 #include <windows.h>
@@ -247,7 +248,7 @@ bool PauseTheTownsTime(PlayThrough& play)
 // the game-mode panel (none keeps the panel's own choice); a well-stocked town starts with
 // the richest stock at the easiest difficulty.
 void WalkNewGame(PlayThrough& play, const std::string& townName, const char* gameMode = nullptr,
-                 bool wellStocked = false)
+                 bool wellStocked = false, const std::string& mapName = "")
 {
     ASSERT_TRUE(play.ClickControl(PANEL_MAIN_MENU, "BTN_NEWGAME")) << play.LastFailure();
     if (gameMode) {
@@ -283,6 +284,26 @@ void WalkNewGame(PlayThrough& play, const std::string& townName, const char* gam
         },
         Ceiling::StepMs, &dump))
         << "the map choice shows no map: " << play.LastFailure();
+    // The map's arrow steps through the map rows until the map asked for shows.
+    for (int step = 0; !mapName.empty() && step < 8; step++) {
+        const DumpedControl* name = dump.FindControl(PANEL_MAP_CHOICE, "LAB_MAP_NAME");
+        if (name && name->Text == mapName) {
+            break;
+        }
+        const std::string was = name ? name->Text : "";
+        ASSERT_TRUE(play.ClickControl(PANEL_MAP_CHOICE, "BTN_MAP_R")) << play.LastFailure();
+        ASSERT_TRUE(play.WaitForState(
+            [&](const GameStateDump& d) {
+                const DumpedControl* now = d.FindControl(PANEL_MAP_CHOICE, "LAB_MAP_NAME");
+                return now && now->Text != was;
+            },
+            Ceiling::CommandMs, &dump))
+            << "the map arrow did not change the map shown: " << play.LastFailure();
+    }
+    if (!mapName.empty()) {
+        const DumpedControl* name = dump.FindControl(PANEL_MAP_CHOICE, "LAB_MAP_NAME");
+        ASSERT_TRUE(name && name->Text == mapName) << "the map choice offers no map " << mapName;
+    }
     ASSERT_TRUE(play.ClickControl(PANEL_MAP_CHOICE, "BTN_CONTINUE")) << play.LastFailure();
 
     ASSERT_TRUE(play.WaitForState(
@@ -1507,9 +1528,8 @@ TEST(PlayThroughCampaignQuest, AQuarryBringsTheFirstQuestAndAScriptedLossEndsThe
 // the toolbar switches its tool panels, the terrain brush raises a hill and paints it, and
 // a second F4 brings the HUD back (the object panels have a suite of their own,
 // PlayThroughEditorObjects).
-// Still to come here, between the hill and the second F4: placing a trigger, then save all
-// into a copy of the sample map (this suite's Data folder is the shared one, so the copy
-// needs a map folder of the suite's own) and a new game on it.
+// Still to come here, between the hill and the second F4: placing a trigger. The save all
+// and the new map are PlayThroughEditorMap's.
 TEST(PlayThroughEditor, F4TurnsTheTownIntoTheEditorAndBack)
 {
     {
@@ -1592,6 +1612,86 @@ TEST(PlayThroughEditorObjects, ACatalogueModelIsPlacedPickedAndChosenFromTheList
     clock.Mark("object panels");
     QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
                                 "DeInitGame" });
+    clock.Mark("quit");
+}
+
+// The map editor's resource and foliage brushes, save all and a new map, in a run whose
+// Data folder has a map folder of its own: a first start makes the player's files and turns
+// the map editor key on; the second start's new town goes into the editor, where the resource
+// brush places a deposit and a tree and the foliage brush paints, save all writes the map and
+// the new map panel makes "Testmap" from it; a third start's new town on "Testmap" has the
+// trees and the foliage the editor left. Each town places its hall, which brings the HUD and
+// its way back to the main menu.
+TEST(PlayThroughEditorMap, TheBrushesEditsGoIntoANewMapThatANewTownPlays)
+{
+    GiveTheRunAMapFolderOfItsOwn();
+    ASSERT_FALSE(HasFatalFailure());
+    {
+        PlayThrough first;
+        ASSERT_TRUE(first.Start()) << first.LastFailure();
+        ASSERT_GE(first.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << first.LastFailure();
+        ASSERT_TRUE(first.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); },
+                                       StartUpMs))
+            << "no main menu: " << first.LastFailure();
+        QuitFromTheMainMenu(first, { "CoreGameInit<<<", "DeInitGame>>>", "DeInitGame" });
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    EnableMapEditorForTheNextStart();
+    ASSERT_FALSE(HasFatalFailure());
+
+    EditedMapCounts made;
+    {
+        PlayThrough play;
+        ASSERT_TRUE(play.Start(false)) << play.LastFailure();
+        StepClock clock(play);
+        ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
+        ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs))
+            << "no main menu: " << play.LastFailure();
+        int logFrom = 0;
+        WalkNewGame(play, "Harrowfield", "RBT_MODE_CREATIVE");
+        ASSERT_FALSE(HasFatalFailure());
+        WaitForTheNewTown(play, &logFrom);
+        ASSERT_FALSE(HasFatalFailure());
+        clock.Mark("town loaded");
+        CheckTownCentrePlacement(play, ROYAL_HALL);   // the HUD, with its way back to the menu
+        ASSERT_FALSE(HasFatalFailure());
+        clock.Mark("town hall");
+        ASSERT_TRUE(play.PressKey("F4")) << play.LastFailure();
+        ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_EDITOR_TOOLBAR); },
+                                      Ceiling::StepMs))
+            << "F4 did not open the editor: " << play.LastFailure();
+        CheckResourceAndFoliageBrushesAndANewMap(play, &made);
+        ASSERT_FALSE(HasFatalFailure());
+        clock.Mark("brushes, save all and the new map");
+        ASSERT_TRUE(play.PressKey("F4")) << play.LastFailure();
+        ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_EDITOR_TOOLBAR); },
+                                      Ceiling::StepMs))
+            << "a second F4 did not leave the editor: " << play.LastFailure();
+        QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "New map <Data\\Maps\\Testmap\\> made",
+                                    "ReleaseGame()", "DeInitGame>>>", "DeInitGame" });
+        ASSERT_FALSE(HasFatalFailure());
+        clock.Mark("quit");
+    }
+
+    PlayThrough again;
+    ASSERT_TRUE(again.Start(false)) << again.LastFailure();
+    StepClock clock(again);
+    ASSERT_GE(again.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << again.LastFailure();
+    ASSERT_TRUE(again.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs))
+        << "no main menu: " << again.LastFailure();
+    int logFrom = 0;
+    WalkNewGame(again, "Testford", "RBT_MODE_CREATIVE", false, "Testmap");
+    ASSERT_FALSE(HasFatalFailure());
+    WaitForTheNewTown(again, &logFrom);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("town on the new map loaded");
+    CheckTheNewMapHoldsTheEdits(again, made);
+    ASSERT_FALSE(HasFatalFailure());
+    CheckTownCentrePlacement(again, ROYAL_HALL);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("town hall");
+    QuitFromTheMainMenu(again, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
+                                 "DeInitGame" });
     clock.Mark("quit");
 }
 

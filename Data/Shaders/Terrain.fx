@@ -6,7 +6,8 @@
 // chunk's tile words (130 x 130, a border of one: the word of local cell (x, z) at
 // (z + 1) x 130 + x + 1) sit at vertex register 22; a cell with a
 // road bit shows the road, 0x2 trodden earth, 0x4 laid stone. The pixels read the words
-// from the chunk's word texture at pixel register 13 (texel (x + 1, z + 1)).
+// from the chunk's word texture at pixel register 13 (texel (x + 1, z + 1)). While the map
+// editor's brush is active its circle (BrushDecal) is drawn as a ring on the ground.
 #include "qdl_mesh_constants.fxh"
 #include "qdl_shadow_receive.fxh"
 #include "qdl_ambient_map.fxh"
@@ -86,5 +87,10 @@ SCENE_PS_OUTPUT PS(PS_INPUT input)
     float light = (0.4 + 0.6 * saturate(dot(normal, sun)) * shadow) * AmbientOcclusionAt(input.Position);
     float3 colour = albedo * ObjectColour.rgb * (light + TileLights(input.Position, input.WorldPosition, normal));
     colour = lerp(colour, float3(1.0, 1.0, 1.0), saturate(Highlight) * 0.25);
+    // The map editor's brush: a bright ring of half a unit's width at its radius.
+    if (BrushDecal.w > 0.0) {
+        float off = abs(length(input.WorldPosition.xz - BrushDecal.xz) - BrushDecal.w);
+        colour = lerp(colour, float3(1.0, 0.85, 0.2), saturate(1.0 - off / 0.5) * 0.85);
+    }
     return SceneOutput(float4(colour, 1.0), input.WorldPosition);
 }

@@ -31,7 +31,7 @@ cbuffer MeshObjectConstants : register(b0)
     float    LightBlockValue;       // 472
     uint     LightSwitches;         // 476
     float4   Swinging[3];           // 480
-    float4   Reserved528;           // 528
+    float4   BrushDecal;            // 528: the map editor's brush circle, xyz centre, w radius (0 none)
     float4   MetalicParam;          // 544
     float4   RoughnessParam;        // 560
     float4   AmbientCubeParam;      // 576

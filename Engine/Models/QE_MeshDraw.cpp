@@ -506,6 +506,7 @@ void DrawMesh(QE_Mesh* mesh, uint8_t* record, int32_t passKind)
         PutFloats(record, 480, m->SwingingX, 4);
         PutFloats(record, 496, m->SwingingY, 4);
         PutFloats(record, 512, m->SwingingZ, 4);
+        PutFloats(record, 528, Settings.BrushDecal, 4);
         PutFloats(record, 544, m->MetalicParam, 4);
         PutFloats(record, 560, m->RoughnessParam, 4);
         PutFloats(record, 576, m->AmbientCubeParam, 4);

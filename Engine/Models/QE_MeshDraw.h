@@ -10,7 +10,7 @@
 // bytes each), 368 four shader vectors, 432 highlight, 436 engine value, 440 instance
 // int, 444 debug view channel, 448 SIGlowMult, 452 FresnelMult, 456 tile 2, 464
 // ExtraParam1, 468 shadow accept, 472 light-block value, 476 light switches, 480 the
-// three swinging vectors, 544 metal, roughness and ambient-cube parameters, 592 three
+// three swinging vectors, 528 the editor's brush circle (centre, radius), 544 metal, roughness and ambient-cube parameters, 592 three
 // tuning values.
 
 #include "QE_Types.h"
@@ -38,6 +38,7 @@ struct MeshDrawSettings {
     float    Tuning[3] = { 0, 0, 0 };          // developer graphics panel
     float    EngineValue = 0;                  // record offset 436
     float    LightBlockValue = 0;              // record offset 472
+    float    BrushDecal[4] = { 0, 0, 0, 0 };   // record offset 528: the editor's brush circle, centre and radius (0 none)
     int32_t  EnvironmentTexture = -1;          // texture id, -1 none: the current ambient's (pixel register 4)
     int32_t  BlendedEnvironmentTexture = -1;   // the ambient being blended in (pixel register 15)
     int32_t  DebugTexture = -1;

@@ -11,6 +11,7 @@
 #include "QE_Log.h"
 #include "QE_InputBackend.h"
 #include "QE_IngameEditorHeightBrush.h"
+#include "QE_MeshDraw.h"
 #include "QE_IngameEditorEmitters.h"
 #include "QE_IngameEditorObjects.h"
 #include "QE_IngameEditorTriggers.h"
@@ -130,12 +131,23 @@ void SetInGameEditorMode(bool on)
         InGameEditor.SelectedObject = nullptr;
     }
     QEngine->EditorDrawing = 0;
+    HandBrushDecalToMeshDraw();
+}
+
+void HandBrushDecalToMeshDraw()
+{
+    float* decal = GetMeshDrawSettings()->BrushDecal;
+    decal[0] = GameGlobal.BrushDecal.x;
+    decal[1] = GameGlobal.BrushDecal.y;
+    decal[2] = GameGlobal.BrushDecal.z;
+    decal[3] = GameGlobal.BrushDecal.w > 0.0f ? GameGlobal.BrushDecal.w : 0.0f;
 }
 
 void UpdateInGameEditor()
 {
     UpdateEditorNatureBrushes();
     UpdateTerrainHeightBrush();
+    HandBrushDecalToMeshDraw();
     if (EditorSphereStepApplies()) {
         UpdateEditorSoundEmitterSpheres();     // before the terrain tool's end: spheres edit with it on
         return;

@@ -44,6 +44,9 @@ struct CFoliageManipulation {
     qeFloat3 BrushPosition;
 
     ~CFoliageManipulation() { Models.DeleteAllPointers(); }
+    // The brush's frame step while its panel shows: the brush to the ground under the
+    // mouse, a click's erase and paint, the wheel on the radius and density.
+    void UpdateBrushPosition();
 };
 
 // One row of the object list panel.
@@ -104,5 +107,8 @@ void SetSelectedObject(QEActor* object);
 bool IsKeyDown(int32_t virtualKey);
 // The editor's frame step, once per frame while the mode is on.
 void UpdateInGameEditor();
+// The brush circle (the game-global BrushDecal) to the mesh draw, which hands it to the
+// terrain's shader: at the end of every editor frame and when the editor is left.
+void HandBrushDecalToMeshDraw();
 // The object list's entries, at the game's de-initialisation.
 void ReleaseInGameEditor();

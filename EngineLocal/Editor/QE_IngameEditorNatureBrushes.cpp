@@ -35,9 +35,13 @@ int32_t* CellWord(const MapCellIndex& cell)
     return GetTerrain()->GetDataMapWord(cell.X, cell.Y);
 }
 
+// On the ground plane: deposits, lairs and plants keep y 0 (or their own ground height)
+// while the pick's point lies at the ground's height, so the height is left out.
 float PlaneDistance(const qeFloat3& a, const qeFloat3& b)
 {
-    return DistanceFloat3(a, b);
+    const float dx = a.x - b.x;
+    const float dz = a.z - b.z;
+    return std::sqrt(dx * dx + dz * dz);
 }
 
 bool Click()

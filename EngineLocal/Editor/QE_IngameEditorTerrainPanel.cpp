@@ -3,6 +3,7 @@
 #include "QE_IngameEditorTerrainPanel.h"
 #include "QE_EditorPanelFrame.h"
 #include "QE_IngameEditor.h"
+#include "QE_IngameEditorSlider.h"
 #include "QE_GUI_Panel.h"
 #include "QE_GUI_ComboBox.h"
 #include "QE_GUI_CheckBox.h"
@@ -13,8 +14,6 @@
 #include "QE_String.h"
 #include "QE_TextureList.h"
 #include "Morvane_World.h"
-#include "DeveloperConsole.h"
-#include "DeveloperTools.h"
 
 #include <windows.h>
 #include <cstdlib>
@@ -23,7 +22,6 @@ namespace {
 
 const int32_t PANEL = EDITOR_PANEL_TERRAIN_BRUSH;
 const int32_t BRUSH_SHAPE_TABLE = 83;
-const float   SLIDER_PANEL_WIDTH = 222.0f;
 
 const wChar* const RADIOS[4] = { L"CHB_HEIGHT_MAP", L"CHB_TEXTURE_PAINT", L"CHB_TERRAIN_SMOOTH", L"CHB_TERRAIN_NULL" };
 const float RADIO_X[4] = { 3, 35, 67, 99 };
@@ -97,17 +95,6 @@ void PlaceSculptRows(CGuiPanel* p)
 void SetBoxNumber(CEditBox* box, const QE_NumberText& text)
 {
     box->SetText(text.c_str(), false);
-}
-
-// The slider panel below the button, right-aligned with it, bound to the box.
-void OpenSlider(CGuiPanel* p, const wChar* button, const wChar* box, float maximum)
-{
-    CButton* b = p->GetButton(button);
-    ShowParamSliderPanel(p->GetEditBox(box), 0.0f, maximum, 100.0f);
-    if (CGuiPanel* slider = FindPanelById(PANEL_PARAMSLIDER_ID)) {
-        slider->Position = qeFloat2(b->ScreenPosition.x + b->Size.x - SLIDER_PANEL_WIDTH, b->ScreenPosition.y + b->Size.y);
-        slider->UpdateControlPositions(slider->Position);
-    }
 }
 
 void ClearModes()
@@ -259,7 +246,7 @@ void UpdateTerrainBrushPanel()
     CEditBox* size = p->GetEditBox(L"EDB_BRUSH_SIZE");
     CEditBox* density = p->GetEditBox(L"EDB_BRUSH_DENSITY");
     if (p->GetButton(L"BTN_BRUSH_SIZE")->Pressed) {
-        OpenSlider(p, L"BTN_BRUSH_SIZE", L"EDB_BRUSH_SIZE", 128.0f);
+        OpenEditorSlider(p, L"BTN_BRUSH_SIZE", L"EDB_BRUSH_SIZE", 128.0f);
     }
     if (size->TextChanged) {
         editor.TerrainBrushRadius = (float)wcstod(size->EditText, nullptr);
@@ -270,7 +257,7 @@ void UpdateTerrainBrushPanel()
         size->SetText(text, false);
     }
     if (p->GetButton(L"BTN_BRUSH_DENSITY")->Pressed) {
-        OpenSlider(p, L"BTN_BRUSH_DENSITY", L"EDB_BRUSH_DENSITY", 1.0f);
+        OpenEditorSlider(p, L"BTN_BRUSH_DENSITY", L"EDB_BRUSH_DENSITY", 1.0f);
     }
     if (density->TextChanged) {
         editor.TerrainBrushStrength = (float)wcstod(density->EditText, nullptr);

@@ -3,6 +3,8 @@
 #include "QE_IngameEditorToolbar.h"
 #include "QE_IngameEditor.h"
 #include "QE_IngameEditorSave.h"
+#include "QE_IngameEditorFoliage.h"
+#include "QE_IngameEditorResourceBrush.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "Dunmarrow3GameCamera.h"

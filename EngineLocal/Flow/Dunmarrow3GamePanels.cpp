@@ -5,6 +5,7 @@
 #include "QE_Log.h"
 #include "QE_String.h"
 #include "QE_TextList.h"
+#include "QE_EngineGlobal.h"
 
 CGrowableArray<PanelRequest> PanelRequestQueue;
 uint8_t           HudShowRequest = 0;
@@ -181,6 +182,16 @@ void ShowGridNotice()
     if (GamePanelServicesTable.ShowGridNotice) {
         GamePanelServicesTable.ShowGridNotice();
     }
+}
+
+void ToggleGridOverlay()
+{
+    if (GamePanelServicesTable.ToggleGridOverlay) {
+        GamePanelServicesTable.ToggleGridOverlay();
+        return;
+    }
+    const int32_t next = QEngine->GridOverlayMode + 1;
+    QEngine->GridOverlayMode = next >= 4 ? 0 : next;
 }
 
 void ShowSpeedBar()

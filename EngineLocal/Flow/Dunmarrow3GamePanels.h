@@ -94,6 +94,7 @@ struct GamePanelServices {
     void    (*SetMapOnMinimap)() = nullptr;    // the level's picture on the minimap, its stamps emptied
     void    (*UpdateMinimapOutline)() = nullptr;   // the minimap's view outline from the camera as it stands
     void    (*ShowGridNotice)() = nullptr;     // the grid notice of the town centre's placement
+    void    (*ToggleGridOverlay)() = nullptr;  // one step of the grid overlay's cycle, its button and model with it
     void    (*ShowTutorialPage)(int32_t step) = nullptr;   // the tutorial panel with the step's page
     void    (*ShowCampaignIntro)() = nullptr;  // the introduction of a game that begins
     bool    (*ShowQuestIntro)(int32_t quest) = nullptr;   // an activated quest's panel; true when it is shown
@@ -135,6 +136,9 @@ void ShowSpeedBar();
 void PlaceMinimapSprite();                     // once per game load, after the level file is read
 void RefreshMinimapOutline();                  // the minimap's view outline, as the minimap is shown
 void ShowGridNotice();
+// One step of the grid overlay's cycle (none, grid, soil fertility, ores; 3 or more gives
+// none). Without the panels the engine's mode alone steps.
+void ToggleGridOverlay();
 // The tutorial step's page; the introduction when the town centre stands; the quest panel
 // of an activated quest (true when it is on screen, then the quest counts as shown).
 void ShowTutorialPanelPage(int32_t step);

@@ -611,6 +611,12 @@ static void AddEditorTerrain(std::string& out)
     const InGameEditorState& editor = InGameEditor;
     AddLine(out, "EditorTerrainBrush:\t%d\t%d\t%d\t%d\t%0.2f\t%0.2f", editor.TerrainBrushOn, editor.TerrainHeightMode,
             editor.TexturePaintMode, editor.TerrainPaintLayer, editor.TerrainBrushRadius, editor.TerrainBrushStrength);
+    // The nature brushes (stone on, stone kind, scatter mode, lair on, soil, ore) and the
+    // foliage brush (on, models, radius, density, the ground it paints on).
+    AddLine(out, "EditorNatureBrushes:\t%d\t%d\t%d\t%d\t%d\t%d\t%d\t%u\t%0.2f\t%0.2f\t%d", editor.StoneBrushOn,
+            editor.StoneKind, editor.ScatterMode, editor.LairBrushOn, editor.SoilBrushOn, editor.OreBrushOn,
+            editor.Foliage.Enabled, editor.Foliage.Models.ElementNum(), editor.Foliage.Radius, editor.Foliage.Density,
+            editor.Foliage.Sort);
 }
 
 // The in-game editor's selection (its kind, 0 none, its position, its yaw and its key name)

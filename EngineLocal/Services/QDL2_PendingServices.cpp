@@ -115,39 +115,6 @@ void UpdateNotifications() { PENDING("UpdateNotifications"); }
 
 CMVOrvaneHuman* SelectedResident = nullptr;
 
-void InitFoliageBrushPanel() { PENDING("InitFoliageBrushPanel"); }
-void InitEditorResourceBrush() { PENDING("InitEditorResourceBrush"); }
-void UpdateFoliageBrushPanel() { PENDING("UpdateFoliageBrushPanel"); }
-void UpdateEditorResourceBrush() { PENDING("UpdateEditorResourceBrush"); }
-void UpdateEditorNewMap() { PENDING("UpdateEditorNewMap"); }
-void UpdateDeletePopup() { PENDING("UpdateDeletePopup"); }
-// The tool panels' show steps: until their panels land each shows its panel and switches
-// its brush on, which is what the toolbar's exclusive switching needs.
-void ShowFoliageBrushPanel()
-{
-    PENDING("ShowFoliageBrushPanel");
-    ShowPanel(EDITOR_PANEL_FOLIAGE_BRUSH);
-    InGameEditor.Foliage.Enabled = 1;
-}
-void ShowEditorResourceBrush()
-{
-    PENDING("ShowEditorResourceBrush");
-    ShowPanel(EDITOR_PANEL_RESOURCE_BRUSH);
-    InGameEditor.StoneBrushOn = 1;
-    InGameEditor.ResourceQuantity = 1;
-    InGameEditor.ScatterMode = 0;
-    InGameEditor.LairBrushOn = 0;
-}
-void HideEditorResourceBrush()
-{
-    PENDING("HideEditorResourceBrush");
-    HidePanel(EDITOR_PANEL_RESOURCE_BRUSH);
-    InGameEditor.StoneBrushOn = 0;
-    InGameEditor.ScatterMode = 0;
-    InGameEditor.LairBrushOn = 0;
-    InGameEditor.SoilBrushOn = 0;
-    InGameEditor.OreBrushOn = 0;
-}
 
 // No such objects exist yet, so none is left to release.
 void ReleaseFreeWildAnimals() { PENDING("ReleaseFreeWildAnimals"); }

@@ -145,30 +145,15 @@ extern CMVOrvaneHuman* SelectedResident;       // panel 24
 
 // The in-game map editor's panels.
 void InitObjectPropertiesPanel();
-// Stand-in until the editor panels exist: the foliage brush panel's set-up and per-frame
-// update, which will call qeFoliage::PaintFoliageWithBrush, EraseFoliageWithBrush,
-// OptimizeFoliage, ClearFoliageChunks and SaveFoliageToDefinitionFileBin /
-// LoadFoliageFromDefinitionFileBin for its buttons.
-void InitFoliageBrushPanel();
 void InitTerrainBrushPanel();
-void InitEditorResourceBrush();
 void UpdateObjectCataloguePanel();
 void UpdateEditorObjectListPanel();
 void UpdateObjectPropertiesPanel();
 void UpdateTransformPanel();
-void UpdateFoliageBrushPanel();                // stand-in: see InitFoliageBrushPanel
-void UpdateEditorResourceBrush();
 void UpdateTerrainBrushPanel();
-void UpdateEditorNewMap();
-void UpdateDeletePopup();
-// The show steps of the editor's tool panels (transform 64, terrain brush 67, foliage
-// brush 68, resource brush 69) and the resource brush's hide step, which switches its
-// brushes off.
+// The show steps of the editor's tool panels (transform 64, terrain brush 67).
 void ShowTransformPanel();
 void ShowTerrainBrushPanel();
-void ShowFoliageBrushPanel();
-void ShowEditorResourceBrush();
-void HideEditorResourceBrush();
 
 // The job board's automatic worker distribution (its CHB_AUTO). Until the job board
 // lands, the switch is the value the save carries.

@@ -167,6 +167,45 @@ TEST_F(EditorTerrainDraw, APaintedPatchChangesTheGroundsColourThere)
     EXPECT_FALSE(held.Contains("Terrain paint:")) << held.Text();
 }
 
+// The brush circle: a ring on the ground at the brush's radius round its centre, drawn
+// from the game-global decal the editor's frame hands over; radius 0 draws none.
+TEST_F(EditorTerrainDraw, TheBrushCircleIsARingAtItsRadius)
+{
+    GameGlobal.BrushDecal = qeFloat4(0.0f, 0.0f, 0.0f, 0.0f);
+    HandBrushDecalToMeshDraw();
+    const std::vector<uint32_t> plain = Draw();
+    GameGlobal.BrushDecal = qeFloat4(AT.x, 0.0f, AT.z, 10.0f);
+    HandBrushDecalToMeshDraw();
+    const std::vector<uint32_t> ringed = Draw();
+    GameGlobal.BrushDecal.w = 0.0f;
+    HandBrushDecalToMeshDraw();
+    const std::vector<uint32_t> after = Draw();
+    // The eye looks down the z axis at the centre: the ring crosses the middle row once on
+    // each side of the centre, ten units out, and leaves the centre and the far edges alone.
+    const int y = SIDE / 2;
+    int left = -1, right = -1;
+    for (int x = 0; x < SIDE; x++) {
+        const Rgb a = Texel(plain, x, y), b = Texel(ringed, x, y);
+        if (Distance(a, b) > 60 && b.R > a.R && b.G > a.G) {
+            (x < SIDE / 2 ? left : right) = x;
+        }
+    }
+    EXPECT_GT(left, 0) << "no ring left of the centre";
+    EXPECT_GT(right, SIDE / 2) << "no ring right of the centre";
+    EXPECT_GT(SIDE / 2 - left, 10) << left;
+    EXPECT_GT(right - SIDE / 2, 10) << right;
+    EXPECT_LT(SIDE / 2 - left, SIDE / 2 - 4) << left;
+    EXPECT_LT(right - SIDE / 2, SIDE / 2 - 4) << right;
+    for (int x : { 2, SIDE / 2, SIDE - 3 }) {
+        EXPECT_LT(Distance(Texel(plain, x, y), Texel(ringed, x, y)), 6) << x;
+    }
+    EXPECT_LT(Distance(Texel(plain, SIDE / 2, SIDE - 3), Texel(ringed, SIDE / 2, SIDE - 3)), 6);
+    // A radius of 0 takes the ring away again.
+    for (int x = 0; x < SIDE; x++) {
+        ASSERT_LT(Distance(Texel(plain, x, y), Texel(after, x, y)), 6) << x;
+    }
+}
+
 // A deposit is placed on the cell centre under a Ctrl-click and marks its cell, unless a
 // deposit of either kind stands closer than 0.6 to the point.
 TEST_F(EditorTerrainDraw, ADepositClickPlacesOneUnlessAnotherIsNear)
@@ -178,16 +217,20 @@ TEST_F(EditorTerrainDraw, ADepositClickPlacesOneUnlessAnotherIsNear)
     const int32_t before = *cell;
     InGameEditor.StoneBrushOn = 1;
     InGameEditor.StoneKind = 1;                  // metal
-    struct Case { float Offset; bool Placed; } cases[] = { { 0.5f, false }, { 0.7f, true } };
+    // The spacing is measured on the ground plane: a deposit kept at another height (y 0
+    // below a raised ground) is as near as its x and z say.
+    struct Case { float Offset; float Height; bool Placed; } cases[] = {
+        { 0.5f, 0.0f, false }, { 0.7f, 0.0f, true }, { 0.5f, -3.0f, false }, { 0.5f, 3.0f, false }, { 0.7f, -3.0f, true },
+    };
     for (const Case& c : cases) {
         stones.DeleteAllPointers();
         *cell = before;
         CMVOrvaneStone* other = stones.Add(new CMVOrvaneStone);
         other->StoneKind = 0;
-        other->Position = qeFloat3(AT.x + c.Offset, 0.0f, AT.z);
+        other->Position = qeFloat3(AT.x + c.Offset, c.Height, AT.z);
         CtrlClick();
-        ASSERT_EQ(c.Placed ? 2u : 1u, stones.ElementNum()) << c.Offset;
-        EXPECT_EQ(c.Placed ? 1 : 0, (*cell >> 17) & 1) << c.Offset;
+        ASSERT_EQ(c.Placed ? 2u : 1u, stones.ElementNum()) << c.Offset << " " << c.Height;
+        EXPECT_EQ(c.Placed ? 1 : 0, (*cell >> 17) & 1) << c.Offset << " " << c.Height;
         EXPECT_EQ(0, (*cell >> 16) & 1) << c.Offset;
         if (c.Placed) {
             EXPECT_EQ(1, stones[1]->StoneKind);

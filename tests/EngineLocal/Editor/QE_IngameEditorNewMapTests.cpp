@@ -1,0 +1,263 @@
+#include "QE_IngameEditorNewMap.h"
+#include "Morvane_World.h"
+#include "Morvane_ReflectionProbe.h"
+#include "Morvane_UniversalField.h"
+#include "Morvane_Terrain.h"
+#include "QE_EngineGlobal.h"
+#include "LogCapture.h"
+#include "TestDevice.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The map data writer also writes the blend maps, render targets of the device.
+const bool DeviceRegistered = (AddTestDeviceEnvironment(L"New map test", true), true);
+
+bool FolderExists(const wchar_t* path)
+{
+    const DWORD a = GetFileAttributesW(path);
+    return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// A map name must stay one folder inside Data\Maps.
+TEST(NewMapName, OnlyAPlainFolderNameIsTaken)
+{
+    struct Case {
+        const wchar_t* Name;
+        bool Taken;
+    } cases[] = {
+        { L"Testmap", true },        { L"My map 2", true },   { L"map.v2", true },   { L"", false },
+        { L"..", false },            { L"..\\Other", false }, { L"a\\b", false },    { L"a/b", false },
+        { L"C:map", false },         { L"map?", false },      { L"m*p", false },     { L"map.", false },
+        { L"map ", false },          { L"a..b", false },      { L"<map>", false },   { L"tab\there", false },
+        { L"a123456789b123456789c123456789d123456789e123456789f123456789g123", false },
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        EXPECT_EQ(c.Taken, CheckNewMapName(c.Name)) << std::wstring(c.Name).size();
+        EXPECT_EQ(!c.Taken, log.Contains("Error! New map:")) << log.Text();
+    }
+}
+
+// A refused name makes no folder, and a map folder that exists is left as it is.
+TEST(NewMapName, ARefusedNameOrAnExistingFolderMakesNothing)
+{
+    for (const wchar_t* name : { L"..\\..\\Escaped", L"Sub\\Map" }) {
+        LogCapture log;
+        EXPECT_FALSE(CreateNewMapFromCurrent(nullptr, name));
+        EXPECT_TRUE(log.Contains("refused")) << log.Text();
+    }
+    EXPECT_FALSE(FolderExists(L"Data\\Sub"));
+    EXPECT_FALSE(FolderExists(L"Data\\Maps\\Sub"));
+    EXPECT_FALSE(FolderExists(L"..\\Escaped"));
+    ASSERT_TRUE(FolderExists(L"Data\\Maps\\Thornmere"));
+    LogCapture log;
+    EXPECT_FALSE(CreateNewMapFromCurrent(nullptr, L"Thornmere"));
+    EXPECT_TRUE(log.Contains("Error! Create new map folder. Folder already exist <Data\\Maps\\Thornmere\\>")) << log.Text();
+    EXPECT_FALSE(log.Contains("Create folder")) << log.Text();
+    EXPECT_FALSE(FolderExists(L"Data\\Maps\\Thornmere\\Scripts"));
+}
+
+TEST(NewMapPaths, APathInsideTheOldFolderMovesIntoTheNewOne)
+{
+    struct Case {
+        const wchar_t* Path;
+        const wchar_t* Want;
+        bool Moved;
+    } cases[] = {
+        { L"Data\\Maps\\Old\\Terrain.asb", L"Data\\Maps\\New\\Terrain.asb", true },
+        { L"data\\maps\\old\\Probes", L"Data\\Maps\\New\\Probes", true },
+        { L"Data\\Maps\\Old\\Cutscenes\\A.cut", L"Data\\Maps\\New\\Cutscenes\\A.cut", true },
+        { L"Data\\Maps\\Older\\Terrain.asb", L"Data\\Maps\\Older\\Terrain.asb", false },
+        { L"Data\\Maps\\Old", L"Data\\Maps\\Old", false },
+        { L"Data\\Textures\\Terrain\\Grass.dds", L"Data\\Textures\\Terrain\\Grass.dds", false },
+        { L"", L"", false },
+    };
+    for (const Case& c : cases) {
+        wchar_t path[256];
+        wcscpy(path, c.Path);
+        EXPECT_EQ(c.Moved, RepointPathIntoFolder(path, 256, L"Data\\Maps\\Old", L"Data\\Maps\\New\\")) << c.Path;
+        EXPECT_STREQ(c.Want, path);
+    }
+}
+
+// Every map file of the level points into the new folder, its own file too; paths
+// elsewhere stay.
+TEST(NewMapPaths, TheLevelsMapFilesAndItsOwnFileAreRepointed)
+{
+    CMorvane_Level level;
+    wcscpy(level.File, L"Data\\Maps\\Old\\Map.lev");
+    CMVReflectionProbe* probe = level.ReflectionProbes.Add(new CMVReflectionProbe);
+    wcscpy(probe->CubemapPath, L"Data\\Maps\\Old\\Probes");
+    CMVReflectionProbe* shared = level.ReflectionProbes.Add(new CMVReflectionProbe);
+    wcscpy(shared->CubemapPath, L"EditorCache");
+    CZQRUniversalField* field = level.UniversalFields.Add(new CZQRUniversalField);
+    wcscpy(field->DataFileName, L"Data\\Maps\\Old\\RockField.ufd");
+    LevelTerrainNames names;
+    wcscpy(names.Terrain, L"Data\\Maps\\Old\\Terrain.asb");
+    wcscpy(names.TerrainMask, L"Data\\Maps\\Old\\TerrainMask.asb");
+    wcscpy(names.DataMap, L"Data\\Maps\\Old\\MapData.mpd");
+    RepointLevelMapFiles(&level, &names, L"Data\\Maps\\Old", L"Data\\Maps\\New\\");
+    const struct {
+        const wchar_t* Got;
+        const wchar_t* Want;
+    } rows[] = {
+        { names.Terrain, L"Data\\Maps\\New\\Terrain128x128.asb" },
+        { names.Water, L"Data\\Maps\\New\\Water2048x2048.asb" },
+        { names.DataMap, L"Data\\Maps\\New\\MapData.mpd" },
+        { names.MiniMap, L"Data\\Maps\\New\\Minimap.dds" },
+        { names.LookupTexture0, L"Data\\Maps\\New\\MaterialBlend_0.dds" },
+        { names.LookupTexture1, L"Data\\Maps\\New\\MaterialBlend_1.dds" },
+        { names.TerrainMask, L"Data\\Maps\\New\\TerrainMask.asb" },
+        { level.File, L"Data\\Maps\\New\\Map.lev" },
+        { probe->CubemapPath, L"Data\\Maps\\New\\Probes" },
+        { shared->CubemapPath, L"EditorCache" },
+        { field->DataFileName, L"Data\\Maps\\New\\RockField.ufd" },
+    };
+    for (const auto& row : rows) {
+        EXPECT_STREQ(row.Want, row.Got);
+    }
+}
+
+// A new map made in a folder of its own whose Data\Maps holds only the open map "Old": the
+// test runs there, so that the shared data tree gets no new map.
+class NewMapFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!QEngine) {
+            QEngine = new QE_EngineGlobalClass;
+        }
+        DeleteTree(L"NewMapRun");
+        MakeFolders(L"NewMapRun\\Data\\Maps\\Old\\Cutscenes");
+        ASSERT_TRUE(WriteFileBytes(L"NewMapRun\\Data\\Maps\\Old\\Minimap.dds", "the minimap"));
+        ASSERT_TRUE(WriteFileBytes(L"NewMapRun\\Data\\Maps\\Old\\WaterMask.dds", "the water mask"));
+        ASSERT_TRUE(WriteFileBytes(L"NewMapRun\\Data\\Maps\\Old\\Cutscenes\\Ford.cut", "a cutscene"));
+        ASSERT_TRUE(WriteFileBytes(L"NewMapRun\\Data\\Maps\\Old\\Map.lev", "the old level"));
+        ASSERT_TRUE(GetCurrentDirectoryW(MAX_PATH, Home) > 0);
+        ASSERT_TRUE(SetCurrentDirectoryW(L"NewMapRun"));
+        TerrainNames.Clear();
+        wcscpy(TerrainNames.DataMap, L"Data\\Maps\\Old\\MapData.mpd");
+        wcscpy(TerrainNames.Terrain, L"Data\\Maps\\Old\\Terrain.asb");
+        wcscpy(TerrainNames.Water, L"Data\\Maps\\Old\\Water.asb");
+        for (int32_t i = 0; i < TERRAIN_MAP_WORDS; i++) {
+            GetTerrain()->DataMap[i] = 1092 + (i % 631);
+        }
+        Level = World.CreateLevel();
+        Level->SetGlobal(true);
+        Level->Enabled = 1;
+        wcscpy(Level->KeyName, L"MAP");
+        wcscpy(Level->File, L"Data\\Maps\\Old\\Map.lev");
+    }
+    void TearDown() override
+    {
+        SetCurrentDirectoryW(Home);
+        TerrainNames.Clear();
+        for (int32_t i = 0; i < TERRAIN_MAP_WORDS; i++) {
+            GetTerrain()->DataMap[i] = 1092;
+        }
+    }
+    void SetWinterScript(int32_t event, const wchar_t* file)
+    {
+        ActorScript& script = Level->Events[event];
+        delete[] script.File;
+        script.File = new wChar[ACTOR_SCRIPT_FILE];
+        wcscpy(script.File, file);
+    }
+    wchar_t Home[MAX_PATH] = {};
+    CMorvane_World World;
+    CMorvane_Level* Level = nullptr;
+};
+
+// The open map's files are copied, the map's own files written there, and the written level
+// reads back with every map file inside the new folder; the open map stays as it was.
+TEST_F(NewMapFiles, TheNewFolderHoldsTheMapAndItsLevelNamesOnlyItsOwnFiles)
+{
+    ASSERT_TRUE(WriteFileBytes(L"Data\\Maps\\Old\\Winter.sal", "the winter's start"));
+    SetWinterScript(LEVEL_ON_START_WINTER, L"Data\\Maps\\Old\\Winter.sal");
+    LogCapture log;
+    CreateNewMapFromCurrent(&World, L"Made");
+    EXPECT_TRUE(log.Contains("Create new map folder. Create folder <Data\\Maps\\Made\\>")) << log.Text();
+    const struct {
+        const wchar_t* File;
+        const char* Bytes;
+    } copies[] = {
+        { L"Data\\Maps\\Made\\Minimap.dds", "the minimap" },
+        { L"Data\\Maps\\Made\\WaterMask.dds", "the water mask" },
+        { L"Data\\Maps\\Made\\Cutscenes\\Ford.cut", "a cutscene" },
+        { L"Data\\Maps\\Made\\Scripts\\OnStartWinter.sal", "the winter's start" },
+    };
+    for (const auto& c : copies) {
+        EXPECT_EQ(c.Bytes, ReadFileBytes(c.File)) << Narrow(c.File);
+    }
+    for (const wchar_t* file : { L"Data\\Maps\\Made\\TreesData.trd", L"Data\\Maps\\Made\\FoliageData.fol" }) {
+        EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(file)) << Narrow(file) << " not written";
+    }
+    EXPECT_EQ("the old level", ReadFileBytes(L"Data\\Maps\\Old\\Map.lev"));
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(L"Data\\Maps\\Old\\MapData.mpd"));
+
+    // The terrain's reader gives back the cells written.
+    std::vector<int32_t> written(GetTerrain()->DataMap, GetTerrain()->DataMap + TERRAIN_MAP_WORDS);
+    std::fill(GetTerrain()->DataMap, GetTerrain()->DataMap + TERRAIN_MAP_WORDS, 0);
+    ASSERT_TRUE(GetTerrain()->ReadDataMap(L"Data\\Maps\\Made\\MapData.mpd"));
+    EXPECT_TRUE(std::equal(written.begin(), written.end(), GetTerrain()->DataMap));
+
+    // The level's reader finds every map file in the new folder.
+    TerrainNames.Clear();
+    CMorvane_World again;
+    CMorvane_Level* back = again.CreateLevel();
+    ASSERT_EQ(0, ReadLevelFile(back, L"Data\\Maps\\Made\\Map.lev"));
+    const struct {
+        const wChar* Got;
+        const wChar* Want;
+    } rows[] = {
+        { TerrainNames.Terrain, L"Data\\Maps\\Made\\Terrain128x128.asb" },
+        { TerrainNames.Water, L"Data\\Maps\\Made\\Water2048x2048.asb" },
+        { TerrainNames.DataMap, L"Data\\Maps\\Made\\MapData.mpd" },
+        { TerrainNames.MiniMap, L"Data\\Maps\\Made\\Minimap.dds" },
+        { TerrainNames.LookupTexture0, L"Data\\Maps\\Made\\MaterialBlend_0.dds" },
+        { TerrainNames.LookupTexture1, L"Data\\Maps\\Made\\MaterialBlend_1.dds" },
+    };
+    for (const auto& row : rows) {
+        EXPECT_STREQ(row.Want, row.Got);
+    }
+    EXPECT_STREQ(L"Data\\Maps\\Made\\Map.lev", Level->File);
+}
+
+// A source that is missing is reported and the result is a failure; the other files are
+// still made.
+TEST_F(NewMapFiles, AMissingSourceIsReportedAndTheRestIsMade)
+{
+    SetWinterScript(LEVEL_ON_END_WINTER, L"Data\\Maps\\Old\\Gone.sal");
+    LogCapture log;
+    EXPECT_FALSE(CreateNewMapFromCurrent(&World, L"Made"));
+    EXPECT_TRUE(log.Contains("Error! New map: the source <Data\\Maps\\Old\\Gone.sal> is missing")) << log.Text();
+    EXPECT_TRUE(log.Contains("Error! New map <Data\\Maps\\Made\\>: made, but a file above was not written")) << log.Text();
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(L"Data\\Maps\\Made\\Scripts\\OnEndWinter.sal"));
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(L"Data\\Maps\\Made\\Map.lev"));
+    EXPECT_EQ("the minimap", ReadFileBytes(L"Data\\Maps\\Made\\Minimap.dds"));
+}
+
+// A second map of the same name leaves the first as it was made.
+TEST_F(NewMapFiles, ANameTakenByTheFirstNewMapLeavesItUntouched)
+{
+    CreateNewMapFromCurrent(&World, L"Made");
+    const std::string level = ReadFileBytes(L"Data\\Maps\\Made\\Map.lev");
+    ASSERT_FALSE(level.empty());
+    ASSERT_TRUE(WriteFileBytes(L"Data\\Maps\\Old\\Minimap.dds", "another minimap"));
+    LogCapture log;
+    EXPECT_FALSE(CreateNewMapFromCurrent(&World, L"Made"));
+    EXPECT_TRUE(log.Contains("Error! Create new map folder. Folder already exist <Data\\Maps\\Made\\>")) << log.Text();
+    EXPECT_EQ("the minimap", ReadFileBytes(L"Data\\Maps\\Made\\Minimap.dds"));
+    EXPECT_EQ(level, ReadFileBytes(L"Data\\Maps\\Made\\Map.lev"));
+}
+
+} // namespace

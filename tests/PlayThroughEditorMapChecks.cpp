@@ -1,0 +1,240 @@
+#include "PlayThroughEditorMapChecks.h"
+#include "PlayThrough.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const int   PANEL_TOOLBAR = 59;
+const int   PANEL_FOLIAGE_BRUSH = 68;
+const int   PANEL_RESOURCE_BRUSH = 69;
+const int   PANEL_NEW_MAP = 71;
+const DWORD SWITCH_MS = Ceiling::StepMs;
+const float COMBO_WIDTH = 172.0f;              // the brush panels' combo boxes, in panel units
+const float COMBO_ROW = 16.0f;
+
+// The dump's "EditorNatureBrushes:" field: 0 stone on, 2 scatter mode, 6 foliage on, 7 models,
+// 10 the foliage brush's ground sort.
+float BrushField(const GameStateDump& d, size_t field)
+{
+    const std::vector<float> n = d.Numbers("EditorNatureBrushes:");
+    return n.size() > field ? n[field] : -1.0f;
+}
+
+// "Nature:" trees (field 0) and stones (field 2); "Foliage:" the total.
+float NatureField(const GameStateDump& d, size_t field)
+{
+    const std::vector<float> n = d.Numbers("Nature:");
+    return n.size() > field ? n[field] : -1.0f;
+}
+
+float FoliageTotal(const GameStateDump& d)
+{
+    const std::vector<float> n = d.Numbers("Foliage:");
+    return n.empty() ? -1.0f : n[0];
+}
+
+// A left click with the left control key held: one brush stroke.
+bool StrokeWithControl(PlayThrough& play)
+{
+    if (!PlayThrough::RunUnixCommand("xdotool keydown Control_L", Ceiling::CommandMs)) {
+        return false;
+    }
+    bool ok = play.WaitFrames(2) && play.HoldDown("mousedown 1", "mouseup 1");
+    const bool released = PlayThrough::RunUnixCommand("xdotool keyup Control_L", Ceiling::CommandMs);
+    return ok && released && play.WaitFrames(3);
+}
+
+// Opens a combo box of the panel and clicks its row.
+bool ChooseComboRow(PlayThrough& play, int panel, const std::string& combo, int row)
+{
+    GameStateDump d;
+    if (!play.Dump(&d)) {
+        return false;
+    }
+    const DumpedControl* c = d.FindControl(panel, combo);
+    if (!c) {
+        return false;
+    }
+    const DumpedControl box = *c;
+    const float scale = box.Width / COMBO_WIDTH;
+    if (!play.Click(box.X + (COMBO_WIDTH - 8.0f) * scale, box.Y + 8.0f * scale) || !play.WaitFrames(3)) {
+        return false;
+    }
+    return play.Click(box.X + 20.0f * scale, box.Y + (COMBO_ROW * (float)(row + 1) + 8.0f) * scale) && play.WaitFrames(3);
+}
+
+// A spot of open ground in the view where the mouse ray meets the terrain's mesh.
+bool PointAtGround(PlayThrough& play, float sx, float sy)
+{
+    GameStateDump d;
+    if (!play.Dump(&d)) {
+        return false;
+    }
+    const std::vector<float> gui = d.Numbers("GuiSize:");
+    if (gui.size() < 2 || !play.MovePointerTo(gui[0] * sx, gui[1] * sy)) {
+        return false;
+    }
+    GameStateDump at;
+    if (!play.WaitFrames(3, Ceiling::StepMs, &at)) {
+        return false;
+    }
+    const std::vector<float> pick = at.Numbers("EditorPick:");
+    return !pick.empty() && pick[0] == 1.0f;
+}
+
+// A text file of the game (UTF-16 or 8-bit) as 8-bit text: paths are ASCII.
+std::string ReadGameText(const std::wstring& path)
+{
+    const std::string bytes = ReadFileBytes(path);
+    if (bytes.size() >= 2 && (unsigned char)bytes[0] == 0xFF && (unsigned char)bytes[1] == 0xFE) {
+        std::string text;
+        for (size_t i = 2; i + 1 < bytes.size(); i += 2) {
+            text += bytes[i + 1] == 0 ? bytes[i] : '?';
+        }
+        return text;
+    }
+    return bytes;
+}
+
+// Every map path of the text names a file of the map folder.
+std::string MapPathOutside(const std::string& text, const std::string& map)
+{
+    const std::string maps = "Data\\Maps\\";
+    for (size_t at = text.find(maps); at != std::string::npos; at = text.find(maps, at + 1)) {
+        if (text.compare(at + maps.size(), map.size() + 1, map + "\\") != 0) {
+            return text.substr(at, text.find_first_of("\r\n\t", at) - at);
+        }
+    }
+    return "";
+}
+
+} // namespace
+
+void GiveTheRunAMapFolderOfItsOwn()
+{
+    // The working folder's Data is a link to the shared tree: it becomes a folder of links
+    // with a Maps folder of its own, holding a copy of every map (the sample map).
+    const std::string command =
+        "t=$(readlink -f ../../Data) && rm -rf Data && mkdir -p Data/Maps && "
+        "for e in $t/*; do n=$(basename $e); [ $n = Maps ] || ln -s $e Data/$n; done && "
+        "cp -rL $t/Maps/. Data/Maps/";
+    std::string output;
+    ASSERT_TRUE(PlayThrough::RunUnixCommand(command, Ceiling::CommandMs * 4, &output))
+        << "the run's map folder was not made: " << output;
+    const DWORD maps = GetFileAttributesW(L"Data\\Maps\\Thornmere\\Map.lev");
+    ASSERT_NE(INVALID_FILE_ATTRIBUTES, maps) << "no sample map in the run's own map folder";
+    ASSERT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(L"Data\\Maps\\Testmap"));
+}
+
+void CheckResourceAndFoliageBrushesAndANewMap(PlayThrough& play, EditedMapCounts* made)
+{
+    const int EVERYWHERE = 3;                  // the foliage brush's sort that takes any ground
+    // Stones with the resource brush's first row.
+    ASSERT_TRUE(play.ClickControl(PANEL_TOOLBAR, "BTN_RESOURCES")) << play.LastFailure();
+    GameStateDump shown;
+    ASSERT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) { return d.IsPanelVisible(PANEL_RESOURCE_BRUSH) && BrushField(d, 0) == 1.0f; },
+        SWITCH_MS, &shown))
+        << "the resources button did not open the resource brush on its stone row: " << play.LastFailure();
+    ASSERT_TRUE(PointAtGround(play, 0.3f, 0.75f)) << "no ground under the pointer: " << play.LastFailure();
+    GameStateDump before;
+    ASSERT_TRUE(play.Dump(&before)) << play.LastFailure();
+    const float stones = NatureField(before, 2), trees = NatureField(before, 0);
+    ASSERT_TRUE(StrokeWithControl(play)) << play.LastFailure();
+    EXPECT_TRUE(play.WaitForState([&](const GameStateDump& d) { return NatureField(d, 2) > stones; }, SWITCH_MS))
+        << "a Ctrl-click of the stone brush placed no deposit (" << stones << ")";
+
+    // Trees with its "Tree" row.
+    ASSERT_TRUE(ChooseComboRow(play, PANEL_RESOURCE_BRUSH, "COM_RESOURCE_SORT", 2)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return BrushField(d, 2) == 1.0f && BrushField(d, 0) == 0.0f; },
+                                  SWITCH_MS))
+        << "the Tree row did not arm the tree scatter: " << play.LastFailure();
+    ASSERT_TRUE(PointAtGround(play, 0.7f, 0.75f)) << "no ground under the pointer: " << play.LastFailure();
+    ASSERT_TRUE(StrokeWithControl(play)) << play.LastFailure();
+    EXPECT_TRUE(play.WaitForState([&](const GameStateDump& d) { return NatureField(d, 0) > trees; }, SWITCH_MS))
+        << "a Ctrl-click of the tree brush planted no tree (" << trees << ")";
+
+    // Foliage with the foliage brush and the level's first model.
+    ASSERT_TRUE(play.ClickControl(PANEL_TOOLBAR, "BTN_FOLIAGE")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) {
+            return d.IsPanelVisible(PANEL_FOLIAGE_BRUSH) && !d.IsPanelVisible(PANEL_RESOURCE_BRUSH) && BrushField(d, 6) == 1.0f &&
+                   BrushField(d, 0) == 0.0f && BrushField(d, 2) == 0.0f;
+        },
+        SWITCH_MS))
+        << "the foliage button did not open the foliage brush in the resource brush's place: " << play.LastFailure();
+    // The default sort paints only ground at the base level; the town's ground lies above it.
+    ASSERT_TRUE(ChooseComboRow(play, PANEL_FOLIAGE_BRUSH, "COM_BRUSH_SORT", EVERYWHERE)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return BrushField(d, 10) == (float)EVERYWHERE; }, SWITCH_MS))
+        << "the foliage brush's sort combo did not take its EveryWere row: " << play.LastFailure();
+    ASSERT_TRUE(ChooseComboRow(play, PANEL_FOLIAGE_BRUSH, "COM_ADD_MODEL_TO_LIST", 0)) << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(PANEL_FOLIAGE_BRUSH, "BTN_ADD_MODEL_TO_LIST")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return BrushField(d, 7) == 1.0f; }, SWITCH_MS))
+        << "no model came into the foliage brush's list: " << play.LastFailure();
+    ASSERT_TRUE(PointAtGround(play, 0.5f, 0.7f)) << "no ground under the pointer: " << play.LastFailure();
+    GameStateDump unpainted;
+    ASSERT_TRUE(play.Dump(&unpainted)) << play.LastFailure();
+    const float foliage = FoliageTotal(unpainted);
+    ASSERT_TRUE(StrokeWithControl(play)) << play.LastFailure();
+    GameStateDump painted;
+    EXPECT_TRUE(play.WaitForState([&](const GameStateDump& d) { return FoliageTotal(d) > foliage; }, SWITCH_MS, &painted))
+        << "a Ctrl-click of the foliage brush painted nothing (" << foliage << ")";
+    ASSERT_TRUE(play.ClickControl(PANEL_TOOLBAR, "BTN_FOLIAGE")) << play.LastFailure();
+
+    // Save all, then the new map.
+    int logFrom = (int)play.Log().size();
+    ASSERT_TRUE(play.ClickControl(PANEL_TOOLBAR, "BTN_SAVE_ALL")) << play.LastFailure();
+    EXPECT_GE(play.WaitForLogLine("SaveInGameEditorMap <", SWITCH_MS, logFrom, true), 0)
+        << play.LastFailure();
+    GameStateDump saved;
+    ASSERT_TRUE(play.Dump(&saved)) << play.LastFailure();
+    made->Trees = NatureField(saved, 0);
+    made->Foliage = FoliageTotal(saved);
+    ASSERT_TRUE(play.ClickControl(PANEL_TOOLBAR, "BTN_NEW_MAP")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_NEW_MAP); }, SWITCH_MS))
+        << "the new map button did not open its panel: " << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(PANEL_NEW_MAP, "EDB_MAP_NAME")) << play.LastFailure();
+    ASSERT_TRUE(play.TypeText("Testmap")) << play.LastFailure();
+    logFrom = (int)play.Log().size();
+    ASSERT_TRUE(play.ClickControl(PANEL_NEW_MAP, "BTN_OK")) << play.LastFailure();
+    ASSERT_GE(play.WaitForLogLine("New map <Data\\Maps\\Testmap\\>", Ceiling::CommandMs * 4, logFrom, true), 0)
+        << play.LastFailure();
+    EXPECT_GE(play.WaitForLogLine("New map <Data\\Maps\\Testmap\\> made", Ceiling::StepMs, logFrom), 0)
+        << "the new map was made with a file missing (see the log's Error! lines)";
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_NEW_MAP); }, SWITCH_MS))
+        << "the new map panel stayed open: " << play.LastFailure();
+
+    // The folder holds the map's files; its level and models name only files inside it.
+    for (const wchar_t* file : { L"Map.lev", L"MapData.mpd", L"FoliageData.fol", L"TreesData.trd", L"Terrain128x128.asb",
+                                 L"Water2048x2048.asb", L"Plane128x128.mtr", L"MaterialBlend_0.dds", L"MaterialBlend_1.dds",
+                                 L"Minimap.dds", L"TerrainChunk.mdl", L"Water.mdl", L"RockField.ufd" }) {
+        EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW((std::wstring(L"Data\\Maps\\Testmap\\") + file).c_str()))
+            << "Data\\Maps\\Testmap lacks a file";
+    }
+    EXPECT_EQ(4194308u, ReadFileBytes(L"Data\\Maps\\Testmap\\MapData.mpd").size());
+    for (const wchar_t* file : { L"Map.lev", L"Terrain128x128.asb", L"Water2048x2048.asb" }) {
+        const std::string text = ReadGameText(std::wstring(L"Data\\Maps\\Testmap\\") + file);
+        EXPECT_NE(std::string::npos, text.find("Data\\Maps\\Testmap\\")) << "no path into the new map in a file";
+        EXPECT_EQ("", MapPathOutside(text, "Testmap")) << "a file of the new map names a file outside it";
+    }
+}
+
+void CheckTheNewMapHoldsTheEdits(PlayThrough& play, const EditedMapCounts& made)
+{
+    bool onTheNewMap = false;
+    for (const std::string& line : play.Log()) {
+        onTheNewMap = onTheNewMap || (line.rfind("LoadGameWorld <", 0) == 0 &&
+                                      line.find("> <Data\\Maps\\Testmap\\Map.lev> level <MAP>") != std::string::npos);
+    }
+    EXPECT_TRUE(onTheNewMap) << "the new town was not made on the new map";
+    GameStateDump town;
+    ASSERT_TRUE(play.Dump(&town)) << play.LastFailure();
+    EXPECT_EQ(made.Foliage, FoliageTotal(town)) << "the new map's town lacks the foliage the editor left";
+    EXPECT_EQ(made.Trees, NatureField(town, 0)) << "the new map's town lacks the trees the editor left";
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Play-through checks of the in-game map editor's resource and foliage brushes and its new
+// map, through the real game window.
+
+class PlayThrough;
+
+// Gives the suite's working folder a Data folder of its own whose Maps folder holds a copy of
+// the sample map (the rest of the data tree linked), so that the editor's saves and new maps
+// stay in this run. Call it while the game is not running.
+void GiveTheRunAMapFolderOfItsOwn();
+
+// What the brushes left in the town when the new map was made from it.
+struct EditedMapCounts {
+    float Trees = -1.0f;
+    float Foliage = -1.0f;
+};
+
+// In the editor: the resource brush places a stone deposit and, on its "Tree" row, a tree
+// under Ctrl-clicks; the foliage brush with a model of the level, painting everywhere, paints
+// foliage; save all writes the map; the new map panel makes "Testmap", whose folder holds the
+// map's files and whose Map.lev and models name only files inside it. The counts of trees and
+// foliage when the map was made go to *made.
+void CheckResourceAndFoliageBrushesAndANewMap(PlayThrough& play, EditedMapCounts* made);
+
+// In a new town on "Testmap": its trees and foliage are those the editor left.
+void CheckTheNewMapHoldsTheEdits(PlayThrough& play, const EditedMapCounts& made);
