@@ -18,6 +18,7 @@
 #include "QE_GUI_ListBox.h"
 #include "QE_GUI_Draw.h"
 #include "QE_Input.h"
+#include "EditorPanelFixtures.h"
 #include "FileTestEnvironment.h"
 #include "GuiFixtures.h"
 #include "LogCapture.h"
@@ -33,26 +34,15 @@ namespace {
 
 const bool DeviceRegistered = (AddTestDeviceEnvironment(L"Editor catalogue test", true), true);
 
-class PanelRelease : public ::testing::Environment {
-public:
-    void TearDown() override
-    {
-        ReleaseGui();
-        ReleaseBase();
-    }
-};
-const auto* const Release = AddFileTestEnvironment(new PanelRelease);
+const auto* const Release = AddEditorPanelsRelease();
 
 class EditorCatalogue : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(LoadFrontEndPanels());
+        ASSERT_NO_FATAL_FAILURE(LoadEditorPanel(EDITOR_PANEL_OBJECT_CATALOGUE, &Catalogue));
+        ASSERT_NO_FATAL_FAILURE(FindEditorPanel(EDITOR_PANEL_OBJECT_LIST, &List));
         Input.Cursor = MouseCursor{};
-        Catalogue = GetPanelById(EDITOR_PANEL_OBJECT_CATALOGUE);
-        List = GetPanelById(EDITOR_PANEL_OBJECT_LIST);
-        ASSERT_NE(nullptr, Catalogue);
-        ASSERT_NE(nullptr, List);
         Level = World.CreateLevel();
         Level->SetGlobal(true);
         Level->Enabled = 1;
@@ -72,8 +62,7 @@ protected:
         InGameEditor.PlaceGameplayRow = -1;
         InGameEditor.ClearObjectList();
         QEngine->World = nullptr;
-        ReleaseGuiStyles();
-        PanelDrawOrder.DeleteAllPointers();
+        ReleaseEditorPanels();
     }
     static CListBox* Rows(CGuiPanel* panel) { return panel->GetListBox(L"LSB_OBJECTLIST"); }
     static CComboBox* Filter(CGuiPanel* panel) { return panel->GetComboBox(L"COM_OBJECTLIST_FILTER"); }

@@ -19,6 +19,7 @@
 #include "QE_GUI_ListBox.h"
 #include "QE_Input.h"
 #include "QE_Sprite.h"
+#include "EditorPanelFixtures.h"
 #include "FileTestEnvironment.h"
 #include "GuiFixtures.h"
 #include "LogCapture.h"
@@ -36,15 +37,7 @@ namespace {
 
 const bool DeviceRegistered = (AddTestDeviceEnvironment(L"Sound emitter panel test", true), true);
 
-class PanelRelease : public ::testing::Environment {
-public:
-    void TearDown() override
-    {
-        ReleaseGui();
-        ReleaseBase();
-    }
-};
-const auto* const Release = AddFileTestEnvironment(new PanelRelease);
+const auto* const Release = AddEditorPanelsRelease();
 
 const int SCAN_DELETE = 0xD3;
 
@@ -60,17 +53,9 @@ class EmitterPanel : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(LoadFrontEndPanels());
-        Panel = GetPanelById(EDITOR_PANEL_SOUND_EMITTER);
-        ASSERT_NE(nullptr, Panel);
+        ASSERT_NO_FATAL_FAILURE(LoadEditorPanel(EDITOR_PANEL_SOUND_EMITTER, &Panel));
         InitSoundEmitterPanel();
-        // Identity view and projection over a 1000 x 1000 back buffer: the mouse at (px, py)
-        // sends the ray along (px / 500 - 1, 1 - py / 500, 1) from the camera.
-        QEngine->BackBufferWidth = 1000;
-        QEngine->BackBufferHeight = 1000;
-        MakeIdentityMatrix(QEngine->Camera.View);
-        MakeIdentityMatrix(QEngine->Camera.Projection);
-        QEngine->Camera.Position = qeFloat3(0.0f, 100.0f, 0.0f);
+        LookThroughIdentityCamera(qeFloat3(0.0f, 100.0f, 0.0f));
         Input.Cursor = MouseCursor{};
         memset(Input.keyStates, 0, sizeof(Input.keyStates));
         GuiMouseFree = true;
@@ -86,8 +71,7 @@ protected:
         memset(Input.keyStates, 0, sizeof(Input.keyStates));
         GuiMouseFree = false;
         GameGlobal.PlaceHeightMode = 0;
-        ReleaseGuiStyles();
-        PanelDrawOrder.DeleteAllPointers();
+        ReleaseEditorPanels();
     }
     void Select(CMVSoundEmitter* emitter)
     {
@@ -308,17 +292,14 @@ class TriggerPanel : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(LoadFrontEndPanels());
-        Panel = GetPanelById(EDITOR_PANEL_TRIGGER);
-        ASSERT_NE(nullptr, Panel);
+        ASSERT_NO_FATAL_FAILURE(LoadEditorPanel(EDITOR_PANEL_TRIGGER, &Panel));
         InitTriggerPanel();
     }
     void TearDown() override
     {
         InGameEditor.SelectedObject = nullptr;
         HideTriggerPanel();
-        ReleaseGuiStyles();
-        PanelDrawOrder.DeleteAllPointers();
+        ReleaseEditorPanels();
     }
     std::wstring Box(const wchar_t* key) { return Panel->GetEditBox(key)->EditText; }
     void Type(const wchar_t* key, const std::wstring& text)

@@ -11,6 +11,7 @@
 #include "Morvane_Foliage.h"
 #include "Morvane_Terrain.h"
 #include "Morvane_World.h"
+#include "EditorPanelFixtures.h"
 #include "FileTestEnvironment.h"
 #include "GuiFixtures.h"
 #include "LogCapture.h"
@@ -32,15 +33,7 @@ namespace {
 
 const bool DeviceRegistered = (AddTestDeviceEnvironment(L"Foliage brush test", true), true);
 
-class PanelRelease : public ::testing::Environment {
-public:
-    void TearDown() override
-    {
-        ReleaseGui();
-        ReleaseBase();
-    }
-};
-const auto* const Release = AddFileTestEnvironment(new PanelRelease);
+const auto* const Release = AddEditorPanelsRelease();
 
 const qeFloat3 CENTRE(60.0f, 0.0f, -100.0f);    // inside chunk (4, 4) of the fixture's grid
 
@@ -195,12 +188,9 @@ class FoliageBrushPanel : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(LoadFrontEndPanels());
+        ASSERT_NO_FATAL_FAILURE(LoadEditorPanel(EDITOR_PANEL_FOLIAGE_BRUSH, &Panel));
+        ASSERT_NO_FATAL_FAILURE(FindEditorPanel(EDITOR_PANEL_DELETE_LIST, &Popup));
         Input.Cursor = MouseCursor{};
-        Panel = GetPanelById(EDITOR_PANEL_FOLIAGE_BRUSH);
-        Popup = GetPanelById(EDITOR_PANEL_DELETE_LIST);
-        ASSERT_NE(nullptr, Panel);
-        ASSERT_NE(nullptr, Popup);
         qeFoliage* f = GetFoliage();
         f->ResetFoliage();
         for (const wchar_t* name : { L"Grass", L"Fern", L"Reeds", L"Heather" }) {
@@ -219,8 +209,7 @@ protected:
         InGameEditor.Foliage.Models.DeleteAllPointers();
         InGameEditor.Foliage.Enabled = 0;
         GetFoliage()->ResetFoliage();
-        ReleaseGuiStyles();
-        PanelDrawOrder.DeleteAllPointers();
+        ReleaseEditorPanels();
     }
     // One frame of the dispatcher: the foliage panel before the pop-up, then the flags go.
     void Frame()

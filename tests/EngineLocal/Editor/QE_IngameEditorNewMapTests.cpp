@@ -27,6 +27,25 @@ bool FolderExists(const wchar_t* path)
     return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+// The six files of a level's terrain names, each under its own name in the folder.
+void ExpectTerrainFilesIn(const LevelTerrainNames& names, const std::wstring& folder)
+{
+    const struct {
+        const wChar*   Got;
+        const wchar_t* Name;
+    } rows[] = {
+        { names.Terrain, L"Terrain128x128.asb" },
+        { names.Water, L"Water2048x2048.asb" },
+        { names.DataMap, L"MapData.mpd" },
+        { names.MiniMap, L"Minimap.dds" },
+        { names.LookupTexture0, L"MaterialBlend_0.dds" },
+        { names.LookupTexture1, L"MaterialBlend_1.dds" },
+    };
+    for (const auto& row : rows) {
+        EXPECT_STREQ((folder + row.Name).c_str(), row.Got);
+    }
+}
+
 // A map name must stay one folder inside Data\Maps.
 TEST(NewMapName, OnlyAPlainFolderNameIsTaken)
 {
@@ -106,16 +125,11 @@ TEST(NewMapPaths, TheLevelsMapFilesAndItsOwnFileAreRepointed)
     wcscpy(names.TerrainMask, L"Data\\Maps\\Old\\TerrainMask.asb");
     wcscpy(names.DataMap, L"Data\\Maps\\Old\\MapData.mpd");
     RepointLevelMapFiles(&level, &names, L"Data\\Maps\\Old", L"Data\\Maps\\New\\");
+    ExpectTerrainFilesIn(names, L"Data\\Maps\\New\\");
     const struct {
         const wchar_t* Got;
         const wchar_t* Want;
     } rows[] = {
-        { names.Terrain, L"Data\\Maps\\New\\Terrain128x128.asb" },
-        { names.Water, L"Data\\Maps\\New\\Water2048x2048.asb" },
-        { names.DataMap, L"Data\\Maps\\New\\MapData.mpd" },
-        { names.MiniMap, L"Data\\Maps\\New\\Minimap.dds" },
-        { names.LookupTexture0, L"Data\\Maps\\New\\MaterialBlend_0.dds" },
-        { names.LookupTexture1, L"Data\\Maps\\New\\MaterialBlend_1.dds" },
         { names.TerrainMask, L"Data\\Maps\\New\\TerrainMask.asb" },
         { level.File, L"Data\\Maps\\New\\Map.lev" },
         { probe->CubemapPath, L"Data\\Maps\\New\\Probes" },
@@ -215,20 +229,7 @@ TEST_F(NewMapFiles, TheNewFolderHoldsTheMapAndItsLevelNamesOnlyItsOwnFiles)
     CMorvane_World again;
     CMorvane_Level* back = again.CreateLevel();
     ASSERT_EQ(0, ReadLevelFile(back, L"Data\\Maps\\Made\\Map.lev"));
-    const struct {
-        const wChar* Got;
-        const wChar* Want;
-    } rows[] = {
-        { TerrainNames.Terrain, L"Data\\Maps\\Made\\Terrain128x128.asb" },
-        { TerrainNames.Water, L"Data\\Maps\\Made\\Water2048x2048.asb" },
-        { TerrainNames.DataMap, L"Data\\Maps\\Made\\MapData.mpd" },
-        { TerrainNames.MiniMap, L"Data\\Maps\\Made\\Minimap.dds" },
-        { TerrainNames.LookupTexture0, L"Data\\Maps\\Made\\MaterialBlend_0.dds" },
-        { TerrainNames.LookupTexture1, L"Data\\Maps\\Made\\MaterialBlend_1.dds" },
-    };
-    for (const auto& row : rows) {
-        EXPECT_STREQ(row.Want, row.Got);
-    }
+    ExpectTerrainFilesIn(TerrainNames, L"Data\\Maps\\Made\\");
     EXPECT_STREQ(L"Data\\Maps\\Made\\Map.lev", Level->File);
 }
 

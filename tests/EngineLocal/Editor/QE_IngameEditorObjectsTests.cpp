@@ -12,6 +12,7 @@
 #include "QE_EngineGlobal.h"
 #include "QE_GUI_Panel.h"
 #include "QE_Input.h"
+#include "EditorPanelFixtures.h"
 #include "LogCapture.h"
 #include "TerrainFixtures.h"
 #include "Morvane_Terrain.h"
@@ -273,11 +274,7 @@ TEST_F(EditorObjects, APathIsPickedByAControlPointUnderTheMouse)
 TEST_F(EditorObjects, ThePlacementPointIsRefusedWhereTheRayMissesTheGround)
 {
     BuildChunkGrid(GetTerrain());
-    QEngine->BackBufferWidth = 1000;
-    QEngine->BackBufferHeight = 1000;
-    MakeIdentityMatrix(QEngine->Camera.View);
-    MakeIdentityMatrix(QEngine->Camera.Projection);
-    QEngine->Camera.Position = qeFloat3(0.0f, 100.0f, 0.0f);
+    LookThroughIdentityCamera(qeFloat3(0.0f, 100.0f, 0.0f));
     for (int32_t mode : { 0, 1 }) {
         GameGlobal.PlaceHeightMode = mode;
         qeFloat3 point;

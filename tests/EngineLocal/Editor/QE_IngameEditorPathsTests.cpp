@@ -15,6 +15,7 @@
 #include "QE_GUI_EditBox.h"
 #include "QE_GUI_ListBox.h"
 #include "QE_Input.h"
+#include "EditorPanelFixtures.h"
 #include "FileTestEnvironment.h"
 #include "GuiFixtures.h"
 #include "LogCapture.h"
@@ -32,15 +33,7 @@ namespace {
 
 const bool DeviceRegistered = (AddTestDeviceEnvironment(L"Path point panel test", true), true);
 
-class PanelRelease : public ::testing::Environment {
-public:
-    void TearDown() override
-    {
-        ReleaseGui();
-        ReleaseBase();
-    }
-};
-const auto* const Release = AddFileTestEnvironment(new PanelRelease);
+const auto* const Release = AddEditorPanelsRelease();
 
 const int SCAN_LCONTROL = 0x1D;
 const int SCAN_LSHIFT = 0x2A;
@@ -125,15 +118,9 @@ class PathPanel : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(LoadFrontEndPanels());
-        Panel = GetPanelById(EDITOR_PANEL_PATH_POINTS);
-        ASSERT_NE(nullptr, Panel);
+        ASSERT_NO_FATAL_FAILURE(LoadEditorPanel(EDITOR_PANEL_PATH_POINTS, &Panel));
         InitEditorPathParam();
-        QEngine->BackBufferWidth = 1000;
-        QEngine->BackBufferHeight = 1000;
-        MakeIdentityMatrix(QEngine->Camera.View);
-        MakeIdentityMatrix(QEngine->Camera.Projection);
-        QEngine->Camera.Position = qeFloat3(0.0f, 0.0f, -100.0f);
+        LookThroughIdentityCamera(qeFloat3(0.0f, 0.0f, -100.0f));
         Input.Cursor = MouseCursor{};
         memset(Input.keyStates, 0, sizeof(Input.keyStates));
         Input.mouseRaw = {};
@@ -150,8 +137,7 @@ protected:
         Input.mouseRaw = {};
         GuiMouseFree = false;
         delete Path;
-        ReleaseGuiStyles();
-        PanelDrawOrder.DeleteAllPointers();
+        ReleaseEditorPanels();
     }
     void Select(CMVPath* path)
     {
@@ -180,9 +166,7 @@ protected:
         GuiMouseFree = true;
         UpdateEditorPathParam();
         List()->SelectionChanged = false;
-        for (uint32_t k = 0; k < Panel->EditBox.ElementNum(); k++) {
-            Panel->EditBox[k]->TextChanged = false;
-        }
+        ForgetTypedText(Panel);
     }
     CListBox* List() { return Panel->GetListBox(L"LSB_PATH_POINTS"); }
     std::wstring Row(int32_t r) { return List()->GetFirstCell(r) ? List()->GetFirstCell(r)->Text : L"(none)"; }

@@ -11,6 +11,7 @@
 #include "QE_GUI_Init.h"
 #include "QE_GUI_EditBox.h"
 #include "QE_Input.h"
+#include "EditorPanelFixtures.h"
 #include "FileTestEnvironment.h"
 #include "GuiFixtures.h"
 #include "LogCapture.h"
@@ -25,23 +26,13 @@ namespace {
 
 const bool DeviceRegistered = (AddTestDeviceEnvironment(L"Editor properties test", true), true);
 
-class PanelRelease : public ::testing::Environment {
-public:
-    void TearDown() override
-    {
-        ReleaseGui();
-        ReleaseBase();
-    }
-};
-const auto* const Release = AddFileTestEnvironment(new PanelRelease);
+const auto* const Release = AddEditorPanelsRelease();
 
 class ObjectProperties : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(LoadFrontEndPanels());
-        Panel = GetPanelById(EDITOR_PANEL_OBJECT_PROPERTIES);
-        ASSERT_NE(nullptr, Panel);
+        ASSERT_NO_FATAL_FAILURE(LoadEditorPanel(EDITOR_PANEL_OBJECT_PROPERTIES, &Panel));
         InitObjectPropertiesPanel();
         Scenery.ModelId = 3;
         Scenery.SetKeyName(L"SCE_MILL");
@@ -53,8 +44,7 @@ protected:
     {
         HidePanel(EDITOR_PANEL_OBJECT_PROPERTIES);
         InGameEditor.SelectedObject = nullptr;
-        ReleaseGuiStyles();
-        PanelDrawOrder.DeleteAllPointers();
+        ReleaseEditorPanels();
     }
     std::string Box(const wchar_t* key) { return Narrow(Panel->GetEditBox(key)->EditText); }
     // Text typed into the box and Enter pressed, then the panel's frame.

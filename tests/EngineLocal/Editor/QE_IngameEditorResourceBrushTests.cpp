@@ -7,6 +7,7 @@
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Input.h"
+#include "EditorPanelFixtures.h"
 #include "FileTestEnvironment.h"
 #include "GuiFixtures.h"
 #include "TestDevice.h"
@@ -27,24 +28,14 @@ namespace {
 
 const bool DeviceRegistered = (AddTestDeviceEnvironment(L"Resource brush panel test", true), true);
 
-class PanelRelease : public ::testing::Environment {
-public:
-    void TearDown() override
-    {
-        ReleaseGui();
-        ReleaseBase();
-    }
-};
-const auto* const Release = AddFileTestEnvironment(new PanelRelease);
+const auto* const Release = AddEditorPanelsRelease();
 
 class ResourceBrushPanel : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(LoadFrontEndPanels());
+        ASSERT_NO_FATAL_FAILURE(LoadEditorPanel(EDITOR_PANEL_RESOURCE_BRUSH, &Panel));
         Input.Cursor = MouseCursor{};
-        Panel = GetPanelById(EDITOR_PANEL_RESOURCE_BRUSH);
-        ASSERT_NE(nullptr, Panel);
         QEngine->GridOverlayMode = 0;
         InitEditorResourceBrush();
     }
@@ -53,8 +44,7 @@ protected:
         memset(Input.keyStates, 0, sizeof(Input.keyStates));
         HideEditorResourceBrush();
         QEngine->GridOverlayMode = 0;
-        ReleaseGuiStyles();
-        PanelDrawOrder.DeleteAllPointers();
+        ReleaseEditorPanels();
     }
     // A frame of the panel pass: the panel's update, then the one-frame flags are gone.
     void Frame()
@@ -63,9 +53,7 @@ protected:
         for (const wchar_t* key : { L"COM_RESOURCE_SORT", L"COM_TREE_SORT", L"COM_RESOURCE_QUANT", L"COM_PLANT_SORT" }) {
             Panel->GetComboBox(key)->SelectionChanged = false;
         }
-        for (uint32_t i = 0; i < Panel->EditBox.ElementNum(); i++) {
-            Panel->EditBox[i]->TextChanged = false;
-        }
+        ForgetTypedText(Panel);
     }
     void Choose(const wchar_t* combo, int32_t row)
     {

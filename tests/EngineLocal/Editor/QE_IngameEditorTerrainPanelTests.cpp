@@ -9,6 +9,7 @@
 #include "QE_GUI_ListBox.h"
 #include "QE_Input.h"
 #include "Morvane_World.h"
+#include "EditorPanelFixtures.h"
 #include "FileTestEnvironment.h"
 #include "GuiFixtures.h"
 #include "TestDevice.h"
@@ -24,24 +25,14 @@ namespace {
 
 const bool DeviceRegistered = (AddTestDeviceEnvironment(L"Terrain brush panel test", true), true);
 
-class PanelRelease : public ::testing::Environment {
-public:
-    void TearDown() override
-    {
-        ReleaseGui();
-        ReleaseBase();
-    }
-};
-const auto* const Release = AddFileTestEnvironment(new PanelRelease);
+const auto* const Release = AddEditorPanelsRelease();
 
 class TerrainBrushPanel : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(LoadFrontEndPanels());
+        ASSERT_NO_FATAL_FAILURE(LoadEditorPanel(EDITOR_PANEL_TERRAIN_BRUSH, &Panel));
         Input.Cursor = MouseCursor{};
-        Panel = GetPanelById(EDITOR_PANEL_TERRAIN_BRUSH);
-        ASSERT_NE(nullptr, Panel);
         InGameEditor.TerrainBrushRadius = 3.0f;
         InGameEditor.TexturePaintMode = 0;
         InGameEditor.TerrainBrushOn = 0;
@@ -54,8 +45,7 @@ protected:
         InGameEditor.TexturePaintMode = 0;
         InGameEditor.TerrainBrushOn = 0;
         TerrainNames.Clear();
-        ReleaseGuiStyles();
-        PanelDrawOrder.DeleteAllPointers();
+        ReleaseEditorPanels();
     }
     // A frame of the panel pass: the panel's own update, then the flags of the frame are gone.
     void Frame()
@@ -64,9 +54,7 @@ protected:
         for (uint32_t i = 0; i < Panel->RadioButton.ElementNum(); i++) {
             Panel->RadioButton[i]->Changed = false;
         }
-        for (uint32_t i = 0; i < Panel->EditBox.ElementNum(); i++) {
-            Panel->EditBox[i]->TextChanged = false;
-        }
+        ForgetTypedText(Panel);
     }
     void Choose(const wchar_t* key)
     {

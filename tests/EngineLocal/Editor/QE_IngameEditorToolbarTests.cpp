@@ -19,6 +19,7 @@
 #include "QE_GUI_Panel.h"
 #include "QE_GUI_Styles.h"
 #include "QE_Input.h"
+#include "EditorPanelFixtures.h"
 #include "FileTestEnvironment.h"
 #include "GuiFixtures.h"
 #include "LogCapture.h"
@@ -69,8 +70,7 @@ protected:
         InGameEditor.TerrainBrushOn = 0;
         InGameEditor.Foliage.Enabled = 0;
         InGameEditor.StoneBrushOn = 0;
-        ReleaseGuiStyles();
-        PanelDrawOrder.DeleteAllPointers();
+        ReleaseEditorPanels();
     }
     // One frame of the toolbar with the button clicked, as the GUI's update leaves it.
     void Click(const wchar_t* key)

@@ -14,6 +14,7 @@
 #include "QE_GUI_Init.h"
 #include "QE_GUI_CheckBox.h"
 #include "QE_Input.h"
+#include "EditorPanelFixtures.h"
 #include "FileTestEnvironment.h"
 #include "GuiFixtures.h"
 #include "ScriptedInputBackend.h"
@@ -31,23 +32,13 @@ namespace {
 
 const bool DeviceRegistered = (AddTestDeviceEnvironment(L"Editor transform test", true), true);
 
-class PanelRelease : public ::testing::Environment {
-public:
-    void TearDown() override
-    {
-        ReleaseGui();
-        ReleaseBase();
-    }
-};
-const auto* const Release = AddFileTestEnvironment(new PanelRelease);
+const auto* const Release = AddEditorPanelsRelease();
 
 class TransformPanel : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_NO_FATAL_FAILURE(LoadFrontEndPanels());
-        Panel = GetPanelById(EDITOR_PANEL_TRANSFORM);
-        ASSERT_NE(nullptr, Panel);
+        ASSERT_NO_FATAL_FAILURE(LoadEditorPanel(EDITOR_PANEL_TRANSFORM, &Panel));
         ResetTransformPanelFirstShow();
         Defaults();
     }
@@ -56,8 +47,7 @@ protected:
         memset(Input.keyStates, 0, sizeof(Input.keyStates));
         HidePanel(EDITOR_PANEL_TRANSFORM);
         Defaults();
-        ReleaseGuiStyles();
-        PanelDrawOrder.DeleteAllPointers();
+        ReleaseEditorPanels();
     }
     static void Defaults()
     {
