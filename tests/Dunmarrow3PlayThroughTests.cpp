@@ -448,6 +448,40 @@ void QuitFromTheMainMenu(PlayThrough& play, const std::vector<std::string>& line
     }
 }
 
+// The game started as a player starts it (freshPlayer: in a new player's folder, else in
+// the one the run's earlier starts left) as far as its main menu: the start-up's last line
+// in the log, then the main menu on the screen, its state dump left in dump when given.
+void StartToTheMainMenu(PlayThrough& play, bool freshPlayer = true, GameStateDump* dump = nullptr)
+{
+    ASSERT_TRUE(play.Start(freshPlayer)) << play.LastFailure();
+    ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs, dump))
+        << "no main menu: " << play.LastFailure();
+}
+
+// A first start that makes the player's files and quits from the main menu, then the map
+// editor key turned on in them for the next start.
+void MakeThePlayersFilesWithTheMapEditorOn()
+{
+    {
+        PlayThrough first;
+        StartToTheMainMenu(first);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        QuitFromTheMainMenu(first, { "CoreGameInit<<<", "DeInitGame>>>", "DeInitGame" });
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    }
+    EnableMapEditorForTheNextStart();
+}
+
+// F4 in a town with the map editor key on: the editor's toolbar comes.
+void EnterTheEditorWithF4(PlayThrough& play)
+{
+    ASSERT_TRUE(play.PressKey("F4")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_EDITOR_TOOLBAR); },
+                                  Ceiling::StepMs))
+        << "F4 did not open the editor: " << play.LastFailure();
+}
+
 // Beside the quick save: a good save, made older by the Continue check and named to come
 // before it by name, and two damaged files for Continue to pass over, a file that is no
 // save at all and the first bytes of the quick save.
@@ -904,18 +938,13 @@ static int VillagerCount(const GameStateDump& dump)
     return f.size() > 1 ? std::atoi(f[1].c_str()) : -1;
 }
 
-// The cheapest way into a new town for checks of their own: one start, a new game of the
-// given mode (none keeps the game-mode panel's choice) on the sample map, its load and
-// first frames and its centre placed. Then the town's checks; back to the main menu and quit.
-static void PlayANewTown(const char* gameMode, int hallKind,
-                         const std::function<void(PlayThrough&, StepClock&)>& checks)
+// A start (see StartToTheMainMenu for freshPlayer) into a new town: a new game of the given
+// mode (none keeps the game-mode panel's choice) on the sample map, its load and first
+// frames and its centre, a building of the hall's kind, placed.
+static void StartANewTown(PlayThrough& play, StepClock& clock, bool freshPlayer, const char* gameMode, int hallKind)
 {
-    PlayThrough play;
-    ASSERT_TRUE(play.Start()) << play.LastFailure();
-    StepClock clock(play);
-    ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs))
-        << "no main menu: " << play.LastFailure();
+    StartToTheMainMenu(play, freshPlayer);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     int logFrom = 0;
     WalkNewGame(play, "Harrowfield", gameMode);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
@@ -925,6 +954,17 @@ static void PlayANewTown(const char* gameMode, int hallKind,
     CheckTownCentrePlacement(play, hallKind);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     clock.Mark("town hall");
+}
+
+// The cheapest way into a new town for checks of their own: one start into a new town
+// (StartANewTown). Then the town's checks; back to the main menu and quit.
+static void PlayANewTown(const char* gameMode, int hallKind,
+                         const std::function<void(PlayThrough&, StepClock&)>& checks)
+{
+    PlayThrough play;
+    StepClock clock(play);
+    StartANewTown(play, clock, true, gameMode, hallKind);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     checks(play, clock);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
@@ -936,10 +976,8 @@ static void PlayANewTown(const char* gameMode, int hallKind,
 // (ImportTownFixture): the main menu, then the town loaded from the load list.
 static void StartAndLoadTownFixture(PlayThrough& play, const char* town, int* logFrom, GameStateDump* saved)
 {
-    ASSERT_TRUE(play.Start(false)) << play.LastFailure();
-    ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs))
-        << "no main menu: " << play.LastFailure();
+    StartToTheMainMenu(play, false);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     LoadTownFixture(play, town, logFrom, saved);
 }
 
@@ -990,12 +1028,10 @@ static void PlayACreativeTown(const std::function<void(PlayThrough&, StepClock&)
 TEST(PlayThrough, ANewGameFromTheMainMenuAndQuit)
 {
     PlayThrough play;
-    ASSERT_TRUE(play.Start()) << play.LastFailure();
     StepClock clock(play);
-    ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
     GameStateDump dump;
-    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs, &dump))
-        << "no main menu: " << play.LastFailure();
+    StartToTheMainMenu(play, true, &dump);
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(play.Screenshot(L"MainMenu.png")) << play.LastFailure();
 
     CheckMenuMusicPlays(play);
@@ -1206,11 +1242,9 @@ TEST(PlayThroughTownWorld, ANewTownsWorldAroundTheCameraAndItsDays)
 TEST(PlayThroughSecondNewGame, ASecondNewGameAfterAFirstStartsAfresh)
 {
     PlayThrough play;
-    ASSERT_TRUE(play.Start()) << play.LastFailure();
     StepClock clock(play);
-    ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs))
-        << "no main menu: " << play.LastFailure();
+    StartToTheMainMenu(play);
+    ASSERT_FALSE(HasFatalFailure());
     clock.Mark("main menu");
     int logFrom = 0;
     WalkNewGame(play, "Ashford");
@@ -1260,11 +1294,9 @@ TEST(PlayThroughSecondNewGame, ASecondNewGameAfterAFirstStartsAfresh)
 TEST(PlayThroughLoadAfterPlay, ATownSavedAndLoadedFromTheListInTheSameRun)
 {
     PlayThrough play;
-    ASSERT_TRUE(play.Start()) << play.LastFailure();
     StepClock clock(play);
-    ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs))
-        << "no main menu: " << play.LastFailure();
+    StartToTheMainMenu(play);
+    ASSERT_FALSE(HasFatalFailure());
     clock.Mark("main menu");
     int logFrom = 0;
     WalkNewGame(play, "Ashford");
@@ -1298,12 +1330,10 @@ TEST(PlayThroughLoadAfterPlay, ATownSavedAndLoadedFromTheListInTheSameRun)
 TEST(PlayThroughSecondTown, QuickSavedAndContinuedInASecondStart)
 {
     PlayThrough play;
-    ASSERT_TRUE(play.Start()) << play.LastFailure();
     StepClock clock(play);
-    ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
     GameStateDump dump;
-    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs, &dump))
-        << "no main menu: " << play.LastFailure();
+    StartToTheMainMenu(play, true, &dump);
+    ASSERT_FALSE(HasFatalFailure());
     clock.Mark("main menu");
 
     int logFrom = 0;
@@ -1405,11 +1435,9 @@ TEST(PlayThroughFarmYear, ACreativeTownLaysAndSowsAWheatField)
     ASSERT_FALSE(HasFatalFailure());
     DeleteTree(L"Saves");                     // no town of an earlier run
     PlayThrough play;
-    ASSERT_TRUE(play.Start(false)) << play.LastFailure();
     StepClock clock(play);
-    ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs))
-        << "no main menu: " << play.LastFailure();
+    StartToTheMainMenu(play, false);
+    ASSERT_FALSE(HasFatalFailure());
     clock.Mark("main menu");
     int logFrom = 0;
     WalkNewGame(play, "Harrowfield", "RBT_MODE_CREATIVE");
@@ -1532,34 +1560,14 @@ TEST(PlayThroughCampaignQuest, AQuarryBringsTheFirstQuestAndAScriptedLossEndsThe
 // and the new map are PlayThroughEditorMap's.
 TEST(PlayThroughEditor, F4TurnsTheTownIntoTheEditorAndBack)
 {
-    {
-        PlayThrough first;
-        ASSERT_TRUE(first.Start()) << first.LastFailure();
-        ASSERT_GE(first.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << first.LastFailure();
-        ASSERT_TRUE(first.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); },
-                                       StartUpMs))
-            << "no main menu: " << first.LastFailure();
-        QuitFromTheMainMenu(first, { "CoreGameInit<<<", "DeInitGame>>>", "DeInitGame" });
-        ASSERT_FALSE(HasFatalFailure());
-    }
-    EnableMapEditorForTheNextStart();
+    MakeThePlayersFilesWithTheMapEditorOn();
     ASSERT_FALSE(HasFatalFailure());
 
     PlayThrough play;
-    ASSERT_TRUE(play.Start(false)) << play.LastFailure();
     StepClock clock(play);
-    ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs))
-        << "no main menu: " << play.LastFailure();
-    int logFrom = 0;
-    WalkNewGame(play, "Harrowfield", "RBT_MODE_CREATIVE");
+    // The HUD comes with the town's centre.
+    StartANewTown(play, clock, false, "RBT_MODE_CREATIVE", ROYAL_HALL);
     ASSERT_FALSE(HasFatalFailure());
-    WaitForTheNewTown(play, &logFrom);
-    ASSERT_FALSE(HasFatalFailure());
-    clock.Mark("town loaded");
-    CheckTownCentrePlacement(play, ROYAL_HALL);   // the HUD comes with the town's centre
-    ASSERT_FALSE(HasFatalFailure());
-    clock.Mark("town hall");
     CheckEditorModeSwitchesTheHud(play);
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("editor on and off");
@@ -1574,38 +1582,16 @@ TEST(PlayThroughEditor, F4TurnsTheTownIntoTheEditorAndBack)
 // panel; a click picks it again, and a click on the object list selects a row's object.
 TEST(PlayThroughEditorObjects, ACatalogueModelIsPlacedPickedAndChosenFromTheList)
 {
-    {
-        PlayThrough first;
-        ASSERT_TRUE(first.Start()) << first.LastFailure();
-        ASSERT_GE(first.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << first.LastFailure();
-        ASSERT_TRUE(first.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); },
-                                       StartUpMs))
-            << "no main menu: " << first.LastFailure();
-        QuitFromTheMainMenu(first, { "CoreGameInit<<<", "DeInitGame>>>", "DeInitGame" });
-        ASSERT_FALSE(HasFatalFailure());
-    }
-    EnableMapEditorForTheNextStart();
+    MakeThePlayersFilesWithTheMapEditorOn();
     ASSERT_FALSE(HasFatalFailure());
 
     PlayThrough play;
-    ASSERT_TRUE(play.Start(false)) << play.LastFailure();
     StepClock clock(play);
-    ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs))
-        << "no main menu: " << play.LastFailure();
-    int logFrom = 0;
-    WalkNewGame(play, "Harrowfield", "RBT_MODE_CREATIVE");
+    // The centre first: the editor's clicks place nothing else.
+    StartANewTown(play, clock, false, "RBT_MODE_CREATIVE", ROYAL_HALL);
     ASSERT_FALSE(HasFatalFailure());
-    WaitForTheNewTown(play, &logFrom);
+    EnterTheEditorWithF4(play);
     ASSERT_FALSE(HasFatalFailure());
-    clock.Mark("town loaded");
-    CheckTownCentrePlacement(play, ROYAL_HALL);   // the town's centre first: the editor's clicks place nothing else
-    ASSERT_FALSE(HasFatalFailure());
-    clock.Mark("town hall");
-    ASSERT_TRUE(play.PressKey("F4")) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_EDITOR_TOOLBAR); },
-                                  Ceiling::StepMs))
-        << "F4 did not open the editor: " << play.LastFailure();
     clock.Mark("editor");
     CheckCatalogueModelIsPlacedAndSelected(play);
     ASSERT_FALSE(HasFatalFailure());
@@ -1626,40 +1612,18 @@ TEST(PlayThroughEditorMap, TheBrushesEditsGoIntoANewMapThatANewTownPlays)
 {
     GiveTheRunAMapFolderOfItsOwn();
     ASSERT_FALSE(HasFatalFailure());
-    {
-        PlayThrough first;
-        ASSERT_TRUE(first.Start()) << first.LastFailure();
-        ASSERT_GE(first.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << first.LastFailure();
-        ASSERT_TRUE(first.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); },
-                                       StartUpMs))
-            << "no main menu: " << first.LastFailure();
-        QuitFromTheMainMenu(first, { "CoreGameInit<<<", "DeInitGame>>>", "DeInitGame" });
-        ASSERT_FALSE(HasFatalFailure());
-    }
-    EnableMapEditorForTheNextStart();
+    MakeThePlayersFilesWithTheMapEditorOn();
     ASSERT_FALSE(HasFatalFailure());
 
     EditedMapCounts made;
     {
         PlayThrough play;
-        ASSERT_TRUE(play.Start(false)) << play.LastFailure();
         StepClock clock(play);
-        ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
-        ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs))
-            << "no main menu: " << play.LastFailure();
-        int logFrom = 0;
-        WalkNewGame(play, "Harrowfield", "RBT_MODE_CREATIVE");
+        // The HUD, with its way back to the menu.
+        StartANewTown(play, clock, false, "RBT_MODE_CREATIVE", ROYAL_HALL);
         ASSERT_FALSE(HasFatalFailure());
-        WaitForTheNewTown(play, &logFrom);
+        EnterTheEditorWithF4(play);
         ASSERT_FALSE(HasFatalFailure());
-        clock.Mark("town loaded");
-        CheckTownCentrePlacement(play, ROYAL_HALL);   // the HUD, with its way back to the menu
-        ASSERT_FALSE(HasFatalFailure());
-        clock.Mark("town hall");
-        ASSERT_TRUE(play.PressKey("F4")) << play.LastFailure();
-        ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_EDITOR_TOOLBAR); },
-                                      Ceiling::StepMs))
-            << "F4 did not open the editor: " << play.LastFailure();
         CheckResourceAndFoliageBrushesAndANewMap(play, &made);
         ASSERT_FALSE(HasFatalFailure());
         clock.Mark("brushes, save all and the new map");
@@ -1674,11 +1638,9 @@ TEST(PlayThroughEditorMap, TheBrushesEditsGoIntoANewMapThatANewTownPlays)
     }
 
     PlayThrough again;
-    ASSERT_TRUE(again.Start(false)) << again.LastFailure();
     StepClock clock(again);
-    ASSERT_GE(again.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << again.LastFailure();
-    ASSERT_TRUE(again.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs))
-        << "no main menu: " << again.LastFailure();
+    StartToTheMainMenu(again, false);
+    ASSERT_FALSE(HasFatalFailure());
     int logFrom = 0;
     WalkNewGame(again, "Testford", "RBT_MODE_CREATIVE", false, "Testmap");
     ASSERT_FALSE(HasFatalFailure());
@@ -1863,11 +1825,9 @@ TEST(PlayThroughConsole, TheConsoleOpensOverTheOptionsAndATownAndGoesBackToEach)
     PrepareDeveloperKeysStart();
     ASSERT_FALSE(HasFatalFailure());
     PlayThrough play;
-    ASSERT_TRUE(play.Start(false)) << play.LastFailure();
     StepClock clock(play);
-    ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs))
-        << "no main menu: " << play.LastFailure();
+    StartToTheMainMenu(play, false);
+    ASSERT_FALSE(HasFatalFailure());
     CheckConsoleOverTheOptionsMenu(play);
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("console over the options");
