@@ -89,9 +89,9 @@ bool ClickBuildMenuBar(PlayThrough& play, const std::string& button)
            play.ClickControl(PANEL_BUILD_MENU, button);
 }
 
-bool StartThroughProductionMenu(PlayThrough& play, int entry)
+bool StartThroughBuildMenu(PlayThrough& play, const std::string& category, int entry)
 {
-    if (!ClickBuildMenuBar(play, "BTN_BUILD_PRODUCTION")) {
+    if (!ClickBuildMenuBar(play, category)) {
         return false;
     }
     const std::string button = "BTN_BUILDING_" + std::to_string(entry);

@@ -26,7 +26,7 @@ bool StartToolThroughBuildMenu(PlayThrough& play, const std::string& tool);
 // middle of the screen, which leaves room to move down onto the bar.
 bool ClickBuildMenuBar(PlayThrough& play, const std::string& button);
 
-// The production category's entry (its number in the sub-menu): the bar's button, then,
-// once the sub-menu shows it, the sub-menu's "BTN_BUILDING_<entry>". False when a click could
-// not be made or the entry did not come.
-bool StartThroughProductionMenu(PlayThrough& play, int entry);
+// A category's entry (its number in the sub-menu): the bar's button of the category (as
+// "BTN_BUILD_PRODUCTION"), then, once the sub-menu shows it, the sub-menu's
+// "BTN_BUILDING_<entry>". False when a click could not be made or the entry did not come.
+bool StartThroughBuildMenu(PlayThrough& play, const std::string& category, int entry);

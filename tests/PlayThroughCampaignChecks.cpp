@@ -189,7 +189,7 @@ void CheckTheFirstQuestsBuildingCompletesIt(PlayThrough& play)
 
     ScreenSpot placed;
     GameStateDump built;
-    PlaceAndBuild(play, [entry](PlayThrough& p) { return StartThroughProductionMenu(p, entry); }, lodge, &placed, &built);
+    PlaceAndBuild(play, [entry](PlayThrough& p) { return StartThroughBuildMenu(p, "BTN_BUILD_PRODUCTION", entry); }, lodge, &placed, &built);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     GameStateDump offered;
     const bool shown = play.WaitForState(

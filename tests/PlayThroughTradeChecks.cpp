@@ -88,20 +88,6 @@ int QuantityOnTheTrade(const GameStateDump& d)
     return atoi(line->Text.substr(from, slash - from).c_str());
 }
 
-bool StartThroughTownMenu(PlayThrough& play, int entry)
-{
-    if (!ClickBuildMenuBar(play, "BTN_BUILD_TOWN")) {
-        return false;
-    }
-    const std::string button = "BTN_BUILDING_" + std::to_string(entry);
-    return play.WaitForState(
-               [&](const GameStateDump& d) {
-                   return d.IsPanelVisible(PANEL_BUILD_SUBMENU) && d.FindControl(PANEL_BUILD_SUBMENU, button);
-               },
-               Ceiling::PanelMs) &&
-           play.ClickControl(PANEL_BUILD_SUBMENU, button);
-}
-
 // A click on the post's trade icon, where the dump says it is, until the window shows.
 void OpenTradeWindow(PlayThrough& play, GameStateDump* dump)
 {
@@ -289,7 +275,7 @@ void CheckCommonTownTradesAtItsTradingPost(PlayThrough& play)
 
     GameStateDump dump;
     ScreenSpot placed;
-    PlaceAndBuild(play, [&](PlayThrough& p) { return StartThroughTownMenu(p, entry); }, post, &placed, &dump);
+    PlaceAndBuild(play, [&](PlayThrough& p) { return StartThroughBuildMenu(p, "BTN_BUILD_TOWN", entry); }, post, &placed, &dump);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     ASSERT_TRUE(TradePostLine(dump).Found) << "the built trading post has no trade line: " << Described(dump);
     ASSERT_TRUE(play.PressKey("space")) << play.LastFailure();   // the town's time stands over the trade

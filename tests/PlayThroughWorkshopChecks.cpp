@@ -63,7 +63,7 @@ std::string Described(const GameStateDump& d)
 void BuildAWorkshopAndOpenItsWindow(PlayThrough& play, int entry, int workshop, ScreenSpot* placed, ScreenSpot* clicked,
                                     GameStateDump* dump)
 {
-    PlaceAndBuild(play, [&](PlayThrough& p) { return StartThroughProductionMenu(p, entry); }, workshop, placed, dump);
+    PlaceAndBuild(play, [&](PlayThrough& p) { return StartThroughBuildMenu(p, "BTN_BUILD_PRODUCTION", entry); }, workshop, placed, dump);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     OpenBuildingWindow(play, *placed, PANEL_PRODUCTION_BUILDING, clicked, dump);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
