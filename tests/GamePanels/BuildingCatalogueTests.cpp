@@ -363,10 +363,7 @@ TEST_F(BuildingCatalogueTest, ThePointerOverASitesCellShowsItsConstructionToolti
     UpdateGuiPanels();
     Frame();
     UpdateTooltipPanel();
-    std::vector<std::wstring> lines;
-    for (int32_t i = 0; IsPanelVisible(TOOLTIP_PANEL) && i < TooltipBox()->TextLinesUsed; i++) {
-        lines.push_back(Panel(TOOLTIP_PANEL)->Label[(uint32_t)*TooltipBox()->TextLines[(uint32_t)i]]->GetText());
-    }
+    const std::vector<std::wstring> lines = ShownTooltipLines();
     Input.Cursor = MouseCursor{};
     HideTooltipPanel();
     EXPECT_EQ(site, BuildingCatalogue.HoveredBuilding);

@@ -108,6 +108,11 @@ protected:
         UpdateGuiPanels();
         UpdateTooltipPanel();
         Input.Cursor = MouseCursor{};
+        return ShownTooltipLines();
+    }
+    // The texts of the tooltip's lines, top to bottom; none while the tooltip is hidden.
+    static std::vector<std::wstring> ShownTooltipLines()
+    {
         std::vector<std::wstring> lines;
         CHintBox* box = TooltipBox();
         for (int32_t i = 0; box && IsPanelVisible(TOOLTIP_PANEL) && i < box->TextLinesUsed; i++) {

@@ -410,10 +410,7 @@ TEST_F(ResearchWindowTest, ThePointerOverABoxShowsItsResearchsTooltip)
     UpdateGuiPanels();
     Frame();
     UpdateTooltipPanel();
-    std::vector<std::wstring> lines;
-    for (int32_t i = 0; IsPanelVisible(TOOLTIP_PANEL) && i < TooltipBox()->TextLinesUsed; i++) {
-        lines.push_back(Panel(TOOLTIP_PANEL)->Label[(uint32_t)*TooltipBox()->TextLines[(uint32_t)i]]->GetText());
-    }
+    const std::vector<std::wstring> lines = ShownTooltipLines();
     Input.Cursor = MouseCursor{};
     HideTooltipPanel();
     ASSERT_GE(lines.size(), 2u) << "no tooltip over the box";

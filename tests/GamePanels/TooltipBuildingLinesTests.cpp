@@ -70,12 +70,7 @@ protected:
         QEngine->HintRequest = HintRequestRecord{};
         SetHintWithId(QEngine, kind, id);
         UpdateTooltipPanel();
-        std::vector<std::wstring> lines;
-        CHintBox* box = TooltipBox();
-        for (int32_t i = 0; IsPanelVisible(TOOLTIP_PANEL) && i < box->TextLinesUsed; i++) {
-            lines.push_back(Panel(TOOLTIP_PANEL)->Label[(uint32_t)*box->TextLines[(uint32_t)i]]->GetText());
-        }
-        return lines;
+        return ShownTooltipLines();
     }
     static bool Has(const std::vector<std::wstring>& lines, const std::wstring& text)
     {

@@ -94,12 +94,7 @@ protected:
             SetHintWithId(QEngine, kind, id);
         }
         UpdateTooltipPanel();
-        Lines lines;
-        CHintBox* box = TooltipBox();
-        for (int32_t i = 0; IsPanelVisible(TOOLTIP_PANEL) && i < box->TextLinesUsed; i++) {
-            lines.push_back(Panel(TOOLTIP_PANEL)->Label[(uint32_t)*box->TextLines[(uint32_t)i]]->GetText());
-        }
-        return lines;
+        return ShownTooltipLines();
     }
     static Lines HoverOver(CGuiPanel* panel, const CGuiBaseObject* control) { return HoverTooltip(panel, control); }
     static bool Has(const Lines& lines, const std::wstring& text)

@@ -291,6 +291,15 @@ protected:
         deals->Changed = true;
         Frame();
     }
+    // A post of the town's own (in its buildings, a cargo of 100) with its window shown.
+    static CMVOrvaneProductionBuilding* ShowATownPost()
+    {
+        CMVOrvaneProductionBuilding* post = new CMVOrvaneProductionBuilding();
+        post->TradeCargo = 100;
+        GameGlobal.Buildings.Add(post);
+        ShowTradePanel(post);
+        return post;
+    }
 
     CMVOrvaneProductionBuilding Post;
 };
@@ -440,10 +449,7 @@ TEST_F(TradeWindowTest, APostLeavingTheWorldClosesItsWindowAndIsForgotten)
 // closes the window before it is freed, so nothing is traded with or written through it.
 TEST_F(TradeWindowTest, APostTheWorldRemovesClosesItsWindowFirst)
 {
-    CMVOrvaneProductionBuilding* post = new CMVOrvaneProductionBuilding();
-    post->TradeCargo = 100;
-    GameGlobal.Buildings.Add(post);
-    ShowTradePanel(post);
+    CMVOrvaneProductionBuilding* post = ShowATownPost();
     ASSERT_TRUE(IsPanelVisible(TRADE_PANEL));
     ASSERT_EQ(post, TradePanel.Building);
     EXPECT_EQ(0, RemoveGameObject(post, true));
@@ -458,10 +464,7 @@ TEST_F(TradeWindowTest, APostTheWorldRemovesClosesItsWindowFirst)
 // window must not stay open over the freed post, or its next frame reads and writes it.
 TEST_F(TradeWindowTest, AGameReleasedUnderAnOpenWindowLeavesItNoPost)
 {
-    CMVOrvaneProductionBuilding* post = new CMVOrvaneProductionBuilding();
-    post->TradeCargo = 100;
-    GameGlobal.Buildings.Add(post);
-    ShowTradePanel(post);
+    CMVOrvaneProductionBuilding* post = ShowATownPost();
     ASSERT_TRUE(IsPanelVisible(TRADE_PANEL));
     ReleaseGameObjects();
     ASSERT_EQ(0u, GameGlobal.Buildings.ElementNum()) << "the release took the town's buildings";
