@@ -140,16 +140,18 @@ protected:
         }
         return n;
     }
-    // The pointer over a point of the panel, in screen pixels as the input layer keeps it.
-    static void PointAt(float x, float y)
+    // A point of the panel in screen pixels, as the input layer keeps the pointer.
+    static qeFloat2 ScreenPoint(float x, float y)
     {
         const qeFloat2 origin = Catalogue()->Position;
         qeFloat2 p(origin.x + x, origin.y + y);
         if (QEngine->GuiScaling) {
             p = qeFloat2(p.x * QEngine->GuiScaleX, p.y * QEngine->GuiScaleY);
         }
-        Input.Cursor.renderPos = p;
+        return p;
     }
+    // The pointer over a point of the panel.
+    static void PointAt(float x, float y) { Input.Cursor.renderPos = ScreenPoint(x, y); }
     // One frame of the catalogue after the input of the frame; the frame's flags then go.
     static void Frame()
     {
@@ -356,16 +358,8 @@ TEST_F(BuildingCatalogueTest, ThePointerOverASitesCellShowsItsConstructionToolti
     ASSERT_EQ(1, ShownRows());
     const CSpriteHolder* cell = RowHolder(L"SPR_LIST_WARNING_%d", 0);
     ASSERT_TRUE(cell->Visible) << "the site's construction cell";
-    ResetTooltipState();
-    QEngine->HintRequest = HintRequestRecord{};
-    PointAt(cell->Position.x + cell->Size.x * 0.5f, cell->Position.y + cell->Size.y * 0.5f);
-    AdvanceHintRequest(QEngine);
-    UpdateGuiPanels();
-    Frame();
-    UpdateTooltipPanel();
-    const std::vector<std::wstring> lines = ShownTooltipLines();
-    Input.Cursor = MouseCursor{};
-    HideTooltipPanel();
+    const std::vector<std::wstring> lines =
+        HoverTooltipAt(ScreenPoint(cell->Position.x + cell->Size.x * 0.5f, cell->Position.y + cell->Size.y * 0.5f), Frame);
     EXPECT_EQ(site, BuildingCatalogue.HoveredBuilding);
     const std::wstring lumber = std::wstring(1, (wChar)QueryFieldInt(34, 1, 6)) + L"<CFF1919FF>" +
                                 Text(QueryFieldString(34, 1, 2)) + L" 9/10<C>";

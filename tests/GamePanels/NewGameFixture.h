@@ -110,6 +110,23 @@ protected:
         Input.Cursor = MouseCursor{};
         return ShownTooltipLines();
     }
+    // One frame in the game's order with the pointer at the screen point (render pixels): the
+    // hint request moves on, the panels update, then the window's own frame (panelFrame), then
+    // the composer. The tooltip's lines; afterwards the pointer is gone and the tooltip hidden.
+    static std::vector<std::wstring> HoverTooltipAt(const qeFloat2& at, void (*panelFrame)())
+    {
+        ResetTooltipState();
+        QEngine->HintRequest = HintRequestRecord{};
+        Input.Cursor.renderPos = at;
+        AdvanceHintRequest(QEngine);
+        UpdateGuiPanels();
+        panelFrame();
+        UpdateTooltipPanel();
+        const std::vector<std::wstring> lines = ShownTooltipLines();
+        Input.Cursor = MouseCursor{};
+        HideTooltipPanel();
+        return lines;
+    }
     // The texts of the tooltip's lines, top to bottom; none while the tooltip is hidden.
     static std::vector<std::wstring> ShownTooltipLines()
     {

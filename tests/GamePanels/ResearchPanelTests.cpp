@@ -402,17 +402,8 @@ TEST_F(ResearchWindowTest, ThePointerOverABoxShowsItsResearchsTooltip)
     const int32_t hall = Index(L"GatheringHall");
     const ResearchRecord* research = Manager().Researches[(uint32_t)hall];
     const int32_t* r = FindResearch(&Manager(), research->Key)->BoxRect;
-    ResetTooltipState();
-    QEngine->HintRequest = HintRequestRecord{};
-    Input.Cursor.renderPos = qeFloat2(Window()->Position.x + (float)(r[0] + r[2]) / 2.0f,
-                                      Window()->Position.y + (float)(r[1] + r[3]) / 2.0f);
-    AdvanceHintRequest(QEngine);
-    UpdateGuiPanels();
-    Frame();
-    UpdateTooltipPanel();
-    const std::vector<std::wstring> lines = ShownTooltipLines();
-    Input.Cursor = MouseCursor{};
-    HideTooltipPanel();
+    const std::vector<std::wstring> lines = HoverTooltipAt(
+        qeFloat2(Window()->Position.x + (float)(r[0] + r[2]) / 2.0f, Window()->Position.y + (float)(r[1] + r[3]) / 2.0f), Frame);
     ASSERT_GE(lines.size(), 2u) << "no tooltip over the box";
     EXPECT_EQ(std::wstring(research->Caption), lines[0]);
     bool needs = false, days = false;
