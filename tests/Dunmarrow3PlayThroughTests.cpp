@@ -957,13 +957,14 @@ static void StartANewTown(PlayThrough& play, StepClock& clock, bool freshPlayer,
 }
 
 // The cheapest way into a new town for checks of their own: one start into a new town
-// (StartANewTown). Then the town's checks; back to the main menu and quit.
+// (StartANewTown; in the player's folder of the run's earlier starts unless freshPlayer).
+// Then the town's checks; back to the main menu and quit.
 static void PlayANewTown(const char* gameMode, int hallKind,
-                         const std::function<void(PlayThrough&, StepClock&)>& checks)
+                         const std::function<void(PlayThrough&, StepClock&)>& checks, bool freshPlayer = true)
 {
     PlayThrough play;
     StepClock clock(play);
-    StartANewTown(play, clock, true, gameMode, hallKind);
+    StartANewTown(play, clock, freshPlayer, gameMode, hallKind);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     checks(play, clock);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
@@ -1563,17 +1564,15 @@ TEST(PlayThroughEditor, F4TurnsTheTownIntoTheEditorAndBack)
     MakeThePlayersFilesWithTheMapEditorOn();
     ASSERT_FALSE(HasFatalFailure());
 
-    PlayThrough play;
-    StepClock clock(play);
     // The HUD comes with the town's centre.
-    StartANewTown(play, clock, false, "RBT_MODE_CREATIVE", ROYAL_HALL);
-    ASSERT_FALSE(HasFatalFailure());
-    CheckEditorModeSwitchesTheHud(play);
-    ASSERT_FALSE(HasFatalFailure());
-    clock.Mark("editor on and off");
-    QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
-                                "DeInitGame" });
-    clock.Mark("quit");
+    PlayANewTown(
+        "RBT_MODE_CREATIVE", ROYAL_HALL,
+        [](PlayThrough& play, StepClock& clock) {
+            CheckEditorModeSwitchesTheHud(play);
+            ASSERT_FALSE(::testing::Test::HasFatalFailure());
+            clock.Mark("editor on and off");
+        },
+        false);
 }
 
 // The map editor's object panels in a town of their own (the map editor key turned on as
@@ -1585,20 +1584,18 @@ TEST(PlayThroughEditorObjects, ACatalogueModelIsPlacedPickedAndChosenFromTheList
     MakeThePlayersFilesWithTheMapEditorOn();
     ASSERT_FALSE(HasFatalFailure());
 
-    PlayThrough play;
-    StepClock clock(play);
     // The centre first: the editor's clicks place nothing else.
-    StartANewTown(play, clock, false, "RBT_MODE_CREATIVE", ROYAL_HALL);
-    ASSERT_FALSE(HasFatalFailure());
-    EnterTheEditorWithF4(play);
-    ASSERT_FALSE(HasFatalFailure());
-    clock.Mark("editor");
-    CheckCatalogueModelIsPlacedAndSelected(play);
-    ASSERT_FALSE(HasFatalFailure());
-    clock.Mark("object panels");
-    QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
-                                "DeInitGame" });
-    clock.Mark("quit");
+    PlayANewTown(
+        "RBT_MODE_CREATIVE", ROYAL_HALL,
+        [](PlayThrough& play, StepClock& clock) {
+            EnterTheEditorWithF4(play);
+            ASSERT_FALSE(::testing::Test::HasFatalFailure());
+            clock.Mark("editor");
+            CheckCatalogueModelIsPlacedAndSelected(play);
+            ASSERT_FALSE(::testing::Test::HasFatalFailure());
+            clock.Mark("object panels");
+        },
+        false);
 }
 
 // The map editor's resource and foliage brushes, save all and a new map, in a run whose
