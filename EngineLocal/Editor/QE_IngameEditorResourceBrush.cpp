@@ -277,16 +277,5 @@ void UpdateEditorResourceBrush()
     if (p->GetButton(L"BTN_SAVE_FOLIAGE")->Clicked) {
         SaveMapDataAndTrees();
     }
-    if (p->GetButton(L"BTN_BRUSH_SIZE")->Pressed) {
-        OpenEditorSlider(p, L"BTN_BRUSH_SIZE", L"EDB_BRUSH_SIZE", 128.0f);
-    }
-    CEditBox* size = p->GetEditBox(L"EDB_BRUSH_SIZE");
-    if (size->TextChanged) {
-        e.QuantityBrushRadius = (float)wcstod(size->EditText, nullptr);
-    }
-    if (IsKeyDown(VK_LSHIFT)) {
-        wChar text[32];
-        FormatString(text, 32, L"%d", (int32_t)e.QuantityBrushRadius);
-        size->SetText(text, false);
-    }
+    UpdateBrushSizeRow(p, &e.QuantityBrushRadius);
 }
