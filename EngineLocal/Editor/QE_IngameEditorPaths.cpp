@@ -297,6 +297,22 @@ CMVPath* GetSelectedPath()
     return selected && selected->GetActorType() == KIND_PATH ? static_cast<CMVPath*>(selected) : nullptr;
 }
 
+namespace {
+
+// The panel while it is shown for the selected path, which comes back in *path; shown with no
+// path selected, the panel closes. nullptr while there is nothing to edit.
+CGuiPanel* ShownForSelectedPath(CMVPath** path)
+{
+    *path = GetSelectedPath();
+    if (PanelVisible() && !*path) {
+        HidePanel(PANEL);
+        return nullptr;
+    }
+    return PanelVisible() ? Panel() : nullptr;
+}
+
+} // namespace
+
 int32_t FindPathInsertPair(const CMVPath& path, const qeFloat3& rayStart, const qeFloat3& rayEnd, qeFloat3* point)
 {
     float best = 10000.0f;
@@ -459,15 +475,11 @@ void RefreshEditorPathPointList()
 
 void UpdateEditorPathPointEdit()
 {
-    CMVPath* path = GetSelectedPath();
-    if (PanelVisible() && !path) {
-        HidePanel(PANEL);
+    CMVPath* path = nullptr;
+    CGuiPanel* p = ShownForSelectedPath(&path);
+    if (!p) {
         return;
     }
-    if (!PanelVisible()) {
-        return;
-    }
-    CGuiPanel* p = Panel();
     EditorDragState& drag = EditorDragGlobal;
     drag.XAllowed = GameGlobal.AxisMoveX != 0;
     drag.YAllowed = GameGlobal.AxisMoveY != 0;
@@ -509,15 +521,11 @@ void UpdateEditorPathPointEdit()
 void UpdateEditorPathParam()
 {
     UpdateEditorPathPointEdit();
-    CMVPath* path = GetSelectedPath();
-    if (PanelVisible() && !path) {
-        HidePanel(PANEL);
+    CMVPath* path = nullptr;
+    CGuiPanel* p = ShownForSelectedPath(&path);
+    if (!p) {
         return;
     }
-    if (!PanelVisible()) {
-        return;
-    }
-    CGuiPanel* p = Panel();
     if (GuiMouseFree && ModeChecked(p, L"CHB_POINT_ADD") && Input.Cursor.leftPressed) {
         AddOnPlane(p, path);
     }
