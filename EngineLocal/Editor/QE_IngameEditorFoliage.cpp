@@ -161,12 +161,7 @@ void InitFoliageBrushPanel()
         return;
     }
     CComboBox* sort = p->GetComboBox(L"COM_BRUSH_SORT");
-    sort->Clear();
-    for (const wChar* row : { L"Ground", L"Hill", L"Coast", L"EveryWere" }) {
-        sort->AddRow(row);
-    }
-    sort->SetSelectedIndex(0);
-    InGameEditor.Foliage.Sort = sort->ListBox.SelectedIndex;
+    FillBrushSortCombo(sort);
     CListBox* list = p->GetListBox(L"LSB_BRUSH_MODELS");
     const float l = list->Size.y;
     p->GetEditBox(L"EDB_CAPTION_BRUSH")->SetPosition(qeFloat2(3, 23));

@@ -124,13 +124,7 @@ void InitTerrainBrushPanel()
         return;
     }
     InGameEditor.TerrainBrushRadius = 10.0f;
-    CComboBox* sort = p->GetComboBox(L"COM_BRUSH_SORT");
-    sort->Clear();
-    for (const wChar* row : { L"Ground", L"Hill", L"Coast", L"EveryWere" }) {
-        sort->AddRow(row);
-    }
-    sort->SetSelectedIndex(0);
-    InGameEditor.Foliage.Sort = sort->ListBox.SelectedIndex;
+    FillBrushSortCombo(p->GetComboBox(L"COM_BRUSH_SORT"));
     PlaceSculptRows(p);
     PlaceEdit(p, L"EDB_CAPTION_ACTIONS", 3, 127);
     PlaceButton(p, L"BTN_SAVE_DATA", 3, 145);

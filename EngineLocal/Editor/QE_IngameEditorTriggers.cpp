@@ -55,15 +55,9 @@ void InitTriggerPanel()
         return;
     }
     CComboBox* sorts = p->GetComboBox(L"COM_EMITTERSORT");
-    sorts->Clear();
-    for (const wChar* sort : { L"Deer", L"Wolf", L"RichFishArea" }) {
-        sorts->AddRow(sort);
-    }
-    sorts->SetSelectedIndex(0);
+    FillEditorCombo(sorts, { L"Deer", L"Wolf", L"RichFishArea" });
     CComboBox* sound = p->GetComboBox(L"COM_SOUND");
-    sound->Clear();
-    sound->AddRow(L"None");
-    sound->SetSelectedIndex(0);
+    FillEditorCombo(sound, { L"None" });
     PlaceEdit(p, L"EDB_CAPTION_BASEPARAM", 3, 23);
     PlaceEdit(p, L"EDB_CAPTION_SORT", 3, 41);
     PlaceEdit(p, L"EDB_SORT", 82, 41);
