@@ -14,6 +14,7 @@
 
 class QEActor;
 class CComboBox;
+class CGuiPanel;
 
 // Panel ids of the editor.
 enum EditorPanelId : int32_t {
@@ -115,6 +116,9 @@ void FillEditorCombo(CComboBox* combo, std::initializer_list<const wChar*> rows)
 // The foliage and terrain brush panels' sort combo: the four ground sorts, the first
 // selected and taken as the foliage brush's sort.
 void FillBrushSortCombo(CComboBox* sort);
+// A gameplay object panel's EDB_KEYNAME and EDB_POSITION boxes: an edited key name (cut to
+// 63 characters) and an edited position go to the object.
+void ApplyKeyNameAndPositionEdits(CGuiPanel* panel, QEActor* object);
 // The editor's frame step, once per frame while the mode is on.
 void UpdateInGameEditor();
 // The brush circle (the game-global BrushDecal) to the mesh draw, which hands it to the

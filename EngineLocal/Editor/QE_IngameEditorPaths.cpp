@@ -23,7 +23,6 @@
 namespace {
 
 const int32_t PANEL = EDITOR_PANEL_PATH_POINTS;
-const int32_t KEY_NAME_BUFFER = 64;
 const int32_t ROW_TEXT = 128;
 const int     SCAN_LCONTROL = 0x1D;
 const int     SCAN_LSHIFT = 0x2A;
@@ -202,16 +201,7 @@ void ApplyEdits(CGuiPanel* p, CMVPath* path)
             SetBoxSpeed(p, PointAt(path, r)->speedFactor);
         }
     }
-    CEditBox* name = p->GetEditBox(L"EDB_KEYNAME");
-    if (name->TextChanged) {
-        wChar copy[KEY_NAME_BUFFER];
-        copywchar(name->EditText, KEY_NAME_BUFFER, copy);
-        path->SetKeyName(copy);
-    }
-    CEditBox* position = p->GetEditBox(L"EDB_POSITION");
-    if (position->TextChanged) {
-        path->SetPosition(StringToFloat3(position->EditText));
-    }
+    ApplyKeyNameAndPositionEdits(p, path);
     const int32_t r = list->SelectedIndex;
     CEditBox* pointBox = p->GetEditBox(L"EDB_POINT_POSITION");
     if (pointBox->TextChanged && r >= 0 && r < count) {
