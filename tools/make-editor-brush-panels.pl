@@ -8,98 +8,19 @@ use strict;
 use warnings;
 use File::Basename qw(dirname);
 use lib dirname(__FILE__);
-use PanelFiles qw(sprite);
-
-my $white = 'MorvaData\\Textures\\White.dds';
-my $text  = "\t\tColor:\t1\t0.95\t0.85\t1\n";
-
-sub button {
-    my ($key, $x, $y, $bw, $bh, $caption) = @_;
-    my $s = "Button:\t{\n\tKeyName:\t$key\n\tSound:\t{\n\t\tClick:\tmain_menu_smallclick\n\t}\n"
-          . "\tPosition:\t$x\t$y\n\tSize:\t$bw\t$bh\n" . sprite($bw, $bh, "0.30\t0.26\t0.20") . sprite($bw, $bh, "0.55\t0.40\t0.18");
-    $s .= "\tText:\t{\n\t\t$caption\n\t\tTrans:\t0\t2\n\t\tWidth:\t$bw\n\t\tAlign:\ttaCenter\n\t\tFont:\t0\n$text\t}\n" if $caption;
-    return $s . "}\n";
-}
-
-sub edit {
-    my ($key, $x, $y, $ew, $caption) = @_;
-    my $s = "EditBox:\t{\n\tKeyName:\t$key\n\tType:\t1\n\tPosition:\t$x\t$y\n\tSize:\t$ew\t16\n\tTextSort:\t0\n"
-          . sprite(2, 16, "0.30\t0.26\t0.20") . sprite($ew - 4, 16, "0.16\t0.14\t0.12") . sprite(2, 16, "0.30\t0.26\t0.20")
-          . "\tText:\t{\n";
-    $s .= "\t\t$caption\n" if $caption;
-    return $s . "\t\tTrans:\t3\t0\n\t\tWidth:\t" . ($ew - 6) . "\n\t\tFont:\t0\n$text\t}\n"
-         . sprite(2, 14, "0.95\t0.82\t0.55", "\t", "3\t1") . "}\n";
-}
-
-sub list_cell {
-    my ($lw, $rh, $color, $sort) = @_;
-    my $c = "\tListCell:\t{\n";
-    $c .= "\t\tSort:\t$sort\n" if $sort;
-    $c .= "\t\tSize:\t$lw\t$rh\n\t\tStaticSprite:\t{\n\t\t\tTexture:\t$white\n\t\t\tSourceRect:\t0\t$lw\t0\t" . ($rh - 1)
-        . "\n\t\t\tScale:\t1\t1\n\t\t\tColor:\t$color\n\t\t}\n";
-    return $c;
-}
-
-sub combo {
-    my ($key, $x, $y, $cw) = @_;
-    my $lw = $cw - 16;
-    my $cell = sub {
-        my ($color, $sort) = @_;
-        my $c = list_cell($lw, 16, $color, $sort);
-        $c .= "\t\tText:\t{\n\t\t\tText:\t-\n\t\t\tTrans:\t3\t0\n\t\t\tWidth:\t" . ($lw - 6) . "\n\t\t\tFont:\t0\n"
-            . "\t\t\tColor:\t1\t0.95\t0.85\t1\n\t\t}\n" unless $sort;
-        return $c . "\t}\n";
-    };
-    my $in = sub { my ($s) = @_; $s =~ s/^/\t/mg; return $s; };
-    return "ComboBox:\t{\n\tKeyName:\t$key\n\tPosition:\t$x\t$y\n\tSize:\t$cw\t112\n"
-         . "\tButton:\t{\n\t\tPosition:\t$lw\t0\n\t\tSize:\t16\t16\n" . $in->(sprite(16, 16, "0.30\t0.26\t0.20"))
-         . $in->(sprite(16, 16, "0.55\t0.40\t0.18")) . "\t}\n"
-         . "\tEditBox:\t{\n\t\tType:\t1\n\t\tPosition:\t0\t0\n\t\tSize:\t$lw\t16\n" . $in->(sprite(2, 16, "0.30\t0.26\t0.20"))
-         . $in->(sprite($lw - 4, 16, "0.16\t0.14\t0.12")) . $in->(sprite(2, 16, "0.30\t0.26\t0.20"))
-         . "\t\tText:\t{\n\t\t\tTrans:\t3\t0\n\t\t\tWidth:\t" . ($lw - 6) . "\n\t\t\tFont:\t0\n"
-         . "\t\t\tColor:\t1\t0.95\t0.85\t1\n\t\t}\n" . $in->(sprite(2, 14, "0.95\t0.82\t0.55", "\t", "3\t1")) . "\t}\n"
-         . "\tListBox:\t{\n\t\tPosition:\t0\t16\n\t\tListCellNo:\t6\n\t\tListCellOffset:\t16\n"
-         . $in->($cell->("0.12\t0.1\t0.08")) . $in->($cell->("0.3\t0.24\t0.16", 'ROLLOVER')) . "\t}\n}\n";
-}
+use PanelFiles qw(edit button combo list_box row_picture row_text editor_head write_panel);
 
 # The model list: rows of 34, a 32 x 32 picture (a 128 x 128 icon at a quarter) and the name.
 sub model_list {
     my ($key, $x, $y, $lw, $rows) = @_;
-    my $rh = 34;
-    my $cell = sub {
-        my ($color, $sort) = @_;
-        return list_cell($lw, $rh, $color, $sort)
-             . "\t\tSprite:\t{\n\t\t\tTexture:\t$white\n\t\t\tSourceRect:\t0\t128\t0\t128\n\t\t\tTrans:\t1\t1\n"
-             . "\t\t\tScale:\t1\t1\n\t\t\tColor:\t1\t1\t1\n\t\t}\n"
-             . "\t\tText:\t{\n\t\t\tText:\t-\n\t\t\tTrans:\t40\t9\n\t\t\tWidth:\t" . ($lw - 60) . "\n\t\t\tFont:\t0\n"
-             . "\t\t\tColor:\t1\t0.95\t0.85\t1\n\t\t}\n\t}\n";
-    };
-    return "ListBox:\t{\n\tKeyName:\t$key\n\tPosition:\t$x\t$y\n\tSize:\t$lw\t" . ($rh * $rows) . "\n\tListCellNo:\t$rows\n"
-         . "\tListCellOffset:\t$rh\n" . $cell->("0.16\t0.14\t0.12") . $cell->("0.24\t0.20\t0.15", 'ROLLOVER')
-         . $cell->("0.45\t0.33\t0.16", 'SELECT') . "}\n";
+    return list_box($key, $x, $y, $lw, $rows, 34, row_picture("1\t1") . row_text(40, 9, $lw - 60));
 }
 
 # The editor window's head: caption, status bar, minimise and close.
 sub head {
     my ($id, $w, $h, $caption, $comment) = @_;
-    my $p = "/* Panel $id: $comment, written by tools/make-editor-brush-panels.pl */\n";
-    $p .= "KeyName:\tPNL_GAME$id\nSize:\t$w\t$h\nPosition:\t1620\t120\nWindowDragStyle:\t1\nDragRegion:\t21\t4\t" . ($w - 41) . "\t21\n"
-        . "Window:\t{\n\tBorderStyle:\t4\n\tDragable:\t1\n\tSize:\t$w\t$h\n\tColorA:\t0.55\t0.40\t0.18\n"
-        . "\tColorB:\t0.10\t0.09\t0.08\n\tColorC:\t0.14\t0.12\t0.10\n\tColorD:\t0.30\t0.24\t0.16\n}\n";
-    $p .= "Label:\t{\n\tKeyName:\tLAB_WINCAPTION\n\tPosition:\t8\t3\n\tSize:\t200\t16\n\tText:\t{\n"
-        . "\t\tTextKN:\t$caption\n\t\tWidth:\t200\n\t\tFont:\t0\n$text\t}\n}\n";
-    $p .= "Sprite3x1Holder:\t{\n\tKeyName:\tS31_WINSTATUSBAR\n\tPosition:\t80\t9\n\tSize:\t" . ($w - 122) . "\t4\n"
-        . sprite(2, 4, "0.55\t0.40\t0.18") . sprite($w - 126, 4, "0.55\t0.40\t0.18") . sprite(2, 4, "0.55\t0.40\t0.18") . "}\n";
-    $p .= button('BTN_WINMINIMIZE', $w - 38, 5, 14, 14, "Text:\t_");
-    $p .= button('BTN_WINEXIT', $w - 20, 5, 14, 14, "Text:\tx");
-    return $p;
-}
-
-sub write_panel {
-    my ($id, $p) = @_;
-    open(my $fh, '>', "Data/Panels/GAME_Panel$id.pan") or die "GAME_Panel$id.pan: $!";
-    print $fh $p;
-    close($fh);
+    return "/* Panel $id: $comment, written by tools/make-editor-brush-panels.pl */\n"
+         . editor_head($id, $w, $h, 1620, 120, $caption);
 }
 
 # 68: the foliage brush. The model list is 4 rows of 34 (L = 136).

@@ -6,6 +6,9 @@
 #include "Dunmarrow3GamePanels.h"
 #include "QE_EngineGlobal.h"
 #include "QE_GUI_Panel.h"
+#include "QE_GUI_ComboBox.h"
+#include "QE_GUI_EditBox.h"
+#include "QE_String.h"
 #include "QE_Actor.h"
 #include "QE_Assembly.h"
 #include "QE_Log.h"
@@ -78,6 +81,41 @@ void SetSelectedObject(QEActor* object)
 bool IsKeyDown(int32_t virtualKey)
 {
     return (GetInputBackend()->GetAsyncKeyState(virtualKey) & 0x8000) != 0;
+}
+
+void FillEditorCombo(CComboBox* combo, std::span<const wChar* const> rows)
+{
+    combo->Clear();
+    for (const wChar* row : rows) {
+        combo->AddRow(row);
+    }
+    combo->SetSelectedIndex(0);
+}
+
+void FillEditorCombo(CComboBox* combo, std::initializer_list<const wChar*> rows)
+{
+    FillEditorCombo(combo, std::span<const wChar* const>(rows.begin(), rows.size()));
+}
+
+void FillBrushSortCombo(CComboBox* sort)
+{
+    FillEditorCombo(sort, { L"Ground", L"Hill", L"Coast", L"EveryWere" });
+    InGameEditor.Foliage.Sort = sort->ListBox.SelectedIndex;
+}
+
+void ApplyKeyNameAndPositionEdits(CGuiPanel* p, QEActor* object)
+{
+    const int32_t KEY_NAME_BUFFER = 64;
+    CEditBox* name = p->GetEditBox(L"EDB_KEYNAME");
+    if (name->TextChanged) {
+        wChar copy[KEY_NAME_BUFFER];
+        copywchar(name->EditText, KEY_NAME_BUFFER, copy);
+        object->SetKeyName(copy);
+    }
+    CEditBox* position = p->GetEditBox(L"EDB_POSITION");
+    if (position->TextChanged) {
+        object->SetPosition(StringToFloat3(position->EditText));
+    }
 }
 
 void SetInGameEditorMode(bool on)

@@ -9,7 +9,12 @@
 #include "QE_Math.h"
 #include "QE_Container.h"
 
+#include <initializer_list>
+#include <span>
+
 class QEActor;
+class CComboBox;
+class CGuiPanel;
 
 // Panel ids of the editor.
 enum EditorPanelId : int32_t {
@@ -105,6 +110,15 @@ void SetInGameEditorMode(bool on);
 void SetSelectedObject(QEActor* object);
 // True while the key is held.
 bool IsKeyDown(int32_t virtualKey);
+// Empties the combo box, gives it the rows in order and selects the first.
+void FillEditorCombo(CComboBox* combo, std::span<const wChar* const> rows);
+void FillEditorCombo(CComboBox* combo, std::initializer_list<const wChar*> rows);
+// The foliage and terrain brush panels' sort combo: the four ground sorts, the first
+// selected and taken as the foliage brush's sort.
+void FillBrushSortCombo(CComboBox* sort);
+// A gameplay object panel's EDB_KEYNAME and EDB_POSITION boxes: an edited key name (cut to
+// 63 characters) and an edited position go to the object.
+void ApplyKeyNameAndPositionEdits(CGuiPanel* panel, QEActor* object);
 // The editor's frame step, once per frame while the mode is on.
 void UpdateInGameEditor();
 // The brush circle (the game-global BrushDecal) to the mesh draw, which hands it to the

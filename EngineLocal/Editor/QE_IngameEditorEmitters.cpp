@@ -290,12 +290,7 @@ void InitSoundEmitterPanel()
         return;
     }
     LayoutSoundEmitterPanel();
-    CComboBox* sorts = p->GetComboBox(L"COM_EMITTERSORT");
-    sorts->Clear();
-    for (const wChar* sort : { L"Default", L"Child", L"Path" }) {
-        sorts->AddRow(sort);
-    }
-    sorts->SetSelectedIndex(0);
+    FillEditorCombo(p->GetComboBox(L"COM_EMITTERSORT"), { L"Default", L"Child", L"Path" });
     CComboBox* sounds = p->GetComboBox(L"COM_SOUND");
     sounds->Clear();
     const int32_t rows = GetBaseRowCount(SOUND_TABLE);

@@ -161,12 +161,7 @@ void InitFoliageBrushPanel()
         return;
     }
     CComboBox* sort = p->GetComboBox(L"COM_BRUSH_SORT");
-    sort->Clear();
-    for (const wChar* row : { L"Ground", L"Hill", L"Coast", L"EveryWere" }) {
-        sort->AddRow(row);
-    }
-    sort->SetSelectedIndex(0);
-    InGameEditor.Foliage.Sort = sort->ListBox.SelectedIndex;
+    FillBrushSortCombo(sort);
     CListBox* list = p->GetListBox(L"LSB_BRUSH_MODELS");
     const float l = list->Size.y;
     p->GetEditBox(L"EDB_CAPTION_BRUSH")->SetPosition(qeFloat2(3, 23));
@@ -251,28 +246,8 @@ void UpdateFoliageBrushPanel()
     }
     CFoliageManipulation& brush = InGameEditor.Foliage;
     brush.UpdateBrushPosition();
-    CEditBox* size = p->GetEditBox(L"EDB_BRUSH_SIZE");
-    CEditBox* density = p->GetEditBox(L"EDB_BRUSH_DENSITY");
-    if (p->GetButton(L"BTN_BRUSH_SIZE")->Pressed) {
-        OpenEditorSlider(p, L"BTN_BRUSH_SIZE", L"EDB_BRUSH_SIZE", 128.0f);
-    }
-    if (size->TextChanged) {
-        brush.Radius = (float)wcstod(size->EditText, nullptr);
-    }
-    if (IsKeyDown(VK_LSHIFT)) {
-        wChar text[32];
-        FormatString(text, 32, L"%d", (int32_t)brush.Radius);
-        SetBoxText(size, text);
-    }
-    if (p->GetButton(L"BTN_BRUSH_DENSITY")->Pressed) {
-        OpenEditorSlider(p, L"BTN_BRUSH_DENSITY", L"EDB_BRUSH_DENSITY", 1.0f);
-    }
-    if (density->TextChanged) {
-        brush.Density = (float)wcstod(density->EditText, nullptr);
-    }
-    if (IsKeyDown(VK_RSHIFT)) {
-        SetBoxText(density, FormatFloatFixed2(brush.Density).c_str());
-    }
+    UpdateBrushSizeRow(p, &brush.Radius);
+    UpdateBrushDensityRow(p, &brush.Density);
     CComboBox* sort = p->GetComboBox(L"COM_BRUSH_SORT");
     if (sort->SelectionChanged) {
         brush.Sort = sort->ListBox.SelectedIndex;

@@ -23,7 +23,6 @@
 namespace {
 
 const int32_t PANEL = EDITOR_PANEL_PATH_POINTS;
-const int32_t KEY_NAME_BUFFER = 64;
 const int32_t ROW_TEXT = 128;
 const int     SCAN_LCONTROL = 0x1D;
 const int     SCAN_LSHIFT = 0x2A;
@@ -202,16 +201,7 @@ void ApplyEdits(CGuiPanel* p, CMVPath* path)
             SetBoxSpeed(p, PointAt(path, r)->speedFactor);
         }
     }
-    CEditBox* name = p->GetEditBox(L"EDB_KEYNAME");
-    if (name->TextChanged) {
-        wChar copy[KEY_NAME_BUFFER];
-        copywchar(name->EditText, KEY_NAME_BUFFER, copy);
-        path->SetKeyName(copy);
-    }
-    CEditBox* position = p->GetEditBox(L"EDB_POSITION");
-    if (position->TextChanged) {
-        path->SetPosition(StringToFloat3(position->EditText));
-    }
+    ApplyKeyNameAndPositionEdits(p, path);
     const int32_t r = list->SelectedIndex;
     CEditBox* pointBox = p->GetEditBox(L"EDB_POINT_POSITION");
     if (pointBox->TextChanged && r >= 0 && r < count) {
@@ -296,6 +286,22 @@ CMVPath* GetSelectedPath()
     QEActor* selected = InGameEditor.SelectedObject;
     return selected && selected->GetActorType() == KIND_PATH ? static_cast<CMVPath*>(selected) : nullptr;
 }
+
+namespace {
+
+// The panel while it is shown for the selected path, which comes back in *path; shown with no
+// path selected, the panel closes. nullptr while there is nothing to edit.
+CGuiPanel* ShownForSelectedPath(CMVPath** path)
+{
+    *path = GetSelectedPath();
+    if (PanelVisible() && !*path) {
+        HidePanel(PANEL);
+        return nullptr;
+    }
+    return PanelVisible() ? Panel() : nullptr;
+}
+
+} // namespace
 
 int32_t FindPathInsertPair(const CMVPath& path, const qeFloat3& rayStart, const qeFloat3& rayEnd, qeFloat3* point)
 {
@@ -459,15 +465,11 @@ void RefreshEditorPathPointList()
 
 void UpdateEditorPathPointEdit()
 {
-    CMVPath* path = GetSelectedPath();
-    if (PanelVisible() && !path) {
-        HidePanel(PANEL);
+    CMVPath* path = nullptr;
+    CGuiPanel* p = ShownForSelectedPath(&path);
+    if (!p) {
         return;
     }
-    if (!PanelVisible()) {
-        return;
-    }
-    CGuiPanel* p = Panel();
     EditorDragState& drag = EditorDragGlobal;
     drag.XAllowed = GameGlobal.AxisMoveX != 0;
     drag.YAllowed = GameGlobal.AxisMoveY != 0;
@@ -509,15 +511,11 @@ void UpdateEditorPathPointEdit()
 void UpdateEditorPathParam()
 {
     UpdateEditorPathPointEdit();
-    CMVPath* path = GetSelectedPath();
-    if (PanelVisible() && !path) {
-        HidePanel(PANEL);
+    CMVPath* path = nullptr;
+    CGuiPanel* p = ShownForSelectedPath(&path);
+    if (!p) {
         return;
     }
-    if (!PanelVisible()) {
-        return;
-    }
-    CGuiPanel* p = Panel();
     if (GuiMouseFree && ModeChecked(p, L"CHB_POINT_ADD") && Input.Cursor.leftPressed) {
         AddOnPlane(p, path);
     }

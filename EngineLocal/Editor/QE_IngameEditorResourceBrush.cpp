@@ -173,11 +173,7 @@ void InitEditorResourceBrush()
         return;
     }
     CComboBox* sort = p->GetComboBox(L"COM_RESOURCE_SORT");
-    sort->Clear();
-    for (const wChar* name : ROW_NAMES) {
-        sort->AddRow(name);
-    }
-    sort->SetSelectedIndex(0);
+    FillEditorCombo(sort, ROW_NAMES);
     Place(p, L"EDB_CAPTION_BRUSH", 3, 23);
     Place(p, L"EDB_CAPTION_BRUSH_SORT", 3, 41);
     sort->SetPosition(qeFloat2(82, 41));
@@ -194,11 +190,7 @@ void InitEditorResourceBrush()
     ShowCombo(p, L"COM_RESOURCE_QUANT", false);
     ShowCombo(p, L"COM_PLANT_SORT", false);
     CComboBox* quantity = p->GetComboBox(L"COM_RESOURCE_QUANT");
-    quantity->Clear();
-    for (const wChar* name : QUANTITY_NAMES) {
-        quantity->AddRow(name);
-    }
-    quantity->SetSelectedIndex(0);
+    FillEditorCombo(quantity, QUANTITY_NAMES);
     LayoutEditorPanelFrame(p, (float)RESOURCE_BRUSH_PANEL_WIDTH, (float)RESOURCE_BRUSH_PANEL_HEIGHT);
 }
 
@@ -277,16 +269,5 @@ void UpdateEditorResourceBrush()
     if (p->GetButton(L"BTN_SAVE_FOLIAGE")->Clicked) {
         SaveMapDataAndTrees();
     }
-    if (p->GetButton(L"BTN_BRUSH_SIZE")->Pressed) {
-        OpenEditorSlider(p, L"BTN_BRUSH_SIZE", L"EDB_BRUSH_SIZE", 128.0f);
-    }
-    CEditBox* size = p->GetEditBox(L"EDB_BRUSH_SIZE");
-    if (size->TextChanged) {
-        e.QuantityBrushRadius = (float)wcstod(size->EditText, nullptr);
-    }
-    if (IsKeyDown(VK_LSHIFT)) {
-        wChar text[32];
-        FormatString(text, 32, L"%d", (int32_t)e.QuantityBrushRadius);
-        size->SetText(text, false);
-    }
+    UpdateBrushSizeRow(p, &e.QuantityBrushRadius);
 }

@@ -124,13 +124,7 @@ void InitTerrainBrushPanel()
         return;
     }
     InGameEditor.TerrainBrushRadius = 10.0f;
-    CComboBox* sort = p->GetComboBox(L"COM_BRUSH_SORT");
-    sort->Clear();
-    for (const wChar* row : { L"Ground", L"Hill", L"Coast", L"EveryWere" }) {
-        sort->AddRow(row);
-    }
-    sort->SetSelectedIndex(0);
-    InGameEditor.Foliage.Sort = sort->ListBox.SelectedIndex;
+    FillBrushSortCombo(p->GetComboBox(L"COM_BRUSH_SORT"));
     PlaceSculptRows(p);
     PlaceEdit(p, L"EDB_CAPTION_ACTIONS", 3, 127);
     PlaceButton(p, L"BTN_SAVE_DATA", 3, 145);
@@ -243,28 +237,8 @@ void UpdateTerrainBrushPanel()
         return;
     }
     InGameEditorState& editor = InGameEditor;
-    CEditBox* size = p->GetEditBox(L"EDB_BRUSH_SIZE");
-    CEditBox* density = p->GetEditBox(L"EDB_BRUSH_DENSITY");
-    if (p->GetButton(L"BTN_BRUSH_SIZE")->Pressed) {
-        OpenEditorSlider(p, L"BTN_BRUSH_SIZE", L"EDB_BRUSH_SIZE", 128.0f);
-    }
-    if (size->TextChanged) {
-        editor.TerrainBrushRadius = (float)wcstod(size->EditText, nullptr);
-    }
-    if (IsKeyDown(VK_LSHIFT)) {
-        wChar text[32];
-        FormatString(text, 32, L"%d", (int32_t)editor.TerrainBrushRadius);
-        size->SetText(text, false);
-    }
-    if (p->GetButton(L"BTN_BRUSH_DENSITY")->Pressed) {
-        OpenEditorSlider(p, L"BTN_BRUSH_DENSITY", L"EDB_BRUSH_DENSITY", 1.0f);
-    }
-    if (density->TextChanged) {
-        editor.TerrainBrushStrength = (float)wcstod(density->EditText, nullptr);
-    }
-    if (IsKeyDown(VK_RSHIFT)) {
-        SetBoxNumber(density, FormatFloatFixed2(editor.TerrainBrushStrength));
-    }
+    UpdateBrushSizeRow(p, &editor.TerrainBrushRadius);
+    UpdateBrushDensityRow(p, &editor.TerrainBrushStrength);
     CRadioButton* level = p->GetRadioButton(L"CHB_TERRAIN_NULL");
     if (level->Changed) {
         ChooseSculptMode(level, &editor.TerrainLevelMode);

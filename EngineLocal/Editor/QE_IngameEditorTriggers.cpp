@@ -16,7 +16,6 @@
 namespace {
 
 const int32_t PANEL = EDITOR_PANEL_TRIGGER;
-const int32_t KEY_NAME_BUFFER = 64;
 
 CGuiPanel* Panel()
 {
@@ -55,15 +54,9 @@ void InitTriggerPanel()
         return;
     }
     CComboBox* sorts = p->GetComboBox(L"COM_EMITTERSORT");
-    sorts->Clear();
-    for (const wChar* sort : { L"Deer", L"Wolf", L"RichFishArea" }) {
-        sorts->AddRow(sort);
-    }
-    sorts->SetSelectedIndex(0);
+    FillEditorCombo(sorts, { L"Deer", L"Wolf", L"RichFishArea" });
     CComboBox* sound = p->GetComboBox(L"COM_SOUND");
-    sound->Clear();
-    sound->AddRow(L"None");
-    sound->SetSelectedIndex(0);
+    FillEditorCombo(sound, { L"None" });
     PlaceEdit(p, L"EDB_CAPTION_BASEPARAM", 3, 23);
     PlaceEdit(p, L"EDB_CAPTION_SORT", 3, 41);
     PlaceEdit(p, L"EDB_SORT", 82, 41);
@@ -135,16 +128,7 @@ void UpdateEditorTriggerPanel()
     if (sort->SelectionChanged) {
         trigger->TriggerSort = sort->ListBox.SelectedIndex;
     }
-    CEditBox* name = p->GetEditBox(L"EDB_KEYNAME");
-    if (name->TextChanged) {
-        wChar copy[KEY_NAME_BUFFER];
-        copywchar(name->EditText, KEY_NAME_BUFFER, copy);
-        trigger->SetKeyName(copy);
-    }
-    CEditBox* position = p->GetEditBox(L"EDB_POSITION");
-    if (position->TextChanged) {
-        trigger->SetPosition(StringToFloat3(position->EditText));
-    }
+    ApplyKeyNameAndPositionEdits(p, trigger);
     CEditBox* radius = p->GetEditBox(L"EDB_RADIUS1");
     if (radius->TextChanged) {
         trigger->Radius = (float)wcstod(radius->EditText, nullptr);
