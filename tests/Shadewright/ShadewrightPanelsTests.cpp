@@ -1123,4 +1123,38 @@ TEST(ShadewrightPanels, TheCaptureCameraIsKeptAndPutBack)
     EXPECT_FLOAT_EQ(camera.Up.z, 0.0f);
 }
 
+// A model dropped on the assembly editor becomes a new level-of-detail record of the
+// current assembly holding the new mesh, which is selected, keeps the name of the material
+// file beside it, and is shown (shown and in-view on, hidden off).
+TEST(ShadewrightPanels, ADroppedModelBecomesANewPartOfTheAssembly)
+{
+    LoadEditorPanels();
+    ShowPanel(EP_ASSEMBLY);
+    ASSERT_TRUE(IsEditorPanelVisible(EP_ASSEMBLY));
+    wChar keptFolder[256];
+    wcscpy(keptFolder, QEngine->WorkingDirectory);
+    wcscpy(QEngine->WorkingDirectory, L"C:\\Work");
+    QE_Assembly assembly;
+    EditorState& state = GetEditorState();
+    state.CurrentAssembly = &assembly;
+    HandleDroppedFiles({ L"C:\\Work\\MorvaData\\Models\\Box\\Box.mdl" }, POINT{ -50, -50 });
+    ASSERT_EQ(assembly.Meshes.ElementNum(), 1u);
+    const uint32_t id = (uint32_t)assembly.Meshes[0]->MeshId;
+    EXPECT_EQ(id, state.SelectedMeshInstance);
+    QE_Mesh* mesh = GetMesh(id);
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(mesh->RenderClass, 1);
+    EXPECT_EQ(std::wstring(mesh->MaterialFileName), L"MorvaData\\Models\\Box\\Box.mtr");
+    const MeshInstance* instance = GetMeshInstance(id);
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(instance->State.Visible, 1);
+    EXPECT_EQ(instance->State.InView, 1);
+    EXPECT_EQ(instance->State.Hidden, 0);
+    EXPECT_FLOAT_EQ(instance->State.Scale[1], 1.0f);
+    state.CurrentAssembly = nullptr;
+    state.SelectedMeshInstance = 0xFFFFFFFFu;
+    wcscpy(QEngine->WorkingDirectory, keptFolder);
+    HidePanel(EP_ASSEMBLY);
+}
+
 }   // namespace
