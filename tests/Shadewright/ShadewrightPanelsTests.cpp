@@ -1157,4 +1157,45 @@ TEST(ShadewrightPanels, ADroppedModelBecomesANewPartOfTheAssembly)
     HidePanel(EP_ASSEMBLY);
 }
 
+// A model dropped inside the assembly editor's collision list becomes a collision mesh of
+// the current assembly (kind 4, both display flags off); once the collision list changed,
+// the other files of the drop are passed over (a texture is not even looked up).
+TEST(ShadewrightPanels, ADropOnTheCollisionListTakesOnlyCollisionModels)
+{
+    LoadEditorPanels();
+    ShowPanel(EP_ASSEMBLY);
+    CGuiPanel* panel = EditorPanel(EP_ASSEMBLY);
+    ASSERT_NE(panel, nullptr);
+    CListBox* list = panel->GetListBox(L"LSB_COLLISION");
+    ASSERT_NE(list, nullptr);
+    list->Visible = true;
+    HidePanel(EP_MATERIAL);
+    wChar keptFolder[256];
+    wcscpy(keptFolder, QEngine->WorkingDirectory);
+    wcscpy(QEngine->WorkingDirectory, L"C:\\Work");
+    QE_Assembly assembly;
+    EditorState& state = GetEditorState();
+    state.CurrentAssembly = &assembly;
+    const POINT inside{ (LONG)(list->ScreenPosition.x + list->Size.x / 2), (LONG)(list->ScreenPosition.y + list->Size.y / 2) };
+    PrivateLogFolder log;
+    HandleDroppedFiles({ L"C:\\Work\\MorvaData\\Models\\Box\\Box.mdl", L"C:\\Work\\Data\\Tex\\after.dds" }, inside);
+    ASSERT_EQ(assembly.CollisionMeshes.ElementNum(), 1u);
+    EXPECT_EQ(assembly.Meshes.ElementNum(), 0u);
+    const uint32_t id = (uint32_t)*assembly.CollisionMeshes[0];
+    ASSERT_NE(GetMesh(id), nullptr);
+    EXPECT_EQ(GetMesh(id)->RenderClass, 4);
+    const MeshInstance* instance = GetMeshInstance(id);
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(instance->State.Visible, 0);
+    EXPECT_EQ(instance->State.InView, 0);
+    EXPECT_EQ(ReadLogText().find("Texture Drop <C:\\Work\\Data\\Tex\\after.dds>"), std::string::npos) << ReadLogText();
+    // The same texture outside the list is looked up.
+    HandleDroppedFiles({ L"C:\\Work\\Data\\Tex\\after.dds" }, POINT{ -50, -50 });
+    EXPECT_NE(ReadLogText().find("Texture Drop <C:\\Work\\Data\\Tex\\after.dds> <Data\\Tex\\after.dds>"), std::string::npos)
+        << ReadLogText();
+    state.CurrentAssembly = nullptr;
+    wcscpy(QEngine->WorkingDirectory, keptFolder);
+    HidePanel(EP_ASSEMBLY);
+}
+
 }   // namespace
