@@ -30,6 +30,7 @@
 #include "QE_Graph.h"
 #include "QE_Input.h"
 #include "QE_Log.h"
+#include "QE_MaterialList.h"
 #include "QE_RenderDevice.h"
 #include "QE_ShaderList.h"
 #include "QE_ShockWave.h"
@@ -186,7 +187,7 @@ bool HandleEditorKey(WPARAM key)
             state.EnvironmentShown = !state.EnvironmentShown;
             qeAmbient* ambient = QEngine->AmbientMixer.Current ? QEngine->AmbientMixer.Current
                                                                : &QEngine->AmbientMixer.OwnAmbient;
-            ShowAmbient(ambient, state.EnvironmentShown != 0, 1.0f);
+            SetAmbientVisible(ambient, state.EnvironmentShown != 0, 1.0f);
         }
         return true;
     case VK_F3:
@@ -298,6 +299,8 @@ static bool InsideControl(const CGuiBaseObject* control, POINT point)
            (float)point.y < at.y + control->Size.y;
 }
 
+// Position, previous position and rotation zero, scale 1; the shown and in-view flags as
+// given, the hidden flag off.
 static void ResetInstance(uint32_t id, uint8_t firstFlag, uint8_t secondFlag)
 {
     if (MeshInstance* instance = GetMeshInstance(id)) {
@@ -309,6 +312,7 @@ static void ResetInstance(uint32_t id, uint8_t firstFlag, uint8_t secondFlag)
         }
         instance->State.Visible = firstFlag;
         instance->State.InView = secondFlag;
+        instance->State.Hidden = 0;
     }
 }
 
@@ -331,7 +335,37 @@ static void ApplyDroppedTexture(const DroppedFile& file)
     if (material) {
         material->GetEditBox(box)->SetText(file.Relative.c_str(), false);
     }
-    AssignMaterialTexture(slot, file.Relative.c_str(), slot == 0 ? file.Full.c_str() : nullptr);
+    // The material of the selected subset of the selected mesh takes the texture in that slot.
+    EditorState& state = GetEditorState();
+    QE_Mesh* mesh = GetMesh(state.SelectedMeshInstance);
+    if (!mesh || state.SelectedSubset < 0 || (uint32_t)state.SelectedSubset >= mesh->MeshSubset.ElementNum()) {
+        LogMessage(L"Error! Texture drop <%s>: no selected mesh subset", file.Relative.c_str());
+        return;
+    }
+    const int32_t number = mesh->MeshSubset[(uint32_t)state.SelectedSubset]->MaterialNumber;
+    CMaterial* target = number >= 0 && (uint32_t)number < mesh->MeshMaterials.ElementNum()
+                              ? GetMaterial(*mesh->MeshMaterials[(uint32_t)number])
+                              : nullptr;
+    if (!target) {
+        LogMessage(L"Error! Texture drop <%s>: the selected subset has no material", file.Relative.c_str());
+        return;
+    }
+    CMaterialTexture* entry = nullptr;
+    for (uint32_t i = 0; i < target->Textures.ElementNum(); i++) {
+        if (target->Textures[i]->Slot == slot) {
+            entry = target->Textures[i];
+            break;
+        }
+    }
+    if (!entry) {
+        entry = target->Textures.Add(new CMaterialTexture());
+        entry->Slot = slot;
+        entry->Type = MTT_FromFile;
+    } else if (entry->Type == MTT_FromFile && entry->TextureId > 0 && entry->TextureId < 100000) {
+        ReleaseTexture(entry->TextureId);     // the file texture it held before (100000 up: targets)
+    }
+    entry->Type = MTT_FromFile;
+    entry->TextureId = LoadTexture(file.Relative.c_str(), TS_TEXTURE2D, 0);
 }
 
 void HandleDroppedFiles(const std::vector<std::wstring>& paths, POINT point)
@@ -360,6 +394,7 @@ void HandleDroppedFiles(const std::vector<std::wstring>& paths, POINT point)
         const std::wstring& ext = file.Extension;
         if (assemblyPanel && assemblyPanel->Visible) {
             CListBox* list = assemblyPanel->GetListBox(L"LSB_COLLISION");
+            // The GUI's controls have no enabled state of their own: a shown list box takes drops.
             if (list && list->Visible && InsideControl(list, point)) {
                 if (ext == L"mdl" && state.CurrentAssembly) {
                     const uint32_t id = CreateMesh(file.Relative.c_str(), false, false, 0, nullptr, nullptr, nullptr);
@@ -430,17 +465,31 @@ void HandleDroppedFiles(const std::vector<std::wstring>& paths, POINT point)
                     materialFile = file.Relative.substr(0, file.Relative.size() - 3) + L"mtr";
                 }
                 uint32_t id = 0xFFFFFFFFu;
-                if (!materialFile.empty() && FileExists(materialFile.c_str())) {
+                const bool materialExists = !materialFile.empty() && FileExists(materialFile.c_str());
+                bool withMaterial = false;
+                if (materialExists) {
                     id = CreateMesh(file.Relative.c_str(), false, true, 0, materialFile.c_str(), nullptr, nullptr);
+                    withMaterial = true;
                 }
                 if (id == 0xFFFFFFFFu || !GetMeshById((int32_t)(id & 0xFFFF))) {
                     id = CreateMesh(file.Relative.c_str(), false, false, 0, nullptr, nullptr, nullptr);
+                    withMaterial = false;
                 }
                 if (QE_Mesh* mesh = GetMesh(id)) {
                     mesh->RenderClass = 1;
                     ResetInstance(id, 1, 1);
                     state.SelectedMeshInstance = id;
-                    AppendAssemblyLodPart(state.CurrentAssembly, id, materialFile.c_str());
+                    // The new level-of-detail record holds the mesh (a mesh that could not
+                    // be registered leaves no empty record behind).
+                    QE_AssemblyMesh* part = new QE_AssemblyMesh();
+                    part->MeshId = (int32_t)id;
+                    state.CurrentAssembly->Meshes.Add(part);
+                    // A mesh registered with its material file has it read by its loader (a
+                    // second read here would add its materials twice, alongside the loader
+                    // thread); one registered without it reads the file now.
+                    if (materialExists && (withMaterial || mesh->LoadMaterialFromFile(materialFile.c_str()))) {
+                        copywchar(materialFile.c_str(), MESH_NAME_CAPACITY, mesh->MaterialFileName);
+                    }
                     ShowAssemblyEditorPropsPanel(false);
                     partsChanged = true;
                 }
@@ -662,16 +711,16 @@ static void RunCubeCaptureShortcut()
     if (!IsInputKey(0, 0x25, 2)) {
         return;
     }
-    // The scene camera as it stands; the capture renders the six faces through it.
+    // The scene camera is kept in the record, rendered from for the six faces and put back.
+    CubemapCapture& capture = GetCubemapCapture();
+    copywchar(L"EditorCache\\Cubemap.dds", 260, capture.OutputPath);
     CCamera& camera = QEngine->Camera;
-    const float fieldOfView = camera.FieldOfView, aspect = camera.Aspect, nearPlane = camera.NearPlane,
-                farPlane = camera.FarPlane;
-    const qeFloat3 position = camera.Position, target = camera.TargetPoint, up = camera.Up;
-    wChar name[260];
-    copywchar(L"EditorCache\\Cubemap.dds", 260, name);
-    CaptureEditorCubemap(name);
-    SetCameraProjection(&camera, fieldOfView, aspect, nearPlane, farPlane);
-    SetCameraLookAt(&camera, position, target, up);
+    StoreCaptureCamera(&camera);
+    capture.RenderCallback = Shadewright::Render;
+    SetCameraProjection(&camera, camera.FieldOfView, camera.Aspect, camera.NearPlane, camera.FarPlane);
+    SetCameraLookAt(&camera, camera.Position, camera.TargetPoint, camera.Up);
+    CaptureCubemap(&capture);
+    RestoreCaptureCamera(&capture);
 }
 
 static int RunEditorLoop()
@@ -705,7 +754,7 @@ static int RunEditorLoop()
         Shadewright::Render();
         ServeStateDumpRequest();
         if (firstPass && state.CubeCaptureSizeRequest) {
-            SetCubeCaptureFaceSize(512);
+            GetCubemapCapture().FaceSize = 512;
             state.CubeCaptureSizeRequest = 0;
         }
         RunCubeCaptureShortcut();

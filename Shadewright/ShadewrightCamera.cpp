@@ -207,13 +207,12 @@ void UpdateEditorCamera()
 ================
 UpdateAutoCamera
 
-With the auto camera off the reset bound of the cycle timer divides by zero; the timer
-is then bounded by (1 / rate) x 0.7, the value the formula tends to for a slow drift.
+With the auto camera off the reset bound of the cycle timer divides by zero: the timer
+then only advances (and is reset by a rate of 0 or less).
 ================
 */
 void UpdateAutoCamera()
 {
-    static float cycleTimer = 0.0f;
     const qeAmbient* ambient = GetCurrentAmbient(&QEngine->AmbientMixer);
     const float dt = QEngine->FrameDelta;
     float v = 0.0f;
@@ -224,11 +223,15 @@ void UpdateAutoCamera()
         QEngine->Camera.Position += step;
         GetEditorCamera().Target += step;
     }
-    cycleTimer += dt;
-    const float rate = 0.05f;                  // the ambient's cycle rate belongs to the ambient panel
-    const float bound = v > 0.0f ? (1.0f / rate) * (0.7f - 0.3f * std::max(0.0f, v - 10.0f) / v) : (1.0f / rate) * 0.7f;
-    if (cycleTimer > bound) {
-        cycleTimer = 0.0f;
+    float& timer = QEngine->AmbientCycleTimer;
+    timer += dt;
+    float rate = ambient ? ambient->CycleRate : 0.0f;
+    if (rate <= 0.0f) {
+        timer = 0.0f;
+        rate = 0.05f;
+    }
+    if (v > 0.0f && timer > (1.0f / rate) * (0.7f - 0.3f * std::max(0.0f, v - 10.0f) / v)) {
+        timer = 0.0f;
     }
 }
 

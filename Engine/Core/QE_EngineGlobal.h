@@ -192,6 +192,9 @@ public:
     float    LauncherRanges[7] = {};           // the launcher's device start writes its fixed ranges here
     float    LeftButtonHeldTime = 0.0f;        // seconds the left button has been held (camera modes 1..4)
     uint8_t  TestScriptRequest = 0;            // F9: the in-game update runs the test script
+    float    AmbientCycleTimer = 0.0f;         // seconds; the editor's auto camera advances and resets it
+    uint8_t  LoadTimeMeasurement = 1;          // set at start-up (and by a level load); the editor's
+                                               // update reports the load time and clears it
     uint8_t  MainMenuShown = 0;                // the main menu has been shown once
     uint8_t  AutosaveOnLevelJump = 0;          // the next Global level loaded asks for an autosave
     int32_t  ScreenshotRequest = 0;            // 1 asks the frame for a screenshot pair

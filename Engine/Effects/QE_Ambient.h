@@ -96,6 +96,7 @@ struct qeAmbient {
     void*        ObjectA = nullptr;
     void*        ObjectB = nullptr;
     uint8_t      ObjectFlags[2] = {};
+    float        CycleRate = 0.0f;             // the editor's ambient cycle, cycles per second; 0 or less: none set
     AmbientDistances Distances;
     float        Range = 1000.0f;
     int32_t      IndexPair[2] = { -1, -1 };
@@ -174,6 +175,12 @@ void ReleaseAmbientFlares(qeAmbient* ambient);    // its flares back to the flar
 bool LoadAmbientFromFile(qeAmbient* ambient, const wChar* path);
 // Shows or hides the ambient's sky (and marks it shown).
 void ShowAmbient(qeAmbient* ambient, bool show, float intensity);
+// The same operation under the name the editor's callers use: flares (at the intensity),
+// sky and sun lights shown or hidden together.
+inline void SetAmbientVisible(qeAmbient* ambient, bool shown, float intensity)
+{
+    ShowAmbient(ambient, shown, intensity);
+}
 // The enabled flag; the non-null outputs get the strengths and the four distances.
 uint8_t GetAmbientDepthOfField(const qeAmbient* ambient, float* nearStrength, float* farStrength, float distances[4]);
 // Forward and up normalised and stored, the orientation built from them and their cross

@@ -23,11 +23,46 @@
 #include <cmath>
 #include <cstring>
 
-static bool CubeCaptureRunning = false;
+CubemapCapture& GetCubemapCapture()
+{
+    static CubemapCapture capture;
+    return capture;
+}
+
+void StoreCaptureCamera(CCamera* camera)
+{
+    CubemapCapture& capture = GetCubemapCapture();
+    capture.TargetCamera = camera;
+    if (!camera) {
+        return;
+    }
+    capture.StoredProjection[0] = camera->FieldOfView;
+    capture.StoredProjection[1] = camera->Aspect;
+    capture.StoredProjection[2] = camera->NearPlane;
+    capture.StoredProjection[3] = camera->FarPlane;
+    const qeFloat3 eye = camera->Position, target = camera->TargetPoint, up = camera->Up;
+    memcpy(capture.StoredEye, &eye, sizeof(capture.StoredEye));
+    memcpy(capture.StoredTarget, &target, sizeof(capture.StoredTarget));
+    memcpy(capture.StoredUp, &up, sizeof(capture.StoredUp));
+}
+
+void RestoreCaptureCamera(CubemapCapture* capture)
+{
+    if (!capture || !capture->TargetCamera) {
+        return;
+    }
+    CCamera* camera = capture->TargetCamera;
+    SetCameraProjection(camera, capture->StoredProjection[0], capture->StoredProjection[1],
+                        capture->StoredProjection[2], capture->StoredProjection[3]);
+    SetCameraLookAt(camera, qeFloat3(capture->StoredEye[0], capture->StoredEye[1], capture->StoredEye[2]),
+                    qeFloat3(capture->StoredTarget[0], capture->StoredTarget[1], capture->StoredTarget[2]),
+                    qeFloat3(capture->StoredUp[0], capture->StoredUp[1], capture->StoredUp[2]));
+    capture->TargetCamera = nullptr;
+}
 
 bool IsCubeCaptureRunning()
 {
-    return CubeCaptureRunning;
+    return GetCubemapCapture().Capturing != 0;
 }
 
 void ResetMeshFrameFlags()
@@ -161,7 +196,7 @@ void Shadewright::Render()
     RenderWorldOverlay = nullptr;
     DrawWorldMessageOverlay(&GameGlobal.World, device->SceneColourTarget.RenderTargetView,
                             (int32_t)QEngine->BackBufferWidth, (int32_t)QEngine->BackBufferHeight);
-    if (!CubeCaptureRunning) {
+    if (!IsCubeCaptureRunning()) {
         ID3D11DeviceContext* context = device->Context;
         D3D11_VIEWPORT viewport = { 0.0f, 0.0f, (float)QEngine->BackBufferWidth, (float)QEngine->BackBufferHeight,
                                     0.0f, 1.0f };

@@ -19,7 +19,25 @@ void Render();
 void RenderEditorAssemblyOverlay();
 // Sets the per-frame draw flag of every mesh slot.
 void ResetMeshFrameFlags();
-// True while a cube capture renders its faces: no GUI, no present.
+// The editor's cube-capture record: the cube map baked from the scene around the camera.
+// The caller fills the output name, the render callback and the camera (saving the
+// camera's values), runs CaptureCubemap and restores the camera.
+class CCamera;
+struct CubemapCapture {
+    wchar_t  OutputPath[260] = L"EditorCache\\Cubemap.dds";
+    void     (*RenderCallback)() = nullptr;
+    CCamera* TargetCamera = nullptr;
+    int32_t  FaceSize = 512;                   // set again on the loop's first pass
+    float    StoredProjection[4] = {};         // field of view, aspect, near, far
+    float    StoredEye[3] = {}, StoredTarget[3] = {}, StoredUp[3] = {};
+    uint8_t  Capturing = 0;                    // set while the faces are rendered
+};
+CubemapCapture& GetCubemapCapture();
+// Makes the camera the record's target and keeps its projection and view in the record.
+void StoreCaptureCamera(CCamera* camera);
+// Puts the kept projection and view back on the target camera and detaches it.
+void RestoreCaptureCamera(CubemapCapture* capture);
+// True while a cube capture renders its faces (the record's flag): no GUI, no present.
 bool IsCubeCaptureRunning();
 // The editor's preview light lights the view: the current ambient's first light moves
 // along its position to 100000 from the origin (straight up when it stands at the

@@ -34,7 +34,6 @@
 static double ModelUpdateTime = 0.0;
 static double SmoothedModelTime = 0.0;
 static bool   ClearMessagePopupOpen = false;
-static bool   LoadTimeMeasured = true;         // the start-up's load time is reported once
 
 bool IsScriptIdInPool(int32_t id, int32_t poolSize)
 {
@@ -155,11 +154,9 @@ void UpdateOldErrorButton()
     EnsureEditorErrorLine();
     CEditorMessageLine* line = EditorErrorLine;
     if (button->Clicked) {
-        if (line->Text[0]) {
-            line->ReShow();
-            line->Visible = 1;
-            line->Elapsed = 4.0f;
-        }
+        // The kept text again from the start: the next update takes it over with elapsed
+        // 0, blinking, for its whole display time.
+        line->ReShow();
     } else if (line->Text[0] && !line->Active) {
         const float v = ErrorButtonPulse(QEngine->RunTime);
         SetButtonPulse(button, qeFloat3(1.0f + v, 1.0f, 1.0f), v);
@@ -232,9 +229,9 @@ void Shadewright::Update()
     // 1. Debug lines age; a line of life 0 lives one frame.
     UpdateDebugLines(dt, QEngine->EffectsFrozen != 0);
     // 2. The start-up's load time, once the loaders are idle.
-    if (LoadTimeMeasured && IsMeshLoadQueueEmpty() && GetLoadingTextureCount() == 0) {
+    if (QEngine->LoadTimeMeasurement && IsMeshLoadQueueEmpty() && GetLoadingTextureCount() == 0) {
         LogMessage(L"LoadTime:%0.6f", StopProfileTimer(10));
-        LoadTimeMeasured = false;
+        QEngine->LoadTimeMeasurement = 0;
     }
     // 3. The test script.
     if (QEngine->TestScriptRequest) {
@@ -247,7 +244,9 @@ void Shadewright::Update()
         pilot = timeline->Visible && timeline->GetCheckBox(L"CHB_PILOT")->Checked;
     }
     CopyCutsceneEffectValues(pilot);
-    // 5. Engine updates: the timed curve effects of the post chain, shock waves, scripts.
+    // 5. Engine updates: the timed curve effects of the post chain, shock waves, camera
+    // shakes, scripts. The camera's shake requests age by the frame time inside every view
+    // build of the camera (its shake and impulse offsets), so they have no call of their own.
     UpdatePostProcessingEffects(dt);
     UpdateShockWaves();
     UpdateWaitingScripts();
@@ -273,10 +272,19 @@ void Shadewright::Update()
     if (!tookMouse && !(GetAsyncKeyState(VK_LCONTROL) & 0x8000)) {
         UpdateEditorCamera();
     }
-    // 13, 14. Object editing and the overlays.
+    // 13. Sun marker and object editing.
     UpdateSunMarkerAndObjectEditing();
+    // 14. The overlays: paths, grid and axes, selection markers, the selected model's bones.
+    EditorState& state = GetEditorState();
+    UpdatePathDisplay();
     DrawEditorGridAndAxes();
-    // 15. The GUI and the editor panels, then the camera drift.
+    DrawSelectionAxesAndMarker();
+    if (state.ShowBonesFlag) {
+        ShowBonesThisFrame();
+    }
+    // 15. Per-mesh updates, the GUI and the editor panels, then the camera drift. The
+    // queued debug lines need no commit here: their draw fills its vertex buffer itself.
+    UpdateMeshInstances();
     UpdateGuiPanels();
     UpdateEditorPanels();
     UpdateAnimatedTextures();                  // the animated materials' frames

@@ -5,6 +5,7 @@
 #include "QE_Log.h"
 #include "QE_StandIn.h"
 #include "QE_GUI_Panel.h"
+#include "QE_EditorRender.h"
 
 void ConvertFolderModelsToText() { PENDING("ConvertFolderModelsToText"); }
 void ConvertFolderModelsToBin() { PENDING("ConvertFolderModelsToBin"); }
@@ -19,9 +20,13 @@ void Shadewright_ImportModel_FBX(const wChar* path, int, bool)
 }
 void LoadAssemblyToShadewright(const wChar*) { PENDING("LoadAssemblyToShadewright"); }
 void NewModel(const wChar*) { PENDING("NewModel"); }
-void AppendAssemblyLodPart(QE_Assembly*, uint32_t, const wChar*) { PENDING("AppendAssemblyLodPart"); }
-void CaptureEditorCubemap(const wChar*) { PENDING("CaptureEditorCubemap"); }
-void SetCubeCaptureFaceSize(int32_t) { PENDING("SetCubeCaptureFaceSize"); }
+void CaptureCubemap(CubemapCapture* capture)
+{
+    if (!capture || !capture->RenderCallback || !capture->TargetCamera) {
+        return;                                // nothing to render through
+    }
+    PENDING("CaptureCubemap");                 // no face is rendered, no file written
+}
 void AddDebugPoint(const qeFloat3&, float, float) { PENDING("AddDebugPoint"); }
 void SetAsyncLoading(bool)
 {
@@ -84,7 +89,6 @@ void ShowProjectPackerPanel()
 }
 void ShowFontGeneratorPanel() { PENDING("ShowFontGeneratorPanel"); }
 void ShowLocKitPropsPanel() { PENDING("ShowLocKitPropsPanel"); }
-void AssignMaterialTexture(int, const wChar*, const wChar*) { PENDING("AssignMaterialTexture"); }
 void ReloadEditorPreviewShader() { PENDING("ReloadEditorPreviewShader"); }
 int SelectedSkinOfAnimationPanel()
 {
@@ -151,6 +155,10 @@ qeMatrix GetViewOptionsVirtualRotation()
     return identity;
 }
 void UpdateCutsceneTimelinePanelFrame() { PENDING("UpdateCutsceneTimelinePanelFrame"); }
+void UpdatePathDisplay() { PENDING("UpdatePathDisplay"); }
+void DrawSelectionAxesAndMarker() { PENDING("DrawSelectionAxesAndMarker"); }
+void ShowBonesThisFrame() { PENDING("ShowBonesThisFrame"); }
+void UpdateMeshInstances() { PENDING("UpdateMeshInstances"); }
 void UpdateShadewrightPBRPropsPanel() { PENDING("UpdateShadewrightPBRPropsPanel"); }
 void UpdateAmbientPanel() { PENDING("UpdateAmbientPanel"); }
 void UpdateParticleEditorPanel() { PENDING("UpdateParticleEditorPanel"); }

@@ -24,9 +24,10 @@ void ReSaveMorvaCollisionModelToBin();
 void Shadewright_ImportModel_FBX(const wChar* path, int importKind, bool collision);
 void LoadAssemblyToShadewright(const wChar* path);
 void NewModel(const wChar* path);
-void AppendAssemblyLodPart(QE_Assembly* assembly, uint32_t meshId, const wChar* materialFile);
-void CaptureEditorCubemap(const wChar* fileName);
-void SetCubeCaptureFaceSize(int32_t size);
+// Renders the six faces through the record's callback and bakes them into its output
+// file; nothing without a render callback and a camera.
+struct CubemapCapture;
+void CaptureCubemap(CubemapCapture* capture);
 void AddDebugPoint(const qeFloat3& point, float scale, float life);
 void SetAsyncLoading(bool on);
 
@@ -61,7 +62,6 @@ void ShowObjectManipulationPanel();
 void ShowProjectPackerPanel();
 void ShowFontGeneratorPanel();
 void ShowLocKitPropsPanel();
-void AssignMaterialTexture(int slot, const wChar* relativePath, const wChar* fullPath);
 void ReloadEditorPreviewShader();
 int  SelectedSkinOfAnimationPanel();
 qeFloat3     LevelObjectFocusPoint(QEActor* object);
@@ -109,6 +109,14 @@ void CopyDragToolInputs();
 // matrix; the model's update is done with its world matrix times this one.
 qeMatrix GetViewOptionsVirtualRotation();
 void UpdateCutsceneTimelinePanelFrame();
+// The frame's overlays: the edited level's paths with their screen markers (when shown),
+// the axes of the selection and the selected light's marker, the selected model's bones
+// (called while the bones are shown).
+void UpdatePathDisplay();
+void DrawSelectionAxesAndMarker();
+void ShowBonesThisFrame();
+// Every created mesh with instances advanced by the frame time.
+void UpdateMeshInstances();
 
 // The per-frame steps of the editor panels (UpdateEditorPanels' table).
 void UpdateShadewrightPBRPropsPanel();

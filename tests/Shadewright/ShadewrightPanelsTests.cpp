@@ -7,6 +7,7 @@
 #include "QE_EditorUpdate.h"
 #include "PanelMenu.h"
 #include "PanelPopups.h"
+#include "PanelStandIns.h"
 #include "Shadewright.h"
 #include "ShadewrightFunction.h"
 #include "ShadewrightState.h"
@@ -29,6 +30,7 @@
 #include "QE_Sprite.h"
 #include "QE_StaticMeshList.h"
 #include "QE_TextList.h"
+#include "QE_TextureList.h"
 #include "GuiFixtures.h"
 #include "TestFiles.h"
 
@@ -927,6 +929,273 @@ TEST_F(SelectedModel, ThePlayCheckBoxStartsAndStopsTheSelectedAnimation)
     EXPECT_FLOAT_EQ(instance->Animation->Runtime.GetClock(), 2.5f) << "advanced by 0";
     SetSelectedAnimationPlaying(true);
     EXPECT_EQ(instance->Animation->Active, 1);
+}
+
+// A texture dropped while the material panel is open goes into the slot its name names
+// ("spe" before "nor", else the diffuse slot) of the selected subset's material: the edit
+// box shows the path, the slot's entry holds the texture loaded under it, and a second
+// drop into the slot replaces the first. Without a selected mesh nothing changes.
+TEST_F(SelectedModel, ADroppedTextureGoesIntoTheSlotItsNameNames)
+{
+    LoadEditorPanels();
+    ShowPanel(EP_MATERIAL);
+    ASSERT_TRUE(IsEditorPanelVisible(EP_MATERIAL));
+    if (CGuiPanel* assembly = EditorPanel(EP_ASSEMBLY)) {
+        assembly->Visible = false;
+    }
+    wChar keptFolder[256];
+    wcscpy(keptFolder, QEngine->WorkingDirectory);
+    wcscpy(QEngine->WorkingDirectory, L"C:\\Work");
+    CMaterial* material = GetMaterial(Material);
+    auto entryOf = [&](int32_t slot) -> CMaterialTexture* {
+        CMaterialTexture* found = nullptr;
+        int count = 0;
+        for (uint32_t i = 0; i < material->Textures.ElementNum(); i++) {
+            if (material->Textures[i]->Slot == slot) {
+                found = material->Textures[i];
+                count++;
+            }
+        }
+        EXPECT_LE(count, 1) << "one entry per slot";
+        return found;
+    };
+    const struct {
+        const wchar_t* Relative;
+        int32_t        Slot;
+        const wchar_t* Box;
+    } cases[] = {
+        { L"Data\\Tex\\Wall_Nor.dds", 1, L"EDB_NORMALTEXTURE" },
+        { L"Data\\Tex\\wall_spe_nor.dds", 2, L"EDB_SPECIALTEXTURE" },
+        { L"Data\\Tex\\wall.dds", 0, L"EDB_DIFFUSETEXTURE" },
+        { L"Data\\Tex\\other_nor.dds", 1, L"EDB_NORMALTEXTURE" },   // replaces the first
+    };
+    PrivateLogFolder log;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Narrow(c.Relative));
+        HandleDroppedFiles({ std::wstring(L"C:\\Work\\") + c.Relative }, POINT{ 0, 0 });
+        CMaterialTexture* entry = entryOf(c.Slot);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->Type, MTT_FromFile);
+        EXPECT_GE(entry->TextureId, 0);
+        EXPECT_EQ(entry->TextureId, FindTextureByPath(c.Relative));
+        EXPECT_EQ(std::wstring(EditorPanel(EP_MATERIAL)->GetEditBox(c.Box)->EditText), c.Relative);
+    }
+    EXPECT_EQ(material->Textures.ElementNum(), 3u);
+    GetEditorState().SelectedMeshInstance = 0xFFFFFFFFu;
+    HandleDroppedFiles({ L"C:\\Work\\Data\\Tex\\late_nor.dds" }, POINT{ 0, 0 });
+    EXPECT_NE(ReadLogText().find("Error! Texture drop <Data\\Tex\\late_nor.dds>: no selected mesh subset"),
+              std::string::npos)
+        << ReadLogText();
+    EXPECT_EQ(entryOf(1)->TextureId, FindTextureByPath(L"Data\\Tex\\other_nor.dds"));
+    wcscpy(QEngine->WorkingDirectory, keptFolder);
+    HidePanel(EP_MATERIAL);
+}
+
+// The ambient cycle timer of the root advances by the frame time; a rate of 0 or less
+// resets it (and 0.05 is used); while the auto camera runs it wraps once it passes
+// (1 / rate)(0.7 - 0.3 max(0, v - 10) / v); with the auto camera off it only advances.
+TEST(ShadewrightPanels, TheAmbientCycleTimerFollowsTheAmbientsRate)
+{
+    LoadEditorPanels();
+    qeAmbient* ambient = QEngine->AmbientMixer.Current ? QEngine->AmbientMixer.Current
+                                                       : &QEngine->AmbientMixer.OwnAmbient;
+    const float keptRate = ambient->CycleRate;
+    const uint8_t keptAuto = ambient->ObjectFlags[0];
+    const qeFloat3 keptPosition = QEngine->Camera.Position;
+    const float keptDelta = QEngine->FrameDelta;
+    const double keptTime = QEngine->RunTime;
+    QEngine->RunTime = 15.0 * 3.14159265358979;  // sin(0.1 t) = -1: v = 10, the bound is 0.7 / rate
+    QEngine->FrameDelta = 0.5f;
+    const struct {
+        const char* What;
+        float       Rate;
+        uint8_t     Auto;
+        float       Before, After;
+    } cases[] = {
+        { "rate 0 resets", 0.0f, 0, 5.0f, 0.0f },
+        { "a negative rate resets", -1.0f, 1, 5.0f, 0.0f },
+        { "auto camera off: no bound", 0.1f, 0, 40.0f, 40.5f },
+        { "below the bound of 7", 0.1f, 1, 6.0f, 6.5f },
+        { "past the bound of 7", 0.1f, 1, 6.8f, 0.0f },
+        { "a faster rate, bound 3.5", 0.2f, 1, 3.2f, 0.0f },
+    };
+    for (const auto& c : cases) {
+        ambient->CycleRate = c.Rate;
+        ambient->ObjectFlags[0] = c.Auto;
+        QEngine->AmbientCycleTimer = c.Before;
+        UpdateAutoCamera();
+        EXPECT_NEAR(QEngine->AmbientCycleTimer, c.After, 1e-4f) << c.What;
+    }
+    ambient->CycleRate = keptRate;
+    ambient->ObjectFlags[0] = keptAuto;
+    QEngine->Camera.Position = keptPosition;
+    QEngine->FrameDelta = keptDelta;
+    QEngine->RunTime = keptTime;
+    QEngine->AmbientCycleTimer = 0.0f;
+}
+
+// The load time is reported whenever the root's flag asks for it (at start-up and again
+// after a level load sets it), once per request.
+TEST(ShadewrightPanels, TheFrameUpdateReportsTheLoadTimeEachTimeTheRootAsks)
+{
+    LoadEditorPanels();
+    PrivateLogFolder log;
+    auto reports = [] {
+        const std::string text = ReadLogText();
+        int n = 0;
+        for (size_t at = text.find("LoadTime:"); at != std::string::npos; at = text.find("LoadTime:", at + 1)) {
+            n++;
+        }
+        return n;
+    };
+    QEngine->FrameDelta = 0.0f;
+    QEngine->LoadTimeMeasurement = 1;
+    Shadewright::Update();
+    EXPECT_EQ(QEngine->LoadTimeMeasurement, 0);
+    EXPECT_EQ(reports(), 1);
+    Shadewright::Update();
+    EXPECT_EQ(reports(), 1) << "no request, no report";
+    QEngine->LoadTimeMeasurement = 1;           // as a level load sets it
+    Shadewright::Update();
+    EXPECT_EQ(reports(), 2);
+    EXPECT_EQ(QEngine->LoadTimeMeasurement, 0);
+}
+
+// A click on the old-error button shows the kept error again from the start: the next
+// update takes it over with elapsed 0 and it blinks as a fresh message does.
+TEST(ShadewrightPanels, TheOldErrorButtonShowsTheErrorAgainFromTheStart)
+{
+    LoadEditorPanels();
+    CButton* button = EditorPanel(EP_STATUS)->GetButton(L"BTN_DISPLAY_OLD_ERROR_MESSAGE");
+    CEditorMessageLine error;
+    ASSERT_TRUE(error.Attach());
+    EditorErrorLine = &error;
+    error.Print(L"Error! %d", 4);
+    for (int i = 0; i < 32; i++) {
+        UpdateEditorMessageLinesBy(0.5f);
+    }
+    ASSERT_EQ(error.Active, 0);
+    button->Clicked = true;
+    UpdateOldErrorButton();
+    button->Clicked = false;
+    EXPECT_EQ(error.Active, 1);
+    UpdateEditorMessageLinesBy(0.25f);
+    EXPECT_EQ(error.Visible, 1);
+    EXPECT_FLOAT_EQ(error.Elapsed, 0.0f);
+    UpdateEditorMessageLinesBy(0.25f);
+    EXPECT_FLOAT_EQ(error.Elapsed, 0.25f);
+    EXPECT_NEAR(EditorMessageFactor(error.Elapsed, error.DisplayTime), 0.5f, 1e-5f) << "blinking again";
+    error.Clear();
+    button->Clicked = true;                     // nothing kept: nothing shown
+    UpdateOldErrorButton();
+    button->Clicked = false;
+    UpdateEditorMessageLinesBy(0.25f);
+    EXPECT_EQ(error.Visible, 0);
+    EditorErrorLine = nullptr;
+}
+
+// The cube capture keeps the scene camera's projection and view in its record and puts
+// them back; without a render callback the capture does nothing and never runs.
+TEST(ShadewrightPanels, TheCaptureCameraIsKeptAndPutBack)
+{
+    LoadEditorPanels();
+    CCamera& camera = QEngine->Camera;
+    SetCameraProjection(&camera, 1.2f, 1.5f, 0.5f, 800.0f);
+    SetCameraLookAt(&camera, qeFloat3(1.0f, 2.0f, 3.0f), qeFloat3(4.0f, 2.0f, 3.0f), qeFloat3(0.0f, 1.0f, 0.0f));
+    CubemapCapture& capture = GetCubemapCapture();
+    StoreCaptureCamera(&camera);
+    EXPECT_EQ(capture.TargetCamera, &camera);
+    capture.RenderCallback = nullptr;
+    CaptureCubemap(&capture);
+    EXPECT_FALSE(IsCubeCaptureRunning());
+    SetCameraProjection(&camera, 1.5707964f, 1.0f, 0.1f, 100.0f);
+    SetCameraLookAt(&camera, qeFloat3(9.0f, 9.0f, 9.0f), qeFloat3(0.0f, 0.0f, 0.0f), qeFloat3(0.0f, 0.0f, 1.0f));
+    RestoreCaptureCamera(&capture);
+    EXPECT_EQ(capture.TargetCamera, nullptr);
+    EXPECT_FLOAT_EQ(camera.FieldOfView, 1.2f);
+    EXPECT_FLOAT_EQ(camera.Aspect, 1.5f);
+    EXPECT_FLOAT_EQ(camera.NearPlane, 0.5f);
+    EXPECT_FLOAT_EQ(camera.FarPlane, 800.0f);
+    EXPECT_FLOAT_EQ(camera.Position.x, 1.0f);
+    EXPECT_FLOAT_EQ(camera.Position.z, 3.0f);
+    EXPECT_FLOAT_EQ(camera.TargetPoint.x, 4.0f);
+    EXPECT_FLOAT_EQ(camera.Up.y, 1.0f);
+    EXPECT_FLOAT_EQ(camera.Up.z, 0.0f);
+}
+
+// A model dropped on the assembly editor becomes a new level-of-detail record of the
+// current assembly holding the new mesh, which is selected, keeps the name of the material
+// file beside it, and is shown (shown and in-view on, hidden off).
+TEST(ShadewrightPanels, ADroppedModelBecomesANewPartOfTheAssembly)
+{
+    LoadEditorPanels();
+    ShowPanel(EP_ASSEMBLY);
+    ASSERT_TRUE(IsEditorPanelVisible(EP_ASSEMBLY));
+    wChar keptFolder[256];
+    wcscpy(keptFolder, QEngine->WorkingDirectory);
+    wcscpy(QEngine->WorkingDirectory, L"C:\\Work");
+    QE_Assembly assembly;
+    EditorState& state = GetEditorState();
+    state.CurrentAssembly = &assembly;
+    HandleDroppedFiles({ L"C:\\Work\\MorvaData\\Models\\Box\\Box.mdl" }, POINT{ -50, -50 });
+    ASSERT_EQ(assembly.Meshes.ElementNum(), 1u);
+    const uint32_t id = (uint32_t)assembly.Meshes[0]->MeshId;
+    EXPECT_EQ(id, state.SelectedMeshInstance);
+    QE_Mesh* mesh = GetMesh(id);
+    ASSERT_NE(mesh, nullptr);
+    EXPECT_EQ(mesh->RenderClass, 1);
+    EXPECT_EQ(std::wstring(mesh->MaterialFileName), L"MorvaData\\Models\\Box\\Box.mtr");
+    const MeshInstance* instance = GetMeshInstance(id);
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(instance->State.Visible, 1);
+    EXPECT_EQ(instance->State.InView, 1);
+    EXPECT_EQ(instance->State.Hidden, 0);
+    EXPECT_FLOAT_EQ(instance->State.Scale[1], 1.0f);
+    state.CurrentAssembly = nullptr;
+    state.SelectedMeshInstance = 0xFFFFFFFFu;
+    wcscpy(QEngine->WorkingDirectory, keptFolder);
+    HidePanel(EP_ASSEMBLY);
+}
+
+// A model dropped inside the assembly editor's collision list becomes a collision mesh of
+// the current assembly (kind 4, both display flags off); once the collision list changed,
+// the other files of the drop are passed over (a texture is not even looked up).
+TEST(ShadewrightPanels, ADropOnTheCollisionListTakesOnlyCollisionModels)
+{
+    LoadEditorPanels();
+    ShowPanel(EP_ASSEMBLY);
+    CGuiPanel* panel = EditorPanel(EP_ASSEMBLY);
+    ASSERT_NE(panel, nullptr);
+    CListBox* list = panel->GetListBox(L"LSB_COLLISION");
+    ASSERT_NE(list, nullptr);
+    list->Visible = true;
+    HidePanel(EP_MATERIAL);
+    wChar keptFolder[256];
+    wcscpy(keptFolder, QEngine->WorkingDirectory);
+    wcscpy(QEngine->WorkingDirectory, L"C:\\Work");
+    QE_Assembly assembly;
+    EditorState& state = GetEditorState();
+    state.CurrentAssembly = &assembly;
+    const POINT inside{ (LONG)(list->ScreenPosition.x + list->Size.x / 2), (LONG)(list->ScreenPosition.y + list->Size.y / 2) };
+    PrivateLogFolder log;
+    HandleDroppedFiles({ L"C:\\Work\\MorvaData\\Models\\Box\\Box.mdl", L"C:\\Work\\Data\\Tex\\after.dds" }, inside);
+    ASSERT_EQ(assembly.CollisionMeshes.ElementNum(), 1u);
+    EXPECT_EQ(assembly.Meshes.ElementNum(), 0u);
+    const uint32_t id = (uint32_t)*assembly.CollisionMeshes[0];
+    ASSERT_NE(GetMesh(id), nullptr);
+    EXPECT_EQ(GetMesh(id)->RenderClass, 4);
+    const MeshInstance* instance = GetMeshInstance(id);
+    ASSERT_NE(instance, nullptr);
+    EXPECT_EQ(instance->State.Visible, 0);
+    EXPECT_EQ(instance->State.InView, 0);
+    EXPECT_EQ(ReadLogText().find("Texture Drop <C:\\Work\\Data\\Tex\\after.dds>"), std::string::npos) << ReadLogText();
+    // The same texture outside the list is looked up.
+    HandleDroppedFiles({ L"C:\\Work\\Data\\Tex\\after.dds" }, POINT{ -50, -50 });
+    EXPECT_NE(ReadLogText().find("Texture Drop <C:\\Work\\Data\\Tex\\after.dds> <Data\\Tex\\after.dds>"), std::string::npos)
+        << ReadLogText();
+    state.CurrentAssembly = nullptr;
+    wcscpy(QEngine->WorkingDirectory, keptFolder);
+    HidePanel(EP_ASSEMBLY);
 }
 
 }   // namespace

@@ -274,4 +274,26 @@ TEST(ShadewrightPlayThrough, StartsAnswersItsKeysDropsAndClosesWritingOnlyTheCam
     EXPECT_EQ(ReadFileBytes(L"ShadewrightConfiguration.cfg"), expected);
 }
 
+// With help on start asked for in the settings, the help and the tools panels are open
+// from the first frames.
+TEST(ShadewrightPlayThrough, OpensHelpAndToolsAtStartWhenTheSettingsAsk)
+{
+    std::string settings = SETTINGS;
+    const size_t at = settings.find("ShowHelpOnStart: 0");
+    ASSERT_NE(at, std::string::npos);
+    settings.replace(at, std::string("ShowHelpOnStart: 0").size(), "ShowHelpOnStart: 1");
+    ASSERT_TRUE(WriteFileBytes(L"ShadewrightConfiguration.cfg", settings));
+    DeleteFileW(L"DropFiles.request");
+    PlayThrough play(L"Shadewright.exe", L"Shadewright");
+    ASSERT_TRUE(play.Start()) << play.LastFailure();
+    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitFrames(5, StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(dump.HasEditor);
+    EXPECT_TRUE(dump.IsPanelVisible(64)) << "help";
+    EXPECT_TRUE(dump.IsPanelVisible(25)) << "tools";
+    PostMessageW(play.Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
+}
+
 }   // namespace
