@@ -158,6 +158,11 @@ const std::vector<std::string> ExplainedErrorLines = {
     // object bound, sent home by his idle choice: the binding's warning of a second object
     // (the house, kind 28; caller 60). Seen in the creative town's house suite.
     "Warning! SetAIActionObject Type:28 (2 3 0) Error:60",
+    // A free farmer may be on an idle visit to a production building (the free-worker search
+    // lets a building of kind 28 through); sent to an orchard's work (caller 15) his state and
+    // the orchard's binding (caller 35) warn of the building. Seen in the house suite's orchard.
+    "Warning! SetAIStateB 3, AIActionObject:28 Id:* Error:15",
+    "Warning! SetAIActionObject Type:31 (3 * Error:35",
 };
 
 bool IsPng(const std::wstring& file)
