@@ -13,6 +13,7 @@
 class QEActor;
 
 const int EDITOR_PATH_CAPACITY = 260;
+const int EDITOR_FILE_NAME_CAPACITY = 256;
 
 struct EditorSettings {
     wChar   ConfigurationPath[EDITOR_PATH_CAPACITY] = {};   // stored whether or not the file exists
@@ -63,6 +64,7 @@ struct EditorState {
     int32_t        ToolbarMode = 0;             // the layout type the last mode switch set
     uint8_t        Started = 0;                 // start-up ran to its end
     Frustum        ViewFrustum = {};            // the camera's, rebuilt every frame update
+    wChar          CurrentFileName[EDITOR_FILE_NAME_CAPACITY] = {};   // the file opened for editing
 };
 
 EditorState&    GetEditorState();
