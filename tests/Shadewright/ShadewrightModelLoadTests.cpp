@@ -125,6 +125,16 @@ TEST(NewModel, ReplacesTheAssemblysMeshesWithTheObjModel)
         EXPECT_EQ(expected[s].FirstIndex, mesh->MeshSubset[(uint32_t)s]->FirstIndex);
         EXPECT_EQ(expected[s].EndIndex, mesh->MeshSubset[(uint32_t)s]->EndIndex);
     }
+    EXPECT_NE(nullptr, vb.VertexBuffer) << "the GPU buffers are made";
+    EXPECT_NE(nullptr, vb.IndexBuffer);
+    EXPECT_NE(nullptr, vb.ConstantBuffer);
+    MeshInstance* shown = GetMeshInstance(id);
+    ASSERT_NE(nullptr, shown);
+    EXPECT_EQ(1, shown->State.InUse);
+    EXPECT_EQ(1, shown->State.Visible);
+    EXPECT_EQ(1, shown->State.InView);
+    EXPECT_EQ(1, mesh->Shown);
+    EXPECT_EQ(0, mesh->LoadFailed);
     EXPECT_EQ(6u, vb.Indices.Data[6]) << "the second object's first index";
     EXPECT_EQ(17u, vb.Indices.Data[17]);
     ASSERT_EQ(2u, mesh->MeshMaterials.ElementNum());
