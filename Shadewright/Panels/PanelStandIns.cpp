@@ -11,7 +11,6 @@ void ConvertFolderModelsToText() { PENDING("ConvertFolderModelsToText"); }
 void ConvertFolderModelsToBin() { PENDING("ConvertFolderModelsToBin"); }
 void ReSaveMorvaCollisionModel(bool) { PENDING("ReSaveMorvaCollisionModel"); }
 void ReSaveMorvaCollisionModelToBin() { PENDING("ReSaveMorvaCollisionModelToBin"); }
-void SaveSkinModel(QE_Mesh*, const wChar*) { PENDING("SaveSkinModel"); }
 void Shadewright_ImportModel_FBX(const wChar* path, int, bool)
 {
     PENDING("Shadewright_ImportModel_FBX");
@@ -205,3 +204,4 @@ int LevelObjectKindOf(QEActor*)
     PENDING("LevelObjectKindOf");
     return -1;
 }
+void SaveSkinModel(QE_Mesh*, const wChar*) { PENDING("SaveSkinModel"); }

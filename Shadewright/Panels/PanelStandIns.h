@@ -20,9 +20,6 @@ void ConvertFolderModelsToText();
 void ConvertFolderModelsToBin();
 void ReSaveMorvaCollisionModel(bool withW);
 void ReSaveMorvaCollisionModelToBin();
-// The four files of a skinned FBX import beside its file (text model, material file,
-// animations, animation system); not built yet: it writes nothing.
-void SaveSkinModel(QE_Mesh* mesh, const wChar* path);
 // The FBX layer is not there yet: the import says so on the error line and adds nothing.
 void Shadewright_ImportModel_FBX(const wChar* path, int importKind, bool collision);
 // Renders the six faces through the record's callback and bakes them into its output
@@ -166,3 +163,6 @@ void UpdatePatchPanel();
 void UpdatePointPathPanel();
 void UpdateRangePathPanel();
 int LevelObjectKindOf(QEActor* object);
+// The four files of a skinned FBX import beside its file (text model, material file,
+// animations, animation system); not built yet: it writes nothing.
+void SaveSkinModel(QE_Mesh* mesh, const wChar* path);
