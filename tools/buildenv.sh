@@ -10,7 +10,7 @@ set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
 
-packages="wine64,xvfb,xauth,libgl1-mesa-dri,g++-mingw-w64-x86-64-posix,gcc-mingw-w64-x86-64-posix,mingw-w64-tools,cmake,ninja-build,googletest,x11-apps,xdotool,imagemagick,ca-certificates"
+packages="wine64,xvfb,xauth,libgl1-mesa-dri,g++-mingw-w64-x86-64-posix,gcc-mingw-w64-x86-64-posix,mingw-w64-tools,cmake,ninja-build,googletest,x11-apps,xdotool,imagemagick,ca-certificates,assimp-utils"
 key=$(printf '%s' "$packages" | sha256sum | cut -c1-12)
 cache=${TESSARY_ROOT_CACHE:-/var/cache/tessary}
 root="$cache/root-$key"
@@ -46,9 +46,25 @@ make_root() {
     touch "$root.tmp/.ready"
     rm -rf "$root"
     mv "$root.tmp" "$root"
-    # Old roots made from another package list are no longer used.
-    find "$cache" -maxdepth 1 -name 'root-*' ! -name "root-$key" -exec rm -rf {} + 2>/dev/null || true
     exec 9>&-
+    remove_unused_roots
+}
+
+# Roots made from another package list are removed, but only when no command runs in
+# them: every command holds a shared lock on its root's use file while it runs, and a
+# root is removed only when its use file can be locked exclusively at once.
+remove_unused_roots() {
+    local old oldkey
+    for old in "$cache"/root-*; do
+        [ -d "$old" ] || continue
+        oldkey=${old##*/root-}
+        [ "$oldkey" = "$key" ] && continue
+        case "$oldkey" in *.tmp) continue ;; esac
+        (
+            flock -n -x 7 || exit 0
+            rm -rf "$old"
+        ) 7>"$cache/.use-$oldkey"
+    done
 }
 
 need_host_tools
@@ -61,6 +77,10 @@ if [ -n "${DISPLAY:-}" ] && [ -d /tmp/.X11-unix ]; then
     [ -n "${XAUTHORITY:-}" ] && [ -f "$XAUTHORITY" ] && display_args+=(--ro-bind "$XAUTHORITY" /tmp/.Xauthority --setenv XAUTHORITY /tmp/.Xauthority)
 fi
 
+# The shared lock on the use file stays with bwrap (and everything it starts) until the
+# command ends, so that no newer package list removes this root under it.
+exec 7>"$cache/.use-$key"
+flock -s 7
 exec bwrap --bind "$root" / --proc /proc --dev /dev --tmpfs /tmp \
     --bind "$repo" /work --chdir /work \
     --setenv HOME /root --setenv XDG_RUNTIME_DIR /tmp \
