@@ -47,24 +47,13 @@ make_root() {
     rm -rf "$root"
     mv "$root.tmp" "$root"
     exec 9>&-
-    remove_unused_roots
-}
-
-# Roots made from another package list are removed, but only when no command runs in
-# them: every command holds a shared lock on its root's use file while it runs, and a
-# root is removed only when its use file can be locked exclusively at once.
-remove_unused_roots() {
-    local old oldkey
+    # Roots of other package lists are left alone: another checkout on this machine may
+    # still run its commands in one (there is no way to tell from here). They can be
+    # removed by hand once no checkout uses their list.
     for old in "$cache"/root-*; do
-        [ -d "$old" ] || continue
-        oldkey=${old##*/root-}
-        [ "$oldkey" = "$key" ] && continue
-        case "$oldkey" in *.tmp) continue ;; esac
-        (
-            flock -n -x 7 || exit 0
-            rm -rf "$old"
-        ) 7>"$cache/.use-$oldkey"
+        [ "$old" != "$root" ] && [ -d "$old" ] && echo "buildenv: an older root is still there: $old" >&2
     done
+    return 0
 }
 
 need_host_tools
@@ -77,10 +66,6 @@ if [ -n "${DISPLAY:-}" ] && [ -d /tmp/.X11-unix ]; then
     [ -n "${XAUTHORITY:-}" ] && [ -f "$XAUTHORITY" ] && display_args+=(--ro-bind "$XAUTHORITY" /tmp/.Xauthority --setenv XAUTHORITY /tmp/.Xauthority)
 fi
 
-# The shared lock on the use file stays with bwrap (and everything it starts) until the
-# command ends, so that no newer package list removes this root under it.
-exec 7>"$cache/.use-$key"
-flock -s 7
 exec bwrap --bind "$root" / --proc /proc --dev /dev --tmpfs /tmp \
     --bind "$repo" /work --chdir /work \
     --setenv HOME /root --setenv XDG_RUNTIME_DIR /tmp \
