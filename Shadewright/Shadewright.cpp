@@ -2,6 +2,7 @@
 #include "ShadewrightCamera.h"
 #include "ShadewrightFunction.h"
 #include "ShadewrightDialogs.h"
+#include "ShadewrightImportFbx.h"
 #include "EditorMessageLine.h"
 #include "PanelFrame.h"
 #include "PanelMenu.h"
@@ -301,7 +302,7 @@ static bool InsideControl(const CGuiBaseObject* control, POINT point)
 
 // Position, previous position and rotation zero, scale 1; the shown and in-view flags as
 // given, the hidden flag off.
-static void ResetInstance(uint32_t id, uint8_t firstFlag, uint8_t secondFlag)
+void ResetInstance(uint32_t id, uint8_t firstFlag, uint8_t secondFlag)
 {
     if (MeshInstance* instance = GetMeshInstance(id)) {
         memset(instance->State.WorldPosition, 0, sizeof(instance->State.WorldPosition));
@@ -404,7 +405,7 @@ void HandleDroppedFiles(const std::vector<std::wstring>& paths, POINT point)
                         ResetInstance(id, 0, 0);
                     }
                 } else if (ext == L"fbx") {
-                    Shadewright_ImportModel_FBX(file.Relative.c_str(), 0, true);
+                    Shadewright_ImportModel_FBX(file.Relative.c_str(), 0, ImportCollision, nullptr, true, false, false);
                 }
                 collisionChanged = true;
                 continue;
@@ -440,8 +441,7 @@ void HandleDroppedFiles(const std::vector<std::wstring>& paths, POINT point)
                 }
             }
         } else if (ext == L"fbx" && (int)i != importedFbx) {
-            if (assemblyPanel && assemblyPanel->Visible) {
-                Shadewright_ImportModel_FBX(file.Relative.c_str(), 4, false);
+            if (assemblyPanel && assemblyPanel->Visible && ImportFbxAsNewAssemblyPart(file.Relative.c_str())) {
                 partsChanged = true;
                 if (withTextures) {
                     withTextures = false;

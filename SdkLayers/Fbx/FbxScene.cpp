@@ -137,7 +137,7 @@ FbxNode* FbxNode::GetChild(int32_t index) const
     return index >= 0 && index < (int32_t)Children.size() ? Children[index] : nullptr;
 }
 
-FbxMesh* FbxNode::GetMesh() const
+FbxMesh* FbxNode::GetNodeMesh() const
 {
     return Attribute && Attribute->Type == FBX_ATTRIBUTE_MESH ? static_cast<FbxMesh*>(Attribute) : nullptr;
 }

@@ -145,7 +145,7 @@ public:
     int32_t           GetChildCount() const { return (int32_t)Children.size(); }
     FbxNode*          GetChild(int32_t index) const;              // null beyond the children
     FbxNodeAttribute* GetNodeAttribute() const { return Attribute; }
-    FbxMesh*          GetMesh() const;                            // the attribute when it is a mesh
+    FbxMesh*          GetNodeMesh() const;                        // the attribute when it is a mesh (GetMesh is the engine's mesh look-up)
     int32_t           GetMaterialCount() const { return (int32_t)Materials.size(); }
     FbxSurfaceMaterial* GetMaterial(int32_t index) const;
 };

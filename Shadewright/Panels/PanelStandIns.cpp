@@ -11,12 +11,15 @@ void ConvertFolderModelsToText() { PENDING("ConvertFolderModelsToText"); }
 void ConvertFolderModelsToBin() { PENDING("ConvertFolderModelsToBin"); }
 void ReSaveMorvaCollisionModel(bool) { PENDING("ReSaveMorvaCollisionModel"); }
 void ReSaveMorvaCollisionModelToBin() { PENDING("ReSaveMorvaCollisionModelToBin"); }
-void Shadewright_ImportModel_FBX(const wChar* path, int, bool)
+QE_Mesh* ImportFbxSkinnedModel(FbxScene*, const wChar* path, QE_AssemblyMesh*, bool animationOnly, const qeMatrix&,
+                               const qeMatrix&)
 {
-    PENDING("Shadewright_ImportModel_FBX");
-    LogMessage(L"Error! FBX import of <%s>: not available", path);
+    PENDING("ImportFbxSkinnedModel");
+    LogMessage(L"Error! ImportFBX <%s>: skinned models and animations (%s) are not imported yet", path,
+               animationOnly ? L"animations only" : L"model");
     EnsureEditorErrorLine();
-    EditorErrorLine->Print(L"FBX import not available: %s", path);
+    EditorErrorLine->Print(L"Skinned FBX import not available: %s", path);
+    return nullptr;
 }
 void LoadAssemblyToShadewright(const wChar*) { PENDING("LoadAssemblyToShadewright"); }
 void NewModel(const wChar*) { PENDING("NewModel"); }

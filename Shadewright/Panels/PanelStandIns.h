@@ -20,8 +20,12 @@ void ConvertFolderModelsToText();
 void ConvertFolderModelsToBin();
 void ReSaveMorvaCollisionModel(bool withW);
 void ReSaveMorvaCollisionModelToBin();
-// The FBX layer is not there yet: the import says so on the error line and adds nothing.
-void Shadewright_ImportModel_FBX(const wChar* path, int importKind, bool collision);
+// Skinned models and animations from an FBX scene (modes 7, with animationOnly for the
+// animations alone): not built yet; says so on the error line and gives none.
+class FbxScene;
+class QE_AssemblyMesh;
+QE_Mesh* ImportFbxSkinnedModel(FbxScene* scene, const wChar* path, QE_AssemblyMesh* target, bool animationOnly,
+                               const qeMatrix& vertexMatrix, const qeMatrix& normalMatrix);
 void LoadAssemblyToShadewright(const wChar* path);
 void NewModel(const wChar* path);
 // Renders the six faces through the record's callback and bakes them into its output
