@@ -207,6 +207,11 @@ void     QueueMeshRelease(int32_t slot);
 void     FreeMeshSlot(int32_t slot);
 uint16_t FindFreeMeshSlot();
 int32_t  AddMeshSlot();                        // a new free slot at the end of the table
+// Editor only (QE_StaticMeshList_EditorOnly.cpp): a slot for a model built in memory, in
+// use, with one shown instance and no file, vertices or materials; the highest free slot,
+// else a new one at the end. Returns the instance's id (instance << 16 | slot); 0xFFFFFFFF
+// with an "Error!" line only when no slot number or instance number is left.
+uint32_t CreateEmptyMeshSlot();
 void     SetMeshDrawGroup(QE_Mesh* mesh, uint8_t group);
 
 bool ReadMeshInstanceState(MeshInstance* instance, QE_FileIO* file);
