@@ -27,7 +27,3 @@ int32_t Convert_all_mdl_files(const wChar* folder, bool toBinary, bool toTemp, i
 
 MeshConversion ConvertCollisionModelToBin(const wChar* path, bool toTemp);
 MeshConversion ConvertCollisionModelToText(const wChar* path);
-
-// A position component cut to three decimals toward zero, as the collision conversions
-// store it.
-float QuantiseCollisionComponent(float value);

@@ -25,8 +25,18 @@ enum class MeshConversion {
     Failed                                     // refused or not written ("Error!" logged); the source is unchanged
 };
 
-// The text collision model: XYZ positions (of an XYZ or XYZNTUV mesh) and the indices.
-bool SaveCollisionMeshToFileTxt(const wChar* path, const QE_Mesh* mesh);
+// The text collision model: XYZ positions (of an XYZ or XYZNTUV mesh) and the indices;
+// quantise cuts the positions of an XYZ mesh to three decimals (the folder conversion).
+bool SaveCollisionMeshToFileTxt(const wChar* path, const QE_Mesh* mesh, bool quantise = false);
+
+// The binary collision model of the folder conversion: the binary model form ("bin201",
+// name "XYZ") of an XYZ mesh with its positions cut to three decimals, its indices and
+// no subsets (a subset count of 0, which the binary reader reads after the indices).
+bool SaveCollisionMeshToBin201(const wChar* path, const QE_Mesh* mesh);
+
+// A position component cut to three decimals toward zero, in single precision. A value
+// whose thousandfold does not fit a 32-bit integer (or that is not finite) is kept.
+float QuantiseCollisionComponent(float value);
 
 // A text model to the binary model, over the file or (toTemp) into "TempData\" below the
 // current directory, path then rewritten to the staging path. path holds at least
@@ -36,6 +46,14 @@ MeshConversion ConvertMeshToBINMesh(wChar* path, bool toTemp);
 // A model of vertex type XYZNTUV to the self-contained text model (its material blocks
 // and its geometry) over the same path. Other vertex types are skipped.
 MeshConversion ConvertMeshToTXTMesh(const wChar* path);
+
+// Loads a model for a conversion: a unique copy read at once. Its id, with the mesh in
+// *mesh; -1 with no mesh, logged as an "Error!" of the converter, when the file cannot be
+// loaded or its records were refused (such a model loads empty).
+uint32_t LoadModelForConversion(const wChar* path, const wChar* converter, QE_Mesh** mesh);
+
+// Makes every folder along path; false when the file's own folder is not there afterwards.
+bool MakeFoldersOf(const wChar* path);
 
 // The staging path "TempData\<path below the root folder>" of a model path: false, with
 // an "Error!" line, when the path lies outside the root folder or the staging path does
