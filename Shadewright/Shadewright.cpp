@@ -181,9 +181,9 @@ bool HandleEditorKey(WPARAM key)
     }
     case VK_F2:
         if (Input.keyStates[0x1D].down) {
-            ConvertFolderModelsToText();
+            ConvertFolderModelsToText(false);
         } else if (Input.keyStates[0x2A].down) {
-            ConvertFolderModelsToBin();
+            ConvertFolderModelsToBin(false);
         } else {
             state.EnvironmentShown = !state.EnvironmentShown;
             qeAmbient* ambient = QEngine->AmbientMixer.Current ? QEngine->AmbientMixer.Current
@@ -800,6 +800,7 @@ int EditorWinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     }
     InitEditorStateDefaults();
     EditorState& state = GetEditorState();
+    SetFileDialogAnswer(AnswerFileDialogFromFile);
     QEngine = new QE_EngineGlobalClass();
     InstallEngineServices();
     EnginePreInit();
