@@ -8,9 +8,13 @@ ImportOptionSet CurrentImportOptions()
 {
     const EditorState& state = GetEditorState();
     ImportOptionSet options;
-    memcpy(options.RotateAndNormals, state.Settings.FbxRotateAndNormals, 4);
-    memcpy(options.MirrorAndTangents, state.Settings.FbxMirrorAndTangents, 4);
-    memcpy(options.FlipVertex, state.Settings.FbxFlipVertex, 3);
+    const FbxImportOptions& fbx = state.Settings.FbxImport;
+    const uint8_t rotateAndNormals[4] = { fbx.rotateVerticesX90, fbx.flipNormalX, fbx.flipNormalY, fbx.flipNormalZ };
+    const uint8_t mirrorAndTangents[4] = { fbx.mirrorPositiveTangent, fbx.flipTangentX, fbx.flipTangentY, fbx.flipTangentZ };
+    const uint8_t flipVertex[3] = { fbx.flipVertexX, fbx.flipVertexY, fbx.flipVertexZ };
+    memcpy(options.RotateAndNormals, rotateAndNormals, 4);
+    memcpy(options.MirrorAndTangents, mirrorAndTangents, 4);
+    memcpy(options.FlipVertex, flipVertex, 3);
     memcpy(options.BonePositionSigns, state.BonePositionSigns, sizeof(options.BonePositionSigns));
     memcpy(options.BoneRotationSigns, state.BoneRotationSigns, sizeof(options.BoneRotationSigns));
     memcpy(options.BoneScaleSigns, state.BoneScaleSigns, sizeof(options.BoneScaleSigns));
@@ -20,9 +24,18 @@ ImportOptionSet CurrentImportOptions()
 void StoreImportOptions(const ImportOptionSet& options)
 {
     EditorState& state = GetEditorState();
-    memcpy(state.Settings.FbxRotateAndNormals, options.RotateAndNormals, 4);
-    memcpy(state.Settings.FbxMirrorAndTangents, options.MirrorAndTangents, 4);
-    memcpy(state.Settings.FbxFlipVertex, options.FlipVertex, 3);
+    FbxImportOptions& fbx = state.Settings.FbxImport;
+    fbx.rotateVerticesX90 = options.RotateAndNormals[0];
+    fbx.flipNormalX = options.RotateAndNormals[1];
+    fbx.flipNormalY = options.RotateAndNormals[2];
+    fbx.flipNormalZ = options.RotateAndNormals[3];
+    fbx.mirrorPositiveTangent = options.MirrorAndTangents[0];
+    fbx.flipTangentX = options.MirrorAndTangents[1];
+    fbx.flipTangentY = options.MirrorAndTangents[2];
+    fbx.flipTangentZ = options.MirrorAndTangents[3];
+    fbx.flipVertexX = options.FlipVertex[0];
+    fbx.flipVertexY = options.FlipVertex[1];
+    fbx.flipVertexZ = options.FlipVertex[2];
     memcpy(state.BonePositionSigns, options.BonePositionSigns, sizeof(options.BonePositionSigns));
     memcpy(state.BoneRotationSigns, options.BoneRotationSigns, sizeof(options.BoneRotationSigns));
     memcpy(state.BoneScaleSigns, options.BoneScaleSigns, sizeof(options.BoneScaleSigns));

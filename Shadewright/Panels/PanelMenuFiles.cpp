@@ -1,4 +1,5 @@
 #include "PanelMenuFiles.h"
+#include "ShadewrightImportFbx.h"
 #include "EditorMessageLine.h"
 #include "PanelMenu.h"
 #include "PanelStandIns.h"
@@ -295,8 +296,7 @@ static void AddNewMesh(const wChar* path)
         NewModel(path);
     } else if (extension == L"fbx" || extension == L"FBX" || extension == L"Fbx") {
         if (state.CurrentAssembly) {
-            state.CurrentAssembly->Meshes.Add(new QE_AssemblyMesh());
-            Shadewright_ImportModel_FBX(path, 4, false);
+            ImportFbxAsNewAssemblyPart(path);   // the new part is taken back when the import fails
         }
     }
 }

@@ -351,12 +351,12 @@ static void ApplyImportOptionBoxes(CGuiPanel* panel)
         uint8_t*     Flag;
     };
     const FlagBox flags[] = {
-        { L"CHB_ROTX", &state.Settings.FbxRotateAndNormals[0] },       { L"CHB_FLIPX", &state.Settings.FbxRotateAndNormals[1] },
-        { L"CHB_FLIPY", &state.Settings.FbxRotateAndNormals[2] },      { L"CHB_FLIPZ", &state.Settings.FbxRotateAndNormals[3] },
-        { L"CHB_MIRRORDIR", &state.Settings.FbxMirrorAndTangents[0] }, { L"CHB_MIRRORTANX", &state.Settings.FbxMirrorAndTangents[1] },
-        { L"CHB_MIRRORTANY", &state.Settings.FbxMirrorAndTangents[2] }, { L"CHB_MIRRORTANZ", &state.Settings.FbxMirrorAndTangents[3] },
-        { L"CHB_FLIP_VERTEX_X", &state.Settings.FbxFlipVertex[0] },    { L"CHB_FLIP_VERTEX_Y", &state.Settings.FbxFlipVertex[1] },
-        { L"CHB_FLIP_VERTEX_Z", &state.Settings.FbxFlipVertex[2] },
+        { L"CHB_ROTX", &state.Settings.FbxImport.rotateVerticesX90 },       { L"CHB_FLIPX", &state.Settings.FbxImport.flipNormalX },
+        { L"CHB_FLIPY", &state.Settings.FbxImport.flipNormalY },      { L"CHB_FLIPZ", &state.Settings.FbxImport.flipNormalZ },
+        { L"CHB_MIRRORDIR", &state.Settings.FbxImport.mirrorPositiveTangent }, { L"CHB_MIRRORTANX", &state.Settings.FbxImport.flipTangentX },
+        { L"CHB_MIRRORTANY", &state.Settings.FbxImport.flipTangentY }, { L"CHB_MIRRORTANZ", &state.Settings.FbxImport.flipTangentZ },
+        { L"CHB_FLIP_VERTEX_X", &state.Settings.FbxImport.flipVertexX },    { L"CHB_FLIP_VERTEX_Y", &state.Settings.FbxImport.flipVertexY },
+        { L"CHB_FLIP_VERTEX_Z", &state.Settings.FbxImport.flipVertexZ },
     };
     for (const FlagBox& box : flags) {
         CCheckBox* check = panel->GetCheckBox(box.Key);
@@ -459,7 +459,9 @@ void UpdateToolsPanel()
     }
     if (Clicked(panel, L"BTN_RECALCULATETANGENTS")) {
         if (QE_Mesh* mesh = SelectedMesh()) {
-            RecalculateTangents(mesh, GetEditorSettings().FbxMirrorAndTangents);
+            const FbxImportOptions& fbx = GetEditorSettings().FbxImport;
+            const uint8_t mirror[4] = { fbx.mirrorPositiveTangent, fbx.flipTangentX, fbx.flipTangentY, fbx.flipTangentZ };
+            RecalculateTangents(mesh, mirror);
         }
     }
     ApplyImportOptionBoxes(panel);
