@@ -3,6 +3,7 @@
 #include "ShadewrightFunction.h"
 #include "ShadewrightDialogs.h"
 #include "ShadewrightImportFbx.h"
+#include "ShadewrightModelLoad.h"
 #include "EditorMessageLine.h"
 #include "PanelFrame.h"
 #include "PanelMenu.h"
@@ -892,18 +893,25 @@ static void ComposeEditorDumpLines(std::string& out)
              state.SelectedMeshInstance == 0xFFFFFFFFu ? -1 : (int)state.SelectedMeshInstance,
              state.CurrentAssembly ? 1 : 0, state.SelectedLevelObject ? 1 : 0, state.F1Presses);
     out += line;
-    // The current mesh as the engine holds it (vertices, indices, subsets, materials, ready),
-    // and the current assembly's parts and collision meshes.
-    const QE_Mesh* mesh = nullptr;
-    if (state.SelectedMeshInstance != 0xFFFFFFFFu) {
-        const StaticMeshList* list = GetStaticMeshList();
-        const uint16_t slot = GetMeshIdSlot(state.SelectedMeshInstance);
-        mesh = slot < list->Slots.ElementNum() && list->Slots[slot]->InUse ? list->Slots[slot] : nullptr;
+    // The edited assembly's mesh elements as the mesh manager holds them: id, vertex type,
+    // vertices, indices, subsets, materials, and whether the mesh is ready to draw.
+    if (state.CurrentAssembly) {
+        for (uint32_t i = 0; i < state.CurrentAssembly->Meshes.ElementNum(); i++) {
+            const int32_t id = state.CurrentAssembly->Meshes[i]->MeshId;
+            const StaticMeshList* list = GetStaticMeshList();
+            const uint16_t slot = GetMeshIdSlot((uint32_t)id);
+            if (id == -1 || slot >= list->Slots.ElementNum()) {
+                continue;
+            }
+            const QE_Mesh* mesh = list->Slots[slot];
+            snprintf(line, sizeof(line), "EditorAssemblyMesh:\t%d\t%d\t%d\t%d\t%d\t%d\t%d\n", id,
+                     mesh->MeshVertexBuffer.VertexType, mesh->MeshVertexBuffer.VertexCount,
+                     mesh->MeshVertexBuffer.IndexCount, (int)mesh->MeshSubset.ElementNum(),
+                     (int)mesh->MeshMaterials.ElementNum(), IsMeshReady((uint32_t)id) ? 1 : 0);
+            out += line;
+        }
     }
-    snprintf(line, sizeof(line), "EditorMesh:\t%d\t%d\t%d\t%d\t%d\n", mesh ? mesh->MeshVertexBuffer.VertexCount : -1,
-             mesh ? mesh->MeshVertexBuffer.IndexCount : -1, mesh ? (int)mesh->MeshSubset.ElementNum() : -1,
-             mesh ? (int)mesh->MeshMaterials.ElementNum() : -1, mesh ? (int)mesh->Ready : 0);
-    out += line;
+    // The current assembly's parts and collision meshes.
     snprintf(line, sizeof(line), "EditorAssembly:\t%d\t%d\n",
              state.CurrentAssembly ? (int)state.CurrentAssembly->Meshes.ElementNum() : -1,
              state.CurrentAssembly ? (int)state.CurrentAssembly->CollisionMeshes.ElementNum() : -1);

@@ -493,11 +493,14 @@ void ReleaseEditor()
             DestroyAmbient(&mixer, ambient);
         }
     }
+    // The elements first (their meshes and emitters), then the records that hold them.
     if (state.CurrentAssembly && state.CurrentAssembly != &state.SceneAssembly) {
+        state.CurrentAssembly->ReleaseAssemblyElements();
         state.CurrentAssembly->Release();
         delete state.CurrentAssembly;
     }
     state.CurrentAssembly = nullptr;
+    state.SceneAssembly.ReleaseAssemblyElements();
     state.SceneAssembly.Release();
     ReleaseEditorPanelData();
     if (state.LightMarkerModel != 0xFFFFFFFFu) {

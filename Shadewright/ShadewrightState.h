@@ -13,6 +13,7 @@
 class QEActor;
 
 const int EDITOR_PATH_CAPACITY = 260;
+const int EDITOR_FILE_NAME_CAPACITY = 256;
 
 // The FBX import's axis and sign options (the configuration's "FBXIMPORT_..." keys, the
 // tools panel's check boxes and the import presets set them; every import reads them).
@@ -90,6 +91,7 @@ struct EditorState {
     float          BoneScaleSigns[3] = { 1.0f, 1.0f, -1.0f };
     uint8_t        ToolsPanelFirstShow = 1;     // the first showing applies preset entry 0
     wChar          LastSavedAssemblyPath[256] = {};
+    wChar          CurrentFileName[EDITOR_FILE_NAME_CAPACITY] = {};   // the file opened for editing
 };
 
 EditorState&    GetEditorState();

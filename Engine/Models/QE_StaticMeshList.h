@@ -236,6 +236,14 @@ void CopyMeshInstanceStateAndLod(MeshInstance* target, const MeshInstance* sourc
 // category, the shader bits, the highlight and the animation system stay the target's.
 void CopyMeshInstanceParameters(MeshInstance* target, const MeshInstance* source);
 
+// The load-error text: the mesh and assembly loaders add a line to it for every file or
+// element that cannot be loaded (from any thread); a caller empties it before a load and
+// shows it afterwards. At most ENGINE_LOAD_ERROR_CAPACITY - 1 characters are kept.
+const int32_t ENGINE_LOAD_ERROR_CAPACITY = 2048;
+void ClearEngineLoadErrorText();
+void AddEngineLoadError(const wChar* format, ...);
+void GetEngineLoadErrorText(wChar* text, int32_t capacity);   // a copy, terminated
+
 void    GetMeshListStatistics(int32_t* slots, int32_t* inUse, int32_t* loading, int32_t* instances);
 int32_t GetMeshTriangleCount();
 int32_t GetMeshDrawCounter();

@@ -1,5 +1,6 @@
 #include "PanelMenuFiles.h"
 #include "ShadewrightImportFbx.h"
+#include "ShadewrightModelLoad.h"
 #include "EditorMessageLine.h"
 #include "PanelMenu.h"
 #include "PanelStandIns.h"

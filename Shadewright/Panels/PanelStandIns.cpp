@@ -49,8 +49,6 @@ QE_Mesh* ImportFbxSkinnedModel(FbxScene*, const wChar* path, QE_AssemblyMesh*, b
     EditorErrorLine->Print(L"Skinned FBX import not available: %s", path);
     return nullptr;
 }
-void LoadAssemblyToShadewright(const wChar*) { PENDING("LoadAssemblyToShadewright"); }
-void NewModel(const wChar*) { PENDING("NewModel"); }
 void CaptureCubemap(CubemapCapture* capture)
 {
     if (!capture || !capture->RenderCallback || !capture->TargetCamera) {

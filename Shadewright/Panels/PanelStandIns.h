@@ -46,8 +46,6 @@ class FbxScene;
 class QE_AssemblyMesh;
 QE_Mesh* ImportFbxSkinnedModel(FbxScene* scene, const wChar* path, QE_AssemblyMesh* target, bool animationOnly,
                                const qeMatrix& vertexMatrix, const qeMatrix& normalMatrix);
-void LoadAssemblyToShadewright(const wChar* path);
-void NewModel(const wChar* path);
 // Renders the six faces through the record's callback and bakes them into its output
 // file; nothing without a render callback and a camera.
 struct CubemapCapture;
