@@ -552,7 +552,7 @@ TEST(ShadewrightFbxDrop, ADroppedFbxBecomesAPartAndIsDrawn)
     MakeFolders(L"FbxDrop");
     // A far-away OBJ model takes the opened assembly's place; the FBX crate stands at the origin.
     ASSERT_TRUE(WriteFileBytes(L"FbxDrop\\Far.obj",
-                               "o Far\nv 5000 0 0\nv 5001 0 0\nv 5000 1 0\nvt 0 0\nvn 0 0 1\nf 1/1/1 2/1/1 3/1/1\n"));
+                               "o Far\nv 5000 0 0\nv 5001 0 0\nv 5000 1 0\nvt 0 0\nvt 1 0\nvt 0 1\nvn 0 0 1\nf 1/1/1 2/2/1 3/3/1\n"));
     FbxWriterScene scene;
     FbxWriterNode crate;
     crate.Name = "Crate";
