@@ -542,7 +542,8 @@ float MeshesPictureShare(PlayThrough& play, ID3D11Device* device)
 
 // An FBX file dropped on the editor's window while the assembly editor is shown becomes a
 // new part of the current assembly: the engine reports its vertices, subsets and
-// materials, the frame's draw lines name it and the meshes' picture shows it.
+// materials, the frame's draw lines name it and the meshes' picture shows it; a cut file
+// is refused with its "Error!" line.
 TEST(ShadewrightFbxDrop, ADroppedFbxBecomesAPartAndIsDrawn)
 {
     ASSERT_TRUE(WriteFileBytes(L"ShadewrightConfiguration.cfg", SETTINGS));
@@ -561,7 +562,9 @@ TEST(ShadewrightFbxDrop, ADroppedFbxBecomesAPartAndIsDrawn)
     crate.Mesh.PolygonMaterials = { 0 };
     crate.Materials = { "Wood" };
     scene.Nodes.push_back(crate);
-    ASSERT_TRUE(WriteFileBytes(L"FbxDrop\\Crate.fbx", FbxWriteBinary(FbxSceneDocument(scene, 7500), 7500, FBX_ARRAYS_DEFLATED)));
+    const std::string crateFile = FbxWriteBinary(FbxSceneDocument(scene, 7500), 7500, FBX_ARRAYS_DEFLATED);
+    ASSERT_TRUE(WriteFileBytes(L"FbxDrop\\Crate.fbx", crateFile));
+    ASSERT_TRUE(WriteFileBytes(L"FbxDrop\\Broken.fbx", crateFile.substr(0, crateFile.size() / 2)));
 
     PlayThrough play(L"Shadewright.exe", L"Shadewright");
     ASSERT_TRUE(play.Start()) << play.LastFailure();
@@ -619,9 +622,15 @@ TEST(ShadewrightFbxDrop, ADroppedFbxBecomesAPartAndIsDrawn)
     EXPECT_GT(MeshesPictureShare(play, device), 0.01f) << "the crate is drawn";
     device->Release();
 
+    // A cut FBX file: its "Error!" line with the reason, and no new part.
+    ASSERT_TRUE(drop("FbxDrop\\Broken.fbx"));
+    EXPECT_GE(play.WaitForLogLine("Error! ImportFBX <FbxDrop\\Broken.fbx>: ", StepMs, 0, true), 0) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump)) << play.LastFailure();
+    EXPECT_EQ(std::stoi(dump.Fields("EditorAssembly:")[1]), std::stoi(after[1])) << "no part for a broken file";
+
     PostMessageW(play.Window(), WM_CLOSE, 0, 0);
     EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
-    for (const std::string& line : UnexplainedErrorLines(play.Log(), {})) {
+    for (const std::string& line : UnexplainedErrorLines(play.Log(), { "Error! ImportFBX <FbxDrop\\Broken.fbx>: " })) {
         ADD_FAILURE() << "unexplained: " << line;
     }
 }
