@@ -2,6 +2,7 @@
 #include "ShadewrightCamera.h"
 #include "ShadewrightFunction.h"
 #include "ShadewrightDialogs.h"
+#include "ShadewrightImportFbx.h"
 #include "ShadewrightModelLoad.h"
 #include "EditorMessageLine.h"
 #include "PanelFrame.h"
@@ -181,9 +182,9 @@ bool HandleEditorKey(WPARAM key)
     }
     case VK_F2:
         if (Input.keyStates[0x1D].down) {
-            ConvertFolderModelsToText();
+            ConvertFolderModelsToText(false);
         } else if (Input.keyStates[0x2A].down) {
-            ConvertFolderModelsToBin();
+            ConvertFolderModelsToBin(false);
         } else {
             state.EnvironmentShown = !state.EnvironmentShown;
             qeAmbient* ambient = QEngine->AmbientMixer.Current ? QEngine->AmbientMixer.Current
@@ -302,7 +303,7 @@ static bool InsideControl(const CGuiBaseObject* control, POINT point)
 
 // Position, previous position and rotation zero, scale 1; the shown and in-view flags as
 // given, the hidden flag off.
-static void ResetInstance(uint32_t id, uint8_t firstFlag, uint8_t secondFlag)
+void ResetInstance(uint32_t id, uint8_t firstFlag, uint8_t secondFlag)
 {
     if (MeshInstance* instance = GetMeshInstance(id)) {
         memset(instance->State.WorldPosition, 0, sizeof(instance->State.WorldPosition));
@@ -405,7 +406,7 @@ void HandleDroppedFiles(const std::vector<std::wstring>& paths, POINT point)
                         ResetInstance(id, 0, 0);
                     }
                 } else if (ext == L"fbx") {
-                    Shadewright_ImportModel_FBX(file.Relative.c_str(), 0, true);
+                    Shadewright_ImportModel_FBX(file.Relative.c_str(), 0, ImportCollision, nullptr, true, false, false);
                 }
                 collisionChanged = true;
                 continue;
@@ -441,8 +442,7 @@ void HandleDroppedFiles(const std::vector<std::wstring>& paths, POINT point)
                 }
             }
         } else if (ext == L"fbx" && (int)i != importedFbx) {
-            if (assemblyPanel && assemblyPanel->Visible) {
-                Shadewright_ImportModel_FBX(file.Relative.c_str(), 4, false);
+            if (assemblyPanel && assemblyPanel->Visible && ImportFbxAsNewAssemblyPart(file.Relative.c_str())) {
                 partsChanged = true;
                 if (withTextures) {
                     withTextures = false;
@@ -801,6 +801,7 @@ int EditorWinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     }
     InitEditorStateDefaults();
     EditorState& state = GetEditorState();
+    SetFileDialogAnswer(AnswerFileDialogFromFile);
     QEngine = new QE_EngineGlobalClass();
     InstallEngineServices();
     EnginePreInit();
@@ -910,6 +911,11 @@ static void ComposeEditorDumpLines(std::string& out)
             out += line;
         }
     }
+    // The current assembly's parts and collision meshes.
+    snprintf(line, sizeof(line), "EditorAssembly:\t%d\t%d\n",
+             state.CurrentAssembly ? (int)state.CurrentAssembly->Meshes.ElementNum() : -1,
+             state.CurrentAssembly ? (int)state.CurrentAssembly->CollisionMeshes.ElementNum() : -1);
+    out += line;
     // The preview light and where the shadow set-up of the last frame put the sun's eye
     // (10 towards the sun from the origin).
     const qeFloat3 light = state.PreviewLightPosition;

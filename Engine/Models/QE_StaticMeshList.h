@@ -161,6 +161,17 @@ public:
     void          ResetGeometry();                  // subsets, materials and vertex data emptied
     // Animation system, pose and output of the instance, or of every instance without one.
     void          PrepareInstanceAnimations(MeshInstance* instance);
+
+    // The editor's model writers (QE_MeshWriters.cpp, linked only into the editor). Each
+    // writes the whole file beside its path first and keeps the old file when a write
+    // fails; true when the file was written.
+    // The binary model ("bin201") of the mesh: header, vertices, indices and subsets.
+    bool SaveCompressedMeshMdlToFile(const wChar* path) const;
+    // The text model's geometry: type -1 the mesh's own layout, 4 as XYZNTUV (the second
+    // texture coordinate or the skin data dropped), 7 with the name XYZNTUVSKINN.
+    bool SaveMeshToFileTxt(const wChar* path, int32_t type) const;
+    // The legacy binary collision model ("bin106") of an XYZ mesh; false for another type.
+    bool SaveCollisionModelToBin(const wChar* path) const;
 };
 
 // Per-frame triangle counters.

@@ -1,4 +1,5 @@
 #include "PanelMenu.h"
+#include "PanelMenuFiles.h"
 #include "PanelFrame.h"
 #include "PanelPopups.h"
 #include "PanelStandIns.h"

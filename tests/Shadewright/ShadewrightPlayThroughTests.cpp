@@ -7,6 +7,8 @@
 #include "PlayThrough.h"
 #include "TestFiles.h"
 #include "TextureKit.h"
+#include "FbxDocumentWriter.h"
+#include "FbxSceneWriter.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -489,6 +491,146 @@ TEST(ShadewrightModelPlayThrough, AnAssemblyAndAnObjDroppedOpenAndAreDrawn)
     EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
     const std::vector<std::string> log = play.Log();
     for (const std::string& line : UnexplainedErrorLines(log, {})) {
+        ADD_FAILURE() << "unexplained: " << line;
+    }
+}
+
+// The dump's line of the assembly mesh with the given vertex count, split; empty when none.
+std::vector<std::string> AssemblyMeshWithVertices(const GameStateDump& dump, int vertices)
+{
+    for (const std::string& line : dump.Lines) {
+        if (line.rfind("EditorAssemblyMesh:\t", 0) != 0) {
+            continue;
+        }
+        std::vector<std::string> fields;
+        size_t at = 0;
+        for (size_t tab; (tab = line.find('\t', at)) != std::string::npos; at = tab + 1) {
+            fields.push_back(line.substr(at, tab - at));
+        }
+        fields.push_back(line.substr(at));
+        if (fields.size() >= 8 && fields[3] == std::to_string(vertices)) {
+            return fields;
+        }
+    }
+    return {};
+}
+
+// F6's pictures after a few frames: the share of lit pixels in the meshes-on-black one (the
+// darker of the two: the full frame has the sky everywhere); -1 when they were not taken.
+float MeshesPictureShare(PlayThrough& play, ID3D11Device* device)
+{
+    if (!play.WaitFrames(3)) {
+        return -1.0f;
+    }
+    const std::vector<std::wstring> before = FilesIn(L"Screenshots", L"Dunmarrow2_*.png");
+    const int from = (int)play.Log().size();
+    if (!play.PressKey("F6") || play.WaitForLogLine("SaveScreenShot<<<<<<", StepMs, from) < 0) {
+        return -1.0f;
+    }
+    std::vector<std::wstring> shots;
+    for (const std::wstring& file : FilesIn(L"Screenshots", L"Dunmarrow2_*.png")) {
+        if (std::find(before.begin(), before.end(), file) == before.end()) {
+            shots.push_back(file);
+        }
+    }
+    float shares[2] = { -1.0f, -1.0f }, mean[3];
+    if (shots.size() != 2 || !LitShare(device, shots[0], &shares[0], mean) || !LitShare(device, shots[1], &shares[1], mean)) {
+        return -1.0f;
+    }
+    return std::min(shares[0], shares[1]);
+}
+
+// An FBX file dropped on the editor's window while the assembly editor is shown becomes a
+// new part of the current assembly: the engine reports its vertices, subsets and
+// materials, the frame's draw lines name it and the meshes' picture shows it; a cut file
+// is refused with its "Error!" line.
+TEST(ShadewrightFbxDrop, ADroppedFbxBecomesAPartAndIsDrawn)
+{
+    ASSERT_TRUE(WriteFileBytes(L"ShadewrightConfiguration.cfg", SETTINGS));
+    DeleteFileW(L"DropFiles.request");
+    DeleteTree(L"Screenshots");
+    DeleteTree(L"FbxDrop");
+    MakeFolders(L"FbxDrop");
+    // A far-away OBJ model takes the opened assembly's place; the FBX crate stands at the origin.
+    ASSERT_TRUE(WriteFileBytes(L"FbxDrop\\Far.obj",
+                               "o Far\nv 5000 0 0\nv 5001 0 0\nv 5000 1 0\nvt 0 0\nvt 1 0\nvt 0 1\nvn 0 0 1\nf 1/1/1 2/2/1 3/3/1\n"));
+    FbxWriterScene scene;
+    FbxWriterNode crate;
+    crate.Name = "Crate";
+    crate.HasMesh = true;
+    crate.Mesh = FbxCubeMesh(true);
+    crate.Mesh.PolygonMaterials = { 0 };
+    crate.Materials = { "Wood" };
+    scene.Nodes.push_back(crate);
+    const std::string crateFile = FbxWriteBinary(FbxSceneDocument(scene, 7500), 7500, FBX_ARRAYS_DEFLATED);
+    ASSERT_TRUE(WriteFileBytes(L"FbxDrop\\Crate.fbx", crateFile));
+    ASSERT_TRUE(WriteFileBytes(L"FbxDrop\\Broken.fbx", crateFile.substr(0, crateFile.size() / 2)));
+
+    PlayThrough play(L"Shadewright.exe", L"Shadewright");
+    ASSERT_TRUE(play.Start()) << play.LastFailure();
+    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitFrames(5, StepMs, &dump)) << play.LastFailure();
+    wchar_t here[MAX_PATH];
+    GetCurrentDirectoryW(MAX_PATH, here);
+    const std::string folder = Narrow(here);
+    auto drop = [&](const std::string& file) {
+        const std::string request = "500 400\n" + folder + "\\" + file + "\n";
+        return WriteFileBytes(L"DropFiles.request.new", request) &&
+               MoveFileExW(L"DropFiles.request.new", L"DropFiles.request", MOVEFILE_REPLACE_EXISTING);
+    };
+    ID3D11Device* device = nullptr;
+    ASSERT_TRUE(SUCCEEDED(D3D11CreateDevice(nullptr, D3D_DRIVER_TYPE_WARP, nullptr, 0, nullptr, 0, D3D11_SDK_VERSION,
+                                            &device, nullptr, nullptr)));
+    CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+
+    // An assembly opened and its meshes replaced by the far model: the view holds no mesh.
+    ASSERT_TRUE(drop("Data\\Models\\Lairs\\BearLair.asb"));
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.HasCurrentAssembly == 1 && d.IsPanelVisible(7); },
+                                  PanelMs, &dump))
+        << play.LastFailure();
+    ASSERT_TRUE(drop("FbxDrop\\Far.obj"));
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !AssemblyMeshWithVertices(d, 3).empty(); }, PanelMs,
+                                  &dump))
+        << play.LastFailure();
+    const std::vector<std::string> parts = dump.Fields("EditorAssembly:");
+    ASSERT_GE(parts.size(), 3u);
+    EXPECT_LT(MeshesPictureShare(play, device), 0.01f) << "the far model is out of view";
+
+    // The FBX: a part of 6 quads, 2 triangles each, a vertex per corner, one subset with one
+    // material, ready; the selected mesh; nothing joined the collision list.
+    ASSERT_TRUE(drop("FbxDrop\\Crate.fbx"));
+    EXPECT_GE(play.WaitForLogLine("ImportFBX <FbxDrop\\Crate.fbx>", StepMs), 0) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !AssemblyMeshWithVertices(d, 36).empty(); }, PanelMs,
+                                  &dump))
+        << play.LastFailure();
+    const std::vector<std::string> mesh = AssemblyMeshWithVertices(dump, 36);
+    EXPECT_EQ(mesh[2], "4") << "XYZNTUV";
+    EXPECT_EQ(mesh[4], "36");
+    EXPECT_EQ(mesh[5], "1") << "one subset";
+    EXPECT_EQ(mesh[6], "1") << "one material";
+    EXPECT_EQ(mesh[7], "1") << "ready to draw";
+    EXPECT_EQ(std::stoi(dump.Fields("Selection:")[1]), std::stoi(mesh[1])) << "the new mesh is the selected one";
+    const std::vector<std::string> after = dump.Fields("EditorAssembly:");
+    ASSERT_GE(after.size(), 3u);
+    EXPECT_EQ(std::stoi(after[1]), std::stoi(parts[1]) + 1) << "one new part";
+    EXPECT_EQ(after[2], parts[2]) << "the collision list as it was";
+    const int traceFrom = (int)play.Log().size();
+    ASSERT_TRUE(play.PressKey("F8"));
+    EXPECT_GE(play.WaitForLogLine("DrawMesh DrawIndexed <FbxDrop\\Crate.fbx>", StepMs, traceFrom, true), 0)
+        << play.LastFailure();
+    EXPECT_GT(MeshesPictureShare(play, device), 0.01f) << "the crate is drawn";
+    device->Release();
+
+    // A cut FBX file: its "Error!" line with the reason, and no new part.
+    ASSERT_TRUE(drop("FbxDrop\\Broken.fbx"));
+    EXPECT_GE(play.WaitForLogLine("Error! ImportFBX <FbxDrop\\Broken.fbx>: ", StepMs, 0, true), 0) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump)) << play.LastFailure();
+    EXPECT_EQ(std::stoi(dump.Fields("EditorAssembly:")[1]), std::stoi(after[1])) << "no part for a broken file";
+
+    PostMessageW(play.Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
+    for (const std::string& line : UnexplainedErrorLines(play.Log(), { "Error! ImportFBX <FbxDrop\\Broken.fbx>: " })) {
         ADD_FAILURE() << "unexplained: " << line;
     }
 }
