@@ -311,16 +311,15 @@ void CheckTheResearchQuestOpensTheMapForADelivery(PlayThrough& play)
                                   Ceiling::PanelMs, &delivered))
         << "the quest panel did not fade out after the delivery";
     ASSERT_TRUE(play.ClickControl(PANEL_CAMPAIGN_MAP, "BTN_CLOSE")) << play.LastFailure();
-    GameStateDump closed;
-    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_CAMPAIGN_MAP) && d.IsPanelVisible(PANEL_TOP_BAR); },
-                                  Ceiling::PanelMs, &closed))
-        << "closing the map did not give the town back: " << play.LastFailure();
-    // The campaign goes on with the quest after the delivery.
+    // The closed map gives the town back, where the quest after the delivery is offered at
+    // once (its panel hides the town's panels again until it is continued).
     GameStateDump last;
-    if (play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_QUEST_INTRODUCTION); }, Ceiling::PanelMs,
-                          &last)) {
-        ContinueFromTheQuestPanel(play, last, "Houses of stone", &closed);
-    } else {
-        ADD_FAILURE() << "the quest after the delivery was not offered: " << Joined(QuestsLine(last));
-    }
+    ASSERT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_CAMPAIGN_MAP) && d.IsPanelVisible(PANEL_QUEST_INTRODUCTION); },
+        Ceiling::PanelMs, &last))
+        << "closing the map did not lead to the quest after the delivery: " << Joined(QuestsLine(last)) << " "
+        << play.LastFailure();
+    EXPECT_EQ(QUEST_SHOWN, QuestState(last, 3)) << Joined(QuestsLine(last));
+    GameStateDump closed;
+    ContinueFromTheQuestPanel(play, last, "Houses of stone", &closed);
 }
