@@ -55,12 +55,17 @@ int32_t DecreeSliderMaximum(const float columnBottoms[4])
     return maximum < 0 ? 0 : maximum;
 }
 
-// A decree's column; the loader keeps only groups 0 to 3, so anything else is clamped
-// rather than read past the four columns.
+// A decree's column. The loader keeps only policies whose groups (their own and every
+// level's) are 0 to 3; a group outside them here is a fault elsewhere: it is logged, and the
+// decree goes to the first column rather than past the four.
 static int32_t Column(const PolicyLevel* level)
 {
-    const int32_t g = level ? level->Group : 0;
-    return g < 0 ? 0 : (g >= DECREE_GROUP_COUNT ? DECREE_GROUP_COUNT - 1 : g);
+    const int32_t g = level ? level->Group : -1;
+    if (g >= 0 && g < DECREE_GROUP_COUNT) {
+        return g;
+    }
+    LogMessage(L"Error! Decree <%s> group %d has no column", level ? level->Keyname : L"", g);
+    return 0;
 }
 
 static void Named(wChar* name, const wChar* format, int32_t i)

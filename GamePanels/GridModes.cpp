@@ -76,12 +76,14 @@ void FormatGridModeText(wChar* out, const wChar* textKey)
 ================
 ToggleGridDisplayMode
 
-The map editor's mode 4 (or any mode past the cycle) steps to 0 like mode 3.
+The map editor's mode 4 (or any mode past the cycle) steps to 0 like mode 3; so does a
+mode below 0 (a damaged setting), which would index the mode table before its start.
 ================
 */
 void ToggleGridDisplayMode()
 {
-    const int32_t next = QEngine->GridOverlayMode + 1;
+    const int32_t mode0 = QEngine->GridOverlayMode;
+    const int32_t next = mode0 < 0 ? 0 : mode0 + 1;
     QEngine->GridOverlayMode = next >= GRID_MODE_COUNT ? 0 : next;
     const int32_t mode = QEngine->GridOverlayMode;
     DressGridButton(GridModes[mode]);

@@ -23,6 +23,7 @@
 #include "QE_TextList.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cwchar>
 
@@ -294,7 +295,7 @@ bool UpdateQuantityEditing(CGuiPanel* panel)
             stepped = true;
             break;
         case 2:
-            row->Quantity++;
+            row->Quantity = HoldTradeQuantity((int64_t)row->Quantity + 1);
             stepped = true;
             break;
         default: break;
@@ -570,28 +571,36 @@ bool ParseTradeNumber(const wChar* text, int32_t* value)
     int64_t n = 0;
     for (; *c >= L'0' && *c <= L'9'; c++) {
         n = n * 10 + (*c - L'0');
-        if (n > 100000000) {
-            n = 100000000;                     // saturated: a long row of digits cannot overflow
+        if (n > TRADE_QUANTITY_LIMIT) {
+            n = TRADE_QUANTITY_LIMIT;          // saturated: a long row of digits cannot overflow
         }
     }
     *value = (int32_t)(negative ? -n : n);
     return false;
 }
 
+int32_t HoldTradeQuantity(int64_t quantity)
+{
+    if (quantity > TRADE_QUANTITY_LIMIT) {
+        return TRADE_QUANTITY_LIMIT;
+    }
+    return quantity < -TRADE_QUANTITY_LIMIT ? -TRADE_QUANTITY_LIMIT : (int32_t)quantity;
+}
+
 int32_t TradePlusClick(int32_t quantity, bool shift, bool ctrl, int32_t capacity, int32_t total)
 {
     if (shift) {
-        return std::abs(quantity) + capacity - total;
+        return HoldTradeQuantity(std::llabs((int64_t)quantity) + capacity - total);
     }
-    return quantity + (ctrl ? 20 : 1);
+    return HoldTradeQuantity((int64_t)quantity + (ctrl ? 20 : 1));
 }
 
 int32_t TradeMinusClick(int32_t quantity, bool shift, bool ctrl, int32_t capacity, int32_t total)
 {
     if (shift) {
-        return total - capacity - std::abs(quantity);
+        return HoldTradeQuantity((int64_t)total - capacity - std::llabs((int64_t)quantity));
     }
-    return quantity - (ctrl ? 20 : 1);
+    return HoldTradeQuantity((int64_t)quantity - (ctrl ? 20 : 1));
 }
 
 bool TradeMinusActive(bool banned, int32_t stock, int32_t quantity)
@@ -631,29 +640,39 @@ int32_t TradeButtonStep(CButton* button)
     return 0;
 }
 
+// A sum of the window held within 32 bits: many full rows, or a full row of a dear good,
+// give the largest figure rather than a wrapped (negative) one.
+static int32_t HeldTotal(double value)
+{
+    if (value >= 2147483647.0) {
+        return INT32_MAX;
+    }
+    return value <= -2147483647.0 ? -INT32_MAX : (int32_t)value;
+}
+
 TradeTotals ComputeTradeTotals(const CContainer<TradeRow>& rows, const std::function<float(int32_t)>& feeRate)
 {
-    int32_t T = 0;
+    int64_t T = 0;
     float B = 0.0f, S = 0.0f, F = 0.0f;
     for (uint32_t i = 0; i < rows.ElementNum(); i++) {
         const TradeRow* row = rows[i];
-        T += std::abs(row->Quantity);
+        T += std::llabs((int64_t)row->Quantity);
         if (row->Quantity > 0) {
             B += (float)row->Quantity * row->Price;
         } else if (row->Quantity < 0) {
-            const float units = (float)std::abs(row->Quantity);
+            const float units = (float)std::llabs((int64_t)row->Quantity);
             S += units * row->Price;
             F += feeRate(row->Resource) * units * row->Price;
         }
     }
     TradeTotals t;
-    t.TotalQuantity = T;
-    t.Sales = (int32_t)S;
-    t.Purchases = (int32_t)B;
-    t.Fee = (int32_t)ceilf(F);
-    t.NetTotal = t.Sales - t.Purchases - t.Fee;
-    t.SaleProceeds = std::abs(t.Sales - t.Fee);
-    t.BuyCost = std::abs(t.Purchases);
+    t.TotalQuantity = HeldTotal((double)T);
+    t.Sales = HeldTotal(S);
+    t.Purchases = HeldTotal(B);
+    t.Fee = HeldTotal(ceil((double)F));
+    t.NetTotal = HeldTotal((double)t.Sales - t.Purchases - t.Fee);
+    t.SaleProceeds = HeldTotal(fabs((double)t.Sales - t.Fee));
+    t.BuyCost = t.Purchases;
     return t;
 }
 

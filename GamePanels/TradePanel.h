@@ -94,6 +94,10 @@ float   TradeFeeRate(float fee, float bonus);
 int32_t ClampTradeSale(int32_t quantity, int32_t stock);
 // A typed quantity or target: optional white space and sign, then the leading digits (0
 // when there are none). True when the text is one the box keeps as typed: empty, "-", "-0".
+// A row's quantity is held within +-TRADE_QUANTITY_LIMIT (a typed number saturates there,
+// the steps stop there), so that no sum or step of the window wraps its 32 bits.
+const int32_t TRADE_QUANTITY_LIMIT = 100000000;
+int32_t HoldTradeQuantity(int64_t quantity);
 bool    ParseTradeNumber(const wChar* text, int32_t* value);
 // A click's step on a row (Shift buys or sells up to the capacity left, Ctrl 20, else 1).
 int32_t TradePlusClick(int32_t quantity, bool shift, bool ctrl, int32_t capacity, int32_t total);

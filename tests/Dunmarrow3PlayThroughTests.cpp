@@ -110,7 +110,6 @@ const std::vector<std::string> ExplainedErrorLines = {
     "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (FishermansHut)",
     "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (Toolsmith)",
     "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (ForrestersHut)",
-    "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (Mine)",
     "Error! GetFieldId(Wrong Base Link):<Buildings> 1 (Windmill)",
     // The villagers' daily steps look up their notices and remedies by key; the
     // notifications and resources tables have no rows until the economy's data comes.
@@ -1528,8 +1527,10 @@ TEST(PlayThroughCampaign, ANewCampaignTownsIntroductionAndTutorialPages)
 // keys: a quarry placed from the buildings-by-type list and built by the villagers begins
 // the campaign, whose first quest's panel comes over the hidden town and gives it back on
 // continuing; a woodcutter's lodge built the same way completes that quest and brings the
-// second; then the developer's test script sends every villager away, and game over ends
-// the town (its close leads to the main menu with the town stopped).
+// second; the gathering hall's research, chosen in the research window, completes that one
+// and brings the third, a delivery, whose goods the campaign map's quest panel takes; then
+// the developer's test script sends every villager away, and game over ends the town (its
+// close leads to the main menu with the town stopped).
 TEST(PlayThroughCampaignQuest, AQuarryBringsTheFirstQuestAndAScriptedLossEndsTheTown)
 {
     ImportTownFixture(HallTown);
@@ -1549,6 +1550,9 @@ TEST(PlayThroughCampaignQuest, AQuarryBringsTheFirstQuestAndAScriptedLossEndsThe
     CheckTheFirstQuestsBuildingCompletesIt(play);
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("the lodge's second quest");
+    CheckTheResearchQuestOpensTheMapForADelivery(play);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("the research's quest, the map and the delivery");
     CheckAScriptedLossEndsInGameOver(play);
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("the scripted loss's game over");

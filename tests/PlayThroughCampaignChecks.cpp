@@ -5,6 +5,7 @@
 #include "PlayThroughSiteWorkChecks.h"
 #include "PlayThroughTownHallChecks.h"
 #include "PlayThrough.h"
+#include "PlayThroughStockBook.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -213,4 +214,112 @@ void CheckTheFirstQuestsBuildingCompletesIt(PlayThrough& play)
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     printf("[ quest ] the lodge completed quest 1 and brought quest 2 at frame %d (%.1f s played); quests %s\n",
            offered.Frame, (double)offered.PlayedSeconds, Joined(quests).c_str());
+}
+
+namespace {
+
+const int PANEL_RESEARCH = 29;
+const int PANEL_CAMPAIGN_MAP = 30;
+const int PANEL_CAMPAIGN_QUEST = 38;
+const char* const GATHERING_HALL_NAME = "Gathering hall";   // the English caption of the research
+
+// The research whose name label reads the caption, from the window's controls; -1 without.
+int ResearchBoxOf(const GameStateDump& dump, const std::string& caption)
+{
+    for (int i = 0; i < 64; i++) {
+        const DumpedControl* name = dump.FindControl(PANEL_RESEARCH, "LAB_RESEARCH_BOX_NAME_" + std::to_string(i));
+        if (name && name->Text == caption) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+int ResearchFieldOf(const GameStateDump& dump, size_t field)
+{
+    const std::vector<std::string> f = dump.Fields("Research:");
+    return f.size() > field ? atoi(f[field].c_str()) : -2;
+}
+
+int QuestState(const GameStateDump& dump, int quest)
+{
+    const std::vector<int> q = QuestsLine(dump);
+    return (size_t)quest + 1 < q.size() ? q[(size_t)quest + 1] : -1;
+}
+
+
+}   // namespace
+
+void CheckTheResearchQuestOpensTheMapForADelivery(PlayThrough& play)
+{
+    const int stones = TableRowOfKey(L"Data\\Base\\Resources.mvds", "Stones");
+    const int iron = TableRowOfKey(L"Data\\Base\\Resources.mvds", "Iron");
+    ASSERT_GE(stones, 0);
+    ASSERT_GE(iron, 0);
+    GameStateDump dump;
+    ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
+    ASSERT_EQ(QUEST_SHOWN, QuestState(dump, 1)) << "the research quest is not the current one: " << Joined(QuestsLine(dump));
+
+    // The gathering hall's research, chosen in the research window, runs on the days.
+    ASSERT_TRUE(play.PressKey("r")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return ResearchBoxOf(d, GATHERING_HALL_NAME) >= 0; },
+                                  Ceiling::PanelMs, &dump))
+        << "the research window did not open on its tree: " << play.LastFailure();
+    const int hall = ResearchBoxOf(dump, GATHERING_HALL_NAME);
+    ASSERT_TRUE(play.ClickControl(PANEL_RESEARCH, "SPR_RESEARCH_BOX_NOR_" + std::to_string(hall))) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([hall](const GameStateDump& d) { return ResearchFieldOf(d, 4) == hall || ResearchFieldOf(d, 1) == hall; },
+                                  Ceiling::PanelMs, &dump))
+        << "the click did not queue research " << hall << ": " << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(PANEL_RESEARCH, "BTN_CLOSE")) << play.LastFailure();
+    ASSERT_TRUE(play.PressKey("4")) << play.LastFailure();
+    GameStateDump offered;
+    const bool next = play.WaitForState(
+        [](const GameStateDump& d) { return d.IsPanelVisible(PANEL_QUEST_INTRODUCTION) && QuestState(d, 2) == QUEST_SHOWN; },
+        Ceiling::LoadMs, &offered);
+    ASSERT_TRUE(play.PressKey("1")) << play.LastFailure();
+    ASSERT_TRUE(next) << "the research did not end the quest and bring the next: quests " << Joined(QuestsLine(offered))
+                      << ", research active " << ResearchFieldOf(offered, 1) << " queued " << ResearchFieldOf(offered, 4);
+    EXPECT_EQ(QUEST_DONE, QuestState(offered, 1)) << "the research quest is not done: " << Joined(QuestsLine(offered));
+    GameStateDump after;
+    ContinueFromTheQuestPanel(play, offered, "The town's guard", &after);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+
+    // The map opens now that the research quest is done, with the delivery's panel beside it.
+    ASSERT_TRUE(play.PressKey("n")) << play.LastFailure();
+    GameStateDump map;
+    ASSERT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) { return d.IsPanelVisible(PANEL_CAMPAIGN_MAP) && d.IsPanelVisible(PANEL_CAMPAIGN_QUEST); },
+        Ceiling::PanelMs, &map))
+        << "the map key opened no campaign map with its quest panel: " << play.LastFailure();
+    EXPECT_FALSE(map.IsPanelVisible(PANEL_TOP_BAR)) << "the map leaves the town's panels over it";
+    EXPECT_TRUE(play.Screenshot(L"CampaignMap.png")) << play.LastFailure();
+    const DumpedControl* accept = map.FindControl(PANEL_CAMPAIGN_QUEST, "BTN_ACCEPT");
+    ASSERT_NE(nullptr, accept) << "the delivery's panel has no accept button";
+    ASSERT_EQ("enabled", accept->State) << "the town has not the goods the quest asks for: stones "
+                                        << StockOf(map, stones) << ", iron " << StockOf(map, iron);
+    ASSERT_TRUE(play.ClickControl(PANEL_CAMPAIGN_QUEST, "BTN_ACCEPT")) << play.LastFailure();
+    GameStateDump delivered;
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return QuestState(d, 2) == QUEST_DONE; }, Ceiling::PanelMs,
+                                  &delivered))
+        << "accepting did not complete the delivery: " << Joined(QuestsLine(delivered));
+    // The map holds the town's time: the goods that left are the quest's alone.
+    EXPECT_NEAR(StockOf(map, stones) - 10.0f, StockOf(delivered, stones), 0.01f) << "the quest's 10 stones did not leave";
+    EXPECT_NEAR(StockOf(map, iron) - 5.0f, StockOf(delivered, iron), 0.01f) << "the quest's 5 iron did not leave";
+    printf("[ quest ] the delivery took stones %.1f -> %.1f and iron %.1f -> %.1f\n", (double)StockOf(map, stones),
+           (double)StockOf(delivered, stones), (double)StockOf(map, iron), (double)StockOf(delivered, iron));
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_CAMPAIGN_QUEST); },
+                                  Ceiling::PanelMs, &delivered))
+        << "the quest panel did not fade out after the delivery";
+    ASSERT_TRUE(play.ClickControl(PANEL_CAMPAIGN_MAP, "BTN_CLOSE")) << play.LastFailure();
+    // The closed map gives the town back, where the quest after the delivery is offered at
+    // once (its panel hides the town's panels again until it is continued).
+    GameStateDump last;
+    ASSERT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_CAMPAIGN_MAP) && d.IsPanelVisible(PANEL_QUEST_INTRODUCTION); },
+        Ceiling::PanelMs, &last))
+        << "closing the map did not lead to the quest after the delivery: " << Joined(QuestsLine(last)) << " "
+        << play.LastFailure();
+    EXPECT_EQ(QUEST_SHOWN, QuestState(last, 3)) << Joined(QuestsLine(last));
+    GameStateDump closed;
+    ContinueFromTheQuestPanel(play, last, "Houses of stone", &closed);
 }

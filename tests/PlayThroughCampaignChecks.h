@@ -19,3 +19,11 @@ void CheckAQuarryBringsTheFirstQuest(PlayThrough& play);
 // one begun; continuing gives the town back.
 void CheckTheFirstQuestsBuildingCompletesIt(PlayThrough& play);
 void CheckTutorialSwitchedOff(PlayThrough& play);
+// With the second quest (the gathering hall's research) the current one: the research window
+// (the research key) queues that research, which runs at the fourth speed and completes the
+// quest; the third quest's panel comes and is continued. The map key then opens the campaign
+// map (30) over the hidden town with the quest panel (38) of the third quest, a delivery of
+// stones and iron: its accept button takes the goods from the stock (the map holds the town's
+// time, so nothing else moves them) and completes the quest; the map's close button gives the
+// town back, and the fourth quest is offered and continued.
+void CheckTheResearchQuestOpensTheMapForADelivery(PlayThrough& play);

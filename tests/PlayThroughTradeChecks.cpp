@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -131,12 +132,12 @@ DumpedControl RowButton(const GameStateDump& d, const std::string& name, int row
     return c;
 }
 
-// Presses the button on the rows from the top, but the skipped one, until the quantity on
+// Presses the button on the rows from the top, but the skipped ones, until the quantity on
 // the trade reaches the wanted total; the row that took it, -1 none.
-int PressRowUntil(PlayThrough& play, const std::string& name, int skipped, int total, GameStateDump* dump)
+int PressRowUntil(PlayThrough& play, const std::string& name, const std::vector<int>& skipped, int total, GameStateDump* dump)
 {
     for (int r = 0; r < LIST_ROWS; r++) {
-        if (r == skipped) {
+        if (std::find(skipped.begin(), skipped.end(), r) != skipped.end()) {
             continue;
         }
         const DumpedControl button = RowButton(*dump, name, r);
@@ -150,34 +151,68 @@ int PressRowUntil(PlayThrough& play, const std::string& name, int skipped, int t
     return -1;
 }
 
-// The sale of one unit of the first row that has goods and the purchase of one unit of
-// another row, accepted: the coins move by the window's total, the sold kind alone falls.
-void SellOneAndBuyOne(PlayThrough& play, GameStateDump* dump)
+// The "TradeCargo:" line of the first post: its entries' kinds and quantities.
+std::vector<std::pair<int, int>> CargoOf(const GameStateDump& d)
 {
-    ASSERT_EQ(0, QuantityOnTheTrade(*dump)) << "the window opens with a quantity on the trade";
+    std::vector<std::pair<int, int>> cargo;
+    const std::vector<float> n = d.Numbers("TradeCargo:");
+    for (size_t i = 1; i + 1 < n.size(); i += 2) {
+        cargo.emplace_back((int)n[i], (int)n[i + 1]);
+    }
+    return cargo;
+}
+
+// A kind's bought figure of the month ("StockBought:"), and the month's number; -1 without.
+float BoughtOf(const GameStateDump& d, int kind)
+{
+    const std::vector<float> n = d.Numbers("StockBought:");
+    return (size_t)kind + 1 < n.size() ? n[(size_t)kind + 1] : -1.0f;
+}
+
+int BoughtMonth(const GameStateDump& d)
+{
+    const std::vector<float> n = d.Numbers("StockBought:");
+    return n.empty() ? -1 : (int)n[0];
+}
+
+// The sale of one unit of the first row that has goods and the purchase of one unit of each
+// of two other rows, accepted: the coins move by the window's total, the sold kind alone
+// falls, and the ship leaves with one unit of each of the two kinds bought.
+std::vector<std::pair<int, int>> SellOneAndBuyTwoKinds(PlayThrough& play, GameStateDump* dump)
+{
+    std::vector<std::pair<int, int>> none;
+    EXPECT_EQ(0, QuantityOnTheTrade(*dump)) << "the window opens with a quantity on the trade";
     const GameStateDump before = *dump;
-    const int sellRow = PressRowUntil(play, "BTN_LIMIT_MINUS_0", -1, 1, dump);
-    ASSERT_GE(sellRow, 0) << "no row's minus button put a unit on the trade: " << play.LastFailure();
-    const int buyRow = PressRowUntil(play, "BTN_LIMIT_PLUS_0", sellRow, 2, dump);
-    ASSERT_GE(buyRow, 0) << "no other row's plus button put a unit on the trade: " << play.LastFailure();
-    ASSERT_TRUE(play.WaitFrames(3, Ceiling::StepMs, dump)) << play.LastFailure();
+    const int sellRow = PressRowUntil(play, "BTN_LIMIT_MINUS_0", {}, 1, dump);
+    EXPECT_GE(sellRow, 0) << "no row's minus button put a unit on the trade: " << play.LastFailure();
+    const int buyRow = PressRowUntil(play, "BTN_LIMIT_PLUS_0", { sellRow }, 2, dump);
+    EXPECT_GE(buyRow, 0) << "no other row's plus button put a unit on the trade: " << play.LastFailure();
+    const int secondBuyRow = PressRowUntil(play, "BTN_LIMIT_PLUS_0", { sellRow, buyRow }, 3, dump);
+    EXPECT_GE(secondBuyRow, 0) << "no third row's plus button put a unit on the trade: " << play.LastFailure();
+    if (sellRow < 0 || buyRow < 0 || secondBuyRow < 0 || !play.WaitFrames(3, Ceiling::StepMs, dump)) {
+        return none;
+    }
     bool shown[4] = {};
     const int sales = LabelNumber(*dump, "LAB_TRADE_SELL_VAL", &shown[0]);
     const int purchases = LabelNumber(*dump, "LAB_TRADE_BUY_VAL", &shown[1]);   // shown with its minus
     const int fee = LabelNumber(*dump, "LAB_TRADE_FEE_VAL", &shown[2]);         // shown with its minus
     const int total = LabelNumber(*dump, "LAB_TRADE_TOTAL_VAL", &shown[3]);
-    ASSERT_TRUE(shown[0] && shown[1] && shown[2] && shown[3]) << "the window shows not all its totals";
+    EXPECT_TRUE(shown[0] && shown[1] && shown[2] && shown[3]) << "the window shows not all its totals";
     EXPECT_EQ(sales + purchases + fee, total) << "the window's total is not its sales less its purchases and fee";
-    EXPECT_LT(purchases, 0) << "the unit bought costs nothing";
+    EXPECT_LT(purchases, 0) << "the units bought cost nothing";
     const DumpedControl* accept = dump->FindControl(PANEL_TRADE, "BTN_ACCEPT");
-    ASSERT_NE(nullptr, accept);
-    ASSERT_EQ("enabled", accept->State) << "the town cannot pay one unit: " << Described(*dump);
-    printf("[ trade ] selling one of row %d, buying one of row %d: sales %d, purchases %d, fee %d, total %d\n", sellRow, buyRow,
-           sales, purchases, fee, total);
-    ASSERT_TRUE(play.ClickControl(PANEL_TRADE, "BTN_ACCEPT")) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_TRADE); }, Ceiling::PanelMs, dump))
-        << "the accepted trade left the window open";
-    ASSERT_TRUE(play.WaitFrames(3, Ceiling::StepMs, dump)) << play.LastFailure();
+    EXPECT_TRUE(accept && accept->State == "enabled") << "the town cannot pay two units: " << Described(*dump);
+    printf("[ trade ] selling one of row %d, buying one of rows %d and %d: sales %d, purchases %d, fee %d, total %d\n", sellRow,
+           buyRow, secondBuyRow, sales, purchases, fee, total);
+    if (!accept || !play.ClickControl(PANEL_TRADE, "BTN_ACCEPT")) {
+        ADD_FAILURE() << play.LastFailure();
+        return none;
+    }
+    if (!play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_TRADE); }, Ceiling::PanelMs, dump) ||
+        !play.WaitFrames(3, Ceiling::StepMs, dump)) {
+        ADD_FAILURE() << "the accepted trade left the window open";
+        return none;
+    }
     EXPECT_NEAR(StockOf(before, CoinKind) + (float)total, StockOf(*dump, CoinKind), 0.01f)
         << "the coins did not move by the window's total " << total;
     const int kinds = (int)dump->Numbers("Stock:")[0];
@@ -193,8 +228,62 @@ void SellOneAndBuyOne(PlayThrough& play, GameStateDump* dump)
     EXPECT_EQ(1, fell) << "not one kind's stock fell by the unit sold: " << Described(*dump);
     const TradePostLine post(*dump);
     EXPECT_EQ(1, post.ShipUnderway) << "the ship did not leave with the purchase";
-    EXPECT_EQ(1, post.CargoKinds);
-    EXPECT_EQ(1, post.CargoUnits) << "the ship does not carry the one unit bought";
+    EXPECT_EQ(2, post.CargoKinds) << "the ship does not carry two kinds";
+    EXPECT_EQ(2, post.CargoUnits) << "the ship does not carry the two units bought";
+    const std::vector<std::pair<int, int>> cargo = CargoOf(*dump);
+    EXPECT_EQ(2u, cargo.size());
+    if (cargo.size() == 2) {
+        EXPECT_NE(cargo[0].first, cargo[1].first) << "the two rows bought one kind";
+    }
+    return cargo;
+}
+
+// The days run at the fourth speed until the ship is back: each kind of its cargo is in the
+// stock by the quantity bought (and booked as bought), the other movement of that kind between
+// the two dumps around the arrival being what the stock's book shows.
+void TheShipBringsItsCargo(PlayThrough& play, const std::vector<std::pair<int, int>>& cargo, GameStateDump* dump)
+{
+    ASSERT_FALSE(cargo.empty());
+    ASSERT_TRUE(play.PressKey("4")) << play.LastFailure();
+    GameStateDump away = *dump;
+    const bool back = play.WaitForState(
+        [&away](const GameStateDump& d) {
+            if (TradePostLine(d).ShipUnderway == 1) {
+                away = d;
+                return false;
+            }
+            return true;
+        },
+        Ceiling::LoadMs, dump);
+    ASSERT_TRUE(play.PressKey("1")) << play.LastFailure();
+    ASSERT_TRUE(back) << "the ship did not come back: " << Described(*dump);
+    EXPECT_GE(play.WaitForLogLine("Trade ship arrived!", Ceiling::CommandMs), 0) << "the arrival was not logged";
+    EXPECT_EQ(0, TradePostLine(*dump).CargoKinds) << "the ship kept its cargo";
+    for (const std::pair<int, int>& entry : cargo) {
+        const int kind = entry.first;
+        const float amount = (float)entry.second;
+        const float wasBought = BoughtMonth(away) == BoughtMonth(*dump) ? BoughtOf(away, kind) : 0.0f;
+        EXPECT_NEAR(wasBought + amount, BoughtOf(*dump, kind), 0.01f) << "kind " << kind << " was not booked as bought";
+        StockBookTally book(kind, away);
+        const BookStep step = book.Note(*dump);
+        const float other = step.In - amount - step.Out;   // what else came in or went out meanwhile
+        EXPECT_GE(step.In, amount - 0.01f) << "kind " << kind << ": the book took in less than the cargo";
+        EXPECT_NEAR(StockOf(away, kind) + amount + other, StockOf(*dump, kind), 0.01f)
+            << "kind " << kind << " did not rise by the " << amount << " bought: " << Described(*dump);
+        printf("[ trade ] kind %d: %.2f before the ship, %.2f after it (%.2f else moved)\n", kind, (double)StockOf(away, kind),
+               (double)StockOf(*dump, kind), (double)other);
+    }
+}
+
+// The post's worker slots ("Slots: Worker 2" of its template) take villagers of the town: by
+// the ship's return, or soon after it, at least one works there and never more than two.
+void TheTradingPostIsStaffed(PlayThrough& play, GameStateDump* dump)
+{
+    const bool staffed = play.WaitForState([](const GameStateDump& d) { return TradePostLine(d).Workers > 0; },
+                                           Ceiling::StartUpMs, dump);
+    ASSERT_TRUE(staffed) << "no villager came to work at the trading post: " << Described(*dump);
+    EXPECT_LE(TradePostLine(*dump).Workers, 2) << "the post took more workers than its slots";
+    printf("[ trade ] the post has %d worker(s)\n", TradePostLine(*dump).Workers);
 }
 
 // The deals tab: an empty slot's list button, the list's first resource, then the slot's
@@ -286,7 +375,13 @@ void CheckCommonTownTradesAtItsTradingPost(PlayThrough& play)
 
     ASSERT_NO_FATAL_FAILURE(OpenTradeWindow(play, &dump));
     EXPECT_TRUE(play.Screenshot(L"TradeWindow.png")) << play.LastFailure();
-    ASSERT_NO_FATAL_FAILURE(SellOneAndBuyOne(play, &dump));
+    const std::vector<std::pair<int, int>> cargo = SellOneAndBuyTwoKinds(play, &dump);
+    ASSERT_FALSE(::testing::Test::HasFailure());
+    ASSERT_TRUE(play.PressKey("space")) << play.LastFailure();   // the time runs for the ship
+    ASSERT_NO_FATAL_FAILURE(TheShipBringsItsCargo(play, cargo, &dump));
+    ASSERT_NO_FATAL_FAILURE(TheTradingPostIsStaffed(play, &dump));
+    ASSERT_TRUE(play.PressKey("space")) << play.LastFailure();   // and stands again over the deals
+    ASSERT_TRUE(play.WaitFrames(10, Ceiling::StepMs, &dump)) << play.LastFailure();
 
     ASSERT_NO_FATAL_FAILURE(OpenTradeWindow(play, &dump));
     ASSERT_NO_FATAL_FAILURE(SetAStandingDeal(play, &dump));

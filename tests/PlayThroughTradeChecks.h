@@ -11,11 +11,14 @@ class PlayThrough;
 // a trading post and no tool on: the building table's "TradingPost" row (listed in the town
 // category) is placed and built. A click on its trade icon (the dump's "TradePost:" line
 // gives where it falls) opens the trade window with the town's time standing. The minus
-// button of the row whose stock is largest sells one unit, the plus button of another row
-// buys one; the window's total ("LAB_TRADE_TOTAL_VAL") is its sales less its purchases and
-// fee. The accept button then closes the window, the coins move by that total, the sold
+// button of the first row with goods sells one unit, the plus buttons of two other rows buy
+// one unit each; the window's total ("LAB_TRADE_TOTAL_VAL") is its sales less its purchases
+// and fee. The accept button then closes the window, the coins move by that total, the sold
 // kind's stock falls by the one unit at once and no other kind moves, and the post's ship
-// is under way with the one unit bought. The window opened again shows the deals tab
+// is under way with one unit of each of the two kinds bought ("TradeCargo:"). The days run
+// at the fourth speed until the ship is back ("Trade ship arrived!"): each kind bought is in
+// the stock by its unit and booked as bought ("StockBought:"). Villagers come to work at the
+// post (one or two, its "Slots: Worker 2"). The window opened again shows the deals tab
 // ("RBT_TRADE_DEALS"): an empty slot's list button opens the resource list, a resource row
 // fills the slot (the "TradePost:" line's slot names a resource), and the slot's plus
 // button raises its target by one. The window is closed with its close button and the post

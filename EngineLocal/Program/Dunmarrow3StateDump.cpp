@@ -1049,6 +1049,13 @@ static void AddTradePosts(std::string& out)
         }
         AddLine(out, "TradePost:\t%u\t%u\t%d\t%d\t%u\t%d\t%0.1f\t%0.1f\t%u%s", i, b->Workers.ElementNum(), b->ShipUnderway,
                 b->TradeCargo, b->ShipCargo.ElementNum(), units, x, y, b->TradeDeals.DealSlots.ElementNum(), deals.c_str());
+        // The ship's cargo: each entry's kind and quantity.
+        std::string cargo;
+        for (uint32_t c = 0; c < b->ShipCargo.ElementNum(); c++) {
+            snprintf(cell, sizeof(cell), "\t%d\t%d", b->ShipCargo[c]->Resource, b->ShipCargo[c]->Amount);
+            cargo += cell;
+        }
+        AddLine(out, "TradeCargo:\t%u%s", i, cargo.c_str());
     }
 }
 
@@ -1243,6 +1250,23 @@ static std::string StockMonthCells(const CMVOrvaneResources& stock, int32_t year
     return cells;
 }
 
+// What the trade brought in during one month: each kind's bought figure (up to 32 kinds).
+static std::string StockBoughtCells(const CMVOrvaneResources& stock, int32_t year, int32_t month)
+{
+    std::string cells;
+    char cell[24];
+    for (int32_t kind = 0; kind < stock.KindCount && kind < 32; kind++) {
+        const ResourceStockEntry& entry = stock.Stock[kind];
+        const ResourceYearStats* record =
+            year >= 0 && (uint32_t)year < entry.History.ElementNum() ? entry.History[(uint32_t)year] : nullptr;
+        const ResourceMonthStats* stats =
+            record && month >= 0 && (uint32_t)month < record->ElementNum() ? (*record)[(uint32_t)month] : nullptr;
+        snprintf(cell, sizeof(cell), "\t%0.2f", stats ? stats->Bought : 0.0f);
+        cells += cell;
+    }
+    return cells;
+}
+
 // The city's people and its month: difficulty, kind of game, the households' food growth
 // and the births of the month, then the villagers by the groups the daily rations name
 // (children, young women, young men, women, men), first those without a home, then those
@@ -1291,6 +1315,7 @@ static void AddPopulation(std::string& out)
     const int32_t lastMonth = date.Month > 0 ? date.Month - 1 : 11;
     AddLine(out, "StockMonth:\t%d%s", date.Month, StockMonthCells(stock, date.HistoryYear, date.Month).c_str());
     AddLine(out, "StockLastMonth:\t%d%s", lastMonth, StockMonthCells(stock, lastYear, lastMonth).c_str());
+    AddLine(out, "StockBought:\t%d%s", date.Month, StockBoughtCells(stock, date.HistoryYear, date.Month).c_str());
 }
 
 // The farm fields: their count, the one selected (-1 none) and the field tool (on, and

@@ -196,7 +196,7 @@ TEST_F(CampaignPanelsTest, TutorialPageLaysItselfOutAndClosingCompletesTheStep)
 // goods and completes it; goods gone since the fill keep the quest open.
 TEST_F(CampaignPanelsTest, QuestDemandPanelTakesTheGoodsOnlyWhileTheyAreThere)
 {
-    QuestRecord* quest = Quest(2);                 // the data's stone houses: 40 stones, 20 lumber
+    QuestRecord* quest = Quest(3);                 // the data's stone houses: 40 stones, 20 lumber
     quest->BuildKey[0] = 0;                        // its goods alone
     quest->State = QUEST_SHOWN;
     SetStock(STONES, 50.0f);

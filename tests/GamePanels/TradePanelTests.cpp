@@ -81,6 +81,48 @@ TEST(TradeRules, TheTotalsSumTheRowsWithTheFeeOnSalesRoundedUp)
     EXPECT_FLOAT_EQ(0.15f, TradeFeeRate(0.1f, 0.05f));
 }
 
+// Full rows (a typed number saturates at 100000000) and a dear good's full sale: every sum
+// is held at the largest 32-bit figure instead of wrapping below zero, so that the accept is
+// still refused over the capacity; the steps stop at the quantity limit.
+TEST(TradeRules, HugeQuantitiesAreHeldWithinThirtyTwoBits)
+{
+    CContainer<TradeRow> full;
+    for (int i = 0; i < 22; i++) {
+        AddRow(&full, LUMBER, 1.0f, TRADE_QUANTITY_LIMIT);
+    }
+    const TradeTotals bought = ComputeTradeTotals(full, [](int32_t) { return 0.1f; });
+    EXPECT_EQ(INT32_MAX, bought.TotalQuantity) << "22 full rows wrapped the total quantity";
+    EXPECT_EQ(INT32_MAX, bought.Purchases);
+    EXPECT_EQ(-INT32_MAX, bought.NetTotal);
+    EXPECT_EQ(INT32_MAX, bought.BuyCost);
+    EXPECT_STREQ(L"HINT_TooMuchResources", TradeRefusal(100, bought.TotalQuantity, 1000, bought.NetTotal, 0));
+    full.DeleteAllPointers();
+
+    CContainer<TradeRow> dear;
+    AddRow(&dear, IRON, 50.0f, -TRADE_QUANTITY_LIMIT);   // 5000000000 coins of sales
+    const TradeTotals sold = ComputeTradeTotals(dear, [](int32_t) { return 0.1f; });
+    EXPECT_EQ(TRADE_QUANTITY_LIMIT, sold.TotalQuantity);
+    EXPECT_EQ(INT32_MAX, sold.Sales) << "the sales' value wrapped";
+    EXPECT_EQ(500000000, sold.Fee);
+    EXPECT_EQ(INT32_MAX - 500000000, sold.NetTotal);
+    EXPECT_EQ(INT32_MAX - 500000000, sold.SaleProceeds);
+    dear.DeleteAllPointers();
+
+    const struct { const char* Name; bool Plus, Shift, Ctrl; int32_t Quantity, Capacity, Total, Result; } steps[] = {
+        { "plus with Ctrl at the limit", true, false, true, TRADE_QUANTITY_LIMIT - 5, 100, 0, TRADE_QUANTITY_LIMIT },
+        { "plus past the largest number", true, false, false, INT32_MAX, 100, 0, TRADE_QUANTITY_LIMIT },
+        { "minus with Ctrl at the limit", false, false, true, -TRADE_QUANTITY_LIMIT, 100, 0, -TRADE_QUANTITY_LIMIT },
+        { "minus past the smallest number", false, false, false, INT32_MIN, 100, 0, -TRADE_QUANTITY_LIMIT },
+        { "Shift with a huge capacity", true, true, false, -TRADE_QUANTITY_LIMIT, INT32_MAX, 0, TRADE_QUANTITY_LIMIT },
+        { "Shift selling with a huge capacity", false, true, false, -TRADE_QUANTITY_LIMIT, INT32_MAX, 0, -TRADE_QUANTITY_LIMIT },
+    };
+    for (const auto& c : steps) {
+        const int32_t result = c.Plus ? TradePlusClick(c.Quantity, c.Shift, c.Ctrl, c.Capacity, c.Total)
+                                      : TradeMinusClick(c.Quantity, c.Shift, c.Ctrl, c.Capacity, c.Total);
+        EXPECT_EQ(c.Result, result) << c.Name;
+    }
+}
+
 TEST(TradeRules, ASaleIsHeldWithinTheStockAndATypedNumberReadsItsLeadingDigits)
 {
     const struct { int32_t Quantity, Stock, Kept; } sales[] = {

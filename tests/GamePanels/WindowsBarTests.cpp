@@ -313,10 +313,18 @@ TEST_F(WindowsBarTest, TheGridButtonStepsTheCycle)
     }
     EXPECT_EQ(2, GameGlobal.TutorialSteps[GRID_TUTORIAL_STEP]->State);
 
-    QEngine->GridOverlayMode = 4;              // the map editor's mode
-    ToggleGridDisplayMode();
-    EXPECT_EQ(0, QEngine->GridOverlayMode);
-    EXPECT_FALSE(overlay->IsShown());
+    // Modes outside the cycle step to 0: the map editor's 4, and a damaged negative one,
+    // which must not index the mode table below its start.
+    for (int32_t outside : { 4, 9, -1, -2, -7 }) {
+        SCOPED_TRACE(outside);
+        overlay->ShowAssembly(true, 0);
+        QEngine->GridOverlayMode = outside;
+        ToggleGridDisplayMode();
+        EXPECT_EQ(0, QEngine->GridOverlayMode);
+        EXPECT_FALSE(overlay->IsShown());
+        const qeFloat4 rect = GetSprite(*Button(WINDOWS_BAR_PANEL, L"BTN_GRID")->SpriteIds[0])->SourceRect;
+        EXPECT_FLOAT_EQ(672.0f, rect.x) << "the button does not show the mode off";
+    }
     GameGlobal.PlacementGridModel = nullptr;
     delete overlay;
 }

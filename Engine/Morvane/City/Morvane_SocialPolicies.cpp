@@ -141,16 +141,29 @@ void ReadPolicy(QE_TokenReader& r, SocialPolicy* policy)
     }
 }
 
-// The newest policy, when its group is not one of the decree panel's columns, is dropped.
+bool HasColumn(int32_t group) { return group >= 0 && group < DECREE_GROUP_COUNT; }
+
+// The newest policy, when its group is not one of the decree panel's columns, is dropped;
+// so is one with a level that took a group without a column (a level keeps the group that
+// preceded it, which a later "Group:" line does not mend).
 void RefusePolicyWithoutColumn(SocialPolicyManager* manager)
 {
     const uint32_t last = manager->Policies.ElementNum() - 1;
     SocialPolicy* policy = manager->Policies[last];
-    if (policy->Group >= 0 && policy->Group < DECREE_GROUP_COUNT) {
+    int32_t wrongLevel = -1;
+    for (uint32_t j = 0; j < policy->Levels.ElementNum() && wrongLevel < 0; j++) {
+        wrongLevel = HasColumn(policy->Levels[j]->Group) ? -1 : (int32_t)j;
+    }
+    if (HasColumn(policy->Group) && wrongLevel < 0) {
         return;
     }
-    LogMessage(L"Error! LoadSocialPoliciesFromFile Policy <%s> group %d is not 0 to 3: not kept", policy->Keyname,
-               policy->Group);
+    if (!HasColumn(policy->Group)) {
+        LogMessage(L"Error! LoadSocialPoliciesFromFile Policy <%s> group %d is not 0 to 3: not kept", policy->Keyname,
+                   policy->Group);
+    } else {
+        LogMessage(L"Error! LoadSocialPoliciesFromFile Policy <%s> level %d group %d is not 0 to 3: not kept", policy->Keyname,
+                   wrongLevel, policy->Levels[(uint32_t)wrongLevel]->Group);
+    }
     for (uint32_t j = 0; j < policy->Levels.ElementNum(); j++) {
         policy->Levels[j]->Bonuses.DeleteAllPointers();
     }

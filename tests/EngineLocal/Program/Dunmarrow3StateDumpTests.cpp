@@ -274,6 +274,7 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "Quests:\t0",                        // no campaign begun, no quests
         "StockMonth:\t1\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00",   // no history year: an empty book
         "StockLastMonth:\t0\t0.00\t0.00\t0.00\t0.00\t0.00\t0.00",
+        "StockBought:\t1\t0.00\t0.00\t0.00",   // nothing bought
         "Farms:\t1\t0\t0\t0",                 // one field, selected; the field tool off
         "Farm:\t11\t0\t2\t0\t0\t-1\t0\t5.00\t-6.50\t6\t4",
         "Orchards:\t0\t-1\t0\t0",              // no orchard, none selected, the orchard tool off
@@ -582,6 +583,7 @@ TEST_F(StateDumpTest, ThePopulationLineGroupsTheVillagersAndTheBookShowsTwoMonth
             for (uint32_t m = 0; m < 12; m++) {
                 (*year)[m]->In = (float)(100 * y + 10 * (int32_t)m + k);
                 (*year)[m]->Out = (*year)[m]->In / 2.0f;
+                (*year)[m]->Bought = (*year)[m]->In / 4.0f;
             }
         }
     }
@@ -589,12 +591,17 @@ TEST_F(StateDumpTest, ThePopulationLineGroupsTheVillagersAndTheBookShowsTwoMonth
         int32_t     Year, Month;
         const char* ThisMonth;
         const char* MonthBefore;
+        const char* Bought;                    // this month's bought figures
     };
     const Case cases[] = {
-        { 1, 3, "StockMonth:\t3\t130.00\t65.00\t131.00\t65.50\n", "StockLastMonth:\t2\t120.00\t60.00\t121.00\t60.50\n" },
-        { 1, 0, "StockMonth:\t0\t100.00\t50.00\t101.00\t50.50\n", "StockLastMonth:\t11\t110.00\t55.00\t111.00\t55.50\n" },
-        { 0, 0, "StockMonth:\t0\t0.00\t0.00\t1.00\t0.50\n", "StockLastMonth:\t11\t0.00\t0.00\t0.00\t0.00\n" },
-        { 2, 5, "StockMonth:\t5\t0.00\t0.00\t0.00\t0.00\n", "StockLastMonth:\t4\t0.00\t0.00\t0.00\t0.00\n" },
+        { 1, 3, "StockMonth:\t3\t130.00\t65.00\t131.00\t65.50\n", "StockLastMonth:\t2\t120.00\t60.00\t121.00\t60.50\n",
+          "StockBought:\t3\t32.50\t32.75\n" },
+        { 1, 0, "StockMonth:\t0\t100.00\t50.00\t101.00\t50.50\n", "StockLastMonth:\t11\t110.00\t55.00\t111.00\t55.50\n",
+          "StockBought:\t0\t25.00\t25.25\n" },
+        { 0, 0, "StockMonth:\t0\t0.00\t0.00\t1.00\t0.50\n", "StockLastMonth:\t11\t0.00\t0.00\t0.00\t0.00\n",
+          "StockBought:\t0\t0.00\t0.25\n" },
+        { 2, 5, "StockMonth:\t5\t0.00\t0.00\t0.00\t0.00\n", "StockLastMonth:\t4\t0.00\t0.00\t0.00\t0.00\n",
+          "StockBought:\t5\t0.00\t0.00\n" },
     };
     std::vector<std::string> dumps;
     for (const Case& c : cases) {
@@ -617,6 +624,7 @@ TEST_F(StateDumpTest, ThePopulationLineGroupsTheVillagersAndTheBookShowsTwoMonth
             << dumps[i];
         EXPECT_NE(std::string::npos, dumps[i].find(cases[i].ThisMonth)) << dumps[i];
         EXPECT_NE(std::string::npos, dumps[i].find(cases[i].MonthBefore)) << dumps[i];
+        EXPECT_NE(std::string::npos, dumps[i].find(cases[i].Bought)) << dumps[i];
     }
 }
 

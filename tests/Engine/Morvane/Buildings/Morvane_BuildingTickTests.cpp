@@ -2044,6 +2044,100 @@ TEST_F(BuildingTick, TheDataTreesHuntersLodgeAndWoodshedMakeFoodAndFirewood)
     list.ReleaseProductionBuildingTemplates();
 }
 
+// The shipped trading post has worker slots ("Slots: Worker 2"), which the setup gives only
+// to a building with a production line: its line has neither upkeep nor products. A manned
+// post's caravan then trades its standing order when the interval has passed; an unmanned
+// one waits.
+TEST_F(BuildingTick, TheDataTreesTradingPostTakesTwoWorkersAndOnlyAMannedOneSendsItsCaravan)
+{
+    LogCapture log;
+    ProductionBuildingTemplateList list;
+    list.LoadProductionBuildingTemplates();
+    const int32_t type = GetFieldIdByColumn(BUILDING_KIND_TABLE, 1, L"TradingPost");
+    ASSERT_GE(type, 0);
+    CProductionBuildingTemplate* t = list.TemplateAt(type);
+    ASSERT_NE(nullptr, t);
+    EXPECT_EQ(GetFieldIdByColumn(BUILDING_PROFESSION_TABLE, 1, L"Worker"), t->SlotProfession);
+    ASSERT_EQ(1u, t->ProductionLines.ElementNum()) << "the post has no production line";
+    EXPECT_EQ(0u, t->ProductionLines[0]->UpkeepPerWorker.ElementNum());
+    EXPECT_EQ(0u, t->ProductionLines[0]->ProductionPerWorker.ElementNum());
+    BuildingTickServicesTable.ListPrice = [](int32_t) { return 2.0f; };
+    struct Case {
+        int   Workers;
+        float LumberAfter;                     // 10 in stock, the order's target 50
+    };
+    // share = 100 x 0.2 / 3 slots = 6.67 a pass: six passes buy the 40 up to the target.
+    const Case cases[] = { { 0, 10.0f }, { 1, 50.0f }, { 2, 50.0f } };
+    for (const Case& c : cases) {
+        CMVOrvaneProductionBuilding* post = Make(type, t);
+        SetupBuildingFromTemplate(post);
+        EXPECT_EQ(2, post->MaxWorkers) << c.Workers;
+        post->WantedWorkers = post->MaxWorkers;
+        for (int w = 0; w < c.Workers; w++) {
+            CMVOrvaneHuman* trader = Villager(200, 0);
+            trader->WorkBuilding = post;
+            post->Workers.Add(trader);
+        }
+        SetTradeDealSlotCount(&post->TradeDeals, t->TradeDealSlots);
+        ASSERT_EQ(3u, post->TradeDeals.DealSlots.ElementNum());
+        post->TradeDeals.DealQuantity = (float)t->TradeDealQuantity;
+        post->TradeDeals.DealSlots[0]->Mode = 1;
+        post->TradeDeals.DealSlots[0]->Resource = Lumber;
+        post->TradeDeals.DealSlots[0]->Target = 50.0f;
+        post->TradeDeals.DealInterval = 30;
+        post->TradeDeals.DealDays = 30;
+        Stock->Stock[0].Quantity = 1000.0f;
+        Stock->Stock[Lumber].Quantity = 10.0f;
+        Pulses(true, false, false);
+        UpdateCityProductionBuilding(post, 0);
+        EXPECT_NEAR(c.LumberAfter, Stock->GetResourceQuantity(Lumber), 0.01f) << c.Workers << " workers";
+        EXPECT_EQ(c.Workers > 0 ? 0 : 30, post->TradeDeals.DealDays) << c.Workers << " workers";
+        EXPECT_EQ(c.Workers > 0 ? 0 : 1, post->IdleDays) << c.Workers << " workers";
+        post->Template = nullptr;
+    }
+    EXPECT_FALSE(log.Contains("Error! CreateCityProductionBuildingTemplate")) << log.Text();
+    EXPECT_FALSE(log.Contains("Error! UpdateCityProductionBuildingProduction")) << log.Text();
+    list.ReleaseProductionBuildingTemplates();
+}
+
+// The shipped mine is the building that begins a campaign outside the tutorial: its
+// completion marks "REQ_MINE" met, as the quarry's marks "REQ_QUARRY".
+TEST_F(BuildingTick, TheDataTreesMineMarksTheCampaignsRequirementWhenItIsComplete)
+{
+    LogCapture log;
+    ProductionBuildingTemplateList list;
+    list.LoadProductionBuildingTemplates();
+    const struct {
+        const wchar_t* Building;
+        const wchar_t* Requirement;
+    } cases[] = { { L"Mine", L"REQ_MINE" }, { L"Quarry", L"REQ_QUARRY" } };
+    for (const auto& c : cases) {
+        W.Enabled.clear();
+        const int32_t type = GetFieldIdByColumn(BUILDING_KIND_TABLE, 1, c.Building);
+        ASSERT_GE(type, 0) << "the building table lacks a row of the case";
+        CProductionBuildingTemplate* t = list.TemplateAt(type);
+        ASSERT_NE(nullptr, t);
+        EXPECT_EQ(std::wstring(c.Requirement), t->SettingRequirement);
+        EXPECT_GE(GetFieldIdByColumn(BUILDING_REQUIREMENT_TABLE, 1, c.Requirement), 0) << "no row of the requirements";
+        LoadModelForProductionBuildingTemplate(t);
+        CMVOrvaneProductionBuilding* site = Make(type, t, 7);
+        CMVOrvaneHuman* builder = Villager(200, 0);
+        builder->AIActionObject = site;
+        site->HumanBuilderAttached.Add(builder);
+        site->StageTimer = 20.0f;              // the first stage's day of 20 seconds
+        W.Step = 10.0f;
+        for (int tick = 0; tick < 20 && site->BuildingState != BUILDING_STATE_COMPLETE; tick++) {
+            UpdateCityProductionBuilding(site, 0);
+        }
+        EXPECT_EQ(BUILDING_STATE_COMPLETE, site->BuildingState) << "the site was not finished";
+        EXPECT_EQ(std::vector<std::wstring>{ c.Requirement }, W.Enabled);
+        site->Template = nullptr;
+    }
+    EXPECT_FALSE(log.Contains("Error! CreateCityProductionBuildingTemplate")) << log.Text();
+    EXPECT_FALSE(log.Contains("Error! LoadModelForProductionBuildingTemplate")) << log.Text();
+    list.ReleaseProductionBuildingTemplates();
+}
+
 // A manned barracks recruits once its interval has passed: a youth first, who leaves the city
 // with an entry in the annual log, else an idling adult without one; with nobody free it
 // keeps counting the days.

@@ -84,16 +84,16 @@ TEST_F(Quests, EveryRowMakesAWaitingQuestFromItsFile)
     EXPECT_EQ(0.25f, hall->MapParts[0]->Values[5]);
     EXPECT_EQ(0.6f, hall->MarkerPosition[1]);
     EXPECT_EQ(0, FindQuestIndexByBuild(&Manager, L"WoodcuttersLodge"));
-    EXPECT_EQ(2, FindQuestIndexByBuild(&Manager, L"StoneHouse"));
-    const QuestRecord* guard = Manager.Quests[3];   // the goods quest: lumber and stones, no research, building or soldiers
+    EXPECT_EQ(3, FindQuestIndexByBuild(&Manager, L"StoneHouse"));
+    const QuestRecord* guard = Manager.Quests[2];   // the goods quest after the research: stones and iron, nothing else
     EXPECT_STREQ(L"", guard->ResearchKey);
     EXPECT_STREQ(L"", guard->BuildKey);
     EXPECT_EQ(0, guard->Soldiers);
     ASSERT_EQ(2u, guard->Prices.ElementNum());
-    EXPECT_EQ(GetFieldId(34, L"Lumber"), guard->Prices[0]->Resource);
-    EXPECT_EQ(30.0f, guard->Prices[0]->Amount);
-    EXPECT_EQ(GetFieldId(34, L"Stones"), guard->Prices[1]->Resource);
-    EXPECT_EQ(20.0f, guard->Prices[1]->Amount);
+    EXPECT_EQ(GetFieldId(34, L"Stones"), guard->Prices[0]->Resource);
+    EXPECT_EQ(10.0f, guard->Prices[0]->Amount);
+    EXPECT_EQ(GetFieldId(34, L"Iron"), guard->Prices[1]->Resource);
+    EXPECT_EQ(5.0f, guard->Prices[1]->Amount);
     EXPECT_EQ(0.5f, guard->Portrait[3]);
     // An empty key finds the first quest without that key.
     EXPECT_EQ(0, GetQuestIndexByResearch(&Manager, L""));

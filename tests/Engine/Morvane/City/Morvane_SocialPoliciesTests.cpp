@@ -272,6 +272,24 @@ TEST_F(SocialPolicies, APolicyWhoseGroupIsNotZeroToThreeIsRefused)
     EXPECT_EQ(3, Manager.Policies[1]->Group);
 }
 
+// A level keeps the group that preceded it: one that came before a group with a column, under
+// an unknown group, would have no column of its own, and its policy is refused as a whole.
+TEST_F(SocialPolicies, APolicyWithALevelWhoseGroupIsNotZeroToThreeIsRefused)
+{
+    LogCapture log;
+    LoadText(LR"(L Policies: {
+  Policy: { Keyname: POL_Late Group: NO_GROUP PolicyLevel: { CostPerWeek: 1 } Group: GROUP_ORDER PolicyLevel: { CostPerWeek: 2 } }
+  Policy: { Keyname: POL_B Group: GROUP_LEARNING PolicyLevel: { CostPerWeek: 3 } Group: GROUP_ORDER PolicyLevel: { CostPerWeek: 4 } }
+} )");
+    EXPECT_TRUE(log.Contains("Error! LoadSocialPoliciesFromFile Policy <POL_Late> level 0 group -1 is not 0 to 3: not kept"))
+        << log.Text();
+    ASSERT_EQ(1u, Manager.Policies.ElementNum());
+    EXPECT_STREQ(L"POL_B", Manager.Policies[0]->Keyname);
+    EXPECT_EQ(3, Manager.Policies[0]->Levels[0]->Group) << "a level with a column of its own is kept as it came";
+    EXPECT_EQ(2, Manager.Policies[0]->Levels[1]->Group);
+    EXPECT_EQ(std::vector<std::wstring>({ L"POL_B/4" }), Offers());
+}
+
 // The shipped decrees fill all four columns.
 TEST_F(SocialPolicies, TheShippedDecreesStandInEveryGroup)
 {
