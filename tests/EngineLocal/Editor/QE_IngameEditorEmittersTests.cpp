@@ -352,6 +352,7 @@ TEST_F(TriggerPanel, TheBoxesSetTheRadiiAndTheNameIsCut)
     LogCapture log;
     UpdateEditorTriggerPanel();
     EXPECT_FLOAT_EQ(25.5f, trigger.Radius);
+    EXPECT_FLOAT_EQ(25.5f, trigger.BoundingRadius) << "the actor's radius stayed behind";
     EXPECT_FLOAT_EQ(0.0f, trigger.ExitRadius) << "a text that is no number reads 0";
     EXPECT_EQ(std::wstring(63, L't'), std::wstring(trigger.GetKeyName()));
     EXPECT_EQ(1, log.Count("Error, void copywchar(), Str1Source larger than destination<" + std::string(63, 't') + ">"));
