@@ -1611,9 +1611,10 @@ TEST(PlayThroughEditorObjects, ACatalogueModelIsPlacedPickedAndChosenFromTheList
 // The map editor's resource and foliage brushes, save all and a new map, in a run whose
 // Data folder has a map folder of its own: a first start makes the player's files and turns
 // the map editor key on; the second start's new town goes into the editor, where the resource
-// brush places a deposit and a tree and the foliage brush paints, save all writes the map and
-// the new map panel makes "Testmap" from it; a third start's new town on "Testmap" has the
-// trees and the foliage the editor left. Each town places its hall, which brings the HUD and
+// brush places a deposit and a tree and the foliage brush paints, the catalogue places a
+// scenery model and a sound emitter that gets a sound, save all writes the map and the new
+// map panel makes "Testmap" from it; a third start's new town on "Testmap" has the trees, the
+// foliage, the scenery model and the emitter with its sound that the editor left. Each town places its hall, which brings the HUD and
 // its way back to the main menu.
 TEST(PlayThroughEditorMap, TheBrushesEditsGoIntoANewMapThatANewTownPlays)
 {

@@ -620,6 +620,21 @@ static void AddEditorTerrain(std::string& out)
             editor.Foliage.Sort);
 }
 
+// The active level's scenery and sound emitter counts, then the last emitter's sound ("-"
+// none): what a level file placed and the map editor added.
+static void AddLevelObjects(std::string& out)
+{
+    const CMorvane_World* world = QEngine ? static_cast<const CMorvane_World*>(QEngine->World) : nullptr;
+    const CMorvane_Level* level = world ? world->GetActiveLevel() : nullptr;
+    if (!level) {
+        return;
+    }
+    const uint32_t emitters = level->GetSoundEmitterCount();
+    const CMVSoundEmitter* last = emitters > 0 ? level->GetSoundEmitterAt(emitters - 1) : nullptr;
+    AddLine(out, "LevelObjects:\t%u\t%u\t%s", level->GetSceneryCount(), emitters,
+            last && last->SoundName[0] ? FieldText(last->SoundName).c_str() : "-");
+}
+
 // A selected sound emitter: its sort, its sphere count, the selected sphere's index (-1
 // none) and radius (0 none), 1 while its spheres are edited, its sound. A selected trigger:
 // its radius, exit radius and the actor's radius.
@@ -1468,6 +1483,7 @@ std::string ComposeStateDump(const std::string& request)
     AddCamera(out, engine);
     AddEditorTerrain(out);
     AddEditorObject(out);
+    AddLevelObjects(out);
     AddCutscene(out, engine);
     AddPostEffects(out);
     AddListRowsAndCalendar(out);
