@@ -42,6 +42,7 @@ void RegisterGamePanels()
     p.AskTownCentrePlacement = [] { ShowPopupPanel(POPUP_TOWN_CENTRE_PLACEMENT); };
     p.TownCentreQuestionOpen = IsTownCentrePopupOpen;
     p.ShowSaveFailed = [] { ShowPopupPanel(POPUP_SAVE_FAILED); };
+    p.ShowMapSaveFailed = [] { ShowPopupPanel(POPUP_MAP_SAVE_FAILED); };
     p.ShowLoadFailed = ShowLoadFailedPopup;
     p.ShowSpeedBar = ShowGameSpeedPanel;
     p.ShowTopBar = ShowTopBarPanel;

@@ -43,12 +43,13 @@ static const PopupKindTexts KindTexts[] = {
     { POPUP_TOWN_CENTRE_PLACEMENT, L"POPUP_TownCenterPlace_Des", L"POPUP_TownCenterPlace_Cap", L"BTN_OK" },
     { POPUP_SAVE_FAILED, L"HINT_SaveGameFailed", L"CAP_SaveGameFailed", L"BTN_OK" },
     { POPUP_LOAD_FAILED, L"HINT_LoadGameFailed", L"CAP_LoadGameFailed", L"BTN_OK" },
+    { POPUP_MAP_SAVE_FAILED, L"HINT_MapSaveFailed", L"CAP_SaveGameFailed", L"BTN_OK" },
 };
 
 // The notices: only the accept button, and answering clears the kind at once.
 static bool IsNotice(int32_t kind)
 {
-    return kind == POPUP_SAVE_FAILED || kind == POPUP_LOAD_FAILED;
+    return kind == POPUP_SAVE_FAILED || kind == POPUP_LOAD_FAILED || kind == POPUP_MAP_SAVE_FAILED;
 }
 
 static const PopupKindTexts* FindKindTexts(int32_t kind)

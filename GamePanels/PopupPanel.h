@@ -48,6 +48,7 @@ const int32_t POPUP_CHANGE_PEN_ANIMALS      = 9;
 const int32_t POPUP_TOWN_CENTRE_PLACEMENT   = 10;
 const int32_t POPUP_SAVE_FAILED             = 11;
 const int32_t POPUP_LOAD_FAILED             = 12;
+const int32_t POPUP_MAP_SAVE_FAILED         = 13;   // the map editor's save all
 
 // Results.
 const int32_t POPUP_RESULT_OPEN      = 0;      // no answer yet

@@ -1564,10 +1564,10 @@ TEST(PlayThroughCampaignQuest, AQuarryBringsTheFirstQuestAndAScriptedLossEndsThe
 // The map editor in a town of its own: a first start makes the player's files, which then
 // turn the map editor key on; the second start's new town goes into the editor with F4,
 // the toolbar switches its tool panels, the terrain brush raises a hill and paints it, and
-// a second F4 brings the HUD back (the object panels have a suite of their own,
-// PlayThroughEditorObjects).
-// Still to come here, between the hill and the second F4: placing a trigger. The save all
-// and the new map are PlayThroughEditorMap's.
+// a town path's point is picked, added and deleted, a new path gets three points and an
+// inserted fourth, and a second F4 brings the HUD back (the object panels, the trigger and
+// the emitter's spheres have a suite of their own, PlayThroughEditorObjects; the save all
+// and the new map are PlayThroughEditorMap's).
 TEST(PlayThroughEditor, F4TurnsTheTownIntoTheEditorAndBack)
 {
     MakeThePlayersFilesWithTheMapEditorOn();
@@ -1587,7 +1587,9 @@ TEST(PlayThroughEditor, F4TurnsTheTownIntoTheEditorAndBack)
 // The map editor's object panels in a town of their own (the map editor key turned on as
 // for PlayThroughEditor): in the editor the transform panel switches the y axis off, the
 // catalogue arms a model that a click places, unturned, selected and shown in the properties
-// panel; a click picks it again, and a click on the object list selects a row's object.
+// panel; a click picks it again, and a click on the object list selects a row's object; then
+// a trigger is placed and its radii set in its panel, and a sound emitter gets a sphere that
+// is resized and deleted.
 TEST(PlayThroughEditorObjects, ACatalogueModelIsPlacedPickedAndChosenFromTheList)
 {
     MakeThePlayersFilesWithTheMapEditorOn();
@@ -1603,6 +1605,9 @@ TEST(PlayThroughEditorObjects, ACatalogueModelIsPlacedPickedAndChosenFromTheList
             CheckCatalogueModelIsPlacedAndSelected(play);
             ASSERT_FALSE(::testing::Test::HasFatalFailure());
             clock.Mark("object panels");
+            CheckTriggerRadiiAndEmitterSpheres(play);
+            ASSERT_FALSE(::testing::Test::HasFatalFailure());
+            clock.Mark("trigger radii and emitter spheres");
         },
         false);
 }
@@ -1610,9 +1615,10 @@ TEST(PlayThroughEditorObjects, ACatalogueModelIsPlacedPickedAndChosenFromTheList
 // The map editor's resource and foliage brushes, save all and a new map, in a run whose
 // Data folder has a map folder of its own: a first start makes the player's files and turns
 // the map editor key on; the second start's new town goes into the editor, where the resource
-// brush places a deposit and a tree and the foliage brush paints, save all writes the map and
-// the new map panel makes "Testmap" from it; a third start's new town on "Testmap" has the
-// trees and the foliage the editor left. Each town places its hall, which brings the HUD and
+// brush places a deposit and a tree and the foliage brush paints, the catalogue places a
+// scenery model and a sound emitter that gets a sound, save all writes the map and the new
+// map panel makes "Testmap" from it; a third start's new town on "Testmap" has the trees, the
+// foliage, the scenery model and the emitter with its sound that the editor left. Each town places its hall, which brings the HUD and
 // its way back to the main menu.
 TEST(PlayThroughEditorMap, TheBrushesEditsGoIntoANewMapThatANewTownPlays)
 {

@@ -234,6 +234,8 @@ void CheckEditorModeSwitchesTheHud(PlayThrough& play)
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     CheckPathPointsArePickedAddedAndDeleted(play);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    CheckANewPathTakesThreePointsAndAnInsertedOne(play);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
 
     ASSERT_TRUE(play.PressKey("F4")) << play.LastFailure();
     GameStateDump after;

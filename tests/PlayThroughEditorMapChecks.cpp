@@ -1,10 +1,12 @@
 #include "PlayThroughEditorMapChecks.h"
+#include "PlayThroughEditorObjectChecks.h"
 #include "PlayThrough.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,10 @@ const int   PANEL_TOOLBAR = 59;
 const int   PANEL_FOLIAGE_BRUSH = 68;
 const int   PANEL_RESOURCE_BRUSH = 69;
 const int   PANEL_NEW_MAP = 71;
+const int   PANEL_SOUND_EMITTER = 61;
+const int   PANEL_CATALOGUE = 62;
+const int   KIND_SCENERY = 20;
+const int   KIND_SOUND_EMITTER = 25;
 const DWORD SWITCH_MS = Ceiling::StepMs;
 const float COMBO_WIDTH = 172.0f;              // the brush panels' combo boxes, in panel units
 const float COMBO_ROW = 16.0f;
@@ -114,6 +120,80 @@ std::string MapPathOutside(const std::string& text, const std::string& map)
     return "";
 }
 
+// The dump's "EditorObject:" kind (0 none) and "EditorTransform:" field (6 the armed
+// scenery row, 7 the armed gameplay row).
+int SelectedKind(const GameStateDump& d)
+{
+    const std::vector<float> n = d.Numbers("EditorObject:");
+    return n.empty() ? -1 : (int)n[0];
+}
+
+float ArmedRow(const GameStateDump& d, size_t field)
+{
+    const std::vector<float> n = d.Numbers("EditorTransform:");
+    return n.size() > field ? n[field] : -99.0f;
+}
+
+// The catalogue's first row armed, then a click on the spot: an object of the kind placed
+// and selected.
+bool PlaceFirstCatalogueRow(PlayThrough& play, size_t armedField, float sx, float sy, int kind)
+{
+    GameStateDump d;
+    if (!play.Dump(&d)) {
+        return false;
+    }
+    const DumpedControl* list = d.FindControl(PANEL_CATALOGUE, "LSB_OBJECTLIST");
+    const std::vector<float> gui = d.Numbers("GuiSize:");
+    if (!list || gui.size() < 2 || !play.Click(list->X + list->Width * 0.5f, list->Y + list->Height / 12.0f) ||
+        !play.WaitForState([armedField](const GameStateDump& s) { return ArmedRow(s, armedField) == 0.0f; }, SWITCH_MS)) {
+        return false;
+    }
+    return play.Click(gui[0] * sx, gui[1] * sy) &&
+           play.WaitForState([kind](const GameStateDump& s) { return SelectedKind(s) == kind; }, SWITCH_MS);
+}
+
+bool DropSelection(PlayThrough& play)
+{
+    GameStateDump d;
+    if (!play.Dump(&d)) {
+        return false;
+    }
+    const std::vector<float> gui = d.Numbers("GuiSize:");
+    return gui.size() >= 2 && play.MovePointerTo(gui[0] * 0.62f, gui[1] * 0.6f) &&
+           play.HoldDown("mousedown 3", "mouseup 3") &&
+           play.WaitForState([](const GameStateDump& s) { return SelectedKind(s) == 0; }, SWITCH_MS);
+}
+
+// A scenery model (the catalogue's first template) and a sound emitter with the sound
+// table's second sound, placed on open ground.
+void PlaceASceneryModelAndASoundEmitter(PlayThrough& play)
+{
+    GameStateDump before;
+    ASSERT_TRUE(play.Dump(&before)) << play.LastFailure();
+    const std::vector<float> objects = before.Numbers("LevelObjects:");
+    ASSERT_GE(objects.size(), 2u) << "no LevelObjects line in the dump";
+    ASSERT_TRUE(PlaceFirstCatalogueRow(play, 6, 0.42f, 0.8f, KIND_SCENERY))
+        << "the catalogue's first template placed no scenery: " << play.LastFailure();
+    ASSERT_TRUE(DropSelection(play)) << play.LastFailure();
+    ASSERT_TRUE(ChooseEditorComboRow(play, PANEL_CATALOGUE, "COM_OBJECTLIST_FILTER", 1)) << play.LastFailure();
+    ASSERT_TRUE(PlaceFirstCatalogueRow(play, 7, 0.58f, 0.8f, KIND_SOUND_EMITTER))
+        << "the catalogue's emitter row placed no sound emitter: " << play.LastFailure();
+    ASSERT_TRUE(ChooseEditorComboRow(play, PANEL_SOUND_EMITTER, "COM_SOUND", 1)) << play.LastFailure();
+    GameStateDump sounded;
+    ASSERT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) {
+            const std::vector<std::string> f = d.Fields("EditorEmitter:");
+            return f.size() >= 7 && f[6] != "-";
+        },
+        SWITCH_MS, &sounded))
+        << "the sound combo gave the emitter no sound: " << play.LastFailure();
+    const std::vector<float> after = sounded.Numbers("LevelObjects:");
+    ASSERT_GE(after.size(), 2u);
+    EXPECT_EQ(objects[0] + 1.0f, after[0]) << "the scenery count";
+    EXPECT_EQ(objects[1] + 1.0f, after[1]) << "the emitter count";
+    ASSERT_TRUE(DropSelection(play)) << play.LastFailure();
+}
+
 } // namespace
 
 void GiveTheRunAMapFolderOfItsOwn()
@@ -186,6 +266,8 @@ void CheckResourceAndFoliageBrushesAndANewMap(PlayThrough& play, EditedMapCounts
     EXPECT_TRUE(play.WaitForState([&](const GameStateDump& d) { return FoliageTotal(d) > foliage; }, SWITCH_MS, &painted))
         << "a Ctrl-click of the foliage brush painted nothing (" << foliage << ")";
     ASSERT_TRUE(play.ClickControl(PANEL_TOOLBAR, "BTN_FOLIAGE")) << play.LastFailure();
+    PlaceASceneryModelAndASoundEmitter(play);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
 
     // Save all, then the new map.
     int logFrom = (int)play.Log().size();
@@ -196,6 +278,12 @@ void CheckResourceAndFoliageBrushesAndANewMap(PlayThrough& play, EditedMapCounts
     ASSERT_TRUE(play.Dump(&saved)) << play.LastFailure();
     made->Trees = NatureField(saved, 0);
     made->Foliage = FoliageTotal(saved);
+    const std::vector<float> objects = saved.Numbers("LevelObjects:");
+    const std::vector<std::string> fields = saved.Fields("LevelObjects:");
+    ASSERT_GE(fields.size(), 4u);
+    made->Scenery = objects[0];
+    made->Emitters = objects[1];
+    made->Sound = fields[3];
     ASSERT_TRUE(play.ClickControl(PANEL_TOOLBAR, "BTN_NEW_MAP")) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_NEW_MAP); }, SWITCH_MS))
         << "the new map button did not open its panel: " << play.LastFailure();
@@ -237,4 +325,10 @@ void CheckTheNewMapHoldsTheEdits(PlayThrough& play, const EditedMapCounts& made)
     ASSERT_TRUE(play.Dump(&town)) << play.LastFailure();
     EXPECT_EQ(made.Foliage, FoliageTotal(town)) << "the new map's town lacks the foliage the editor left";
     EXPECT_EQ(made.Trees, NatureField(town, 0)) << "the new map's town lacks the trees the editor left";
+    const std::vector<std::string> objects = town.Fields("LevelObjects:");
+    ASSERT_GE(objects.size(), 4u) << "no LevelObjects line in the new town's dump";
+    EXPECT_EQ(made.Scenery, (float)atof(objects[1].c_str())) << "the new map's town lacks the scenery the editor placed";
+    EXPECT_EQ(made.Emitters, (float)atof(objects[2].c_str())) << "the new map's town lacks the emitter the editor placed";
+    EXPECT_NE("-", made.Sound);
+    EXPECT_EQ(made.Sound, objects[3]) << "the new map's last emitter has another sound than the editor gave it";
 }

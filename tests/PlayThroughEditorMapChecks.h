@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // Play-through checks of the in-game map editor's resource and foliage brushes and its new
 // map, through the real game window.
 
@@ -11,8 +12,11 @@ void GiveTheRunAMapFolderOfItsOwn();
 
 // What the brushes left in the town when the new map was made from it.
 struct EditedMapCounts {
-    float Trees = -1.0f;
-    float Foliage = -1.0f;
+    float       Trees = -1.0f;
+    float       Foliage = -1.0f;
+    float       Scenery = -1.0f;               // the level's scenery objects and sound emitters at the save
+    float       Emitters = -1.0f;
+    std::string Sound;                         // the last emitter's sound
 };
 
 // In the editor: the resource brush places a stone deposit and, on its "Tree" row, a tree

@@ -16,7 +16,15 @@ const int   PANEL_PROPERTIES = 60;
 const int   PANEL_CATALOGUE = 62;
 const int   PANEL_OBJECT_LIST = 63;
 const int   PANEL_TRANSFORM = 64;
+const int   PANEL_SOUND_EMITTER = 61;
+const int   PANEL_TRIGGER = 66;
 const int   KIND_SCENERY = 20;
+const int   KIND_TRIGGER = 5;
+const int   KIND_SOUND_EMITTER = 25;
+const int   ROW_SOUND_EMITTER = 0;             // the catalogue's gameplay rows
+const int   ROW_TRIGGER = 2;
+const float COMBO_WIDTH = 192.0f;              // the catalogue's and the emitter panel's combo boxes, in panel units
+const float COMBO_ROW = 16.0f;
 const DWORD SWITCH_MS = Ceiling::StepMs;
 
 // The dump's "EditorObject:" line: the selection's kind (0 none), position and yaw.
@@ -95,6 +103,89 @@ std::string ObjectListRowText(const GameStateDump& d, int row)
         }
     }
     return "<no row " + std::to_string(row) + ">";
+}
+
+} // namespace
+
+bool ChooseEditorComboRow(PlayThrough& play, int panel, const std::string& combo, int row)
+{
+    GameStateDump d;
+    if (!play.Dump(&d)) {
+        return false;
+    }
+    const DumpedControl* c = d.FindControl(panel, combo);
+    if (!c) {
+        return false;
+    }
+    const DumpedControl box = *c;
+    const float scale = box.Width / COMBO_WIDTH;
+    if (!play.Click(box.X + (COMBO_WIDTH - 8.0f) * scale, box.Y + 8.0f * scale) || !play.WaitFrames(3)) {
+        return false;
+    }
+    return play.Click(box.X + 20.0f * scale, box.Y + (COMBO_ROW * (float)(row + 1) + 8.0f) * scale) && play.WaitFrames(3);
+}
+
+namespace {
+
+// A right click over the scene: the selection and any armed row dropped.
+void DropTheSelection(PlayThrough& play, const std::vector<float>& gui)
+{
+    ASSERT_TRUE(play.MovePointerTo(gui[0] * 0.62f, gui[1] * 0.6f)) << play.LastFailure();
+    ASSERT_TRUE(play.HoldDown("mousedown 3", "mouseup 3")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return ReadSelection(d).Kind == 0; }, SWITCH_MS))
+        << "a right click did not drop the selection: " << play.LastFailure();
+}
+
+// Arms a gameplay row of the catalogue (its gameplay filter shown) and clicks open ground
+// until an object of the kind is placed and selected; the dump after it.
+void PlaceGameplayObject(PlayThrough& play, int row, int kind, GameStateDump* placed)
+{
+    GameStateDump d;
+    ASSERT_TRUE(play.Dump(&d)) << play.LastFailure();
+    const DumpedControl* list = d.FindControl(PANEL_CATALOGUE, "LSB_OBJECTLIST");
+    ASSERT_NE(nullptr, list) << "the catalogue shows no list";
+    const float rowHeight = list->Height / 6.0f;
+    ASSERT_TRUE(play.Click(list->X + list->Width * 0.5f, list->Y + rowHeight * ((float)row + 0.5f))) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([row](const GameStateDump& s) { return TransformField(s, 7) == (float)row; }, SWITCH_MS))
+        << "a click on the catalogue's gameplay row " << row << " armed nothing: " << play.LastFailure();
+    const std::vector<float> gui = d.Numbers("GuiSize:");
+    ASSERT_GE(gui.size(), 2u);
+    const float spots[][2] = { { 0.55f, 0.78f }, { 0.6f, 0.7f }, { 0.5f, 0.85f } };
+    for (const auto& spot : spots) {
+        ASSERT_TRUE(play.Click(gui[0] * spot[0], gui[1] * spot[1])) << play.LastFailure();
+        if (play.WaitForState([kind](const GameStateDump& s) { return ReadSelection(s).Kind == kind; }, SWITCH_MS, placed)) {
+            return;
+        }
+        if (TransformField(*placed, 7) != (float)row) {
+            break;                             // the click went elsewhere and disarmed the row
+        }
+    }
+    FAIL() << "no click on open ground placed an object of kind " << kind << ": " << play.LastFailure();
+}
+
+// The dump's "EditorTrigger:" line: radius, exit radius, the actor's radius.
+std::vector<float> TriggerRadii(const GameStateDump& d)
+{
+    return d.Numbers("EditorTrigger:");
+}
+
+// The dump's "EditorEmitter:" line: sort, spheres, selected sphere, its radius, sphere mode.
+float EmitterField(const GameStateDump& d, size_t field)
+{
+    const std::vector<float> n = d.Numbers("EditorEmitter:");
+    return n.size() > field ? n[field] : -99.0f;
+}
+
+// Replaces an edit box's text of the panel (of `length` characters) with digits.
+void TypeIntoBox(PlayThrough& play, int panel, const char* box, size_t length, const std::string& digits)
+{
+    ASSERT_TRUE(play.ClickControl(panel, box)) << play.LastFailure();
+    ASSERT_TRUE(play.PressKey("End")) << play.LastFailure();
+    for (size_t i = 0; i < length; i++) {
+        ASSERT_TRUE(play.PressKey("BackSpace")) << play.LastFailure();
+    }
+    ASSERT_TRUE(play.TypeText(digits)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(2)) << play.LastFailure();
 }
 
 } // namespace
@@ -195,4 +286,97 @@ void CheckCatalogueModelIsPlacedAndSelected(PlayThrough& play)
     EXPECT_NEAR(row.X, px, 0.01f);
     EXPECT_NEAR(row.Y, py, 0.01f);
     EXPECT_NEAR(row.Z, pz, 0.01f);
+}
+
+void CheckTriggerRadiiAndEmitterSpheres(PlayThrough& play)
+{
+    GameStateDump start;
+    ASSERT_TRUE(play.Dump(&start)) << play.LastFailure();
+    const std::vector<float> gui = start.Numbers("GuiSize:");
+    ASSERT_GE(gui.size(), 2u);
+    DropTheSelection(play, gui);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(ChooseEditorComboRow(play, PANEL_CATALOGUE, "COM_OBJECTLIST_FILTER", 1)) << play.LastFailure();
+
+    // A trigger: the editor's radii, then the panel's.
+    GameStateDump trigger;
+    PlaceGameplayObject(play, ROW_TRIGGER, KIND_TRIGGER, &trigger);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    EXPECT_TRUE(trigger.IsPanelVisible(PANEL_TRIGGER)) << "the placed trigger opened no trigger panel";
+    const std::vector<float> placed = TriggerRadii(trigger);
+    ASSERT_GE(placed.size(), 3u) << "no EditorTrigger line with a trigger selected";
+    EXPECT_EQ(10.0f, placed[0]);
+    EXPECT_EQ(0.0f, placed[1]);
+    EXPECT_EQ(10.0f, placed[2]) << "the placed trigger's actor radius";
+    const DumpedControl* radius = trigger.FindControl(PANEL_TRIGGER, "EDB_RADIUS1");
+    const DumpedControl* exitRadius = trigger.FindControl(PANEL_TRIGGER, "EDB_RADIUS2");
+    ASSERT_TRUE(radius && exitRadius) << "the trigger panel shows no radius boxes";
+    EXPECT_EQ("10.0000", radius->Text);
+    TypeIntoBox(play, PANEL_TRIGGER, "EDB_RADIUS1", radius->Text.size(), "25");
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    TypeIntoBox(play, PANEL_TRIGGER, "EDB_RADIUS2", exitRadius->Text.size(), "7");
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    GameStateDump typed;
+    ASSERT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) {
+            const std::vector<float> r = TriggerRadii(d);
+            return r.size() >= 3 && r[0] == 25.0f && r[1] == 7.0f;
+        },
+        SWITCH_MS, &typed))
+        << "the trigger panel's boxes did not set the radii: " << play.LastFailure();
+    EXPECT_EQ(25.0f, TriggerRadii(typed)[2]) << "the actor's radius stayed behind the panel's";
+
+    // A sound emitter of the child sort, its sphere box checked.
+    DropTheSelection(play, gui);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    GameStateDump emitter;
+    PlaceGameplayObject(play, ROW_SOUND_EMITTER, KIND_SOUND_EMITTER, &emitter);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(emitter.IsPanelVisible(PANEL_SOUND_EMITTER)) << "the placed emitter opened no emitter panel";
+    EXPECT_EQ(0.0f, EmitterField(emitter, 1)) << "a new emitter has spheres";
+    ASSERT_TRUE(ChooseEditorComboRow(play, PANEL_SOUND_EMITTER, "COM_EMITTERSORT", 1)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return EmitterField(d, 0) == 1.0f; }, SWITCH_MS))
+        << "the sort combo did not make the emitter a child emitter: " << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(PANEL_SOUND_EMITTER, "CHB_ADD_SPHERE")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return EmitterField(d, 4) == 1.0f; }, SWITCH_MS))
+        << "the sphere box did not start the sphere editing: " << play.LastFailure();
+
+    // Ctrl-click: a sphere of radius 10 where the mouse meets the ground.
+    const float x = gui[0] * 0.45f, y = gui[1] * 0.8f;
+    ASSERT_TRUE(play.MovePointerTo(x, y)) << play.LastFailure();
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keydown Control_L", Ceiling::CommandMs));
+    const bool clicked = play.WaitFrames(2) && play.HoldDown("mousedown 1", "mouseup 1");
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keyup Control_L", Ceiling::CommandMs));
+    ASSERT_TRUE(clicked) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return EmitterField(d, 1) == 1.0f; }, SWITCH_MS))
+        << "the Ctrl-click added no sphere: " << play.LastFailure();
+
+    // A click on it selects it; Shift with the left button held and the mouse moved up
+    // shrinks it by half the movement in render pixels.
+    ASSERT_TRUE(play.Click(x, y)) << play.LastFailure();
+    GameStateDump selected;
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return EmitterField(d, 2) == 0.0f; }, SWITCH_MS, &selected))
+        << "a click on the new sphere did not select it: " << play.LastFailure();
+    EXPECT_EQ(10.0f, EmitterField(selected, 3)) << "the added sphere's radius";
+    const std::vector<float> buffer = selected.Numbers("BackBuffer:");
+    ASSERT_GE(buffer.size(), 2u);
+    const float up = gui[1] * 0.04f;                       // cursor units
+    const float upPixels = up * buffer[1] / gui[1];        // render pixels
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keydown Shift_L", Ceiling::CommandMs));
+    bool dragged = play.WaitFrames(2) && PlayThrough::RunUnixCommand("xdotool mousedown 1", Ceiling::CommandMs) &&
+                   play.WaitFrames(2) && play.MovePointerTo(x, y - up) && play.WaitFrames(3);
+    const bool released = PlayThrough::RunUnixCommand("xdotool mouseup 1", Ceiling::CommandMs);
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keyup Shift_L", Ceiling::CommandMs));
+    ASSERT_TRUE(dragged && released) << play.LastFailure();
+    GameStateDump resized;
+    ASSERT_TRUE(play.WaitFrames(2, Ceiling::StepMs, &resized)) << play.LastFailure();
+    EXPECT_EQ(1.0f, EmitterField(resized, 1)) << "the Shift-drag added or lost a sphere";
+    EXPECT_NEAR(std::fabs(10.0f - upPixels * 0.5f), EmitterField(resized, 3), 1.0f)
+        << "the Shift-drag of " << upPixels << " render pixels up did not resize the sphere by half of it";
+
+    // Delete takes the selected sphere away.
+    ASSERT_TRUE(play.PressKey("Delete")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return EmitterField(d, 1) == 0.0f && EmitterField(d, 2) == -1.0f; },
+                                  SWITCH_MS))
+        << "Delete did not take the selected sphere away: " << play.LastFailure();
 }

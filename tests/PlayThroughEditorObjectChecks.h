@@ -1,7 +1,12 @@
 #pragma once
 // Play-through checks of the map editor's object panels through the real game window.
 
+#include <string>
+
 class PlayThrough;
+
+// Opens a combo box of an editor panel (192 panel units wide, rows 16 high) and clicks its row.
+bool ChooseEditorComboRow(PlayThrough& play, int panel, const std::string& combo, int row);
 
 // In the editor (the terrain steps done): the toolbar's transform button opens panel 64,
 // whose Y box switches the drag's y axis off (random yaw off as it starts); a click on the
@@ -11,3 +16,11 @@ class PlayThrough;
 // filled once more; with the selection dropped again, a click on the object list's first
 // shown row (panel 63) selects that object and fills the panel with it.
 void CheckCatalogueModelIsPlacedAndSelected(PlayThrough& play);
+
+// After the catalogue checks: the catalogue's gameplay filter arms the trigger row and a
+// click on open ground places a trigger (radius 10, exit radius 0, the actor's radius 10),
+// whose radii the trigger panel's boxes (66) then set to 25 and 7; the emitter row places a
+// sound emitter, the emitter panel (61) makes it a "Child" emitter and checks its sphere box,
+// a Ctrl-click adds a sphere of radius 10, a click on it selects it, a Shift-drag upwards
+// shrinks it by half the drag, and Delete takes it away again.
+void CheckTriggerRadiiAndEmitterSpheres(PlayThrough& play);

@@ -1,4 +1,5 @@
 #include "PlayThroughEditorPathChecks.h"
+#include "PlayThroughEditorObjectChecks.h"
 #include "PlayThrough.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@ namespace {
 const int   PANEL_TOOLBAR = 59;
 const int   PANEL_PATH_POINTS = 65;
 const int   PANEL_TERRAIN_BRUSH = 67;
+const int   PANEL_CATALOGUE = 62;
+const int   ROW_PATH = 1;                      // the catalogue's gameplay rows: 1 the path
 const DWORD SWITCH_MS = Ceiling::StepMs;
 
 // The dump's "EditorPath:" line.
@@ -179,5 +182,76 @@ void CheckPathPointsArePickedAddedAndDeleted(PlayThrough& play)
             << " " << grown.Last[2] << " showed at " << grown.LastPixel[0] << " " << grown.LastPixel[1]
             << "; the points showed at" << PixelsText(added) << ", then at" << PixelsText(deleted)
             << "; the pointer at " << deleted.CursorX << " " << deleted.CursorY;
+    }
+}
+
+void CheckANewPathTakesThreePointsAndAnInsertedOne(PlayThrough& play)
+{
+    GameStateDump start;
+    ASSERT_TRUE(play.Dump(&start)) << play.LastFailure();
+    const std::vector<float> gui = start.Numbers("GuiSize:");
+    ASSERT_GE(gui.size(), 2u);
+    // A right click drops the town's path; the catalogue shows its gameplay rows.
+    ASSERT_TRUE(play.MovePointerTo(gui[0] * 0.62f, gui[1] * 0.6f)) << play.LastFailure();
+    ASSERT_TRUE(play.HoldDown("mousedown 3", "mouseup 3")) << play.LastFailure();
+    ASSERT_TRUE(ChooseEditorComboRow(play, PANEL_CATALOGUE, "COM_OBJECTLIST_FILTER", 1)) << play.LastFailure();
+    GameStateDump listed;
+    ASSERT_TRUE(play.Dump(&listed)) << play.LastFailure();
+    const DumpedControl* list = listed.FindControl(PANEL_CATALOGUE, "LSB_OBJECTLIST");
+    ASSERT_NE(nullptr, list) << "the catalogue shows no list";
+    ASSERT_TRUE(play.Click(list->X + list->Width * 0.5f, list->Y + list->Height / 6.0f * ((float)ROW_PATH + 0.5f)))
+        << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(2)) << play.LastFailure();
+
+    // The path: placed by a click on the ground, selected, without points.
+    ASSERT_TRUE(play.Click(gui[0] * 0.5f, gui[1] * 0.8f)) << play.LastFailure();
+    GameStateDump placed;
+    ASSERT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) {
+            SelectedPath p;
+            return d.IsPanelVisible(PANEL_PATH_POINTS) && ReadPath(d, &p) && p.IsPath && p.Points == 0;
+        },
+        SWITCH_MS, &placed))
+        << "the path row and a click on the ground placed no new path: " << play.LastFailure();
+
+    // Three points by the Add mode, a triangle on the screen.
+    ASSERT_TRUE(play.ClickControl(PANEL_PATH_POINTS, "CHB_POINT_ADD")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(2)) << play.LastFailure();
+    const float spots[3][2] = { { 0.3f, 0.82f }, { 0.5f, 0.66f }, { 0.7f, 0.82f } };
+    GameStateDump three;
+    for (int i = 0; i < 3; i++) {
+        ASSERT_TRUE(play.Click(gui[0] * spots[i][0], gui[1] * spots[i][1])) << play.LastFailure();
+        ASSERT_TRUE(play.WaitForState(
+            [i](const GameStateDump& d) {
+                SelectedPath p;
+                return ReadPath(d, &p) && p.Points == i + 1;
+            },
+            SWITCH_MS, &three))
+            << "the Add mode's click " << i + 1 << " added no point: " << play.LastFailure();
+    }
+    const std::vector<float> before = three.Numbers("EditorPathPixels:");
+    ASSERT_EQ(6u, before.size()) << PixelsText(three);
+
+    // Insert: a click halfway between the first two points' pixels.
+    ASSERT_TRUE(play.ClickControl(PANEL_PATH_POINTS, "CHB_POINT_INSERT")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(2)) << play.LastFailure();
+    const float midX = 0.5f * (before[0] + before[2]), midY = 0.5f * (before[1] + before[3]);
+    ASSERT_TRUE(ClickPixel(play, ScaleOf(three), midX, midY)) << play.LastFailure();
+    GameStateDump four;
+    ASSERT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) {
+            SelectedPath p;
+            return ReadPath(d, &p) && p.Points == 4;
+        },
+        SWITCH_MS, &four))
+        << "the Insert mode's click between the first two points inserted none: " << play.LastFailure();
+    const std::vector<float> after = four.Numbers("EditorPathPixels:");
+    ASSERT_EQ(8u, after.size()) << PixelsText(four);
+    EXPECT_NEAR(midX, after[2], 6.0f) << "the new point is not second, where the click was:" << PixelsText(four);
+    EXPECT_NEAR(midY, after[3], 6.0f) << "the new point is not second, where the click was:" << PixelsText(four);
+    const int kept[3] = { 0, 2, 3 };
+    for (int k = 0; k < 3; k++) {
+        EXPECT_NEAR(before[2 * k], after[2 * kept[k]], 0.5f) << "point " << k << " moved:" << PixelsText(four);
+        EXPECT_NEAR(before[2 * k + 1], after[2 * kept[k] + 1], 0.5f) << "point " << k << " moved:" << PixelsText(four);
     }
 }

@@ -15,7 +15,7 @@ CSplinePath::CSplinePath()
     , linear(0)
     , closed(0)
     , endReached(0)
-    , ControlPoints(150, 150)
+    , ControlPoints(4, 8)
     , window{ 0, 1, 2, 3 }
     , totalLength(0.0f)
     , distanceTravelled(0.0f)

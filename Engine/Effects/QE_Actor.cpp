@@ -132,6 +132,16 @@ QEActor::~QEActor()
     }
 }
 
+bool QEActor::EnsureNameBuffer()
+{
+    if (KeyName) {
+        return false;
+    }
+    KeyName = new wChar[ACTOR_KEY_NAME_CAPACITY];
+    KeyName[0] = 0;
+    return true;
+}
+
 void QEActor::SetKeyName(const wChar* name)
 {
     if (!KeyName) {

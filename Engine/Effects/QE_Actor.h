@@ -155,6 +155,8 @@ public:
     int32_t          MapMarkerState = 0;       // kept for scripts; nothing else reads it
 
     void SetKeyName(const wChar* name);        // makes the 64-character buffer; cut to 63 with an error line
+    bool EnsureNameBuffer();                   // an empty 64-character buffer when there is none: true; else false, untouched
+    void SetRadius(float radius) { BoundingRadius = radius; }   // the actor's radius
     const wChar* GetKeyName() const { return KeyName ? KeyName : L""; }
     bool DeleteKeyName();
 

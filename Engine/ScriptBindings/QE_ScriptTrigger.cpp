@@ -220,7 +220,7 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Trigger(ScriptCommand* c, in
             LogMessage(L"Error! ScriptError: UpdateScriptSystemEngine_ESC_Trigger ESO_Create var5 is wrong type (%d) (%s)",
                        line, ScriptPath);
         }
-        trigger->BoundingRadius = trigger->Radius;
+        trigger->SetRadius(trigger->Radius);
         trigger->ExitRadius = trigger->Radius;
         trigger->Enabled = 1;
         trigger->EnteredThisFrame = trigger->ExitedThisFrame = trigger->PulsedThisFrame = 0;
@@ -287,8 +287,7 @@ int32_t CScriptSystem::UpdateScriptSystemEngine_ESC_Trigger(ScriptCommand* c, in
         break;
     case ESTRF_SetRadius:
         if (ReadFloat(c, 1, &f)) {
-            trigger->Radius = f;
-            trigger->BoundingRadius = f;
+            trigger->SetRadius(f);
         } else {
             wrong(L"ESTRF_SetRadius");
         }

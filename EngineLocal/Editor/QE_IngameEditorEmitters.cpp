@@ -329,7 +329,9 @@ void FillSoundEmitterPanel()
         return;
     }
     p->GetEditBox(L"EDB_SORT")->SetText(L"SoundEmitter", true);
-    p->GetComboBox(L"COM_SOUND")->SetSelectedIndex(GetFieldId(SOUND_TABLE, emitter->SoundName));
+    // An emitter without a sound yet (one just placed) shows no row, and that is no error.
+    const int32_t sound = emitter->SoundName[0] ? GetFieldId(SOUND_TABLE, emitter->SoundName) : -1;
+    p->GetComboBox(L"COM_SOUND")->SetSelectedIndex(sound);
     p->GetEditBox(L"EDB_KEYNAME")->SetText(emitter->GetKeyName(), true);
     SetBoxFloat3(p, L"EDB_POSITION", emitter->Position);
     SetBoxFloat3(p, L"EDB_ROTATION", emitter->Rotation);

@@ -146,7 +146,7 @@ QEActor* PlaceTrigger(CMorvane_Level* level, const qeFloat3& point)
     NameObject(trigger, L"Trigger%d", level->GetTriggerCount() + 1);   // the count once it is added
     level->AddTrigger(trigger);
     trigger->Position = point;
-    trigger->Radius = EDITOR_TRIGGER_RADIUS;
+    trigger->SetRadius(EDITOR_TRIGGER_RADIUS);
     trigger->ExitRadius = EDITOR_TRIGGER_EXIT_RADIUS;
     SetSelectedObject(trigger);
     FillObjectList(EDITOR_OBJECT_LIST_GAMEPLAY);

@@ -7,6 +7,7 @@
 #include "QE_IngameEditorResourceBrush.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
+#include "Dunmarrow3GamePanels.h"
 #include "Dunmarrow3GameCamera.h"
 #include "DeveloperTools.h"
 #include "DeveloperConsole.h"
@@ -69,7 +70,9 @@ void RunButton(int32_t button)
 {
     switch (button) {
     case TB_SAVE_ALL:
-        SaveInGameEditorMap(static_cast<CMorvane_World*>(QEngine->World));
+        if (!SaveInGameEditorMap(static_cast<CMorvane_World*>(QEngine->World))) {
+            ShowMapSaveFailedNotice();
+        }
         break;
     case TB_NEW_MAP:
         ShowPanel(EDITOR_PANEL_NEW_MAP);

@@ -131,7 +131,7 @@ void UpdateEditorTriggerPanel()
     ApplyKeyNameAndPositionEdits(p, trigger);
     CEditBox* radius = p->GetEditBox(L"EDB_RADIUS1");
     if (radius->TextChanged) {
-        trigger->Radius = (float)wcstod(radius->EditText, nullptr);
+        trigger->SetRadius((float)wcstod(radius->EditText, nullptr));
     }
     CEditBox* exitRadius = p->GetEditBox(L"EDB_RADIUS2");
     if (exitRadius->TextChanged) {

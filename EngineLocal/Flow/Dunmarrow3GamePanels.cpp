@@ -146,6 +146,13 @@ void ShowSaveFailedQuestion()
     }
 }
 
+void ShowMapSaveFailedNotice()
+{
+    if (GamePanelServicesTable.ShowMapSaveFailed) {
+        GamePanelServicesTable.ShowMapSaveFailed();
+    }
+}
+
 const int32_t LOAD_FAILED_TEXT_UNITS = 512;     // the reason's text with the save or map name
 
 void ShowLoadFailedNotice(const wChar* reasonKey, const wChar* name)

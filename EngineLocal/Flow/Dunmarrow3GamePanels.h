@@ -74,6 +74,7 @@ struct GamePanelServices {
     void    (*AskTownCentrePlacement)() = nullptr;   // the popup's question on the town centre's place
     bool    (*TownCentreQuestionOpen)() = nullptr;   // that question is on the screen
     void    (*ShowSaveFailed)() = nullptr;     // the popup that reports a failed save
+    void    (*ShowMapSaveFailed)() = nullptr;  // the popup that reports a map editor save that was not whole
     void    (*ShowLoadFailed)(const wChar* reason) = nullptr;   // the popup that reports a failed load, with its reason
     void    (*ShowSpeedBar)() = nullptr;       // the game-speed bar with the current speed
     void    (*ShowTopBar)() = nullptr;         // the top bar (panel 3) with the town's name
@@ -129,6 +130,8 @@ bool IsMainMenuOpen();
 void AskTownCentrePlacement();
 bool IsTownCentreQuestionOpen();
 void ShowSaveFailedQuestion();
+// The map editor's save all wrote less than the whole map: the player is told on the popup.
+void ShowMapSaveFailedNotice();
 // The player is told why a load failed: the popup's load-failed notice over the front end
 // with the reason's text (a text key) and the save or map it concerns.
 void ShowLoadFailedNotice(const wChar* reasonKey, const wChar* name);

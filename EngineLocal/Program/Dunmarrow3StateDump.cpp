@@ -56,6 +56,7 @@
 #include "QE_IngameEditorTerrain.h"
 #include "QDL2_HUDNotifications.h"
 #include "Morvane_Path.h"
+#include "Morvane_LevelObjects.h"
 #include "QE_Frustum.h"
 #include "QE_GUI_Controls.h"
 #include "Morvane_GlobalBonuses.h"
@@ -625,6 +626,47 @@ static void AddEditorTerrain(std::string& out)
             editor.Foliage.Sort);
 }
 
+// The active level's scenery and sound emitter counts, then the last emitter's sound ("-"
+// none): what a level file placed and the map editor added.
+static void AddLevelObjects(std::string& out)
+{
+    const CMorvane_World* world = QEngine ? static_cast<const CMorvane_World*>(QEngine->World) : nullptr;
+    const CMorvane_Level* level = world ? world->GetActiveLevel() : nullptr;
+    if (!level) {
+        return;
+    }
+    const uint32_t emitters = level->GetSoundEmitterCount();
+    const CMVSoundEmitter* last = emitters > 0 ? level->GetSoundEmitterAt(emitters - 1) : nullptr;
+    AddLine(out, "LevelObjects:\t%u\t%u\t%s", level->GetSceneryCount(), emitters,
+            last && last->SoundName[0] ? FieldText(last->SoundName).c_str() : "-");
+}
+
+// A selected sound emitter: its sort, its sphere count, the selected sphere's index (-1
+// none) and radius (0 none), 1 while its spheres are edited, its sound. A selected trigger:
+// its radius, exit radius and the actor's radius.
+static void AddEditorGameplaySelection(std::string& out, const QEActor* selected)
+{
+    if (selected && selected->GetActorType() == KIND_SOUND_EMITTER) {
+        const CMVSoundEmitter* emitter = static_cast<const CMVSoundEmitter*>(selected);
+        int32_t index = -1;
+        float radius = 0.0f;
+        for (uint32_t i = 0; i < emitter->Spheres.ElementNum(); i++) {
+            if (emitter->Spheres[i] == InGameEditor.SelectedSphere) {
+                index = (int32_t)i;
+                radius = emitter->Spheres[i]->Radius;
+            }
+        }
+        AddLine(out, "EditorEmitter:\t%d\t%u\t%d\t%0.3f\t%d\t%s", emitter->Type, emitter->Spheres.ElementNum(), index,
+                radius, GameGlobal.SphereEditMode == emitter ? 1 : 0,
+                emitter->SoundName[0] ? FieldText(emitter->SoundName).c_str() : "-");
+    }
+    if (selected && selected->GetActorType() == KIND_TRIGGER) {
+        const CMVTrigger* trigger = static_cast<const CMVTrigger*>(selected);
+        AddLine(out, "EditorTrigger:\t%0.3f\t%0.3f\t%0.3f", trigger->Radius, trigger->ExitRadius,
+                trigger->BoundingRadius);
+    }
+}
+
 // The in-game editor's selection (its kind, 0 none, its position, its yaw and its key name)
 // and the transform settings (the three axis switches, random yaw, placement height) with
 // the active level's scenery count, then the catalogue's armed scenery and gameplay rows.
@@ -642,6 +684,7 @@ static void AddEditorObject(std::string& out)
     AddLine(out, "EditorTransform:\t%d\t%d\t%d\t%d\t%d\t%u\t%d\t%d", GameGlobal.AxisMoveX, GameGlobal.AxisMoveY,
             GameGlobal.AxisMoveZ, GameGlobal.RandomYawOnPlace, GameGlobal.PlaceHeightMode,
             level ? level->GetSceneryCount() : 0u, InGameEditor.PlaceSceneryRow, InGameEditor.PlaceGameplayRow);
+    AddEditorGameplaySelection(out, selected);
 }
 
 static void AddCamera(std::string& out, const QE_EngineGlobalClass* engine)
@@ -1471,6 +1514,7 @@ std::string ComposeStateDump(const std::string& request)
     AddCamera(out, engine);
     AddEditorTerrain(out);
     AddEditorObject(out);
+    AddLevelObjects(out);
     AddCutscene(out, engine);
     AddPostEffects(out);
     AddListRowsAndCalendar(out);

@@ -187,6 +187,9 @@ TEST_F(PopupPanelTest, EachKindShowsItsTextsButtonsAndTextBox)
         { 11, L"Saving failed", L"The game could not be saved. Your earlier save of that name is kept as it was.",
           L"OK", nullptr, false },
         { 12, L"Loading failed", L"The game could not be loaded.", L"OK", nullptr, false },
+        { 13, L"Saving failed",
+          L"The map was saved, but not whole: a file was not written or a path of under four points was left out.",
+          L"OK", nullptr, false },
     };
     LogCapture log;
     for (const auto& c : cases) {
@@ -207,7 +210,8 @@ TEST_F(PopupPanelTest, EachKindShowsItsTextsButtonsAndTextBox)
         EXPECT_EQ(L"", Label(L"LAB_TEXT_BIG")) << what;
 
         const bool alone =
-            c.Kind == POPUP_TOWN_CENTRE_PLACEMENT || c.Kind == POPUP_SAVE_FAILED || c.Kind == POPUP_LOAD_FAILED;
+            c.Kind == POPUP_TOWN_CENTRE_PLACEMENT || c.Kind == POPUP_SAVE_FAILED || c.Kind == POPUP_LOAD_FAILED ||
+            c.Kind == POPUP_MAP_SAVE_FAILED;
         EXPECT_EQ(!alone, Popup->GetButton(L"BTN_CANCEL")->Visible) << what;
         EXPECT_EQ(c.Kind != POPUP_TOWN_CENTRE_PLACEMENT, Popup->GetButton(L"BTN_CLOSE")->Visible) << what;
         EXPECT_TRUE(Popup->GetButton(L"BTN_ACCEPT")->Visible) << what;
@@ -308,10 +312,10 @@ TEST_F(PopupPanelTest, EachButtonAndTheBackKeyGiveTheirAnswer)
 // another opener to read.
 TEST_F(PopupPanelTest, TheFailedSaveNoticeClosesWithoutAnAnswer)
 {
-    for (const int32_t kind : { POPUP_SAVE_FAILED, POPUP_LOAD_FAILED })
+    for (const int32_t kind : { POPUP_SAVE_FAILED, POPUP_LOAD_FAILED, POPUP_MAP_SAVE_FAILED })
     for (const wChar* button : { L"BTN_ACCEPT", L"BTN_CLOSE", (const wChar*)nullptr }) {
         const std::string what = (button ? Narrow(button) : std::string("back key")) + " kind " + std::to_string(kind);
-        GameGlobal.GameFlowState = kind == POPUP_SAVE_FAILED ? EGPS_INGAME : EGPS_MAINMENU;
+        GameGlobal.GameFlowState = kind == POPUP_LOAD_FAILED ? EGPS_MAINMENU : EGPS_INGAME;
         ShowPopupPanel(kind);
         Frame();
         ASSERT_TRUE(IsPanelVisible(POPUP_PANEL_ID)) << what;
@@ -452,7 +456,7 @@ TEST_F(PopupPanelTest, TheTownNameBoxAnswersWithItsTextCutTo63)
     }
 }
 
-// Kinds 0, 8 and above 10 get only the common preparation: the texts and layout of the
+// Kinds 0, 8 and above 13 get only the common preparation: the texts and layout of the
 // opening before stay, the cancel button comes back (kind 10 had hidden it), the text box
 // goes (kind 2 had shown it), and the kind is recorded with result 0.
 TEST_F(PopupPanelTest, KindsWithoutALayoutKeepTheOneBefore)
@@ -460,7 +464,7 @@ TEST_F(PopupPanelTest, KindsWithoutALayoutKeepTheOneBefore)
     const struct {
         int32_t Before;
         int32_t Kind;
-    } cases[] = { { POPUP_TOWN_CENTRE_PLACEMENT, 0 }, { POPUP_ENTER_SAVE_NAME, 8 }, { POPUP_QUIT_GAME, 13 } };
+    } cases[] = { { POPUP_TOWN_CENTRE_PLACEMENT, 0 }, { POPUP_ENTER_SAVE_NAME, 8 }, { POPUP_QUIT_GAME, 14 } };
     for (const auto& c : cases) {
         ShowPopupPanel(c.Before);
         const std::wstring title = Label(L"LAB_TITLE"), message = Label(L"LAB_TEXT");

@@ -341,8 +341,9 @@ void CMorvane_Terrain::SetChunkMeshTags()
 ================
 CMorvane_Terrain::ReadDataMap
 
-"MapData.mpd": a version word (ignored) and the 1,048,576 words. A file that cannot be
-read whole leaves a flat map of bare ground at height 0 and an error line, so that a
+"MapData.mpd": the header word (TERRAIN_DATA_MAP_HEADER, the one value every writer puts
+there) and the 1,048,576 words. A file of another header is some other file, or one of
+another layout: it is refused as a whole. A file that cannot be read whole leaves a flat map of bare ground at height 0 and an error line, so that a
 damaged map never gives half a landscape nor one drowned below the water.
 ================
 */
@@ -358,7 +359,12 @@ bool CMorvane_Terrain::ReadDataMap(const wChar* path)
             ok = false;
         }
     }
-    ok = ok && file.ReadInt32(&version) && file.ReadInt32Array(DataMap, TERRAIN_MAP_WORDS);
+    ok = ok && file.ReadInt32(&version);
+    if (ok && version != TERRAIN_DATA_MAP_HEADER) {
+        LogMessage(L"Error! Data map <%s> has the header %d, not %d", path, (int)version, (int)TERRAIN_DATA_MAP_HEADER);
+        ok = false;
+    }
+    ok = ok && file.ReadInt32Array(DataMap, TERRAIN_MAP_WORDS);
     file.CloseFile();
     if (!ok) {
         LogMessage(L"Error! Data map <%s> cannot be read: the map is flat", path);

@@ -49,6 +49,7 @@ const int32_t TERRAIN_TILE_SIDE        = 130;          // tile words along a chu
 const int32_t TERRAIN_TILE_WORDS       = TERRAIN_TILE_SIDE * TERRAIN_TILE_SIDE;   // 16,900
 const int32_t TERRAIN_MAP_SIDE         = 1024;
 const int32_t TERRAIN_MAP_WORDS        = TERRAIN_MAP_SIDE * TERRAIN_MAP_SIDE;     // 1,048,576
+const int32_t TERRAIN_DATA_MAP_HEADER  = 1;        // the first word of "MapData.mpd": written by every writer, checked by the reader
 const int32_t TERRAIN_MAP_MIN          = -576;         // smallest x and z of the map
 const int32_t TERRAIN_MAP_MAX          = 448;          // largest x and z of the map
 const int32_t TERRAIN_TEXTURE_TABLE    = 26;           // base table of the terrain textures (column 2 the file)

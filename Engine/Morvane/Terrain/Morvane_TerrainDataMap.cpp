@@ -45,7 +45,7 @@ bool SaveDataMapFile(CMorvane_Terrain* terrain, const wChar* path)
     bool ok = false;
     QE_FileIO file;
     if (terrain && file.OpenFile(path, L"wb") == 0) {
-        ok = !file.IsPackaged() && file.WriteInt32(1) && file.WriteInt32Array(terrain->DataMap, TERRAIN_MAP_WORDS);
+        ok = !file.IsPackaged() && file.WriteInt32(TERRAIN_DATA_MAP_HEADER) && file.WriteInt32Array(terrain->DataMap, TERRAIN_MAP_WORDS);
         file.CloseFile();
         if (!ok) {
             LogMessage(L"Error! SaveDataMapFile <%s>: a write failed", path);

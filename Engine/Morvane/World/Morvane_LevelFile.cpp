@@ -528,7 +528,7 @@ static void SaveCityBuildings(QE_FileIO& out)
     }
 }
 
-static void WriteLevelText(CMorvane_Level* level, const wChar* file, QE_FileIO& out);
+static int32_t WriteLevelText(CMorvane_Level* level, const wChar* file, QE_FileIO& out);
 
 int32_t SaveLevel(CMorvane_Level* level, const wChar* file)
 {
@@ -540,8 +540,9 @@ int32_t SaveLevel(CMorvane_Level* level, const wChar* file)
     }
     // Written beside the level and put in its place only whole: a write that fails keeps
     // the level file as it was.
+    int32_t dropped = 0;
     const WholeWrite result = WriteWholeFile(file, L"w", [&](QE_FileIO& out) {
-        WriteLevelText(level, file, out);
+        dropped = WriteLevelText(level, file, out);
     });
     if (result == WholeWrite::NotOpened) {
         LogMessage(L"Error! SaveLevel <%s> cannot open the file for writing", file);
@@ -551,12 +552,20 @@ int32_t SaveLevel(CMorvane_Level* level, const wChar* file)
         LogMessage(L"Error! SaveLevel <%s> write failed; the previous file is kept", file);
         return -1;
     }
+    // The file holds everything else, but a path it could not keep is lost from it: the
+    // save is not whole, and the caller must not tell the user otherwise.
+    if (dropped > 0) {
+        LogMessage(L"Error! SaveLevel <%s> written without %d paths of fewer than 4 points", file, (int)dropped);
+        return SAVE_LEVEL_PATHS_DROPPED;
+    }
     return 0;
 }
 
-// The level's blocks, in the order its reader expects them.
-static void WriteLevelText(CMorvane_Level* level, const wChar* file, QE_FileIO& out)
+// The level's blocks, in the order its reader expects them; the count of paths left out
+// (a path of fewer than 4 points cannot be written).
+static int32_t WriteLevelText(CMorvane_Level* level, const wChar* file, QE_FileIO& out)
 {
+    int32_t dropped = 0;
     const qeFloat3& origin = level->Position;
     out.Print(L"txt:\t\n");
     out.SaveTagString(L"KeyName:", 0, level->KeyName);
@@ -615,6 +624,7 @@ static void WriteLevelText(CMorvane_Level* level, const wChar* file, QE_FileIO& 
     for (uint32_t i = 0; i < level->Paths.ElementNum(); i++) {
         if (!level->Paths[i]->SavePath(out, pathOrigin)) {
             LogMessage(L"Error! SaveLevel <%s> SavePath %d", file, (int)i);
+            dropped++;
         }
     }
     const CMorvane_World* world = level->Owner;
@@ -650,4 +660,5 @@ static void WriteLevelText(CMorvane_Level* level, const wChar* file, QE_FileIO& 
         out.Print(L"\t}\t\n");
     }
     out.Print(L"}\t\n");
+    return dropped;
 }

@@ -180,7 +180,7 @@ static void ReadKeyName(QE_TokenReader& reader, QEActor* actor)
 CMVScenery::CMVScenery()
 {
     Kind = KIND_SCENERY;
-    SetKeyName(L"");
+    EnsureNameBuffer();
     NearDistance = 7000.0f;
     ActivateDistance = 8000.0f;
     DeactivateDistance = 9000.0f;
@@ -511,7 +511,7 @@ SoundEmitterSphere* InitSoundEmitterSphere(SoundEmitterSphere* sphere)
 CMVSoundEmitter::CMVSoundEmitter()
 {
     Kind = KIND_SOUND_EMITTER;
-    SetKeyName(L"");
+    EnsureNameBuffer();
 }
 
 CMVSoundEmitter::~CMVSoundEmitter()
@@ -718,8 +718,8 @@ void CMVSoundEmitter::Release()
 CMVTrigger::CMVTrigger()
 {
     Kind = KIND_TRIGGER;
-    SetKeyName(L"");
-    BoundingRadius = Radius;
+    EnsureNameBuffer();
+    SetRadius(Radius);
 }
 
 void CMVTrigger::LoadTrigger(QE_TokenReader& reader, const qeFloat3& origin)
@@ -744,10 +744,11 @@ void CMVTrigger::LoadTrigger(QE_TokenReader& reader, const qeFloat3& origin)
         } else if (reader.Is(L"Color:")) {
             ReadFloat3(reader, &Color);
         } else if (reader.Is(L"Radius:")) {
-            if (!reader.ReadFloat(&Radius)) {
-                Radius = 0.0f;
+            float radius = 0.0f;
+            if (!reader.ReadFloat(&radius)) {
+                radius = 0.0f;
             }
-            BoundingRadius = Radius;
+            SetRadius(radius);
         } else if (reader.Is(L"ExitRadius:")) {
             reader.ReadFloat(&ExitRadius);
         } else if (reader.Is(L"PulseTimeCurrent:")) {

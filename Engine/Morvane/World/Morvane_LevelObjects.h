@@ -129,6 +129,7 @@ public:
     SoundSlot* Sound = nullptr;
     uint8_t    Playing = 0;
     qeFloat3   Color = qeFloat3(0.2f, 0.6f, 0.8f);
+    float      ColorWord = 2.0f;               // kept beside the colour; no reader in this program
     CContainer<SoundEmitterSphere> Spheres;
     EditorDrag Drag;
 
@@ -175,6 +176,9 @@ public:
     void SaveTrigger(QE_FileIO& file, const qeFloat3& origin) const;
     int32_t UpdateTrigger(const qeFloat3& camera, float frameTime);
     void Release();
+    // The trigger's radius and the actor's radius together: every writer of the radius
+    // goes through here, so that the two never differ.
+    void SetRadius(float radius) { Radius = radius; QEActor::SetRadius(radius); }
     void BeginEditorDrag(const qeFloat2& cursor) { Drag.Begin(*this, cursor); }
     bool UpdateEditorDrag(const EditorDragInput& input) { Drag.Move(*this, input); return false; }
     void EndEditorDrag() { Drag.End(); }

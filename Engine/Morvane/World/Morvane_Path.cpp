@@ -12,7 +12,7 @@ static const float LOADED_SPEED  = 200.0f;     // a path read from a file moves 
 CMVPath::CMVPath()
 {
     Kind = KIND_PATH;
-    SetKeyName(L"");
+    EnsureNameBuffer();
 }
 
 /*

@@ -197,6 +197,9 @@ public:
 
 int32_t ReadLevelFile(CMorvane_Level* level, const wChar* file);
 int32_t ReadLevelStartPosition(CMorvane_Level* level, const wChar* file);
+// 0 when the whole level is written; -1 when nothing was (the old file is kept);
+// SAVE_LEVEL_PATHS_DROPPED when the file is written but lacks a path it could not hold.
+const int32_t SAVE_LEVEL_PATHS_DROPPED = -2;
 int32_t SaveLevel(CMorvane_Level* level, const wChar* file);
 
 // An asteroid-field record of the world: value pairs, the player inside while a pair's first

@@ -3013,8 +3013,13 @@ const std::vector<MutationReader>& Readers()
           },
           [](const std::string& b) {
               const std::string words((const char*)DataMapTerrain->DataMap, (size_t)TERRAIN_MAP_WORDS * 4);
-              return b.size() == 4 + words.size() ? Same(words, b.substr(4), "the words and the file")
-                                                  : ::testing::AssertionFailure() << "a file of " << b.size() << " bytes";
+              if (b.size() != 4 + words.size()) {
+                  return ::testing::AssertionFailure() << "a file of " << b.size() << " bytes";
+              }
+              if (b.compare(0, 4, std::string("\x01\0\0\0", 4)) != 0) {
+                  return ::testing::AssertionFailure() << "a file whose header is not 1 was read";
+              }
+              return Same(words, b.substr(4), "the words and the file");
           },
           [] { DataMapTerrain.reset(); } },
         // Forest plants: a read file makes at most one plant or spot per record.

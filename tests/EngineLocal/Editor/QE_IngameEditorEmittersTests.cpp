@@ -23,6 +23,8 @@
 #include "FileTestEnvironment.h"
 #include "GuiFixtures.h"
 #include "LogCapture.h"
+#include "TestFiles.h"
+#include "QE_String.h"
 #include "ScriptedInputBackend.h"
 #include "TerrainFixtures.h"
 #include "TestDevice.h"
@@ -140,6 +142,27 @@ TEST_F(EmitterPanel, EachSortLaysOutItsRowsAndHeight)
     ASSERT_EQ(1, Spheres()->RowCount);
     EXPECT_EQ(L"1.00, 2.00, 3.00, 4.50", Row(0));
     EXPECT_EQ(L"SoundEmitter", std::wstring(Panel->GetEditBox(L"EDB_SORT")->EditText));
+}
+
+// The sound combo shows the emitter's sound; an emitter without one shows none, quietly,
+// while a sound the table lacks is an error.
+TEST_F(EmitterPanel, TheSoundComboShowsTheEmittersSound)
+{
+    struct Case {
+        const wchar_t* Sound;
+        int32_t        Row;                    // -2: the table's row 1
+        bool           Error;
+    };
+    const Case cases[] = { { L"", -1, false }, { nullptr, -2, false }, { L"NoSuchSound", -1, true } };
+    for (const Case& c : cases) {
+        CMVSoundEmitter emitter;
+        copywchar(c.Sound ? c.Sound : QueryFieldString(SOUND_TABLE, 1, 1), EMITTER_SOUND_NAME, emitter.SoundName);
+        LogCapture log;
+        Select(&emitter);
+        const std::string what = c.Sound ? Narrow(c.Sound) : "row 1";
+        EXPECT_EQ(c.Row == -2 ? 1 : c.Row, Panel->GetComboBox(L"COM_SOUND")->ListBox.SelectedIndex) << what;
+        EXPECT_EQ(c.Error, log.Contains("Error!")) << what << ": " << log.Text();
+    }
 }
 
 TEST_F(EmitterPanel, TheBoxesEditTheEmitterAndANewSoundStopsTheOld)
@@ -352,6 +375,7 @@ TEST_F(TriggerPanel, TheBoxesSetTheRadiiAndTheNameIsCut)
     LogCapture log;
     UpdateEditorTriggerPanel();
     EXPECT_FLOAT_EQ(25.5f, trigger.Radius);
+    EXPECT_FLOAT_EQ(25.5f, trigger.BoundingRadius) << "the actor's radius stayed behind";
     EXPECT_FLOAT_EQ(0.0f, trigger.ExitRadius) << "a text that is no number reads 0";
     EXPECT_EQ(std::wstring(63, L't'), std::wstring(trigger.GetKeyName()));
     EXPECT_EQ(1, log.Count("Error, void copywchar(), Str1Source larger than destination<" + std::string(63, 't') + ">"));

@@ -104,11 +104,80 @@ TEST_F(EditorObjects, EachGameplayRowPlacesItsObjectWithItsDefaults)
     ASSERT_EQ(1u, Level->GetTriggerCount());
     const CMVTrigger* trigger = Level->GetTriggerAt(0);
     EXPECT_EQ(10.0f, trigger->Radius);
+    EXPECT_EQ(10.0f, trigger->BoundingRadius) << "the actor's radius is the trigger's";
     EXPECT_EQ(0.0f, trigger->ExitRadius);
     EXPECT_EQ(100.0f, trigger->PulseTime);
     ASSERT_EQ(1u, Level->GetPathCount());
     EXPECT_EQ(0u, Level->GetPathAt(0)->PointCount());
     EXPECT_EQ(1u, Level->GetSoundEmitterCount());
+}
+
+// The three editor actors as their constructors leave them: kind, an empty name buffer of
+// their own, and the class's own words (a trigger's radius is the actor's).
+TEST(EditorActors, EachConstructorSetsItsKindNameBufferAndRadius)
+{
+    CMVTrigger trigger;
+    CMVSoundEmitter emitter;
+    CMVPath path;
+    struct Case {
+        const char*    Name;
+        const QEActor* Actor;
+        uint8_t        Kind;
+    };
+    const Case cases[] = {
+        { "trigger", &trigger, 5 },
+        { "sound emitter", &emitter, 25 },
+        { "path", &path, 11 },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.Kind, c.Actor->GetActorType()) << c.Name;
+        ASSERT_NE(nullptr, c.Actor->KeyName) << c.Name << " has no name buffer";
+        EXPECT_EQ(0, c.Actor->KeyName[0]) << c.Name;
+    }
+    EXPECT_EQ(1.0f, trigger.Radius);
+    EXPECT_EQ(1.0f, trigger.BoundingRadius);
+    EXPECT_EQ(2.0f, trigger.ExitRadius);
+    EXPECT_EQ(100.0f, trigger.PulseTime);
+    EXPECT_EQ(0, trigger.TriggerSort);
+    EXPECT_EQ(2.0f, emitter.ColorWord);
+    EXPECT_EQ(-1, emitter.SoundId);
+    EXPECT_EQ(0u, emitter.Spheres.ElementNum());
+    EXPECT_EQ(-1, path.Faction);
+    EXPECT_EQ(1, path.Sort);
+    EXPECT_EQ(4u, path.Spline.ControlPoints.Capacity);
+    EXPECT_EQ(8u, path.Spline.ControlPoints.GrowStep);
+}
+
+TEST(EditorActors, TheNameBufferIsMadeOnceAndKeptAfterwards)
+{
+    QEActor actor;
+    ASSERT_EQ(nullptr, actor.KeyName);
+    EXPECT_TRUE(actor.EnsureNameBuffer());
+    ASSERT_NE(nullptr, actor.KeyName);
+    EXPECT_EQ(0, actor.KeyName[0]);
+    wChar* const made = actor.KeyName;
+    actor.SetKeyName(L"Kept");
+    EXPECT_FALSE(actor.EnsureNameBuffer()) << "a second call made another buffer";
+    EXPECT_EQ(made, actor.KeyName);
+    EXPECT_EQ("Kept", Narrow(actor.GetKeyName())) << "a second call emptied the name";
+    CMVTrigger trigger;
+    EXPECT_FALSE(trigger.EnsureNameBuffer()) << "the constructor made none";
+}
+
+// Every way a trigger's radius is set keeps the actor's radius beside it.
+TEST(EditorActors, SettingTheRadiusSetsTheActorsRadius)
+{
+    const float radii[] = { 0.0f, 2.5f, 10.0f, 480.0f };
+    for (float r : radii) {
+        QEActor actor;
+        actor.SetRadius(r);
+        EXPECT_EQ(r, actor.BoundingRadius);
+        CMVTrigger trigger;
+        trigger.SetRadius(r);
+        EXPECT_EQ(r, trigger.Radius);
+        EXPECT_EQ(r, trigger.BoundingRadius);
+        EXPECT_EQ(2.0f, trigger.ExitRadius) << "the exit radius is its own";
+    }
 }
 
 TEST_F(EditorObjects, NamesCountTheObjectsOfTheirKind)

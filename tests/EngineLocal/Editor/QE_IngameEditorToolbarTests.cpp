@@ -5,6 +5,11 @@
 #include "QE_IngameEditorToolbar.h"
 #include "QE_IngameEditorSave.h"
 #include "QE_EditorPanelFrame.h"
+#include "QE_IngameEditorFoliage.h"
+#include "QE_IngameEditorPaths.h"
+#include "QDL2_PendingServices.h"
+#include "Dunmarrow3GamePanels.h"
+#include "Morvane_Path.h"
 #include "QDL2_GameGlobal.h"
 #include "Dunmarrow3GameCamera.h"
 #include "Morvane_World.h"
@@ -236,6 +241,44 @@ TEST_F(EditorToolbar, TheEditorProgramsFrameKeepsItsOwnDragStrip)
     EXPECT_FLOAT_EQ(21.0f, properties->DragRegion[3]);
 }
 
+// Each editor panel's own layout or show step gives the panel the size of the frame table,
+// L being the height of the panel's list as its file loads it, and the frame follows the
+// width: the close button 20 short of the right edge, the drag strip ending 41 short.
+TEST_F(EditorToolbar, EachPanelsStepSizesItsFrameByTheTable)
+{
+    struct Case {
+        int32_t        Panel;
+        void (*Step)();
+        const wchar_t* List;                   // the list whose height H adds to, or none
+        float          W, H;
+    };
+    const Case cases[] = {
+        { EDITOR_PANEL_OBJECT_PROPERTIES, InitObjectPropertiesPanel, nullptr, 278.0f, 153.0f },
+        { EDITOR_PANEL_OBJECT_CATALOGUE, ShowObjectCataloguePanel, L"LSB_OBJECTLIST", 278.0f, 46.0f },
+        { EDITOR_PANEL_OBJECT_LIST, ShowObjectListPanel, L"LSB_OBJECTLIST", 278.0f, 46.0f },
+        { EDITOR_PANEL_TRANSFORM, ShowTransformPanel, nullptr, 254.0f, 188.0f },
+        { EDITOR_PANEL_FOLIAGE_BRUSH, InitFoliageBrushPanel, L"LSB_BRUSH_MODELS", 278.0f, 333.0f },
+        { EDITOR_PANEL_PATH_POINTS, InitEditorPathParam, L"LSB_PATH_POINTS", 392.0f, 232.0f },
+    };
+    for (const Case& c : cases) {
+        CGuiPanel* panel = PanelTable[(uint32_t)c.Panel];
+        float list = 0.0f;
+        if (c.List) {
+            ASSERT_NE(nullptr, panel->GetListBox(c.List)) << c.Panel;
+            list = panel->GetListBox(c.List)->Size.y;
+            EXPECT_GT(list, 0.0f) << c.Panel << ": the list has no height";
+        }
+        panel->SetSize(qeFloat2(1.0f, 1.0f));
+        c.Step();
+        EXPECT_FLOAT_EQ(c.W, panel->Size.x) << c.Panel;
+        EXPECT_FLOAT_EQ(list + c.H, panel->Size.y) << c.Panel;
+        EXPECT_FLOAT_EQ(c.W - 20.0f, panel->GetButton(L"BTN_WINEXIT")->Position.x) << c.Panel;
+        EXPECT_FLOAT_EQ(c.W - 41.0f, panel->DragRegion[2]) << c.Panel;
+        const CSprite3x1Holder* strip = panel->GetSprite3x1Holder(L"S31_WINSTATUSBAR");
+        EXPECT_FLOAT_EQ(c.W - 24.0f, strip->Position.x + strip->Size.x) << c.Panel;
+    }
+}
+
 // Save all: a world whose active level was read from folder A and whose data map lies in
 // folder B.
 class EditorSaveAll : public ::testing::Test {
@@ -328,6 +371,69 @@ TEST_F(EditorSaveAll, TheLevelAndItsMapFilesGoIntoTheirFolders)
     ASSERT_EQ(1u, back->GetSceneryCount());
     EXPECT_STREQ(QueryFieldString(SCENERY_TABLE, 1, 1), back->GetSceneryAt(0)->ModelKey);
     EXPECT_FLOAT_EQ(30.0f, back->GetSceneryAt(0)->Position.x);
+}
+
+int MapSaveFailedNotices = 0;
+
+// A path of three points cannot be written: save all writes every file all the same, the
+// level without that path, and the toolbar tells the user the save was not whole. With a
+// fourth point the same save is whole and tells nothing.
+TEST_F(EditorSaveAll, APathLeftOutMakesTheSaveAFailureTheToolbarShows)
+{
+    CMorvane_Level* level = MakeLevel();
+    CMVTrigger* trigger = new CMVTrigger;
+    trigger->SetKeyName(L"Trigger1");
+    level->AddTrigger(trigger);
+    CMVPath* path = new CMVPath;
+    path->SetKeyName(L"PTH_Short");
+    for (int i = 0; i < 3; i++) {
+        path->Spline.AddControlPoint(qeFloat3(5.0f * (float)i, 0.0f, 1.0f));
+    }
+    level->AddPath(path);
+    ASSERT_NO_FATAL_FAILURE(LoadFrontEndPanels());
+    InitEditorToolbarPanel();
+    ShowPanel(EDITOR_PANEL_TOOLBAR);
+    CGuiPanel* toolbar = PanelTable[EDITOR_PANEL_TOOLBAR];
+    void* const world = QEngine->World;
+    QEngine->World = &World;
+    void (*const shown)() = GamePanelServicesTable.ShowMapSaveFailed;
+    GamePanelServicesTable.ShowMapSaveFailed = [] { MapSaveFailedNotices++; };
+    MapSaveFailedNotices = 0;
+    auto saveAll = [&] {
+        toolbar->GetButton(L"BTN_SAVE_ALL")->Clicked = true;
+        UpdateEditorToolbar();
+        toolbar->GetButton(L"BTN_SAVE_ALL")->Clicked = false;
+    };
+
+    LogCapture log;
+    saveAll();
+    EXPECT_EQ(1, MapSaveFailedNotices) << "the user was not told";
+    EXPECT_TRUE(log.Contains("Error! SaveLevel <SaveAllA\\Map.lev> written without 1 paths of fewer than 4 points"))
+        << log.Text();
+    for (const wchar_t* file : { L"SaveAllA\\Map.lev", L"SaveAllA\\MapData.mpd", L"SaveAllA\\TreesData.trd",
+                                 L"SaveAllB\\ForestPlantData.fpt", L"SaveAllB\\LairsData.ldt" }) {
+        EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(file)) << Narrow(file) << " not written";
+    }
+    {
+        CMorvane_World again;
+        CMorvane_Level* back = again.CreateLevel();
+        ASSERT_EQ(0, ReadLevelFile(back, L"SaveAllA\\Map.lev"));
+        EXPECT_EQ(1u, back->GetTriggerCount()) << "the rest of the level was lost";
+        EXPECT_EQ(0u, back->GetPathCount());
+    }
+
+    path->Spline.AddControlPoint(qeFloat3(20.0f, 0.0f, 1.0f));
+    saveAll();
+    EXPECT_EQ(1, MapSaveFailedNotices) << "a whole save was reported as a failure";
+    {
+        CMorvane_World again;
+        CMorvane_Level* back = again.CreateLevel();
+        ASSERT_EQ(0, ReadLevelFile(back, L"SaveAllA\\Map.lev"));
+        EXPECT_EQ(1u, back->GetPathCount());
+    }
+    GamePanelServicesTable.ShowMapSaveFailed = shown;
+    QEngine->World = world;
+    ReleaseEditorPanels();
 }
 
 TEST_F(EditorSaveAll, TheWaterMaskGoesBesideTheDataMap)

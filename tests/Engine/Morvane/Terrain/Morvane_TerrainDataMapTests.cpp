@@ -83,6 +83,47 @@ TEST_F(TerrainDataMap, TheDataMapFileIsAVersionWordAndEveryWord)
     EXPECT_EQ(0, memcmp(back.DataMap, Terrain.DataMap, sizeof(int32_t) * TERRAIN_MAP_WORDS));
 }
 
+// A file whose header word is not the writers' 1 is refused whole: an error line, a failure
+// and the flat map of bare ground, whatever its words hold.
+TEST_F(TerrainDataMap, AHeaderOtherThanOneIsRefused)
+{
+    ScratchFolder folder(L"DataMapHeader");
+    for (int32_t i = 0; i < TERRAIN_MAP_WORDS; i++) {
+        Terrain.DataMap[i] = 2000 + (i % 300);
+    }
+    ASSERT_TRUE(SaveDataMapFile(&Terrain, L"Good.mpd"));
+    const std::string good = ReadFileBytes(L"Good.mpd");
+    ASSERT_EQ(4194308u, good.size());
+    struct Case {
+        uint32_t Header;
+        bool     Read;
+        const char* Line;
+    };
+    const Case cases[] = {
+        { 1u, true, nullptr },
+        { 0u, false, "Error! Data map <Header.mpd> has the header 0, not 1" },
+        { 2u, false, "Error! Data map <Header.mpd> has the header 2, not 1" },
+        { 0xFFFFFFFFu, false, "Error! Data map <Header.mpd> has the header -1, not 1" },
+        { 0x01000000u, false, "Error! Data map <Header.mpd> has the header 16777216, not 1" },
+    };
+    for (const Case& c : cases) {
+        std::string bytes = good;
+        memcpy(&bytes[0], &c.Header, 4);
+        ASSERT_TRUE(WriteFileBytes(L"Header.mpd", bytes));
+        CMorvane_Terrain back;
+        LogCapture log;
+        EXPECT_EQ(c.Read, back.ReadDataMap(L"Header.mpd")) << c.Header;
+        if (c.Read) {
+            EXPECT_EQ(0, memcmp(back.DataMap, Terrain.DataMap, sizeof(int32_t) * TERRAIN_MAP_WORDS)) << c.Header;
+            EXPECT_FALSE(log.Contains("Error!")) << log.Text();
+        } else {
+            EXPECT_TRUE(log.Contains(c.Line)) << log.Text();
+            EXPECT_EQ(TERRAIN_FLAT_GROUND_WORD, back.DataMap[0]) << c.Header;
+            EXPECT_EQ(TERRAIN_FLAT_GROUND_WORD, back.DataMap[TERRAIN_MAP_WORDS - 1]) << c.Header;
+        }
+    }
+}
+
 TEST_F(TerrainDataMap, TheBlendTargetsAreSavedBesideTheDataMap)
 {
     ASSERT_TRUE(HasTestDevice());

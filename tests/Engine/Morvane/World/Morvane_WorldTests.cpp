@@ -397,7 +397,12 @@ TEST(LevelFileTest, PathBlocksInTheGameAndInTheEditors)
             ASSERT_GT(level.Paths[0]->PointCount(), 0u);
             EXPECT_NEAR(c.FirstX, level.Paths[0]->Position.x + level.Paths[0]->Point(0).x, 1e-4f);
         }
-        SaveLevel(fixture.Level, L"Paths_Saved.lev");
+        // A path the file cannot hold makes the save a failure, though the rest is written.
+        const int32_t saveResult = SaveLevel(fixture.Level, L"Paths_Saved.lev");
+        EXPECT_EQ(c.Paths > 0 && !c.Written ? SAVE_LEVEL_PATHS_DROPPED : 0, saveResult);
+        EXPECT_EQ(c.Paths > 0 && !c.Written,
+                  log.Contains("Error! SaveLevel <Paths_Saved.lev> written without 1 paths of fewer than 4 points"))
+            << log.Text();
         if (c.Line[0]) {
             EXPECT_TRUE(log.Contains(c.Line)) << log.Text();
         }
@@ -405,6 +410,7 @@ TEST(LevelFileTest, PathBlocksInTheGameAndInTheEditors)
             EXPECT_TRUE(log.Contains("Error! SaveLevel <Paths_Saved.lev> SavePath 0")) << log.Text();
         }
         const std::string saved = ReadFileBytes(L"Paths_Saved.lev");
+        EXPECT_NE(std::string::npos, saved.find("KeyName:\tAfter")) << "the rest of the level was not written";
         EXPECT_EQ(c.Written, saved.find("Path:\t\r\n") != std::string::npos) << saved;
         if (c.Written) {
             // Read back the same way, the path stands where it stood.
