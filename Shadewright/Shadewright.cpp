@@ -2,6 +2,7 @@
 #include "ShadewrightCamera.h"
 #include "ShadewrightFunction.h"
 #include "ShadewrightDialogs.h"
+#include "ShadewrightModelLoad.h"
 #include "EditorMessageLine.h"
 #include "PanelFrame.h"
 #include "PanelMenu.h"

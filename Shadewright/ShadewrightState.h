@@ -13,6 +13,7 @@
 class QEActor;
 
 const int EDITOR_PATH_CAPACITY = 260;
+const int EDITOR_FILE_NAME_CAPACITY = 256;
 
 struct EditorSettings {
     wChar   ConfigurationPath[EDITOR_PATH_CAPACITY] = {};   // stored whether or not the file exists
@@ -71,6 +72,7 @@ struct EditorState {
     float          BoneScaleSigns[3] = { 1.0f, 1.0f, -1.0f };
     uint8_t        ToolsPanelFirstShow = 1;     // the first showing applies preset entry 0
     wChar          LastSavedAssemblyPath[256] = {};
+    wChar          CurrentFileName[EDITOR_FILE_NAME_CAPACITY] = {};   // the file opened for editing
 };
 
 EditorState&    GetEditorState();

@@ -46,8 +46,6 @@ void Shadewright_ImportModel_FBX(const wChar* path, int, bool)
     EnsureEditorErrorLine();
     EditorErrorLine->Print(L"FBX import not available: %s", path);
 }
-void LoadAssemblyToShadewright(const wChar*) { PENDING("LoadAssemblyToShadewright"); }
-void NewModel(const wChar*) { PENDING("NewModel"); }
 void CaptureCubemap(CubemapCapture* capture)
 {
     if (!capture || !capture->RenderCallback || !capture->TargetCamera) {
@@ -73,6 +71,7 @@ void ShowViewOptionsPanel()
     }
 }
 void ShowShadewrightPropsPanel() { PENDING("ShowShadewrightPropsPanel"); }
+void RefreshShadewrightPBRPropsPanel() { PENDING("RefreshShadewrightPBRPropsPanel"); }
 void ShowAssemblyEditorPropsPanel(bool) { PENDING("ShowAssemblyEditorPropsPanel"); }
 void RefreshCollisionList() { PENDING("RefreshCollisionList"); }
 void RefreshChildAssemblyList() { PENDING("RefreshChildAssemblyList"); }

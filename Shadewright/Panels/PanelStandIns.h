@@ -42,8 +42,6 @@ void ReSaveMorvaCollisionModel(bool withW);
 void ReSaveMorvaCollisionModelToBin();
 // The FBX layer is not there yet: the import says so on the error line and adds nothing.
 void Shadewright_ImportModel_FBX(const wChar* path, int importKind, bool collision);
-void LoadAssemblyToShadewright(const wChar* path);
-void NewModel(const wChar* path);
 // Renders the six faces through the record's callback and bakes them into its output
 // file; nothing without a render callback and a camera.
 struct CubemapCapture;
@@ -61,6 +59,7 @@ void CopyMaterial(uint32_t sourceMaterial, uint32_t destinationMaterial);
 void ShowShadowCascadePanel();
 void ShowViewOptionsPanel();
 void ShowShadewrightPropsPanel();
+void RefreshShadewrightPBRPropsPanel();
 void ShowAssemblyEditorPropsPanel(bool keepSelection);
 void RefreshCollisionList();
 void RefreshChildAssemblyList();
