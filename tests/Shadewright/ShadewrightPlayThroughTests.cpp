@@ -442,6 +442,33 @@ TEST(ShadewrightAssetFiles, SavesModelsAndAnAssemblyChoosesAPresetAndPacksAHeigh
     ASSERT_TRUE(play.ClickControl(3, "BTN_ASSEMBLY_SAVE")) << play.LastFailure();
     EXPECT_GE(play.WaitForLogLine("Assembly saved: EditorSaves\\Boxes.asb", StepMs), 0) << play.LastFailure();
     EXPECT_NE(ReadFileBytes(L"EditorSaves\\Boxes.asb").find("EditorSaves\\BoxBin.mdl"), std::string::npos);
+    // Opened again: the window's title names it after the fixed title.
+    ASSERT_TRUE(AnswerNextDialog("EditorSaves\\Boxes.asb"));
+    ASSERT_TRUE(play.ClickControl(3, "BTN_ASSEMBLY_LOAD")) << play.LastFailure();
+    EXPECT_GE(play.WaitForLogLine("FileDialog <Morva assembly file> answered <", StepMs, 0, true), 0) << play.LastFailure();
+    std::string title;
+    for (int i = 0; i < 50 && title.find(" - EditorSaves") == std::string::npos; i++) {
+        char text[300] = {};
+        GetWindowTextA(play.Window(), text, 300);
+        title = text;
+        Sleep(100);
+    }
+    EXPECT_EQ(title, "Morvane Editor (alpha) - Tessary - EditorSaves\\Boxes.asb");
+
+    // The level mode: a new level from the default level file, saved where the dialog says.
+    ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.EditorLayout == 9; }, PanelMs, &dump));
+    ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL_NEW")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(3));
+    ASSERT_TRUE(AnswerNextDialog("EditorSaves\\Level.lev"));
+    ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL_SAVE")) << play.LastFailure();
+    EXPECT_GE(play.WaitForLogLine("FileDialog <Save Level> answered <", StepMs, 0, true), 0) << play.LastFailure();
+    std::string level;
+    for (int i = 0; i < 50 && level.empty(); i++) {
+        level = ReadFileBytes(L"EditorSaves\\Level.lev");
+        Sleep(100);
+    }
+    EXPECT_NE(level.find("EDITOR_DEFAULT"), std::string::npos) << "the default level's key name";
 
     PostMessageW(play.Window(), WM_CLOSE, 0, 0);
     EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
