@@ -29,7 +29,6 @@ bool PackFilesForPublish(const wChar* const*, const wChar*, const wChar* const*)
     PENDING("PackFilesForPublish");
     return false;
 }
-void ReSaveMorvaModelToObj() { PENDING("ReSaveMorvaModelToObj"); }
 void RecalculateTangents(QE_Mesh*, const uint8_t[4]) { PENDING("RecalculateTangents"); }
 void RepairDegenerateTangents(QE_Mesh*) { PENDING("RepairDegenerateTangents"); }
 bool IsAsyncMeshLoading()

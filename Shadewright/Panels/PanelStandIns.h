@@ -32,7 +32,6 @@ bool ConvertAssembliesToBinary(const wChar* prefix);
 // One data package per kind (".sal", ...) of the list ended by an empty entry; the kinds of
 // the last list are taken from the prefix's tree. True when every package was written.
 bool PackFilesForPublish(const wChar* const* kinds, const wChar* prefix, const wChar* const* kindsFromPrefix);
-void ReSaveMorvaModelToObj();
 // The two mesh repairs of the tools panel: tangents rebuilt from the triangles with the
 // mirror options (mirror direction, mirror tangent x, y, z), and unusable tangents replaced.
 void RecalculateTangents(QE_Mesh* mesh, const uint8_t mirrorOptions[4]);

@@ -5,6 +5,7 @@
 #include "QDL2_PendingServices.h"
 #include "ShadewrightCamera.h"
 #include "ShadewrightFunction.h"
+#include "ShadewrightModelResave.h"
 #include "ShadewrightState.h"
 #include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"

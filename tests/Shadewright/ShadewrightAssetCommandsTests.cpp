@@ -4,6 +4,7 @@
 // name is taken already (the file stays, only the name changes).
 #include "PanelMenu.h"
 #include "PanelMenuFiles.h"
+#include "ShadewrightModelResave.h"
 #include "ShadewrightState.h"
 #include "GuiFixtures.h"
 #include "QE_GUI_Panel.h"
@@ -244,6 +245,36 @@ TEST_F(ToolbarCommands, TheSavesWhoseWritersAreMissingAreDisabled)
         EXPECT_TRUE(EditorPanel(EP_TOOLBAR)->GetButton(key)->Disabled) << Narrow(key);
     }
     EXPECT_FALSE(EditorPanel(EP_TOOLBAR)->GetButton(L"BTN_SAVEMODEL")->Disabled);
+}
+
+int CountLines(const std::string& text, const std::string& start)
+{
+    int n = 0;
+    size_t at = 0;
+    while (at < text.size()) {
+        const size_t end = text.find('\n', at);
+        if (text.compare(at, start.size(), start) == 0) {
+            n++;
+        }
+        at = end == std::string::npos ? text.size() : end + 1;
+    }
+    return n;
+}
+
+// The tools panel's model re-save: the chosen model as an OBJ file, every corner of its
+// triangles; a cancelled open writes nothing.
+TEST_F(ToolbarCommands, AModelIsResavedAsObj)
+{
+    Answers = { L"MorvaData\\Models\\Box\\Box.mdl", L"AsmFixture\\Resaved.obj" };
+    ReSaveMorvaModelToObj();
+    const std::string obj = ReadFileBytes(L"AsmFixture\\Resaved.obj");
+    EXPECT_EQ(CountLines(obj, "v "), 24);
+    EXPECT_EQ(CountLines(obj, "vn "), 24);
+    EXPECT_EQ(CountLines(obj, "vt "), 24);
+    EXPECT_EQ(CountLines(obj, "f "), 12);
+    Answers = { L"" };
+    ReSaveMorvaModelToObj();
+    EXPECT_TRUE(Answers.empty()) << "the open dialog was asked and cancelled";
 }
 
 }   // namespace
