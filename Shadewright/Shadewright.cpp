@@ -3,6 +3,7 @@
 #include "ShadewrightFunction.h"
 #include "ShadewrightDialogs.h"
 #include "ShadewrightModelLoad.h"
+#include "ShadewrightImportFbx.h"
 #include "EditorMessageLine.h"
 #include "PanelFrame.h"
 #include "PanelMenu.h"
@@ -303,7 +304,7 @@ static bool InsideControl(const CGuiBaseObject* control, POINT point)
 
 // Position, previous position and rotation zero, scale 1; the shown and in-view flags as
 // given, the hidden flag off.
-static void ResetInstance(uint32_t id, uint8_t firstFlag, uint8_t secondFlag)
+void ResetInstance(uint32_t id, uint8_t firstFlag, uint8_t secondFlag)
 {
     if (MeshInstance* instance = GetMeshInstance(id)) {
         memset(instance->State.WorldPosition, 0, sizeof(instance->State.WorldPosition));
@@ -406,7 +407,7 @@ void HandleDroppedFiles(const std::vector<std::wstring>& paths, POINT point)
                         ResetInstance(id, 0, 0);
                     }
                 } else if (ext == L"fbx") {
-                    Shadewright_ImportModel_FBX(file.Relative.c_str(), 0, true);
+                    Shadewright_ImportModel_FBX(file.Relative.c_str(), 0, ImportCollision, nullptr, true, false, false);
                 }
                 collisionChanged = true;
                 continue;
@@ -442,8 +443,7 @@ void HandleDroppedFiles(const std::vector<std::wstring>& paths, POINT point)
                 }
             }
         } else if (ext == L"fbx" && (int)i != importedFbx) {
-            if (assemblyPanel && assemblyPanel->Visible) {
-                Shadewright_ImportModel_FBX(file.Relative.c_str(), 4, false);
+            if (assemblyPanel && assemblyPanel->Visible && ImportFbxAsNewAssemblyPart(file.Relative.c_str())) {
                 partsChanged = true;
                 if (withTextures) {
                     withTextures = false;
@@ -894,16 +894,32 @@ static void ComposeEditorDumpLines(std::string& out)
              state.SelectedMeshInstance == 0xFFFFFFFFu ? -1 : (int)state.SelectedMeshInstance,
              state.CurrentAssembly ? 1 : 0, state.SelectedLevelObject ? 1 : 0, state.F1Presses);
     out += line;
+    // The current mesh as the engine holds it (vertices, indices, subsets, materials, ready),
+    // and the current assembly's parts and collision meshes.
+    const QE_Mesh* mesh = nullptr;
+    if (state.SelectedMeshInstance != 0xFFFFFFFFu) {
+        const StaticMeshList* list = GetStaticMeshList();
+        const uint16_t slot = GetMeshIdSlot(state.SelectedMeshInstance);
+        mesh = slot < list->Slots.ElementNum() && list->Slots[slot]->InUse ? list->Slots[slot] : nullptr;
+    }
+    snprintf(line, sizeof(line), "EditorMesh:\t%d\t%d\t%d\t%d\t%d\n", mesh ? mesh->MeshVertexBuffer.VertexCount : -1,
+             mesh ? mesh->MeshVertexBuffer.IndexCount : -1, mesh ? (int)mesh->MeshSubset.ElementNum() : -1,
+             mesh ? (int)mesh->MeshMaterials.ElementNum() : -1, mesh ? (int)mesh->Ready : 0);
+    out += line;
+    snprintf(line, sizeof(line), "EditorAssembly:\t%d\t%d\n",
+             state.CurrentAssembly ? (int)state.CurrentAssembly->Meshes.ElementNum() : -1,
+             state.CurrentAssembly ? (int)state.CurrentAssembly->CollisionMeshes.ElementNum() : -1);
+    out += line;
     // The preview light and where the shadow set-up of the last frame put the sun's eye
     // (10 towards the sun from the origin).
     const qeFloat3 light = state.PreviewLightPosition;
     const qeFloat3 eye = QEngine->CascadedShadows.LightPosition;
     // The import options: the eleven flags in the settings' order, then the nine bone signs
     // (position, rotation, scale).
-    const EditorSettings& o = state.Settings;
-    snprintf(line, sizeof(line), "ImportOptions:\t%d%d%d%d\t%d%d%d%d\t%d%d%d", o.FbxRotateAndNormals[0], o.FbxRotateAndNormals[1],
-             o.FbxRotateAndNormals[2], o.FbxRotateAndNormals[3], o.FbxMirrorAndTangents[0], o.FbxMirrorAndTangents[1],
-             o.FbxMirrorAndTangents[2], o.FbxMirrorAndTangents[3], o.FbxFlipVertex[0], o.FbxFlipVertex[1], o.FbxFlipVertex[2]);
+    const FbxImportOptions& o = state.Settings.FbxImport;
+    snprintf(line, sizeof(line), "ImportOptions:\t%d%d%d%d\t%d%d%d%d\t%d%d%d", o.rotateVerticesX90, o.flipNormalX,
+             o.flipNormalY, o.flipNormalZ, o.mirrorPositiveTangent, o.flipTangentX, o.flipTangentY, o.flipTangentZ,
+             o.flipVertexX, o.flipVertexY, o.flipVertexZ);
     out += line;
     for (const float* signs : { state.BonePositionSigns, state.BoneRotationSigns, state.BoneScaleSigns }) {
         snprintf(line, sizeof(line), "\t%g %g %g", signs[0], signs[1], signs[2]);

@@ -25,6 +25,9 @@ float UpdateEditorFrameTimer();
 // Shortcut permission of the letter keys: no visible edit box takes typed text and the
 // camera mode is not the free camera.
 bool  LetterShortcutsAllowed();
+// The instance of the id placed at the origin, unturned, at scale 1, its two display flags
+// set as given (the editor's shown models 1, 1; collision meshes 0, 0), not hidden.
+void  ResetInstance(uint32_t id, uint8_t firstFlag, uint8_t secondFlag);
 // The key table of WM_KEYDOWN (virtual-key codes); true when the key acted.
 bool  HandleEditorKey(WPARAM key);
 

@@ -85,6 +85,30 @@ Keys in any order and number; a later key wins. A tutorial link that does not fi
 "Resolution:" without two positive numbers keeps the size the game configuration gave.
 ================
 */
+const FbxImportOptionKey FBX_IMPORT_OPTION_KEYS[11] = {
+    { L"FBXIMPORT_RotVert_X90:", &FbxImportOptions::rotateVerticesX90 },
+    { L"FBXIMPORT_FlipNor_X:", &FbxImportOptions::flipNormalX },
+    { L"FBXIMPORT_FlipNor_Y:", &FbxImportOptions::flipNormalY },
+    { L"FBXIMPORT_FlipNor_Z:", &FbxImportOptions::flipNormalZ },
+    { L"FBXIMPORT_MirrorPositiveTan:", &FbxImportOptions::mirrorPositiveTangent },
+    { L"FBXIMPORT_FlipTan_X:", &FbxImportOptions::flipTangentX },
+    { L"FBXIMPORT_FlipTan_Y:", &FbxImportOptions::flipTangentY },
+    { L"FBXIMPORT_FlipTan_Z:", &FbxImportOptions::flipTangentZ },
+    { L"FBXIMPORT_FlipVert_X:", &FbxImportOptions::flipVertexX },
+    { L"FBXIMPORT_FlipVert_Y:", &FbxImportOptions::flipVertexY },
+    { L"FBXIMPORT_FlipVert_Z:", &FbxImportOptions::flipVertexZ },
+};
+
+static const FbxImportOptionKey* FindFbxImportOptionKey(const wChar* token)
+{
+    for (const FbxImportOptionKey& option : FBX_IMPORT_OPTION_KEYS) {
+        if (wcscmp(token, option.Key) == 0) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
 void LoadShadewrightConfigurationFrom(EditorSettings* settings, const wChar* path)
 {
     copywchar(path, EDITOR_PATH_CAPACITY, settings->ConfigurationPath);
@@ -116,28 +140,8 @@ void LoadShadewrightConfigurationFrom(EditorSettings* settings, const wChar* pat
             }
         } else if (wcscmp(token, L"AlternativeCameraMovement:") == 0) {
             settings->AlternativeCameraMovement = FlagOf(ReadIntegerToken(file, packaged), packaged);
-        } else if (wcscmp(token, L"FBXIMPORT_FlipNor_X:") == 0) {
-            settings->FbxRotateAndNormals[1] = ReadIntegerToken(file, false) != 0;
-        } else if (wcscmp(token, L"FBXIMPORT_FlipNor_Y:") == 0) {
-            settings->FbxRotateAndNormals[2] = ReadIntegerToken(file, false) != 0;
-        } else if (wcscmp(token, L"FBXIMPORT_FlipNor_Z:") == 0) {
-            settings->FbxRotateAndNormals[3] = ReadIntegerToken(file, false) != 0;
-        } else if (wcscmp(token, L"FBXIMPORT_FlipTan_X:") == 0) {
-            settings->FbxMirrorAndTangents[1] = ReadIntegerToken(file, false) != 0;
-        } else if (wcscmp(token, L"FBXIMPORT_FlipTan_Y:") == 0) {
-            settings->FbxMirrorAndTangents[2] = ReadIntegerToken(file, false) != 0;
-        } else if (wcscmp(token, L"FBXIMPORT_FlipTan_Z:") == 0) {
-            settings->FbxMirrorAndTangents[3] = ReadIntegerToken(file, false) != 0;
-        } else if (wcscmp(token, L"FBXIMPORT_RotVert_X90:") == 0) {
-            settings->FbxRotateAndNormals[0] = ReadIntegerToken(file, false) != 0;
-        } else if (wcscmp(token, L"FBXIMPORT_FlipVert_X:") == 0) {
-            settings->FbxFlipVertex[0] = ReadIntegerToken(file, false) != 0;
-        } else if (wcscmp(token, L"FBXIMPORT_FlipVert_Y:") == 0) {
-            settings->FbxFlipVertex[1] = ReadIntegerToken(file, false) != 0;
-        } else if (wcscmp(token, L"FBXIMPORT_FlipVert_Z:") == 0) {
-            settings->FbxFlipVertex[2] = ReadIntegerToken(file, false) != 0;
-        } else if (wcscmp(token, L"FBXIMPORT_MirrorPositiveTan:") == 0) {
-            settings->FbxMirrorAndTangents[0] = ReadIntegerToken(file, false) != 0;
+        } else if (const FbxImportOptionKey* option = FindFbxImportOptionKey(token)) {
+            settings->FbxImport.*(option->Flag) = ReadIntegerToken(file, false) != 0;
         } else if (wcscmp(token, L"SHOW_SELECTION_OUTLINE:") == 0) {
             settings->ShowSelectionOutline = ReadIntegerToken(file, false) != 0;
         } else if (wcscmp(token, L"ModsEnabled:") == 0) {
@@ -495,6 +499,7 @@ void ReleaseEditor()
         delete state.CurrentAssembly;
     }
     state.CurrentAssembly = nullptr;
+    state.SceneAssembly.ReleaseAssemblyElements();
     state.SceneAssembly.Release();
     ReleaseEditorPanelData();
     if (state.LightMarkerModel != 0xFFFFFFFFu) {

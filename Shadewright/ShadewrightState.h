@@ -15,16 +15,35 @@ class QEActor;
 const int EDITOR_PATH_CAPACITY = 260;
 const int EDITOR_FILE_NAME_CAPACITY = 256;
 
+// The FBX import's axis and sign options (the configuration's "FBXIMPORT_..." keys, the
+// tools panel's check boxes and the import presets set them; every import reads them).
+struct FbxImportOptions {
+    uint8_t rotateVerticesX90 = 1;             // "FBXIMPORT_RotVert_X90:": a turn of -pi/2 about X
+    uint8_t flipNormalX = 0;                   // "FBXIMPORT_FlipNor_X:": -1 on X of the normal matrix
+    uint8_t flipNormalY = 1;                   // "FBXIMPORT_FlipNor_Y:"
+    uint8_t flipNormalZ = 0;                   // "FBXIMPORT_FlipNor_Z:"
+    uint8_t mirrorPositiveTangent = 1;         // "FBXIMPORT_MirrorPositiveTan:": the sign the FlipTan flags force
+    uint8_t flipTangentX = 1;                  // "FBXIMPORT_FlipTan_X:": force the sign of the tangent's x
+    uint8_t flipTangentY = 1;                  // "FBXIMPORT_FlipTan_Y:"
+    uint8_t flipTangentZ = 1;                  // "FBXIMPORT_FlipTan_Z:"
+    uint8_t flipVertexX = 0;                   // "FBXIMPORT_FlipVert_X:": -1 on X of the vertex matrix
+    uint8_t flipVertexY = 0;                   // "FBXIMPORT_FlipVert_Y:"
+    uint8_t flipVertexZ = 0;                   // "FBXIMPORT_FlipVert_Z:"
+};
+
+// The configuration key of each flag, in the order above.
+struct FbxImportOptionKey {
+    const wChar* Key;
+    uint8_t FbxImportOptions::*Flag;
+};
+extern const FbxImportOptionKey FBX_IMPORT_OPTION_KEYS[11];
+
 struct EditorSettings {
     wChar   ConfigurationPath[EDITOR_PATH_CAPACITY] = {};   // stored whether or not the file exists
     uint8_t HelpOnStart = 1;
     uint8_t AlternativeCameraMovement = 0;
     wChar   TutorialLink[EDITOR_PATH_CAPACITY] = {};
-    // rotate 90 degrees about X, flip normal X, Y, Z
-    uint8_t FbxRotateAndNormals[4] = { 1, 0, 1, 0 };
-    // mirror positive tangent, flip tangent X, Y, Z
-    uint8_t FbxMirrorAndTangents[4] = { 1, 1, 1, 1 };
-    uint8_t FbxFlipVertex[3] = { 0, 0, 0 };
+    FbxImportOptions FbxImport;
     uint8_t ShowSelectionOutline = 1;
     uint8_t ModsEnabled = 0;
 };

@@ -10,7 +10,7 @@ set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
 
-packages="wine64,xvfb,xauth,libgl1-mesa-dri,g++-mingw-w64-x86-64-posix,gcc-mingw-w64-x86-64-posix,mingw-w64-tools,cmake,ninja-build,googletest,x11-apps,xdotool,imagemagick,ca-certificates"
+packages="wine64,xvfb,xauth,libgl1-mesa-dri,g++-mingw-w64-x86-64-posix,gcc-mingw-w64-x86-64-posix,mingw-w64-tools,cmake,ninja-build,googletest,x11-apps,xdotool,imagemagick,ca-certificates,assimp-utils"
 key=$(printf '%s' "$packages" | sha256sum | cut -c1-12)
 cache=${TESSARY_ROOT_CACHE:-/var/cache/tessary}
 root="$cache/root-$key"
@@ -46,9 +46,14 @@ make_root() {
     touch "$root.tmp/.ready"
     rm -rf "$root"
     mv "$root.tmp" "$root"
-    # Old roots made from another package list are no longer used.
-    find "$cache" -maxdepth 1 -name 'root-*' ! -name "root-$key" -exec rm -rf {} + 2>/dev/null || true
     exec 9>&-
+    # Roots of other package lists are left alone: another checkout on this machine may
+    # still run its commands in one (there is no way to tell from here). They can be
+    # removed by hand once no checkout uses their list.
+    for old in "$cache"/root-*; do
+        [ "$old" != "$root" ] && [ -d "$old" ] && echo "buildenv: an older root is still there: $old" >&2
+    done
+    return 0
 }
 
 need_host_tools

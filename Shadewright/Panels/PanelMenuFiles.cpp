@@ -2,6 +2,8 @@
 #include "EditorMessageLine.h"
 #include "PanelMenu.h"
 #include "PanelStandIns.h"
+#include "ShadewrightImportFbx.h"
+#include "ShadewrightModelLoad.h"
 #include "ShadewrightState.h"
 #include "Morvane_World.h"
 #include "QE_Assembly.h"
@@ -147,7 +149,9 @@ static void NewAssembly()
         state.CurrentAssembly->SetRotation(qeFloat3(0.0f, 0.0f, 0.0f));
         state.CurrentAssembly->Scale = qeFloat3(1.0f, 1.0f, 1.0f);
     } else {
-        state.CurrentAssembly = new QE_Assembly();
+        // The editor's own assembly record, which the model loads use too and the release
+        // frees, becomes the current assembly.
+        state.CurrentAssembly = &state.SceneAssembly;
     }
     state.CurrentParticleEmitter = nullptr;
     state.CurrentBeam = nullptr;
@@ -321,8 +325,7 @@ static void AddNewMesh(const wChar* path)
         NewModel(path);
     } else if (extension == L"fbx" || extension == L"FBX" || extension == L"Fbx") {
         if (state.CurrentAssembly) {
-            state.CurrentAssembly->Meshes.Add(new QE_AssemblyMesh());
-            Shadewright_ImportModel_FBX(path, 4, false);
+            ImportFbxAsNewAssemblyPart(path);  // a new part appended, the mode-4 import into it
         }
     }
 }

@@ -35,12 +35,15 @@ bool IsAsyncMeshLoading()
 }
 void ReSaveMorvaCollisionModel(bool) { PENDING("ReSaveMorvaCollisionModel"); }
 void ReSaveMorvaCollisionModelToBin() { PENDING("ReSaveMorvaCollisionModelToBin"); }
-void Shadewright_ImportModel_FBX(const wChar* path, int, bool)
+QE_Mesh* ImportFbxSkinnedModel(FbxScene*, const wChar* path, QE_AssemblyMesh*, bool animationOnly, const qeMatrix&,
+                               const qeMatrix&)
 {
-    PENDING("Shadewright_ImportModel_FBX");
-    LogMessage(L"Error! FBX import of <%s>: not available", path);
+    PENDING("ImportFbxSkinnedModel");
+    LogMessage(L"Error! ImportFBX <%s>: skinned models and animations (%s) are not imported yet", path,
+               animationOnly ? L"animations only" : L"model");
     EnsureEditorErrorLine();
-    EditorErrorLine->Print(L"FBX import not available: %s", path);
+    EditorErrorLine->Print(L"Skinned FBX import not available: %s", path);
+    return nullptr;
 }
 void CaptureCubemap(CubemapCapture* capture)
 {
@@ -67,7 +70,6 @@ void ShowViewOptionsPanel()
     }
 }
 void ShowShadewrightPropsPanel() { PENDING("ShowShadewrightPropsPanel"); }
-void RefreshShadewrightPBRPropsPanel() { PENDING("RefreshShadewrightPBRPropsPanel"); }
 void ShowAssemblyEditorPropsPanel(bool) { PENDING("ShowAssemblyEditorPropsPanel"); }
 void RefreshCollisionList() { PENDING("RefreshCollisionList"); }
 void RefreshChildAssemblyList() { PENDING("RefreshChildAssemblyList"); }

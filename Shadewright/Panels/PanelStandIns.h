@@ -37,8 +37,12 @@ void RepairDegenerateTangents(QE_Mesh* mesh);
 bool IsAsyncMeshLoading();
 void ReSaveMorvaCollisionModel(bool withW);
 void ReSaveMorvaCollisionModelToBin();
-// The FBX layer is not there yet: the import says so on the error line and adds nothing.
-void Shadewright_ImportModel_FBX(const wChar* path, int importKind, bool collision);
+// Skinned models and animations from an FBX scene (modes 7, with animationOnly for the
+// animations alone): not built yet; says so on the error line and gives none.
+class FbxScene;
+class QE_AssemblyMesh;
+QE_Mesh* ImportFbxSkinnedModel(FbxScene* scene, const wChar* path, QE_AssemblyMesh* target, bool animationOnly,
+                               const qeMatrix& vertexMatrix, const qeMatrix& normalMatrix);
 // Renders the six faces through the record's callback and bakes them into its output
 // file; nothing without a render callback and a camera.
 struct CubemapCapture;
@@ -47,9 +51,8 @@ void AddDebugPoint(const qeFloat3& point, float scale, float life);
 void SetAsyncLoading(bool on);
 
 // What the toolbar's asset file commands use of later panels: the scene editing's position
-// history, the PBR material panel's refill, the material copy of the material panel.
+// history and the material copy of the material panel.
 void ClearEditorPositionHistory();
-void RefreshShadewrightPBRPropsPanel();
 void CopyMaterial(uint32_t sourceMaterial, uint32_t destinationMaterial);
 
 // Panels shown, refreshed or filled by the toolbar and the keys.

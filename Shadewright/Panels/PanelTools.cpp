@@ -351,13 +351,14 @@ static void ApplyImportOptionBoxes(CGuiPanel* panel)
         const wChar* Key;
         uint8_t*     Flag;
     };
+    FbxImportOptions& f = state.Settings.FbxImport;
     const FlagBox flags[] = {
-        { L"CHB_ROTX", &state.Settings.FbxRotateAndNormals[0] },       { L"CHB_FLIPX", &state.Settings.FbxRotateAndNormals[1] },
-        { L"CHB_FLIPY", &state.Settings.FbxRotateAndNormals[2] },      { L"CHB_FLIPZ", &state.Settings.FbxRotateAndNormals[3] },
-        { L"CHB_MIRRORDIR", &state.Settings.FbxMirrorAndTangents[0] }, { L"CHB_MIRRORTANX", &state.Settings.FbxMirrorAndTangents[1] },
-        { L"CHB_MIRRORTANY", &state.Settings.FbxMirrorAndTangents[2] }, { L"CHB_MIRRORTANZ", &state.Settings.FbxMirrorAndTangents[3] },
-        { L"CHB_FLIP_VERTEX_X", &state.Settings.FbxFlipVertex[0] },    { L"CHB_FLIP_VERTEX_Y", &state.Settings.FbxFlipVertex[1] },
-        { L"CHB_FLIP_VERTEX_Z", &state.Settings.FbxFlipVertex[2] },
+        { L"CHB_ROTX", &f.rotateVerticesX90 },           { L"CHB_FLIPX", &f.flipNormalX },
+        { L"CHB_FLIPY", &f.flipNormalY },                { L"CHB_FLIPZ", &f.flipNormalZ },
+        { L"CHB_MIRRORDIR", &f.mirrorPositiveTangent },  { L"CHB_MIRRORTANX", &f.flipTangentX },
+        { L"CHB_MIRRORTANY", &f.flipTangentY },          { L"CHB_MIRRORTANZ", &f.flipTangentZ },
+        { L"CHB_FLIP_VERTEX_X", &f.flipVertexX },        { L"CHB_FLIP_VERTEX_Y", &f.flipVertexY },
+        { L"CHB_FLIP_VERTEX_Z", &f.flipVertexZ },
     };
     for (const FlagBox& box : flags) {
         CCheckBox* check = panel->GetCheckBox(box.Key);
@@ -460,7 +461,9 @@ void UpdateToolsPanel()
     }
     if (Clicked(panel, L"BTN_RECALCULATETANGENTS")) {
         if (QE_Mesh* mesh = SelectedMesh()) {
-            RecalculateTangents(mesh, GetEditorSettings().FbxMirrorAndTangents);
+            const FbxImportOptions& f = GetEditorSettings().FbxImport;
+            const uint8_t mirror[4] = { f.mirrorPositiveTangent, f.flipTangentX, f.flipTangentY, f.flipTangentZ };
+            RecalculateTangents(mesh, mirror);
         }
     }
     ApplyImportOptionBoxes(panel);

@@ -7,6 +7,8 @@
 #include "PlayThrough.h"
 #include "TestFiles.h"
 #include "TextureKit.h"
+#include "FbxDocumentWriter.h"
+#include "FbxSceneWriter.h"
 #include "Morvane_Terrain.h"
 #include "QE_MeshFiles.h"
 #include "QE_StaticMeshList.h"
@@ -448,6 +450,108 @@ TEST(ShadewrightAssetFiles, SavesModelsAndAnAssemblyChoosesAPresetAndPacksAHeigh
         ADD_FAILURE() << "unexplained: " << line;
     }
     DeleteTree(L"PackedMap");
+}
+
+// Screenshots of F6 (the whole frame and the meshes on black): the fewer distinct colours of
+// the two pictures, the meshes' picture.
+int MeshPictureColours(PlayThrough& play)
+{
+    for (const std::wstring& old : FilesIn(L"Screenshots", L"Dunmarrow2_*.png")) {
+        DeleteFileW(old.c_str());
+    }
+    const int from = (int)play.Log().size();
+    if (!play.PressKey("F6") || play.WaitForLogLine("SaveScreenShot<<<<<<", StepMs, from) < 0) {
+        return -1;
+    }
+    const std::vector<std::wstring> shots = FilesIn(L"Screenshots", L"Dunmarrow2_*.png");
+    ID3D11Device* device = nullptr;
+    if (shots.size() != 2 ||
+        FAILED(D3D11CreateDevice(nullptr, D3D_DRIVER_TYPE_WARP, nullptr, 0, nullptr, 0, D3D11_SDK_VERSION, &device, nullptr,
+                                 nullptr))) {
+        return -1;
+    }
+    CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    int colours[2] = { -1, -1 };
+    for (int i = 0; i < 2; i++) {
+        UINT width = 0, height = 0;
+        ReadPng(device, shots[(size_t)i], &width, &height, &colours[i]);
+    }
+    device->Release();
+    return std::min(colours[0], colours[1]);
+}
+
+// An FBX file dropped on the editor's window while the assembly editor is shown becomes a
+// new part of the current assembly: the engine reports its vertices, subsets and
+// materials, and the meshes' picture shows it.
+TEST(ShadewrightFbxDrop, ADroppedFbxBecomesAPartAndIsDrawn)
+{
+    ASSERT_TRUE(WriteFileBytes(L"ShadewrightConfiguration.cfg", SETTINGS));
+    DeleteFileW(L"DropFiles.request");
+    MakeFolders(L"Data\\Models\\FbxDrop");
+    // A far-away OBJ part of a new assembly; the FBX crate stands at the origin.
+    ASSERT_TRUE(WriteFileBytes(L"Data\\Models\\FbxDrop\\Far.obj",
+                               "o Far\nv 5000 0 0\nv 5001 0 0\nv 5000 1 0\nvt 0 0\nvn 0 0 1\nf 1/1/1 2/1/1 3/1/1\n"));
+    FbxWriterScene scene;
+    FbxWriterNode crate;
+    crate.Name = "Crate";
+    crate.HasMesh = true;
+    crate.Mesh = FbxCubeMesh(true);
+    crate.Mesh.PolygonMaterials = { 0 };
+    crate.Materials = { "Wood" };
+    scene.Nodes.push_back(crate);
+    ASSERT_TRUE(WriteFileBytes(L"Data\\Models\\FbxDrop\\Crate.fbx",
+                               FbxWriteBinary(FbxSceneDocument(scene, 7500), 7500, FBX_ARRAYS_DEFLATED)));
+    PlayThrough play(L"Shadewright.exe", L"Shadewright");
+    ASSERT_TRUE(play.Start()) << play.LastFailure();
+    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitFrames(5, StepMs, &dump)) << play.LastFailure();
+    wchar_t here[MAX_PATH];
+    GetCurrentDirectoryW(MAX_PATH, here);
+    const std::string folder = Narrow(here);
+    auto drop = [&](const char* file) {
+        const std::string request = "500 400\n" + folder + "\\Data\\Models\\FbxDrop\\" + file + "\n";
+        return WriteFileBytes(L"DropFiles.request.new", request) &&
+               MoveFileExW(L"DropFiles.request.new", L"DropFiles.request", MOVEFILE_REPLACE_EXISTING);
+    };
+    // A new assembly from the toolbar shows the assembly editor; the OBJ drop gives it a part.
+    ASSERT_TRUE(play.ClickControl(3, "BTN_ASSEMBLY_NEW")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.HasCurrentAssembly == 1 && d.IsPanelVisible(7); },
+                                  PanelMs, &dump))
+        << "the new assembly is current and the assembly editor shown";
+    ASSERT_TRUE(drop("Far.obj"));
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) {
+        const std::vector<std::string> parts = d.Fields("EditorAssembly:");
+        return parts.size() >= 3 && parts[1] != "0";
+    }, PanelMs, &dump)) << "the OBJ drop gives the assembly a part";
+    const std::vector<std::string> before = dump.Fields("EditorAssembly:");
+    ASSERT_GE(before.size(), 3u);
+    const int partsBefore = std::stoi(before[1]);
+    const int meshColoursBefore = MeshPictureColours(play);
+    EXPECT_GE(meshColoursBefore, 0);
+    EXPECT_LE(meshColoursBefore, 4) << "the far part is out of view";
+
+    ASSERT_TRUE(drop("Crate.fbx"));
+    EXPECT_GE(play.WaitForLogLine("ImportFBX <Data\\Models\\FbxDrop\\Crate.fbx>", StepMs), 0) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState(
+        [&](const GameStateDump& d) {
+            const std::vector<std::string> parts = d.Fields("EditorAssembly:");
+            return parts.size() >= 3 && std::stoi(parts[1]) == partsBefore + 1;
+        },
+        PanelMs, &dump))
+        << "the FBX became a new part";
+    const std::vector<std::string> mesh = dump.Fields("EditorMesh:");
+    ASSERT_GE(mesh.size(), 6u);
+    EXPECT_EQ(mesh[1], "36") << "6 quads, 2 triangles each, a vertex per corner";
+    EXPECT_EQ(mesh[2], "36");
+    EXPECT_EQ(mesh[3], "1") << "one subset";
+    EXPECT_EQ(mesh[4], "1") << "one material";
+    EXPECT_EQ(mesh[5], "1") << "ready";
+    EXPECT_EQ(dump.Fields("EditorAssembly:")[2], before[2]) << "nothing joined the collision list";
+    EXPECT_GT(MeshPictureColours(play), 4) << "the crate is drawn in the meshes' picture";
+
+    PostMessageW(play.Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
 }
 
 }   // namespace

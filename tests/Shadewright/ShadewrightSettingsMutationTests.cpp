@@ -25,10 +25,10 @@ EditorSettings Read;
 ::testing::AssertionResult Sound(const EditorSettings& s)
 {
     const uint8_t flags[] = { s.HelpOnStart, s.AlternativeCameraMovement, s.ShowSelectionOutline, s.ModsEnabled,
-                              s.FbxRotateAndNormals[0], s.FbxRotateAndNormals[1], s.FbxRotateAndNormals[2],
-                              s.FbxRotateAndNormals[3], s.FbxMirrorAndTangents[0], s.FbxMirrorAndTangents[1],
-                              s.FbxMirrorAndTangents[2], s.FbxMirrorAndTangents[3], s.FbxFlipVertex[0],
-                              s.FbxFlipVertex[1], s.FbxFlipVertex[2] };
+                              s.FbxImport.rotateVerticesX90, s.FbxImport.flipNormalX, s.FbxImport.flipNormalY,
+                              s.FbxImport.flipNormalZ, s.FbxImport.mirrorPositiveTangent, s.FbxImport.flipTangentX,
+                              s.FbxImport.flipTangentY, s.FbxImport.flipTangentZ, s.FbxImport.flipVertexX,
+                              s.FbxImport.flipVertexY, s.FbxImport.flipVertexZ };
     for (uint8_t flag : flags) {
         if (flag > 1) {
             return ::testing::AssertionFailure() << "a flag of " << (int)flag;

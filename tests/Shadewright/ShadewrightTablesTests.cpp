@@ -60,7 +60,7 @@ TEST_P(ShadewrightSettings, ReadsTheTokens)
     EXPECT_EQ(QEngine->ScreenHeight, c.Height) << c.Name;
     EXPECT_EQ(settings.HelpOnStart, c.Help) << c.Name;
     EXPECT_EQ(settings.AlternativeCameraMovement, c.Alternative) << c.Name;
-    EXPECT_EQ(settings.FbxRotateAndNormals[2], c.NormalY) << c.Name;
+    EXPECT_EQ(settings.FbxImport.flipNormalY, c.NormalY) << c.Name;
     EXPECT_EQ(settings.ShowSelectionOutline, c.Outline) << c.Name;
     EXPECT_EQ(settings.ModsEnabled, c.Mods) << c.Name;
     EXPECT_STREQ(settings.TutorialLink, c.Link ? c.Link : SHADEWRIGHT_HELP_PAGE) << c.Name;
@@ -76,7 +76,7 @@ TEST(ShadewrightSettingsFile, AMissingFileKeepsTheDefaultsAndAnEmptyLink)
     EditorSettings settings;
     LoadShadewrightConfigurationFrom(&settings, L"NoSuchFile.cfg");
     EXPECT_EQ(settings.HelpOnStart, 1);
-    EXPECT_EQ(settings.FbxMirrorAndTangents[0], 1);
+    EXPECT_EQ(settings.FbxImport.mirrorPositiveTangent, 1);
     EXPECT_STREQ(settings.TutorialLink, L"");
     EXPECT_STREQ(settings.ConfigurationPath, L"NoSuchFile.cfg");
 }
