@@ -9,6 +9,7 @@
 #include "PanelMenu.h"
 #include "PanelPopups.h"
 #include "PanelStandIns.h"
+#include "ShadewrightFolderCommands.h"
 #include "PanelTools.h"
 #include "QE_EditorRender.h"
 #include "QE_EditorUpdate.h"

@@ -7,10 +7,6 @@
 #include "QE_GUI_Panel.h"
 #include "QE_EditorRender.h"
 
-void ConvertFolderModelsToText(bool) { PENDING("ConvertFolderModelsToText"); }
-void ConvertFolderModelsToBin(bool) { PENDING("ConvertFolderModelsToBin"); }
-void ConvertFolderModelsToCollisionText(bool) { PENDING("ConvertFolderModelsToCollisionText"); }
-void ConvertFolderModelsToCollisionBin(bool) { PENDING("ConvertFolderModelsToCollisionBin"); }
 void ConvertFolderAnimationsToBin() { PENDING("ConvertFolderAnimationsToBin"); }
 void ConvertFolderAnimationsToText() { PENDING("ConvertFolderAnimationsToText"); }
 void ConvertFolderObjToCollisionText() { PENDING("ConvertFolderObjToCollisionText"); }

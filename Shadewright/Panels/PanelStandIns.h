@@ -17,10 +17,7 @@ class QEActor;
 
 // Import, conversion and asset writers. The folder commands ask for their folder, convert
 // and report their own completion (nothing when the browser is cancelled).
-void ConvertFolderModelsToText(bool saveToTemp);
-void ConvertFolderModelsToBin(bool saveToTemp);
-void ConvertFolderModelsToCollisionText(bool saveToTemp);
-void ConvertFolderModelsToCollisionBin(bool saveToTemp);
+// The model folder commands are in ShadewrightFolderCommands.h.
 void ConvertFolderAnimationsToBin();
 void ConvertFolderAnimationsToText();
 void ConvertFolderObjToCollisionText();

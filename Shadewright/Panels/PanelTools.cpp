@@ -2,6 +2,7 @@
 #include "EditorMessageLine.h"
 #include "PanelImportPresets.h"
 #include "PanelStandIns.h"
+#include "ShadewrightFolderCommands.h"
 #include "QDL2_PendingServices.h"
 #include "ShadewrightCamera.h"
 #include "ShadewrightFunction.h"
