@@ -910,6 +910,24 @@ static void ComposeEditorDumpLines(std::string& out)
              state.CurrentAssembly ? (int)state.CurrentAssembly->Meshes.ElementNum() : -1,
              state.CurrentAssembly ? (int)state.CurrentAssembly->CollisionMeshes.ElementNum() : -1);
     out += line;
+    // The edited assembly's mesh elements as the mesh manager holds them: id, vertex type,
+    // vertices, indices, subsets, materials, and whether the mesh is ready to draw.
+    if (state.CurrentAssembly) {
+        for (uint32_t i = 0; i < state.CurrentAssembly->Meshes.ElementNum(); i++) {
+            const int32_t id = state.CurrentAssembly->Meshes[i]->MeshId;
+            const StaticMeshList* list = GetStaticMeshList();
+            const uint16_t slot = GetMeshIdSlot((uint32_t)id);
+            if (id == -1 || slot >= list->Slots.ElementNum()) {
+                continue;
+            }
+            const QE_Mesh* mesh = list->Slots[slot];
+            snprintf(line, sizeof(line), "EditorAssemblyMesh:\t%d\t%d\t%d\t%d\t%d\t%d\t%d\n", id,
+                     mesh->MeshVertexBuffer.VertexType, mesh->MeshVertexBuffer.VertexCount,
+                     mesh->MeshVertexBuffer.IndexCount, (int)mesh->MeshSubset.ElementNum(),
+                     (int)mesh->MeshMaterials.ElementNum(), IsMeshReady((uint32_t)id) ? 1 : 0);
+            out += line;
+        }
+    }
     // The preview light and where the shadow set-up of the last frame put the sun's eye
     // (10 towards the sun from the origin).
     const qeFloat3 light = state.PreviewLightPosition;

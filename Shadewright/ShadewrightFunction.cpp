@@ -493,8 +493,9 @@ void ReleaseEditor()
             DestroyAmbient(&mixer, ambient);
         }
     }
+    // The elements first (their meshes and emitters), then the records that hold them.
     if (state.CurrentAssembly && state.CurrentAssembly != &state.SceneAssembly) {
-        state.CurrentAssembly->ReleaseAssemblyElements();   // its parts first: Release reports any left
+        state.CurrentAssembly->ReleaseAssemblyElements();
         state.CurrentAssembly->Release();
         delete state.CurrentAssembly;
     }

@@ -44,15 +44,10 @@ qeFloat3 TriangleUDirection(const qeFloat3& a, const qeFloat3& b, const qeFloat3
 }
 
 // The sum of a vertex's face directions with its part along the normal taken away, made
-// unit length; a zero remainder stays zero.
+// unit length: a zero remainder stays zero, an infinite one gives not-a-number components.
 qeFloat3 OrthogonalTangent(const qeFloat3& n, const qeFloat3& sum)
 {
-    const qeFloat3 t = sum - n * DotFloat3(n, sum);
-    const float lengthSquared = DotFloat3(t, t);
-    if (lengthSquared == 0.0f) {
-        return qeFloat3(0.0f, 0.0f, 0.0f);
-    }
-    return t * (1.0f / std::sqrt(lengthSquared));
+    return NormalizeFloat3(sum - n * DotFloat3(n, sum));
 }
 
 // The shared steps over any vertex and face storage: the index check, the sums, the

@@ -83,6 +83,8 @@
 //                   eye-x eye-y eye-z fly-speed alternative-movement
 //   Selection:      selected mesh instance (-1 none), current assembly (0/1), selected level
 //                   object (0/1), the error line's test presses (F1)
+//   EditorAssemblyMesh: id vertex-type vertices indices subsets materials ready(0/1)
+//                   (one line per mesh element of the edited assembly)
 //   Decrees:        chosen-count free-influence influence-total, then key active per chosen
 //                   decree in slot order (free influence unclamped: total less every cost)
 //   DecreeBonus:    key policy-part total       (one line per bonus the chosen decrees give)

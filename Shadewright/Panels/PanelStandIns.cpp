@@ -212,3 +212,4 @@ int LevelObjectKindOf(QEActor*)
     PENDING("LevelObjectKindOf");
     return -1;
 }
+void SaveSkinModel(QE_Mesh*, const wChar*) { PENDING("SaveSkinModel"); }

@@ -181,3 +181,6 @@ void UpdatePatchPanel();
 void UpdatePointPathPanel();
 void UpdateRangePathPanel();
 int LevelObjectKindOf(QEActor* object);
+// The four files of a skinned FBX import beside its file (text model, material file,
+// animations, animation system); not built yet: it writes nothing.
+void SaveSkinModel(QE_Mesh* mesh, const wChar* path);

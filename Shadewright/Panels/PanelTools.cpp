@@ -5,6 +5,7 @@
 #include "ShadewrightFolderCommands.h"
 #include "QDL2_PendingServices.h"
 #include "ShadewrightCamera.h"
+#include "ShadewrightFolderCommands.h"
 #include "ShadewrightFunction.h"
 #include "ShadewrightModelResave.h"
 #include "ShadewrightState.h"

@@ -125,6 +125,16 @@ TEST(NewModel, ReplacesTheAssemblysMeshesWithTheObjModel)
         EXPECT_EQ(expected[s].FirstIndex, mesh->MeshSubset[(uint32_t)s]->FirstIndex);
         EXPECT_EQ(expected[s].EndIndex, mesh->MeshSubset[(uint32_t)s]->EndIndex);
     }
+    EXPECT_NE(nullptr, vb.VertexBuffer) << "the GPU buffers are made";
+    EXPECT_NE(nullptr, vb.IndexBuffer);
+    EXPECT_NE(nullptr, vb.ConstantBuffer);
+    MeshInstance* shown = GetMeshInstance(id);
+    ASSERT_NE(nullptr, shown);
+    EXPECT_EQ(1, shown->State.InUse);
+    EXPECT_EQ(1, shown->State.Visible);
+    EXPECT_EQ(1, shown->State.InView);
+    EXPECT_EQ(1, mesh->Shown);
+    EXPECT_EQ(0, mesh->LoadFailed);
     EXPECT_EQ(6u, vb.Indices.Data[6]) << "the second object's first index";
     EXPECT_EQ(17u, vb.Indices.Data[17]);
     ASSERT_EQ(2u, mesh->MeshMaterials.ElementNum());
@@ -235,4 +245,27 @@ TEST(AssemblyLoad, AnAssemblyBecomesTheEditedModelAtTheOrigin)
     LoadAssemblyToShadewright(L"NoSuchAssembly.asb");
     EXPECT_NE(std::string::npos, ErrorLine().find("Can't_open_assembly_<NoSuchAssembly.asb>")) << ErrorLine();
     EXPECT_EQ(0u, assembly->Meshes.ElementNum());
+}
+
+// The form is told by the file's first bytes: the text assembly and its binary twin open
+// alike, their meshes read and ready.
+TEST(AssemblyLoad, TextAndBinaryFormsOpenAlike)
+{
+    EditorState& state = GetEditorState();
+    size_t meshes[2] = {};
+    const wchar_t* paths[2] = { L"Data\\Models\\Signpost\\Signpost.asb", L"Data\\Models\\Signpost\\Signpost_bin.asb" };
+    for (int i = 0; i < 2; i++) {
+        SCOPED_TRACE(Narrow(paths[i]));
+        EnsureErrorLinePrints();
+        LoadAssemblyToShadewright(paths[i]);
+        ASSERT_EQ(&state.SceneAssembly, state.CurrentAssembly);
+        meshes[i] = state.SceneAssembly.Meshes.ElementNum();
+        ASSERT_GT(meshes[i], 0u);
+        for (uint32_t m = 0; m < state.SceneAssembly.Meshes.ElementNum(); m++) {
+            EXPECT_TRUE(IsMeshReady((uint32_t)state.SceneAssembly.Meshes[m]->MeshId));
+        }
+        EXPECT_EQ("", ErrorLine());
+    }
+    EXPECT_EQ(1, state.SceneAssembly.LoadedFromBinary) << "the twin was read as binary";
+    EXPECT_EQ(meshes[0], meshes[1]);
 }

@@ -10,8 +10,10 @@
 #include "EngineRootEnvironment.h"
 #include "LogCapture.h"
 #include "TestFiles.h"
+#include "ProcessTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -376,4 +378,70 @@ TEST(ObjExport, AFileThatCannotBeCreatedIsReported)
     EXPECT_FALSE(ExportMeshToObj(&record, L"NoSuchFolder\\Deeper\\Out.obj"));
     EXPECT_TRUE(log.Contains("Error! ExportMeshToObj <NoSuchFolder\\Deeper\\Out.obj>: the file cannot be created"));
     EXPECT_EQ("", ReadFileBytes(L"NoSuchFolder\\Deeper\\Out.obj"));
+}
+
+namespace {
+
+// The corners of every face of a model, in face order, as "x y z" with two decimals.
+std::vector<std::string> CornerPositions(const ObjModel& model)
+{
+    std::vector<std::string> corners;
+    for (uint32_t s = 0; s < model.Subsets.ElementNum(); s++) {
+        const ObjSubset& subset = *model.Subsets[s];
+        for (uint32_t f = 0; f < subset.Faces.ElementNum(); f++) {
+            for (int32_t corner : subset.Faces[f]->Corners) {
+                const qeFloat3& p = *subset.Positions[(uint32_t)corner];
+                char text[96];
+                snprintf(text, sizeof(text), "%.2f %.2f %.2f", p.x, p.y, p.z);
+                corners.push_back(text);
+            }
+        }
+    }
+    return corners;
+}
+
+const char* const TWO_OBJECTS = "o box\nv -1 -1 -1\nv 1 -1 -1\nv 1 1 -1\nv -1 1 -1\nvt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\n"
+                                "vn 0 0 -1\nf 1/1/1 4/4/1 3/3/1\nf 1/1/1 3/3/1 2/2/1\no side\nv 2 0 0\nv 3 0 0\n"
+                                "v 2 1 0\nvt 0 0\nvt 1 0\nvt 0 1\nvn 0 0 1\nf 5/5/2 6/6/2 7/7/2\n";
+
+} // namespace
+
+// Files of another program: the build root's assimp writes an OBJ file of our fixture with
+// its own writer (all vertex lines first, then each mesh's faces under "g" and "usemtl"),
+// and reads the file our writer wrote, writing it again; the reader takes both with the
+// same corners.
+TEST(ObjOtherProgram, FilesWrittenByAnIndependentToolReadWithTheSameCorners)
+{
+    ScratchFolder folder(L"ObjOtherProgram");
+    ASSERT_TRUE(WriteFileBytes(L"Ours.obj", TWO_OBJECTS));
+    ObjModel ours;
+    ASSERT_TRUE(LoadObjModel(L"Ours.obj", &ours));
+    ASSERT_EQ(2u, ours.Subsets.ElementNum());
+    const std::vector<std::string> expected = CornerPositions(ours);
+    ASSERT_EQ(9u, expected.size());
+
+    std::string failure;
+    ASSERT_TRUE(RunUnixShellCommand("assimp export Ours.obj Theirs.obj -fobj", 60000, nullptr, &failure))
+        << failure << " (is assimp in the build root?)";
+    ObjModel theirs;
+    ASSERT_TRUE(LoadObjModel(L"Theirs.obj", &theirs)) << ReadFileBytes(L"Theirs.obj");
+    EXPECT_EQ(1u, theirs.Subsets.ElementNum()) << "their meshes' faces follow all vertex lines: one subset";
+    EXPECT_EQ(expected, CornerPositions(theirs));
+    EXPECT_EQ(9u, theirs.Subsets[0]->TexCoords[0].ElementNum()) << "p/t/n corners";
+    EXPECT_EQ(9u, theirs.Subsets[0]->Normals.ElementNum());
+
+    // Our writer's file of a mesh, through their reader and writer, back into ours.
+    const std::vector<float> floats = { 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 0, 0, 1, 0,
+                                        0, 2, 0, 0, 0, 1, 1, 0, 0, 0, 1, 1, 2, 0, 0, 0, 1, 1, 0, 0, 1, 1 };
+    MeshFixture mesh(VD_XYZNTUV, floats, { 0, 1, 2, 2, 1, 3 });
+    ObjExportMesh record;
+    GetMeshVerticesForObj(&record, mesh.Mesh, false);
+    ASSERT_TRUE(ExportMeshToObj(&record, L"Written.obj"));
+    ASSERT_TRUE(RunUnixShellCommand("assimp export Written.obj Rewritten.obj -fobj", 60000, nullptr, &failure))
+        << failure;
+    ObjModel written, rewritten;
+    ASSERT_TRUE(LoadObjModel(L"Written.obj", &written));
+    ASSERT_TRUE(LoadObjModel(L"Rewritten.obj", &rewritten)) << ReadFileBytes(L"Rewritten.obj");
+    EXPECT_EQ(CornerPositions(written), CornerPositions(rewritten));
+    EXPECT_EQ(6u, CornerPositions(rewritten).size());
 }

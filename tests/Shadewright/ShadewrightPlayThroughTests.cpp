@@ -97,6 +97,64 @@ bool ReadPng(ID3D11Device* device, const std::wstring& path, UINT* width, UINT* 
     return ok;
 }
 
+// The share of a PNG's sampled pixels (every 4th in each direction) that are not black, and
+// the mean colour of those, as read back through the texture kit.
+bool LitShare(ID3D11Device* device, const std::wstring& path, float* share, float mean[3])
+{
+    const std::string bytes = ReadFileBytes(path);
+    ID3D11Resource* resource = nullptr;
+    if (bytes.empty() || FAILED(CreateTextureFromImageMemory(device, (const uint8_t*)bytes.data(), bytes.size(), &resource))) {
+        return false;
+    }
+    ID3D11Texture2D* texture = nullptr;
+    resource->QueryInterface(__uuidof(ID3D11Texture2D), (void**)&texture);
+    resource->Release();
+    if (!texture) {
+        return false;
+    }
+    D3D11_TEXTURE2D_DESC desc;
+    texture->GetDesc(&desc);
+    desc.Usage = D3D11_USAGE_STAGING;
+    desc.BindFlags = 0;
+    desc.CPUAccessFlags = D3D11_CPU_ACCESS_READ;
+    desc.MiscFlags = 0;
+    ID3D11Texture2D* staging = nullptr;
+    ID3D11DeviceContext* context = nullptr;
+    device->GetImmediateContext(&context);
+    bool ok = SUCCEEDED(device->CreateTexture2D(&desc, nullptr, &staging));
+    int lit = 0, all = 0;
+    double sum[3] = {};
+    if (ok) {
+        context->CopyResource(staging, texture);
+        D3D11_MAPPED_SUBRESOURCE mapped;
+        ok = SUCCEEDED(context->Map(staging, 0, D3D11_MAP_READ, 0, &mapped));
+        if (ok) {
+            for (UINT y = 0; y < desc.Height; y += 4) {
+                const uint8_t* row = (const uint8_t*)mapped.pData + (size_t)y * mapped.RowPitch;
+                for (UINT x = 0; x < desc.Width; x += 4, all++) {
+                    const uint8_t* p = row + (size_t)x * 4;
+                    if (p[0] > 8 || p[1] > 8 || p[2] > 8) {
+                        lit++;
+                        for (int k = 0; k < 3; k++) {
+                            sum[k] += p[k];
+                        }
+                    }
+                }
+            }
+            context->Unmap(staging, 0);
+        }
+        staging->Release();
+    }
+    context->Release();
+    texture->Release();
+    *share = all ? (float)lit / (float)all : 0.0f;
+    for (int k = 0; k < 3; k++) {
+        mean[k] = lit ? (float)(sum[k] / lit) : 0.0f;
+    }
+    return ok;
+}
+
+
 TEST(ShadewrightPlayThrough, StartsAnswersItsKeysDropsAndClosesWritingOnlyTheCameraLine)
 {
     ASSERT_TRUE(WriteFileBytes(L"ShadewrightConfiguration.cfg", SETTINGS));
@@ -580,5 +638,145 @@ TEST(ShadewrightFbxDrop, ADroppedFbxBecomesAPartAndIsDrawn)
     PostMessageW(play.Window(), WM_CLOSE, 0, 0);
     EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
 }
+
+// An assembly and an OBJ model dropped on the window: the assembly opens into the editor
+// with its meshes loaded, and the OBJ replaces its meshes with a new static model, each
+// drawn (the meshes-on-black picture of F6) and counted as the mesh manager holds them.
+TEST(ShadewrightModelPlayThrough, AnAssemblyAndAnObjDroppedOpenAndAreDrawn)
+{
+    ASSERT_TRUE(WriteFileBytes(L"ShadewrightConfiguration.cfg", SETTINGS));
+    DeleteFileW(L"DropFiles.request");
+    DeleteTree(L"Screenshots");
+    DeleteTree(L"DropTest");
+    MakeFolders(L"DropTest");
+    // Two objects: a box of 12 triangles around the origin and one triangle beside it.
+    std::string obj = "# two objects\no box\n";
+    const float c[8][3] = { { -1, -1, -1 }, { 1, -1, -1 }, { 1, 1, -1 }, { -1, 1, -1 },
+                            { -1, -1, 1 },  { 1, -1, 1 },  { 1, 1, 1 },  { -1, 1, 1 } };
+    for (const auto& p : c) {
+        obj += "v " + std::to_string(p[0]) + " " + std::to_string(p[1]) + " " + std::to_string(p[2]) + "\n";
+    }
+    obj += "vt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\nvn 0 0 -1\nvn 0 0 1\nvn -1 0 0\nvn 1 0 0\nvn 0 -1 0\nvn 0 1 0\n"
+           "usemtl stone\n";
+    const int quads[6][5] = { { 1, 4, 3, 2, 1 }, { 5, 6, 7, 8, 2 }, { 1, 5, 8, 4, 3 },
+                              { 2, 3, 7, 6, 4 }, { 1, 2, 6, 5, 5 }, { 4, 8, 7, 3, 6 } };
+    for (const auto& q : quads) {
+        const std::string n = std::to_string(q[4]);
+        obj += "f " + std::to_string(q[0]) + "/1/" + n + " " + std::to_string(q[1]) + "/2/" + n + " " +
+               std::to_string(q[2]) + "/3/" + n + "\n";
+        obj += "f " + std::to_string(q[0]) + "/1/" + n + " " + std::to_string(q[2]) + "/3/" + n + " " +
+               std::to_string(q[3]) + "/4/" + n + "\n";
+    }
+    obj += "o side\nv 2 0 0\nv 3 0 0\nv 2 1 0\nvt 0 0\nvt 1 0\nvt 0 1\nvn 0 0 1\nf 9/5/7 10/6/7 11/7/7\n";
+    ASSERT_TRUE(WriteFileBytes(L"DropTest\\Model.obj", obj));
+
+    PlayThrough play(L"Shadewright.exe", L"Shadewright");
+    ASSERT_TRUE(play.Start()) << play.LastFailure();
+    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitFrames(5, StepMs, &dump)) << play.LastFailure();
+    EXPECT_EQ(dump.HasCurrentAssembly, 0);
+    EXPECT_FALSE(dump.IsPanelVisible(7));
+
+    wchar_t here[MAX_PATH];
+    GetCurrentDirectoryW(MAX_PATH, here);
+    const std::string folder = Narrow(here);
+    auto drop = [&](const std::string& file) {
+        const std::string request = "20 200\n" + folder + "\\" + file + "\n";
+        return WriteFileBytes(L"DropFiles.request.new", request) &&
+               MoveFileExW(L"DropFiles.request.new", L"DropFiles.request", MOVEFILE_REPLACE_EXISTING);
+    };
+    ID3D11Device* device = nullptr;
+    ASSERT_TRUE(SUCCEEDED(D3D11CreateDevice(nullptr, D3D_DRIVER_TYPE_HARDWARE, nullptr, 0, nullptr, 0, D3D11_SDK_VERSION,
+                                            &device, nullptr, nullptr)) ||
+                SUCCEEDED(D3D11CreateDevice(nullptr, D3D_DRIVER_TYPE_WARP, nullptr, 0, nullptr, 0, D3D11_SDK_VERSION,
+                                            &device, nullptr, nullptr)));
+    CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    // F6's second picture: the meshes alone on black.
+    auto meshesPicture = [&](float* share, float mean[3]) {
+        if (!play.WaitFrames(3)) {               // the model placed and drawn a few times
+            return false;
+        }
+        const std::vector<std::wstring> before = FilesIn(L"Screenshots", L"Dunmarrow2_*.png");
+        const int from = (int)play.Log().size();
+        if (!play.PressKey("F6") || play.WaitForLogLine("SaveScreenShot<<<<<<", StepMs, from) < 0) {
+            return false;
+        }
+        std::vector<std::wstring> shots;
+        for (const std::wstring& file : FilesIn(L"Screenshots", L"Dunmarrow2_*.png")) {
+            if (std::find(before.begin(), before.end(), file) == before.end()) {
+                shots.push_back(file);
+            }
+        }
+        if (shots.size() != 2) {
+            return false;
+        }
+        float shares[2], means[2][3];
+        for (int i = 0; i < 2; i++) {
+            if (!LitShare(device, shots[(size_t)i], &shares[i], means[i])) {
+                return false;
+            }
+        }
+        const int black = shares[0] < shares[1] ? 0 : 1;   // the full frame has the sky everywhere
+        *share = shares[black];
+        for (int k = 0; k < 3; k++) {
+            mean[k] = means[black][k];
+        }
+        return true;
+    };
+    float share = 0.0f, mean[3];
+    ASSERT_TRUE(meshesPicture(&share, mean)) << play.LastFailure();
+    EXPECT_LT(share, 0.01f) << "no model yet";
+
+    // The assembly: loaded, at the origin, its assembly panel shown, its mesh drawn.
+    ASSERT_TRUE(drop("Data\\Models\\Lairs\\BearLair.asb"));
+    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.HasCurrentAssembly == 1 && d.IsPanelVisible(7); },
+                                  PanelMs, &dump))
+        << play.LastFailure();
+    std::vector<std::string> mesh = dump.Fields("EditorAssemblyMesh:");
+    ASSERT_GE(mesh.size(), 8u);
+    EXPECT_GT(std::stoi(mesh[3]), 0) << "the lair's vertices";
+    EXPECT_EQ(mesh[7], "1") << "ready to draw";
+    ASSERT_TRUE(meshesPicture(&share, mean)) << play.LastFailure();
+    EXPECT_GT(share, 0.02f) << "the lair is drawn";
+
+    // The OBJ: the new model takes the assembly's place, 12 + 1 triangles, one vertex per
+    // corner, two subsets, one default material each, drawn in the default grey.
+    ASSERT_TRUE(drop("DropTest\\Model.obj"));
+    EXPECT_GE(play.WaitForLogLine("NewMDL 13", StepMs), 0) << play.LastFailure();
+    EXPECT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) {
+            const std::vector<std::string> m = d.Fields("EditorAssemblyMesh:");
+            return m.size() >= 8 && m[2] == "4";
+        },
+        PanelMs, &dump));
+    mesh = dump.Fields("EditorAssemblyMesh:");
+    ASSERT_GE(mesh.size(), 8u);
+    EXPECT_EQ(mesh[2], "4") << "XYZNTUV";
+    EXPECT_EQ(mesh[3], "39");
+    EXPECT_EQ(mesh[4], "39");
+    EXPECT_EQ(mesh[5], "2");
+    EXPECT_EQ(mesh[6], "2");
+    EXPECT_EQ(mesh[7], "1");
+    EXPECT_EQ(std::stoi(dump.Fields("Selection:")[1]), std::stoi(mesh[1])) << "the new mesh is the selected one";
+    // F8: the frame's draw lines name the new model.
+    const int traceFrom = (int)play.Log().size();
+    ASSERT_TRUE(play.PressKey("F8"));
+    EXPECT_GE(play.WaitForLogLine("DrawMesh DrawIndexed <DropTest\\Model.obj>", StepMs, traceFrom, true), 0)
+        << play.LastFailure();
+    ASSERT_TRUE(meshesPicture(&share, mean)) << play.LastFailure();
+    EXPECT_GT(share, 0.01f) << "the box is drawn";
+    EXPECT_NEAR(mean[0], mean[1], 24.0f) << "grey: the default material";
+    EXPECT_NEAR(mean[1], mean[2], 24.0f);
+    device->Release();
+
+    PostMessageW(play.Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
+    const std::vector<std::string> log = play.Log();
+    for (const std::string& line : UnexplainedErrorLines(log, {})) {
+        ADD_FAILURE() << "unexplained: " << line;
+    }
+}
+
 
 }   // namespace

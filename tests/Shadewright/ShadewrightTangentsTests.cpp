@@ -147,6 +147,19 @@ TEST(Tangents, TextureCoordinatesTooCloseAreReportedAndDoNotFail)
     }
 }
 
+// Positions so far apart that the remainder's squared length overflows: no number, as the
+// engine's normalising gives it (the new model then stores such a component as 0).
+TEST(Tangents, AnInfiniteLengthGivesNoNumber)
+{
+    ObjSubset* s = MakeSubset({ { { 0, 0, 0 }, UP, { 0, 0 } }, { { 3e38f, 0, 0 }, UP, { 0.0011f, 0 } },
+                                { { 0, 3e38f, 0 }, UP, { 0, 1 } } },
+                              { { { 0, 1, 2 } } });
+    ASSERT_TRUE(CreateMeshTangents(s));
+    EXPECT_TRUE(std::isnan(s->Tangents[0]->x));
+    EXPECT_TRUE(std::isnan(s->Tangents[0]->y));
+    delete s;
+}
+
 TEST(Tangents, VerticesThatNoFaceUsesGetZero)
 {
     ObjSubset* s = MakeSubset({ { { 0, 0, 0 }, UP, { 0, 0 } }, { { 1, 0, 0 }, UP, { 1, 0 } }, { { 0, 1, 0 }, UP, { 0, 1 } },

@@ -1,5 +1,6 @@
 #include "PlayThrough.h"
 #include "TestFiles.h"
+#include "ProcessTestSupport.h"
 
 #include <windows.h>
 #include <algorithm>
@@ -419,6 +420,11 @@ bool PlayThrough::RunUnixCommand(const std::string& command, DWORD milliseconds,
         return fail("the Unix command ended with " + std::to_string(code) + ": " + command + "\n" + text);
     }
     return true;
+}
+
+bool RunUnixShellCommand(const std::string& command, DWORD milliseconds, std::string* output, std::string* failure)
+{
+    return PlayThrough::RunUnixCommand(command, milliseconds, output, failure);
 }
 
 // ---------------------------------------------------------------------------------

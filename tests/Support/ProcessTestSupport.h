@@ -6,6 +6,13 @@
 #include <windows.h>
 #include <string>
 
+// A command of the Unix side of the build root (a tool beside Wine, such as a file
+// converter), run through its shell in the working folder: true when it ended with 0
+// within the time; its output in output, the reason of a failure in failure. The command
+// may hold no double quote and no backslash. (PlayThrough::RunUnixCommand.)
+bool RunUnixShellCommand(const std::string& command, DWORD milliseconds, std::string* output = nullptr,
+                         std::string* failure = nullptr);
+
 struct TestProcess {
     PROCESS_INFORMATION Info = {};
 
