@@ -2,8 +2,8 @@
 #include "ShadewrightCamera.h"
 #include "ShadewrightFunction.h"
 #include "ShadewrightDialogs.h"
-#include "ShadewrightModelLoad.h"
 #include "ShadewrightImportFbx.h"
+#include "ShadewrightModelLoad.h"
 #include "EditorMessageLine.h"
 #include "PanelFrame.h"
 #include "PanelMenu.h"
@@ -894,22 +894,6 @@ static void ComposeEditorDumpLines(std::string& out)
              state.SelectedMeshInstance == 0xFFFFFFFFu ? -1 : (int)state.SelectedMeshInstance,
              state.CurrentAssembly ? 1 : 0, state.SelectedLevelObject ? 1 : 0, state.F1Presses);
     out += line;
-    // The current mesh as the engine holds it (vertices, indices, subsets, materials, ready),
-    // and the current assembly's parts and collision meshes.
-    const QE_Mesh* mesh = nullptr;
-    if (state.SelectedMeshInstance != 0xFFFFFFFFu) {
-        const StaticMeshList* list = GetStaticMeshList();
-        const uint16_t slot = GetMeshIdSlot(state.SelectedMeshInstance);
-        mesh = slot < list->Slots.ElementNum() && list->Slots[slot]->InUse ? list->Slots[slot] : nullptr;
-    }
-    snprintf(line, sizeof(line), "EditorMesh:\t%d\t%d\t%d\t%d\t%d\n", mesh ? mesh->MeshVertexBuffer.VertexCount : -1,
-             mesh ? mesh->MeshVertexBuffer.IndexCount : -1, mesh ? (int)mesh->MeshSubset.ElementNum() : -1,
-             mesh ? (int)mesh->MeshMaterials.ElementNum() : -1, mesh ? (int)mesh->Ready : 0);
-    out += line;
-    snprintf(line, sizeof(line), "EditorAssembly:\t%d\t%d\n",
-             state.CurrentAssembly ? (int)state.CurrentAssembly->Meshes.ElementNum() : -1,
-             state.CurrentAssembly ? (int)state.CurrentAssembly->CollisionMeshes.ElementNum() : -1);
-    out += line;
     // The edited assembly's mesh elements as the mesh manager holds them: id, vertex type,
     // vertices, indices, subsets, materials, and whether the mesh is ready to draw.
     if (state.CurrentAssembly) {
@@ -928,6 +912,11 @@ static void ComposeEditorDumpLines(std::string& out)
             out += line;
         }
     }
+    // The current assembly's parts and collision meshes.
+    snprintf(line, sizeof(line), "EditorAssembly:\t%d\t%d\n",
+             state.CurrentAssembly ? (int)state.CurrentAssembly->Meshes.ElementNum() : -1,
+             state.CurrentAssembly ? (int)state.CurrentAssembly->CollisionMeshes.ElementNum() : -1);
+    out += line;
     // The preview light and where the shadow set-up of the last frame put the sun's eye
     // (10 towards the sun from the origin).
     const qeFloat3 light = state.PreviewLightPosition;

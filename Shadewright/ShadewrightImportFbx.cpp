@@ -1,6 +1,7 @@
 #include "ShadewrightImportFbx.h"
 #include "Shadewright.h"
 #include "PanelStandIns.h"
+#include "EditorMessageLine.h"
 #include "FbxScene.h"
 #include "QE_StaticMeshList.h"
 #include "QE_Assembly.h"
@@ -812,6 +813,10 @@ QE_Mesh* Shadewright_ImportModel_FBX(const wChar* path, uint16_t, int32_t mode, 
         }
     }
     manager->Destroy();                        // the scene and the settings with it
+    if (!mesh && !(mode == ImportCollision && splitCollisionByMaterial)) {
+        EnsureEditorErrorLine();               // the reason is in the log
+        EditorErrorLine->Print(L"FBX import of %s failed", path);
+    }
     return mesh;
 }
 

@@ -1,4 +1,6 @@
 #include "PanelMenuFiles.h"
+#include "ShadewrightImportFbx.h"
+#include "ShadewrightModelLoad.h"
 #include "EditorMessageLine.h"
 #include "PanelMenu.h"
 #include "PanelStandIns.h"
@@ -325,7 +327,7 @@ static void AddNewMesh(const wChar* path)
         NewModel(path);
     } else if (extension == L"fbx" || extension == L"FBX" || extension == L"Fbx") {
         if (state.CurrentAssembly) {
-            ImportFbxAsNewAssemblyPart(path);  // a new part appended, the mode-4 import into it
+            ImportFbxAsNewAssemblyPart(path);   // the new part is taken back when the import fails
         }
     }
 }

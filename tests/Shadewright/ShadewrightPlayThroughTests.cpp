@@ -4,6 +4,8 @@
 // the one-frame draw trace),
 // switches modes, orbits and zooms its camera, takes a drop of an .obj and a .dds, starts
 // the game for a test (a stub game here), and closes writing only the changed camera line.
+// Its asset files: a model saved as text and as binary and an assembly saved from the toolbar,
+// an import preset chosen in the tools panel, a height map packed into a map data file.
 #include "PlayThrough.h"
 #include "TestFiles.h"
 #include "TextureKit.h"
@@ -153,7 +155,6 @@ bool LitShare(ID3D11Device* device, const std::wstring& path, float* share, floa
     }
     return ok;
 }
-
 
 TEST(ShadewrightPlayThrough, StartsAnswersItsKeysDropsAndClosesWritingOnlyTheCameraLine)
 {
@@ -360,6 +361,286 @@ TEST(ShadewrightPlayThrough, OpensHelpAndToolsAtStartWhenTheSettingsAsk)
     EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
 }
 
+
+// An assembly and an OBJ model dropped on the window: the assembly opens into the editor
+// with its meshes loaded, and the OBJ replaces its meshes with a new static model, each
+// drawn (the meshes-on-black picture of F6) and counted as the mesh manager holds them.
+TEST(ShadewrightModelPlayThrough, AnAssemblyAndAnObjDroppedOpenAndAreDrawn)
+{
+    ASSERT_TRUE(WriteFileBytes(L"ShadewrightConfiguration.cfg", SETTINGS));
+    DeleteFileW(L"DropFiles.request");
+    DeleteTree(L"Screenshots");
+    DeleteTree(L"DropTest");
+    MakeFolders(L"DropTest");
+    // Two objects: a box of 12 triangles around the origin and one triangle beside it.
+    std::string obj = "# two objects\no box\n";
+    const float c[8][3] = { { -1, -1, -1 }, { 1, -1, -1 }, { 1, 1, -1 }, { -1, 1, -1 },
+                            { -1, -1, 1 },  { 1, -1, 1 },  { 1, 1, 1 },  { -1, 1, 1 } };
+    for (const auto& p : c) {
+        obj += "v " + std::to_string(p[0]) + " " + std::to_string(p[1]) + " " + std::to_string(p[2]) + "\n";
+    }
+    obj += "vt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\nvn 0 0 -1\nvn 0 0 1\nvn -1 0 0\nvn 1 0 0\nvn 0 -1 0\nvn 0 1 0\n"
+           "usemtl stone\n";
+    const int quads[6][5] = { { 1, 4, 3, 2, 1 }, { 5, 6, 7, 8, 2 }, { 1, 5, 8, 4, 3 },
+                              { 2, 3, 7, 6, 4 }, { 1, 2, 6, 5, 5 }, { 4, 8, 7, 3, 6 } };
+    for (const auto& q : quads) {
+        const std::string n = std::to_string(q[4]);
+        obj += "f " + std::to_string(q[0]) + "/1/" + n + " " + std::to_string(q[1]) + "/2/" + n + " " +
+               std::to_string(q[2]) + "/3/" + n + "\n";
+        obj += "f " + std::to_string(q[0]) + "/1/" + n + " " + std::to_string(q[2]) + "/3/" + n + " " +
+               std::to_string(q[3]) + "/4/" + n + "\n";
+    }
+    obj += "o side\nv 2 0 0\nv 3 0 0\nv 2 1 0\nvt 0 0\nvt 1 0\nvt 0 1\nvn 0 0 1\nf 9/5/7 10/6/7 11/7/7\n";
+    ASSERT_TRUE(WriteFileBytes(L"DropTest\\Model.obj", obj));
+
+    PlayThrough play(L"Shadewright.exe", L"Shadewright");
+    ASSERT_TRUE(play.Start()) << play.LastFailure();
+    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitFrames(5, StepMs, &dump)) << play.LastFailure();
+    EXPECT_EQ(dump.HasCurrentAssembly, 0);
+    EXPECT_FALSE(dump.IsPanelVisible(7));
+
+    wchar_t here[MAX_PATH];
+    GetCurrentDirectoryW(MAX_PATH, here);
+    const std::string folder = Narrow(here);
+    auto drop = [&](const std::string& file) {
+        const std::string request = "20 200\n" + folder + "\\" + file + "\n";
+        return WriteFileBytes(L"DropFiles.request.new", request) &&
+               MoveFileExW(L"DropFiles.request.new", L"DropFiles.request", MOVEFILE_REPLACE_EXISTING);
+    };
+    ID3D11Device* device = nullptr;
+    ASSERT_TRUE(SUCCEEDED(D3D11CreateDevice(nullptr, D3D_DRIVER_TYPE_HARDWARE, nullptr, 0, nullptr, 0, D3D11_SDK_VERSION,
+                                            &device, nullptr, nullptr)) ||
+                SUCCEEDED(D3D11CreateDevice(nullptr, D3D_DRIVER_TYPE_WARP, nullptr, 0, nullptr, 0, D3D11_SDK_VERSION,
+                                            &device, nullptr, nullptr)));
+    CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    // F6's second picture: the meshes alone on black.
+    auto meshesPicture = [&](float* share, float mean[3]) {
+        if (!play.WaitFrames(3)) {               // the model placed and drawn a few times
+            return false;
+        }
+        const std::vector<std::wstring> before = FilesIn(L"Screenshots", L"Dunmarrow2_*.png");
+        const int from = (int)play.Log().size();
+        if (!play.PressKey("F6") || play.WaitForLogLine("SaveScreenShot<<<<<<", StepMs, from) < 0) {
+            return false;
+        }
+        std::vector<std::wstring> shots;
+        for (const std::wstring& file : FilesIn(L"Screenshots", L"Dunmarrow2_*.png")) {
+            if (std::find(before.begin(), before.end(), file) == before.end()) {
+                shots.push_back(file);
+            }
+        }
+        if (shots.size() != 2) {
+            return false;
+        }
+        float shares[2], means[2][3];
+        for (int i = 0; i < 2; i++) {
+            if (!LitShare(device, shots[(size_t)i], &shares[i], means[i])) {
+                return false;
+            }
+        }
+        const int black = shares[0] < shares[1] ? 0 : 1;   // the full frame has the sky everywhere
+        *share = shares[black];
+        for (int k = 0; k < 3; k++) {
+            mean[k] = means[black][k];
+        }
+        return true;
+    };
+    float share = 0.0f, mean[3];
+    ASSERT_TRUE(meshesPicture(&share, mean)) << play.LastFailure();
+    EXPECT_LT(share, 0.01f) << "no model yet";
+
+    // The assembly: loaded, at the origin, its assembly panel shown, its mesh drawn.
+    ASSERT_TRUE(drop("Data\\Models\\Lairs\\BearLair.asb"));
+    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.HasCurrentAssembly == 1 && d.IsPanelVisible(7); },
+                                  PanelMs, &dump))
+        << play.LastFailure();
+    std::vector<std::string> mesh = dump.Fields("EditorAssemblyMesh:");
+    ASSERT_GE(mesh.size(), 8u);
+    EXPECT_GT(std::stoi(mesh[3]), 0) << "the lair's vertices";
+    EXPECT_EQ(mesh[7], "1") << "ready to draw";
+    ASSERT_TRUE(meshesPicture(&share, mean)) << play.LastFailure();
+    EXPECT_GT(share, 0.02f) << "the lair is drawn";
+
+    // The OBJ: the new model takes the assembly's place, 12 + 1 triangles, one vertex per
+    // corner, two subsets, one default material each, drawn in the default grey.
+    ASSERT_TRUE(drop("DropTest\\Model.obj"));
+    EXPECT_GE(play.WaitForLogLine("NewMDL 13", StepMs), 0) << play.LastFailure();
+    EXPECT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) {
+            const std::vector<std::string> m = d.Fields("EditorAssemblyMesh:");
+            return m.size() >= 8 && m[2] == "4";
+        },
+        PanelMs, &dump));
+    mesh = dump.Fields("EditorAssemblyMesh:");
+    ASSERT_GE(mesh.size(), 8u);
+    EXPECT_EQ(mesh[2], "4") << "XYZNTUV";
+    EXPECT_EQ(mesh[3], "39");
+    EXPECT_EQ(mesh[4], "39");
+    EXPECT_EQ(mesh[5], "2");
+    EXPECT_EQ(mesh[6], "2");
+    EXPECT_EQ(mesh[7], "1");
+    EXPECT_EQ(std::stoi(dump.Fields("Selection:")[1]), std::stoi(mesh[1])) << "the new mesh is the selected one";
+    // F8: the frame's draw lines name the new model.
+    const int traceFrom = (int)play.Log().size();
+    ASSERT_TRUE(play.PressKey("F8"));
+    EXPECT_GE(play.WaitForLogLine("DrawMesh DrawIndexed <DropTest\\Model.obj>", StepMs, traceFrom, true), 0)
+        << play.LastFailure();
+    ASSERT_TRUE(meshesPicture(&share, mean)) << play.LastFailure();
+    EXPECT_GT(share, 0.01f) << "the box is drawn";
+    EXPECT_NEAR(mean[0], mean[1], 24.0f) << "grey: the default material";
+    EXPECT_NEAR(mean[1], mean[2], 24.0f);
+    device->Release();
+
+    PostMessageW(play.Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
+    const std::vector<std::string> log = play.Log();
+    for (const std::string& line : UnexplainedErrorLines(log, {})) {
+        ADD_FAILURE() << "unexplained: " << line;
+    }
+}
+
+// The dump's line of the assembly mesh with the given vertex count, split; empty when none.
+std::vector<std::string> AssemblyMeshWithVertices(const GameStateDump& dump, int vertices)
+{
+    for (const std::string& line : dump.Lines) {
+        if (line.rfind("EditorAssemblyMesh:\t", 0) != 0) {
+            continue;
+        }
+        std::vector<std::string> fields;
+        size_t at = 0;
+        for (size_t tab; (tab = line.find('\t', at)) != std::string::npos; at = tab + 1) {
+            fields.push_back(line.substr(at, tab - at));
+        }
+        fields.push_back(line.substr(at));
+        if (fields.size() >= 8 && fields[3] == std::to_string(vertices)) {
+            return fields;
+        }
+    }
+    return {};
+}
+
+// F6's pictures after a few frames: the share of lit pixels in the meshes-on-black one (the
+// darker of the two: the full frame has the sky everywhere); -1 when they were not taken.
+float MeshesPictureShare(PlayThrough& play, ID3D11Device* device)
+{
+    if (!play.WaitFrames(3)) {
+        return -1.0f;
+    }
+    const std::vector<std::wstring> before = FilesIn(L"Screenshots", L"Dunmarrow2_*.png");
+    const int from = (int)play.Log().size();
+    if (!play.PressKey("F6") || play.WaitForLogLine("SaveScreenShot<<<<<<", StepMs, from) < 0) {
+        return -1.0f;
+    }
+    std::vector<std::wstring> shots;
+    for (const std::wstring& file : FilesIn(L"Screenshots", L"Dunmarrow2_*.png")) {
+        if (std::find(before.begin(), before.end(), file) == before.end()) {
+            shots.push_back(file);
+        }
+    }
+    float shares[2] = { -1.0f, -1.0f }, mean[3];
+    if (shots.size() != 2 || !LitShare(device, shots[0], &shares[0], mean) || !LitShare(device, shots[1], &shares[1], mean)) {
+        return -1.0f;
+    }
+    return std::min(shares[0], shares[1]);
+}
+
+// An FBX file dropped on the editor's window while the assembly editor is shown becomes a
+// new part of the current assembly: the engine reports its vertices, subsets and
+// materials, the frame's draw lines name it and the meshes' picture shows it; a cut file
+// is refused with its "Error!" line.
+TEST(ShadewrightFbxDrop, ADroppedFbxBecomesAPartAndIsDrawn)
+{
+    ASSERT_TRUE(WriteFileBytes(L"ShadewrightConfiguration.cfg", SETTINGS));
+    DeleteFileW(L"DropFiles.request");
+    DeleteTree(L"Screenshots");
+    DeleteTree(L"FbxDrop");
+    MakeFolders(L"FbxDrop");
+    // A far-away OBJ model takes the opened assembly's place; the FBX crate stands at the origin.
+    ASSERT_TRUE(WriteFileBytes(L"FbxDrop\\Far.obj",
+                               "o Far\nv 5000 0 0\nv 5001 0 0\nv 5000 1 0\nvt 0 0\nvt 1 0\nvt 0 1\nvn 0 0 1\nf 1/1/1 2/2/1 3/3/1\n"));
+    FbxWriterScene scene;
+    FbxWriterNode crate;
+    crate.Name = "Crate";
+    crate.HasMesh = true;
+    crate.Mesh = FbxCubeMesh(true);
+    crate.Mesh.PolygonMaterials = { 0 };
+    crate.Materials = { "Wood" };
+    scene.Nodes.push_back(crate);
+    const std::string crateFile = FbxWriteBinary(FbxSceneDocument(scene, 7500), 7500, FBX_ARRAYS_DEFLATED);
+    ASSERT_TRUE(WriteFileBytes(L"FbxDrop\\Crate.fbx", crateFile));
+    ASSERT_TRUE(WriteFileBytes(L"FbxDrop\\Broken.fbx", crateFile.substr(0, crateFile.size() / 2)));
+
+    PlayThrough play(L"Shadewright.exe", L"Shadewright");
+    ASSERT_TRUE(play.Start()) << play.LastFailure();
+    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitFrames(5, StepMs, &dump)) << play.LastFailure();
+    wchar_t here[MAX_PATH];
+    GetCurrentDirectoryW(MAX_PATH, here);
+    const std::string folder = Narrow(here);
+    auto drop = [&](const std::string& file) {
+        const std::string request = "500 400\n" + folder + "\\" + file + "\n";
+        return WriteFileBytes(L"DropFiles.request.new", request) &&
+               MoveFileExW(L"DropFiles.request.new", L"DropFiles.request", MOVEFILE_REPLACE_EXISTING);
+    };
+    ID3D11Device* device = nullptr;
+    ASSERT_TRUE(SUCCEEDED(D3D11CreateDevice(nullptr, D3D_DRIVER_TYPE_WARP, nullptr, 0, nullptr, 0, D3D11_SDK_VERSION,
+                                            &device, nullptr, nullptr)));
+    CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+
+    // An assembly opened and its meshes replaced by the far model: the view holds no mesh.
+    ASSERT_TRUE(drop("Data\\Models\\Lairs\\BearLair.asb"));
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.HasCurrentAssembly == 1 && d.IsPanelVisible(7); },
+                                  PanelMs, &dump))
+        << play.LastFailure();
+    ASSERT_TRUE(drop("FbxDrop\\Far.obj"));
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !AssemblyMeshWithVertices(d, 3).empty(); }, PanelMs,
+                                  &dump))
+        << play.LastFailure();
+    const std::vector<std::string> parts = dump.Fields("EditorAssembly:");
+    ASSERT_GE(parts.size(), 3u);
+    EXPECT_LT(MeshesPictureShare(play, device), 0.01f) << "the far model is out of view";
+
+    // The FBX: a part of 6 quads, 2 triangles each, a vertex per corner, one subset with one
+    // material, ready; the selected mesh; nothing joined the collision list.
+    ASSERT_TRUE(drop("FbxDrop\\Crate.fbx"));
+    EXPECT_GE(play.WaitForLogLine("ImportFBX <FbxDrop\\Crate.fbx>", StepMs), 0) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !AssemblyMeshWithVertices(d, 36).empty(); }, PanelMs,
+                                  &dump))
+        << play.LastFailure();
+    const std::vector<std::string> mesh = AssemblyMeshWithVertices(dump, 36);
+    EXPECT_EQ(mesh[2], "4") << "XYZNTUV";
+    EXPECT_EQ(mesh[4], "36");
+    EXPECT_EQ(mesh[5], "1") << "one subset";
+    EXPECT_EQ(mesh[6], "1") << "one material";
+    EXPECT_EQ(mesh[7], "1") << "ready to draw";
+    EXPECT_EQ(std::stoi(dump.Fields("Selection:")[1]), std::stoi(mesh[1])) << "the new mesh is the selected one";
+    const std::vector<std::string> after = dump.Fields("EditorAssembly:");
+    ASSERT_GE(after.size(), 3u);
+    EXPECT_EQ(std::stoi(after[1]), std::stoi(parts[1]) + 1) << "one new part";
+    EXPECT_EQ(after[2], parts[2]) << "the collision list as it was";
+    const int traceFrom = (int)play.Log().size();
+    ASSERT_TRUE(play.PressKey("F8"));
+    EXPECT_GE(play.WaitForLogLine("DrawMesh DrawIndexed <FbxDrop\\Crate.fbx>", StepMs, traceFrom, true), 0)
+        << play.LastFailure();
+    EXPECT_GT(MeshesPictureShare(play, device), 0.01f) << "the crate is drawn";
+    device->Release();
+
+    // A cut FBX file: its "Error!" line with the reason, and no new part.
+    ASSERT_TRUE(drop("FbxDrop\\Broken.fbx"));
+    EXPECT_GE(play.WaitForLogLine("Error! ImportFBX <FbxDrop\\Broken.fbx>: ", StepMs, 0, true), 0) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump)) << play.LastFailure();
+    EXPECT_EQ(std::stoi(dump.Fields("EditorAssembly:")[1]), std::stoi(after[1])) << "no part for a broken file";
+
+    PostMessageW(play.Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
+    for (const std::string& line : UnexplainedErrorLines(play.Log(), { "Error! ImportFBX <FbxDrop\\Broken.fbx>: " })) {
+        ADD_FAILURE() << "unexplained: " << line;
+    }
+}
+
 // The next file dialog's answer (the editor reads and deletes the file when the dialog opens).
 bool AnswerNextDialog(const std::string& answer)
 {
@@ -536,247 +817,5 @@ TEST(ShadewrightAssetFiles, SavesModelsAndAnAssemblyChoosesAPresetAndPacksAHeigh
     }
     DeleteTree(L"PackedMap");
 }
-
-// Screenshots of F6 (the whole frame and the meshes on black): the fewer distinct colours of
-// the two pictures, the meshes' picture.
-int MeshPictureColours(PlayThrough& play)
-{
-    for (const std::wstring& old : FilesIn(L"Screenshots", L"Dunmarrow2_*.png")) {
-        DeleteFileW(old.c_str());
-    }
-    const int from = (int)play.Log().size();
-    if (!play.PressKey("F6") || play.WaitForLogLine("SaveScreenShot<<<<<<", StepMs, from) < 0) {
-        return -1;
-    }
-    const std::vector<std::wstring> shots = FilesIn(L"Screenshots", L"Dunmarrow2_*.png");
-    ID3D11Device* device = nullptr;
-    if (shots.size() != 2 ||
-        FAILED(D3D11CreateDevice(nullptr, D3D_DRIVER_TYPE_WARP, nullptr, 0, nullptr, 0, D3D11_SDK_VERSION, &device, nullptr,
-                                 nullptr))) {
-        return -1;
-    }
-    CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-    int colours[2] = { -1, -1 };
-    for (int i = 0; i < 2; i++) {
-        UINT width = 0, height = 0;
-        ReadPng(device, shots[(size_t)i], &width, &height, &colours[i]);
-    }
-    device->Release();
-    return std::min(colours[0], colours[1]);
-}
-
-// An FBX file dropped on the editor's window while the assembly editor is shown becomes a
-// new part of the current assembly: the engine reports its vertices, subsets and
-// materials, and the meshes' picture shows it.
-TEST(ShadewrightFbxDrop, ADroppedFbxBecomesAPartAndIsDrawn)
-{
-    ASSERT_TRUE(WriteFileBytes(L"ShadewrightConfiguration.cfg", SETTINGS));
-    DeleteFileW(L"DropFiles.request");
-    MakeFolders(L"Data\\Models\\FbxDrop");
-    // A far-away OBJ part of a new assembly; the FBX crate stands at the origin.
-    ASSERT_TRUE(WriteFileBytes(L"Data\\Models\\FbxDrop\\Far.obj",
-                               "o Far\nv 5000 0 0\nv 5001 0 0\nv 5000 1 0\nvt 0 0\nvn 0 0 1\nf 1/1/1 2/1/1 3/1/1\n"));
-    FbxWriterScene scene;
-    FbxWriterNode crate;
-    crate.Name = "Crate";
-    crate.HasMesh = true;
-    crate.Mesh = FbxCubeMesh(true);
-    crate.Mesh.PolygonMaterials = { 0 };
-    crate.Materials = { "Wood" };
-    scene.Nodes.push_back(crate);
-    ASSERT_TRUE(WriteFileBytes(L"Data\\Models\\FbxDrop\\Crate.fbx",
-                               FbxWriteBinary(FbxSceneDocument(scene, 7500), 7500, FBX_ARRAYS_DEFLATED)));
-    PlayThrough play(L"Shadewright.exe", L"Shadewright");
-    ASSERT_TRUE(play.Start()) << play.LastFailure();
-    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
-    GameStateDump dump;
-    ASSERT_TRUE(play.WaitFrames(5, StepMs, &dump)) << play.LastFailure();
-    wchar_t here[MAX_PATH];
-    GetCurrentDirectoryW(MAX_PATH, here);
-    const std::string folder = Narrow(here);
-    auto drop = [&](const char* file) {
-        const std::string request = "500 400\n" + folder + "\\Data\\Models\\FbxDrop\\" + file + "\n";
-        return WriteFileBytes(L"DropFiles.request.new", request) &&
-               MoveFileExW(L"DropFiles.request.new", L"DropFiles.request", MOVEFILE_REPLACE_EXISTING);
-    };
-    // A new assembly from the toolbar shows the assembly editor; the OBJ drop gives it a part.
-    ASSERT_TRUE(play.ClickControl(3, "BTN_ASSEMBLY_NEW")) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.HasCurrentAssembly == 1 && d.IsPanelVisible(7); },
-                                  PanelMs, &dump))
-        << "the new assembly is current and the assembly editor shown";
-    ASSERT_TRUE(drop("Far.obj"));
-    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) {
-        const std::vector<std::string> parts = d.Fields("EditorAssembly:");
-        return parts.size() >= 3 && parts[1] != "0";
-    }, PanelMs, &dump)) << "the OBJ drop gives the assembly a part";
-    const std::vector<std::string> before = dump.Fields("EditorAssembly:");
-    ASSERT_GE(before.size(), 3u);
-    const int partsBefore = std::stoi(before[1]);
-    const int meshColoursBefore = MeshPictureColours(play);
-    EXPECT_GE(meshColoursBefore, 0);
-    EXPECT_LE(meshColoursBefore, 4) << "the far part is out of view";
-
-    ASSERT_TRUE(drop("Crate.fbx"));
-    EXPECT_GE(play.WaitForLogLine("ImportFBX <Data\\Models\\FbxDrop\\Crate.fbx>", StepMs), 0) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState(
-        [&](const GameStateDump& d) {
-            const std::vector<std::string> parts = d.Fields("EditorAssembly:");
-            return parts.size() >= 3 && std::stoi(parts[1]) == partsBefore + 1;
-        },
-        PanelMs, &dump))
-        << "the FBX became a new part";
-    const std::vector<std::string> mesh = dump.Fields("EditorMesh:");
-    ASSERT_GE(mesh.size(), 6u);
-    EXPECT_EQ(mesh[1], "36") << "6 quads, 2 triangles each, a vertex per corner";
-    EXPECT_EQ(mesh[2], "36");
-    EXPECT_EQ(mesh[3], "1") << "one subset";
-    EXPECT_EQ(mesh[4], "1") << "one material";
-    EXPECT_EQ(mesh[5], "1") << "ready";
-    EXPECT_EQ(dump.Fields("EditorAssembly:")[2], before[2]) << "nothing joined the collision list";
-    EXPECT_GT(MeshPictureColours(play), 4) << "the crate is drawn in the meshes' picture";
-
-    PostMessageW(play.Window(), WM_CLOSE, 0, 0);
-    EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
-}
-
-// An assembly and an OBJ model dropped on the window: the assembly opens into the editor
-// with its meshes loaded, and the OBJ replaces its meshes with a new static model, each
-// drawn (the meshes-on-black picture of F6) and counted as the mesh manager holds them.
-TEST(ShadewrightModelPlayThrough, AnAssemblyAndAnObjDroppedOpenAndAreDrawn)
-{
-    ASSERT_TRUE(WriteFileBytes(L"ShadewrightConfiguration.cfg", SETTINGS));
-    DeleteFileW(L"DropFiles.request");
-    DeleteTree(L"Screenshots");
-    DeleteTree(L"DropTest");
-    MakeFolders(L"DropTest");
-    // Two objects: a box of 12 triangles around the origin and one triangle beside it.
-    std::string obj = "# two objects\no box\n";
-    const float c[8][3] = { { -1, -1, -1 }, { 1, -1, -1 }, { 1, 1, -1 }, { -1, 1, -1 },
-                            { -1, -1, 1 },  { 1, -1, 1 },  { 1, 1, 1 },  { -1, 1, 1 } };
-    for (const auto& p : c) {
-        obj += "v " + std::to_string(p[0]) + " " + std::to_string(p[1]) + " " + std::to_string(p[2]) + "\n";
-    }
-    obj += "vt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\nvn 0 0 -1\nvn 0 0 1\nvn -1 0 0\nvn 1 0 0\nvn 0 -1 0\nvn 0 1 0\n"
-           "usemtl stone\n";
-    const int quads[6][5] = { { 1, 4, 3, 2, 1 }, { 5, 6, 7, 8, 2 }, { 1, 5, 8, 4, 3 },
-                              { 2, 3, 7, 6, 4 }, { 1, 2, 6, 5, 5 }, { 4, 8, 7, 3, 6 } };
-    for (const auto& q : quads) {
-        const std::string n = std::to_string(q[4]);
-        obj += "f " + std::to_string(q[0]) + "/1/" + n + " " + std::to_string(q[1]) + "/2/" + n + " " +
-               std::to_string(q[2]) + "/3/" + n + "\n";
-        obj += "f " + std::to_string(q[0]) + "/1/" + n + " " + std::to_string(q[2]) + "/3/" + n + " " +
-               std::to_string(q[3]) + "/4/" + n + "\n";
-    }
-    obj += "o side\nv 2 0 0\nv 3 0 0\nv 2 1 0\nvt 0 0\nvt 1 0\nvt 0 1\nvn 0 0 1\nf 9/5/7 10/6/7 11/7/7\n";
-    ASSERT_TRUE(WriteFileBytes(L"DropTest\\Model.obj", obj));
-
-    PlayThrough play(L"Shadewright.exe", L"Shadewright");
-    ASSERT_TRUE(play.Start()) << play.LastFailure();
-    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
-    GameStateDump dump;
-    ASSERT_TRUE(play.WaitFrames(5, StepMs, &dump)) << play.LastFailure();
-    EXPECT_EQ(dump.HasCurrentAssembly, 0);
-    EXPECT_FALSE(dump.IsPanelVisible(7));
-
-    wchar_t here[MAX_PATH];
-    GetCurrentDirectoryW(MAX_PATH, here);
-    const std::string folder = Narrow(here);
-    auto drop = [&](const std::string& file) {
-        const std::string request = "20 200\n" + folder + "\\" + file + "\n";
-        return WriteFileBytes(L"DropFiles.request.new", request) &&
-               MoveFileExW(L"DropFiles.request.new", L"DropFiles.request", MOVEFILE_REPLACE_EXISTING);
-    };
-    ID3D11Device* device = nullptr;
-    ASSERT_TRUE(SUCCEEDED(D3D11CreateDevice(nullptr, D3D_DRIVER_TYPE_HARDWARE, nullptr, 0, nullptr, 0, D3D11_SDK_VERSION,
-                                            &device, nullptr, nullptr)) ||
-                SUCCEEDED(D3D11CreateDevice(nullptr, D3D_DRIVER_TYPE_WARP, nullptr, 0, nullptr, 0, D3D11_SDK_VERSION,
-                                            &device, nullptr, nullptr)));
-    CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-    // F6's second picture: the meshes alone on black.
-    auto meshesPicture = [&](float* share, float mean[3]) {
-        if (!play.WaitFrames(3)) {               // the model placed and drawn a few times
-            return false;
-        }
-        const std::vector<std::wstring> before = FilesIn(L"Screenshots", L"Dunmarrow2_*.png");
-        const int from = (int)play.Log().size();
-        if (!play.PressKey("F6") || play.WaitForLogLine("SaveScreenShot<<<<<<", StepMs, from) < 0) {
-            return false;
-        }
-        std::vector<std::wstring> shots;
-        for (const std::wstring& file : FilesIn(L"Screenshots", L"Dunmarrow2_*.png")) {
-            if (std::find(before.begin(), before.end(), file) == before.end()) {
-                shots.push_back(file);
-            }
-        }
-        if (shots.size() != 2) {
-            return false;
-        }
-        float shares[2], means[2][3];
-        for (int i = 0; i < 2; i++) {
-            if (!LitShare(device, shots[(size_t)i], &shares[i], means[i])) {
-                return false;
-            }
-        }
-        const int black = shares[0] < shares[1] ? 0 : 1;   // the full frame has the sky everywhere
-        *share = shares[black];
-        for (int k = 0; k < 3; k++) {
-            mean[k] = means[black][k];
-        }
-        return true;
-    };
-    float share = 0.0f, mean[3];
-    ASSERT_TRUE(meshesPicture(&share, mean)) << play.LastFailure();
-    EXPECT_LT(share, 0.01f) << "no model yet";
-
-    // The assembly: loaded, at the origin, its assembly panel shown, its mesh drawn.
-    ASSERT_TRUE(drop("Data\\Models\\Lairs\\BearLair.asb"));
-    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.HasCurrentAssembly == 1 && d.IsPanelVisible(7); },
-                                  PanelMs, &dump))
-        << play.LastFailure();
-    std::vector<std::string> mesh = dump.Fields("EditorAssemblyMesh:");
-    ASSERT_GE(mesh.size(), 8u);
-    EXPECT_GT(std::stoi(mesh[3]), 0) << "the lair's vertices";
-    EXPECT_EQ(mesh[7], "1") << "ready to draw";
-    ASSERT_TRUE(meshesPicture(&share, mean)) << play.LastFailure();
-    EXPECT_GT(share, 0.02f) << "the lair is drawn";
-
-    // The OBJ: the new model takes the assembly's place, 12 + 1 triangles, one vertex per
-    // corner, two subsets, one default material each, drawn in the default grey.
-    ASSERT_TRUE(drop("DropTest\\Model.obj"));
-    EXPECT_GE(play.WaitForLogLine("NewMDL 13", StepMs), 0) << play.LastFailure();
-    EXPECT_TRUE(play.WaitForState(
-        [](const GameStateDump& d) {
-            const std::vector<std::string> m = d.Fields("EditorAssemblyMesh:");
-            return m.size() >= 8 && m[2] == "4";
-        },
-        PanelMs, &dump));
-    mesh = dump.Fields("EditorAssemblyMesh:");
-    ASSERT_GE(mesh.size(), 8u);
-    EXPECT_EQ(mesh[2], "4") << "XYZNTUV";
-    EXPECT_EQ(mesh[3], "39");
-    EXPECT_EQ(mesh[4], "39");
-    EXPECT_EQ(mesh[5], "2");
-    EXPECT_EQ(mesh[6], "2");
-    EXPECT_EQ(mesh[7], "1");
-    EXPECT_EQ(std::stoi(dump.Fields("Selection:")[1]), std::stoi(mesh[1])) << "the new mesh is the selected one";
-    // F8: the frame's draw lines name the new model.
-    const int traceFrom = (int)play.Log().size();
-    ASSERT_TRUE(play.PressKey("F8"));
-    EXPECT_GE(play.WaitForLogLine("DrawMesh DrawIndexed <DropTest\\Model.obj>", StepMs, traceFrom, true), 0)
-        << play.LastFailure();
-    ASSERT_TRUE(meshesPicture(&share, mean)) << play.LastFailure();
-    EXPECT_GT(share, 0.01f) << "the box is drawn";
-    EXPECT_NEAR(mean[0], mean[1], 24.0f) << "grey: the default material";
-    EXPECT_NEAR(mean[1], mean[2], 24.0f);
-    device->Release();
-
-    PostMessageW(play.Window(), WM_CLOSE, 0, 0);
-    EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
-    const std::vector<std::string> log = play.Log();
-    for (const std::string& line : UnexplainedErrorLines(log, {})) {
-        ADD_FAILURE() << "unexplained: " << line;
-    }
-}
-
 
 }   // namespace
