@@ -9,6 +9,7 @@
 #include "PanelMenu.h"
 #include "PanelPopups.h"
 #include "PanelStandIns.h"
+#include "ShadewrightFolderCommands.h"
 #include "PanelTools.h"
 #include "QE_EditorRender.h"
 #include "QE_EditorUpdate.h"
@@ -920,6 +921,18 @@ static void ComposeEditorDumpLines(std::string& out)
     // (10 towards the sun from the origin).
     const qeFloat3 light = state.PreviewLightPosition;
     const qeFloat3 eye = QEngine->CascadedShadows.LightPosition;
+    // The import options: the eleven flags in the settings' order, then the nine bone signs
+    // (position, rotation, scale).
+    const FbxImportOptions& o = state.Settings.FbxImport;
+    snprintf(line, sizeof(line), "ImportOptions:\t%d%d%d%d\t%d%d%d%d\t%d%d%d", o.rotateVerticesX90, o.flipNormalX,
+             o.flipNormalY, o.flipNormalZ, o.mirrorPositiveTangent, o.flipTangentX, o.flipTangentY, o.flipTangentZ,
+             o.flipVertexX, o.flipVertexY, o.flipVertexZ);
+    out += line;
+    for (const float* signs : { state.BonePositionSigns, state.BoneRotationSigns, state.BoneScaleSigns }) {
+        snprintf(line, sizeof(line), "\t%g %g %g", signs[0], signs[1], signs[2]);
+        out += line;
+    }
+    out += "\n";
     snprintf(line, sizeof(line), "PreviewLight:\t%0.1f\t%0.1f\t%0.1f\t%0.4f\t%0.4f\t%0.4f\n", light.x, light.y, light.z,
              eye.x, eye.y, eye.z);
     out += line;

@@ -720,6 +720,20 @@ bool EveryMaterialHasRecord(const QE_Mesh* mesh)
     return true;
 }
 
+// The self-contained text model is read with its materials: a subset must name one.
+bool SubsetsNameTheirMaterials(const QE_Mesh* mesh, const wChar* path)
+{
+    const int32_t materials = (int32_t)mesh->MeshMaterials.ElementNum();
+    for (uint32_t k = 0; k < mesh->MeshSubset.ElementNum(); k++) {
+        const int32_t number = mesh->MeshSubset[k]->MaterialNumber;
+        if (number < 0 || number >= materials) {
+            LogMessage(L"Error! ConvertMeshToTXTMesh <%s>: subset %d uses material %d of %d", path, (int)k, number, materials);
+            return false;
+        }
+    }
+    return true;
+}
+
 // A material whose texture is a render target (or a borrowed one) has no text form.
 bool HoldsRenderTargetTexture(const QE_Mesh* mesh)
 {
@@ -767,7 +781,7 @@ MeshConversion ConvertMeshToTXTMesh(const wChar* path)
         answer = MeshConversion::Skipped;
     } else if (mesh->MeshSubset.ElementNum() != mesh->MeshMaterials.ElementNum() || !EveryMaterialHasRecord(mesh)) {
         LogMessage(L"Error! ConvertMeshToTXTMesh SubsetsNo - Materials <%s>", path);
-    } else if (VerticesAreFinite(mesh, 11, L"ConvertMeshToTXTMesh", path)) {
+    } else if (SubsetsNameTheirMaterials(mesh, path) && VerticesAreFinite(mesh, 11, L"ConvertMeshToTXTMesh", path)) {
         const WholeWrite result = WriteWholeFile(path, L"w", [&](QE_FileIO& file) {
             KeyLine(&file, 0, L"txt");
             for (uint32_t i = 0; i < mesh->MeshMaterials.ElementNum(); i++) {

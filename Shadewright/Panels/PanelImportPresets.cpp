@@ -8,13 +8,12 @@ ImportOptionSet CurrentImportOptions()
 {
     const EditorState& state = GetEditorState();
     ImportOptionSet options;
-    const FbxImportOptions& fbx = state.Settings.FbxImport;
-    const uint8_t rotateAndNormals[4] = { fbx.rotateVerticesX90, fbx.flipNormalX, fbx.flipNormalY, fbx.flipNormalZ };
-    const uint8_t mirrorAndTangents[4] = { fbx.mirrorPositiveTangent, fbx.flipTangentX, fbx.flipTangentY, fbx.flipTangentZ };
-    const uint8_t flipVertex[3] = { fbx.flipVertexX, fbx.flipVertexY, fbx.flipVertexZ };
-    memcpy(options.RotateAndNormals, rotateAndNormals, 4);
-    memcpy(options.MirrorAndTangents, mirrorAndTangents, 4);
-    memcpy(options.FlipVertex, flipVertex, 3);
+    const FbxImportOptions& f = state.Settings.FbxImport;
+    const uint8_t groups[11] = { f.rotateVerticesX90, f.flipNormalX, f.flipNormalY, f.flipNormalZ, f.mirrorPositiveTangent,
+                                 f.flipTangentX, f.flipTangentY, f.flipTangentZ, f.flipVertexX, f.flipVertexY, f.flipVertexZ };
+    memcpy(options.RotateAndNormals, groups, 4);
+    memcpy(options.MirrorAndTangents, groups + 4, 4);
+    memcpy(options.FlipVertex, groups + 8, 3);
     memcpy(options.BonePositionSigns, state.BonePositionSigns, sizeof(options.BonePositionSigns));
     memcpy(options.BoneRotationSigns, state.BoneRotationSigns, sizeof(options.BoneRotationSigns));
     memcpy(options.BoneScaleSigns, state.BoneScaleSigns, sizeof(options.BoneScaleSigns));
@@ -24,18 +23,18 @@ ImportOptionSet CurrentImportOptions()
 void StoreImportOptions(const ImportOptionSet& options)
 {
     EditorState& state = GetEditorState();
-    FbxImportOptions& fbx = state.Settings.FbxImport;
-    fbx.rotateVerticesX90 = options.RotateAndNormals[0];
-    fbx.flipNormalX = options.RotateAndNormals[1];
-    fbx.flipNormalY = options.RotateAndNormals[2];
-    fbx.flipNormalZ = options.RotateAndNormals[3];
-    fbx.mirrorPositiveTangent = options.MirrorAndTangents[0];
-    fbx.flipTangentX = options.MirrorAndTangents[1];
-    fbx.flipTangentY = options.MirrorAndTangents[2];
-    fbx.flipTangentZ = options.MirrorAndTangents[3];
-    fbx.flipVertexX = options.FlipVertex[0];
-    fbx.flipVertexY = options.FlipVertex[1];
-    fbx.flipVertexZ = options.FlipVertex[2];
+    FbxImportOptions& f = state.Settings.FbxImport;
+    f.rotateVerticesX90 = options.RotateAndNormals[0];
+    f.flipNormalX = options.RotateAndNormals[1];
+    f.flipNormalY = options.RotateAndNormals[2];
+    f.flipNormalZ = options.RotateAndNormals[3];
+    f.mirrorPositiveTangent = options.MirrorAndTangents[0];
+    f.flipTangentX = options.MirrorAndTangents[1];
+    f.flipTangentY = options.MirrorAndTangents[2];
+    f.flipTangentZ = options.MirrorAndTangents[3];
+    f.flipVertexX = options.FlipVertex[0];
+    f.flipVertexY = options.FlipVertex[1];
+    f.flipVertexZ = options.FlipVertex[2];
     memcpy(state.BonePositionSigns, options.BonePositionSigns, sizeof(options.BonePositionSigns));
     memcpy(state.BoneRotationSigns, options.BoneRotationSigns, sizeof(options.BoneRotationSigns));
     memcpy(state.BoneScaleSigns, options.BoneScaleSigns, sizeof(options.BoneScaleSigns));

@@ -1,7 +1,8 @@
 #pragma once
-// The import options and their presets. The eleven flags are the settings record's three
-// groups (EditorSettings: rotate x and the normal flips, mirror direction and the tangent
-// flips, the vertex flips), which the configuration file fills; the three bone sign vectors
+// The import options and their presets. The eleven flags are the settings record's FBX
+// import options (EditorSettings::FbxImport), which the configuration file fills, seen here
+// in their three groups (rotate x and the normal flips, mirror direction and the tangent
+// flips, the vertex flips); the three bone sign vectors
 // live in the state record (EditorState::BonePositionSigns, ...). A preset, one row of the
 // import preset table (base table 27), sets all twenty at once:
 //   column 2..4   flip normal x, y, z        column 5      mirror direction

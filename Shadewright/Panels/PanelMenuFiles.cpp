@@ -4,6 +4,8 @@
 #include "EditorMessageLine.h"
 #include "PanelMenu.h"
 #include "PanelStandIns.h"
+#include "ShadewrightImportFbx.h"
+#include "ShadewrightModelLoad.h"
 #include "ShadewrightState.h"
 #include "Morvane_World.h"
 #include "QE_Assembly.h"
@@ -110,6 +112,32 @@ static void NoteNotBuilt(const wChar* command, const wChar* what)
     LogMessage(L"Warning! %s: %s is not built yet; nothing is done", command, what);
 }
 
+// The commands whose writer is not built yet, and what they wait for.
+static const wChar* const COMMANDS_WITHOUT_WRITERS[][2] = {
+    { L"BTN_ASSEMBLY_SAVECOMPRESS", L"the binary assembly writer" },
+    { L"BTN_PARTICLE_SAVE", L"the particle writer (.par)" },
+    { L"BTN_BEAM_SAVE", L"the beam writer" },
+    { L"BTN_ANIMATION_SAVE", L"the animation writer (.ani)" },
+    { L"BTN_ANIMATION_SAVECOM", L"the binary animation writer (.ani)" },
+    { L"BTN_AMB_SAVE", L"the ambient writer (.amb)" },
+};
+
+void DisableCommandsWithoutWriters()
+{
+    CGuiPanel* toolbar = Toolbar();
+    if (!toolbar) {
+        return;
+    }
+    static bool logged = false;
+    for (const auto& command : COMMANDS_WITHOUT_WRITERS) {
+        toolbar->GetButton(command[0])->Disabled = true;
+        if (!logged) {
+            LogMessage(L"Warning! Toolbar: %s is disabled until %s is built", command[0], command[1]);
+        }
+    }
+    logged = true;
+}
+
 // ---------------------------------------------------------------------------------
 // Assembly commands
 // ---------------------------------------------------------------------------------
@@ -123,7 +151,9 @@ static void NewAssembly()
         state.CurrentAssembly->SetRotation(qeFloat3(0.0f, 0.0f, 0.0f));
         state.CurrentAssembly->Scale = qeFloat3(1.0f, 1.0f, 1.0f);
     } else {
-        state.CurrentAssembly = new QE_Assembly();
+        // The editor's own assembly record, which the model loads use too and the release
+        // frees, becomes the current assembly.
+        state.CurrentAssembly = &state.SceneAssembly;
     }
     state.CurrentParticleEmitter = nullptr;
     state.CurrentBeam = nullptr;

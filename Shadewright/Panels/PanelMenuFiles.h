@@ -14,6 +14,9 @@
 class QE_Assembly;
 class QE_Mesh;
 
+// The save commands whose writers are not built yet are disabled, each with a log line.
+void DisableCommandsWithoutWriters();
+
 bool RunAssemblyMaterialModelCommands();
 bool RunParticleBeamAnimationCommands();
 bool RunAmbientCommands();

@@ -7,10 +7,6 @@
 #include "QE_GUI_Panel.h"
 #include "QE_EditorRender.h"
 
-void ConvertFolderModelsToText(bool) { PENDING("ConvertFolderModelsToText"); }
-void ConvertFolderModelsToBin(bool) { PENDING("ConvertFolderModelsToBin"); }
-void ConvertFolderModelsToCollisionText(bool) { PENDING("ConvertFolderModelsToCollisionText"); }
-void ConvertFolderModelsToCollisionBin(bool) { PENDING("ConvertFolderModelsToCollisionBin"); }
 void ConvertFolderAnimationsToBin() { PENDING("ConvertFolderAnimationsToBin"); }
 void ConvertFolderAnimationsToText() { PENDING("ConvertFolderAnimationsToText"); }
 void ConvertFolderObjToCollisionText() { PENDING("ConvertFolderObjToCollisionText"); }
@@ -29,7 +25,6 @@ bool PackFilesForPublish(const wChar* const*, const wChar*, const wChar* const*)
     PENDING("PackFilesForPublish");
     return false;
 }
-void ReSaveMorvaModelToObj() { PENDING("ReSaveMorvaModelToObj"); }
 void RecalculateTangents(QE_Mesh*, const uint8_t[4]) { PENDING("RecalculateTangents"); }
 void RepairDegenerateTangents(QE_Mesh*) { PENDING("RepairDegenerateTangents"); }
 bool IsAsyncMeshLoading()

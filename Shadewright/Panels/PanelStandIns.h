@@ -17,10 +17,7 @@ class QEActor;
 
 // Import, conversion and asset writers. The folder commands ask for their folder, convert
 // and report their own completion (nothing when the browser is cancelled).
-void ConvertFolderModelsToText(bool saveToTemp);
-void ConvertFolderModelsToBin(bool saveToTemp);
-void ConvertFolderModelsToCollisionText(bool saveToTemp);
-void ConvertFolderModelsToCollisionBin(bool saveToTemp);
+// The model folder commands are in ShadewrightFolderCommands.h.
 void ConvertFolderAnimationsToBin();
 void ConvertFolderAnimationsToText();
 void ConvertFolderObjToCollisionText();
@@ -32,7 +29,6 @@ bool ConvertAssembliesToBinary(const wChar* prefix);
 // One data package per kind (".sal", ...) of the list ended by an empty entry; the kinds of
 // the last list are taken from the prefix's tree. True when every package was written.
 bool PackFilesForPublish(const wChar* const* kinds, const wChar* prefix, const wChar* const* kindsFromPrefix);
-void ReSaveMorvaModelToObj();
 // The two mesh repairs of the tools panel: tangents rebuilt from the triangles with the
 // mirror options (mirror direction, mirror tangent x, y, z), and unusable tangents replaced.
 void RecalculateTangents(QE_Mesh* mesh, const uint8_t mirrorOptions[4]);
@@ -54,15 +50,15 @@ void AddDebugPoint(const qeFloat3& point, float scale, float life);
 void SetAsyncLoading(bool on);
 
 // What the toolbar's asset file commands use of later panels: the scene editing's position
-// history, the PBR material panel's refill, the material copy of the material panel.
+// history and the material copy of the material panel.
 void ClearEditorPositionHistory();
-void RefreshShadewrightPBRPropsPanel();
 void CopyMaterial(uint32_t sourceMaterial, uint32_t destinationMaterial);
 
 // Panels shown, refreshed or filled by the toolbar and the keys.
 void ShowShadowCascadePanel();
 void ShowViewOptionsPanel();
 void ShowShadewrightPropsPanel();
+void RefreshShadewrightPBRPropsPanel();
 void ShowAssemblyEditorPropsPanel(bool keepSelection);
 void RefreshCollisionList();
 void RefreshChildAssemblyList();

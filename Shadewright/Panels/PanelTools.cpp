@@ -2,9 +2,12 @@
 #include "EditorMessageLine.h"
 #include "PanelImportPresets.h"
 #include "PanelStandIns.h"
+#include "ShadewrightFolderCommands.h"
 #include "QDL2_PendingServices.h"
 #include "ShadewrightCamera.h"
+#include "ShadewrightFolderCommands.h"
 #include "ShadewrightFunction.h"
+#include "ShadewrightModelResave.h"
 #include "ShadewrightState.h"
 #include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
@@ -350,13 +353,14 @@ static void ApplyImportOptionBoxes(CGuiPanel* panel)
         const wChar* Key;
         uint8_t*     Flag;
     };
+    FbxImportOptions& f = state.Settings.FbxImport;
     const FlagBox flags[] = {
-        { L"CHB_ROTX", &state.Settings.FbxImport.rotateVerticesX90 },       { L"CHB_FLIPX", &state.Settings.FbxImport.flipNormalX },
-        { L"CHB_FLIPY", &state.Settings.FbxImport.flipNormalY },      { L"CHB_FLIPZ", &state.Settings.FbxImport.flipNormalZ },
-        { L"CHB_MIRRORDIR", &state.Settings.FbxImport.mirrorPositiveTangent }, { L"CHB_MIRRORTANX", &state.Settings.FbxImport.flipTangentX },
-        { L"CHB_MIRRORTANY", &state.Settings.FbxImport.flipTangentY }, { L"CHB_MIRRORTANZ", &state.Settings.FbxImport.flipTangentZ },
-        { L"CHB_FLIP_VERTEX_X", &state.Settings.FbxImport.flipVertexX },    { L"CHB_FLIP_VERTEX_Y", &state.Settings.FbxImport.flipVertexY },
-        { L"CHB_FLIP_VERTEX_Z", &state.Settings.FbxImport.flipVertexZ },
+        { L"CHB_ROTX", &f.rotateVerticesX90 },           { L"CHB_FLIPX", &f.flipNormalX },
+        { L"CHB_FLIPY", &f.flipNormalY },                { L"CHB_FLIPZ", &f.flipNormalZ },
+        { L"CHB_MIRRORDIR", &f.mirrorPositiveTangent },  { L"CHB_MIRRORTANX", &f.flipTangentX },
+        { L"CHB_MIRRORTANY", &f.flipTangentY },          { L"CHB_MIRRORTANZ", &f.flipTangentZ },
+        { L"CHB_FLIP_VERTEX_X", &f.flipVertexX },        { L"CHB_FLIP_VERTEX_Y", &f.flipVertexY },
+        { L"CHB_FLIP_VERTEX_Z", &f.flipVertexZ },
     };
     for (const FlagBox& box : flags) {
         CCheckBox* check = panel->GetCheckBox(box.Key);
@@ -459,8 +463,8 @@ void UpdateToolsPanel()
     }
     if (Clicked(panel, L"BTN_RECALCULATETANGENTS")) {
         if (QE_Mesh* mesh = SelectedMesh()) {
-            const FbxImportOptions& fbx = GetEditorSettings().FbxImport;
-            const uint8_t mirror[4] = { fbx.mirrorPositiveTangent, fbx.flipTangentX, fbx.flipTangentY, fbx.flipTangentZ };
+            const FbxImportOptions& f = GetEditorSettings().FbxImport;
+            const uint8_t mirror[4] = { f.mirrorPositiveTangent, f.flipTangentX, f.flipTangentY, f.flipTangentZ };
             RecalculateTangents(mesh, mirror);
         }
     }

@@ -140,6 +140,8 @@ const FoundInputs Found[] = {
     { "material (.mtr of one material)", { 10515, 13200, 13950 } },   // a "Texture:" keyword without its "{"
     { "compiled script (.sal)", { 23, 62, 106 } },   // bytes put into the string stack: its entries moved, the counts as written
     // a resolution key at the end without its value took the appended camera line; a no-break space parted a key
+    // a subset naming a material past the material file's: written, the text was not read back
+    { "model conversion to text (binary model)", { 98 } },
     { "SaveCameraMovementSetting", { 2941, 2993, 4516, 4978, 11196, 13564, 13817, 15369, 18542 } },
 };
 

@@ -12,7 +12,14 @@
 //   The block that ends a text clip file (the banner's clips with its system's text after
 //   them, as a mesh without a system file of its own carries it) is read the same way:
 //   every input is read, into a system that is valid as above, from one block at most.
+//   The model conversions read a model and write its other form over it: a text model to
+//   the binary model (the signpost) and a binary model, with the material file beside it,
+//   to the self-contained text model (the signpost's binary twin). One the readers refuse
+//   is reported with its "Error!" line and its file is left byte for byte; one read is
+//   valid when the file it wrote is read back whole by the engine's readers, with the
+//   vertex count of the source.
 #include "QE_AnimationSystem.h"
+#include "QE_MeshWriters.h"
 #include "QE_Animation.h"
 #include "QE_MaterialList.h"
 #include "QE_MeshFiles.h"
@@ -231,6 +238,53 @@ bool ReadBlocks(const std::string& bytes)
     return SystemIsWhole(bytes);
 }
 
+// Model conversions -------------------------------------------------------------------
+
+std::string ConvertedInput;                    // the bytes last given to a conversion
+MeshConversion ConvertedResult = MeshConversion::Failed;
+int32_t ConvertedVertices = 0;                 // of the input, as the readers take it
+
+bool Convert(const std::string& bytes, bool toBinary)
+{
+    ConvertedInput = bytes;
+    if (!WriteFileBytes(L"Mutations\\Convert.mdl", bytes)) {
+        return false;
+    }
+    {
+        QE_Mesh source;
+        wcscpy(source.MaterialFileName, toBinary ? L"" : L"Mutations\\Convert.mtr");
+        ConvertedVertices = ReadMeshFile(&source, L"Mutations\\Convert.mdl") ? source.MeshVertexBuffer.VertexCount : 0;
+    }
+    wchar_t path[MESH_CONVERT_PATH_CAPACITY] = L"Mutations\\Convert.mdl";
+    ConvertedResult = toBinary ? ConvertMeshToBINMesh(path, false) : ConvertMeshToTXTMesh(path);
+    return ConvertedResult != MeshConversion::Failed;
+}
+
+::testing::AssertionResult SourceKept()
+{
+    return ReadFileBytes(L"Mutations\\Convert.mdl") == ConvertedInput
+               ? ::testing::AssertionSuccess()
+               : ::testing::AssertionFailure() << "the refused model's file was changed";
+}
+
+::testing::AssertionResult ConvertedReadsBack(const std::string& bytes)
+{
+    const std::string written = ReadFileBytes(L"Mutations\\Convert.mdl");
+    if (ConvertedResult == MeshConversion::Skipped) {
+        return written == bytes ? ::testing::AssertionSuccess()
+                                : ::testing::AssertionFailure() << "a skipped model's file was changed";
+    }
+    QE_Mesh back;
+    if (!ReadMeshFile(&back, L"Mutations\\Convert.mdl")) {
+        return ::testing::AssertionFailure() << "the written model is not read back";
+    }
+    if (back.MeshVertexBuffer.VertexCount != ConvertedVertices) {
+        return ::testing::AssertionFailure() << back.MeshVertexBuffer.VertexCount << " vertices written of "
+                                             << ConvertedVertices;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 class ModelFileMutations : public ::testing::Test {
 protected:
     void SetUp() override
@@ -320,4 +374,22 @@ TEST_F(ModelFileMutations, ClipFileAnimationBlocks)
     ASSERT_GT(Target.System->Runtime.Nodes.ElementNum(), 1u);
     RunMutationReader({ "animation block of a clip file (.ani)", BannerClipsWithBlock, FreshSystem, ReadBlocks, SystemState,
                         nullptr, BlockSystemIsWhole, ReleaseSystem });
+}
+
+TEST_F(ModelFileMutations, ModelConversionToBinary)
+{
+    RunMutationReader({ "model conversion to binary (text model)",
+                        [] { return ReadFileBytes(L"Data\\Models\\Signpost\\Signpost.mdl"); },
+                        [] { DeleteFileW(L"Mutations\\Convert.mtr"); },
+                        [](const std::string& b) { return Convert(b, true); }, nullptr, SourceKept, ConvertedReadsBack,
+                        [] { DeleteFileW(L"Mutations\\Convert.mtr"); } });
+}
+
+TEST_F(ModelFileMutations, ModelConversionToText)
+{
+    ASSERT_TRUE(WriteFileBytes(L"Mutations\\Convert.mtr", ReadFileBytes(L"Data\\Models\\Signpost\\Signpost.mtr")));
+    RunMutationReader({ "model conversion to text (binary model)",
+                        [] { return ReadFileBytes(L"Data\\Models\\Signpost\\Signpost_bin.mdl"); }, nullptr,
+                        [](const std::string& b) { return Convert(b, false); }, nullptr, SourceKept, ConvertedReadsBack,
+                        nullptr });
 }
