@@ -686,7 +686,9 @@ const ShaderEntry* ShaderOf(int32_t number)
     return number >= 0 && number < SHADER_TABLE_SIZE ? GetShader(number) : nullptr;
 }
 
-void WriteMaterialBlock(QE_FileIO* file, const CMaterial* m)
+}   // namespace
+
+void WriteTextModelMaterial(QE_FileIO* file, const CMaterial* m)
 {
     KeyLine(file, 0, L"Material:");
     KeyLine(file, 0, L"{");
@@ -709,6 +711,8 @@ void WriteMaterialBlock(QE_FileIO* file, const CMaterial* m)
     WriteMaterialValues(file, m);
     KeyLine(file, 0, L"}");
 }
+
+namespace {
 
 bool EveryMaterialHasRecord(const QE_Mesh* mesh)
 {
@@ -785,7 +789,7 @@ MeshConversion ConvertMeshToTXTMesh(const wChar* path)
         const WholeWrite result = WriteWholeFile(path, L"w", [&](QE_FileIO& file) {
             KeyLine(&file, 0, L"txt");
             for (uint32_t i = 0; i < mesh->MeshMaterials.ElementNum(); i++) {
-                WriteMaterialBlock(&file, GetMaterial(*mesh->MeshMaterials[i]));
+                WriteTextModelMaterial(&file, GetMaterial(*mesh->MeshMaterials[i]));
             }
             WriteGeometryBlock(&file, mesh, L"XYZNTUV", VD_XYZNTUV);
         });

@@ -43,6 +43,13 @@ float QuantiseCollisionComponent(float value);
 // MESH_CONVERT_PATH_CAPACITY characters. A binary model already is skipped.
 MeshConversion ConvertMeshToBINMesh(wChar* path, bool toTemp);
 
+// One material block of the self-contained text model: name, shader line, the texture
+// entries (the first always, the others when their texture number is not 0) and the
+// material values at depth 2.
+class QE_FileIO;
+class CMaterial;
+void WriteTextModelMaterial(QE_FileIO* file, const CMaterial* material);
+
 // A model of vertex type XYZNTUV to the self-contained text model (its material blocks
 // and its geometry) over the same path. Other vertex types are skipped.
 MeshConversion ConvertMeshToTXTMesh(const wChar* path);

@@ -1,6 +1,7 @@
 // The editor's model writers: every file is read back by the engine's own readers.
 #include "QE_MeshWriters.h"
 #include "QE_EngineGlobal.h"
+#include "QE_FileIO.h"
 #include "QE_MeshFiles.h"
 #include "QE_MaterialList.h"
 #include "QE_StaticMeshList.h"
@@ -504,5 +505,45 @@ TEST_F(MeshWriters, ConversionToTextRefusalsKeepTheFile)
         } else {
             EXPECT_FALSE(log.Contains("ConvertMeshToTXTMesh"));
         }
+    }
+}
+
+// The material block of the self-contained text model: the first texture entry always
+// and the others only with a texture number other than 0; no name line for a material
+// without a name; pbrSpecularLevel written within 0 to 1.
+TEST_F(MeshWriters, MaterialBlockOfTheTextModel)
+{
+    struct Case {
+        float       SpecularLevel;
+        const char* Written;
+    } cases[] = { { 1.7f, "\t\tpbrSpecularLevel:\t1.0000\r\n" }, { -0.2f, "\t\tpbrSpecularLevel:\t0.0000\r\n" },
+                  { 0.25f, "\t\tpbrSpecularLevel:\t0.2500\r\n" } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.SpecularLevel);
+        CMaterial material;
+        material.Name[0] = 0;
+        material.Shader = -1;
+        material.ShaderInstanced = -1;
+        material.pbrSpecularLevel = c.SpecularLevel;
+        const int32_t numbers[] = { 0, 0, 5 };
+        for (int32_t i = 0; i < 3; i++) {
+            CMaterialTexture* entry = material.Textures.Add(new CMaterialTexture());
+            entry->TextureId = numbers[i];
+            entry->Slot = 10 + i;
+            entry->Type = MTT_FromFile;
+        }
+        QE_FileIO file;
+        ASSERT_EQ(0, file.OpenFile(L"WriterFixtures\\Block.txt", L"w"));
+        WriteTextModelMaterial(&file, &material);
+        file.CloseFile();
+        const std::string text = ReadFileBytes(L"WriterFixtures\\Block.txt");
+        EXPECT_EQ(0u, text.find(Lines({ "Material:\t", "{\t", "\t\tTexture:" }))) << "no name line";
+        EXPECT_EQ(2u, CountOccurrences(text, "\t\tTexture:\r\n"));
+        EXPECT_NE(std::string::npos, text.find("\t\t\tSlot:\t10\r\n"));
+        EXPECT_EQ(std::string::npos, text.find("\t\t\tSlot:\t11\r\n"));
+        EXPECT_NE(std::string::npos, text.find("\t\t\tSlot:\t12\r\n"));
+        EXPECT_NE(std::string::npos, text.find(c.Written));
+        EXPECT_EQ(std::string::npos, text.find("LMMultiplier:"));
+        EXPECT_EQ(text.size() - 4, text.rfind("}\t\r\n")) << "the block ends with its keyed closing line";
     }
 }
