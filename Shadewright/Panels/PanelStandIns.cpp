@@ -162,9 +162,7 @@ void UpdateMeshInstances() { PENDING("UpdateMeshInstances"); }
 void UpdateShadewrightPBRPropsPanel() { PENDING("UpdateShadewrightPBRPropsPanel"); }
 void UpdateAmbientPanel() { PENDING("UpdateAmbientPanel"); }
 void UpdateParticleEditorPanel() { PENDING("UpdateParticleEditorPanel"); }
-void UpdateEditorColorPickerPanel() { PENDING("UpdateEditorColorPickerPanel"); }
 void UpdateEditorColorCorrectionPanel() { PENDING("UpdateEditorColorCorrectionPanel"); }
-void UpdateEditorParamSliderPanel() { PENDING("UpdateEditorParamSliderPanel"); }
 void UpdateChildAssemblyPanel() { PENDING("UpdateChildAssemblyPanel"); }
 void UpdateAssemblyEditorPropsPanel() { PENDING("UpdateAssemblyEditorPropsPanel"); }
 void UpdateBeamEditorPanel() { PENDING("UpdateBeamEditorPanel"); }

@@ -122,12 +122,9 @@ void UpdateMeshInstances();
 void UpdateShadewrightPBRPropsPanel();
 void UpdateAmbientPanel();
 void UpdateParticleEditorPanel();
-// The editor's own colour picker, colour correction and parameter slider panels (its panel
-// table's, not the game's developer panels 58, 72 and 73 of the same names, which the
-// editor's panel ids do not hold).
-void UpdateEditorColorPickerPanel();
+// The editor's own colour correction panel (its panel table's, not the game's developer
+// panel of the same name, which the editor's panel ids do not hold).
 void UpdateEditorColorCorrectionPanel();
-void UpdateEditorParamSliderPanel();
 void UpdateChildAssemblyPanel();
 void UpdateAssemblyEditorPropsPanel();
 void UpdateBeamEditorPanel();
