@@ -1,6 +1,8 @@
 #include "PanelColourPicker.h"
 #include "ShadewrightState.h"
 #include "QE_EditorPanelFrame.h"
+#include "Morvane_Sun.h"
+#include "QE_Ambient.h"
 #include "QE_GUI_Panel.h"
 #include "QE_Input.h"
 #include "QE_Sprite.h"
@@ -263,4 +265,31 @@ bool ForgetColorPickerTargetsOf(const CGuiPanel* panel)
         }
     }
     return false;
+}
+
+// The game's release of an ambient's sun, which the editor's runs after dropping a picker
+// target inside the sun.
+static void (*GameReleaseSun)(QEActor* sun) = nullptr;
+
+static void ReleaseSunDroppingPickerTarget(QEActor* sun)
+{
+    ForgetColorPickerTargetIn(sun, sizeof(CMVSun));
+    if (GameReleaseSun) {
+        GameReleaseSun(sun);
+    }
+}
+
+void InstallColourPickerOwnerWatch()
+{
+    if (AmbientSunServicesTable.ReleaseSun != &ReleaseSunDroppingPickerTarget) {
+        GameReleaseSun = AmbientSunServicesTable.ReleaseSun;
+        AmbientSunServicesTable.ReleaseSun = &ReleaseSunDroppingPickerTarget;
+    }
+}
+
+bool ReleaseAmbientDroppingPickerTarget(qeAmbientMixer* mixer, qeAmbient* ambient)
+{
+    const bool dropped = ForgetColorPickerTargetIn(ambient, sizeof(qeAmbient));
+    DestroyAmbient(mixer, ambient);
+    return dropped;
 }

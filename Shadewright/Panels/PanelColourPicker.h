@@ -16,6 +16,8 @@
 #include <cstdint>
 
 class CGuiPanel;
+struct qeAmbient;
+struct qeAmbientMixer;
 
 const float COLOUR_PICKER_WIDTH = 310.0f;
 const float COLOUR_PICKER_HEIGHT = 400.0f;
@@ -54,3 +56,9 @@ qeFloat3 ColourOfSquarePoint(const qeFloat3& hue, float x, float y);
 float    ClampColourBoxText(wChar* text, size_t capacity);
 // Whether the mouse lies in the square whose top-left is origin (left and top edges inside).
 bool     IsInsideColourSquare(const qeFloat2& mouse, const qeFloat2& origin);
+// The editor's watch over the owners that free colours: an ambient's sun released (an
+// ambient reload or release frees its suns) drops a target inside it first. Installed once
+// after the engine's services.
+void InstallColourPickerOwnerWatch();
+// An ambient destroyed by the editor, a target inside it dropped first; true when dropped.
+bool ReleaseAmbientDroppingPickerTarget(qeAmbientMixer* mixer, qeAmbient* ambient);

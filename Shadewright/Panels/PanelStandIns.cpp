@@ -142,11 +142,8 @@ bool UpdateLightAndSunEditing()
     PENDING("UpdateLightAndSunEditing");
     return false;
 }
-void UpdateSunMarkerAndObjectEditing() { PENDING("UpdateSunMarkerAndObjectEditing"); }
-void UpdateLevelObjectEditing() { PENDING("UpdateLevelObjectEditing"); }
 void HideBlobMarkers() { PENDING("HideBlobMarkers"); }
 void CopyCutsceneEffectValues(bool) { PENDING("CopyCutsceneEffectValues"); }
-void CopyDragToolInputs() { PENDING("CopyDragToolInputs"); }
 qeMatrix GetViewOptionsVirtualRotation()
 {
     PENDING("GetViewOptionsVirtualRotation");
@@ -155,7 +152,6 @@ qeMatrix GetViewOptionsVirtualRotation()
     return identity;
 }
 void UpdateCutsceneTimelinePanelFrame() { PENDING("UpdateCutsceneTimelinePanelFrame"); }
-void UpdatePathDisplay() { PENDING("UpdatePathDisplay"); }
 void DrawSelectionAxesAndMarker() { PENDING("DrawSelectionAxesAndMarker"); }
 void ShowBonesThisFrame() { PENDING("ShowBonesThisFrame"); }
 void UpdateMeshInstances() { PENDING("UpdateMeshInstances"); }
@@ -198,6 +194,7 @@ void UpdateExplosionPanel() { PENDING("UpdateExplosionPanel"); }
 void UpdatePatchPanel() { PENDING("UpdatePatchPanel"); }
 void UpdatePointPathPanel() { PENDING("UpdatePointPathPanel"); }
 void UpdateRangePathPanel() { PENDING("UpdateRangePathPanel"); }
+void RefreshObjectPropsPanel() { PENDING("RefreshObjectPropsPanel"); }
 int LevelObjectKindOf(QEActor*)
 {
     PENDING("LevelObjectKindOf");

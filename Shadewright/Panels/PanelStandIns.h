@@ -98,21 +98,14 @@ void ReleaseEditorSupportData();
 
 // The frame update's editing steps with the mouse and the overlays of the scene.
 bool UpdateLightAndSunEditing();               // true when it took the mouse
-void UpdateSunMarkerAndObjectEditing();
-void UpdateLevelObjectEditing();
 void HideBlobMarkers();
 void CopyCutsceneEffectValues(bool pilot);
-// The drag tool record's axis locks from the transform panel's switches and the X, Y, Z
-// keys held this frame (held only while the window is active).
-void CopyDragToolInputs();
 // The view options panel's virtual rotation of the edited model (pitch, yaw, roll) as a
 // matrix; the model's update is done with its world matrix times this one.
 qeMatrix GetViewOptionsVirtualRotation();
 void UpdateCutsceneTimelinePanelFrame();
-// The frame's overlays: the edited level's paths with their screen markers (when shown),
-// the axes of the selection and the selected light's marker, the selected model's bones
-// (called while the bones are shown).
-void UpdatePathDisplay();
+// The frame's overlays: the selected light's marker, the selected model's bones (called
+// while the bones are shown).
 void DrawSelectionAxesAndMarker();
 void ShowBonesThisFrame();
 // Every created mesh with instances advanced by the frame time.
@@ -161,3 +154,5 @@ void UpdatePatchPanel();
 void UpdatePointPathPanel();
 void UpdateRangePathPanel();
 int LevelObjectKindOf(QEActor* object);
+// The object properties panel shows the selected level object's values again.
+void RefreshObjectPropsPanel();

@@ -5,6 +5,9 @@
 #include "PanelColourPicker.h"
 #include "PanelParamSlider.h"
 #include "ShadewrightState.h"
+#include "Morvane_Sun.h"
+#include "QE_Ambient.h"
+#include "QE_Actor.h"
 #include "QE_EngineGlobal.h"
 #include "QE_GUI_Panel.h"
 #include "QE_Input.h"
@@ -239,6 +242,29 @@ TEST(ShadewrightColourPicker, TargetOfAGoneOwnerIsDropped)
     EXPECT_FALSE(ForgetColorPickerTargetsOf(EditorPanel(EP_HELP)));
     EXPECT_TRUE(ForgetColorPickerTargetsOf(EditorPanel(EP_MESSAGE_BOX)));
     EXPECT_EQ(GetColourPickerState().Target, nullptr);
+}
+
+// An ambient's sun released (a reload of the ambient frees its suns) while the picker holds
+// a colour inside it: the editor's watch drops the target before the sun is freed.
+TEST(ShadewrightColourPicker, ASunReleasedUnderThePickerTakesItsTargetAlong)
+{
+    LoadEditorPanels();
+    InstallAmbientSunServices();
+    InstallColourPickerOwnerWatch();
+    InstallColourPickerOwnerWatch();           // a second install does not wrap itself
+    QEActor* sun = AmbientSunServicesTable.NewSun();
+    ASSERT_NE(sun, nullptr);
+    Shadewright::ShowColorPickerPanel(&sun->Position.x);
+    ASSERT_EQ(GetColourPickerState().Target, &sun->Position.x);
+    AmbientSunServicesTable.ReleaseSun(sun);   // freed
+    EXPECT_EQ(GetColourPickerState().Target, nullptr);
+    EXPECT_FALSE(IsEditorPanelVisible(EP_COLOUR_PICKER));
+    // Another sun going leaves a target elsewhere alone.
+    float colour[4] = { 1, 1, 1, 1 };
+    Shadewright::ShowColorPickerPanel(colour);
+    AmbientSunServicesTable.ReleaseSun(AmbientSunServicesTable.NewSun());
+    EXPECT_EQ(GetColourPickerState().Target, colour);
+    AmbientSunServicesTable = AmbientSunServices();
 }
 
 // ------------------------------------------------------------------------------------
