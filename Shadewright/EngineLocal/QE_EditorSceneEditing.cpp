@@ -9,12 +9,14 @@
 #include "QE_Camera.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Frustum.h"
+#include "QE_DebugLines.h"
 #include "QE_GUI_Panel.h"
 #include "QE_Input.h"
 #include "QE_Log.h"
 #include "QE_String.h"
 
 #include <windows.h>
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 
@@ -224,6 +226,68 @@ QEActor* PickLevelObject(CMorvane_Level* level, const qeFloat3& from, const qeFl
     return best;
 }
 
+static D3D11_VIEWPORT ViewportOf(float width, float height)
+{
+    return D3D11_VIEWPORT{ 0.0f, 0.0f, width, height, 0.0f, 1.0f };
+}
+
+CMVPath* PickPathPoint(CMorvane_Level* level, const qeFloat2& cursor, const CCamera& camera, float width, float height,
+                       int32_t* point)
+{
+    qeMatrix identity;
+    MakeIdentityMatrix(identity);
+    const D3D11_VIEWPORT viewport = ViewportOf(width, height);
+    for (uint32_t i = 0; level && i < level->GetPathCount(); i++) {
+        CMVPath* path = level->GetPathAt(i);
+        for (uint32_t j = 0; path && j < path->PointCount(); j++) {
+            const qeFloat2 s = ProjectPointToScreen(path->Point(j) + path->Position, viewport, camera.Projection,
+                                                    camera.View, identity);
+            if (fabsf(s.x - cursor.x) < PATH_POINT_PICK_PIXELS && fabsf(s.y - cursor.y) < PATH_POINT_PICK_PIXELS) {
+                *point = (int32_t)j;
+                return path;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool EditPreviewLight(const SceneEditInput& in, const CCamera& camera, float width, float height)
+{
+    qeFloat3& light = GetEditorState().PreviewLightPosition;
+    if (in.Shift && in.LeftPressed) {
+        const D3D11_VIEWPORT viewport = ViewportOf(width, height);
+        const qeFloat3 ray = NormalizeFloat3(GetPickRayDirection(in.Cursor.x, in.Cursor.y, viewport, camera.Projection,
+                                                                 camera.View));
+        light = camera.Position + ray * FAR_LIGHT_DISTANCE;
+        return true;
+    }
+    if (in.Ctrl && in.LeftPressed) {
+        StartEditorDrag(light, in.Cursor);
+        return true;
+    }
+    if (in.Ctrl && in.LeftDown) {
+        const qeFloat3 p = ComputeDragPosition(camera, width, height);
+        if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) {
+            light = p;
+        }
+        const qeFloat4 yellow(1.0f, 1.0f, 0.0f, 1.0f);
+        const float    edge = std::max(1.0f, LengthFloat3(light - camera.Position) / 15.0f) * 0.2f;
+        AddDebugBox(light, qeFloat3(edge, edge, edge), yellow, 0.0f);
+        AddDebugLine(light, qeFloat3(0.0f, 0.0f, 0.0f), yellow, 0.0f, false);
+        return true;
+    }
+    return false;
+}
+
+bool UpdateLightAndSunEditing()
+{
+    if (!IsEditorPanelVisible(EP_AMBIENT) || !GetEditorState().WindowHasFocus) {
+        return false;
+    }
+    return EditPreviewLight(ReadSceneEditInput(), QEngine->Camera, (float)QEngine->BackBufferWidth,
+                            (float)QEngine->BackBufferHeight);
+}
+
 static void MoveLevelObject(QEActor* object, const qeFloat3& p)
 {
     if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) {
@@ -295,6 +359,17 @@ void EditLevelObjects(const SceneEditInput& in)
     }
     if (in.Shift && (IsEditorPanelVisible(EP_ASTEROID_FIELD) || IsEditorPanelVisible(EP_NEBULA) ||
                      IsEditorPanelVisible(EP_POINT_PATH))) {
+        return;
+    }
+    int32_t point = -1;
+    if (CMVPath* path = PickPathPoint(level, in.Cursor, QEngine->Camera, (float)QEngine->BackBufferWidth,
+                                      (float)QEngine->BackBufferHeight, &point)) {
+        if (state.SelectedLevelObject != path) {
+            state.SelectedLevelObject = path;
+            RefreshObjectPropsPanel();
+        }
+        const qeFloat3 p = path->Point((uint32_t)point) + path->Position;
+        LogMessage(L"Path point picked <%s> %d (%0.4f, %0.4f, %0.4f)", path->GetKeyName(), point, p.x, p.y, p.z);
         return;
     }
     if (QEActor* hit = PickLevelObject(level, QEngine->Camera.Position, PickRayThrough(in.Cursor))) {

@@ -80,6 +80,19 @@ void     CopyDragToolInputs();
 // Frame step 13 (the level objects' part) and frame step 16, on this frame's input.
 void     UpdateSunMarkerAndObjectEditing();
 void     UpdateLevelObjectEditing();
+const float   PATH_POINT_PICK_PIXELS = 16.0f;  // a path point is picked strictly inside this on both axes
+const float   FAR_LIGHT_DISTANCE = 300000.0f;
+
+// Frame step 11 without the sun: Left Shift + left press puts the preview light far out in the
+// clicked direction, Ctrl + left press starts its drag, Ctrl + left held moves it (a yellow
+// box and a line to the origin mark it for the frame). True when it took the mouse.
+bool     EditPreviewLight(const SceneEditInput& in, const CCamera& camera, float width, float height);
+bool     UpdateLightAndSunEditing();
+// The path of the level with a point whose projection lies strictly within 16 pixels of the
+// cursor on both axes (the first found); its point index in *point.
+class CMVPath;
+CMVPath* PickPathPoint(CMorvane_Level* level, const qeFloat2& cursor, const CCamera& camera, float width, float height,
+                       int32_t* point);
 // Frame step 13 for the level's selected object (Ctrl with the right or middle button).
 void     EditSelectedLevelObject(const SceneEditInput& in);
 // Frame step 16 on an input: the G move and the picking.

@@ -97,7 +97,6 @@ void LoadEditorShaderSort();
 void ReleaseEditorSupportData();
 
 // The frame update's editing steps with the mouse and the overlays of the scene.
-bool UpdateLightAndSunEditing();               // true when it took the mouse
 void HideBlobMarkers();
 void CopyCutsceneEffectValues(bool pilot);
 // The view options panel's virtual rotation of the edited model (pitch, yaw, roll) as a

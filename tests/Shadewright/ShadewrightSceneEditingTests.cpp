@@ -6,6 +6,7 @@
 #include "QE_EditorSceneEditing.h"
 #include "ShadewrightState.h"
 #include "Morvane_LevelObjects.h"
+#include "Morvane_Path.h"
 #include "Morvane_World.h"
 #include "QE_Camera.h"
 #include "QE_CameraMath.h"
@@ -229,6 +230,71 @@ TEST(ShadewrightLevelObjects, ThePickTakesTheNearestSphereOnTheRay)
     for (CMVScenery* s : made) {
         s->Assembly = nullptr;                 // the models are the test's
     }
+}
+
+// Looking down from (0, 10, 0) on a 200 x 200 view: the path point at the origin is at the
+// centre pixel (100, 100); one world unit is 10 pixels.
+TEST(ShadewrightLevelObjects, APathPointIsPickedStrictlyWithinSixteenPixels)
+{
+    const CCamera  camera = LookingFrom(qeFloat3(0, 10, 0), qeFloat3(0, -1, 0), qeFloat3(0, 0, 1));
+    CMorvane_Level level;
+    CMVPath*       path = new CMVPath;
+    path->Position = qeFloat3(3, 0, 0);
+    path->Spline.AddControlPoint(qeFloat3(-3, 0, 0));   // at the origin
+    path->Spline.AddControlPoint(qeFloat3(3, 0, 0));    // at x = 6, 60 pixels right
+    level.Paths.Add(path);
+    struct Row {
+        qeFloat2 Cursor;
+        int32_t  Point;                        // -1: nothing picked
+    };
+    const Row rows[] = {
+        { qeFloat2(100, 100), 0 },  { qeFloat2(115.5f, 84.5f), 0 }, { qeFloat2(116, 100), -1 },
+        { qeFloat2(100, 84), -1 },  { qeFloat2(160, 110), 1 },      { qeFloat2(130, 100), -1 },
+    };
+    for (const Row& r : rows) {
+        int32_t point = -1;
+        CMVPath* hit = PickPathPoint(&level, r.Cursor, camera, 200.0f, 200.0f, &point);
+        EXPECT_EQ(hit != nullptr, r.Point >= 0) << r.Cursor.x << "," << r.Cursor.y;
+        if (hit) {
+            EXPECT_EQ(point, r.Point) << r.Cursor.x << "," << r.Cursor.y;
+        }
+    }
+}
+
+TEST(ShadewrightPreviewLightEditing, ShiftClickPutsItFarOutAndCtrlDragMovesIt)
+{
+    const CCamera camera = LookingFrom(qeFloat3(0, 10, 0), qeFloat3(0, -1, 0), qeFloat3(0, 0, 1));
+    EditorState&  state = GetEditorState();
+    SceneEditInput in;
+    in.Shift = true;
+    in.LeftPressed = true;
+    in.Cursor = qeFloat2(100, 100);            // straight down
+    EXPECT_TRUE(EditPreviewLight(in, camera, 200.0f, 200.0f));
+    EXPECT_NEAR(state.PreviewLightPosition.y, 10.0f - FAR_LIGHT_DISTANCE, 1.0f);
+    EXPECT_NEAR(state.PreviewLightPosition.x, 0.0f, 1e-2f);
+    // Ctrl: the press starts a drag from the light, the held button moves it on the plane
+    // facing the camera.
+    state.PreviewLightPosition = qeFloat3(0, 0, 0);
+    EditorDragGlobal.Init();
+    GetEditorState().SnapMode = 0;
+    SceneEditInput drag;
+    drag.Ctrl = true;
+    drag.LeftPressed = drag.LeftDown = true;
+    drag.Cursor = qeFloat2(300, 300);
+    Input.Cursor.renderPos = drag.Cursor;
+    EXPECT_TRUE(EditPreviewLight(drag, camera, 200.0f, 200.0f));
+    drag.LeftPressed = false;
+    Input.Cursor.renderPos = qeFloat2(350, 300);
+    ClearDebugLines();
+    EXPECT_TRUE(EditPreviewLight(drag, camera, 200.0f, 200.0f));
+    EXPECT_NEAR(state.PreviewLightPosition.x, 5.0f, 1e-2f);
+    EXPECT_GT(GetDebugLines()->ElementNum(), 1u) << "the box and the line to the origin mark it";
+    ClearDebugLines();
+    // Neither key: the mouse is left to the camera.
+    SceneEditInput plain;
+    plain.LeftPressed = plain.LeftDown = true;
+    EXPECT_FALSE(EditPreviewLight(plain, camera, 200.0f, 200.0f));
+    state.PreviewLightPosition = qeFloat3(-3500.0f, 7000.0f, -1000.0f);
 }
 
 // ------------------------------------------------------------------------------------
