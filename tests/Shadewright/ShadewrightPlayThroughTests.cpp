@@ -7,6 +7,7 @@
 #include "PlayThrough.h"
 #include "TestFiles.h"
 #include "TextureKit.h"
+#include "QE_Math.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -294,6 +295,93 @@ TEST(ShadewrightPlayThrough, OpensHelpAndToolsAtStartWhenTheSettingsAsk)
     EXPECT_TRUE(dump.IsPanelVisible(25)) << "tools";
     PostMessageW(play.Window(), WM_CLOSE, 0, 0);
     EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
+}
+
+// The dump's preview light and camera position with the camera's target.
+struct LightAndCamera {
+    qeFloat3 Light, Eye, Target;
+};
+
+bool ReadLightAndCamera(const GameStateDump& dump, LightAndCamera* out)
+{
+    const std::vector<std::string> light = dump.Fields("PreviewLight:");
+    const std::vector<std::string> camera = dump.Fields("EditorCamera:");
+    if (light.size() < 4 || camera.size() < 11) {
+        return false;
+    }
+    out->Light = qeFloat3(std::stof(light[1]), std::stof(light[2]), std::stof(light[3]));
+    out->Target = qeFloat3(std::stof(camera[5]), std::stof(camera[6]), std::stof(camera[7]));
+    out->Eye = qeFloat3(std::stof(camera[8]), std::stof(camera[9]), std::stof(camera[10]));
+    return true;
+}
+
+float Distance(const qeFloat3& a, const qeFloat3& b)
+{
+    const float x = a.x - b.x, y = a.y - b.y, z = a.z - b.z;
+    return std::sqrt(x * x + y * y + z * z);
+}
+
+// In the ambient mode the mouse edits the preview light over the view: Ctrl with the left
+// button drags it on the plane through it that faces the camera, Left Shift with a click puts
+// it 300000 out in the clicked direction; the camera stays while Ctrl is held.
+TEST(ShadewrightScenePlayThrough, TheMouseMovesThePreviewLightInTheAmbientMode)
+{
+    ASSERT_TRUE(WriteFileBytes(L"ShadewrightConfiguration.cfg", SETTINGS));
+    DeleteFileW(L"DropFiles.request");
+    PlayThrough play(L"Shadewright.exe", L"Shadewright");
+    ASSERT_TRUE(play.Start()) << play.LastFailure();
+    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitFrames(5, StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(3, "BTN_FLARE")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(2); }, PanelMs, &dump));
+    LightAndCamera before;
+    ASSERT_TRUE(ReadLightAndCamera(dump, &before));
+    EXPECT_NEAR(before.Light.x, -3500.0f, 0.1f);
+    EXPECT_NEAR(before.Light.y, 7000.0f, 0.1f);
+
+    ASSERT_TRUE(play.MovePointerTo(700.0f, 420.0f)) << play.LastFailure();
+    // Left Shift + click over the view: far out, 300000 from the camera.
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keydown Shift_L", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(2));
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousedown 1", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(3));
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mouseup 1", Ceiling::CommandMs));
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keyup Shift_L", Ceiling::CommandMs));
+    LightAndCamera outer;
+    EXPECT_TRUE(play.WaitForState(
+        [&](const GameStateDump& d) { return ReadLightAndCamera(d, &outer) && Distance(outer.Light, outer.Eye) > 250000.0f; },
+        PanelMs, &dump));
+    EXPECT_NEAR(Distance(outer.Light, outer.Eye), 300000.0f, 300.0f);
+
+    // Then Ctrl + left drag, 80 pixels to the right.
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keydown Control_L", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(2));
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousedown 1", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(3));
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousemove_relative -- 80 0", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(3));
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mouseup 1", Ceiling::CommandMs));
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keyup Control_L", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump));
+    LightAndCamera dragged;
+    ASSERT_TRUE(ReadLightAndCamera(dump, &dragged));
+    EXPECT_GT(Distance(dragged.Light, outer.Light), 100.0f) << "the light followed the mouse";
+    EXPECT_LT(Distance(dragged.Eye, outer.Eye), 0.01f) << "the camera stayed";
+    // On the plane through the old place facing the camera: no move along the view.
+    const qeFloat3 view = qeFloat3(outer.Target.x - outer.Eye.x, outer.Target.y - outer.Eye.y,
+                                   outer.Target.z - outer.Eye.z);
+    const float    length = std::sqrt(view.x * view.x + view.y * view.y + view.z * view.z);
+    const qeFloat3 moved(dragged.Light.x - outer.Light.x, dragged.Light.y - outer.Light.y,
+                         dragged.Light.z - outer.Light.z);
+    EXPECT_NEAR((moved.x * view.x + moved.y * view.y + moved.z * view.z) / length, 0.0f,
+                0.01f * Distance(dragged.Light, outer.Light));
+
+    PostMessageW(play.Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
+    for (const std::string& line : UnexplainedErrorLines(play.Log(), {})) {
+        ADD_FAILURE() << "unexplained: " << line;
+    }
 }
 
 }   // namespace
