@@ -14,6 +14,7 @@
 #include "QE_Input.h"
 #include "QE_Log.h"
 #include "QE_String.h"
+#include "QE_BaseTable.h"
 
 #include <windows.h>
 #include <algorithm>
@@ -226,6 +227,66 @@ QEActor* PickLevelObject(CMorvane_Level* level, const qeFloat3& from, const qeFl
     return best;
 }
 
+qeFloat3 PlacementPoint(const qeFloat3& eye, const qeFloat3& direction, int32_t heightMode, int32_t kind)
+{
+    const qeFloat3 d = NormalizeFloat3(direction);
+    if (heightMode == 1 || heightMode == 2) {
+        qeFloat3 hit;
+        IntersectLinePlane(hit, qeFloat3(0.0f, 0.0f, 0.0f), qeFloat3(0.0f, 1.0f, 0.0f), eye, eye + d);
+        return std::isfinite(hit.x) && std::isfinite(hit.y) && std::isfinite(hit.z) ? hit : eye;
+    }
+    return eye + d * (kind == 9 || kind == PLACE_TRIGGER ? PLACE_DISTANCE_NEAR : PLACE_DISTANCE);
+}
+
+static QEActor* PlaceScenery(CMorvane_Level* level, int32_t row, const qeFloat3& at)
+{
+    const wChar* model = QueryFieldString(SCENERY_TABLE, row, SCENERY_MODEL_COLUMN);
+    if (!model || !model[0]) {
+        LogMessage(L"Error! PlaceLevelObject: no scenery model in row %d of table %d", row, SCENERY_TABLE);
+        return nullptr;
+    }
+    wChar name[EDITOR_NAME_CAPACITY];
+    MakeSceneryName(level, name, EDITOR_NAME_CAPACITY);
+    CMVScenery* scenery = new CMVScenery;
+    level->AddScenery(scenery);
+    if (!scenery->CreateScenery(model, at, qeFloat3(0.0f, 0.0f, 0.0f), name)) {
+        LogMessage(L"Error! AddScenery <%s>", model);
+    }
+    return scenery;
+}
+
+QEActor* PlaceLevelObject(CMorvane_Level* level, int32_t kind, int32_t row, const qeFloat3& at)
+{
+    wChar    name[EDITOR_NAME_CAPACITY];
+    QEActor* placed = nullptr;
+    if (kind == PLACE_SCENERY) {
+        placed = PlaceScenery(level, row, at);
+    } else if (kind == PLACE_PATH) {
+        CMVPath* path = new CMVPath;
+        FormatString(name, EDITOR_NAME_CAPACITY, L"Path%d", (int32_t)level->GetPathCount());
+        path->SetKeyName(name);
+        path->Position = at;
+        level->AddPath(path);
+        placed = path;
+    } else if (kind == PLACE_TRIGGER) {
+        CMVTrigger* trigger = new CMVTrigger;
+        trigger->Position = at;
+        level->Triggers.Add(trigger);          // named after it is added: the first is Trigger1
+        FormatString(name, EDITOR_NAME_CAPACITY, L"Trigger%d", (int32_t)level->GetTriggerCount());
+        trigger->SetKeyName(name);
+        if (level->Owner) {
+            level->Owner->RegisterTrigger(trigger);
+        }
+        placed = trigger;
+    }
+    if (placed) {
+        GetEditorState().SelectedLevelObject = placed;
+        LogMessage(L"Level object placed <%s> kind %d (%0.2f, %0.2f, %0.2f)", placed->GetKeyName(), kind, at.x, at.y, at.z);
+        RefreshLevelObjectListPanel();
+    }
+    return placed;
+}
+
 static D3D11_VIEWPORT ViewportOf(float width, float height)
 {
     return D3D11_VIEWPORT{ 0.0f, 0.0f, width, height, 0.0f, 1.0f };
@@ -353,6 +414,15 @@ void EditLevelObjects(const SceneEditInput& in)
             RefreshObjectPropsPanel();
         }
         return;
+    }
+    if (in.Alt && in.LeftReleased && state.PlaceKind >= 0 && level) {
+        const qeFloat3 eye = QEngine->Camera.Position;
+        const qeFloat3 ray = PickRayThrough(in.Cursor);
+        QEActor* placed = PlaceLevelObject(level, state.PlaceKind, state.PlaceRow,
+                                           PlacementPoint(eye, ray, state.PlaceHeightMode, state.PlaceKind));
+        if (placed && state.PlaceKind == PLACE_SCENERY && state.PlaceHeightMode == 0) {
+            placed->SetPosition(eye + ray * (2.0f * placed->BoundingRadius));
+        }
     }
     if (!in.LeftPressed || !level) {
         return;

@@ -74,6 +74,20 @@ void     MakeSceneryName(const CMorvane_Level* level, wChar* name, int32_t capac
 // The scenery, trigger or reflection probe of the level the ray hits nearest to its start.
 QEActor* PickLevelObject(CMorvane_Level* level, const qeFloat3& from, const qeFloat3& direction);
 
+const int32_t PLACE_SCENERY = 0;
+const int32_t PLACE_PATH = 6;
+const int32_t PLACE_TRIGGER = 11;
+const int32_t SCENERY_MODEL_COLUMN = 1;        // base table 7's model file column
+const float   PLACE_DISTANCE = 1000.0f;        // placement height mode 0: this far along the ray
+const float   PLACE_DISTANCE_NEAR = 50.0f;     // for kinds 9 and 11
+
+// Where a placement lands: on the ground plane y = 0 in height modes 1 and 2 (the camera's
+// place when the ray never meets it), else along the ray (1000, or 50 for kinds 9 and 11).
+qeFloat3 PlacementPoint(const qeFloat3& eye, const qeFloat3& direction, int32_t heightMode, int32_t kind);
+// A new object of the kind in the level at the point, named by the count of its kind and
+// selected; null for a kind that places nothing (or a scenery whose model row is empty).
+QEActor* PlaceLevelObject(CMorvane_Level* level, int32_t kind, int32_t row, const qeFloat3& at);
+
 // Frame step 6: the drag tool's axis locks from the transform panel's switches and the X, Y,
 // Z keys held this frame (held only while the window is active).
 void     CopyDragToolInputs();

@@ -7,6 +7,7 @@
 #include "ShadewrightState.h"
 #include "Morvane_LevelObjects.h"
 #include "Morvane_Path.h"
+#include "QE_Actor.h"
 #include "Morvane_World.h"
 #include "QE_Camera.h"
 #include "QE_CameraMath.h"
@@ -230,6 +231,79 @@ TEST(ShadewrightLevelObjects, ThePickTakesTheNearestSphereOnTheRay)
     for (CMVScenery* s : made) {
         s->Assembly = nullptr;                 // the models are the test's
     }
+}
+
+TEST(ShadewrightLevelObjects, PlacementPointsByHeightMode)
+{
+    struct Row {
+        int32_t  Mode, Kind;
+        qeFloat3 Direction, Expected;
+    };
+    const Row rows[] = {
+        { 0, PLACE_PATH, qeFloat3(0, 0, 2), qeFloat3(0, 10, 1000) },
+        { 0, PLACE_TRIGGER, qeFloat3(0, 0, 2), qeFloat3(0, 10, 50) },
+        { 1, PLACE_PATH, qeFloat3(0, -1, 1), qeFloat3(0, 0, 10) },
+        { 2, PLACE_TRIGGER, qeFloat3(1, -1, 0), qeFloat3(10, 0, 0) },
+        { 1, PLACE_PATH, qeFloat3(1, 0, 0), qeFloat3(0, 10, 0) },   // never meets the ground: the camera's place
+    };
+    for (const Row& r : rows) {
+        const qeFloat3 p = PlacementPoint(qeFloat3(0, 10, 0), r.Direction, r.Mode, r.Kind);
+        EXPECT_NEAR(p.x, r.Expected.x, 1e-3f) << r.Mode << " " << r.Kind;
+        EXPECT_NEAR(p.y, r.Expected.y, 1e-3f) << r.Mode << " " << r.Kind;
+        EXPECT_NEAR(p.z, r.Expected.z, 1e-3f) << r.Mode << " " << r.Kind;
+    }
+}
+
+// A trigger and a path placed, the trigger dragged with snap 1 along x, the path turned in
+// 45-degree steps; the level written by the engine's writer and read back by its reader.
+TEST(ShadewrightLevelObjects, PlacedDraggedAndTurnedObjectsComeBackFromTheSavedLevel)
+{
+    CMorvane_Level level;
+    wcscpy(level.KeyName, L"EditedLevel");
+    QEActor* trigger = PlaceLevelObject(&level, PLACE_TRIGGER, 0, qeFloat3(3, 0, 4));
+    QEActor* pathObject = PlaceLevelObject(&level, PLACE_PATH, 0, qeFloat3(0, 0, 0));
+    ASSERT_NE(trigger, nullptr);
+    ASSERT_NE(pathObject, nullptr);
+    EXPECT_EQ(GetEditorState().SelectedLevelObject, pathObject);
+    EXPECT_STREQ(trigger->GetKeyName(), L"Trigger1");
+    EXPECT_STREQ(pathObject->GetKeyName(), L"Path0");
+    EXPECT_EQ(PlaceLevelObject(&level, 3, 0, qeFloat3(0, 0, 0)), nullptr) << "a kind that places nothing";
+    CMVPath* path = static_cast<CMVPath*>(pathObject);
+    for (int i = 0; i < 4; i++) {
+        path->Spline.AddControlPoint(qeFloat3((float)i * 10.0f, 0.0f, 0.0f));
+    }
+    // The drag: looking down from above the trigger, 27 pixels right with snap 1 is +2.
+    GetEditorState().SnapMode = 2;
+    const CCamera camera = LookingFrom(qeFloat3(3, 10, 4), qeFloat3(0, -1, 0), qeFloat3(0, 0, 1));
+    EditorDragGlobal.Init();
+    EditorDragGlobal.YAllowed = false;
+    StartEditorDrag(QEActor::GetPosition(trigger), qeFloat2(300, 300));
+    Input.Cursor.renderPos = qeFloat2(327, 300);
+    trigger->SetPosition(ComputeDragPosition(camera, 200.0f, 200.0f));
+    GetEditorState().SnapMode = 0;
+    EXPECT_NEAR(trigger->Position.x, 5.0f, 1e-4f);
+    // Three frames of a middle-button turn about y, 20 pixels each, in steps: -45 degrees.
+    RotationGesture turn{ qeFloat3(0, 0, 0), trigger->Rotation };
+    SceneEditInput  in;
+    in.Dx = 20.0f;
+    qeFloat3 r = trigger->Rotation;
+    for (int frame = 0; frame < 3; frame++) {
+        r = ApplyRotationFrame(in, r, true, &turn);
+    }
+    trigger->SetRotation(r);
+
+    ASSERT_EQ(SaveLevel(&level, L"EditedLevel.lev"), 0);
+    CMorvane_Level again;
+    ASSERT_EQ(ReadLevelFile(&again, L"EditedLevel.lev"), 0);
+    ASSERT_EQ(again.GetTriggerCount(), 1u);
+    const CMVTrigger* read = again.GetTriggerAt(0);
+    EXPECT_STREQ(read->GetKeyName(), L"Trigger1");
+    EXPECT_NEAR(read->Position.x, 5.0f, 1e-4f);
+    EXPECT_NEAR(read->Position.z, 4.0f, 1e-4f);
+    ASSERT_EQ(again.GetPathCount(), 1u);
+    EXPECT_STREQ(again.GetPathAt(0)->GetKeyName(), L"Path0");
+    EXPECT_EQ(again.GetPathAt(0)->PointCount(), 4u);
+    GetEditorState().SelectedLevelObject = nullptr;
 }
 
 // Looking down from (0, 10, 0) on a 200 x 200 view: the path point at the origin is at the
