@@ -315,7 +315,9 @@ my %EXTRA = (
                 . editbox('EDB_SPECIALTEXTURE', 8, 88, 260) . scrollbar('SCB_PANELSCROLL', 280, 30, 380) },
     6  => sub { listbox('LSB_FORCELIST', 8, 40, 280, 120) },
     7  => sub { listbox('LSB_ASSEMBLYPARTS', 8, 40, 280, 120) . listbox('LSB_MODELLOD', 8, 170, 280, 100)
-                . listbox('LSB_COLLISION', 8, 280, 280, 120) },
+                . listbox('LSB_COLLISION', 8, 280, 280, 120)
+                . join('', map { editbox($_->[0], 8 + 94 * $_->[1], 400, 90) }
+                               (['EDB_POSITION', 0], ['EDB_POSITION2', 1], ['EDB_ROTATION', 2])) },
     23 => sub { editbox('EDB_CONSOLE', 8, 34, 300) . button('BTN_OK', 316, 32, 36, 24, "TextKN:\tEDITOR_OK")
                 . button('BTN_CANCEL', 356, 32, 36, 24, "Text:\tx") },
     25 => sub { checkbox('CHB_ALT_CAMERA', 10, 34) . label('LAB_ALT_CAMERA', 40, 36, 240, 20, "TextKN:\tEDITOR_ALT_CAMERA") },

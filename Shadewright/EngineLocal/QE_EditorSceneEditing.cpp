@@ -14,6 +14,8 @@
 #include "QE_Input.h"
 #include "QE_Log.h"
 #include "QE_String.h"
+#include "QE_StaticMeshList.h"
+#include "QE_GUI_EditBox.h"
 #include "QE_BaseTable.h"
 
 #include <windows.h>
@@ -389,6 +391,68 @@ void EditSelectedLevelObject(const SceneEditInput& in)
     }
 }
 
+// An edit box of the assembly panel by key, without the look-up's miss line (asked every frame).
+static CEditBox* AssemblyPanelBox(const wChar* key)
+{
+    CGuiPanel* panel = EditorPanel(EP_ASSEMBLY);
+    for (uint32_t i = 0; panel && i < panel->EditBox.ElementNum(); i++) {
+        if (panel->EditBox[i] && wcscmp(panel->EditBox[i]->KeyName, key) == 0) {
+            return panel->EditBox[i];
+        }
+    }
+    return nullptr;
+}
+
+static void ShowInAssemblyBox(const wChar* key, const wChar* format, const qeFloat3& v)
+{
+    if (CEditBox* box = AssemblyPanelBox(key)) {
+        wChar text[96];
+        FormatString(text, format, v.x, v.y, v.z);
+        box->SetText(text, false);
+    }
+}
+
+bool EditSelectedMeshInstance(const SceneEditInput& in)
+{
+    const uint32_t id = GetEditorState().SelectedMeshInstance;
+    MeshInstance*  instance = id == 0xFFFFFFFFu ? nullptr : GetMeshInstance(id);
+    if (!instance || !in.Ctrl) {
+        return instance != nullptr;
+    }
+    MeshInstanceState& st = instance->State;
+    const bool         assemblyPanel = IsEditorPanelVisible(EP_ASSEMBLY);
+    qeFloat3           position(st.WorldPosition[0], st.WorldPosition[1], st.WorldPosition[2]);
+    if (in.RightPressed && assemblyPanel) {
+        StartEditorDrag(position, in.Cursor);
+        Editing.PositionHistory.push_back(position);
+    }
+    if (in.MiddlePressed) {
+        Editing.RotationHistory.push_back(qeFloat3(st.Rotation[0], st.Rotation[1], st.Rotation[2]));
+    }
+    if (in.RightDown && !in.RightPressed && assemblyPanel) {
+        const qeFloat3 p = ComputeDragPosition();
+        if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) {
+            st.WorldPosition[0] = p.x;
+            st.WorldPosition[1] = p.y;
+            st.WorldPosition[2] = p.z;
+            position = p;
+        }
+        ShowInAssemblyBox(L"EDB_POSITION", L"%0.2f, %0.2f, %0.2f", position);
+    }
+    if (in.MiddleDown && !in.MiddlePressed && assemblyPanel) {
+        if (!in.Shift) {
+            st.Rotation[0] -= EDITOR_ROTATION_PER_PIXEL * in.Dy;
+            st.Rotation[1] -= EDITOR_ROTATION_PER_PIXEL * in.Dx;
+        } else {
+            st.Rotation[2] -= EDITOR_ROTATION_PER_PIXEL * in.Dx;
+        }
+    }
+    const float degrees = 180.0f / 3.14159265f;
+    ShowInAssemblyBox(L"EDB_ROTATION", L"%0.4f, %0.4f, %0.4f",
+                      qeFloat3(st.Rotation[0] * degrees, st.Rotation[1] * degrees, st.Rotation[2] * degrees));
+    return true;
+}
+
 static qeFloat3 PickRayThrough(const qeFloat2& cursor)
 {
     const CCamera&       camera = QEngine->Camera;
@@ -467,7 +531,9 @@ void UpdateSunMarkerAndObjectEditing()
     if (IsEditorPanelVisible(EP_SHIP)) {
         return;
     }
-    EditSelectedLevelObject(ReadSceneEditInput());
+    const SceneEditInput in = ReadSceneEditInput();
+    EditSelectedLevelObject(in);
+    EditSelectedMeshInstance(in);
 }
 
 void UpdateLevelObjectEditing()

@@ -107,6 +107,11 @@ bool     UpdateLightAndSunEditing();
 class CMVPath;
 CMVPath* PickPathPoint(CMorvane_Level* level, const qeFloat2& cursor, const CCamera& camera, float width, float height,
                        int32_t* point);
+// Frame step 13 for the selected mesh instance of the edited model while Ctrl is held: the
+// right button drags it (the assembly panel 7 open), the middle button turns it; panel 7's
+// EDB_POSITION shows the position ("%0.2f, %0.2f, %0.2f") and EDB_ROTATION the rotation in
+// degrees ("%0.4f, %0.4f, %0.4f"). False when no instance of that id exists.
+bool     EditSelectedMeshInstance(const SceneEditInput& in);
 // Frame step 13 for the level's selected object (Ctrl with the right or middle button).
 void     EditSelectedLevelObject(const SceneEditInput& in);
 // Frame step 16 on an input: the G move and the picking.

@@ -16,6 +16,12 @@
 #include "QE_Input.h"
 #include "LogCapture.h"
 #include "SceneDrawTarget.h"
+#include "GuiFixtures.h"
+#include "TestDataFiles.h"
+#include "QE_GUI_Panel.h"
+#include "QE_GUI_EditBox.h"
+#include "QE_StaticMeshList.h"
+#include "QE_TextList.h"
 #include "TestDevice.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +35,7 @@
 namespace {
 
 const auto Environment = (AddTestDeviceEnvironment(L"Editor scene editing test", true), 0);
+::testing::Environment* const GuiRelease = AddGuiReleaseEnvironment();
 
 const float PI_HALF = 1.5707963f;
 const float STEP = 0.7853982f;
@@ -369,6 +376,72 @@ TEST(ShadewrightPreviewLightEditing, ShiftClickPutsItFarOutAndCtrlDragMovesIt)
     plain.LeftPressed = plain.LeftDown = true;
     EXPECT_FALSE(EditPreviewLight(plain, camera, 200.0f, 200.0f));
     state.PreviewLightPosition = qeFloat3(-3500.0f, 7000.0f, -1000.0f);
+}
+
+// A one-quad model's instance selected in the edited model: Ctrl with the right button drags
+// it (the assembly panel open) and EDB_POSITION shows where; Ctrl with the middle button
+// turns it and EDB_ROTATION shows the degrees.
+TEST(ShadewrightMeshInstanceEditing, CtrlRightDragsAndCtrlMiddleTurnsTheSelectedInstance)
+{
+    ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+    PrepareGuiRoot();
+    ReleaseGuiStyles();
+    PanelDrawOrder.DeleteAllPointers();
+    QEngine->ApplicationKind = APPLICATION_EDITOR;
+    QEngine->gameLanguage = 0;
+    InitTextTables();
+    LoadPanelList(L"MorvaData\\Panels\\Panels.pan");
+    ASSERT_NE(EditorPanel(EP_ASSEMBLY), nullptr);
+    ShowPanel(EP_ASSEMBLY);
+    ASSERT_TRUE(WriteUtf16File(L"EditScene\\Quad.mdl",
+                               L"txt Mesh: { Vertices: { XYZNTUV 4\n0 -1 -1 0 0 0 -1 1 0 0 0 0\n1 -1 1 0 0 0 -1 1 0 0 1 0\n"
+                               L"2 1 1 0 0 0 -1 1 0 0 1 1\n3 1 -1 0 0 0 -1 1 0 0 0 1\n} Indices: { 6 0 1 2 0 2 3 } "
+                               L"Subsets: { 1 0 0 6 } }"));
+    const uint32_t quad = CreateMesh(L"EditScene\\Quad.mdl", false, false, 0, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty(); }));
+    MeshInstance* instance = GetMeshInstance(quad);
+    ASSERT_NE(instance, nullptr);
+    EditorState& state = GetEditorState();
+    state.SelectedMeshInstance = quad;
+    state.SnapMode = 0;
+    // The editor's camera: looking down from (0, 10, 0) on a 200 x 200 back buffer.
+    QEngine->Camera = LookingFrom(qeFloat3(0, 10, 0), qeFloat3(0, -1, 0), qeFloat3(0, 0, 1));
+    QEngine->BackBufferWidth = 200;
+    QEngine->BackBufferHeight = 200;
+    EditorDragGlobal.Init();
+    EditorDragGlobal.YAllowed = false;
+    SceneEditInput in;
+    in.Ctrl = in.RightPressed = in.RightDown = true;
+    in.Cursor = qeFloat2(100, 100);
+    EXPECT_TRUE(EditSelectedMeshInstance(in));
+    in.RightPressed = false;
+    Input.Cursor.renderPos = qeFloat2(130, 80);   // 3 right, 2 up the screen: +z
+    EditSelectedMeshInstance(in);
+    EXPECT_NEAR(instance->State.WorldPosition[0], 3.0f, 1e-3f);
+    EXPECT_NEAR(instance->State.WorldPosition[2], 2.0f, 1e-3f);
+    EXPECT_STREQ(EditorPanel(EP_ASSEMBLY)->GetEditBox(L"EDB_POSITION")->EditText, L"3.00, 0.00, 2.00");
+    // The turn: 10 pixels right about y with Left Shift off, then z with it.
+    SceneEditInput turn;
+    turn.Ctrl = turn.MiddleDown = true;
+    turn.Dx = 10.0f;
+    const float y0 = instance->State.Rotation[1];
+    EditSelectedMeshInstance(turn);
+    EXPECT_NEAR(instance->State.Rotation[1], y0 - 0.05f, 1e-6f);
+    wchar_t expected[96];
+    _snwprintf(expected, 96, L"%0.4f, %0.4f, %0.4f", instance->State.Rotation[0] * 180.0f / 3.14159265f,
+               instance->State.Rotation[1] * 180.0f / 3.14159265f, instance->State.Rotation[2] * 180.0f / 3.14159265f);
+    EXPECT_STREQ(EditorPanel(EP_ASSEMBLY)->GetEditBox(L"EDB_ROTATION")->EditText, expected);
+    // Without Ctrl nothing moves.
+    SceneEditInput plain;
+    plain.RightDown = true;
+    Input.Cursor.renderPos = qeFloat2(180, 80);
+    EditSelectedMeshInstance(plain);
+    EXPECT_NEAR(instance->State.WorldPosition[0], 3.0f, 1e-3f);
+    state.SelectedMeshInstance = 0xFFFFFFFFu;
+    EXPECT_FALSE(EditSelectedMeshInstance(in));
+    ReleaseMesh(quad);
+    PumpUntil([] { return IsMeshLoadQueueEmpty(); });
+    HidePanel(EP_ASSEMBLY);
 }
 
 // ------------------------------------------------------------------------------------
