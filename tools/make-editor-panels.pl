@@ -309,6 +309,7 @@ sub status_bar {
 }
 
 my %EXTRA = (
+    0  => sub { holder('SPR_PATH_MARKER', -32, -32, 32, 32, "1\t1\t1") },
     3  => \&toolbar,
     4  => \&status_bar,
     5  => sub { editbox('EDB_DIFFUSETEXTURE', 8, 40, 260) . editbox('EDB_NORMALTEXTURE', 8, 64, 260)

@@ -12,6 +12,8 @@
 #include "QE_GUI_ListBox.h"
 #include "QE_GUI_Panel.h"
 #include "QE_Log.h"
+#include "QE_Camera.h"
+#include "QE_GUI_Controls.h"
 
 #include <cwchar>
 
@@ -173,6 +175,86 @@ void DrawEditorGridAndAxes()
     QueueOverlayLines(lines);
 }
 
+static std::vector<int32_t> PathMarkers;       // sprite holder indices of panel 0
+
+void HidePathMarkers()
+{
+    CGuiPanel* overlay = EditorPanel(EP_SCENE_OVERLAY);
+    for (int32_t index : PathMarkers) {
+        if (overlay && index >= 0 && (uint32_t)index < overlay->SpriteHolder.ElementNum()) {
+            CSpriteHolder* marker = overlay->SpriteHolder[(uint32_t)index];
+            marker->SetPosition(qeFloat2(PATH_MARKER_HIDDEN, PATH_MARKER_HIDDEN));
+            marker->UpdatePosition(overlay->Position);
+        }
+    }
+}
+
+// The next marker, made from the overlay's first sprite holder when all are in use.
+static CSpriteHolder* PathMarker(CGuiPanel* overlay, size_t used)
+{
+    if (used >= PathMarkers.size()) {
+        if (overlay->SpriteHolder.ElementNum() == 0) {
+            return nullptr;
+        }
+        const int32_t index = overlay->CloneSpriteHolderByIndex(0);
+        if (index < 0) {
+            return nullptr;
+        }
+        overlay->ControlsHeld = true;          // clones made in code: no reload from the file
+        PathMarkers.push_back(index);
+    }
+    return overlay->SpriteHolder[(uint32_t)PathMarkers[used]];
+}
+
+// The point of the path selected in the path panel's list, -1 when none.
+static int32_t SelectedPathPoint(const CMVPath* path)
+{
+    if (GetEditorState().SelectedLevelObject != path || !IsEditorPanelVisible(EP_PATH)) {
+        return -1;
+    }
+    CListBox* list = FindControl(EditorPanel(EP_PATH)->ListBox, L"LSB_PATH_POINTS");
+    return list ? list->SelectedIndex : -1;
+}
+
+int32_t UpdatePathMarkers(CMorvane_Level* level, const CCamera& camera, float width, float height,
+                          const Frustum& frustum)
+{
+    HidePathMarkers();
+    CGuiPanel* overlay = EditorPanel(EP_SCENE_OVERLAY);
+    if (!overlay || !level) {
+        return 0;
+    }
+    const D3D11_VIEWPORT viewport = { 0.0f, 0.0f, width, height, 0.0f, 1.0f };
+    qeMatrix identity;
+    MakeIdentityMatrix(identity);
+    size_t used = 0;
+    for (uint32_t i = 0; i < level->GetPathCount(); i++) {
+        CMVPath* path = level->GetPathAt(i);
+        if (!path || !path->IsVisible()) {
+            continue;
+        }
+        const qeFloat4 c = path->RenderColor;
+        const int32_t  selected = SelectedPathPoint(path);
+        for (uint32_t j = 0; j < path->PointCount(); j++) {
+            const qeFloat3 p = path->Point(j) + path->Position;
+            if (!IsPointInFrustum(frustum, p)) {
+                continue;
+            }
+            CSpriteHolder* marker = PathMarker(overlay, used);
+            if (!marker) {
+                return (int32_t)used;
+            }
+            used++;
+            const qeFloat2 s = ProjectPointToScreen(p, viewport, camera.Projection, camera.View, identity);
+            marker->SetPosition(qeFloat2(s.x - PATH_MARKER_HALF, s.y - PATH_MARKER_HALF));
+            marker->UpdatePosition(overlay->Position);
+            marker->SetVisible(true);
+            marker->SetColor((int32_t)j == selected ? c : qeFloat4(c.x * 0.5f, c.y * 0.5f, c.z * 0.5f, c.w));
+        }
+    }
+    return (int32_t)used;
+}
+
 /*
 ================
 UpdatePathDisplay
@@ -183,11 +265,16 @@ offset by the world origin, cut to the spans with an end in the view.
 */
 void UpdatePathDisplay()
 {
-    if (!IsViewOptionOn(L"CHB_SHOW_PATH", true) || GameGlobal.World.Levels.ElementNum() == 0) {
+    if (!IsViewOptionOn(L"CHB_SHOW_PATH", true)) {
+        HidePathMarkers();
+        return;
+    }
+    if (GameGlobal.World.Levels.ElementNum() == 0) {
         return;
     }
     CMorvane_Level* level = GameGlobal.World.Levels[0];
     const Frustum&  frustum = GetEditorState().ViewFrustum;
+    UpdatePathMarkers(level, QEngine->Camera, (float)QEngine->BackBufferWidth, (float)QEngine->BackBufferHeight, frustum);
     const qeFloat3  origin = QEngine->WorldOriginOffset;
     auto            inView = [&](const qeFloat3& p) { return IsPointInFrustum(frustum, p); };
     for (uint32_t i = 0; level && i < level->GetPathCount(); i++) {

@@ -47,7 +47,22 @@ void     QueueOverlayLines(const std::vector<OverlayLine>& lines);
 // Frame step 14: the grid when shown (CHB_SHOW_GRID of the view options), the world axes
 // and the selection's when the axes are shown (CHB_SHOW_COORD).
 void     DrawEditorGridAndAxes();
-// Frame step 14: the edited level's shown paths as lines (when CHB_SHOW_PATH is on).
+// Path markers: copies of the scene overlay panel's first sprite holder, made when more are
+// needed and kept; a marker is hidden by moving it to (-32, -32).
+const float PATH_MARKER_HALF = 16.0f;
+const float PATH_MARKER_HIDDEN = -32.0f;
+class CMorvane_Level;
+class CCamera;
+struct Frustum;
+// Hides every marker, then gives each point of the level's shown paths that lies in the
+// frustum the next marker at its projection less (16, 16): the path's colour for the
+// selected path's point selected in the path panel, else the colour's RGB halved. The number
+// of markers used.
+int32_t  UpdatePathMarkers(CMorvane_Level* level, const CCamera& camera, float width, float height,
+                           const Frustum& frustum);
+void     HidePathMarkers();
+// Frame step 14: the edited level's shown paths as lines and markers (when CHB_SHOW_PATH is
+// on; switched off, the markers are hidden).
 void     UpdatePathDisplay();
 // Whether a view option check box of the view panel is on (false when the panel lacks it).
 bool     IsViewOptionOn(const wChar* key, bool byDefault);

@@ -22,6 +22,9 @@
 #include "QE_GUI_EditBox.h"
 #include "QE_StaticMeshList.h"
 #include "QE_TextList.h"
+#include "QE_Frustum.h"
+#include "QE_Sprite.h"
+#include "QE_GUI_Controls.h"
 #include "TestDevice.h"
 
 #include <gtest/gtest.h>
@@ -499,6 +502,58 @@ TEST(ShadewrightOverlay, PathLinesByTypeAndView)
     const qeFloat3 mid = CatmullRomPoint(qeFloat3(-10, 0, 0), three[0], three[1], three[2], 0.5f);
     EXPECT_NEAR(curve[4].End.x, mid.x, 1e-4f);
     EXPECT_NEAR(curve[4].End.z, mid.z, 1e-4f);
+}
+
+// Looking down from (0, 10, 0) on a 200 x 200 view (x right, z up the screen, 10 pixels a
+// unit): the points in view get markers centred on them, the one outside none; the markers
+// are kept for the next frame.
+TEST(ShadewrightOverlay, PathPointsInViewGetScreenMarkers)
+{
+    PrepareGuiRoot();
+    ReleaseGuiStyles();
+    PanelDrawOrder.DeleteAllPointers();
+    QEngine->ApplicationKind = APPLICATION_EDITOR;
+    QEngine->gameLanguage = 0;
+    InitTextTables();
+    LoadPanelList(L"MorvaData\\Panels\\Panels.pan");
+    CGuiPanel* overlay = EditorPanel(EP_SCENE_OVERLAY);
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_GE(overlay->SpriteHolder.ElementNum(), 1u);
+    const CCamera camera = LookingFrom(qeFloat3(0, 10, 0), qeFloat3(0, -1, 0), qeFloat3(0, 0, 1));
+    qeMatrix viewProjection;
+    MatrixMultiply(viewProjection, camera.View, camera.Projection);
+    Frustum frustum;
+    BuildFrustumFromMatrix(&frustum, viewProjection);
+    CMorvane_Level level;
+    CMVPath* path = new CMVPath;
+    path->RenderColor = qeFloat4(1.0f, 0.5f, 0.2f, 0.9f);
+    path->Position = qeFloat3(1, 0, 0);
+    path->Spline.AddControlPoint(qeFloat3(-1, 0, 0));   // the centre
+    path->Spline.AddControlPoint(qeFloat3(2, 0, 3));    // (3, 0, 3): 30 right, 30 up
+    path->Spline.AddControlPoint(qeFloat3(40, 0, 0));   // far outside the view
+    level.Paths.Add(path);
+    const uint32_t holders = overlay->SpriteHolder.ElementNum();
+    for (int frame = 0; frame < 2; frame++) {
+        EXPECT_EQ(UpdatePathMarkers(&level, camera, 200.0f, 200.0f, frustum), 2);
+    }
+    EXPECT_EQ(overlay->SpriteHolder.ElementNum(), holders + 2) << "two markers made once, reused";
+    const CSpriteHolder* first = overlay->SpriteHolder[holders];
+    const CSpriteHolder* second = overlay->SpriteHolder[holders + 1];
+    EXPECT_NEAR(first->ScreenPosition.x, 100.0f - 16.0f, 0.5f);
+    EXPECT_NEAR(first->ScreenPosition.y, 100.0f - 16.0f, 0.5f);
+    EXPECT_NEAR(second->ScreenPosition.x, 130.0f - 16.0f, 0.5f);
+    EXPECT_NEAR(second->ScreenPosition.y, 70.0f - 16.0f, 0.5f);
+    const CSprite* sprite = GetSprite(first->MainSprite);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_NEAR(sprite->Color.x, 0.5f, 1e-4f) << "an unselected path's point: half its colour";
+    EXPECT_NEAR(sprite->Color.y, 0.25f, 1e-4f);
+    // Fewer points in view: the marker left over goes to (-32, -32).
+    path->Spline.ControlPoints[1]->position = qeFloat3(60, 0, 0);
+    EXPECT_EQ(UpdatePathMarkers(&level, camera, 200.0f, 200.0f, frustum), 1);
+    EXPECT_EQ(second->ScreenPosition.x, PATH_MARKER_HIDDEN);
+    EXPECT_EQ(second->ScreenPosition.y, PATH_MARKER_HIDDEN);
+    HidePathMarkers();
+    EXPECT_EQ(first->ScreenPosition.x, PATH_MARKER_HIDDEN);
 }
 
 TEST(ShadewrightOverlay, GridColoursAndExtent)
