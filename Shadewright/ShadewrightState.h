@@ -40,6 +40,8 @@ struct EditorState {
     int32_t        PlaceHeightMode = 0;        // set by the transform panel: 0 at the camera's ray, 1 and 2 on y = 0
     uint8_t        Rotate45Steps = 1;          // set by the transform panel: rotations in 45-degree steps
     int32_t        PlaceKind = -1;             // set by the scene object list: the kind of the object to place, -1 none
+    float          BlobDistanceNear = 20000.0f;   // the marker spheres' distance rule
+    float          BlobDistanceFar = 40000.0f;
     int32_t        PlaceRow = -1;              // and its row (a base table row for sceneries)
     uint8_t        CubeCaptureSizeRequest = 1;
     QEActor*       SelectedLevelObject = nullptr;

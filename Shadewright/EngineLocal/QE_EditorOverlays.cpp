@@ -12,6 +12,10 @@
 #include "QE_GUI_ListBox.h"
 #include "QE_GUI_Panel.h"
 #include "QE_Log.h"
+#include "Morvane_LevelObjects.h"
+#include "QE_StaticMeshList.h"
+
+#include <algorithm>
 #include "QE_Camera.h"
 #include "QE_GUI_Controls.h"
 
@@ -288,4 +292,108 @@ void UpdatePathDisplay()
         }
         QueueOverlayLines(BuildPathLines(points, path->RenderSort, path->RenderColor, inView));
     }
+}
+
+BlobMarker ApplyBlobDistanceRule(const qeFloat3& eye, const BlobMarker& marker, float nearDistance, float farDistance)
+{
+    BlobMarker     m = marker;
+    const qeFloat3 offset = marker.Position - eye;
+    const float    d = LengthFloat3(offset);
+    if (d > nearDistance && nearDistance > 0.0f) {
+        const float a = d > 2.0f * nearDistance ? farDistance
+                                                : nearDistance + (farDistance - nearDistance) * (d - nearDistance) / nearDistance;
+        m.Position = eye + offset * (a / d);
+        m.Scale = marker.Scale * a / d;
+    }
+    if (d > BLOB_FADE_START) {
+        m.Scale *= std::max(0.0f, 1.0f - (d - BLOB_FADE_START) / BLOB_FADE_LENGTH);
+    }
+    return m;
+}
+
+std::vector<BlobMarker> BuildTriggerMarkers(const std::vector<const CMVTrigger*>& triggers, const QEActor* selected,
+                                            const qeFloat3& eye, float nearDistance, float farDistance)
+{
+    std::vector<BlobMarker> markers;
+    for (const CMVTrigger* t : triggers) {
+        const float    k = t == selected ? 0.91f : 0.7f;
+        const float    alpha = t == selected ? 0.49f : 0.35f;
+        const qeFloat4 colour(t->Color.x * k * 0.8f, t->Color.y * k * 0.8f, t->Color.z * k * 0.8f, alpha * 0.8f);
+        for (float radius : { t->Radius, t->ExitRadius }) {
+            markers.push_back(ApplyBlobDistanceRule(eye, BlobMarker{ t->Position, 2.0f * radius, colour }, nearDistance,
+                                                    farDistance));
+        }
+    }
+    return markers;
+}
+
+// The marker mesh's instance k, added when the mesh has fewer.
+static MeshInstance* MarkerInstance(QE_Mesh* mesh, int32_t slot, uint32_t k)
+{
+    while (mesh->MeshInstances.ElementNum() <= k) {
+        if (AddMeshInstance(slot) == 0xFFFFFFFFu) {
+            return nullptr;
+        }
+    }
+    return mesh->MeshInstances[k];
+}
+
+static void ShowMarkers(const std::vector<BlobMarker>& markers)
+{
+    const uint32_t id = GetEditorState().NebulaSphereModel;
+    if (id == 0xFFFFFFFFu || !IsMeshReady(id)) {
+        return;
+    }
+    const int32_t slot = (int32_t)GetMeshIdSlot(id);
+    QE_Mesh*      mesh = GetMeshById(slot);
+    uint32_t      k = 0;
+    for (; mesh && k < markers.size(); k++) {
+        MeshInstance* instance = MarkerInstance(mesh, slot, k);
+        if (!instance) {
+            break;
+        }
+        const BlobMarker& m = markers[k];
+        MeshInstanceState& st = instance->State;
+        st.WorldPosition[0] = m.Position.x;
+        st.WorldPosition[1] = m.Position.y;
+        st.WorldPosition[2] = m.Position.z;
+        st.Scale[0] = st.Scale[1] = st.Scale[2] = m.Scale;
+        st.Color[0] = m.Colour.x;
+        st.Color[1] = m.Colour.y;
+        st.Color[2] = m.Colour.z;
+        st.Color[3] = m.Colour.w;
+        st.Visible = 1;
+    }
+    for (; mesh && k < mesh->MeshInstances.ElementNum(); k++) {
+        if (MeshInstance* instance = mesh->MeshInstances[k]) {
+            instance->State.Visible = 0;
+        }
+    }
+}
+
+void HideBlobMarkers()
+{
+    ShowMarkers({});
+}
+
+void UpdateBlobMarkers()
+{
+    std::vector<BlobMarker> markers;
+    if (IsViewOptionOn(L"CHB_SHOW_ALLTRIGGER", true)) {
+        std::vector<const CMVTrigger*> triggers;
+        CMorvane_World& world = GameGlobal.World;
+        std::vector<OverlayLine> axes;
+        for (uint32_t i = 0; i < world.TriggerList.ElementNum(); i++) {
+            const CMVTrigger* t = world.TriggerList[i];
+            if (t && t->IsVisible()) {
+                triggers.push_back(t);
+                AppendAxes(&axes, t->Position, WORLD_AXES, t->Radius);
+            }
+        }
+        QueueOverlayLines(axes);
+        const EditorState& state = GetEditorState();
+        markers = BuildTriggerMarkers(triggers, state.SelectedLevelObject, QEngine->Camera.Position,
+                                      state.BlobDistanceNear, state.BlobDistanceFar);
+    }
+    ShowMarkers(markers);
 }

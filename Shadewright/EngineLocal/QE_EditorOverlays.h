@@ -11,6 +11,7 @@
 #include <vector>
 
 class CMVPath;
+class QEActor;
 
 const float   EDITOR_GRID_SPACING = 400.0f;
 const int32_t EDITOR_GRID_X_LINES = 100;       // i = -100 .. 100 along x
@@ -61,6 +62,29 @@ struct Frustum;
 int32_t  UpdatePathMarkers(CMorvane_Level* level, const CCamera& camera, float width, float height,
                            const Frustum& frustum);
 void     HidePathMarkers();
+// Marker spheres (the blob marker mesh's instances, taken in order each frame).
+const float BLOB_FADE_START = 140000.0f;
+const float BLOB_FADE_LENGTH = 60000.0f;
+struct BlobMarker {
+    qeFloat3 Position;
+    float    Scale;
+    qeFloat4 Colour;
+};
+// The distance rule: beyond the near distance a marker is drawn nearer (at far beyond twice
+// near, else near + (far - near)(d - near) / near along its direction) and scaled by a / d,
+// then faded out between 140000 and 200000 (clamped at 0 beyond).
+BlobMarker ApplyBlobDistanceRule(const qeFloat3& eye, const BlobMarker& marker, float nearDistance, float farDistance);
+class CMVTrigger;
+// Two spheres per trigger (2 r and 2 x the exit radius) in the trigger's colour x 0.7 with
+// alpha 0.35, x 0.91 and 0.49 for the selected one, the whole colour then x 0.8; each under the
+// distance rule.
+std::vector<BlobMarker> BuildTriggerMarkers(const std::vector<const CMVTrigger*>& triggers, const QEActor* selected,
+                                            const qeFloat3& eye, float nearDistance, float farDistance);
+// Frame step 16: the triggers' spheres and axes while all triggers are shown; the instances
+// left over are hidden.
+void UpdateBlobMarkers();
+void HideBlobMarkers();
+
 // Frame step 14: the edited level's shown paths as lines and markers (when CHB_SHOW_PATH is
 // on; switched off, the markers are hidden).
 void     UpdatePathDisplay();

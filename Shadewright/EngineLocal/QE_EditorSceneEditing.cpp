@@ -1,5 +1,6 @@
 #include "QE_EditorSceneEditing.h"
 #include "PanelStandIns.h"
+#include "QE_EditorOverlays.h"
 #include "ShadewrightState.h"
 #include "QDL2_GameGlobal.h"
 #include "Morvane_LevelObjects.h"
@@ -218,7 +219,7 @@ QEActor* PickLevelObject(CMorvane_Level* level, const qeFloat3& from, const qeFl
             consider(s, s->BoundingRadius);
         }
     }
-    for (uint32_t i = 0; i < level->GetTriggerCount(); i++) {
+    for (uint32_t i = 0; IsViewOptionOn(L"CHB_SHOW_ALLTRIGGER", true) && i < level->GetTriggerCount(); i++) {
         CMVTrigger* t = level->GetTriggerAt(i);
         consider(t, t ? t->Radius : 0.0f);
     }
@@ -539,4 +540,5 @@ void UpdateSunMarkerAndObjectEditing()
 void UpdateLevelObjectEditing()
 {
     EditLevelObjects(ReadSceneEditInput());
+    UpdateBlobMarkers();
 }

@@ -137,7 +137,6 @@ void InitRangePathPanel() { PENDING("InitRangePathPanel"); }
 void InitAnimationSystemPanel() { PENDING("InitAnimationSystemPanel"); }
 void LoadEditorShaderSort() { PENDING("LoadEditorShaderSort"); }
 void ReleaseEditorSupportData() { PENDING("ReleaseEditorSupportData"); }
-void HideBlobMarkers() { PENDING("HideBlobMarkers"); }
 void CopyCutsceneEffectValues(bool) { PENDING("CopyCutsceneEffectValues"); }
 qeMatrix GetViewOptionsVirtualRotation()
 {

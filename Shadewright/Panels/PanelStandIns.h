@@ -97,7 +97,6 @@ void LoadEditorShaderSort();
 void ReleaseEditorSupportData();
 
 // The frame update's editing steps with the mouse and the overlays of the scene.
-void HideBlobMarkers();
 void CopyCutsceneEffectValues(bool pilot);
 // The view options panel's virtual rotation of the edited model (pitch, yaw, roll) as a
 // matrix; the model's update is done with its world matrix times this one.

@@ -556,6 +556,48 @@ TEST(ShadewrightOverlay, PathPointsInViewGetScreenMarkers)
     EXPECT_EQ(first->ScreenPosition.x, PATH_MARKER_HIDDEN);
 }
 
+// Near 1000, far 3000, a marker of scale 10 straight ahead along x.
+TEST(ShadewrightOverlay, MarkerSpheresFollowTheDistanceRule)
+{
+    struct Row {
+        float Distance, DrawnAt, Scale;
+    };
+    const Row rows[] = {
+        { 500.0f, 500.0f, 10.0f },                          // inside near: as it is
+        { 1500.0f, 2000.0f, 10.0f * 2000.0f / 1500.0f },    // near + (far - near)(d - near) / near
+        { 2500.0f, 3000.0f, 10.0f * 3000.0f / 2500.0f },    // beyond 2 near: at far
+        { 170000.0f, 3000.0f, 0.5f * 10.0f * 3000.0f / 170000.0f },   // half faded
+        { 200000.0f, 3000.0f, 0.0f },                       // faded out
+        { 260000.0f, 3000.0f, 0.0f },                       // beyond: clamped at 0
+    };
+    for (const Row& r : rows) {
+        const BlobMarker m = ApplyBlobDistanceRule(qeFloat3(0, 0, 0), BlobMarker{ qeFloat3(r.Distance, 0, 0), 10.0f, qeFloat4() },
+                                                   1000.0f, 3000.0f);
+        EXPECT_NEAR(m.Position.x, r.DrawnAt, 1e-2f) << r.Distance;
+        EXPECT_NEAR(m.Scale, r.Scale, 1e-5f) << r.Distance;
+    }
+}
+
+TEST(ShadewrightOverlay, TriggerSpheresInTheTriggersColour)
+{
+    CMVTrigger plain, chosen;
+    plain.Position = qeFloat3(0, 0, 10);
+    plain.Radius = 2.0f;
+    plain.ExitRadius = 3.0f;
+    plain.Color = qeFloat3(1.0f, 0.5f, 0.25f);
+    chosen.Position = qeFloat3(5, 0, 0);
+    chosen.Color = qeFloat3(1.0f, 1.0f, 1.0f);
+    const std::vector<BlobMarker> m = BuildTriggerMarkers({ &plain, &chosen }, &chosen, qeFloat3(0, 0, 0), 1000.0f, 3000.0f);
+    ASSERT_EQ(m.size(), 4u);
+    EXPECT_FLOAT_EQ(m[0].Scale, 4.0f);
+    EXPECT_FLOAT_EQ(m[1].Scale, 6.0f);
+    EXPECT_NEAR(m[0].Colour.x, 0.56f, 1e-6f);
+    EXPECT_NEAR(m[0].Colour.y, 0.28f, 1e-6f);
+    EXPECT_NEAR(m[0].Colour.w, 0.28f, 1e-6f);
+    EXPECT_NEAR(m[2].Colour.x, 0.728f, 1e-6f) << "the selected trigger: x 0.91 x 0.8";
+    EXPECT_NEAR(m[2].Colour.w, 0.392f, 1e-6f);
+}
+
 TEST(ShadewrightOverlay, GridColoursAndExtent)
 {
     const std::vector<OverlayLine> grid = BuildGridLines();
