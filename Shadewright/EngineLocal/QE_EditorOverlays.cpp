@@ -14,6 +14,10 @@
 #include "QE_Log.h"
 #include "Morvane_LevelObjects.h"
 #include "QE_StaticMeshList.h"
+#include "QE_Animation.h"
+#include "QE_AnimationSystem.h"
+
+#include <cstring>
 
 #include <algorithm>
 #include "QE_Camera.h"
@@ -396,4 +400,43 @@ void UpdateBlobMarkers()
                                       state.BlobDistanceNear, state.BlobDistanceFar);
     }
     ShowMarkers(markers);
+}
+
+std::vector<OverlayLine> BuildBoneLines(const std::vector<qeMatrix>& boneWorld, const std::vector<int32_t>& parents,
+                                        int32_t selected)
+{
+    std::vector<OverlayLine> lines;
+    auto at = [&](size_t i) { return qeFloat3(boneWorld[i].m[3][0], boneWorld[i].m[3][1], boneWorld[i].m[3][2]); };
+    for (size_t i = 0; i < boneWorld.size() && i < parents.size(); i++) {
+        const int32_t parent = parents[i] < 0 || (size_t)parents[i] >= boneWorld.size() ? 0 : parents[i];
+        const qeFloat4 colour = (int32_t)i == selected ? qeFloat4(0.0f, 1.0f, 0.0f, 2.0f) : qeFloat4(1.0f, 1.0f, 1.0f, 2.0f);
+        lines.push_back({ at((size_t)parent), at(i), colour });
+    }
+    return lines;
+}
+
+void ShowBonesThisFrame()
+{
+    const uint32_t id = GetEditorState().SelectedMeshInstance;
+    if (id == 0xFFFFFFFFu) {
+        return;
+    }
+    QE_Mesh* mesh = GetMeshChecked(id, "EngineLocal\\QE_Update", __LINE__, "ShowBonesThisFrame");
+    MeshInstance* instance = mesh && IsMeshReady(id) ? GetMeshInstance(id) : nullptr;
+    if (!instance || mesh->Animations.GetBoneCount() <= 0) {
+        return;
+    }
+    const int32_t         count = mesh->Animations.GetBoneCount();
+    std::vector<qeMatrix> world((size_t)count);
+    std::vector<int32_t>  parents((size_t)count);
+    for (int32_t i = 0; i < count; i++) {
+        const SkeletonBone& bone = mesh->Animations.Bones[i];
+        qeMatrix current;
+        if (!GetAnimationBoneTransform(instance, i, &current)) {
+            memcpy(&current, bone.BindMatrix, sizeof(current));
+        }
+        MatrixMultiply(world[(size_t)i], current, instance->World);
+        parents[(size_t)i] = bone.ParentId;
+    }
+    QueueOverlayLines(BuildBoneLines(world, parents, SelectedSkinOfAnimationPanel()));
 }

@@ -62,6 +62,16 @@ struct Frustum;
 int32_t  UpdatePathMarkers(CMorvane_Level* level, const CCamera& camera, float width, float height,
                            const Frustum& frustum);
 void     HidePathMarkers();
+// The lines of a skeleton: from bone i's parent (bone 0 for a negative parent index) to bone
+// i, each at the translation of its matrix; white (1, 1, 1, 2), green (0, 1, 0, 2) for the
+// selected bone.
+std::vector<OverlayLine> BuildBoneLines(const std::vector<qeMatrix>& boneWorld, const std::vector<int32_t>& parents,
+                                        int32_t selected);
+// Frame step 14 while the toolbar shows the bones: the selected mesh instance's skeleton, its
+// mesh looked up with this source's and function's names in the mesh manager's lines (a mesh
+// not ready or a bad id draws nothing).
+void ShowBonesThisFrame();
+
 // Marker spheres (the blob marker mesh's instances, taken in order each frame).
 const float BLOB_FADE_START = 140000.0f;
 const float BLOB_FADE_LENGTH = 60000.0f;

@@ -147,7 +147,6 @@ qeMatrix GetViewOptionsVirtualRotation()
 }
 void UpdateCutsceneTimelinePanelFrame() { PENDING("UpdateCutsceneTimelinePanelFrame"); }
 void DrawSelectionAxesAndMarker() { PENDING("DrawSelectionAxesAndMarker"); }
-void ShowBonesThisFrame() { PENDING("ShowBonesThisFrame"); }
 void UpdateMeshInstances() { PENDING("UpdateMeshInstances"); }
 void UpdateShadewrightPBRPropsPanel() { PENDING("UpdateShadewrightPBRPropsPanel"); }
 void UpdateAmbientPanel() { PENDING("UpdateAmbientPanel"); }

@@ -102,10 +102,8 @@ void CopyCutsceneEffectValues(bool pilot);
 // matrix; the model's update is done with its world matrix times this one.
 qeMatrix GetViewOptionsVirtualRotation();
 void UpdateCutsceneTimelinePanelFrame();
-// The frame's overlays: the selected light's marker, the selected model's bones (called
-// while the bones are shown).
+// The frame's overlays: the selected light's marker.
 void DrawSelectionAxesAndMarker();
-void ShowBonesThisFrame();
 // Every created mesh with instances advanced by the frame time.
 void UpdateMeshInstances();
 

@@ -598,6 +598,44 @@ TEST(ShadewrightOverlay, TriggerSpheresInTheTriggersColour)
     EXPECT_NEAR(m[2].Colour.w, 0.392f, 1e-6f);
 }
 
+TEST(ShadewrightOverlay, BonesRunFromTheirParentsAndTheSelectedOneIsGreen)
+{
+    auto at = [](float x, float y, float z) {
+        qeMatrix m;
+        MakeIdentityMatrix(m);
+        m.m[3][0] = x;
+        m.m[3][1] = y;
+        m.m[3][2] = z;
+        return m;
+    };
+    const std::vector<qeMatrix> world = { at(0, 0, 0), at(0, 1, 0), at(1, 1, 0), at(0, 0, 2) };
+    const std::vector<int32_t>  parents = { -1, 0, 1, -5 };
+    const std::vector<OverlayLine> lines = BuildBoneLines(world, parents, 2);
+    ASSERT_EQ(lines.size(), 4u);
+    struct Row {
+        size_t   Line;
+        qeFloat3 From, To;
+        float    Red;
+    };
+    const Row rows[] = {
+        { 0, qeFloat3(0, 0, 0), qeFloat3(0, 0, 0), 1.0f },   // the root from bone 0 to itself
+        { 1, qeFloat3(0, 0, 0), qeFloat3(0, 1, 0), 1.0f },
+        { 2, qeFloat3(0, 1, 0), qeFloat3(1, 1, 0), 0.0f },   // selected: green
+        { 3, qeFloat3(0, 0, 0), qeFloat3(0, 0, 2), 1.0f },   // a negative parent is bone 0
+    };
+    for (const Row& r : rows) {
+        const OverlayLine& l = lines[r.Line];
+        EXPECT_EQ(l.Start.y, r.From.y) << r.Line;
+        EXPECT_EQ(l.Start.x, r.From.x) << r.Line;
+        EXPECT_EQ(l.End.x, r.To.x) << r.Line;
+        EXPECT_EQ(l.End.z, r.To.z) << r.Line;
+        EXPECT_EQ(l.Colour.x, r.Red) << r.Line;
+        EXPECT_EQ(l.Colour.y, 1.0f) << r.Line;
+        EXPECT_EQ(l.Colour.w, 2.0f) << r.Line;
+    }
+    EXPECT_TRUE(BuildBoneLines({}, {}, -1).empty()) << "no bones, no lines";
+}
+
 TEST(ShadewrightOverlay, GridColoursAndExtent)
 {
     const std::vector<OverlayLine> grid = BuildGridLines();
