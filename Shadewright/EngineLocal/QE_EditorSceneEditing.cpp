@@ -15,6 +15,7 @@
 #include "QE_Input.h"
 #include "QE_Log.h"
 #include "QE_String.h"
+#include "QE_Assembly.h"
 #include "QE_StaticMeshList.h"
 #include "QE_GUI_EditBox.h"
 #include "QE_BaseTable.h"
@@ -187,30 +188,53 @@ static bool RayHitsSphere(const qeFloat3& from, const qeFloat3& direction, const
     return (t1 >= 0.0f && t1 <= 1.0f) || (t2 >= 0.0f && t2 <= 1.0f) || (t1 < 0.0f && t2 > 1.0f);
 }
 
+// The nearest hit of the ray from..to on the ready meshes of an assembly, tested in each
+// mesh's own space; false when no mesh is hit.
+static bool NearestMeshHit(QE_Assembly* assembly, const qeFloat3& from, const qeFloat3& to, float* distance)
+{
+    bool hitAny = false;
+    for (uint32_t m = 0; assembly && m < assembly->Meshes.ElementNum(); m++) {
+        const QE_AssemblyMesh* element = assembly->Meshes[m];
+        if (!element || element->MeshId < 0) {
+            continue;
+        }
+        const uint32_t id = (uint32_t)element->MeshId;
+        QE_Mesh*       mesh = GetMeshChecked(id, "Shadewright\\QE_EditorSceneEditing", __LINE__, "PickLevelObject");
+        MeshInstance*  instance = mesh && IsMeshReady(id) ? GetMeshInstance(id) : nullptr;
+        if (!instance) {
+            continue;
+        }
+        qeMatrix inverse;
+        InvertMatrix(inverse, instance->World);
+        qeFloat3 local;
+        if (!mesh->IntersectRay(&local, TransformFloat3(from, inverse), TransformFloat3(to, inverse))) {
+            continue;
+        }
+        const float d = LengthFloat3(TransformFloat3(local, instance->World) - from);
+        if (d < *distance) {
+            *distance = d;
+            hitAny = true;
+        }
+    }
+    return hitAny;
+}
+
 /*
 ================
 PickLevelObject
 
 The shown sceneries with a model, the triggers while all triggers are shown and the
-reflection probes, each by its bounding sphere; the candidate nearest to the camera wins.
+reflection probes whose bounding sphere the ray meets are the candidates; of them the one
+whose ready meshes the ray meets nearest wins, else, no mesh being hit, the candidate
+nearest to the camera.
 ================
 */
 QEActor* PickLevelObject(CMorvane_Level* level, const qeFloat3& from, const qeFloat3& direction)
 {
-    QEActor* best = nullptr;
-    float    bestDistance = 1e8f;
-    auto     consider = [&](QEActor* actor, float radius) {
-        if (!actor) {
-            return;
-        }
-        const qeFloat3 centre = QEActor::GetPosition(actor);
-        if (!RayHitsSphere(from, direction, centre, radius)) {
-            return;
-        }
-        const float d = LengthFloat3(centre - from);
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = actor;
+    std::vector<QEActor*> candidates;
+    auto consider = [&](QEActor* actor, float radius) {
+        if (actor && RayHitsSphere(from, direction, QEActor::GetPosition(actor), radius)) {
+            candidates.push_back(actor);
         }
     };
     for (uint32_t i = 0; i < level->GetSceneryCount(); i++) {
@@ -227,7 +251,27 @@ QEActor* PickLevelObject(CMorvane_Level* level, const qeFloat3& from, const qeFl
         CMVReflectionProbe* probe = level->ReflectionProbes[i];
         consider(probe, probe ? probe->BoundingRadius : 0.0f);
     }
-    return best;
+    QEActor*       byMesh = nullptr;
+    float          meshDistance = 1e8f;
+    const qeFloat3 to = from + direction * EDITOR_PICK_LENGTH;
+    for (QEActor* c : candidates) {
+        if (NearestMeshHit(c->Assembly, from, to, &meshDistance)) {
+            byMesh = c;
+        }
+    }
+    if (byMesh) {
+        return byMesh;
+    }
+    QEActor* nearest = nullptr;
+    float    nearestDistance = 1e8f;
+    for (QEActor* c : candidates) {
+        const float d = LengthFloat3(QEActor::GetPosition(c) - from);
+        if (d < nearestDistance) {
+            nearestDistance = d;
+            nearest = c;
+        }
+    }
+    return nearest;
 }
 
 qeFloat3 PlacementPoint(const qeFloat3& eye, const qeFloat3& direction, int32_t heightMode, int32_t kind)

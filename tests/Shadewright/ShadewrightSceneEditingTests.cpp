@@ -21,6 +21,7 @@
 #include "QE_GUI_Panel.h"
 #include "QE_GUI_EditBox.h"
 #include "QE_StaticMeshList.h"
+#include "QE_Assembly.h"
 #include "QE_TextList.h"
 #include "QE_Frustum.h"
 #include "QE_Sprite.h"
@@ -445,6 +446,56 @@ TEST(ShadewrightMeshInstanceEditing, CtrlRightDragsAndCtrlMiddleTurnsTheSelected
     ReleaseMesh(quad);
     PumpUntil([] { return IsMeshLoadQueueEmpty(); });
     HidePanel(EP_ASSEMBLY);
+}
+
+// Two sceneries whose spheres the ray meets: the nearer one's quad lies beside the ray, the
+// farther one's across it; the mesh hit decides, not the distance.
+TEST(ShadewrightLevelObjects, AMeshHitWinsOverANearerSphere)
+{
+    ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+    ASSERT_TRUE(WriteUtf16File(L"EditScene\\PickQuad.mdl",
+                               L"txt Mesh: { Vertices: { XYZNTUV 4\n0 -1 -1 0 0 0 -1 1 0 0 0 0\n1 -1 1 0 0 0 -1 1 0 0 1 0\n"
+                               L"2 1 1 0 0 0 -1 1 0 0 1 1\n3 1 -1 0 0 0 -1 1 0 0 0 1\n} Indices: { 6 0 1 2 0 2 3 } "
+                               L"Subsets: { 1 0 0 6 } }"));
+    const uint32_t first = CreateMesh(L"EditScene\\PickQuad.mdl", false, false, 0, nullptr, nullptr, nullptr);
+    const uint32_t second = CreateMesh(L"EditScene\\PickQuad.mdl", false, false, 0, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty(); }));
+    ASSERT_TRUE(IsMeshReady(first));
+    ASSERT_TRUE(IsMeshReady(second));
+    auto place = [](uint32_t id, const qeFloat3& at) {
+        MeshInstance* instance = GetMeshInstance(id);
+        MakeIdentityMatrix(instance->World);
+        instance->World.m[3][0] = at.x;
+        instance->World.m[3][1] = at.y;
+        instance->World.m[3][2] = at.z;
+    };
+    place(first, qeFloat3(2.5f, 0, 10));      // beside the ray along z
+    place(second, qeFloat3(0, 0, 20));        // across it
+    CMorvane_Level level;
+    QE_Assembly    models[2];
+    const uint32_t ids[2] = { first, second };
+    std::vector<CMVScenery*> made;
+    for (int i = 0; i < 2; i++) {
+        QE_AssemblyMesh* element = new QE_AssemblyMesh;
+        element->MeshId = (int32_t)ids[i];
+        models[i].Meshes.Add(element);
+        CMVScenery* s = new CMVScenery;
+        s->Position = qeFloat3(0, 0, 10.0f + 10.0f * (float)i);
+        s->BoundingRadius = 4.0f;
+        s->Assembly = &models[i];
+        level.Scenery.Add(s);
+        made.push_back(s);
+    }
+    EXPECT_EQ(PickLevelObject(&level, qeFloat3(0, 0, 0), qeFloat3(0, 0, 1)), made[1]);
+    // Along a ray through the first quad (x = 2.5) both spheres are met: the first quad is nearer.
+    EXPECT_EQ(PickLevelObject(&level, qeFloat3(2.5f, 0, 0), qeFloat3(0, 0, 1)), made[0]);
+    for (int i = 0; i < 2; i++) {
+        made[(size_t)i]->Assembly = nullptr;
+        models[i].Meshes.DeleteAllPointers();
+    }
+    ReleaseMesh(first);
+    ReleaseMesh(second);
+    PumpUntil([] { return IsMeshLoadQueueEmpty(); });
 }
 
 // ------------------------------------------------------------------------------------
