@@ -864,6 +864,7 @@ int EditorWinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     StateDumpProgramLines = nullptr;
     ReleaseAllGraphs();
     ReleaseEditorSupportData();
+    ReleaseEditorShaderSort();
     DeleteEditorMessageLines();
     ReleaseEditor();
     LogDamagedHeaps(L"the editor's shut-down");

@@ -9,6 +9,9 @@
 # Run from the repository root: perl tools/make-editor-panels.pl
 use strict;
 use warnings;
+use FindBin;
+use lib $FindBin::Bin;
+use EditorScenePanels;
 
 my $white = 'MorvaData\\Textures\\White.dds';
 my $icons = 'MorvaData\\Textures\\GUI_QE.dds';
@@ -284,8 +287,6 @@ sub status_bar {
 my %EXTRA = (
     3  => \&toolbar,
     4  => \&status_bar,
-    5  => sub { editbox('EDB_DIFFUSETEXTURE', 8, 40, 260) . editbox('EDB_NORMALTEXTURE', 8, 64, 260)
-                . editbox('EDB_SPECIALTEXTURE', 8, 88, 260) . scrollbar('SCB_PANELSCROLL', 280, 30, 380) },
     6  => sub { listbox('LSB_FORCELIST', 8, 40, 280, 120) },
     7  => sub { listbox('LSB_ASSEMBLYPARTS', 8, 40, 280, 120) . listbox('LSB_MODELLOD', 8, 170, 280, 100)
                 . listbox('LSB_COLLISION', 8, 280, 280, 120) },
@@ -306,6 +307,10 @@ my %EXTRA = (
                 . checkbox('CHB_DISPLAY_ON_START', 10, 260)
                 . button('BTN_TUTORIAL_LINK', 300, 258, 110, 28, "TextKN:\tEDITOR_TUTORIAL_LINK") },
 );
+
+# The level object and material panels' controls.
+my %SCENE_PANELS = EditorScenePanels::extras();
+@EXTRA{ keys %SCENE_PANELS } = values %SCENE_PANELS;
 
 my %PLAIN = map { $_ => 1 } (0, 3, 4, 61, 62, 63);   # no window frame: overlays, bars and menus
 

@@ -61,7 +61,6 @@ void ShowViewOptionsPanel()
         ShowPanel(EP_VIEW);
     }
 }
-void ShowShadewrightPropsPanel() { PENDING("ShowShadewrightPropsPanel"); }
 void ShowAssemblyEditorPropsPanel(bool) { PENDING("ShowAssemblyEditorPropsPanel"); }
 void RefreshCollisionList() { PENDING("RefreshCollisionList"); }
 void RefreshChildAssemblyList() { PENDING("RefreshChildAssemblyList"); }
@@ -135,7 +134,6 @@ void InitPointPathPanel() { PENDING("InitPointPathPanel"); }
 void InitTriggerEditorPanel() { PENDING("InitTriggerEditorPanel"); }
 void InitRangePathPanel() { PENDING("InitRangePathPanel"); }
 void InitAnimationSystemPanel() { PENDING("InitAnimationSystemPanel"); }
-void LoadEditorShaderSort() { PENDING("LoadEditorShaderSort"); }
 void ReleaseEditorSupportData() { PENDING("ReleaseEditorSupportData"); }
 bool UpdateLightAndSunEditing()
 {
@@ -159,7 +157,6 @@ void UpdatePathDisplay() { PENDING("UpdatePathDisplay"); }
 void DrawSelectionAxesAndMarker() { PENDING("DrawSelectionAxesAndMarker"); }
 void ShowBonesThisFrame() { PENDING("ShowBonesThisFrame"); }
 void UpdateMeshInstances() { PENDING("UpdateMeshInstances"); }
-void UpdateShadewrightPBRPropsPanel() { PENDING("UpdateShadewrightPBRPropsPanel"); }
 void UpdateAmbientPanel() { PENDING("UpdateAmbientPanel"); }
 void UpdateParticleEditorPanel() { PENDING("UpdateParticleEditorPanel"); }
 void UpdateEditorColorPickerPanel() { PENDING("UpdateEditorColorPickerPanel"); }
@@ -204,4 +201,13 @@ int LevelObjectKindOf(QEActor*)
 {
     PENDING("LevelObjectKindOf");
     return -1;
+}
+int32_t SelectedAssemblyMeshElement()
+{
+    PENDING("SelectedAssemblyMeshElement");
+    return -1;                                 // the assembly editor's part list is not built yet
+}
+namespace Shadewright {
+void ShowParamSliderPanel(CEditBox*, float, float, float, char) { PENDING("ShowParamSliderPanel"); }
+void ShowColorPickerPanel(float*) { PENDING("ShowColorPickerPanel"); }
 }

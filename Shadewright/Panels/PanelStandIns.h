@@ -8,6 +8,7 @@
 
 #include "QE_Types.h"
 #include "QE_Math.h"
+#include "PanelMaterialParam.h"
 
 #include <cstdint>
 
@@ -41,7 +42,6 @@ bool RunLevelCommands();
 // Panels shown, refreshed or filled by the toolbar and the keys.
 void ShowShadowCascadePanel();
 void ShowViewOptionsPanel();
-void ShowShadewrightPropsPanel();
 void ShowAssemblyEditorPropsPanel(bool keepSelection);
 void RefreshCollisionList();
 void RefreshChildAssemblyList();
@@ -93,7 +93,6 @@ void InitPointPathPanel();
 void InitTriggerEditorPanel();
 void InitRangePathPanel();
 void InitAnimationSystemPanel();
-void LoadEditorShaderSort();
 void ReleaseEditorSupportData();
 
 // The frame update's editing steps with the mouse and the overlays of the scene.
@@ -119,7 +118,6 @@ void ShowBonesThisFrame();
 void UpdateMeshInstances();
 
 // The per-frame steps of the editor panels (UpdateEditorPanels' table).
-void UpdateShadewrightPBRPropsPanel();
 void UpdateAmbientPanel();
 void UpdateParticleEditorPanel();
 // The editor's own colour picker, colour correction and parameter slider panels (its panel
@@ -164,3 +162,14 @@ void UpdatePatchPanel();
 void UpdatePointPathPanel();
 void UpdateRangePathPanel();
 int LevelObjectKindOf(QEActor* object);
+
+// The assembly editor's part list: the index of the assembly mesh element selected in it,
+// -1 when none (the material panel copies its first material into that element's levels).
+int32_t SelectedAssemblyMeshElement();
+// The shared parameter slider (panel 66) bound to a box, and the colour picker (panel 59)
+// writing into four floats on OK.
+class CEditBox;
+namespace Shadewright {
+void ShowParamSliderPanel(CEditBox* box, float minimum, float maximum, float scale, char format);
+void ShowColorPickerPanel(float* colour);
+}
