@@ -6,6 +6,7 @@
 #include "ShadewrightState.h"
 #include "QDL2_PendingServices.h"
 #include "QE_GUI_Panel.h"
+#include "QE_Actor.h"
 
 bool RadiationZonePanelMayStay(bool objectSelected, int32_t objectKind)
 {
@@ -16,7 +17,7 @@ static int32_t SelectedLevelObjectKind(bool* selected)
 {
     const EditorState& state = GetEditorState();
     *selected = state.SelectedLevelObject != nullptr;
-    return *selected ? (int32_t)LevelObjectKindOf(state.SelectedLevelObject) : -1;
+    return *selected ? (int32_t)state.SelectedLevelObject->Kind : -1;
 }
 
 /*
@@ -77,7 +78,7 @@ void UpdateEditorPanels()
     }
     UpdateNebulaPanel();
     UpdateTriggerPanel();
-    UpdateActorPanel();
+    UpdateCharacterPanel();
     UpdateUniversalFieldPanel();
     UpdateEffectPanel();
     UpdateShockwavePanel();
@@ -98,7 +99,7 @@ void InitEditorPanelsOnce()
     InitObjectCaptionPanel();
     InitPathPanel();
     InitReflectionProbePanel();
-    InitRadiationZonePanel();
+    LayoutRadiationAreaPanel();
     LayoutNebulaPanel();
     InitThirdsOverlay();
     InitCutsceneTimelinePanel();

@@ -69,7 +69,6 @@ void RefreshParticleEditorPanel() { PENDING("RefreshParticleEditorPanel"); }
 void RefreshBeamEditorPanel() { PENDING("RefreshBeamEditorPanel"); }
 void RefreshAmbientPanel() { PENDING("RefreshAmbientPanel"); }
 void RefreshSceneObjectListPanel() { PENDING("RefreshSceneObjectListPanel"); }
-void RefreshLevelObjectListPanel() { PENDING("RefreshLevelObjectListPanel"); }
 void RefreshAnimationSystemPanel() { PENDING("RefreshAnimationSystemPanel"); }
 void ShowAssemblyScalePanel() { PENDING("ShowAssemblyScalePanel"); }
 void ShowGamePropertiesPanel() { PENDING("ShowGamePropertiesPanel"); }
@@ -119,7 +118,6 @@ bool IsUniversalFieldSelected(float*)
 void InitHintPanel() { PENDING("InitHintPanel"); }
 void InitPathPanel() { PENDING("InitPathPanel"); }
 void InitReflectionProbePanel() { PENDING("InitReflectionProbePanel"); }
-void InitRadiationZonePanel() { PENDING("InitRadiationZonePanel"); }
 void LayoutNebulaPanel() { PENDING("LayoutNebulaPanel"); }
 void InitThirdsOverlay() { PENDING("InitThirdsOverlay"); }
 void InitCutsceneTimelinePanel() { PENDING("InitCutsceneTimelinePanel"); }
@@ -178,14 +176,11 @@ void UpdateShipPathsPanel() { PENDING("UpdateShipPathsPanel"); }
 void UpdateTransformPanelStep() { PENDING("UpdateTransformPanelStep"); }
 void UpdateRecalcPanel() { PENDING("UpdateRecalcPanel"); }
 void UpdateSceneObjectListPanel() { PENDING("UpdateSceneObjectListPanel"); }
-void UpdateObjectListPanel() { PENDING("UpdateObjectListPanel"); }
-void UpdateObjectPropsPanel() { PENDING("UpdateObjectPropsPanel"); }
 void UpdatePathPointsPanel() { PENDING("UpdatePathPointsPanel"); }
 void UpdatePathPanel() { PENDING("UpdatePathPanel"); }
 void UpdateReflectionProbePanel() { PENDING("UpdateReflectionProbePanel"); }
 void UpdateNebulaPanel() { PENDING("UpdateNebulaPanel"); }
 void UpdateTriggerPanel() { PENDING("UpdateTriggerPanel"); }
-void UpdateActorPanel() { PENDING("UpdateActorPanel"); }
 void UpdateUniversalFieldPanel() { PENDING("UpdateUniversalFieldPanel"); }
 void UpdateEffectPanel() { PENDING("UpdateEffectPanel"); }
 void UpdateShockwavePanel() { PENDING("UpdateShockwavePanel"); }
@@ -197,11 +192,6 @@ void UpdateExplosionPanel() { PENDING("UpdateExplosionPanel"); }
 void UpdatePatchPanel() { PENDING("UpdatePatchPanel"); }
 void UpdatePointPathPanel() { PENDING("UpdatePointPathPanel"); }
 void UpdateRangePathPanel() { PENDING("UpdateRangePathPanel"); }
-int LevelObjectKindOf(QEActor*)
-{
-    PENDING("LevelObjectKindOf");
-    return -1;
-}
 int32_t SelectedAssemblyMeshElement()
 {
     PENDING("SelectedAssemblyMeshElement");
@@ -210,4 +200,13 @@ int32_t SelectedAssemblyMeshElement()
 namespace Shadewright {
 void ShowParamSliderPanel(CEditBox*, float, float, float, char) { PENDING("ShowParamSliderPanel"); }
 void ShowColorPickerPanel(float*) { PENDING("ShowColorPickerPanel"); }
+}
+namespace Shadewright {
+void ShowUniversalFieldPanel() { PENDING("ShowUniversalFieldPanel"); }
+void ShowTriggerPanel() { PENDING("ShowTriggerPanel"); }
+void ShowNebulaPanel() { PENDING("ShowNebulaPanel"); }
+void ShowPathPanel() { PENDING("ShowPathPanel"); }
+void ShowReflectionProbePanel() { PENDING("ShowReflectionProbePanel"); }
+void ShowPointGroupPanel() { PENDING("ShowPointGroupPanel"); }
+void ShowInfluencePanel() { PENDING("ShowInfluencePanel"); }
 }

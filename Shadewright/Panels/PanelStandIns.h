@@ -9,6 +9,8 @@
 #include "QE_Types.h"
 #include "QE_Math.h"
 #include "PanelMaterialParam.h"
+#include "PanelLevelObjects.h"
+#include "PanelObjectProperties.h"
 
 #include <cstdint>
 
@@ -50,7 +52,6 @@ void RefreshParticleEditorPanel();
 void RefreshBeamEditorPanel();
 void RefreshAmbientPanel();
 void RefreshSceneObjectListPanel();
-void RefreshLevelObjectListPanel();
 void RefreshAnimationSystemPanel();
 void ShowAssemblyScalePanel();
 void ShowGamePropertiesPanel();
@@ -78,7 +79,6 @@ bool IsUniversalFieldSelected(float* distanceToEdge);
 void InitHintPanel();
 void InitPathPanel();
 void InitReflectionProbePanel();
-void InitRadiationZonePanel();
 void LayoutNebulaPanel();
 void InitThirdsOverlay();
 void InitCutsceneTimelinePanel();
@@ -142,14 +142,11 @@ void UpdateShipPathsPanel();
 void UpdateTransformPanelStep();
 void UpdateRecalcPanel();
 void UpdateSceneObjectListPanel();
-void UpdateObjectListPanel();
-void UpdateObjectPropsPanel();
 void UpdatePathPointsPanel();
 void UpdatePathPanel();
 void UpdateReflectionProbePanel();
 void UpdateNebulaPanel();
 void UpdateTriggerPanel();
-void UpdateActorPanel();
 void UpdateUniversalFieldPanel();
 void UpdateEffectPanel();
 void UpdateShockwavePanel();
@@ -161,7 +158,6 @@ void UpdateExplosionPanel();
 void UpdatePatchPanel();
 void UpdatePointPathPanel();
 void UpdateRangePathPanel();
-int LevelObjectKindOf(QEActor* object);
 
 // The assembly editor's part list: the index of the assembly mesh element selected in it,
 // -1 when none (the material panel copies its first material into that element's levels).
@@ -172,4 +168,13 @@ class CEditBox;
 namespace Shadewright {
 void ShowParamSliderPanel(CEditBox* box, float minimum, float maximum, float scale, char format);
 void ShowColorPickerPanel(float* colour);
+// The property panels of the kinds with panels of their own (universal field, trigger,
+// nebula, path, reflection probe, point group, influence), shown for the selected object.
+void ShowUniversalFieldPanel();
+void ShowTriggerPanel();
+void ShowNebulaPanel();
+void ShowPathPanel();
+void ShowReflectionProbePanel();
+void ShowPointGroupPanel();
+void ShowInfluencePanel();
 }
