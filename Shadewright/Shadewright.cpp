@@ -13,6 +13,7 @@
 #include "Dunmarrow3StateDump.h"
 #include "QDL2_EngineInit.h"
 #include "QDL2_EngineServices.h"
+#include "PanelColourPicker.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_GameWorld.h"
 #include "QE_Assembly.h"
@@ -802,6 +803,7 @@ int EditorWinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     EditorState& state = GetEditorState();
     QEngine = new QE_EngineGlobalClass();
     InstallEngineServices();
+    InstallColourPickerOwnerWatch();           // after the sun services it wraps
     EnginePreInit();
     QEngine->ApplicationKind = APPLICATION_EDITOR;
     QEngine->MainThreadId = GetCurrentThreadId();

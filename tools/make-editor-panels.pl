@@ -77,14 +77,14 @@ my @PANELS = (
     [56, 'SHIP_PATHS', 'Ship paths', 'Schiffspfade', 278, 200, 40, 80],
     [57, 'PROJECT_PACKER', 'Project packer', 'Projektpacker', 278, 124, 40, 80],
     [58, 'RECALCULATION', 'Path recalculation', 'Pfadneuberechnung', 278, 124, 40, 80],
-    [59, 'COLOUR_PICKER', 'Colour picker', 'Farbwähler', 300, 300, 40, 80],
+    [59, 'COLOUR_PICKER', 'Colour picker', 'Farbwähler', 310, 400, 40, 80],
     [60, 'MESSAGE_BOX', 'Message', 'Meldung', 254, 140, 400, 300],
     [61, 'DELETE_CONFIRM', 'Delete', 'Löschen', 120, 40, 0, 0],
     [62, 'COMMAND_MENU', 'Menu', 'Menü', 160, 150, 0, 0],
     [63, 'HINT_BOX', 'Caption', 'Beschriftung', 200, 26, 0, 0],
     [64, 'HELP', 'Help', 'Hilfe', 420, 300, 300, 120],
     [65, 'OBJECT_MANIPULATION', 'Object manipulation', 'Objektbearbeitung', 278, 258, 40, 80],
-    [66, 'PARAM_SLIDER', 'Parameter slider', 'Parameterregler', 278, 60, 40, 80],
+    [66, 'PARAM_SLIDER', 'Parameter slider', 'Parameterregler', 222, 56, 40, 80],
 );
 
 my @MORE_TEXTS = (
@@ -206,6 +206,33 @@ sub radio {
          . "\t\tColor:\t1\t0.95\t0.85\t1\n\t}\n}\n";
 }
 
+sub slider {
+    my ($key, $x, $y, $w, $min, $max, $pos, $vertical) = @_;
+    my $s = "Slider:\t{\n\tKeyName:\t$key\n\tPosition:\t$x\t$y\n";
+    $s .= $vertical ? "\tSize:\t12\t$w\n" : "\tSize:\t$w\t12\n\tHorizontal:\t1\n";
+    $s .= "\tSliderGraphicWidth:\t$w\n\tSliderWidth:\t10\n\tSliderPositionMin:\t$min\n\tSliderPositionMax:\t$max\n"
+        . "\tSliderPosition:\t$pos\n" . sprite($vertical ? 12 : $w, $vertical ? $w : 12, "0.16\t0.14\t0.12")
+        . "\tButton:\t{\n\t\tPosition:\t0\t0\n\t\tSize:\t10\t12\n" . sprite(10, 12, "0.66\t0.48\t0.22", "\t\t")
+        . "\t}\n}\n";
+    return $s;
+}
+
+# The colour picker: the saturation/value square, the hue slider (0..1529) and the alpha
+# strip beside it, the alpha slider (0..255) under it, the four number boxes, the new and
+# old swatches and OK and Cancel.
+sub colour_picker {
+    my $s = holder('COLOR_SPRITE', 10, 30, 256, 256, "1\t1\t1") . slider('SLD_COLORSLIDER', 270, 30, 256, 0, 1529, 0, 1)
+          . holder('ALPHA', 286, 30, 16, 256, "1\t1\t1") . slider('SLD_ALPHASLIDER', 10, 292, 256, 0, 255, 255, 0);
+    my $x = 10;
+    for my $key (qw(EDB_REDCOLOR EDB_GREENCOLOR EDB_BLUECOLOR EDB_ALPHA)) {
+        $s .= editbox($key, $x, 312, 60);
+        $x += 70;
+    }
+    return $s . holder('NEW_COLOR', 10, 340, 60, 24, "1\t0\t0") . holder('OLD_COLOR', 80, 340, 60, 24, "1\t0\t0")
+         . button('BTN_OK', 150, 366, 70, 26, "TextKN:\tEDITOR_OK")
+         . button('BTN_CANCEL', 230, 366, 70, 26, "TextKN:\tEDITOR_CANCEL");
+}
+
 sub frame3x3 {
     my ($key, $x, $y, $w, $h, $color) = @_;
     my $s = "Sprite3x3Holder:\t{\n\tKeyName:\t$key\n\tPosition:\t$x\t$y\n\tSize:\t$w\t$h\n";
@@ -296,6 +323,7 @@ my %EXTRA = (
     44 => sub { checkbox('CHB_PILOT', 8, 34) },
     51 => sub { radio('RDB_GLOBAL_VAR', 8, 34, 'Global') },
     57 => sub { button('BTN_PACK', 8, 40, 120, 28, "TextKN:\tEDITOR_PACK") },
+    59 => \&colour_picker,
     60 => sub { label('LAB_CAPTION', 8, 30, 238, 20, "Text:\t-") . label('LAB_TEXT', 8, 56, 238, 40, "Text:\t-")
                 . button('BTN_OK', 40, 104, 80, 26, "TextKN:\tEDITOR_OK")
                 . button('BTN_CANCEL', 134, 104, 80, 26, "TextKN:\tEDITOR_CANCEL") },
@@ -306,6 +334,7 @@ my %EXTRA = (
     64 => sub { label('LAB_HELP_TEXT', 10, 34, 400, 200, "TextKN:\tEDITOR_HELP_TEXT")
                 . checkbox('CHB_DISPLAY_ON_START', 10, 260)
                 . button('BTN_TUTORIAL_LINK', 300, 258, 110, 28, "TextKN:\tEDITOR_TUTORIAL_LINK") },
+    66 => sub { slider('SLD_PARAMSLIDER', 10, 34, 202, 0, 100, 0, 0) },
 );
 
 # The level object and material panels' controls.

@@ -1,5 +1,7 @@
 #include "PanelFrame.h"
+#include "PanelColourPicker.h"
 #include "PanelMenu.h"
+#include "PanelParamSlider.h"
 #include "PanelPopups.h"
 #include "PanelStandIns.h"
 #include "PanelTools.h"
@@ -34,8 +36,8 @@ void UpdateEditorPanels()
     UpdateAmbientPanel();
     UpdateEditorColorCorrectionPanel();
     UpdateParticleEditorPanel();
-    UpdateEditorColorPickerPanel();
-    UpdateEditorParamSliderPanel();
+    Shadewright::UpdateColorPickerPanel();
+    Shadewright::UpdateParamSliderPanel();
     UpdateChildAssemblyPanel();
     UpdateAssemblyEditorPropsPanel();
     UpdateBeamEditorPanel();

@@ -434,6 +434,11 @@ int32_t GetObjectListMenuKind()
     return MenuKind;
 }
 
+int LevelObjectKindOf(QEActor* object)
+{
+    return object ? (int)object->Kind : -1;
+}
+
 CMorvane_Level* EditedLevel()
 {
     return World().Levels.ElementNum() > 0 ? World().Levels[0] : nullptr;

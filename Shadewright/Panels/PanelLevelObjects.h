@@ -46,6 +46,8 @@ void SelectSceneObjectListRow(QEActor* object);
 void UpdateObjectListPanel();
 // The toolbar's level mode: the list rebuilt keeping its row.
 void RefreshLevelObjectListPanel();
+// The kind of a level object, -1 for none.
+int LevelObjectKindOf(QEActor* object);
 // The world's first level, or null.
 CMorvane_Level* EditedLevel();
 

@@ -3,6 +3,8 @@
 // copied back into the material, which the renderer reads.
 #include "PanelMaterialParam.h"
 #include "EditorMessageLine.h"
+#include "PanelColourPicker.h"
+#include "PanelParamSlider.h"
 #include "PanelStandIns.h"
 #include "ShadewrightDialogs.h"
 #include "ShadewrightState.h"

@@ -133,16 +133,8 @@ void InitTriggerEditorPanel() { PENDING("InitTriggerEditorPanel"); }
 void InitRangePathPanel() { PENDING("InitRangePathPanel"); }
 void InitAnimationSystemPanel() { PENDING("InitAnimationSystemPanel"); }
 void ReleaseEditorSupportData() { PENDING("ReleaseEditorSupportData"); }
-bool UpdateLightAndSunEditing()
-{
-    PENDING("UpdateLightAndSunEditing");
-    return false;
-}
-void UpdateSunMarkerAndObjectEditing() { PENDING("UpdateSunMarkerAndObjectEditing"); }
-void UpdateLevelObjectEditing() { PENDING("UpdateLevelObjectEditing"); }
 void HideBlobMarkers() { PENDING("HideBlobMarkers"); }
 void CopyCutsceneEffectValues(bool) { PENDING("CopyCutsceneEffectValues"); }
-void CopyDragToolInputs() { PENDING("CopyDragToolInputs"); }
 qeMatrix GetViewOptionsVirtualRotation()
 {
     PENDING("GetViewOptionsVirtualRotation");
@@ -151,15 +143,12 @@ qeMatrix GetViewOptionsVirtualRotation()
     return identity;
 }
 void UpdateCutsceneTimelinePanelFrame() { PENDING("UpdateCutsceneTimelinePanelFrame"); }
-void UpdatePathDisplay() { PENDING("UpdatePathDisplay"); }
 void DrawSelectionAxesAndMarker() { PENDING("DrawSelectionAxesAndMarker"); }
 void ShowBonesThisFrame() { PENDING("ShowBonesThisFrame"); }
 void UpdateMeshInstances() { PENDING("UpdateMeshInstances"); }
 void UpdateAmbientPanel() { PENDING("UpdateAmbientPanel"); }
 void UpdateParticleEditorPanel() { PENDING("UpdateParticleEditorPanel"); }
-void UpdateEditorColorPickerPanel() { PENDING("UpdateEditorColorPickerPanel"); }
 void UpdateEditorColorCorrectionPanel() { PENDING("UpdateEditorColorCorrectionPanel"); }
-void UpdateEditorParamSliderPanel() { PENDING("UpdateEditorParamSliderPanel"); }
 void UpdateChildAssemblyPanel() { PENDING("UpdateChildAssemblyPanel"); }
 void UpdateAssemblyEditorPropsPanel() { PENDING("UpdateAssemblyEditorPropsPanel"); }
 void UpdateBeamEditorPanel() { PENDING("UpdateBeamEditorPanel"); }
@@ -196,10 +185,6 @@ int32_t SelectedAssemblyMeshElement()
 {
     PENDING("SelectedAssemblyMeshElement");
     return -1;                                 // the assembly editor's part list is not built yet
-}
-namespace Shadewright {
-void ShowParamSliderPanel(CEditBox*, float, float, float, char) { PENDING("ShowParamSliderPanel"); }
-void ShowColorPickerPanel(float*) { PENDING("ShowColorPickerPanel"); }
 }
 namespace Shadewright {
 void ShowUniversalFieldPanel() { PENDING("ShowUniversalFieldPanel"); }

@@ -96,22 +96,14 @@ void InitAnimationSystemPanel();
 void ReleaseEditorSupportData();
 
 // The frame update's editing steps with the mouse and the overlays of the scene.
-bool UpdateLightAndSunEditing();               // true when it took the mouse
-void UpdateSunMarkerAndObjectEditing();
-void UpdateLevelObjectEditing();
 void HideBlobMarkers();
 void CopyCutsceneEffectValues(bool pilot);
-// The drag tool record's axis locks from the transform panel's switches and the X, Y, Z
-// keys held this frame (held only while the window is active).
-void CopyDragToolInputs();
 // The view options panel's virtual rotation of the edited model (pitch, yaw, roll) as a
 // matrix; the model's update is done with its world matrix times this one.
 qeMatrix GetViewOptionsVirtualRotation();
 void UpdateCutsceneTimelinePanelFrame();
-// The frame's overlays: the edited level's paths with their screen markers (when shown),
-// the axes of the selection and the selected light's marker, the selected model's bones
-// (called while the bones are shown).
-void UpdatePathDisplay();
+// The frame's overlays: the selected light's marker, the selected model's bones (called
+// while the bones are shown).
 void DrawSelectionAxesAndMarker();
 void ShowBonesThisFrame();
 // Every created mesh with instances advanced by the frame time.
@@ -120,12 +112,9 @@ void UpdateMeshInstances();
 // The per-frame steps of the editor panels (UpdateEditorPanels' table).
 void UpdateAmbientPanel();
 void UpdateParticleEditorPanel();
-// The editor's own colour picker, colour correction and parameter slider panels (its panel
-// table's, not the game's developer panels 58, 72 and 73 of the same names, which the
-// editor's panel ids do not hold).
-void UpdateEditorColorPickerPanel();
+// The editor's own colour correction panel (its panel table's, not the game's developer
+// panel of the same name, which the editor's panel ids do not hold).
 void UpdateEditorColorCorrectionPanel();
-void UpdateEditorParamSliderPanel();
 void UpdateChildAssemblyPanel();
 void UpdateAssemblyEditorPropsPanel();
 void UpdateBeamEditorPanel();
@@ -162,12 +151,7 @@ void UpdateRangePathPanel();
 // The assembly editor's part list: the index of the assembly mesh element selected in it,
 // -1 when none (the material panel copies its first material into that element's levels).
 int32_t SelectedAssemblyMeshElement();
-// The shared parameter slider (panel 66) bound to a box, and the colour picker (panel 59)
-// writing into four floats on OK.
-class CEditBox;
 namespace Shadewright {
-void ShowParamSliderPanel(CEditBox* box, float minimum, float maximum, float scale, char format);
-void ShowColorPickerPanel(float* colour);
 // The property panels of the kinds with panels of their own (universal field, trigger,
 // nebula, path, reflection probe, point group, influence), shown for the selected object.
 void ShowUniversalFieldPanel();

@@ -380,7 +380,7 @@ TEST_F(ShownMesh, CopyMaterialKeepsTheNameAndCopiesValuesShaderAndTextures)
 
 // Level object list ----------------------------------------------------------------------
 
-TEST(ShadewrightLevelObjects, TheFilterMapsAShownRowToItsRecord)
+TEST(ShadewrightObjectList, TheFilterMapsAShownRowToItsRecord)
 {
     // Records: scenery, trigger, path, trigger, no object, trigger.
     const int32_t kinds[] = { 20, 5, 11, 5, -1, 5 };
@@ -397,7 +397,7 @@ TEST(ShadewrightLevelObjects, TheFilterMapsAShownRowToItsRecord)
     }
 }
 
-TEST(ShadewrightLevelObjects, AProbesCubemapPathStaysInsideItsFolder)
+TEST(ShadewrightObjectList, AProbesCubemapPathStaysInsideItsFolder)
 {
     struct Case {
         const wChar* Folder;
