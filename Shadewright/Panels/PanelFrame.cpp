@@ -58,7 +58,7 @@ void UpdateEditorPanels()
     UpdateGamePropertiesPanel();
     UpdateAnimationEditorPanel();
     UpdateShipPathsPanel();
-    UpdateTransformPanelStep();
+    UpdateObjectManipulationPanel();        // the transform settings
     if (CGuiPanel* packer = EditorPanel(EP_PROJECT_PACKER)) {
         if (packer->Visible && packer->GetButton(L"BTN_PACK")->Clicked) {
             HidePanel(EP_PROJECT_PACKER);

@@ -68,7 +68,6 @@ void RefreshAnimationEditorPanel() { PENDING("RefreshAnimationEditorPanel"); }
 void RefreshParticleEditorPanel() { PENDING("RefreshParticleEditorPanel"); }
 void RefreshBeamEditorPanel() { PENDING("RefreshBeamEditorPanel"); }
 void RefreshAmbientPanel() { PENDING("RefreshAmbientPanel"); }
-void RefreshSceneObjectListPanel() { PENDING("RefreshSceneObjectListPanel"); }
 void RefreshAnimationSystemPanel() { PENDING("RefreshAnimationSystemPanel"); }
 void ShowAssemblyScalePanel() { PENDING("ShowAssemblyScalePanel"); }
 void ShowGamePropertiesPanel() { PENDING("ShowGamePropertiesPanel"); }
@@ -76,7 +75,6 @@ void FillCutsceneTimeline() { PENDING("FillCutsceneTimeline"); }
 void FillScreenEffectsPanel() { PENDING("FillScreenEffectsPanel"); }
 void FillShockwavePanel() { PENDING("FillShockwavePanel"); }
 void ClearExplosionPreview() { PENDING("ClearExplosionPreview"); }
-void ShowObjectManipulationPanel() { PENDING("ShowObjectManipulationPanel"); }
 // Shows the panel; its controls are filled by the project packer's own module.
 void ShowProjectPackerPanel()
 {
@@ -162,9 +160,7 @@ void UpdateLocKitPanel() { PENDING("UpdateLocKitPanel"); }
 void UpdateGamePropertiesPanel() { PENDING("UpdateGamePropertiesPanel"); }
 void UpdateAnimationEditorPanel() { PENDING("UpdateAnimationEditorPanel"); }
 void UpdateShipPathsPanel() { PENDING("UpdateShipPathsPanel"); }
-void UpdateTransformPanelStep() { PENDING("UpdateTransformPanelStep"); }
 void UpdateRecalcPanel() { PENDING("UpdateRecalcPanel"); }
-void UpdateSceneObjectListPanel() { PENDING("UpdateSceneObjectListPanel"); }
 void UpdatePathPointsPanel() { PENDING("UpdatePathPointsPanel"); }
 void UpdatePathPanel() { PENDING("UpdatePathPanel"); }
 void UpdateReflectionProbePanel() { PENDING("UpdateReflectionProbePanel"); }

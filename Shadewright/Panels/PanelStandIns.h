@@ -11,6 +11,8 @@
 #include "PanelMaterialParam.h"
 #include "PanelLevelObjects.h"
 #include "PanelObjectProperties.h"
+#include "PanelObjectManipulation.h"
+#include "PanelSceneObjects.h"
 
 #include <cstdint>
 
@@ -51,7 +53,6 @@ void RefreshAnimationEditorPanel();
 void RefreshParticleEditorPanel();
 void RefreshBeamEditorPanel();
 void RefreshAmbientPanel();
-void RefreshSceneObjectListPanel();
 void RefreshAnimationSystemPanel();
 void ShowAssemblyScalePanel();
 void ShowGamePropertiesPanel();
@@ -59,7 +60,6 @@ void FillCutsceneTimeline();
 void FillScreenEffectsPanel();
 void FillShockwavePanel();
 void ClearExplosionPreview();
-void ShowObjectManipulationPanel();
 void ShowProjectPackerPanel();
 void ShowFontGeneratorPanel();
 void ShowLocKitPropsPanel();
@@ -128,9 +128,7 @@ void UpdateLocKitPanel();
 void UpdateGamePropertiesPanel();
 void UpdateAnimationEditorPanel();
 void UpdateShipPathsPanel();
-void UpdateTransformPanelStep();
 void UpdateRecalcPanel();
-void UpdateSceneObjectListPanel();
 void UpdatePathPointsPanel();
 void UpdatePathPanel();
 void UpdateReflectionProbePanel();

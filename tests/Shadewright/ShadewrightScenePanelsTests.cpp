@@ -4,7 +4,9 @@
 // with its kind filter, delete and copy menu, and the generic object panel's rows.
 #include "PanelLevelObjects.h"
 #include "PanelMaterialParam.h"
+#include "PanelObjectManipulation.h"
 #include "PanelObjectProperties.h"
+#include "PanelSceneObjects.h"
 #include "PanelPopups.h"
 #include "ShadewrightState.h"
 #include "QDL2_GameGlobal.h"
@@ -571,6 +573,144 @@ TEST_F(EditedLevelFixture, AnEnteredPositionMovesTheSelectedObject)
     EXPECT_FLOAT_EQ(Level->Scenery[1]->Position.x, 10.0f);
     EXPECT_FLOAT_EQ(Level->Scenery[1]->Position.y, 20.5f);
     EXPECT_FLOAT_EQ(Level->Scenery[1]->Position.z, -3.0f);
+}
+
+}   // namespace
+
+namespace {
+
+// Object manipulation panel ----------------------------------------------------------------
+
+void ReleaseKey(int32_t code, bool shift)
+{
+    Input.keyStates[code].released = 1;
+    ApplyTransformKeys(shift);
+    Input.keyStates[code].released = 0;
+}
+
+TEST(ShadewrightObjectManipulation, ShiftAndAnAxisKeyToggleTheAxisAlsoWhileThePanelIsClosed)
+{
+    LoadEditorPanels();
+    EditorState& state = GetEditorState();
+    state.AxisLock[0] = state.AxisLock[1] = state.AxisLock[2] = 1;
+    state.WindowHasFocus = 1;
+    ReleaseKey(KEY_CODE_X, false);
+    EXPECT_EQ(state.AxisLock[0], 1) << "X without Left Shift changes nothing";
+    ReleaseKey(KEY_CODE_X, true);
+    EXPECT_EQ(state.AxisLock[0], 0);
+    state.WindowHasFocus = 0;
+    ReleaseKey(KEY_CODE_Z, true);
+    EXPECT_EQ(state.AxisLock[2], 1) << "another window has the focus";
+    state.WindowHasFocus = 1;
+    ShowObjectManipulationPanel();
+    CGuiPanel* panel = EditorPanel(EP_OBJECT_MANIPULATION);
+    EXPECT_TRUE(panel->GetCheckBox(L"CHB_LOCKAXIS_X")->Checked) << "the first show checks the box whatever the setting";
+    EXPECT_TRUE(panel->GetRadioButton(L"RBT_SNAP_OFF")->Checked);
+    EXPECT_FLOAT_EQ(panel->Size.x, 254.0f);
+    EXPECT_FLOAT_EQ(panel->GetCheckBox(L"CHB_LOCKAXIS_Z")->Position.x, 137.0f);
+    CCheckBox* box = panel->GetCheckBox(L"CHB_LOCKAXIS_X");
+    box->Checked = true;
+    box->Toggled = true;
+    UpdateObjectManipulationPanel();
+    box->Toggled = false;
+    EXPECT_EQ(state.AxisLock[0], 1) << "the next change of the box writes its state";
+    ReleaseKey(KEY_CODE_Y, true);
+    EXPECT_EQ(state.AxisLock[1], 0);
+    EXPECT_FALSE(panel->GetCheckBox(L"CHB_LOCKAXIS_Y")->Checked) << "the box follows the key";
+}
+
+TEST(ShadewrightObjectManipulation, ChosenRadioButtonsSetSnapPlacementAndCamera)
+{
+    LoadEditorPanels();
+    ShowObjectManipulationPanel();
+    CGuiPanel* panel = EditorPanel(EP_OBJECT_MANIPULATION);
+    struct Case {
+        const wChar* Button;
+        int32_t Snap, Placement, Camera;
+    } cases[] = {
+        { L"RBT_SNAP_1", 2, 0, 0 },
+        { L"RBT_SNAP_10", 3, 0, 0 },
+        { L"RBT_ADD_TO_OBJ_Y", 3, 2, 0 },
+        { L"RBT_CAM_TOP", 3, 2, 1 },
+        { L"RBT_CAM_FREE", 3, 2, 2 },
+        { L"RBT_SNAP_OFF", 0, 2, 2 },
+    };
+    EditorState& state = GetEditorState();
+    state.SnapMode = 0;
+    state.PlaceHeightMode = 0;
+    GetEditorCamera().Mode = 0;
+    for (const Case& c : cases) {
+        panel->GetRadioButton(c.Button)->Clicked = true;
+        UpdateObjectManipulationPanel();
+        panel->GetRadioButton(c.Button)->Clicked = false;
+        EXPECT_EQ(state.SnapMode, c.Snap);
+        EXPECT_EQ(state.PlaceHeightMode, c.Placement);
+        EXPECT_EQ(GetEditorCamera().Mode, c.Camera);
+    }
+    EXPECT_EQ(NextSnapMode(0), 1);
+    EXPECT_EQ(NextSnapMode(3), 0);
+    GetEditorCamera().Mode = 0;
+    state.CameraMode = 0;
+}
+
+// Scene object catalogue -------------------------------------------------------------------
+
+std::wstring CatalogueRow(int32_t row)
+{
+    return EditorPanel(EP_SCENE_OBJECTS)->GetListBox(L"LSB_OBJECTLIST")->Rows[(uint32_t)row]->Cells[1]->Text;
+}
+
+void ChooseCatalogueFilter(int32_t entry)
+{
+    CComboBox* filter = EditorPanel(EP_SCENE_OBJECTS)->GetComboBox(L"COM_OBJECTLIST_FILTER");
+    filter->SetSelectedIndex(entry);
+    filter->SelectionChanged = true;
+    UpdateSceneObjectListPanel();
+    filter->SelectionChanged = false;
+}
+
+TEST(ShadewrightSceneCatalogue, TheRowsTheFilterAndTheObjectToPlace)
+{
+    LoadEditorPanels();
+    if (GetBaseTableCount() == 0) {
+        LoadBaseList(L"Data\\Base\\Base.mvdb");
+    }
+    ShowPanel(EP_SCENE_OBJECTS);
+    RefreshObjectListPanel();
+    CListBox* list = EditorPanel(EP_SCENE_OBJECTS)->GetListBox(L"LSB_OBJECTLIST");
+    const int32_t scenery = GetBaseRowCount(7), characters = GetBaseRowCount(8);
+    ASSERT_GT(scenery, 1);
+    ASSERT_GT(characters, 0);
+    ASSERT_EQ(list->RowCount, 7 + scenery + characters + 1);
+    EXPECT_EQ(CatalogueRow(0), L"Influence");
+    EXPECT_EQ(CatalogueRow(3), L"Player Ship");
+    EXPECT_EQ(CatalogueRow(6), L"Asteroid_Field");
+    EXPECT_EQ(CatalogueRow(7), std::wstring(QueryFieldString(7, 0, 1)));
+    EXPECT_EQ(CatalogueRow(list->RowCount - 1), L"Radiation Area");
+    ASSERT_NE(GetObjectToPlace(), nullptr);
+    EXPECT_EQ(GetObjectToPlace()->Kind, PLACE_INFLUENCE);
+
+    ChooseCatalogueFilter(1 + PLACE_SCENERY);  // "Scenery"
+    ASSERT_EQ(list->RowCount, scenery);
+    list->SetSelectedIndex(1);
+    list->Clicked = true;
+    UpdateSceneObjectListPanel();
+    list->Clicked = false;
+    ASSERT_NE(GetObjectToPlace(), nullptr);
+    EXPECT_EQ(GetObjectToPlace()->Kind, PLACE_SCENERY);
+    EXPECT_EQ(GetObjectToPlace()->Data, 1) << "the second scenery row, base table row 1";
+    for (int32_t empty : { 3, 5, 9, 10, 11, 13 }) {  // Planet, Nebula, Structure, Props, Station, Ship
+        ChooseCatalogueFilter(empty);
+        EXPECT_EQ(list->RowCount, 0) << empty;
+    }
+    ChooseCatalogueFilter(0);
+    list->RolloverIndex = 4;                   // "Trigger"
+    UpdateSceneObjectListPanel();
+    EXPECT_EQ(list->HintSort, 0);
+    list->RolloverIndex = 7;                   // the first scenery row
+    UpdateSceneObjectListPanel();
+    EXPECT_EQ(list->HintSort, 2);
+    EXPECT_STREQ(list->HintValKN, QueryFieldString(7, 0, 7));
 }
 
 }   // namespace
