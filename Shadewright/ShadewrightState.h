@@ -13,6 +13,7 @@
 class QEActor;
 
 const int EDITOR_PATH_CAPACITY = 260;
+const int EDITOR_FILE_NAME_CAPACITY = 256;
 
 struct EditorSettings {
     wChar   ConfigurationPath[EDITOR_PATH_CAPACITY] = {};   // stored whether or not the file exists
@@ -51,6 +52,7 @@ struct EditorState {
     uint8_t        AnimationPlay = 0;          // the toolbar's play check box
     uint32_t       SelectedMeshInstance = 0xFFFFFFFFu;   // -1 none
     int32_t        SelectedSubset = 0;
+    int32_t        SelectedAssemblyElement = -1; // the assembly editor's selected part, -1 none
     void*          CurrentParticleEmitter = nullptr;
     void*          CurrentBeam = nullptr;
     qeFloat3       PreviewLightPosition = qeFloat3(-3500.0f, 7000.0f, -1000.0f);   // lights the view
@@ -66,6 +68,14 @@ struct EditorState {
     int32_t        ToolbarMode = 0;             // the layout type the last mode switch set
     uint8_t        Started = 0;                 // start-up ran to its end
     Frustum        ViewFrustum = {};            // the camera's, rebuilt every frame update
+    // The import options' bone signs (+1 keeps a component, -1 negates it); the flags are
+    // the settings' Fbx groups (PanelImportPresets.h).
+    float          BonePositionSigns[3] = { 1.0f, 1.0f, -1.0f };
+    float          BoneRotationSigns[3] = { 1.0f, 1.0f, -1.0f };
+    float          BoneScaleSigns[3] = { 1.0f, 1.0f, -1.0f };
+    uint8_t        ToolsPanelFirstShow = 1;     // the first showing applies preset entry 0
+    wChar          LastSavedAssemblyPath[256] = {};
+    wChar          CurrentFileName[EDITOR_FILE_NAME_CAPACITY] = {};   // the file opened for editing
 };
 
 EditorState&    GetEditorState();

@@ -454,6 +454,11 @@ CMaterial* CopyMaterial(CMaterial* destination, const CMaterial* source)
     return destination;
 }
 
+void CopyMaterial(uint32_t sourceMaterial, uint32_t destinationMaterial)
+{
+    CopyMaterial(GetMaterial(destinationMaterial), GetMaterial(sourceMaterial));
+}
+
 void CopyMaterialToOtherLODs(QE_AssemblyMesh*, int32_t, QE_Mesh* mesh, MeshInstance*, void* context)
 {
     CopyMaterialContext* copy = (CopyMaterialContext*)context;

@@ -96,6 +96,8 @@ CMaterialTexture* AddMaterialTexture(CContainer<CMaterialTexture>& textures);
 // Copies every value the material file stores, the shader and the textures (taking a use of
 // each), but not the name or the instanced shader; nothing when both are the same.
 CMaterial* CopyMaterial(CMaterial* destination, const CMaterial* source);
+// The same by material table index (the toolbar's form: source first).
+void       CopyMaterial(uint32_t sourceMaterial, uint32_t destinationMaterial);
 // The level-of-detail walk's callback: the context's first call (the element's main mesh) is
 // passed over, every later mesh's first material becomes a copy of the source.
 struct CopyMaterialContext {

@@ -7,8 +7,36 @@
 #include "QE_GUI_Panel.h"
 #include "QE_EditorRender.h"
 
-void ConvertFolderModelsToText() { PENDING("ConvertFolderModelsToText"); }
-void ConvertFolderModelsToBin() { PENDING("ConvertFolderModelsToBin"); }
+void ConvertFolderModelsToText(bool) { PENDING("ConvertFolderModelsToText"); }
+void ConvertFolderModelsToBin(bool) { PENDING("ConvertFolderModelsToBin"); }
+void ConvertFolderModelsToCollisionText(bool) { PENDING("ConvertFolderModelsToCollisionText"); }
+void ConvertFolderModelsToCollisionBin(bool) { PENDING("ConvertFolderModelsToCollisionBin"); }
+void ConvertFolderAnimationsToBin() { PENDING("ConvertFolderAnimationsToBin"); }
+void ConvertFolderAnimationsToText() { PENDING("ConvertFolderAnimationsToText"); }
+void ConvertFolderObjToCollisionText() { PENDING("ConvertFolderObjToCollisionText"); }
+bool ConvertAssembliesToText(const wChar*)
+{
+    PENDING("ConvertAssembliesToText");
+    return false;                              // nothing converted: no completion is reported
+}
+bool ConvertAssembliesToBinary(const wChar*)
+{
+    PENDING("ConvertAssembliesToBinary");
+    return false;
+}
+bool PackFilesForPublish(const wChar* const*, const wChar*, const wChar* const*)
+{
+    PENDING("PackFilesForPublish");
+    return false;
+}
+void ReSaveMorvaModelToObj() { PENDING("ReSaveMorvaModelToObj"); }
+void RecalculateTangents(QE_Mesh*, const uint8_t[4]) { PENDING("RecalculateTangents"); }
+void RepairDegenerateTangents(QE_Mesh*) { PENDING("RepairDegenerateTangents"); }
+bool IsAsyncMeshLoading()
+{
+    PENDING("IsAsyncMeshLoading");
+    return true;                               // the managers load on their threads
+}
 void ReSaveMorvaCollisionModel(bool) { PENDING("ReSaveMorvaCollisionModel"); }
 void ReSaveMorvaCollisionModelToBin() { PENDING("ReSaveMorvaCollisionModelToBin"); }
 void Shadewright_ImportModel_FBX(const wChar* path, int, bool)
@@ -18,8 +46,6 @@ void Shadewright_ImportModel_FBX(const wChar* path, int, bool)
     EnsureEditorErrorLine();
     EditorErrorLine->Print(L"FBX import not available: %s", path);
 }
-void LoadAssemblyToShadewright(const wChar*) { PENDING("LoadAssemblyToShadewright"); }
-void NewModel(const wChar*) { PENDING("NewModel"); }
 void CaptureCubemap(CubemapCapture* capture)
 {
     if (!capture || !capture->RenderCallback || !capture->TargetCamera) {
@@ -32,26 +58,7 @@ void SetAsyncLoading(bool)
 {
     PENDING("SetAsyncLoading");               // the engine's managers load on their threads already
 }
-bool RunAssemblyMaterialModelCommands()
-{
-    PENDING("RunAssemblyMaterialModelCommands");
-    return true;                               // no dialog was opened, none was cancelled
-}
-bool RunParticleBeamAnimationCommands()
-{
-    PENDING("RunParticleBeamAnimationCommands");
-    return true;
-}
-bool RunAmbientCommands()
-{
-    PENDING("RunAmbientCommands");
-    return true;
-}
-bool RunLevelCommands()
-{
-    PENDING("RunLevelCommands");
-    return true;
-}
+void ClearEditorPositionHistory() { PENDING("ClearEditorPositionHistory"); }
 void ShowShadowCascadePanel() { PENDING("ShowShadowCascadePanel"); }
 // Shows the panel; its controls are filled by the view options panel's own module.
 void ShowViewOptionsPanel()

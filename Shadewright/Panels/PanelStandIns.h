@@ -20,15 +20,33 @@ class QE_Assembly;
 class QE_Mesh;
 class QEActor;
 
-// Import, conversion and asset writers.
-void ConvertFolderModelsToText();
-void ConvertFolderModelsToBin();
+// Import, conversion and asset writers. The folder commands ask for their folder, convert
+// and report their own completion (nothing when the browser is cancelled).
+void ConvertFolderModelsToText(bool saveToTemp);
+void ConvertFolderModelsToBin(bool saveToTemp);
+void ConvertFolderModelsToCollisionText(bool saveToTemp);
+void ConvertFolderModelsToCollisionBin(bool saveToTemp);
+void ConvertFolderAnimationsToBin();
+void ConvertFolderAnimationsToText();
+void ConvertFolderObjToCollisionText();
+// PackFolderScripts (prefix or null) is in the engine's stand-in list (QDL2_PendingServices.h).
+// Every binary (text) assembly under "Data" saved as text (binary), under the prefix when
+// given; true when every one was converted.
+bool ConvertAssembliesToText(const wChar* prefix);
+bool ConvertAssembliesToBinary(const wChar* prefix);
+// One data package per kind (".sal", ...) of the list ended by an empty entry; the kinds of
+// the last list are taken from the prefix's tree. True when every package was written.
+bool PackFilesForPublish(const wChar* const* kinds, const wChar* prefix, const wChar* const* kindsFromPrefix);
+void ReSaveMorvaModelToObj();
+// The two mesh repairs of the tools panel: tangents rebuilt from the triangles with the
+// mirror options (mirror direction, mirror tangent x, y, z), and unusable tangents replaced.
+void RecalculateTangents(QE_Mesh* mesh, const uint8_t mirrorOptions[4]);
+void RepairDegenerateTangents(QE_Mesh* mesh);
+bool IsAsyncMeshLoading();
 void ReSaveMorvaCollisionModel(bool withW);
 void ReSaveMorvaCollisionModelToBin();
 // The FBX layer is not there yet: the import says so on the error line and adds nothing.
 void Shadewright_ImportModel_FBX(const wChar* path, int importKind, bool collision);
-void LoadAssemblyToShadewright(const wChar* path);
-void NewModel(const wChar* path);
 // Renders the six faces through the record's callback and bakes them into its output
 // file; nothing without a render callback and a camera.
 struct CubemapCapture;
@@ -36,12 +54,9 @@ void CaptureCubemap(CubemapCapture* capture);
 void AddDebugPoint(const qeFloat3& point, float scale, float life);
 void SetAsyncLoading(bool on);
 
-// Asset file commands of the toolbar; false when a dialog was cancelled (the toolbar's
-// step ends for that frame).
-bool RunAssemblyMaterialModelCommands();
-bool RunParticleBeamAnimationCommands();
-bool RunAmbientCommands();
-bool RunLevelCommands();
+// What the toolbar's asset file commands use of later panels: the scene editing's position
+// history, the PBR material panel's refill, the material copy of the material panel.
+void ClearEditorPositionHistory();
 
 // Panels shown, refreshed or filled by the toolbar and the keys.
 void ShowShadowCascadePanel();

@@ -7,12 +7,16 @@
 #include "PlayThrough.h"
 #include "TestFiles.h"
 #include "TextureKit.h"
+#include "Morvane_Terrain.h"
+#include "QE_MeshFiles.h"
+#include "QE_StaticMeshList.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <d3d11.h>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -163,8 +167,8 @@ TEST(ShadewrightPlayThrough, StartsAnswersItsKeysDropsAndClosesWritingOnlyTheCam
     EXPECT_FALSE(dump.IsPanelVisible(2));
 
     // An orbit: the middle button held while the mouse moves right turns the yaw down; a
-    // wheel step up zooms in by 0.9.
-    ASSERT_TRUE(play.MovePointerTo(600.0f, 500.0f)) << play.LastFailure();
+    // wheel step up zooms in by 0.9 (below the open tools panel, where no panel takes the mouse).
+    ASSERT_TRUE(play.MovePointerTo(300.0f, 660.0f)) << play.LastFailure();
     ASSERT_TRUE(play.Dump(&dump));
     const float yawBefore = dump.OrbitYaw, distanceBefore = dump.OrbitDistance;
     ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousedown 2", Ceiling::CommandMs));
@@ -294,6 +298,156 @@ TEST(ShadewrightPlayThrough, OpensHelpAndToolsAtStartWhenTheSettingsAsk)
     EXPECT_TRUE(dump.IsPanelVisible(25)) << "tools";
     PostMessageW(play.Window(), WM_CLOSE, 0, 0);
     EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
+}
+
+// The next file dialog's answer (the editor reads and deletes the file when the dialog opens).
+bool AnswerNextDialog(const std::string& answer)
+{
+    return WriteFileBytes(L"FileDialog.answer.new", answer + "\n") &&
+           MoveFileExW(L"FileDialog.answer.new", L"FileDialog.answer", MOVEFILE_REPLACE_EXISTING);
+}
+
+// A 1025 x 1025 height map of 16-bit samples: sample (x, y) = (x * 5 + y * 3) % 50000.
+std::string HeightMap()
+{
+    std::string bytes((size_t)1025 * 1025 * 2, '\0');
+    for (int y = 0; y < 1025; y++) {
+        for (int x = 0; x < 1025; x++) {
+            const int v = (x * 5 + y * 3) % 50000;
+            bytes[2 * ((size_t)y * 1025 + x)] = (char)(v & 0xFF);
+            bytes[2 * ((size_t)y * 1025 + x) + 1] = (char)(v >> 8);
+        }
+    }
+    return bytes;
+}
+
+int VerticesOfModel(const std::wstring& path)
+{
+    auto mesh = std::make_unique<QE_Mesh>();
+    return ReadMeshFile(mesh.get(), path.c_str(), false) ? mesh->MeshVertexBuffer.VertexCount : -1;
+}
+
+std::string ControlState(const GameStateDump& dump, int panel, const char* name)
+{
+    const DumpedControl* control = dump.FindControl(panel, name);
+    return control ? control->State : "missing";
+}
+
+TEST(ShadewrightAssetFiles, SavesModelsAndAnAssemblyChoosesAPresetAndPacksAHeightMap)
+{
+    ASSERT_TRUE(WriteFileBytes(L"ShadewrightConfiguration.cfg", SETTINGS));
+    DeleteFileW(L"DropFiles.request");
+    DeleteFileW(L"FileDialog.answer");
+    DeleteTree(L"EditorSaves");
+    DeleteTree(L"PackedMap");
+    MakeFolders(L"EditorSaves");
+    MakeFolders(L"PackedMap");
+    ASSERT_TRUE(WriteFileBytes(L"PackedMap\\HeightMap_1025x1025_16Bit.raw", HeightMap()));
+    PlayThrough play(L"Shadewright.exe", L"Shadewright");
+    ASSERT_TRUE(play.Start()) << play.LastFailure();
+    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump)) << play.LastFailure();
+
+    // The tools panel (before the assembly's panels open over it): its first showing applies
+    // the first preset; another entry chosen
+    // in the combo sets the options and the boxes follow.
+    ASSERT_TRUE(play.PressKey("t"));
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(25); }, PanelMs, &dump));
+    const DumpedControl* combo = dump.FindControl(25, "COM_IMPORT_PRESET");
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->State, "0");
+    EXPECT_EQ(combo->Text, "ZUpRightHanded");
+    std::vector<std::string> options = dump.Fields("ImportOptions:");
+    ASSERT_EQ(options.size(), 7u);
+    EXPECT_EQ(options[1] + " " + options[2] + " " + options[3], "1010 1111 000");
+    EXPECT_EQ(options[4] + "|" + options[5] + "|" + options[6], "1 1 -1|1 1 -1|1 1 -1");
+    EXPECT_EQ(ControlState(dump, 25, "CHB_FLIPX"), "unchecked");
+    EXPECT_EQ(ControlState(dump, 25, "CHB_MIRRORDIR"), "checked");
+    const float comboX = combo->X, comboY = combo->Y, comboWidth = combo->Width;
+    ASSERT_TRUE(play.Click(comboX + comboWidth - 8.0f, comboY + 8.0f)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(3));
+    ASSERT_TRUE(play.Click(comboX + 30.0f, comboY + 16.0f + 16.0f * 3.0f + 8.0f)) << play.LastFailure();
+    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) {
+        const DumpedControl* c = d.FindControl(25, "COM_IMPORT_PRESET");
+        return c && c->State == "3";
+    }, PanelMs, &dump)) << play.LastFailure();
+    options = dump.Fields("ImportOptions:");
+    ASSERT_EQ(options.size(), 7u);
+    EXPECT_EQ(options[1] + " " + options[2] + " " + options[3], "1110 0100 100");
+    EXPECT_EQ(options[4] + "|" + options[5] + "|" + options[6], "-1 1 1|-1 1 1|-1 1 1");
+    EXPECT_EQ(ControlState(dump, 25, "CHB_FLIPX"), "checked");
+    EXPECT_EQ(ControlState(dump, 25, "CHB_MIRRORDIR"), "unchecked");
+    EXPECT_EQ(ControlState(dump, 25, "CHB_FLIP_VERTEX_X"), "checked");
+    EXPECT_EQ(ControlState(dump, 25, "CHB_BONEPOSITIONX"), "checked");
+    EXPECT_EQ(ControlState(dump, 25, "CHB_BONESCALEZ"), "unchecked");
+
+    // Pack map: the folder of the chosen file, its height map into MapData.mpd, which the
+    // terrain's reader reads as the samples.
+    ASSERT_TRUE(AnswerNextDialog("PackedMap\\Overview.bmp"));
+    ASSERT_TRUE(play.ClickControl(25, "BTN_PACK_MAP")) << play.LastFailure();
+    EXPECT_GE(play.WaitForLogLine("Folder:PackedMap", StepMs), 0) << play.LastFailure();
+    EXPECT_GE(play.WaitForLogLine("PackMap <PackedMap\\HeightMap_1025x1025_16Bit.raw> -> <PackedMap\\MapData.mpd>", StepMs), 0)
+        << play.LastFailure();
+    CMorvane_Terrain terrain;
+    ASSERT_TRUE(terrain.ReadDataMap(L"PackedMap\\MapData.mpd"));
+    for (int y : { 0, 1, 700, 1023 }) {
+        for (int x : { 0, 2, 511, 1023 }) {
+            EXPECT_EQ(terrain.DataMap[y * 1024 + x], (x * 5 + y * 3) % 50000) << x << "," << y;
+        }
+    }
+
+    ASSERT_TRUE(play.PressKey("t"));            // closed again
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(25); }, PanelMs, &dump));
+
+    // A new assembly, and the box model dropped into it: it is the selected model.
+    ASSERT_TRUE(play.ClickControl(3, "BTN_ASSEMBLY_NEW")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.HasCurrentAssembly == 1; }, PanelMs, &dump));
+    wchar_t here[MAX_PATH];
+    GetCurrentDirectoryW(MAX_PATH, here);
+    const std::string folder = Narrow(here);
+    ASSERT_TRUE(WriteFileBytes(L"DropFiles.request.new", "500 400\n" + folder + "\\MorvaData\\Models\\Box\\Box.mdl\n"));
+    ASSERT_TRUE(MoveFileExW(L"DropFiles.request.new", L"DropFiles.request", MOVEFILE_REPLACE_EXISTING));
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.SelectedMesh >= 0; }, PanelMs, &dump))
+        << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(5));           // the model's loader finishes it
+
+    // The model mode's save buttons: text, then binary; each writes the model and its
+    // material, and the engine's reader reads the models back.
+    ASSERT_TRUE(play.ClickControl(3, "BTN_MODEL")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.EditorLayout == 1; }, PanelMs, &dump));
+    ASSERT_TRUE(AnswerNextDialog("EditorSaves\\BoxText.mdl"));
+    ASSERT_TRUE(play.ClickControl(3, "BTN_SAVEMODEL")) << play.LastFailure();
+    EXPECT_GE(play.WaitForLogLine("Model saved (text): EditorSaves\\BoxText.mdl", StepMs), 0) << play.LastFailure();
+    ASSERT_TRUE(AnswerNextDialog("EditorSaves\\BoxBin.mdl"));
+    ASSERT_TRUE(play.ClickControl(3, "BTN_SAVECOMPRESSMODEL")) << play.LastFailure();
+    EXPECT_GE(play.WaitForLogLine("Model saved (binary): EditorSaves\\BoxBin.mdl", StepMs), 0) << play.LastFailure();
+    EXPECT_EQ(ReadFileBytes(L"EditorSaves\\BoxText.mdl").substr(0, 3), "txt");
+    EXPECT_EQ(ReadFileBytes(L"EditorSaves\\BoxBin.mdl").substr(0, 12), std::string("b\0i\0n\0002\0000\0001\0", 12));
+    EXPECT_EQ(VerticesOfModel(L"EditorSaves\\BoxText.mdl"), 24);
+    EXPECT_EQ(VerticesOfModel(L"EditorSaves\\BoxBin.mdl"), 24);
+    EXPECT_FALSE(ReadFileBytes(L"EditorSaves\\BoxText.mtr").empty());
+    EXPECT_FALSE(ReadFileBytes(L"EditorSaves\\BoxBin.mtr").empty());
+    // A cancelled dialog writes nothing.
+    ASSERT_TRUE(AnswerNextDialog("cancel"));
+    ASSERT_TRUE(play.ClickControl(3, "BTN_SAVEMODEL")) << play.LastFailure();
+    EXPECT_GE(play.WaitForLogLine("FileDialog <Save Morva Model> answered: cancel", StepMs), 0) << play.LastFailure();
+
+    // The assembly save names the model by the file it was saved to last.
+    ASSERT_TRUE(play.ClickControl(3, "BTN_ASSEMBLY")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.EditorLayout == 0; }, PanelMs, &dump));
+    ASSERT_TRUE(AnswerNextDialog("EditorSaves\\Boxes.asb"));
+    ASSERT_TRUE(play.ClickControl(3, "BTN_ASSEMBLY_SAVE")) << play.LastFailure();
+    EXPECT_GE(play.WaitForLogLine("Assembly saved: EditorSaves\\Boxes.asb", StepMs), 0) << play.LastFailure();
+    EXPECT_NE(ReadFileBytes(L"EditorSaves\\Boxes.asb").find("EditorSaves\\BoxBin.mdl"), std::string::npos);
+
+    PostMessageW(play.Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
+    const std::vector<std::string> unexplained = UnexplainedErrorLines(play.Log(), {});
+    for (const std::string& line : unexplained) {
+        ADD_FAILURE() << "unexplained: " << line;
+    }
+    DeleteTree(L"PackedMap");
 }
 
 }   // namespace
