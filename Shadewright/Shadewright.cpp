@@ -2,6 +2,7 @@
 #include "ShadewrightCamera.h"
 #include "ShadewrightFunction.h"
 #include "ShadewrightDialogs.h"
+#include "ShadewrightModelLoad.h"
 #include "EditorMessageLine.h"
 #include "PanelFrame.h"
 #include "PanelMenu.h"
@@ -14,6 +15,7 @@
 #include "QDL2_EngineInit.h"
 #include "QDL2_EngineServices.h"
 #include "PanelColourPicker.h"
+#include "QE_Actor.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_GameWorld.h"
 #include "QE_Assembly.h"
@@ -181,9 +183,9 @@ bool HandleEditorKey(WPARAM key)
     }
     case VK_F2:
         if (Input.keyStates[0x1D].down) {
-            ConvertFolderModelsToText();
+            ConvertFolderModelsToText(false);
         } else if (Input.keyStates[0x2A].down) {
-            ConvertFolderModelsToBin();
+            ConvertFolderModelsToBin(false);
         } else {
             state.EnvironmentShown = !state.EnvironmentShown;
             qeAmbient* ambient = QEngine->AmbientMixer.Current ? QEngine->AmbientMixer.Current
@@ -801,6 +803,7 @@ int EditorWinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     }
     InitEditorStateDefaults();
     EditorState& state = GetEditorState();
+    SetFileDialogAnswer(AnswerFileDialogFromFile);
     QEngine = new QE_EngineGlobalClass();
     InstallEngineServices();
     InstallColourPickerOwnerWatch();           // after the sun services it wraps
@@ -866,6 +869,7 @@ int EditorWinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     StateDumpProgramLines = nullptr;
     ReleaseAllGraphs();
     ReleaseEditorSupportData();
+    ReleaseEditorShaderSort();
     DeleteEditorMessageLines();
     ReleaseEditor();
     LogDamagedHeaps(L"the editor's shut-down");
@@ -897,7 +901,30 @@ static void ComposeEditorDumpLines(std::string& out)
     // (10 towards the sun from the origin).
     const qeFloat3 light = state.PreviewLightPosition;
     const qeFloat3 eye = QEngine->CascadedShadows.LightPosition;
+    // The import options: the eleven flags in the settings' order, then the nine bone signs
+    // (position, rotation, scale).
+    const EditorSettings& o = state.Settings;
+    snprintf(line, sizeof(line), "ImportOptions:\t%d%d%d%d\t%d%d%d%d\t%d%d%d", o.FbxRotateAndNormals[0], o.FbxRotateAndNormals[1],
+             o.FbxRotateAndNormals[2], o.FbxRotateAndNormals[3], o.FbxMirrorAndTangents[0], o.FbxMirrorAndTangents[1],
+             o.FbxMirrorAndTangents[2], o.FbxMirrorAndTangents[3], o.FbxFlipVertex[0], o.FbxFlipVertex[1], o.FbxFlipVertex[2]);
+    out += line;
+    for (const float* signs : { state.BonePositionSigns, state.BoneRotationSigns, state.BoneScaleSigns }) {
+        snprintf(line, sizeof(line), "\t%g %g %g", signs[0], signs[1], signs[2]);
+        out += line;
+    }
+    out += "\n";
     snprintf(line, sizeof(line), "PreviewLight:\t%0.1f\t%0.1f\t%0.1f\t%0.4f\t%0.4f\t%0.4f\n", light.x, light.y, light.z,
              eye.x, eye.y, eye.z);
     out += line;
+    // The selected level object: its key name, position and rotation.
+    if (const QEActor* object = state.SelectedLevelObject) {
+        std::string name;
+        for (const wChar* c = object->GetKeyName(); *c; c++) {
+            name += *c < 128 ? (char)*c : '?';
+        }
+        snprintf(line, sizeof(line), "EditorLevelObject:\t%s\t%0.4f\t%0.4f\t%0.4f\t%0.5f\t%0.5f\t%0.5f\n",
+                 name.c_str(), object->Position.x, object->Position.y, object->Position.z,
+                 object->Rotation.x, object->Rotation.y, object->Rotation.z);
+        out += line;
+    }
 }

@@ -6,6 +6,9 @@
 
 #include "QE_Types.h"
 
+#include <windows.h>
+#include <commdlg.h>
+
 #include <cstdint>
 
 typedef int (*EditorMessageBoxAnswer)(const wChar* text, const wChar* caption, unsigned type);
@@ -14,3 +17,10 @@ void    SetEditorMessageBoxAnswer(EditorMessageBoxAnswer answer);   // null: the
 int     EditorMessageBox(const wChar* text, const wChar* caption, unsigned type);
 // An open-file choice below the working folder; 1 chosen (path in relativePath), 0 cancelled.
 int32_t ChooseEditorFile(const wChar* title, const wChar* filter, wChar* relativePath, int relativeSize);
+
+// The answer file of runs without a user: when "FileDialog.answer" stands in the working
+// folder as a file dialog opens, its first line answers that dialog (a path, made full
+// from the working folder, or "cancel") and the file is deleted; without it the system's
+// dialog opens. Installed by the editor's entry.
+const wChar* const FILE_DIALOG_ANSWER_FILE = L"FileDialog.answer";
+BOOL AnswerFileDialogFromFile(OPENFILENAMEW* dialog);

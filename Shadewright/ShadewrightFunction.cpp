@@ -491,6 +491,7 @@ void ReleaseEditor()
         }
     }
     if (state.CurrentAssembly && state.CurrentAssembly != &state.SceneAssembly) {
+        state.CurrentAssembly->ReleaseAssemblyElements();   // its parts first: Release reports any left
         state.CurrentAssembly->Release();
         delete state.CurrentAssembly;
     }

@@ -13,6 +13,7 @@
 class QEActor;
 
 const int EDITOR_PATH_CAPACITY = 260;
+const int EDITOR_FILE_NAME_CAPACITY = 256;
 
 struct EditorSettings {
     wChar   ConfigurationPath[EDITOR_PATH_CAPACITY] = {};   // stored whether or not the file exists
@@ -39,10 +40,8 @@ struct EditorState {
     uint8_t        AxisLock[3] = { 1, 1, 1 };  // set by the transform panel: X, Y, Z may move
     int32_t        PlaceHeightMode = 0;        // set by the transform panel: 0 at the camera's ray, 1 and 2 on y = 0
     uint8_t        Rotate45Steps = 1;          // set by the transform panel: rotations in 45-degree steps
-    int32_t        PlaceKind = -1;             // set by the scene object list: the kind of the object to place, -1 none
     float          BlobDistanceNear = 20000.0f;   // the marker spheres' distance rule
     float          BlobDistanceFar = 40000.0f;
-    int32_t        PlaceRow = -1;              // and its row (a base table row for sceneries)
     uint8_t        CubeCaptureSizeRequest = 1;
     QEActor*       SelectedLevelObject = nullptr;
     uint8_t        ShowBonesFlag = 0;
@@ -55,6 +54,7 @@ struct EditorState {
     uint8_t        AnimationPlay = 0;          // the toolbar's play check box
     uint32_t       SelectedMeshInstance = 0xFFFFFFFFu;   // -1 none
     int32_t        SelectedSubset = 0;
+    int32_t        SelectedAssemblyElement = -1; // the assembly editor's selected part, -1 none
     void*          CurrentParticleEmitter = nullptr;
     void*          CurrentBeam = nullptr;
     qeFloat3       PreviewLightPosition = qeFloat3(-3500.0f, 7000.0f, -1000.0f);   // lights the view
@@ -70,6 +70,14 @@ struct EditorState {
     int32_t        ToolbarMode = 0;             // the layout type the last mode switch set
     uint8_t        Started = 0;                 // start-up ran to its end
     Frustum        ViewFrustum = {};            // the camera's, rebuilt every frame update
+    // The import options' bone signs (+1 keeps a component, -1 negates it); the flags are
+    // the settings' Fbx groups (PanelImportPresets.h).
+    float          BonePositionSigns[3] = { 1.0f, 1.0f, -1.0f };
+    float          BoneRotationSigns[3] = { 1.0f, 1.0f, -1.0f };
+    float          BoneScaleSigns[3] = { 1.0f, 1.0f, -1.0f };
+    uint8_t        ToolsPanelFirstShow = 1;     // the first showing applies preset entry 0
+    wChar          LastSavedAssemblyPath[256] = {};
+    wChar          CurrentFileName[EDITOR_FILE_NAME_CAPACITY] = {};   // the file opened for editing
 };
 
 EditorState&    GetEditorState();

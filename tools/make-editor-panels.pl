@@ -9,6 +9,10 @@
 # Run from the repository root: perl tools/make-editor-panels.pl
 use strict;
 use warnings;
+use File::Basename qw(dirname);
+use lib dirname(__FILE__);
+use PanelFiles ();
+use EditorScenePanels;
 
 my $white = 'MorvaData\\Textures\\White.dds';
 my $icons = 'MorvaData\\Textures\\GUI_QE.dds';
@@ -40,7 +44,7 @@ my @PANELS = (
     [22, 'LOCKIT', 'Localisation kit', 'Lokalisierung', 300, 300, 40, 80],
     [23, 'CONSOLE', 'Console', 'Konsole', 400, 90, 40, 80],
     [24, 'ASSEMBLY_SCALE', 'Assembly scale', 'Baugruppenmaßstab', 278, 124, 40, 80],
-    [25, 'TOOLS', 'Tools', 'Werkzeuge', 300, 260, 360, 80],
+    [25, 'TOOLS', 'Tools', 'Werkzeuge', 580, 540, 360, 60],
     [26, 'VIEW', 'View options', 'Ansichtsoptionen', 278, 200, 40, 80],
     [27, 'HIERARCHY', 'Assembly hierarchy', 'Baugruppenhierarchie', 278, 200, 360, 80],
     [28, 'ANIMATION', 'Animation editor', 'Animationseditor', 300, 300, 40, 80],
@@ -308,12 +312,67 @@ sub status_bar {
     return $s;
 }
 
+# The tools panel: the one-shot tools as a column of buttons, the switches and the import
+# options as check boxes with their captions, the bone signs, the kinds that pack all for
+# publish packs, and the two combo boxes (last, so that an open list draws over the rest).
+my @TOOL_BUTTONS = (
+    [BTN_PACK_MAP => 'Pack map'], [BTN_BATCHTXT => 'Models to text'], [BTN_BATCHBIN => 'Models to binary'],
+    [BTN_COLLISIONBATCHTXT => 'Collision to text'], [BTN_COLLISIONBATCHBIN => 'Collision to binary'],
+    [BTN_OBJTOCOLBATCHTXT => 'OBJ to collision'], [BTN_ANIMATIONSTOTXT => 'Animations to text'],
+    [BTN_ANIMATIONSTOBIN => 'Animations to binary'], [BTN_ASBBATCHTXT => 'Assemblies to text'],
+    [BTN_ASBBATCHBIN => 'Assemblies to binary'], [BTN_PACK_SCRIPT => 'Compile scripts'],
+    [BTN_PACK_SCRIPT_FOR_PUBLISH => 'Pack scripts'], [BTN_DO_ALL_BIN => 'Pack all for publish'],
+    [BTN_MDL2OBJ => 'Model to OBJ'], [BTN_RECOMPILE_SHADERS => 'Reload shaders'],
+    [BTN_FLIPALLTRIANGLE => 'Repair tangents'], [BTN_RECALCULATETANGENTS => 'Recalculate tangents'],
+    [BTN_CANCEL => 'Close'],
+);
+my @TOOL_SWITCHES = (
+    [CHB_SAVETOTEMP => 'Save to TempData'], [CHB_HIDE_SKY => 'Hide sky'], [CHB_ALT_CAMERA => 'Free-fly camera keys'],
+    [CHB_ROTX => 'Rotate X 90'], [CHB_FLIPX => 'Flip normal X'], [CHB_FLIPY => 'Flip normal Y'],
+    [CHB_FLIPZ => 'Flip normal Z'], [CHB_MIRRORDIR => 'Mirror direction'], [CHB_MIRRORTANX => 'Mirror tangent X'],
+    [CHB_MIRRORTANY => 'Mirror tangent Y'], [CHB_MIRRORTANZ => 'Mirror tangent Z'],
+    [CHB_FLIP_VERTEX_X => 'Flip vertex X'], [CHB_FLIP_VERTEX_Y => 'Flip vertex Y'],
+    [CHB_FLIP_VERTEX_Z => 'Flip vertex Z'],
+);
+my @BONE_SWITCHES = map { my ($k, $n) = @$_; map { ["CHB_BONE$k$_" => "Bone $n $_ -1"] } qw(X Y Z) }
+    (['POSITION', 'position'], ['ROTATION', 'rotation'], ['SCALE', 'scale']);
+my @PUBLISH_KINDS = qw(ASB SAL SHP PAR GRA ICS MG STA DIA DER ANO PRP SPT MTR CUTSC WRD STR TXT ANISYS AMB);
+
+sub tools_panel {
+    my $s = '';
+    my $y = 32;
+    for my $b (@TOOL_BUTTONS) {
+        $s .= button($b->[0], 10, $y, 150, 22, "Text:\t$b->[1]");
+        $y += 26;
+    }
+    $y = 32;
+    for my $c (@TOOL_SWITCHES) {
+        $s .= checkbox($c->[0], 172, $y) . label("LAB_$c->[0]", 200, $y + 3, 150, 20, "Text:\t$c->[1]");
+        $y += 26;
+    }
+    $y = 32;
+    for my $c (@BONE_SWITCHES) {
+        $s .= checkbox($c->[0], 360, $y) . label("LAB_$c->[0]", 388, $y + 3, 180, 20, "Text:\t$c->[1]");
+        $y += 26;
+    }
+    my $k = 0;
+    for my $kind (@PUBLISH_KINDS) {
+        my ($cx, $cy) = (360 + 54 * ($k % 4), 280 + 26 * int($k / 4));
+        $s .= checkbox("CHB_BIN_$kind", $cx, $cy) . label("LAB_BIN_$kind", $cx + 26, $cy + 4, 28, 20, "Text:\t" . lc($kind));
+        $k++;
+    }
+    $s .= label('LAB_IMPORT_PRESET', 172, 412, 150, 20, "Text:\tImport preset");
+    $s .= label('LAB_BATCHPATH', 360, 412, 150, 20, "Text:\tBatch script");
+    $s .= button('BTN_RUNBATCH', 360, 470, 100, 22, "Text:\tRun batch");
+    $s .= PanelFiles::combo('COM_IMPORT_PRESET', 172, 432, 170);
+    $s .= PanelFiles::combo('COM_BATCHPATH', 360, 432, 200, members => ['BuildData.bat', 'PackRelease.bat']);
+    return $s;
+}
+
 my %EXTRA = (
     0  => sub { holder('SPR_PATH_MARKER', -32, -32, 32, 32, "1\t1\t1") },
     3  => \&toolbar,
     4  => \&status_bar,
-    5  => sub { editbox('EDB_DIFFUSETEXTURE', 8, 40, 260) . editbox('EDB_NORMALTEXTURE', 8, 64, 260)
-                . editbox('EDB_SPECIALTEXTURE', 8, 88, 260) . scrollbar('SCB_PANELSCROLL', 280, 30, 380) },
     6  => sub { listbox('LSB_FORCELIST', 8, 40, 280, 120) },
     7  => sub { listbox('LSB_ASSEMBLYPARTS', 8, 40, 280, 120) . listbox('LSB_MODELLOD', 8, 170, 280, 100)
                 . listbox('LSB_COLLISION', 8, 280, 280, 120)
@@ -321,7 +380,7 @@ my %EXTRA = (
                                (['EDB_POSITION', 0], ['EDB_POSITION2', 1], ['EDB_ROTATION', 2])) },
     23 => sub { editbox('EDB_CONSOLE', 8, 34, 300) . button('BTN_OK', 316, 32, 36, 24, "TextKN:\tEDITOR_OK")
                 . button('BTN_CANCEL', 356, 32, 36, 24, "Text:\tx") },
-    25 => sub { checkbox('CHB_ALT_CAMERA', 10, 34) . label('LAB_ALT_CAMERA', 40, 36, 240, 20, "TextKN:\tEDITOR_ALT_CAMERA") },
+    25 => \&tools_panel,
     44 => sub { checkbox('CHB_PILOT', 8, 34) },
     51 => sub { radio('RDB_GLOBAL_VAR', 8, 34, 'Global') },
     57 => sub { button('BTN_PACK', 8, 40, 120, 28, "TextKN:\tEDITOR_PACK") },
@@ -338,6 +397,10 @@ my %EXTRA = (
                 . button('BTN_TUTORIAL_LINK', 300, 258, 110, 28, "TextKN:\tEDITOR_TUTORIAL_LINK") },
     66 => sub { slider('SLD_PARAMSLIDER', 10, 34, 202, 0, 100, 0, 0) },
 );
+
+# The level object and material panels' controls.
+my %SCENE_PANELS = EditorScenePanels::extras();
+@EXTRA{ keys %SCENE_PANELS } = values %SCENE_PANELS;
 
 my %PLAIN = map { $_ => 1 } (0, 3, 4, 61, 62, 63);   # no window frame: overlays, bars and menus
 

@@ -231,21 +231,28 @@ The common dialog library is loaded the first time a dialog opens, not at start-
 */
 typedef BOOL (WINAPI* OpenFileNameProc)(OPENFILENAMEW* dialog);
 
-static BOOL OpenFileDialog(OPENFILENAMEW* dialog)
+static BOOL SystemFileDialog(OPENFILENAMEW* dialog, bool save)
 {
-    static OpenFileNameProc openFileName = nullptr;
-    if (!openFileName) {
+    static OpenFileNameProc procs[2] = { nullptr, nullptr };
+    OpenFileNameProc& proc = procs[save ? 1 : 0];
+    const char* name = save ? "GetSaveFileNameW" : "GetOpenFileNameW";
+    if (!proc) {
         HMODULE library = LoadLibraryW(L"comdlg32.dll");
         if (library) {
-            openFileName = reinterpret_cast<OpenFileNameProc>(
-                reinterpret_cast<void*>(GetProcAddress(library, "GetOpenFileNameW")));
+            proc = reinterpret_cast<OpenFileNameProc>(reinterpret_cast<void*>(GetProcAddress(library, name)));
         }
-        if (!openFileName) {
-            LogMessage(L"Error! The file dialog is not available (comdlg32.dll, GetOpenFileNameW)");
+        if (!proc) {
+            LogMessage(L"Error! The file dialog is not available (comdlg32.dll, %S)", name);
             return FALSE;
         }
     }
-    return openFileName(dialog);
+    return proc(dialog);
+}
+
+static BOOL RunFileDialog(OPENFILENAMEW* dialog, bool save)
+{
+    const BOOL answered = DialogAnswer ? DialogAnswer(dialog) : FILE_DIALOG_NOT_ANSWERED;
+    return answered == FILE_DIALOG_NOT_ANSWERED ? SystemFileDialog(dialog, save) : answered;
 }
 
 int32_t ChooseFile(const wChar* title, const wChar* filter, const wChar* initialFolder,
@@ -263,7 +270,7 @@ int32_t ChooseFile(const wChar* title, const wChar* filter, const wChar* initial
     dialog.lpstrTitle = title;
     dialog.lpstrDefExt = L"dds";
     dialog.Flags = OFN_OVERWRITEPROMPT;
-    const BOOL picked = DialogAnswer ? DialogAnswer(&dialog) : OpenFileDialog(&dialog);
+    const BOOL picked = RunFileDialog(&dialog, false);
     if (!picked) {
         return 0;
     }
@@ -272,4 +279,59 @@ int32_t ChooseFile(const wChar* title, const wChar* filter, const wChar* initial
     // The dialog may have moved the working folder.
     SetCurrentDirectoryW(baseFolder);
     return 1;
+}
+
+// The common settings of the asset dialogs: a 512-character buffer, filter index 1, the
+// overwrite prompt only, no owner window.
+static int32_t AskForFile(OPENFILENAMEW* dialog, bool save, wChar* chosen, const wChar* baseFolder, wChar* result,
+                          int resultSize)
+{
+    dialog->lStructSize = sizeof(*dialog);
+    dialog->hwndOwner = nullptr;
+    dialog->nFilterIndex = 1;
+    dialog->lpstrFile = chosen;
+    dialog->nMaxFile = 512;
+    dialog->Flags = OFN_OVERWRITEPROMPT;
+    const BOOL picked = RunFileDialog(dialog, save);
+    if (baseFolder && baseFolder[0]) {
+        SetCurrentDirectoryW(baseFolder);
+    }
+    if (!picked) {
+        return 0;
+    }
+    chosen[511] = 0;
+    CopyPathBelowFolder(chosen, baseFolder, result, resultSize);
+    return 1;
+}
+
+int32_t OpenFileDialog(const wChar* title, const wChar* defaultExtension, const wChar* filter,
+                       const wChar* initialFolder, wChar* result, const wChar* baseFolder, int resultSize)
+{
+    wChar chosen[512] = {};
+    OPENFILENAMEW dialog = {};
+    dialog.lpstrFilter = filter;
+    dialog.lpstrInitialDir = initialFolder;
+    dialog.lpstrTitle = title;
+    dialog.lpstrDefExt = defaultExtension;
+    return AskForFile(&dialog, false, chosen, baseFolder, result, resultSize);
+}
+
+int32_t SaveFileDialog(const wChar* title, const wChar* defaultExtension, const wChar* initialFolder,
+                       wChar* fileName, const wChar* baseFolder, int fileNameSize)
+{
+    wChar filter[256] = {};
+    const int length = _snwprintf(filter, 255, L"%s (*.%s)%c*.%s%cAll Files%c*.*%c", title, defaultExtension, 0,
+                                  defaultExtension, 0, 0, 0);
+    if (length > 0 && length < 254) {
+        filter[length] = 0;                    // the list ends with two terminators
+        filter[length + 1] = 0;
+    }
+    wChar chosen[512] = {};
+    copywchar(fileName, 512, chosen);
+    OPENFILENAMEW dialog = {};
+    dialog.lpstrFilter = filter;
+    dialog.lpstrInitialDir = initialFolder;
+    dialog.lpstrTitle = title;
+    dialog.lpstrDefExt = defaultExtension;
+    return AskForFile(&dialog, true, chosen, baseFolder, fileName, fileNameSize);
 }

@@ -48,8 +48,20 @@ template <typename V = qeFloat2> V GetClientOriginOnScreen()
 int32_t  ChooseFile(const wChar* title, const wChar* filter, const wChar* initialFolder,
                     wChar* relativePath, const wChar* baseFolder, int relativeSize = MAX_PATH);
 
-// Answers the open-file dialog in place of the system (tests, runs without a user): it
-// gets the prepared dialog record, writes the chosen full path into its file buffer and
-// returns nonzero, or returns 0 for a cancel. Null restores the system dialog.
+// The open and save dialogs with a default extension. Both return 1 when a file was chosen
+// and 0 when cancelled; the chosen path is kept below the base folder (a path outside it
+// stays whole) and the working folder is set back to the base folder. The save dialog
+// starts with the name in fileName and answers into it; its filter is built from the
+// title and the extension ("%s (*.%s)", then All Files).
+int32_t  OpenFileDialog(const wChar* title, const wChar* defaultExtension, const wChar* filter,
+                        const wChar* initialFolder, wChar* result, const wChar* baseFolder, int resultSize = MAX_PATH);
+int32_t  SaveFileDialog(const wChar* title, const wChar* defaultExtension, const wChar* initialFolder,
+                        wChar* fileName, const wChar* baseFolder, int fileNameSize = MAX_PATH);
+
+// Answers the file dialogs in place of the system (tests, runs without a user): it gets
+// the prepared dialog record, writes the chosen full path into its file buffer and
+// returns nonzero, returns 0 for a cancel, or FILE_DIALOG_NOT_ANSWERED to let the system's
+// dialog open. Null restores the system dialog.
 typedef BOOL (*FileDialogAnswer)(OPENFILENAMEW* dialog);
+const BOOL FILE_DIALOG_NOT_ANSWERED = -1;
 void     SetFileDialogAnswer(FileDialogAnswer answer);

@@ -812,6 +812,7 @@ int LoadAssemblyFile(QE_Assembly* a, const wChar* path, bool stream, int priorit
         QE_FileIO file;
         if (file.OpenFile(path, L"rb") != 0 || !file.IsOpen()) {
             LogMessage(L"Error! QE_Assembly: Can't open file <%s>", path);
+            AddEngineLoadError(L"Error! Can't open assembly <%s>", path);
             return 1;
         }
         if (IsBinaryModelFile(&file)) {

@@ -389,6 +389,7 @@ uint32_t CreateMesh(const wChar* fileName, bool unique, bool asynchronous, int32
     }
     if (failed || buffers != 1 || mesh->MeshVertexBuffer.VertexCount < 1) {
         LogMessage(L"Error! LoadMesh <%s>: the mesh could not be loaded", mesh->FileName);
+        AddEngineLoadError(L"Error! Can't load mesh <%s>", mesh->FileName);
         mesh->LoadFailed = MESH_FAILED_MARK;
         mesh->Ready = 0;
     } else {
@@ -448,6 +449,7 @@ int32_t MeshManagerThreadLoading(QE_Mesh* mesh)
     mesh->LoaderStage = 1;
     if (CreateMeshFromFileA(mesh, mesh->FileName) != 0) {
         LogMessage(L"Error!!!! CreateMeshFromFile: %d %s", slot, mesh->FileName);
+        AddEngineLoadError(L"Error! Can't load mesh <%s>", mesh->FileName);
         mesh->LoadFailed = MESH_FAILED_MARK;
         mesh->Ready = 0;
         mesh->LoadState = MESH_LOADED;
@@ -457,6 +459,7 @@ int32_t MeshManagerThreadLoading(QE_Mesh* mesh)
     if (mesh->MaterialFileName[0] && !mesh->LoadMaterialFromFile(mesh->MaterialFileName)) {
         LogMessage(L"Error!!!! CreateMeshFromFile: %d <%s> LoadMaterialFromFile<%s>", slot, mesh->FileName,
                    mesh->MaterialFileName);
+        AddEngineLoadError(L"Error! Can't load material <%s> of mesh <%s>", mesh->MaterialFileName, mesh->FileName);
         mesh->LoadFailed = MESH_FAILED_MARK;
         mesh->Ready = 0;
         mesh->LoadState = MESH_LOADED;

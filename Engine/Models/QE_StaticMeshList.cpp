@@ -12,12 +12,17 @@
 #include "QE_TokenReader.h"
 
 #include <climits>
+#include <cstdarg>
 #include <cstring>
 #include <cwchar>
+#include <mutex>
 
 namespace {
 
 StaticMeshList* TheMeshList = nullptr;
+
+std::mutex LoadErrorLock;                     // loader threads add to the text too
+wChar      LoadErrorText[ENGINE_LOAD_ERROR_CAPACITY] = {};
 
 void Set4(float* to, float a, float b, float c, float d)
 {
@@ -698,4 +703,36 @@ int32_t GetEffectTriangleCount()
 void ResetStaticMeshCounters()
 {
     memset(GetStaticMeshList()->Counters, 0, sizeof(int32_t) * MC_Count);
+}
+
+// The load-error text ------------------------------------------------------------------------
+
+void ClearEngineLoadErrorText()
+{
+    std::lock_guard<std::mutex> hold(LoadErrorLock);
+    LoadErrorText[0] = 0;
+}
+
+// One line, behind what the text holds; what does not fit is left off.
+void AddEngineLoadError(const wChar* format, ...)
+{
+    wChar line[FILEIO_TEXT_CAPACITY];
+    va_list args;
+    va_start(args, format);
+    FormatStringV(line, FILEIO_TEXT_CAPACITY, format, args);
+    va_end(args);
+    std::lock_guard<std::mutex> hold(LoadErrorLock);
+    const size_t used = wcslen(LoadErrorText);
+    const size_t room = (size_t)ENGINE_LOAD_ERROR_CAPACITY - 1 - used;
+    _snwprintf(LoadErrorText + used, room, L"%s%s", used ? L"\n" : L"", line);
+    LoadErrorText[ENGINE_LOAD_ERROR_CAPACITY - 1] = 0;
+}
+
+void GetEngineLoadErrorText(wChar* text, int32_t capacity)
+{
+    if (!text || capacity <= 0) {
+        return;
+    }
+    std::lock_guard<std::mutex> hold(LoadErrorLock);
+    copywchar(LoadErrorText, capacity, text);
 }

@@ -161,6 +161,17 @@ public:
     void          ResetGeometry();                  // subsets, materials and vertex data emptied
     // Animation system, pose and output of the instance, or of every instance without one.
     void          PrepareInstanceAnimations(MeshInstance* instance);
+
+    // The editor's model writers (QE_MeshWriters.cpp, linked only into the editor). Each
+    // writes the whole file beside its path first and keeps the old file when a write
+    // fails; true when the file was written.
+    // The binary model ("bin201") of the mesh: header, vertices, indices and subsets.
+    bool SaveCompressedMeshMdlToFile(const wChar* path) const;
+    // The text model's geometry: type -1 the mesh's own layout, 4 as XYZNTUV (the second
+    // texture coordinate or the skin data dropped), 7 with the name XYZNTUVSKINN.
+    bool SaveMeshToFileTxt(const wChar* path, int32_t type) const;
+    // The legacy binary collision model ("bin106") of an XYZ mesh; false for another type.
+    bool SaveCollisionModelToBin(const wChar* path) const;
 };
 
 // Per-frame triangle counters.
@@ -207,6 +218,11 @@ void     QueueMeshRelease(int32_t slot);
 void     FreeMeshSlot(int32_t slot);
 uint16_t FindFreeMeshSlot();
 int32_t  AddMeshSlot();                        // a new free slot at the end of the table
+// Editor only (QE_StaticMeshList_EditorOnly.cpp): a slot for a model built in memory, in
+// use, with one shown instance and no file, vertices or materials; the highest free slot,
+// else a new one at the end. Returns the instance's id (instance << 16 | slot); 0xFFFFFFFF
+// with an "Error!" line only when no slot number or instance number is left.
+uint32_t CreateEmptyMeshSlot();
 void     SetMeshDrawGroup(QE_Mesh* mesh, uint8_t group);
 
 bool ReadMeshInstanceState(MeshInstance* instance, QE_FileIO* file);
@@ -219,6 +235,14 @@ void CopyMeshInstanceStateAndLod(MeshInstance* target, const MeshInstance* sourc
 // words after the override, after the highlight and the trailing byte. The sort
 // category, the shader bits, the highlight and the animation system stay the target's.
 void CopyMeshInstanceParameters(MeshInstance* target, const MeshInstance* source);
+
+// The load-error text: the mesh and assembly loaders add a line to it for every file or
+// element that cannot be loaded (from any thread); a caller empties it before a load and
+// shows it afterwards. At most ENGINE_LOAD_ERROR_CAPACITY - 1 characters are kept.
+const int32_t ENGINE_LOAD_ERROR_CAPACITY = 2048;
+void ClearEngineLoadErrorText();
+void AddEngineLoadError(const wChar* format, ...);
+void GetEngineLoadErrorText(wChar* text, int32_t capacity);   // a copy, terminated
 
 void    GetMeshListStatistics(int32_t* slots, int32_t* inUse, int32_t* loading, int32_t* instances);
 int32_t GetMeshTriangleCount();

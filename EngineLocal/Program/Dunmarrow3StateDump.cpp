@@ -195,6 +195,12 @@ static void ControlStateAndText(CGuiPanel* panel, const DrawListEntry& entry, st
                      std::to_string(panel->ListBox[index]->FirstVisibleRow);
         }
         break;
+    case DLK_ComboBox:                         // the chosen entry and its text
+        if (index < panel->ComboBox.ElementNum()) {
+            *state = std::to_string(panel->ComboBox[index]->ListBox.SelectedIndex);
+            *text = FieldText(panel->ComboBox[index]->EditBox.EditText);
+        }
+        break;
     case DLK_SmoothScrollListBox:              // the selected row
         if (index < panel->SmoothScrollListBox.ElementNum()) {
             *state = std::to_string(panel->SmoothScrollListBox[index]->SelectedIndex);

@@ -1,5 +1,6 @@
 #include "QE_EditorSceneEditing.h"
 #include "PanelStandIns.h"
+#include "PanelObjectProperties.h"
 #include "QE_EditorOverlays.h"
 #include "ShadewrightState.h"
 #include "QDL2_GameGlobal.h"
@@ -524,12 +525,13 @@ void EditLevelObjects(const SceneEditInput& in)
         }
         return;
     }
-    if (in.Alt && in.LeftReleased && state.PlaceKind >= 0 && level) {
+    const SceneObjectEntry* entry = GetObjectToPlace();
+    if (in.Alt && in.LeftReleased && entry && level) {
         const qeFloat3 eye = QEngine->Camera.Position;
         const qeFloat3 ray = PickRayThrough(in.Cursor);
-        QEActor* placed = PlaceLevelObject(level, state.PlaceKind, state.PlaceRow,
-                                           PlacementPoint(eye, ray, state.PlaceHeightMode, state.PlaceKind));
-        if (placed && state.PlaceKind == PLACE_SCENERY && state.PlaceHeightMode == 0) {
+        QEActor* placed = PlaceLevelObject(level, entry->Kind, entry->Data,
+                                           PlacementPoint(eye, ray, state.PlaceHeightMode, entry->Kind));
+        if (placed && entry->Kind == PLACE_SCENERY && state.PlaceHeightMode == 0) {
             placed->SetPosition(eye + ray * (2.0f * placed->BoundingRadius));
         }
     }

@@ -9,6 +9,7 @@
 // last one and says so with an "Error!" line (once per drag), so that no NaN reaches an
 // object and its level file.
 
+#include "PanelSceneObjects.h"                 // the placement kinds and the object to place
 #include "QE_GUI_EditorDrag.h"
 #include "QE_Types.h"
 #include "QE_Math.h"
@@ -74,9 +75,6 @@ void     MakeSceneryName(const CMorvane_Level* level, wChar* name, int32_t capac
 // The scenery, trigger or reflection probe of the level the ray hits nearest to its start.
 QEActor* PickLevelObject(CMorvane_Level* level, const qeFloat3& from, const qeFloat3& direction);
 
-const int32_t PLACE_SCENERY = 0;
-const int32_t PLACE_PATH = 6;
-const int32_t PLACE_TRIGGER = 11;
 const int32_t SCENERY_MODEL_COLUMN = 1;        // base table 7's model file column
 const float   PLACE_DISTANCE = 1000.0f;        // placement height mode 0: this far along the ray
 const float   PLACE_DISTANCE_NEAR = 50.0f;     // for kinds 9 and 11

@@ -1,4 +1,5 @@
 #include "PanelMenu.h"
+#include "PanelMenuFiles.h"
 #include "PanelFrame.h"
 #include "PanelPopups.h"
 #include "PanelStandIns.h"
@@ -276,6 +277,7 @@ void ShowToolbarMenu()
     panel->GetCheckBox(L"CHB_ANIMATION_BONES")->Checked = state.ShowBonesFlag != 0;
     panel->GetCheckBox(L"CHB_ANIMATION_INITPOSE")->Checked = state.InitialPoseFlag != 0;
     panel->GetSprite3x3Holder(L"S3H_TOOLS0")->SetSize(qeFloat2(GetGuiScreenSize().x, 42.0f));
+    DisableCommandsWithoutWriters();
 }
 
 static void HideModePanelsExcept(std::initializer_list<int32_t> keep)
@@ -400,7 +402,7 @@ void ShowLevelEditorPanelAndToolbarButtons()
     StartModeSwitch(LEVEL_GROUP, TLT_LEVEL);
     HideModePanelsExcept({ 31, 32, 33 });
     ShowPanel(EP_SCENE_OBJECTS);
-    RefreshSceneObjectListPanel();
+    RefreshObjectListPanel();
     ShowPanel(EP_LEVEL_OBJECTS);
     RefreshLevelObjectListPanel();
 }

@@ -7,8 +7,36 @@
 #include "QE_GUI_Panel.h"
 #include "QE_EditorRender.h"
 
-void ConvertFolderModelsToText() { PENDING("ConvertFolderModelsToText"); }
-void ConvertFolderModelsToBin() { PENDING("ConvertFolderModelsToBin"); }
+void ConvertFolderModelsToText(bool) { PENDING("ConvertFolderModelsToText"); }
+void ConvertFolderModelsToBin(bool) { PENDING("ConvertFolderModelsToBin"); }
+void ConvertFolderModelsToCollisionText(bool) { PENDING("ConvertFolderModelsToCollisionText"); }
+void ConvertFolderModelsToCollisionBin(bool) { PENDING("ConvertFolderModelsToCollisionBin"); }
+void ConvertFolderAnimationsToBin() { PENDING("ConvertFolderAnimationsToBin"); }
+void ConvertFolderAnimationsToText() { PENDING("ConvertFolderAnimationsToText"); }
+void ConvertFolderObjToCollisionText() { PENDING("ConvertFolderObjToCollisionText"); }
+bool ConvertAssembliesToText(const wChar*)
+{
+    PENDING("ConvertAssembliesToText");
+    return false;                              // nothing converted: no completion is reported
+}
+bool ConvertAssembliesToBinary(const wChar*)
+{
+    PENDING("ConvertAssembliesToBinary");
+    return false;
+}
+bool PackFilesForPublish(const wChar* const*, const wChar*, const wChar* const*)
+{
+    PENDING("PackFilesForPublish");
+    return false;
+}
+void ReSaveMorvaModelToObj() { PENDING("ReSaveMorvaModelToObj"); }
+void RecalculateTangents(QE_Mesh*, const uint8_t[4]) { PENDING("RecalculateTangents"); }
+void RepairDegenerateTangents(QE_Mesh*) { PENDING("RepairDegenerateTangents"); }
+bool IsAsyncMeshLoading()
+{
+    PENDING("IsAsyncMeshLoading");
+    return true;                               // the managers load on their threads
+}
 void ReSaveMorvaCollisionModel(bool) { PENDING("ReSaveMorvaCollisionModel"); }
 void ReSaveMorvaCollisionModelToBin() { PENDING("ReSaveMorvaCollisionModelToBin"); }
 void Shadewright_ImportModel_FBX(const wChar* path, int, bool)
@@ -18,8 +46,6 @@ void Shadewright_ImportModel_FBX(const wChar* path, int, bool)
     EnsureEditorErrorLine();
     EditorErrorLine->Print(L"FBX import not available: %s", path);
 }
-void LoadAssemblyToShadewright(const wChar*) { PENDING("LoadAssemblyToShadewright"); }
-void NewModel(const wChar*) { PENDING("NewModel"); }
 void CaptureCubemap(CubemapCapture* capture)
 {
     if (!capture || !capture->RenderCallback || !capture->TargetCamera) {
@@ -32,26 +58,7 @@ void SetAsyncLoading(bool)
 {
     PENDING("SetAsyncLoading");               // the engine's managers load on their threads already
 }
-bool RunAssemblyMaterialModelCommands()
-{
-    PENDING("RunAssemblyMaterialModelCommands");
-    return true;                               // no dialog was opened, none was cancelled
-}
-bool RunParticleBeamAnimationCommands()
-{
-    PENDING("RunParticleBeamAnimationCommands");
-    return true;
-}
-bool RunAmbientCommands()
-{
-    PENDING("RunAmbientCommands");
-    return true;
-}
-bool RunLevelCommands()
-{
-    PENDING("RunLevelCommands");
-    return true;
-}
+void ClearEditorPositionHistory() { PENDING("ClearEditorPositionHistory"); }
 void ShowShadowCascadePanel() { PENDING("ShowShadowCascadePanel"); }
 // Shows the panel; its controls are filled by the view options panel's own module.
 void ShowViewOptionsPanel()
@@ -61,7 +68,6 @@ void ShowViewOptionsPanel()
         ShowPanel(EP_VIEW);
     }
 }
-void ShowShadewrightPropsPanel() { PENDING("ShowShadewrightPropsPanel"); }
 void ShowAssemblyEditorPropsPanel(bool) { PENDING("ShowAssemblyEditorPropsPanel"); }
 void RefreshCollisionList() { PENDING("RefreshCollisionList"); }
 void RefreshChildAssemblyList() { PENDING("RefreshChildAssemblyList"); }
@@ -69,8 +75,6 @@ void RefreshAnimationEditorPanel() { PENDING("RefreshAnimationEditorPanel"); }
 void RefreshParticleEditorPanel() { PENDING("RefreshParticleEditorPanel"); }
 void RefreshBeamEditorPanel() { PENDING("RefreshBeamEditorPanel"); }
 void RefreshAmbientPanel() { PENDING("RefreshAmbientPanel"); }
-void RefreshSceneObjectListPanel() { PENDING("RefreshSceneObjectListPanel"); }
-void RefreshLevelObjectListPanel() { PENDING("RefreshLevelObjectListPanel"); }
 void RefreshAnimationSystemPanel() { PENDING("RefreshAnimationSystemPanel"); }
 void ShowAssemblyScalePanel() { PENDING("ShowAssemblyScalePanel"); }
 void ShowGamePropertiesPanel() { PENDING("ShowGamePropertiesPanel"); }
@@ -78,7 +82,6 @@ void FillCutsceneTimeline() { PENDING("FillCutsceneTimeline"); }
 void FillScreenEffectsPanel() { PENDING("FillScreenEffectsPanel"); }
 void FillShockwavePanel() { PENDING("FillShockwavePanel"); }
 void ClearExplosionPreview() { PENDING("ClearExplosionPreview"); }
-void ShowObjectManipulationPanel() { PENDING("ShowObjectManipulationPanel"); }
 // Shows the panel; its controls are filled by the project packer's own module.
 void ShowProjectPackerPanel()
 {
@@ -120,7 +123,6 @@ bool IsUniversalFieldSelected(float*)
 void InitHintPanel() { PENDING("InitHintPanel"); }
 void InitPathPanel() { PENDING("InitPathPanel"); }
 void InitReflectionProbePanel() { PENDING("InitReflectionProbePanel"); }
-void InitRadiationZonePanel() { PENDING("InitRadiationZonePanel"); }
 void LayoutNebulaPanel() { PENDING("LayoutNebulaPanel"); }
 void InitThirdsOverlay() { PENDING("InitThirdsOverlay"); }
 void InitCutsceneTimelinePanel() { PENDING("InitCutsceneTimelinePanel"); }
@@ -135,7 +137,6 @@ void InitPointPathPanel() { PENDING("InitPointPathPanel"); }
 void InitTriggerEditorPanel() { PENDING("InitTriggerEditorPanel"); }
 void InitRangePathPanel() { PENDING("InitRangePathPanel"); }
 void InitAnimationSystemPanel() { PENDING("InitAnimationSystemPanel"); }
-void LoadEditorShaderSort() { PENDING("LoadEditorShaderSort"); }
 void ReleaseEditorSupportData() { PENDING("ReleaseEditorSupportData"); }
 void CopyCutsceneEffectValues(bool) { PENDING("CopyCutsceneEffectValues"); }
 qeMatrix GetViewOptionsVirtualRotation()
@@ -148,7 +149,6 @@ qeMatrix GetViewOptionsVirtualRotation()
 void UpdateCutsceneTimelinePanelFrame() { PENDING("UpdateCutsceneTimelinePanelFrame"); }
 void DrawSelectionAxesAndMarker() { PENDING("DrawSelectionAxesAndMarker"); }
 void UpdateMeshInstances() { PENDING("UpdateMeshInstances"); }
-void UpdateShadewrightPBRPropsPanel() { PENDING("UpdateShadewrightPBRPropsPanel"); }
 void UpdateAmbientPanel() { PENDING("UpdateAmbientPanel"); }
 void UpdateParticleEditorPanel() { PENDING("UpdateParticleEditorPanel"); }
 void UpdateEditorColorCorrectionPanel() { PENDING("UpdateEditorColorCorrectionPanel"); }
@@ -165,17 +165,12 @@ void UpdateLocKitPanel() { PENDING("UpdateLocKitPanel"); }
 void UpdateGamePropertiesPanel() { PENDING("UpdateGamePropertiesPanel"); }
 void UpdateAnimationEditorPanel() { PENDING("UpdateAnimationEditorPanel"); }
 void UpdateShipPathsPanel() { PENDING("UpdateShipPathsPanel"); }
-void UpdateTransformPanelStep() { PENDING("UpdateTransformPanelStep"); }
 void UpdateRecalcPanel() { PENDING("UpdateRecalcPanel"); }
-void UpdateSceneObjectListPanel() { PENDING("UpdateSceneObjectListPanel"); }
-void UpdateObjectListPanel() { PENDING("UpdateObjectListPanel"); }
-void UpdateObjectPropsPanel() { PENDING("UpdateObjectPropsPanel"); }
 void UpdatePathPointsPanel() { PENDING("UpdatePathPointsPanel"); }
 void UpdatePathPanel() { PENDING("UpdatePathPanel"); }
 void UpdateReflectionProbePanel() { PENDING("UpdateReflectionProbePanel"); }
 void UpdateNebulaPanel() { PENDING("UpdateNebulaPanel"); }
 void UpdateTriggerPanel() { PENDING("UpdateTriggerPanel"); }
-void UpdateActorPanel() { PENDING("UpdateActorPanel"); }
 void UpdateUniversalFieldPanel() { PENDING("UpdateUniversalFieldPanel"); }
 void UpdateEffectPanel() { PENDING("UpdateEffectPanel"); }
 void UpdateShockwavePanel() { PENDING("UpdateShockwavePanel"); }
@@ -187,9 +182,17 @@ void UpdateExplosionPanel() { PENDING("UpdateExplosionPanel"); }
 void UpdatePatchPanel() { PENDING("UpdatePatchPanel"); }
 void UpdatePointPathPanel() { PENDING("UpdatePointPathPanel"); }
 void UpdateRangePathPanel() { PENDING("UpdateRangePathPanel"); }
-void RefreshObjectPropsPanel() { PENDING("RefreshObjectPropsPanel"); }
-int LevelObjectKindOf(QEActor*)
+int32_t SelectedAssemblyMeshElement()
 {
-    PENDING("LevelObjectKindOf");
-    return -1;
+    PENDING("SelectedAssemblyMeshElement");
+    return -1;                                 // the assembly editor's part list is not built yet
+}
+namespace Shadewright {
+void ShowUniversalFieldPanel() { PENDING("ShowUniversalFieldPanel"); }
+void ShowTriggerPanel() { PENDING("ShowTriggerPanel"); }
+void ShowNebulaPanel() { PENDING("ShowNebulaPanel"); }
+void ShowPathPanel() { PENDING("ShowPathPanel"); }
+void ShowReflectionProbePanel() { PENDING("ShowReflectionProbePanel"); }
+void ShowPointGroupPanel() { PENDING("ShowPointGroupPanel"); }
+void ShowInfluencePanel() { PENDING("ShowInfluencePanel"); }
 }

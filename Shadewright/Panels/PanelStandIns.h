@@ -8,6 +8,11 @@
 
 #include "QE_Types.h"
 #include "QE_Math.h"
+#include "PanelMaterialParam.h"
+#include "PanelLevelObjects.h"
+#include "PanelObjectProperties.h"
+#include "PanelObjectManipulation.h"
+#include "PanelSceneObjects.h"
 
 #include <cstdint>
 
@@ -15,15 +20,33 @@ class QE_Assembly;
 class QE_Mesh;
 class QEActor;
 
-// Import, conversion and asset writers.
-void ConvertFolderModelsToText();
-void ConvertFolderModelsToBin();
+// Import, conversion and asset writers. The folder commands ask for their folder, convert
+// and report their own completion (nothing when the browser is cancelled).
+void ConvertFolderModelsToText(bool saveToTemp);
+void ConvertFolderModelsToBin(bool saveToTemp);
+void ConvertFolderModelsToCollisionText(bool saveToTemp);
+void ConvertFolderModelsToCollisionBin(bool saveToTemp);
+void ConvertFolderAnimationsToBin();
+void ConvertFolderAnimationsToText();
+void ConvertFolderObjToCollisionText();
+// PackFolderScripts (prefix or null) is in the engine's stand-in list (QDL2_PendingServices.h).
+// Every binary (text) assembly under "Data" saved as text (binary), under the prefix when
+// given; true when every one was converted.
+bool ConvertAssembliesToText(const wChar* prefix);
+bool ConvertAssembliesToBinary(const wChar* prefix);
+// One data package per kind (".sal", ...) of the list ended by an empty entry; the kinds of
+// the last list are taken from the prefix's tree. True when every package was written.
+bool PackFilesForPublish(const wChar* const* kinds, const wChar* prefix, const wChar* const* kindsFromPrefix);
+void ReSaveMorvaModelToObj();
+// The two mesh repairs of the tools panel: tangents rebuilt from the triangles with the
+// mirror options (mirror direction, mirror tangent x, y, z), and unusable tangents replaced.
+void RecalculateTangents(QE_Mesh* mesh, const uint8_t mirrorOptions[4]);
+void RepairDegenerateTangents(QE_Mesh* mesh);
+bool IsAsyncMeshLoading();
 void ReSaveMorvaCollisionModel(bool withW);
 void ReSaveMorvaCollisionModelToBin();
 // The FBX layer is not there yet: the import says so on the error line and adds nothing.
 void Shadewright_ImportModel_FBX(const wChar* path, int importKind, bool collision);
-void LoadAssemblyToShadewright(const wChar* path);
-void NewModel(const wChar* path);
 // Renders the six faces through the record's callback and bakes them into its output
 // file; nothing without a render callback and a camera.
 struct CubemapCapture;
@@ -31,17 +54,13 @@ void CaptureCubemap(CubemapCapture* capture);
 void AddDebugPoint(const qeFloat3& point, float scale, float life);
 void SetAsyncLoading(bool on);
 
-// Asset file commands of the toolbar; false when a dialog was cancelled (the toolbar's
-// step ends for that frame).
-bool RunAssemblyMaterialModelCommands();
-bool RunParticleBeamAnimationCommands();
-bool RunAmbientCommands();
-bool RunLevelCommands();
+// What the toolbar's asset file commands use of later panels: the scene editing's position
+// history, the PBR material panel's refill, the material copy of the material panel.
+void ClearEditorPositionHistory();
 
 // Panels shown, refreshed or filled by the toolbar and the keys.
 void ShowShadowCascadePanel();
 void ShowViewOptionsPanel();
-void ShowShadewrightPropsPanel();
 void ShowAssemblyEditorPropsPanel(bool keepSelection);
 void RefreshCollisionList();
 void RefreshChildAssemblyList();
@@ -49,8 +68,6 @@ void RefreshAnimationEditorPanel();
 void RefreshParticleEditorPanel();
 void RefreshBeamEditorPanel();
 void RefreshAmbientPanel();
-void RefreshSceneObjectListPanel();
-void RefreshLevelObjectListPanel();
 void RefreshAnimationSystemPanel();
 void ShowAssemblyScalePanel();
 void ShowGamePropertiesPanel();
@@ -58,7 +75,6 @@ void FillCutsceneTimeline();
 void FillScreenEffectsPanel();
 void FillShockwavePanel();
 void ClearExplosionPreview();
-void ShowObjectManipulationPanel();
 void ShowProjectPackerPanel();
 void ShowFontGeneratorPanel();
 void ShowLocKitPropsPanel();
@@ -78,7 +94,6 @@ bool IsUniversalFieldSelected(float* distanceToEdge);
 void InitHintPanel();
 void InitPathPanel();
 void InitReflectionProbePanel();
-void InitRadiationZonePanel();
 void LayoutNebulaPanel();
 void InitThirdsOverlay();
 void InitCutsceneTimelinePanel();
@@ -93,7 +108,6 @@ void InitPointPathPanel();
 void InitTriggerEditorPanel();
 void InitRangePathPanel();
 void InitAnimationSystemPanel();
-void LoadEditorShaderSort();
 void ReleaseEditorSupportData();
 
 // The frame update's editing steps with the mouse and the overlays of the scene.
@@ -108,7 +122,6 @@ void DrawSelectionAxesAndMarker();
 void UpdateMeshInstances();
 
 // The per-frame steps of the editor panels (UpdateEditorPanels' table).
-void UpdateShadewrightPBRPropsPanel();
 void UpdateAmbientPanel();
 void UpdateParticleEditorPanel();
 // The editor's own colour correction panel (its panel table's, not the game's developer
@@ -127,17 +140,12 @@ void UpdateLocKitPanel();
 void UpdateGamePropertiesPanel();
 void UpdateAnimationEditorPanel();
 void UpdateShipPathsPanel();
-void UpdateTransformPanelStep();
 void UpdateRecalcPanel();
-void UpdateSceneObjectListPanel();
-void UpdateObjectListPanel();
-void UpdateObjectPropsPanel();
 void UpdatePathPointsPanel();
 void UpdatePathPanel();
 void UpdateReflectionProbePanel();
 void UpdateNebulaPanel();
 void UpdateTriggerPanel();
-void UpdateActorPanel();
 void UpdateUniversalFieldPanel();
 void UpdateEffectPanel();
 void UpdateShockwavePanel();
@@ -149,6 +157,18 @@ void UpdateExplosionPanel();
 void UpdatePatchPanel();
 void UpdatePointPathPanel();
 void UpdateRangePathPanel();
-int LevelObjectKindOf(QEActor* object);
-// The object properties panel shows the selected level object's values again.
-void RefreshObjectPropsPanel();
+
+// The assembly editor's part list: the index of the assembly mesh element selected in it,
+// -1 when none (the material panel copies its first material into that element's levels).
+int32_t SelectedAssemblyMeshElement();
+namespace Shadewright {
+// The property panels of the kinds with panels of their own (universal field, trigger,
+// nebula, path, reflection probe, point group, influence), shown for the selected object.
+void ShowUniversalFieldPanel();
+void ShowTriggerPanel();
+void ShowNebulaPanel();
+void ShowPathPanel();
+void ShowReflectionProbePanel();
+void ShowPointGroupPanel();
+void ShowInfluencePanel();
+}

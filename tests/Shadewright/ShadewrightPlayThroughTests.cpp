@@ -8,12 +8,18 @@
 #include "TestFiles.h"
 #include "TextureKit.h"
 #include "QE_Math.h"
+#include "Morvane_LevelObjects.h"
+#include "Morvane_World.h"
+#include "Morvane_Terrain.h"
+#include "QE_MeshFiles.h"
+#include "QE_StaticMeshList.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <d3d11.h>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -164,8 +170,8 @@ TEST(ShadewrightPlayThrough, StartsAnswersItsKeysDropsAndClosesWritingOnlyTheCam
     EXPECT_FALSE(dump.IsPanelVisible(2));
 
     // An orbit: the middle button held while the mouse moves right turns the yaw down; a
-    // wheel step up zooms in by 0.9.
-    ASSERT_TRUE(play.MovePointerTo(600.0f, 500.0f)) << play.LastFailure();
+    // wheel step up zooms in by 0.9 (below the open tools panel, where no panel takes the mouse).
+    ASSERT_TRUE(play.MovePointerTo(300.0f, 660.0f)) << play.LastFailure();
     ASSERT_TRUE(play.Dump(&dump));
     const float yawBefore = dump.OrbitYaw, distanceBefore = dump.OrbitDistance;
     ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousedown 2", Ceiling::CommandMs));
@@ -297,6 +303,156 @@ TEST(ShadewrightPlayThrough, OpensHelpAndToolsAtStartWhenTheSettingsAsk)
     EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
 }
 
+// The next file dialog's answer (the editor reads and deletes the file when the dialog opens).
+bool AnswerNextDialog(const std::string& answer)
+{
+    return WriteFileBytes(L"FileDialog.answer.new", answer + "\n") &&
+           MoveFileExW(L"FileDialog.answer.new", L"FileDialog.answer", MOVEFILE_REPLACE_EXISTING);
+}
+
+// A 1025 x 1025 height map of 16-bit samples: sample (x, y) = (x * 5 + y * 3) % 50000.
+std::string HeightMap()
+{
+    std::string bytes((size_t)1025 * 1025 * 2, '\0');
+    for (int y = 0; y < 1025; y++) {
+        for (int x = 0; x < 1025; x++) {
+            const int v = (x * 5 + y * 3) % 50000;
+            bytes[2 * ((size_t)y * 1025 + x)] = (char)(v & 0xFF);
+            bytes[2 * ((size_t)y * 1025 + x) + 1] = (char)(v >> 8);
+        }
+    }
+    return bytes;
+}
+
+int VerticesOfModel(const std::wstring& path)
+{
+    auto mesh = std::make_unique<QE_Mesh>();
+    return ReadMeshFile(mesh.get(), path.c_str(), false) ? mesh->MeshVertexBuffer.VertexCount : -1;
+}
+
+std::string ControlState(const GameStateDump& dump, int panel, const char* name)
+{
+    const DumpedControl* control = dump.FindControl(panel, name);
+    return control ? control->State : "missing";
+}
+
+TEST(ShadewrightAssetFiles, SavesModelsAndAnAssemblyChoosesAPresetAndPacksAHeightMap)
+{
+    ASSERT_TRUE(WriteFileBytes(L"ShadewrightConfiguration.cfg", SETTINGS));
+    DeleteFileW(L"DropFiles.request");
+    DeleteFileW(L"FileDialog.answer");
+    DeleteTree(L"EditorSaves");
+    DeleteTree(L"PackedMap");
+    MakeFolders(L"EditorSaves");
+    MakeFolders(L"PackedMap");
+    ASSERT_TRUE(WriteFileBytes(L"PackedMap\\HeightMap_1025x1025_16Bit.raw", HeightMap()));
+    PlayThrough play(L"Shadewright.exe", L"Shadewright");
+    ASSERT_TRUE(play.Start()) << play.LastFailure();
+    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump)) << play.LastFailure();
+
+    // The tools panel (before the assembly's panels open over it): its first showing applies
+    // the first preset; another entry chosen
+    // in the combo sets the options and the boxes follow.
+    ASSERT_TRUE(play.PressKey("t"));
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(25); }, PanelMs, &dump));
+    const DumpedControl* combo = dump.FindControl(25, "COM_IMPORT_PRESET");
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->State, "0");
+    EXPECT_EQ(combo->Text, "ZUpRightHanded");
+    std::vector<std::string> options = dump.Fields("ImportOptions:");
+    ASSERT_EQ(options.size(), 7u);
+    EXPECT_EQ(options[1] + " " + options[2] + " " + options[3], "1010 1111 000");
+    EXPECT_EQ(options[4] + "|" + options[5] + "|" + options[6], "1 1 -1|1 1 -1|1 1 -1");
+    EXPECT_EQ(ControlState(dump, 25, "CHB_FLIPX"), "unchecked");
+    EXPECT_EQ(ControlState(dump, 25, "CHB_MIRRORDIR"), "checked");
+    const float comboX = combo->X, comboY = combo->Y, comboWidth = combo->Width;
+    ASSERT_TRUE(play.Click(comboX + comboWidth - 8.0f, comboY + 8.0f)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(3));
+    ASSERT_TRUE(play.Click(comboX + 30.0f, comboY + 16.0f + 16.0f * 3.0f + 8.0f)) << play.LastFailure();
+    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) {
+        const DumpedControl* c = d.FindControl(25, "COM_IMPORT_PRESET");
+        return c && c->State == "3";
+    }, PanelMs, &dump)) << play.LastFailure();
+    options = dump.Fields("ImportOptions:");
+    ASSERT_EQ(options.size(), 7u);
+    EXPECT_EQ(options[1] + " " + options[2] + " " + options[3], "1110 0100 100");
+    EXPECT_EQ(options[4] + "|" + options[5] + "|" + options[6], "-1 1 1|-1 1 1|-1 1 1");
+    EXPECT_EQ(ControlState(dump, 25, "CHB_FLIPX"), "checked");
+    EXPECT_EQ(ControlState(dump, 25, "CHB_MIRRORDIR"), "unchecked");
+    EXPECT_EQ(ControlState(dump, 25, "CHB_FLIP_VERTEX_X"), "checked");
+    EXPECT_EQ(ControlState(dump, 25, "CHB_BONEPOSITIONX"), "checked");
+    EXPECT_EQ(ControlState(dump, 25, "CHB_BONESCALEZ"), "unchecked");
+
+    // Pack map: the folder of the chosen file, its height map into MapData.mpd, which the
+    // terrain's reader reads as the samples.
+    ASSERT_TRUE(AnswerNextDialog("PackedMap\\Overview.bmp"));
+    ASSERT_TRUE(play.ClickControl(25, "BTN_PACK_MAP")) << play.LastFailure();
+    EXPECT_GE(play.WaitForLogLine("Folder:PackedMap", StepMs), 0) << play.LastFailure();
+    EXPECT_GE(play.WaitForLogLine("PackMap <PackedMap\\HeightMap_1025x1025_16Bit.raw> -> <PackedMap\\MapData.mpd>", StepMs), 0)
+        << play.LastFailure();
+    CMorvane_Terrain terrain;
+    ASSERT_TRUE(terrain.ReadDataMap(L"PackedMap\\MapData.mpd"));
+    for (int y : { 0, 1, 700, 1023 }) {
+        for (int x : { 0, 2, 511, 1023 }) {
+            EXPECT_EQ(terrain.DataMap[y * 1024 + x], (x * 5 + y * 3) % 50000) << x << "," << y;
+        }
+    }
+
+    ASSERT_TRUE(play.PressKey("t"));            // closed again
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(25); }, PanelMs, &dump));
+
+    // A new assembly, and the box model dropped into it: it is the selected model.
+    ASSERT_TRUE(play.ClickControl(3, "BTN_ASSEMBLY_NEW")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.HasCurrentAssembly == 1; }, PanelMs, &dump));
+    wchar_t here[MAX_PATH];
+    GetCurrentDirectoryW(MAX_PATH, here);
+    const std::string folder = Narrow(here);
+    ASSERT_TRUE(WriteFileBytes(L"DropFiles.request.new", "500 400\n" + folder + "\\MorvaData\\Models\\Box\\Box.mdl\n"));
+    ASSERT_TRUE(MoveFileExW(L"DropFiles.request.new", L"DropFiles.request", MOVEFILE_REPLACE_EXISTING));
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.SelectedMesh >= 0; }, PanelMs, &dump))
+        << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(5));           // the model's loader finishes it
+
+    // The model mode's save buttons: text, then binary; each writes the model and its
+    // material, and the engine's reader reads the models back.
+    ASSERT_TRUE(play.ClickControl(3, "BTN_MODEL")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.EditorLayout == 1; }, PanelMs, &dump));
+    ASSERT_TRUE(AnswerNextDialog("EditorSaves\\BoxText.mdl"));
+    ASSERT_TRUE(play.ClickControl(3, "BTN_SAVEMODEL")) << play.LastFailure();
+    EXPECT_GE(play.WaitForLogLine("Model saved (text): EditorSaves\\BoxText.mdl", StepMs), 0) << play.LastFailure();
+    ASSERT_TRUE(AnswerNextDialog("EditorSaves\\BoxBin.mdl"));
+    ASSERT_TRUE(play.ClickControl(3, "BTN_SAVECOMPRESSMODEL")) << play.LastFailure();
+    EXPECT_GE(play.WaitForLogLine("Model saved (binary): EditorSaves\\BoxBin.mdl", StepMs), 0) << play.LastFailure();
+    EXPECT_EQ(ReadFileBytes(L"EditorSaves\\BoxText.mdl").substr(0, 3), "txt");
+    EXPECT_EQ(ReadFileBytes(L"EditorSaves\\BoxBin.mdl").substr(0, 12), std::string("b\0i\0n\0002\0000\0001\0", 12));
+    EXPECT_EQ(VerticesOfModel(L"EditorSaves\\BoxText.mdl"), 24);
+    EXPECT_EQ(VerticesOfModel(L"EditorSaves\\BoxBin.mdl"), 24);
+    EXPECT_FALSE(ReadFileBytes(L"EditorSaves\\BoxText.mtr").empty());
+    EXPECT_FALSE(ReadFileBytes(L"EditorSaves\\BoxBin.mtr").empty());
+    // A cancelled dialog writes nothing.
+    ASSERT_TRUE(AnswerNextDialog("cancel"));
+    ASSERT_TRUE(play.ClickControl(3, "BTN_SAVEMODEL")) << play.LastFailure();
+    EXPECT_GE(play.WaitForLogLine("FileDialog <Save Morva Model> answered: cancel", StepMs), 0) << play.LastFailure();
+
+    // The assembly save names the model by the file it was saved to last.
+    ASSERT_TRUE(play.ClickControl(3, "BTN_ASSEMBLY")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.EditorLayout == 0; }, PanelMs, &dump));
+    ASSERT_TRUE(AnswerNextDialog("EditorSaves\\Boxes.asb"));
+    ASSERT_TRUE(play.ClickControl(3, "BTN_ASSEMBLY_SAVE")) << play.LastFailure();
+    EXPECT_GE(play.WaitForLogLine("Assembly saved: EditorSaves\\Boxes.asb", StepMs), 0) << play.LastFailure();
+    EXPECT_NE(ReadFileBytes(L"EditorSaves\\Boxes.asb").find("EditorSaves\\BoxBin.mdl"), std::string::npos);
+
+    PostMessageW(play.Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
+    const std::vector<std::string> unexplained = UnexplainedErrorLines(play.Log(), {});
+    for (const std::string& line : unexplained) {
+        ADD_FAILURE() << "unexplained: " << line;
+    }
+    DeleteTree(L"PackedMap");
+}
+
 // The dump's preview light and camera position with the camera's target.
 struct LightAndCamera {
     qeFloat3 Light, Eye, Target;
@@ -382,6 +538,133 @@ TEST(ShadewrightScenePlayThrough, TheMouseMovesThePreviewLightInTheAmbientMode)
     for (const std::string& line : UnexplainedErrorLines(play.Log(), {})) {
         ADD_FAILURE() << "unexplained: " << line;
     }
+}
+
+// The dump's selected level object: key name, position and rotation.
+struct DumpedLevelObject {
+    std::string Name;
+    float       P[3] = {}, R[3] = {};
+};
+
+bool ReadLevelObject(const GameStateDump& dump, DumpedLevelObject* out)
+{
+    const std::vector<std::string> f = dump.Fields("EditorLevelObject:");
+    if (f.size() < 8) {
+        return false;
+    }
+    out->Name = f[1];
+    for (int k = 0; k < 3; k++) {
+        out->P[k] = std::stof(f[2 + (size_t)k]);
+        out->R[k] = std::stof(f[5 + (size_t)k]);
+    }
+    return true;
+}
+
+const char* const SMALL_LEVEL = "txt:\t\nKeyName:\tSmallLevel\nGlobal:\t0\n"
+                                "Trigger:\n{\n\tKeyName:\tTRG_Gate\n\tPosition:\t0\t0\t0\n\tRadius:\t6\n"
+                                "\tExitRadius:\t7\n}\n";
+
+// A small level opened through the toolbar: the trigger at the origin, where the camera looks,
+// picked with a click on it, dragged with Ctrl and the right button with snap 1 (it lands on
+// whole steps from where it stood), turned with Ctrl and the middle button in 45-degree steps,
+// and the level saved; the engine's level reader gives the new place and turn back.
+TEST(ShadewrightLevelEditingPlayThrough, PicksDragsOnTheGridTurnsBy45DegreesAndSaves)
+{
+    ASSERT_TRUE(WriteFileBytes(L"ShadewrightConfiguration.cfg", SETTINGS));
+    DeleteFileW(L"DropFiles.request");
+    MakeFolders(L"EditorSaves");
+    ASSERT_TRUE(WriteFileBytes(L"EditorSaves\\Small.lev", SMALL_LEVEL));
+    DeleteFileW(L"EditorSaves\\Edited.lev");
+    PlayThrough play(L"Shadewright.exe", L"Shadewright");
+    ASSERT_TRUE(play.Start()) << play.LastFailure();
+    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitFrames(5, StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(32); }, PanelMs, &dump));
+    ASSERT_TRUE(AnswerNextDialog("EditorSaves\\Small.lev"));
+    ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL_LOAD")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(10, StepMs, &dump));
+    // Snap 1 on the object manipulation panel.
+    ASSERT_TRUE(play.ClickControl(3, "BTN_OBJECT_MANIPULATION")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(65); }, PanelMs, &dump));
+    ASSERT_TRUE(play.ClickControl(65, "RBT_SNAP_1")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(3));
+
+    // The pick: a click on the trigger's sphere, below the panels.
+    ASSERT_TRUE(play.MovePointerTo(512.0f, 440.0f)) << play.LastFailure();
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousedown 1", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(3));
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mouseup 1", Ceiling::CommandMs));
+    DumpedLevelObject picked;
+    ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return ReadLevelObject(d, &picked); }, PanelMs, &dump))
+        << "nothing picked";
+    EXPECT_EQ(picked.Name, "TRG_Gate");
+
+    // The drag: Ctrl with the right button, 120 pixels right and 40 down.
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keydown Control_L", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(2));
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousedown 3", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(3));
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousemove_relative -- 120 40", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(3));
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mouseup 3", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump));
+    DumpedLevelObject dragged;
+    ASSERT_TRUE(ReadLevelObject(dump, &dragged));
+    float moved = 0.0f;
+    for (int k = 0; k < 3; k++) {
+        EXPECT_NEAR(dragged.P[k], std::round(dragged.P[k]), 1e-3f) << "on the grid of 1 from the origin, axis " << k;
+        moved += std::fabs(dragged.P[k]);
+    }
+    EXPECT_GE(moved, 1.0f) << "the trigger moved";
+
+    // The turn: Ctrl with the middle button, 200 pixels right: -1 radian about y, floored to
+    // two 45-degree steps.
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousedown 2", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(3));
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousemove_relative -- 200 0", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(3));
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mouseup 2", Ceiling::CommandMs));
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keyup Control_L", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump));
+    DumpedLevelObject turned;
+    ASSERT_TRUE(ReadLevelObject(dump, &turned));
+    const float step = 0.7853982f;
+    EXPECT_NEAR(turned.R[1] / step, std::round(turned.R[1] / step), 1e-3f) << "whole 45-degree steps";
+    EXPECT_LT(turned.R[1], -step + 1e-3f) << "turned at least one step";
+    for (int k = 0; k < 3; k++) {
+        EXPECT_NEAR(turned.P[k], dragged.P[k], 1e-4f) << "the turn keeps the place";
+    }
+
+    // Save, then read the file back with the engine's level reader.
+    ASSERT_TRUE(AnswerNextDialog("EditorSaves\\Edited.lev"));
+    ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL_SAVE")) << play.LastFailure();
+    std::string saved;
+    for (int i = 0; i < 100 && saved.empty(); i++) {
+        Sleep(100);
+        saved = ReadFileBytes(L"EditorSaves\\Edited.lev");
+    }
+    ASSERT_FALSE(saved.empty()) << "the level was not saved";
+    PostMessageW(play.Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
+    // Not this test's: the material panel's shader sort file and the scene object catalogue's
+    // icons are not in the data tree yet.
+    const std::vector<std::string> elsewhere = { "Error!! OpenFile (Data\\Shaders\\EditorShaderSort.txt)",
+                                                 "Error!! LoadTexture textureResource <data\\models\\foliage\\grass.asb>",
+                                                 "Error!! LoadTexture textureResource <->",
+                                                 "Error! LoadTexture File not exist <->" };
+    for (const std::string& line : UnexplainedErrorLines(play.Log(), elsewhere)) {
+        ADD_FAILURE() << "unexplained: " << line;
+    }
+    CMorvane_Level level;
+    ASSERT_EQ(ReadLevelFile(&level, L"EditorSaves\\Edited.lev"), 0);
+    ASSERT_EQ(level.GetTriggerCount(), 1u);
+    const CMVTrigger* trigger = level.GetTriggerAt(0);
+    for (int k = 0; k < 3; k++) {
+        EXPECT_NEAR((&trigger->Position.x)[k], dragged.P[k], 1e-3f) << "saved place, axis " << k;
+    }
+    EXPECT_NEAR(trigger->Rotation.y, turned.R[1], 1e-3f) << "saved turn";
 }
 
 }   // namespace
