@@ -667,4 +667,114 @@ TEST(ShadewrightLevelEditingPlayThrough, PicksDragsOnTheGridTurnsBy45DegreesAndS
     EXPECT_NEAR(trigger->Rotation.y, turned.R[1], 1e-3f) << "saved turn";
 }
 
+// A model dropped into a new assembly and its material panel open: the colour swatch opens
+// the colour picker, a click near the square's top-right corner (the hue, red) gives its
+// colour in the number boxes and OK closes it; a slide button opens the parameter slider, and
+// dragging its thumb writes the value into the row's box with two decimals.
+TEST(ShadewrightPickerSliderPlayThrough, ThePickerSetsTheMaterialColourAndTheSliderItsValue)
+{
+    ASSERT_TRUE(WriteFileBytes(L"ShadewrightConfiguration.cfg", SETTINGS));
+    DeleteFileW(L"DropFiles.request");
+    DeleteFileW(L"FileDialog.answer");
+    PlayThrough play(L"Shadewright.exe", L"Shadewright");
+    ASSERT_TRUE(play.Start()) << play.LastFailure();
+    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(3, "BTN_ASSEMBLY_NEW")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.HasCurrentAssembly == 1; }, PanelMs, &dump));
+    wchar_t here[MAX_PATH];
+    GetCurrentDirectoryW(MAX_PATH, here);
+    ASSERT_TRUE(WriteFileBytes(L"DropFiles.request.new", "500 400\n" + Narrow(here) + "\\MorvaData\\Models\\Box\\Box.mdl\n"));
+    ASSERT_TRUE(MoveFileExW(L"DropFiles.request.new", L"DropFiles.request", MOVEFILE_REPLACE_EXISTING));
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.SelectedMesh >= 0; }, PanelMs, &dump));
+    ASSERT_TRUE(play.WaitFrames(5));
+    ASSERT_TRUE(play.ClickControl(3, "BTN_MATERIAL")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(5); }, PanelMs, &dump));
+
+    // The picker: opened on the swatch, a pick at (250, 5) of the square, OK.
+    ASSERT_TRUE(play.ClickControl(5, "BTN_COLOR_FLOAT3")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(59); }, PanelMs, &dump));
+    const DumpedControl* square = dump.FindControl(59, "COLOR_SPRITE");
+    ASSERT_NE(square, nullptr);
+    ASSERT_TRUE(play.MovePointerTo(square->X + 250.0f, square->Y + 5.0f)) << play.LastFailure();
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousedown 1", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(3));
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mouseup 1", Ceiling::CommandMs));
+    // (255 - 5)(255 x 5 + 250 x h) / 65025: red 250, green and blue 4.9.
+    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) {
+        const DumpedControl* red = d.FindControl(59, "EDB_REDCOLOR");
+        const DumpedControl* green = d.FindControl(59, "EDB_GREENCOLOR");
+        return red && green && red->Text == "250" && green->Text == "4";
+    }, PanelMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(59, "BTN_OK")) << play.LastFailure();
+    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(59); }, PanelMs, &dump));
+
+    // The slider on the first numeric row shown on the screen: opened by its slide button
+    // (BTN_<row>SLIDE or BTN_<row>_SLIDE beside EDB_<row>), its thumb dragged.
+    std::string buttonName, boxName;
+    for (const DumpedControl& c : dump.Controls) {
+        const size_t at = c.Name.rfind("SLIDE");
+        if (c.Panel != 5 || c.Kind != "Button" || at == std::string::npos || at + 5 != c.Name.size() || c.Y < 40.0f ||
+            c.Y > 700.0f) {
+            continue;
+        }
+        std::string row = c.Name.substr(4, at - 4);
+        if (!row.empty() && row.back() == '_') {
+            row.pop_back();
+        }
+        if (dump.FindControl(5, "EDB_" + row)) {
+            buttonName = c.Name;
+            boxName = "EDB_" + row;
+            break;
+        }
+    }
+    ASSERT_FALSE(buttonName.empty()) << "no slide button with its box on the screen";
+    const DumpedControl* box = dump.FindControl(5, boxName);
+    const std::string before = box->Text;
+    ASSERT_TRUE(play.ClickControl(5, buttonName)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(66); }, PanelMs, &dump));
+    const DumpedControl* slider = dump.FindControl(66, "SLD_PARAMSLIDER");
+    ASSERT_NE(slider, nullptr);
+    // The thumb (10 wide) stands at the value's place along the track: "value/minimum/maximum".
+    int value = 0, minimum = 0, maximum = 0;
+    ASSERT_EQ(sscanf(slider->State.c_str(), "%d/%d/%d", &value, &minimum, &maximum), 3) << slider->State;
+    ASSERT_GT(maximum, minimum);
+    const float thumb = slider->X + 5.0f + (float)(value - minimum) / (float)(maximum - minimum) * (slider->Width - 10.0f);
+    const float room = slider->X + slider->Width - 5.0f - thumb;
+    ASSERT_TRUE(play.MovePointerTo(thumb, slider->CentreY())) << play.LastFailure();
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousedown 1", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(3));
+    const int push = room > 40.0f ? 40 : -40;   // along the track, clear of its end
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousemove_relative -- " + std::to_string(push) + " 0",
+                                            Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump));
+    const DumpedControl* moved = dump.FindControl(66, "SLD_PARAMSLIDER");
+    ASSERT_NE(moved, nullptr);
+    int dragged = 0;
+    ASSERT_EQ(sscanf(moved->State.c_str(), "%d/", &dragged), 1);
+    EXPECT_NE(dragged, value) << "the thumb followed the mouse";
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mouseup 1", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump));
+    box = dump.FindControl(5, boxName);
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->Text, before) << "the slider wrote " << boxName;
+    EXPECT_TRUE(dump.IsPanelVisible(66)) << "a drag on the slider keeps it open";
+    // A right click anywhere closes it.
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousedown 3", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(2));
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mouseup 3", Ceiling::CommandMs));
+    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(66); }, PanelMs, &dump));
+
+    PostMessageW(play.Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
+    // Not this test's: the material panel's shader sort file and the controls its layout
+    // names that its panel file lacks (neither kind is in the picker's or the slider's panel).
+    const std::vector<std::string> elsewhere = { "Error!! OpenFile (Data\\Shaders\\EditorShaderSort.txt)",
+                                                 "Error!!! GetCheckBox <", "Error!!! GetEditBox <EDB_CAPTION_" };
+    for (const std::string& line : UnexplainedErrorLines(play.Log(), elsewhere)) {
+        ADD_FAILURE() << "unexplained: " << line;
+    }
+}
+
 }   // namespace
