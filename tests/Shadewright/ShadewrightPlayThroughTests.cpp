@@ -98,6 +98,49 @@ bool ReadPng(ID3D11Device* device, const std::wstring& path, UINT* width, UINT* 
     return ok;
 }
 
+// The pixels of a PNG of the editor decoded by the texture kit, 0xAABBGGRR, row after row.
+std::vector<uint32_t> PngPixels(ID3D11Device* device, const std::wstring& path, UINT* width, UINT* height)
+{
+    std::vector<uint32_t> pixels;
+    const std::string bytes = ReadFileBytes(path);
+    ID3D11Resource* resource = nullptr;
+    if (bytes.empty() || FAILED(CreateTextureFromImageMemory(device, (const uint8_t*)bytes.data(), bytes.size(), &resource))) {
+        return pixels;
+    }
+    ID3D11Texture2D* texture = nullptr;
+    resource->QueryInterface(__uuidof(ID3D11Texture2D), (void**)&texture);
+    resource->Release();
+    if (!texture) {
+        return pixels;
+    }
+    D3D11_TEXTURE2D_DESC desc;
+    texture->GetDesc(&desc);
+    *width = desc.Width;
+    *height = desc.Height;
+    desc.Usage = D3D11_USAGE_STAGING;
+    desc.BindFlags = 0;
+    desc.CPUAccessFlags = D3D11_CPU_ACCESS_READ;
+    desc.MiscFlags = 0;
+    ID3D11Texture2D* staging = nullptr;
+    ID3D11DeviceContext* context = nullptr;
+    device->GetImmediateContext(&context);
+    if (SUCCEEDED(device->CreateTexture2D(&desc, nullptr, &staging))) {
+        context->CopyResource(staging, texture);
+        D3D11_MAPPED_SUBRESOURCE mapped;
+        if (SUCCEEDED(context->Map(staging, 0, D3D11_MAP_READ, 0, &mapped))) {
+            for (UINT y = 0; y < desc.Height; y++) {
+                const uint32_t* row = (const uint32_t*)((const uint8_t*)mapped.pData + (size_t)y * mapped.RowPitch);
+                pixels.insert(pixels.end(), row, row + desc.Width);
+            }
+            context->Unmap(staging, 0);
+        }
+        staging->Release();
+    }
+    context->Release();
+    texture->Release();
+    return pixels;
+}
+
 TEST(ShadewrightPlayThrough, StartsAnswersItsKeysDropsAndClosesWritingOnlyTheCameraLine)
 {
     ASSERT_TRUE(WriteFileBytes(L"ShadewrightConfiguration.cfg", SETTINGS));
@@ -491,6 +534,35 @@ TEST(ShadewrightScenePlayThrough, TheMouseMovesThePreviewLightInTheAmbientMode)
     ASSERT_TRUE(play.WaitFrames(5, StepMs, &dump)) << play.LastFailure();
     ASSERT_TRUE(play.ClickControl(3, "BTN_FLARE")) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(2); }, PanelMs, &dump));
+    // The overlays in the frame, read back from the F6 picture: the green lines of the ground
+    // grid crowd into a band along the horizon (thousands of greenish pixels; the y axis alone
+    // is a few hundred), and the red x axis, 30 long, runs to the frame's left edge (some 500
+    // pixels; a 2-unit axis would be a few dozen).
+    DeleteTree(L"Screenshots");
+    ASSERT_TRUE(play.PressKey("F6"));
+    ASSERT_GE(play.WaitForLogLine("SaveScreenShot<<<<<<", StepMs), 0) << play.LastFailure();
+    ID3D11Device* device = nullptr;
+    ASSERT_TRUE(SUCCEEDED(D3D11CreateDevice(nullptr, D3D_DRIVER_TYPE_HARDWARE, nullptr, 0, nullptr, 0, D3D11_SDK_VERSION,
+                                            &device, nullptr, nullptr)) ||
+                SUCCEEDED(D3D11CreateDevice(nullptr, D3D_DRIVER_TYPE_WARP, nullptr, 0, nullptr, 0, D3D11_SDK_VERSION,
+                                            &device, nullptr, nullptr)));
+    CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    int greenish = 0, reddish = 0;
+    for (const std::wstring& shot : FilesIn(L"Screenshots", L"Dunmarrow2_*.png")) {
+        UINT width = 0, height = 0;
+        int g = 0, r = 0;
+        for (uint32_t p : PngPixels(device, shot, &width, &height)) {
+            const int pr = (int)(p & 0xFF), pg = (int)((p >> 8) & 0xFF), pb = (int)((p >> 16) & 0xFF);
+            g += pg > pr + 40 && pg > pb + 40;
+            r += pr > pg + 60 && pr > pb + 60;
+        }
+        greenish = std::max(greenish, g);
+        reddish = std::max(reddish, r);
+    }
+    device->Release();
+    EXPECT_GT(greenish, 2000) << "the grid's green lines";
+    EXPECT_GT(reddish, 300) << "the x axis, 30 long";
+
     LightAndCamera before;
     ASSERT_TRUE(ReadLightAndCamera(dump, &before));
     EXPECT_NEAR(before.Light.x, -3500.0f, 0.1f);
@@ -535,7 +607,9 @@ TEST(ShadewrightScenePlayThrough, TheMouseMovesThePreviewLightInTheAmbientMode)
 
     PostMessageW(play.Window(), WM_CLOSE, 0, 0);
     EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
-    for (const std::string& line : UnexplainedErrorLines(play.Log(), {})) {
+    // Not this test's: the material panel's shader sort file is not in the data tree yet.
+    for (const std::string& line :
+         UnexplainedErrorLines(play.Log(), { "Error!! OpenFile (Data\\Shaders\\EditorShaderSort.txt)" })) {
         ADD_FAILURE() << "unexplained: " << line;
     }
 }
