@@ -19,6 +19,7 @@
 #include "QE_Assembly.h"
 #include "QE_StaticMeshList.h"
 #include "QE_GUI_EditBox.h"
+#include "QE_GUI_CheckBox.h"
 #include "QE_BaseTable.h"
 
 #include <windows.h>
@@ -499,6 +500,20 @@ bool EditSelectedMeshInstance(const SceneEditInput& in)
     return true;
 }
 
+// The nebula panel lets the view pick while its blob selection or blob move option is on.
+static bool IsNebulaPickingOn()
+{
+    CGuiPanel* nebula = EditorPanel(EP_NEBULA);
+    for (uint32_t i = 0; nebula && i < nebula->CheckBox.ElementNum(); i++) {
+        const CCheckBox* box = nebula->CheckBox[i];
+        if (box && box->Checked &&
+            (wcscmp(box->KeyName, L"CHB_BLOB_SELECT") == 0 || wcscmp(box->KeyName, L"CHB_MOVE_BLOB") == 0)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 static qeFloat3 PickRayThrough(const qeFloat2& cursor)
 {
     const CCamera&       camera = QEngine->Camera;
@@ -540,6 +555,9 @@ void EditLevelObjects(const SceneEditInput& in)
     }
     if (in.Shift && (IsEditorPanelVisible(EP_ASTEROID_FIELD) || IsEditorPanelVisible(EP_NEBULA) ||
                      IsEditorPanelVisible(EP_POINT_PATH))) {
+        return;
+    }
+    if (IsEditorPanelVisible(EP_NEBULA) && !IsNebulaPickingOn()) {
         return;
     }
     int32_t point = -1;
