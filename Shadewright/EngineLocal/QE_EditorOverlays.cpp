@@ -169,6 +169,27 @@ static void AppendLevelObjectAxes(std::vector<OverlayLine>* lines)
     AppendAxes(lines, QEActor::GetPosition(object), WORLD_AXES, EDITOR_OBJECT_AXIS_LENGTH);
 }
 
+// The selected mesh instance's axes (length 10) from its position along the normalised rows
+// of its world matrix (the world axes while the matrix is still empty).
+static void AppendMeshInstanceAxes(std::vector<OverlayLine>* lines)
+{
+    const uint32_t id = GetEditorState().SelectedMeshInstance;
+    const MeshInstance* instance = id == 0xFFFFFFFFu ? nullptr : GetMeshInstance(id);
+    if (!instance) {
+        return;
+    }
+    const qeMatrix& w = instance->World;
+    qeFloat3 axes[3];
+    for (int r = 0; r < 3; r++) {
+        axes[r] = qeFloat3(w.m[r][0], w.m[r][1], w.m[r][2]);
+        if (LengthFloat3(axes[r]) < 1e-6f) {
+            axes[r] = WORLD_AXES[r];
+        }
+    }
+    const qeFloat3 at(instance->State.WorldPosition[0], instance->State.WorldPosition[1], instance->State.WorldPosition[2]);
+    AppendAxes(lines, at, axes, EDITOR_SELECTION_AXIS_LENGTH);
+}
+
 void DrawEditorGridAndAxes()
 {
     if (IsViewOptionOn(L"CHB_SHOW_GRID", true)) {
@@ -179,6 +200,7 @@ void DrawEditorGridAndAxes()
     }
     std::vector<OverlayLine> lines;
     AppendAxes(&lines, qeFloat3(0.0f, 0.0f, 0.0f), WORLD_AXES, EDITOR_WORLD_AXIS_LENGTH);
+    AppendMeshInstanceAxes(&lines);
     AppendLevelObjectAxes(&lines);
     QueueOverlayLines(lines);
 }

@@ -424,6 +424,22 @@ TEST(ShadewrightMeshInstanceEditing, CtrlRightDragsAndCtrlMiddleTurnsTheSelected
     EXPECT_NEAR(instance->State.WorldPosition[0], 3.0f, 1e-3f);
     EXPECT_NEAR(instance->State.WorldPosition[2], 2.0f, 1e-3f);
     EXPECT_STREQ(EditorPanel(EP_ASSEMBLY)->GetEditBox(L"EDB_POSITION")->EditText, L"3.00, 0.00, 2.00");
+    // The overlay's axes of the selected instance: three lines of 10 from its place.
+    InitDebugLineSystem();
+    ClearDebugLines();
+    DrawEditorGridAndAxes();
+    int fromInstance = 0;
+    for (uint32_t i = 0; i < GetDebugLines()->ElementNum(); i++) {
+        const DebugLine* line = (*GetDebugLines())[i];
+        if (std::fabs(line->Start.x - 3.0f) < 1e-3f && std::fabs(line->Start.y) < 1e-3f &&
+            std::fabs(line->Start.z - 2.0f) < 1e-3f) {
+            fromInstance++;
+            const qeFloat3 d = line->End - line->Start;
+            EXPECT_NEAR(std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z), 10.0f, 1e-3f);
+        }
+    }
+    EXPECT_EQ(fromInstance, 3);
+    ClearDebugLines();
     // The turn: 10 pixels right about y with Left Shift off, then z with it.
     SceneEditInput turn;
     turn.Ctrl = turn.MiddleDown = true;
