@@ -27,6 +27,7 @@
 #include "QE_FileIO.h"
 #include "QE_GUI_Init.h"
 #include "QE_GUI_Panel.h"
+#include "QE_GUI_ListBox.h"
 #include "QE_GameConfiguration.h"
 #include "QE_DataLoad.h"
 #include "QE_HeapCheck.h"
@@ -897,6 +898,16 @@ static void ComposeEditorDumpLines(std::string& out)
              state.SelectedMeshInstance == 0xFFFFFFFFu ? -1 : (int)state.SelectedMeshInstance,
              state.CurrentAssembly ? 1 : 0, state.SelectedLevelObject ? 1 : 0, state.F1Presses);
     out += line;
+    // The selected world object (kind, key name, position) and the level object list's rows.
+    if (const QEActor* object = state.SelectedLevelObject) {
+        snprintf(line, sizeof(line), "SelectedWorldObject:\t%d\t%ls\t%0.4f\t%0.4f\t%0.4f\n", (int)object->Kind,
+                 object->GetKeyName(), object->Position.x, object->Position.y, object->Position.z);
+        out += line;
+    }
+    if (CGuiPanel* objects = EditorPanel(EP_LEVEL_OBJECTS)) {
+        snprintf(line, sizeof(line), "LevelObjectList:\t%d\n", (int)objects->GetListBox(L"LSB_OBJECTLIST")->RowCount);
+        out += line;
+    }
     // The preview light and where the shadow set-up of the last frame put the sun's eye
     // (10 towards the sun from the origin).
     const qeFloat3 light = state.PreviewLightPosition;

@@ -95,7 +95,7 @@ void AppendRow(const RowPicture& picture, int32_t tableRow, QEActor* object, int
     ListCell* kind = AddListCell(row);
     wChar path[LIST_CELL_TEXT_CAPACITY];
     PicturePath(picture, tableRow, path, LIST_CELL_TEXT_CAPACITY);
-    kind->TextureId = LoadTexture(path, 0, 0);
+    kind->TextureId = IsPicturePath(path) ? LoadTexture(path, 0, 0) : -1;
     SetRect(kind, picture.Rect);
     kind->Scale[0] = kind->Scale[1] = picture.Scale;
     ListCell* visibility = AddListCell(row);
@@ -432,6 +432,12 @@ void SetSelectedWorldObject(QEActor* object)
 int32_t GetObjectListMenuKind()
 {
     return MenuKind;
+}
+
+bool IsPicturePath(const wChar* text)
+{
+    const size_t length = text ? wcslen(text) : 0;
+    return length > 4 && (_wcsicmp(text + length - 4, L".dds") == 0 || _wcsicmp(text + length - 4, L".png") == 0);
 }
 
 int LevelObjectKindOf(QEActor* object)

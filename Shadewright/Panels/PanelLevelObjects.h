@@ -48,6 +48,9 @@ void UpdateObjectListPanel();
 void RefreshLevelObjectListPanel();
 // The kind of a level object, -1 for none.
 int LevelObjectKindOf(QEActor* object);
+// Whether a base-table text names a picture the list can load (a ".dds" or ".png" file):
+// a table's "-" or a model path gives the row no picture instead of a texture error.
+bool IsPicturePath(const wChar* text);
 // The world's first level, or null.
 CMorvane_Level* EditedLevel();
 

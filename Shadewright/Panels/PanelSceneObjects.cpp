@@ -45,7 +45,7 @@ void AddRow(const wChar* name, const wChar* icon, const IconRect& rect, float sc
     CListBox* list = Panel()->GetListBox(L"LSB_OBJECTLIST");
     ListRow* row = NewListRow();
     ListCell* picture = AddListCell(row);
-    picture->TextureId = LoadTexture(icon, 0, 0);
+    picture->TextureId = IsPicturePath(icon) ? LoadTexture(icon, 0, 0) : -1;
     for (int i = 0; i < 4; i++) {
         picture->SourceRect[i] = rect.V[i];
     }

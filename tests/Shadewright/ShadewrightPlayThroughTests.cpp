@@ -607,9 +607,7 @@ TEST(ShadewrightScenePlayThrough, TheMouseMovesThePreviewLightInTheAmbientMode)
 
     PostMessageW(play.Window(), WM_CLOSE, 0, 0);
     EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
-    // Not this test's: the material panel's shader sort file is not in the data tree yet.
-    for (const std::string& line :
-         UnexplainedErrorLines(play.Log(), { "Error!! OpenFile (Data\\Shaders\\EditorShaderSort.txt)" })) {
+    for (const std::string& line : UnexplainedErrorLines(play.Log(), {})) {
         ADD_FAILURE() << "unexplained: " << line;
     }
 }
@@ -722,13 +720,7 @@ TEST(ShadewrightLevelEditingPlayThrough, PicksDragsOnTheGridTurnsBy45DegreesAndS
     ASSERT_FALSE(saved.empty()) << "the level was not saved";
     PostMessageW(play.Window(), WM_CLOSE, 0, 0);
     EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
-    // Not this test's: the material panel's shader sort file and the scene object catalogue's
-    // icons are not in the data tree yet.
-    const std::vector<std::string> elsewhere = { "Error!! OpenFile (Data\\Shaders\\EditorShaderSort.txt)",
-                                                 "Error!! LoadTexture textureResource <data\\models\\foliage\\grass.asb>",
-                                                 "Error!! LoadTexture textureResource <->",
-                                                 "Error! LoadTexture File not exist <->" };
-    for (const std::string& line : UnexplainedErrorLines(play.Log(), elsewhere)) {
+    for (const std::string& line : UnexplainedErrorLines(play.Log(), {})) {
         ADD_FAILURE() << "unexplained: " << line;
     }
     CMorvane_Level level;
@@ -842,11 +834,7 @@ TEST(ShadewrightPickerSliderPlayThrough, ThePickerSetsTheMaterialColourAndTheSli
 
     PostMessageW(play.Window(), WM_CLOSE, 0, 0);
     EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
-    // Not this test's: the material panel's shader sort file and the controls its layout
-    // names that its panel file lacks (neither kind is in the picker's or the slider's panel).
-    const std::vector<std::string> elsewhere = { "Error!! OpenFile (Data\\Shaders\\EditorShaderSort.txt)",
-                                                 "Error!!! GetCheckBox <", "Error!!! GetEditBox <EDB_CAPTION_" };
-    for (const std::string& line : UnexplainedErrorLines(play.Log(), elsewhere)) {
+    for (const std::string& line : UnexplainedErrorLines(play.Log(), {})) {
         ADD_FAILURE() << "unexplained: " << line;
     }
 }
