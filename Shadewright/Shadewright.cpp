@@ -16,6 +16,8 @@
 #include "Dunmarrow3StateDump.h"
 #include "QDL2_EngineInit.h"
 #include "QDL2_EngineServices.h"
+#include "PanelColourPicker.h"
+#include "QE_Actor.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_GameWorld.h"
 #include "QE_Assembly.h"
@@ -27,6 +29,7 @@
 #include "QE_FileIO.h"
 #include "QE_GUI_Init.h"
 #include "QE_GUI_Panel.h"
+#include "QE_GUI_ListBox.h"
 #include "QE_GameConfiguration.h"
 #include "QE_DataLoad.h"
 #include "QE_HeapCheck.h"
@@ -805,6 +808,7 @@ int EditorWinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     SetFileDialogAnswer(AnswerFileDialogFromFile);
     QEngine = new QE_EngineGlobalClass();
     InstallEngineServices();
+    InstallColourPickerOwnerWatch();           // after the sun services it wraps
     EnginePreInit();
     QEngine->ApplicationKind = APPLICATION_EDITOR;
     QEngine->MainThreadId = GetCurrentThreadId();
@@ -867,6 +871,7 @@ int EditorWinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     StateDumpProgramLines = nullptr;
     ReleaseAllGraphs();
     ReleaseEditorSupportData();
+    ReleaseEditorShaderSort();
     DeleteEditorMessageLines();
     ReleaseEditor();
     LogDamagedHeaps(L"the editor's shut-down");
@@ -917,6 +922,16 @@ static void ComposeEditorDumpLines(std::string& out)
              state.CurrentAssembly ? (int)state.CurrentAssembly->Meshes.ElementNum() : -1,
              state.CurrentAssembly ? (int)state.CurrentAssembly->CollisionMeshes.ElementNum() : -1);
     out += line;
+    // The selected world object (kind, key name, position) and the level object list's rows.
+    if (const QEActor* object = state.SelectedLevelObject) {
+        snprintf(line, sizeof(line), "SelectedWorldObject:\t%d\t%ls\t%0.4f\t%0.4f\t%0.4f\n", (int)object->Kind,
+                 object->GetKeyName(), object->Position.x, object->Position.y, object->Position.z);
+        out += line;
+    }
+    if (CGuiPanel* objects = EditorPanel(EP_LEVEL_OBJECTS)) {
+        snprintf(line, sizeof(line), "LevelObjectList:\t%d\n", (int)objects->GetListBox(L"LSB_OBJECTLIST")->RowCount);
+        out += line;
+    }
     // The preview light and where the shadow set-up of the last frame put the sun's eye
     // (10 towards the sun from the origin).
     const qeFloat3 light = state.PreviewLightPosition;
@@ -936,4 +951,15 @@ static void ComposeEditorDumpLines(std::string& out)
     snprintf(line, sizeof(line), "PreviewLight:\t%0.1f\t%0.1f\t%0.1f\t%0.4f\t%0.4f\t%0.4f\n", light.x, light.y, light.z,
              eye.x, eye.y, eye.z);
     out += line;
+    // The selected level object: its key name, position and rotation.
+    if (const QEActor* object = state.SelectedLevelObject) {
+        std::string name;
+        for (const wChar* c = object->GetKeyName(); *c; c++) {
+            name += *c < 128 ? (char)*c : '?';
+        }
+        snprintf(line, sizeof(line), "EditorLevelObject:\t%s\t%0.4f\t%0.4f\t%0.4f\t%0.5f\t%0.5f\t%0.5f\n",
+                 name.c_str(), object->Position.x, object->Position.y, object->Position.z,
+                 object->Rotation.x, object->Rotation.y, object->Rotation.z);
+        out += line;
+    }
 }

@@ -8,6 +8,7 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_RenderPeriphery.h"
 #include "QE_Ambient.h"
+#include "PanelColourPicker.h"
 #include "QE_CubeCapture.h"
 #include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
@@ -490,7 +491,7 @@ void ReleaseEditor()
     mixer.Next = nullptr;
     for (int32_t i = (int32_t)mixer.Ambients.ElementNum() - 1; i >= 0; i--) {
         if (qeAmbient* ambient = mixer.Ambients[(uint32_t)i]) {
-            DestroyAmbient(&mixer, ambient);
+            ReleaseAmbientDroppingPickerTarget(&mixer, ambient);
         }
     }
     // The elements first (their meshes and emitters), then the records that hold them.

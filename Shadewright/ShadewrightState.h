@@ -56,6 +56,11 @@ struct EditorState {
     QE_Assembly*   CurrentAssembly = nullptr;
     int32_t        SnapMode = 0;               // 0 off, 1..3 the steps 0.1, 1, 10
     int32_t        CameraMode = 0;             // set by the transform panel; 2 blocks the key shortcuts
+    uint8_t        AxisLock[3] = { 1, 1, 1 };  // set by the transform panel: X, Y, Z may move
+    int32_t        PlaceHeightMode = 0;        // set by the transform panel: 0 at the camera's ray, 1 and 2 on y = 0
+    uint8_t        Rotate45Steps = 1;          // set by the transform panel: rotations in 45-degree steps
+    float          BlobDistanceNear = 20000.0f;   // the marker spheres' distance rule
+    float          BlobDistanceFar = 40000.0f;
     uint8_t        CubeCaptureSizeRequest = 1;
     QEActor*       SelectedLevelObject = nullptr;
     uint8_t        ShowBonesFlag = 0;

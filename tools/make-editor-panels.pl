@@ -12,6 +12,7 @@ use warnings;
 use File::Basename qw(dirname);
 use lib dirname(__FILE__);
 use PanelFiles ();
+use EditorScenePanels;
 
 my $white = 'MorvaData\\Textures\\White.dds';
 my $icons = 'MorvaData\\Textures\\GUI_QE.dds';
@@ -77,14 +78,14 @@ my @PANELS = (
     [56, 'SHIP_PATHS', 'Ship paths', 'Schiffspfade', 278, 200, 40, 80],
     [57, 'PROJECT_PACKER', 'Project packer', 'Projektpacker', 278, 124, 40, 80],
     [58, 'RECALCULATION', 'Path recalculation', 'Pfadneuberechnung', 278, 124, 40, 80],
-    [59, 'COLOUR_PICKER', 'Colour picker', 'Farbwähler', 300, 300, 40, 80],
+    [59, 'COLOUR_PICKER', 'Colour picker', 'Farbwähler', 310, 400, 40, 80],
     [60, 'MESSAGE_BOX', 'Message', 'Meldung', 254, 140, 400, 300],
     [61, 'DELETE_CONFIRM', 'Delete', 'Löschen', 120, 40, 0, 0],
     [62, 'COMMAND_MENU', 'Menu', 'Menü', 160, 150, 0, 0],
     [63, 'HINT_BOX', 'Caption', 'Beschriftung', 200, 26, 0, 0],
     [64, 'HELP', 'Help', 'Hilfe', 420, 300, 300, 120],
     [65, 'OBJECT_MANIPULATION', 'Object manipulation', 'Objektbearbeitung', 278, 258, 40, 80],
-    [66, 'PARAM_SLIDER', 'Parameter slider', 'Parameterregler', 278, 60, 40, 80],
+    [66, 'PARAM_SLIDER', 'Parameter slider', 'Parameterregler', 222, 56, 40, 80],
 );
 
 my @MORE_TEXTS = (
@@ -204,6 +205,33 @@ sub radio {
          . sprite(48, 20, "0.22\t0.2\t0.18") . sprite(48, 20, "0.66\t0.48\t0.22")
          . "\tText:\t{\n\t\tText:\t$caption\n\t\tTrans:\t0\t3\n\t\tWidth:\t48\n\t\tAlign:\ttaCenter\n"
          . "\t\tColor:\t1\t0.95\t0.85\t1\n\t}\n}\n";
+}
+
+sub slider {
+    my ($key, $x, $y, $w, $min, $max, $pos, $vertical) = @_;
+    my $s = "Slider:\t{\n\tKeyName:\t$key\n\tPosition:\t$x\t$y\n";
+    $s .= $vertical ? "\tSize:\t12\t$w\n" : "\tSize:\t$w\t12\n\tHorizontal:\t1\n";
+    $s .= "\tSliderGraphicWidth:\t$w\n\tSliderWidth:\t10\n\tSliderPositionMin:\t$min\n\tSliderPositionMax:\t$max\n"
+        . "\tSliderPosition:\t$pos\n" . sprite($vertical ? 12 : $w, $vertical ? $w : 12, "0.16\t0.14\t0.12")
+        . "\tButton:\t{\n\t\tPosition:\t0\t0\n\t\tSize:\t10\t12\n" . sprite(10, 12, "0.66\t0.48\t0.22", "\t\t")
+        . "\t}\n}\n";
+    return $s;
+}
+
+# The colour picker: the saturation/value square, the hue slider (0..1529) and the alpha
+# strip beside it, the alpha slider (0..255) under it, the four number boxes, the new and
+# old swatches and OK and Cancel.
+sub colour_picker {
+    my $s = holder('COLOR_SPRITE', 10, 30, 256, 256, "1\t1\t1") . slider('SLD_COLORSLIDER', 270, 30, 256, 0, 1529, 0, 1)
+          . holder('ALPHA', 286, 30, 16, 256, "1\t1\t1") . slider('SLD_ALPHASLIDER', 10, 292, 256, 0, 255, 255, 0);
+    my $x = 10;
+    for my $key (qw(EDB_REDCOLOR EDB_GREENCOLOR EDB_BLUECOLOR EDB_ALPHA)) {
+        $s .= editbox($key, $x, 312, 60);
+        $x += 70;
+    }
+    return $s . holder('NEW_COLOR', 10, 340, 60, 24, "1\t0\t0") . holder('OLD_COLOR', 80, 340, 60, 24, "1\t0\t0")
+         . button('BTN_OK', 150, 366, 70, 26, "TextKN:\tEDITOR_OK")
+         . button('BTN_CANCEL', 230, 366, 70, 26, "TextKN:\tEDITOR_CANCEL");
 }
 
 sub frame3x3 {
@@ -342,19 +370,21 @@ sub tools_panel {
 }
 
 my %EXTRA = (
+    0  => sub { holder('SPR_PATH_MARKER', -32, -32, 32, 32, "1\t1\t1") },
     3  => \&toolbar,
     4  => \&status_bar,
-    5  => sub { editbox('EDB_DIFFUSETEXTURE', 8, 40, 260) . editbox('EDB_NORMALTEXTURE', 8, 64, 260)
-                . editbox('EDB_SPECIALTEXTURE', 8, 88, 260) . scrollbar('SCB_PANELSCROLL', 280, 30, 380) },
     6  => sub { listbox('LSB_FORCELIST', 8, 40, 280, 120) },
     7  => sub { listbox('LSB_ASSEMBLYPARTS', 8, 40, 280, 120) . listbox('LSB_MODELLOD', 8, 170, 280, 100)
-                . listbox('LSB_COLLISION', 8, 280, 280, 120) },
+                . listbox('LSB_COLLISION', 8, 280, 280, 120)
+                . join('', map { editbox($_->[0], 8 + 94 * $_->[1], 400, 90) }
+                               (['EDB_POSITION', 0], ['EDB_POSITION2', 1], ['EDB_ROTATION', 2])) },
     23 => sub { editbox('EDB_CONSOLE', 8, 34, 300) . button('BTN_OK', 316, 32, 36, 24, "TextKN:\tEDITOR_OK")
                 . button('BTN_CANCEL', 356, 32, 36, 24, "Text:\tx") },
     25 => \&tools_panel,
     44 => sub { checkbox('CHB_PILOT', 8, 34) },
     51 => sub { radio('RDB_GLOBAL_VAR', 8, 34, 'Global') },
     57 => sub { button('BTN_PACK', 8, 40, 120, 28, "TextKN:\tEDITOR_PACK") },
+    59 => \&colour_picker,
     60 => sub { label('LAB_CAPTION', 8, 30, 238, 20, "Text:\t-") . label('LAB_TEXT', 8, 56, 238, 40, "Text:\t-")
                 . button('BTN_OK', 40, 104, 80, 26, "TextKN:\tEDITOR_OK")
                 . button('BTN_CANCEL', 134, 104, 80, 26, "TextKN:\tEDITOR_CANCEL") },
@@ -365,7 +395,12 @@ my %EXTRA = (
     64 => sub { label('LAB_HELP_TEXT', 10, 34, 400, 200, "TextKN:\tEDITOR_HELP_TEXT")
                 . checkbox('CHB_DISPLAY_ON_START', 10, 260)
                 . button('BTN_TUTORIAL_LINK', 300, 258, 110, 28, "TextKN:\tEDITOR_TUTORIAL_LINK") },
+    66 => sub { slider('SLD_PARAMSLIDER', 10, 34, 202, 0, 100, 0, 0) },
 );
+
+# The level object and material panels' controls.
+my %SCENE_PANELS = EditorScenePanels::extras();
+@EXTRA{ keys %SCENE_PANELS } = values %SCENE_PANELS;
 
 my %PLAIN = map { $_ => 1 } (0, 3, 4, 61, 62, 63);   # no window frame: overlays, bars and menus
 

@@ -20,6 +20,7 @@ void EditorDragState::Init()
     DraggedPosition = qeFloat3(0.0f, 0.0f, 0.0f);
     XAllowed = YAllowed = ZAllowed = true;
     XKey = YKey = ZKey = false;
+    RayParallel = false;
 }
 
 static const bool EditorDragReady = (EditorDragGlobal.Init(), true);
@@ -94,24 +95,34 @@ qeFloat3 DragEditorObject(const CCamera& camera, float width, float height)
 
     qeFloat3& p = s.DraggedPosition;
     qeFloat3  hit;
+    s.RayParallel = false;
     if (x && y && z) {
         const qeFloat3 facing = NormalizeFloat3(qeFloat3(-camera.ViewDirection.x, -camera.ViewDirection.y, -camera.ViewDirection.z));
         if (CutRay(p, facing, a, b, &hit)) {
             p = hit;
+        } else {
+            s.RayParallel = true;
         }
     } else if (!x) {
-        if ((y || z) && CutRay(p, qeFloat3(1.0f, 0.0f, 0.0f), a, b, &hit)) {
+        if (!y && !z) {
+        } else if (CutRay(p, qeFloat3(1.0f, 0.0f, 0.0f), a, b, &hit)) {
             p.y = y ? hit.y : p.y;
             p.z = z ? hit.z : p.z;
+        } else {
+            s.RayParallel = true;
         }
     } else if (!y) {
         if (CutRay(p, qeFloat3(0.0f, 1.0f, 0.0f), a, b, &hit)) {
             p.x = hit.x;
             p.z = z ? hit.z : p.z;
+        } else {
+            s.RayParallel = true;
         }
     } else if (CutRay(p, qeFloat3(0.0f, 0.0f, 1.0f), a, b, &hit)) {
         p.x = hit.x;
         p.y = hit.y;
+    } else {
+        s.RayParallel = true;
     }
     if (s.GridStep > EDITOR_GRID_MINIMUM) {
         SnapToGrid(s.StartPosition.x, p.x, s.GridStep);

@@ -15,6 +15,7 @@ struct EditorDragState {
     qeFloat3 DraggedPosition;
     bool     XAllowed, YAllowed, ZAllowed;     // set by the editor from its settings each frame
     bool     XKey, YKey, ZKey;                 // the keys X, Y and Z held down this frame
+    bool     RayParallel;                      // the last solve met a plane the ray runs parallel to
 
     void Init();
 };

@@ -220,6 +220,28 @@ int32_t CListBox::Clear()
     return 0;
 }
 
+int32_t CListBox::RemoveRow(int32_t row)
+{
+    if (row < 0 || (uint32_t)row >= Rows.ElementNum()) {
+        return 1;
+    }
+    ListRow* removed = Rows[(uint32_t)row];
+    for (uint32_t c = 0; c < removed->Cells.ElementNum(); c++) {
+        if (removed->Cells[c]->TextureId != -1) {
+            ReleaseTexture(removed->Cells[c]->TextureId);
+        }
+    }
+    Rows.DeleteElementOrder((uint32_t)row);
+    RowCount = (int32_t)Rows.ElementNum();
+    if (SelectedIndex >= RowCount) {
+        SelectedIndex = RowCount > 0 ? RowCount - 1 : 0;
+    }
+    if (FirstVisibleRow > 0 && FirstVisibleRow >= RowCount) {
+        FirstVisibleRow = RowCount > 0 ? RowCount - 1 : 0;
+    }
+    return 0;
+}
+
 // Selection ------------------------------------------------------------------------------
 
 int32_t CListBox::SetSelectedIndex(int32_t index)

@@ -64,6 +64,9 @@ public:
     int32_t SetRowText(int32_t row, const wChar* text);
     static void CopyCellText(wChar* destination, const wChar* source);
     int32_t Clear();
+    // Takes one row out (its cell textures given back); the rows after it move up, the
+    // selection and the first visible row stay within the rows left. 1 for a row not there.
+    int32_t RemoveRow(int32_t row);
     int32_t ResetInputState();
     int32_t ReleaseScrollBar();
     int32_t SetVisible(bool visible);

@@ -202,6 +202,13 @@ static void ControlStateAndText(CGuiPanel* panel, const DrawListEntry& entry, st
             *text = FieldText(panel->ComboBox[index]->EditBox.EditText);
         }
         break;
+    case DLK_Slider:                           // the value and the range, "value/minimum/maximum"
+        if (index < panel->Slider.ElementNum()) {
+            const CSlider* slider = panel->Slider[index];
+            *state = std::to_string(slider->SliderPosition) + "/" + std::to_string(slider->SliderPositionMin) + "/" +
+                     std::to_string(slider->SliderPositionMax);
+        }
+        break;
     case DLK_SmoothScrollListBox:              // the selected row
         if (index < panel->SmoothScrollListBox.ElementNum()) {
             *state = std::to_string(panel->SmoothScrollListBox[index]->SelectedIndex);

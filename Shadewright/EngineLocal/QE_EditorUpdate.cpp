@@ -1,4 +1,6 @@
 #include "QE_EditorUpdate.h"
+#include "QE_EditorOverlays.h"
+#include "QE_EditorSceneEditing.h"
 #include "EditorMessageLine.h"
 #include "PanelFrame.h"
 #include "PanelPopups.h"
@@ -73,19 +75,6 @@ float ErrorButtonPulse(double t)
 double SmoothModelTime(double smoothed, double measured)
 {
     return (smoothed * 49.0 + measured) / 50.0;
-}
-
-void DrawEditorGridAndAxes()
-{
-    const qeFloat4 grid(0.35f, 0.35f, 0.35f, 1.0f);
-    for (int i = -10; i <= 10; i++) {
-        const float at = (float)i;
-        AddDebugLine(qeFloat3(at, 0.0f, -10.0f), qeFloat3(at, 0.0f, 10.0f), grid, 0.0f, true);
-        AddDebugLine(qeFloat3(-10.0f, 0.0f, at), qeFloat3(10.0f, 0.0f, at), grid, 0.0f, true);
-    }
-    AddDebugLine(qeFloat3(0.0f, 0.0f, 0.0f), qeFloat3(2.0f, 0.0f, 0.0f), qeFloat4(1.0f, 0.0f, 0.0f, 1.0f), 0.0f, false);
-    AddDebugLine(qeFloat3(0.0f, 0.0f, 0.0f), qeFloat3(0.0f, 2.0f, 0.0f), qeFloat4(0.0f, 1.0f, 0.0f, 1.0f), 0.0f, false);
-    AddDebugLine(qeFloat3(0.0f, 0.0f, 0.0f), qeFloat3(0.0f, 0.0f, 2.0f), qeFloat4(0.0f, 0.0f, 1.0f, 1.0f), 0.0f, false);
 }
 
 static void SetStatusLabel(CGuiPanel* status, int index, const wChar* text)

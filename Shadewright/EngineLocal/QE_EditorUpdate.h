@@ -26,7 +26,5 @@ void    SetButtonPulse(class CButton* button, const qeFloat3& colour, float high
 void    UpdateOldErrorButton();
 // The smoothed model update time: (s 49 + t) / 50.
 double  SmoothModelTime(double smoothed, double measured);
-// The grid and the axes of the scene, as one frame's debug lines.
-void    DrawEditorGridAndAxes();
 // The editor's and the world's view frustums from the camera's view x projection.
 void    RebuildEditorViewFrustums();

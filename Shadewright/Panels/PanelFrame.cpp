@@ -1,11 +1,14 @@
 #include "PanelFrame.h"
+#include "PanelColourPicker.h"
 #include "PanelMenu.h"
+#include "PanelParamSlider.h"
 #include "PanelPopups.h"
 #include "PanelStandIns.h"
 #include "PanelTools.h"
 #include "ShadewrightState.h"
 #include "QDL2_PendingServices.h"
 #include "QE_GUI_Panel.h"
+#include "QE_Actor.h"
 
 bool RadiationZonePanelMayStay(bool objectSelected, int32_t objectKind)
 {
@@ -16,7 +19,7 @@ static int32_t SelectedLevelObjectKind(bool* selected)
 {
     const EditorState& state = GetEditorState();
     *selected = state.SelectedLevelObject != nullptr;
-    return *selected ? (int32_t)LevelObjectKindOf(state.SelectedLevelObject) : -1;
+    return *selected ? (int32_t)state.SelectedLevelObject->Kind : -1;
 }
 
 /*
@@ -33,8 +36,8 @@ void UpdateEditorPanels()
     UpdateAmbientPanel();
     UpdateEditorColorCorrectionPanel();
     UpdateParticleEditorPanel();
-    UpdateEditorColorPickerPanel();
-    UpdateEditorParamSliderPanel();
+    Shadewright::UpdateColorPickerPanel();
+    Shadewright::UpdateParamSliderPanel();
     UpdateChildAssemblyPanel();
     UpdateAssemblyEditorPropsPanel();
     UpdateBeamEditorPanel();
@@ -55,7 +58,7 @@ void UpdateEditorPanels()
     UpdateGamePropertiesPanel();
     UpdateAnimationEditorPanel();
     UpdateShipPathsPanel();
-    UpdateTransformPanelStep();
+    UpdateObjectManipulationPanel();        // the transform settings
     if (CGuiPanel* packer = EditorPanel(EP_PROJECT_PACKER)) {
         if (packer->Visible && packer->GetButton(L"BTN_PACK")->Clicked) {
             HidePanel(EP_PROJECT_PACKER);
@@ -77,7 +80,7 @@ void UpdateEditorPanels()
     }
     UpdateNebulaPanel();
     UpdateTriggerPanel();
-    UpdateActorPanel();
+    UpdateCharacterPanel();
     UpdateUniversalFieldPanel();
     UpdateEffectPanel();
     UpdateShockwavePanel();
@@ -98,7 +101,7 @@ void InitEditorPanelsOnce()
     InitObjectCaptionPanel();
     InitPathPanel();
     InitReflectionProbePanel();
-    InitRadiationZonePanel();
+    LayoutRadiationAreaPanel();
     LayoutNebulaPanel();
     InitThirdsOverlay();
     InitCutsceneTimelinePanel();

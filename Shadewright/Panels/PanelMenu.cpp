@@ -402,7 +402,7 @@ void ShowLevelEditorPanelAndToolbarButtons()
     StartModeSwitch(LEVEL_GROUP, TLT_LEVEL);
     HideModePanelsExcept({ 31, 32, 33 });
     ShowPanel(EP_SCENE_OBJECTS);
-    RefreshSceneObjectListPanel();
+    RefreshObjectListPanel();
     ShowPanel(EP_LEVEL_OBJECTS);
     RefreshLevelObjectListPanel();
 }

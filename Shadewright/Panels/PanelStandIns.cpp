@@ -57,8 +57,6 @@ void SetAsyncLoading(bool)
     PENDING("SetAsyncLoading");               // the engine's managers load on their threads already
 }
 void ClearEditorPositionHistory() { PENDING("ClearEditorPositionHistory"); }
-void RefreshShadewrightPBRPropsPanel() { PENDING("RefreshShadewrightPBRPropsPanel"); }
-void CopyMaterial(uint32_t, uint32_t) { PENDING("CopyMaterial"); }
 void ShowShadowCascadePanel() { PENDING("ShowShadowCascadePanel"); }
 // Shows the panel; its controls are filled by the view options panel's own module.
 void ShowViewOptionsPanel()
@@ -68,7 +66,6 @@ void ShowViewOptionsPanel()
         ShowPanel(EP_VIEW);
     }
 }
-void ShowShadewrightPropsPanel() { PENDING("ShowShadewrightPropsPanel"); }
 void ShowAssemblyEditorPropsPanel(bool) { PENDING("ShowAssemblyEditorPropsPanel"); }
 void RefreshCollisionList() { PENDING("RefreshCollisionList"); }
 void RefreshChildAssemblyList() { PENDING("RefreshChildAssemblyList"); }
@@ -76,8 +73,6 @@ void RefreshAnimationEditorPanel() { PENDING("RefreshAnimationEditorPanel"); }
 void RefreshParticleEditorPanel() { PENDING("RefreshParticleEditorPanel"); }
 void RefreshBeamEditorPanel() { PENDING("RefreshBeamEditorPanel"); }
 void RefreshAmbientPanel() { PENDING("RefreshAmbientPanel"); }
-void RefreshSceneObjectListPanel() { PENDING("RefreshSceneObjectListPanel"); }
-void RefreshLevelObjectListPanel() { PENDING("RefreshLevelObjectListPanel"); }
 void RefreshAnimationSystemPanel() { PENDING("RefreshAnimationSystemPanel"); }
 void ShowAssemblyScalePanel() { PENDING("ShowAssemblyScalePanel"); }
 void ShowGamePropertiesPanel() { PENDING("ShowGamePropertiesPanel"); }
@@ -85,7 +80,6 @@ void FillCutsceneTimeline() { PENDING("FillCutsceneTimeline"); }
 void FillScreenEffectsPanel() { PENDING("FillScreenEffectsPanel"); }
 void FillShockwavePanel() { PENDING("FillShockwavePanel"); }
 void ClearExplosionPreview() { PENDING("ClearExplosionPreview"); }
-void ShowObjectManipulationPanel() { PENDING("ShowObjectManipulationPanel"); }
 // Shows the panel; its controls are filled by the project packer's own module.
 void ShowProjectPackerPanel()
 {
@@ -127,7 +121,6 @@ bool IsUniversalFieldSelected(float*)
 void InitHintPanel() { PENDING("InitHintPanel"); }
 void InitPathPanel() { PENDING("InitPathPanel"); }
 void InitReflectionProbePanel() { PENDING("InitReflectionProbePanel"); }
-void InitRadiationZonePanel() { PENDING("InitRadiationZonePanel"); }
 void LayoutNebulaPanel() { PENDING("LayoutNebulaPanel"); }
 void InitThirdsOverlay() { PENDING("InitThirdsOverlay"); }
 void InitCutsceneTimelinePanel() { PENDING("InitCutsceneTimelinePanel"); }
@@ -142,18 +135,8 @@ void InitPointPathPanel() { PENDING("InitPointPathPanel"); }
 void InitTriggerEditorPanel() { PENDING("InitTriggerEditorPanel"); }
 void InitRangePathPanel() { PENDING("InitRangePathPanel"); }
 void InitAnimationSystemPanel() { PENDING("InitAnimationSystemPanel"); }
-void LoadEditorShaderSort() { PENDING("LoadEditorShaderSort"); }
 void ReleaseEditorSupportData() { PENDING("ReleaseEditorSupportData"); }
-bool UpdateLightAndSunEditing()
-{
-    PENDING("UpdateLightAndSunEditing");
-    return false;
-}
-void UpdateSunMarkerAndObjectEditing() { PENDING("UpdateSunMarkerAndObjectEditing"); }
-void UpdateLevelObjectEditing() { PENDING("UpdateLevelObjectEditing"); }
-void HideBlobMarkers() { PENDING("HideBlobMarkers"); }
 void CopyCutsceneEffectValues(bool) { PENDING("CopyCutsceneEffectValues"); }
-void CopyDragToolInputs() { PENDING("CopyDragToolInputs"); }
 qeMatrix GetViewOptionsVirtualRotation()
 {
     PENDING("GetViewOptionsVirtualRotation");
@@ -162,16 +145,11 @@ qeMatrix GetViewOptionsVirtualRotation()
     return identity;
 }
 void UpdateCutsceneTimelinePanelFrame() { PENDING("UpdateCutsceneTimelinePanelFrame"); }
-void UpdatePathDisplay() { PENDING("UpdatePathDisplay"); }
 void DrawSelectionAxesAndMarker() { PENDING("DrawSelectionAxesAndMarker"); }
-void ShowBonesThisFrame() { PENDING("ShowBonesThisFrame"); }
 void UpdateMeshInstances() { PENDING("UpdateMeshInstances"); }
-void UpdateShadewrightPBRPropsPanel() { PENDING("UpdateShadewrightPBRPropsPanel"); }
 void UpdateAmbientPanel() { PENDING("UpdateAmbientPanel"); }
 void UpdateParticleEditorPanel() { PENDING("UpdateParticleEditorPanel"); }
-void UpdateEditorColorPickerPanel() { PENDING("UpdateEditorColorPickerPanel"); }
 void UpdateEditorColorCorrectionPanel() { PENDING("UpdateEditorColorCorrectionPanel"); }
-void UpdateEditorParamSliderPanel() { PENDING("UpdateEditorParamSliderPanel"); }
 void UpdateChildAssemblyPanel() { PENDING("UpdateChildAssemblyPanel"); }
 void UpdateAssemblyEditorPropsPanel() { PENDING("UpdateAssemblyEditorPropsPanel"); }
 void UpdateBeamEditorPanel() { PENDING("UpdateBeamEditorPanel"); }
@@ -185,17 +163,12 @@ void UpdateLocKitPanel() { PENDING("UpdateLocKitPanel"); }
 void UpdateGamePropertiesPanel() { PENDING("UpdateGamePropertiesPanel"); }
 void UpdateAnimationEditorPanel() { PENDING("UpdateAnimationEditorPanel"); }
 void UpdateShipPathsPanel() { PENDING("UpdateShipPathsPanel"); }
-void UpdateTransformPanelStep() { PENDING("UpdateTransformPanelStep"); }
 void UpdateRecalcPanel() { PENDING("UpdateRecalcPanel"); }
-void UpdateSceneObjectListPanel() { PENDING("UpdateSceneObjectListPanel"); }
-void UpdateObjectListPanel() { PENDING("UpdateObjectListPanel"); }
-void UpdateObjectPropsPanel() { PENDING("UpdateObjectPropsPanel"); }
 void UpdatePathPointsPanel() { PENDING("UpdatePathPointsPanel"); }
 void UpdatePathPanel() { PENDING("UpdatePathPanel"); }
 void UpdateReflectionProbePanel() { PENDING("UpdateReflectionProbePanel"); }
 void UpdateNebulaPanel() { PENDING("UpdateNebulaPanel"); }
 void UpdateTriggerPanel() { PENDING("UpdateTriggerPanel"); }
-void UpdateActorPanel() { PENDING("UpdateActorPanel"); }
 void UpdateUniversalFieldPanel() { PENDING("UpdateUniversalFieldPanel"); }
 void UpdateEffectPanel() { PENDING("UpdateEffectPanel"); }
 void UpdateShockwavePanel() { PENDING("UpdateShockwavePanel"); }
@@ -207,9 +180,18 @@ void UpdateExplosionPanel() { PENDING("UpdateExplosionPanel"); }
 void UpdatePatchPanel() { PENDING("UpdatePatchPanel"); }
 void UpdatePointPathPanel() { PENDING("UpdatePointPathPanel"); }
 void UpdateRangePathPanel() { PENDING("UpdateRangePathPanel"); }
-int LevelObjectKindOf(QEActor*)
+int32_t SelectedAssemblyMeshElement()
 {
-    PENDING("LevelObjectKindOf");
-    return -1;
+    PENDING("SelectedAssemblyMeshElement");
+    return -1;                                 // the assembly editor's part list is not built yet
+}
+namespace Shadewright {
+void ShowUniversalFieldPanel() { PENDING("ShowUniversalFieldPanel"); }
+void ShowTriggerPanel() { PENDING("ShowTriggerPanel"); }
+void ShowNebulaPanel() { PENDING("ShowNebulaPanel"); }
+void ShowPathPanel() { PENDING("ShowPathPanel"); }
+void ShowReflectionProbePanel() { PENDING("ShowReflectionProbePanel"); }
+void ShowPointGroupPanel() { PENDING("ShowPointGroupPanel"); }
+void ShowInfluencePanel() { PENDING("ShowInfluencePanel"); }
 }
 void SaveSkinModel(QE_Mesh*, const wChar*) { PENDING("SaveSkinModel"); }

@@ -8,6 +8,11 @@
 
 #include "QE_Types.h"
 #include "QE_Math.h"
+#include "PanelMaterialParam.h"
+#include "PanelLevelObjects.h"
+#include "PanelObjectProperties.h"
+#include "PanelObjectManipulation.h"
+#include "PanelSceneObjects.h"
 
 #include <cstdint>
 
@@ -57,8 +62,6 @@ void CopyMaterial(uint32_t sourceMaterial, uint32_t destinationMaterial);
 // Panels shown, refreshed or filled by the toolbar and the keys.
 void ShowShadowCascadePanel();
 void ShowViewOptionsPanel();
-void ShowShadewrightPropsPanel();
-void RefreshShadewrightPBRPropsPanel();
 void ShowAssemblyEditorPropsPanel(bool keepSelection);
 void RefreshCollisionList();
 void RefreshChildAssemblyList();
@@ -66,8 +69,6 @@ void RefreshAnimationEditorPanel();
 void RefreshParticleEditorPanel();
 void RefreshBeamEditorPanel();
 void RefreshAmbientPanel();
-void RefreshSceneObjectListPanel();
-void RefreshLevelObjectListPanel();
 void RefreshAnimationSystemPanel();
 void ShowAssemblyScalePanel();
 void ShowGamePropertiesPanel();
@@ -75,7 +76,6 @@ void FillCutsceneTimeline();
 void FillScreenEffectsPanel();
 void FillShockwavePanel();
 void ClearExplosionPreview();
-void ShowObjectManipulationPanel();
 void ShowProjectPackerPanel();
 void ShowFontGeneratorPanel();
 void ShowLocKitPropsPanel();
@@ -95,7 +95,6 @@ bool IsUniversalFieldSelected(float* distanceToEdge);
 void InitHintPanel();
 void InitPathPanel();
 void InitReflectionProbePanel();
-void InitRadiationZonePanel();
 void LayoutNebulaPanel();
 void InitThirdsOverlay();
 void InitCutsceneTimelinePanel();
@@ -110,41 +109,25 @@ void InitPointPathPanel();
 void InitTriggerEditorPanel();
 void InitRangePathPanel();
 void InitAnimationSystemPanel();
-void LoadEditorShaderSort();
 void ReleaseEditorSupportData();
 
 // The frame update's editing steps with the mouse and the overlays of the scene.
-bool UpdateLightAndSunEditing();               // true when it took the mouse
-void UpdateSunMarkerAndObjectEditing();
-void UpdateLevelObjectEditing();
-void HideBlobMarkers();
 void CopyCutsceneEffectValues(bool pilot);
-// The drag tool record's axis locks from the transform panel's switches and the X, Y, Z
-// keys held this frame (held only while the window is active).
-void CopyDragToolInputs();
 // The view options panel's virtual rotation of the edited model (pitch, yaw, roll) as a
 // matrix; the model's update is done with its world matrix times this one.
 qeMatrix GetViewOptionsVirtualRotation();
 void UpdateCutsceneTimelinePanelFrame();
-// The frame's overlays: the edited level's paths with their screen markers (when shown),
-// the axes of the selection and the selected light's marker, the selected model's bones
-// (called while the bones are shown).
-void UpdatePathDisplay();
+// The frame's overlays: the selected light's marker.
 void DrawSelectionAxesAndMarker();
-void ShowBonesThisFrame();
 // Every created mesh with instances advanced by the frame time.
 void UpdateMeshInstances();
 
 // The per-frame steps of the editor panels (UpdateEditorPanels' table).
-void UpdateShadewrightPBRPropsPanel();
 void UpdateAmbientPanel();
 void UpdateParticleEditorPanel();
-// The editor's own colour picker, colour correction and parameter slider panels (its panel
-// table's, not the game's developer panels 58, 72 and 73 of the same names, which the
-// editor's panel ids do not hold).
-void UpdateEditorColorPickerPanel();
+// The editor's own colour correction panel (its panel table's, not the game's developer
+// panel of the same name, which the editor's panel ids do not hold).
 void UpdateEditorColorCorrectionPanel();
-void UpdateEditorParamSliderPanel();
 void UpdateChildAssemblyPanel();
 void UpdateAssemblyEditorPropsPanel();
 void UpdateBeamEditorPanel();
@@ -158,17 +141,12 @@ void UpdateLocKitPanel();
 void UpdateGamePropertiesPanel();
 void UpdateAnimationEditorPanel();
 void UpdateShipPathsPanel();
-void UpdateTransformPanelStep();
 void UpdateRecalcPanel();
-void UpdateSceneObjectListPanel();
-void UpdateObjectListPanel();
-void UpdateObjectPropsPanel();
 void UpdatePathPointsPanel();
 void UpdatePathPanel();
 void UpdateReflectionProbePanel();
 void UpdateNebulaPanel();
 void UpdateTriggerPanel();
-void UpdateActorPanel();
 void UpdateUniversalFieldPanel();
 void UpdateEffectPanel();
 void UpdateShockwavePanel();
@@ -184,3 +162,18 @@ int LevelObjectKindOf(QEActor* object);
 // The four files of a skinned FBX import beside its file (text model, material file,
 // animations, animation system); not built yet: it writes nothing.
 void SaveSkinModel(QE_Mesh* mesh, const wChar* path);
+
+// The assembly editor's part list: the index of the assembly mesh element selected in it,
+// -1 when none (the material panel copies its first material into that element's levels).
+int32_t SelectedAssemblyMeshElement();
+namespace Shadewright {
+// The property panels of the kinds with panels of their own (universal field, trigger,
+// nebula, path, reflection probe, point group, influence), shown for the selected object.
+void ShowUniversalFieldPanel();
+void ShowTriggerPanel();
+void ShowNebulaPanel();
+void ShowPathPanel();
+void ShowReflectionProbePanel();
+void ShowPointGroupPanel();
+void ShowInfluencePanel();
+}

@@ -23,6 +23,9 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "QE_Math.h"
+#include "Morvane_LevelObjects.h"
+#include "Morvane_World.h"
 
 namespace {
 
@@ -97,6 +100,49 @@ bool ReadPng(ID3D11Device* device, const std::wstring& path, UINT* width, UINT* 
     texture->Release();
     *colours = (int)seen.size();
     return ok;
+}
+
+// The pixels of a PNG of the editor decoded by the texture kit, 0xAABBGGRR, row after row.
+std::vector<uint32_t> PngPixels(ID3D11Device* device, const std::wstring& path, UINT* width, UINT* height)
+{
+    std::vector<uint32_t> pixels;
+    const std::string bytes = ReadFileBytes(path);
+    ID3D11Resource* resource = nullptr;
+    if (bytes.empty() || FAILED(CreateTextureFromImageMemory(device, (const uint8_t*)bytes.data(), bytes.size(), &resource))) {
+        return pixels;
+    }
+    ID3D11Texture2D* texture = nullptr;
+    resource->QueryInterface(__uuidof(ID3D11Texture2D), (void**)&texture);
+    resource->Release();
+    if (!texture) {
+        return pixels;
+    }
+    D3D11_TEXTURE2D_DESC desc;
+    texture->GetDesc(&desc);
+    *width = desc.Width;
+    *height = desc.Height;
+    desc.Usage = D3D11_USAGE_STAGING;
+    desc.BindFlags = 0;
+    desc.CPUAccessFlags = D3D11_CPU_ACCESS_READ;
+    desc.MiscFlags = 0;
+    ID3D11Texture2D* staging = nullptr;
+    ID3D11DeviceContext* context = nullptr;
+    device->GetImmediateContext(&context);
+    if (SUCCEEDED(device->CreateTexture2D(&desc, nullptr, &staging))) {
+        context->CopyResource(staging, texture);
+        D3D11_MAPPED_SUBRESOURCE mapped;
+        if (SUCCEEDED(context->Map(staging, 0, D3D11_MAP_READ, 0, &mapped))) {
+            for (UINT y = 0; y < desc.Height; y++) {
+                const uint32_t* row = (const uint32_t*)((const uint8_t*)mapped.pData + (size_t)y * mapped.RowPitch);
+                pixels.insert(pixels.end(), row, row + desc.Width);
+            }
+            context->Unmap(staging, 0);
+        }
+        staging->Release();
+    }
+    context->Release();
+    texture->Release();
+    return pixels;
 }
 
 // The share of a PNG's sampled pixels (every 4th in each direction) that are not black, and
@@ -816,6 +862,355 @@ TEST(ShadewrightAssetFiles, SavesModelsAndAnAssemblyChoosesAPresetAndPacksAHeigh
         ADD_FAILURE() << "unexplained: " << line;
     }
     DeleteTree(L"PackedMap");
+}
+
+// The dump's preview light and camera position with the camera's target.
+struct LightAndCamera {
+    qeFloat3 Light, Eye, Target;
+};
+
+bool ReadLightAndCamera(const GameStateDump& dump, LightAndCamera* out)
+{
+    const std::vector<std::string> light = dump.Fields("PreviewLight:");
+    const std::vector<std::string> camera = dump.Fields("EditorCamera:");
+    if (light.size() < 4 || camera.size() < 11) {
+        return false;
+    }
+    out->Light = qeFloat3(std::stof(light[1]), std::stof(light[2]), std::stof(light[3]));
+    out->Target = qeFloat3(std::stof(camera[5]), std::stof(camera[6]), std::stof(camera[7]));
+    out->Eye = qeFloat3(std::stof(camera[8]), std::stof(camera[9]), std::stof(camera[10]));
+    return true;
+}
+
+float Distance(const qeFloat3& a, const qeFloat3& b)
+{
+    const float x = a.x - b.x, y = a.y - b.y, z = a.z - b.z;
+    return std::sqrt(x * x + y * y + z * z);
+}
+
+// In the ambient mode the mouse edits the preview light over the view: Ctrl with the left
+// button drags it on the plane through it that faces the camera, Left Shift with a click puts
+// it 300000 out in the clicked direction; the camera stays while Ctrl is held.
+TEST(ShadewrightScenePlayThrough, TheMouseMovesThePreviewLightInTheAmbientMode)
+{
+    ASSERT_TRUE(WriteFileBytes(L"ShadewrightConfiguration.cfg", SETTINGS));
+    DeleteFileW(L"DropFiles.request");
+    PlayThrough play(L"Shadewright.exe", L"Shadewright");
+    ASSERT_TRUE(play.Start()) << play.LastFailure();
+    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitFrames(5, StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(3, "BTN_FLARE")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(2); }, PanelMs, &dump));
+    // The overlays in the frame, read back from the F6 picture: the green lines of the ground
+    // grid crowd into a band along the horizon (thousands of greenish pixels; the y axis alone
+    // is a few hundred), and the red x axis, 30 long, runs to the frame's left edge (some 500
+    // pixels; a 2-unit axis would be a few dozen).
+    DeleteTree(L"Screenshots");
+    ASSERT_TRUE(play.PressKey("F6"));
+    ASSERT_GE(play.WaitForLogLine("SaveScreenShot<<<<<<", StepMs), 0) << play.LastFailure();
+    ID3D11Device* device = nullptr;
+    ASSERT_TRUE(SUCCEEDED(D3D11CreateDevice(nullptr, D3D_DRIVER_TYPE_HARDWARE, nullptr, 0, nullptr, 0, D3D11_SDK_VERSION,
+                                            &device, nullptr, nullptr)) ||
+                SUCCEEDED(D3D11CreateDevice(nullptr, D3D_DRIVER_TYPE_WARP, nullptr, 0, nullptr, 0, D3D11_SDK_VERSION,
+                                            &device, nullptr, nullptr)));
+    CoInitializeEx(nullptr, COINIT_MULTITHREADED);
+    int greenish = 0, reddish = 0;
+    for (const std::wstring& shot : FilesIn(L"Screenshots", L"Dunmarrow2_*.png")) {
+        UINT width = 0, height = 0;
+        int g = 0, r = 0;
+        for (uint32_t p : PngPixels(device, shot, &width, &height)) {
+            const int pr = (int)(p & 0xFF), pg = (int)((p >> 8) & 0xFF), pb = (int)((p >> 16) & 0xFF);
+            g += pg > pr + 40 && pg > pb + 40;
+            r += pr > pg + 60 && pr > pb + 60;
+        }
+        greenish = std::max(greenish, g);
+        reddish = std::max(reddish, r);
+    }
+    device->Release();
+    EXPECT_GT(greenish, 2000) << "the grid's green lines";
+    EXPECT_GT(reddish, 300) << "the x axis, 30 long";
+
+    LightAndCamera before;
+    ASSERT_TRUE(ReadLightAndCamera(dump, &before));
+    EXPECT_NEAR(before.Light.x, -3500.0f, 0.1f);
+    EXPECT_NEAR(before.Light.y, 7000.0f, 0.1f);
+
+    ASSERT_TRUE(play.MovePointerTo(700.0f, 420.0f)) << play.LastFailure();
+    // Left Shift + click over the view: far out, 300000 from the camera.
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keydown Shift_L", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(2));
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousedown 1", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(3));
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mouseup 1", Ceiling::CommandMs));
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keyup Shift_L", Ceiling::CommandMs));
+    LightAndCamera outer;
+    EXPECT_TRUE(play.WaitForState(
+        [&](const GameStateDump& d) { return ReadLightAndCamera(d, &outer) && Distance(outer.Light, outer.Eye) > 250000.0f; },
+        PanelMs, &dump));
+    EXPECT_NEAR(Distance(outer.Light, outer.Eye), 300000.0f, 300.0f);
+
+    // Then Ctrl + left drag, 80 pixels to the right.
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keydown Control_L", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(2));
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousedown 1", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(3));
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousemove_relative -- 80 0", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(3));
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mouseup 1", Ceiling::CommandMs));
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keyup Control_L", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump));
+    LightAndCamera dragged;
+    ASSERT_TRUE(ReadLightAndCamera(dump, &dragged));
+    EXPECT_GT(Distance(dragged.Light, outer.Light), 100.0f) << "the light followed the mouse";
+    EXPECT_LT(Distance(dragged.Eye, outer.Eye), 0.01f) << "the camera stayed";
+    // On the plane through the old place facing the camera: no move along the view.
+    const qeFloat3 view = qeFloat3(outer.Target.x - outer.Eye.x, outer.Target.y - outer.Eye.y,
+                                   outer.Target.z - outer.Eye.z);
+    const float    length = std::sqrt(view.x * view.x + view.y * view.y + view.z * view.z);
+    const qeFloat3 moved(dragged.Light.x - outer.Light.x, dragged.Light.y - outer.Light.y,
+                         dragged.Light.z - outer.Light.z);
+    EXPECT_NEAR((moved.x * view.x + moved.y * view.y + moved.z * view.z) / length, 0.0f,
+                0.01f * Distance(dragged.Light, outer.Light));
+
+    PostMessageW(play.Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
+    for (const std::string& line : UnexplainedErrorLines(play.Log(), {})) {
+        ADD_FAILURE() << "unexplained: " << line;
+    }
+}
+
+// The dump's selected level object: key name, position and rotation.
+struct DumpedLevelObject {
+    std::string Name;
+    float       P[3] = {}, R[3] = {};
+};
+
+bool ReadLevelObject(const GameStateDump& dump, DumpedLevelObject* out)
+{
+    const std::vector<std::string> f = dump.Fields("EditorLevelObject:");
+    if (f.size() < 8) {
+        return false;
+    }
+    out->Name = f[1];
+    for (int k = 0; k < 3; k++) {
+        out->P[k] = std::stof(f[2 + (size_t)k]);
+        out->R[k] = std::stof(f[5 + (size_t)k]);
+    }
+    return true;
+}
+
+const char* const SMALL_LEVEL = "txt:\t\nKeyName:\tSmallLevel\nGlobal:\t0\n"
+                                "Trigger:\n{\n\tKeyName:\tTRG_Gate\n\tPosition:\t0\t0\t0\n\tRadius:\t6\n"
+                                "\tExitRadius:\t7\n}\n";
+
+// A small level opened through the toolbar: the trigger at the origin, where the camera looks,
+// picked with a click on it, dragged with Ctrl and the right button with snap 1 (it lands on
+// whole steps from where it stood), turned with Ctrl and the middle button in 45-degree steps,
+// and the level saved; the engine's level reader gives the new place and turn back.
+TEST(ShadewrightLevelEditingPlayThrough, PicksDragsOnTheGridTurnsBy45DegreesAndSaves)
+{
+    ASSERT_TRUE(WriteFileBytes(L"ShadewrightConfiguration.cfg", SETTINGS));
+    DeleteFileW(L"DropFiles.request");
+    MakeFolders(L"EditorSaves");
+    ASSERT_TRUE(WriteFileBytes(L"EditorSaves\\Small.lev", SMALL_LEVEL));
+    DeleteFileW(L"EditorSaves\\Edited.lev");
+    PlayThrough play(L"Shadewright.exe", L"Shadewright");
+    ASSERT_TRUE(play.Start()) << play.LastFailure();
+    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitFrames(5, StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(32); }, PanelMs, &dump));
+    ASSERT_TRUE(AnswerNextDialog("EditorSaves\\Small.lev"));
+    ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL_LOAD")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(10, StepMs, &dump));
+    // Snap 1 on the object manipulation panel.
+    ASSERT_TRUE(play.ClickControl(3, "BTN_OBJECT_MANIPULATION")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(65); }, PanelMs, &dump));
+    ASSERT_TRUE(play.ClickControl(65, "RBT_SNAP_1")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(3));
+
+    // The pick: a click on the trigger's sphere, below the panels.
+    ASSERT_TRUE(play.MovePointerTo(512.0f, 440.0f)) << play.LastFailure();
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousedown 1", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(3));
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mouseup 1", Ceiling::CommandMs));
+    DumpedLevelObject picked;
+    ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return ReadLevelObject(d, &picked); }, PanelMs, &dump))
+        << "nothing picked";
+    EXPECT_EQ(picked.Name, "TRG_Gate");
+
+    // The drag: Ctrl with the right button, 120 pixels right and 40 down.
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keydown Control_L", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(2));
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousedown 3", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(3));
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousemove_relative -- 120 40", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(3));
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mouseup 3", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump));
+    DumpedLevelObject dragged;
+    ASSERT_TRUE(ReadLevelObject(dump, &dragged));
+    float moved = 0.0f;
+    for (int k = 0; k < 3; k++) {
+        EXPECT_NEAR(dragged.P[k], std::round(dragged.P[k]), 1e-3f) << "on the grid of 1 from the origin, axis " << k;
+        moved += std::fabs(dragged.P[k]);
+    }
+    EXPECT_GE(moved, 1.0f) << "the trigger moved";
+
+    // The turn: Ctrl with the middle button, 200 pixels right: -1 radian about y, floored to
+    // two 45-degree steps.
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousedown 2", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(3));
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousemove_relative -- 200 0", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(3));
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mouseup 2", Ceiling::CommandMs));
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keyup Control_L", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump));
+    DumpedLevelObject turned;
+    ASSERT_TRUE(ReadLevelObject(dump, &turned));
+    const float step = 0.7853982f;
+    EXPECT_NEAR(turned.R[1] / step, std::round(turned.R[1] / step), 1e-3f) << "whole 45-degree steps";
+    EXPECT_LT(turned.R[1], -step + 1e-3f) << "turned at least one step";
+    for (int k = 0; k < 3; k++) {
+        EXPECT_NEAR(turned.P[k], dragged.P[k], 1e-4f) << "the turn keeps the place";
+    }
+
+    // Save, then read the file back with the engine's level reader.
+    ASSERT_TRUE(AnswerNextDialog("EditorSaves\\Edited.lev"));
+    ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL_SAVE")) << play.LastFailure();
+    std::string saved;
+    for (int i = 0; i < 100 && saved.empty(); i++) {
+        Sleep(100);
+        saved = ReadFileBytes(L"EditorSaves\\Edited.lev");
+    }
+    ASSERT_FALSE(saved.empty()) << "the level was not saved";
+    PostMessageW(play.Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
+    for (const std::string& line : UnexplainedErrorLines(play.Log(), {})) {
+        ADD_FAILURE() << "unexplained: " << line;
+    }
+    CMorvane_Level level;
+    ASSERT_EQ(ReadLevelFile(&level, L"EditorSaves\\Edited.lev"), 0);
+    ASSERT_EQ(level.GetTriggerCount(), 1u);
+    const CMVTrigger* trigger = level.GetTriggerAt(0);
+    for (int k = 0; k < 3; k++) {
+        EXPECT_NEAR((&trigger->Position.x)[k], dragged.P[k], 1e-3f) << "saved place, axis " << k;
+    }
+    EXPECT_NEAR(trigger->Rotation.y, turned.R[1], 1e-3f) << "saved turn";
+}
+
+// A model dropped into a new assembly and its material panel open: the colour swatch opens
+// the colour picker, a click near the square's top-right corner (the hue, red) gives its
+// colour in the number boxes and OK closes it; a slide button opens the parameter slider, and
+// dragging its thumb writes the value into the row's box with two decimals.
+TEST(ShadewrightPickerSliderPlayThrough, ThePickerSetsTheMaterialColourAndTheSliderItsValue)
+{
+    ASSERT_TRUE(WriteFileBytes(L"ShadewrightConfiguration.cfg", SETTINGS));
+    DeleteFileW(L"DropFiles.request");
+    DeleteFileW(L"FileDialog.answer");
+    PlayThrough play(L"Shadewright.exe", L"Shadewright");
+    ASSERT_TRUE(play.Start()) << play.LastFailure();
+    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(3, "BTN_ASSEMBLY_NEW")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.HasCurrentAssembly == 1; }, PanelMs, &dump));
+    wchar_t here[MAX_PATH];
+    GetCurrentDirectoryW(MAX_PATH, here);
+    ASSERT_TRUE(WriteFileBytes(L"DropFiles.request.new", "500 400\n" + Narrow(here) + "\\MorvaData\\Models\\Box\\Box.mdl\n"));
+    ASSERT_TRUE(MoveFileExW(L"DropFiles.request.new", L"DropFiles.request", MOVEFILE_REPLACE_EXISTING));
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.SelectedMesh >= 0; }, PanelMs, &dump));
+    ASSERT_TRUE(play.WaitFrames(5));
+    ASSERT_TRUE(play.ClickControl(3, "BTN_MATERIAL")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(5); }, PanelMs, &dump));
+
+    // The picker: opened on the swatch, a pick at (250, 5) of the square, OK.
+    ASSERT_TRUE(play.ClickControl(5, "BTN_COLOR_FLOAT3")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(59); }, PanelMs, &dump));
+    const DumpedControl* square = dump.FindControl(59, "COLOR_SPRITE");
+    ASSERT_NE(square, nullptr);
+    ASSERT_TRUE(play.MovePointerTo(square->X + 250.0f, square->Y + 5.0f)) << play.LastFailure();
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousedown 1", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(3));
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mouseup 1", Ceiling::CommandMs));
+    // (255 - 5)(255 x 5 + 250 x h) / 65025: red 250, green and blue 4.9.
+    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) {
+        const DumpedControl* red = d.FindControl(59, "EDB_REDCOLOR");
+        const DumpedControl* green = d.FindControl(59, "EDB_GREENCOLOR");
+        return red && green && red->Text == "250" && green->Text == "4";
+    }, PanelMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(59, "BTN_OK")) << play.LastFailure();
+    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(59); }, PanelMs, &dump));
+
+    // The slider on the first numeric row shown on the screen: opened by its slide button
+    // (BTN_<row>SLIDE or BTN_<row>_SLIDE beside EDB_<row>), its thumb dragged.
+    std::string buttonName, boxName;
+    for (const DumpedControl& c : dump.Controls) {
+        const size_t at = c.Name.rfind("SLIDE");
+        if (c.Panel != 5 || c.Kind != "Button" || at == std::string::npos || at + 5 != c.Name.size() || c.Y < 40.0f ||
+            c.Y > 700.0f) {
+            continue;
+        }
+        std::string row = c.Name.substr(4, at - 4);
+        if (!row.empty() && row.back() == '_') {
+            row.pop_back();
+        }
+        if (dump.FindControl(5, "EDB_" + row)) {
+            buttonName = c.Name;
+            boxName = "EDB_" + row;
+            break;
+        }
+    }
+    ASSERT_FALSE(buttonName.empty()) << "no slide button with its box on the screen";
+    const DumpedControl* box = dump.FindControl(5, boxName);
+    const std::string before = box->Text;
+    ASSERT_TRUE(play.ClickControl(5, buttonName)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(66); }, PanelMs, &dump));
+    const DumpedControl* slider = dump.FindControl(66, "SLD_PARAMSLIDER");
+    ASSERT_NE(slider, nullptr);
+    // The thumb (10 wide) stands at the value's place along the track: "value/minimum/maximum".
+    int value = 0, minimum = 0, maximum = 0;
+    ASSERT_EQ(sscanf(slider->State.c_str(), "%d/%d/%d", &value, &minimum, &maximum), 3) << slider->State;
+    ASSERT_GT(maximum, minimum);
+    const float thumb = slider->X + 5.0f + (float)(value - minimum) / (float)(maximum - minimum) * (slider->Width - 10.0f);
+    const float room = slider->X + slider->Width - 5.0f - thumb;
+    ASSERT_TRUE(play.MovePointerTo(thumb, slider->CentreY())) << play.LastFailure();
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousedown 1", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(3));
+    const int push = room > 40.0f ? 40 : -40;   // along the track, clear of its end
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousemove_relative -- " + std::to_string(push) + " 0",
+                                            Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump));
+    const DumpedControl* moved = dump.FindControl(66, "SLD_PARAMSLIDER");
+    ASSERT_NE(moved, nullptr);
+    int dragged = 0;
+    ASSERT_EQ(sscanf(moved->State.c_str(), "%d/", &dragged), 1);
+    EXPECT_NE(dragged, value) << "the thumb followed the mouse";
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mouseup 1", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump));
+    box = dump.FindControl(5, boxName);
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(box->Text, before) << "the slider wrote " << boxName;
+    EXPECT_TRUE(dump.IsPanelVisible(66)) << "a drag on the slider keeps it open";
+    // A right click anywhere closes it.
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousedown 3", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(2));
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mouseup 3", Ceiling::CommandMs));
+    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(66); }, PanelMs, &dump));
+
+    PostMessageW(play.Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
+    // Not this test's: the material panel's layout names tessellation and projection rows
+    // that its panel file does not hold yet (neither is in the picker's or the slider's panel).
+    const std::vector<std::string> elsewhere = { "Error!!! GetCheckBox <CHB_TESSELLATIONTEXTURE_",
+                                                 "Error!!! GetCheckBox <CHB_PROJECTION_",
+                                                 "Error!!! GetEditBox <EDB_CAPTION_TESSELLATIONTEXTURE_",
+                                                 "Error!!! GetEditBox <EDB_CAPTION_PROJECTION_" };
+    for (const std::string& line : UnexplainedErrorLines(play.Log(), elsewhere)) {
+        ADD_FAILURE() << "unexplained: " << line;
+    }
 }
 
 }   // namespace

@@ -334,3 +334,26 @@ void CMorvane_Level::DeleteSoundEmitterAt(uint32_t index)
 {
     DeleteInOrder(SoundEmitters, index, Owner);
 }
+
+template <typename T>
+static bool DeleteFromList(CContainer<T>& list, QEActor* object, CMorvane_World* world)
+{
+    for (uint32_t i = 0; i < list.ElementNum(); i++) {
+        if (static_cast<QEActor*>(list[i]) == object) {
+            DeleteInOrder(list, i, world);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CMorvane_Level::DeleteObject(QEActor* object)
+{
+    if (!object) {
+        return false;
+    }
+    return DeleteFromList(Scenery, object, Owner) || DeleteFromList(Characters, object, Owner) ||
+           DeleteFromList(Triggers, object, Owner) || DeleteFromList(SoundEmitters, object, Owner) ||
+           DeleteFromList(Paths, object, Owner) || DeleteFromList(ReflectionProbes, object, Owner) ||
+           DeleteFromList(PointGroups, object, Owner) || DeleteFromList(Influences, object, Owner);
+}

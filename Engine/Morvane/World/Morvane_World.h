@@ -181,6 +181,9 @@ public:
     // The in-game editor deletes an object of the level by its index; the list keeps its order.
     void DeleteSceneryAt(uint32_t index);
     void DeleteSoundEmitterAt(uint32_t index);
+    // Deletes an object of one of the level's lists by its pointer (taken out of the world's
+    // lists and its removal queue first); false when no list of the level holds it.
+    bool DeleteObject(QEActor* object);
 
     const wChar* GetKeyName() const { return KeyName; }
     uint8_t  GetGlobal() const { return Global; }

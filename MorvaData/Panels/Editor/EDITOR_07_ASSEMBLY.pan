@@ -240,3 +240,117 @@ ListBox:	{
 		}
 	}
 }
+EditBox:	{
+	KeyName:	EDB_POSITION
+	Type:	1
+	Position:	8	400
+	Size:	90	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	86	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	82
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_POSITION2
+	Type:	1
+	Position:	102	400
+	Size:	90	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	86	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	82
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_ROTATION
+	Type:	1
+	Position:	196	400
+	Size:	90	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	86	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	82
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}

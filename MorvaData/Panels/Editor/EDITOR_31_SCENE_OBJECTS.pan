@@ -78,3 +78,297 @@ Button:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+Button:	{
+	KeyName:	BTN_ASSETS
+	Type:	1
+	Position:	3	23
+	Size:	76	16
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	76	0	16
+		Scale:	1	1
+		Color:	0.42	0.3	0.15
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	76	0	16
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	76	0	16
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Text:	{
+		Text:	Assets
+		Trans:	0	4
+		Width:	76
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+Button:	{
+	KeyName:	BTN_ASTEROIDS
+	Type:	1
+	Position:	3	41
+	Size:	76	16
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	76	0	16
+		Scale:	1	1
+		Color:	0.42	0.3	0.15
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	76	0	16
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	76	0	16
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Text:	{
+		Text:	Fields
+		Trans:	0	4
+		Width:	76
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+Button:	{
+	KeyName:	BTN_AMBIENTS
+	Type:	1
+	Position:	3	59
+	Size:	76	16
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	76	0	16
+		Scale:	1	1
+		Color:	0.42	0.3	0.15
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	76	0	16
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	76	0	16
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Text:	{
+		Text:	Ambients
+		Trans:	0	4
+		Width:	76
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+EditBox:	{
+	KeyName:	EDB_OBJECTLIST_FILTER
+	Type:	1
+	Position:	3	77
+	Size:	78	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	74	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	70
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+ComboBox:	{
+	KeyName:	COM_OBJECTLIST_FILTER
+	Position:	82	77
+	Size:	170	176
+	Button:	{
+		Position:	154	0
+		Size:	16	16
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	16	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	16	0	16
+			Scale:	1	1
+			Color:	0.55	0.40	0.18
+		}
+	}
+	EditBox:	{
+		Type:	1
+		Position:	0	0
+		Size:	154	16
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	150	0	16
+			Scale:	1	1
+			Color:	0.16	0.14	0.12
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Text:	{
+			Trans:	3	0
+			Width:	148
+			Font:	0
+			Color:	1	0.95	0.85	1
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	14
+			Trans:	3	1
+			Scale:	1	1
+			Color:	0.95	0.82	0.55
+		}
+	}
+	ListBox:	{
+		Position:	0	16
+		ListCellNo:	10
+		ListCellOffset:	16
+		ListCell:	{
+			Size:	154	16
+			StaticSprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	154	0	15
+				Scale:	1	1
+				Color:	0.12	0.1	0.08
+			}
+			Text:	{
+				Text:	-
+				Trans:	3	0
+				Width:	148
+				Font:	0
+				Color:	1	0.95	0.85	1
+			}
+		}
+		ListCell:	{
+			Sort:	ROLLOVER
+			Size:	154	16
+			StaticSprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	154	0	15
+				Scale:	1	1
+				Color:	0.3	0.24	0.16
+			}
+		}
+	}
+}
+ListBox:	{
+	KeyName:	LSB_OBJECTLIST
+	Position:	3	42
+	Size:	256	240
+	ListCellNo:	12
+	ListCellOffset:	20
+	ListCell:	{
+		Size:	256	20
+		StaticSprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	256	0	19
+			Scale:	1	1
+			Color:	0.16	0.14	0.12
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	32	0	32
+			Scale:	0.6	0.6
+			Color:	1	1	1
+		}
+		Text:	{
+			Text:	-
+			Trans:	26	3
+			Width:	200
+			Font:	0
+			Color:	1	0.95	0.85	1
+		}
+	}
+	ListCell:	{
+		Sort:	ROLLOVER
+		Size:	256	20
+		StaticSprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	256	0	19
+			Scale:	1	1
+			Color:	0.24	0.20	0.15
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	32	0	32
+			Scale:	0.6	0.6
+			Color:	1	1	1
+		}
+		Text:	{
+			Text:	-
+			Trans:	26	3
+			Width:	200
+			Font:	0
+			Color:	1	0.95	0.85	1
+		}
+	}
+	ListCell:	{
+		Sort:	SELECT
+		Size:	256	20
+		StaticSprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	256	0	19
+			Scale:	1	1
+			Color:	0.45	0.33	0.16
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	32	0	32
+			Scale:	0.6	0.6
+			Color:	1	1	1
+		}
+		Text:	{
+			Text:	-
+			Trans:	26	3
+			Width:	200
+			Font:	0
+			Color:	1	0.95	0.85	1
+		}
+	}
+}

@@ -78,3 +78,261 @@ Button:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+EditBox:	{
+	KeyName:	EDB_CAPTION_KEYNAME
+	Type:	1
+	Position:	3	24
+	Size:	130	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	126	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	122
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_KEYNAME
+	Type:	1
+	Position:	3	24
+	Size:	130	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	126	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	122
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_CAPTION_POSITION
+	Type:	1
+	Position:	3	24
+	Size:	130	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	126	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	122
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_POSITION
+	Type:	1
+	Position:	3	24
+	Size:	130	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	126	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	122
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_CAPTION_ROTATION
+	Type:	1
+	Position:	3	24
+	Size:	130	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	126	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	122
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_ROTATION
+	Type:	1
+	Position:	3	24
+	Size:	130	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	126	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	122
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+RadioButton:	{
+	KeyName:	CHB_IMPORTANIMSYS
+	Type:	1
+	GroopIndex:	1
+	Position:	3	78
+	Size:	48	20
+	Button:	{
+		Position:	0	0
+		Size:	48	20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	Anim
+		Trans:	0	3
+		Width:	48
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}

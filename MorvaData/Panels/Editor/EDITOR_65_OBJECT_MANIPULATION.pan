@@ -78,3 +78,448 @@ Button:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+Label:	{
+	KeyName:	LAB_CAPTION1
+	Position:	17	32
+	Size:	220	16
+	Text:	{
+		Text:	-
+		Width:	220
+		Font:	0
+		Color:	1	0.95	0.85	1
+	}
+}
+Label:	{
+	KeyName:	LAB_CAPTION2
+	Position:	17	32
+	Size:	220	16
+	Text:	{
+		Text:	-
+		Width:	220
+		Font:	0
+		Color:	1	0.95	0.85	1
+	}
+}
+Label:	{
+	KeyName:	LAB_CAPTION3
+	Position:	17	32
+	Size:	220	16
+	Text:	{
+		Text:	-
+		Width:	220
+		Font:	0
+		Color:	1	0.95	0.85	1
+	}
+}
+CheckBox:	{
+	KeyName:	CHB_LOCKAXIS_X
+	Position:	17	50
+	Size:	24	24
+	Button:	{
+		Position:	0	0
+		Size:	24	24
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	24	0	24
+			Scale:	1	1
+			Color:	0.42	0.3	0.15
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	24	0	24
+			Scale:	1	1
+			Color:	0.66	0.48	0.22
+		}
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Trans:	4	4
+		Scale:	1	1
+		Color:	1	0.95	0.85
+	}
+}
+CheckBox:	{
+	KeyName:	CHB_LOCKAXIS_Y
+	Position:	17	50
+	Size:	24	24
+	Button:	{
+		Position:	0	0
+		Size:	24	24
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	24	0	24
+			Scale:	1	1
+			Color:	0.42	0.3	0.15
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	24	0	24
+			Scale:	1	1
+			Color:	0.66	0.48	0.22
+		}
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Trans:	4	4
+		Scale:	1	1
+		Color:	1	0.95	0.85
+	}
+}
+CheckBox:	{
+	KeyName:	CHB_LOCKAXIS_Z
+	Position:	17	50
+	Size:	24	24
+	Button:	{
+		Position:	0	0
+		Size:	24	24
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	24	0	24
+			Scale:	1	1
+			Color:	0.42	0.3	0.15
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	24	0	24
+			Scale:	1	1
+			Color:	0.66	0.48	0.22
+		}
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Trans:	4	4
+		Scale:	1	1
+		Color:	1	0.95	0.85
+	}
+}
+CheckBox:	{
+	KeyName:	CHB_ROT_Y_45
+	Position:	17	50
+	Size:	24	24
+	Button:	{
+		Position:	0	0
+		Size:	24	24
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	24	0	24
+			Scale:	1	1
+			Color:	0.42	0.3	0.15
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	24	0	24
+			Scale:	1	1
+			Color:	0.66	0.48	0.22
+		}
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Trans:	4	4
+		Scale:	1	1
+		Color:	1	0.95	0.85
+	}
+}
+RadioButton:	{
+	KeyName:	RBT_ADD_TO_OBJ_Y
+	Type:	1
+	GroopIndex:	2
+	Position:	17	88
+	Size:	48	20
+	Button:	{
+		Position:	0	0
+		Size:	48	20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	Obj y
+		Trans:	0	3
+		Width:	48
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+RadioButton:	{
+	KeyName:	RBT_ADD_TO_POSITION
+	Type:	1
+	GroopIndex:	2
+	Position:	17	88
+	Size:	48	20
+	Button:	{
+		Position:	0	0
+		Size:	48	20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	Ray
+		Trans:	0	3
+		Width:	48
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+RadioButton:	{
+	KeyName:	RBT_ADD_TO_Y0
+	Type:	1
+	GroopIndex:	2
+	Position:	17	88
+	Size:	48	20
+	Button:	{
+		Position:	0	0
+		Size:	48	20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	y=0
+		Trans:	0	3
+		Width:	48
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+RadioButton:	{
+	KeyName:	RBT_CAM_FREE
+	Type:	1
+	GroopIndex:	3
+	Position:	17	88
+	Size:	48	20
+	Button:	{
+		Position:	0	0
+		Size:	48	20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	Free
+		Trans:	0	3
+		Width:	48
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+RadioButton:	{
+	KeyName:	RBT_CAM_OBJ
+	Type:	1
+	GroopIndex:	3
+	Position:	17	88
+	Size:	48	20
+	Button:	{
+		Position:	0	0
+		Size:	48	20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	Orbit
+		Trans:	0	3
+		Width:	48
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+RadioButton:	{
+	KeyName:	RBT_CAM_TOP
+	Type:	1
+	GroopIndex:	3
+	Position:	17	88
+	Size:	48	20
+	Button:	{
+		Position:	0	0
+		Size:	48	20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	Top
+		Trans:	0	3
+		Width:	48
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+RadioButton:	{
+	KeyName:	RBT_SNAP_01
+	Type:	1
+	GroopIndex:	1
+	Position:	17	88
+	Size:	48	20
+	Button:	{
+		Position:	0	0
+		Size:	48	20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	0.1
+		Trans:	0	3
+		Width:	48
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+RadioButton:	{
+	KeyName:	RBT_SNAP_1
+	Type:	1
+	GroopIndex:	1
+	Position:	17	88
+	Size:	48	20
+	Button:	{
+		Position:	0	0
+		Size:	48	20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	1
+		Trans:	0	3
+		Width:	48
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+RadioButton:	{
+	KeyName:	RBT_SNAP_10
+	Type:	1
+	GroopIndex:	1
+	Position:	17	88
+	Size:	48	20
+	Button:	{
+		Position:	0	0
+		Size:	48	20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	10
+		Trans:	0	3
+		Width:	48
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+RadioButton:	{
+	KeyName:	RBT_SNAP_OFF
+	Type:	1
+	GroopIndex:	1
+	Position:	17	88
+	Size:	48	20
+	Button:	{
+		Position:	0	0
+		Size:	48	20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	Off
+		Trans:	0	3
+		Width:	48
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
