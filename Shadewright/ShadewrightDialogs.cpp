@@ -26,3 +26,10 @@ int32_t ChooseEditorFile(const wChar* title, const wChar* filter, wChar* relativ
     const wChar* base = QEngine ? QEngine->WorkingDirectory : L"";
     return ChooseFile(title, filter, base, relativePath, base, relativeSize);
 }
+
+int32_t ChooseEditorSaveFile(const wChar* title, const wChar* filter, const wChar* defaultExtension, wChar* relativePath,
+                             int relativeSize)
+{
+    const wChar* base = QEngine ? QEngine->WorkingDirectory : L"";
+    return ChooseSaveFile(title, filter, defaultExtension, base, relativePath, base, relativeSize);
+}

@@ -14,3 +14,6 @@ void    SetEditorMessageBoxAnswer(EditorMessageBoxAnswer answer);   // null: the
 int     EditorMessageBox(const wChar* text, const wChar* caption, unsigned type);
 // An open-file choice below the working folder; 1 chosen (path in relativePath), 0 cancelled.
 int32_t ChooseEditorFile(const wChar* title, const wChar* filter, wChar* relativePath, int relativeSize);
+// A save-file choice below the working folder (overwrite prompt, default extension).
+int32_t ChooseEditorSaveFile(const wChar* title, const wChar* filter, const wChar* defaultExtension, wChar* relativePath,
+                             int relativeSize);

@@ -44,12 +44,18 @@ template <typename V = qeFloat2> V GetClientOriginOnScreen()
 }
 
 // The open-file dialog. Returns 1 when a file was chosen, with its path below the base
-// folder in relativePath (at most relativeSize characters), 0 when cancelled.
+// folder in relativePath (at most relativeSize characters), 0 when cancelled. A path
+// outside the base folder is given whole; one that does not fit relativePath is refused
+// (0, with an "Error!" line) rather than cut.
 int32_t  ChooseFile(const wChar* title, const wChar* filter, const wChar* initialFolder,
                     wChar* relativePath, const wChar* baseFolder, int relativeSize = MAX_PATH);
+// The save-file dialog with the overwrite prompt and the default extension; the same answers.
+int32_t  ChooseSaveFile(const wChar* title, const wChar* filter, const wChar* defaultExtension, const wChar* initialFolder,
+                        wChar* relativePath, const wChar* baseFolder, int relativeSize = MAX_PATH);
 
 // Answers the open-file dialog in place of the system (tests, runs without a user): it
 // gets the prepared dialog record, writes the chosen full path into its file buffer and
-// returns nonzero, or returns 0 for a cancel. Null restores the system dialog.
+// returns nonzero, or returns 0 for a cancel (a save dialog is told by OFN_NOREADONLYRETURN
+// in its flags). Null restores the system dialog.
 typedef BOOL (*FileDialogAnswer)(OPENFILENAMEW* dialog);
 void     SetFileDialogAnswer(FileDialogAnswer answer);

@@ -79,15 +79,7 @@ void FillShockwavePanel() { PENDING("FillShockwavePanel"); }
 void ClearExplosionPreview() { PENDING("ClearExplosionPreview"); }
 void ShowObjectManipulationPanel() { PENDING("ShowObjectManipulationPanel"); }
 // Shows the panel; its controls are filled by the project packer's own module.
-void ShowProjectPackerPanel()
-{
-    PENDING("ShowProjectPackerPanel");
-    if (EditorPanel(EP_PROJECT_PACKER)) {
-        ShowPanel(EP_PROJECT_PACKER);
-    }
-}
 void ShowFontGeneratorPanel() { PENDING("ShowFontGeneratorPanel"); }
-void ShowLocKitPropsPanel() { PENDING("ShowLocKitPropsPanel"); }
 void ReloadEditorPreviewShader() { PENDING("ReloadEditorPreviewShader"); }
 int SelectedSkinOfAnimationPanel()
 {
@@ -173,7 +165,6 @@ void UpdateShadowCascadePanel() { PENDING("UpdateShadowCascadePanel"); }
 void UpdateAssemblyScalePanel() { PENDING("UpdateAssemblyScalePanel"); }
 void UpdateViewOptionsPanel() { PENDING("UpdateViewOptionsPanel"); }
 void UpdateFontGeneratorPanel() { PENDING("UpdateFontGeneratorPanel"); }
-void UpdateLocKitPanel() { PENDING("UpdateLocKitPanel"); }
 void UpdateGamePropertiesPanel() { PENDING("UpdateGamePropertiesPanel"); }
 void UpdateAnimationEditorPanel() { PENDING("UpdateAnimationEditorPanel"); }
 void UpdateShipPathsPanel() { PENDING("UpdateShipPathsPanel"); }

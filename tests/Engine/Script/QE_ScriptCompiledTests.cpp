@@ -326,3 +326,81 @@ TEST_F(ScriptCompiled, FolderTreesAreConvertedUnderTheOutputRootOrInPlace)
     EXPECT_EQ(Convert_all_sal_files(L"NoSuchFolder", L"ConvertOut"), -1);
     EXPECT_GE(FindLine(ReadLogLines(), "Error! Convert_all_sal_files folder <NoSuchFolder> cannot be listed"), 0);
 }
+
+// Where a compiled script goes under an output root: after "\GameRoot\"; without the
+// marker, a relative path inside the tree as it stands, or a full path below the working
+// folder by its part below it; a path elsewhere (another drive, "..") has no place under
+// the root and is refused rather than glued onto it.
+TEST_F(ScriptCompiled, TheDestinationUnderARootIsAlwaysInsideTheRoot)
+{
+    wchar_t working[MAX_PATH];
+    GetCurrentDirectoryW(MAX_PATH, working);
+    const std::wstring below = std::wstring(working) + L"\\Data\\Scripts\\c.sal";
+    struct Row {
+        std::wstring Source;
+        const wchar_t* Root;
+        bool           Placed;
+        std::wstring   Destination;
+    };
+    const Row rows[] = {
+        { L"X:\\Work\\GameRoot\\Data\\Scripts\\a.sal", L"TempData\\", true, L"TempData\\Data\\Scripts\\a.sal" },
+        { L"Data\\Scripts\\b.sal", L"TempData", true, L"TempData\\Data\\Scripts\\b.sal" },
+        { below, L"TempData/", true, L"TempData/Data\\Scripts\\c.sal" },
+        { L"X:\\Elsewhere\\Scripts\\d.sal", L"TempData\\", false, L"" },
+        { L"..\\Outside\\e.sal", L"TempData\\", false, L"" },
+        { L"Data\\Scripts\\f.sal", nullptr, true, L"Data\\Scripts\\f.sal" },
+    };
+    for (const Row& row : rows) {
+        std::wstring destination;
+        EXPECT_EQ(CompiledScriptDestination(row.Source, row.Root, destination), row.Placed) << Narrow(row.Source);
+        if (row.Placed) {
+            EXPECT_EQ(Narrow(destination), Narrow(row.Destination)) << Narrow(row.Source);
+        }
+    }
+    EXPECT_GE(FindLine(ReadLogLines(), "Error! Convert_all_sal_files <X:\\Elsewhere\\Scripts\\d.sal> has no \\GameRoot\\"), 0);
+}
+
+// Compiled in its own place, a text script keeps its text beside it as "<name>.source",
+// which runs as the compiled file does; a script compiled already is compiled again with
+// no copy of its bytes. A tree without scripts writes nothing and answers 0.
+TEST_F(ScriptCompiled, InPlaceTheTextIsKeptBesideTheCompiledScript)
+{
+    const std::string text = "int n = 0 ;\nint i = 0 ;\nfor i = 0 < 3 step 1\n    math n ++ ;\nendfor\nglobalVar int $Kept = n ;\n";
+    MakeFolders(L"KeepText\\Scripts");
+    ASSERT_TRUE(WriteFileBytes(L"KeepText\\Scripts\\K.sal", text));
+    EXPECT_EQ(Convert_all_sal_files(L"KeepText", nullptr), 0);
+    EXPECT_EQ(ReadFileBytes(L"KeepText\\Scripts\\K.sal").substr(0, 6), "bin011");
+    EXPECT_EQ(ReadFileBytes(L"KeepText\\Scripts\\K.sal.source"), text);
+    const std::string compiled = ReadFileBytes(L"KeepText\\Scripts\\K.sal");
+    EXPECT_EQ(Convert_all_sal_files(L"KeepText", nullptr), 0);
+    EXPECT_EQ(ReadFileBytes(L"KeepText\\Scripts\\K.sal.source"), text) << "the kept text is not replaced by compiled bytes";
+    EXPECT_EQ(ReadFileBytes(L"KeepText\\Scripts\\K.sal"), compiled);
+    for (const wchar_t* path : { L"KeepText\\Scripts\\K.sal", L"KeepText\\Scripts\\K.sal.source" }) {
+        auto script = std::make_unique<CScriptSystem>();
+        ASSERT_EQ(script->LoadScriptFromFile(path), 0);
+        ClearGlobalScriptVariables();
+        RunScriptSystem(script.get(), 0, false);
+        ScriptGlobalVars& g = GetScriptRegistry().GlobalVars;
+        ASSERT_GE(g.Int.FindUsed(L"$Kept"), 0) << Narrow(path);
+        EXPECT_EQ(g.Int.Entries[g.Int.FindUsed(L"$Kept")].Value, 3) << Narrow(path);
+    }
+
+    MakeFolders(L"NoScripts\\Deep");
+    ASSERT_TRUE(WriteFileBytes(L"NoScripts\\Deep\\readme.txt", "nothing"));
+    EXPECT_EQ(Convert_all_sal_files(L"NoScripts", L"NoScriptsOut"), 0);
+    EXPECT_EQ(GetFileAttributesW(L"NoScriptsOut"), INVALID_FILE_ATTRIBUTES);
+}
+
+// A script that holds run-time array elements is written without them: the file is the
+// compiled form of the rest, the "Error!" line names the path and the array, and the
+// answer says the file is not the whole script.
+TEST_F(ScriptCompiled, ArraysAreNamedAndTheWriteAnswersFalse)
+{
+    auto script = Parse("int a = 1 ;\n", L"WithArray.sal");
+    ASSERT_TRUE(script);
+    EXPECT_TRUE(SaveCompiledScriptToFile(script.get(), L"NoArray.bin"));
+    script->IntArrays.AddNew();
+    EXPECT_FALSE(SaveCompiledScriptToFile(script.get(), L"WithArray.bin"));
+    EXPECT_EQ(ReadFileBytes(L"WithArray.bin"), ReadFileBytes(L"NoArray.bin"));
+    EXPECT_GE(FindLine(ReadLogLines(), "Error! SaveCompiledScriptToFile <WithArray.bin> ArrayInt.ElementNum() > 0"), 0);
+}
