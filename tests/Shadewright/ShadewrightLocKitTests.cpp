@@ -264,7 +264,9 @@ TEST_F(LocKit, AChosenPathTooLongForItsBufferIsRefused)
     wchar_t fits[64];
     EXPECT_EQ(ChooseFile(L"Pick", L"*\0*.*\0", QEngine->WorkingDirectory, fits, QEngine->WorkingDirectory, 64), 1);
     EXPECT_STREQ(fits, L"a_rather_long_file_name.txt");
-    EXPECT_GE(FindLine(ReadLogLines(), "Error! The chosen path <"), 0);
+    EXPECT_GE(FindLine(ReadLogLines(), "Error! The chosen path <" + Narrow(QEngine->WorkingDirectory) +
+                                           "\\a_rather_long_file_name.txt> is longer than 7 characters"),
+              0);
 }
 
 // Every language folder's files as two-column tables; a folder whose misc file is missing
@@ -295,7 +297,9 @@ TEST_F(LocKit, AllFoldersAgainstEnglishPairByPosition)
     EXPECT_EQ(ReadFileBytes(L"Data\\Texts\\german\\dialogsTable.txt"), Utf16(L"D1\tenglish one\tgerman one\r\n"));
     EXPECT_EQ(ReadFileBytes(L"Data\\Texts\\turkish\\miscTable.txt"),
               Utf16(L"M1\tenglish 50^\tturkish 50^\r\nM2\tenglish two\tturkish two\r\nM3\t\tonly turkish\r\n"));
-    EXPECT_GE(FindLine(ReadLogLines(), "Warning! Localisation kit <Data\\Texts\\turkish\\misc.txt> has 3 entries, the English file 2"), 0);
+    EXPECT_GE(FindLine(ReadLogLines(), "Warning! Localisation kit <Data\\Texts\\turkish\\misc.txt> has 3 entries, the English "
+                                       "file 2: the rest have no English text"),
+              0);
 }
 
 // The panel's show: its line, the five hidden controls, the size; a click on BTN_PARSELOC

@@ -163,7 +163,7 @@ TEST_F(LocKitTextList, AnOverLongLineIsLoggedAndKept)
 {
     const std::wstring text(2814, L'x');
     EXPECT_EQ(Read(Latin1(L"text: LONG\n{\n\t" + text + L"\n}\n")), "LONG=" + Narrow(text) + ";");
-    EXPECT_GE(FindLine(ReadLogLines(), "LoadTextTable <LocKit.txt> \txxxx"), 0);
+    EXPECT_GE(FindLine(ReadLogLines(), "LoadTextTable <LocKit.txt> \t" + Narrow(text)), 0);
 }
 
 // The main list's whole-file form: the current language's misc.txt, its log lines.

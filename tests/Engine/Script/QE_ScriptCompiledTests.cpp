@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ScriptTestRun.h"
 
@@ -357,7 +358,9 @@ TEST_F(ScriptCompiled, TheDestinationUnderARootIsAlwaysInsideTheRoot)
             EXPECT_EQ(Narrow(destination), Narrow(row.Destination)) << Narrow(row.Source);
         }
     }
-    EXPECT_GE(FindLine(ReadLogLines(), "Error! Convert_all_sal_files <X:\\Elsewhere\\Scripts\\d.sal> has no \\GameRoot\\"), 0);
+    EXPECT_GE(FindLine(ReadLogLines(), "Error! Convert_all_sal_files <X:\\Elsewhere\\Scripts\\d.sal> has no \\GameRoot\\ and lies "
+                                       "outside the data tree: not written under <TempData\\>"),
+              0);
 }
 
 // Compiled in its own place, a text script keeps its text beside it as "<name>.source",
@@ -403,4 +406,70 @@ TEST_F(ScriptCompiled, ArraysAreNamedAndTheWriteAnswersFalse)
     EXPECT_FALSE(SaveCompiledScriptToFile(script.get(), L"WithArray.bin"));
     EXPECT_EQ(ReadFileBytes(L"WithArray.bin"), ReadFileBytes(L"NoArray.bin"));
     EXPECT_GE(FindLine(ReadLogLines(), "Error! SaveCompiledScriptToFile <WithArray.bin> ArrayInt.ElementNum() > 0"), 0);
+}
+
+namespace {
+
+// The log lines a run of the script gives, the run's own script path written as <script>.
+std::vector<std::string> RunLogOf(const std::wstring& path)
+{
+    DeleteFileW(L"TessaryLog.txt");
+    ClearGlobalScriptVariables();
+    auto script = std::make_unique<CScriptSystem>();
+    if (script->LoadScriptFromFile(path.c_str()) != 0) {
+        return { "not loaded" };
+    }
+    DeleteFileW(L"TessaryLog.txt");
+    RunScriptSystem(script.get(), 0, false);
+    std::vector<std::string> lines = ReadLogLines();
+    const std::string name = Narrow(path);
+    for (std::string& line : lines) {
+        for (size_t at = line.find(name); at != std::string::npos; at = line.find(name)) {
+            line.replace(at, name.size(), "<script>");
+        }
+    }
+    return lines;
+}
+
+}   // namespace
+
+// The sample scripts of the data tree compiled as a folder: each compiled file runs in the
+// interpreter to the same log lines as its text.
+TEST_F(ScriptCompiled, TheSampleScriptsRunCompiledAsTheirTextDoes)
+{
+    DeleteTree(L"Samples");
+    ASSERT_TRUE(CopyTree(L"Data\\Scripts", L"Samples\\GameRoot\\Data\\Scripts"));
+    ASSERT_EQ(Convert_all_sal_files(L"Samples\\GameRoot\\Data", L"SamplesOut"), 0);
+    std::vector<std::wstring> folders = { L"Data\\Scripts" };
+    int compared = 0;
+    while (!folders.empty()) {
+        const std::wstring folder = folders.back();
+        folders.pop_back();
+        WIN32_FIND_DATAW found;
+        HANDLE search = FindFirstFileW((L"Samples\\GameRoot\\" + folder + L"\\*").c_str(), &found);
+        ASSERT_NE(search, INVALID_HANDLE_VALUE);
+        do {
+            const std::wstring name = found.cFileName;
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                if (name != L"." && name != L"..") {
+                    folders.push_back(folder + L"\\" + name);
+                }
+                continue;
+            }
+            if (name.size() < 4 || name.substr(name.size() - 4) != L".sal") {
+                continue;
+            }
+            const std::wstring text = L"Samples\\GameRoot\\" + folder + L"\\" + name;
+            const std::wstring compiled = L"SamplesOut\\" + folder + L"\\" + name;
+            ASSERT_EQ(ReadFileBytes(compiled).substr(0, 6), "bin011") << Narrow(compiled);
+            const std::vector<std::string> fromText = RunLogOf(text);
+            const std::vector<std::string> fromCompiled = RunLogOf(compiled);
+            EXPECT_NE(fromText, std::vector<std::string>{ "not loaded" }) << Narrow(text);
+            EXPECT_EQ(fromCompiled, fromText) << Narrow(name);
+            compared++;
+        } while (FindNextFileW(search, &found));
+        FindClose(search);
+    }
+    EXPECT_GT(compared, 0) << "the data tree holds sample scripts";
+    StopAndReleaseAllScript();
 }
