@@ -302,6 +302,28 @@ TEST_F(LocKit, AllFoldersAgainstEnglishPairByPosition)
               0);
 }
 
+// The shipped language folders (a copy of them): every dialogs.txt and misc.txt, UTF-16LE
+// with its mark or 8-bit, becomes its table, read back with the texts as the files hold them.
+TEST_F(LocKit, TheShippedLanguageFoldersBecomeTables)
+{
+    ASSERT_TRUE(CopyTree(std::wstring(previous) + L"\\Data\\Texts", L"Data\\Texts"));
+    ExportAllTextTables();
+    for (const wchar_t* folder : LocKitFolders) {
+        const std::wstring base = folder;
+        for (const wchar_t* table : { L"\\dialogsTable.txt", L"\\miscTable.txt" }) {
+            const std::string bytes = ReadFileBytes(base + table);
+            EXPECT_GT(bytes.size(), 2u) << Narrow(base + table) << " holds entries after its mark";
+            EXPECT_EQ(bytes.substr(0, 2), "\xFF\xFE") << Narrow(base + table);
+        }
+    }
+    EXPECT_EQ(ReadFileBytes(L"Data\\Texts\\french\\dialogsTable.txt"),
+              Utf16(L"DLG_MARKET_WELCOME\tBienvenue au march\u00e9\r\nDLG_TRADER_CALLS\tLe marchand veut vous parler\r\n"
+                    L"DLG_FAREWELL\tMerci, adieu\r\n"));
+    EXPECT_EQ(ReadFileBytes(L"Data\\Texts\\russian\\miscTable.txt"),
+              Utf16(L"LOCKIT_SAMPLE_TITLE\t\u041e\u0431\u0440\u0430\u0437\u0435\u0446 \u043b\u043e\u043a\u0430\u043b\u0438\u0437\u0430\u0446\u0438\u0438\r\n"
+                    L"LOCKIT_SAMPLE_PROGRESS\t\u0413\u043e\u0442\u043e\u0432\u043e \u043d\u0430 50^\r\n"));
+}
+
 // The panel's show: its line, the five hidden controls, the size; a click on BTN_PARSELOC
 // in the frame's panel step runs the conversion and the flag is taken.
 TEST_F(LocKit, ThePanelShowsItsButtonsAndConvertsOnAClick)
