@@ -369,6 +369,9 @@ TEST_F(ScriptCompiled, TheDestinationUnderARootIsAlwaysInsideTheRoot)
 TEST_F(ScriptCompiled, InPlaceTheTextIsKeptBesideTheCompiledScript)
 {
     const std::string text = "int n = 0 ;\nint i = 0 ;\nfor i = 0 < 3 step 1\n    math n ++ ;\nendfor\nglobalVar int $Kept = n ;\n";
+    DeleteTree(L"KeepText");
+    DeleteTree(L"NoScripts");
+    DeleteTree(L"NoScriptsOut");
     MakeFolders(L"KeepText\\Scripts");
     ASSERT_TRUE(WriteFileBytes(L"KeepText\\Scripts\\K.sal", text));
     EXPECT_EQ(Convert_all_sal_files(L"KeepText", nullptr), 0);
@@ -399,6 +402,8 @@ TEST_F(ScriptCompiled, InPlaceTheTextIsKeptBesideTheCompiledScript)
 // answer says the file is not the whole script.
 TEST_F(ScriptCompiled, ArraysAreNamedAndTheWriteAnswersFalse)
 {
+    DeleteFileW(L"WithArray.bin");
+    DeleteFileW(L"NoArray.bin");
     auto script = Parse("int a = 1 ;\n", L"WithArray.sal");
     ASSERT_TRUE(script);
     EXPECT_TRUE(SaveCompiledScriptToFile(script.get(), L"NoArray.bin"));
@@ -438,6 +443,7 @@ std::vector<std::string> RunLogOf(const std::wstring& path)
 TEST_F(ScriptCompiled, TheSampleScriptsRunCompiledAsTheirTextDoes)
 {
     DeleteTree(L"Samples");
+    DeleteTree(L"SamplesOut");
     ASSERT_TRUE(CopyTree(L"Data\\Scripts", L"Samples\\GameRoot\\Data\\Scripts"));
     ASSERT_EQ(Convert_all_sal_files(L"Samples\\GameRoot\\Data", L"SamplesOut"), 0);
     std::vector<std::wstring> folders = { L"Data\\Scripts" };
