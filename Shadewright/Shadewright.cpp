@@ -863,6 +863,7 @@ int EditorWinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     InitEditorPanelsOnce();
     QEngine->UseModOverride = 1;
     StateDumpProgramLines = ComposeEditorDumpLines;
+    InstallFileDialogRequestAnswers();
     state.Started = 1;
     LogMessage(L"Shadewright started");
 

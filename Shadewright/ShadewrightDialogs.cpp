@@ -6,6 +6,11 @@
 #include <windows.h>
 #include <cstdio>
 
+#include <cstdio>
+#include <cwchar>
+#include <string>
+#include <vector>
+
 static EditorMessageBoxAnswer MessageBoxAnswer = nullptr;
 
 void SetEditorMessageBoxAnswer(EditorMessageBoxAnswer answer)
@@ -65,4 +70,87 @@ BOOL AnswerFileDialogFromFile(OPENFILENAMEW* dialog)
     }
     LogMessage(L"FileDialog <%s> answered <%s>", title, dialog->lpstrFile);
     return TRUE;
+}
+
+int32_t ChooseEditorSaveFile(const wChar* title, const wChar* filter, const wChar* defaultExtension, wChar* relativePath,
+                             int relativeSize)
+{
+    const wChar* base = QEngine ? QEngine->WorkingDirectory : L"";
+    return ChooseSaveFile(title, filter, defaultExtension, base, relativePath, base, relativeSize);
+}
+
+// ---------------------------------------------------------------------------------
+// Answers from a request file
+// ---------------------------------------------------------------------------------
+
+namespace {
+
+struct RequestedAnswer {
+    std::wstring Title;
+    std::wstring Path;
+    bool         Taken = false;
+};
+
+std::vector<RequestedAnswer> RequestedAnswers;
+
+BOOL AnswerFromRequest(OPENFILENAMEW* dialog)
+{
+    const std::wstring title = dialog->lpstrTitle ? dialog->lpstrTitle : L"";
+    for (RequestedAnswer& answer : RequestedAnswers) {
+        if (answer.Taken || answer.Title != title) {
+            continue;
+        }
+        answer.Taken = true;
+        LogMessage(L"File dialog <%s> answered <%s>", title.c_str(), answer.Path.c_str());
+        if (answer.Path.empty()) {
+            return FALSE;
+        }
+        std::wstring full = answer.Path;
+        if (full.find(L':') == std::wstring::npos && QEngine) {
+            full = std::wstring(QEngine->WorkingDirectory) + L"\\" + full;
+        }
+        if (full.size() >= dialog->nMaxFile) {
+            LogMessage(L"Error! File dialog <%s>: the answer <%s> does not fit the dialog", title.c_str(), full.c_str());
+            return FALSE;
+        }
+        wcscpy(dialog->lpstrFile, full.c_str());
+        return TRUE;
+    }
+    LogMessage(L"File dialog <%s> answered <> (no answer left)", title.c_str());
+    return FALSE;
+}
+
+}   // namespace
+
+bool InstallFileDialogRequestAnswers()
+{
+    const wChar* request = L"FileDialogAnswers.request";
+    if (GetFileAttributesW(request) == INVALID_FILE_ATTRIBUTES) {
+        return false;
+    }
+    FILE* file = _wfopen(request, L"rt, ccs=UTF-8");
+    if (!file) {
+        LogMessage(L"Error! <%s> cannot be read", request);
+        return false;
+    }
+    RequestedAnswers.clear();
+    wChar line[1024];
+    while (fgetws(line, 1024, file)) {
+        std::wstring text = line;
+        while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r')) {
+            text.pop_back();
+        }
+        const size_t tab = text.find(L'\t');
+        if (tab == std::wstring::npos) {
+            continue;
+        }
+        RequestedAnswer answer;
+        answer.Title = text.substr(0, tab);
+        answer.Path = text.substr(tab + 1);
+        RequestedAnswers.push_back(answer);
+    }
+    fclose(file);
+    SetFileDialogAnswer(AnswerFromRequest);
+    LogMessage(L"File dialogs answered from <%s>: %d answers", request, (int)RequestedAnswers.size());
+    return true;
 }

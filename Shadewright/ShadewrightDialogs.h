@@ -24,3 +24,13 @@ int32_t ChooseEditorFile(const wChar* title, const wChar* filter, wChar* relativ
 // dialog opens. Installed by the editor's entry.
 const wChar* const FILE_DIALOG_ANSWER_FILE = L"FileDialog.answer";
 BOOL AnswerFileDialogFromFile(OPENFILENAMEW* dialog);
+// A save-file choice below the working folder (overwrite prompt, default extension).
+int32_t ChooseEditorSaveFile(const wChar* title, const wChar* filter, const wChar* defaultExtension, wChar* relativePath,
+                             int relativeSize);
+// Runs without a user (a virtual screen, where a system dialog would block): a file
+// "FileDialogAnswers.request" beside the program at start-up answers every file dialog of
+// the run. One line per answer, "<dialog title><TAB><path>" in UTF-8, taken in order for
+// that title; a relative path is below the working folder; an empty path, or a dialog with
+// no line left, is a cancel. Each answer is logged ("File dialog <title> answered <path>").
+// False (and the system's dialogs) when there is no such file.
+bool InstallFileDialogRequestAnswers();

@@ -97,6 +97,13 @@ my @MORE_TEXTS = (
     ['EDITOR_DISPLAY_ON_START', 'Show on start', 'Beim Start zeigen'],
     ['EDITOR_TUTORIAL_LINK', 'Tutorial', 'Anleitung'],
     ['EDITOR_PACK', 'Pack', 'Packen'],
+    ['EDITOR_PACKER_CAPTION1', 'Texture size', 'Texturgröße'],
+    ['EDITOR_PACKER_CAPTION2', 'Platform', 'Plattform'],
+    ['EDITOR_PACKER_CAPTION3', 'Output path', 'Ausgabepfad'],
+    ['EDITOR_LOCKIT_PARSE', 'List to text file', 'Liste in Textdatei'],
+    ['EDITOR_LOCKIT_ALL_TO_TABLE', 'All texts to tables', 'Alle Texte in Tabellen'],
+    ['EDITOR_LOCKIT_ALL_TO_EXC', 'All texts against English', 'Alle Texte gegen Englisch'],
+    ['EDITOR_LOCKIT_SAVE_TXT', 'One text file to table', 'Eine Textdatei in Tabelle'],
     ['EDITOR_ALT_CAMERA', 'Free-fly camera keys', 'Freiflug-Kameratasten'],
 );
 
@@ -199,8 +206,9 @@ sub scrollbar {
 }
 
 sub radio {
-    my ($key, $x, $y, $caption) = @_;
-    return "RadioButton:\t{\n\tKeyName:\t$key\n\tType:\t1\n\tGroopIndex:\t1\n\tPosition:\t$x\t$y\n\tSize:\t48\t20\n"
+    my ($key, $x, $y, $caption, $group) = @_;
+    $group //= 1;
+    return "RadioButton:\t{\n\tKeyName:\t$key\n\tType:\t1\n\tGroopIndex:\t$group\n\tPosition:\t$x\t$y\n\tSize:\t48\t20\n"
          . "\tButton:\t{\n\t\tPosition:\t0\t0\n\t\tSize:\t48\t20\n\t}\n"
          . sprite(48, 20, "0.22\t0.2\t0.18") . sprite(48, 20, "0.66\t0.48\t0.22")
          . "\tText:\t{\n\t\tText:\t$caption\n\t\tTrans:\t0\t3\n\t\tWidth:\t48\n\t\tAlign:\ttaCenter\n"
@@ -369,6 +377,42 @@ sub tools_panel {
     return $s;
 }
 
+# The localisation kit: its four conversions, and the controls its show hides.
+sub lockit {
+    my $s = '';
+    my @buttons = (['BTN_PARSELOC', 'EDITOR_LOCKIT_PARSE'], ['BTN_ALL_TO_TABLE', 'EDITOR_LOCKIT_ALL_TO_TABLE'],
+                   ['BTN_ALL_TO_EXC', 'EDITOR_LOCKIT_ALL_TO_EXC'], ['BTN_SAVE_TXT', 'EDITOR_LOCKIT_SAVE_TXT']);
+    my $y = 30;
+    for my $b (@buttons) {
+        $s .= button($b->[0], 8, $y, 180, 24, "TextKN:\t$b->[1]");
+        $y += 28;
+    }
+    $s .= checkbox('CHB_ALL_TEXT_BASE', 8, 144);
+    $s .= PanelFiles::combo('COM_TEXT_BASE', 40, 148, 148, rows => 2);
+    $s .= button('BTN_SAVE_FOR_GAME', 8, 172, 86, 20, "Text:\t-");
+    $s .= button('BTN_COMPARE_TEXTBASE', 102, 172, 86, 20, "Text:\t-");
+    $s .= label('LAB_GAME_FONT', 8, 176, 180, 16, "Text:\t-");
+    return $s;
+}
+
+# The project packer's form; its show lays the controls out, so the file stacks them.
+sub project_packer {
+    my $s = '';
+    my $y = 30;
+    for my $i (1 .. 3) {
+        $s .= label("LAB_CAPTION$i", 8, $y, 200, 16, "TextKN:\tEDITOR_PACKER_CAPTION$i");
+        $y += 4;
+    }
+    my @sizes = ('Full', 'Half', 'Qrtr');
+    $s .= radio("RBT_TEXTURE_SIZE$_", 60 + 4 * $_, 30, $sizes[$_ - 1], 1) for 1 .. 3;
+    my @platforms = ('Win64', 'Win32', 'Mac', 'Linux');
+    $s .= radio("RBT_PLATFORM$_", 60 + 4 * $_, 60, $platforms[$_ - 1], 2) for 1 .. 4;
+    $s .= editbox('EDB_PATH', 8, 90, 210);
+    $s .= button('BTN_PATH', 8, 90, 24, 20, "Text:\t...");
+    $s .= button('BTN_PACK', 8, 40, 120, 28, "TextKN:\tEDITOR_PACK");
+    return $s;
+}
+
 my %EXTRA = (
     0  => sub { holder('SPR_PATH_MARKER', -32, -32, 32, 32, "1\t1\t1") },
     3  => \&toolbar,
@@ -383,7 +427,8 @@ my %EXTRA = (
     25 => \&tools_panel,
     44 => sub { checkbox('CHB_PILOT', 8, 34) },
     51 => sub { radio('RDB_GLOBAL_VAR', 8, 34, 'Global') },
-    57 => sub { button('BTN_PACK', 8, 40, 120, 28, "TextKN:\tEDITOR_PACK") },
+    22 => \&lockit,
+    57 => \&project_packer,
     59 => \&colour_picker,
     60 => sub { label('LAB_CAPTION', 8, 30, 238, 20, "Text:\t-") . label('LAB_TEXT', 8, 56, 238, 40, "Text:\t-")
                 . button('BTN_OK', 40, 104, 80, 26, "TextKN:\tEDITOR_OK")

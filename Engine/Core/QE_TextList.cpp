@@ -497,3 +497,255 @@ void ChangeLanguage()
     LogMessage(L"Changelanguage");
     InitTextTables();
 }
+
+// ---------------------------------------------------------------------------------
+// The localisation kit's whole-file list
+// ---------------------------------------------------------------------------------
+
+static const int LOCKIT_LONG_LINE = 2814;      // a line whose length + 1 is above this is logged
+
+/*
+================
+GetTextFileBom
+
+Read past the mod and DLC folders: the kit works on exactly the file it names.
+================
+*/
+TextFileBom GetTextFileBom(const wChar* path)
+{
+    FileLookupScope exactFile(false, true);
+    QE_FileIO file;
+    if (!path || !FileExists(path) || file.OpenFile(path, L"rb") != 0) {
+        return TEXT_FILE_MISSING;
+    }
+    uint8_t head[3] = {};
+    const int64_t size = file.BytesLeft();
+    const bool read = size > 0 && file.ReadBytes(head, size >= 3 ? 3 : (int)size);
+    file.CloseFile();
+    if (!read) {
+        return TEXT_BOM_NONE;
+    }
+    if (size >= 2 && head[0] == 0xFF && head[1] == 0xFE) {
+        return TEXT_BOM_UTF16LE;
+    }
+    if (size >= 2 && head[0] == 0xFE && head[1] == 0xFF) {
+        return TEXT_BOM_UTF16BE;
+    }
+    if (size >= 3 && head[0] == 0xEF && head[1] == 0xBB && head[2] == 0xBF) {
+        return TEXT_BOM_UTF8;
+    }
+    return TEXT_BOM_NONE;
+}
+
+int32_t GetTextFileEncoding(const wChar* path)
+{
+    const TextFileBom bom = GetTextFileBom(path);
+    return bom == TEXT_BOM_NONE || bom == TEXT_FILE_MISSING ? 0 : 1;
+}
+
+// UTF-8 into UTF-16 units; a byte that starts no valid sequence stands for U+FFFD.
+static void DecodeUtf8(const uint8_t* bytes, size_t size, std::wstring& text)
+{
+    size_t i = 0;
+    while (i < size) {
+        const uint8_t lead = bytes[i];
+        int follow = lead < 0x80 ? 0 : (lead & 0xE0) == 0xC0 ? 1 : (lead & 0xF0) == 0xE0 ? 2 : (lead & 0xF8) == 0xF0 ? 3 : -1;
+        uint32_t code = follow == 0 ? lead : follow == 1 ? (lead & 0x1F) : follow == 2 ? (lead & 0x0F) : (lead & 0x07);
+        bool valid = follow >= 0 && i + follow < size;
+        for (int k = 1; valid && k <= follow; k++) {
+            valid = (bytes[i + k] & 0xC0) == 0x80;
+            code = (code << 6) | (bytes[i + k] & 0x3F);
+        }
+        if (!valid || code > 0x10FFFF) {
+            text.push_back((wChar)0xFFFD);
+            i++;
+            continue;
+        }
+        if (code >= 0x10000) {
+            code -= 0x10000;
+            text.push_back((wChar)(0xD800 + (code >> 10)));
+            text.push_back((wChar)(0xDC00 + (code & 0x3FF)));
+        } else {
+            text.push_back((wChar)code);
+        }
+        i += (size_t)follow + 1;
+    }
+}
+
+/*
+================
+DecodeTextFile
+
+The whole file as UTF-16 text by its byte-order mark: UTF-16 in either byte order, UTF-8,
+or 8-bit text without one (each byte its own character, as the engine writes narrow text).
+An odd last byte of a UTF-16 file is no character and is left out.
+================
+*/
+static void DecodeTextFile(const std::vector<uint8_t>& bytes, std::wstring& text)
+{
+    const size_t size = bytes.size();
+    const uint8_t* b = bytes.data();
+    if (size >= 2 && ((b[0] == 0xFF && b[1] == 0xFE) || (b[0] == 0xFE && b[1] == 0xFF))) {
+        const bool bigEndian = b[0] == 0xFE;
+        for (size_t i = 2; i + 1 < size; i += 2) {
+            text.push_back(bigEndian ? (wChar)((b[i] << 8) | b[i + 1]) : (wChar)(b[i] | (b[i + 1] << 8)));
+        }
+    } else if (size >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) {
+        DecodeUtf8(b + 3, size - 3, text);
+    } else {
+        for (size_t i = 0; i < size; i++) {
+            text.push_back((wChar)b[i]);
+        }
+    }
+}
+
+bool ReadDecodedTextFile(const wChar* path, std::wstring& text)
+{
+    text.clear();
+    FileLookupScope exactFile(false, true);
+    std::vector<uint8_t> bytes;
+    if (!path || !FileExists(path) || !ReadWholeFile(path, bytes)) {
+        return false;
+    }
+    DecodeTextFile(bytes, text);
+    return true;
+}
+
+static wChar* CopyLine(const std::wstring& line)
+{
+    wChar* copy = new wChar[line.size() + 1];
+    for (size_t i = 0; i < line.size(); i++) {
+        copy[i] = line[i] ? line[i] : L' ';    // a zero unit inside a line would end the text early
+    }
+    copy[line.size()] = 0;
+    return copy;
+}
+
+// The key of a "text:" line: what follows the first blank or tab, leading blanks and tabs removed.
+static std::wstring LocKitKey(const std::wstring& line)
+{
+    const size_t separator = line.find_first_of(L" \t");
+    if (separator == std::wstring::npos) {
+        return L"";
+    }
+    const size_t start = line.find_first_not_of(L" \t", separator);
+    return start == std::wstring::npos ? L"" : line.substr(start);
+}
+
+// The key goes into the entry's field; a longer one is kept whole beside it.
+static void SetLocKitKey(TextEntry* entry, const std::wstring& key)
+{
+    const std::wstring field = key.substr(0, TEXT_KEY_CAPACITY - 1);
+    copywchar(field.c_str(), TEXT_KEY_CAPACITY, entry->KeyName);
+    if (key.size() > (size_t)TEXT_KEY_CAPACITY - 1) {
+        entry->LongKey = CopyLine(key);
+    }
+}
+
+// An entry's text line: one leading tab dropped, every "%" shown as "^".
+static wChar* LocKitText(const std::wstring& line)
+{
+    std::wstring text = !line.empty() && line[0] == L'\t' ? line.substr(1) : line;
+    for (wChar& c : text) {
+        if (c == L'%') {
+            c = L'^';
+        }
+    }
+    return CopyLine(text);
+}
+
+static bool LocKitLineMatches(const std::wstring& line, const wChar* keyword)
+{
+    return LineMatches(line.c_str(), keyword);
+}
+
+/*
+================
+CTextList::MakeLocKitTextTable
+
+Every "text:" entry of the file in file order. Outside an entry only a "text:" line counts;
+inside one a "{" line is passed over, a "}" line closes it and any other line (an empty
+one too) is its text, a later line replacing an earlier one. An entry left open at the end
+keeps the last text read.
+================
+*/
+int32_t CTextList::MakeLocKitTextTable(const wChar* path)
+{
+    ReleaseLocKitTextTable();
+    LogMessage(L"MakeLocKitTextTable: %s", path ? path : L"");
+    std::wstring text;
+    if (!ReadDecodedTextFile(path, text)) {
+        LogMessage(L"Error,HRESULT CTextList::MakeLocKitTextTable(wChar* FileName), can't open file <%s>", path ? path : L"");
+        return 0;
+    }
+    TextEntry* current = nullptr;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(L'\n', start);
+        if (end == std::wstring::npos) {
+            end = text.size();
+        }
+        std::wstring line = text.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == L'\r') {
+            line.pop_back();
+        }
+        if (line.size() + 1 > (size_t)LOCKIT_LONG_LINE) {
+            LogMessage(L"LoadTextTable <%s> %s", path, line.c_str());
+        }
+        if (!current) {
+            if (LocKitLineMatches(line, L"text:")) {
+                current = LoadOrder.AddNew();
+                SetLocKitKey(current, LocKitKey(line));
+                EntryCount++;
+            }
+        } else if (LocKitLineMatches(line, L"}")) {
+            current = nullptr;
+        } else if (!line.empty() && line[0] == L'{') {
+            continue;
+        } else {
+            delete[] current->Text;
+            current->Text = LocKitText(line);
+        }
+    }
+    return 0;
+}
+
+int32_t CTextList::GetTextListLineNo() const
+{
+    return (int32_t)LoadOrder.ElementNum();
+}
+
+const wChar* CTextList::GetTextListLineKey(int32_t i) const
+{
+    if (i < 0 || (uint32_t)i >= LoadOrder.ElementNum()) {
+        return L"";
+    }
+    const TextEntry* entry = LoadOrder[(uint32_t)i];
+    return entry->LongKey ? entry->LongKey : entry->KeyName;
+}
+
+const wChar* CTextList::GetTextListLineText(int32_t i) const
+{
+    if (i < 0 || (uint32_t)i >= LoadOrder.ElementNum()) {
+        return L"";
+    }
+    const TextEntry* entry = LoadOrder[(uint32_t)i];
+    return entry->Text ? entry->Text : L"";
+}
+
+void CTextList::ReleaseLocKitTextTable()
+{
+    ClearTextTable(this);
+    LoadOrder.DeleteAllPointers();
+    EntryCount = 0;
+}
+
+void MakeLocKitTextTables()
+{
+    LogMessage(L"MakeLocKitTextTables start");
+    wChar path[MAX_PATH];
+    FormatString(path, L"%s\\misc.txt", QEngine->GetPathToLanguageFolder(QEngine->gameLanguage));
+    MainTextList.MakeLocKitTextTable(path);
+    LogMessage(L"misc TextTables ok");
+}

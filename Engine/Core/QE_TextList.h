@@ -8,6 +8,7 @@
 #include "QE_Container.h"
 
 #include <cstdint>
+#include <string>
 
 const int TEXT_BUCKET_COUNT  = 1001;
 const int TEXT_KEY_CAPACITY  = 32;             // 31 characters and the terminator
@@ -16,9 +17,10 @@ const wChar TEXT_PERCENT_SIGN = (wChar)0x0088; // stands for "%" inside stored t
 struct TextEntry {
     wChar  KeyName[TEXT_KEY_CAPACITY];
     wChar* Text;                               // own allocation, any length; null while being read
+    wChar* LongKey;                            // a whole file's list only: the key when it is longer than KeyName holds
 
-    TextEntry() : Text(nullptr) { KeyName[0] = 0; }
-    ~TextEntry() { delete[] Text; }
+    TextEntry() : Text(nullptr), LongKey(nullptr) { KeyName[0] = 0; }
+    ~TextEntry() { delete[] Text; delete[] LongKey; }
     TextEntry(const TextEntry&) = delete;
     TextEntry& operator=(const TextEntry&) = delete;
 };
@@ -31,7 +33,33 @@ public:
     int32_t               EntryCount;          // entries in the buckets (informational)
     CContainer<TextEntry> Buckets[TEXT_BUCKET_COUNT];   // copies of the entries, by key hash
     CContainer<TextEntry> LoadOrder;           // entries in load order; the buckets are rebuilt from them
+
+    // The localisation kit's whole-file list: every entry of one text file in file order,
+    // texts the game never looks up included, in LoadOrder (the buckets are emptied, so
+    // look-ups find nothing until the tables are loaded again). Exactly the given path is
+    // read (no mod or DLC file); the file's byte-order mark decides how it is decoded
+    // (UTF-16 little- or big-endian, UTF-8; none: 8-bit text). Within a text every "%"
+    // becomes "^" and one leading tab is dropped. Returns 0; a file that cannot be read
+    // leaves the list empty with its log line.
+    int32_t      MakeLocKitTextTable(const wChar* path);
+    int32_t      GetTextListLineNo() const;            // entries of that list
+    const wChar* GetTextListLineKey(int32_t i) const;  // the whole key; "" outside the list
+    const wChar* GetTextListLineText(int32_t i) const; // "" for an entry without a text line or outside the list
+    void         ReleaseLocKitTextTable();             // entries deleted, buckets emptied
 };
+
+// The byte-order mark a text file starts with (read past mods and DLCs, as the kit reads).
+enum TextFileBom { TEXT_BOM_NONE = 0, TEXT_BOM_UTF16LE = 1, TEXT_BOM_UTF16BE = 2, TEXT_BOM_UTF8 = 3, TEXT_FILE_MISSING = -1 };
+TextFileBom GetTextFileBom(const wChar* path);
+// The whole file as UTF-16 text decoded by its byte-order mark (none: 8-bit text, each byte
+// its character), the mark left out; false when it cannot be read. Read past mods and DLCs.
+bool        ReadDecodedTextFile(const wChar* path, std::wstring& text);
+// 1 when the file starts with a byte-order mark, else 0 (a missing file too).
+int32_t     GetTextFileEncoding(const wChar* path);
+// Logs "MakeLocKitTextTables start", reads the current language's misc.txt into the main
+// list's whole-file list and logs "misc TextTables ok"; the main list's look-ups then find
+// nothing until InitTextTables.
+void        MakeLocKitTextTables();
 
 extern CTextList MainTextList;                 // texts of the selected language
 extern CTextList EnglishTextList;              // fallback for keys the main list lacks

@@ -213,12 +213,18 @@ The dialog answers a full path; callers keep it relative to their base folder. A
 outside the base folder is kept whole rather than cut at a wrong place.
 ================
 */
-static void CopyPathBelowFolder(const wChar* path, const wChar* baseFolder, wChar* relativePath, int size)
+static bool CopyPathBelowFolder(const wChar* path, const wChar* baseFolder, wChar* relativePath, int size)
 {
     const int baseLength = baseFolder ? (int)wcslen(baseFolder) : 0;
     const bool below = baseLength > 0 && (int)wcslen(path) > baseLength
         && _wcsnicmp(path, baseFolder, baseLength) == 0 && path[baseLength] == L'\\';
-    copywchar(below ? path + baseLength + 1 : path, size, relativePath);
+    const wChar* kept = below ? path + baseLength + 1 : path;
+    if (size <= 0 || (int)wcslen(kept) >= size) {
+        LogMessage(L"Error! The chosen path <%s> is longer than %d characters", path, size - 1);
+        return false;
+    }
+    copywchar(kept, size, relativePath);
+    return true;
 }
 
 /*
@@ -255,8 +261,9 @@ static BOOL RunFileDialog(OPENFILENAMEW* dialog, bool save)
     return answered == FILE_DIALOG_NOT_ANSWERED ? SystemFileDialog(dialog, save) : answered;
 }
 
-int32_t ChooseFile(const wChar* title, const wChar* filter, const wChar* initialFolder,
-                   wChar* relativePath, const wChar* baseFolder, int relativeSize)
+// One file dialog, open or save, answered by the system or by the test seam.
+static int32_t RunFileDialog(bool save, const wChar* title, const wChar* filter, const wChar* defaultExtension,
+                             const wChar* initialFolder, wChar* relativePath, const wChar* baseFolder, int relativeSize)
 {
     wChar chosen[512] = {};
     OPENFILENAMEW dialog = {};
@@ -268,17 +275,30 @@ int32_t ChooseFile(const wChar* title, const wChar* filter, const wChar* initial
     dialog.nMaxFile = 512;
     dialog.lpstrInitialDir = initialFolder;
     dialog.lpstrTitle = title;
-    dialog.lpstrDefExt = L"dds";
-    dialog.Flags = OFN_OVERWRITEPROMPT;
-    const BOOL picked = RunFileDialog(&dialog, false);
+    dialog.lpstrDefExt = defaultExtension;
+    dialog.Flags = OFN_OVERWRITEPROMPT | (save ? OFN_NOREADONLYRETURN : 0);
+    const BOOL picked = RunFileDialog(&dialog, save);
+    // The dialog may have moved the working folder.
+    if (baseFolder && baseFolder[0]) {
+        SetCurrentDirectoryW(baseFolder);
+    }
     if (!picked) {
         return 0;
     }
     chosen[511] = 0;
-    CopyPathBelowFolder(chosen, baseFolder, relativePath, relativeSize);
-    // The dialog may have moved the working folder.
-    SetCurrentDirectoryW(baseFolder);
-    return 1;
+    return CopyPathBelowFolder(chosen, baseFolder, relativePath, relativeSize) ? 1 : 0;
+}
+
+int32_t ChooseFile(const wChar* title, const wChar* filter, const wChar* initialFolder,
+                   wChar* relativePath, const wChar* baseFolder, int relativeSize)
+{
+    return RunFileDialog(false, title, filter, L"dds", initialFolder, relativePath, baseFolder, relativeSize);
+}
+
+int32_t ChooseSaveFile(const wChar* title, const wChar* filter, const wChar* defaultExtension, const wChar* initialFolder,
+                       wChar* relativePath, const wChar* baseFolder, int relativeSize)
+{
+    return RunFileDialog(true, title, filter, defaultExtension, initialFolder, relativePath, baseFolder, relativeSize);
 }
 
 // The common settings of the asset dialogs: a 512-character buffer, filter index 1, the

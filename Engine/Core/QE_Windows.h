@@ -44,9 +44,14 @@ template <typename V = qeFloat2> V GetClientOriginOnScreen()
 }
 
 // The open-file dialog. Returns 1 when a file was chosen, with its path below the base
-// folder in relativePath (at most relativeSize characters), 0 when cancelled.
+// folder in relativePath (at most relativeSize characters), 0 when cancelled. A path
+// outside the base folder is given whole; one that does not fit relativePath is refused
+// (0, with an "Error!" line) rather than cut.
 int32_t  ChooseFile(const wChar* title, const wChar* filter, const wChar* initialFolder,
                     wChar* relativePath, const wChar* baseFolder, int relativeSize = MAX_PATH);
+// The save-file dialog with the overwrite prompt and the default extension; the same answers.
+int32_t  ChooseSaveFile(const wChar* title, const wChar* filter, const wChar* defaultExtension, const wChar* initialFolder,
+                        wChar* relativePath, const wChar* baseFolder, int relativeSize = MAX_PATH);
 
 // The open and save dialogs with a default extension. Both return 1 when a file was chosen
 // and 0 when cancelled; the chosen path is kept below the base folder (a path outside it
@@ -60,7 +65,8 @@ int32_t  SaveFileDialog(const wChar* title, const wChar* defaultExtension, const
 
 // Answers the file dialogs in place of the system (tests, runs without a user): it gets
 // the prepared dialog record, writes the chosen full path into its file buffer and
-// returns nonzero, returns 0 for a cancel, or FILE_DIALOG_NOT_ANSWERED to let the system's
+// returns nonzero, returns 0 for a cancel (a save dialog is told by OFN_NOREADONLYRETURN in
+// its flags), or FILE_DIALOG_NOT_ANSWERED to let the system's
 // dialog open. Null restores the system dialog.
 typedef BOOL (*FileDialogAnswer)(OPENFILENAMEW* dialog);
 const BOOL FILE_DIALOG_NOT_ANSWERED = -1;

@@ -203,20 +203,110 @@ bool SaveCompiledScriptToFile(const CScriptSystem* script, const wChar* path)
     ok = ok && WriteStack(file, script->BoolStack) && WriteStack(file, script->IntStack) && WriteStack(file, script->FloatStack) &&
          WriteStack(file, script->Float3Stack) && file.WriteBytes(&strings, 4) &&
          (strings == 0 || file.WriteBytes(script->StringStack.Entries, (int)(strings * sizeof(CScriptStringVariable))));
-    if (script->IntArrays.ElementNum() > 0) {
-        LogMessage(L"Error! SaveCompiledScriptToFile <%s> ArrayInt.ElementNum() > 0", path);
-    }
-    if (script->FloatArrays.ElementNum() > 0) {
-        LogMessage(L"Error! SaveCompiledScriptToFile <%s> ArrayFloat.ElementNum() > 0", path);
-    }
-    if (script->Float3Arrays.ElementNum() > 0) {
-        LogMessage(L"Error! SaveCompiledScriptToFile <%s> ArrayFloat3.ElementNum() > 0", path);
-    }
-    if (script->StringArrays.ElementNum() > 0) {
-        LogMessage(L"Error! SaveCompiledScriptToFile <%s> ArrayString.ElementNum() > 0", path);
+    // Run-time arrays are no part of the compiled form: a script that holds any is written
+    // without them and the answer says the file is not the whole script.
+    const struct {
+        uint32_t     Count;
+        const wChar* Name;
+    } arrays[] = { { script->IntArrays.ElementNum(), L"ArrayInt" }, { script->FloatArrays.ElementNum(), L"ArrayFloat" },
+                   { script->Float3Arrays.ElementNum(), L"ArrayFloat3" }, { script->StringArrays.ElementNum(), L"ArrayString" } };
+    bool arraysLeftOut = false;
+    for (const auto& array : arrays) {
+        if (array.Count > 0) {
+            LogMessage(L"Error! SaveCompiledScriptToFile <%s> %s.ElementNum() > 0", path, array.Name);
+            arraysLeftOut = true;
+        }
     }
     file.CloseFile();
-    return ok;
+    return ok && !arraysLeftOut;
+}
+
+namespace {
+
+const wChar GAME_ROOT_MARKER[] = L"\\GameRoot\\";
+const wChar SOURCE_COPY_SUFFIX[] = L".source";
+
+void ReleaseCompiledSource(int32_t id)
+{
+    if (ReleaseScriptSystem(id) != 0) {
+        LogMessage(L"Error! Convert_all_sal_files() ReleaseScriptSystem(destScript)");
+    }
+}
+
+/*
+================
+RelativeScriptPath
+
+The part of a source path that goes under an output root: what follows "\GameRoot\", else
+the path below the working folder, else a relative path inside the tree as it stands. A
+path that is none of these (another drive, "..") has no place under the root.
+================
+*/
+bool RelativeScriptPath(const std::wstring& source, std::wstring& relative)
+{
+    const size_t marker = source.find(GAME_ROOT_MARKER);
+    if (marker != std::wstring::npos) {
+        relative = source.substr(marker + wcslen(GAME_ROOT_MARKER));
+        return true;
+    }
+    wChar working[MAX_PATH] = {};
+    const DWORD length = GetCurrentDirectoryW(MAX_PATH, working);
+    if (length > 0 && length < MAX_PATH && source.size() > length && _wcsnicmp(source.c_str(), working, length) == 0 &&
+        source[length] == L'\\') {
+        relative = source.substr(length + 1);
+        return IsSafeDataPath(relative.c_str());
+    }
+    relative = source;
+    return IsSafeDataPath(source.c_str());
+}
+
+}   // namespace
+
+// Where a compiled script goes: the source itself without an output root, else the root
+// joined with the source's relative part (at most 259 characters).
+bool CompiledScriptDestination(const std::wstring& source, const wChar* outputRoot, std::wstring& destination)
+{
+    if (!outputRoot || !outputRoot[0]) {
+        destination = source;
+        return true;
+    }
+    std::wstring relative;
+    if (!RelativeScriptPath(source, relative)) {
+        LogMessage(L"Error! Convert_all_sal_files <%s> has no \\GameRoot\\ and lies outside the data tree: not written under <%s>",
+                   source.c_str(), outputRoot);
+        return false;
+    }
+    const wChar last = outputRoot[wcslen(outputRoot) - 1];
+    destination = std::wstring(outputRoot) + (last == L'\\' || last == L'/' ? L"" : L"\\") + relative;
+    if (destination.size() >= (size_t)MAX_PATH) {
+        LogMessage(L"Error! Convert_all_sal_files <%s> is longer than %d characters", destination.c_str(), MAX_PATH - 1);
+        return false;
+    }
+    return true;
+}
+
+// A text script compiled in its own place keeps its text beside it ("<name>.sal.source"):
+// the compiled form cannot be turned back into the text.
+bool KeepScriptSource(const std::wstring& source, const std::wstring& destination)
+{
+    if (_wcsicmp(source.c_str(), destination.c_str()) != 0) {
+        return true;
+    }
+    char head[3] = {};
+    FILE* file = _wfopen(source.c_str(), L"rb");
+    const size_t read = file ? fread(head, 1, 3, file) : 0;
+    if (file) {
+        fclose(file);
+    }
+    if (read == 3 && memcmp(head, "bin", 3) == 0) {
+        return true;                           // compiled already: no text to keep
+    }
+    const std::wstring copy = source + SOURCE_COPY_SUFFIX;
+    if (!CopyFileW(source.c_str(), copy.c_str(), FALSE)) {
+        LogMessage(L"Error! Convert_all_sal_files <%s>: its text could not be kept as <%s>; not compiled", source.c_str(), copy.c_str());
+        return false;
+    }
+    return true;
 }
 
 /*
@@ -224,8 +314,8 @@ bool SaveCompiledScriptToFile(const CScriptSystem* script, const wChar* path)
 Convert_all_sal_files
 
 Compiles every text script (extension exactly ".sal") of the folder tree. Without an
-output root each script is replaced by its compiled form; with one, the part of the
-source path after its first "\GameRoot\" (or the whole path) is placed under the root.
+output root each script is replaced by its compiled form, its text kept beside it; with
+one, the script's relative part (see RelativeScriptPath) is placed under the root.
 Missing folders along the destination are made. 0, or -1 when a folder of the tree could
 not be listed (the rest of the tree is still converted).
 ================
@@ -266,12 +356,10 @@ int32_t Convert_all_sal_files(const wChar* folder, const wChar* outputRoot)
             LogMessage(L"Error! Convert_all_sal_files <%s>", source.c_str());
             continue;
         }
-        std::wstring destination = source;
-        if (outputRoot && outputRoot[0]) {
-            const size_t marker = source.find(L"\\GameRoot\\");
-            const std::wstring relative = marker == std::wstring::npos ? source : source.substr(marker + wcslen(L"\\GameRoot\\"));
-            const wChar last = outputRoot[wcslen(outputRoot) - 1];
-            destination = std::wstring(outputRoot) + (last == L'\\' || last == L'/' ? L"" : L"\\") + relative;
+        std::wstring destination;
+        if (!CompiledScriptDestination(source, outputRoot, destination) || !KeepScriptSource(source, destination)) {
+            ReleaseCompiledSource(id);
+            continue;
         }
         CreateDirectoryPath(destination.c_str());
         // Written beside the destination and moved over it only when whole: converted in
@@ -282,9 +370,7 @@ int32_t Convert_all_sal_files(const wChar* folder, const wChar* outputRoot)
             DeleteFileW(temporary.c_str());
             LogMessage(L"Error! Convert_all_sal_files <%s> not written to <%s>", source.c_str(), destination.c_str());
         }
-        if (ReleaseScriptSystem(id) != 0) {
-            LogMessage(L"Error! Convert_all_sal_files() ReleaseScriptSystem(destScript)");
-        }
+        ReleaseCompiledSource(id);
     } while (FindNextFileW(find, &entry));
     FindClose(find);
     return result;

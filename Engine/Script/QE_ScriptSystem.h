@@ -12,6 +12,7 @@ class QE_FileIO;
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -581,14 +582,20 @@ struct ScriptTimer {
 
 // Compiled scripts ("bin" and three version digits, the records, the five stacks). The
 // reader takes a file open in "rb" at its start of size bytes: false, with an "Error!"
-// line and the script left empty, for a cut or damaged file. The writer reports arrays,
-// which the form does not hold; false when the file cannot be written.
+// line and the script left empty, for a cut or damaged file. The writer leaves out the
+// run-time arrays, which the form does not hold: each one that has elements is named on an
+// "Error!" line and the answer is false; false too when the file cannot be written.
 bool ReadCompiledScript(CScriptSystem* script, QE_FileIO* file, int64_t size);
 bool SaveCompiledScriptToFile(const CScriptSystem* script, const wChar* path);
-// Compiles every ".sal" of the folder tree in place, or under outputRoot (may be null) with
-// the path after "\GameRoot\"; 0, or -1 when a folder cannot be listed. The editor's
-// pack-scripts command calls it.
+// Compiles every ".sal" of the folder tree in place (the text kept as "<name>.sal.source"),
+// or under outputRoot (may be null) with the path after "\GameRoot\", else the path below
+// the working folder or the relative path; a source outside the tree is not written under
+// a root. 0, or -1 when a folder cannot be listed. The editor's pack-scripts command calls it.
 int32_t Convert_all_sal_files(const wChar* folder, const wChar* outputRoot);
+// Its steps: where one script goes (false, logged, when it has no place under the root),
+// and the text kept before an in-place compile (false, logged, when it could not be kept).
+bool CompiledScriptDestination(const std::wstring& source, const wChar* outputRoot, std::wstring& destination);
+bool KeepScriptSource(const std::wstring& source, const std::wstring& destination);
 
 // The force-feedback statement handed to the force-feedback object (operands from slot 1).
 void ParseScriptObjectForceFeedback(CScriptSystem* script, ScriptCommand* command, int32_t line);

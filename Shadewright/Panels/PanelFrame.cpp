@@ -4,6 +4,8 @@
 #include "PanelParamSlider.h"
 #include "PanelPopups.h"
 #include "PanelStandIns.h"
+#include "PanelLocKit.h"
+#include "PanelProjectPacker.h"
 #include "PanelTools.h"
 #include "ShadewrightState.h"
 #include "QDL2_PendingServices.h"

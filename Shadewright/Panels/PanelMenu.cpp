@@ -3,6 +3,8 @@
 #include "PanelFrame.h"
 #include "PanelPopups.h"
 #include "PanelStandIns.h"
+#include "PanelLocKit.h"
+#include "PanelProjectPacker.h"
 #include "PanelTools.h"
 #include "ShadewrightCamera.h"
 #include "ShadewrightState.h"

@@ -81,15 +81,7 @@ void FillScreenEffectsPanel() { PENDING("FillScreenEffectsPanel"); }
 void FillShockwavePanel() { PENDING("FillShockwavePanel"); }
 void ClearExplosionPreview() { PENDING("ClearExplosionPreview"); }
 // Shows the panel; its controls are filled by the project packer's own module.
-void ShowProjectPackerPanel()
-{
-    PENDING("ShowProjectPackerPanel");
-    if (EditorPanel(EP_PROJECT_PACKER)) {
-        ShowPanel(EP_PROJECT_PACKER);
-    }
-}
 void ShowFontGeneratorPanel() { PENDING("ShowFontGeneratorPanel"); }
-void ShowLocKitPropsPanel() { PENDING("ShowLocKitPropsPanel"); }
 void ReloadEditorPreviewShader() { PENDING("ReloadEditorPreviewShader"); }
 int SelectedSkinOfAnimationPanel()
 {
@@ -159,7 +151,6 @@ void UpdateShadowCascadePanel() { PENDING("UpdateShadowCascadePanel"); }
 void UpdateAssemblyScalePanel() { PENDING("UpdateAssemblyScalePanel"); }
 void UpdateViewOptionsPanel() { PENDING("UpdateViewOptionsPanel"); }
 void UpdateFontGeneratorPanel() { PENDING("UpdateFontGeneratorPanel"); }
-void UpdateLocKitPanel() { PENDING("UpdateLocKitPanel"); }
 void UpdateGamePropertiesPanel() { PENDING("UpdateGamePropertiesPanel"); }
 void UpdateAnimationEditorPanel() { PENDING("UpdateAnimationEditorPanel"); }
 void UpdateShipPathsPanel() { PENDING("UpdateShipPathsPanel"); }

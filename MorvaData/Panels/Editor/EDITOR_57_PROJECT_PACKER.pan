@@ -78,6 +78,318 @@ Button:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+Label:	{
+	KeyName:	LAB_CAPTION1
+	Position:	8	30
+	Size:	200	16
+	Text:	{
+		TextKN:	EDITOR_PACKER_CAPTION1
+		Width:	200
+		Font:	0
+		Color:	1	0.95	0.85	1
+	}
+}
+Label:	{
+	KeyName:	LAB_CAPTION2
+	Position:	8	34
+	Size:	200	16
+	Text:	{
+		TextKN:	EDITOR_PACKER_CAPTION2
+		Width:	200
+		Font:	0
+		Color:	1	0.95	0.85	1
+	}
+}
+Label:	{
+	KeyName:	LAB_CAPTION3
+	Position:	8	38
+	Size:	200	16
+	Text:	{
+		TextKN:	EDITOR_PACKER_CAPTION3
+		Width:	200
+		Font:	0
+		Color:	1	0.95	0.85	1
+	}
+}
+RadioButton:	{
+	KeyName:	RBT_TEXTURE_SIZE1
+	Type:	1
+	GroopIndex:	1
+	Position:	64	30
+	Size:	48	20
+	Button:	{
+		Position:	0	0
+		Size:	48	20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	Full
+		Trans:	0	3
+		Width:	48
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+RadioButton:	{
+	KeyName:	RBT_TEXTURE_SIZE2
+	Type:	1
+	GroopIndex:	1
+	Position:	68	30
+	Size:	48	20
+	Button:	{
+		Position:	0	0
+		Size:	48	20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	Half
+		Trans:	0	3
+		Width:	48
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+RadioButton:	{
+	KeyName:	RBT_TEXTURE_SIZE3
+	Type:	1
+	GroopIndex:	1
+	Position:	72	30
+	Size:	48	20
+	Button:	{
+		Position:	0	0
+		Size:	48	20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	Qrtr
+		Trans:	0	3
+		Width:	48
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+RadioButton:	{
+	KeyName:	RBT_PLATFORM1
+	Type:	1
+	GroopIndex:	2
+	Position:	64	60
+	Size:	48	20
+	Button:	{
+		Position:	0	0
+		Size:	48	20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	Win64
+		Trans:	0	3
+		Width:	48
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+RadioButton:	{
+	KeyName:	RBT_PLATFORM2
+	Type:	1
+	GroopIndex:	2
+	Position:	68	60
+	Size:	48	20
+	Button:	{
+		Position:	0	0
+		Size:	48	20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	Win32
+		Trans:	0	3
+		Width:	48
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+RadioButton:	{
+	KeyName:	RBT_PLATFORM3
+	Type:	1
+	GroopIndex:	2
+	Position:	72	60
+	Size:	48	20
+	Button:	{
+		Position:	0	0
+		Size:	48	20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	Mac
+		Trans:	0	3
+		Width:	48
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+RadioButton:	{
+	KeyName:	RBT_PLATFORM4
+	Type:	1
+	GroopIndex:	2
+	Position:	76	60
+	Size:	48	20
+	Button:	{
+		Position:	0	0
+		Size:	48	20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	Linux
+		Trans:	0	3
+		Width:	48
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+EditBox:	{
+	KeyName:	EDB_PATH
+	Type:	1
+	Position:	8	90
+	Size:	210	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	206	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	202
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+Button:	{
+	KeyName:	BTN_PATH
+	Type:	1
+	Position:	8	90
+	Size:	24	20
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	24	0	20
+		Scale:	1	1
+		Color:	0.42	0.3	0.15
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	24	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	24	0	20
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Text:	{
+		Text:	...
+		Trans:	0	4
+		Width:	24
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
 Button:	{
 	KeyName:	BTN_PACK
 	Type:	1

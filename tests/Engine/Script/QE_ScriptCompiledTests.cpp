@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ScriptTestRun.h"
 
@@ -325,4 +326,156 @@ TEST_F(ScriptCompiled, FolderTreesAreConvertedUnderTheOutputRootOrInPlace)
     DeleteFileW(L"TessaryLog.txt");
     EXPECT_EQ(Convert_all_sal_files(L"NoSuchFolder", L"ConvertOut"), -1);
     EXPECT_GE(FindLine(ReadLogLines(), "Error! Convert_all_sal_files folder <NoSuchFolder> cannot be listed"), 0);
+}
+
+// Where a compiled script goes under an output root: after "\GameRoot\"; without the
+// marker, a relative path inside the tree as it stands, or a full path below the working
+// folder by its part below it; a path elsewhere (another drive, "..") has no place under
+// the root and is refused rather than glued onto it.
+TEST_F(ScriptCompiled, TheDestinationUnderARootIsAlwaysInsideTheRoot)
+{
+    wchar_t working[MAX_PATH];
+    GetCurrentDirectoryW(MAX_PATH, working);
+    const std::wstring below = std::wstring(working) + L"\\Data\\Scripts\\c.sal";
+    struct Row {
+        std::wstring Source;
+        const wchar_t* Root;
+        bool           Placed;
+        std::wstring   Destination;
+    };
+    const Row rows[] = {
+        { L"X:\\Work\\GameRoot\\Data\\Scripts\\a.sal", L"TempData\\", true, L"TempData\\Data\\Scripts\\a.sal" },
+        { L"Data\\Scripts\\b.sal", L"TempData", true, L"TempData\\Data\\Scripts\\b.sal" },
+        { below, L"TempData/", true, L"TempData/Data\\Scripts\\c.sal" },
+        { L"X:\\Elsewhere\\Scripts\\d.sal", L"TempData\\", false, L"" },
+        { L"..\\Outside\\e.sal", L"TempData\\", false, L"" },
+        { L"Data\\Scripts\\f.sal", nullptr, true, L"Data\\Scripts\\f.sal" },
+    };
+    for (const Row& row : rows) {
+        std::wstring destination;
+        EXPECT_EQ(CompiledScriptDestination(row.Source, row.Root, destination), row.Placed) << Narrow(row.Source);
+        if (row.Placed) {
+            EXPECT_EQ(Narrow(destination), Narrow(row.Destination)) << Narrow(row.Source);
+        }
+    }
+    EXPECT_GE(FindLine(ReadLogLines(), "Error! Convert_all_sal_files <X:\\Elsewhere\\Scripts\\d.sal> has no \\GameRoot\\ and lies "
+                                       "outside the data tree: not written under <TempData\\>"),
+              0);
+}
+
+// Compiled in its own place, a text script keeps its text beside it as "<name>.source",
+// which runs as the compiled file does; a script compiled already is compiled again with
+// no copy of its bytes. A tree without scripts writes nothing and answers 0.
+TEST_F(ScriptCompiled, InPlaceTheTextIsKeptBesideTheCompiledScript)
+{
+    const std::string text = "int n = 0 ;\nint i = 0 ;\nfor i = 0 < 3 step 1\n    math n ++ ;\nendfor\nglobalVar int $Kept = n ;\n";
+    DeleteTree(L"KeepText");
+    DeleteTree(L"NoScripts");
+    DeleteTree(L"NoScriptsOut");
+    MakeFolders(L"KeepText\\Scripts");
+    ASSERT_TRUE(WriteFileBytes(L"KeepText\\Scripts\\K.sal", text));
+    EXPECT_EQ(Convert_all_sal_files(L"KeepText", nullptr), 0);
+    EXPECT_EQ(ReadFileBytes(L"KeepText\\Scripts\\K.sal").substr(0, 6), "bin011");
+    EXPECT_EQ(ReadFileBytes(L"KeepText\\Scripts\\K.sal.source"), text);
+    const std::string compiled = ReadFileBytes(L"KeepText\\Scripts\\K.sal");
+    EXPECT_EQ(Convert_all_sal_files(L"KeepText", nullptr), 0);
+    EXPECT_EQ(ReadFileBytes(L"KeepText\\Scripts\\K.sal.source"), text) << "the kept text is not replaced by compiled bytes";
+    EXPECT_EQ(ReadFileBytes(L"KeepText\\Scripts\\K.sal"), compiled);
+    for (const wchar_t* path : { L"KeepText\\Scripts\\K.sal", L"KeepText\\Scripts\\K.sal.source" }) {
+        auto script = std::make_unique<CScriptSystem>();
+        ASSERT_EQ(script->LoadScriptFromFile(path), 0);
+        ClearGlobalScriptVariables();
+        RunScriptSystem(script.get(), 0, false);
+        ScriptGlobalVars& g = GetScriptRegistry().GlobalVars;
+        ASSERT_GE(g.Int.FindUsed(L"$Kept"), 0) << Narrow(path);
+        EXPECT_EQ(g.Int.Entries[g.Int.FindUsed(L"$Kept")].Value, 3) << Narrow(path);
+    }
+
+    MakeFolders(L"NoScripts\\Deep");
+    ASSERT_TRUE(WriteFileBytes(L"NoScripts\\Deep\\readme.txt", "nothing"));
+    EXPECT_EQ(Convert_all_sal_files(L"NoScripts", L"NoScriptsOut"), 0);
+    EXPECT_EQ(GetFileAttributesW(L"NoScriptsOut"), INVALID_FILE_ATTRIBUTES);
+}
+
+// A script that holds run-time array elements is written without them: the file is the
+// compiled form of the rest, the "Error!" line names the path and the array, and the
+// answer says the file is not the whole script.
+TEST_F(ScriptCompiled, ArraysAreNamedAndTheWriteAnswersFalse)
+{
+    DeleteFileW(L"WithArray.bin");
+    DeleteFileW(L"NoArray.bin");
+    auto script = Parse("int a = 1 ;\n", L"WithArray.sal");
+    ASSERT_TRUE(script);
+    EXPECT_TRUE(SaveCompiledScriptToFile(script.get(), L"NoArray.bin"));
+    script->IntArrays.AddNew();
+    EXPECT_FALSE(SaveCompiledScriptToFile(script.get(), L"WithArray.bin"));
+    EXPECT_EQ(ReadFileBytes(L"WithArray.bin"), ReadFileBytes(L"NoArray.bin"));
+    EXPECT_GE(FindLine(ReadLogLines(), "Error! SaveCompiledScriptToFile <WithArray.bin> ArrayInt.ElementNum() > 0"), 0);
+}
+
+namespace {
+
+// The log lines a run of the script gives, the run's own script path written as <script>.
+std::vector<std::string> RunLogOf(const std::wstring& path)
+{
+    DeleteFileW(L"TessaryLog.txt");
+    ClearGlobalScriptVariables();
+    auto script = std::make_unique<CScriptSystem>();
+    if (script->LoadScriptFromFile(path.c_str()) != 0) {
+        return { "not loaded" };
+    }
+    DeleteFileW(L"TessaryLog.txt");
+    RunScriptSystem(script.get(), 0, false);
+    std::vector<std::string> lines = ReadLogLines();
+    const std::string name = Narrow(path);
+    for (std::string& line : lines) {
+        for (size_t at = line.find(name); at != std::string::npos; at = line.find(name)) {
+            line.replace(at, name.size(), "<script>");
+        }
+    }
+    return lines;
+}
+
+}   // namespace
+
+// The sample scripts of the data tree compiled as a folder: each compiled file runs in the
+// interpreter to the same log lines as its text.
+TEST_F(ScriptCompiled, TheSampleScriptsRunCompiledAsTheirTextDoes)
+{
+    DeleteTree(L"Samples");
+    DeleteTree(L"SamplesOut");
+    ASSERT_TRUE(CopyTree(L"Data\\Scripts", L"Samples\\GameRoot\\Data\\Scripts"));
+    ASSERT_EQ(Convert_all_sal_files(L"Samples\\GameRoot\\Data", L"SamplesOut"), 0);
+    std::vector<std::wstring> folders = { L"Data\\Scripts" };
+    int compared = 0;
+    while (!folders.empty()) {
+        const std::wstring folder = folders.back();
+        folders.pop_back();
+        WIN32_FIND_DATAW found;
+        HANDLE search = FindFirstFileW((L"Samples\\GameRoot\\" + folder + L"\\*").c_str(), &found);
+        ASSERT_NE(search, INVALID_HANDLE_VALUE);
+        do {
+            const std::wstring name = found.cFileName;
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                if (name != L"." && name != L"..") {
+                    folders.push_back(folder + L"\\" + name);
+                }
+                continue;
+            }
+            if (name.size() < 4 || name.substr(name.size() - 4) != L".sal") {
+                continue;
+            }
+            const std::wstring text = L"Samples\\GameRoot\\" + folder + L"\\" + name;
+            const std::wstring compiled = L"SamplesOut\\" + folder + L"\\" + name;
+            ASSERT_EQ(ReadFileBytes(compiled).substr(0, 6), "bin011") << Narrow(compiled);
+            const std::vector<std::string> fromText = RunLogOf(text);
+            const std::vector<std::string> fromCompiled = RunLogOf(compiled);
+            EXPECT_NE(fromText, std::vector<std::string>{ "not loaded" }) << Narrow(text);
+            EXPECT_EQ(fromCompiled, fromText) << Narrow(name);
+            compared++;
+        } while (FindNextFileW(search, &found));
+        FindClose(search);
+    }
+    EXPECT_GT(compared, 0) << "the data tree holds sample scripts";
+    StopAndReleaseAllScript();
 }
