@@ -1,4 +1,5 @@
 #include "PanelFrame.h"
+#include "PanelFontGenerator.h"
 #include "PanelMenu.h"
 #include "PanelPopups.h"
 #include "PanelStandIns.h"

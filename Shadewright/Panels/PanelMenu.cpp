@@ -1,5 +1,6 @@
 #include "PanelMenu.h"
 #include "PanelFrame.h"
+#include "PanelFontGenerator.h"
 #include "PanelPopups.h"
 #include "PanelStandIns.h"
 #include "PanelTools.h"

@@ -86,7 +86,6 @@ void ShowProjectPackerPanel()
         ShowPanel(EP_PROJECT_PACKER);
     }
 }
-void ShowFontGeneratorPanel() { PENDING("ShowFontGeneratorPanel"); }
 void ShowLocKitPropsPanel() { PENDING("ShowLocKitPropsPanel"); }
 void ReloadEditorPreviewShader() { PENDING("ReloadEditorPreviewShader"); }
 int SelectedSkinOfAnimationPanel()
@@ -172,7 +171,6 @@ void UpdateSunPropertiesPanel() { PENDING("UpdateSunPropertiesPanel"); }
 void UpdateShadowCascadePanel() { PENDING("UpdateShadowCascadePanel"); }
 void UpdateAssemblyScalePanel() { PENDING("UpdateAssemblyScalePanel"); }
 void UpdateViewOptionsPanel() { PENDING("UpdateViewOptionsPanel"); }
-void UpdateFontGeneratorPanel() { PENDING("UpdateFontGeneratorPanel"); }
 void UpdateLocKitPanel() { PENDING("UpdateLocKitPanel"); }
 void UpdateGamePropertiesPanel() { PENDING("UpdateGamePropertiesPanel"); }
 void UpdateAnimationEditorPanel() { PENDING("UpdateAnimationEditorPanel"); }
