@@ -374,6 +374,15 @@ TEST(FontGeneration, ADejaVuFontIsReadAndDrawnByTheGui)
     EXPECT_GT(h.Height, 10);
     EXPECT_LT(amp.Width, 2 * h.Width) << "one ampersand, not two";
 
+    // The last code unit is a glyph like any other: the table has its record.
+    LocKitFontGenerator last;
+    last.AddRange(65535, 65535);
+    FontAtlasImage lastAtlas;
+    ASSERT_EQ(0, BuildFontAtlas(&last, &lastAtlas, L"DejaVu Sans", 16, 400, false, false, false, nullptr));
+    ASSERT_EQ((size_t)FONT_CODE_COUNT, last.Glyphs.size());
+    EXPECT_EQ(65535, last.Glyphs[65535].Code);
+    EXPECT_GE(last.Glyphs[65535].Width, 1) << "placed in the atlas";
+
     // The generator's own files through the GUI's reader.
     FontDefinition font;
     font.Folder = folder;
@@ -448,5 +457,13 @@ TEST(FontGeneration, ADejaVuFontIsReadAndDrawnByTheGui)
     EXPECT_GT(inside, 4 * 2 * h.Height) << "the stems of four H drawn where the label is";
     EXPECT_EQ(0, outside) << "nothing lit away from the text";
     panel.ReleaseControls();
+
+    // An icon list number that names no list: the font is written without icons.
+    font.Name = L"NoIcons";
+    font.Icons = 5;
+    LogCapture noList;
+    ASSERT_TRUE(GenerateFont(font, icons));
+    EXPECT_TRUE(noList.Contains("Error! Font <NoIcons>: Icons: 5 names no icon list (1 lists)"));
+    EXPECT_EQ(std::string::npos, ReadFileBytes(folder + L"\\NoIcons.txt").find("57344"));
     DeleteTree(folder);
 }
