@@ -14,3 +14,14 @@ void    SetEditorMessageBoxAnswer(EditorMessageBoxAnswer answer);   // null: the
 int     EditorMessageBox(const wChar* text, const wChar* caption, unsigned type);
 // An open-file choice below the working folder; 1 chosen (path in relativePath), 0 cancelled.
 int32_t ChooseEditorFile(const wChar* title, const wChar* filter, wChar* relativePath, int relativeSize);
+
+// The system font dialog (TrueType faces that exist, with style and effects, 10 points and
+// white preset); true when the user chose a font, whose face (at most 31 characters), size
+// in tenths of a point, weight and style flags are filled in. A scripted answer replaces it.
+struct EditorFontChoice {
+    wChar   FaceName[32];
+    int32_t PointSizeTenths, Weight, Italic, Underline, StrikeOut;
+};
+typedef bool (*EditorFontDialogAnswer)(EditorFontChoice* choice);
+void SetEditorFontDialogAnswer(EditorFontDialogAnswer answer);   // null: the system's dialog
+bool ChooseEditorFont(void* ownerWindow, EditorFontChoice* choice);

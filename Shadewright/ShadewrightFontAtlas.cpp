@@ -1,10 +1,10 @@
 #include "ShadewrightFontAtlas.h"
+#include "ShadewrightDialogs.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
 #include "QE_TextList.h"
 
 #include <windows.h>
-#include <commdlg.h>
 #include <io.h>
 #include <algorithm>
 #include <cstring>
@@ -12,8 +12,6 @@
 #include <memory>
 
 namespace {
-
-LocKitFontDialogAnswer FontDialogAnswer = nullptr;
 
 bool Lit(const FontGlyphImage& image, int x, int y)
 {
@@ -410,41 +408,10 @@ int32_t SaveAtlasTga(const FontAtlasImage& atlas, const wChar* path)
     return 0;
 }
 
-void SetLocKitFontDialogAnswer(LocKitFontDialogAnswer answer)
-{
-    FontDialogAnswer = answer;
-}
-
 int32_t ChooseLocKitFont(void* ownerWindow)
 {
-    LocKitFontChoice choice = {};
-    bool chosen = false;
-    if (FontDialogAnswer) {
-        chosen = FontDialogAnswer(&choice);
-    } else {
-        LOGFONTW font = {};
-        font.lfHeight = -13;
-        font.lfWeight = FW_NORMAL;
-        CHOOSEFONTW dialog = {};
-        dialog.lStructSize = sizeof(dialog);
-        dialog.hwndOwner = ownerWindow ? (HWND)ownerWindow : GetDesktopWindow();
-        dialog.lpLogFont = &font;
-        dialog.iPointSize = 100;
-        dialog.rgbColors = RGB(255, 255, 255);
-        dialog.Flags = CF_INITTOLOGFONTSTRUCT | CF_USESTYLE | CF_EFFECTS | CF_FORCEFONTEXIST | CF_TTONLY |
-                       CF_SCREENFONTS;
-        chosen = ChooseFontW(&dialog) != FALSE;
-        if (chosen) {
-            wcsncpy(choice.FaceName, font.lfFaceName, FONT_FACE_CAPACITY - 1);
-            choice.FaceName[FONT_FACE_CAPACITY - 1] = 0;
-            choice.PointSizeTenths = dialog.iPointSize;
-            choice.Weight = font.lfWeight;
-            choice.Italic = font.lfItalic;
-            choice.Underline = font.lfUnderline;
-            choice.StrikeOut = font.lfStrikeOut;
-        }
-    }
-    if (chosen) {
+    EditorFontChoice choice;
+    if (ChooseEditorFont(ownerWindow, &choice)) {
         LogMessage(L"Font n:<%s> s:<%d> w:<%d> i:<%d> u:<%d> s:<%d>", choice.FaceName, choice.PointSizeTenths,
                    choice.Weight, choice.Italic, choice.Underline, choice.StrikeOut);
     }

@@ -100,15 +100,6 @@ int32_t BuildFontAtlas(LocKitFontGenerator* generator, FontAtlasImage* atlas, co
 // green, red, alpha in stored row order), created anew. 0, or E_FAIL when it cannot be written.
 int32_t SaveAtlasTga(const FontAtlasImage& atlas, const wChar* path);
 
-// The system font dialog (through the editor's dialog service); logs the chosen font's
-// parameters. Always E_FAIL: the log line is its whole effect.
+// The system font dialog (through the editor's dialog service, ShadewrightDialogs.h); logs
+// the chosen font's parameters. Always E_FAIL: the log line is its whole effect.
 int32_t ChooseLocKitFont(void* ownerWindow);
-
-// A scripted answer of the font dialog for runs without a user: fills the face name and the
-// parameters and answers true (chosen) or false (cancelled). Null: the system's dialog.
-struct LocKitFontChoice {
-    wChar   FaceName[FONT_FACE_CAPACITY];
-    int32_t PointSizeTenths, Weight, Italic, Underline, StrikeOut;
-};
-typedef bool (*LocKitFontDialogAnswer)(LocKitFontChoice* choice);
-void SetLocKitFontDialogAnswer(LocKitFontDialogAnswer answer);

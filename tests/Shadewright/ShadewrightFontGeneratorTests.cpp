@@ -5,6 +5,12 @@
 // build root) made into a font whose .txt and .dds the GUI's font reader loads and draws.
 #include "PanelFontGenerator.h"
 #include "ShadewrightFontAtlas.h"
+#include "ShadewrightDialogs.h"
+#include "ShadewrightState.h"
+#include "QE_GUI_CheckBox.h"
+#include "QE_GUI_ComboBox.h"
+#include "QE_GUI_Controls.h"
+#include "QE_TextList.h"
 #include "QE_EngineGlobal.h"
 #include "QE_GUI_Font.h"
 #include "QE_GUI_Init.h"
@@ -466,4 +472,59 @@ TEST(FontGeneration, ADejaVuFontIsReadAndDrawnByTheGui)
     EXPECT_TRUE(noList.Contains("Error! Font <NoIcons>: Icons: 5 names no icon list (1 lists)"));
     EXPECT_EQ(std::string::npos, ReadFileBytes(folder + L"\\NoIcons.txt").find("57344"));
     DeleteTree(folder);
+}
+
+// The panel: opened with the engine's fonts in its combo box, the first selected; the single
+// button logs the ticked choices ("Cirilica" for the Cyrillic range, then "Fontovi") and the
+// font picked in the dialog (through the editor's dialog service), and generates nothing.
+TEST(FontGeneratorPanel, OpensWithTheGameFontsAndTheSingleButtonLogsTheChoice)
+{
+    PrepareGuiRoot();
+    ReleaseGuiStyles();
+    PanelDrawOrder.DeleteAllPointers();
+    QEngine->ApplicationKind = APPLICATION_EDITOR;
+    QEngine->gameLanguage = 0;
+    InitTextTables();
+    LoadPanelList(L"MorvaData\\Panels\\Panels.pan");
+    ReleaseFonts();
+    AddFont(L"Data\\Fonts\\Glyphs12.dds", L"Data\\Fonts\\Glyphs12.fdv", L"Large", 3);
+    AddFont(L"Data\\Fonts\\Glyphs6.dds", L"Data\\Fonts\\Glyphs6.fdv", L"AVeryLongFontNameOfMoreThanThirtyOneCharacters", 2);
+    CGuiPanel* panel = EditorPanel(EP_FONT_GENERATOR);
+    ASSERT_NE(nullptr, panel);
+    ShowFontGeneratorPanel();
+    EXPECT_TRUE(panel->Visible);
+    CComboBox* fonts = panel->GetComboBox(L"COM_GAME_FONTS");
+    ASSERT_NE(nullptr, fonts);
+    EXPECT_EQ(2, fonts->ListBox.RowCount);
+    EXPECT_EQ(0, fonts->ListBox.SelectedIndex);
+
+    struct Case {
+        bool        Cyrillic, Chosen;
+        const char* Choice;
+    };
+    for (const Case& c : { Case{ true, true, nullptr }, Case{ false, false, nullptr } }) {
+        SetEditorFontDialogAnswer(c.Chosen ? +[](EditorFontChoice* choice) {
+            wcscpy(choice->FaceName, L"DejaVu Sans");
+            choice->PointSizeTenths = 120;
+            choice->Weight = 700;
+            choice->Italic = 1;
+            return true;
+        } : +[](EditorFontChoice*) { return false; });
+        panel->GetCheckBox(L"CHB_FONT_RUSSIAN_CYRILLIC")->Checked = c.Cyrillic;
+        panel->GetCheckBox(L"CHB_LANG_GERMAN")->Checked = true;
+        CButton* button = panel->GetButton(L"BTN_GENERATE");
+        button->Clicked = true;
+        LogCapture log;
+        UpdateFontGeneratorPanel();
+        button->Clicked = false;
+        EXPECT_EQ(c.Cyrillic, log.Contains("Cirilica")) << c.Cyrillic;
+        EXPECT_TRUE(log.Contains("Fontovi"));
+        EXPECT_TRUE(log.Contains(c.Cyrillic ? "game font 0 <Large>, includes: German Cyrillic" : "game font 0 <Large>, includes: German"));
+        EXPECT_EQ(c.Chosen, log.Contains("Font n:<DejaVu Sans> s:<120> w:<700> i:<1> u:<0> s:<0>")) << c.Chosen;
+    }
+    SetEditorFontDialogAnswer([](EditorFontChoice*) { return true; });
+    EXPECT_EQ(E_FAIL, ChooseLocKitFont(nullptr)) << "a chosen font is no success either";
+    SetEditorFontDialogAnswer(nullptr);
+    HidePanel(EP_FONT_GENERATOR);
+    ReleaseFonts();
 }
