@@ -389,6 +389,22 @@ TEST(FontGeneration, ADejaVuFontIsReadAndDrawnByTheGui)
     EXPECT_EQ(65535, last.Glyphs[65535].Code);
     EXPECT_GE(last.Glyphs[65535].Width, 1) << "placed in the atlas";
 
+    // A language's characters: its "misc.txt" texts, read without touching the current
+    // language.
+    QEngine->gameLanguage = 1;
+    LocKitFontGenerator english;
+    english.AddLanguage(0);
+    FontAtlasImage englishAtlas;
+    LogCapture languageLog;
+    ASSERT_EQ(0, BuildFontAtlas(&english, &englishAtlas, L"DejaVu Sans", 16, 400, false, false, false, nullptr));
+    EXPECT_EQ(1u, QEngine->gameLanguage) << "the language is restored";
+    QEngine->gameLanguage = 0;
+    EXPECT_TRUE(languageLog.Contains("MakeLocKitTextTables start"));
+    EXPECT_TRUE(languageLog.Contains("misc TextTables ok"));
+    EXPECT_FALSE(languageLog.Contains("GetTextListLineNo: 0\n"));
+    EXPECT_GT(english.Glyphs['e'].Width, 1) << "a letter of the English texts is a glyph";
+    EXPECT_EQ(0, english.Glyphs[0x416].Width) << "a Cyrillic letter is not";
+
     // The generator's own files through the GUI's reader.
     FontDefinition font;
     font.Folder = folder;
