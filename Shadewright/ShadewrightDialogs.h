@@ -34,3 +34,13 @@ int32_t ChooseEditorSaveFile(const wChar* title, const wChar* filter, const wCha
 // no line left, is a cancel. Each answer is logged ("File dialog <title> answered <path>").
 // False (and the system's dialogs) when there is no such file.
 bool InstallFileDialogRequestAnswers();
+// The system font dialog (TrueType faces that exist, with style and effects, 10 points and
+// white preset); true when the user chose a font, whose face (at most 31 characters), size
+// in tenths of a point, weight and style flags are filled in. A scripted answer replaces it.
+struct EditorFontChoice {
+    wChar   FaceName[32];
+    int32_t PointSizeTenths, Weight, Italic, Underline, StrikeOut;
+};
+typedef bool (*EditorFontDialogAnswer)(EditorFontChoice* choice);
+void SetEditorFontDialogAnswer(EditorFontDialogAnswer answer);   // null: the system's dialog
+bool ChooseEditorFont(void* ownerWindow, EditorFontChoice* choice);

@@ -10,7 +10,7 @@ set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
 
-packages="wine64,xvfb,xauth,libgl1-mesa-dri,g++-mingw-w64-x86-64-posix,gcc-mingw-w64-x86-64-posix,mingw-w64-tools,cmake,ninja-build,googletest,x11-apps,xdotool,imagemagick,ca-certificates,assimp-utils"
+packages="wine64,xvfb,xauth,libgl1-mesa-dri,g++-mingw-w64-x86-64-posix,gcc-mingw-w64-x86-64-posix,mingw-w64-tools,cmake,ninja-build,googletest,x11-apps,xdotool,imagemagick,ca-certificates,assimp-utils,fonts-dejavu-core"
 key=$(printf '%s' "$packages" | sha256sum | cut -c1-12)
 cache=${TESSARY_ROOT_CACHE:-/var/cache/tessary}
 root="$cache/root-$key"

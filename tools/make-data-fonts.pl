@@ -3,7 +3,8 @@
 # project's own 5 x 7 glyphs (drawn here, one hexadecimal row of five bits per line,
 # the leftmost pixel the highest bit) rasterised into atlas textures at two pixel sizes,
 # each with its glyph descriptor: a version 3 descriptor (glyph and kerning sections,
-# tab-separated integers) for the large font and a version 2 descriptor for the small one.
+# tab-separated integers) for the large font and a version 2 descriptor for the small one;
+# and the 32-bit icon bitmaps that the editor's font generator adds to its fonts.
 use strict;
 use warnings;
 use File::Path qw(make_path);
@@ -157,3 +158,29 @@ write_file('Data/Fonts/Glyphs12.fdv', $v3);
 my ($small, $small_cells) = rasterise(1);
 write_file('Data/Fonts/Glyphs6.dds', $small);
 write_file('Data/Fonts/Glyphs6.fdv', join('', map { join(' ', @$_) . "\n" } @$small_cells));
+
+# The icons that the editor's font generator places below a generated font's glyphs: small
+# 32-bit bitmaps with alpha (bottom-up rows of blue, green, red, alpha), drawn from a formula.
+sub bmp32 {
+    my ($w, $h, $pixel) = @_;
+    my $bits = '';
+    for (my $y = $h - 1; $y >= 0; $y--) {
+        $bits .= pack('C4', $pixel->($_, $y)) for 0 .. $w - 1;
+    }
+    my $info = pack('VVVvvVVVVVV', 40, $w, $h, 1, 32, 0, length($bits), 2835, 2835, 0, 0);
+    return 'BM' . pack('VvvV', 14 + length($info) + length($bits), 0, 0, 14 + length($info)) . $info . $bits;
+}
+make_path("$root/MorvaData/Fonts/Icons");
+# A gold coin: a disc with a darker rim.
+write_file('MorvaData/Fonts/Icons/Coin.bmp', bmp32(20, 20, sub {
+    my ($x, $y) = @_;
+    my $d = sqrt(($x - 9.5) ** 2 + ($y - 9.5) ** 2);
+    return $d > 9.5 ? (0, 0, 0, 0) : $d > 7.5 ? (20, 120, 180, 255) : (40, 190, 240, 255);
+}));
+# A red heart: two discs over a triangle.
+write_file('MorvaData/Fonts/Icons/Heart.bmp', bmp32(18, 16, sub {
+    my ($x, $y) = @_;
+    my $in = sqrt(($x - 4.5) ** 2 + ($y - 4.5) ** 2) <= 4.5 || sqrt(($x - 12.5) ** 2 + ($y - 4.5) ** 2) <= 4.5
+          || ($y >= 4 && abs($x - 8.5) <= 8.5 * (15 - $y) / 11);
+    return $in ? (40, 30, 220, 255) : (0, 0, 0, 0);
+}));

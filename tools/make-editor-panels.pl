@@ -40,7 +40,7 @@ my @PANELS = (
     [18, 'BEAM_CURVES', 'Beam curves', 'Strahlkurven', 278, 200, 40, 80],
     [19, 'SHADOW_CASCADES', 'Shadow cascades', 'Schattenkaskaden', 278, 200, 40, 80],
     [20, 'COLLISION_LIST', 'Collision meshes', 'Kollisionsnetze', 278, 200, 40, 80],
-    [21, 'FONT_GENERATOR', 'Font generator', 'Schriftgenerator', 300, 300, 40, 80],
+    [21, 'FONT_GENERATOR', 'Font generator', 'Schriftgenerator', 400, 280, 40, 80],
     [22, 'LOCKIT', 'Localisation kit', 'Lokalisierung', 300, 300, 40, 80],
     [23, 'CONSOLE', 'Console', 'Konsole', 400, 90, 40, 80],
     [24, 'ASSEMBLY_SCALE', 'Assembly scale', 'Baugruppenmaßstab', 278, 124, 40, 80],
@@ -413,6 +413,27 @@ sub project_packer {
     return $s;
 }
 
+# The font generator: its two buttons, the language and range check boxes with their names and
+# the game font it would replace.
+sub font_generator {
+    my $s = button('BTN_GENERATE_ALL', 8, 30, 184, 26, "Text:\tGenerate all") . button('BTN_GENERATE', 208, 30, 184, 26, "Text:\tGenerate");
+    my @languages = (['ENGLISH', 'English'], ['GERMAN', 'German'], ['SPANISH', 'Spanish'], ['FRENCH', 'French'],
+                     ['CHINESE', 'Chinese'], ['JAPANESE', 'Japanese'], ['RUSSIAN', 'Russian'], ['PORTUGESE', 'Portuguese'],
+                     ['TURKISH', 'Turkish']);
+    my @ranges = (['BASIC_LATIN', 'Basic Latin'], ['LATIN_1', 'Latin-1'], ['LATIN_EXTENDED', 'Latin Extended'],
+                  ['HIRAGANA', 'Hiragana'], ['KATAKANA', 'Katakana'], ['JAPANESE_PUNCT', 'Japanese punctuation'],
+                  ['RUSSIAN_CYRILLIC', 'Cyrillic']);
+    for my $i (0 .. $#languages) {
+        my $y = 64 + 22 * $i;
+        $s .= checkbox("CHB_LANG_$languages[$i][0]", 8, $y) . label("LAB_LANG_$languages[$i][0]", 36, $y + 3, 150, 18, "Text:\t$languages[$i][1]");
+    }
+    for my $i (0 .. $#ranges) {
+        my $y = 64 + 22 * $i;
+        $s .= checkbox("CHB_FONT_$ranges[$i][0]", 208, $y) . label("LAB_FONT_$ranges[$i][0]", 236, $y + 3, 160, 18, "Text:\t$ranges[$i][1]");
+    }
+    return $s . PanelFiles::combo('COM_GAME_FONTS', 208, 226, 184, rows => 3);
+}
+
 my %EXTRA = (
     0  => sub { holder('SPR_PATH_MARKER', -32, -32, 32, 32, "1\t1\t1") },
     3  => \&toolbar,
@@ -422,6 +443,7 @@ my %EXTRA = (
                 . listbox('LSB_COLLISION', 8, 280, 280, 120)
                 . join('', map { editbox($_->[0], 8 + 94 * $_->[1], 400, 90) }
                                (['EDB_POSITION', 0], ['EDB_POSITION2', 1], ['EDB_ROTATION', 2])) },
+    21 => \&font_generator,
     23 => sub { editbox('EDB_CONSOLE', 8, 34, 300) . button('BTN_OK', 316, 32, 36, 24, "TextKN:\tEDITOR_OK")
                 . button('BTN_CANCEL', 356, 32, 36, 24, "Text:\tx") },
     25 => \&tools_panel,

@@ -46,6 +46,14 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wine64 wineboot --init >/dev/null 2>&1 || true
     wineserver -w
 fi
+# The free TrueType faces of the build root (fonts-dejavu-core) are the prefix's system
+# fonts too: the editor's font generator renders them. Wine reads its Fonts folder when its
+# server starts.
+fonts="$WINEPREFIX/drive_c/windows/Fonts"
+if [ -d /usr/share/fonts/truetype/dejavu ] && [ ! -f "$fonts/DejaVuSans.ttf" ]; then
+    mkdir -p "$fonts"
+    cp /usr/share/fonts/truetype/dejavu/*.ttf "$fonts/"
+fi
 wineserver -p
 # Wine's own service processes start with the first program and live as long as the
 # wineserver; start them here, with their output elsewhere, so that they never hold

@@ -1,5 +1,6 @@
 #include "PanelFrame.h"
 #include "PanelColourPicker.h"
+#include "PanelFontGenerator.h"
 #include "PanelMenu.h"
 #include "PanelParamSlider.h"
 #include "PanelPopups.h"

@@ -1,6 +1,7 @@
 #include "PanelMenu.h"
 #include "PanelMenuFiles.h"
 #include "PanelFrame.h"
+#include "PanelFontGenerator.h"
 #include "PanelPopups.h"
 #include "PanelStandIns.h"
 #include "PanelLocKit.h"

@@ -81,7 +81,6 @@ void FillScreenEffectsPanel() { PENDING("FillScreenEffectsPanel"); }
 void FillShockwavePanel() { PENDING("FillShockwavePanel"); }
 void ClearExplosionPreview() { PENDING("ClearExplosionPreview"); }
 // Shows the panel; its controls are filled by the project packer's own module.
-void ShowFontGeneratorPanel() { PENDING("ShowFontGeneratorPanel"); }
 void ReloadEditorPreviewShader() { PENDING("ReloadEditorPreviewShader"); }
 int SelectedSkinOfAnimationPanel()
 {
@@ -150,7 +149,6 @@ void UpdateSunPropertiesPanel() { PENDING("UpdateSunPropertiesPanel"); }
 void UpdateShadowCascadePanel() { PENDING("UpdateShadowCascadePanel"); }
 void UpdateAssemblyScalePanel() { PENDING("UpdateAssemblyScalePanel"); }
 void UpdateViewOptionsPanel() { PENDING("UpdateViewOptionsPanel"); }
-void UpdateFontGeneratorPanel() { PENDING("UpdateFontGeneratorPanel"); }
 void UpdateGamePropertiesPanel() { PENDING("UpdateGamePropertiesPanel"); }
 void UpdateAnimationEditorPanel() { PENDING("UpdateAnimationEditorPanel"); }
 void UpdateShipPathsPanel() { PENDING("UpdateShipPathsPanel"); }
