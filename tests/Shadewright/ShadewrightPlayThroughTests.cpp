@@ -26,6 +26,7 @@
 #include "QE_Math.h"
 #include "Morvane_LevelObjects.h"
 #include "Morvane_World.h"
+#include "QE_BaseTable.h"
 
 namespace {
 
@@ -862,6 +863,126 @@ TEST(ShadewrightAssetFiles, SavesModelsAndAnAssemblyChoosesAPresetAndPacksAHeigh
         ADD_FAILURE() << "unexplained: " << line;
     }
     DeleteTree(L"PackedMap");
+}
+
+// A level of two scenery objects and two triggers, written by the engine's level writer.
+bool WriteObjectsLevel(const wchar_t* path)
+{
+    if (GetBaseTableCount() == 0) {
+        LoadBaseList(L"Data\\Base\\Base.mvdb");
+    }
+    CMorvane_World world;
+    CMorvane_Level* level = world.CreateLevel();
+    wcscpy(level->KeyName, L"EDITOR_OBJECTS");
+    const struct {
+        const wchar_t* Key;
+        int32_t        Row;
+        float          X;
+    } scenery[] = { { L"Signpost1", 0, 10.0f }, { L"Banner1", 1, 20.0f } };
+    for (const auto& s : scenery) {
+        CMVScenery* object = new CMVScenery();
+        object->SetKeyName(s.Key);
+        object->ModelId = s.Row;
+        object->Position = qeFloat3(s.X, 0.0f, 5.0f);
+        level->AddScenery(object);
+    }
+    for (const wchar_t* key : { L"GateTrigger", L"MillTrigger" }) {
+        CMVTrigger* trigger = new CMVTrigger();
+        trigger->SetKeyName(key);
+        trigger->Position = qeFloat3(1.0f, 0.0f, 1.0f);
+        level->AddTrigger(trigger);
+    }
+    const bool written = SaveLevel(level, path) == 0;
+    world.ReleaseWorld();
+    return written;
+}
+
+bool ClickInControl(PlayThrough& play, const GameStateDump& dump, int panel, const char* name, float dx, float dy)
+{
+    const DumpedControl* control = dump.FindControl(panel, name);
+    return control && play.Click(control->X + dx, control->Y + dy);
+}
+
+TEST(ShadewrightLevelEditing, OpensALevelFiltersItsObjectsByKindPicksThemAndSavesTheLevel)
+{
+    ASSERT_TRUE(WriteFileBytes(L"ShadewrightConfiguration.cfg", SETTINGS));
+    DeleteFileW(L"DropFiles.request");
+    DeleteFileW(L"FileDialog.answer");
+    DeleteTree(L"EditorSaves");
+    MakeFolders(L"EditorSaves");
+    ASSERT_TRUE(WriteObjectsLevel(L"EditorSaves\\Objects.lev"));
+    PlayThrough play(L"Shadewright.exe", L"Shadewright");
+    ASSERT_TRUE(play.Start()) << play.LastFailure();
+    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump)) << play.LastFailure();
+
+    // Level mode, the level opened: four rows, the first scenery object selected.
+    ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(32); }, PanelMs, &dump));
+    ASSERT_TRUE(AnswerNextDialog("EditorSaves\\Objects.lev"));
+    ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL_LOAD")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) {
+        const std::vector<float> rows = d.Numbers("LevelObjectList:");
+        return !rows.empty() && rows[0] == 4.0f;
+    }, PanelMs, &dump)) << play.LastFailure();
+    std::vector<std::string> selected = dump.Fields("SelectedWorldObject:");
+    ASSERT_GE(selected.size(), 3u);
+    EXPECT_EQ(selected[2], "Signpost1");
+
+    // The filter's trigger entry (kind 5, entry 6) leaves the two triggers; the second is picked.
+    const DumpedControl* combo = dump.FindControl(32, "COM_OBJECTLIST_FILTER");
+    ASSERT_NE(combo, nullptr);
+    const float comboX = combo->X, comboY = combo->Y, comboWidth = combo->Width;
+    ASSERT_TRUE(play.Click(comboX + comboWidth - 8.0f, comboY + 8.0f)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(3));
+    ASSERT_TRUE(play.Click(comboX + 30.0f, comboY + 16.0f + 16.0f * 6.0f + 8.0f)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) {
+        const std::vector<float> rows = d.Numbers("LevelObjectList:");
+        return !rows.empty() && rows[0] == 2.0f;
+    }, PanelMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(ClickInControl(play, dump, 32, "LSB_OBJECTLIST", 80.0f, 20.0f + 10.0f)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) {
+        const std::vector<std::string> f = d.Fields("SelectedWorldObject:");
+        return f.size() >= 3 && f[2] == "MillTrigger";
+    }, PanelMs, &dump)) << play.LastFailure();
+
+    // All kinds again; the second row (Banner1) opens the object panel with its position.
+    ASSERT_TRUE(play.Click(comboX + comboWidth - 8.0f, comboY + 8.0f)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(3));
+    ASSERT_TRUE(play.Click(comboX + 30.0f, comboY + 16.0f + 8.0f)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) {
+        const std::vector<float> rows = d.Numbers("LevelObjectList:");
+        return !rows.empty() && rows[0] == 4.0f;
+    }, PanelMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(ClickInControl(play, dump, 32, "LSB_OBJECTLIST", 80.0f, 20.0f + 10.0f)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) {
+        const std::vector<std::string> f = d.Fields("SelectedWorldObject:");
+        return f.size() >= 3 && f[2] == "Banner1" && d.IsPanelVisible(33);
+    }, PanelMs, &dump)) << play.LastFailure();
+    const DumpedControl* position = dump.FindControl(33, "EDB_POSITION");
+    ASSERT_NE(position, nullptr);
+    EXPECT_EQ(position->Text, "20.0000, 0.0000, 5.0000");
+    ASSERT_TRUE(AnswerNextDialog("EditorSaves\\ObjectsSaved.lev"));
+    ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL_SAVE")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(5));
+    PostMessageW(play.Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
+
+    // The saved level reads back with every object where it was.
+    CMorvane_World world;
+    CMorvane_Level* level = world.CreateLevel();
+    ASSERT_EQ(ReadLevelFile(level, L"EditorSaves\\ObjectsSaved.lev"), 0);
+    ASSERT_EQ(level->Scenery.ElementNum(), 2u);
+    EXPECT_STREQ(level->Scenery[1]->GetKeyName(), L"Banner1");
+    EXPECT_NEAR(level->Scenery[1]->Position.x, 20.0f, 1e-3f);
+    EXPECT_NEAR(level->Scenery[0]->Position.x, 10.0f, 1e-3f);
+    EXPECT_EQ(level->Triggers.ElementNum(), 2u);
+    world.ReleaseWorld();
+    const std::vector<std::string> unexplained = UnexplainedErrorLines(play.Log(), {});
+    for (const std::string& line : unexplained) {
+        ADD_FAILURE() << "unexplained: " << line;
+    }
 }
 
 // The dump's preview light and camera position with the camera's target.
