@@ -279,7 +279,7 @@ static int32_t RunFileDialog(bool save, const wChar* title, const wChar* filter,
     dialog.Flags = OFN_OVERWRITEPROMPT | (save ? OFN_NOREADONLYRETURN : 0);
     const BOOL picked = RunFileDialog(&dialog, save);
     // The dialog may have moved the working folder.
-    if (baseFolder && baseFolder[0]) {
+    if (picked && baseFolder && baseFolder[0]) {
         SetCurrentDirectoryW(baseFolder);
     }
     if (!picked) {
