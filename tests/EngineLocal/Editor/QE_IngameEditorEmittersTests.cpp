@@ -5,6 +5,8 @@
 #include "QE_IngameEditorMarkers.h"
 #include "QE_IngameEditorTriggers.h"
 #include "QE_IngameEditor.h"
+#include "QE_IngameEditorObjects.h"
+#include "Morvane_World.h"
 #include "QDL2_GameGlobal.h"
 #include "Morvane_LevelObjects.h"
 #include "Morvane_Terrain.h"
@@ -309,6 +311,32 @@ TEST_F(EmitterPanel, SphereEditingEndsWithItsEmitter)
     SetInGameEditorMode(false);
     EXPECT_EQ(nullptr, GameGlobal.SphereEditMode);
     EXPECT_EQ(nullptr, InGameEditor.SelectedSphere);
+}
+
+// Deleting the emitter whose spheres are being edited ends the editing in that same step:
+// nothing is left pointing at the freed emitter or its spheres.
+TEST_F(EmitterPanel, DeletingTheEditedEmitterEndsSphereEditingAtOnce)
+{
+    CMorvane_World world;
+    CMorvane_Level* level = world.CreateLevel();
+    level->SetGlobal(true);
+    level->Enabled = 1;
+    QEngine->World = &world;
+    QEActor* placed = PlaceEditorObject(level, -1, EDITOR_PLACE_SOUND_EMITTER, qeFloat3(5.0f, 0.0f, 5.0f), 0.0f);
+    ASSERT_NE(nullptr, placed);
+    CMVSoundEmitter* emitter = static_cast<CMVSoundEmitter*>(placed);
+    emitter->Type = 1;
+    SoundEmitterSphere* sphere = AddSphere(*emitter, qeFloat3(), 5.0f);
+    Select(emitter);
+    SwitchSpheres(true);
+    InGameEditor.SelectedSphere = sphere;
+    ASSERT_EQ(emitter, GameGlobal.SphereEditMode);
+    DeleteSelectedEditorObject(level);
+    EXPECT_EQ(0u, level->GetSoundEmitterCount());
+    EXPECT_EQ(nullptr, GameGlobal.SphereEditMode);
+    EXPECT_EQ(nullptr, InGameEditor.SelectedSphere);
+    EXPECT_FALSE(Panel->GetCheckBox(L"CHB_ADD_SPHERE")->Checked);
+    QEngine->World = nullptr;
 }
 
 class TriggerPanel : public ::testing::Test {

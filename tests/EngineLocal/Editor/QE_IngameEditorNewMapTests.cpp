@@ -3,6 +3,7 @@
 #include "Morvane_ReflectionProbe.h"
 #include "Morvane_UniversalField.h"
 #include "Morvane_Terrain.h"
+#include "QE_Assembly.h"
 #include "QE_EngineGlobal.h"
 #include "LogCapture.h"
 #include "TestDevice.h"
@@ -259,6 +260,23 @@ TEST_F(NewMapFiles, ANameTakenByTheFirstNewMapLeavesItUntouched)
     EXPECT_TRUE(log.Contains("Error! Create new map folder. Folder already exist <Data\\Maps\\Made\\>")) << log.Text();
     EXPECT_EQ("the minimap", ReadFileBytes(L"Data\\Maps\\Made\\Minimap.dds"));
     EXPECT_EQ(level, ReadFileBytes(L"Data\\Maps\\Made\\Map.lev"));
+}
+
+// A water model whose second mesh names no mesh keeps its material: the material step is
+// skipped with a warning, no Water.mtr is made, and the model itself is still written.
+TEST_F(NewMapFiles, AWaterWithoutASecondMeshIsWrittenWithItsOwnMaterial)
+{
+    QE_Assembly water;
+    water.Meshes.Add(new QE_AssemblyMesh)->MeshId = -1;
+    water.Meshes.Add(new QE_AssemblyMesh)->MeshId = -1;
+    GetTerrain()->WaterModel = &water;
+    LogCapture log;
+    CreateNewMapFromCurrent(&World, L"Made");
+    GetTerrain()->WaterModel = nullptr;
+    EXPECT_TRUE(log.Contains("Warning! New map: the water model <")) << log.Text();
+    EXPECT_TRUE(log.Contains("has no mesh 1, its material is kept (no Water.mtr)")) << log.Text();
+    EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(L"Data\\Maps\\Made\\Water.mtr"));
+    EXPECT_NE(std::string::npos, ReadFileBytes(L"Data\\Maps\\Made\\Water2048x2048.asb").find("StaticMesh:"));
 }
 
 } // namespace

@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -424,6 +425,43 @@ TEST_F(EditorTerrainDraw, ARaiseDabLiftsTheGroundUnderTheCursor)
         }
         EXPECT_GT(leaning, 0) << seam.First << " " << seam.Second;
     }
+}
+
+
+// A Ctrl-click whose ray passes by the ground's meshes makes no dab: no cell changes, as no
+// mesh would be rebuilt for it. The view looks at a point inside one chunk, where two clicks
+// in a row each raise the ground; then the meshes are lifted far above the camera and the
+// same click changes nothing.
+TEST_F(EditorTerrainDraw, AClickWhoseRayMissesTheGroundChangesNoCell)
+{
+    const qeFloat3 at(AT.x - 24.0f, 0.0f, AT.z - 24.0f);
+    const qeFloat3 eye = at + (EYE - AT);
+    CCamera* camera = GetMainCamera();
+    camera->Position = eye;
+    MatrixLookAtLH(camera->ShaderView, eye, at, qeFloat3(0, 1, 0));
+    camera->View = camera->ShaderView;
+    CMorvane_Terrain* terrain = GetTerrain();
+    InGameEditor.TerrainBrushOn = 1;
+    InGameEditor.TerrainHeightMode = 1;
+    std::vector<int32_t> cells(terrain->DataMap, terrain->DataMap + TERRAIN_MAP_WORDS);
+    for (int click = 0; click < 2; click++) {
+        CtrlClick();
+        ASSERT_FALSE(std::equal(cells.begin(), cells.end(), terrain->DataMap)) << "click " << click << " made no dab";
+        cells.assign(terrain->DataMap, terrain->DataMap + TERRAIN_MAP_WORDS);
+    }
+    const float lift = 1000.0f;
+    for (int32_t k = 0; k < 64; k++) {
+        if (MeshInstance* instance = GetChunkMeshInstance(terrain->TerrainModel, k)) {
+            instance->World.m[3][1] += lift;
+        }
+    }
+    CtrlClick();
+    for (int32_t k = 0; k < 64; k++) {
+        if (MeshInstance* instance = GetChunkMeshInstance(terrain->TerrainModel, k)) {
+            instance->World.m[3][1] -= lift;
+        }
+    }
+    EXPECT_TRUE(std::equal(cells.begin(), cells.end(), terrain->DataMap)) << "a dab was made where the ray missed";
 }
 
 } // namespace

@@ -124,6 +124,36 @@ TEST_F(TerrainDataMap, AHeaderOtherThanOneIsRefused)
     }
 }
 
+// A file of the writers' header but another length is refused whole, a longer one as well as
+// a cut one: an error line naming both lengths, a failure and the flat map of bare ground.
+TEST_F(TerrainDataMap, AFileOfAnotherLengthIsRefusedWhole)
+{
+    ScratchFolder folder(L"DataMapLength");
+    for (int32_t i = 0; i < TERRAIN_MAP_WORDS; i++) {
+        Terrain.DataMap[i] = 2000 + (i % 300);
+    }
+    ASSERT_TRUE(SaveDataMapFile(&Terrain, L"Good.mpd"));
+    const std::string good = ReadFileBytes(L"Good.mpd");
+    ASSERT_EQ(4194308u, good.size());
+    struct Case {
+        std::string Bytes;
+        const char* Line;
+    };
+    const Case cases[] = {
+        { good + std::string(4, '\0'), "Error! Data map <Length.mpd> holds 4194312 bytes, not 4194308" },
+        { good.substr(0, good.size() - 4), "Error! Data map <Length.mpd> holds 4194304 bytes, not 4194308" },
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WriteFileBytes(L"Length.mpd", c.Bytes));
+        CMorvane_Terrain back;
+        LogCapture log;
+        EXPECT_FALSE(back.ReadDataMap(L"Length.mpd")) << c.Bytes.size();
+        EXPECT_TRUE(log.Contains(c.Line)) << log.Text();
+        EXPECT_EQ(TERRAIN_FLAT_GROUND_WORD, back.DataMap[0]) << c.Bytes.size();
+        EXPECT_EQ(TERRAIN_FLAT_GROUND_WORD, back.DataMap[TERRAIN_MAP_WORDS - 1]) << c.Bytes.size();
+    }
+}
+
 TEST_F(TerrainDataMap, TheBlendTargetsAreSavedBesideTheDataMap)
 {
     ASSERT_TRUE(HasTestDevice());
