@@ -158,7 +158,7 @@ int32_t CGuiBaseObject::LoadKey(QE_TokenReader& reader, const qeFloat2& vPos)
         ReadWordInto(reader, HintKey, GUI_HINTKEY_CAPACITY);
         given[GGK_Hint] = true;
     } else if (CompareWchar(token, L"KeyName:")) {
-        ReadWordInto(reader, KeyName, GUI_KEYNAME_CAPACITY);
+        ReadWordInto(reader, KeyName, GUI_CONTROL_KEYNAME_CAPACITY);
         given[GGK_KeyName] = true;
     } else if (CompareWchar(token, L"MouseOpaque:")) {
         uint8_t flag = MouseOpaque ? 1 : 0;
@@ -201,7 +201,7 @@ int32_t CGuiBaseObject::AppendStyleFromGuiBaseObject(const CGuiBaseObject* proto
     if (!mine[GGK_PosX] && theirs[GGK_PosX]) Position.x = proto->Position.x;
     if (!mine[GGK_PosY] && theirs[GGK_PosY]) Position.y = proto->Position.y;
     if (!mine[GGK_Hint] && theirs[GGK_Hint]) copywchar(proto->HintKey, 128, HintKey);
-    if (!mine[GGK_KeyName] && theirs[GGK_KeyName]) copywchar(proto->KeyName, GUI_KEYNAME_CAPACITY, KeyName);
+    if (!mine[GGK_KeyName] && theirs[GGK_KeyName]) copywchar(proto->KeyName, GUI_CONTROL_KEYNAME_CAPACITY, KeyName);
     return 0;
 }
 

@@ -13,6 +13,9 @@
 class QE_TokenReader;
 
 const int GUI_KEYNAME_CAPACITY   = 32;
+// A control's key name: the editor's panels name controls of up to 40 characters
+// ("EDB_CAPTION_TESSELLATIONTEXTURE_HN_CB"), which 32 would cut into the same name.
+const int GUI_CONTROL_KEYNAME_CAPACITY = 64;
 const int GUI_HINTKEY_CAPACITY   = 256;
 const int GUI_HINTVALKN_CAPACITY = 128;
 
@@ -52,7 +55,7 @@ public:
     qeFloat2                   ScreenPosition; // panel Position + Position
     qeFloat2                   Position;       // relative to the panel
     wChar                      HintKey[GUI_HINTKEY_CAPACITY];
-    wChar                      KeyName[GUI_KEYNAME_CAPACITY];
+    wChar                      KeyName[GUI_CONTROL_KEYNAME_CAPACITY];
     wChar                      ClassName[GUI_KEYNAME_CAPACITY];
     bool                       HasClassName;
     CContainer<ClassNameEntry> UseClasses;     // "UseClasses:" in file order

@@ -1323,13 +1323,7 @@ TEST(ShadewrightPickerSliderPlayThrough, ThePickerSetsTheMaterialColourAndTheSli
 
     PostMessageW(play.Window(), WM_CLOSE, 0, 0);
     EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
-    // Not this test's: the material panel's layout names tessellation and projection rows
-    // that its panel file does not hold yet (neither is in the picker's or the slider's panel).
-    const std::vector<std::string> elsewhere = { "Error!!! GetCheckBox <CHB_TESSELLATIONTEXTURE_",
-                                                 "Error!!! GetCheckBox <CHB_PROJECTION_",
-                                                 "Error!!! GetEditBox <EDB_CAPTION_TESSELLATIONTEXTURE_",
-                                                 "Error!!! GetEditBox <EDB_CAPTION_PROJECTION_" };
-    for (const std::string& line : UnexplainedErrorLines(play.Log(), elsewhere)) {
+    for (const std::string& line : UnexplainedErrorLines(play.Log(), {})) {
         ADD_FAILURE() << "unexplained: " << line;
     }
 }

@@ -90,9 +90,9 @@ TEST(QE_GUI_BaseObject, NullPrototypeIsReported)
 TEST(QE_GUI_BaseObject, OverLongTextsAreCutToTheirFields)
 {
     CGuiBaseObject o;
-    LoadKeys(&o, "KeyName: " + std::string(40, 'k') + " Class: " + std::string(40, 'c') +
+    LoadKeys(&o, "KeyName: " + std::string(70, 'k') + " Class: " + std::string(40, 'c') +
                  " UseClasses: { " + std::string(40, 'u') + " }");
-    EXPECT_EQ(31u, wcslen(o.KeyName));
+    EXPECT_EQ(63u, wcslen(o.KeyName));         // a control's key name holds 63 characters
     EXPECT_EQ(31u, wcslen(o.ClassName));
     EXPECT_EQ(31u, wcslen(o.UseClasses[0]->Name));
 }

@@ -452,6 +452,25 @@ TEST_F(PanelFileTest, OverLongKeyNameAndStatusLineAreCutWithAWarning)
     EXPECT_TRUE(log.Contains("Warning! ParsePanText StatusLine: longer than 255 characters"));
 }
 
+// Controls keep key names of up to 63 characters: two names that agree in their first 31
+// stay two controls, each found by its whole name.
+TEST_F(PanelFileTest, LongControlKeyNamesStayWholeAndDistinct)
+{
+    CGuiPanel* p = LoadPanel(L"longkeys.pan", "KeyName: PNL_Long\n"
+                             "EditBox: { KeyName: EDB_CAPTION_TESSELLATIONTEXTURE_HN }\n"
+                             "EditBox: { KeyName: EDB_CAPTION_TESSELLATIONTEXTURE_HN_CB }\n"
+                             "CheckBox: { KeyName: CHB_PROJECTION_DIRECTION_FROM_CAMERA }\n");
+    ASSERT_EQ(2u, p->EditBox.ElementNum());
+    EXPECT_STREQ(L"EDB_CAPTION_TESSELLATIONTEXTURE_HN", p->EditBox[0]->KeyName);
+    EXPECT_STREQ(L"EDB_CAPTION_TESSELLATIONTEXTURE_HN_CB", p->EditBox[1]->KeyName);
+    LogCapture log;
+    EXPECT_EQ(p->EditBox[1], p->GetEditBox(L"EDB_CAPTION_TESSELLATIONTEXTURE_HN_CB"));
+    EXPECT_EQ(p->EditBox[0], p->GetEditBox(L"EDB_CAPTION_TESSELLATIONTEXTURE_HN"));
+    EXPECT_EQ(p->CheckBox[0], p->GetCheckBox(L"CHB_PROJECTION_DIRECTION_FROM_CAMERA"));
+    EXPECT_FALSE(log.Contains("Error!"));
+    p->ReleaseControls();
+}
+
 TEST_F(PanelFileTest, SurplusSpritesOfAHolderAreSkipped)
 {
     LogCapture log;
