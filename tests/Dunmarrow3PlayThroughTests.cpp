@@ -1586,10 +1586,10 @@ TEST(PlayThroughEditor, F4TurnsTheTownIntoTheEditorAndBack)
 
 // The map editor's object panels in a town of their own (the map editor key turned on as
 // for PlayThroughEditor): in the editor the transform panel switches the y axis off, the
-// catalogue arms a model that a click places, unturned, selected and shown in the properties
+// catalogue arms a model that a click places, turned (random yaw on), selected and shown in the properties
 // panel; a click picks it again, and a click on the object list selects a row's object; then
-// a trigger is placed and its radii set in its panel, and a sound emitter gets a sphere that
-// is resized and deleted.
+// a trigger is placed and its radii set in its panel, and a sound emitter gets two spheres,
+// one of them resized and deleted.
 TEST(PlayThroughEditorObjects, ACatalogueModelIsPlacedPickedAndChosenFromTheList)
 {
     MakeThePlayersFilesWithTheMapEditorOn();

@@ -209,6 +209,10 @@ void CheckCatalogueModelIsPlacedAndSelected(PlayThrough& play)
     EXPECT_EQ(1.0f, TransformField(locked, 0));
     EXPECT_EQ(1.0f, TransformField(locked, 2));
     const float sceneryBefore = TransformField(locked, 5);
+    // Random yaw on: the placed model is turned.
+    ASSERT_TRUE(play.ClickControl(PANEL_TRANSFORM, "CHB_RANDOM_Y_ROT")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return TransformField(d, 3) == 1.0f; }, SWITCH_MS))
+        << "the random yaw box did not switch random yaw on: " << play.LastFailure();
 
     // The catalogue's first row arms its template.
     ASSERT_TRUE(locked.IsPanelVisible(PANEL_CATALOGUE)) << "the editor shows no object catalogue";
@@ -230,7 +234,8 @@ void CheckCatalogueModelIsPlacedAndSelected(PlayThrough& play)
         SWITCH_MS, &placed))
         << "the click on the ground placed no selected scenery: " << play.LastFailure();
     const Selection model = ReadSelection(placed);
-    EXPECT_EQ(0.0f, model.Yaw) << "the model was turned with random yaw off";
+    // One roll in a thousand gives no turn.
+    EXPECT_NE(0.0f, model.Yaw) << "the model was not turned with random yaw on";
     EXPECT_EQ(0.0f, TransformField(placed, 1)) << "the y axis came back on";
     EXPECT_EQ(-1.0f, TransformField(placed, 6)) << "the template stayed armed after the placement";
     ExpectPropertiesShowTheSelection(placed, model, "after the placement");
@@ -350,6 +355,15 @@ void CheckTriggerRadiiAndEmitterSpheres(PlayThrough& play)
     ASSERT_TRUE(clicked) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return EmitterField(d, 1) == 1.0f; }, SWITCH_MS))
         << "the Ctrl-click added no sphere: " << play.LastFailure();
+    // A second sphere beside it.
+    const float x2 = gui[0] * 0.6f;
+    ASSERT_TRUE(play.MovePointerTo(x2, y)) << play.LastFailure();
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keydown Control_L", Ceiling::CommandMs));
+    const bool second = play.WaitFrames(2) && play.HoldDown("mousedown 1", "mouseup 1");
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keyup Control_L", Ceiling::CommandMs));
+    ASSERT_TRUE(second) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return EmitterField(d, 1) == 2.0f; }, SWITCH_MS))
+        << "the second Ctrl-click added no second sphere: " << play.LastFailure();
 
     // A click on it selects it; Shift with the left button held and the mouse moved up
     // shrinks it by half the movement in render pixels.
@@ -370,13 +384,19 @@ void CheckTriggerRadiiAndEmitterSpheres(PlayThrough& play)
     ASSERT_TRUE(dragged && released) << play.LastFailure();
     GameStateDump resized;
     ASSERT_TRUE(play.WaitFrames(2, Ceiling::StepMs, &resized)) << play.LastFailure();
-    EXPECT_EQ(1.0f, EmitterField(resized, 1)) << "the Shift-drag added or lost a sphere";
+    EXPECT_EQ(2.0f, EmitterField(resized, 1)) << "the Shift-drag added or lost a sphere";
     EXPECT_NEAR(std::fabs(10.0f - upPixels * 0.5f), EmitterField(resized, 3), 1.0f)
         << "the Shift-drag of " << upPixels << " render pixels up did not resize the sphere by half of it";
 
     // Delete takes the selected sphere away.
     ASSERT_TRUE(play.PressKey("Delete")) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return EmitterField(d, 1) == 0.0f && EmitterField(d, 2) == -1.0f; },
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return EmitterField(d, 1) == 1.0f && EmitterField(d, 2) == -1.0f; },
                                   SWITCH_MS))
         << "Delete did not take the selected sphere away: " << play.LastFailure();
+    // The other sphere is left as it was added: a click on it selects it at its radius.
+    ASSERT_TRUE(play.Click(x2, y)) << play.LastFailure();
+    GameStateDump other;
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return EmitterField(d, 2) == 0.0f; }, SWITCH_MS, &other))
+        << "a click on the second sphere did not select it: " << play.LastFailure();
+    EXPECT_EQ(10.0f, EmitterField(other, 3)) << "the resize or the delete changed the other sphere";
 }

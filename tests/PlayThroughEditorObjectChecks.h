@@ -9,9 +9,9 @@ class PlayThrough;
 bool ChooseEditorComboRow(PlayThrough& play, int panel, const std::string& combo, int row);
 
 // In the editor (the terrain steps done): the toolbar's transform button opens panel 64,
-// whose Y box switches the drag's y axis off (random yaw off as it starts); a click on the
-// catalogue's first row (panel 62) arms that template, and a click on open ground places it
-// there unturned, selected, with its key name and position in the properties panel (60);
+// whose Y box switches the drag's y axis off (random yaw off as it starts) and whose random
+// yaw box turns random yaw on; a click on the catalogue's first row (panel 62) arms that
+// template, and a click on open ground places it there turned, selected, with its key name and position in the properties panel (60);
 // a right click drops the selection and a click on the model picks it again, the panel
 // filled once more; with the selection dropped again, a click on the object list's first
 // shown row (panel 63) selects that object and fills the panel with it.
@@ -21,6 +21,6 @@ void CheckCatalogueModelIsPlacedAndSelected(PlayThrough& play);
 // click on open ground places a trigger (radius 10, exit radius 0, the actor's radius 10),
 // whose radii the trigger panel's boxes (66) then set to 25 and 7; the emitter row places a
 // sound emitter, the emitter panel (61) makes it a "Child" emitter and checks its sphere box,
-// a Ctrl-click adds a sphere of radius 10, a click on it selects it, a Shift-drag upwards
-// shrinks it by half the drag, and Delete takes it away again.
+// Ctrl-clicks add two spheres of radius 10, a click on the first selects it, a Shift-drag
+// upwards shrinks it by half the drag, and Delete takes it away; the second keeps radius 10.
 void CheckTriggerRadiiAndEmitterSpheres(PlayThrough& play);

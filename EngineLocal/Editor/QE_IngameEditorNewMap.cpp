@@ -48,13 +48,37 @@ bool FolderExists(const wChar* path)
     return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+// The mesh of an assembly element's id (instance number and slot); null for an element
+// that names none.
+QE_Mesh* MeshOfElement(int32_t id)
+{
+    return id != -1 ? GetMeshById(GetMeshIdSlot((uint32_t)id)) : nullptr;
+}
+
+// True when both paths name one file (a map made by this panel already points into its
+// own folder, so a later new map's copy of it can be a copy onto itself).
+bool SameFile(const wChar* a, const wChar* b)
+{
+    wChar fullA[PATH_UNITS];
+    wChar fullB[PATH_UNITS];
+    const DWORD lengthA = GetFullPathNameW(a, PATH_UNITS, fullA, nullptr);
+    const DWORD lengthB = GetFullPathNameW(b, PATH_UNITS, fullB, nullptr);
+    if (lengthA == 0 || lengthA >= (DWORD)PATH_UNITS || lengthB == 0 || lengthB >= (DWORD)PATH_UNITS) {
+        return _wcsicmp(a, b) == 0;
+    }
+    return _wcsicmp(fullA, fullB) == 0;
+}
+
 // One copy into the new folder; a missing source or a target that exists is reported and
-// nothing is overwritten.
+// nothing is overwritten. A source that is the target already is in place: no copy.
 bool CopyIntoNewMap(const wChar* source, const wChar* target)
 {
     if (GetFileAttributesW(source) == INVALID_FILE_ATTRIBUTES) {
         LogMessage(L"Error! New map: the source <%s> is missing, <%s> not made", source, target);
         return false;
+    }
+    if (SameFile(source, target)) {
+        return true;
     }
     if (!CopyFileW(source, target, TRUE)) {
         LogMessage(L"Error! New map: <%s> not copied to <%s> (it exists or cannot be written)", source, target);
@@ -97,9 +121,7 @@ bool CopyFolderInto(const wChar* from, const wChar* to)
 void RepointAssemblyMeshes(QE_Assembly* model, const wChar* from, const wChar* to)
 {
     for (uint32_t i = 0; model && i < model->Meshes.ElementNum(); i++) {
-        const int32_t id = model->Meshes[i]->MeshId;
-        QE_Mesh* mesh = id >= 0 ? GetMeshById(id) : nullptr;
-        if (mesh) {
+        if (QE_Mesh* mesh = MeshOfElement(model->Meshes[i]->MeshId)) {
             RepointPathIntoFolder(mesh->FileName, MESH_NAME_CAPACITY, from, to);
             RepointPathIntoFolder(mesh->MaterialFileName, MESH_NAME_CAPACITY, from, to);
         }
@@ -118,15 +140,14 @@ bool WriteTerrainModel(QE_Assembly* terrain, const wChar* n, const wChar* path)
     wChar material[PATH_UNITS];
     Format(material, L"%sPlane128x128.mtr", n);
     const int32_t first = terrain->Meshes.ElementNum() ? terrain->Meshes[0]->MeshId : -1;
-    QE_Mesh* firstMesh = first >= 0 ? GetMeshById(first) : nullptr;
+    QE_Mesh* firstMesh = MeshOfElement(first);
     if (firstMesh) {
         wChar source[PATH_UNITS];
         Format(source, L"%s", firstMesh->MaterialFileName);
         ok = CopyIntoNewMap(source, material) && ok;
     }
     for (uint32_t i = 0; i < terrain->Meshes.ElementNum(); i++) {
-        const int32_t id = terrain->Meshes[i]->MeshId;
-        if (QE_Mesh* mesh = id >= 0 ? GetMeshById(id) : nullptr) {
+        if (QE_Mesh* mesh = MeshOfElement(terrain->Meshes[i]->MeshId)) {
             PutText(mesh->MaterialFileName, material, MESH_NAME_CAPACITY);
         }
     }
@@ -143,7 +164,7 @@ bool WriteWaterModel(QE_Assembly* water, const wChar* n, const wChar* mask, cons
     }
     bool ok = true;
     const int32_t id = water->Meshes.ElementNum() > 1 ? water->Meshes[1]->MeshId : -1;
-    QE_Mesh* mesh = id >= 0 ? GetMeshById(id) : nullptr;
+    QE_Mesh* mesh = MeshOfElement(id);
     if (!mesh) {
         // A water of one mesh keeps its material; only a second mesh carries the mask.
         LogMessage(L"Warning! New map: the water model <%s> has no mesh 1, its material is kept (no Water.mtr)",

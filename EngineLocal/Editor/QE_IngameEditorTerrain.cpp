@@ -147,21 +147,44 @@ bool PickTerrainPoint(qeFloat3* point, TerrainChunk** chunk, bool* hit)
         return false;
     }
     CMorvane_Terrain* terrain = GetTerrain();
-    const int32_t k = (*chunk)->Column + 8 * (*chunk)->Row;
-    QE_Mesh* mesh = GetChunkMesh(terrain->TerrainModel, k);
-    MeshInstance* instance = GetChunkMeshInstance(terrain->TerrainModel, k);
-    if (!mesh || !instance) {
-        return true;
-    }
     const qeFloat3 start = QEngine->Camera.Position + QEngine->WorldOriginOffset;
     const qeFloat3 end = start + MouseRayDirection() * 30000.0f;
-    qeMatrix inverse;
-    InvertMatrix(inverse, instance->World);
-    qeFloat3 local;
-    if (GetIntersectPoint_ThoroughFast(&mesh->MeshVertexBuffer, TransformFloat3(start, inverse),
-                                       TransformFloat3(end, inverse), &local)) {
-        *point = TransformFloat3(local, instance->World);
-        *hit = true;
+    // The chunk under the ground-plane point and the eight around it: raised ground near a
+    // chunk's edge meets the ray over a neighbour, and the nearest crossing is the one seen.
+    const int32_t column = (*chunk)->Column;
+    const int32_t row = (*chunk)->Row;
+    float nearest = 0.0f;
+    for (int32_t r = row - 1; r <= row + 1; r++) {
+        if (r < 0 || (uint32_t)r >= terrain->Rows.ElementNum()) {
+            continue;
+        }
+        for (int32_t c = column - 1; c <= column + 1; c++) {
+            if (c < 0 || (uint32_t)c >= terrain->Rows[(uint32_t)r]->ElementNum()) {
+                continue;
+            }
+            const int32_t k = c + 8 * r;
+            QE_Mesh* mesh = GetChunkMesh(terrain->TerrainModel, k);
+            MeshInstance* instance = GetChunkMeshInstance(terrain->TerrainModel, k);
+            if (!mesh || !instance) {
+                continue;
+            }
+            qeMatrix inverse;
+            InvertMatrix(inverse, instance->World);
+            qeFloat3 local;
+            if (!GetIntersectPoint_ThoroughFast(&mesh->MeshVertexBuffer, TransformFloat3(start, inverse),
+                                                TransformFloat3(end, inverse), &local)) {
+                continue;
+            }
+            const qeFloat3 crossing = TransformFloat3(local, instance->World);
+            const qeFloat3 d = crossing - start;
+            const float distance = d.x * d.x + d.y * d.y + d.z * d.z;
+            if (!*hit || distance < nearest) {
+                nearest = distance;
+                *point = crossing;
+                *chunk = terrain->GetTerrainChunk({ c, r }, 2);
+                *hit = true;
+            }
+        }
     }
-    return true;
+    return *chunk != nullptr;
 }

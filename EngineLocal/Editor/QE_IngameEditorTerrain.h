@@ -36,7 +36,8 @@ bool GetGroundPlanePoint(const qeFloat3& camera, const qeFloat3& direction, qeFl
 // The ground-plane point of the mouse ray and the chunk under it (chunk-under-point pick
 // without the mesh refinement): false and a null chunk when nothing is under the mouse.
 bool PickTerrainUnderMouse(qeFloat3* point, TerrainChunk** chunk);
-// The chunk-under-point pick: the ground-plane point's chunk, and the point where the mouse
-// ray meets that chunk's mesh (hit true), else the ground-plane point (hit false). False
-// when no chunk is under the mouse.
+// The chunk-under-point pick: the ground-plane point's chunk and the chunks around it; the
+// nearest point where the mouse ray meets one of their meshes and that chunk (hit true),
+// else the ground-plane point and its chunk (hit false). False when no chunk is under the
+// mouse.
 bool PickTerrainPoint(qeFloat3* point, TerrainChunk** chunk, bool* hit);

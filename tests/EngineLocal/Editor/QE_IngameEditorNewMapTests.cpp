@@ -4,6 +4,7 @@
 #include "Morvane_UniversalField.h"
 #include "Morvane_Terrain.h"
 #include "QE_Assembly.h"
+#include "QE_StaticMeshList.h"
 #include "QE_EngineGlobal.h"
 #include "LogCapture.h"
 #include "TestDevice.h"
@@ -277,6 +278,86 @@ TEST_F(NewMapFiles, AWaterWithoutASecondMeshIsWrittenWithItsOwnMaterial)
     EXPECT_TRUE(log.Contains("has no mesh 1, its material is kept (no Water.mtr)")) << log.Text();
     EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(L"Data\\Maps\\Made\\Water.mtr"));
     EXPECT_NE(std::string::npos, ReadFileBytes(L"Data\\Maps\\Made\\Water2048x2048.asb").find("StaticMesh:"));
+}
+
+// A terrain model of one mesh, shown through instance number `instance` of its slot, whose
+// material is the open map's Plane128x128.mtr; and a water of two empty elements. The
+// assembly keeps the instance's id (instance number and slot), as a loaded model does.
+class NewMapTerrainModel : public NewMapFiles {
+protected:
+    void MakeModels(uint32_t instance)
+    {
+        ASSERT_TRUE(WriteFileBytes(L"Data\\Maps\\Old\\Plane128x128.mtr", "the ground's material"));
+        Slot = AddMeshSlot();
+        ASSERT_GE(Slot, 0);
+        Mesh = GetMeshById(Slot);
+        ASSERT_TRUE(Mesh);
+        Mesh->InUse = 1;
+        Mesh->SlotNumber = (uint16_t)Slot;
+        uint32_t id = 0xFFFFFFFFu;
+        for (uint32_t i = 0; i <= instance; i++) {
+            id = AddMeshInstance(Slot);
+        }
+        ASSERT_EQ(instance, id >> 16);
+        wcscpy(Mesh->MaterialFileName, L"Data\\Maps\\Old\\Plane128x128.mtr");
+        Terrain.Meshes.Add(new QE_AssemblyMesh)->MeshId = (int32_t)id;
+        Water.Meshes.Add(new QE_AssemblyMesh)->MeshId = -1;
+        Water.Meshes.Add(new QE_AssemblyMesh)->MeshId = -1;
+        GetTerrain()->TerrainModel = &Terrain;
+        GetTerrain()->WaterModel = &Water;
+        Id = id;
+    }
+    void TearDown() override
+    {
+        GetTerrain()->TerrainModel = nullptr;
+        GetTerrain()->WaterModel = nullptr;
+        if (Id != 0xFFFFFFFFu) {
+            ReleaseMeshAndAllInstance(Id);
+        }
+        NewMapFiles::TearDown();
+    }
+    QE_Assembly Terrain;
+    QE_Assembly Water;
+    int32_t Slot = -1;
+    uint32_t Id = 0xFFFFFFFFu;
+    QE_Mesh* Mesh = nullptr;
+};
+
+// Whatever instance of its mesh the terrain model shows, the mesh is found: its material is
+// pointed at the new folder's copy, and the written model names that copy.
+class NewMapTerrainInstance : public NewMapTerrainModel, public ::testing::WithParamInterface<uint32_t> {};
+
+TEST_P(NewMapTerrainInstance, TheTerrainsMaterialIsRepointedForAnyInstanceOfItsMesh)
+{
+    MakeModels(GetParam());
+    LogCapture log;
+    EXPECT_TRUE(CreateNewMapFromCurrent(&World, L"Made")) << log.Text();
+    EXPECT_FALSE(log.Contains("GetMeshById")) << log.Text();
+    EXPECT_STREQ(L"Data\\Maps\\Made\\Plane128x128.mtr", Mesh->MaterialFileName);
+    EXPECT_EQ("the ground's material", ReadFileBytes(L"Data\\Maps\\Made\\Plane128x128.mtr"));
+    const std::string model = ReadFileBytes(L"Data\\Maps\\Made\\Terrain128x128.asb");
+    EXPECT_NE(std::string::npos, model.find("Data\\Maps\\Made\\Plane128x128.mtr")) << model;
+}
+
+INSTANTIATE_TEST_SUITE_P(Instances, NewMapTerrainInstance, ::testing::Values(0u, 1u, 2u));
+
+// A new map made from a map made by this panel: the material is already in the new folder
+// (the folder's copy brought it, and the mesh points there), so it is not copied onto
+// itself, and the second map is reported made with every file in place.
+TEST_F(NewMapTerrainModel, ANewMapOfAMadeMapSucceedsWithItsMaterialInPlace)
+{
+    MakeModels(0);
+    ASSERT_TRUE(CreateNewMapFromCurrent(&World, L"First"));
+    ASSERT_STREQ(L"Data\\Maps\\First\\Plane128x128.mtr", Mesh->MaterialFileName);
+    LogCapture log;
+    EXPECT_TRUE(CreateNewMapFromCurrent(&World, L"Second")) << log.Text();
+    EXPECT_FALSE(log.Contains("Error!")) << log.Text();
+    EXPECT_TRUE(log.Contains("New map <Data\\Maps\\Second\\> made")) << log.Text();
+    EXPECT_STREQ(L"Data\\Maps\\Second\\Plane128x128.mtr", Mesh->MaterialFileName);
+    for (const wchar_t* file : { L"Data\\Maps\\First\\Plane128x128.mtr", L"Data\\Maps\\Second\\Plane128x128.mtr" }) {
+        EXPECT_EQ("the ground's material", ReadFileBytes(file)) << Narrow(file);
+    }
+    EXPECT_EQ("the minimap", ReadFileBytes(L"Data\\Maps\\Second\\Minimap.dds"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "QE_IngameEditor.h"
 #include "QE_IngameEditorHeightBrush.h"
 #include "QE_IngameEditorPaintBrush.h"
+#include "QE_IngameEditorTerrain.h"
 #include "QE_IngameEditorNatureBrushes.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_Stones.h"
@@ -462,6 +463,55 @@ TEST_F(EditorTerrainDraw, AClickWhoseRayMissesTheGroundChangesNoCell)
         }
     }
     EXPECT_TRUE(std::equal(cells.begin(), cells.end(), terrain->DataMap)) << "a dab was made where the ray missed";
+}
+
+// Raised ground near a chunk's edge meets the mouse ray over the neighbour nearer the camera
+// while the ground-plane point lies in the next chunk, under the raised ground: the pick
+// finds the neighbour's crossing and a Ctrl-click makes a dab there. The meshes are lifted
+// as a stand-in for the hill; the view looks at a point just past a row seam (z = -64).
+TEST_F(EditorTerrainDraw, APickNearAChunkEdgeFindsTheNeighboursGround)
+{
+    const qeFloat3 at(-100.0f, 0.0f, -60.0f);
+    const qeFloat3 eye = at + (EYE - AT);
+    CCamera* camera = GetMainCamera();
+    camera->Position = eye;
+    MatrixLookAtLH(camera->ShaderView, eye, at, qeFloat3(0, 1, 0));
+    camera->View = camera->ShaderView;
+    CMorvane_Terrain* terrain = GetTerrain();
+    const qeFloat3 ray = NormalizeFloat3(at - eye);
+    const float ground = terrain->GetTerrainHeight(at.x, at.z);   // the plain is flat here
+    InGameEditor.TerrainBrushRadius = 2.0f;   // the two dabs stay apart
+    struct Case { float Lift; bool Neighbour; } cases[] = { { 10.0f, true }, { 0.0f, false } };
+    for (const Case& c : cases) {
+        for (int32_t k = 0; k < 64; k++) {
+            if (MeshInstance* instance = GetChunkMeshInstance(terrain->TerrainModel, k)) {
+                instance->World.m[3][1] += c.Lift;
+            }
+        }
+        qeFloat3 point;
+        TerrainChunk* chunk = nullptr;
+        bool hit = false;
+        const bool picked = PickTerrainPoint(&point, &chunk, &hit);
+        std::vector<int32_t> cells(terrain->DataMap, terrain->DataMap + TERRAIN_MAP_WORDS);
+        InGameEditor.TerrainBrushOn = 1;
+        InGameEditor.TerrainHeightMode = 1;
+        CtrlClick();
+        const bool dab = !std::equal(cells.begin(), cells.end(), terrain->DataMap);
+        for (int32_t k = 0; k < 64; k++) {
+            if (MeshInstance* instance = GetChunkMeshInstance(terrain->TerrainModel, k)) {
+                instance->World.m[3][1] -= c.Lift;
+            }
+        }
+        ASSERT_TRUE(picked && hit && chunk) << c.Lift;
+        EXPECT_NEAR(ground + c.Lift, point.y, 0.05f) << c.Lift;
+        // On the ray from the eye: where it reaches the lifted ground.
+        const float t = (ground + c.Lift - eye.y) / ray.y;
+        EXPECT_NEAR(eye.x + ray.x * t, point.x, 0.1f) << c.Lift;
+        EXPECT_NEAR(eye.z + ray.z * t, point.z, 0.1f) << c.Lift;
+        EXPECT_TRUE(chunk->Z0 <= point.z && point.z <= chunk->Z1) << c.Lift << " " << chunk->Z0 << " " << chunk->Z1;
+        EXPECT_EQ(c.Neighbour, chunk->Z1 <= -64.0f) << c.Lift << " " << chunk->Z1;
+        EXPECT_TRUE(dab) << c.Lift << ": no dab was made";
+    }
 }
 
 } // namespace
