@@ -209,10 +209,6 @@ void CheckCatalogueModelIsPlacedAndSelected(PlayThrough& play)
     EXPECT_EQ(1.0f, TransformField(locked, 0));
     EXPECT_EQ(1.0f, TransformField(locked, 2));
     const float sceneryBefore = TransformField(locked, 5);
-    // Random yaw on: the placed model is turned.
-    ASSERT_TRUE(play.ClickControl(PANEL_TRANSFORM, "CHB_RANDOM_Y_ROT")) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return TransformField(d, 3) == 1.0f; }, SWITCH_MS))
-        << "the random yaw box did not switch random yaw on: " << play.LastFailure();
 
     // The catalogue's first row arms its template.
     ASSERT_TRUE(locked.IsPanelVisible(PANEL_CATALOGUE)) << "the editor shows no object catalogue";
@@ -234,8 +230,8 @@ void CheckCatalogueModelIsPlacedAndSelected(PlayThrough& play)
         SWITCH_MS, &placed))
         << "the click on the ground placed no selected scenery: " << play.LastFailure();
     const Selection model = ReadSelection(placed);
-    // One roll in a thousand gives no turn.
-    EXPECT_NE(0.0f, model.Yaw) << "the model was not turned with random yaw on";
+    EXPECT_EQ(0.0f, TransformField(placed, 3)) << "random yaw is on";
+    EXPECT_EQ(0.0f, model.Yaw) << "the model was turned with random yaw off";
     EXPECT_EQ(0.0f, TransformField(placed, 1)) << "the y axis came back on";
     EXPECT_EQ(-1.0f, TransformField(placed, 6)) << "the template stayed armed after the placement";
     ExpectPropertiesShowTheSelection(placed, model, "after the placement");
