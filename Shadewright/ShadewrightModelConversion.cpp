@@ -82,16 +82,8 @@ MeshConversion ConvertCollisionModelToBin(const wChar* path, bool toTemp)
         return MeshConversion::Failed;
     }
     wChar target[MESH_CONVERT_PATH_CAPACITY];
-    copywchar(path, MESH_CONVERT_PATH_CAPACITY, target);
-    bool staged = true;
-    if (toTemp) {
-        staged = MakeStagingModelPath(path, QEngine ? QEngine->WorkingDirectory : L"", target, MESH_CONVERT_PATH_CAPACITY);
-        if (staged && !MakeFoldersOf(target)) {
-            LogMessage(L"Error! ConvertMeshToBINMesh <%s>", target);
-        }
-    }
     bool written = false;
-    if (staged) {
+    if (MakeConversionTarget(path, toTemp, target)) {
         LogMessage(L"SaveCompressedMeshMdlToFile XYZ <%s>", target);
         written = SaveCollisionMeshToBin201(target, mesh);
     }

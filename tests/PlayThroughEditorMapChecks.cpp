@@ -22,7 +22,6 @@ const int   KIND_SCENERY = 20;
 const int   KIND_SOUND_EMITTER = 25;
 const DWORD SWITCH_MS = Ceiling::StepMs;
 const float COMBO_WIDTH = 172.0f;              // the brush panels' combo boxes, in panel units
-const float COMBO_ROW = 16.0f;
 
 // The dump's "EditorNatureBrushes:" field: 0 stone on, 2 scatter mode, 6 foliage on, 7 models,
 // 10 the foliage brush's ground sort.
@@ -54,25 +53,6 @@ bool StrokeWithControl(PlayThrough& play)
     bool ok = play.WaitFrames(2) && play.HoldDown("mousedown 1", "mouseup 1");
     const bool released = PlayThrough::RunUnixCommand("xdotool keyup Control_L", Ceiling::CommandMs);
     return ok && released && play.WaitFrames(3);
-}
-
-// Opens a combo box of the panel and clicks its row.
-bool ChooseComboRow(PlayThrough& play, int panel, const std::string& combo, int row)
-{
-    GameStateDump d;
-    if (!play.Dump(&d)) {
-        return false;
-    }
-    const DumpedControl* c = d.FindControl(panel, combo);
-    if (!c) {
-        return false;
-    }
-    const DumpedControl box = *c;
-    const float scale = box.Width / COMBO_WIDTH;
-    if (!play.Click(box.X + (COMBO_WIDTH - 8.0f) * scale, box.Y + 8.0f * scale) || !play.WaitFrames(3)) {
-        return false;
-    }
-    return play.Click(box.X + 20.0f * scale, box.Y + (COMBO_ROW * (float)(row + 1) + 8.0f) * scale) && play.WaitFrames(3);
 }
 
 // A spot of open ground in the view where the mouse ray meets the terrain's mesh.
@@ -231,7 +211,7 @@ void CheckResourceAndFoliageBrushesAndANewMap(PlayThrough& play, EditedMapCounts
         << "a Ctrl-click of the stone brush placed no deposit (" << stones << ")";
 
     // Trees with its "Tree" row.
-    ASSERT_TRUE(ChooseComboRow(play, PANEL_RESOURCE_BRUSH, "COM_RESOURCE_SORT", 2)) << play.LastFailure();
+    ASSERT_TRUE(ChooseEditorComboRow(play, PANEL_RESOURCE_BRUSH, "COM_RESOURCE_SORT", 2, COMBO_WIDTH)) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return BrushField(d, 2) == 1.0f && BrushField(d, 0) == 0.0f; },
                                   SWITCH_MS))
         << "the Tree row did not arm the tree scatter: " << play.LastFailure();
@@ -250,10 +230,10 @@ void CheckResourceAndFoliageBrushesAndANewMap(PlayThrough& play, EditedMapCounts
         SWITCH_MS))
         << "the foliage button did not open the foliage brush in the resource brush's place: " << play.LastFailure();
     // The default sort paints only ground at the base level; the town's ground lies above it.
-    ASSERT_TRUE(ChooseComboRow(play, PANEL_FOLIAGE_BRUSH, "COM_BRUSH_SORT", EVERYWHERE)) << play.LastFailure();
+    ASSERT_TRUE(ChooseEditorComboRow(play, PANEL_FOLIAGE_BRUSH, "COM_BRUSH_SORT", EVERYWHERE, COMBO_WIDTH)) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return BrushField(d, 10) == (float)EVERYWHERE; }, SWITCH_MS))
         << "the foliage brush's sort combo did not take its EveryWere row: " << play.LastFailure();
-    ASSERT_TRUE(ChooseComboRow(play, PANEL_FOLIAGE_BRUSH, "COM_ADD_MODEL_TO_LIST", 0)) << play.LastFailure();
+    ASSERT_TRUE(ChooseEditorComboRow(play, PANEL_FOLIAGE_BRUSH, "COM_ADD_MODEL_TO_LIST", 0, COMBO_WIDTH)) << play.LastFailure();
     ASSERT_TRUE(play.ClickControl(PANEL_FOLIAGE_BRUSH, "BTN_ADD_MODEL_TO_LIST")) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return BrushField(d, 7) == 1.0f; }, SWITCH_MS))
         << "no model came into the foliage brush's list: " << play.LastFailure();

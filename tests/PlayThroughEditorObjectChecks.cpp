@@ -107,7 +107,7 @@ std::string ObjectListRowText(const GameStateDump& d, int row)
 
 } // namespace
 
-bool ChooseEditorComboRow(PlayThrough& play, int panel, const std::string& combo, int row)
+bool ChooseEditorComboRow(PlayThrough& play, int panel, const std::string& combo, int row, float comboWidth)
 {
     GameStateDump d;
     if (!play.Dump(&d)) {
@@ -118,11 +118,16 @@ bool ChooseEditorComboRow(PlayThrough& play, int panel, const std::string& combo
         return false;
     }
     const DumpedControl box = *c;
-    const float scale = box.Width / COMBO_WIDTH;
-    if (!play.Click(box.X + (COMBO_WIDTH - 8.0f) * scale, box.Y + 8.0f * scale) || !play.WaitFrames(3)) {
+    const float scale = box.Width / comboWidth;
+    if (!play.Click(box.X + (comboWidth - 8.0f) * scale, box.Y + 8.0f * scale) || !play.WaitFrames(3)) {
         return false;
     }
     return play.Click(box.X + 20.0f * scale, box.Y + (COMBO_ROW * (float)(row + 1) + 8.0f) * scale) && play.WaitFrames(3);
+}
+
+bool ChooseEditorComboRow(PlayThrough& play, int panel, const std::string& combo, int row)
+{
+    return ChooseEditorComboRow(play, panel, combo, row, COMBO_WIDTH);
 }
 
 namespace {

@@ -5,7 +5,11 @@
 
 class PlayThrough;
 
-// Opens a combo box of an editor panel (192 panel units wide, rows 16 high) and clicks its row.
+// Opens a combo box of an editor panel (comboWidth panel units wide, rows 16 high) and clicks
+// its row.
+bool ChooseEditorComboRow(PlayThrough& play, int panel, const std::string& combo, int row, float comboWidth);
+
+// The same for a combo box 192 panel units wide (the catalogue's and the emitter panel's).
 bool ChooseEditorComboRow(PlayThrough& play, int panel, const std::string& combo, int row);
 
 // In the editor (the terrain steps done): the toolbar's transform button opens panel 64,

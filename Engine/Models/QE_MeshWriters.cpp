@@ -475,6 +475,21 @@ bool MakeStagingModelPath(const wChar* path, const wChar* rootFolder, wChar* sta
     return true;
 }
 
+bool MakeConversionTarget(const wChar* path, bool toTemp, wChar* target)
+{
+    copywchar(path, MESH_CONVERT_PATH_CAPACITY, target);
+    if (!toTemp) {
+        return true;
+    }
+    if (!MakeStagingModelPath(path, QEngine ? QEngine->WorkingDirectory : L"", target, MESH_CONVERT_PATH_CAPACITY)) {
+        return false;
+    }
+    if (!MakeFoldersOf(target)) {
+        LogMessage(L"Error! ConvertMeshToBINMesh <%s>", target);
+    }
+    return true;
+}
+
 namespace {
 
 // The material file beside a model: its path with the extension ".mtr"; false when the
@@ -570,15 +585,11 @@ MeshConversion ConvertMeshToBINMesh(wChar* path, bool toTemp)
         return MeshConversion::Failed;
     }
     wChar target[MESH_CONVERT_PATH_CAPACITY];
-    copywchar(path, MESH_CONVERT_PATH_CAPACITY, target);
+    if (!MakeConversionTarget(path, toTemp, target)) {
+        ReleaseMesh(id);
+        return MeshConversion::Failed;
+    }
     if (toTemp) {
-        if (!MakeStagingModelPath(path, QEngine ? QEngine->WorkingDirectory : L"", target, MESH_CONVERT_PATH_CAPACITY)) {
-            ReleaseMesh(id);
-            return MeshConversion::Failed;
-        }
-        if (!MakeFoldersOf(target)) {
-            LogMessage(L"Error! ConvertMeshToBINMesh <%s>", target);
-        }
         copywchar(target, MESH_CONVERT_PATH_CAPACITY, path);
     }
     LogMessage(L"SaveCompressedMeshMdlToFile <%s>", target);

@@ -66,3 +66,9 @@ bool MakeFoldersOf(const wChar* path);
 // an "Error!" line, when the path lies outside the root folder or the staging path does
 // not fit. A relative path is already below the root.
 bool MakeStagingModelPath(const wChar* path, const wChar* rootFolder, wChar* staging, int32_t capacity);
+
+// The path a conversion writes into target (MESH_CONVERT_PATH_CAPACITY characters): the
+// model path itself, or with toTemp its staging path below the working folder with its
+// folders made (an "Error! ConvertMeshToBINMesh" line when they cannot be). False when the
+// model has no staging path.
+bool MakeConversionTarget(const wChar* path, bool toTemp, wChar* target);

@@ -129,6 +129,18 @@ CGuiPanel* Panel()
     return EditorPanel(EP_MATERIAL);
 }
 
+// The material panel shown at once; nullptr, with an "Error!!" line, when there is none.
+CGuiPanel* ShowMaterialPanel()
+{
+    CGuiPanel* panel = Panel();
+    if (!panel) {
+        LogMessage(L"Error!! ShowPanel wrong panelId %d", (int)EP_MATERIAL);
+        return nullptr;
+    }
+    ShowPanelFade(EP_MATERIAL, 0.0f, 0.0f);
+    return panel;
+}
+
 CEditBox* Box(const wChar* key)
 {
     return Panel()->GetEditBox(key);
@@ -479,12 +491,10 @@ void CopyMaterialToOtherLODs(QE_AssemblyMesh*, int32_t, QE_Mesh* mesh, MeshInsta
 
 void ShowShadewrightPropsPanel()
 {
-    CGuiPanel* panel = Panel();
+    CGuiPanel* panel = ShowMaterialPanel();
     if (!panel) {
-        LogMessage(L"Error!! ShowPanel wrong panelId %d", (int)EP_MATERIAL);
         return;
     }
-    ShowPanelFade(EP_MATERIAL, 0.0f, 0.0f);
     if (PanelState.FirstShow) {
         panel->GetScrollBar(L"SCB_PANELSCROLL")->SliderPosition = 0;
         PanelState.FirstShow = 0;
@@ -554,12 +564,10 @@ static void ShowMaterialValues(QE_Mesh* mesh, CMaterial& m)
 
 void RefreshShadewrightPBRPropsPanel()
 {
-    CGuiPanel* panel = Panel();
+    CGuiPanel* panel = ShowMaterialPanel();
     if (!panel) {
-        LogMessage(L"Error!! ShowPanel wrong panelId %d", (int)EP_MATERIAL);
         return;
     }
-    ShowPanelFade(EP_MATERIAL, 0.0f, 0.0f);
     QE_Mesh* mesh = ShownMesh();
     if (!mesh) {
         return;                                // no shown mesh: nothing to fill
@@ -590,6 +598,24 @@ void RefreshShadewrightPBRPropsPanel()
     ShowMaterialValues(mesh, *material);
 }
 
+enum class TextureChoice { None, Cancelled, Chosen };
+
+// The texture path a row asks for, into path (MAX_PATH characters): picked in the dialog
+// when its button was clicked (Cancelled when the dialog gave none), or its box's confirmed
+// text when that names a file that opens; None when neither.
+static TextureChoice ChooseTexturePath(CEditBox* box, const wChar* buttonKey, const wChar* title, wChar* path)
+{
+    if (Panel()->GetButton(buttonKey)->Clicked) {
+        return PickFile(title, TextureFilter, path) ? TextureChoice::Chosen : TextureChoice::Cancelled;
+    }
+    if (Confirmed(box) && CanOpenFile(box->EditText)) {
+        wcsncpy(path, box->EditText, MAX_PATH - 1);
+        path[MAX_PATH - 1] = 0;
+        return TextureChoice::Chosen;
+    }
+    return TextureChoice::None;
+}
+
 // Update step 8: a pick or a confirmed path for entry 0, 1 or 2. A list shorter than the
 // entry gets default entries up to it first (a material read from a file with fewer than
 // three texture blocks), so the pick never writes past the list's end.
@@ -598,15 +624,9 @@ static bool UpdatePositionTexture(CMaterial& material, uint32_t position)
     const TextureBox& row = PositionBoxes[position];
     CEditBox* box = Box(row.Box);
     wChar path[MAX_PATH];
-    if (Panel()->GetButton(row.Button)->Clicked) {
-        if (!PickFile(row.Title, TextureFilter, path)) {
-            return false;
-        }
-    } else if (Confirmed(box) && CanOpenFile(box->EditText)) {
-        wcsncpy(path, box->EditText, MAX_PATH - 1);
-        path[MAX_PATH - 1] = 0;
-    } else {
-        return true;
+    const TextureChoice choice = ChooseTexturePath(box, row.Button, row.Title, path);
+    if (choice != TextureChoice::Chosen) {
+        return choice == TextureChoice::None;
     }
     box->SetText(FileNameOf(path), true);
     if (position == 0) {
@@ -633,15 +653,9 @@ static bool UpdateAppendedTexture(CMaterial& material, const wChar* boxKey, cons
 {
     CEditBox* box = Box(boxKey);
     wChar path[MAX_PATH];
-    if (Panel()->GetButton(buttonKey)->Clicked) {
-        if (!PickFile(title, TextureFilter, path)) {
-            return false;
-        }
-    } else if (Confirmed(box) && CanOpenFile(box->EditText)) {
-        wcsncpy(path, box->EditText, MAX_PATH - 1);
-        path[MAX_PATH - 1] = 0;
-    } else {
-        return true;
+    const TextureChoice choice = ChooseTexturePath(box, buttonKey, title, path);
+    if (choice != TextureChoice::Chosen) {
+        return choice == TextureChoice::None;
     }
     box->SetText(FileNameOf(path), true);
     CMaterialTexture* entry = AddMaterialTexture(material.Textures);

@@ -45,6 +45,19 @@ void HideIfPresent(int32_t id)
     }
 }
 
+// The panels of the objects' own kinds hidden (the generic panel is left as it is).
+void HideKindPanels()
+{
+    HideIfPresent(EP_ASTEROID_FIELD);
+    HideIfVisible(EP_PATH);
+    HideIfVisible(EP_NEBULA);
+    HideIfPresent(EP_NEBULA_PATCHES);
+    HideIfVisible(EP_TRIGGER);
+    HideIfVisible(EP_ACTOR);
+    HideIfVisible(EP_UNNAMED);
+    HideIfPresent(EP_POINT_PATH);
+}
+
 bool Entered(const CEditBox* box)
 {
     return box->EnterPressed;
@@ -273,14 +286,7 @@ void ShowObjectPropertyPanel()
         return;
     }
     HideIfPresent(EP_OBJECT_PROPERTIES);
-    HideIfPresent(EP_ASTEROID_FIELD);
-    HideIfVisible(EP_PATH);
-    HideIfVisible(EP_NEBULA);
-    HideIfPresent(EP_NEBULA_PATCHES);
-    HideIfVisible(EP_TRIGGER);
-    HideIfVisible(EP_ACTOR);
-    HideIfVisible(EP_UNNAMED);
-    HideIfPresent(EP_POINT_PATH);
+    HideKindPanels();
     switch (object->Kind) {
     case 3: Shadewright::ShowUniversalFieldPanel(); break;
     case 5: Shadewright::ShowTriggerPanel(); break;
@@ -306,14 +312,7 @@ void ShowGenericObjectPanel()
         return;
     }
     ShowPanel(EP_OBJECT_PROPERTIES);
-    HideIfPresent(EP_ASTEROID_FIELD);
-    HideIfVisible(EP_PATH);
-    HideIfVisible(EP_NEBULA);
-    HideIfPresent(EP_NEBULA_PATCHES);
-    HideIfVisible(EP_TRIGGER);
-    HideIfVisible(EP_ACTOR);
-    HideIfVisible(EP_UNNAMED);
-    HideIfPresent(EP_POINT_PATH);
+    HideKindPanels();
     RefreshObjectPropsPanel();
 }
 

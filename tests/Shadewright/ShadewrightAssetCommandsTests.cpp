@@ -17,6 +17,7 @@
 #include "QE_String.h"
 #include "TestDevice.h"
 #include "TestFiles.h"
+#include "ShadewrightPanelFixtures.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -164,12 +165,7 @@ protected:
     void SetUp() override
     {
         AssemblySave::SetUp();
-        PrepareGuiRoot();
-        ReleaseGuiStyles();
-        PanelDrawOrder.DeleteAllPointers();
-        QEngine->ApplicationKind = APPLICATION_EDITOR;
-        InitTextTables();
-        LoadPanelList(L"MorvaData\\Panels\\Panels.pan");
+        LoadShadewrightPanels();
         ASSERT_NE(EditorPanel(EP_TOOLBAR), nullptr);
         GetCurrentDirectoryW(256, QEngine->WorkingDirectory);
         EditorState& state = GetEditorState();

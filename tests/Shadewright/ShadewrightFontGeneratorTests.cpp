@@ -21,6 +21,7 @@
 #include "LogCapture.h"
 #include "TestDevice.h"
 #include "TestFiles.h"
+#include "ShadewrightPanelFixtures.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -495,13 +496,7 @@ TEST(FontGeneration, ADejaVuFontIsReadAndDrawnByTheGui)
 // font picked in the dialog (through the editor's dialog service), and generates nothing.
 TEST(FontGeneratorPanel, OpensWithTheGameFontsAndTheSingleButtonLogsTheChoice)
 {
-    PrepareGuiRoot();
-    ReleaseGuiStyles();
-    PanelDrawOrder.DeleteAllPointers();
-    QEngine->ApplicationKind = APPLICATION_EDITOR;
-    QEngine->gameLanguage = 0;
-    InitTextTables();
-    LoadPanelList(L"MorvaData\\Panels\\Panels.pan");
+    LoadShadewrightPanels();
     ReleaseFonts();
     AddFont(L"Data\\Fonts\\Glyphs12.dds", L"Data\\Fonts\\Glyphs12.fdv", L"Large", 3);
     AddFont(L"Data\\Fonts\\Glyphs6.dds", L"Data\\Fonts\\Glyphs6.fdv", L"AVeryLongFontNameOfMoreThanThirtyOneCharacters", 2);

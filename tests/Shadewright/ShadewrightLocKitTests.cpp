@@ -16,6 +16,7 @@
 #include "GuiFixtures.h"
 #include "MutationHarness.h"
 #include "TestFiles.h"
+#include "ShadewrightPanelFixtures.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -51,18 +52,6 @@ BOOL AnswerDialog(OPENFILENAMEW* dialog)
         }
     }
     return FALSE;
-}
-
-// The editor's panel list, loaded from the data tree as the editor loads it.
-void LoadEditorPanelsForTest()
-{
-    PrepareGuiRoot();
-    ReleaseGuiStyles();
-    PanelDrawOrder.DeleteAllPointers();
-    QEngine->ApplicationKind = APPLICATION_EDITOR;
-    QEngine->gameLanguage = 0;
-    InitTextTables();
-    LoadPanelList(L"MorvaData\\Panels\\Panels.pan");
 }
 
 std::string Ansi(const std::wstring& text)
@@ -329,7 +318,7 @@ TEST_F(LocKit, TheShippedLanguageFoldersBecomeTables)
 TEST_F(LocKit, ThePanelShowsItsButtonsAndConvertsOnAClick)
 {
     SetCurrentDirectoryW(previous);
-    LoadEditorPanelsForTest();
+    LoadShadewrightPanels();
     SetCurrentDirectoryW(L"LocKitRun");
     ShowLocKitPropsPanel();
     CGuiPanel* panel = EditorPanel(EP_LOCKIT);
@@ -359,7 +348,7 @@ TEST_F(LocKit, ThePanelShowsItsButtonsAndConvertsOnAClick)
 TEST_F(LocKit, TheProjectPackerKeepsItsChoicesAndClosesOnPack)
 {
     SetCurrentDirectoryW(previous);
-    LoadEditorPanelsForTest();
+    LoadShadewrightPanels();
     ShowProjectPackerPanel();
     CGuiPanel* panel = EditorPanel(EP_PROJECT_PACKER);
     ASSERT_NE(panel, nullptr);

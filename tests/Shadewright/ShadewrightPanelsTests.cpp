@@ -33,6 +33,7 @@
 #include "QE_TextureList.h"
 #include "GuiFixtures.h"
 #include "TestFiles.h"
+#include "ShadewrightPanelFixtures.h"
 
 #include <gtest/gtest.h>
 #include <cwchar>
@@ -49,16 +50,6 @@ void EmptyPanelTable()
     PanelDrawOrder.DeleteAllPointers();
 }
 
-void LoadEditorPanels()
-{
-    PrepareGuiRoot();
-    EmptyPanelTable();
-    QEngine->ApplicationKind = APPLICATION_EDITOR;
-    QEngine->gameLanguage = 0;
-    InitTextTables();
-    LoadPanelList(L"MorvaData\\Panels\\Panels.pan");
-}
-
 std::string KeyOf(int id)
 {
     CGuiPanel* panel = EditorPanel(id);
@@ -67,7 +58,7 @@ std::string KeyOf(int id)
 
 TEST(ShadewrightPanels, TheListHoldsTheSixtySevenPanelsInTheirOrder)
 {
-    LoadEditorPanels();
+    LoadShadewrightPanels();
     ASSERT_EQ(GetPanelList()->ElementNum(), 67u);
     EXPECT_EQ(KeyOf(EP_SCENE_OVERLAY), "PNL_EDITOR_SCENE_OVERLAY");
     EXPECT_EQ(KeyOf(EP_TOOLBAR), "PNL_EDITOR_TOOLBAR");
@@ -82,7 +73,7 @@ TEST(ShadewrightPanels, TheListHoldsTheSixtySevenPanelsInTheirOrder)
 // Every id of the editor's table names its own panel of the list file, 0 to 66 in order.
 TEST(ShadewrightPanels, EveryIdNamesItsPanelInTheListsOrder)
 {
-    LoadEditorPanels();
+    LoadShadewrightPanels();
     ASSERT_EQ(GetPanelList()->ElementNum(), (uint32_t)EDITOR_PANEL_COUNT);
     struct Row {
         int32_t     Id;
@@ -167,7 +158,7 @@ TEST(ShadewrightPanels, EveryIdNamesItsPanelInTheListsOrder)
 
 TEST(ShadewrightPanels, PlaceEditorPanelLaysOutTheWindowFrame)
 {
-    LoadEditorPanels();
+    LoadShadewrightPanels();
     CGuiPanel* tools = EditorPanel(EP_TOOLS);
     ASSERT_NE(tools, nullptr);
     PlaceEditorPanel(tools, 300.0f, 200.0f);
@@ -186,7 +177,7 @@ TEST(ShadewrightPanels, PlaceEditorPanelLaysOutTheWindowFrame)
 
 TEST(ShadewrightPanels, ModeSwitchesShowTheirGroupAndHideTheOthers)
 {
-    LoadEditorPanels();
+    LoadShadewrightPanels();
     ShowToolbarMenu();
     CGuiPanel* toolbar = EditorPanel(EP_TOOLBAR);
     ASSERT_TRUE(toolbar && toolbar->Visible);
@@ -219,7 +210,7 @@ TEST(ShadewrightPanels, ModeSwitchesShowTheirGroupAndHideTheOthers)
 // patches and curves (17, 18), the ship mode the ship and turret panels (8, 13).
 TEST(ShadewrightPanels, EachModeKeepsOnlyItsOwnModePanels)
 {
-    LoadEditorPanels();
+    LoadShadewrightPanels();
     ShowToolbarMenu();
     EditorState& state = GetEditorState();
     int emitter = 0, beam = 0;                 // any object: the switches test for one
@@ -269,7 +260,7 @@ TEST(ShadewrightPanels, EachModeKeepsOnlyItsOwnModePanels)
 // the free camera (whose keys move it); the function keys act either way.
 TEST(ShadewrightPanels, LetterKeysWaitForTheEditBoxAndTheFreeCamera)
 {
-    LoadEditorPanels();
+    LoadShadewrightPanels();
     EditorState& state = GetEditorState();
     CGuiPanel* console = EditorPanel(EP_CONSOLE);
     ASSERT_NE(console, nullptr);
@@ -310,7 +301,7 @@ TEST(ShadewrightPanels, LetterKeysWaitForTheEditBoxAndTheFreeCamera)
 
 TEST(ShadewrightPanels, ThePopupMenuFillsItsButtonsInOrderOfTheGivenEntries)
 {
-    LoadEditorPanels();
+    LoadShadewrightPanels();
     ShowPopupMenu(nullptr, L"First", nullptr, L"Third");
     CGuiPanel* menu = EditorPanel(EP_COMMAND_MENU);
     ASSERT_TRUE(menu && menu->Visible);
@@ -325,7 +316,7 @@ TEST(ShadewrightPanels, ThePopupMenuFillsItsButtonsInOrderOfTheGivenEntries)
 // pixel counts as outside) closes it without a choice; one strictly inside leaves it open.
 TEST(ShadewrightPanels, ThePopupMenuReportsItsChoiceAndClosesOnAClickOutside)
 {
-    LoadEditorPanels();
+    LoadShadewrightPanels();
     CGuiPanel* menu = EditorPanel(EP_COMMAND_MENU);
     ASSERT_NE(menu, nullptr);
     struct Case {
@@ -370,7 +361,7 @@ TEST(ShadewrightPanels, ThePopupMenuReportsItsChoiceAndClosesOnAClickOutside)
 // The delete menu: BTN_DELETE reports the choice and closes it; a click outside closes it.
 TEST(ShadewrightPanels, TheDeleteMenuReportsItsOneEntry)
 {
-    LoadEditorPanels();
+    LoadShadewrightPanels();
     CGuiPanel* menu = EditorPanel(EP_DELETE_CONFIRM);
     ASSERT_NE(menu, nullptr);
     for (bool deleteClicked : { true, false }) {
@@ -392,7 +383,7 @@ TEST(ShadewrightPanels, TheDeleteMenuReportsItsOneEntry)
 // The console's command line: the command is the first word, compared exactly.
 TEST(ShadewrightPanels, TheConsoleRunsItsThreeCommands)
 {
-    LoadEditorPanels();
+    LoadShadewrightPanels();
     struct Case {
         const wchar_t* Line;
         int            Result;                 // 1: the editor is to end
@@ -442,7 +433,7 @@ TEST(ShadewrightPanels, TheConsoleRunsItsThreeCommands)
 // The help panel opens with its start-up check box and its link button hidden.
 TEST(ShadewrightPanels, TheHelpPanelHidesItsStartCheckBoxAndLink)
 {
-    LoadEditorPanels();
+    LoadShadewrightPanels();
     CGuiPanel* help = EditorPanel(EP_HELP);
     ASSERT_NE(help, nullptr);
     ASSERT_TRUE(help->GetCheckBox(L"CHB_DISPLAY_ON_START")->Visible) << "the panel file shows both";
@@ -459,7 +450,7 @@ TEST(ShadewrightPanels, TheHelpPanelHidesItsStartCheckBoxAndLink)
 // request is used up, so a frame without one hides the caption.
 TEST(ShadewrightPanels, TheCaptionShowsTheTextAskedForThisFrameOnly)
 {
-    LoadEditorPanels();
+    LoadShadewrightPanels();
     InitObjectCaptionPanel();
     CGuiPanel* caption = EditorPanel(EP_HINT_BOX);
     ASSERT_NE(caption, nullptr);
@@ -501,7 +492,7 @@ TEST(ShadewrightPanels, TheCaptionShowsTheTextAskedForThisFrameOnly)
 // packer's button only ever opens its panel, and camera to centre resets the orbit.
 TEST(ShadewrightPanels, TheToolbarsToolButtonsToggleTheirPanels)
 {
-    LoadEditorPanels();
+    LoadShadewrightPanels();
     ShowToolbarMenu();
     ShowAssemblyEditorPanelAndToolbarButtons();
     CGuiPanel* toolbar = EditorPanel(EP_TOOLBAR);
@@ -588,7 +579,7 @@ TEST(ShadewrightPanels, TheToolbarsToolButtonsToggleTheirPanels)
 
 TEST(ShadewrightPanels, TheMessageLinesShareTheFootersLabelSix)
 {
-    LoadEditorPanels();
+    LoadShadewrightPanels();
     CEditorMessageLine error, info;
     ASSERT_TRUE(error.Attach());
     ASSERT_TRUE(info.Attach());
@@ -657,7 +648,7 @@ TEST(ShadewrightPanels, AFooterWithoutASeventhLabelLeavesTheLinesUnattached)
 // time's strength in every sprite's colour and glow; a fresh error leaves it alone.
 TEST(ShadewrightPanels, TheOldErrorButtonPulsesOnlyAfterTheErrorExpired)
 {
-    LoadEditorPanels();
+    LoadShadewrightPanels();
     CButton* button = EditorPanel(EP_STATUS)->GetButton(L"BTN_DISPLAY_OLD_ERROR_MESSAGE");
     ASSERT_GT(button->SpriteIds.ElementNum(), 0u);
     CEditorMessageLine error;
@@ -764,7 +755,7 @@ TEST(ShadewrightPanels, ThePreviewLightPointsTheFirstSun)
 // frame update, after the world and the ambient have been stepped; one not queued stays.
 TEST(ShadewrightPanels, TheFrameUpdateReleasesTheQueuedLevels)
 {
-    LoadEditorPanels();
+    LoadShadewrightPanels();
     CMorvane_World& world = GameGlobal.World;
     CMorvane_Level* closed = world.CreateLevel();
     CMorvane_Level* kept = world.CreateLevel();
@@ -782,7 +773,7 @@ TEST(ShadewrightPanels, TheFrameUpdateReleasesTheQueuedLevels)
 // turns the frustums with it in the next update.
 TEST(ShadewrightPanels, TheFrameUpdateRebuildsBothViewFrustumsFromTheCamera)
 {
-    LoadEditorPanels();
+    LoadShadewrightPanels();
     EditorCameraState& editorCamera = GetEditorCamera();
     const int32_t keptMode = editorCamera.Mode;
     editorCamera.Mode = 3;                     // the camera stays where the test puts it
@@ -815,7 +806,7 @@ TEST(ShadewrightPanels, TheFrameUpdateRebuildsBothViewFrustumsFromTheCamera)
 // An animated material texture steps through its frames with the editor's frame time.
 TEST(ShadewrightPanels, TheFrameUpdateStepsTheAnimatedTextures)
 {
-    LoadEditorPanels();
+    LoadShadewrightPanels();
     CMaterialTexture entry;
     for (int32_t id : { 11, 12, 13 }) {
         entry.Frames.AddValue(id);
@@ -937,7 +928,7 @@ TEST_F(SelectedModel, ThePlayCheckBoxStartsAndStopsTheSelectedAnimation)
 // drop into the slot replaces the first. Without a selected mesh nothing changes.
 TEST_F(SelectedModel, ADroppedTextureGoesIntoTheSlotItsNameNames)
 {
-    LoadEditorPanels();
+    LoadShadewrightPanels();
     ShowPanel(EP_MATERIAL);
     ASSERT_TRUE(IsEditorPanelVisible(EP_MATERIAL));
     if (CGuiPanel* assembly = EditorPanel(EP_ASSEMBLY)) {
@@ -996,7 +987,7 @@ TEST_F(SelectedModel, ADroppedTextureGoesIntoTheSlotItsNameNames)
 // (1 / rate)(0.7 - 0.3 max(0, v - 10) / v); with the auto camera off it only advances.
 TEST(ShadewrightPanels, TheAmbientCycleTimerFollowsTheAmbientsRate)
 {
-    LoadEditorPanels();
+    LoadShadewrightPanels();
     qeAmbient* ambient = QEngine->AmbientMixer.Current ? QEngine->AmbientMixer.Current
                                                        : &QEngine->AmbientMixer.OwnAmbient;
     const float keptRate = ambient->CycleRate;
@@ -1038,7 +1029,7 @@ TEST(ShadewrightPanels, TheAmbientCycleTimerFollowsTheAmbientsRate)
 // after a level load sets it), once per request.
 TEST(ShadewrightPanels, TheFrameUpdateReportsTheLoadTimeEachTimeTheRootAsks)
 {
-    LoadEditorPanels();
+    LoadShadewrightPanels();
     PrivateLogFolder log;
     auto reports = [] {
         const std::string text = ReadLogText();
@@ -1065,7 +1056,7 @@ TEST(ShadewrightPanels, TheFrameUpdateReportsTheLoadTimeEachTimeTheRootAsks)
 // update takes it over with elapsed 0 and it blinks as a fresh message does.
 TEST(ShadewrightPanels, TheOldErrorButtonShowsTheErrorAgainFromTheStart)
 {
-    LoadEditorPanels();
+    LoadShadewrightPanels();
     CButton* button = EditorPanel(EP_STATUS)->GetButton(L"BTN_DISPLAY_OLD_ERROR_MESSAGE");
     CEditorMessageLine error;
     ASSERT_TRUE(error.Attach());
@@ -1098,7 +1089,7 @@ TEST(ShadewrightPanels, TheOldErrorButtonShowsTheErrorAgainFromTheStart)
 // them back; without a render callback the capture does nothing and never runs.
 TEST(ShadewrightPanels, TheCaptureCameraIsKeptAndPutBack)
 {
-    LoadEditorPanels();
+    LoadShadewrightPanels();
     CCamera& camera = QEngine->Camera;
     SetCameraProjection(&camera, 1.2f, 1.5f, 0.5f, 800.0f);
     SetCameraLookAt(&camera, qeFloat3(1.0f, 2.0f, 3.0f), qeFloat3(4.0f, 2.0f, 3.0f), qeFloat3(0.0f, 1.0f, 0.0f));
@@ -1128,7 +1119,7 @@ TEST(ShadewrightPanels, TheCaptureCameraIsKeptAndPutBack)
 // file beside it, and is shown (shown and in-view on, hidden off).
 TEST(ShadewrightPanels, ADroppedModelBecomesANewPartOfTheAssembly)
 {
-    LoadEditorPanels();
+    LoadShadewrightPanels();
     ShowPanel(EP_ASSEMBLY);
     ASSERT_TRUE(IsEditorPanelVisible(EP_ASSEMBLY));
     wChar keptFolder[256];
@@ -1162,7 +1153,7 @@ TEST(ShadewrightPanels, ADroppedModelBecomesANewPartOfTheAssembly)
 // the other files of the drop are passed over (a texture is not even looked up).
 TEST(ShadewrightPanels, ADropOnTheCollisionListTakesOnlyCollisionModels)
 {
-    LoadEditorPanels();
+    LoadShadewrightPanels();
     ShowPanel(EP_ASSEMBLY);
     CGuiPanel* panel = EditorPanel(EP_ASSEMBLY);
     ASSERT_NE(panel, nullptr);

@@ -16,6 +16,7 @@
 #include "GuiFixtures.h"
 #include "LogCapture.h"
 #include "TestFiles.h"
+#include "ShadewrightPanelFixtures.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -28,13 +29,7 @@ namespace {
 
 void LoadEditorPanels()
 {
-    PrepareGuiRoot();
-    ReleaseGuiStyles();
-    PanelDrawOrder.DeleteAllPointers();
-    QEngine->ApplicationKind = APPLICATION_EDITOR;
-    QEngine->gameLanguage = 0;
-    InitTextTables();
-    LoadPanelList(L"MorvaData\\Panels\\Panels.pan");
+    LoadShadewrightPanels();
     Input.Cursor = MouseCursor();
 }
 

@@ -52,57 +52,6 @@ std::vector<std::wstring> FilesIn(const std::wstring& folder, const std::wstring
     return files;
 }
 
-// A PNG of the editor decoded by the texture kit: its size and its distinct colours.
-bool ReadPng(ID3D11Device* device, const std::wstring& path, UINT* width, UINT* height, int* colours)
-{
-    const std::string bytes = ReadFileBytes(path);
-    ID3D11Resource* resource = nullptr;
-    if (bytes.empty() || FAILED(CreateTextureFromImageMemory(device, (const uint8_t*)bytes.data(), bytes.size(), &resource))) {
-        return false;
-    }
-    ID3D11Texture2D* texture = nullptr;
-    resource->QueryInterface(__uuidof(ID3D11Texture2D), (void**)&texture);
-    resource->Release();
-    if (!texture) {
-        return false;
-    }
-    D3D11_TEXTURE2D_DESC desc;
-    texture->GetDesc(&desc);
-    *width = desc.Width;
-    *height = desc.Height;
-    desc.Usage = D3D11_USAGE_STAGING;
-    desc.BindFlags = 0;
-    desc.CPUAccessFlags = D3D11_CPU_ACCESS_READ;
-    desc.MiscFlags = 0;
-    ID3D11Texture2D* staging = nullptr;
-    ID3D11DeviceContext* context = nullptr;
-    device->GetImmediateContext(&context);
-    bool ok = SUCCEEDED(device->CreateTexture2D(&desc, nullptr, &staging));
-    std::vector<uint32_t> seen;
-    if (ok) {
-        context->CopyResource(staging, texture);
-        D3D11_MAPPED_SUBRESOURCE mapped;
-        ok = SUCCEEDED(context->Map(staging, 0, D3D11_MAP_READ, 0, &mapped));
-        if (ok) {
-            for (UINT y = 0; y < desc.Height; y += 7) {
-                const uint32_t* row = (const uint32_t*)((const uint8_t*)mapped.pData + (size_t)y * mapped.RowPitch);
-                for (UINT x = 0; x < desc.Width; x += 7) {
-                    const uint32_t c = (row[x] >> 3) & 0x1F1F1F;
-                    if (seen.size() < 512 && std::find(seen.begin(), seen.end(), c) == seen.end()) {
-                        seen.push_back(c);
-                    }
-                }
-            }
-            context->Unmap(staging, 0);
-        }
-        staging->Release();
-    }
-    context->Release();
-    texture->Release();
-    *colours = (int)seen.size();
-    return ok;
-}
-
 // The pixels of a PNG of the editor decoded by the texture kit, 0xAABBGGRR, row after row.
 std::vector<uint32_t> PngPixels(ID3D11Device* device, const std::wstring& path, UINT* width, UINT* height)
 {
@@ -146,61 +95,54 @@ std::vector<uint32_t> PngPixels(ID3D11Device* device, const std::wstring& path, 
     return pixels;
 }
 
+// A PNG of the editor decoded by the texture kit: its size and its distinct colours.
+bool ReadPng(ID3D11Device* device, const std::wstring& path, UINT* width, UINT* height, int* colours)
+{
+    const std::vector<uint32_t> pixels = PngPixels(device, path, width, height);
+    if (pixels.empty()) {
+        return false;
+    }
+    std::vector<uint32_t> seen;
+    for (UINT y = 0; y < *height; y += 7) {
+        for (UINT x = 0; x < *width; x += 7) {
+            const uint32_t c = (pixels[(size_t)y * *width + x] >> 3) & 0x1F1F1F;
+            if (seen.size() < 512 && std::find(seen.begin(), seen.end(), c) == seen.end()) {
+                seen.push_back(c);
+            }
+        }
+    }
+    *colours = (int)seen.size();
+    return true;
+}
+
 // The share of a PNG's sampled pixels (every 4th in each direction) that are not black, and
 // the mean colour of those, as read back through the texture kit.
 bool LitShare(ID3D11Device* device, const std::wstring& path, float* share, float mean[3])
 {
-    const std::string bytes = ReadFileBytes(path);
-    ID3D11Resource* resource = nullptr;
-    if (bytes.empty() || FAILED(CreateTextureFromImageMemory(device, (const uint8_t*)bytes.data(), bytes.size(), &resource))) {
+    UINT width = 0, height = 0;
+    const std::vector<uint32_t> pixels = PngPixels(device, path, &width, &height);
+    if (pixels.empty()) {
         return false;
     }
-    ID3D11Texture2D* texture = nullptr;
-    resource->QueryInterface(__uuidof(ID3D11Texture2D), (void**)&texture);
-    resource->Release();
-    if (!texture) {
-        return false;
-    }
-    D3D11_TEXTURE2D_DESC desc;
-    texture->GetDesc(&desc);
-    desc.Usage = D3D11_USAGE_STAGING;
-    desc.BindFlags = 0;
-    desc.CPUAccessFlags = D3D11_CPU_ACCESS_READ;
-    desc.MiscFlags = 0;
-    ID3D11Texture2D* staging = nullptr;
-    ID3D11DeviceContext* context = nullptr;
-    device->GetImmediateContext(&context);
-    bool ok = SUCCEEDED(device->CreateTexture2D(&desc, nullptr, &staging));
     int lit = 0, all = 0;
     double sum[3] = {};
-    if (ok) {
-        context->CopyResource(staging, texture);
-        D3D11_MAPPED_SUBRESOURCE mapped;
-        ok = SUCCEEDED(context->Map(staging, 0, D3D11_MAP_READ, 0, &mapped));
-        if (ok) {
-            for (UINT y = 0; y < desc.Height; y += 4) {
-                const uint8_t* row = (const uint8_t*)mapped.pData + (size_t)y * mapped.RowPitch;
-                for (UINT x = 0; x < desc.Width; x += 4, all++) {
-                    const uint8_t* p = row + (size_t)x * 4;
-                    if (p[0] > 8 || p[1] > 8 || p[2] > 8) {
-                        lit++;
-                        for (int k = 0; k < 3; k++) {
-                            sum[k] += p[k];
-                        }
-                    }
+    for (UINT y = 0; y < height; y += 4) {
+        for (UINT x = 0; x < width; x += 4, all++) {
+            const uint32_t c = pixels[(size_t)y * width + x];
+            const uint32_t p[3] = {c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF};
+            if (p[0] > 8 || p[1] > 8 || p[2] > 8) {
+                lit++;
+                for (int k = 0; k < 3; k++) {
+                    sum[k] += p[k];
                 }
             }
-            context->Unmap(staging, 0);
         }
-        staging->Release();
     }
-    context->Release();
-    texture->Release();
     *share = all ? (float)lit / (float)all : 0.0f;
     for (int k = 0; k < 3; k++) {
         mean[k] = lit ? (float)(sum[k] / lit) : 0.0f;
     }
-    return ok;
+    return true;
 }
 
 TEST(ShadewrightPlayThrough, StartsAnswersItsKeysDropsAndClosesWritingOnlyTheCameraLine)

@@ -27,6 +27,7 @@
 #include "QE_Sprite.h"
 #include "QE_GUI_Controls.h"
 #include "TestDevice.h"
+#include "ShadewrightPanelFixtures.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -388,13 +389,7 @@ TEST(ShadewrightPreviewLightEditing, ShiftClickPutsItFarOutAndCtrlDragMovesIt)
 TEST(ShadewrightMeshInstanceEditing, CtrlRightDragsAndCtrlMiddleTurnsTheSelectedInstance)
 {
     ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
-    PrepareGuiRoot();
-    ReleaseGuiStyles();
-    PanelDrawOrder.DeleteAllPointers();
-    QEngine->ApplicationKind = APPLICATION_EDITOR;
-    QEngine->gameLanguage = 0;
-    InitTextTables();
-    LoadPanelList(L"MorvaData\\Panels\\Panels.pan");
+    LoadShadewrightPanels();
     ASSERT_NE(EditorPanel(EP_ASSEMBLY), nullptr);
     ShowPanel(EP_ASSEMBLY);
     ASSERT_TRUE(WriteUtf16File(L"EditScene\\Quad.mdl",
@@ -576,13 +571,7 @@ TEST(ShadewrightOverlay, PathLinesByTypeAndView)
 // are kept for the next frame.
 TEST(ShadewrightOverlay, PathPointsInViewGetScreenMarkers)
 {
-    PrepareGuiRoot();
-    ReleaseGuiStyles();
-    PanelDrawOrder.DeleteAllPointers();
-    QEngine->ApplicationKind = APPLICATION_EDITOR;
-    QEngine->gameLanguage = 0;
-    InitTextTables();
-    LoadPanelList(L"MorvaData\\Panels\\Panels.pan");
+    LoadShadewrightPanels();
     CGuiPanel* overlay = EditorPanel(EP_SCENE_OVERLAY);
     ASSERT_NE(overlay, nullptr);
     ASSERT_GE(overlay->SpriteHolder.ElementNum(), 1u);

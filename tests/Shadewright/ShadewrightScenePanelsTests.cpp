@@ -30,6 +30,7 @@
 #include "QE_Windows.h"
 #include "GuiFixtures.h"
 #include "TestFiles.h"
+#include "ShadewrightPanelFixtures.h"
 
 #include <gtest/gtest.h>
 #include <cwchar>
@@ -39,17 +40,6 @@
 namespace {
 
 ::testing::Environment* const GuiRelease = AddGuiReleaseEnvironment();
-
-void LoadEditorPanels()
-{
-    PrepareGuiRoot();
-    ReleaseGuiStyles();
-    PanelDrawOrder.DeleteAllPointers();
-    QEngine->ApplicationKind = APPLICATION_EDITOR;
-    QEngine->gameLanguage = 0;
-    InitTextTables();
-    LoadPanelList(L"MorvaData\\Panels\\Panels.pan");
-}
 
 std::wstring Text(int32_t panel, const wChar* box)
 {
@@ -67,7 +57,7 @@ struct SortCase {
 
 TEST(ShadewrightShaderSort, TheTokenizerMakesAnEntryAtEachSortAndTheLastMatchDecides)
 {
-    LoadEditorPanels();
+    LoadShadewrightPanels();
     const SortCase cases[] = {
         { "Shader { Name: pbr_shader.fx Sort: PBR_TESS }", L"pbr_shader.fx", 1, SHADER_KIND_PBR_TESS },
         { "Shader {\r\n Name: a.fx\r\n Sort: PBR_LM }\r\nShader { Name: A.FX Sort: PBR_TRANSPEX }", L"a.fx", 2,
@@ -109,7 +99,7 @@ TEST(ShadewrightShaderSort, TheFileStemDropsFoldersAndTheLastExtension)
 
 TEST(ShadewrightShaderSort, ACaptionFileNamesOnlyItsKeywordsAndAMissingFileGivesTheDefaults)
 {
-    LoadEditorPanels();
+    LoadShadewrightPanels();
     ShowPanel(EP_MATERIAL);
     CreateDirectoryW(L"Data", nullptr);
     CreateDirectoryW(L"Data\\Shaders", nullptr);
@@ -172,7 +162,7 @@ TEST(ShadewrightMaterialLayout, TheRowsOfEachKindAndTheContentHeight)
 
 TEST(ShadewrightMaterialLayout, TheKindShowsItsRowsHidesTheOthersAndTheOffsetMovesThemUp)
 {
-    LoadEditorPanels();
+    LoadShadewrightPanels();
     QEngine->ScreenHeight = 768;
     CGuiPanel* panel = EditorPanel(EP_MATERIAL);
     ShowPanel(EP_MATERIAL);
@@ -215,7 +205,7 @@ class ShownMesh : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        LoadEditorPanels();
+        LoadShadewrightPanels();
         QEngine->ScreenHeight = 768;
         StaticMeshList* list = GetStaticMeshList();
         Slot = list->Slots.ElementNum();
@@ -426,7 +416,7 @@ class EditedLevelFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        LoadEditorPanels();
+        LoadShadewrightPanels();
         LoadBaseTables();
         Level = GameGlobal.World.CreateLevel();
         for (const wChar* name : { L"Banner1", L"Cairn1" }) {
@@ -590,7 +580,7 @@ void ReleaseKey(int32_t code, bool shift)
 
 TEST(ShadewrightObjectManipulation, ShiftAndAnAxisKeyToggleTheAxisAlsoWhileThePanelIsClosed)
 {
-    LoadEditorPanels();
+    LoadShadewrightPanels();
     EditorState& state = GetEditorState();
     state.AxisLock[0] = state.AxisLock[1] = state.AxisLock[2] = 1;
     state.WindowHasFocus = 1;
@@ -621,7 +611,7 @@ TEST(ShadewrightObjectManipulation, ShiftAndAnAxisKeyToggleTheAxisAlsoWhileThePa
 
 TEST(ShadewrightObjectManipulation, ChosenRadioButtonsSetSnapPlacementAndCamera)
 {
-    LoadEditorPanels();
+    LoadShadewrightPanels();
     ShowObjectManipulationPanel();
     CGuiPanel* panel = EditorPanel(EP_OBJECT_MANIPULATION);
     struct Case {
@@ -671,7 +661,7 @@ void ChooseCatalogueFilter(int32_t entry)
 
 TEST(ShadewrightSceneCatalogue, TheRowsTheFilterAndTheObjectToPlace)
 {
-    LoadEditorPanels();
+    LoadShadewrightPanels();
     if (GetBaseTableCount() == 0) {
         LoadBaseList(L"Data\\Base\\Base.mvdb");
     }

@@ -15,6 +15,7 @@
 #include "GuiFixtures.h"
 #include "TestFiles.h"
 #include "TestDataFiles.h"
+#include "ShadewrightPanelFixtures.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -75,13 +76,7 @@ class ToolsPanelTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        PrepareGuiRoot();
-        ReleaseGuiStyles();
-        PanelDrawOrder.DeleteAllPointers();
-        QEngine->ApplicationKind = APPLICATION_EDITOR;
-        QEngine->gameLanguage = 0;
-        InitTextTables();
-        LoadPanelList(L"MorvaData\\Panels\\Panels.pan");
+        LoadShadewrightPanels();
         ASSERT_NE(EditorPanel(EP_TOOLS), nullptr);
         GetEditorState().ToolsPanelFirstShow = 1;
         StoreImportOptions(ImportOptionSet());
