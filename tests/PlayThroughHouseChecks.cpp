@@ -312,10 +312,19 @@ bool OpenResidentWindow(PlayThrough& play, int fromAge, int toAge, GameStateDump
             !play.HoldDown("keydown Shift_L sleep 0.3 mousedown 1", "mouseup 1 sleep 0.1 keyup Shift_L")) {
             return false;
         }
+        // Villagers standing close together at the small back buffer: the pick may take a
+        // neighbour of the clicked one; any villager of the age range shown will do.
         if (play.WaitForState(
                 [&](const GameStateDump& d) {
-                    return d.IsPanelVisible(PANEL_RESIDENT) && SelectedVillager(d) == v.Index &&
-                           d.FindControl(PANEL_RESIDENT, "LAB_AGE_GENDER");
+                    if (!d.IsPanelVisible(PANEL_RESIDENT) || !d.FindControl(PANEL_RESIDENT, "LAB_AGE_GENDER")) {
+                        return false;
+                    }
+                    for (const VillagerSpot& s : VillagerSpots(d)) {
+                        if (s.Selected) {
+                            return s.Age >= fromAge && s.Age < toAge;
+                        }
+                    }
+                    return false;
                 },
                 Ceiling::SelectMs, opened)) {
             return play.WaitFrames(3, Ceiling::StepMs, opened);
