@@ -1,14 +1,19 @@
 #include "Shadewright.h"
+#include "ShadewrightCubemapBake.h"
 #include "ShadewrightCamera.h"
 #include "ShadewrightFunction.h"
 #include "ShadewrightDialogs.h"
 #include "ShadewrightImportFbx.h"
 #include "ShadewrightModelLoad.h"
+#include "ShadewrightModelResave.h"
 #include "EditorMessageLine.h"
 #include "PanelFrame.h"
+#include "PanelGraphHolder.h"
+#include "BlendShapesCurveEditor.h"
 #include "PanelMenu.h"
 #include "PanelPopups.h"
 #include "PanelStandIns.h"
+#include "PanelShadowCascades.h"
 #include "ShadewrightFolderCommands.h"
 #include "PanelTools.h"
 #include "QE_EditorRender.h"
@@ -18,8 +23,14 @@
 #include "QDL2_EngineServices.h"
 #include "PanelColourPicker.h"
 #include "QE_Actor.h"
+#include "QE_BeamEmiter.h"
+#include "QE_ParticleEmiter.h"
+#include "PanelCutsceneTimeline.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_GameWorld.h"
+#include "Morvane_Path.h"
+#include "QE_AnimationSystem.h"
+#include "Morvane_UniversalField.h"
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_CubeCapture.h"
@@ -33,6 +44,7 @@
 #include "QE_GameConfiguration.h"
 #include "QE_DataLoad.h"
 #include "QE_HeapCheck.h"
+#include "QE_LoaderSwitches.h"
 #include "QE_Graph.h"
 #include "QE_Input.h"
 #include "QE_Log.h"
@@ -720,6 +732,9 @@ static void RunCubeCaptureShortcut()
     CubemapCapture& capture = GetCubemapCapture();
     copywchar(L"EditorCache\\Cubemap.dds", 260, capture.OutputPath);
     CCamera& camera = QEngine->Camera;
+    capture.CapturePosition[0] = camera.Position.x;   // the faces are rendered from the camera
+    capture.CapturePosition[1] = camera.Position.y;
+    capture.CapturePosition[2] = camera.Position.z;
     StoreCaptureCamera(&camera);
     capture.RenderCallback = Shadewright::Render;
     SetCameraProjection(&camera, camera.FieldOfView, camera.Aspect, camera.NearPlane, camera.FarPlane);
@@ -822,7 +837,8 @@ int EditorWinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     GetEditorCamera().AlternativeMovement = state.Settings.AlternativeCameraMovement;
     QEngine->DisplayWidth = QEngine->BackBufferWidth = QEngine->ScreenWidth;
     QEngine->DisplayHeight = QEngine->BackBufferHeight = QEngine->ScreenHeight;
-    SetAsyncLoading(true);
+    SetAsyncTextureLoading(true);              // texture and mesh requests may go to the loader threads
+    SetAsyncMeshLoading(true);
     if (FAILED(Shadewright::InitWindow(instance, showCommand))) {
         LogMessage(L"Error! InitWindow fail!");
         return 2;
@@ -871,6 +887,8 @@ int EditorWinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
 
     StateDumpProgramLines = nullptr;
     ReleaseAllGraphs();
+    ReleaseGraphHolderPanel();
+    ReleaseBlendShapeSourceCurves();
     ReleaseEditorSupportData();
     ReleaseEditorShaderSort();
     DeleteEditorMessageLines();
@@ -900,6 +918,36 @@ static void ComposeEditorDumpLines(std::string& out)
              state.SelectedMeshInstance == 0xFFFFFFFFu ? -1 : (int)state.SelectedMeshInstance,
              state.CurrentAssembly ? 1 : 0, state.SelectedLevelObject ? 1 : 0, state.F1Presses);
     out += line;
+    // The selected model's pose: its bone count, then each bone's position (local x root) of
+    // the last evaluated frame.
+    if (state.SelectedMeshInstance != 0xFFFFFFFFu && GetMeshById((int32_t)(state.SelectedMeshInstance & 0xFFFF))) {
+        MeshInstance* instance = GetMeshInstance(state.SelectedMeshInstance);
+        const AnimationSet* set = instance && instance->Animation ? instance->Animation->GetSet() : nullptr;
+        if (set) {
+            snprintf(line, sizeof(line), "EditorBones:\t%d", (int)set->GetBoneCount());
+            out += line;
+            for (int32_t b = 0; b < set->GetBoneCount() && b < ANIMATION_MAX_BONES; b++) {
+                qeMatrix pose;
+                MakeIdentityMatrix(pose);
+                GetAnimationBoneTransform(instance, b, &pose);
+                snprintf(line, sizeof(line), "\t%0.4f\t%0.4f\t%0.4f", pose.m[3][0], pose.m[3][1], pose.m[3][2]);
+                out += line;
+            }
+            out += "\n";
+            // Its clips: the count, then each clip's name (ASCII, '?' beyond) and play mode.
+            snprintf(line, sizeof(line), "EditorClips:\t%u", set->Clips.ElementNum());
+            out += line;
+            for (uint32_t c = 0; c < set->Clips.ElementNum(); c++) {
+                out += "\t";
+                for (const wChar* ch = set->Clips[c]->Name; *ch; ch++) {
+                    out += *ch < 128 && *ch > 32 ? (char)*ch : '?';
+                }
+                snprintf(line, sizeof(line), "\t%d", (int)set->Clips[c]->PlayMode);
+                out += line;
+            }
+            out += "\n";
+        }
+    }
     // The edited assembly's mesh elements as the mesh manager holds them: id, vertex type,
     // vertices, indices, subsets, materials, and whether the mesh is ready to draw.
     if (state.CurrentAssembly) {
@@ -923,6 +971,20 @@ static void ComposeEditorDumpLines(std::string& out)
              state.CurrentAssembly ? (int)state.CurrentAssembly->Meshes.ElementNum() : -1,
              state.CurrentAssembly ? (int)state.CurrentAssembly->CollisionMeshes.ElementNum() : -1);
     out += line;
+    // The assembly editor's part list: its rows, the selected row and each row's text.
+    if (CGuiPanel* assembly = EditorPanel(EP_ASSEMBLY)) {
+        const CListBox* parts = assembly->GetListBox(L"LSB_ASSEMBLYPARTS");
+        snprintf(line, sizeof(line), "EditorAssemblyParts:\t%d\t%d", (int)parts->RowCount, (int)parts->SelectedIndex);
+        out += line;
+        for (int32_t r = 0; r < parts->RowCount; r++) {
+            const ListCell* cell = parts->GetFirstCell(r);
+            out += "\t";
+            for (const wChar* c = cell ? cell->Text : L""; *c; c++) {
+                out += *c < 128 ? (char)*c : '?';
+            }
+        }
+        out += "\n";
+    }
     // The selected world object (kind, key name, position) and the level object list's rows.
     if (const QEActor* object = state.SelectedLevelObject) {
         snprintf(line, sizeof(line), "SelectedWorldObject:\t%d\t%ls\t%0.4f\t%0.4f\t%0.4f\n", (int)object->Kind,
@@ -931,6 +993,22 @@ static void ComposeEditorDumpLines(std::string& out)
     }
     if (CGuiPanel* objects = EditorPanel(EP_LEVEL_OBJECTS)) {
         snprintf(line, sizeof(line), "LevelObjectList:\t%d\n", (int)objects->GetListBox(L"LSB_OBJECTLIST")->RowCount);
+        out += line;
+    }
+    // A selected path's point count.
+    if (state.SelectedLevelObject && state.SelectedLevelObject->Kind == KIND_PATH) {
+        snprintf(line, sizeof(line), "SelectedPathPoints:\t%u\n",
+                 static_cast<const CMVPath*>(state.SelectedLevelObject)->PointCount());
+        out += line;
+    }
+    // A selected universal field: blobs, objects, placement records, its active flag and the
+    // world centre of its last blob.
+    if (state.SelectedLevelObject && state.SelectedLevelObject->Kind == KIND_UNIVERSAL_FIELD) {
+        const CZQRUniversalField* field = static_cast<const CZQRUniversalField*>(state.SelectedLevelObject);
+        const uint32_t blobs = field->Sectors.ElementNum();
+        const qeFloat3 last = blobs > 0 ? field->Position + field->Sectors[blobs - 1]->LocalCentre : qeFloat3();
+        snprintf(line, sizeof(line), "SelectedField:\t%u\t%u\t%d\t%d\t%0.4f\t%0.4f\t%0.4f\n", blobs,
+                 field->PlacedObjects.ElementNum(), field->Records.Size, (int)field->Active, last.x, last.y, last.z);
         out += line;
     }
     // The preview light and where the shadow set-up of the last frame put the sun's eye
@@ -952,6 +1030,28 @@ static void ComposeEditorDumpLines(std::string& out)
     snprintf(line, sizeof(line), "PreviewLight:\t%0.1f\t%0.1f\t%0.1f\t%0.4f\t%0.4f\t%0.4f\n", light.x, light.y, light.z,
              eye.x, eye.y, eye.z);
     out += line;
+    // The cutscene camera model: made, shown, and where its assembly stands.
+    if (const QEActor* model = CutsceneCameraModel()) {
+        const qeFloat3 p = model->Assembly ? model->Assembly->Position : model->Position;
+        snprintf(line, sizeof(line), "CutsceneCameraModel:\t1\t%d\t%d\t%0.4f\t%0.4f\t%0.4f\n",
+                 IsCutsceneCameraModelShown() ? 1 : 0, model->Assembly && model->Assembly->IsShown() ? 1 : 0, p.x, p.y,
+                 p.z);
+        out += line;
+    }
+    // The edited beam's two points and the edited emitter's position and start velocities.
+    if (const CBeamEntity* beam = static_cast<const CBeamEntity*>(state.CurrentBeam)) {
+        snprintf(line, sizeof(line), "EditorBeam:\t%0.4f\t%0.4f\t%0.4f\t%0.4f\t%0.4f\t%0.4f\n", beam->PositionStart.x,
+                 beam->PositionStart.y, beam->PositionStart.z, beam->PositionEnd.x, beam->PositionEnd.y,
+                 beam->PositionEnd.z);
+        out += line;
+    }
+    if (const CParticleEmiter* emitter = static_cast<const CParticleEmiter*>(state.CurrentParticleEmitter)) {
+        snprintf(line, sizeof(line), "EditorEmitter:\t%0.4f\t%0.4f\t%0.4f\t%0.4f\t%0.4f\t%0.4f\t%0.4f\t%0.4f\t%0.4f\n",
+                 emitter->Position.x, emitter->Position.y, emitter->Position.z, emitter->StartVelMin.x,
+                 emitter->StartVelMin.y, emitter->StartVelMin.z, emitter->StartVelMax.x, emitter->StartVelMax.y,
+                 emitter->StartVelMax.z);
+        out += line;
+    }
     // The selected level object: its key name, position and rotation.
     if (const QEActor* object = state.SelectedLevelObject) {
         std::string name;

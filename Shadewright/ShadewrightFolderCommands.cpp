@@ -4,13 +4,17 @@
 #include "EditorMessageLine.h"
 #include "ShadewrightDialogs.h"
 #include "ShadewrightModelConversion.h"
+#include "ShadewrightModelLoad.h"
+#include "QE_AnimationWriters.h"
 #include "QE_Log.h"
+#include "QE_ScriptSystem.h"
 #include "QE_String.h"
 #include "QE_Windows.h"
 
 #include <windows.h>
 #include <shlobj.h>
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -28,6 +32,10 @@ const FolderCommand MODELS_TO_BIN = { L"Pick a Directory and convert all mdl to 
 const FolderCommand COLLISIONS_TO_TEXT = { L"Pick a Directory and convert all mdl to collision txt", false,
                                            MODEL_KIND_COLLISION,
                                            L"Convert all morva mesh in folder to collisons text completed" };
+const FolderCommand SCRIPTS = { L"Pick a Directory and pack all script", false, 0,
+                                L"Pack all scripts in folder completed" };
+const FolderCommand OBJ_TO_COLLISION_TEXT = { L"Pick a Directory and convert all obj to collision txt", false, 0,
+                                              L"Convert all obj in folder to morva collisons text completed" };
 const FolderCommand COLLISIONS_TO_BIN = { L"Pick a Directory and convert all mdl to bin", true, MODEL_KIND_COLLISION,
                                           L"Convert all morva mesh in folder to collisons binary completed" };
 
@@ -76,6 +84,20 @@ void ReportRun(const FolderCommand& command, int32_t result)
     LogMessage(L"%s", text);
 }
 
+const FolderCommand ANIMATIONS_TO_BIN = { L"Pick a Directory and convert all ani to bin", true, 0,
+                                          L"Convert all morva mesh in folder to bin completed" };
+const FolderCommand ANIMATIONS_TO_TEXT = { L"Pick a Directory and convert all ani", false, 0,
+                                           L"Convert all bin .ani in folder to txt .ani completed" };
+
+void RunAnimationFolderCommand(const FolderCommand& command)
+{
+    wChar folder[MODEL_FOLDER_PATH_CAPACITY];
+    if (!PickEditorFolder(command.Title, folder, MODEL_FOLDER_PATH_CAPACITY)) {
+        return;
+    }
+    ReportRun(command, ConvertAllAnimationFiles(folder, command.ToBinary));
+}
+
 void RunFolderCommand(const FolderCommand& command, bool saveToTemp)
 {
     wChar folder[MODEL_FOLDER_PATH_CAPACITY];
@@ -121,4 +143,71 @@ void ConvertFolderModelsToCollisionText(bool saveToTemp)
 void ConvertFolderModelsToCollisionBin(bool saveToTemp)
 {
     RunFolderCommand(COLLISIONS_TO_BIN, saveToTemp);
+}
+
+void PackFolderScripts(const wChar* outputRoot)
+{
+    wChar folder[MODEL_FOLDER_PATH_CAPACITY];
+    if (!PickEditorFolder(SCRIPTS.Title, folder, MODEL_FOLDER_PATH_CAPACITY)) {
+        return;
+    }
+    wprintf(L"Selected Folder: %ls\n", folder);
+    ReportRun(SCRIPTS, Convert_all_sal_files(folder, outputRoot));
+}
+
+int32_t ConvertObjFolderToCollisionText(const wChar* folder)
+{
+    const std::wstring pattern = std::wstring(folder) + L"\\*";
+    WIN32_FIND_DATAW entry;
+    HANDLE find = FindFirstFileW(pattern.c_str(), &entry);
+    if (find == INVALID_HANDLE_VALUE) {
+        LogMessage(L"Error! ConvertObjFolderToCollisionText folder <%s> cannot be listed", folder);
+        return -1;
+    }
+    int32_t refused = 0;
+    do {
+        const wChar* name = entry.cFileName;
+        const std::wstring path = std::wstring(folder) + L"\\" + name;
+        if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+            if (wcscmp(name, L".") != 0 && wcscmp(name, L"..") != 0) {
+                const int32_t below = ConvertObjFolderToCollisionText(path.c_str());
+                if (below < 0) {
+                    FindClose(find);
+                    return -1;
+                }
+                refused += below;
+            }
+            continue;
+        }
+        const wChar* extension = wcsrchr(name, L'.');
+        if (!extension || wcscmp(extension, L".obj") != 0) {
+            continue;
+        }
+        const std::wstring output = path.substr(0, path.size() - 3) + L"mdl";
+        if (!SaveObjAsCollisionText(path.c_str(), output.c_str())) {
+            refused++;
+        }
+    } while (FindNextFileW(find, &entry));
+    FindClose(find);
+    return refused;
+}
+
+void ConvertFolderObjToCollisionText()
+{
+    wChar folder[MODEL_FOLDER_PATH_CAPACITY];
+    if (!PickEditorFolder(OBJ_TO_COLLISION_TEXT.Title, folder, MODEL_FOLDER_PATH_CAPACITY)) {
+        return;
+    }
+    wprintf(L"Selected Folder: %ls\n", folder);
+    ReportRun(OBJ_TO_COLLISION_TEXT, ConvertObjFolderToCollisionText(folder));
+}
+
+void ConvertFolderAnimationsToBin()
+{
+    RunAnimationFolderCommand(ANIMATIONS_TO_BIN);
+}
+
+void ConvertFolderAnimationsToText()
+{
+    RunAnimationFolderCommand(ANIMATIONS_TO_TEXT);
 }

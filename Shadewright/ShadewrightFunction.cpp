@@ -1,4 +1,5 @@
 #include "ShadewrightFunction.h"
+#include "PanelCutsceneTimeline.h"
 #include "EditorMessageLine.h"
 #include "PanelMenu.h"
 #include "PanelFrame.h"
@@ -38,7 +39,7 @@ const wChar* const SHADEWRIGHT_HELP_PAGE = L"https://tessary.example/editor/help
 
 static const char CAMERA_KEY[] = "AlternativeCameraMovement:";
 
-int LeadingNumber(const wChar* token)
+int LeadingWholeNumber(const wChar* token)
 {
     if (!token) {
         return 0;
@@ -69,7 +70,7 @@ static int ReadIntegerToken(QE_FileIO& file, bool packaged, bool* ok = nullptr)
         *ok = read && (token[0] == L'-' || token[0] == L'+' || (token[0] >= L'0' && token[0] <= L'9'));
     }
     (void)packaged;
-    return read ? LeadingNumber(token) : 0;
+    return read ? LeadingWholeNumber(token) : 0;
 }
 
 static uint8_t FlagOf(int value, bool packaged)
@@ -494,6 +495,13 @@ void ReleaseEditor()
             ReleaseAmbientDroppingPickerTarget(&mixer, ambient);
         }
     }
+    // An ambient the toolbar loaded lives in the mixer's own one: its sky, suns and flares go
+    // now, while the meshes they hold still exist.
+    if (mixer.OwnAmbient.Loaded) {
+        mixer.OwnAmbient.RefCount = 1;
+        ReleseAmbient(&mixer, &mixer.OwnAmbient);
+    }
+    ReleaseCutsceneCameraModel();             // its meshes go with the others below
     // The elements first (their meshes and emitters), then the records that hold them.
     if (state.CurrentAssembly && state.CurrentAssembly != &state.SceneAssembly) {
         state.CurrentAssembly->ReleaseAssemblyElements();

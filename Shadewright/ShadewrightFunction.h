@@ -17,7 +17,7 @@ void LoadShadewrightConfigurationFrom(EditorSettings* settings, const wChar* pat
 // rewritten whole (key, tab, value), or appended when the file has none.
 void SaveCameraMovementSetting(EditorSettings* settings, int value);
 // The leading decimal number of a token (optional sign, digits); 0 when it has none.
-int  LeadingNumber(const wChar* token);
+int  LeadingWholeNumber(const wChar* token);
 
 int  CoreEditorInit();                         // 0
 int  InitDevice();                             // 0

@@ -3,6 +3,7 @@
 #include "PanelStandIns.h"
 #include "EditorMessageLine.h"
 #include "FbxScene.h"
+#include "ShadewrightImportSkinned.h"
 #include "QE_StaticMeshList.h"
 #include "QE_Assembly.h"
 #include "QE_MaterialList.h"
@@ -152,17 +153,6 @@ void MaterialPolygonSpan(const FbxMesh* mesh, int32_t material, int32_t* iMin, i
     }
 }
 
-qeFloat3 ToFloat3(const FbxVector4& v)
-{
-    return qeFloat3((float)v.X, (float)v.Y, (float)v.Z);
-}
-
-qeFloat3 Normalised(const qeFloat3& v)
-{
-    const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-    return length > 0.0f ? qeFloat3(v.x / length, v.y / length, v.z / length) : v;
-}
-
 // The control point of the corner with y negated, then the vertex matrix (when given).
 qeFloat3 CornerPosition(const FbxMesh* mesh, int32_t polygon, int32_t corner, const qeMatrix* matrix)
 {
@@ -170,34 +160,6 @@ qeFloat3 CornerPosition(const FbxMesh* mesh, int32_t polygon, int32_t corner, co
     const FbxVector4& p = mesh->ControlPoints[(size_t)point];
     const qeFloat3 flipped((float)p.X, (float)-p.Y, (float)p.Z);
     return matrix ? TransformFloat3(flipped, *matrix) : flipped;
-}
-
-// The diffuse UV of layer 0 for the corner: by control point the direct array at the
-// control point; by polygon vertex the direct array at the corner's texture UV index (or at
-// the running corner number for a direct array); any other mapping its first entry. An
-// index outside the direct array gives (0,0) and is counted.
-qeFloat2 CornerUV(const FbxMesh* mesh, int32_t polygon, int32_t corner, int32_t* badIndices)
-{
-    const FbxLayer* layer = mesh->GetLayer(0);
-    const FbxLayerElement* uvs = layer ? layer->GetUVs() : nullptr;
-    if (!uvs) {
-        return qeFloat2(0.0f, 0.0f);
-    }
-    int32_t at = 0;
-    switch (uvs->GetMappingMode()) {
-    case FBX_MAP_BY_CONTROL_POINT: at = mesh->GetPolygonVertex(polygon, corner); break;
-    case FBX_MAP_BY_POLYGON_VERTEX:
-        at = uvs->GetReferenceMode() == FBX_REF_DIRECT ? mesh->GetPolygonVertexIndex(polygon, corner)
-                                                      : mesh->GetTextureUVIndex(polygon, corner);
-        break;
-    default: at = 0; break;
-    }
-    FbxVector4 value;
-    if (!uvs->GetDirect(at, &value)) {
-        (*badIndices)++;
-        return qeFloat2(0.0f, 0.0f);
-    }
-    return qeFloat2((float)value.X, (float)value.Y);
 }
 
 // The second UV of mode 9: the set "Lightmap", else "UVChannel_2", when layer 1 has UVs.
@@ -221,14 +183,14 @@ VertexXYZNTUVUV MakeVertex(ImportRun& run, const FbxMesh* mesh, int32_t polygon,
     const qeFloat3 position = CornerPosition(mesh, polygon, corner, &run.VertexMatrix);
     FbxVector4 value;
     mesh->GetPolygonVertexNormal(polygon, corner, &value);             // zero without normals
-    const qeFloat3 normal = TransformNormalFloat3(Normalised(ToFloat3(value)), run.NormalMatrix);
+    const qeFloat3 normal = TransformNormalFloat3(FbxNormalised(FbxToFloat3(value)), run.NormalMatrix);
     // The tangent of this corner by the element's own mapping (zero without tangents, or
     // where its arrays do not reach).
     const FbxLayer* layer = mesh->GetLayer(0);
     mesh->GetElementValue(layer ? layer->GetTangents() : nullptr, polygon, corner, &value);
     const qeFloat3 tangent =
-        ApplyTangentSignOptions(TransformNormalFloat3(ToFloat3(value), run.NormalMatrix), run.Options);
-    const qeFloat2 uv = CornerUV(mesh, polygon, corner, badUVs);
+        ApplyTangentSignOptions(TransformNormalFloat3(FbxToFloat3(value), run.NormalMatrix), run.Options);
+    const qeFloat2 uv = FbxCornerUV(mesh, polygon, corner, badUVs);
     const float parts[3][3] = { { position.x, position.y, position.z }, { normal.x, normal.y, normal.z },
                                 { tangent.x, tangent.y, tangent.z } };
     std::memcpy(v.Position, parts[0], sizeof(v.Position));
@@ -745,6 +707,44 @@ bool ReadScene(const wChar* path, FbxManager* manager, FbxScene** scene)
 
 }   // namespace
 
+qeFloat3 FbxToFloat3(const FbxVector4& v)
+{
+    return qeFloat3((float)v.X, (float)v.Y, (float)v.Z);
+}
+
+qeFloat3 FbxNormalised(const qeFloat3& v)
+{
+    const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    return length > 0.0f ? qeFloat3(v.x / length, v.y / length, v.z / length) : v;
+}
+
+qeFloat2 FbxCornerUV(const FbxMesh* mesh, int32_t polygon, int32_t corner, int32_t* badIndices)
+{
+    const FbxLayer* layer = mesh->GetLayer(0);
+    const FbxLayerElement* uvs = layer ? layer->GetUVs() : nullptr;
+    if (!uvs) {
+        return qeFloat2(0.0f, 0.0f);
+    }
+    int32_t at = 0;
+    switch (uvs->GetMappingMode()) {
+    case FBX_MAP_BY_CONTROL_POINT: at = mesh->GetPolygonVertex(polygon, corner); break;
+    case FBX_MAP_BY_POLYGON_VERTEX:
+        at = uvs->GetReferenceMode() == FBX_REF_DIRECT ? mesh->GetPolygonVertexIndex(polygon, corner)
+                                                      : mesh->GetTextureUVIndex(polygon, corner);
+        break;
+    default: at = 0; break;
+    }
+    FbxVector4 value;
+    if (!uvs->GetDirect(at, &value)) {
+        if (badIndices) {
+            (*badIndices)++;
+        }
+        return qeFloat2(0.0f, 0.0f);
+    }
+    return qeFloat2((float)value.X, (float)value.Y);
+}
+
+
 void BuildImportAxisMatrices(const FbxImportOptions& options, qeMatrix* vertexMatrix, qeMatrix* normalMatrix)
 {
     qeMatrix rotation;
@@ -807,7 +807,7 @@ QE_Mesh* Shadewright_ImportModel_FBX(const wChar* path, uint16_t, int32_t mode, 
         switch (mode) {
         case ImportCollision: mesh = ImportCollisionScene(run, scene, addToCollisionList, splitCollisionByMaterial); break;
         case ImportSkinnedModel:
-            mesh = ImportFbxSkinnedModel(scene, path, target, animationOnly, run.VertexMatrix, run.NormalMatrix);
+            mesh = ImportFbxSkinnedModel(scene, path, target, animationOnly, run.VertexMatrix, run.NormalMatrix, run.Options);
             break;
         default: mesh = ImportStaticModelScene(run, scene, target); break;
         }
@@ -820,6 +820,32 @@ QE_Mesh* Shadewright_ImportModel_FBX(const wChar* path, uint16_t, int32_t mode, 
     return mesh;
 }
 
+static bool NodeHasSkin(const FbxNode* node)
+{
+    if (!node) {
+        return false;
+    }
+    const FbxMesh* mesh = node->GetNodeMesh();
+    if (mesh && mesh->GetDeformer(0, FBX_DEFORMER_SKIN)) {
+        return true;
+    }
+    for (int32_t i = 0; i < node->GetChildCount(); i++) {
+        if (NodeHasSkin(node->GetChild(i))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsSkinnedFbxFile(const wChar* path)
+{
+    FbxManager* manager = FbxManager::Create();
+    FbxScene* scene = nullptr;
+    const bool skinned = path && ReadScene(path, manager, &scene) && NodeHasSkin(scene->GetRootNode());
+    manager->Destroy();
+    return skinned;
+}
+
 bool ImportFbxAsNewAssemblyPart(const wChar* path)
 {
     QE_Assembly* assembly = GetEditorState().CurrentAssembly;
@@ -827,8 +853,14 @@ bool ImportFbxAsNewAssemblyPart(const wChar* path)
         LogMessage(L"Error! ImportFBX <%s>: no assembly is edited: nothing imported", path ? path : L"");
         return false;
     }
+    // A static import of a skinned scene would drop its skeleton, weights and clips.
+    int32_t mode = ImportStaticModel;
+    if (IsSkinnedFbxFile(path)) {
+        LogMessage(L"ImportFBX <%s>: a skinned scene, imported as a skinned model", path);
+        mode = ImportSkinnedModel;
+    }
     QE_AssemblyMesh* part = assembly->Meshes.AddNew();
-    if (Shadewright_ImportModel_FBX(path, 0, ImportStaticModel, part, false, false, false)) {
+    if (Shadewright_ImportModel_FBX(path, 0, mode, part, false, false, false)) {
         return true;
     }
     assembly->Meshes.FindAndDeletePointer(part);

@@ -19,6 +19,8 @@
 class QE_Mesh;
 class QE_AssemblyMesh;
 class FbxScene;
+class FbxMesh;
+struct FbxVector4;
 
 // The third argument of the import.
 enum FbxImportMode : int32_t {
@@ -49,8 +51,20 @@ qeFloat3 ApplyTangentSignOptions(const qeFloat3& tangent, const FbxImportOptions
 QE_Mesh* Shadewright_ImportModel_FBX(const wChar* path, uint16_t ignored, int32_t mode, QE_AssemblyMesh* target,
                                      bool addToCollisionList, bool splitCollisionByMaterial, bool animationOnly);
 
+// True when a mesh of the file's scene carries a skin deformer (false for a file not read).
+bool IsSkinnedFbxFile(const wChar* path);
 // The toolbar's "Add New Mesh" with an .fbx file and an .fbx dropped on the window while the
 // assembly editor is shown: a new mesh element appended to the current assembly receives
-// the mode-4 import. False, with the element taken back, when there is no current assembly
-// or the import gives none.
+// the mode-4 import, or the mode-7 import (skinned, saved beside the file) when the scene
+// is skinned. False, with the element taken back, when there is no current assembly or the
+// import gives none.
 bool ImportFbxAsNewAssemblyPart(const wChar* path);
+
+// The corner readers the static and the skinned import share.
+qeFloat3 FbxToFloat3(const FbxVector4& v);
+qeFloat3 FbxNormalised(const qeFloat3& v);   // a zero vector stays zero
+// The diffuse UV of layer 0 for the corner: by control point the direct array at the
+// control point; by polygon vertex the direct array at the corner's texture UV index (or at
+// the running corner number for a direct array); any other mapping its first entry. An
+// index outside the direct array gives (0,0) and is counted in badIndices when given.
+qeFloat2 FbxCornerUV(const FbxMesh* mesh, int32_t polygon, int32_t corner, int32_t* badIndices = nullptr);

@@ -10,6 +10,7 @@
 #include "QE_Assembly.h"
 #include "QE_Log.h"
 #include "QE_MaterialList.h"
+#include "QE_MeshWriters.h"
 #include "QE_RenderDevice.h"
 #include "QE_StaticMeshList.h"
 #include "QE_String.h"
@@ -205,8 +206,13 @@ qeFloat3 NewModelTangent(const qeFloat3& tangent)
     return t;
 }
 
-void FillNewModelGeometry(QE_Mesh* mesh, const ObjModel* model)
+void FillNewModelGeometry(QE_Mesh* mesh, const ObjModel* model, bool logSteps)
 {
+    auto step = [logSteps](const wChar* line) {
+        if (logSteps) {
+            LogMessage(L"%s", line);
+        }
+    };
     CVertexBuffer& vb = mesh->MeshVertexBuffer;
     const uint32_t groups = model->Subsets.ElementNum();
     std::vector<uint32_t> vertexBase(groups, 0);
@@ -215,7 +221,7 @@ void FillNewModelGeometry(QE_Mesh* mesh, const ObjModel* model)
         vertexBase[g] = total;
         total += model->Subsets[g]->VertexCount();
     }
-    LogMessage(L"NewMDL 7");
+    step(L"NewMDL 7");
     if (CVertexListXYZNTUV* list = GetVertexListXYZNTUV(vb.ListIndex)) {
         if (SUCCEEDED(list->Vertices.GrowTo((int32_t)total + 1))) {
             list->Vertices.Size = 0;
@@ -233,9 +239,9 @@ void FillNewModelGeometry(QE_Mesh* mesh, const ObjModel* model)
         total = 0;
         LogMessage(L"Error! NewModel <%s>: the mesh has no vertex list", mesh->FileName);
     }
-    LogMessage(L"NewMDL 8");
+    step(L"NewMDL 8");
     vb.VertexCount = (int32_t)total;
-    LogMessage(L"NewMDL 9");
+    step(L"NewMDL 9");
     vb.Indices.Clear();
     const uint32_t indexed = groups < NEW_MODEL_GROUP_LIMIT ? groups : NEW_MODEL_GROUP_LIMIT;
     mesh->MeshSubset.DeleteAllPointers();
@@ -253,9 +259,40 @@ void FillNewModelGeometry(QE_Mesh* mesh, const ObjModel* model)
         mesh->MeshSubset.AddValue(MeshSubsetRecord{ (int32_t)g, first, end });
         first = end;
     }
-    LogMessage(L"NewMDL 10");
+    step(L"NewMDL 10");
     vb.IndexCount = vb.Indices.Size;
     mesh->SubsetsNo = (int32_t)mesh->MeshSubset.ElementNum();
+}
+
+/*
+================
+SaveObjAsCollisionText
+
+The OBJ file's subsets, mirrored along z and without tangents, in a mesh slot of its own
+(the edited model stays as it is), written as the text collision model and given back.
+================
+*/
+bool SaveObjAsCollisionText(const wChar* objPath, const wChar* output)
+{
+    ObjModel* model = ImportObjModel(objPath, OBJ_IMPORT_MIRROR_Z);
+    if (!model) {
+        return false;
+    }
+    const uint32_t id = CreateEmptyMeshSlot();
+    QE_Mesh* mesh = id != 0xFFFFFFFFu ? GetMeshById(GetMeshIdSlot(id)) : nullptr;
+    bool saved = false;
+    if (mesh) {
+        TakeXYZNTUVList(mesh);
+        FillNewModelGeometry(mesh, model, false);   // the folder conversion writes no step lines
+        LogMessage(L"\tSave file file <%s>", output);
+        saved = SaveCollisionMeshToFileTxt(output, mesh);
+        LogMessage(L"<<<");
+        ReleaseMeshAndAllInstance(id);
+    } else {
+        LogMessage(L"Error! SaveObjAsCollisionText <%s>: no mesh slot", objPath);
+    }
+    FreeObjModel(model);
+    return saved;
 }
 
 /*
@@ -291,7 +328,7 @@ void NewModel(const wChar* path)
     LogMessage(L"NewMDL 5");
     TakeXYZNTUVList(mesh);
     LogMessage(L"NewMDL 6");
-    FillNewModelGeometry(mesh, model);
+    FillNewModelGeometry(mesh, model, true);
     LogMessage(L"NewMDL 11");
     FinishNewModel(mesh);
     RefreshShadewrightPBRPropsPanel();
@@ -312,6 +349,7 @@ void LoadAssemblyToShadewright(const wChar* path)
 {
     EditorState& state = GetEditorState();
     if (state.CurrentAssembly) {
+        ForgetAssemblyCurves(state.CurrentAssembly);
         state.CurrentAssembly->ReleaseAssemblyElements();
     }
     ClearEngineLoadErrorText();

@@ -4,8 +4,14 @@
 #include "ShadewrightObjModel.h"
 #include "EditorMessageLine.h"
 #include "QE_Log.h"
+#include "QE_RenderDevice.h"
+#include "QE_StaticMeshList.h"
+#include "QE_VertexBuffer.h"
+#include "QE_VertexList.h"
 
+#include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -154,4 +160,164 @@ bool GenerateTriangleTangents(const qeFloat3* positions, const qeFloat3* normals
                          [&](int32_t i) -> const qeFloat2& { return texCoords[i]; }, vertexCount,
                          [&](uint32_t f, int k) { return indices[(size_t)f * 3 + (size_t)k]; }, triangleCount,
                          [&](uint32_t i, const qeFloat3& t) { tangents[i] = t; });
+}
+
+// ---------------------------------------------------------------------------------
+// The tangent rebuild and repair of a loaded mesh
+// ---------------------------------------------------------------------------------
+
+namespace {
+
+void Store3(float (&f)[3], const qeFloat3& v)
+{
+    f[0] = v.x;
+    f[1] = v.y;
+    f[2] = v.z;
+}
+
+qeFloat3 Get3(const float (&f)[3])
+{
+    return qeFloat3(f[0], f[1], f[2]);
+}
+
+qeFloat3 MirrorSigns(qeFloat3 t, const uint8_t mirror[4])
+{
+    float* parts[3] = { &t.x, &t.y, &t.z };
+    for (int i = 0; i < 3; i++) {
+        if (mirror[1 + i] && (mirror[0] ? *parts[i] < 0.0f : *parts[i] >= 0.0f)) {
+            *parts[i] = -*parts[i];
+        }
+    }
+    return t;
+}
+
+template <class V>
+bool RecalculateListTangents(V* vertices, uint32_t vertexCount, const uint32_t* indices, uint32_t indexCount,
+                             const uint8_t mirror[4], const wChar* name)
+{
+    const uint32_t triangles = indexCount / 3;
+    for (uint32_t i = 0; i < triangles * 3; i++) {
+        if (indices[i] >= vertexCount) {
+            LogMessage(L"Error! RecalculateTangents <%s>: index %u refers to vertex %u of %u", name, i, indices[i],
+                       vertexCount);
+            return false;
+        }
+    }
+    std::vector<qeFloat3> sums(vertexCount);
+    for (uint32_t f = 0; f < triangles; f++) {
+        const uint32_t a = indices[f * 3], b = indices[f * 3 + 1], c = indices[f * 3 + 2];
+        const qeFloat3 e1 = Get3(vertices[b].Position) - Get3(vertices[a].Position);
+        const qeFloat3 e2 = Get3(vertices[c].Position) - Get3(vertices[a].Position);
+        const float du1 = vertices[b].TexCoord0[0] - vertices[a].TexCoord0[0];
+        const float dv1 = vertices[b].TexCoord0[1] - vertices[a].TexCoord0[1];
+        const float du2 = vertices[c].TexCoord0[0] - vertices[a].TexCoord0[0];
+        const float dv2 = vertices[c].TexCoord0[1] - vertices[a].TexCoord0[1];
+        float det = du1 * dv2 - du2 * dv1;
+        if (std::fabs(det) <= TANGENT_MESH_MIN_DETERMINANT) {
+            det = TANGENT_MESH_UV_REPLACEMENT;
+        }
+        const qeFloat3 t = (e1 * dv2 - e2 * dv1) / det;
+        sums[a] += t;
+        sums[b] += t;
+        sums[c] += t;
+    }
+    for (uint32_t i = 0; i < vertexCount; i++) {
+        const qeFloat3 n = Get3(vertices[i].Normal);
+        Store3(vertices[i].Tangent, MirrorSigns(SafeNormalizeFloat3(sums[i] - n * DotFloat3(n, sums[i])), mirror));
+    }
+    return true;
+}
+
+void ReuploadMeshVertices(QE_Mesh* mesh)
+{
+    RENDER_LOCK();
+    const int32_t failed = mesh->MeshVertexBuffer.ReuploadVertices();
+    RENDER_UNLOCK();
+    if (failed) {
+        LogMessage(L"Error! Tangents <%s>: the vertex data could not be uploaded again", mesh->FileName);
+    }
+}
+
+bool Usable(const qeFloat3& t)
+{
+    const float length = std::sqrt(DotFloat3(t, t));
+    return length >= TANGENT_USABLE_MIN_LENGTH && length <= TANGENT_USABLE_MAX_LENGTH;
+}
+
+int32_t RepairListTangents(VertexXYZNTUV* v, uint32_t vertexCount)
+{
+    int32_t repaired = 0;
+    for (uint32_t first = 0; first + 3 <= vertexCount; first += 3) {
+        VertexXYZNTUV* tri = v + first;
+        bool backward = false;
+        for (int k = 0; k < 3; k++) {
+            const qeFloat3 t = Get3(tri[k].Tangent);
+            if (Usable(t)) {
+                backward = DotFloat3(t, Get3(tri[(k + 1) % 3].Position) - Get3(tri[k].Position)) < 0.0f;
+                break;
+            }
+        }
+        for (int k = 0; k < 3; k++) {
+            if (Usable(Get3(tri[k].Tangent))) {
+                continue;
+            }
+            const int other = backward ? (k + 2) % 3 : (k + 1) % 3;
+            const qeFloat3 edge = SafeNormalizeFloat3(Get3(tri[other].Position) - Get3(tri[k].Position));
+            const qeFloat3 n = Get3(tri[k].Normal);
+            Store3(tri[k].Tangent, SafeNormalizeFloat3(edge - n * DotFloat3(n, edge)));
+            repaired++;
+        }
+    }
+    return repaired;
+}
+
+} // namespace
+
+bool RecalculateTangents(QE_Mesh* mesh, const uint8_t mirrorOptions[4])
+{
+    if (!mesh || !mirrorOptions) {
+        return false;
+    }
+    CVertexBuffer& buffer = mesh->MeshVertexBuffer;
+    const int32_t type = buffer.VertexType;
+    if (type != VD_XYZNTUV && type != VD_XYZNTUVSKINN) {
+        LogMessage(L"Error! RecalculateTangents <%s>: vertex type %d has no tangents", mesh->FileName, (int)type);
+        return false;
+    }
+    const uint32_t indexCount = buffer.IndexCount < 0 ? 0u : std::min((uint32_t)buffer.IndexCount, (uint32_t)std::max(buffer.Indices.Size, 0));
+    bool done = false;
+    VisitVertexList(type, buffer.ListIndex, [&](auto& list) {
+        using V = std::remove_reference_t<decltype(list.Vertices.Data[0])>;
+        if constexpr (std::is_same_v<V, VertexXYZNTUV> || std::is_same_v<V, VertexXYZNTUVSKINN>) {
+            const uint32_t count = std::min((uint32_t)std::max(buffer.VertexCount, 0), (uint32_t)std::max(list.Vertices.Size, 0));
+            done = RecalculateListTangents(list.Vertices.Data, count, buffer.Indices.Data, indexCount, mirrorOptions,
+                                           mesh->FileName);
+        }
+    });
+    if (done) {
+        ReuploadMeshVertices(mesh);
+    }
+    return done;
+}
+
+int32_t RepairDegenerateTangents(QE_Mesh* mesh)
+{
+    if (!mesh) {
+        return -1;
+    }
+    CVertexBuffer& buffer = mesh->MeshVertexBuffer;
+    if (buffer.VertexType != VD_XYZNTUV) {
+        LogMessage(L"Error! RepairDegenerateTangents <%s>: vertex type %d is not XYZNTUV", mesh->FileName,
+                   (int)buffer.VertexType);
+        return -1;
+    }
+    CVertexListXYZNTUV* list = GetVertexListXYZNTUV(buffer.ListIndex);
+    if (!list) {
+        LogMessage(L"Error! RepairDegenerateTangents <%s>: the mesh has no vertices", mesh->FileName);
+        return -1;
+    }
+    const uint32_t count = std::min((uint32_t)std::max(buffer.VertexCount, 0), (uint32_t)std::max(list->Vertices.Size, 0));
+    const int32_t repaired = RepairListTangents(list->Vertices.Data, count);
+    ReuploadMeshVertices(mesh);
+    return repaired;
 }

@@ -463,20 +463,6 @@ void StartToTheMainMenu(PlayThrough& play, bool freshPlayer = true, GameStateDum
         << "no main menu: " << play.LastFailure();
 }
 
-// A first start that makes the player's files and quits from the main menu, then the map
-// editor key turned on in them for the next start.
-void MakeThePlayersFilesWithTheMapEditorOn()
-{
-    {
-        PlayThrough first;
-        StartToTheMainMenu(first);
-        ASSERT_FALSE(::testing::Test::HasFatalFailure());
-        QuitFromTheMainMenu(first, { "CoreGameInit<<<", "DeInitGame>>>", "DeInitGame" });
-        ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    }
-    EnableMapEditorForTheNextStart();
-}
-
 // F4 in a town with the map editor key on: the editor's toolbar comes.
 void EnterTheEditorWithF4(PlayThrough& play)
 {
@@ -986,21 +972,10 @@ static void StartAndLoadTownFixture(PlayThrough& play, const char* town, int* lo
     LoadTownFixture(play, town, logFrom, saved);
 }
 
-// A creative town: its centre is the royal hall, its jobs are given out by themselves. Its
-// suites start from the one PlayThroughCreativeTown made and saved (a new creative game
-// with its hall placed), loaded from the load list in a start of their own: the same town
-// back, its hall the only building, its time running. Then the checks; back to the main
-// menu and quit.
-static void PlayACreativeTown(const std::function<void(PlayThrough&, StepClock&)>& checks, bool developerKeys = false)
+// The saved creative town (ImportTownFixture(CreativeTown) done) in a start of its own, loaded
+// from the load list: the same town back, its hall the only building, its time running.
+static void LoadTheCreativeTown(PlayThrough& play, StepClock& clock)
 {
-    ImportTownFixture(CreativeTown);
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    if (developerKeys) {
-        PrepareDeveloperKeysStart();
-        ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    }
-    PlayThrough play;
-    StepClock clock(play);
     int logFrom = 0;
     GameStateDump saved;
     StartAndLoadTownFixture(play, CreativeTown, &logFrom, &saved);
@@ -1015,6 +990,26 @@ static void PlayACreativeTown(const std::function<void(PlayThrough&, StepClock&)
     ASSERT_GE(hall.size(), 2u) << "the state dump has no Building line";
     ASSERT_EQ(ROYAL_HALL, atoi(hall[1].c_str())) << "the loaded town's centre is not the royal hall";
     ASSERT_TRUE(TheTownsTimeRuns(play)) << "the loaded town's time does not run: " << play.LastFailure();
+}
+
+// A creative town: its centre is the royal hall, its jobs are given out by themselves. Its
+// suites start from the one PlayThroughCreativeTown made and saved (a new creative game
+// with its hall placed), loaded from the load list in a start of their own: the same town
+// back, its hall the only building, its time running. Then the checks; back to the main
+// menu and quit. prepareStart, when given, writes the player's configuration for the start
+// (the developer keys, the map editor key) once the fixture is in the player's folder.
+static void PlayACreativeTown(const std::function<void(PlayThrough&, StepClock&)>& checks, void (*prepareStart)() = nullptr)
+{
+    ImportTownFixture(CreativeTown);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    if (prepareStart) {
+        prepareStart();
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    }
+    PlayThrough play;
+    StepClock clock(play);
+    LoadTheCreativeTown(play, clock);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     checks(play, clock);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
@@ -1561,43 +1556,35 @@ TEST(PlayThroughCampaignQuest, AQuarryBringsTheFirstQuestAndAScriptedLossEndsThe
     clock.Mark("quit");
 }
 
-// The map editor in a town of its own: a first start makes the player's files, which then
-// turn the map editor key on; the second start's new town goes into the editor with F4,
-// the toolbar switches its tool panels, the terrain brush raises a hill and paints it, and
-// a town path's point is picked, added and deleted, a new path gets three points and an
-// inserted fourth, and a second F4 brings the HUD back (the object panels, the trigger and
-// the emitter's spheres have a suite of their own, PlayThroughEditorObjects; the save all
-// and the new map are PlayThroughEditorMap's).
+// The map editor in the saved creative town (PlayACreativeTown), loaded in a start whose
+// player's configuration has the map editor key on (PrepareMapEditorStart): F4 turns the
+// town into the editor, the toolbar switches its tool panels, the terrain brush raises a hill
+// and paints it, and a town path's point is picked, added and deleted, a new path gets three
+// points and an inserted fourth, and a second F4 brings the HUD back (the object panels, the
+// trigger and the emitter's spheres have a suite of their own, PlayThroughEditorObjects; the
+// save all and the new map are PlayThroughEditorMap's).
 TEST(PlayThroughEditor, F4TurnsTheTownIntoTheEditorAndBack)
 {
-    MakeThePlayersFilesWithTheMapEditorOn();
-    ASSERT_FALSE(HasFatalFailure());
-
-    // The HUD comes with the town's centre.
-    PlayANewTown(
-        "RBT_MODE_CREATIVE", ROYAL_HALL,
+    PlayACreativeTown(
         [](PlayThrough& play, StepClock& clock) {
             CheckEditorModeSwitchesTheHud(play);
             ASSERT_FALSE(::testing::Test::HasFatalFailure());
             clock.Mark("editor on and off");
         },
-        false);
+        PrepareMapEditorStart);
 }
 
-// The map editor's object panels in a town of their own (the map editor key turned on as
-// for PlayThroughEditor): in the editor the transform panel switches the y axis off, the
+// The map editor's object panels in the saved creative town, the map editor key on as for
+// PlayThroughEditor: in the editor the transform panel switches the y axis off, the
 // catalogue arms a model that a click places, turned (random yaw on), selected and shown in the properties
-// panel; a click picks it again, and a click on the object list selects a row's object; then
+// panel; a click picks it again and a drag moves it over the ground at its own height (the y
+// axis off), and a click on the object list selects a row's object; then
 // a trigger is placed and its radii set in its panel, and a sound emitter gets two spheres,
 // one of them resized and deleted.
 TEST(PlayThroughEditorObjects, ACatalogueModelIsPlacedPickedAndChosenFromTheList)
 {
-    MakeThePlayersFilesWithTheMapEditorOn();
-    ASSERT_FALSE(HasFatalFailure());
-
-    // The centre first: the editor's clicks place nothing else.
-    PlayANewTown(
-        "RBT_MODE_CREATIVE", ROYAL_HALL,
+    // The town's centre stands: the editor's clicks place nothing else.
+    PlayACreativeTown(
         [](PlayThrough& play, StepClock& clock) {
             EnterTheEditorWithF4(play);
             ASSERT_FALSE(::testing::Test::HasFatalFailure());
@@ -1609,30 +1596,33 @@ TEST(PlayThroughEditorObjects, ACatalogueModelIsPlacedPickedAndChosenFromTheList
             ASSERT_FALSE(::testing::Test::HasFatalFailure());
             clock.Mark("trigger radii and emitter spheres");
         },
-        false);
+        PrepareMapEditorStart);
 }
 
 // The map editor's resource and foliage brushes, save all and a new map, in a run whose
-// Data folder has a map folder of its own: a first start makes the player's files and turns
-// the map editor key on; the second start's new town goes into the editor, where the resource
-// brush places a deposit and a tree and the foliage brush paints, the catalogue places a
-// scenery model and a sound emitter that gets a sound, save all writes the map and the new
-// map panel makes "Testmap" from it; a third start's new town on "Testmap" has the trees, the
-// foliage, the scenery model and the emitter with its sound that the editor left. Each town places its hall, which brings the HUD and
-// its way back to the main menu.
+// Data folder has a map folder of its own: the saved creative town is loaded in a start
+// with the map editor key on (PrepareMapEditorStart) and goes into the editor, where the
+// resource brush places a deposit and a tree and the foliage brush paints, the terrain brush
+// raises a hill, the catalogue places a scenery model, a sound emitter that gets a sound and
+// a trigger on the hill, save all writes the map and the new map panel makes "Testmap" from
+// it; a second start's new town on "Testmap" has the trees, the deposit, the foliage, the
+// scenery model, the emitter with its sound and the trigger that the editor left, with the
+// hill's height under it, and places its hall, which brings the HUD and its way back to the
+// main menu.
 TEST(PlayThroughEditorMap, TheBrushesEditsGoIntoANewMapThatANewTownPlays)
 {
     GiveTheRunAMapFolderOfItsOwn();
     ASSERT_FALSE(HasFatalFailure());
-    MakeThePlayersFilesWithTheMapEditorOn();
+    ImportTownFixture(CreativeTown);
+    ASSERT_FALSE(HasFatalFailure());
+    PrepareMapEditorStart();
     ASSERT_FALSE(HasFatalFailure());
 
     EditedMapCounts made;
     {
         PlayThrough play;
         StepClock clock(play);
-        // The HUD, with its way back to the menu.
-        StartANewTown(play, clock, false, "RBT_MODE_CREATIVE", ROYAL_HALL);
+        LoadTheCreativeTown(play, clock);
         ASSERT_FALSE(HasFatalFailure());
         EnterTheEditorWithF4(play);
         ASSERT_FALSE(HasFatalFailure());
@@ -1752,7 +1742,7 @@ TEST(PlayThroughHouseFire, ACreativeTownsEventIsAnsweredAndItsBurnedHouseRebuilt
             CheckResidentWindows(play);
             clock.Mark("resident windows");
         },
-        true);
+        PrepareDeveloperKeysStart);
 }
 
 // A creative town's ways to its buildings, its decrees and its people: a quarry placed
@@ -1788,15 +1778,13 @@ TEST(PlayThroughWorkshop, ACreativeTownsWorkshopStopsBuysAnUpgradeAndChangesInto
     });
 }
 
-// A creative town's status windows: the top bar's date and population, the town renamed,
-// the stock window opened from the top bar, sorted, a cap typed, a food locked and its
-// graph, the speed bar's steps, then the window buttons and the windows bar: the minimap
-// with its outline and camera press, the grid modes, windows opened and closed, a quick save.
-// It plays a new creative town of its own: in the loaded one the windows bar's grid button
-// did not step the grid's mode.
+// A creative town's status windows, in the saved creative town: the top bar's date and
+// population, the town renamed, the stock window opened from the top bar, sorted, a cap
+// typed, a food locked and its graph, and the speed bar's steps (the window buttons and the
+// windows bar are PlayThroughWindowsBar's).
 TEST(PlayThroughStock, ACreativeTownsTopBarStockWindowAndSpeedBarAnswerThePlayer)
 {
-    PlayANewTown("RBT_MODE_CREATIVE", ROYAL_HALL, [](PlayThrough& play, StepClock& clock) {
+    PlayACreativeTown([](PlayThrough& play, StepClock& clock) {
         CheckTopBarShowsTheTown(play);
         if (::testing::Test::HasFatalFailure()) {
             return;

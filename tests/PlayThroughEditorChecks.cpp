@@ -99,6 +99,18 @@ void EnableMapEditorForTheNextStart()
     ASSERT_TRUE(WriteFileBytes(L"GameConfiguration.cfg", cfg)) << "the player's configuration could not be written";
 }
 
+void PrepareMapEditorStart()
+{
+    for (const wchar_t* file : { L"GameProfile.txt", L"GameConfiguration.cfg", L"GalaxyLocalStore.txt" }) {
+        DeleteFileW(file);
+    }
+    const std::string config = ReadFileBytes(L"Data\\DefaultConfig\\GameConfigurationDefault.cfg");
+    ASSERT_FALSE(config.empty()) << "no default configuration in the data tree";
+    ASSERT_TRUE(WriteFileBytes(L"GameConfiguration.cfg", config)) << "the player's configuration could not be written";
+    ASSERT_TRUE(WritePlayResolution()) << "the configuration of TESSARY_PLAY_RESOLUTION could not be written";
+    EnableMapEditorForTheNextStart();
+}
+
 void CheckToolbarSwitchesItsToolPanels(PlayThrough& play)
 {
     ASSERT_TRUE(play.ClickControl(PANEL_TOOLBAR, "BTN_TERRAIN")) << play.LastFailure();

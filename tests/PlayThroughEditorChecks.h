@@ -7,6 +7,12 @@ class PlayThrough;
 // for the next start that keeps the player's files. Call it while the game is not running.
 void EnableMapEditorForTheNextStart();
 
+// Before a start (the game not running): the player's configuration written afresh from the
+// shipped default (at the play resolution when one is asked for, TESSARY_PLAY_RESOLUTION)
+// with the map editor key and the developer keys on (EnableMapEditorForTheNextStart); the
+// player's profile and store go, the saves stay. No start of the game is needed to make it.
+void PrepareMapEditorStart();
+
 // In the editor: the toolbar's terrain button opens the terrain brush (panel 67), its
 // foliage button the foliage brush (68) in its place, and a second foliage click closes it.
 void CheckToolbarSwitchesItsToolPanels(PlayThrough& play);

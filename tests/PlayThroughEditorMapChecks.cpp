@@ -13,6 +13,7 @@
 namespace {
 
 const int   PANEL_TOOLBAR = 59;
+const int   PANEL_TERRAIN_BRUSH = 67;
 const int   PANEL_FOLIAGE_BRUSH = 68;
 const int   PANEL_RESOURCE_BRUSH = 69;
 const int   PANEL_NEW_MAP = 71;
@@ -20,6 +21,9 @@ const int   PANEL_SOUND_EMITTER = 61;
 const int   PANEL_CATALOGUE = 62;
 const int   KIND_SCENERY = 20;
 const int   KIND_SOUND_EMITTER = 25;
+const int   KIND_TRIGGER = 5;
+const int   ROW_TRIGGER = 2;                   // the catalogue's gameplay rows
+const float RISE = 4.0f;                       // of the 12 units the hill's dabs add at its top
 const DWORD SWITCH_MS = Ceiling::StepMs;
 const float COMBO_WIDTH = 172.0f;              // the brush panels' combo boxes, in panel units
 
@@ -74,6 +78,58 @@ bool PointAtGround(PlayThrough& play, float sx, float sy)
     return !pick.empty() && pick[0] == 1.0f;
 }
 
+// The dump's "LevelTrigger:" line: the level's trigger count, the last trigger's x, y, z,
+// radius and exit radius, the ground's height under it.
+std::vector<float> LastTrigger(const GameStateDump& d)
+{
+    return d.Numbers("LevelTrigger:");
+}
+
+// The dump's "EditorPick:" ground height under the mouse ray.
+float PickedGround(const GameStateDump& d)
+{
+    const std::vector<float> n = d.Numbers("EditorPick:");
+    return n.size() >= 5 ? n[4] : -1000.0f;
+}
+
+// The terrain brush in its raise mode: twelve Ctrl-clicks at the first spot of open ground
+// raise a hill there; the panel is closed again. The spot (view shares) and the ground's
+// height before the dabs go to the out values.
+void RaiseAHill(PlayThrough& play, float* sx, float* sy, float* flat)
+{
+    const int DABS = 12;
+    ASSERT_TRUE(play.ClickControl(PANEL_TOOLBAR, "BTN_TERRAIN")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_TERRAIN_BRUSH); }, SWITCH_MS))
+        << "the terrain button did not open the terrain brush: " << play.LastFailure();
+    const float spots[][2] = { { 0.3f, 0.6f }, { 0.7f, 0.6f }, { 0.5f, 0.88f } };
+    bool ground = false;
+    for (const auto& spot : spots) {
+        *sx = spot[0];
+        *sy = spot[1];
+        ground = PointAtGround(play, *sx, *sy);
+        if (ground) {
+            break;
+        }
+    }
+    ASSERT_TRUE(ground) << "no ground under the pointer for the hill: " << play.LastFailure();
+    GameStateDump before;
+    ASSERT_TRUE(play.Dump(&before)) << play.LastFailure();
+    *flat = PickedGround(before);
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keydown Control_L", Ceiling::CommandMs));
+    bool dabbed = play.WaitFrames(2);
+    for (int i = 0; dabbed && i < DABS; i++) {
+        dabbed = play.HoldDown("mousedown 1", "mouseup 1");
+    }
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keyup Control_L", Ceiling::CommandMs));
+    ASSERT_TRUE(dabbed) << play.LastFailure();
+    GameStateDump raised;
+    ASSERT_TRUE(play.WaitFrames(4, Ceiling::StepMs, &raised)) << play.LastFailure();
+    EXPECT_GT(PickedGround(raised), *flat + RISE) << "the dabs raised the ground from " << *flat << " only";
+    ASSERT_TRUE(play.ClickControl(PANEL_TOOLBAR, "BTN_TERRAIN")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_TERRAIN_BRUSH); }, SWITCH_MS))
+        << "a second click did not close the terrain brush: " << play.LastFailure();
+}
+
 // A text file of the game (UTF-16 or 8-bit) as 8-bit text: paths are ASCII.
 std::string ReadGameText(const std::wstring& path)
 {
@@ -114,9 +170,9 @@ float ArmedRow(const GameStateDump& d, size_t field)
     return n.size() > field ? n[field] : -99.0f;
 }
 
-// The catalogue's first row armed, then a click on the spot: an object of the kind placed
-// and selected.
-bool PlaceFirstCatalogueRow(PlayThrough& play, size_t armedField, float sx, float sy, int kind)
+// A row of the catalogue (six rows shown) armed, then a click on the spot: an object of the
+// kind placed and selected.
+bool PlaceCatalogueRow(PlayThrough& play, size_t armedField, int row, float sx, float sy, int kind)
 {
     GameStateDump d;
     if (!play.Dump(&d)) {
@@ -124,8 +180,10 @@ bool PlaceFirstCatalogueRow(PlayThrough& play, size_t armedField, float sx, floa
     }
     const DumpedControl* list = d.FindControl(PANEL_CATALOGUE, "LSB_OBJECTLIST");
     const std::vector<float> gui = d.Numbers("GuiSize:");
-    if (!list || gui.size() < 2 || !play.Click(list->X + list->Width * 0.5f, list->Y + list->Height / 12.0f) ||
-        !play.WaitForState([armedField](const GameStateDump& s) { return ArmedRow(s, armedField) == 0.0f; }, SWITCH_MS)) {
+    if (!list || gui.size() < 2 ||
+        !play.Click(list->X + list->Width * 0.5f, list->Y + list->Height / 12.0f * (float)(2 * row + 1)) ||
+        !play.WaitForState([armedField, row](const GameStateDump& s) { return ArmedRow(s, armedField) == (float)row; },
+                           SWITCH_MS)) {
         return false;
     }
     return play.Click(gui[0] * sx, gui[1] * sy) &&
@@ -145,18 +203,19 @@ bool DropSelection(PlayThrough& play)
 }
 
 // A scenery model (the catalogue's first template) and a sound emitter with the sound
-// table's second sound, placed on open ground.
-void PlaceASceneryModelAndASoundEmitter(PlayThrough& play)
+// table's second sound, placed on open ground; then a trigger placed on the spot (view
+// shares) of the hill.
+void PlaceASceneryModelAnEmitterAndATrigger(PlayThrough& play, float hillX, float hillY)
 {
     GameStateDump before;
     ASSERT_TRUE(play.Dump(&before)) << play.LastFailure();
     const std::vector<float> objects = before.Numbers("LevelObjects:");
     ASSERT_GE(objects.size(), 2u) << "no LevelObjects line in the dump";
-    ASSERT_TRUE(PlaceFirstCatalogueRow(play, 6, 0.42f, 0.8f, KIND_SCENERY))
+    ASSERT_TRUE(PlaceCatalogueRow(play, 6, 0, 0.42f, 0.8f, KIND_SCENERY))
         << "the catalogue's first template placed no scenery: " << play.LastFailure();
     ASSERT_TRUE(DropSelection(play)) << play.LastFailure();
     ASSERT_TRUE(ChooseEditorComboRow(play, PANEL_CATALOGUE, "COM_OBJECTLIST_FILTER", 1)) << play.LastFailure();
-    ASSERT_TRUE(PlaceFirstCatalogueRow(play, 7, 0.58f, 0.8f, KIND_SOUND_EMITTER))
+    ASSERT_TRUE(PlaceCatalogueRow(play, 7, 0, 0.58f, 0.8f, KIND_SOUND_EMITTER))
         << "the catalogue's emitter row placed no sound emitter: " << play.LastFailure();
     ASSERT_TRUE(ChooseEditorComboRow(play, PANEL_SOUND_EMITTER, "COM_SOUND", 1)) << play.LastFailure();
     GameStateDump sounded;
@@ -171,6 +230,18 @@ void PlaceASceneryModelAndASoundEmitter(PlayThrough& play)
     ASSERT_GE(after.size(), 2u);
     EXPECT_EQ(objects[0] + 1.0f, after[0]) << "the scenery count";
     EXPECT_EQ(objects[1] + 1.0f, after[1]) << "the emitter count";
+    ASSERT_TRUE(DropSelection(play)) << play.LastFailure();
+
+    const std::vector<float> triggers = sounded.Numbers("LevelTrigger:");
+    ASSERT_FALSE(triggers.empty()) << "no LevelTrigger line in the dump";
+    ASSERT_TRUE(PlaceCatalogueRow(play, 7, ROW_TRIGGER, hillX, hillY, KIND_TRIGGER))
+        << "the catalogue's trigger row placed no trigger on the hill: " << play.LastFailure();
+    GameStateDump placed;
+    ASSERT_TRUE(play.Dump(&placed)) << play.LastFailure();
+    const std::vector<float> trigger = LastTrigger(placed);
+    ASSERT_GE(trigger.size(), 7u);
+    EXPECT_EQ(triggers[0] + 1.0f, trigger[0]) << "the trigger count";
+    EXPECT_NEAR(trigger[6], trigger[2], 1.0f) << "the trigger does not stand on the ground";
     ASSERT_TRUE(DropSelection(play)) << play.LastFailure();
 }
 
@@ -246,7 +317,10 @@ void CheckResourceAndFoliageBrushesAndANewMap(PlayThrough& play, EditedMapCounts
     EXPECT_TRUE(play.WaitForState([&](const GameStateDump& d) { return FoliageTotal(d) > foliage; }, SWITCH_MS, &painted))
         << "a Ctrl-click of the foliage brush painted nothing (" << foliage << ")";
     ASSERT_TRUE(play.ClickControl(PANEL_TOOLBAR, "BTN_FOLIAGE")) << play.LastFailure();
-    PlaceASceneryModelAndASoundEmitter(play);
+    float hillX = 0.0f, hillY = 0.0f;
+    RaiseAHill(play, &hillX, &hillY, &made->FlatGround);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    PlaceASceneryModelAnEmitterAndATrigger(play, hillX, hillY);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
 
     // Save all, then the new map.
@@ -257,7 +331,11 @@ void CheckResourceAndFoliageBrushesAndANewMap(PlayThrough& play, EditedMapCounts
     GameStateDump saved;
     ASSERT_TRUE(play.Dump(&saved)) << play.LastFailure();
     made->Trees = NatureField(saved, 0);
+    made->Stones = NatureField(saved, 2);
     made->Foliage = FoliageTotal(saved);
+    made->Trigger = LastTrigger(saved);
+    ASSERT_GE(made->Trigger.size(), 7u) << "no LevelTrigger line in the dump at the save";
+    EXPECT_GT(made->Trigger[6], made->FlatGround + RISE) << "the trigger does not stand on the hill";
     const std::vector<float> objects = saved.Numbers("LevelObjects:");
     const std::vector<std::string> fields = saved.Fields("LevelObjects:");
     ASSERT_GE(fields.size(), 4u);
@@ -305,6 +383,18 @@ void CheckTheNewMapHoldsTheEdits(PlayThrough& play, const EditedMapCounts& made)
     ASSERT_TRUE(play.Dump(&town)) << play.LastFailure();
     EXPECT_EQ(made.Foliage, FoliageTotal(town)) << "the new map's town lacks the foliage the editor left";
     EXPECT_EQ(made.Trees, NatureField(town, 0)) << "the new map's town lacks the trees the editor left";
+    EXPECT_EQ(made.Stones, NatureField(town, 2)) << "the new map's town lacks the deposit the editor placed";
+    // The trigger placed on the hill: the same trigger at the same place, and under it the
+    // hill's height.
+    const std::vector<float> trigger = LastTrigger(town);
+    ASSERT_GE(trigger.size(), 7u) << "no LevelTrigger line in the new town's dump";
+    ASSERT_GE(made.Trigger.size(), 7u);
+    EXPECT_EQ(made.Trigger[0], trigger[0]) << "the new map's town has another number of triggers";
+    for (size_t i = 1; i <= 5; i++) {
+        EXPECT_NEAR(made.Trigger[i], trigger[i], 0.002f) << "the last trigger's field " << i;
+    }
+    EXPECT_NEAR(made.Trigger[6], trigger[6], 0.01f) << "the ground under the trigger is not the hill's height";
+    EXPECT_GT(trigger[6], made.FlatGround + RISE) << "the new map's town lost the hill";
     const std::vector<std::string> objects = town.Fields("LevelObjects:");
     ASSERT_GE(objects.size(), 4u) << "no LevelObjects line in the new town's dump";
     EXPECT_EQ(made.Scenery, (float)atof(objects[1].c_str())) << "the new map's town lacks the scenery the editor placed";

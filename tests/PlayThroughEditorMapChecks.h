@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 // Play-through checks of the in-game map editor's resource and foliage brushes and its new
 // map, through the real game window.
 
@@ -13,18 +14,22 @@ void GiveTheRunAMapFolderOfItsOwn();
 // What the brushes left in the town when the new map was made from it.
 struct EditedMapCounts {
     float       Trees = -1.0f;
+    float       Stones = -1.0f;
     float       Foliage = -1.0f;
     float       Scenery = -1.0f;               // the level's scenery objects and sound emitters at the save
     float       Emitters = -1.0f;
     std::string Sound;                         // the last emitter's sound
+    float       FlatGround = 0.0f;             // the ground's height where the hill was raised, before it
+    std::vector<float> Trigger;                // the dump's "LevelTrigger:" numbers (the trigger on the hill)
 };
 
 // In the editor: the resource brush places a stone deposit and, on its "Tree" row, a tree
 // under Ctrl-clicks; the foliage brush with a model of the level, painting everywhere, paints
-// foliage; save all writes the map; the new map panel makes "Testmap", whose folder holds the
+// foliage; the terrain brush raises a hill and a trigger is placed on it; save all writes the map; the new map panel makes "Testmap", whose folder holds the
 // map's files and whose Map.lev and models name only files inside it. The counts of trees and
 // foliage when the map was made go to *made.
 void CheckResourceAndFoliageBrushesAndANewMap(PlayThrough& play, EditedMapCounts* made);
 
-// In a new town on "Testmap": its trees and foliage are those the editor left.
+// In a new town on "Testmap": its trees, deposits, foliage, scenery, emitter and trigger are
+// those the editor left, and the ground under the trigger has the hill's height.
 void CheckTheNewMapHoldsTheEdits(PlayThrough& play, const EditedMapCounts& made);

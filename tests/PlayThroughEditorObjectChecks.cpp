@@ -253,8 +253,10 @@ void CheckCatalogueModelIsPlacedAndSelected(PlayThrough& play)
         << "a right click did not drop the selection: " << play.LastFailure();
     GameStateDump picked;
     bool again = false;
+    float onModel = y;
     for (float up = 0.0f; up < 0.05f && !again; up += 0.01f) {
-        ASSERT_TRUE(play.Click(x, y - gui[1] * up)) << play.LastFailure();
+        onModel = y - gui[1] * up;
+        ASSERT_TRUE(play.Click(x, onModel)) << play.LastFailure();
         ASSERT_TRUE(play.WaitFrames(3, Ceiling::StepMs, &picked)) << play.LastFailure();
         again = ReadSelection(picked).Kind == KIND_SCENERY;
     }
@@ -263,6 +265,26 @@ void CheckCatalogueModelIsPlacedAndSelected(PlayThrough& play)
     EXPECT_NEAR(model.X, chosen.X, 0.01f) << "another object was picked";
     EXPECT_NEAR(model.Z, chosen.Z, 0.01f) << "another object was picked";
     ExpectPropertiesShowTheSelection(picked, chosen, "after the pick");
+
+    // A drag of the model with the y axis off: pressed on it, the pointer moved up the
+    // screen, released. It follows the pointer over the ground at its own height (with y
+    // free it would move in the view's plane, rising with the pointer).
+    ASSERT_TRUE(play.MovePointerTo(x, onModel)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(2)) << play.LastFailure();
+    const bool pressed = PlayThrough::RunUnixCommand("xdotool mousedown 1", Ceiling::CommandMs);
+    const bool moved = pressed && play.WaitFrames(2) && play.MovePointerTo(x, onModel - gui[1] * 0.05f) &&
+                       play.WaitFrames(3);
+    const bool released = PlayThrough::RunUnixCommand("xdotool mouseup 1", Ceiling::CommandMs);
+    ASSERT_TRUE(moved && released) << play.LastFailure();
+    GameStateDump dragged;
+    ASSERT_TRUE(play.WaitFrames(2, Ceiling::StepMs, &dragged)) << play.LastFailure();
+    const Selection after = ReadSelection(dragged);
+    ASSERT_EQ(KIND_SCENERY, after.Kind) << "the drag lost the selection";
+    EXPECT_EQ(0.0f, TransformField(dragged, 1)) << "the y axis came back on";
+    EXPECT_GT(std::hypot(after.X - chosen.X, after.Z - chosen.Z), 0.5f)
+        << "the drag did not move the model over the ground";
+    EXPECT_EQ(chosen.Y, after.Y) << "the drag moved the model's height with the y axis off";
+    ExpectPropertiesShowTheSelection(dragged, after, "after the drag");
 
     // With the selection dropped, a click on the object list's first shown row selects that
     // scenery object of the level and fills the properties panel with it.

@@ -159,8 +159,11 @@ void CheckResidentsTab(PlayThrough& play, GameStateDump& dump)
             return box && box->State == "unchecked";
         },
         &dump, "the adults' box did not clear"));
+    // The town lives on while the window is open (a birth, a youth grown up): each list is
+    // compared with the population of its own dump.
     rows = Residents(dump);
-    EXPECT_EQ(groups.Youngs + groups.Children, (int)rows.size()) << "the list without adults";
+    const AgeGroups withoutAdults = Groups(dump);
+    EXPECT_EQ(withoutAdults.Youngs + withoutAdults.Children, (int)rows.size()) << "the list without adults";
     EXPECT_EQ(0, AdultRows(rows)) << "an adult stayed in the list";
     if (rows.empty()) {
         EXPECT_EQ(nullptr, dump.FindControl(PANEL_STATISTICS, "LAB_NAME")) << "an empty list keeps its details";
@@ -172,7 +175,7 @@ void CheckResidentsTab(PlayThrough& play, GameStateDump& dump)
             return box && box->State == "checked";
         },
         &dump, "the adults' box did not come back"));
-    EXPECT_EQ(groups.All(), (int)Residents(dump).size()) << "the adults did not come back to the list";
+    EXPECT_EQ(Groups(dump).All(), (int)Residents(dump).size()) << "the adults did not come back to the list";
 }
 
 void CheckGrowthTab(PlayThrough& play, GameStateDump& dump)

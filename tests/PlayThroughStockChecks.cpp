@@ -98,20 +98,17 @@ double CalendarDays(const GameStateDump& dump)
     return atof(f[4].c_str()) * 360.0 + atof(f[3].c_str()) * 30.0 + atof(f[5].c_str());
 }
 
-// Calendar days that pass in a span of wall-clock time.
-double DaysInWallTime(PlayThrough& play, DWORD milliseconds)
+// Calendar days that pass a second of the game's own clock (the dump's "Played:", which
+// the game's speed does not scale), over the given number of frames: a machine's load
+// stretches its frames, not this rate.
+double DaysPerPlayedSecond(PlayThrough& play, int frames)
 {
     GameStateDump before, after;
-    if (!play.Dump(&before)) {
+    if (!play.Dump(&before) || !play.WaitFrames(frames, Ceiling::StepMs, &after)) {
         return -1.0;
     }
-    const ULONGLONG start = GetTickCount64();
-    Sleep(milliseconds);
-    if (!play.Dump(&after)) {
-        return -1.0;
-    }
-    const double seconds = (double)(GetTickCount64() - start) / 1000.0;
-    return (CalendarDays(after) - CalendarDays(before)) * (double)milliseconds / 1000.0 / seconds;
+    const double played = (double)after.PlayedSeconds - (double)before.PlayedSeconds;
+    return played > 0.0 ? (CalendarDays(after) - CalendarDays(before)) / played : -1.0;
 }
 
 // The dump's villagers by age group: adults, youngs, children (homeless and housed).
@@ -317,7 +314,7 @@ void CheckGameSpeedSteps(PlayThrough& play)
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return ControlText(d, PANEL_GAME_SPEED, "LAB_SPEED") == "1"; },
                                   WINDOW_MS, &dump))
         << "the speed bar reads " << ControlText(dump, PANEL_GAME_SPEED, "LAB_SPEED") << " after its resume button";
-    const double normal = DaysInWallTime(play, 6000);
+    const double normal = DaysPerPlayedSecond(play, 20);
     ASSERT_GT(normal, 0.0) << "the calendar stands still at speed 1";
     for (const char* shown : { "2", "5" }) {
         ASSERT_TRUE(play.ClickControl(PANEL_GAME_SPEED, "BTN_FASTFORWARD_INC")) << play.LastFailure();
@@ -325,8 +322,8 @@ void CheckGameSpeedSteps(PlayThrough& play)
                                       WINDOW_MS, &dump))
             << "the speed bar reads " << ControlText(dump, PANEL_GAME_SPEED, "LAB_SPEED") << ", not " << shown;
     }
-    const double fast = DaysInWallTime(play, 6000);
-    EXPECT_GT(fast, normal * 2.5) << "speed 5 ran " << fast << " days where speed 1 ran " << normal;
+    const double fast = DaysPerPlayedSecond(play, 20);
+    EXPECT_GT(fast, normal * 2.5) << "speed 5 ran " << fast << " days a played second where speed 1 ran " << normal;
     for (const char* shown : { "2", "1" }) {
         ASSERT_TRUE(play.ClickControl(PANEL_GAME_SPEED, "BTN_FASTFORWARD_DEC")) << play.LastFailure();
         ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return ControlText(d, PANEL_GAME_SPEED, "LAB_SPEED") == shown; },

@@ -258,8 +258,9 @@ bool FootprintOf(const GameStateDump& dump, int index, Footprint* footprint)
 }
 
 // Whether the stretch from a to b passes through the footprint's tiles (its outer quarter
-// tile aside), sampled every quarter tile. A stretch that starts inside it (a villager
-// leaving the building) counts from where it first stands outside.
+// tile aside), sampled every quarter tile. A stretch that starts on it, its outer quarter
+// tile included (a villager leaving the building by its door), counts from where it first
+// stands off the whole footprint.
 bool Crosses(const Footprint& r, float ax, float az, float bx, float bz)
 {
     const float length = sqrtf((bx - ax) * (bx - ax) + (bz - az) * (bz - az));
@@ -269,10 +270,11 @@ bool Crosses(const Footprint& r, float ax, float az, float bx, float bz)
         const float t = (float)i / (float)steps;
         const float x = ax + (bx - ax) * t, z = az + (bz - az) * t;
         const bool inside = fabsf(x - r.X) < r.HalfW - 0.25f && fabsf(z - r.Z) < r.HalfD - 0.25f;
+        const bool onFootprint = fabsf(x - r.X) <= r.HalfW && fabsf(z - r.Z) <= r.HalfD;
         if (inside && leftStart) {
             return true;
         }
-        leftStart = leftStart || !inside;
+        leftStart = leftStart || !onFootprint;
     }
     return false;
 }

@@ -129,14 +129,27 @@ void CheckMinimap(PlayThrough& play)
         << "the outline did not follow the camera";
 }
 
-// Four clicks of the bar's grid button step the modes 1, 2, 3 and 0; the overlay, once the
-// game makes one, shows for the first three.
+// The share of the world's part of the screen (below the top bar, above the bottom
+// panels) that differs between two pictures.
+float WorldChange(const ScreenImage& a, const ScreenImage& b)
+{
+    return a.ChangedShare(b, a.Width / 10, a.Height / 5, a.Width * 8 / 10, a.Height * 11 / 20, 10);
+}
+
+// Four clicks of the bar's grid button step the modes 1, 2, 3 and 0; the overlay shows for
+// the first three: the grid is drawn over the ground in mode 1 (against mode 0's picture),
+// tinted by the soil's fertility in mode 2 and by the ores in mode 3.
 void CheckGridModes(PlayThrough& play)
 {
     GameStateDump dump;
     ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
     int overlay = -1;
     ASSERT_EQ(0, GridMode(dump, &overlay)) << "a town starts with the grid off";
+    ASSERT_GE(overlay, 0) << "the game has made no grid overlay";
+    // The pictures of the four modes; the camera, which the minimap's clicks before may
+    // still move, stands still over the cycle, and a second picture without the grid at its
+    // end tells how much the world's picture changes by itself.
+    ScreenImage shown[4], offAgain;
     for (int mode : { 1, 2, 3, 0 }) {
         ASSERT_TRUE(play.ClickControl(PANEL_WINDOWS_BAR, "BTN_GRID")) << play.LastFailure();
         bool stepped = play.WaitForState([&](const GameStateDump& d) { return GridMode(d, &overlay) == mode; },
@@ -152,10 +165,21 @@ void CheckGridModes(PlayThrough& play)
         }
         ASSERT_TRUE(stepped)
             << "the grid button did not step to mode " << mode << ": " << GridMode(dump, &overlay) << PanelsOver(dump, "BTN_GRID");
-        if (overlay >= 0) {                    // the game has made its grid overlay
-            EXPECT_EQ(mode != 0 ? 1 : 0, overlay) << "the overlay in mode " << mode;
-        }
+        EXPECT_EQ(mode != 0 ? 1 : 0, overlay) << "the overlay in mode " << mode;
+        ASSERT_TRUE(play.WaitFrames(3, Ceiling::ReactMs, &dump)) << play.LastFailure();
+        const std::wstring name = L"Grid" + std::to_wstring(mode) + L".png";
+        ASSERT_TRUE(play.ScreenshotImage(name.c_str(), &shown[mode])) << play.LastFailure();
     }
+    ASSERT_TRUE(play.WaitFrames(3, Ceiling::ReactMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.ScreenshotImage(L"GridOffAgain.png", &offAgain)) << play.LastFailure();
+    const float grid = WorldChange(shown[0], shown[1]), fertility = WorldChange(shown[1], shown[2]),
+                ores = WorldChange(shown[1], shown[3]), still = WorldChange(shown[0], offAgain);
+    printf("[ grid ] the world's picture changed by %.3f with the grid, %.3f from it to fertility, %.3f to ores, "
+           "%.3f between two pictures without it\n", grid, fertility, ores, still);
+    EXPECT_GT(grid, 0.05f) << "the grid mode drew no grid over the ground";
+    EXPECT_GT(grid, still * 3.0f + 0.02f) << "the pictures differ as much without the grid";
+    EXPECT_GT(fertility, 0.05f) << "the fertility mode looks like the plain grid";
+    EXPECT_GT(ores, 0.04f) << "the ore mode looks like the plain grid";
 }
 
 } // namespace

@@ -13,6 +13,8 @@ sub caption { my ($key, $text) = @_; return main::editbox($key, 3, 24, 78); }
 sub value   { my ($key) = @_; return main::editbox($key, 83, 24, 170); }
 sub slide   { my ($key) = @_; return main::button($key, 256, 24, 16, 16, "Text:\t<>"); }
 sub check   { my ($key) = @_; return main::checkbox($key, 260, 24); }
+# A colour swatch: a button of type 6, whose sprites show the colour it holds.
+sub swatch  { my ($key) = @_; (my $s = slide($key)) =~ s/\tType:\t1\n/\tType:\t6\n/; return $s; }
 
 # The material panel's rows: caption, value control (E edit box, C combo box, - none, a
 # check box row's caption box with K), button or check box.
@@ -50,7 +52,7 @@ my @MATERIAL_ROWS = (
     ['EDB_CAPTION_METALNESS', 'E:EDB_METALNESS', 'B:BTN_METALNESSSLIDE'],
     ['EDB_CAPTION_AUTOAO', 'E:EDB_AUTOAO', 'B:BTN_AUTOAOSLIDE'],
     ['EDB_CAPTION_TEXAO', 'E:EDB_TEXAO', 'B:BTN_TEXAOSLIDE'],
-    ['EDB_CAPTION_COLOR_FLOAT3', 'E:EDB_COLOR_FLOAT3', 'B:BTN_COLOR_FLOAT3'],
+    ['EDB_CAPTION_COLOR_FLOAT3', 'E:EDB_COLOR_FLOAT3', 'W:BTN_COLOR_FLOAT3'],
     ['EDB_CAPTION_ALPHA', 'E:EDB_ALPHA', 'B:BTN_ALPHA_SLIDE'],
     ['EDB_CAPTION_ALPHA_TEST_TRESHOLD', 'E:EDB_ALPHA_TEST_TRESHOLD', 'B:BTN_ALPHA_TEST_TRESHOLD_SLIDE'],
     ['EDB_CAPTION_AMBIENT_CUBE_MULT', 'E:EDB_AMBIENT_CUBE_MULT', 'B:BTN_AMBIENT_CUBE_MULT_SLIDE'],
@@ -111,6 +113,7 @@ sub control {
     return value($key) if $kind eq 'E';
     return main::editbox($key, 256, 24, 24) if $kind eq 'K';
     return slide($key) if $kind eq 'B';
+    return swatch($key) if $kind eq 'W';
     return check($key) if $kind eq 'X';
     return combo($key, 83, 24, 170, members => $COMBO_MEMBERS{$key} // []) if $kind eq 'C';
     die "control kind $kind";
@@ -195,6 +198,113 @@ sub radiation_panel {
                 EDB_CAPTION_RADIATION EDB_RADIATION));
 }
 
+# The path panel (38), the path recalculation panel (58) and the trigger panel (41): every
+# control the code places, at the place it starts from.
+sub boxes { return join('', map { main::editbox($_, 3, 24, 136) } @_); }
+sub values_at { return join('', map { main::editbox($_, 143, 24, 220) } @_); }
+
+sub path_panel {
+    my $s = boxes(qw(EDB_CAPTION_KEYNAME EDB_CAPTION_POSITION EDB_CAPTION_PATHSORT EDB_CAPTION_BASEPATHSORT
+                     EDB_CAPTION_COLOR EDB_CAPTION_PATHPOINTS EDB_CAPTION_POINT_POSITION EDB_CAPTION_POINT_SPEED
+                     EDB_CAPTION_FACTION))
+          . values_at(qw(EDB_KEYNAME EDB_POSITION EDB_COLOR EDB_POINT_POSITION EDB_POINT_SPEED));
+    $s .= combo('COM_PATHSORT', 143, 24, 220, members => ["Text:\tClosed loop", "Text:\tOpen path"]);
+    $s .= combo('COM_BASEPATHSORT', 143, 24, 220, members => ["Text:\tIn the game", "Text:\tEditor only"]);
+    $s .= combo('COM_FACTION', 143, 24, 220);
+    $s .= main::button('BTN_COLOR', 371, 96, 16, 16);
+    $s .= main::listbox('LSB_PATH_POINTS', 3, 132, 384, 160);
+    $s .= main::frame3x3('S33_BCKGROUND', 3, 292, 384, 32, "0.16\t0.14\t0.12");
+    my %caption = (CHB_POINT_SELECT => 'Sel', CHB_POINT_ADD => 'Add', CHB_POINT_DELETE => 'Del', CHB_POINT_INSERT => 'Ins');
+    my $x = 12;
+    for my $key (qw(CHB_POINT_SELECT CHB_POINT_ADD CHB_POINT_DELETE CHB_POINT_INSERT)) {
+        my $r = main::radio($key, $x, 297, $caption{$key});
+        $r =~ s/Size:\t48\t20/Size:\t30\t20/;
+        $s .= $r;
+        $x += 32;
+    }
+    return $s . main::button('BTN_POINT_RECALC', 140, 297, 120, 20, "Text:\tResample");
+}
+
+sub recalc_panel {
+    return main::editbox('EDB_CAPTION_RECALC_SORT', 3, 24, 78) . main::editbox('EDB_CAPTION_RECALC_PARAM', 3, 42, 78)
+         . combo('COM_RECALC_SORT', 83, 24, 160, members => ["Text:\tBy distance", "Text:\tBy count"])
+         . main::editbox('EDB_RECALC_PARAM', 83, 42, 160) . main::button('BTN_RECALC', 70, 76, 110, 22, "Text:\tRecalculate");
+}
+
+sub trigger_panel {
+    my $s = boxes(qw(EDB_CAPTION_KEYNAME EDB_CAPTION_POSITION EDB_CAPTION_TRIGGERTYPE EDB_CAPTION_TRIGGERRADIUS
+                     EDB_CAPTION_TRIGGEREXITRADIUS EDB_CAPTION_COLOR EDB_CAPTION_EVENTS EDB_CAPTION_EVENT_ENTER
+                     EDB_CAPTION_EVENT_EXIT))
+          . values_at(qw(EDB_KEYNAME EDB_POSITION EDB_TRIGGERRADIUS EDB_TRIGGEREXITRADIUS EDB_COLOR EDB_EVENT_ENTER
+                         EDB_EVENT_EXIT));
+    $s .= combo('COM_TRIGGERTYPE', 143, 24, 220);
+    $s .= main::button('BTN_COLOR', 370, 114, 16, 16);
+    $s .= main::button($_, 370, 24, 16, 16, "Text:\t<>") for qw(BTN_TRIGGERRADIUS_SLIDER BTN_TRIGGEREXITRADIUS_SLIDER);
+    $s .= main::button($_, 370, 24, 16, 16, "Text:\t...") for qw(BTN_EVENT_ENTER BTN_EVENT_EXIT);
+    return $s;
+}
+
+sub probe_panel {
+    return boxes(qw(EDB_CAPTION_KEYNAME EDB_CAPTION_POSITION EDB_CAPTION_SIZE EDB_CAPTION_FOLDERPATH))
+         . values_at(qw(EDB_KEYNAME EDB_POSITION EDB_SIZE EDB_FOLDERPATH))
+         . main::button('BTN_FOLDERPATH', 370, 78, 16, 16, "Text:\t...")
+         . main::button('BTN_CAPTURE', 3, 96, 120, 20, "Text:\tCapture");
+}
+
+# The point group (36) and influence (37) panels: the same controls, the influence with a range.
+sub point_set_panel {
+    my ($ranged) = @_;
+    my $s = boxes(qw(EDB_CAPTION_KEYNAME EDB_CAPTION_PATHPOINTS EDB_CAPTION_POINT_POSITION EDB_CAPTION_PATHSORT),
+                  $ranged ? ('EDB_CAPTION_POINT_RANGE') : ())
+          . values_at(qw(EDB_KEYNAME EDB_POINT_POSITION), $ranged ? ('EDB_POINT_RANGE') : ());
+    $s .= combo('COM_PATHSORT', 143, 24, 220, members => ["Text:\tPlaces", "Text:\tGathering", "Text:\tDanger"]);
+    $s .= main::listbox('LSB_PATH_POINTS', 3, 60, 384, 120);
+    $s .= main::frame3x3('S33_BCKGROUND', 3, 200, 384, 32, "0.16\t0.14\t0.12");
+    my %caption = (CHB_POINT_SELECT => 'Sel', CHB_POINT_ADD => 'Add', CHB_POINT_DELETE => 'Del');
+    for my $key (qw(CHB_POINT_SELECT CHB_POINT_ADD CHB_POINT_DELETE)) {
+        my $r = main::radio($key, 12, 205, $caption{$key});
+        $r =~ s/Size:\t48\t20/Size:\t30\t20/;
+        $s .= $r;
+    }
+    return $s;
+}
+
+# The universal field panel (34): every control the code places, at the place it starts from.
+sub field_panel {
+    my @rows = (['SMALL', 'SMALL'], ['MEDIUM', 'MEDIUM'], ['LARGE', 'LARGE'], ['LARGE2', 'XL'], ['LARGE3', 'XXL']);
+    my $s = boxes(qw(EDB_CAPTION_MODEL EDB_CAPTION_NAME EDB_CAPTION_KEYNAME EDB_CAPTION_BLOBCOLOR EDB_CAPTION_ORE_LIST
+                     EDB_CAPTION_DATAFILE EDB_CAPTION_ASTEROID_BLOBS EDB_CAPTION_EXCLUSION_SPHERES
+                     EDB_CAPTION_BLOB_POSITION EDB_CAPTION_EXCL_POSITION EDB_CAPTION_BLOB_SIZE EDB_CAPTION_EXCL_SIZE
+                     EDB_CAPTION_ASTEROID_SPECIAL EDB_CAPTION_VERTICAL_FACTOR EDB_CAPTION_SELECT))
+          . values_at(qw(EDB_MODEL EDB_NAME EDB_KEYNAME EDB_BLOBCOLOR EDB_ORE_LIST EDB_DATAFILE EDB_BLOB_POSITION
+                         EDB_EXCL_POSITION EDB_BLOB_SIZE EDB_EXCL_SIZE EDB_VERTICAL_FACTOR EDB_SELECT));
+    for my $row (@rows) {
+        my ($caption, $short) = @$row;
+        $s .= main::editbox("EDB_CAPTION_${caption}_SIZE", 3, 24, 84) . main::editbox("EDB_CAPTION_${caption}_QUANTITY", 196, 24, 136);
+        $s .= main::editbox("EDB_${short}$_", 90, 24, 34) for qw(MIN MAX DENSITYMIN);
+        $s .= main::button("BTN_${short}${_}SLIDE", 125, 24, 16, 16, "Text:\t<>") for qw(MIN MAX DENSITYMIN);
+    }
+    $s .= main::button($_, 371, 24, 16, 16, "Text:\t...") for qw(BTN_ORELIST BTN_DATAFILE BTN_VERTICAL_FACTOR BTN_SELECT);
+    $s .= main::button('BTN_BLOBCOLOR', 371, 168, 16, 16);
+    $s .= main::holder('SPR_ASTFIELD', 3, 25, 86, 86, "1\t1\t1");
+    $s .= main::listbox('LSB_ASTFIELDLIST', 93, 24, 294, 86);
+    $s .= main::listbox('LSB_AST_BLOBS', 3, 241, 384, 140);
+    $s .= main::listbox('LSB_EXCL_SPHERE', 3, 241, 384, 140);
+    $s .= main::frame3x3('S33_TOOLBAR1', 1, 510, 390, 34, "0.16\t0.14\t0.12");
+    my %caption = (BTN_GENERATE => 'Gen', BTN_PREVIEW => 'Pre', BTN_EXPORT => 'Exp', BTN_EXPORTBIN => 'Bin', BTN_IMPORT => 'Imp');
+    $s .= main::button($_, 12, 515, 30, 20, "Text:\t$caption{$_}") for qw(BTN_GENERATE BTN_PREVIEW BTN_EXPORT BTN_EXPORTBIN BTN_IMPORT);
+    my %radio = (CHB_BLOB_SELECT => 'Sel', CHB_BLOB_ADD => 'Add', CHB_BLOB_DELETE => 'Del', CHB_MOVE_BLOB => 'Mov',
+                 CHB_MOVE_ASTEROID => 'Ast', CHB_ADD_EXCL_SPHERE => 'Add', CHB_EXCL_DELETE => 'Del', CHB_MOVE_EXCL => 'Mov');
+    for my $key (sort keys %radio) {
+        my $r = main::radio($key, 78, 515, $radio{$key});
+        $r =~ s/Size:\t48\t20/Size:\t30\t20/;
+        $s .= $r;
+    }
+    $s .= main::checkbox('CHB_SWITCH_BLOBEXCL', 347, 517);
+    $s .= combo('COM_ASTEROID_SPECIAL', 143, 550, 220, members => ["Text:\tNone", "Text:\tOre", "Text:\tIce"]);
+    return $s;
+}
+
 # The panel id => its controls' writer.
 sub extras {
     return (
@@ -209,6 +319,13 @@ sub extras {
         40 => \&radiation_panel,
         42 => \&character_panel,
         65 => \&manipulation,
+        38 => \&path_panel,
+        41 => \&trigger_panel,
+        34 => \&field_panel,
+        58 => \&recalc_panel,
+        39 => \&probe_panel,
+        36 => sub { point_set_panel(0) },
+        37 => sub { point_set_panel(1) },
     );
 }
 

@@ -1534,6 +1534,30 @@ write_file('MorvaData/Textures/MissingCube.dds', dds_header(16, 16, 32, \@RGBA_M
 write_file('Data/Maps/Thornmere/Probes/PRB_Town.dds', dds_header(16, 16, 32, \@RGBA_MASKS, 1)
            . solid(16, 150, 180, 210, 255) x 2 . solid(16, 170, 200, 235, 255) . solid(16, 70, 96, 52, 255)
            . solid(16, 150, 180, 210, 255) x 2);
+# The ambients' sky cube maps the environment panel offers (16 x 16 a face, faces +x, -x,
+# +y, -y, +z, -z): each side face runs from its sky colour at the top to its horizon colour,
+# the top face is the sky colour, the bottom face the ground's.
+sub sky_side_face {
+    my ($side, $sky, $horizon) = @_;
+    my $texels = '';
+    for my $y (0 .. $side - 1) {
+        my $t = $y / ($side - 1);
+        my @c = map { int($sky->[$_] + ($horizon->[$_] - $sky->[$_]) * $t + 0.5) } 0 .. 2;
+        $texels .= pack('C4', @c, 255) x $side;
+    }
+    return $texels;
+}
+my %skies = (
+    'SkyDay'      => [[96, 150, 220], [200, 222, 240], [80, 110, 60]],
+    'SkyDusk'     => [[60, 52, 110], [236, 150, 90], [50, 44, 40]],
+    'SkyOvercast' => [[140, 146, 152], [196, 200, 204], [86, 96, 80]],
+);
+for my $name (sort keys %skies) {
+    my ($sky, $horizon, $ground) = @{ $skies{$name} };
+    my $sideFace = sky_side_face(16, $sky, $horizon);
+    write_file("Data/Textures/Cubemaps/$name.dds", dds_header(16, 16, 32, \@RGBA_MASKS, 1)
+               . $sideFace x 2 . solid(16, @$sky, 255) . solid(16, @$ground, 255) . $sideFace x 2);
+}
 write_file('MorvaData/Textures/White.dds', dds_header(4, 4, 32, \@RGBA_MASKS, 0) . solid(4, 255, 255, 255, 255));
 write_file('Data/Textures/GUI/black.dds', dds_header(4, 4, 32, \@RGBA_MASKS, 0) . solid(4, 0, 0, 0, 255));
 # The mip-map test view's texture: 64 x 64 with its whole chain, each level one colour, so
@@ -1601,8 +1625,17 @@ write_file('Data/Textures/Effects/CameraDirt.dds', dds_header(64, 64, 32, \@RGBA
 write_file('Data/Textures/Effects/Scratches.dds', dds_header(64, 64, 32, \@RGBA_MASKS, 0) . specks(64, 6));
 # The editor's icon sheets: GUI_QE.dds (512 x 512, the toolbar's 32 x 32 cells, sixteen to a
 # line: a framed tile per cell, its hue from the cell number, with a small mark of as many
-# dots as the cell's number in its group of five) and EditorIcon.dds (256 x 64, the scene's
-# object markers: a ring per 32 x 32 cell).
+# dots as the cell's number in its group of five; over the top of cell 16 the time line's two
+# 12 x 13 key icons, a gold diamond for the selected key at x 3..15 and a pale one at x 17..29,
+# y 34..47) and EditorIcon.dds (256 x 64, the scene's object markers: a ring per 32 x 32 cell).
+sub key_icon_texel {
+    my ($x, $y) = @_;
+    return undef if $y < 34 || $y >= 47;
+    my $left = $x >= 3 && $x < 15 ? 3 : $x >= 17 && $x < 29 ? 17 : return undef;
+    my ($dx, $dy) = (abs($x - $left - 5.5), abs($y - 34 - 6));
+    return (34, 30, 26, 255) if $dx + $dy > 6;
+    return $left == 3 ? (255, 205, 60, 255) : (205, 200, 190, 255);
+}
 sub editor_toolbar_icons {
     my $texels = '';
     for my $y (0 .. 511) {
@@ -1610,8 +1643,9 @@ sub editor_toolbar_icons {
         for my $x (0 .. 511) {
             my ($col, $fx) = (int($x / 32), $x % 32);
             my $cell = $row * 16 + $col;
-            my @c;
-            if ($fx < 2 || $fx > 29 || $fy < 2 || $fy > 29) {
+            my @c = key_icon_texel($x, $y);
+            if (@c == 4) {
+            } elsif ($fx < 2 || $fx > 29 || $fy < 2 || $fy > 29) {
                 @c = (210, 190, 150, 255);
             } else {
                 my $h = ($cell * 37) % 360;

@@ -13,6 +13,9 @@ use File::Basename qw(dirname);
 use lib dirname(__FILE__);
 use PanelFiles ();
 use EditorScenePanels;
+use EditorEffectPanels;
+use EditorCutscenePanels;
+use EditorLookPanels;
 
 my $white = 'MorvaData\\Textures\\White.dds';
 my $icons = 'MorvaData\\Textures\\GUI_QE.dds';
@@ -26,7 +29,7 @@ my @PANELS = (
     [4, 'STATUS', 'Status bar', 'Statusleiste', 2048, 40, 0, 0],
     [5, 'MATERIAL', 'Material properties', 'Materialeigenschaften', 300, 420, 40, 80],
     [6, 'PARTICLE', 'Particle emitter', 'Partikelemitter', 300, 420, 40, 80],
-    [7, 'ASSEMBLY', 'Assembly properties', 'Baugruppeneigenschaften', 300, 420, 40, 80],
+    [7, 'ASSEMBLY', 'Assembly properties', 'Baugruppeneigenschaften', 300, 640, 40, 80],
     [8, 'SHIP', 'Ship', 'Schiff', 278, 200, 40, 80],
     [9, 'BEAM', 'Beam editor', 'Strahleditor', 300, 320, 40, 80],
     [10, 'FLARE', 'Lens flares', 'Linsenreflexe', 300, 320, 40, 80],
@@ -35,9 +38,9 @@ my @PANELS = (
     [13, 'TURRET', 'Turret properties', 'Turmeigenschaften', 278, 200, 40, 80],
     [14, 'WAYPOINTS', 'Waypoints', 'Wegpunkte', 278, 200, 40, 80],
     [15, 'CURVE_POINTS', 'Curve points', 'Kurvenpunkte', 278, 200, 40, 80],
-    [16, 'PARTICLE_PATCHES', 'Particle patches', 'Partikelbilder', 278, 200, 40, 80],
-    [17, 'BEAM_PATCHES', 'Beam patches', 'Strahlbilder', 278, 200, 40, 80],
-    [18, 'BEAM_CURVES', 'Beam curves', 'Strahlkurven', 278, 200, 40, 80],
+    [16, 'PARTICLE_PATCHES', 'Particle patches', 'Partikelbilder', 406, 560, 40, 80],
+    [17, 'BEAM_PATCHES', 'Beam patches', 'Strahlbilder', 406, 560, 40, 80],
+    [18, 'BEAM_CURVES', 'Beam curves', 'Strahlkurven', 278, 300, 40, 80],
     [19, 'SHADOW_CASCADES', 'Shadow cascades', 'Schattenkaskaden', 278, 200, 40, 80],
     [20, 'COLLISION_LIST', 'Collision meshes', 'Kollisionsnetze', 278, 200, 40, 80],
     [21, 'FONT_GENERATOR', 'Font generator', 'Schriftgenerator', 400, 280, 40, 80],
@@ -48,7 +51,7 @@ my @PANELS = (
     [26, 'VIEW', 'View options', 'Ansichtsoptionen', 278, 200, 40, 80],
     [27, 'HIERARCHY', 'Assembly hierarchy', 'Baugruppenhierarchie', 278, 200, 360, 80],
     [28, 'ANIMATION', 'Animation editor', 'Animationseditor', 300, 300, 40, 80],
-    [29, 'GAME_PROPERTIES', 'Game properties', 'Spieleigenschaften', 278, 258, 40, 80],
+    [29, 'GAME_PROPERTIES', 'Game properties', 'Spieleigenschaften', 278, 538, 40, 80],
     [30, 'LEVEL_PROPERTIES', 'Level properties', 'Leveleigenschaften', 278, 258, 40, 80],
     [31, 'SCENE_OBJECTS', 'Scene objects', 'Szenenobjekte', 278, 300, 40, 80],
     [32, 'LEVEL_OBJECTS', 'Level objects', 'Levelobjekte', 278, 300, 360, 80],
@@ -70,7 +73,7 @@ my @PANELS = (
     [48, 'GRAPH_HOLDER', 'Curve editor', 'Kurveneditor', 400, 300, 40, 80],
     [49, 'BLEND_CURVES', 'Blend-shape curves', 'Formkurven', 400, 300, 40, 80],
     [50, 'BLEND_CURVE_EDIT', 'Blend-shape curve edit', 'Formkurve bearbeiten', 400, 300, 40, 80],
-    [51, 'ANIMATION_SYSTEM', 'Animation system', 'Animationssystem', 400, 300, 40, 80],
+    [51, 'ANIMATION_SYSTEM', 'Animation system', 'Animationssystem', 834, 600, 40, 80],
     [52, 'EXPLOSIONS', 'Explosions', 'Explosionen', 300, 300, 40, 80],
     [53, 'NEBULA_PATCHES', 'Nebula patches', 'Nebelbilder', 278, 200, 40, 80],
     [54, 'COLOUR_LEVELS', 'Colour levels', 'Farbstufen', 300, 300, 40, 80],
@@ -172,10 +175,11 @@ sub checkbox {
 }
 
 sub editbox {
-    my ($key, $x, $y, $w) = @_;
+    my ($key, $x, $y, $w, $text) = @_;
+    my $t = defined $text ? "\t\tText:\t$text\n" : '';   # one word
     return "EditBox:\t{\n\tKeyName:\t$key\n\tType:\t1\n\tPosition:\t$x\t$y\n\tSize:\t$w\t20\n\tTextSort:\t0\n"
          . sprite(2, 20, "0.66\t0.48\t0.22") . sprite($w - 4, 20, "0.2\t0.15\t0.1") . sprite(2, 20, "0.66\t0.48\t0.22")
-         . "\tText:\t{\n\t\tTrans:\t4\t3\n\t\tWidth:\t" . ($w - 8) . "\n\t\tFont:\t0\n\t\tColor:\t1\t1\t1\t1\n\t}\n"
+         . "\tText:\t{\n$t\t\tTrans:\t4\t3\n\t\tWidth:\t" . ($w - 8) . "\n\t\tFont:\t0\n\t\tColor:\t1\t1\t1\t1\n\t}\n"
          . sprite(2, 14, "0.95\t0.82\t0.55", "\t", "4\t3") . "}\n";
 }
 
@@ -377,6 +381,130 @@ sub tools_panel {
     return $s;
 }
 
+# The animation editor (panel 28): the skeleton, the clips with their name, speed and loop
+# sort, the test voice, the attachments to bones, the included bones, the mixer of four clips
+# and the sequence switch, at the places the panel's refresh lays them out (lists of 100).
+# Captions are edit boxes of one word; the mixer combos are filled by the panel itself.
+sub animation_editor {
+    my $s = '';
+    my $caption = sub { my ($key, $y, $text, $w) = @_; editbox($key, 3, $y, $w // 76, $text) };
+    my $field = sub { my ($key, $y, $w) = @_; editbox($key, 82, $y, $w // 170) };
+    my ($h1, $h2, $h3) = (100, 100, 100);
+    $s .= $caption->('EDB_CAPTION_BONES', 24, 'Bones', 250) . listbox('LSB_BONES', 3, 42, 270, $h1);
+    my $y1 = 42 + $h1;
+    $s .= $caption->('EDB_CAPTION_BONESNAME', $y1, 'Name') . $field->('EDB_BONESNAME', $y1);
+    $s .= $caption->('EDB_CAPTION_PARENT', $y1 + 18, 'Parent') . $field->('EDB_PARENT', $y1 + 18);
+    $s .= $caption->('EDB_CAPTION_SKIN_VIEW', $y1 + 36, 'Skin')
+        . PanelFiles::combo('COM_SKIN_VIEW', 82, $y1 + 36, 170, members => ['Off', 'Bone']);
+    $s .= $caption->('EDB_CAPTION_ANIMATION', $y1 + 54, 'Animations', 250) . listbox('LSB_ANIMATION', 3, $y1 + 72, 270, $h2);
+    my $y2 = $y1 + 72 + $h2;
+    $s .= $caption->('EDB_CAPTION_VIEW_SHAPE', $y2, 'Shape') . PanelFiles::combo('COM_VIEW_SHAPE', 82, $y2, 170);
+    $s .= $caption->('EDB_CAPTION_TEST_VOICE', $y2 + 18, 'Voice') . $field->('EDB_TEST_VOICE', $y2 + 18)
+        . button('BTN_TEST_VOICE', 256, $y2 + 18, 18, 18, "Text:\t...");
+    $s .= $caption->('EDB_CAPTION_ANIMNAME', $y2 + 36, 'Clip') . $field->('EDB_ANIMNAME', $y2 + 36);
+    $s .= $caption->('EDB_CAPTION_ANIMSPEED', $y2 + 54, 'Speed') . $field->('EDB_ANIMSPEED', $y2 + 54)
+        . button('BTN_ANIMSPEEDSLIDE', 256, $y2 + 54, 18, 18, "Text:\t<>");
+    $s .= $caption->('EDB_CAPTION_LOOPSORT', $y2 + 72, 'Loop')
+        . PanelFiles::combo('COM_LOOPSORT', 82, $y2 + 72, 170, rows => 4,
+                            members => ['Forward_0', 'Forward', 'Backward_2', 'Backward']);
+    $s .= $caption->('EDB_CAPTION_ATTACHMENTS', $y2 + 90, 'Attachments', 250);
+    $s .= $caption->('EDB_CAPTION_USE_ATTACHMENTS', $y2 + 108, 'Use') . $field->('EDB_USE_ATTACHMENTS', $y2 + 108)
+        . checkbox('CHB_USE_ATTACHMENTS', 260, $y2 + 108);
+    $s .= listbox('LSB_ATTACHMENTS_LIST', 3, $y2 + 126, 270, $h3);
+    my $y3 = $y2 + 126 + $h3;
+    $s .= $caption->('EDB_CAPTION_ASSEMBLY_ID', $y3, 'Bone') . $field->('EDB_ASSEMBLY_ID', $y3);
+    $s .= $caption->('EDB_CAPTION_ASSEMBLY_OFFSET', $y3 + 18, 'Offset');
+    $s .= $caption->('EDB_CAPTION_ASSEMBLY_ROTATION', $y3 + 36, 'Rotation');
+    my @xs = (82, 140.8, 199.6);
+    for my $i (0 .. 2) {
+        my $axis = ('X', 'Y', 'Z')[$i];
+        $s .= editbox("EDB_ASSEMBLY_OFFSET_$axis", $xs[$i], $y3 + 18, 56) . editbox("EDB_ASSEMBLY_ROTATION_$axis", $xs[$i], $y3 + 36, 56);
+    }
+    $s .= editbox('EDB_OPENBLENDSHAPES', 3, $y3 + 54, 170) . button('BTN_OPENBLENDSHAPES', 180, $y3 + 54, 90, 18, "Text:\tBlend shapes");
+    # The included bones: a 16 x 16 icon of the GUI atlas (the code picks the included or the
+    # excluded one) before the bone's name.
+    my $icon = "\t\tSprite:\t{\n\t\t\tTexture:\t$icons\n\t\t\tSourceRect:\t67\t83\t353\t369\n\t\t\tTrans:\t2\t2\n"
+             . "\t\t\tScale:\t1\t1\n\t\t\tColor:\t1\t1\t1\n\t\t}\n";
+    $s .= $caption->('EDB_CAPTION_INCLUDED_BONES', $y3 + 76, 'Included', 250)
+        . PanelFiles::list_box('LSB_INCLUDED_BONES', 3, $y3 + 94, 270, 5, 20, $icon . PanelFiles::row_text(20, 3, 240));
+    my $ym = $y3 + 200;
+    $s .= $caption->('EDB_CAPTION_ANIMATION_MIXER', $ym, 'Mixer', 250);
+    $s .= $caption->('EDB_CAPTION_USE_MIXER', $ym + 18, 'Use') . $field->('EDB_USE_MIXER', $ym + 18) . checkbox('CHB_USE_MIXER', 260, $ym + 18);
+    for my $n (1 .. 4) {
+        my $y = $ym + 18 + 20 * $n;
+        $s .= $caption->("EDB_CAPTION_MIXER_ANIM$n", $y, "Clip$n")
+            . PanelFiles::combo("COM_MIXER_ANIM$n", 82, $y, 110)
+            . editbox("EDB_WEIGHT_MIXER_ANIM$n", 196, $y, 30, 'w') . editbox("EDB_WEIGHT_MIXER_ANIM${n}_VALUE", 228, $y, 46);
+    }
+    my $ys = $ym + 120;
+    $s .= $caption->('EDB_CAPTION_SEQUENCE_ANIMATION', $ys, 'Sequence') . $field->('EDB_SEQUENCE_ANIMATION', $ys)
+        . checkbox('CHB_SEQUENCE_ANIMATION', 260, $ys);
+    return $s;
+}
+
+# The animation-system panel (panel 51): the mode strip with its three radio buttons, the
+# load and save buttons and the add and delete buttons; the variables, nodes, transitions and
+# conditions in three column pairs (x 3/82, 280/359, 557/636), lists at y 84 of 200, the rows
+# below them 18 apart from y0 = 284, where the panel's start-up lays them out.
+sub animation_system {
+    my $s = '';
+    my $lh = 200;
+    my $y0 = 84 + $lh;
+    my $row = sub { $y0 + 18 * $_[0] };
+    $s .= frame3x3('S3H_TOOLS0', 3, 24, 828, 42, "0.14\t0.12\t0.1") . frame3x3('S3H_TOOLS1', 3, 24, 109, 42, "0.2\t0.16\t0.12")
+        . frame3x3('S3H_TOOLS2', 112, 24, 77, 42, "0.2\t0.16\t0.12");
+    $s .= radio('RDB_GLOBAL_VAR', 11, 29, 'Var', 7) . radio('RDB_ANIMATIONS', 43, 29, 'Anim', 7)
+        . radio('RDB_BLEND_SHAPES', 75, 29, 'Shape', 7);
+    $s .= button('BTN_LOAD_ANISYS', 119, 29, 30, 30, "Text:\tLoad") . button('BTN_SAVE_ANISYS', 151, 29, 30, 30, "Text:\tSave");
+    $s .= button('BTN_ADDVAR', 190, 29, 30, 30, "Text:\t+") . button('BTN_DELVAR', 222, 29, 30, 30, "Text:\t-")
+        . button('BTN_ADD_ANIM_NODE', 190, 29, 30, 30, "Text:\t+N") . button('BTN_DEL_ANIM_NODE', 222, 29, 30, 30, "Text:\t-N")
+        . button('BTN_ADD_TRANSITION_NODE', 254, 29, 30, 30, "Text:\t+T")
+        . button('BTN_DEL_TRANSITION_NODE', 286, 29, 30, 30, "Text:\t-T");
+    my $cap = sub { my ($key, $x, $y, $text, $w) = @_; editbox($key, $x, $y, $w // 76, $text) };
+    my $combo = sub { my ($key, $x, $y, @members) = @_; PanelFiles::combo($key, $x, $y, 190, rows => 6, members => [@members]) };
+    # Variables and nodes.
+    $s .= $cap->('EDB_CAPTION_LISTGLOBALVAR', 3, 66, 'Variables', 270) . $cap->('EDB_CAPTION_ANIMATION_NODES', 3, 66, 'Nodes', 270);
+    $s .= listbox('LSB_GLOBALVAR', 3, 84, 270, $lh) . listbox('LSB_ANIMATION_NODES', 3, 84, 270, $lh);
+    $s .= $cap->('EDB_CAPTION_VARSORT', 3, $row->(0), 'Kind') . $combo->('COM_VARSORT', 82, $row->(0), 'bool', 'float', 'int', 'wChar');
+    $s .= $cap->('EDB_CAPTION_NODENAME', 3, $row->(0), 'Node') . editbox('EDB_NODENAME', 82, $row->(0), 190);
+    $s .= $cap->('EDB_CAPTION_GLOBALVAR', 3, $row->(1), 'Name') . editbox('EDB_GLOBALVAR', 82, $row->(1), 190);
+    $s .= $cap->('EDB_CAPTION_CLIPNAME', 3, $row->(1), 'Clip') . $combo->('COM_CLIPNAME', 82, $row->(1));
+    $s .= $cap->('EDB_CAPTION_GLOBALVARVAL', 3, $row->(2), 'Value') . editbox('EDB_GLOBALVARVAL', 82, $row->(2), 190);
+    # Transitions.
+    $s .= $cap->('EDB_CAPTION_ANIMATIONTRANSITION', 280, 66, 'Transitions', 270) . listbox('LSB_ANIMATIONTRANSITION', 280, 84, 270, $lh);
+    $s .= $cap->('EDB_CAPTION_TRANSITION_CHECK_SORT', 280, $row->(0), 'Check')
+        . $combo->('COM_TRANSITION_CHECK_SORT', 359, $row->(0), 'EveryUpdate', 'OnAnimationEnd');
+    $s .= $cap->('EDB_CAPTION_TRANSITION_PARENT', 280, $row->(1), 'Parent') . editbox('EDB_TRANSITION_PARENT', 359, $row->(1), 190);
+    $s .= $cap->('EDB_CAPTION_TRANSITION_NEXTNODE', 280, $row->(2), 'Next') . $combo->('COM_TRANSITION_NEXTNODE', 359, $row->(2));
+    $s .= $cap->('EDB_CAPTION_TRANSITION_DURATION', 280, $row->(3), 'Duration') . editbox('EDB_TRANSITION_DURATION', 359, $row->(3), 190);
+    $s .= $cap->('EDB_CAPTION_TRANSITION_DIRECTION', 280, $row->(4), 'Direction')
+        . $combo->('COM_TRANSITION_DIRECTION', 359, $row->(4), 'Forward', 'Backward');
+    $s .= $cap->('EDB_CAPTION_TRANSITION_ROOTBONE', 280, $row->(5), 'RootBone')
+        . $combo->('COM_TRANSITION_ROOTBONE', 359, $row->(5), 'Updated', 'NotUpdated');
+    # Conditions.
+    $s .= $cap->('EDB_CAPTION_ANIM_CONDITION', 557, 66, 'Conditions', 270) . listbox('LSB_ANIM_CONDITION', 557, 84, 270, $lh);
+    $s .= $cap->('EDB_CAPTION_TRANS_COND_OPERATOR', 557, $row->(0), 'Operator')
+        . $combo->('COM_TRANS_COND_OPERATOR', 636, $row->(0), '=', '!=', '>', '>=', '<', '<=');
+    for my $n (1, 2) {
+        my $r = $n == 1 ? 1 : 5;
+        $s .= $cap->("EDB_CAPTION_TRANS_COND_$n", 557, $row->($r), "Operand$n", 270);
+        $s .= $cap->("EDB_TRANS_COND${n}_GLOBAL", 557, $row->($r + 1), 'Source')
+            . $combo->("COM_TRANS_COND${n}_GLOBAL", 636, $row->($r + 1), 'Constant', 'Global');
+        $s .= $cap->("EDB_TRANS_COND${n}_SORT", 557, $row->($r + 2), 'Kind')
+            . $combo->("COM_TRANS_COND${n}_SORT", 636, $row->($r + 2), 'int', 'float', 'text', 'bool', 'none');
+        $s .= $cap->("EDB_CAPTION_TRANS_COND${n}_VAL", 557, $row->($r + 3), 'Value')
+            . editbox("EDB_TRANS_COND${n}_VAL", 636, $row->($r + 3), 190) . $combo->("COM_TRANS_COND${n}_GLOBALVAL", 636, $row->($r + 3));
+    }
+    $s .= $cap->('EDB_CAPTION_TRANS_COND_EVENT', 557, $row->(9), 'Event', 270);
+    $s .= $cap->('EDB_TRANS_COND_EVENT_SORT', 557, $row->(10), 'Kind')
+        . $combo->('COM_TRANS_COND_EVENT_SORT', 636, $row->(10), 'SetInt', 'SetBool', 'RandomInt');
+    $s .= $cap->('EDB_CAPTION_TRANS_COND_EVENT_VARIABLE', 557, $row->(11), 'Variable')
+        . $combo->('COM_TRANS_COND_EVENT_VARIABLE', 636, $row->(11));
+    $s .= $cap->('EDB_CAPTION_TRANS_COND_EVENT_VAL', 557, $row->(12), 'Value') . editbox('EDB_TRANS_COND_EVENT_VAL', 636, $row->(12), 190);
+    $s .= $cap->('EDB_CAPTION_TRANS_COND_EVENT_VAL2', 557, $row->(13), 'High') . editbox('EDB_TRANS_COND_EVENT_VAL2', 636, $row->(13), 190);
+    return $s;
+}
+
 # The localisation kit: its four conversions, and the controls its show hides.
 sub lockit {
     my $s = '';
@@ -413,6 +541,71 @@ sub project_packer {
     return $s;
 }
 
+# The shadow cascade panel: the volume and range boxes, the cascade list and the selected
+# cascade's partition and bias, each box with its slide button.
+sub shadow_cascades {
+    my $s = '';
+    my @rows = (['AABBSIZE', 'Volume', 34], ['RENDERRANGE', 'Range', 58], ['PARTITION', 'Partition', 148],
+                ['BIAS', 'Bias', 172]);
+    for my $r (@rows) {
+        my ($key, $caption, $y) = @$r;
+        $s .= label("EDB_CAPTION_$key", 3, $y, 76, 18, "Text:\t$caption") . editbox("EDB_$key", 82, $y, 168)
+            . button("BTN_$key", 256, $y, 18, 20, "Text:\t>");
+    }
+    return $s . listbox('LSB_CASCADELIST', 8, 82, 262, 60);
+}
+
+# The game properties panel: the game, engine and shadow sections, captions at x 3, boxes at
+# x 82, buttons at x 256 and check boxes at x 260, a row every 18 units.
+sub game_properties {
+    my $s = '';
+    my $row = sub {
+        my ($y, $key, $caption, $kind, $button) = @_;
+        $s .= label("EDB_CAPTION_$key", 3, $y, 76, 18, "Text:\t$caption");
+        if ($kind eq 'box') {
+            $s .= editbox("EDB_$key", 82, $y, 170);
+            $s .= button("BTN_$key", 256, $y, 18, 18, "Text:\t>") if $button;
+        } elsif ($kind eq 'check') {
+            $s .= label("EDB_$key", 82, $y, 170, 18, "Text:\t-") . checkbox("CHB_$key", 260, $y);
+        }
+    };
+    $row->(24, 'GAME', 'Game', 'caption');
+    $row->(42, 'NAME', 'Name', 'box');
+    $row->(60, 'VERSION', 'Version', 'box');
+    $row->(78, 'STARTLEVEL', 'Start level', 'box', 1);
+    $row->(96, 'CONFIG', 'Config', 'box', 1);
+    $row->(114, 'INPUT', 'Input', 'box', 1);
+    $row->(132, 'USEPACK', 'Use pack', 'check');
+    $row->(150, 'USEMODS', 'Use mods', 'check');
+    $row->(168, 'ROOTFOLDER', 'Root folder', 'box', 1);
+    $row->(186, 'ENGINE', 'Engine', 'caption');
+    $row->(204, 'ENGINEPROFILE', 'Profile', 'box', 1);
+    $row->(222, 'NEAR', 'Near', 'box');
+    $row->(240, 'FAR', 'Far', 'box');
+    $row->(258, 'FOW', 'Field of view', 'box');
+    $row->(276, 'GAMA_CORECTION', 'Gamma', 'box', 1);
+    $row->(294, 'HBAO', 'Ambient occl.', 'caption');
+    $row->(312, 'HBAOENABLED', 'Enabled', 'check');
+    $row->(330, 'SHADOWS', 'Shadows', 'caption');
+    $row->(384, 'AABBSIZE', 'Volume', 'box', 1);
+    $row->(402, 'RENDERRANGE', 'Range', 'box', 1);
+    $s .= label('EDB_CAPTION_CASCADE', 3, 420, 76, 18, "Text:\tCascades") . listbox('LSB_CASCADELIST', 82, 420, 170, 40);
+    $row->(478, 'PARTITION', 'Partition', 'box', 1);
+    $row->(496, 'BIAS', 'Bias', 'box', 1);
+    return $s;
+}
+
+# The force-feedback editor: the effect list, the name and the five curve buttons.
+sub force_feedback {
+    my $s = listbox('LSB_FORCEFEEDBACKLIST', 3, 24, 344, 120) . editbox('EDB_NAME_CAPTION', 3, 144, 92)
+          . editbox('EDB_NAME', 98, 144, 248);
+    my @buttons = (['ADDGRAPH', '+'], ['REMOVEGRAPH', '-'], ['OPENGRAPH', 'E'], ['TESTGRAPH', 'T'], ['SAVEGRAPH', 'S']);
+    for my $i (0 .. $#buttons) {
+        $s .= button("BTN_$buttons[$i][0]", 3 + 32 * $i, 162, 30, 30, "Text:\t$buttons[$i][1]");
+    }
+    return $s;
+}
+
 # The font generator: its two buttons, the language and range check boxes with their names and
 # the game font it would replace.
 sub font_generator {
@@ -434,6 +627,55 @@ sub font_generator {
     return $s . PanelFiles::combo('COM_GAME_FONTS', 208, 226, 184, rows => 3);
 }
 
+# The graph holder (panel 48): its template line (every plot line copies its sprite), the
+# label boxes, the view parameter boxes with their slide buttons, the component lists, the
+# point boxes and the point list; the code lays them out.
+sub graph_holder {
+    my $s = "SpriteLine:\t{\n\tKeyName:\tSPL_GRAPH_TEMPLATE\n\tSprite:\t{\n\t\tTexture:\t$white\n"
+          . "\t\tSourceRect:\t0\t2\t0\t2\n\t\tTrans:\t0\t0\n\t\tTrans2:\t0\t0\n\t\tColor:\t0\t0\t0\n\t}\n}\n";
+    $s .= editbox('EDB_TITLE', 3, 24, 794);
+    $s .= editbox("EDB_VALUE$_", 3, 0, 97) for 1 .. 5;
+    $s .= editbox("EDB_TIME$_", 100, 204, 99) for 1 .. 7;
+    for my $row (['DELTATIME', 'Start time'], ['TIMESPREAD', 'Time step'], ['VALUESPREAD', 'Value step'],
+                 ['DELTASPREAD', 'Start value']) {
+        $s .= editbox("EDB_$row->[0]", 3, 0, 97) . editbox("EDB_$row->[0]VALUE", 100, 0, 100)
+            . button("BTN_$row->[0]", 200, 0, 18, 18);
+    }
+    $s .= editbox($_, 3, 0, 97) for qw(EDB_MAXTIMECAPTION EDB_MAXTIMEMAXIMUMCAPTION EDB_MAXVALUECAPTION);
+    $s .= editbox($_, 100, 0, 100) for qw(EDB_MAXTIME EDB_MAXVALUEMAXIMUM EDB_MAXVALUEMINIMUM);
+    $s .= button($_, 200, 0, 18, 18) for qw(BTN_MAXTIME BTN_MAXVALUEMAXIMUM BTN_MAXVALUEMINIMUM);
+    $s .= editbox('EDB_GRAPHELEMENT', 219, 222, 121) . listbox('LSB_GRAPHELEMENT', 219, 240, 106, 111)
+        . editbox('EDB_GRAPHELEMENTACTIVE', 340, 222, 121) . listbox('LSB_GRAPHELEMENTACTIVE', 340, 240, 106, 111)
+        . editbox('EDB_GRAPHVALUETITLE', 461, 222, 199) . editbox('EDB_GRAPHTIMETITLE', 661, 222, 99)
+        . editbox('EDB_GRAPHVALUE', 461, 240, 180) . button('BTN_GRAPHVALUE', 642, 240, 18, 18)
+        . editbox('EDB_GRAPHTIME', 661, 240, 80) . button('BTN_GRAPHTIME', 741, 240, 18, 18)
+        . button('BTN_GRAPHADD', 760, 240, 36, 18, "Text:\tAdd") . listbox('LSB_GRAPHHOLDER', 461, 258, 320, 92);
+    return $s;
+}
+
+# The assembly panel's light part block: the part kind's label, lifetime and type, the three
+# curve buttons and the light file buttons (the code shows them for a light row).
+sub assembly_light_controls {
+    return editbox('EDB_PARTSORT', 8, 424, 160)
+         . button('BTN_POSITION_RESET', 196, 424, 44, 20, "Text:\tUndo P") . button('BTN_ROTATION_RESET', 248, 424, 44, 20, "Text:\tUndo R")
+         . editbox('EDB_CAPTION_LIFETIME', 8, 446, 90) . editbox('EDB_LIFETIME', 100, 446, 90)
+         . PanelFiles::combo('COM_LIGHTTRANSTYPE', 196, 446, 96, rows => 3,
+                             members => ['PermanentLooping', 'PermanentNotLooping', 'DiesAfterTimeout'])
+         . editbox('EDB_RADIUSGRAPH', 8, 468, 90) . button('BTN_RADIUSGRAPH', 100, 468, 60, 20, "Text:\tRadius")
+         . editbox('EDB_COLORGRAPH', 8, 490, 90) . button('BTN_COLORGRAPH', 100, 490, 60, 20, "Text:\tColour")
+         . editbox('EDB_POSITIONGRAPH', 8, 512, 90) . button('BTN_POSITIONGRAPH', 100, 512, 60, 20, "Text:\tPosition")
+         . button('BTN_SAVELIGHT', 8, 534, 110, 20, "Text:\tSave light") . button('BTN_LOADLIGHT', 128, 534, 110, 20, "Text:\tLoad light");
+}
+
+# The assembly panel's add and delete buttons beside the part list, the hit model, the mesh
+# part's model, material and animation file buttons and its animation file list.
+sub assembly_part_buttons {
+    return button('BTN_ADD_ASB_ELEMENT', 257, 22, 16, 16, "Text:\t+") . button('BTN_DELETE_ASB_ELEMENT', 273, 22, 16, 16, "Text:\t-")
+         . editbox('EDB_MODELHITT', 8, 560, 190) . button('BTN_MODELHITT', 200, 560, 90, 20, "Text:\tHit model")
+         . button('BTN_MODELFILE', 8, 584, 90, 20, "Text:\tModel") . button('BTN_MATERIALFILE', 102, 584, 90, 20, "Text:\tMaterials")
+         . button('BTN_ANIMFILE', 196, 584, 90, 20, "Text:\tAnimation") . listbox('LSB_ANIMFILE', 8, 608, 280, 20);
+}
+
 my %EXTRA = (
     0  => sub { holder('SPR_PATH_MARKER', -32, -32, 32, 32, "1\t1\t1") },
     3  => \&toolbar,
@@ -442,13 +684,31 @@ my %EXTRA = (
     7  => sub { listbox('LSB_ASSEMBLYPARTS', 8, 40, 280, 120) . listbox('LSB_MODELLOD', 8, 170, 280, 100)
                 . listbox('LSB_COLLISION', 8, 280, 280, 120)
                 . join('', map { editbox($_->[0], 8 + 94 * $_->[1], 400, 90) }
-                               (['EDB_POSITION', 0], ['EDB_POSITION2', 1], ['EDB_ROTATION', 2])) },
+                               (['EDB_POSITION', 0], ['EDB_POSITION2', 1], ['EDB_ROTATION', 2]))
+                . assembly_light_controls() . assembly_part_buttons() },
+    20 => sub { listbox('LSB_COLLISIONMESH', 8, 34, 262, 120) . button('BTN_ADD', 8, 162, 80, 24, "Text:\tAdd")
+                . button('BTN_REM', 96, 162, 80, 24, "Text:\tRemove") },
+    24 => sub { button('BTN_RESCALE', 8, 40, 120, 26, "Text:\tRescale") . button('BTN_CANCEL', 140, 40, 120, 26, "Text:\tCancel") },
+    19 => \&shadow_cascades,
     21 => \&font_generator,
+    29 => \&game_properties,
     23 => sub { editbox('EDB_CONSOLE', 8, 34, 300) . button('BTN_OK', 316, 32, 36, 24, "TextKN:\tEDITOR_OK")
                 . button('BTN_CANCEL', 356, 32, 36, 24, "Text:\tx") },
     25 => \&tools_panel,
+    28 => \&animation_editor,
     44 => sub { checkbox('CHB_PILOT', 8, 34) },
-    51 => sub { radio('RDB_GLOBAL_VAR', 8, 34, 'Global') },
+    47 => \&force_feedback,
+    48 => \&graph_holder,
+    49 => sub { join('', map { editbox($_, 3, 0, 120) } qw(EDB_BLENDSHAPECURVE EDB_CURVENAMECAPTION EDB_CURVENAME
+                    EDB_TITLESHAPES EDB_TITLEANIMCURVES EDB_NAMECAPTION EDB_NAME EDB_WEIGHTCAPTION EDB_WEIGHT
+                    EDB_EDITCURVES EDB_CLEANCURVES))
+                . listbox('LSB_BLENDSHAPESCURVE', 3, 42, 240, 80) . listbox('LSB_SHAPES', 3, 140, 240, 80)
+                . join('', map { button($_, 0, 0, 18, 18) } qw(BTN_WEIGHT BTN_EDITCURVES BTN_CLEANCURVES)) },
+    50 => sub { editbox('EDB_CROP_LEFT', 8, 34, 100) . button('BTN_CROP_LEFT', 112, 34, 70, 20, "Text:\tCrop left")
+                . button('BTN_CROP_RIGHT', 186, 34, 70, 20, "Text:\tCrop right")
+                . button('BTN_NORMALIZE', 8, 60, 80, 20, "Text:\tNormalise")
+                . button('BTN_REVERT', 92, 60, 80, 20, "Text:\tRevert") . button('BTN_PLAY', 176, 60, 60, 20, "Text:\tPlay") },
+    51 => \&animation_system,
     22 => \&lockit,
     57 => \&project_packer,
     59 => \&colour_picker,
@@ -468,8 +728,17 @@ my %EXTRA = (
 # The level object and material panels' controls.
 my %SCENE_PANELS = EditorScenePanels::extras();
 @EXTRA{ keys %SCENE_PANELS } = values %SCENE_PANELS;
+# The effect panels' controls.
+my %EFFECT_PANELS = EditorEffectPanels::extras();
+@EXTRA{ keys %EFFECT_PANELS } = values %EFFECT_PANELS;
+# The cutscene panels' controls.
+my %CUTSCENE_PANELS = EditorCutscenePanels::extras();
+@EXTRA{ keys %CUTSCENE_PANELS } = values %CUTSCENE_PANELS;
+# The view options, sun properties and colour levels panels' controls.
+my %LOOK_PANELS = EditorLookPanels::extras();
+@EXTRA{ keys %LOOK_PANELS } = values %LOOK_PANELS;
 
-my %PLAIN = map { $_ => 1 } (0, 3, 4, 61, 62, 63);   # no window frame: overlays, bars and menus
+my %PLAIN = map { $_ => 1 } (0, 1, 3, 4, 61, 62, 63);   # no window frame: overlays, bars and menus
 
 sub write_file {
     my ($path, $text) = @_;

@@ -36,7 +36,7 @@ cbuffer MeshObjectConstants : register(b0)
     float4   RoughnessParam;        // 560
     float4   AmbientCubeParam;      // 576
     float3   Tuning;                // 592
-    float    Reserved604;           // 604
+    int      GridMode;              // 604: the grid display mode (0 off, 1 grid, 2 soil fertility, 3 ores, 4 the map editor's grid)
 };
 
 // The material's PBR record, 64 bytes.

@@ -10,15 +10,9 @@
 
 class QE_ByteCursor {
 public:
-    explicit QE_ByteCursor(QE_FileIO* file) : File(file), Left(0)
-    {
-        const int64_t here = file->Tell();
-        if (here >= 0 && file->Seek(0, 2) == 0) {
-            const int64_t end = file->Tell();
-            Left = end > here ? end - here : 0;
-        }
-        file->Seek(here < 0 ? 0 : here, 0);
-    }
+    // The bytes left are asked of the file layer: a package stream's end seek stops one
+    // byte short of its end, so seeking there would lose the file's last byte.
+    explicit QE_ByteCursor(QE_FileIO* file) : File(file), Left(file->BytesLeft()) {}
 
     int64_t BytesLeft() const { return Left; }
 

@@ -691,6 +691,16 @@ bool QE_FileIO::FlushWrites()
     return !WriteFailed;
 }
 
+bool QE_FileIO::FinishWholeFile(const wChar* writer, const wChar* path)
+{
+    const bool written = FlushWrites();
+    CloseFile();
+    if (!written) {
+        LogMessage(L"Error! %s <%s>: the file could not be written whole", writer, path);
+    }
+    return written;
+}
+
 void QE_FileIO::SaveTagInt(const wChar* key, int indent, int32_t value)
 {
     if (!File) {

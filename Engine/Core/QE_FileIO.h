@@ -91,6 +91,10 @@ public:
     // binary write since the open went wrong (a full disk). Whole-file writers ask it
     // before they keep the file.
     bool FlushWrites();
+    // A whole-file writer's end: the writes flushed and the file closed; false, with
+    // "Error! <writer> <path>: the file could not be written whole", when any write failed.
+    bool FinishWholeFile(const wChar* writer, const wChar* path);
+    void MarkWriteFailed() { WriteFailed = 1; }   // a writer's own block went wrong: the whole write fails
 
     // Binary reading: true when the whole amount was read.
     bool ReadByte(uint8_t* value);

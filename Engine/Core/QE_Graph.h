@@ -61,6 +61,10 @@ public:
 protected:
     CGraphCurve(int32_t kind, const wChar* className, bool remembersSearch, bool reportsLeftPoints);
     bool LoadBinaryBlock(QE_FileIO* file);     // the binary reader the 1-, 2- and 4-wide classes offer
+    // The block LoadBinaryBlock reads: version 1, the 13 state bytes, the count, the points
+    // in curve order. False, with nothing written, without an open plain file (a package
+    // stream takes no bytes) and when a write fails.
+    bool SaveBinaryBlock(QE_FileIO* file) const;
 
 private:
     int32_t FindSegment(float time);
@@ -75,12 +79,14 @@ class CGraph : public CGraphCurve<SGraphPoint, float> {
 public:
     CGraph();
     bool LoadBinary(QE_FileIO* file) { return LoadBinaryBlock(file); }
+    bool SaveToFileBin(QE_FileIO* file) const { return SaveBinaryBlock(file); }
 };
 
 class CGraph2 : public CGraphCurve<SGraphPoint2, qeFloat2> {
 public:
     CGraph2();
     bool LoadBinary(QE_FileIO* file) { return LoadBinaryBlock(file); }
+    bool SaveToFileBin(QE_FileIO* file) const { return SaveBinaryBlock(file); }
 };
 
 class CGraph3 : public CGraphCurve<SGraphPoint3, qeFloat3> {
@@ -92,6 +98,7 @@ class CGraph4 : public CGraphCurve<SGraphPoint4, qeFloat4> {
 public:
     CGraph4();
     bool LoadBinary(QE_FileIO* file) { return LoadBinaryBlock(file); }
+    bool SaveToFileBin(QE_FileIO* file) const { return SaveBinaryBlock(file); }
     void CopyFrom(CGraph4& other);             // replaces the points with copies of other's
 };
 

@@ -157,7 +157,7 @@ float CKeyframeTrackFloat::EvaluateKey(int32_t index, float t) const
     float factor;
     if (a.easeOut == 1 && b.easeIn == 1) {
         factor = u;
-    } else if (a.easeOut == 0 && b.easeIn == 0) {
+    } else if (a.easeOut != 1 && b.easeIn != 1) {
         factor = Ease(u);
     } else {
         factor = Lerp(Ease(u), u, u);
@@ -194,10 +194,10 @@ qeFloat3 CKeyframeTrackFloat3::EvaluateKey(int32_t index, float u) const
     if (a.easeOut == 1 && b.easeIn == 1) {
         return linear;
     }
-    if (a.easeOut == 0 && b.easeIn == 0) {
+    if (a.easeOut != 1 && b.easeIn != 1) {
         return curved;
     }
-    if (a.easeOut == 0) {
+    if (a.easeOut != 1) {
         return LerpFloat3(curved, linear, u);
     }
     return LerpFloat3(linear, curved, u);
@@ -233,11 +233,11 @@ qeFloat4 CKeyframeTrack::EvaluateKey(int32_t index, float u) const
         return BlendFloat4(a.value, b.value, u, mode);
     }
     const qeFloat4 eased = BlendFloat4(a.value, b.value, Ease(u), mode);
-    if (a.easeOut == 0 && b.easeIn == 0) {
+    if (a.easeOut != 1 && b.easeIn != 1) {
         return eased;
     }
     const qeFloat4 linear = BlendFloat4(a.value, b.value, u, mode);
-    if (a.easeOut == 0) {
+    if (a.easeOut != 1) {
         return BlendFloat4(eased, linear, u, mode);
     }
     return BlendFloat4(linear, eased, u, mode);
@@ -456,24 +456,34 @@ The fields of one "Keyframe:" up to its "}", in any order. Unknown tokens are re
 and skipped. Returns false when the file ended first; the unfinished key is dropped.
 ================
 */
+// "Linear" is 1 and "Auto" 2 (the editor writes both); any other word 0. Only 1 changes
+// the blend: 0 and 2 are both eased.
+static int32_t EaseFlagOfWord(const QE_TokenReader& reader)
+{
+    if (reader.Is(L"Linear")) {
+        return 1;
+    }
+    return reader.Is(L"Auto") ? 2 : 0;
+}
+
 template <typename Key>
 static bool ReadKeyFields(const wChar* ownerName, QE_TokenReader& reader, Key& key)
 {
-    bool linearIn = false;
-    bool linearOut = false;
+    int32_t easeIn = 0;
+    int32_t easeOut = 0;
     ResetKey(key);
     while (reader.Next()) {
         if (reader.Is(L"}")) {
-            key.easeIn = linearIn ? 1 : 0;
-            key.easeOut = linearOut ? 1 : 0;
+            key.easeIn = easeIn;
+            key.easeOut = easeOut;
             return true;
         }
         if (reader.Is(L"Timestamp:")) {
             reader.ReadFloat(&key.timestamp);
         } else if (reader.Is(L"EaseIn:")) {
-            linearIn = reader.Next() && reader.Is(L"Linear");
+            easeIn = reader.Next() ? EaseFlagOfWord(reader) : 0;
         } else if (reader.Is(L"EaseOut:")) {
-            linearOut = reader.Next() && reader.Is(L"Linear");
+            easeOut = reader.Next() ? EaseFlagOfWord(reader) : 0;
         } else if (!ReadKeyValue(reader, key)) {
             LogMessage(L"Error! LoadCutsceneKeyframeFromFormattedFile A <%s> <%s>", ownerName, reader.Token());
         }

@@ -4,7 +4,7 @@
 // cutscene sequence that bundles one set of tracks with its event keyframes.
 //
 // A side is "linear" (1) only when the file says "Linear" for it; otherwise it is eased
-// (0, the curved case). Evaluation: positions blend along a Catmull-Rom spline or with a
+// (0, the curved case; "Auto" reads as 2, eased the same way and written back as "Auto"). Evaluation: positions blend along a Catmull-Rom spline or with a
 // cosine ease, rotations by quaternion slerp, colours and scalars component-wise.
 
 #include "QE_Container.h"

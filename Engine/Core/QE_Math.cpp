@@ -932,7 +932,7 @@ x angle absorbs the rest.
 qeFloat3 MatrixToEulerAngles(const qeMatrix& m)
 {
     const float b = sqrtf(m.m[0][0] * m.m[0][0] + m.m[1][0] * m.m[1][0]);
-    if (b >= 1e-6f) {
+    if (!((double)b < 1e-6)) {                 // the pole test is made in double precision
         return qeFloat3(-atan2f(m.m[2][1], m.m[2][2]), -atan2f(-m.m[2][0], b), -atan2f(m.m[1][0], m.m[0][0]));
     }
     return qeFloat3(-atan2f(-m.m[1][2], m.m[1][1]), -atan2f(-m.m[2][0], b), 0.0f);

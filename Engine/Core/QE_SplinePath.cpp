@@ -1,6 +1,9 @@
 #include "QE_SplinePath.h"
 
+#include "QE_Log.h"
+
 #include <cmath>
+#include <vector>
 
 static const float   LOOK_AHEAD_CLOSED   = 0.01f;     // parameter units
 static const float   LOOK_AHEAD_OPEN     = 0.05f;     // fraction of the current segment
@@ -363,4 +366,85 @@ void CSplinePath::ComputeSpeedFactors()
         SSplineControlPoint* point = ControlPoints[i];
         point->speedFactor = point->length > 0.0f ? speed / point->length : INFINITY;
     }
+}
+
+/*
+================
+CSplinePath::RecalculateDensity
+
+The walk samples the same segments, at the same 500 pieces each, that ComputeLength
+measures, so the n targets k x L / n lie on the curve the length describes. Each new point
+is taken by linear interpolation inside the sampled piece that crosses its target. The
+curve switches the walk does not use (the look-ahead, the current parameter) are restored.
+================
+*/
+bool CSplinePath::RecalculateDensity(int32_t n)
+{
+    const int32_t count = ControlPointCount();
+    if (n < 1) {
+        LogMessage(L"Error! PathDensityRecalc: point count %d is below 1, the path keeps its %d points", n, count);
+        return false;
+    }
+    if (count < 2) {
+        LogMessage(L"Error! PathDensityRecalc: a path of %d points has no curve to resample", count);
+        return false;
+    }
+    const uint8_t keptLookAhead = lookAhead;
+    const float   keptParameter = parameter;
+    const float total = ComputeLength();
+    if (!std::isfinite(total) || total <= 0.0f) {
+        LogMessage(L"Error! PathDensityRecalc: the curve's length %f gives no spacing, the path keeps its points",
+                   (double)total);
+        return false;
+    }
+    std::vector<qeFloat3> samples;
+    const int32_t first = closed ? 0 : 1;
+    const int32_t last = closed ? count - 1 : count - 2;
+    for (int32_t i = first; i <= last; i++) {
+        int32_t w[4] = { i - 1, i, i + 1, i + 2 };
+        for (int32_t& index : w) {
+            if (closed) {
+                index = ((index % count) + count) % count;
+            } else if (index >= count) {
+                index = count - 1;
+            }
+        }
+        ClampToList(w);
+        for (int j = (samples.empty() ? 0 : 1); j <= LENGTH_SAMPLES; j++) {
+            const float t = (float)j * LENGTH_SAMPLE_STEP;
+            samples.push_back(CatmullRomFloat3(Position(w[0]), Position(w[1]), Position(w[2]), Position(w[3]), t));
+        }
+    }
+    std::vector<qeFloat3> points;
+    points.reserve((size_t)n);
+    float walked = 0.0f;
+    size_t piece = 0;
+    for (int32_t k = 0; k < n; k++) {
+        const float target = total * (float)k / (float)n;
+        while (piece + 1 < samples.size()) {
+            const float step = DistanceFloat3(samples[piece], samples[piece + 1]);
+            if (walked + step >= target) {
+                break;
+            }
+            walked += step;
+            piece++;
+        }
+        qeFloat3 at = samples[piece];
+        if (piece + 1 < samples.size()) {
+            const float step = DistanceFloat3(samples[piece], samples[piece + 1]);
+            const float f = step > 0.0f ? (target - walked) / step : 0.0f;
+            at = samples[piece] + (samples[piece + 1] - samples[piece]) * f;
+        }
+        LogMessage(L"PathDensityRecalc:%d %d CurPosition:%0.2f, %0.2f L:%0.2f, %0.2f, %0.2f", k, n, (double)walked,
+                   (double)target, (double)at.x, (double)at.y, (double)at.z);
+        points.push_back(at);
+    }
+    ControlPoints.DeleteAllPointers();
+    for (const qeFloat3& p : points) {
+        AddControlPoint(p);
+    }
+    ComputeLength();
+    lookAhead = keptLookAhead;
+    parameter = keptParameter;
+    return true;
 }

@@ -34,6 +34,11 @@ public:
     void     Restart();                        // back to the start of the path
     float    ComputeLength();                  // measures every segment; the total
     void     ComputeSpeedFactors();            // constant speed in world units per second
+    // Replaces the control points by n points (speed 1) where the walked length of the
+    // measured curve reaches 0, 1/n, 2/n, ... of its total; one "PathDensityRecalc:" log line
+    // per point. A count below 1, or a curve of fewer than two points or no finite length,
+    // changes nothing and returns false with an "Error!" line.
+    bool     RecalculateDensity(int32_t n);
     qeFloat3 GetPointAt(float x);              // evaluates and moves the current point
     qeFloat3 Advance(float dt);                // moves on by dt seconds
     int32_t  ControlPointCount() const { return (int32_t)ControlPoints.ElementNum(); }

@@ -519,3 +519,24 @@ void StringToFloatPair(const wChar* text, float* components)
     components[0] = ReadFloatPiece(text, comma);
     components[1] = ReadFloatPiece(comma + 1, comma + 1 + wcslen(comma + 1));
 }
+
+bool MakeSingleToken(const wChar* text, wChar* destination, int capacity)
+{
+    if (!destination || capacity <= 0) {
+        return false;
+    }
+    destination[0] = 0;
+    if (!text) {
+        return false;
+    }
+    bool changed = false;
+    int i = 0;
+    for (; text[i] && i < capacity - 1; i++) {
+        const wChar c = text[i];
+        const bool blank = c == L' ' || c == L'\t' || c == L'\r' || c == L'\n';
+        destination[i] = blank ? L'_' : c;
+        changed = changed || blank;
+    }
+    destination[i] = 0;
+    return changed;
+}

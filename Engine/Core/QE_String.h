@@ -133,3 +133,7 @@ template <typename V> void Float4ToString(const V& v, wChar* destination)
     const float c[4] = { v.x, v.y, v.z, v.w };
     FloatComponentsToString(c, 4, destination);
 }
+
+// The text as one token of the token reader: every blank (space, tab, line end) becomes
+// an underscore. Answers whether anything was changed.
+bool MakeSingleToken(const wChar* text, wChar* destination, int capacity);

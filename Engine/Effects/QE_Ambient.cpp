@@ -1009,7 +1009,10 @@ public:
             } else if (Reader.Is(L"ColorCorrection:")) {
                 wChar name[260] = {};
                 if (Reader.ReadString(name, 260)) {
-                    LoadColorCorrectionFromFile(&a->ColourCorrection, name);
+                    // The name is kept, so that the ambient written again names the same file.
+                    if (LoadColorCorrectionFromFile(&a->ColourCorrection, name)) {
+                        copywchar(name, 260, a->ColourCorrection.Path);
+                    }
                 }
             } else if (Reader.Is(L"Sun:")) {
                 SunBlock();

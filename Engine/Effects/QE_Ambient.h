@@ -16,6 +16,7 @@ const int AMBIENT_PATH_CAPACITY = 260;
 class QE_Assembly;
 class QEActor;
 class QE_TokenReader;
+class QE_FileIO;
 
 // A sky (the sky list's record): a model drawn around the camera at a large scale; its
 // one assembly follows the camera. Its teardown reports assemblies its owner did not release.
@@ -161,6 +162,7 @@ struct AmbientSunServices {
     QEActor* (*NewSun)() = nullptr;                                 // a sun not yet read
     void     (*ReadSun)(QEActor* sun, QE_TokenReader& reader) = nullptr;   // joins the root's sun list, then its block is read
     void     (*ReleaseSun)(QEActor* sun) = nullptr;                 // out of the root's sun list (order kept), models released, freed
+    void     (*SaveSun)(const QEActor* sun, QE_FileIO* file) = nullptr;   // the ambient writer's "Sun:" block
 };
 extern AmbientSunServices AmbientSunServicesTable;
 

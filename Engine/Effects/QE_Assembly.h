@@ -43,6 +43,8 @@ public:
     int32_t MeshId = -1;
     float   DrawDistance = 100000.0f;
     float   StreamDistance = 200000.0f;
+    // Version, material and model names, the instance block and the two distances.
+    bool SaveToFileBin(QE_FileIO& file) const;
 };
 
 class QE_AssemblyMesh;
@@ -64,6 +66,9 @@ public:
 
     void ForAllMeshInstanceLODs(AssemblyInstanceCallback callback, void* user);
     bool LoadAssemblyMeshFromFileBin(class QE_ByteCursor& cursor, const wChar* owner);
+    // The element as LoadAssemblyMeshFromFileBin reads it; false, logged, without its mesh
+    // slot or instance (of the element or of a level) or when a write fails.
+    bool SaveAssemblyMeshToFileBin(QE_FileIO& file) const;
 };
 
 // A named attachment point of binary files: 100 bytes as stored.
@@ -159,10 +164,18 @@ public:
     // Loading. LoadModelEntity: 0 when the file was read (readers may have logged
     // errors), 1 when it could not be opened or the path is null.
     static int LoadModelEntity(QE_Assembly* assembly, const wChar* path, bool stream, int priority);
+    // The same load, telling a damaged file apart: 0 read whole, 1 not opened, 2 its body
+    // could not be read (what was read is kept, logged).
+    static int LoadModelEntityChecked(QE_Assembly* assembly, const wChar* path, bool stream, int priority);
     bool LoadFromFileTxt(QE_TokenReader& reader, bool stream, int priority, int depth);
     bool LoadFromFileBin(QE_FileIO* file, int depth);
     static int SaveAssembly(QE_Assembly* assembly, const wChar* path);   // 0 saved; 1, logged, not (the file is kept)
     static void WriteAssemblyText(QE_Assembly* assembly, QE_FileIO& file);   // SaveAssembly's lines
+    // The binary form ("bin" and a zero, then the body): true when every block was written.
+    // A block that cannot be written fails the whole save, logged, and the file that was
+    // there is kept.
+    static bool SaveAssemblyToFileBin(QE_Assembly* assembly, const wChar* path);
+    bool SaveToFileBin(QE_FileIO& file) const;  // the body, children included
 
     // Update and placement.
     static void UpdateAssembly(QE_Assembly* assembly, float dt, bool updateElements, const qeMatrix* rotation);
@@ -213,6 +226,8 @@ bool  SetAssemblyShaderPair(QE_Assembly* assembly, float a, float b);
 void  SetAssemblyHighlight(QE_Assembly* assembly, int value);
 float GetFrustumSphereFromAssembly(const wChar* path);
 bool  IsBinaryModelFile(QE_FileIO* file);
+// A collision mesh reference of the binary form: the model name and the instance block.
+bool  QE_Assembly_SaveMeshPathToFileBin(int meshID, QE_FileIO& file);
 void  CopyAssemblyMesh(QE_AssemblyMesh* destination, const QE_AssemblyMesh* source);
 
 // What the assembly update reads of the frame: the viewer point that the frame step

@@ -270,10 +270,23 @@ bool QE_Assembly::LoadBodyFromBin(QE_ByteCursor& c, int depth)
     auto at = [&](size_t offset, void* destination, size_t n) { memcpy(destination, block + offset, n); };
     at(0, &FrustumRadius, 4);
     at(4, &MaxDrawDistance, 4);
-    at(8, FileName, 512);
-    Terminate(FileName, ASSEMBLY_PATH_CAPACITY, L"FileName");
-    at(520, Folder, 512);
-    Terminate(Folder, ASSEMBLY_PATH_CAPACITY, L"Folder");
+    // The stored name and folder are taken only inside the data tree: one that points
+    // elsewhere (a drive, a leading separator, "..") is not the file's and is ignored, so
+    // that the assembly keeps the name of the path it was loaded from.
+    wChar storedName[ASSEMBLY_PATH_CAPACITY];
+    wChar storedFolder[ASSEMBLY_PATH_CAPACITY];
+    at(8, storedName, 512);
+    Terminate(storedName, ASSEMBLY_PATH_CAPACITY, L"FileName");
+    at(520, storedFolder, 512);
+    Terminate(storedFolder, ASSEMBLY_PATH_CAPACITY, L"Folder");
+    const auto inside = [](const wChar* stored) { return !stored[0] || IsSafeDataPath(stored); };
+    if (inside(storedName) && inside(storedFolder)) {
+        memcpy(FileName, storedName, sizeof(FileName));
+        memcpy(Folder, storedFolder, sizeof(Folder));
+    } else {
+        LogMessage(L"Warning! LoadFromFileBin <%s>: the stored name <%s> and folder <%s> lie outside the data tree; "
+                   L"they are ignored", name, storedName, storedFolder);
+    }
     at(1032, KeyName, 128);
     Terminate(KeyName, ASSEMBLY_KEY_CAPACITY, L"KeyName");
     at(1160, &Mobility, 4);

@@ -807,6 +807,7 @@ int LoadAssemblyFile(QE_Assembly* a, const wChar* path, bool stream, int priorit
             result = 1;
         } else if (!a->LoadFromFileTxt(reader, false, priority, depth)) {
             LogMessage(L"Error! QE_Assembly::LoadModelEntity()-> LoadFromFileTxt() == false!, <%s>", path);
+            result = 2;
         }
     } else {
         QE_FileIO file;
@@ -816,8 +817,12 @@ int LoadAssemblyFile(QE_Assembly* a, const wChar* path, bool stream, int priorit
             return 1;
         }
         if (IsBinaryModelFile(&file)) {
+            // The load path names the file until the body gives a name of the data tree.
+            CopyText(a->FileName, path, ASSEMBLY_PATH_CAPACITY);
+            FolderOfPath(a->FileName, a->Folder);
             if (!a->LoadFromFileBin(&file, depth)) {
                 LogMessage(L"Error! QE_Assembly::LoadModelEntity()-> LoadFromFileBin() == false!, <%s>", path);
+                result = 2;
             }
             file.CloseFile();
         } else {
@@ -829,6 +834,7 @@ int LoadAssemblyFile(QE_Assembly* a, const wChar* path, bool stream, int priorit
                 result = 1;
             } else if (!a->LoadFromFileTxt(reader, true, priority, depth)) {
                 LogMessage(L"Error! QE_Assembly::LoadModelEntity()-> LoadFromFileTxt() == false!, <%s>", path);
+                result = 2;
             }
         }
     }
@@ -839,6 +845,17 @@ int LoadAssemblyFile(QE_Assembly* a, const wChar* path, bool stream, int priorit
 }
 
 int QE_Assembly::LoadModelEntity(QE_Assembly* assembly, const wChar* path, bool stream, int priority)
+{
+    if (!assembly) {
+        LogMessage(L"Error!! LoadModelEntity <%s>", path ? path : L"");
+        return 1;
+    }
+    // A damaged body is logged and what was read is kept: callers see a loaded file.
+    const int result = LoadAssemblyFile(assembly, path, stream, priority, 0);
+    return result == 2 ? 0 : result;
+}
+
+int QE_Assembly::LoadModelEntityChecked(QE_Assembly* assembly, const wChar* path, bool stream, int priority)
 {
     if (!assembly) {
         LogMessage(L"Error!! LoadModelEntity <%s>", path ? path : L"");

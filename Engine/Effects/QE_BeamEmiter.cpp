@@ -142,6 +142,7 @@ int32_t CBeamEmiter::LoadBeamFromFile(const wChar* path)
         { L"SpaceSort:", &SpaceSort, nullptr, 1 },         { L"BlendSort:", &BlendSort, nullptr, 1 },
         { L"PatchSort:", &PatchSort, nullptr, 1 },         { L"EmissionCount:", &EmissionCount, nullptr, 1 },
         { L"Permanent:", &permanent, nullptr, 1 },         { L"TextureTilePerUnit:", &tilePerUnit, nullptr, 1 },
+        { L"StartPoint:", nullptr, &PositionStart.x, 3 },  { L"EndPoint:", nullptr, &PositionEnd.x, 3 },
     };
     const auto rows = [&](EffectRowsRead read) {
         if (read == EffectRowsRead::BadCount) {

@@ -95,6 +95,9 @@ public:
     // The emitter's block of a binary assembly; false, logged, when it is cut short or
     // damaged (the emitter is then left without patches), or without a file.
     bool LoadBeamFromBinary(QE_FileIO* file);
+    // The block LoadBeamFromBinary reads, each field at its reader's offset: false, logged,
+    // without an open plain file or when a write fails.
+    bool SaveToFileBin(QE_FileIO* file);
 
     void UpdateBeamSystem(float dt);           // the owner's per-frame step
     void UpdateBeamEmiter();                   // emission, on the engine's frame time

@@ -1,4 +1,5 @@
 #include "QE_DebugLines.h"
+#include <cmath>
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
 #include "QE_RenderDevice.h"
@@ -89,6 +90,25 @@ void AddDebugBox(const qeFloat3& centre, const qeFloat3& size, const qeFloat4& c
         for (int bit = 1; bit < 8; bit <<= 1) {
             if (!(i & bit)) {
                 AddDebugLine(corner(i), corner(i | bit), color, lifetime, false);
+            }
+        }
+    }
+}
+
+void AddDebugIcosahedron(const qeFloat3& centre, float size, const qeFloat4& color, float lifetime, int32_t flag)
+{
+    const float t = (1.0f + std::sqrt(5.0f)) / 2.0f;
+    const float s = size / std::sqrt(1.0f + t * t);
+    const qeFloat3 v[12] = {
+        { -1, t, 0 }, { 1, t, 0 }, { -1, -t, 0 }, { 1, -t, 0 }, { 0, -1, t }, { 0, 1, t },
+        { 0, -1, -t }, { 0, 1, -t }, { t, 0, -1 }, { t, 0, 1 }, { -t, 0, -1 }, { -t, 0, 1 },
+    };
+    // Every pair of corners two units apart is an edge.
+    for (int a = 0; a < 12; a++) {
+        for (int b = a + 1; b < 12; b++) {
+            const qeFloat3 d(v[a].x - v[b].x, v[a].y - v[b].y, v[a].z - v[b].z);
+            if (std::fabs(std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z) - 2.0f) < 0.01f) {
+                AddDebugLine(centre + v[a] * s, centre + v[b] * s, color, lifetime, flag != 0);
             }
         }
     }

@@ -23,6 +23,9 @@ void InitDebugLineSystem();
 void AddDebugLine(const qeFloat3& start, const qeFloat3& end, const qeFloat4& color, float lifetime,
                   bool depthTested);
 void AddDebugBox(const qeFloat3& centre, const qeFloat3& size, const qeFloat4& color, float lifetime);
+// The 30 edges of a wire icosahedron about centre whose corners (the golden-ratio vertices)
+// lie size from it; a flag other than 0 draws them depth-tested.
+void AddDebugIcosahedron(const qeFloat3& centre, float size, const qeFloat4& color, float lifetime, int32_t flag);
 void UpdateDebugLines(float dt, bool effectsFrozen);
 // Draws the queued lines with the frame camera's view and projection; answers the number
 // of draw calls made (0 with no lines).

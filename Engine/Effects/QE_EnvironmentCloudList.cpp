@@ -46,3 +46,12 @@ void ClearEnvironmentClouds()
 {
     CloudList().DeleteAllPointers();
 }
+
+const wChar* GetEnvironmentCloudName(int32_t index)
+{
+    CContainer<EnvironmentCloudEntry>& list = CloudList();
+    if (index < 0 || (uint32_t)index >= list.ElementNum()) {
+        return nullptr;
+    }
+    return list[(uint32_t)index]->KeyName;
+}

@@ -20,3 +20,5 @@ int32_t AddEnvironmentCloud(const wChar* keyName);
 int32_t FindEnvironmentCloud(const wChar* keyName);
 int32_t GetEnvironmentCloudCount();
 void    ClearEnvironmentClouds();
+// The key name of the cloud at the index; null outside the list.
+const wChar* GetEnvironmentCloudName(int32_t index);

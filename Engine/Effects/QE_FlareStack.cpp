@@ -403,20 +403,6 @@ bool LoadFlareFromFileBin(CFlare* flare, QE_FileIO* file)
     return true;
 }
 
-void SaveFlareToFileBin(const CFlare* flare, QE_FileIO* file)
-{
-    if (!flare || !file) {
-        return;
-    }
-    file->WriteInt32(1);
-    file->WriteBytes((const void*)flare, FLARE_STORED_BYTES);
-    file->WriteInt32((int32_t)flare->FlarePart.ElementNum());
-    for (uint32_t i = 0; i < flare->FlarePart.ElementNum(); i++) {
-        file->WriteInt32(1);
-        file->WriteBytes((const void*)flare->FlarePart[i], FLARE_PART_BYTES);
-    }
-}
-
 // Text blocks ------------------------------------------------------------------------------------
 
 bool ReadFlareBlock(CFlare* flare, QE_TokenReader& reader, const wChar* owner, bool ambient)

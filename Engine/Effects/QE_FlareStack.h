@@ -116,7 +116,11 @@ void    ReleaseAllFlares();
 // count does not fit the file; nothing is taken from a record that does not read whole.
 bool    LoadFlareFromFileBin(CFlare* flare, QE_FileIO* file);
 bool    LoadFlarePartFromFileBin(CFlarePart* part, QE_FileIO* file);
-void    SaveFlareToFileBin(const CFlare* flare, QE_FileIO* file);
+// Editor only: the same record, field by field (never padding or run-time pointers). False
+// when the file object holds neither a file nor a stream, or when a write fails (the
+// record stops there and the file must not be kept); on a stream nothing is written.
+bool    SaveFlareToFileBin(const CFlare* flare, QE_FileIO* file);
+bool    SaveFlarePartToFileBin(const CFlarePart* part, QE_FileIO* file);
 const float* GetFlarePatchRect(int32_t row);   // null for a row outside the atlas
 int32_t FlaresInUse();
 // Draws every flare that is in use, shown and visible into the bound target (its viewport

@@ -51,6 +51,10 @@ public:
     // 1 when the file was opened (its curves may still be empty or short: damaged points
     // are logged and the curve keeps the points before them), 0 when it cannot be opened.
     int32_t LoadLightEmitterFromFile(const wChar* path);
+    // Editor only: writes the emitter as a light emitter file (the reader's five keys,
+    // 8-bit text) and takes the path as its file path. False, logged, when no file was
+    // made or a write failed; the previous file at the path is kept then.
+    bool    SaveLightEmitterToFile(const wChar* path);
     // One frame: in range from the camera distance, the light taken or given back, then
     // the curves' values at the emitter's age written into the held light.
     void    UpdateLightEmitter(float step, float cameraDistance);

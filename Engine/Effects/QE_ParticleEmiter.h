@@ -138,6 +138,10 @@ public:
     // Reads the binary entity of a binary assembly from the file's position: false without
     // a file or stream, or at a force of an unknown kind (what was read stays).
     bool    LoadParticleEntityFromBinary(QE_FileIO* file);
+    // The block LoadParticleEntityFromBinary reads, at the file's position, each field at
+    // its reader's offset: false, logged, without an open plain file, at a force of no
+    // writable kind or when a write fails (the caller then drops the whole file).
+    bool    SaveToFileBin(QE_FileIO* file);
     // Makes this an equal emitter: settings, curves, patches and forces (each a new force
     // of its kind); its own particles go back to the pool, its parent matrix is cleared.
     void CopyEmiter(const CParticleEmiter& source);

@@ -7,6 +7,7 @@
 #include "QE_ShaderList.h"
 #include "QE_TextureList.h"
 #include "QE_TokenReader.h"
+#include "QE_String.h"
 
 #include <cstring>
 #include <cwchar>
@@ -361,4 +362,64 @@ int32_t RenderPostProcessingEffects()
     }
     context->IASetPrimitiveTopology(D3D11_PRIMITIVE_TOPOLOGY_TRIANGLELIST);
     return drawn;
+}
+
+namespace {
+
+// Column 1 of the row, or "NONE" when the row does not resolve (the look-up has logged it).
+const wChar* RowNameOrNone(int32_t table, int32_t row)
+{
+    const wChar* text = QueryFieldString(table, row, 1);
+    return text && text[0] && !wcschr(text, L'\n') ? text : L"NONE";
+}
+
+}   // namespace
+
+/*
+================
+SavePostProcessingEffectsPredefinition
+
+Every value the reader takes as one token is written as one token, so that no record
+shifts the keys of the records after it.
+================
+*/
+bool SavePostProcessingEffectsPredefinition(const CContainer<SPostProcessingEffect>& definitions, const wChar* path)
+{
+    QE_FileIO file;
+    if (!path || file.OpenFile(path, L"w,ccs=UNICODE") != 0) {
+        return false;
+    }
+    for (uint32_t i = 0; i < definitions.ElementNum(); i++) {
+        SPostProcessingEffect* e = definitions[i];
+        file.Print(L"%s\n%s\n", L"Postprocessing:", L"{");
+        if (e->Name[0]) {
+            wChar name[POST_EFFECT_NAME_LENGTH];
+            if (MakeSingleToken(e->Name, name, POST_EFFECT_NAME_LENGTH)) {
+                LogMessage(L"Error! SavePostProcessingEffectsPredefinition name <%s> holds blanks, written as <%s>",
+                           e->Name, name);
+            }
+            file.Print(L"\t%s\t%s\n", L"Name:", name);
+        }
+        file.Print(L"\t%s\t%s\n", L"Shader:", RowNameOrNone(POST_EFFECT_SHADER_TABLE, e->ShaderIndex));
+        file.Print(L"\t%s\t%f\n", L"Duration:", (double)e->Duration);
+        file.Print(L"\t%s\t%d\n", L"Permanent:", e->Permanent == 1 ? 1 : 0);
+        file.Print(L"\t%s\t%d\n", L"SubEffectId:", e->SubEffectId);
+        const float params[6] = { e->Param1, e->Param2, e->Param3, e->Param4, e->Param5, e->Param6 };
+        static const wChar* const PARAM_KEYS[6] = { L"Param1:", L"Param2:", L"Param3:",
+                                                    L"Param4:", L"Param5:", L"Param6:" };
+        for (int k = 0; k < 6; k++) {
+            file.Print(L"\t%s\t%f\n", PARAM_KEYS[k], (double)params[k]);
+        }
+        file.Print(L"\t%s\t%s\n", L"Texture1:", RowNameOrNone(POST_EFFECT_TEXTURE_TABLE, e->Texture1 - 1));
+        file.Print(L"\t%s\t%s\n", L"Texture2:", RowNameOrNone(POST_EFFECT_TEXTURE_TABLE, e->Texture2 - 1));
+        file.Print(L"\t%s\n\t%s\n", L"Color:", L"{");
+        for (int32_t k = 0; k < e->ColorCurve.GetPointNum(); k++) {
+            const SGraphPoint4* point = e->ColorCurve.GetPointPtWithId(k);
+            file.Print(L"\t\t%d\t%f\t%f\t%f\t%f\t%f\n", k, (double)point->time, (double)point->value.x,
+                       (double)point->value.y, (double)point->value.z, (double)point->value.w);
+        }
+        file.Print(L"\t%s\n", L"}");
+        file.Print(L"%s\n", L"}");
+    }
+    return file.FinishWholeFile(L"SavePostProcessingEffectsPredefinition", path);
 }

@@ -5,6 +5,7 @@
 // between the two full-size scene targets.
 
 #include "QE_Types.h"
+#include "QE_Container.h"
 
 #include <cstdint>
 
@@ -13,6 +14,12 @@ struct SPostProcessingEffect;
 // Reads the effect file into the predefinitions (after the effect shader, texture and
 // graph lists exist). false when the file cannot be opened; the table is then empty.
 bool LoadPostProcessingEffectsPredefinition(const wChar* path = L"Data\\Base\\PostProcessingEffect.mvds");
+// Rewrites the effect file from the definitions, in list order, as UTF-16 text (the
+// encoding the reader opens it with). A name is written as one word (blanks become
+// underscores, logged), an empty one not at all; a shader or texture row that does not
+// resolve is written as "NONE". False, logged, when the file cannot be written.
+bool SavePostProcessingEffectsPredefinition(const CContainer<SPostProcessingEffect>& definitions,
+                                            const wChar* path = L"Data\\Base\\PostProcessingEffect.mvds");
 SPostProcessingEffect* StartPostProcessingEffect(const wChar* name);
 SPostProcessingEffect* AddPostProcessingEffect(const SPostProcessingEffect* predefinition);
 SPostProcessingEffect* StartGameOverEffect();  // held as the game-over instance

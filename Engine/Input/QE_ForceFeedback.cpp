@@ -67,10 +67,13 @@ CContainer<ForceFeedbackEffect>& GetPlayingForceFeedback()
     return PlayingEffects;
 }
 
-void LoadForceFeedback()
+void LoadForceFeedback(const wChar* given)
 {
     wChar path[FILEIO_TEXT_CAPACITY];
     FormatString(path, FILEIO_TEXT_CAPACITY, L"%s\\Base\\ForceFeedback.mvds", QEngine->DataFolder);
+    if (given) {
+        copywchar(given, FILEIO_TEXT_CAPACITY, path);
+    }
     QE_TokenReader reader;
     if (!reader.Open(path, L"r")) {
         return;   // the file layer has logged it; named effects then do nothing
@@ -100,6 +103,19 @@ void PlayForceFeedback(int leftMotor, int rightMotor, float duration)
     effect->Remaining = duration;
     effect->AddPoint(0.0f, qeFloat2((float)leftMotor, (float)rightMotor));
     effect->AddPoint(duration, qeFloat2((float)leftMotor, (float)rightMotor));
+    PlayingEffects.Add(effect);
+}
+
+void PlayForceFeedbackGraph(const CGraph2& curve)
+{
+    ForceFeedbackEffect* effect = new ForceFeedbackEffect;
+    effect->AdHoc = true;
+    CGraph2& source = const_cast<CGraph2&>(curve);
+    for (int32_t i = 0; i < source.GetPointNum(); i++) {
+        const SGraphPoint2* point = source.GetPointPtWithId(i);
+        effect->AddPoint(point->time, point->value);
+    }
+    effect->Remaining = Duration(effect);
     PlayingEffects.Add(effect);
 }
 
@@ -210,4 +226,34 @@ void ParseScriptObjectForceFeedback(const ForceFeedbackScript& script, const For
         LogMessage(L"Error! ScriptError: ParseScriptObjectForceFeedback wrong function (%d) (%s)", number, name);
         break;
     }
+}
+
+bool SaveForceFeedbackGraphs(const wChar* given)
+{
+    wChar path[256];
+    FormatString(path, 256, L"%s\\Base\\ForceFeedback.mvds", QEngine->DataFolder);
+    if (given) {
+        copywchar(given, 256, path);
+    }
+    QE_FileIO file;
+    if (file.OpenFile(path, L"w") != 0) {
+        return false;
+    }
+    for (uint32_t i = 0; i < PredefinedEffects.ElementNum(); i++) {
+        ForceFeedbackEffect* effect = PredefinedEffects[i];
+        file.Print(L"%s\n%s\n", L"ForceFeedbackGraph:", L"{");
+        if (effect->Name[0]) {
+            wChar name[FORCE_FEEDBACK_NAME_CAPACITY];
+            if (MakeSingleToken(effect->Name, name, FORCE_FEEDBACK_NAME_CAPACITY)) {
+                LogMessage(L"Error! SaveForceFeedbackGraphs name <%s> holds blanks, written as <%s>", effect->Name, name);
+            }
+            file.Print(L"\t%s\t%s\n", L"Name:", name);
+        }
+        for (int32_t k = 0; k < effect->GetPointNum(); k++) {
+            const SGraphPoint2* node = effect->GetPointPtWithId(k);
+            file.Print(L"\t%s\t%f\t%f\t%f\n", L"Node:", (double)node->time, (double)node->value.x, (double)node->value.y);
+        }
+        file.Print(L"%s\n", L"}");
+    }
+    return file.FinishWholeFile(L"SaveForceFeedbackGraphs", path);
 }

@@ -23,10 +23,18 @@ public:
     bool  AdHoc;                               // made by a "Play" statement, owned by the playing list
 };
 
-void LoadForceFeedback();                      // once, at engine initialisation
+// Once, at engine initialisation, from "<data folder>\Base\ForceFeedback.mvds" (another
+// file when a path is given).
+void LoadForceFeedback(const wChar* path = nullptr);
+// Rewrites the effect file from the whole list of named effects, in list order (another
+// file when a path is given). A name is written as one word (blanks become underscores,
+// logged), an empty one not at all. False, logged, when the file cannot be written.
+bool SaveForceFeedbackGraphs(const wChar* path = nullptr);
 void ReleaseForceFeedback();
 void PlayForceFeedback(int leftMotor, int rightMotor, float duration);   // the "Play" statement
 void PlayPredefinedForceFeedback(const wChar* name);                      // the "PlayPredefined" statement
+// Plays a copy of the curve on the pad (the editor's test of a curve being edited).
+void PlayForceFeedbackGraph(const CGraph2& curve);
 void UpdateForceFeedback(float timeStep);      // once per game update
 
 // The force-feedback object of the script language. The parser names a statement's

@@ -125,6 +125,10 @@ bool LoadAnimationFromFileBin(AnimationSet* set, const wChar* path)
         LogMessage(L"Error! LoadAnimationFromFileBin <%s> cannot be opened", path);
         return false;
     }
+    struct CloseAtEnd {
+        QE_FileIO* File;
+        ~CloseAtEnd() { File->CloseFile(); }   // every way out closes the file it read
+    } closeAtEnd{ &file };
     QE_ByteCursor in(&file);
     char tag[3];
     int32_t bones = 0;

@@ -30,7 +30,7 @@ class QE_TokenReader;
 class AnimationSystem;
 class SkinNode;
 
-const int32_t SKIN_NODE_NAME         = 50;     // UTF-16 units, at most 48 characters
+const int32_t SKIN_NODE_NAME         = 50;     // UTF-16 units, at most 49 characters
 const int32_t NODE_STACK_NAME        = 100;    // clip names on the node stack, at most 98 characters
 const int32_t POSE_LAYER_ENTRIES     = 256;    // bone x 2 + layer
 

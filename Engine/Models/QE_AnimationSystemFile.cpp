@@ -40,12 +40,16 @@ float ToFloat(const wChar* token)
     return (float)wcstod(token, nullptr);
 }
 
+// Names are kept to what the node's field holds (49 characters) and looked up so: a node
+// named at the full width, as the editor names them, is one node however often it is named.
 SkinNode* FindOrAddNode(AnimationSystemRuntime* r, const wChar* name)
 {
-    SkinNode* node = r->FindNode(name);
+    wChar kept[SKIN_NODE_NAME];
+    CopyName(name, kept, SKIN_NODE_NAME);
+    SkinNode* node = r->FindNode(kept);
     if (!node) {
         node = r->Nodes.AddNew();
-        CopyName(name, node->Name, SKIN_NODE_NAME - 1);
+        memcpy(node->Name, kept, sizeof(kept));
     }
     return node;
 }

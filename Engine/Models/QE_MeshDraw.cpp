@@ -511,6 +511,8 @@ void DrawMesh(QE_Mesh* mesh, uint8_t* record, int32_t passKind)
         PutFloats(record, 560, m->RoughnessParam, 4);
         PutFloats(record, 576, m->AmbientCubeParam, 4);
         Put(record, 436, Settings.EngineValue);
+        // The grid display mode, so that the terrain's grid overlay shows what the mode asks.
+        Put(record, 604, (int32_t)(QEngine ? QEngine->GridOverlayMode : 0));
         float* tess = list->TessellationConstants;
         tess[0] = m->MinTessDistance;
         tess[1] = m->MaxTessDistance;

@@ -5,6 +5,7 @@
 #include "QE_AnimationSystem.h"
 #include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
+#include "QE_LoaderSwitches.h"
 #include "QE_Log.h"
 #include "QE_MaterialList.h"
 #include "QE_MeshFiles.h"
@@ -265,6 +266,7 @@ uint32_t CreateMesh(const wChar* fileName, bool unique, bool asynchronous, int32
         LogMessage(L"Error! CreateMesh: no file name");
         return 0xFFFFFFFFu;
     }
+    asynchronous = asynchronous && IsAsyncMeshLoading();   // the switch off: loaded at once
     StaticMeshList* list = GetStaticMeshList();
     const bool namesMaterial = materialFile && materialFile[0];
     RENDER_LOCK();

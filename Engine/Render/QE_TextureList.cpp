@@ -1,4 +1,5 @@
 #include "QE_TextureList.h"
+#include "QE_LoaderSwitches.h"
 #include "QE_CubemapNoiseGen.h"
 #include "QE_RenderDevice.h"
 #include "QE_RenderTargetTexture.h"
@@ -252,7 +253,11 @@ bool MakeSlotView(TextureSlot* slot, ID3D11Resource* resource, int32_t kind, con
         texture2D->Release();
         D3D11_SHADER_RESOURCE_VIEW_DESC viewDesc = {};
         viewDesc.Format = DXGI_FORMAT_UNKNOWN;
-        if (kind == TS_TEXTURECUBE) {
+        // A file that holds a cube (six faces flagged as a cube) is viewed as one whatever kind
+        // was asked: a two-dimensional view of it would show its first face only, and a cube
+        // slot of a shader cannot sample it.
+        const bool fileIsCube = (desc.MiscFlags & D3D11_RESOURCE_MISC_TEXTURECUBE) != 0 && desc.ArraySize == 6;
+        if (kind == TS_TEXTURECUBE || fileIsCube) {
             viewDesc.ViewDimension = D3D11_SRV_DIMENSION_TEXTURECUBE;
             viewDesc.TextureCube.MostDetailedMip = 0;
             viewDesc.TextureCube.MipLevels = (UINT)-1;
@@ -825,6 +830,9 @@ int32_t LoadTextureAsync(const wChar* path, int32_t kind)
     if (!FileExists(folded)) {
         LogMessage(L"Texture path not exist: <%s>", folded);
         return -1;
+    }
+    if (!IsAsyncTextureLoading()) {
+        return LoadTexture(folded, kind, 0);   // the switch is off: read here and now
     }
     wChar resolved[FILEIO_OVERRIDE_CAPACITY];
     bool claimed;

@@ -531,6 +531,18 @@ int32_t CVertexBuffer::CreateBuffers(bool vertices, bool indices)
     return (int32_t)result;
 }
 
+int32_t CVertexBuffer::ReuploadVertices()
+{
+    if (!VertexBuffer) {
+        return 0;
+    }
+    if (Usage == D3D11_USAGE_DYNAMIC && VertexCount <= CreatedVertexCount) {
+        return UploadVertices();
+    }
+    ReleaseVertexPart();
+    return FAILED(CreateVertexPart()) ? 1 : 0;
+}
+
 // Map-discard copies of the current geometry. The copy never reads past what the list
 // or the index array holds. Answers 1 after a failed map (logged).
 int32_t CVertexBuffer::UploadVertices()

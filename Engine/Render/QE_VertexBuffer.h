@@ -115,6 +115,11 @@ public:
     void    AddLine(const VertexXYZRGBALINE& first, const VertexXYZRGBALINE& second);
 
     int32_t CreateBuffers(bool vertices, bool indices);
+    // The list's vertices written into the Direct3D vertex buffer again after they were
+    // changed in place: copied into a dynamic buffer, a new buffer made for another usage.
+    // 0 when done or when the buffer has no Direct3D part yet (the first creation takes the
+    // list as it is); 1 after a logged failure.
+    int32_t ReuploadVertices();
     int32_t FinishVertexBuffer();
     void    CreateInstanceBuffer();
     void    UpdateConstants(const void* data);

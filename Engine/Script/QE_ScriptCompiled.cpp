@@ -183,14 +183,18 @@ statements and are not part of the form: each one that is not empty is reported.
 */
 bool SaveCompiledScriptToFile(const CScriptSystem* script, const wChar* path)
 {
-    QE_FileIO file;
-    if (!script || file.OpenFile(path, L"wb") != 0) {
+    if (!script) {
         return false;
     }
+    // The form counts its records in 16 bits: a longer script is refused before the file
+    // is opened, so a file already under the path is kept.
     const uint32_t records = script->Commands.ElementNum();
     if (records > 0xFFFF) {
         LogMessage(L"Error! SaveCompiledScriptToFile <%s> more than 65535 commands (%u)", path, records);
-        file.CloseFile();
+        return false;
+    }
+    QE_FileIO file;
+    if (file.OpenFile(path, L"wb") != 0) {
         return false;
     }
     const uint16_t count = (uint16_t)records;

@@ -1617,9 +1617,9 @@ int32_t CScriptSystem::LoadScriptFromFile(const wChar* path)
     uint8_t head[3] = {};
     const bool compiled = file.ReadBytes(head, 3) && head[0] == 'b' && head[1] == 'i' && head[2] == 'n';
     if (compiled) {
-        file.Seek(0, 2);
-        const int64_t size = file.Tell();
+        // The size from the start: a packaged file's end seek stops one byte short of its end.
         file.Seek(0, 0);
+        const int64_t size = file.BytesLeft();
         const bool read = size > 0 && ReadCompiledScript(this, &file, size);
         file.CloseFile();
         return read ? 0 : 1;

@@ -69,9 +69,7 @@ bool WaveFile::LoadBytes(const wChar* path)
     if (file.OpenFile(path, L"rb") != 0) {
         return false;
     }
-    file.Seek(0, 2);
-    const int64_t size = file.Tell();
-    file.Seek(0, 0);
+    const int64_t size = file.BytesLeft();    // from the start: a packaged file's end seek stops one byte short
     if (size < 12 || size > (int64_t)WAVE_FILE_SIZE_LIMIT) {
         file.CloseFile();
         return false;

@@ -14,6 +14,7 @@
 #include "QE_Log.h"
 #include "QE_InputBackend.h"
 #include "QE_IngameEditorHeightBrush.h"
+#include "QE_IngameEditorTerrainPanel.h"
 #include "QE_MeshDraw.h"
 #include "QE_IngameEditorEmitters.h"
 #include "QE_IngameEditorObjects.h"
@@ -149,9 +150,7 @@ void SetInGameEditorMode(bool on)
     HideWhenShown(1);
     HidePanel(EDITOR_PANEL_FOLIAGE_BRUSH);
     InGameEditor.Foliage.Enabled = 0;
-    HidePanel(EDITOR_PANEL_TERRAIN_BRUSH);
-    InGameEditor.TerrainBrushOn = 0;
-    GameGlobal.BrushDecal.w = 0.0f;
+    CloseTerrainBrushPanel();
     HideWhenShown(EDITOR_PANEL_TRIGGER);
     HidePanel(EDITOR_PANEL_RESOURCE_BRUSH);
     InGameEditor.StoneBrushOn = 0;

@@ -128,8 +128,10 @@ void RepointAssemblyMeshes(QE_Assembly* model, const wChar* from, const wChar* t
     }
 }
 
-// The terrain model's material: a copy of its meshes' material file, every mesh pointed
-// at it, then the model written as text.
+// The terrain model's material: a copy of its meshes' material file (that of the first
+// element that shows a mesh: an element without one names no file), every mesh pointed
+// at it, then the model written as text. A model without any mesh has no material to copy:
+// reported, as its meshes would point at a file that is not made.
 bool WriteTerrainModel(QE_Assembly* terrain, const wChar* n, const wChar* path)
 {
     if (!terrain) {
@@ -139,12 +141,17 @@ bool WriteTerrainModel(QE_Assembly* terrain, const wChar* n, const wChar* path)
     bool ok = true;
     wChar material[PATH_UNITS];
     Format(material, L"%sPlane128x128.mtr", n);
-    const int32_t first = terrain->Meshes.ElementNum() ? terrain->Meshes[0]->MeshId : -1;
-    QE_Mesh* firstMesh = MeshOfElement(first);
-    if (firstMesh) {
+    QE_Mesh* shown = nullptr;
+    for (uint32_t i = 0; !shown && i < terrain->Meshes.ElementNum(); i++) {
+        shown = MeshOfElement(terrain->Meshes[i]->MeshId);
+    }
+    if (shown) {
         wChar source[PATH_UNITS];
-        Format(source, L"%s", firstMesh->MaterialFileName);
+        Format(source, L"%s", shown->MaterialFileName);
         ok = CopyIntoNewMap(source, material) && ok;
+    } else {
+        LogMessage(L"Error! New map: the terrain model has no mesh, <%s> not made", material);
+        ok = false;
     }
     for (uint32_t i = 0; i < terrain->Meshes.ElementNum(); i++) {
         if (QE_Mesh* mesh = MeshOfElement(terrain->Meshes[i]->MeshId)) {

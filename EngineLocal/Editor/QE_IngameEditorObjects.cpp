@@ -33,7 +33,6 @@ const wChar* const EDITOR_SCENERY_KEY_NAME = L"SCE_TEST";
 namespace {
 
 const float   PICK_SEGMENT_LENGTH = 6000.0f;
-const float   MESH_RAY_LENGTH = 30000.0f;
 const float   NO_HIT_DISTANCE = 1000000.0f;
 const float   EMITTER_PICK_RADIUS = 1.0f;
 const float   PATH_POINT_PICK_PIXELS = 16.0f;
@@ -177,54 +176,38 @@ QEActor* PlaceScenery(CMorvane_Level* level, int32_t row, const qeFloat3& point,
     return scenery;
 }
 
-// The mesh hit of one chunk's mesh for the mouse ray, in world space.
-bool RayTestChunkMesh(CMorvane_Terrain* terrain, const TerrainChunk& chunk, const qeFloat3& direction, qeFloat3* hit)
-{
-    const int32_t k = chunk.Column + 8 * chunk.Row;
-    QE_Mesh* mesh = GetChunkMesh(terrain->TerrainModel, k);
-    MeshInstance* instance = GetChunkMeshInstance(terrain->TerrainModel, k);
-    if (!mesh || !instance) {
-        return false;
-    }
-    const qeFloat3 start = QEngine->Camera.Position + QEngine->WorldOriginOffset;
-    const qeFloat3 end = start + direction * MESH_RAY_LENGTH;
-    qeMatrix inverse;
-    InvertMatrix(inverse, instance->World);
-    qeFloat3 local;
-    if (!GetIntersectPoint_ThoroughFast(&mesh->MeshVertexBuffer, TransformFloat3(start, inverse),
-                                        TransformFloat3(end, inverse), &local)) {
-        return false;
-    }
-    *hit = TransformFloat3(local, instance->World);
-    return true;
-}
-
 } // namespace
 
 bool PickTerrainVisibleChunks(qeFloat3* point, TerrainChunk** chunk)
 {
-    if (!PickTerrainUnderMouse(point, chunk)) {
+    // The chunk under the ground-plane point and its neighbours first (the height brush's
+    // pick): ground raised near a chunk's edge can stand in view while the low box of its
+    // chunk, which the view test takes, does not; then every chunk in view.
+    bool hit = false;
+    if (!PickTerrainPoint(point, chunk, &hit)) {
         return false;
     }
     CMorvane_Terrain* terrain = GetTerrain();
-    const qeFloat3 direction = MousePickDirection();
+    qeFloat3 start, end;
+    GetTerrainMouseRay(&start, &end);
     const AABB box(qeFloat3(0.0f, 0.0f, 0.0f), qeFloat3(64.0f, 8.0f, 64.0f));
-    float nearest = NO_HIT_DISTANCE;
+    float nearest = hit ? LengthFloat3(*point - start) : NO_HIT_DISTANCE;
     for (uint32_t r = 0; r < terrain->Rows.ElementNum(); r++) {
         const CContainer<TerrainChunk>& row = *terrain->Rows[r];
         for (uint32_t c = 0; c < row.ElementNum(); c++) {
-            const TerrainChunk& k = *row[c];
-            if (!IsBoxInFrustum(GameGlobal.CameraFrustum, k.Centre + qeFloat3(0.0f, 6.0f, 0.0f), box)) {
+            TerrainChunk* k = row[c];
+            if (!IsBoxInFrustum(GameGlobal.CameraFrustum, k->Centre + qeFloat3(0.0f, 6.0f, 0.0f), box)) {
                 continue;
             }
-            qeFloat3 hit;
-            if (!RayTestChunkMesh(terrain, k, direction, &hit)) {
+            qeFloat3 crossing;
+            if (!RayTestTerrainChunkMesh(terrain, k->Column, k->Row, start, end, &crossing)) {
                 continue;
             }
-            const float distance = LengthFloat3(hit - QEngine->Camera.Position);
+            const float distance = LengthFloat3(crossing - start);
             if (distance < nearest) {
                 nearest = distance;
-                *point = hit;
+                *point = crossing;
+                *chunk = k;
             }
         }
     }

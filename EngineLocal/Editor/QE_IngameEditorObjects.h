@@ -32,9 +32,10 @@ extern const wChar* const EDITOR_SCENERY_KEY_NAME;
 // A right click: press and release closer than this in x and in y (pixels).
 const float EDITOR_RIGHT_CLICK_SLOP = 4.0f;
 
-// The terrain point under the mouse, visible-chunks pick: every chunk in view is ray-tested
-// against its mesh and the nearest hit wins; without a hit the ground-plane point. The
-// chunk is the one under the ground-plane point. False (nothing picked) when the ray runs
+// The terrain point under the mouse, visible-chunks pick: the chunk under the ground-plane
+// point with its eight neighbours (PickTerrainPoint) and every chunk in view are ray-tested
+// against their meshes and the nearest hit wins, the chunk being the hit's; without a hit
+// the ground-plane point and the chunk under it. False (nothing picked) when the ray runs
 // parallel to the ground or no chunk lies under it.
 bool PickTerrainVisibleChunks(qeFloat3* point, TerrainChunk** chunk);
 // Where a new object goes: on the plane y = 0 when the place-height mode is 1, else on the

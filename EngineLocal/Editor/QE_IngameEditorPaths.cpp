@@ -95,18 +95,6 @@ bool ModeChecked(CGuiPanel* p, const wChar* key)
     return p->GetRadioButton(key)->Checked;
 }
 
-void CheckSelectMode(CGuiPanel* p)
-{
-    CRadioButton* select = p->GetRadioButton(L"CHB_POINT_SELECT");
-    for (uint32_t i = 0; i < p->RadioButton.ElementNum(); i++) {
-        CRadioButton* radio = p->RadioButton[i];
-        if (radio != select && radio->GroopIndex == select->GroopIndex) {
-            radio->Checked = false;
-        }
-    }
-    select->Checked = true;
-}
-
 D3D11_VIEWPORT BackBufferViewport()
 {
     return { 0.0f, 0.0f, (float)QEngine->BackBufferWidth, (float)QEngine->BackBufferHeight, 0.0f, 1.0f };
@@ -214,15 +202,7 @@ void ApplyEdits(CGuiPanel* p, CMVPath* path)
     if (speed->TextChanged && r >= 0 && r < count) {
         PointAt(path, r)->speedFactor = (float)wcstod(speed->EditText, nullptr);
     }
-    CComboBox* faction = p->GetComboBox(L"COM_FACTION");
-    if (faction->SelectionChanged) {
-        path->Faction = faction->ListBox.SelectedIndex - 1;
-    }
-    CComboBox* sort = p->GetComboBox(L"COM_PATHSORT");
-    if (sort->SelectionChanged) {
-        path->Sort = sort->ListBox.SelectedIndex;
-        path->Spline.closed = path->Sort == 0 ? 1 : 0;
-    }
+    ApplyPathFactionAndSort(p, path);
     CComboBox* renderSort = p->GetComboBox(L"COM_BASEPATHSORT");
     if (renderSort->SelectionChanged) {
         path->RenderSort = renderSort->ListBox.SelectedIndex;
@@ -439,7 +419,7 @@ void ShowEditorPathParam()
     Float4ToString(path->RenderColor, text);
     SetBox(p, L"EDB_COLOR", text);
     p->GetButton(L"BTN_COLOR")->SwatchColor = path->RenderColor;
-    CheckSelectMode(p);
+    CheckPointSelectMode(p);
 }
 
 void HideEditorPathParam()
@@ -521,4 +501,29 @@ void UpdateEditorPathParam()
     }
     ApplyEdits(p, path);
     ApplyKeys(path);
+}
+
+void CheckPointSelectMode(CGuiPanel* p)
+{
+    CRadioButton* select = p->GetRadioButton(L"CHB_POINT_SELECT");
+    for (uint32_t i = 0; i < p->RadioButton.ElementNum(); i++) {
+        CRadioButton* radio = p->RadioButton[i];
+        if (radio != select && radio->GroopIndex == select->GroopIndex) {
+            radio->Checked = false;
+        }
+    }
+    select->Checked = true;
+}
+
+void ApplyPathFactionAndSort(CGuiPanel* p, CMVPath* path)
+{
+    CComboBox* faction = p->GetComboBox(L"COM_FACTION");
+    if (faction->SelectionChanged) {
+        path->Faction = faction->ListBox.SelectedIndex - 1;
+    }
+    CComboBox* sort = p->GetComboBox(L"COM_PATHSORT");
+    if (sort->SelectionChanged) {
+        path->Sort = sort->ListBox.SelectedIndex;
+        path->Spline.closed = path->Sort == 0 ? 1 : 0;
+    }
 }

@@ -10,6 +10,7 @@
 #include "QE_Math.h"
 
 class CMVPath;
+class CGuiPanel;
 
 const int32_t PATH_PANEL_WIDTH = 392;
 const float   PATH_INSERT_DISTANCE = 10.0f;    // a segment's line nearer the mouse ray than this
@@ -35,6 +36,13 @@ void RefreshEditorPathPointList();
 
 // The selected object when it is a path, else null.
 CMVPath* GetSelectedPath();
+
+// Shared with the editor's path and point set panels: the Select mode radio checked and the
+// other radios of its group cleared.
+void CheckPointSelectMode(CGuiPanel* p);
+// The faction combo's row into the path's faction (row 0 is none, -1) and the sort combo's
+// into its sort (sort 0 closes the spline, any other opens it).
+void ApplyPathFactionAndSort(CGuiPanel* p, CMVPath* path);
 
 // Geometry of the point edits, in world space.
 // The pair (i, i + 1) whose line passes nearest the ray start..end, below the insert

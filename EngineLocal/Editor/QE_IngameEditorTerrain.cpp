@@ -140,6 +140,32 @@ bool PickTerrainUnderMouse(qeFloat3* point, TerrainChunk** chunk)
     return *chunk != nullptr;
 }
 
+bool RayTestTerrainChunkMesh(CMorvane_Terrain* terrain, int32_t column, int32_t row, const qeFloat3& start,
+                             const qeFloat3& end, qeFloat3* crossing)
+{
+    const int32_t k = column + 8 * row;
+    QE_Mesh* mesh = GetChunkMesh(terrain->TerrainModel, k);
+    MeshInstance* instance = GetChunkMeshInstance(terrain->TerrainModel, k);
+    if (!mesh || !instance) {
+        return false;
+    }
+    qeMatrix inverse;
+    InvertMatrix(inverse, instance->World);
+    qeFloat3 local;
+    if (!GetIntersectPoint_ThoroughFast(&mesh->MeshVertexBuffer, TransformFloat3(start, inverse),
+                                        TransformFloat3(end, inverse), &local)) {
+        return false;
+    }
+    *crossing = TransformFloat3(local, instance->World);
+    return true;
+}
+
+void GetTerrainMouseRay(qeFloat3* start, qeFloat3* end)
+{
+    *start = QEngine->Camera.Position + QEngine->WorldOriginOffset;
+    *end = *start + MouseRayDirection() * 30000.0f;
+}
+
 bool PickTerrainPoint(qeFloat3* point, TerrainChunk** chunk, bool* hit)
 {
     *hit = false;
@@ -147,8 +173,8 @@ bool PickTerrainPoint(qeFloat3* point, TerrainChunk** chunk, bool* hit)
         return false;
     }
     CMorvane_Terrain* terrain = GetTerrain();
-    const qeFloat3 start = QEngine->Camera.Position + QEngine->WorldOriginOffset;
-    const qeFloat3 end = start + MouseRayDirection() * 30000.0f;
+    qeFloat3 start, end;
+    GetTerrainMouseRay(&start, &end);
     // The chunk under the ground-plane point and the eight around it: raised ground near a
     // chunk's edge meets the ray over a neighbour, and the nearest crossing is the one seen.
     const int32_t column = (*chunk)->Column;
@@ -162,20 +188,10 @@ bool PickTerrainPoint(qeFloat3* point, TerrainChunk** chunk, bool* hit)
             if (c < 0 || (uint32_t)c >= terrain->Rows[(uint32_t)r]->ElementNum()) {
                 continue;
             }
-            const int32_t k = c + 8 * r;
-            QE_Mesh* mesh = GetChunkMesh(terrain->TerrainModel, k);
-            MeshInstance* instance = GetChunkMeshInstance(terrain->TerrainModel, k);
-            if (!mesh || !instance) {
+            qeFloat3 crossing;
+            if (!RayTestTerrainChunkMesh(terrain, c, r, start, end, &crossing)) {
                 continue;
             }
-            qeMatrix inverse;
-            InvertMatrix(inverse, instance->World);
-            qeFloat3 local;
-            if (!GetIntersectPoint_ThoroughFast(&mesh->MeshVertexBuffer, TransformFloat3(start, inverse),
-                                                TransformFloat3(end, inverse), &local)) {
-                continue;
-            }
-            const qeFloat3 crossing = TransformFloat3(local, instance->World);
             const qeFloat3 d = crossing - start;
             const float distance = d.x * d.x + d.y * d.y + d.z * d.z;
             if (!*hit || distance < nearest) {

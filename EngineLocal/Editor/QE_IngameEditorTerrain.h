@@ -41,3 +41,10 @@ bool PickTerrainUnderMouse(qeFloat3* point, TerrainChunk** chunk);
 // else the ground-plane point and its chunk (hit false). False when no chunk is under the
 // mouse.
 bool PickTerrainPoint(qeFloat3* point, TerrainChunk** chunk, bool* hit);
+// The mesh pick's ray: from the camera (offset by the world origin) 30000 units along the
+// mouse ray.
+void GetTerrainMouseRay(qeFloat3* start, qeFloat3* end);
+// Where the ray from start to end meets the mesh of chunk (column, row), in world space;
+// false when it misses or the chunk has no mesh.
+bool RayTestTerrainChunkMesh(CMorvane_Terrain* terrain, int32_t column, int32_t row, const qeFloat3& start,
+                             const qeFloat3& end, qeFloat3* crossing);

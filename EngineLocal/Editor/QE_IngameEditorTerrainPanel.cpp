@@ -4,6 +4,7 @@
 #include "QE_EditorPanelFrame.h"
 #include "QE_IngameEditor.h"
 #include "QE_IngameEditorSlider.h"
+#include "QDL2_GameGlobal.h"
 #include "QE_GUI_Panel.h"
 #include "QE_GUI_ComboBox.h"
 #include "QE_GUI_CheckBox.h"
@@ -224,16 +225,35 @@ void LayoutTerrainBrushPaint()
     p->UpdateControlPositions(p->Position);
 }
 
+namespace {
+
+void DisarmPainting()
+{
+    if (InGameEditor.TexturePaintMode) {
+        InGameEditor.TexturePaintMode = 0;
+        LogMessage(L"Terrain paint: disarmed, its panel is closed");
+    }
+}
+
+} // namespace
+
+void CloseTerrainBrushPanel()
+{
+    if (FindPanelById(PANEL)) {
+        HidePanel(PANEL);
+    }
+    InGameEditor.TerrainBrushOn = 0;
+    DisarmPainting();
+    GameGlobal.BrushDecal.w = 0.0f;
+}
+
 void UpdateTerrainBrushPanel()
 {
     CGuiPanel* p = FindPanelById(PANEL);
     if (!p || !p->Visible) {
-        // Painting is armed only while its panel is open (the toolbar or the editor's
-        // exit closed it).
-        if (InGameEditor.TexturePaintMode) {
-            InGameEditor.TexturePaintMode = 0;
-            LogMessage(L"Terrain paint: disarmed, its panel is closed");
-        }
+        // Painting is armed only while its panel is open: a panel hidden by another way
+        // than its close is caught here.
+        DisarmPainting();
         return;
     }
     InGameEditorState& editor = InGameEditor;

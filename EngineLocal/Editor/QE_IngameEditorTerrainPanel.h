@@ -19,6 +19,9 @@ void ShowTerrainBrushPanel();
 // Every frame while the panel is shown: the slider buttons, the size and strength boxes,
 // the modes, the shape and the layer. While the panel is hidden it disarms painting.
 void UpdateTerrainBrushPanel();
+// Closes the panel (the toolbar's second press, another tool panel, leaving the editor):
+// the terrain tool off, painting disarmed at once, no brush circle.
+void CloseTerrainBrushPanel();
 // The rows of the level, raise and lower and smooth modes.
 void LayoutTerrainBrushHeight();
 // The rows of the paint mode, with the level's texture list rebuilt after a level read.

@@ -5,6 +5,7 @@
 #include "QE_IngameEditorSave.h"
 #include "QE_IngameEditorFoliage.h"
 #include "QE_IngameEditorResourceBrush.h"
+#include "QE_IngameEditorTerrainPanel.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "Dunmarrow3GamePanels.h"
@@ -124,9 +125,7 @@ void CloseEditorToolPanel(int32_t id)
         HidePanel(id);
         break;
     case EDITOR_PANEL_TERRAIN_BRUSH:
-        HidePanel(id);
-        InGameEditor.TerrainBrushOn = 0;
-        GameGlobal.BrushDecal.w = 0.0f;
+        CloseTerrainBrushPanel();
         break;
     case EDITOR_PANEL_FOLIAGE_BRUSH:
         HidePanel(id);

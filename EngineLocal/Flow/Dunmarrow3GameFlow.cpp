@@ -438,6 +438,15 @@ static bool BuildWorld(const wChar* loadName)
     }
     LogLoadTimer(L"LoadTimer_3_%0.6f");
     GetTerrain()->CreateTerrain(TERRAIN_CHUNKS, TERRAIN_CHUNKS);
+    // The grid overlay of the grid modes and the placement tools is the terrain's mask model
+    // (the terrain owns it; the game's release forgets it before the terrain goes).
+    GameGlobal.PlacementGridModel = GetTerrain()->MaskModel;
+    // The terrain makes its mask hidden, but the grid display mode outlives the game: a
+    // grid switched on in the game before is drawn in this one too (its button and notice
+    // still name it), until the next toggle.
+    if (GameGlobal.PlacementGridModel && QEngine) {
+        GameGlobal.PlacementGridModel->ShowAssembly(QEngine->GridOverlayMode != 0, 2);
+    }
     LogLoadTimer(L"LoadTimer_4_%0.6f");
     // The city's set-up: a saved game has only its profession counts emptied, before the
     // file fills them (after the read it would wipe what the file brought); a new town gets

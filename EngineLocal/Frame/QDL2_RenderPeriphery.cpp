@@ -64,7 +64,9 @@ void RunLightCulling(const qeMatrix& projection, const qeMatrix& view)
 
 void DrawEffectPasses(ID3D11RenderTargetView* const sceneTargets[3], ID3D11DepthStencilView* depth)
 {
-    DrawParticles();
+    if (QEngine->DrawParticles) {
+        DrawParticles();
+    }
     RenderDevice* device = GetRenderDevice();
     if (device && device->Context) {
         device->Context->OMSetRenderTargets(3, sceneTargets, depth);

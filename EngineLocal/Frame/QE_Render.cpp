@@ -106,6 +106,7 @@ void TakeScreenShot()
 
 void (*RenderPassTrace)(const char* pass) = nullptr;
 void (*RenderWorldOverlay)() = nullptr;
+float SceneBackgroundColour[3] = { 0.18f, 0.22f, 0.16f };
 void (*RenderSceneLightsHook)(SceneLightSet* lights) = nullptr;
 
 static void Trace(const char* pass)
@@ -309,7 +310,7 @@ static void UnbindColourTargets(ID3D11DeviceContext* context)
 // The scene's clear colour, under the screen fade that lies over the whole scene.
 static void GetBackgroundColour(float colour[4])
 {
-    const float base[3] = { 0.18f, 0.22f, 0.16f };
+    const float* base = SceneBackgroundColour;
     const float* fade = GameGlobal.ScreenView.GetScreenFadeColour();
     const float alpha = fade[3] < 0.0f ? 0.0f : fade[3] > 1.0f ? 1.0f : fade[3];
     for (int i = 0; i < 3; i++) {
@@ -949,7 +950,9 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
     // spheres test against the scene's depth.
     Trace("Flares");
     context->OMSetRenderTargets(1, &threeTargets[0], device->g_pDepthStencilView);
-    RenderFlares();
+    if (QEngine->DrawFlares) {
+        RenderFlares();
+    }
     context->OMSetRenderTargets(0, nullptr, device->g_pDepthStencilView);
     ResolvePostTarget(1, 16);
     Trace("Post effects");

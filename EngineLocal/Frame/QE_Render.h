@@ -58,6 +58,8 @@ extern void (*RenderWorldOverlay)();
 // Called after the ambient filled the four sun records (not when it has no sun); null in
 // the game. The editor points the first sun along its preview light here.
 extern void (*RenderSceneLightsHook)(SceneLightSet* lights);
+// The scene's clear colour (r, g, b) under the screen fade; the editor's view options set it.
+extern float SceneBackgroundColour[3];
 
 // Receives the name of each pass of the frame as it starts (tests and profiling); null
 // in normal running.

@@ -1,4 +1,6 @@
 #include "DeveloperTools.h"
+#include "AmbientEdits.h"
+#include "ColourCorrectionRows.h"
 #include "DeveloperConsole.h"
 #include "SoundTestTab.h"
 #include "QE_Ambient.h"
@@ -575,8 +577,8 @@ void UpdateParamSliderPanel()
 
 namespace {
 
-const wChar* const Channels[3] = { L"R", L"G", L"B" };
-const wChar* const Parts[5] = { L"IN_MIN", L"IN_MAX", L"OUT_MIN", L"OUT_MAX", L"GAMA" };
+const wChar* const* const Channels = COLOUR_CHANNELS;
+const wChar* const* const Parts = LEVEL_PARTS;
 
 struct CorrectionState {
     int32_t  Mode = 0;
@@ -601,22 +603,6 @@ bool IsBackupAmbient(const qeAmbient* a)
     return a == Correction.BackupOf;
 }
 
-qeFloat4* LevelGroup(qeAmbient* a, int part)
-{
-    switch (part) {
-    case 0: return &a->LevelInMin;
-    case 1: return &a->LevelInMax;
-    case 2: return &a->LevelOutMin;
-    case 3: return &a->LevelOutMax;
-    default: return &a->LevelGamma;
-    }
-}
-
-int32_t PartKind(int part)
-{
-    return part == 4 ? CCV_GAMMA : CCV_LEVEL_LIMIT;
-}
-
 void SetTwoDecimals(CEditBox* box, float v)
 {
     wChar text[32];
@@ -624,30 +610,9 @@ void SetTwoDecimals(CEditBox* box, float v)
     SetText(box, text);
 }
 
-void ShowValueRows(CGuiPanel* p, bool show)
+void ShowDeveloperControl(CGuiPanel* p, const wChar* key, bool show)
 {
-    wChar name[64];
-    for (const wChar* c : Channels) {
-        for (const wChar* f : { L"LAB_CAPTION_%s", L"EDB_VAL_%s", L"SLI_VAL_%s" }) {
-            FormatString(name, 64, f, c);
-            SetDeveloperControlShown(p, name, show);
-        }
-    }
-}
-
-void ShowLevelRows(CGuiPanel* p, bool show)
-{
-    wChar name[64];
-    for (const wChar* c : Channels) {
-        FormatString(name, 64, L"LAB_CAPTION_LEVEL_%s", c);
-        SetDeveloperControlShown(p, name, show);
-        for (const wChar* part : Parts) {
-            for (const wChar* f : { L"EDB_LEVEL_%s_VAL_%s", L"SLI_LEVEL_%s_VAL_%s", L"LAB_LEVEL_%s_VAL_%s" }) {
-                FormatString(name, 64, f, part, c);
-                SetDeveloperControlShown(p, name, show);
-            }
-        }
-    }
+    SetDeveloperControlShown(p, key, show);
 }
 
 } // namespace
@@ -678,8 +643,8 @@ void ShowColorCorrectionPanel(int32_t mode)
     if (!p) {
         return;
     }
-    ShowValueRows(p, false);
-    ShowLevelRows(p, false);
+    ShowColourValueRows(p, false, ShowDeveloperControl);
+    ShowColourLevelRows(p, false, ShowDeveloperControl);
     SetDeveloperControlShown(p, L"CHB_RGB_LOCK", false);
     qeAmbient* a = GetEditedAmbient();
     Correction.BackupOf = a;
@@ -687,7 +652,7 @@ void ShowColorCorrectionPanel(int32_t mode)
     wChar name[64];
     if (mode == 0 || mode == 1) {
         p->GetLabel(L"LAB_WINCAPTION")->SetText(mode == 0 ? L"Brightness" : L"Contrast");
-        ShowValueRows(p, true);
+        ShowColourValueRows(p, true, ShowDeveloperControl);
         SetDeveloperControlShown(p, L"CHB_RGB_LOCK", true);
         const qeFloat3 values = mode == 0 ? a->Brightness : a->Contrast;
         (mode == 0 ? Correction.Brightness : Correction.Contrast) = values;
@@ -704,18 +669,18 @@ void ShowColorCorrectionPanel(int32_t mode)
     } else {
         p->GetLabel(L"LAB_WINCAPTION")->SetText(L"Level");
         SetDeveloperControlShown(p, L"CHB_RGB_LOCK", true);
-        ShowLevelRows(p, true);
+        ShowColourLevelRows(p, true, ShowDeveloperControl);
         for (int part = 0; part < 5; part++) {
-            Correction.Levels[part] = *LevelGroup(a, part);
+            Correction.Levels[part] = *AmbientLevelGroup(a, part);
         }
         for (int c = 0; c < 3; c++) {
             for (int part = 0; part < 5; part++) {
-                const float v = (&LevelGroup(a, part)->x)[c];
+                const float v = (&AmbientLevelGroup(a, part)->x)[c];
                 FormatString(name, 64, L"EDB_LEVEL_%s_VAL_%s", Parts[part], Channels[c]);
                 SetTwoDecimals(p->GetEditBox(name), v);
                 FormatString(name, 64, L"SLI_LEVEL_%s_VAL_%s", Parts[part], Channels[c]);
                 CSlider* slider = p->GetSlider(name);
-                slider->SliderPosition = slider->LastPosition = ColorCorrectionPositionOf(PartKind(part), v);
+                slider->SliderPosition = slider->LastPosition = ColorCorrectionPositionOf(LevelPartKind(part), v);
             }
         }
     }
@@ -774,14 +739,14 @@ void UpdateColorCorrectionPanel()
                 if (!slider->Changed) {
                     continue;
                 }
-                const float v = ColorCorrectionValueOf(PartKind(part), slider->SliderPosition);
+                const float v = ColorCorrectionValueOf(LevelPartKind(part), slider->SliderPosition);
                 for (int k = 0; k < 3; k++) {
                     if (k != c && !locked) {
                         continue;
                     }
                     FormatString(name, 64, L"EDB_LEVEL_%s_VAL_%s", Parts[part], Channels[k]);
                     SetTwoDecimals(p->GetEditBox(name), v);
-                    (&LevelGroup(a, part)->x)[k] = v;
+                    (&AmbientLevelGroup(a, part)->x)[k] = v;
                     if (k != c) {
                         FormatString(name, 64, L"SLI_LEVEL_%s_VAL_%s", Parts[part], Channels[k]);
                         p->GetSlider(name)->SliderPosition = slider->SliderPosition;
@@ -800,7 +765,7 @@ void UpdateColorCorrectionPanel()
                 a->Contrast = Correction.Contrast;
             } else {
                 for (int part = 0; part < 5; part++) {
-                    *LevelGroup(a, part) = Correction.Levels[part];
+                    *AmbientLevelGroup(a, part) = Correction.Levels[part];
                 }
             }
         } else {
@@ -924,25 +889,6 @@ void SlideButton(CGuiPanel* p, const wChar* button)
     }
 }
 
-void FileNameOf(int32_t slot, wChar* out)
-{
-    out[0] = 0;
-    if (slot == -1) {
-        return;
-    }
-    const wChar* path = GetTextureName(slot);
-    if (!path) {
-        return;
-    }
-    const wChar* name = path;
-    for (const wChar* c = path; *c; c++) {
-        if (*c == L'\\' || *c == L'/') {
-            name = c + 1;
-        }
-    }
-    FormatString(out, 256, L"%s%s", name, L"");
-}
-
 void ChooseCubemap(const wChar* title, CEditBox* box, int32_t* slot)
 {
     wChar current[260] = {};
@@ -962,7 +908,7 @@ void ChooseCubemap(const wChar* title, CEditBox* box, int32_t* slot)
         return;
     }
     wChar name[256];
-    FileNameOf(*slot, name);
+    AmbientCubemapFileName(*slot, name);
     SetText(box, name);
 }
 
@@ -977,9 +923,9 @@ void ShowEnvironmentPanel()
     }
     qeAmbient* a = GetEditedAmbient();
     wChar      text[256];
-    FileNameOf(a->ReflectionCubemap, text);
+    AmbientCubemapFileName(a->ReflectionCubemap, text);
     SetText(p->GetEditBox(L"EDB_REFLECTCUBEMAP"), text);
-    FileNameOf(a->AdditionalCubemap, text);
+    AmbientCubemapFileName(a->AdditionalCubemap, text);
     SetText(p->GetEditBox(L"EDB_ADITIONALCUBEMAP"), text);
     SetNumber(p->GetEditBox(L"EDB_SATURATION"), a->Saturation);
     SetTriple(p->GetEditBox(L"EDB_BRIGHTNESS"), a->Brightness);
@@ -1066,92 +1012,7 @@ void LayOutEnvironmentPanel()
     if (!p) {
         return;
     }
-    // The rows top to bottom: caption, value control and its x, action control and its x.
-    struct Row {
-        const wChar* Caption;
-        const wChar* Value;
-        float        ValueX;
-        const wChar* Action;
-        float        ActionX;
-    };
-    static const Row rows[] = {
-        { L"EDB_CAPTION_ENVIRONMENT", nullptr, 0, nullptr, 0 },
-        { L"EDB_CAPTION_SKYBOX", L"COM_SKYBOX", 72, nullptr, 0 },
-        { L"EDB_CAPTION_COLOR", nullptr, 0, nullptr, 0 },
-        { L"EDB_CAPTION_SATURATION", L"EDB_SATURATION", 72, L"BTN_SATURATION", 206 },
-        { L"EDB_CAPTOIN_BRIGHTNESS", L"EDB_BRIGHTNESS", 72, L"BTN_BRIGHTNESS", 206 },
-        { L"EDB_CAPTION_CONTRAST", L"EDB_CONTRAST", 72, L"BTN_CONTRAST", 206 },
-        { L"EDB_CAPTION_LEVEL", L"EDB_LEVEL", 72, L"BTN_LEVEL", 206 },
-        { L"EDB_CAPTION_LUT", L"EDB_LUT", 72, L"BTN_LUT", 206 },
-        { L"EDB_CAPTION_CUBEMAP", nullptr, 0, nullptr, 0 },
-        { L"EDB_CAPTION_AMBIENTREFLECT", L"EDB_REFLECTCUBEMAP", 72, L"BTN_REFLECTCUBEMAP", 206 },
-        { L"EDB_CAPTION_ADITIONALREFLECT", L"EDB_ADITIONALCUBEMAP", 72, L"BTN_ADITIONALCUBEMAP", 206 },
-        { L"EDB_CAPTION_CUBEMAP_MULT", L"EDB_CUBEMAP_MULT", 72, L"BTN_CUBEMAP_MULT", 206 },
-        { L"EDB_CAPTION_CUBEMAP_POW", L"EDB_CUBEMAP_POW", 72, L"BTN_CUBEMAP_POW", 206 },
-        { L"EDB_CAPTION_CUBEMAP_SATURATION", L"EDB_CUBEMAP_SATURATION", 72, L"BTN_CUBEMAP_SATURATION", 206 },
-        { L"EDB_CAPTION_LIGHT", nullptr, 0, nullptr, 0 },
-        { L"EDB_CAPTION_LIGHTCOLOR", L"EDB_LIGHTCOLOR", 72, L"BTN_LIGHTCOLOR", 206 },
-        { L"EDB_CAPTION_LIGHTPOSITION", L"EDB_LIGHTPOSITION", 72, L"BTN_LIGHTPOSITION_RESET", 206 },
-        { L"EDB_CAPTION_LIGHTSORT", L"COM_LIGHTSORT", 72, nullptr, 0 },
-        { L"EDB_CAPTION_CAMERA", nullptr, 0, nullptr, 0 },
-        { L"EDB_CAPTION_CAMERA_DIRTH", L"COM_CAMERA_DIRTH", 72, nullptr, 0 },
-        { L"EDB_CAPTION_CAMERA_DIRTH_P0", L"EDB_CAMERA_DIRTH_P0", 72, L"BTN_CAMERA_DIRTH_P0", 206 },
-        { L"EDB_CAPTION_CAMERA_DIRTH_P1", L"EDB_CAMERA_DIRTH_P1", 72, L"BTN_CAMERA_DIRTH_P1", 206 },
-        { L"EDB_CAPTION_DOF", nullptr, 0, nullptr, 0 },
-        { L"EDB_CAPTION_USE_DOF", nullptr, 0, L"CHB_USE_DOF", 210 },
-        { L"EDB_CAPTION_DOF_STRENGTH_NEAR", L"EDB_DOF_STRENGTH_NEAR", 122, L"BTN_DOF_STRENGTH_NEAR_SLIDE", 206 },
-        { L"EDB_CAPTION_DOF_STRENGTH_FAR", L"EDB_DOF_STRENGTH_FAR", 122, L"BTN_DOF_STRENGTH_FAR_SLIDE", 206 },
-        { L"EDB_CAPTION_DOF_NEAR_START", L"EDB_DOF_NEAR_START", 122, L"BTN_DOF_NEAR_START_SLIDE", 206 },
-        { L"EDB_CAPTION_DOF_NEAR_END", L"EDB_DOF_NEAR_END", 122, L"BTN_DOF_NEAR_END_SLIDE", 206 },
-        { L"EDB_CAPTION_DOF_FAR_START", L"EDB_DOF_FAR_START", 122, L"BTN_DOF_FAR_START_SLIDE", 206 },
-        { L"EDB_CAPTION_DOF_FAR_END", L"EDB_DOF_FAR_END", 122, L"BTN_DOF_FAR_END_SLIDE", 206 },
-        { L"EDB_CAPTION_FOG", nullptr, 0, nullptr, 0 },
-        { L"EDB_CAPTION_USE_FOG", L"EDB_CAPTION_USE_FOG_CB", 206, L"CHB_USE_FOG", 210 },
-        { L"EDB_CAPTION_FOG_DENSITY", L"EDB_FOG_DENSITY", 122, L"BTN_FOG_DENSITY_SLIDE", 206 },
-        { L"EDB_CAPTION_FOG_POWER", L"EDB_FOG_POWER", 122, L"BTN_FOG_POWER_SLIDE", 206 },
-        { L"EDB_CAPTION_FOG_COLOR", L"EDB_FOG_COLOR", 72, L"BTN_FOG_COLOR", 206 },
-        { L"EDB_CAPTION_FOG_NEAR_DISTANCE", L"EDB_FOG_NEAR_DISTANCE", 122, L"BTN_FOG_NEAR_DISTANCE", 206 },
-        { L"EDB_CAPTION_FOG_FAR_DISTANCE", L"EDB_FOG_FAR_DISTANCE", 122, L"BTN_FOG_FAR_DISTANCE", 206 },
-        { L"EDB_CAPTION_ENVCLOUD", nullptr, 0, nullptr, 0 },
-        { L"EDB_CAPTION_AUTOCAM", nullptr, 0, L"CHB_AUTOCAM", 210 },
-        { L"EDB_CAPTION_CLOUD_RELOAD", nullptr, 0, L"BTN_CLOUD_RELOAD", 164 },
-        { L"EDB_CAPTION_CLOUD_DENSITY", L"EDB_CLOUD_DENSITY", 122, L"BTN_CLOUD_DENSITY_SLIDE", 206 },
-        { L"EDB_CAPTION_CLOUD_DEPTH", L"EDB_CLOUD_DEPTH", 122, nullptr, 0 },
-        { L"EDB_CAPTION_CLOUD_SCALE", L"EDB_CLOUD_SCALE", 122, nullptr, 0 },
-        { L"EDB_CAPTION_CLOUD_COLOR", L"EDB_CLOUD_COLOR", 72, L"BTN_CLOUD_COLOR", 206 },
-        { L"EDB_CAPTION_FLARES", nullptr, 0, nullptr, 0 },
-    };
-    auto place = [&](const wChar* name, float x, float y) {
-        const qeFloat2 at(x, y);
-        if (name[0] == L'E') {
-            p->GetEditBox(name)->SetPosition(at);
-        } else if (name[0] == L'B') {
-            p->GetButton(name)->SetPosition(at);
-        } else if (name[1] == L'H') {
-            p->GetCheckBox(name)->SetPosition(qeFloat2(x, y + 1.0f));
-        } else if (name[0] == L'C') {
-            p->GetComboBox(name)->SetPosition(at);
-        } else {
-            p->GetListBox(name)->SetPosition(at);
-        }
-    };
-    const int count = (int)(sizeof(rows) / sizeof(rows[0]));
-    for (int i = 0; i < count; i++) {
-        const float y = 24.0f + 18.0f * (float)i;
-        place(rows[i].Caption, 3, y);
-        if (rows[i].Value) {
-            place(rows[i].Value, rows[i].ValueX, y);
-        }
-        if (rows[i].Action) {
-            place(rows[i].Action, rows[i].ActionX, y);
-        }
-    }
-    place(L"LSB_FLARESLIST", 3, 834);
-    const float h1 = p->GetListBox(L"LSB_FLARESLIST")->Size.y;
-    const float h2 = p->GetListBox(L"LSB_SUNS_LIST")->Size.y;
-    place(L"EDB_CAPTION_SUNS", 3, 834 + h1);
-    place(L"LSB_SUNS_LIST", 3, 852 + h1);
-    ResizeToolWindow(p, 228.0f, 852.0f + h1 + h2 + 4.0f);
+    ResizeToolWindow(p, 228.0f, LayOutAmbientRows(p));
 }
 
 void HideEnvironmentPanel()
@@ -1180,17 +1041,6 @@ static void ForgetSelectionsOutside(const qeAmbient* a)
     }
     if (!flareFound) {
         QEngine->SelectedFlare = nullptr;
-    }
-}
-
-static void ApplyLightPosition(qeAmbient* a)
-{
-    if (a->Lights.ElementNum() == 0) {
-        return;
-    }
-    a->Lights[0]->Position = QEngine->LightPosition;
-    if (a->Suns.ElementNum() > 0 && a->Suns[0]) {
-        a->Suns[0]->SetPosition(QEngine->LightPosition);   // its body and model go along
     }
 }
 
@@ -1249,7 +1099,7 @@ void UpdateEnvironmentPanel()
     CEditBox* lightPosition = p->GetEditBox(L"EDB_LIGHTPOSITION");
     if (lightPosition->EnterPressed) {
         QEngine->LightPosition = StringToFloat3(lightPosition->EditText);
-        ApplyLightPosition(a);
+        ApplyAmbientLightPosition(a);
     }
     if (p->GetButton(L"BTN_LIGHTPOSITION_RESET")->Clicked) {
         QEngine->LightPosition = qeFloat3(10.0f, 10.0f, 10.0f);
@@ -1259,7 +1109,7 @@ void UpdateEnvironmentPanel()
         Float3ToString(QEngine->LightPosition, text);
         if (wcscmp(text, lightPosition->EditText) != 0) {
             SetText(lightPosition, text);
-            ApplyLightPosition(a);
+            ApplyAmbientLightPosition(a);
         }
     }
     // Flares and suns. A selection that is no sun or flare of the current ambient (another
@@ -1334,8 +1184,7 @@ void UpdateEnvironmentPanel()
         if (AppliedNow(fogFar, true, false)) {
             a->FogEndDistance = Number(fogFar);
         }
-        if (a->FogStartDistance >= a->FogEndDistance) {
-            a->FogEndDistance = a->FogStartDistance + 100.0f;
+        if (KeepFogRangeOrdered(a)) {
             SetNumber(fogNear, a->FogStartDistance);
             SetNumber(fogFar, a->FogEndDistance);
         }
@@ -1362,20 +1211,7 @@ void UpdateEnvironmentPanel()
     }
     SlideButton(p, L"BTN_CLOUD_DENSITY_SLIDE");
     a->Clouds.Density = ClampValue(Number(p->GetEditBox(L"EDB_CLOUD_DENSITY")), 0.0f, 10.0f);
-    CEditBox* depth = p->GetEditBox(L"EDB_CLOUD_DEPTH");
-    if (depth->TextChanged) {
-        const qeFloat2 v = StringToFloat2(depth->EditText);
-        a->Clouds.DepthRange[0] = v.x;
-        a->Clouds.DepthRange[1] = v.y;
-        ClampCloudDepth(a->Clouds.DepthRange);
-    }
-    CEditBox* scale = p->GetEditBox(L"EDB_CLOUD_SCALE");
-    if (scale->TextChanged) {
-        const qeFloat2 v = StringToFloat2(scale->EditText);
-        a->Clouds.ScaleRange[0] = v.x;
-        a->Clouds.ScaleRange[1] = v.y;
-        ClampCloudScale(a->Clouds.ScaleRange);
-    }
+    ApplyCloudRangeEdits(a, p->GetEditBox(L"EDB_CLOUD_DEPTH"), p->GetEditBox(L"EDB_CLOUD_SCALE"));
     // Cubemap factors.
     struct Factor {
         const wChar* Button;
@@ -1392,18 +1228,7 @@ void UpdateEnvironmentPanel()
         }
     }
     // Skybox, camera dirt and light sort.
-    CComboBox* sky = p->GetComboBox(L"COM_SKYBOX");
-    if (Input.Cursor.leftReleased && !sky->IsActive()) {
-        sky->Open = false;
-    }
-    CComboBox* dirt = p->GetComboBox(L"COM_CAMERA_DIRTH");
-    if (dirt->SelectionChanged) {
-        a->CameraDirtRow = dirt->ListBox.SelectedIndex - 1;
-    }
-    CComboBox* lightSort = p->GetComboBox(L"COM_LIGHTSORT");
-    if (lightSort->SelectionChanged) {
-        a->LightSort = lightSort->ListBox.SelectedIndex;
-    }
+    RunAmbientComboBoxes(p, a);
     SlideButton(p, L"BTN_CAMERA_DIRTH_P0");
     SlideButton(p, L"BTN_CAMERA_DIRTH_P1");
     CEditBox* strength = p->GetEditBox(L"EDB_CAMERA_DIRTH_P0");

@@ -288,6 +288,7 @@ int ReleaseGame()
     ReleaseBridges();
     ReleasePlayerCityRecords(&GameGlobal.Player);
     ReleaseGameWorld();
+    GameGlobal.PlacementGridModel = nullptr;   // the terrain's mask model, which goes with it
     GetTerrain()->ReleaseTerrain();
     ReleaseTreesAndStones();
     ReleaseLairsAndWildAnimals();
@@ -339,6 +340,7 @@ void ReleaseGameObjects()
     // The foliage's chunks point into the terrain's chunks: it goes first, as in the
     // release of the game, so that nothing reaches a freed chunk.
     GetFoliage()->ResetFoliage();
+    GameGlobal.PlacementGridModel = nullptr;   // the terrain's mask model, which goes with it
     GetTerrain()->ReleaseTerrain();
     ReleaseTreesAndStones();
     ReleaseLairsAndWildAnimals();
@@ -413,7 +415,6 @@ static void ReleasePreviewAssemblies(CMVPlayer* player)
     };
     release(player->PlacementGhost);
     release(player->PlacementGhost2);
-    release(GameGlobal.PlacementGridModel);
     // The player's markers (work radii, the field, plaza and area planes, the road legs).
     release(player->RadiusMask);
     release(player->SelectionRadiusMask);

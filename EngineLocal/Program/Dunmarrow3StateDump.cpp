@@ -646,6 +646,15 @@ static void AddLevelObjects(std::string& out)
     const CMVSoundEmitter* last = emitters > 0 ? level->GetSoundEmitterAt(emitters - 1) : nullptr;
     AddLine(out, "LevelObjects:\t%u\t%u\t%s", level->GetSceneryCount(), emitters,
             last && last->SoundName[0] ? FieldText(last->SoundName).c_str() : "-");
+    // The triggers: their count, then the last one's position, radius and exit radius and the
+    // ground's height under it (0 without a trigger).
+    const uint32_t triggers = level->GetTriggerCount();
+    const CMVTrigger* trigger = triggers > 0 ? level->GetTriggerAt(triggers - 1) : nullptr;
+    const qeFloat3 at = trigger ? trigger->Position : qeFloat3(0.0f, 0.0f, 0.0f);
+    const CMorvane_Terrain* terrain = GetTerrain();
+    AddLine(out, "LevelTrigger:\t%u\t%0.3f\t%0.3f\t%0.3f\t%0.3f\t%0.3f\t%0.3f", triggers, at.x, at.y, at.z,
+            trigger ? trigger->Radius : 0.0f, trigger ? trigger->ExitRadius : 0.0f,
+            trigger && terrain ? terrain->GetTerrainHeight(at.x, at.z) : 0.0f);
 }
 
 // A selected sound emitter: its sort, its sphere count, the selected sphere's index (-1
@@ -1574,11 +1583,18 @@ static bool WriteDumpText(const wChar* path, const std::string& text)
         ok = file.WriteBytes(text.data(), (int)text.size());
         file.CloseFile();
     }
-    // The reader may hold the last dump open for a moment, and the move waits for it.
+    // The reader may hold the last dump open for a moment, and the move waits for it: on a
+    // loaded machine the reader's process may be off the processor for hundreds of
+    // milliseconds while it holds the file, so the wait is bounded by the clock, not by a
+    // number of tries.
     bool moved = false;
-    for (int attempt = 0; ok && !moved && attempt < 20; attempt++) {
+    const ULONGLONG giveUpAt = GetTickCount64() + STATE_DUMP_MOVE_WAIT_MS;
+    while (ok && !moved) {
         moved = MoveFileExW(temporary, path, MOVEFILE_REPLACE_EXISTING) != 0;
         if (!moved) {
+            if (GetTickCount64() >= giveUpAt) {
+                break;
+            }
             Sleep(5);
         }
     }

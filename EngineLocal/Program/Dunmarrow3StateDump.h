@@ -97,6 +97,8 @@ extern const wChar* const STATE_DUMP_REQUEST;  // "StateDump.request"
 extern const wChar* const STATE_DUMP_FILE;     // "StateDump.txt"
 const int STATE_DUMP_CHECK_FRAMES = 1;
 const int STATE_DUMP_VERSION = 1;
+// How long a dump waits to replace the last one while a reader holds that open.
+const unsigned STATE_DUMP_MOVE_WAIT_MS = 2000;
 
 // Once a frame (frozen frames too): every STATE_DUMP_CHECK_FRAMES calls, answers a
 // request when one is waiting. True when a dump was written in this call.
@@ -114,5 +116,6 @@ extern void (*StateDumpProgramLines)(std::string& out);
 std::string ComposeStateDump(const std::string& request);
 
 // Writes the dump for the request token to the path (beside it first, then renamed over
-// it). False, with an "Error!" line, when it could not be written.
+// it; a last dump a reader holds open is waited for, up to STATE_DUMP_MOVE_WAIT_MS). False,
+// with an "Error!" line, when it could not be written.
 bool WriteStateDump(const wChar* path, const std::string& request);

@@ -17,6 +17,7 @@
 #include "Morvane_AuxRecords.h"
 #include "Morvane_World.h"
 #include "Morvane_Terrain.h"
+#include "QDL2_BuildingPlacement.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
@@ -90,6 +91,12 @@ static const CContainer<CMVOrvaneProductionBuilding>* CityBuildingList()
     return &GameGlobal.Buildings;
 }
 
+// The building the terrain's placement grid is drawn around: the one being placed.
+static QE_Assembly* PlacedBuildingHighlight()
+{
+    return IsPlacingBuilding() ? GameGlobal.Player.PlacementGhost : nullptr;
+}
+
 void InstallGameWorldServices()
 {
     WorldServicesTable.RemoveGameObject = RemoveGameObject;
@@ -101,6 +108,7 @@ void InstallGameWorldServices()
     WorldServicesTable.LevelJumpAutosave = RequestLevelJumpAutosave;
     WorldServicesTable.CityBuildings = CityBuildingList;
     TerrainServicesTable.LoadingSavedGame = TerrainLoadingSavedGame;
+    TerrainServicesTable.BuildingHighlight = PlacedBuildingHighlight;
     if (QEngine) {
         QEngine->World = &GameGlobal.World;
     }

@@ -149,5 +149,3 @@ int32_t PredictedLumberPerMonth(const CMVOrvaneProductionBuilding* building)
     return building->TreesCutLastMonth;
 }
 
-
-void PackFolderScripts(const wChar*) { PENDING("PackFolderScripts"); }

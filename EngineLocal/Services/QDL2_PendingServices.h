@@ -194,14 +194,6 @@ int32_t AnimalCutscenePlaceValue(const void* cutscene);
 // unknown), so that the window's line reads as it does now.
 int32_t PredictedLumberPerMonth(const CMVOrvaneProductionBuilding* building);
 
-
-
-// The editor's pack-scripts command (its tools panel's BTN_PACK_SCRIPT): asks for a folder
-// and compiles every script in it with Convert_all_sal_files, under the output root
-// "TempData\" when the editor saves to its temp folder (null otherwise: in place). The
-// editor comes later; until then no folder is asked for and nothing is converted.
-void PackFolderScripts(const wChar* outputRoot);
-
 // The in-game editor's object panels as its placement and selection call them: the object
 // list (filter 0 scenery, 1 gameplay objects) and its selected row, the catalogue's
 // selection, and the show, hide and fill steps of the object properties panel (60). The

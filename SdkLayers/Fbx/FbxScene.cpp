@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -25,6 +27,126 @@ bool FbxLayerElement::GetIndex(int32_t index, int32_t* value) const
     }
     *value = Index[index];
     return true;
+}
+
+// Matrices ---------------------------------------------------------------------------
+
+FbxAMatrix::FbxAMatrix()
+{
+    for (int r = 0; r < 4; r++) {
+        for (int c = 0; c < 4; c++) M[r][c] = r == c ? 1.0 : 0.0;
+    }
+}
+
+namespace {
+
+FbxAMatrix RowProduct(const FbxAMatrix& a, const FbxAMatrix& b)
+{
+    FbxAMatrix out;
+    for (int r = 0; r < 4; r++) {
+        for (int c = 0; c < 4; c++) {
+            double sum = 0.0;
+            for (int k = 0; k < 4; k++) sum += a.M[r][k] * b.M[k][c];
+            out.M[r][c] = sum;
+        }
+    }
+    return out;
+}
+
+FbxAMatrix RotationAbout(int axis, double degrees)
+{
+    const double radians = degrees * 3.14159265358979323846 / 180.0;
+    const double c = std::cos(radians), s = std::sin(radians);
+    FbxAMatrix m;
+    const int a = (axis + 1) % 3, b = (axis + 2) % 3;   // the plane turned: (y,z), (z,x), (x,y)
+    m.M[a][a] = c;
+    m.M[a][b] = s;
+    m.M[b][a] = -s;
+    m.M[b][b] = c;
+    return m;
+}
+
+}   // namespace
+
+FbxAMatrix FbxAMatrix::operator*(const FbxAMatrix& other) const
+{
+    return RowProduct(other, *this);
+}
+
+void FbxAMatrix::SetTRS(const FbxVector4& t, const FbxVector4& r, const FbxVector4& s, int32_t rotationOrder)
+{
+    FbxAMatrix scaling;
+    scaling.M[0][0] = s.X;
+    scaling.M[1][1] = s.Y;
+    scaling.M[2][2] = s.Z;
+    // The axes in the order they turn (a row vector meets the first matrix first).
+    static const int ORDERS[6][3] = { { 0, 1, 2 }, { 0, 2, 1 }, { 1, 2, 0 }, { 1, 0, 2 }, { 2, 0, 1 }, { 2, 1, 0 } };
+    const int* order = ORDERS[rotationOrder >= 0 && rotationOrder < 6 ? rotationOrder : 0];
+    const double angles[3] = { r.X, r.Y, r.Z };
+    const FbxAMatrix rotation = RowProduct(RowProduct(RotationAbout(order[0], angles[order[0]]),
+                                                      RotationAbout(order[1], angles[order[1]])),
+                                           RotationAbout(order[2], angles[order[2]]));
+    *this = RowProduct(scaling, rotation);
+    M[3][0] = t.X;
+    M[3][1] = t.Y;
+    M[3][2] = t.Z;
+}
+
+FbxAMatrix FbxAMatrix::Inverse() const
+{
+    double a[4][8];
+    for (int r = 0; r < 4; r++) {
+        for (int c = 0; c < 4; c++) {
+            a[r][c] = M[r][c];
+            a[r][c + 4] = r == c ? 1.0 : 0.0;
+        }
+    }
+    for (int col = 0; col < 4; col++) {
+        int pivot = col;
+        for (int r = col + 1; r < 4; r++) {
+            if (std::fabs(a[r][col]) > std::fabs(a[pivot][col])) pivot = r;
+        }
+        if (std::fabs(a[pivot][col]) < 1e-300) {
+            return FbxAMatrix();
+        }
+        if (pivot != col) {
+            for (int c = 0; c < 8; c++) std::swap(a[pivot][c], a[col][c]);
+        }
+        const double inv = 1.0 / a[col][col];
+        for (int c = 0; c < 8; c++) a[col][c] *= inv;
+        for (int r = 0; r < 4; r++) {
+            if (r != col && a[r][col] != 0.0) {
+                const double f = a[r][col];
+                for (int c = 0; c < 8; c++) a[r][c] -= f * a[col][c];
+            }
+        }
+    }
+    FbxAMatrix out;
+    for (int r = 0; r < 4; r++) {
+        for (int c = 0; c < 4; c++) out.M[r][c] = a[r][c + 4];
+    }
+    return out;
+}
+
+// Animation ----------------------------------------------------------------------------
+
+double FbxAnimCurve::Evaluate(int64_t time) const
+{
+    const size_t n = Times.size() < Values.size() ? Times.size() : Values.size();
+    if (n == 0) {
+        return 0.0;
+    }
+    if (time <= Times[0]) {
+        return Values[0];
+    }
+    for (size_t i = 1; i < n; i++) {
+        if (time <= Times[i]) {
+            const double span = (double)(Times[i] - Times[i - 1]);
+            const double f = span > 0.0 ? (double)(time - Times[i - 1]) / span : 1.0;
+            return Values[i - 1] + (Values[i] - Values[i - 1]) * f;
+        }
+    }
+    return Values[n - 1];
 }
 
 // Mesh -------------------------------------------------------------------------------
@@ -132,6 +254,81 @@ int32_t FbxMesh::GetPolygonMaterialIndex(int32_t polygon) const
 
 // Node and scene -----------------------------------------------------------------------
 
+FbxDeformer* FbxMesh::GetDeformer(int32_t index) const
+{
+    return index >= 0 && index < (int32_t)Deformers.size() ? Deformers[index] : nullptr;
+}
+
+FbxDeformer* FbxMesh::GetDeformer(int32_t index, int32_t type) const
+{
+    int32_t seen = 0;
+    for (FbxDeformer* deformer : Deformers) {
+        if (deformer->DeformerType == type && seen++ == index) {
+            return deformer;
+        }
+    }
+    return nullptr;
+}
+
+FbxCluster* FbxSkin::GetCluster(int32_t index) const
+{
+    return index >= 0 && index < (int32_t)Clusters.size() ? Clusters[index] : nullptr;
+}
+
+FbxAMatrix FbxNode::EvaluateLocalTransform(const FbxTime& time) const
+{
+    FbxVector4 parts[3] = { LclTranslation, LclRotation, LclScaling };
+    for (int k = 0; k < 3; k++) {
+        if (const FbxAnimCurveNode* node = Animated[k]) {
+            for (int c = 0; c < 3; c++) {
+                if (node->Curves[c] && !node->Curves[c]->Times.empty()) {
+                    (&parts[k].X)[c] = node->Curves[c]->Evaluate(time.Value);
+                }
+            }
+        }
+    }
+    // T * Roff * Rp * Rpre * R * Rpost^-1 * Rp^-1 * Soff * Sp * S * Sp^-1
+    const FbxVector4 none, unit{ 1.0, 1.0, 1.0, 0.0 };
+    auto translation = [&](const FbxVector4& v) { FbxAMatrix m; m.SetTRS(v, none, unit); return m; };
+    auto rotation = [&](const FbxVector4& v, int32_t order) { FbxAMatrix m; m.SetTRS(none, v, unit, order); return m; };
+    FbxAMatrix scaling;
+    scaling.SetTRS(none, none, parts[2]);
+    const FbxAMatrix pivot = translation(RotationPivot), scalePivot = translation(ScalingPivot);
+    return translation(parts[0]) * translation(RotationOffset) * pivot * rotation(PreRotation, 0) *
+           rotation(parts[1], RotationOrder) * rotation(PostRotation, 0).Inverse() * pivot.Inverse() *
+           translation(ScalingOffset) * scalePivot * scaling * scalePivot.Inverse();
+}
+
+FbxAMatrix FbxNode::EvaluateGlobalTransform(const FbxTime& time) const
+{
+    FbxAMatrix global = EvaluateLocalTransform(time);
+    int guard = 0;
+    for (const FbxNode* p = Parent; p && guard < 100000; p = p->Parent, guard++) {
+        global = p->EvaluateLocalTransform(time) * global;
+    }
+    return global;
+}
+
+FbxAMatrix FbxNode::GeometricTransform() const
+{
+    FbxAMatrix m;
+    m.SetTRS(GeometricTranslation, GeometricRotation, GeometricScaling);
+    return m;
+}
+
+FbxAnimStack* FbxScene::GetAnimStack(int32_t index) const
+{
+    return index >= 0 && index < (int32_t)AnimStacks.size() ? AnimStacks[index] : nullptr;
+}
+
+const FbxTakeInfo* FbxScene::GetTakeInfo(const std::string& name) const
+{
+    for (const FbxTakeInfo& take : Takes) {
+        if (take.Name == name) return &take;
+    }
+    return nullptr;
+}
+
 FbxNode* FbxNode::GetChild(int32_t index) const
 {
     return index >= 0 && index < (int32_t)Children.size() ? Children[index] : nullptr;
@@ -161,6 +358,9 @@ void FbxScene::Clear()
 {
     Objects.clear();
     Materials.clear();
+    AnimStacks.clear();
+    Takes.clear();
+    for (auto& animated : Root.Animated) animated = nullptr;
     Root.Children.clear();
     Root.Attribute = nullptr;
     Root.Materials.clear();
@@ -407,15 +607,62 @@ void ReadModelProperties(const FbxRecord& model, FbxNode& node)
     const Entry entries[] = { { "Lcl Translation", &node.LclTranslation }, { "Lcl Rotation", &node.LclRotation },
                               { "Lcl Scaling", &node.LclScaling }, { "GeometricTranslation", &node.GeometricTranslation },
                               { "GeometricRotation", &node.GeometricRotation },
-                              { "GeometricScaling", &node.GeometricScaling } };
+                              { "GeometricScaling", &node.GeometricScaling },
+                              { "RotationOffset", &node.RotationOffset }, { "RotationPivot", &node.RotationPivot },
+                              { "PreRotation", &node.PreRotation }, { "PostRotation", &node.PostRotation },
+                              { "ScalingOffset", &node.ScalingOffset }, { "ScalingPivot", &node.ScalingPivot } };
     for (const FbxRecord* p : properties->ChildrenNamed("P")) {
         const FbxProperty* name = p->Property(0);
+        const FbxProperty* order = p->Property(4);
+        if (name && name->Type == 'S' && name->Text == "RotationOrder" && order && order->IsNumber()) {
+            const int64_t value = order->AsInteger();
+            node.RotationOrder = value >= 0 && value < 6 ? (int32_t)value : 0;
+        }
         for (const Entry& entry : entries) {
             if (name && name->Type == 'S' && name->Text == entry.Name) {
                 ReadVectorProperty(*p, entry.Target);
             }
         }
     }
+}
+
+bool ReadMatrix(const FbxRecord& record, const char* child, FbxAMatrix* out)
+{
+    const FbxProperty* values = ArrayOf(record, child);
+    if (!values) {
+        return true;                           // the identity
+    }
+    const std::vector<double> m = values->ArrayAsReals();
+    if (m.size() != 16) {
+        return false;
+    }
+    for (int i = 0; i < 16; i++) out->M[i / 4][i % 4] = m[i];
+    return true;
+}
+
+bool ReadCluster(SceneBuilder& b, const FbxRecord& record, FbxCluster& cluster)
+{
+    const FbxProperty* indexes = ArrayOf(record, "Indexes");
+    const FbxProperty* weights = ArrayOf(record, "Weights");
+    if (indexes) {
+        for (int64_t value : indexes->ArrayAsIntegers()) {
+            if (value < 0 || value > 0x7FFFFFFF) {
+                return b.Fail("cluster " + cluster.Name + ": a control point index out of range");
+            }
+            cluster.Indices.push_back((int32_t)value);
+        }
+    }
+    if (weights) {
+        cluster.Weights = weights->ArrayAsReals();
+    }
+    if (cluster.Indices.size() != cluster.Weights.size()) {
+        return b.Fail("cluster: " + std::to_string(cluster.Indices.size()) + " indexes for " +
+                      std::to_string(cluster.Weights.size()) + " weights");
+    }
+    if (!ReadMatrix(record, "Transform", &cluster.Transform) || !ReadMatrix(record, "TransformLink", &cluster.TransformLink)) {
+        return b.Fail("cluster: a bind matrix is not 16 numbers");
+    }
+    return true;
 }
 
 FbxAttributeType AttributeTypeOf(const std::string& subClass)
@@ -455,8 +702,57 @@ bool ReadObject(SceneBuilder& b, const FbxRecord& record)
         auto attribute = std::make_unique<FbxNodeAttribute>();
         attribute->Type = AttributeTypeOf(subClass);
         object = std::move(attribute);
+    } else if (record.Name == "Deformer" && subClass == "Cluster") {
+        auto cluster = std::make_unique<FbxCluster>();
+        if (!ReadCluster(b, record, *cluster)) {
+            return false;
+        }
+        object = std::move(cluster);
+    } else if (record.Name == "Deformer") {
+        std::unique_ptr<FbxDeformer> deformer;
+        if (subClass == "Skin") {
+            deformer = std::make_unique<FbxSkin>();
+            deformer->DeformerType = FBX_DEFORMER_SKIN;
+        } else if (subClass == "BlendShape") {
+            deformer = std::make_unique<FbxBlendShape>();
+            deformer->DeformerType = FBX_DEFORMER_BLENDSHAPE;
+        } else {
+            deformer = std::make_unique<FbxDeformer>();
+        }
+        object = std::move(deformer);
+    } else if (record.Name == "AnimationStack") {
+        auto stack = std::make_unique<FbxAnimStack>();
+        if (const FbxRecord* properties = record.Child("Properties70")) {
+            for (const FbxRecord* p : properties->ChildrenNamed("P")) {
+                const FbxProperty* key = p->Property(0);
+                const FbxProperty* value = p->Property(4);
+                if (key && key->Type == 'S' && value && value->IsNumber()) {
+                    if (key->Text == "LocalStart") stack->LocalStart.Value = value->AsInteger();
+                    if (key->Text == "LocalStop") stack->LocalStop.Value = value->AsInteger();
+                }
+            }
+        }
+        b.Scene->AnimStacks.push_back(stack.get());
+        object = std::move(stack);
+    } else if (record.Name == "AnimationLayer") {
+        object = std::make_unique<FbxAnimLayer>();
+    } else if (record.Name == "AnimationCurveNode") {
+        object = std::make_unique<FbxAnimCurveNode>();
+    } else if (record.Name == "AnimationCurve") {
+        auto curve = std::make_unique<FbxAnimCurve>();
+        const FbxProperty* times = ArrayOf(record, "KeyTime");
+        const FbxProperty* values = ArrayOf(record, "KeyValueFloat");
+        if (times && values) {
+            curve->Times = times->ArrayAsIntegers();
+            curve->Values = values->ArrayAsReals();
+        }
+        if (curve->Times.size() != curve->Values.size()) {
+            return b.Fail("animation curve " + NameAfterClass(name->Text) + ": " + std::to_string(curve->Times.size()) +
+                          " key times for " + std::to_string(curve->Values.size()) + " values");
+        }
+        object = std::move(curve);
     } else {
-        return true;                           // skins, clusters and animation are not read yet
+        return true;                           // textures, poses and the rest are not kept
     }
     object->Id = id->AsInteger();
     object->ClassName = record.Name;
@@ -490,8 +786,70 @@ bool IsAncestorOrSelf(const FbxNode* candidate, const FbxNode* node)
 }
 
 // One "C" record: an object onto another ("OO") or onto one of its properties ("OP").
-void Connect(SceneBuilder& b, int64_t childId, int64_t parentId)
+template <typename T> T* ObjectOf(SceneBuilder& b, int64_t id)
 {
+    auto found = b.Scene->Objects.find(id);
+    return found != b.Scene->Objects.end() ? dynamic_cast<T*>(found->second.get()) : nullptr;
+}
+
+// Deformers onto geometry, clusters onto skins, a bone onto its cluster, curve nodes onto a
+// node's transform property and curves onto their curve node's channel ("d|X", "d|Y",
+// "d|Z"), layers onto stacks. True when the connection was one of these.
+bool ConnectDeformationOrAnimation(SceneBuilder& b, int64_t childId, int64_t parentId, const std::string& property)
+{
+    if (FbxDeformer* deformer = ObjectOf<FbxDeformer>(b, childId)) {
+        if (FbxMesh* mesh = ObjectOf<FbxMesh>(b, parentId)) {
+            mesh->Deformers.push_back(deformer);
+        }
+        return true;
+    }
+    if (FbxCluster* cluster = ObjectOf<FbxCluster>(b, childId)) {
+        FbxSkin* skin = ObjectOf<FbxSkin>(b, parentId);
+        if (skin && std::find(skin->Clusters.begin(), skin->Clusters.end(), cluster) == skin->Clusters.end()) {
+            skin->Clusters.push_back(cluster);
+        }
+        return true;
+    }
+    if (FbxCluster* cluster = ObjectOf<FbxCluster>(b, parentId)) {
+        if (FbxNode* node = ObjectOf<FbxNode>(b, childId)) {
+            if (!cluster->Link) cluster->Link = node;
+        }
+        return true;
+    }
+    if (FbxAnimCurveNode* curveNode = ObjectOf<FbxAnimCurveNode>(b, childId)) {
+        if (FbxNode* node = ObjectOf<FbxNode>(b, parentId)) {
+            // Some exporters name the scaling property "Lcl Scale".
+            const char* names[4] = { "Lcl Translation", "Lcl Rotation", "Lcl Scaling", "Lcl Scale" };
+            for (int k = 0; k < 4; k++) {
+                const int slot = k < 3 ? k : 2;
+                if (property == names[k] && !node->Animated[slot]) node->Animated[slot] = curveNode;
+            }
+        }
+        return true;
+    }
+    if (FbxAnimCurve* curve = ObjectOf<FbxAnimCurve>(b, childId)) {
+        if (FbxAnimCurveNode* curveNode = ObjectOf<FbxAnimCurveNode>(b, parentId)) {
+            const char* names[3] = { "d|X", "d|Y", "d|Z" };
+            for (int k = 0; k < 3; k++) {
+                if (property == names[k] && !curveNode->Curves[k]) curveNode->Curves[k] = curve;
+            }
+        }
+        return true;
+    }
+    if (FbxAnimLayer* layer = ObjectOf<FbxAnimLayer>(b, childId)) {
+        if (FbxAnimStack* stack = ObjectOf<FbxAnimStack>(b, parentId)) {
+            stack->Layers.push_back(layer);
+        }
+        return true;
+    }
+    return false;
+}
+
+void Connect(SceneBuilder& b, int64_t childId, int64_t parentId, const std::string& property)
+{
+    if (ConnectDeformationOrAnimation(b, childId, parentId, property)) {
+        return;
+    }
     FbxNode* parent = NodeOf(b, parentId);
     auto found = b.Scene->Objects.find(childId);
     if (!parent || found == b.Scene->Objects.end()) {
@@ -538,6 +896,36 @@ void AddImpliedAttributes(SceneBuilder& b)
     }
 }
 
+// The takes of the "Takes" list (name and local time span); a stack without a take of its
+// name gets one from its own span.
+void ReadTakes(const FbxDocument& document, FbxScene* scene)
+{
+    if (const FbxRecord* takes = document.Root.Child("Takes")) {
+        for (const FbxRecord* take : takes->ChildrenNamed("Take")) {
+            const FbxProperty* name = take->Property(0);
+            const FbxRecord* local = take->Child("LocalTime");
+            const FbxProperty* start = local ? local->Property(0) : nullptr;
+            const FbxProperty* stop = local ? local->Property(1) : nullptr;
+            if (name && name->Type == 'S' && start && start->IsNumber() && stop && stop->IsNumber()) {
+                FbxTakeInfo info;
+                info.Name = NameAfterClass(name->Text);
+                info.LocalTimeSpan.Start.Value = start->AsInteger();
+                info.LocalTimeSpan.Stop.Value = stop->AsInteger();
+                scene->Takes.push_back(info);
+            }
+        }
+    }
+    for (const FbxAnimStack* stack : scene->AnimStacks) {
+        if (!scene->GetTakeInfo(stack->Name)) {
+            FbxTakeInfo info;
+            info.Name = stack->Name;
+            info.LocalTimeSpan.Start = stack->LocalStart;
+            info.LocalTimeSpan.Stop = stack->LocalStop;
+            scene->Takes.push_back(info);
+        }
+    }
+}
+
 }   // namespace
 
 bool FbxBuildScene(const FbxDocument& document, FbxScene* scene, std::string* error)
@@ -562,10 +950,13 @@ bool FbxBuildScene(const FbxDocument& document, FbxScene* scene, std::string* er
             const FbxProperty* parent = c->Property(2);
             if (kind && kind->Type == 'S' && (kind->Text == "OO" || kind->Text == "OP") && child && child->IsNumber() &&
                 parent && parent->IsNumber()) {
-                Connect(b, child->AsInteger(), parent->AsInteger());
+                const FbxProperty* property = c->Property(3);
+                Connect(b, child->AsInteger(), parent->AsInteger(),
+                        property && property->Type == 'S' ? property->Text : std::string());
             }
         }
     }
+    ReadTakes(document, scene);
     AddImpliedAttributes(b);
     return true;
 }

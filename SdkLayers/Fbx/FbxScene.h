@@ -3,11 +3,12 @@
 // importer that reads a file (either encoding, FbxDocument.h) into a scene, and the
 // scene's objects: nodes in a tree under the root node, their attributes (null,
 // skeleton, mesh), meshes with control points, polygons and layers of elements
-// (materials, normals, UV sets, tangents), and materials.
+// (materials, normals, UV sets, tangents) and their deformers (skins of clusters, blend
+// shapes), materials, and animation stacks with their takes, curve nodes and curves, by
+// which a node's transform is evaluated at a time.
 //
-// Objects are kept by their file id with their class, so that further kinds (skins and
-// their clusters, animation stacks and curves) join as more FbxObject kinds built from
-// the same object table and connection list.
+// Objects are kept by their file id with their class, built from the object table and
+// joined by the connection list.
 //
 // Nothing here logs: a refused file gives false and its reason through
 // FbxImporter::GetStatusText; the caller writes its own line.
@@ -30,6 +31,39 @@ struct FbxVector4 {
 
 class FbxNode;
 class FbxScene;
+class FbxDeformer;
+
+// An affine matrix as the layer keeps it: M[row][column] with the translation in row 3, so
+// that a point p (a row) becomes p times M. The product A * B is B applied first, then A
+// (as the SDK writes it), which in this layout is the row product B . A.
+struct FbxAMatrix {
+    double M[4][4];
+    FbxAMatrix();                              // identity
+    double Get(int row, int column) const { return M[row][column]; }
+    // Translation, then Euler rotation in degrees (X applied first, then Y, then Z, unless
+    // an order is given as in FbxNode::RotationOrder), then scaling, as T * R * S.
+    void       SetTRS(const FbxVector4& translation, const FbxVector4& rotationDegrees, const FbxVector4& scaling,
+                      int32_t rotationOrder = 0);
+    FbxAMatrix Inverse() const;                // the identity for a singular matrix
+    FbxAMatrix operator*(const FbxAMatrix& other) const;
+};
+
+// Time in the SDK's unit, 1/46186158000 s.
+const int64_t FBX_TIME_PER_SECOND = 46186158000LL;
+struct FbxTime {
+    int64_t Value = 0;
+    int64_t GetFrameCount30() const { return Value / (FBX_TIME_PER_SECOND / 30); }   // frames at 30 per second
+    void    SetFrame30(int64_t frame) { Value = frame * (FBX_TIME_PER_SECOND / 30); }
+    int64_t GetMilliSeconds() const { return Value / 46186158; }
+    double  GetSecondDouble() const { return (double)Value / (double)FBX_TIME_PER_SECOND; }
+};
+struct FbxTimeSpan {
+    FbxTime Start, Stop;
+};
+struct FbxTakeInfo {
+    std::string Name;
+    FbxTimeSpan LocalTimeSpan;
+};
 
 // An object of the file: its id, class ("Model", "Geometry", "Material", ...) and name.
 class FbxObject {
@@ -129,6 +163,71 @@ public:
     // The material index of the polygon in layer 0 (its only index when it is the same for
     // all); -1 without a material element or beyond its index array.
     int32_t GetPolygonMaterialIndex(int32_t polygon) const;
+
+    // Deformers connected to the geometry, in connection order.
+    std::vector<FbxDeformer*> Deformers;
+    int32_t      GetDeformerCount() const { return (int32_t)Deformers.size(); }
+    FbxDeformer* GetDeformer(int32_t index) const;                   // null beyond them
+    // The index-th deformer of that type (FBX_DEFORMER_SKIN, ...); null beyond them.
+    FbxDeformer* GetDeformer(int32_t index, int32_t type) const;
+};
+
+enum FbxDeformerType : int32_t { FBX_DEFORMER_UNKNOWN = 0, FBX_DEFORMER_SKIN = 1, FBX_DEFORMER_BLENDSHAPE = 2 };
+
+class FbxDeformer : public FbxObject {
+public:
+    FbxDeformerType DeformerType = FBX_DEFORMER_UNKNOWN;
+    FbxDeformerType GetDeformerType() const { return DeformerType; }
+};
+
+// One bone's influence: the control points and weights, the link node (the bone) and the
+// two matrices of the bind pose: the mesh's (Transform) and the bone's (TransformLink), both
+// in scene space.
+class FbxCluster : public FbxObject {
+public:
+    FbxNode*             Link = nullptr;
+    std::vector<int32_t> Indices;
+    std::vector<double>  Weights;              // as many as Indices (the reader checks)
+    FbxAMatrix           Transform, TransformLink;
+    FbxNode*      GetLink() const { return Link; }
+    int32_t       GetControlPointIndicesCount() const { return (int32_t)Indices.size(); }
+    const int32_t* GetControlPointIndices() const { return Indices.data(); }
+    const double* GetControlPointWeights() const { return Weights.data(); }
+    void          GetTransformMatrix(FbxAMatrix& out) const { out = Transform; }
+    void          GetTransformLinkMatrix(FbxAMatrix& out) const { out = TransformLink; }
+};
+
+class FbxSkin : public FbxDeformer {
+public:
+    std::vector<FbxCluster*> Clusters;
+    int32_t     GetClusterCount() const { return (int32_t)Clusters.size(); }
+    FbxCluster* GetCluster(int32_t index) const;                     // null beyond them
+};
+
+class FbxBlendShape : public FbxDeformer {};
+
+// Animation: a stack holds layers, a layer curve nodes; a curve node drives one of a node's
+// three transform properties (0 translation, 1 rotation, 2 scaling) through up to three
+// curves (x, y, z). A curve is keys of time and value, evaluated linearly between keys and
+// held before the first and after the last.
+class FbxAnimCurve : public FbxObject {
+public:
+    std::vector<int64_t> Times;
+    std::vector<double>  Values;
+    double Evaluate(int64_t time) const;       // 0 without keys
+};
+
+class FbxAnimCurveNode : public FbxObject {
+public:
+    FbxAnimCurve* Curves[3] = {};
+};
+
+class FbxAnimLayer : public FbxObject {};
+
+class FbxAnimStack : public FbxObject {
+public:
+    FbxTime LocalStart, LocalStop;
+    std::vector<FbxAnimLayer*> Layers;
 };
 
 class FbxSurfaceMaterial : public FbxObject {};
@@ -141,6 +240,11 @@ public:
     std::vector<FbxSurfaceMaterial*> Materials;
     FbxVector4 LclTranslation, LclRotation, LclScaling{ 1.0, 1.0, 1.0, 0.0 };
     FbxVector4 GeometricTranslation, GeometricRotation, GeometricScaling{ 1.0, 1.0, 1.0, 0.0 };
+    // The rest of a node's transform: rotation and scaling offsets and pivots, the rotations
+    // before and after its own, and the order of its Euler angles (0 XYZ, 1 XZY, 2 YZX,
+    // 3 YXZ, 4 ZXY, 5 ZYX: the first letter turns first).
+    FbxVector4 RotationOffset, RotationPivot, PreRotation, PostRotation, ScalingOffset, ScalingPivot;
+    int32_t    RotationOrder = 0;
 
     int32_t           GetChildCount() const { return (int32_t)Children.size(); }
     FbxNode*          GetChild(int32_t index) const;              // null beyond the children
@@ -148,6 +252,14 @@ public:
     FbxMesh*          GetNodeMesh() const;                        // the attribute when it is a mesh (GetMesh is the engine's mesh look-up)
     int32_t           GetMaterialCount() const { return (int32_t)Materials.size(); }
     FbxSurfaceMaterial* GetMaterial(int32_t index) const;
+
+    FbxAnimCurveNode* Animated[3] = {};        // translation, rotation, scaling (the first connected)
+    // The node's own transform at the time (its curves, else its Lcl values), and its
+    // transform in the scene: the parents' global times its local.
+    FbxAMatrix EvaluateLocalTransform(const FbxTime& time) const;
+    FbxAMatrix EvaluateGlobalTransform(const FbxTime& time) const;
+    // The geometric offset of the attribute: geometric translation, rotation and scaling.
+    FbxAMatrix GeometricTransform() const;
 };
 
 class FbxScene {
@@ -160,6 +272,12 @@ public:
     FbxNode                                        Root;        // id 0, "RootNode"
     std::map<int64_t, std::unique_ptr<FbxObject>> Objects;      // by file id
     std::vector<FbxSurfaceMaterial*>               Materials;   // in file order
+    std::vector<FbxAnimStack*>                     AnimStacks;  // in file order
+    std::vector<FbxTakeInfo>                       Takes;       // the "Takes" list, else one per stack from its span
+
+    int32_t       GetAnimStackCount() const { return (int32_t)AnimStacks.size(); }
+    FbxAnimStack* GetAnimStack(int32_t index) const;              // null beyond them
+    const FbxTakeInfo* GetTakeInfo(const std::string& name) const; // null when no take has the name
 };
 
 class FbxIOSettings {

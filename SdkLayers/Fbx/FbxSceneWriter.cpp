@@ -1,5 +1,8 @@
 #include "FbxSceneWriter.h"
 
+#include <cmath>
+#include <utility>
+
 namespace {
 
 FbxProperty Text(const std::string& text)
@@ -138,6 +141,28 @@ void AddConnection(FbxRecord& connections, int64_t child, int64_t parent)
     Add(connections, "C", { Text("OO"), Integer(child), Integer(parent) });
 }
 
+void AddPropertyConnection(FbxRecord& connections, int64_t child, int64_t parent, const char* property)
+{
+    Add(connections, "C", { Text("OP"), Integer(child), Integer(parent), Text(property) });
+}
+
+int64_t Ticks(double seconds)
+{
+    return (int64_t)std::llround(seconds * (double)FBX_TIME_PER_SECOND);
+}
+
+void AddMatrix(FbxRecord& parent, const char* name, const FbxAMatrix& m)
+{
+    std::vector<double> values;
+    for (int i = 0; i < 16; i++) values.push_back(m.M[i / 4][i % 4]);
+    AddReals(parent, name, values);
+}
+
+void AddKTime(FbxRecord& properties, const char* name, double seconds)
+{
+    Add(properties, "P", { Text(name), Text("KTime"), Text("Time"), Text(""), Integer(Ticks(seconds)) });
+}
+
 }   // namespace
 
 FbxDocument FbxSceneDocument(const FbxWriterScene& scene, uint32_t version)
@@ -154,6 +179,7 @@ FbxDocument FbxSceneDocument(const FbxWriterScene& scene, uint32_t version)
     FbxRecord& connections = Add(document.Root, "Connections");
     const int64_t base = 1000000;
     std::vector<int64_t> modelIds;
+    std::vector<std::pair<const FbxWriterNode*, int64_t>> geometryIds;
     int64_t next = base;
     for (const FbxWriterNode& node : scene.Nodes) {
         const int64_t modelId = ++next;
@@ -163,12 +189,23 @@ FbxDocument FbxSceneDocument(const FbxWriterScene& scene, uint32_t version)
         FbxRecord& properties = Add(model, "Properties70");
         Add(properties, "P", { Text("Lcl Translation"), Text("Lcl Translation"), Text(""), Text("A"),
                                Real(node.Translation.X), Real(node.Translation.Y), Real(node.Translation.Z) });
+        Add(properties, "P", { Text("Lcl Rotation"), Text("Lcl Rotation"), Text(""), Text("A"),
+                               Real(node.Rotation.X), Real(node.Rotation.Y), Real(node.Rotation.Z) });
+        Add(properties, "P", { Text("GeometricTranslation"), Text("Vector3D"), Text("Vector"), Text(""),
+                               Real(node.GeometricTranslation.X), Real(node.GeometricTranslation.Y),
+                               Real(node.GeometricTranslation.Z) });
+        Add(properties, "P", { Text("PreRotation"), Text("Vector3D"), Text("Vector"), Text(""), Real(node.PreRotation.X),
+                               Real(node.PreRotation.Y), Real(node.PreRotation.Z) });
+        Add(properties, "P", { Text("RotationPivot"), Text("Vector3D"), Text("Vector"), Text(""), Real(node.RotationPivot.X),
+                               Real(node.RotationPivot.Y), Real(node.RotationPivot.Z) });
+        Add(properties, "P", { Text("RotationOrder"), Text("enum"), Text(""), Text(""), Integer(node.RotationOrder, 'I') });
         const int64_t parent = node.Parent >= 0 && node.Parent < (int32_t)modelIds.size() - 1 ? modelIds[node.Parent] : 0;
         AddConnection(connections, modelId, parent);
         if (node.HasMesh) {
             const int64_t geometryId = ++next;
             AddGeometry(objects, geometryId, node);
             AddConnection(connections, geometryId, modelId);
+            geometryIds.push_back({ &node, geometryId });
         } else if (node.Kind != "Mesh") {
             const int64_t attributeId = ++next;
             FbxRecord& attribute = Add(objects, "NodeAttribute", { Integer(attributeId), Text("NodeAttribute::" + node.Name),
@@ -181,6 +218,87 @@ FbxDocument FbxSceneDocument(const FbxWriterScene& scene, uint32_t version)
             FbxRecord& material = Add(objects, "Material", { Integer(materialId), Text("Material::" + name), Text("") });
             Add(material, "ShadingModel", { Text("phong") });
             AddConnection(connections, materialId, modelId);
+        }
+    }
+    // Skins (after every model, so that clusters may name any bone).
+    for (const auto& entry : geometryIds) {
+        const FbxWriterNode& node = *entry.first;
+        if (node.BlendShapeFirst) {
+            const int64_t shapeId = ++next;
+            Add(objects, "Deformer", { Integer(shapeId), Text("Deformer::" + node.Name + "Shapes"), Text("BlendShape") });
+            AddConnection(connections, shapeId, entry.second);
+        }
+        if (node.Clusters.empty()) {
+            continue;
+        }
+        const int64_t skinId = ++next;
+        FbxRecord& skin = Add(objects, "Deformer", { Integer(skinId), Text("Deformer::" + node.Name + "Skin"), Text("Skin") });
+        Add(skin, "Version", { Integer(101, 'I') });
+        AddConnection(connections, skinId, entry.second);
+        for (const FbxWriterCluster& c : node.Clusters) {
+            const int64_t clusterId = ++next;
+            const std::string bone = c.Bone >= 0 && c.Bone < (int32_t)scene.Nodes.size() ? scene.Nodes[c.Bone].Name : "";
+            FbxRecord& cluster = Add(objects, "Deformer", { Integer(clusterId), Text("SubDeformer::" + bone), Text("Cluster") });
+            Add(cluster, "Version", { Integer(100, 'I') });
+            AddIntegers(cluster, "Indexes", c.Indices);
+            AddReals(cluster, "Weights", c.Weights);
+            AddMatrix(cluster, "Transform", c.Transform);
+            AddMatrix(cluster, "TransformLink", c.TransformLink);
+            AddConnection(connections, clusterId, skinId);
+            if (c.Bone >= 0 && c.Bone < (int32_t)modelIds.size()) {
+                AddConnection(connections, modelIds[c.Bone], clusterId);
+            }
+        }
+    }
+    if (!scene.StackName.empty()) {
+        const int64_t stackId = ++next;
+        FbxRecord& stack = Add(objects, "AnimationStack", { Integer(stackId), Text("AnimStack::" + scene.StackName), Text("") });
+        FbxRecord& stackProperties = Add(stack, "Properties70");
+        AddKTime(stackProperties, "LocalStart", scene.StackStart);
+        AddKTime(stackProperties, "LocalStop", scene.StackStop);
+        const int64_t layerId = ++next;
+        Add(objects, "AnimationLayer", { Integer(layerId), Text("AnimLayer::BaseLayer"), Text("") });
+        AddConnection(connections, layerId, stackId);
+        const char* properties[3] = { "Lcl Translation", "Lcl Rotation", "Lcl Scaling" };
+        const char* shortNames[3] = { "T", "R", "S" };
+        const char* channels[3] = { "d|X", "d|Y", "d|Z" };
+        std::vector<std::pair<int64_t, int64_t>> curveNodes;   // (node * 3 + property, id)
+        for (const FbxWriterCurve& curve : scene.Curves) {
+            if (curve.Node < 0 || curve.Node >= (int32_t)modelIds.size() || curve.Property < 0 || curve.Property > 2 ||
+                curve.Component < 0 || curve.Component > 2) {
+                continue;
+            }
+            const int64_t key = (int64_t)curve.Node * 3 + curve.Property;
+            int64_t curveNodeId = 0;
+            for (const auto& known : curveNodes) {
+                if (known.first == key) curveNodeId = known.second;
+            }
+            if (!curveNodeId) {
+                curveNodeId = ++next;
+                curveNodes.push_back({ key, curveNodeId });
+                Add(objects, "AnimationCurveNode", { Integer(curveNodeId), Text(std::string("AnimCurveNode::") + shortNames[curve.Property]),
+                                                     Text("") });
+                AddConnection(connections, curveNodeId, layerId);
+                AddPropertyConnection(connections, curveNodeId, modelIds[curve.Node], properties[curve.Property]);
+            }
+            const int64_t curveId = ++next;
+            FbxRecord& record = Add(objects, "AnimationCurve", { Integer(curveId), Text("AnimCurve::"), Text("") });
+            FbxProperty times;
+            times.Type = 'l';
+            for (double t : curve.Times) times.Integers.push_back(Ticks(t));
+            Add(record, "KeyTime", { times });
+            FbxProperty values;
+            values.Type = 'f';
+            values.Reals = curve.Values;
+            Add(record, "KeyValueFloat", { values });
+            AddPropertyConnection(connections, curveId, curveNodeId, channels[curve.Component]);
+        }
+        if (scene.WriteTakes) {
+            FbxRecord& takes = Add(document.Root, "Takes");
+            Add(takes, "Current", { Text("") });
+            FbxRecord& take = Add(takes, "Take", { Text(scene.StackName) });
+            Add(take, "LocalTime", { Integer(Ticks(scene.StackStart)), Integer(Ticks(scene.StackStop)) });
+            Add(take, "ReferenceTime", { Integer(Ticks(scene.StackStart)), Integer(Ticks(scene.StackStop)) });
         }
     }
     return document;
@@ -221,4 +339,65 @@ FbxWriterMesh FbxCubeMesh(bool quads)
     }
     mesh.UVSets.push_back(set);
     return mesh;
+}
+
+FbxWriterScene FbxSkinnedTestScene()
+{
+    FbxWriterScene scene;
+    FbxWriterNode armature;
+    armature.Name = "Armature";
+    armature.Kind = "Null";
+    FbxWriterNode hip;
+    hip.Name = "Hip";
+    hip.Kind = "LimbNode";
+    hip.Parent = 0;
+    FbxWriterNode leg;
+    leg.Name = "Leg";
+    leg.Kind = "LimbNode";
+    leg.Parent = 1;
+    leg.Translation = FbxVector4{ 0.0, 1.0, 0.0, 0.0 };
+    FbxWriterNode body;
+    body.Name = "Body";
+    body.HasMesh = true;
+    body.Materials = { "Skin" };
+    FbxWriterMesh& mesh = body.Mesh;
+    mesh.Points = { { 0, 0, 0, 1 }, { 1, 0, 0, 1 }, { 1, 1, 0, 1 }, { 0, 2, 0, 1 } };
+    mesh.Polygons = { { 0, 1, 2 }, { 0, 2, 3 }, { 0, 1, 2, 3 } };
+    mesh.HasNormals = true;
+    mesh.Normals.Mapping = FBX_MAP_BY_CONTROL_POINT;
+    mesh.Normals.Values.assign(4, FbxVector4{ 0, 0, 1, 0 });
+    FbxWriterUVSet uvs;
+    uvs.Name = "UVChannel_1";
+    uvs.Element.Mapping = FBX_MAP_BY_CONTROL_POINT;
+    uvs.Element.Values = { { 0, 0, 0, 0 }, { 1, 0, 0, 0 }, { 1, 1, 0, 0 }, { 0, 1, 0, 0 } };
+    mesh.UVSets.push_back(uvs);
+    mesh.PolygonMaterials = { 0 };
+    FbxWriterCluster hipCluster;
+    hipCluster.Bone = 1;
+    hipCluster.Indices = { 0, 1, 2 };
+    hipCluster.Weights = { 1.0, 1.0, 0.5 };
+    FbxWriterCluster legCluster;
+    legCluster.Bone = 2;
+    legCluster.Indices = { 2, 3 };
+    legCluster.Weights = { 0.5, 1.0 };
+    legCluster.TransformLink.M[3][1] = 1.0;    // the bone one unit up at bind time
+    body.Clusters = { hipCluster, legCluster };
+    scene.Nodes = { armature, hip, leg, body };
+    scene.StackName = "Armature|Walk Cycle";
+    scene.StackStart = 0.0;
+    scene.StackStop = 1.0;
+    FbxWriterCurve move;
+    move.Node = 1;
+    move.Property = 0;
+    move.Component = 0;
+    move.Times = { 0.0, 1.0 };
+    move.Values = { 0.0, 2.0 };
+    FbxWriterCurve turn;
+    turn.Node = 2;
+    turn.Property = 1;
+    turn.Component = 2;
+    turn.Times = { 0.0, 1.0 };
+    turn.Values = { 0.0, 90.0 };
+    scene.Curves = { move, turn };
+    return scene;
 }

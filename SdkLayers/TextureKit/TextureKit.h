@@ -143,3 +143,35 @@ HRESULT CreateTextureFromImageMemory(ID3D11Device* device, const uint8_t* data, 
 HRESULT SaveTextureAsDds(ID3D11DeviceContext* context, ID3D11Resource* texture, const wchar_t* path);
 HRESULT SaveTextureAsImage(ID3D11DeviceContext* context, ID3D11Resource* texture, REFGUID container,
                            const wchar_t* path);
+
+// ---------------------------------------------------------------------------------
+// Images on the CPU: decoded 8-bit RGBA pixels, box-filtered mip levels, BC1 blocks and
+// cube DDS files written from them (what the editor's cube map bake runs through).
+
+#include <vector>
+
+struct RgbaImage {
+    uint32_t             Width = 0;
+    uint32_t             Height = 0;
+    std::vector<uint8_t> Pixels;               // 4 bytes a pixel, rows top down
+};
+
+// Decodes an image file of any format WIC knows (the caller has initialised COM).
+HRESULT DecodeImageFileToRgba(const wchar_t* path, RgbaImage* image);
+// Writes the image as a PNG file through WIC (the caller has initialised COM).
+HRESULT WriteRgbaAsPng(const wchar_t* path, const RgbaImage& image);
+// The image resampled to width x height: each target pixel the mean of the source pixels
+// its area covers (bilinear when it grows).
+RgbaImage ResizeRgba(const RgbaImage& image, uint32_t width, uint32_t height);
+// The next mip level: half the size (at least 1), each pixel the mean of its 2 x 2 source.
+RgbaImage HalveRgba(const RgbaImage& image);
+// One 4 x 4 block (64 bytes of RGBA) as an 8-byte BC1 block: the two end colours of the
+// block's widest channel range, four-colour mode.
+void CompressBc1Block(const uint8_t* rgba, uint8_t* block);
+// The whole level as BC1 blocks (edges padded with their last pixels).
+std::vector<uint8_t> CompressBc1(const RgbaImage& image);
+// A cube DDS with the DX10 header: six faces, each with mipCount levels in the order face
+// 0 levels 0.., face 1 levels 0..; data holds exactly that. Fails for a data size that
+// does not match the format and the size.
+HRESULT WriteCubeDds(const wchar_t* path, DXGI_FORMAT format, uint32_t size, uint32_t mipCount,
+                     const std::vector<uint8_t>& data);

@@ -1,4 +1,5 @@
 #include "QE_EditorOverlays.h"
+#include "PanelViewOptions.h"
 #include "QE_EditorUpdate.h"
 #include "PanelStandIns.h"
 #include "ShadewrightState.h"
@@ -144,9 +145,7 @@ template <typename T> static T* FindControl(CContainer<T>& list, const wChar* ke
 
 bool IsViewOptionOn(const wChar* key, bool byDefault)
 {
-    CGuiPanel* view = EditorPanel(EP_VIEW);
-    CCheckBox* box = view ? FindControl(view->CheckBox, key) : nullptr;
-    return box ? box->Checked : byDefault;
+    return ViewOptionSwitch(key, byDefault);
 }
 
 // The selected level object's axes: at the selected point of a shown path panel (length 10),

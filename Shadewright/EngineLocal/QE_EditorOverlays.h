@@ -98,5 +98,5 @@ void HideBlobMarkers();
 // Frame step 14: the edited level's shown paths as lines and markers (when CHB_SHOW_PATH is
 // on; switched off, the markers are hidden).
 void     UpdatePathDisplay();
-// Whether a view option check box of the view panel is on (false when the panel lacks it).
+// A view option switch of the view options panel by its check box key (byDefault for a key it does not hold).
 bool     IsViewOptionOn(const wChar* key, bool byDefault);

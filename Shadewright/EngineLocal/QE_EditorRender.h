@@ -31,6 +31,7 @@ struct CubemapCapture {
     float    StoredProjection[4] = {};         // field of view, aspect, near, far
     float    StoredEye[3] = {}, StoredTarget[3] = {}, StoredUp[3] = {};
     uint8_t  Capturing = 0;                    // set while the faces are rendered
+    float    CapturePosition[3] = {};          // where the faces are rendered from (a probe's position)
 };
 CubemapCapture& GetCubemapCapture();
 // Makes the camera the record's target and keeps its projection and view in the record.

@@ -21,6 +21,11 @@
 #include "QE_GUI_EditBox.h"
 #include "QE_GUI_CheckBox.h"
 #include "QE_BaseTable.h"
+#include "QE_BeamEmiter.h"
+#include "QE_LightEmitter.h"
+#include "QE_ParticleEmiter.h"
+#include "PanelAssemblyParts.h"
+#include "QE_Ambient.h"
 
 #include <windows.h>
 #include <algorithm>
@@ -389,10 +394,50 @@ bool EditPreviewLight(const SceneEditInput& in, const CCamera& camera, float wid
     return false;
 }
 
+static float SunSpeed = 10.0f;
+
+float SunDragSpeed(const SceneEditInput& in)
+{
+    if (in.LeftPressed) {
+        SunSpeed = 10.0f;
+    } else if (in.LeftReleased) {
+        SunSpeed = 0.0f;
+    }
+    return SunSpeed;
+}
+
+void DragSunFrame(qeFloat3* forward, qeFloat3* up, float dx, float dy, float speed)
+{
+    const qeFloat3 oldForward = NormalizeFloat3(*forward);
+    const qeFloat3 oldUp = NormalizeFloat3(*up);
+    qeFloat3       side = CrossFloat3(oldUp, oldForward);
+    if (LengthFloat3(side) < 1e-6f) {
+        side = CrossFloat3(qeFloat3(0.0f, 0.0f, 1.0f), oldForward);   // up along forward: any side
+    }
+    side = NormalizeFloat3(side);
+    const float    step = 0.003f * speed;
+    const qeFloat3 turned = NormalizeFloat3(oldForward + side * (dx * step) + oldUp * (dy * step));
+    qeFloat3       newUp = NormalizeFloat3(CrossFloat3(turned, side));
+    if (DotFloat3(newUp, oldUp) < 0.2f) {
+        newUp = newUp * -1.0f;
+    }
+    *forward = turned;
+    *up = newUp;
+}
+
 bool UpdateLightAndSunEditing()
 {
     if (!IsEditorPanelVisible(EP_AMBIENT) || !GetEditorState().WindowHasFocus) {
         return false;
+    }
+    const SceneEditInput in = ReadSceneEditInput();
+    const float          speed = SunDragSpeed(in);
+    if (IsKeyDownWhenFocused('S') && (in.LeftDown || in.LeftPressed)) {
+        qeAmbient* ambient = AmbientOfEditor();
+        qeFloat3   forward = ambient->Forward, up = ambient->Up;
+        DragSunFrame(&forward, &up, in.Dx, in.Dy, speed);
+        SetOrientationFromDirections(ambient, forward, up);
+        return true;                           // the camera stays this frame
     }
     return EditPreviewLight(ReadSceneEditInput(), QEngine->Camera, (float)QEngine->BackBufferWidth,
                             (float)QEngine->BackBufferHeight);
@@ -500,6 +545,132 @@ bool EditSelectedMeshInstance(const SceneEditInput& in)
     return true;
 }
 
+static qeFloat3 PickRayThrough(const qeFloat2& cursor);
+
+static bool Finite(const qeFloat3& p)
+{
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+
+bool EditSelectedLight(const SceneEditInput& in)
+{
+    CLightEmitter* light = SelectedAssemblyLight();
+    if (!light) {
+        return false;
+    }
+    if (!in.Ctrl) {
+        return true;
+    }
+    if (in.RightPressed) {
+        StartEditorDrag(light->GetOffset(), in.Cursor);
+    } else if (in.RightDown) {
+        const qeFloat3 p = ComputeDragPosition();
+        if (Finite(p)) {
+            light->SetOffset(p);
+        }
+        ShowInAssemblyBox(L"EDB_POSITION", L"%0.2f, %0.2f, %0.2f", light->GetOffset());
+    }
+    return true;
+}
+
+// The distance of a point from the segment from..to.
+static float DistanceFromSegment(const qeFloat3& point, const qeFloat3& from, const qeFloat3& to)
+{
+    const qeFloat3 d = to - from;
+    const float    length2 = DotFloat3(d, d);
+    float          t = length2 > 0.0f ? DotFloat3(point - from, d) / length2 : 0.0f;
+    t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+    return LengthFloat3(point - (from + d * t));
+}
+
+bool EditSelectedBeam(const SceneEditInput& in)
+{
+    CBeamEntity* beam = static_cast<CBeamEntity*>(GetEditorState().CurrentBeam);
+    if (!beam) {
+        return false;
+    }
+    if (!in.Ctrl) {
+        return true;
+    }
+    if (in.RightPressed) {
+        const qeFloat3 eye = QEngine->Camera.Position;
+        const qeFloat3 farPoint = eye + PickRayThrough(in.Cursor) * BEAM_PICK_LENGTH;
+        Editing.BeamFirstPoint =
+            DistanceFromSegment(beam->PositionStart, eye, farPoint) <= DistanceFromSegment(beam->PositionEnd, eye, farPoint) ? 1 : 0;
+        StartEditorDrag(Editing.BeamFirstPoint ? beam->PositionStart : beam->PositionEnd, in.Cursor);
+    } else if (in.RightDown) {
+        qeFloat3&      point = Editing.BeamFirstPoint ? beam->PositionStart : beam->PositionEnd;
+        const qeFloat3 p = ComputeDragPosition();
+        if (Finite(p)) {
+            point = p;
+        }
+        beam->UpdateBeamEmiter();              // a permanent beam's live beams follow their points
+        ShowInAssemblyBox(Editing.BeamFirstPoint ? L"EDB_POSITION" : L"EDB_POSITION2", L"%0.2f, %0.2f, %0.2f", point);
+    }
+    return true;
+}
+
+static void ShowInParticlePanel(const wChar* key, const qeFloat3& v)
+{
+    CGuiPanel* panel = EditorPanel(EP_PARTICLE);
+    for (uint32_t i = 0; panel && i < panel->EditBox.ElementNum(); i++) {
+        if (panel->EditBox[i] && wcscmp(panel->EditBox[i]->KeyName, key) == 0) {
+            wChar text[96];
+            FormatString(text, L"%0.2f, %0.2f, %0.2f", v.x, v.y, v.z);
+            panel->EditBox[i]->SetText(text, false);
+            return;
+        }
+    }
+}
+
+bool EditSelectedParticleEmitter(const SceneEditInput& in)
+{
+    CParticleEmiter* emitter = static_cast<CParticleEmiter*>(GetEditorState().CurrentParticleEmitter);
+    if (!emitter) {
+        return false;
+    }
+    EmitterGesture& gesture = Editing.Emitter;
+    if (in.LeftPressed) {
+        gesture.Angles = qeFloat3(0.0f, 0.0f, 0.0f);
+        gesture.StartVelocityMin = emitter->StartVelMin;
+        gesture.StartVelocityMax = emitter->StartVelMax;
+    }
+    if (!in.Ctrl) {
+        return true;
+    }
+    const float    d = GetEditorCamera().OrbitDistance;
+    const CCamera& camera = QEngine->Camera;
+    if (in.RightDown) {
+        const float move = -EMITTER_MOVE_PER_PIXEL * d;
+        if (in.Z) {
+            emitter->Position.z += move * (in.Dx + in.Dy);
+        } else if (in.Y) {
+            emitter->Position.y += move * (in.Dx + in.Dy);
+        } else if (in.X) {
+            emitter->Position.x += move * (in.Dx + in.Dy);
+        } else {
+            emitter->Position = emitter->Position + camera.Up * (move * in.Dy) + camera.Right * (move * in.Dx);
+        }
+        ShowInAssemblyBox(L"EDB_POSITION", L"%0.2f, %0.2f, %0.2f", emitter->Position);
+    }
+    if (in.LeftDown && !in.LeftPressed) {
+        const float turn = -EMITTER_TURN_PER_PIXEL * d;
+        if (!in.Shift) {
+            gesture.Angles.x += turn * in.Dx;
+            gesture.Angles.y += turn * in.Dy;
+        } else {
+            gesture.Angles.z += turn * in.Dx;
+        }
+        qeMatrix m;
+        MatrixRotationRollPitchYaw(m, gesture.Angles.x, gesture.Angles.y, gesture.Angles.z);
+        emitter->StartVelMin = TransformNormalFloat3(gesture.StartVelocityMin, m);
+        emitter->StartVelMax = TransformNormalFloat3(gesture.StartVelocityMax, m);
+        ShowInParticlePanel(L"EDB_STARTVELOCITYMIN", emitter->StartVelMin);
+        ShowInParticlePanel(L"EDB_STARTVELOCITYMAX", emitter->StartVelMax);
+    }
+    return true;
+}
+
 // The nebula panel lets the view pick while its blob selection or blob move option is on.
 static bool IsNebulaPickingOn()
 {
@@ -599,6 +770,9 @@ void UpdateSunMarkerAndObjectEditing()
     const SceneEditInput in = ReadSceneEditInput();
     EditSelectedLevelObject(in);
     EditSelectedMeshInstance(in);
+    EditSelectedLight(in);
+    EditSelectedBeam(in);
+    EditSelectedParticleEmitter(in);
 }
 
 void UpdateLevelObjectEditing()

@@ -46,8 +46,18 @@ struct RotationGesture {
     qeFloat3 Start;
 };
 
+// The emitter's velocity turn in progress: the angles so far and the start velocities the
+// emitter had when the left button went down.
+struct EmitterGesture {
+    qeFloat3 Angles;
+    qeFloat3 StartVelocityMin;
+    qeFloat3 StartVelocityMax;
+};
+
 struct SceneEditingState {
     RotationGesture         Rotation;
+    EmitterGesture          Emitter;
+    uint8_t                 BeamFirstPoint = 0;   // 1: the beam's first point is being moved
     std::vector<qeFloat3>   PositionHistory;   // where a moved object was when its move began
     std::vector<qeFloat3>   RotationHistory;
     bool                    Dragging = false;  // a drag began and its button is still down
@@ -99,7 +109,17 @@ const float   FAR_LIGHT_DISTANCE = 300000.0f;
 // clicked direction, Ctrl + left press starts its drag, Ctrl + left held moves it (a yellow
 // box and a line to the origin mark it for the frame). True when it took the mouse.
 bool     EditPreviewLight(const SceneEditInput& in, const CCamera& camera, float width, float height);
+// Frame step 11 while the ambient panel is shown: with S and the left button down the
+// mouse turns the current ambient's sun (true: the camera is not moved this frame), else
+// the preview light edits.
 bool     UpdateLightAndSunEditing();
+// The sun drag's speed: 10 in the frame the left button went down, 0 in the frame it went
+// up, else as it was (10 at the start).
+float    SunDragSpeed(const SceneEditInput& in);
+// The sun's frame turned by the mouse motion: forward moves by (dx along the side axis, dy
+// along the up axis) x 0.003 x speed, normalised; up is rebuilt perpendicular to it, its
+// sign reversed when it would disagree with the old up by a dot product below 0.2.
+void     DragSunFrame(qeFloat3* forward, qeFloat3* up, float dx, float dy, float speed);
 // The path of the level with a point whose projection lies strictly within 16 pixels of the
 // cursor on both axes (the first found); its point index in *point.
 class CMVPath;
@@ -110,6 +130,23 @@ CMVPath* PickPathPoint(CMorvane_Level* level, const qeFloat2& cursor, const CCam
 // EDB_POSITION shows the position ("%0.2f, %0.2f, %0.2f") and EDB_ROTATION the rotation in
 // degrees ("%0.4f, %0.4f, %0.4f"). False when no instance of that id exists.
 bool     EditSelectedMeshInstance(const SceneEditInput& in);
+const float   BEAM_PICK_LENGTH = 30000.0f;      // the far point of the beam end's pick ray
+const float   EMITTER_MOVE_PER_PIXEL = 0.001f;  // times the orbit distance
+const float   EMITTER_TURN_PER_PIXEL = 0.0005f;
+// Frame step 13 for the assembly editor's selected light while Ctrl is held: the right
+// button drags it; panel 7's EDB_POSITION shows where. False when no light is selected.
+bool     EditSelectedLight(const SceneEditInput& in);
+// The same for the selected beam: the right press takes the beam point nearer to the pick
+// ray (30000 out) and drags it; the beam follows at once and panel 7's EDB_POSITION (first
+// point) or EDB_POSITION2 (second point) shows it. False when no beam is selected.
+bool     EditSelectedBeam(const SceneEditInput& in);
+// The same for the selected particle emitter, with d the camera's orbit distance: the right
+// button moves it in the view plane (0.001 d a pixel) or, with X, Y or Z held, along that
+// axis (Z before Y before X); the left button turns the start velocities recorded at the
+// press (about x and y, or z with Left Shift, 0.0005 d a pixel). Panel 7's EDB_POSITION and
+// panel 6's EDB_STARTVELOCITYMIN and EDB_STARTVELOCITYMAX show the results. A left press
+// without Ctrl also records the velocities. False when no emitter is selected.
+bool     EditSelectedParticleEmitter(const SceneEditInput& in);
 // Frame step 13 for the level's selected object (Ctrl with the right or middle button).
 void     EditSelectedLevelObject(const SceneEditInput& in);
 // Frame step 16 on an input: the G move and the picking.

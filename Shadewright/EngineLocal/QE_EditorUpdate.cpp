@@ -5,11 +5,13 @@
 #include "PanelFrame.h"
 #include "PanelPopups.h"
 #include "PanelStandIns.h"
+#include "PanelCutsceneTimeline.h"
 #include "ShadewrightCamera.h"
 #include "ShadewrightState.h"
 #include "QDL2_GameGlobal.h"
 #include "QDL2_RenderPeriphery.h"
 #include "QE_Ambient.h"
+#include "QE_AnimationSystem.h"
 #include "QE_Assembly.h"
 #include "QE_DebugLines.h"
 #include "QE_EngineGlobal.h"
@@ -32,6 +34,7 @@
 #include <windows.h>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 static double ModelUpdateTime = 0.0;
 static double SmoothedModelTime = 0.0;
@@ -239,7 +242,7 @@ void Shadewright::Update()
     UpdatePostProcessingEffects(dt);
     UpdateShockWaves();
     UpdateWaitingScripts();
-    UpdateCutsceneTimelinePanelFrame();
+    UpdateCutsceneTimelinePanel();
     RebuildEditorViewFrustums();
     // 6. The drag tool's axis switches and the X, Y, Z keys of this frame.
     CopyDragToolInputs();
@@ -276,6 +279,7 @@ void Shadewright::Update()
     UpdateMeshInstances();
     UpdateGuiPanels();
     UpdateEditorPanels();
+    UpdateAssemblyEditorMeshPick();
     UpdateAnimatedTextures();                  // the animated materials' frames
     UpdateAutoCamera();
     // 16. Level editing.
@@ -286,4 +290,39 @@ void Shadewright::Update()
             HideBlobMarkers();
         }
     }
+}
+
+// The edited assembly's models (its tree): the placed objects of a level are stepped by the
+// world's update and the characters by their own, so each system advances once a frame.
+int32_t UpdateMeshInstancesBy(float dt)
+{
+    QE_Assembly* assembly = GetEditorState().CurrentAssembly;
+    if (!assembly) {
+        return 0;
+    }
+    int32_t stepped = 0;
+    std::vector<QE_Assembly*> open = { assembly };
+    while (!open.empty()) {
+        QE_Assembly* a = open.back();
+        open.pop_back();
+        for (uint32_t i = 0; i < a->Meshes.ElementNum(); i++) {
+            const int32_t id = a->Meshes[i] ? a->Meshes[i]->MeshId : -1;
+            QE_Mesh* mesh = id >= 0 ? GetMeshById((int32_t)(id & 0xFFFF)) : nullptr;
+            MeshInstance* instance = mesh ? GetMeshInstance((uint32_t)id) : nullptr;
+            AnimationSystem* system = instance ? instance->Animation : nullptr;
+            if (system && system->Active && mesh->AnimationLoadState == ANIMATION_LOADED) {
+                UpdateAnimationSystem(&system->Runtime, dt);
+                stepped++;
+            }
+        }
+        for (uint32_t c = 0; c < a->Children.ElementNum(); c++) {
+            open.push_back(a->Children[c]);
+        }
+    }
+    return stepped;
+}
+
+void UpdateMeshInstances()
+{
+    UpdateMeshInstancesBy(QEngine ? QEngine->FrameDelta : 0.0f);
 }

@@ -26,5 +26,9 @@ void    SetButtonPulse(class CButton* button, const qeFloat3& colour, float high
 void    UpdateOldErrorButton();
 // The smoothed model update time: (s 49 + t) / 50.
 double  SmoothModelTime(double smoothed, double measured);
+// The animated models of the edited assembly's tree advanced by dt seconds (a system that
+// is not playing is left as it is); the number of systems stepped.
+int32_t UpdateMeshInstancesBy(float dt);
+void    UpdateMeshInstances();                 // by the engine's frame time
 // The editor's and the world's view frustums from the camera's view x projection.
 void    RebuildEditorViewFrustums();

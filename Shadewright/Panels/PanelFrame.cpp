@@ -1,10 +1,21 @@
 #include "PanelFrame.h"
 #include "PanelColourPicker.h"
 #include "PanelFontGenerator.h"
+#include "PanelGraphHolder.h"
+#include "BlendShapesCurveEditor.h"
 #include "PanelMenu.h"
 #include "PanelParamSlider.h"
 #include "PanelPopups.h"
 #include "PanelStandIns.h"
+#include "PanelForceFeedback.h"
+#include "PanelGameProperties.h"
+#include "PanelShadowCascades.h"
+#include "PanelPath.h"
+#include "PanelTrigger.h"
+#include "PanelUniversalField.h"
+#include "PanelReflectionProbe.h"
+#include "PanelPointSets.h"
+#include "PanelCutsceneTimeline.h"
 #include "PanelLocKit.h"
 #include "PanelProjectPacker.h"
 #include "PanelTools.h"
@@ -42,6 +53,7 @@ void UpdateEditorPanels()
     Shadewright::UpdateColorPickerPanel();
     Shadewright::UpdateParamSliderPanel();
     UpdateChildAssemblyPanel();
+    UpdateAssemblyPartHighlight();
     UpdateAssemblyEditorPropsPanel();
     UpdateBeamEditorPanel();
     UpdateFlarePanel();
@@ -60,18 +72,18 @@ void UpdateEditorPanels()
     UpdateLocKitPanel();
     UpdateGamePropertiesPanel();
     UpdateAnimationEditorPanel();
-    UpdateShipPathsPanel();
+    UpdatePathsPanel();
     UpdateObjectManipulationPanel();        // the transform settings
     if (CGuiPanel* packer = EditorPanel(EP_PROJECT_PACKER)) {
         if (packer->Visible && packer->GetButton(L"BTN_PACK")->Clicked) {
             HidePanel(EP_PROJECT_PACKER);
         }
     }
-    UpdateRecalcPanel();
+    UpdatePathRecalcPanel();
     UpdateSceneObjectListPanel();
     UpdateObjectListPanel();
     UpdateObjectPropsPanel();
-    UpdatePathPointsPanel();
+    UpdatePathPointPicking();
     UpdatePathPanel();
     UpdateReflectionProbePanel();
     if (IsEditorPanelVisible(EP_RADIATION_ZONE)) {
@@ -93,8 +105,8 @@ void UpdateEditorPanels()
     UpdateBlendShapesCurveEditPanel();
     UpdateExplosionPanel();
     UpdatePatchPanel();
-    UpdatePointPathPanel();
-    UpdateRangePathPanel();
+    UpdatePointGroupPanel();
+    UpdateInfluencePanel();
     UpdateMessageBoxPanel();
 }
 
@@ -102,22 +114,22 @@ void InitEditorPanelsOnce()
 {
     InitHintPanel();
     InitObjectCaptionPanel();
-    InitPathPanel();
-    InitReflectionProbePanel();
+    LayoutPathPanel();
+    LayoutReflectionProbePanel();
     LayoutRadiationAreaPanel();
     LayoutNebulaPanel();
-    InitThirdsOverlay();
+    InitOverlayPanel();
     InitCutsceneTimelinePanel();
     InitEffectPanel();
     InitShockwavePanel();
     InitForceFeedbackPanel();
     InitGraphHolderPanel();
-    InitBlendShapesCurveEditPanel();
+    InitBlendShapesCurvePanel();
     InitExplosionPanel();
     InitPatchPanel();
-    InitPointPathPanel();
-    InitTriggerEditorPanel();
-    InitRangePathPanel();
+    LayoutPointGroupPanel();
+    LayoutTriggerPanel();
+    LayoutInfluencePanel();
     InitAnimationSystemPanel();
 }
 

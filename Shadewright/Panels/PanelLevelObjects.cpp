@@ -424,6 +424,17 @@ QEActor* GetSelectedWorldObject()
     return GetEditorState().SelectedLevelObject;
 }
 
+QEActor* SelectedWorldObjectOfKind(int32_t kind)
+{
+    QEActor* object = GetSelectedWorldObject();
+    return object && object->Kind == kind ? object : nullptr;
+}
+
+void SetPanelBoxText(CGuiPanel* p, const wChar* key, const wChar* text)
+{
+    p->GetEditBox(key)->SetText(text, true);
+}
+
 void SetSelectedWorldObject(QEActor* object)
 {
     GetEditorState().SelectedLevelObject = object;

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 class QEActor;
+class CGuiPanel;
 class CMorvane_Level;
 
 const int32_t OBJECT_KIND_NAME_TABLE = 17;
@@ -30,6 +31,11 @@ CONTAINER_ELEMENT_STRUCT(ObjectListRow);
 
 CContainer<ObjectListRow>& GetObjectListRows();
 QEActor*  GetSelectedWorldObject();
+// The selected object when it is of that kind (a KIND_ value), else none: the panels of one
+// kind of level object cast it to their class.
+QEActor*  SelectedWorldObjectOfKind(int32_t kind);
+// The text of the panel's edit box, shown at once (a level object panel's box setter).
+void      SetPanelBoxText(CGuiPanel* p, const wChar* key, const wChar* text);
 void      SetSelectedWorldObject(QEActor* object);
 int32_t   GetObjectListMenuKind();
 

@@ -555,6 +555,9 @@ static void ShowMaterialValues(QE_Mesh* mesh, CMaterial& m)
     panel->GetCheckBox(L"CHB_TESSELLATIONTEXTURE_HAS_NORMAL")->Checked = m.TessSampleTextureMode == 1;
     FormatString(text, L"%0.4f, %0.4f, %0.4f", m.DiffuseColor[0], m.DiffuseColor[1], m.DiffuseColor[2]);
     Box(L"EDB_COLOR_FLOAT3")->SetText(text, true);
+    // The swatch holds the diffuse colour: the picker opens on it and writes into it.
+    panel->GetButton(L"BTN_COLOR_FLOAT3")->SetColor4(
+        qeFloat4(m.DiffuseColor[0], m.DiffuseColor[1], m.DiffuseColor[2], m.DiffuseColor[3]));
     SetNumber(L"EDB_ALPHA", m.DiffuseColor[3]);
     SetNumber(L"EDB_ALPHA_TEST_TRESHOLD", m.AlphaTestTreshold);
     CEditBox* name = Box(L"EDB_MATERIALNAME");

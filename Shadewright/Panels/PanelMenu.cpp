@@ -4,6 +4,8 @@
 #include "PanelFontGenerator.h"
 #include "PanelPopups.h"
 #include "PanelStandIns.h"
+#include "PanelGameProperties.h"
+#include "PanelCutsceneTimeline.h"
 #include "PanelLocKit.h"
 #include "PanelProjectPacker.h"
 #include "PanelTools.h"
@@ -101,7 +103,9 @@ void ToolbarGroupFrame(int layoutType, float* width, float* base)
 std::vector<ToolbarPlacement> ComputeToolbarLayout(int type)
 {
     std::vector<ToolbarPlacement> out;
-    for (const wChar* key : { L"BTN_ACTOR", L"BTN_SHIP", L"BTN_SHOCKWAVE", L"BTN_FORCEFEEDBACK", L"BTN_EXPLOSIONS" }) {
+    // The shock-wave and explosion buttons stand after the tools group (below): hidden,
+    // their panels could not be opened at all.
+    for (const wChar* key : { L"BTN_ACTOR", L"BTN_SHIP", L"BTN_FORCEFEEDBACK" }) {
         AddHidden(out, key);
     }
     AddRow(out, MODE_BUTTONS, 11.0f);
@@ -164,11 +168,13 @@ std::vector<ToolbarPlacement> ComputeToolbarLayout(int type)
     tools.X = base + 64.0f;
     tools.Y = 0.0f;
     tools.Sizes = true;
-    tools.Width = 403.0f;
+    tools.Width = 403.0f + 64.0f;
     out.push_back(tools);
     for (int k = 0; k < 12; k++) {
         AddAt(out, TOOLS_GROUP[k], base + 64.0f + 11.0f + 32.0f * (float)k);
     }
+    AddAt(out, L"BTN_SHOCKWAVE", base + 64.0f + 11.0f + 32.0f * 12.0f);
+    AddAt(out, L"BTN_EXPLOSIONS", base + 64.0f + 11.0f + 32.0f * 13.0f);
     return out;
 }
 
@@ -280,7 +286,6 @@ void ShowToolbarMenu()
     panel->GetCheckBox(L"CHB_ANIMATION_BONES")->Checked = state.ShowBonesFlag != 0;
     panel->GetCheckBox(L"CHB_ANIMATION_INITPOSE")->Checked = state.InitialPoseFlag != 0;
     panel->GetSprite3x3Holder(L"S3H_TOOLS0")->SetSize(qeFloat2(GetGuiScreenSize().x, 42.0f));
-    DisableCommandsWithoutWriters();
 }
 
 static void HideModePanelsExcept(std::initializer_list<int32_t> keep)
@@ -571,9 +576,7 @@ static void ShowLevelPropertiesPanel()
 
 static void ShowCutsceneTimeline()
 {
-    ShowPanel(EP_CUTSCENE_TIMELINE);
-    ShowPanel(EP_THIRDS);
-    FillCutsceneTimeline();
+    ShowCutsceneTimelinePanel();
 }
 
 static void HideThirds()

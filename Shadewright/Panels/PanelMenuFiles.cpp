@@ -8,7 +8,12 @@
 #include "ShadewrightModelLoad.h"
 #include "ShadewrightState.h"
 #include "Morvane_World.h"
+#include "QE_Ambient.h"
+#include "QE_AmbientWriter.h"
+#include "QE_AnimationSystem.h"
+#include "QE_AnimationWriters.h"
 #include "QE_Assembly.h"
+#include "QE_EffectWriters.h"
 #include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
 #include "QE_GUI_Panel.h"
@@ -75,6 +80,8 @@ static const wChar ASSEMBLY_FILTER[] = L"asb\0*.asb\0All Files\0*.*\0\0";
 static const wChar MODEL_FILTER[] = L"mdl\0*.mdl\0All Files\0*.*\0\0";
 static const wChar IMPORT_FILTER[] = L"obj\0*.obj\0fbx\0*.fbx\0All Files\0*.*\0\0";
 static const wChar LEVEL_FILTER[] = L"lev\0*.lev\0All Files\0*.*\0\0";
+static const wChar PARTICLE_FILTER[] = L"par\0*.par\0All Files\0*.*\0\0";
+static const wChar BEAM_FILTER[] = L"beam\0*.beam\0All Files\0*.*\0\0";
 
 static CGuiPanel* Toolbar()
 {
@@ -106,37 +113,6 @@ static void ReportInfo(const wChar* format, const wChar* text)
     LogMessage(format, text);
 }
 
-// A command whose writer or reader is not built yet: it says so and does nothing.
-static void NoteNotBuilt(const wChar* command, const wChar* what)
-{
-    LogMessage(L"Warning! %s: %s is not built yet; nothing is done", command, what);
-}
-
-// The commands whose writer is not built yet, and what they wait for.
-static const wChar* const COMMANDS_WITHOUT_WRITERS[][2] = {
-    { L"BTN_ASSEMBLY_SAVECOMPRESS", L"the binary assembly writer" },
-    { L"BTN_PARTICLE_SAVE", L"the particle writer (.par)" },
-    { L"BTN_BEAM_SAVE", L"the beam writer" },
-    { L"BTN_ANIMATION_SAVE", L"the animation writer (.ani)" },
-    { L"BTN_ANIMATION_SAVECOM", L"the binary animation writer (.ani)" },
-    { L"BTN_AMB_SAVE", L"the ambient writer (.amb)" },
-};
-
-void DisableCommandsWithoutWriters()
-{
-    CGuiPanel* toolbar = Toolbar();
-    if (!toolbar) {
-        return;
-    }
-    static bool logged = false;
-    for (const auto& command : COMMANDS_WITHOUT_WRITERS) {
-        toolbar->GetButton(command[0])->Disabled = true;
-        if (!logged) {
-            LogMessage(L"Warning! Toolbar: %s is disabled until %s is built", command[0], command[1]);
-        }
-    }
-    logged = true;
-}
 
 // ---------------------------------------------------------------------------------
 // Assembly commands
@@ -146,6 +122,7 @@ static void NewAssembly()
 {
     EditorState& state = GetEditorState();
     if (state.CurrentAssembly) {
+        ForgetAssemblyCurves(state.CurrentAssembly);
         state.CurrentAssembly->ReleaseAssemblyElements();
         state.CurrentAssembly->SetPosition(qeFloat3(0.0f, 0.0f, 0.0f));
         state.CurrentAssembly->SetRotation(qeFloat3(0.0f, 0.0f, 0.0f));
@@ -207,10 +184,6 @@ int32_t SaveAssemblyWithParts(QE_Assembly* assembly, const wChar* path, bool bin
     if (!assembly) {
         return -1;
     }
-    if (binary) {                              // nothing is named or written for a save that cannot end
-        NoteNotBuilt(L"BTN_ASSEMBLY_SAVECOMPRESS", L"the binary assembly writer");
-        return -1;
-    }
     int32_t renamed = 0, materialResult = 0;
     for (uint32_t i = 0; i < assembly->Meshes.ElementNum(); i++) {
         QE_Mesh* mesh = GetMeshById(assembly->Meshes[i]->MeshId & 0xFFFF);
@@ -221,7 +194,7 @@ int32_t SaveAssemblyWithParts(QE_Assembly* assembly, const wChar* path, bool bin
             materialResult = 1;
         }
     }
-    if (QE_Assembly::SaveAssembly(assembly, path) != 0) {
+    if (binary ? !QE_Assembly::SaveAssemblyToFileBin(assembly, path) : QE_Assembly::SaveAssembly(assembly, path) != 0) {
         return -1;
     }
     copywchar(path, GetEditorState().LastSavedAssemblyPath);
@@ -243,15 +216,13 @@ static bool RunAssemblyCommands()
         LoadAssemblyToShadewright(path);
         SetAssemblyWindowTitle(path);
     }
-    if (Clicked(L"BTN_ASSEMBLY_SAVECOMPRESS")) {
-        NoteNotBuilt(L"BTN_ASSEMBLY_SAVECOMPRESS", L"the binary assembly writer");
-    }
-    if (Clicked(L"BTN_ASSEMBLY_SAVE")) {
+    const bool saveBinary = Clicked(L"BTN_ASSEMBLY_SAVECOMPRESS");
+    if (saveBinary || Clicked(L"BTN_ASSEMBLY_SAVE")) {
         path[0] = 0;
         if (!AskSave(L"Save Morva Assembly", L"asb", path)) {
             return false;
         }
-        const int32_t result = SaveAssemblyWithParts(state.CurrentAssembly, path, false);
+        const int32_t result = SaveAssemblyWithParts(state.CurrentAssembly, path, saveBinary);
         if (result == 1) {
             ShowMessageBoxPanel();
         }
@@ -500,39 +471,188 @@ bool RunAssemblyMaterialModelCommands()
 // Particle, beam, animation and ambient commands
 // ---------------------------------------------------------------------------------
 
+// The current emitter (a new one of the current assembly when there is none) read again
+// from the file, attached to the assembly's transform.
+void LoadParticleIntoEditor(const wChar* path)
+{
+    EditorState& state = GetEditorState();
+    if (!state.CurrentAssembly) {
+        state.CurrentAssembly = &state.SceneAssembly;
+    }
+    CParticleEmiter* emitter = static_cast<CParticleEmiter*>(state.CurrentParticleEmitter);
+    if (!emitter) {
+        emitter = state.CurrentAssembly->ParticleEmitters.AddNew();
+        state.CurrentParticleEmitter = emitter;
+    }
+    emitter->Release();
+    if (emitter->LoadParticleEntityFromFile(path) != 0) {
+        ReportError(L"Error! Particle file read with errors: %s", path);
+    }
+    emitter->ParentMatrix = &state.CurrentAssembly->WorldMatrix;
+    RefreshParticleEditorPanel();
+    ShowParticleEditorPanelAndToolbarButtons();
+}
+
+void LoadBeamIntoEditor(const wChar* path)
+{
+    EditorState& state = GetEditorState();
+    if (!state.CurrentAssembly) {
+        state.CurrentAssembly = &state.SceneAssembly;
+    }
+    CBeamEntity* beam = static_cast<CBeamEntity*>(state.CurrentBeam);
+    if (!beam) {
+        beam = state.CurrentAssembly->BeamEmitters.AddNew();
+        state.CurrentBeam = beam;
+    }
+    beam->ReleaseBeamEntity();
+    beam->LoadBeamFromFile(path);
+    beam->ParentMatrix = &state.CurrentAssembly->WorldMatrix;
+    ShowBeamEditorPanelAndToolbarButtons();
+}
+
+bool EditAssemblyParticleEmitter(int32_t index)
+{
+    EditorState& state = GetEditorState();
+    QE_Assembly* assembly = state.CurrentAssembly;
+    if (!assembly || index < 0 || (uint32_t)index >= assembly->ParticleEmitters.ElementNum()) {
+        LogMessage(L"Error! EditAssemblyParticleEmitter: the assembly has no particle emitter %d", index);
+        return false;
+    }
+    state.CurrentParticleEmitter = assembly->ParticleEmitters[(uint32_t)index];
+    state.CurrentBeam = nullptr;
+    ShowParticleEditorPanelAndToolbarButtons();
+    return true;
+}
+
+bool EditAssemblyBeam(int32_t index)
+{
+    EditorState& state = GetEditorState();
+    QE_Assembly* assembly = state.CurrentAssembly;
+    if (!assembly || index < 0 || (uint32_t)index >= assembly->BeamEmitters.ElementNum()) {
+        LogMessage(L"Error! EditAssemblyBeam: the assembly has no beam %d", index);
+        return false;
+    }
+    state.CurrentBeam = assembly->BeamEmitters[(uint32_t)index];
+    state.CurrentParticleEmitter = nullptr;
+    ShowBeamEditorPanelAndToolbarButtons();
+    return true;
+}
+
+// The animation of the selected mesh: text with copies of the bone sign triples, or binary.
+static void SaveSelectedAnimation(bool binary)
+{
+    EditorState& state = GetEditorState();
+    QE_Mesh* mesh = MeshOfInstance(state.SelectedMeshInstance);
+    if (!mesh) {
+        ReportError(L"Error! %s: no model is selected", L"Save Animation File");
+        return;
+    }
+    wChar path[512] = {};
+    if (!AskSave(L"Save Animation File", L"ani", path)) {
+        return;
+    }
+    float positionSigns[3], rotationSigns[3], scaleSigns[3];
+    memcpy(positionSigns, state.BonePositionSigns, sizeof(positionSigns));
+    memcpy(rotationSigns, state.BoneRotationSigns, sizeof(rotationSigns));
+    memcpy(scaleSigns, state.BoneScaleSigns, sizeof(scaleSigns));
+    MeshInstance* instance = GetMeshInstance(state.SelectedMeshInstance);
+    AnimationSystem* system = instance ? instance->Animation : nullptr;
+    char* clipName = system && system->Output ? system->Output->Name : nullptr;
+    const bool saved = binary ? SaveAnimationToFileBin(mesh, path)
+                              : SaveAnimationToFileTxt(mesh, path, positionSigns, rotationSigns, scaleSigns, clipName);
+    if (!saved) {
+        ReportError(L"Error! Animation not saved: %s", path);
+        return;
+    }
+    ReportInfo(L"Animation saved: %s", path);
+}
+
 bool RunParticleBeamAnimationCommands()
 {
+    EditorState& state = GetEditorState();
+    wChar path[512] = {};
     if (Clicked(L"BTN_PARTICLE_LOAD")) {
-        NoteNotBuilt(L"BTN_PARTICLE_LOAD", L"the particle emitter panel");
+        if (!AskOpen(L"Load Particle", L"par", PARTICLE_FILTER, path)) {
+            return false;
+        }
+        LoadParticleIntoEditor(path);
     }
-    if (Clicked(L"BTN_PARTICLE_SAVE")) {
-        NoteNotBuilt(L"BTN_PARTICLE_SAVE", L"the particle writer (.par)");
+    if (Clicked(L"BTN_PARTICLE_SAVE") && state.CurrentParticleEmitter) {
+        path[0] = 0;
+        if (!AskSave(L"Save Particle", L"par", path)) {
+            return false;
+        }
+        if (SaveParticle(static_cast<CParticleEmiter*>(state.CurrentParticleEmitter), path)) {
+            ReportInfo(L"Particle saved: %s", path);
+        } else {
+            ReportError(L"Error! Particle not saved: %s", path);
+        }
     }
     if (Clicked(L"BTN_BEAM_LOAD")) {
-        NoteNotBuilt(L"BTN_BEAM_LOAD", L"the beam panel");
+        if (!AskOpen(L"Load Beam", BEAM_FILE_EXTENSION, BEAM_FILTER, path)) {
+            return false;
+        }
+        LoadBeamIntoEditor(path);
     }
-    if (Clicked(L"BTN_BEAM_SAVE")) {
-        NoteNotBuilt(L"BTN_BEAM_SAVE", L"the beam writer");
+    if (Clicked(L"BTN_BEAM_SAVE") && state.CurrentBeam) {
+        path[0] = 0;
+        if (!AskSave(L"Save Beam", BEAM_FILE_EXTENSION, path)) {
+            return false;
+        }
+        if (SaveBeam(static_cast<CBeamEntity*>(state.CurrentBeam), path)) {
+            ReportInfo(L"Beam saved: %s", path);
+        } else {
+            ReportError(L"Error! Beam not saved: %s", path);
+        }
     }
     if (Clicked(L"BTN_ANIMATION_LOAD")) {
         LogMessage(L"BTN_ANIMATION_LOAD is not implemented");
     }
-    if (Clicked(L"BTN_ANIMATION_SAVE")) {
-        NoteNotBuilt(L"BTN_ANIMATION_SAVE", L"the animation writer (.ani)");
-    }
-    if (Clicked(L"BTN_ANIMATION_SAVECOM")) {
-        NoteNotBuilt(L"BTN_ANIMATION_SAVECOM", L"the binary animation writer (.ani)");
+    const bool text = Clicked(L"BTN_ANIMATION_SAVE");
+    const bool binary = Clicked(L"BTN_ANIMATION_SAVECOM");
+    if (text || binary) {
+        SaveSelectedAnimation(binary);
     }
     return true;
+}
+
+static const wChar AMBIENT_FILTER[] = L"amb\0*.amb\0All Files\0*.*\0\0";
+
+// The ambient in use: the current one, or the engine root's own while none is current.
+static qeAmbient* AmbientInUse()
+{
+    qeAmbientMixer& mixer = QEngine->AmbientMixer;
+    return mixer.Current ? mixer.Current : &mixer.OwnAmbient;
 }
 
 bool RunAmbientCommands()
 {
     if (Clicked(L"BTN_AMB_LOAD")) {
-        NoteNotBuilt(L"BTN_AMB_LOAD", L"the ambient panel");
+        wChar path[512] = {};
+        if (AskOpen(L"Load Ambient", L"amb", AMBIENT_FILTER, path) && path[0]) {
+            qeAmbientMixer& mixer = QEngine->AmbientMixer;
+            ReleseAmbient(&mixer, AmbientInUse());
+            mixer.Current = nullptr;
+            qeAmbient* ambient = &mixer.OwnAmbient;
+            if (!LoadAmbientFromFile(ambient, path)) {
+                ReportError(L"Error! Ambient not loaded whole: %s", path);   // the reader has logged why
+            }
+            copywchar(path, AMBIENT_PATH_CAPACITY, ambient->FileName);
+            ambient->Loaded = 1;
+            mixer.SetAmbient(ambient, false, 3);
+            RefreshAmbientPanel();
+            ShowPanel(EP_AMBIENT);
+        }
     }
     if (Clicked(L"BTN_AMB_SAVE")) {
-        NoteNotBuilt(L"BTN_AMB_SAVE", L"the ambient writer (.amb)");
+        wChar path[512] = {};
+        if (AskSave(L"Save Ambient", L"amb", path) && path[0]) {
+            if (SaveAmbient(AmbientInUse(), path)) {
+                ReportInfo(L"Ambient saved: %s", path);
+            } else {
+                ReportError(L"Error! Ambient not saved: %s", path);
+            }
+        }
     }
     return true;
 }

@@ -14,8 +14,6 @@
 class QE_Assembly;
 class QE_Mesh;
 
-// The save commands whose writers are not built yet are disabled, each with a log line.
-void DisableCommandsWithoutWriters();
 
 bool RunAssemblyMaterialModelCommands();
 bool RunParticleBeamAnimationCommands();
@@ -39,3 +37,13 @@ std::wstring AssemblyPartFileName(const wChar* assemblyPath, int32_t renamed, co
 // binary writer does not take yet). 0 written; 1 when a material had a wrong or missing
 // texture (the text save then opens the error box); -1 not written.
 int32_t SaveAssemblyWithParts(QE_Assembly* assembly, const wChar* path, bool binary);
+
+// The toolbar's particle and beam loads: the current emitter (beam), or a new one of the
+// current assembly, read from the file, and its mode opened.
+void LoadParticleIntoEditor(const wChar* path);
+void LoadBeamIntoEditor(const wChar* path);
+// The assembly editor's part list opens an effect of the current assembly for editing:
+// it becomes the current particle emitter (beam) and its mode is shown. False, logged,
+// for an index the assembly does not have.
+bool EditAssemblyParticleEmitter(int32_t index);
+bool EditAssemblyBeam(int32_t index);

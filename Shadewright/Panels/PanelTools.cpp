@@ -1,4 +1,5 @@
 #include "PanelTools.h"
+#include "ShadewrightAssemblyConversion.h"
 #include "EditorMessageLine.h"
 #include "PanelImportPresets.h"
 #include "PanelStandIns.h"
@@ -8,10 +9,13 @@
 #include "ShadewrightFolderCommands.h"
 #include "ShadewrightFunction.h"
 #include "ShadewrightModelResave.h"
+#include "ShadewrightPublish.h"
 #include "ShadewrightState.h"
+#include "ShadewrightTangents.h"
 #include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
 #include "QE_GUI_Panel.h"
+#include "QE_LoaderSwitches.h"
 #include "QE_Log.h"
 #include "QE_ShaderList.h"
 #include "QE_StaticMeshList.h"
@@ -288,9 +292,9 @@ static bool Clicked(CGuiPanel* panel, const wChar* key)
 static bool ConvertAssembliesToBinaryWithAsyncLoading(const wChar* prefix)
 {
     const bool before = IsAsyncMeshLoading();
-    SetAsyncLoading(true);
-    const bool done = ConvertAssembliesToBinary(prefix);
-    SetAsyncLoading(before);
+    SetAsyncMeshLoading(true);
+    const bool done = ConvertAllAssembliesToBin(prefix);
+    SetAsyncMeshLoading(before);
     return done;
 }
 
@@ -414,7 +418,7 @@ static void RunFolderTools(CGuiPanel* panel)
         ConvertFolderObjToCollisionText();
     }
     if (Pressed(panel, L"BTN_ASBBATCHTXT")) {
-        ReportCompletion(ConvertAssembliesToText(prefix), L"Convert asb to text completed", L"Convert asb to text failed");
+        ReportCompletion(ConvertAllAssembliesToTxt(prefix), L"Convert asb to text completed", L"Convert asb to text failed");
     }
     if (Pressed(panel, L"BTN_ASBBATCHBIN")) {
         ReportCompletion(ConvertAssembliesToBinaryWithAsyncLoading(prefix), L"Convert asb to binary completed",

@@ -1,9 +1,15 @@
 // The editor's model folder conversion as its user meets it: the tools panel's batch
 // buttons, the folder chosen through the dialog (answered by the answer file), a small
 // folder of models converted to binary and back to text, and a folder of collision models
-// to binary, each result read back by the engine's readers.
+// to binary, each result read back by the engine's readers; a scripts folder compiled and
+// packed for publishing (the game's package reader gives each script back), an OBJ folder
+// made collision models, and a collision model re-saved with F3 and Ctrl + F3.
 #include "PlayThrough.h"
+#include "QE_EngineGlobal.h"
+#include "QE_FilePackage.h"
+#include "QE_FileIO.h"
 #include "QE_MeshFiles.h"
+#include "QE_ScriptSystem.h"
 #include "QE_StaticMeshList.h"
 #include "QE_VertexList.h"
 #include "TestDevice.h"
@@ -12,7 +18,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstring>
 #include <memory>
+#include <vector>
 #include <string>
 
 namespace {
@@ -147,6 +155,221 @@ TEST(ShadewrightConversionPlayThrough, ToolsPanelConvertsAFolderOfModelsToBinary
     for (const std::string& line : unexplained) {
         ADD_FAILURE() << "unexplained: " << line;
     }
+}
+
+std::unique_ptr<CScriptSystem> LoadScript(const std::wstring& path)
+{
+    auto script = std::make_unique<CScriptSystem>();
+    return script->LoadScriptFromFile(path.c_str()) == 0 ? std::move(script) : nullptr;
+}
+
+// The folder commands whose converters are the scripts' and the OBJ files', and the F3
+// re-saves of a collision model (two dialogs each, answered from the request file by title).
+TEST(ShadewrightFolderCommandsPlayThrough, ScriptsCompiledObjFilesMadeCollisionModelsAndACollisionModelResaved)
+{
+    ASSERT_TRUE(WriteFileBytes(L"ShadewrightConfiguration.cfg", SETTINGS));
+    DeleteFileW(L"FileDialog.answer");
+    DeleteTree(L"PackRun");
+    DeleteTree(L"ObjRun");
+    DeleteTree(L"TempData");
+    ASSERT_TRUE(CopyTree(L"Data\\Scripts", L"PackRun\\GameRoot\\Data\\Scripts"));
+    const std::string obj = "# two corners' kinds\no Piece\nv 1 2 3\nv 4 5 6\nv 7 8 10\nvn 0 0 1\nf 1//1 2//1 3//1\n";
+    MakeFolders(L"ObjRun\\Sub");
+    ASSERT_TRUE(WriteFileBytes(L"ObjRun\\A.obj", obj));
+    ASSERT_TRUE(WriteFileBytes(L"ObjRun\\Sub\\B.obj", obj));
+    ASSERT_TRUE(WriteFileBytes(L"ObjRun\\C.OBJ", obj));
+    MakeFolders(L"ObjRun\\Hit");
+    ASSERT_TRUE(WriteFileBytes(L"ObjRun\\Hit\\Hit.mdl", COLLISION));
+    ASSERT_TRUE(WriteFileBytes(L"FileDialogAnswers.request",
+                               "Load Morva Collision Model\tObjRun\\Hit\\Hit.mdl\n"
+                               "Save Morva Collision Bin Model\tObjRun\\Hit\\HitBin.mdl\n"
+                               "Load Morva Collision Model\tObjRun\\Hit\\HitBin.mdl\n"
+                               "Save Morva Collision Txt Model\tObjRun\\Hit\\HitText.mdl\n"));
+
+    PlayThrough play(L"Shadewright.exe", L"Shadewright");
+    ASSERT_TRUE(play.Start()) << play.LastFailure();
+    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitFrames(5, StepMs, &dump)) << play.LastFailure();
+    const std::vector<std::string> edited = dump.Fields("EditorAssembly:");
+    ASSERT_TRUE(play.PressKey("t"));
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(ToolsPanel); }, PanelMs, &dump));
+
+    // The scripts under the temp folder: the part after "\GameRoot\" below "TempData\".
+    ASSERT_TRUE(play.ClickControl(ToolsPanel, "CHB_SAVETOTEMP")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) {
+        const DumpedControl* c = d.FindControl(ToolsPanel, "CHB_SAVETOTEMP");
+        return c && c->State == "checked";
+    }, PanelMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(AnswerFolder("PackRun\\GameRoot\\Data"));
+    ASSERT_TRUE(play.ClickControl(ToolsPanel, "BTN_PACK_SCRIPT")) << play.LastFailure();
+    EXPECT_GE(play.WaitForLogLine("Pack all scripts in folder completed", StepMs), 0) << play.LastFailure();
+    // The compiled scripts of the temp folder packed for publishing beside them.
+    ASSERT_TRUE(play.ClickControl(ToolsPanel, "BTN_PACK_SCRIPT_FOR_PUBLISH")) << play.LastFailure();
+    EXPECT_GE(play.WaitForLogLine("Pack scripts for publish completed", StepMs), 0) << play.LastFailure();
+    EXPECT_GE(play.WaitForLogLine("PackFilesForPublish <TempData\\Data\\Packages\\sal.zrpk>: ", StepMs, 0, true), 0);
+    // Pack all with two kinds ticked, then with the animation systems' kind as well, whose
+    // seven letters no package key holds: refused, the other two packed all the same.
+    for (const char* box : { "CHB_BIN_TXT", "CHB_BIN_MTR" }) {
+        ASSERT_TRUE(play.ClickControl(ToolsPanel, box)) << play.LastFailure();
+        ASSERT_TRUE(play.WaitForState([box](const GameStateDump& d) {
+            const DumpedControl* c = d.FindControl(ToolsPanel, box);
+            return c && c->State == "checked";
+        }, PanelMs, &dump)) << box;
+    }
+    ASSERT_TRUE(play.ClickControl(ToolsPanel, "BTN_DO_ALL_BIN")) << play.LastFailure();
+    EXPECT_GE(play.WaitForLogLine("Pack all for publish completed", StepMs), 0) << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(ToolsPanel, "CHB_BIN_ANISYS")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) {
+        const DumpedControl* c = d.FindControl(ToolsPanel, "CHB_BIN_ANISYS");
+        return c && c->State == "checked";
+    }, PanelMs, &dump));
+    const int before = (int)play.Log().size();
+    ASSERT_TRUE(play.ClickControl(ToolsPanel, "BTN_DO_ALL_BIN")) << play.LastFailure();
+    EXPECT_GE(play.WaitForLogLine("Error! Pack all for publish failed", StepMs, before), 0) << play.LastFailure();
+    EXPECT_GE(play.WaitForLogLine("PackFilesForPublish <TempData\\Data\\Packages\\mtr.zrpk>: ", StepMs, before, true), 0);
+
+    // The OBJ folder: a collision model beside each ".obj" file, none for ".OBJ"; the
+    // edited model as it was.
+    ASSERT_TRUE(AnswerFolder("ObjRun"));
+    ASSERT_TRUE(play.ClickControl(ToolsPanel, "BTN_OBJTOCOLBATCHTXT")) << play.LastFailure();
+    EXPECT_GE(play.WaitForLogLine("Convert all obj in folder to morva collisons text completed", StepMs), 0)
+        << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump)) << play.LastFailure();
+    EXPECT_EQ(dump.Fields("EditorAssembly:"), edited) << "the edited model stays";
+    for (const std::string& line : play.Log()) {
+        EXPECT_NE(line.rfind("NewMDL", 0), 0u) << "the conversion logs no model-import steps: " << line;
+    }
+
+    // F3: the collision model in the binary collision form; Ctrl + F3: that one as text.
+    ASSERT_TRUE(play.PressKey("F3"));
+    EXPECT_GE(play.WaitForLogLine("Mesh saved to collision bin <", StepMs, 0, true), 0) << play.LastFailure();
+    ASSERT_TRUE(play.PressKey("ctrl+F3"));
+    EXPECT_GE(play.WaitForLogLine("Mesh saved to collision txt <", StepMs, 0, true), 0) << play.LastFailure();
+
+    PostMessageW(play.Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
+    // The legacy binary reader names every file it reads on an "Error!" line.
+    for (const std::string& line :
+         UnexplainedErrorLines(play.Log(), { "Error! CreateMeshFromCompressedData_OldLegacy <ObjRun\\Hit\\HitBin.mdl>",
+                                             "Error! WriteDataPackage <TempData\\Data\\Packages\\anisys.zrpk>: the kind <.anisys>",
+                                             "Error! Pack all for publish failed" })) {
+        ADD_FAILURE() << "unexplained: " << line;
+    }
+    DeleteFileW(L"FileDialogAnswers.request");
+
+    // Each compiled script reads back with its text's records and stacks, from its file and
+    // from the publish package mounted as the game mounts it (the package comes first).
+    QE_FilePackage package;
+    ASSERT_TRUE(LoadPackageFile(L"TempData\\Data\\Packages\\sal.zrpk", &package));
+    QEngine->UseModOverride = 0;
+    QEngine->UsePackages = 1;
+    UnmountDataPackages();
+    MountPackage(GetFilePackageList(), &package);
+    int compared = 0;
+    std::vector<std::wstring> folders = { L"Data\\Scripts" };
+    while (!folders.empty()) {
+        const std::wstring folder = folders.back();
+        folders.pop_back();
+        WIN32_FIND_DATAW found;
+        HANDLE search = FindFirstFileW((L"PackRun\\GameRoot\\" + folder + L"\\*").c_str(), &found);
+        ASSERT_NE(search, INVALID_HANDLE_VALUE);
+        do {
+            const std::wstring name = found.cFileName;
+            if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                if (name != L"." && name != L"..") {
+                    folders.push_back(folder + L"\\" + name);
+                }
+                continue;
+            }
+            if (name.size() < 4 || name.substr(name.size() - 4) != L".sal") {
+                continue;
+            }
+            const std::wstring compiled = L"TempData\\" + folder + L"\\" + name;
+            SCOPED_TRACE(Narrow(compiled));
+            EXPECT_EQ(ReadFileBytes(compiled).substr(0, 6), "bin011");
+            auto text = LoadScript(L"PackRun\\GameRoot\\" + folder + L"\\" + name);
+            auto binary = LoadScript(compiled);
+            const std::wstring inGame = folder + L"\\" + name;
+            ASSERT_TRUE(PackagedFileExists(GetFilePackageList(), inGame.c_str()));
+            auto packaged = LoadScript(inGame);
+            ASSERT_TRUE(text && binary && packaged);
+            ASSERT_EQ(binary->Commands.ElementNum(), text->Commands.ElementNum());
+            ASSERT_EQ(packaged->Commands.ElementNum(), text->Commands.ElementNum());
+            for (uint32_t i = 0; i < text->Commands.ElementNum(); i++) {
+                EXPECT_EQ(0, std::memcmp(binary->Commands[i], text->Commands[i], SCRIPT_COMMAND_FILE_BYTES)) << i;
+                EXPECT_EQ(0, std::memcmp(packaged->Commands[i], text->Commands[i], SCRIPT_COMMAND_FILE_BYTES)) << i;
+            }
+            compared++;
+        } while (FindNextFileW(search, &found));
+        FindClose(search);
+    }
+    UnmountDataPackages();
+    EXPECT_GT(compared, 0) << "the data tree holds scripts";
+
+    // The packed text and material files read back from their packages as from the disk.
+    for (const wchar_t* kind : { L"txt", L"mtr" }) {
+        QE_FilePackage packed;
+        ASSERT_TRUE(LoadPackageFile((L"TempData\\Data\\Packages\\" + std::wstring(kind) + L".zrpk").c_str(), &packed));
+        MountPackage(GetFilePackageList(), &packed);
+    }
+    EXPECT_EQ(GetFileAttributesW(L"TempData\\Data\\Packages\\anisys.zrpk"), INVALID_FILE_ATTRIBUTES);
+    for (const wchar_t* file : { L"Data\\Texts\\english\\misc.txt", L"Data\\Models\\Signpost\\Signpost.mtr" }) {
+        SCOPED_TRACE(Narrow(file));
+        QE_FileIO packaged;
+        ASSERT_EQ(0, packaged.OpenFile(file, L"r"));
+        EXPECT_TRUE(packaged.IsPackaged());
+        std::vector<wChar> text;
+        ASSERT_TRUE(packaged.ReadRestText(text));
+        packaged.CloseFile();
+        const std::wstring fromPackage(text.data(), !text.empty() && !text.back() ? text.size() - 1 : text.size());
+        // The disk's bytes: UTF-16 after the mark, or one byte a character.
+        const std::string bytes = ReadFileBytes(file);
+        std::wstring expected;
+        if (bytes.compare(0, 2, "\xFF\xFE") == 0) {
+            expected.assign(reinterpret_cast<const wchar_t*>(bytes.data() + 2), (bytes.size() - 2) / 2);
+        } else {
+            for (char c : bytes) {
+                expected += (wchar_t)(uint8_t)c;
+            }
+        }
+        EXPECT_GT(expected.size(), 10u);
+        EXPECT_TRUE(expected == fromPackage) << "the packaged text differs from the file's";
+    }
+    UnmountDataPackages();
+
+    // The collision models of the OBJ files: positions mirrored along z, three indices.
+    bool good = false;
+    for (const wchar_t* path : { L"ObjRun\\A.mdl", L"ObjRun\\Sub\\B.mdl" }) {
+        SCOPED_TRACE(Narrow(path));
+        EXPECT_EQ(0u, ReadFileBytes(path).find("txt\t\r\nMesh:\t\r\n{\t\r\n\tVertices:\r\n"));
+        auto mesh = Read(path, &good);
+        ASSERT_TRUE(good);
+        ASSERT_EQ(VD_XYZ, mesh->MeshVertexBuffer.VertexType);
+        ASSERT_EQ(3, mesh->MeshVertexBuffer.VertexCount);
+        EXPECT_EQ(3, mesh->MeshVertexBuffer.IndexCount);
+        const float* p = GetVertexListXYZ(mesh->MeshVertexBuffer.ListIndex)->Vertices.Data[0].Position;
+        EXPECT_FLOAT_EQ(1.0f, p[0]);
+        EXPECT_FLOAT_EQ(2.0f, p[1]);
+        EXPECT_FLOAT_EQ(-3.0f, p[2]);
+    }
+    EXPECT_EQ(GetFileAttributesW(L"ObjRun\\C.mdl"), INVALID_FILE_ATTRIBUTES);
+
+    // The re-saved collision model: "bin106" with its three points, three indices and the
+    // subset count 0 that the legacy reader reads after them; and the text form of it.
+    const std::string bin = ReadFileBytes(L"ObjRun\\Hit\\HitBin.mdl");
+    EXPECT_EQ(bin.size(), 70u);
+    EXPECT_EQ(bin.substr(0, 10), std::string("bin106\0\0\0\0", 10));
+    for (const wchar_t* path : { L"ObjRun\\Hit\\HitBin.mdl", L"ObjRun\\Hit\\HitText.mdl" }) {
+        SCOPED_TRACE(Narrow(path));
+        auto mesh = Read(path, &good);
+        ASSERT_TRUE(good);
+        ASSERT_EQ(3, mesh->MeshVertexBuffer.VertexCount);
+        const float* p = GetVertexListXYZ(mesh->MeshVertexBuffer.ListIndex)->Vertices.Data[0].Position;
+        EXPECT_FLOAT_EQ(1.2349f, p[0]);
+        EXPECT_FLOAT_EQ(-1.2349f, p[1]);
+    }
+    EXPECT_EQ(0u, ReadFileBytes(L"ObjRun\\Hit\\HitText.mdl").find("txt\t\r\n"));
 }
 
 }   // namespace

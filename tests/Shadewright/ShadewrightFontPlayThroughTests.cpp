@@ -1,6 +1,8 @@
 // The editor's font generator through its real window: the toolbar's font button opens the
 // panel, "Generate all" makes the fonts of the data tree's definition file from the DejaVu
-// faces of the Wine prefix, and the engine's font reader reads each written font back.
+// faces of the Wine prefix, and the engine's font reader reads each written font back; then
+// the game starts with a fonts table that names the generated fonts only, and its main
+// menu's texts are drawn with them (a picture unlike the one of the game's own fonts).
 #include "PlayThrough.h"
 #include "QE_GUI_Font.h"
 #include "QE_Types.h"
@@ -8,8 +10,10 @@
 
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -18,6 +22,63 @@ const char* const SETTINGS =
     "ModsEnabled: 0\r\n";
 
 const wchar_t* const FONTS[] = { L"Data\\Fonts\\DejaVuSans16", L"Data\\Fonts\\DejaVuSansBold16" };
+
+// This folder's data tree made its own: links to the shared tree's entries, and a fonts
+// folder of its own with links to the shared fonts, so that the fonts generated here and
+// the fonts table written here meet no other test. The link to the shared tree comes back
+// at the end.
+const char* const OWN_FONTS_FOLDER =
+    "D=$(readlink -f ../../Data) && test -d $D && if [ -L Data ]; then rm Data; else rm -rf Data; fi && mkdir Data && "
+    "ln -s $D/* Data/ && rm Data/Fonts && mkdir Data/Fonts && ln -s $D/Fonts/* Data/Fonts/";
+const char* const SHARED_DATA_TREE = "if [ -L Data ]; then rm Data; else rm -rf Data; fi && ln -s ../../Data Data";
+
+struct SharedTreeAfterwards {
+    ~SharedTreeAfterwards() { PlayThrough::RunUnixCommand(SHARED_DATA_TREE, Ceiling::CommandMs); }
+};
+
+// The fonts table of the game (English) naming only the generated fonts.
+const char* const GENERATED_TABLE =
+    "Font: {\r\n\tName: Large\r\n\tTexture: Data\\Fonts\\DejaVuSansBold16.dds\r\n"
+    "\tFontDes: Data\\Fonts\\DejaVuSansBold16.txt\r\n\tSize: 16\r\n\tVersion: 3\r\n}\r\n"
+    "Font: {\r\n\tName: Small\r\n\tTexture: Data\\Fonts\\DejaVuSans16.dds\r\n"
+    "\tFontDes: Data\\Fonts\\DejaVuSans16.txt\r\n\tSize: 8\r\n\tVersion: 3\r\n}\r\n"
+    "Font: {\r\n\tName: TEXT\r\n\tTexture: Data\\Fonts\\DejaVuSans16.dds\r\n"
+    "\tFontDes: Data\\Fonts\\DejaVuSans16.txt\r\n\tSize: 16\r\n\tSpacing: 1\r\n\tVersion: 3\r\n}\r\n"
+    "Font: {\r\n\tName: Tooltip\r\n\tTexture: Data\\Fonts\\DejaVuSans16.dds\r\n"
+    "\tFontDes: Data\\Fonts\\DejaVuSans16.txt\r\n\tSize: 16\r\n\tSpacing: 1\r\n\tVersion: 3\r\n}\r\n";
+
+const int PANEL_MAIN_MENU = 41;
+
+struct TextBox {
+    std::string Name;
+    int         X, Y, W, H;                    // screen pixels
+};
+
+// The game started to its main menu: the picture of the screen and the boxes of the main
+// menu's labels with text, in its pixels; the game closed again.
+void MainMenuPicture(const std::wstring& file, ScreenImage* image, std::vector<TextBox>* boxes, std::vector<std::string>* log)
+{
+    PlayThrough game;
+    ASSERT_TRUE(game.Start()) << game.LastFailure();
+    ASSERT_GE(game.WaitForLogLine("CoreGameInit<<<", Ceiling::StartUpMs), 0) << game.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(game.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU) && d.PanelAlpha(PANEL_MAIN_MENU) >= 0.99f; },
+                                  Ceiling::StartUpMs, &dump))
+        << "no main menu: " << game.LastFailure();
+    ASSERT_TRUE(game.WaitFrames(5, Ceiling::StepMs, &dump)) << game.LastFailure();
+    ASSERT_TRUE(game.ScreenshotImage(file, image)) << game.LastFailure();
+    const std::vector<float> gui = dump.Numbers("GuiSize:");
+    ASSERT_EQ(2u, gui.size());
+    const float sx = (float)image->Width / gui[0], sy = (float)image->Height / gui[1];
+    for (const DumpedControl& c : dump.Controls) {
+        if (c.Panel == PANEL_MAIN_MENU && c.Kind == "Label" && !c.Text.empty() && c.Width > 4.0f && c.Height > 4.0f) {
+            boxes->push_back({ c.Name, (int)(c.X * sx), (int)(c.Y * sy), (int)(c.Width * sx), (int)(c.Height * sy) });
+        }
+    }
+    PostMessageW(game.Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(game.WaitExit(Ceiling::PlayMs), 0);
+    *log = game.Log();
+}
 
 void DeleteGenerated()
 {
@@ -30,8 +91,11 @@ void DeleteGenerated()
 
 } // namespace
 
-TEST(ShadewrightFontPlayThrough, GenerateAllWritesFontsTheEngineReads)
+TEST(ShadewrightFontPlayThrough, GenerateAllWritesFontsTheEngineReadsAndTheGameStartsWith)
 {
+    SharedTreeAfterwards shared;
+    std::string unix;
+    ASSERT_TRUE(PlayThrough::RunUnixCommand(OWN_FONTS_FOLDER, Ceiling::CommandMs, &unix)) << unix;
     ASSERT_TRUE(WriteFileBytes(L"ShadewrightConfiguration.cfg", SETTINGS));
     DeleteGenerated();
     PlayThrough play(L"Shadewright.exe", L"Shadewright");
@@ -84,5 +148,29 @@ TEST(ShadewrightFontPlayThrough, GenerateAllWritesFontsTheEngineReads)
         EXPECT_GT(font->Rects[57344].Top, font->Rects[L'g'].Bottom) << Narrow(name) << " icons below the glyphs";
         EXPECT_TRUE(ReadFileBytes(std::wstring(name) + L"__.txt").empty()) << "the scratch file is gone";
     }
+
+    // The game with the game's own fonts, then with the generated ones only: every font of
+    // the table loads, every letter of the menu is in it, and the menu's texts look other.
+    ScreenImage own, generated;
+    std::vector<TextBox> ownBoxes, boxes;
+    std::vector<std::string> ownLog, log;
+    MainMenuPicture(L"MainMenuOwnFonts.png", &own, &ownBoxes, &ownLog);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("rm Data/Fonts/FontsTable.ftb", Ceiling::CommandMs, &unix)) << unix;
+    ASSERT_TRUE(WriteFileBytes(L"Data\\Fonts\\FontsTable.ftb", GENERATED_TABLE));
+    MainMenuPicture(L"MainMenuGeneratedFonts.png", &generated, &boxes, &log);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    for (const std::string& line : log) {
+        EXPECT_FALSE(line.find("Error") != std::string::npos && line.find("Font") != std::string::npos) << line;
+    }
+    ASSERT_FALSE(boxes.empty()) << "the main menu shows no label with text";
+    float most = 0.0f;
+    for (const TextBox& b : boxes) {
+        const float changed = generated.ChangedShare(own, b.X, b.Y, b.W, b.H);
+        printf("[ fonts ] label %s at %d,%d %dx%d: %.3f of its pixels differ between the fonts\n", b.Name.c_str(), b.X, b.Y,
+               b.W, b.H, changed);
+        most = changed > most ? changed : most;
+    }
+    EXPECT_GT(most, 0.02f) << "the generated fonts changed no text of the main menu";
     DeleteGenerated();
 }

@@ -1,6 +1,6 @@
 // The editor's FBX import in the mutation harness, fed damaged copies of binary scenes (two
 // mesh children, quads, two materials on one of them, two UV sets, tangents) through its
-// entry point in mode 4 and in mode 0. A refused file gives no mesh, its "Error!" line and
+// entry point in mode 4 and in mode 0, and of a skinned and animated scene in mode 7. A refused file gives no mesh, its "Error!" line and
 // leaves the mesh list as it was (mode 4 reads plain arrays, mode 0 deflated ones); a file read gives a mesh whose every index names one of
 // its vertices and whose subsets lie inside its indices.
 #include "ShadewrightImportFbx.h"
@@ -8,11 +8,13 @@
 #include "FbxSceneWriter.h"
 #include "MutationHarness.h"
 #include "QE_StaticMeshList.h"
+#include "QE_VertexList.h"
 #include "TestDevice.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -88,6 +90,19 @@ int32_t MeshesInUse()
                                                  << r->EndIndex << "}";
         }
     }
+    if (vb.VertexType == VD_XYZNTUVSKINN) {
+        CVertexListXYZNTUVSKINN* list = GetVertexListXYZNTUVSKINN(vb.ListIndex);
+        const int32_t bones = mesh->Animations.GetBoneCount();
+        for (int32_t i = 0; list && i < list->Vertices.Size; i++) {
+            const VertexXYZNTUVSKINN& v = list->Vertices.Data[i];
+            for (int k = 0; k < 4; k++) {
+                if (!std::isfinite(v.BoneWeights[k]) || (v.BoneWeights[k] != 0.0f && v.BoneIndices[k] >= bones)) {
+                    return ::testing::AssertionFailure() << "vertex " << i << " slot " << k << ": weight " << v.BoneWeights[k]
+                                                         << " on bone " << (int)v.BoneIndices[k] << " of " << bones;
+                }
+            }
+        }
+    }
     return ::testing::AssertionSuccess();
 }
 
@@ -99,7 +114,10 @@ void RunImportReader(const char* name, int32_t mode, bool plain)
     Plain = plain;
     MutationReader reader;
     reader.Name = name;
-    reader.Seed = [] { return SeedScene(Plain); };
+    reader.Seed = [] {
+        return Mode == ImportSkinnedModel ? FbxWriteBinary(FbxSceneDocument(FbxSkinnedTestScene(), 7400), 7400, FBX_ARRAYS_PLAIN)
+                                          : SeedScene(Plain);
+    };
     reader.Reset = [] { ReleaseImported(); };
     reader.Read = [](const std::string& bytes) {
         WriteFileBytes(PATH, bytes);
@@ -116,6 +134,13 @@ void RunImportReader(const char* name, int32_t mode, bool plain)
 TEST(ShadewrightFbxImportMutation, StaticModel)
 {
     RunImportReader("FBX import, mode 4, plain arrays", ImportStaticModel, true);
+}
+
+// The skinned import: bones, skin, clusters and an animation stack; a file read gives
+// finite weights, each on a bone of the skeleton.
+TEST(ShadewrightFbxImportMutation, SkinnedModel)
+{
+    RunImportReader("FBX import, mode 7, plain arrays", ImportSkinnedModel, true);
 }
 
 TEST(ShadewrightFbxImportMutation, CollisionMesh)

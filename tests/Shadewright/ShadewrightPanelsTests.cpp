@@ -8,6 +8,7 @@
 #include "PanelMenu.h"
 #include "PanelPopups.h"
 #include "PanelStandIns.h"
+#include "ShadewrightCubemapBake.h"
 #include "Shadewright.h"
 #include "ShadewrightFunction.h"
 #include "ShadewrightState.h"
@@ -22,6 +23,10 @@
 #include "QE_CameraMath.h"
 #include "QE_Frustum.h"
 #include "QE_GUI_Panel.h"
+#include "QE_GUI_CheckBox.h"
+#include "QE_GUI_ComboBox.h"
+#include "QE_GUI_EditBox.h"
+#include "QE_GUI_ListBox.h"
 #include "QE_Input.h"
 #include "QE_Log.h"
 #include "QE_MaterialList.h"
@@ -34,6 +39,9 @@
 #include "GuiFixtures.h"
 #include "TestFiles.h"
 #include "ShadewrightPanelFixtures.h"
+
+#include "QE_BeamEmiter.h"
+#include "QE_ParticleEmiter.h"
 
 #include <gtest/gtest.h>
 #include <cwchar>
@@ -213,7 +221,8 @@ TEST(ShadewrightPanels, EachModeKeepsOnlyItsOwnModePanels)
     LoadShadewrightPanels();
     ShowToolbarMenu();
     EditorState& state = GetEditorState();
-    int emitter = 0, beam = 0;                 // any object: the switches test for one
+    CParticleEmiter emitter;                   // the panels the switches refresh read them
+    CBeamEntity beam;
     state.CurrentParticleEmitter = &emitter;
     state.CurrentBeam = &beam;
     const int32_t watched[] = { EP_SHIP, EP_TURRET, EP_CURVE_POINTS, EP_PARTICLE_PATCHES, EP_BEAM_PATCHES,
@@ -254,6 +263,10 @@ TEST(ShadewrightPanels, EachModeKeepsOnlyItsOwnModePanels)
     for (int32_t id : watched) {
         HidePanel(id);
     }
+    HidePanel(EP_PARTICLE);
+    HidePanel(EP_BEAM);
+    emitter.Release();
+    beam.ReleaseBeamEntity();
 }
 
 // A letter key acts only while no visible edit box takes typed text and the camera is not
@@ -1190,3 +1203,30 @@ TEST(ShadewrightPanels, ADropOnTheCollisionListTakesOnlyCollisionModels)
 }
 
 }   // namespace
+
+// The animation editor's definition: every control its refresh and update look for by key
+// is there under its own key (a miss would hand the first control of the kind out), the
+// edit boxes used as captions read their word, the loop sorts are the combo's items and the
+// mixer combos start empty (the panel fills them).
+TEST(ShadewrightPanels, TheAnimationEditorHoldsItsControls)
+{
+    LoadShadewrightPanels();
+    CGuiPanel* panel = EditorPanel(EP_ANIMATION);
+    ASSERT_NE(nullptr, panel);
+    const wChar* edits[] = { L"EDB_BONESNAME", L"EDB_PARENT", L"EDB_TEST_VOICE", L"EDB_ANIMNAME", L"EDB_ANIMSPEED",
+                             L"EDB_USE_ATTACHMENTS", L"EDB_ASSEMBLY_ID", L"EDB_ASSEMBLY_OFFSET_X", L"EDB_ASSEMBLY_OFFSET_Z",
+                             L"EDB_ASSEMBLY_ROTATION_Y", L"EDB_OPENBLENDSHAPES", L"EDB_WEIGHT_MIXER_ANIM4_VALUE",
+                             L"EDB_SEQUENCE_ANIMATION", L"EDB_CAPTION_INCLUDED_BONES" };
+    for (const wChar* key : edits) EXPECT_STREQ(key, panel->GetEditBox(key)->KeyName);
+    const wChar* lists[] = { L"LSB_BONES", L"LSB_ANIMATION", L"LSB_ATTACHMENTS_LIST", L"LSB_INCLUDED_BONES" };
+    for (const wChar* key : lists) EXPECT_STREQ(key, panel->GetListBox(key)->KeyName);
+    const wChar* combos[] = { L"COM_SKIN_VIEW", L"COM_VIEW_SHAPE", L"COM_LOOPSORT", L"COM_MIXER_ANIM1", L"COM_MIXER_ANIM4" };
+    for (const wChar* key : combos) EXPECT_STREQ(key, panel->GetComboBox(key)->KeyName);
+    const wChar* checks[] = { L"CHB_USE_ATTACHMENTS", L"CHB_USE_MIXER", L"CHB_SEQUENCE_ANIMATION" };
+    for (const wChar* key : checks) EXPECT_STREQ(key, panel->GetCheckBox(key)->KeyName);
+    const wChar* buttons[] = { L"BTN_TEST_VOICE", L"BTN_ANIMSPEEDSLIDE", L"BTN_OPENBLENDSHAPES" };
+    for (const wChar* key : buttons) EXPECT_STREQ(key, panel->GetButton(key)->KeyName);
+    EXPECT_STREQ(L"Bones", panel->GetEditBox(L"EDB_CAPTION_BONES")->EditText);
+    EXPECT_EQ(4, panel->GetComboBox(L"COM_LOOPSORT")->ListBox.RowCount);
+    EXPECT_EQ(0, panel->GetComboBox(L"COM_MIXER_ANIM2")->ListBox.RowCount);
+}

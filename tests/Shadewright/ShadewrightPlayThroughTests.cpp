@@ -8,17 +8,23 @@
 // an import preset chosen in the tools panel, a height map packed into a map data file.
 #include "PlayThrough.h"
 #include "TestFiles.h"
+#include "TestDevice.h"
 #include "TextureKit.h"
 #include "FbxDocumentWriter.h"
 #include "FbxSceneWriter.h"
 #include "Morvane_Terrain.h"
+#include "QE_Assembly.h"
+#include "QE_LightEmitter.h"
+#include "TestDevice.h"
 #include "QE_MeshFiles.h"
 #include "QE_StaticMeshList.h"
+#include "QE_VertexList.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <d3d11.h>
 #include <algorithm>
+#include <cwctype>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -26,9 +32,15 @@
 #include "QE_Math.h"
 #include "Morvane_LevelObjects.h"
 #include "Morvane_World.h"
+#include "Morvane_UniversalField.h"
 #include "QE_BaseTable.h"
+#include "QE_MaterialList.h"
+#include "QE_TextureList.h"
 
 namespace {
+
+// The material reader that reads a saved material back runs on a device of its own.
+const auto Environment = (AddTestDeviceEnvironment(L"Editor play-through", true), 0);
 
 const DWORD StepMs = Ceiling::StepMs;
 const DWORD PanelMs = Ceiling::PanelMs;
@@ -451,6 +463,12 @@ TEST(ShadewrightModelPlayThrough, AnAssemblyAndAnObjDroppedOpenAndAreDrawn)
     EXPECT_EQ(mesh[7], "1") << "ready to draw";
     ASSERT_TRUE(meshesPicture(&share, mean)) << play.LastFailure();
     EXPECT_GT(share, 0.02f) << "the lair is drawn";
+    // The assembly editor lists the lair's one mesh part by its file name, selected.
+    const std::vector<std::string> parts = dump.Fields("EditorAssemblyParts:");
+    ASSERT_GE(parts.size(), 4u);
+    EXPECT_EQ(parts[1], dump.Fields("EditorAssembly:")[1]) << "one row per mesh part";
+    EXPECT_EQ(parts[2], "0");
+    EXPECT_EQ(parts[3], "MDL_BearLair");
 
     // The OBJ: the new model takes the assembly's place, 12 + 1 triangles, one vertex per
     // corner, two subsets, one default material each, drawn in the default grey.
@@ -623,6 +641,45 @@ TEST(ShadewrightFbxDrop, ADroppedFbxBecomesAPartAndIsDrawn)
     ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump)) << play.LastFailure();
     EXPECT_EQ(std::stoi(dump.Fields("EditorAssembly:")[1]), std::stoi(after[1])) << "no part for a broken file";
 
+    // The imported crate saved through the model mode's buttons, as text twice and as binary:
+    // the engine's reader gives back its 36 corners, its one subset over them and its one
+    // material; the second text save is the first byte for byte.
+    ASSERT_TRUE(play.ClickControl(3, "BTN_MODEL")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.EditorLayout == 1; }, PanelMs, &dump));
+    const struct {
+        const char* Button;
+        const char* File;
+        const char* Line;
+    } saves[] = { { "BTN_SAVEMODEL", "FbxDrop\\CrateText.mdl", "Model saved (text): FbxDrop\\CrateText.mdl" },
+                  { "BTN_SAVEMODEL", "FbxDrop\\CrateAgain.mdl", "Model saved (text): FbxDrop\\CrateAgain.mdl" },
+                  { "BTN_SAVECOMPRESSMODEL", "FbxDrop\\CrateBin.mdl", "Model saved (binary): FbxDrop\\CrateBin.mdl" } };
+    for (const auto& save : saves) {
+        ASSERT_TRUE(WriteFileBytes(L"FileDialog.answer.new", std::string(save.File) + "\n") &&
+                    MoveFileExW(L"FileDialog.answer.new", L"FileDialog.answer", MOVEFILE_REPLACE_EXISTING));
+        ASSERT_TRUE(play.ClickControl(3, save.Button)) << play.LastFailure();
+        EXPECT_GE(play.WaitForLogLine(save.Line, StepMs), 0) << play.LastFailure();
+    }
+    EXPECT_EQ(ReadFileBytes(L"FbxDrop\\CrateText.mdl"), ReadFileBytes(L"FbxDrop\\CrateAgain.mdl"));
+    for (const wchar_t* model : { L"FbxDrop\\CrateText.mdl", L"FbxDrop\\CrateBin.mdl" }) {
+        SCOPED_TRACE(Narrow(model));
+        auto read = std::make_unique<QE_Mesh>();
+        ASSERT_TRUE(ReadMeshFile(read.get(), model, false));
+        EXPECT_EQ(read->MeshVertexBuffer.VertexType, 4);
+        EXPECT_EQ(read->MeshVertexBuffer.VertexCount, 36);
+        EXPECT_EQ(read->MeshVertexBuffer.IndexCount, 36);
+        ASSERT_EQ(read->MeshSubset.ElementNum(), 1u);
+        EXPECT_EQ(read->MeshSubset[0]->FirstIndex, 0);
+        EXPECT_EQ(read->MeshSubset[0]->EndIndex, 36);
+        std::wstring materials = model;
+        materials.replace(materials.size() - 3, 3, L"mtr");
+        const std::string mtr = ReadFileBytes(materials);
+        size_t blocks = 0;
+        for (size_t at = mtr.find("Material:"); at != std::string::npos; at = mtr.find("Material:", at + 1)) {
+            blocks++;
+        }
+        EXPECT_EQ(blocks, 1u) << mtr;
+    }
+
     PostMessageW(play.Window(), WM_CLOSE, 0, 0);
     EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
     for (const std::string& line : UnexplainedErrorLines(play.Log(), { "Error! ImportFBX <FbxDrop\\Broken.fbx>: " })) {
@@ -655,6 +712,27 @@ int VerticesOfModel(const std::wstring& path)
 {
     auto mesh = std::make_unique<QE_Mesh>();
     return ReadMeshFile(mesh.get(), path.c_str(), false) ? mesh->MeshVertexBuffer.VertexCount : -1;
+}
+
+// Vertices of an XYZNTUV model whose tangent has a positive x (-1 when it does not read).
+int PositiveTangentXCount(const std::wstring& path)
+{
+    auto mesh = std::make_unique<QE_Mesh>();
+    if (!ReadMeshFile(mesh.get(), path.c_str(), false) || mesh->MeshVertexBuffer.VertexType != VD_XYZNTUV) {
+        return -1;
+    }
+    const CVertexListXYZNTUV* list = GetVertexListXYZNTUV(mesh->MeshVertexBuffer.ListIndex);
+    if (!list) {
+        return -1;
+    }
+    int positive = 0;
+    for (int32_t i = 0; i < list->Vertices.Size; i++) {
+        const VertexXYZNTUV& v = list->Vertices.Data[i];
+        const float length = std::sqrt(v.Tangent[0] * v.Tangent[0] + v.Tangent[1] * v.Tangent[1] + v.Tangent[2] * v.Tangent[2]);
+        EXPECT_NEAR(length, 1.0f, 1e-3f) << Narrow(path) << " vertex " << i;
+        positive += v.Tangent[0] > 0.0f ? 1 : 0;
+    }
+    return positive;
 }
 
 std::string ControlState(const GameStateDump& dump, int panel, const char* name)
@@ -742,6 +820,16 @@ TEST(ShadewrightAssetFiles, SavesModelsAndAnAssemblyChoosesAPresetAndPacksAHeigh
         << play.LastFailure();
     ASSERT_TRUE(play.WaitFrames(5));           // the model's loader finishes it
 
+    // The tools panel's tangent rebuild on the selected box with the preset chosen above
+    // (mirror direction off, tangent x forced): the saved model's tangents have no positive
+    // x, where the box's own file has some.
+    ASSERT_TRUE(play.PressKey("t"));
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(25); }, PanelMs, &dump));
+    ASSERT_TRUE(play.ClickControl(25, "BTN_RECALCULATETANGENTS")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(3));
+    ASSERT_TRUE(play.PressKey("t"));
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(25); }, PanelMs, &dump));
+
     // The model mode's save buttons: text, then binary; each writes the model and its
     // material, and the engine's reader reads the models back.
     ASSERT_TRUE(play.ClickControl(3, "BTN_MODEL")) << play.LastFailure();
@@ -756,6 +844,8 @@ TEST(ShadewrightAssetFiles, SavesModelsAndAnAssemblyChoosesAPresetAndPacksAHeigh
     EXPECT_EQ(ReadFileBytes(L"EditorSaves\\BoxBin.mdl").substr(0, 12), std::string("b\0i\0n\0002\0000\0001\0", 12));
     EXPECT_EQ(VerticesOfModel(L"EditorSaves\\BoxText.mdl"), 24);
     EXPECT_EQ(VerticesOfModel(L"EditorSaves\\BoxBin.mdl"), 24);
+    EXPECT_GT(PositiveTangentXCount(L"MorvaData\\Models\\Box\\Box.mdl"), 0);
+    EXPECT_EQ(PositiveTangentXCount(L"EditorSaves\\BoxText.mdl"), 0) << "the tangents were rebuilt with x forced";
     EXPECT_FALSE(ReadFileBytes(L"EditorSaves\\BoxText.mtr").empty());
     EXPECT_FALSE(ReadFileBytes(L"EditorSaves\\BoxBin.mtr").empty());
     // A cancelled dialog writes nothing.
@@ -1206,6 +1296,25 @@ TEST(ShadewrightPickerSliderPlayThrough, ThePickerSetsTheMaterialColourAndTheSli
     }, PanelMs, &dump)) << play.LastFailure();
     ASSERT_TRUE(play.ClickControl(59, "BTN_OK")) << play.LastFailure();
     EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(59); }, PanelMs, &dump));
+    // The picked colour is the material's diffuse colour: its box shows it, and the saved
+    // material file holds it.
+    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) {
+        const DumpedControl* colour = d.FindControl(5, "EDB_COLOR_FLOAT3");
+        return colour && colour->Text.rfind("0.9804, ", 0) == 0;
+    }, PanelMs, &dump)) << play.LastFailure();
+    DeleteTree(L"PickedMaterial");
+    MakeFolders(L"PickedMaterial");
+    ASSERT_TRUE(AnswerNextDialog("PickedMaterial\\Picked.mtr"));
+    ASSERT_TRUE(play.ClickControl(3, "BTN_MATERIAL_SAVE")) << play.LastFailure();
+    EXPECT_GE(play.WaitForLogLine("Material saved: PickedMaterial\\Picked.mtr", StepMs), 0) << play.LastFailure();
+    const std::string saved = ReadFileBytes(L"PickedMaterial\\Picked.mtr");
+    const size_t line = saved.find("\tDiffuseColor:\t");
+    ASSERT_NE(line, std::string::npos) << saved;
+    float colour[4] = {};
+    ASSERT_EQ(sscanf(saved.c_str() + line, "\tDiffuseColor:\t%f\t%f\t%f\t%f", &colour[0], &colour[1], &colour[2], &colour[3]), 4);
+    EXPECT_NEAR(colour[0], 250.0f / 255.0f, 1e-4f);
+    EXPECT_LT(colour[1], 0.03f);
+    EXPECT_LT(colour[2], 0.03f);
 
     // The slider on the first numeric row shown on the screen: opened by its slide button
     // (BTN_<row>SLIDE or BTN_<row>_SLIDE beside EDB_<row>), its thumb dragged.
@@ -1263,11 +1372,641 @@ TEST(ShadewrightPickerSliderPlayThrough, ThePickerSetsTheMaterialColourAndTheSli
     ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mouseup 3", Ceiling::CommandMs));
     EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(66); }, PanelMs, &dump));
 
+    // The roughness multiplier through its slider, the diffuse texture through its row's
+    // file dialog; the saved material file read by the engine's material reader holds both.
+    for (int i = 0; i < 12; i++) {                // the panel's rows scrolled until the row is on the screen
+        ASSERT_TRUE(play.Dump(&dump));
+        const DumpedControl* row = dump.FindControl(5, "BTN_ROUGHNESS_MULT_SLIDE");
+        if (row && row->Y > 40.0f && row->Y < 700.0f) {
+            break;
+        }
+        const DumpedControl* frame = dump.FindControl(5, "EDB_CAPTION_ROUGHNESS");
+        ASSERT_NE(frame, nullptr);
+        ASSERT_TRUE(play.MovePointerTo(frame->X + 20.0f, 400.0f));
+        ASSERT_TRUE(play.Wheel(true));
+    }
+    const DumpedControl* roughButton = dump.FindControl(5, "BTN_ROUGHNESS_MULT_SLIDE");
+    ASSERT_NE(roughButton, nullptr) << "the roughness row";
+    ASSERT_TRUE(play.ClickControl(5, "BTN_ROUGHNESS_MULT_SLIDE")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(66); }, PanelMs, &dump));
+    ASSERT_NE(dump.FindControl(5, "EDB_ROUGHNESS_MULT"), nullptr);
+    const std::string roughBefore = dump.FindControl(5, "EDB_ROUGHNESS_MULT")->Text;
+    slider = dump.FindControl(66, "SLD_PARAMSLIDER");
+    ASSERT_NE(slider, nullptr);
+    ASSERT_EQ(sscanf(slider->State.c_str(), "%d/%d/%d", &value, &minimum, &maximum), 3) << slider->State;
+    ASSERT_GT(maximum, minimum);
+    const float roughThumb =
+        slider->X + 5.0f + (float)(value - minimum) / (float)(maximum - minimum) * (slider->Width - 10.0f);
+    const int roughPush = slider->X + slider->Width - 5.0f - roughThumb > 40.0f ? 40 : -40;
+    ASSERT_TRUE(play.MovePointerTo(roughThumb, slider->CentreY())) << play.LastFailure();
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousedown 1", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(3));
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousemove_relative -- " + std::to_string(roughPush) + " 0",
+                                            Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(3));
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mouseup 1", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump));
+    const DumpedControl* roughBox = dump.FindControl(5, "EDB_ROUGHNESS_MULT");
+    ASSERT_NE(roughBox, nullptr);
+    const std::string roughText = roughBox->Text;
+    EXPECT_NE(roughText, roughBefore) << "the slider wrote the roughness";
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousedown 3", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(2));
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mouseup 3", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(66); }, PanelMs, &dump));
+    for (int i = 0; i < 12; i++) {
+        const DumpedControl* row = dump.FindControl(5, "BTN_DIFFUSETEXTURE");
+        if (row && row->Y > 40.0f && row->Y < 700.0f) {
+            break;
+        }
+        const DumpedControl* frame = dump.FindControl(5, "EDB_CAPTION_ROUGHNESS");
+        ASSERT_NE(frame, nullptr);
+        ASSERT_TRUE(play.MovePointerTo(frame->X + 20.0f, 400.0f));
+        ASSERT_TRUE(play.Wheel(false));
+        ASSERT_TRUE(play.Dump(&dump));
+    }
+    ASSERT_TRUE(AnswerNextDialog("MorvaData\\Textures\\White.dds"));
+    ASSERT_TRUE(play.ClickControl(5, "BTN_DIFFUSETEXTURE")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) {
+        const DumpedControl* c = d.FindControl(5, "EDB_DIFFUSETEXTURE");
+        return c && c->Text == "White.dds";
+    }, PanelMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(AnswerNextDialog("PickedMaterial\\Rough.mtr"));
+    ASSERT_TRUE(play.ClickControl(3, "BTN_MATERIAL_SAVE")) << play.LastFailure();
+    EXPECT_GE(play.WaitForLogLine("Material saved: PickedMaterial\\Rough.mtr", StepMs), 0) << play.LastFailure();
+
     PostMessageW(play.Window(), WM_CLOSE, 0, 0);
     EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
     for (const std::string& line : UnexplainedErrorLines(play.Log(), {})) {
         ADD_FAILURE() << "unexplained: " << line;
     }
+    EnsureEngineRoot();
+    CMaterial* rough = GetMaterial(CreateMaterial(L"PickedMaterial\\Rough.mtr"));
+    ASSERT_NE(rough, nullptr);
+    EXPECT_NEAR(rough->RoughnessParam[2], std::stof(roughText), 1e-4f) << roughText;
+    ASSERT_GE(rough->Textures.ElementNum(), 1u);
+    ASSERT_GE(rough->Textures[0]->TextureId, 0);
+    const wChar* diffuse = GetTextureName(rough->Textures[0]->TextureId);
+    ASSERT_NE(diffuse, nullptr);
+    std::wstring diffuseName = diffuse;             // the texture list keeps its paths folded
+    std::transform(diffuseName.begin(), diffuseName.end(), diffuseName.begin(), ::towlower);
+    EXPECT_NE(diffuseName.find(L"textures\\white.dds"), std::wstring::npos) << Narrow(diffuse);
+}
+
+// A level of a four-point path and a trigger, written by the engine's level writer.
+bool WritePathAndTriggerLevel(const wchar_t* path)
+{
+    CMorvane_World world;
+    CMorvane_Level* level = world.CreateLevel();
+    wcscpy(level->KeyName, L"EDITOR_PATHS");
+    CMVPath* road = new CMVPath();
+    road->SetKeyName(L"Road");
+    road->Position = qeFloat3(0.0f, 0.0f, 0.0f);
+    for (const qeFloat3& p : { qeFloat3(0.0f, 0.0f, 0.0f), qeFloat3(40.0f, 0.0f, 0.0f), qeFloat3(40.0f, 0.0f, 40.0f),
+                               qeFloat3(0.0f, 0.0f, 40.0f) }) {
+        road->Spline.AddControlPoint(p);
+    }
+    road->Sort = 0;
+    level->AddPath(road);
+    CMVTrigger* gate = new CMVTrigger();
+    gate->SetKeyName(L"GateTrigger");
+    gate->Position = qeFloat3(5.0f, 0.0f, 5.0f);
+    level->AddTrigger(gate);
+    const bool written = SaveLevel(level, path) == 0;
+    world.ReleaseWorld();
+    return written;
+}
+
+// The path panel resamples a four-point path into six points through the recalculation
+// panel, the trigger panel gives the trigger an enter script by its file dialog, and the
+// saved level reads back with both.
+TEST(ShadewrightLevelObjectsPlayThrough, ResamplesAPathAndGivesATriggerAnEnterScript)
+{
+    ASSERT_TRUE(WriteFileBytes(L"ShadewrightConfiguration.cfg", SETTINGS));
+    DeleteFileW(L"DropFiles.request");
+    DeleteFileW(L"FileDialog.answer");
+    DeleteTree(L"EditorSaves");
+    MakeFolders(L"EditorSaves");
+    ASSERT_TRUE(WritePathAndTriggerLevel(L"EditorSaves\\Paths.lev"));
+    PlayThrough play(L"Shadewright.exe", L"Shadewright");
+    ASSERT_TRUE(play.Start()) << play.LastFailure();
+    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump)) << play.LastFailure();
+
+    // The level opened: its first row, the path, is selected and opens the path panel (the
+    // level's reader puts a path at the centre of its points).
+    ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(32); }, PanelMs, &dump));
+    ASSERT_TRUE(AnswerNextDialog("EditorSaves\\Paths.lev"));
+    ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL_LOAD")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(38); }, PanelMs, &dump))
+        << play.LastFailure();
+    const DumpedControl* position = dump.FindControl(38, "EDB_POSITION");
+    ASSERT_NE(position, nullptr);
+    EXPECT_EQ(position->Text, "20.0000, 0.0000, 20.0000");
+
+    // The Add mode: a click in the view beside the panels appends a fifth point.
+    ASSERT_TRUE(play.ClickControl(38, "CHB_POINT_ADD")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(3));
+    ASSERT_TRUE(play.Click(1000.0f, 520.0f)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) {
+        const std::vector<float> n = d.Numbers("SelectedPathPoints:");
+        return !n.empty() && n[0] == 5.0f;
+    }, PanelMs, &dump)) << play.LastFailure();
+
+    // Resample by count: entry 1 of the sort, 6 typed, the button.
+    ASSERT_TRUE(play.ClickControl(38, "BTN_POINT_RECALC")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(58); }, PanelMs, &dump))
+        << play.LastFailure();
+    const DumpedControl* sort = dump.FindControl(58, "COM_RECALC_SORT");
+    ASSERT_NE(sort, nullptr);
+    const float sortX = sort->X, sortY = sort->Y, sortWidth = sort->Width;
+    ASSERT_TRUE(play.Click(sortX + sortWidth - 8.0f, sortY + 8.0f)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(3));
+    ASSERT_TRUE(play.Click(sortX + 30.0f, sortY + 16.0f + 16.0f * 1.0f + 8.0f)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(3));
+    ASSERT_TRUE(play.ClickControl(58, "EDB_RECALC_PARAM")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(2));
+    ASSERT_TRUE(play.TypeText("6")) << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(58, "BTN_RECALC")) << play.LastFailure();
+    EXPECT_GE(play.WaitForLogLine("Path <Road> resampled into 6 points", StepMs), 0) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(58); }, PanelMs, &dump));
+
+    // The trigger's row opens its panel; its enter script comes from the file dialog.
+    ASSERT_TRUE(ClickInControl(play, dump, 32, "LSB_OBJECTLIST", 80.0f, 20.0f + 10.0f)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(41); }, PanelMs, &dump))
+        << play.LastFailure();
+    ASSERT_TRUE(AnswerNextDialog("Data\\Scripts\\Triggers\\OnGateEnter.sal"));
+    ASSERT_TRUE(play.ClickControl(41, "BTN_EVENT_ENTER")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) {
+        const DumpedControl* box = d.FindControl(41, "EDB_EVENT_ENTER");
+        return box && box->Text == "Data\\Scripts\\Triggers\\OnGateEnter.sal";
+    }, PanelMs, &dump)) << play.LastFailure();
+
+    ASSERT_TRUE(AnswerNextDialog("EditorSaves\\PathsSaved.lev"));
+    ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL_SAVE")) << play.LastFailure();
+    std::string saved;
+    for (int i = 0; i < 50 && saved.empty(); i++) {
+        saved = ReadFileBytes(L"EditorSaves\\PathsSaved.lev");
+        Sleep(100);
+    }
+    ASSERT_TRUE(play.WaitFrames(3));
+    PostMessageW(play.Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
+
+    CMorvane_World world;
+    CMorvane_Level* level = world.CreateLevel();
+    ASSERT_EQ(ReadLevelFile(level, L"EditorSaves\\PathsSaved.lev"), 0);
+    ASSERT_EQ(level->Paths.ElementNum(), 1u);
+    const CMVPath* road = level->Paths[0];
+    ASSERT_EQ(road->PointCount(), 6u);
+    // Six points spread round the loop (the added fifth point bent it): no chord is far
+    // from the mean, as points bunched at one place would be.
+    float chords[6] = {}, mean = 0.0f;
+    for (uint32_t i = 0; i < 6; i++) {
+        chords[i] = Distance(road->Point(i), road->Point((i + 1) % 6));
+        mean += chords[i] / 6.0f;
+    }
+    EXPECT_GT(mean, 10.0f);
+    for (uint32_t i = 0; i < 6; i++) {
+        EXPECT_GT(chords[i], 0.5f * mean) << i;
+        EXPECT_LT(chords[i], 1.5f * mean) << i;
+    }
+    ASSERT_EQ(level->Triggers.ElementNum(), 1u);
+    EXPECT_STREQ(level->Triggers[0]->OnEnter.FileName(), L"Data\\Scripts\\Triggers\\OnGateEnter.sal");
+    world.ReleaseWorld();
+    const std::vector<std::string> unexplained = UnexplainedErrorLines(play.Log(), {});
+    for (const std::string& line : unexplained) {
+        ADD_FAILURE() << "unexplained: " << line;
+    }
+}
+
+// A level whose one object is a field of two blobs with two size classes (the boulder
+// template's models are of classes 0 and 1).
+bool WriteFieldLevel(const wchar_t* level, const wchar_t* data)
+{
+    CZQRUniversalField field;
+    wcscpy(field.DataFileName, data);
+    // Far from the editor's camera (it orbits 15 units from the origin), so that a blob added
+    // in front of it is the only one under the mouse.
+    for (const qeFloat4& b : { qeFloat4(-30.0f, 0.0f, 3000.0f, 40.0f), qeFloat4(30.0f, 0.0f, 3000.0f, 25.0f) }) {
+        FieldSector* blob = field.Sectors.Add(new FieldSector);
+        blob->LocalCentre = qeFloat3(b.x, b.y, b.z);
+        blob->Radius = b.w;
+    }
+    field.BoundingRadius = 60.0f;
+    if (!SaveUniversalFieldDataToFileBin(&field)) {
+        return false;
+    }
+    std::string name;
+    for (const wchar_t* c = data; *c; c++) {
+        name += (char)*c;                      // the path is plain ASCII
+    }
+    std::string text = "txt:\nKeyName:\tEDITOR_FIELDS\nFoliageField:\t\n{\t\n\tFileName:\t" + name
+                       + "\n\tModel:\tBoulders\n\tPosition:\t0.0000\t0.0000\t0.0000\n\tKeyName:\tFLD_EditorRocks\n"
+                         "\tChunk:\t40\t0.60\t2.00\n\tChunk:\t6\t21.00\t24.00\n}\t\n";
+    return WriteFileBytes(level, text);
+}
+
+// The field panel opens for the loaded field; Generate fills the blobs and the data file
+// chosen through the panel gives the game's loader the generated objects.
+TEST(ShadewrightFieldPlayThrough, GeneratesAFieldAndWritesItsDataFile)
+{
+    ASSERT_TRUE(WriteFileBytes(L"ShadewrightConfiguration.cfg", SETTINGS));
+    DeleteFileW(L"DropFiles.request");
+    DeleteFileW(L"FileDialog.answer");
+    DeleteTree(L"EditorSaves");
+    MakeFolders(L"EditorSaves");
+    ASSERT_TRUE(WriteFieldLevel(L"EditorSaves\\Field.lev", L"EditorSaves\\Field.ast"));
+    PlayThrough play(L"Shadewright.exe", L"Shadewright");
+    ASSERT_TRUE(play.Start()) << play.LastFailure();
+    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(32); }, PanelMs, &dump));
+    ASSERT_TRUE(AnswerNextDialog("EditorSaves\\Field.lev"));
+    ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL_LOAD")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(34); }, PanelMs, &dump))
+        << play.LastFailure();
+    const DumpedControl* quantity = dump.FindControl(34, "EDB_SMALLDENSITYMIN");
+    ASSERT_NE(quantity, nullptr);
+    EXPECT_EQ(quantity->Text, "40");
+
+    // A third blob of the first blob's size added in front of the camera where the view is
+    // clicked, then the objects generated into all three.
+    auto fieldLine = [](const GameStateDump& d) { return d.Numbers("SelectedField:"); };
+    ASSERT_TRUE(play.ClickControl(34, "CHB_BLOB_ADD")) << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(34, "EDB_BLOB_SIZE")) << play.LastFailure();
+    for (int i = 0; i < 12; i++) {
+        ASSERT_TRUE(play.PressKey("BackSpace")) << play.LastFailure();
+    }
+    ASSERT_TRUE(play.TypeText("40")) << play.LastFailure();
+    ASSERT_TRUE(play.PressKey("Return")) << play.LastFailure();
+    ASSERT_TRUE(play.Click(1000.0f, 520.0f)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) {
+        const std::vector<float> n = fieldLine(d);
+        return n.size() >= 7 && n[0] == 3.0f;
+    }, PanelMs, &dump)) << play.LastFailure() << " " << dump.Situation();
+    ASSERT_EQ(fieldLine(dump)[3], 1.0f) << "the field is active, so the tools pick";
+    ASSERT_TRUE(play.ClickControl(34, "BTN_GENERATE")) << play.LastFailure();
+    EXPECT_GE(play.WaitForLogLine("GenerateUniversalFieldObject<<< no:", StepMs, 0, true), 0) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump));
+    const std::vector<float> generated = fieldLine(dump);
+    ASSERT_GE(generated.size(), 7u);
+    ASSERT_GT(generated[1], 0.0f);
+    EXPECT_EQ(generated[1], generated[2]) << "one record per object";
+    const qeFloat3 added(generated[4], generated[5], generated[6]);
+
+    // Drag the new blob away along the view with the move tool.
+    ASSERT_TRUE(play.ClickControl(34, "CHB_MOVE_BLOB")) << play.LastFailure();
+    ASSERT_TRUE(play.MovePointerTo(1000.0f, 520.0f)) << play.LastFailure();
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousedown 1", Ceiling::PressMs));
+    ASSERT_TRUE(play.WaitFrames(3));
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousemove_relative -- 150 80", Ceiling::PressMs));
+    ASSERT_TRUE(play.WaitFrames(3));
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mouseup 1", Ceiling::PressMs));
+    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump));
+    const std::vector<float> dragged = fieldLine(dump);
+    ASSERT_GE(dragged.size(), 7u);
+    EXPECT_GT(DistanceFloat3(added, qeFloat3(dragged[4], dragged[5], dragged[6])), 0.5f) << "the blob moved";
+
+    // A fourth blob where the third stood, the objects generated again, then that blob
+    // deleted where it stands: its objects and records go, the others stay.
+    ASSERT_TRUE(play.ClickControl(34, "CHB_BLOB_ADD")) << play.LastFailure();
+    ASSERT_TRUE(play.Click(1000.0f, 520.0f)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) {
+        const std::vector<float> n = fieldLine(d);
+        return n.size() >= 7 && n[0] == 4.0f;
+    }, PanelMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(34, "BTN_GENERATE")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump));
+    const std::vector<float> four = fieldLine(dump);
+    ASSERT_GE(four.size(), 7u);
+    ASSERT_TRUE(play.ClickControl(34, "CHB_BLOB_DELETE")) << play.LastFailure();
+    ASSERT_TRUE(play.Click(1000.0f, 520.0f)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) {
+        const std::vector<float> n = fieldLine(d);
+        return n.size() >= 7 && n[0] == 3.0f;
+    }, PanelMs, &dump)) << play.LastFailure() << " " << dump.Situation();
+    const std::vector<float> remaining = fieldLine(dump);
+    EXPECT_LT(remaining[1], four[1]) << "the deleted blob had objects";
+    EXPECT_EQ(remaining[1], remaining[2]) << "the deleted blob's records left with its objects";
+    ASSERT_TRUE(AnswerNextDialog("EditorSaves\\Generated.ast"));
+    ASSERT_TRUE(play.ClickControl(34, "BTN_EXPORTBIN")) << play.LastFailure();
+    std::string written;
+    for (int i = 0; i < 50 && written.empty(); i++) {
+        written = ReadFileBytes(L"EditorSaves\\Generated.ast");
+        Sleep(100);
+    }
+    ASSERT_TRUE(play.WaitFrames(3));
+    PostMessageW(play.Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
+
+    CZQRUniversalField field;
+    wcscpy(field.DataFileName, L"EditorSaves\\Generated.ast");
+    ASSERT_TRUE(LoadUniversalFieldDataFromFileBin(&field));
+    ASSERT_EQ(field.Sectors.ElementNum(), 3u);
+    EXPECT_EQ((float)field.Records.Size, remaining[2]) << "the loader gives back the remaining objects";
+    // Quotas by weight: the larger blob takes most of the 40 small ones.
+    int32_t perBlob[3] = {};
+    for (int32_t i = 0; i < field.Records.Size; i++) {
+        const FieldObjectRecord& r = field.Records[i];
+        ASSERT_LT(r.Sector, 3);
+        const FieldSector* blob = field.Sectors[r.Sector];
+        EXPECT_LE(DistanceFloat3(r.Position, blob->LocalCentre), blob->Radius + 1e-3f);
+        perBlob[r.Sector] += r.Group == 0 ? 1 : 0;
+    }
+    EXPECT_GT(perBlob[0], perBlob[1]);
+    EXPECT_GT(perBlob[1], 0);
+    const std::vector<std::string> unexplained = UnexplainedErrorLines(play.Log(), {});
+    for (const std::string& line : unexplained) {
+        ADD_FAILURE() << "unexplained: " << line;
+    }
 }
 
 }   // namespace
+
+// A level whose one object is a reflection probe: its panel's capture renders the six faces
+// and bakes them through the programs beside the editor into <folder>\<key name>.dds, a BC1
+// cube with every mip level that the texture kit reads.
+TEST(ShadewrightProbePlayThrough, TheCaptureBakesACubeWithMipsIntoTheProbesFolder)
+{
+    ASSERT_TRUE(WriteFileBytes(L"ShadewrightConfiguration.cfg", SETTINGS));
+    DeleteFileW(L"DropFiles.request");
+    DeleteFileW(L"FileDialog.answer");
+    DeleteTree(L"EditorSaves");
+    DeleteTree(L"EditorCache");
+    MakeFolders(L"EditorSaves\\Probes");
+    ASSERT_TRUE(WriteFileBytes(L"EditorSaves\\Probe.lev",
+                               "txt:\nKeyName:\tEDITOR_PROBE\nReflectionProbe:\t\n{\t\n\tKeyName:\tHallProbe\n"
+                               "\tPosition:\t5.0000\t20.0000\t-5.0000\n\tSphereSize:\t50.0000\n"
+                               "\tReflectionCubemapPath:\tEditorSaves\\Probes\n}\t\n"));
+    PlayThrough play(L"Shadewright.exe", L"Shadewright");
+    ASSERT_TRUE(play.Start()) << play.LastFailure();
+    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(32); }, PanelMs, &dump));
+    ASSERT_TRUE(AnswerNextDialog("EditorSaves\\Probe.lev"));
+    ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL_LOAD")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(39); }, PanelMs, &dump))
+        << play.LastFailure() << " " << dump.Situation();
+    const int from = (int)play.Log().size();
+    ASSERT_TRUE(play.ClickControl(39, "BTN_CAPTURE")) << play.LastFailure();
+    EXPECT_GE(play.WaitForLogLine("Cubemap baked into <EditorSaves\\Probes\\HallProbe.dds>", Ceiling::PlayMs, from), 0)
+        << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump)) << "the editor goes on after the bake";
+    PostMessageW(play.Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
+
+    const std::string bytes = ReadFileBytes(L"EditorSaves\\Probes\\HallProbe.dds");
+    const DdsHeader* header = nullptr;
+    const uint8_t*   pixels = nullptr;
+    size_t           size = 0;
+    DdsLayout        layout = {};
+    ASSERT_HRESULT_SUCCEEDED(ParseDdsData(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &header, &pixels,
+                                          &size, &layout));
+    EXPECT_TRUE(layout.IsCube);
+    EXPECT_EQ(layout.ArraySize, 6u);
+    EXPECT_EQ(layout.Format, DXGI_FORMAT_BC1_UNORM);
+    EXPECT_EQ(layout.Width, 256u);
+    EXPECT_EQ(layout.MipCount, 9u);
+    EXPECT_EQ(GetFileAttributesW(L"EditorCache\\0.png"), INVALID_FILE_ATTRIBUTES) << "the script cleared the cache";
+    // Before the capture the probe's cube is not there yet; after the bake it loads.
+    const std::vector<std::string> log = play.Log();
+    const std::vector<std::string> before(log.begin(), log.begin() + std::min<size_t>(log.size(), (size_t)from));
+    const std::vector<std::string> after(log.begin() + std::min<size_t>(log.size(), (size_t)from), log.end());
+    for (const std::string& line :
+         UnexplainedErrorLines(before, { "Error! LoadTexture File not exist <editorsaves\\probes\\hallprobe.dds>",
+                                         "Error!! LoadTexture textureResource <editorsaves\\probes\\hallprobe.dds>" })) {
+        ADD_FAILURE() << "unexplained before the capture: " << line;
+    }
+    for (const std::string& line : UnexplainedErrorLines(after, {})) {
+        ADD_FAILURE() << "unexplained: " << line;
+    }
+}
+
+// The assembly editor on a box with a light: the part list names both parts, a click on the
+// light row shows the light's block, its radius curve opens in the curve editor, and the
+// light saved through the file dialog reads back through the engine's reader as the file it
+// came from, byte for byte.
+TEST(ShadewrightAssemblyEditorPlayThrough, ALightRowOpensItsCurveAndSavesTheLight)
+{
+    ASSERT_TRUE(WriteFileBytes(L"ShadewrightConfiguration.cfg", SETTINGS));
+    DeleteFileW(L"DropFiles.request");
+    DeleteFileW(L"FileDialog.answer");
+    DeleteTree(L"LightEdit");
+    MakeFolders(L"LightEdit");
+    ASSERT_TRUE(WriteFileBytes(L"LightEdit\\LitBox.asb",
+                               "txt:\r\n\tKeyName:\tLITBOX\r\nStaticMesh:\r\n{\r\n\tMeshName:\tMorvaData\\Models\\Box\\Box.mdl\r\n}\r\n"
+                               "LightEmitter:\r\n{\r\n\tLightEmitterPath:\tMorvaData\\Models\\Box\\DefaultLight.lem\r\n"
+                               "\tPosition:\t0 2 0\r\n\tDrawDistance:\t50\r\n}\r\n"));
+    ASSERT_TRUE(WriteFileBytes(L"LightEdit\\ThreeColours.lem",
+                               "Lifetime:\t3.0000\r\nType:\tPermanentNotLooping\r\nRadius:\t1\r\n\t0.0000\t5.00\r\n\r\n"
+                               "Color:\t3\r\n\t0.0000\t1.000\t0.000\t0.000\t1.000\r\n\t0.5000\t0.000\t1.000\t0.000\t1.000\r\n"
+                               "\t1.0000\t0.000\t0.000\t1.000\t1.000\r\n\r\nPosition:\t1\r\n\t0.0000\t0.00\t0.50\t0.00\r\n\r\n"));
+    PlayThrough play(L"Shadewright.exe", L"Shadewright");
+    ASSERT_TRUE(play.Start()) << play.LastFailure();
+    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump)) << play.LastFailure();
+
+    wchar_t here[MAX_PATH];
+    GetCurrentDirectoryW(MAX_PATH, here);
+    const std::string request = "20 200\n" + Narrow(here) + "\\LightEdit\\LitBox.asb\n";
+    ASSERT_TRUE(WriteFileBytes(L"DropFiles.request.new", request) &&
+                MoveFileExW(L"DropFiles.request.new", L"DropFiles.request", MOVEFILE_REPLACE_EXISTING));
+    ASSERT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) {
+            const std::vector<std::string> p = d.Fields("EditorAssemblyParts:");
+            return d.IsPanelVisible(7) && p.size() >= 5 && p[1] == "2";
+        },
+        PanelMs, &dump))
+        << play.LastFailure();
+    std::vector<std::string> parts = dump.Fields("EditorAssemblyParts:");
+    EXPECT_EQ(parts[3], "MDL_Box");
+    EXPECT_EQ(parts[4], "LEM_DefaultLight");
+
+    // The light's row: the second of the list, rows 20 high.
+    const DumpedControl* list = dump.FindControl(7, "LSB_ASSEMBLYPARTS");
+    ASSERT_NE(list, nullptr);
+    const float listX = list->X + list->Width * 0.5f, listY = list->Y;   // the dump is taken again below
+    ASSERT_TRUE(play.Click(list->X + list->Width * 0.5f, list->Y + 30.0f)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) {
+            const std::vector<std::string> p = d.Fields("EditorAssemblyParts:");
+            return p.size() >= 3 && p[2] == "1";
+        },
+        PanelMs, &dump))
+        << play.LastFailure();
+    EXPECT_FALSE(dump.IsPanelVisible(48));
+    ASSERT_TRUE(play.ClickControl(7, "BTN_RADIUSGRAPH")) << play.LastFailure();
+    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(48); }, PanelMs, &dump))
+        << play.LastFailure();
+
+    ASSERT_TRUE(AnswerNextDialog("LightEdit\\Saved.lem"));
+    const int from = (int)play.Log().size();
+    ASSERT_TRUE(play.ClickControl(7, "BTN_SAVELIGHT")) << play.LastFailure();
+    EXPECT_GE(play.WaitForLogLine("Light emitter saved <LightEdit\\Saved.lem>", PanelMs, from), 0) << play.LastFailure();
+
+    // The add menu's first entry adds the box, its last a light; the light row's menu clones it.
+    ASSERT_TRUE(play.ClickControl(48, "BTN_WINEXIT")) << play.LastFailure();
+    const auto addFromMenu = [&](const char* entry, int rows) {
+        if (!play.ClickControl(7, "BTN_ADD_ASB_ELEMENT") ||
+            !play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(62); }, PanelMs, &dump) ||
+            !play.ClickControl(62, entry)) {
+            return false;
+        }
+        return play.WaitForState(
+            [rows](const GameStateDump& d) {
+                const std::vector<std::string> p = d.Fields("EditorAssemblyParts:");
+                return p.size() >= 2 && p[1] == std::to_string(rows);
+            },
+            PanelMs, &dump);
+    };
+    ASSERT_TRUE(addFromMenu("BTN_ENTRY_0", 3)) << play.LastFailure();
+    ASSERT_TRUE(addFromMenu("BTN_ENTRY_5", 4)) << play.LastFailure();
+    parts = dump.Fields("EditorAssemblyParts:");
+    ASSERT_EQ(parts.size(), 7u);
+    EXPECT_EQ(parts[3], "MDL_Box");
+    EXPECT_EQ(parts[4], "MDL_Box");
+    EXPECT_EQ(parts[6], "LEM_DefaultLight");
+    const auto rowY = [&](int row) { return listY + 10.0f + 20.0f * (float)row; };
+    ASSERT_TRUE(play.MovePointerTo(listX, rowY(3))) << play.LastFailure();
+    ASSERT_TRUE(play.HoldDown("mousedown 3", "mouseup 3")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(62); }, PanelMs, &dump))
+        << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(62, "BTN_ENTRY_1")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) {
+            const std::vector<std::string> p = d.Fields("EditorAssemblyParts:");
+            return p.size() >= 8 && p[1] == "5" && p[7] == "LEM_DefaultLight";
+        },
+        PanelMs, &dump))
+        << play.LastFailure();
+
+    // The clone gets a light file with a three-point colour curve, which the curve editor opens on.
+    ASSERT_TRUE(play.Click(listX, rowY(4))) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) {
+            const std::vector<std::string> p = d.Fields("EditorAssemblyParts:");
+            return p.size() >= 3 && p[2] == "4";
+        },
+        PanelMs, &dump))
+        << play.LastFailure();
+    ASSERT_TRUE(AnswerNextDialog("LightEdit\\ThreeColours.lem"));
+    ASSERT_TRUE(play.ClickControl(7, "BTN_LOADLIGHT")) << play.LastFailure();
+    EXPECT_GE(play.WaitForLogLine("Light emitter loaded <LightEdit\\ThreeColours.lem>", PanelMs), 0) << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(7, "BTN_COLORGRAPH")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(48); }, PanelMs, &dump))
+        << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(48, "BTN_WINEXIT")) << play.LastFailure();
+    ASSERT_TRUE(AnswerNextDialog("LightEdit\\Cloned.lem"));
+    ASSERT_TRUE(play.ClickControl(7, "BTN_SAVELIGHT")) << play.LastFailure();
+    EXPECT_GE(play.WaitForLogLine("Light emitter saved <LightEdit\\Cloned.lem>", PanelMs), 0) << play.LastFailure();
+    ASSERT_TRUE(AnswerNextDialog("LightEdit\\Cloned2.lem"));
+    ASSERT_TRUE(play.ClickControl(7, "BTN_SAVELIGHT")) << play.LastFailure();
+    EXPECT_GE(play.WaitForLogLine("Light emitter saved <LightEdit\\Cloned2.lem>", PanelMs), 0) << play.LastFailure();
+
+    // Alt with a right press on the box in the middle of the 1280 x 720 view (the orbit
+    // camera looks at the origin) picks its mesh row.
+    ASSERT_TRUE(play.MovePointerTo(640.0f, 360.0f)) << play.LastFailure();
+    ASSERT_TRUE(play.HoldDown("keydown Alt_L mousedown 3", "mouseup 3 keyup Alt_L")) << play.LastFailure();
+    EXPECT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) {
+            const std::vector<std::string> p = d.Fields("EditorAssemblyParts:");
+            return p.size() >= 3 && p[2] == "0";
+        },
+        PanelMs, &dump))
+        << play.LastFailure();
+
+    // The picked box moved twice and the second move undone; the assembly saved twice as text.
+    // A move typed in front of the box's text: with a click at its left end the caret stands
+    // before the text, and "x,y," makes the text after the last comma the third component.
+    const auto typeInFront = [&](int panel, const char* box, const std::vector<std::string>& keys) {
+        GameStateDump now;
+        if (!play.WaitForState([&](const GameStateDump& d) { return d.FindControl(panel, box) != nullptr; }, PanelMs, &now)) {
+            return false;
+        }
+        const DumpedControl* c = now.FindControl(panel, box);
+        if (!play.Click(c->X + 3.0f, c->CentreY())) {
+            return false;
+        }
+        for (const std::string& k : keys) {
+            if (!(k.size() == 1 ? play.TypeText(k) : play.PressKey(k))) {
+                return false;
+            }
+        }
+        return true;
+    };
+    ASSERT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) {
+            const DumpedControl* c = d.FindControl(7, "EDB_POSITION");
+            return c && c->Text == "0.0000, 0.0000, 0.0000";
+        },
+        PanelMs, &dump))
+        << play.LastFailure();
+    ASSERT_TRUE(typeInFront(7, "EDB_POSITION", { "1", "comma", "2", "comma", "Return" })) << play.LastFailure();
+    ASSERT_TRUE(typeInFront(7, "EDB_POSITION", { "4", "comma", "5", "comma", "Return" })) << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(7, "BTN_POSITION_RESET")) << play.LastFailure();
+    EXPECT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) {
+            const DumpedControl* c = d.FindControl(7, "EDB_POSITION");
+            return c && c->Text == "1.0000, 2.0000, 0.0000";
+        },
+        PanelMs, &dump))
+        << play.LastFailure() << " <" << (dump.FindControl(7, "EDB_POSITION") ? dump.FindControl(7, "EDB_POSITION")->Text : "") << ">";
+    for (const char* name : { "LightEdit\\Edited.asb", "LightEdit\\Edited2.asb" }) {
+        ASSERT_TRUE(AnswerNextDialog(name));
+        ASSERT_TRUE(play.ClickControl(3, "BTN_ASSEMBLY_SAVE")) << play.LastFailure();
+        EXPECT_GE(play.WaitForLogLine(std::string("Assembly saved: ") + name, StepMs), 0) << play.LastFailure();
+    }
+    PostMessageW(play.Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
+
+    // The engine's readers give back every edit; the second saves are the same bytes.
+    EXPECT_EQ(ReadFileBytes(L"LightEdit\\Edited.asb"), ReadFileBytes(L"LightEdit\\Edited2.asb"));
+    EXPECT_EQ(ReadFileBytes(L"LightEdit\\Cloned.lem"), ReadFileBytes(L"LightEdit\\Cloned2.lem"));
+    CLightEmitter cloned;
+    ASSERT_EQ(1, cloned.LoadLightEmitterFromFile(L"LightEdit\\Cloned.lem"));
+    ASSERT_EQ(3, cloned.ColorGraph.GetPointNum());
+    EXPECT_FLOAT_EQ(0.5f, cloned.ColorGraph.Nodes[1]->time);
+    EXPECT_FLOAT_EQ(1.0f, cloned.ColorGraph.Nodes[1]->value.y);
+    EXPECT_FLOAT_EQ(1.0f, cloned.ColorGraph.Nodes[2]->value.z);
+    EXPECT_FLOAT_EQ(3.0f, cloned.Lifetime);
+    EXPECT_EQ(1, cloned.Type);
+    cloned.ReleaseLightEmitter();
+    EnsureEngineRoot();
+    auto edited = std::make_unique<QE_Assembly>();
+    ASSERT_EQ(0, QE_Assembly::LoadModelEntity(edited.get(), L"LightEdit\\Edited.asb", false, 0));
+    ASSERT_EQ(2u, edited->Meshes.ElementNum());
+    ASSERT_EQ(3u, edited->LightEmitters.ElementNum());
+    EXPECT_EQ(Narrow(edited->LightEmitters[2]->Path), "LightEdit\\Cloned2.lem");   // the file it was saved to last
+    EXPECT_EQ(3, edited->LightEmitters[2]->ColorGraph.GetPointNum());
+    EXPECT_EQ(2, edited->LightEmitters[1]->ColorGraph.GetPointNum());
+    EXPECT_EQ(Narrow(edited->LightEmitters[1]->Path), "MorvaData\\Models\\DefaultLight.lem");
+    const MeshInstance* moved = GetMeshInstance((uint32_t)edited->Meshes[0]->MeshId);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_FLOAT_EQ(1.0f, moved->State.PositionOffset[0]);
+    EXPECT_FLOAT_EQ(2.0f, moved->State.PositionOffset[1]);
+    EXPECT_FLOAT_EQ(0.0f, moved->State.PositionOffset[2]);
+    const MeshInstance* added = GetMeshInstance((uint32_t)edited->Meshes[1]->MeshId);
+    ASSERT_NE(added, nullptr);
+    EXPECT_FLOAT_EQ(0.0f, added->State.PositionOffset[0]);
+    EXPECT_NE(ReadFileBytes(L"LightEdit\\Edited.asb").find("MorvaData\\Models\\Box\\Box.mdl"), std::string::npos);
+    edited->Release();
+
+    EXPECT_EQ(ReadFileBytes(L"MorvaData\\Models\\Box\\DefaultLight.lem"), ReadFileBytes(L"LightEdit\\Saved.lem"));
+    CLightEmitter saved;
+    ASSERT_EQ(1, saved.LoadLightEmitterFromFile(L"LightEdit\\Saved.lem"));
+    EXPECT_EQ(0, saved.Type);
+    EXPECT_FLOAT_EQ(2.0f, saved.Lifetime);
+    ASSERT_EQ(2, saved.RadiusGraph.GetPointNum());
+    EXPECT_FLOAT_EQ(12.0f, saved.RadiusGraph.Nodes[1]->value);
+    ASSERT_EQ(2, saved.ColorGraph.GetPointNum());
+    EXPECT_FLOAT_EQ(0.5f, saved.ColorGraph.Nodes[1]->value.z);
+    saved.ReleaseLightEmitter();
+}

@@ -28,6 +28,11 @@
 #include "QE_GUI_Controls.h"
 #include "TestDevice.h"
 #include "ShadewrightPanelFixtures.h"
+#include "QE_BeamEmiter.h"
+#include "QE_LightEmitter.h"
+#include "PanelAssemblyParts.h"
+#include "QE_GUI_ListBox.h"
+#include "QE_ParticleEmiter.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -459,6 +464,226 @@ TEST(ShadewrightMeshInstanceEditing, CtrlRightDragsAndCtrlMiddleTurnsTheSelected
     HidePanel(EP_ASSEMBLY);
 }
 
+// The editor's camera looking down from (0, 10, 0) on a 200 x 200 back buffer: 10 pixels
+// off the centre are one unit on the ground, screen right is +x and screen up +z.
+void LookDownOnTheGround()
+{
+    QEngine->Camera = LookingFrom(qeFloat3(0, 10, 0), qeFloat3(0, -1, 0), qeFloat3(0, 0, 1));
+    QEngine->BackBufferWidth = 200;
+    QEngine->BackBufferHeight = 200;
+    GetEditorState().SnapMode = 0;
+    EditorDragGlobal.Init();
+    EditorDragGlobal.YAllowed = false;
+}
+
+// A permanent beam from (0, 0, 0) to (0, 0, 5) with one live beam: Ctrl + right press takes
+// the end nearer to the pick ray, the held button drags that end, the live beam follows and
+// panel 7 shows the end in its own box.
+TEST(ShadewrightBeamEditing, CtrlRightDragsTheBeamEndNearerToTheRay)
+{
+    LoadShadewrightPanels();
+    ASSERT_NE(EditorPanel(EP_ASSEMBLY), nullptr);
+    LookDownOnTheGround();
+    CBeamEntity beam;
+    beam.PositionStart = qeFloat3(0, 0, 0);
+    beam.PositionEnd = qeFloat3(0, 0, 5);
+    beam.Permanent = 1;
+    CBeam live{};
+    beam.AddBeam(live);
+    EditorState& state = GetEditorState();
+    state.CurrentBeam = &beam;
+    struct Case {
+        qeFloat2    Press, To;
+        bool        First;                     // the end that moves
+        qeFloat3    Expected;
+        const wchar_t* Box;
+        const wchar_t* Text;
+    };
+    const Case cases[] = {
+        { { 102, 98 }, { 132, 78 }, true, { 3, 0, 2 }, L"EDB_POSITION", L"3.00, 0.00, 2.00" },   // near (0, 0, 0)
+        { { 100, 52 }, { 110, 52 }, false, { 1, 0, 5 }, L"EDB_POSITION2", L"1.00, 0.00, 5.00" }, // near (0, 0, 5)
+    };
+    for (const Case& c : cases) {
+        const qeFloat3 other = c.First ? beam.PositionEnd : beam.PositionStart;
+        SceneEditInput in;
+        in.Ctrl = in.RightPressed = in.RightDown = true;
+        in.Cursor = c.Press;
+        Input.Cursor.renderPos = c.Press;
+        EXPECT_TRUE(EditSelectedBeam(in));
+        in.RightPressed = false;
+        Input.Cursor.renderPos = c.To;
+        EditSelectedBeam(in);
+        const qeFloat3 moved = c.First ? beam.PositionStart : beam.PositionEnd;
+        const qeFloat3 kept = c.First ? beam.PositionEnd : beam.PositionStart;
+        EXPECT_NEAR(moved.x, c.Expected.x, 1e-3f);
+        EXPECT_NEAR(moved.y, c.Expected.y, 1e-3f);
+        EXPECT_NEAR(moved.z, c.Expected.z, 1e-3f);
+        EXPECT_NEAR(LengthFloat3(kept - other), 0.0f, 1e-6f) << "the other end stays";
+        EXPECT_STREQ(EditorPanel(EP_ASSEMBLY)->GetEditBox(c.Box)->EditText, c.Text);
+        ASSERT_EQ(beam.BeamList.ElementNum(), 1u);
+        EXPECT_NEAR(LengthFloat3(beam.BeamList[0]->Start - beam.PositionStart), 0.0f, 1e-6f) << "the live beam follows";
+        EXPECT_NEAR(LengthFloat3(beam.BeamList[0]->End - beam.PositionEnd), 0.0f, 1e-6f);
+    }
+    // Without Ctrl the held button moves nothing; without a beam nothing is edited.
+    SceneEditInput plain;
+    plain.RightDown = true;
+    Input.Cursor.renderPos = qeFloat2(190, 10);
+    EditSelectedBeam(plain);
+    EXPECT_NEAR(beam.PositionEnd.x, 1.0f, 1e-3f);
+    state.CurrentBeam = nullptr;
+    EXPECT_FALSE(EditSelectedBeam(plain));
+    beam.ReleaseBeamEmiter();
+}
+
+// The light row of the assembly editor's part list makes its light the selected one: Ctrl
+// with the right button drags it on the ground (y locked) and panel 7 shows where; a beam
+// row afterwards selects the beam instead and the light no longer moves.
+TEST(ShadewrightLightEditing, TheSelectedLightRowIsDraggedWithCtrlAndTheRightButton)
+{
+    LoadShadewrightPanels();
+    ASSERT_NE(EditorPanel(EP_ASSEMBLY), nullptr);
+    LookDownOnTheGround();
+    EditorState& state = GetEditorState();
+    QE_Assembly* before = state.CurrentAssembly;
+    QE_Assembly assembly;
+    CLightEmitter* light = assembly.LightEmitters.Add(new CLightEmitter);
+    light->SetOffset(qeFloat3(0, 0, 0));
+    CBeamEntity* beam = assembly.BeamEmitters.AddNew();
+    state.CurrentAssembly = &assembly;
+    ShowAssemblyEditorPropsPanel(true);
+    CListBox* parts = EditorPanel(EP_ASSEMBLY)->GetListBox(L"LSB_ASSEMBLYPARTS");
+    ASSERT_EQ(parts->RowCount, 2);
+    parts->SetSelectedIndex(0);                // rows: the light, then the beam
+    RefreshAssemblyPartBlock();
+    SetAssemblySelection(GetAssemblyPartEntry(0));
+    ASSERT_EQ(SelectedAssemblyLight(), light);
+    SceneEditInput in;
+    in.Ctrl = in.RightPressed = in.RightDown = true;
+    in.Cursor = qeFloat2(100, 100);
+    Input.Cursor.renderPos = in.Cursor;
+    EXPECT_TRUE(EditSelectedLight(in));
+    in.RightPressed = false;
+    Input.Cursor.renderPos = qeFloat2(140, 110);   // 4 right, 1 down the screen: -z
+    EditSelectedLight(in);
+    EXPECT_NEAR(light->GetOffset().x, 4.0f, 1e-3f);
+    EXPECT_NEAR(light->GetOffset().z, -1.0f, 1e-3f);
+    EXPECT_STREQ(EditorPanel(EP_ASSEMBLY)->GetEditBox(L"EDB_POSITION")->EditText, L"4.00, 0.00, -1.00");
+    parts->SetSelectedIndex(1);                // the user's choice: the block, then the selection
+    RefreshAssemblyPartBlock();
+    SetAssemblySelection(GetAssemblyPartEntry(1));
+    EXPECT_EQ(state.CurrentBeam, beam);
+    EXPECT_EQ(SelectedAssemblyLight(), nullptr);
+    EXPECT_FALSE(EditSelectedLight(in));
+    state.CurrentBeam = nullptr;
+    ForgetAssemblyCurves(&assembly);
+    state.CurrentAssembly = before;
+    assembly.ReleaseAssemblyElements();
+    assembly.Release();
+    HidePanel(EP_ASSEMBLY);
+}
+
+// The selected particle emitter with the camera 10 out: Ctrl + right button moves it with the
+// mouse in the view plane, or along the one axis whose key is held (Z before Y before X), by
+// 0.001 x 10 a pixel; panel 7 shows where.
+TEST(ShadewrightEmitterEditing, CtrlRightMovesTheEmitterInTheViewOrAlongTheHeldAxis)
+{
+    LoadShadewrightPanels();
+    ASSERT_NE(EditorPanel(EP_ASSEMBLY), nullptr);
+    LookDownOnTheGround();
+    GetEditorCamera().OrbitDistance = 10.0f;
+    CParticleEmiter emitter;
+    GetEditorState().CurrentParticleEmitter = &emitter;
+    struct Case {
+        bool     X, Y, Z;
+        float    Dx, Dy;
+        qeFloat3 Delta;
+    };
+    const Case cases[] = {
+        { false, false, false, 10, 0, { 0.1f, 0, 0 } },     // right on the screen: +x
+        { false, false, false, 0, -20, { 0, 0, 0.2f } },    // up on the screen: +z
+        { false, true, false, 10, 20, { 0, -0.3f, 0 } },    // along y by dx + dy
+        { true, false, false, -5, 0, { 0.05f, 0, 0 } },
+        { true, true, true, 10, 0, { 0, 0, -0.1f } },       // Z wins
+        { true, true, false, 10, 0, { 0, -0.1f, 0 } },      // Y before X
+    };
+    for (const Case& c : cases) {
+        emitter.Position = qeFloat3(1, 2, 3);
+        SceneEditInput in;
+        in.Ctrl = in.RightDown = true;
+        in.X = c.X;
+        in.Y = c.Y;
+        in.Z = c.Z;
+        in.Dx = c.Dx;
+        in.Dy = c.Dy;
+        EXPECT_TRUE(EditSelectedParticleEmitter(in));
+        EXPECT_NEAR(emitter.Position.x, 1 + c.Delta.x, 1e-5f) << c.Dx << " " << c.Dy;
+        EXPECT_NEAR(emitter.Position.y, 2 + c.Delta.y, 1e-5f) << c.Dx << " " << c.Dy;
+        EXPECT_NEAR(emitter.Position.z, 3 + c.Delta.z, 1e-5f) << c.Dx << " " << c.Dy;
+    }
+    wchar_t expected[96];
+    _snwprintf(expected, 96, L"%0.2f, %0.2f, %0.2f", emitter.Position.x, emitter.Position.y, emitter.Position.z);
+    EXPECT_STREQ(EditorPanel(EP_ASSEMBLY)->GetEditBox(L"EDB_POSITION")->EditText, expected);
+    GetEditorState().CurrentParticleEmitter = nullptr;
+    GetEditorCamera().OrbitDistance = 15.316f;
+}
+
+// The angle between two vectors.
+float AngleBetween(const qeFloat3& a, const qeFloat3& b)
+{
+    const float c = DotFloat3(a, b) / (LengthFloat3(a) * LengthFloat3(b));
+    return std::acos(std::max(-1.0f, std::min(1.0f, c)));
+}
+
+// Ctrl + left button turns the start velocities the emitter had at the press: about x by
+// dx and y by dy, about z alone with Left Shift, 0.0005 x 10 a pixel, the angles summed over
+// the frames of one press; the lengths stay and panel 6 shows both.
+TEST(ShadewrightEmitterEditing, CtrlLeftTurnsTheStartVelocitiesFromThePress)
+{
+    LoadShadewrightPanels();
+    ASSERT_NE(EditorPanel(EP_PARTICLE), nullptr);
+    LookDownOnTheGround();
+    GetEditorCamera().OrbitDistance = 10.0f;
+    CParticleEmiter emitter;
+    GetEditorState().CurrentParticleEmitter = &emitter;
+    struct Case {
+        bool     Shift;
+        float    Dx;
+        qeFloat3 Min, Max;
+        int      Kept;                         // the axis the turn is about: its component stays
+    };
+    const Case cases[] = {
+        { false, 10, { 0, 1, 0 }, { 0, 2, 0 }, 0 },
+        { true, 10, { 1, 0, 0 }, { 0, 3, 0 }, 2 },
+    };
+    for (const Case& c : cases) {
+        emitter.StartVelMin = c.Min;
+        emitter.StartVelMax = c.Max;
+        SceneEditInput press;
+        press.LeftPressed = press.LeftDown = true;   // the press alone records, without Ctrl
+        EditSelectedParticleEmitter(press);
+        EXPECT_NEAR(LengthFloat3(emitter.StartVelMin - c.Min), 0.0f, 1e-6f) << "a press turns nothing";
+        SceneEditInput held;
+        held.Ctrl = held.LeftDown = true;
+        held.Shift = c.Shift;
+        held.Dx = c.Dx;
+        for (int frame = 1; frame <= 2; frame++) {
+            EditSelectedParticleEmitter(held);
+            EXPECT_NEAR(AngleBetween(emitter.StartVelMin, c.Min), 0.05f * (float)frame, 1e-4f) << frame;
+            EXPECT_NEAR(AngleBetween(emitter.StartVelMax, c.Max), 0.05f * (float)frame, 1e-4f) << frame;
+        }
+        EXPECT_NEAR(LengthFloat3(emitter.StartVelMin), LengthFloat3(c.Min), 1e-5f);
+        EXPECT_NEAR(LengthFloat3(emitter.StartVelMax), LengthFloat3(c.Max), 1e-5f);
+        EXPECT_NEAR((&emitter.StartVelMin.x)[c.Kept], (&c.Min.x)[c.Kept], 1e-6f);
+        EXPECT_NEAR((&emitter.StartVelMax.x)[c.Kept], (&c.Max.x)[c.Kept], 1e-6f);
+        wchar_t expected[96];
+        _snwprintf(expected, 96, L"%0.2f, %0.2f, %0.2f", emitter.StartVelMax.x, emitter.StartVelMax.y, emitter.StartVelMax.z);
+        EXPECT_STREQ(EditorPanel(EP_PARTICLE)->GetEditBox(L"EDB_STARTVELOCITYMAX")->EditText, expected);
+    }
+    GetEditorState().CurrentParticleEmitter = nullptr;
+    EXPECT_FALSE(EditSelectedParticleEmitter(SceneEditInput()));
+    GetEditorCamera().OrbitDistance = 15.316f;
+}
+
 // Two sceneries whose spheres the ray meets: the nearer one's quad lies beside the ray, the
 // farther one's across it; the mesh hit decides, not the distance.
 TEST(ShadewrightLevelObjects, AMeshHitWinsOverANearerSphere)
@@ -764,3 +989,43 @@ TEST(ShadewrightOverlay, TheGridIsDrawnIntoTheView)
 }
 
 } // namespace
+
+// The sun drag: the speed is 10 from the press, 0 after the release; the frame turns toward
+// the side axis with the horizontal motion and toward up with the vertical one, stays
+// orthonormal, and does not move at speed 0.
+TEST(ShadewrightSunDrag, TheMouseTurnsTheSunFrameAtTheDragSpeed)
+{
+    SceneEditInput press;
+    press.LeftPressed = press.LeftDown = true;
+    SceneEditInput held;
+    held.LeftDown = true;
+    SceneEditInput release;
+    release.LeftReleased = true;
+    EXPECT_FLOAT_EQ(SunDragSpeed(press), 10.0f);
+    EXPECT_FLOAT_EQ(SunDragSpeed(held), 10.0f);
+    EXPECT_FLOAT_EQ(SunDragSpeed(release), 0.0f);
+    EXPECT_FLOAT_EQ(SunDragSpeed(held), 0.0f);
+    EXPECT_FLOAT_EQ(SunDragSpeed(press), 10.0f);
+
+    struct Case {
+        float    Dx, Dy, Speed;
+        qeFloat3 Towards;                      // the axis forward should lean to (0: stays)
+    };
+    const qeFloat3 side = CrossFloat3(qeFloat3(0, 1, 0), qeFloat3(0, 0, 1));
+    const Case cases[] = { { 10, 0, 10, side }, { -10, 0, 10, side * -1.0f }, { 0, 10, 10, qeFloat3(0, 1, 0) },
+                           { 0, -10, 10, qeFloat3(0, -1, 0) }, { 30, 30, 0, qeFloat3(0, 0, 0) } };
+    for (const Case& c : cases) {
+        qeFloat3 forward(0, 0, 1), up(0, 1, 0);
+        DragSunFrame(&forward, &up, c.Dx, c.Dy, c.Speed);
+        EXPECT_NEAR(LengthFloat3(forward), 1.0f, 1e-5f);
+        EXPECT_NEAR(LengthFloat3(up), 1.0f, 1e-5f);
+        EXPECT_NEAR(DotFloat3(forward, up), 0.0f, 1e-5f) << c.Dx << " " << c.Dy;
+        EXPECT_GT(DotFloat3(up, qeFloat3(0, 1, 0)), 0.2f) << "up keeps its sign";
+        if (c.Speed == 0.0f) {
+            EXPECT_FLOAT_EQ(forward.z, 1.0f);
+        } else {
+            // 10 pixels x 0.003 x 10 = 0.3 before normalising.
+            EXPECT_NEAR(DotFloat3(forward, c.Towards), 0.3f / std::sqrt(1.09f), 1e-4f) << c.Dx << " " << c.Dy;
+        }
+    }
+}

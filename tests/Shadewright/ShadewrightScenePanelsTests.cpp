@@ -4,6 +4,8 @@
 // with its kind filter, delete and copy menu, and the generic object panel's rows.
 #include "PanelLevelObjects.h"
 #include "PanelMaterialParam.h"
+#include "PanelAssemblyParts.h"
+#include "QE_Assembly.h"
 #include "PanelObjectManipulation.h"
 #include "PanelObjectProperties.h"
 #include "PanelSceneObjects.h"
@@ -283,6 +285,68 @@ TEST_F(ShownMesh, EveryFrameCopiesTheBoxesIntoTheMaterialAndClampsTheSpecularLev
     Confirm(L"EDB_COLOR_FLOAT3", L"0.5, 0.25, 0.125");
     EXPECT_FLOAT_EQ(Material(0)->DiffuseColor[1], 0.25f);
     EXPECT_FLOAT_EQ(Material(1)->FresnelMult, CMaterial().FresnelMult) << "the other material is untouched";
+}
+
+// The edited mesh as the main mesh of an assembly element with one level of detail, that
+// element selected in the assembly editor: each frame of the material panel copies the
+// shown mesh's first material into the level's first material, whichever material is
+// edited, and never onto the main mesh's own first material.
+TEST_F(ShownMesh, TheFirstMaterialReachesTheSelectedElementsLevelOfDetail)
+{
+    StaticMeshList* list = GetStaticMeshList();
+    const uint32_t lodSlot = list->Slots.ElementNum();
+    QE_Mesh* lodMesh = list->Slots.Add(new QE_Mesh);
+    lodMesh->InUse = 1;
+    lodMesh->Ready = 1;
+    lodMesh->LoadState = MESH_LOADED;
+    wcscpy(lodMesh->FileName, L"Data\\Models\\Test\\Crate_lod1.mdl");
+    const uint32_t lodMaterial = AllocateMaterial();
+    lodMesh->MeshMaterials.AddValue(lodMaterial);
+    wcscpy(GetMaterial(lodMaterial)->Name, L"WoodFar");
+
+    EditorState& state = GetEditorState();
+    QE_Assembly* assembly = new QE_Assembly;
+    QE_AssemblyMesh* element = assembly->Meshes.Add(new QE_AssemblyMesh);
+    element->MeshId = (int32_t)MakeMeshId(0, Slot);
+    element->LODs.Add(new QE_AssemblyMeshLOD)->MeshId = (int32_t)MakeMeshId(0, lodSlot);
+    QE_Assembly* before = state.CurrentAssembly;
+    state.CurrentAssembly = assembly;
+    ShowAssemblyEditorPropsPanel(true);
+    EditorPanel(EP_ASSEMBLY)->GetListBox(L"LSB_ASSEMBLYPARTS")->SetSelectedIndex(0);
+    ASSERT_EQ(SelectedAssemblyMeshElement(), 0);
+
+    ShowShadewrightPropsPanel();
+    Box(L"EDB_ROUGHNESS_MULT")->SetText(L"0.35", false);
+    UpdateShadewrightPBRPropsPanel();
+    EXPECT_FLOAT_EQ(Material(0)->RoughnessParam[2], 0.35f);
+    EXPECT_FLOAT_EQ(GetMaterial(lodMaterial)->RoughnessParam[2], 0.35f) << "the level of detail took the edit";
+    EXPECT_STREQ(GetMaterial(lodMaterial)->Name, L"WoodFar") << "it keeps its name";
+    // The second material edited: the first is still the one copied, and stays as it was.
+    GetMaterialPanelState().CurrentMaterial = 1;
+    RefreshShadewrightPBRPropsPanel();
+    Box(L"EDB_ROUGHNESS_MULT")->SetText(L"0.8", false);
+    Material(0)->FresnelMult = 1.75f;
+    UpdateShadewrightPBRPropsPanel();
+    EXPECT_FLOAT_EQ(Material(1)->RoughnessParam[2], 0.8f);
+    EXPECT_FLOAT_EQ(Material(0)->RoughnessParam[2], 0.35f) << "the main mesh's first material is not overwritten";
+    EXPECT_FLOAT_EQ(GetMaterial(lodMaterial)->RoughnessParam[2], 0.35f);
+    EXPECT_FLOAT_EQ(GetMaterial(lodMaterial)->FresnelMult, 1.75f) << "the first material again";
+    // Without a selected element nothing is copied.
+    state.CurrentAssembly = before;
+    GetMaterialPanelState().CurrentMaterial = 0;
+    RefreshShadewrightPBRPropsPanel();
+    Box(L"EDB_ROUGHNESS_MULT")->SetText(L"0.5", false);
+    UpdateShadewrightPBRPropsPanel();
+    EXPECT_FLOAT_EQ(GetMaterial(lodMaterial)->RoughnessParam[2], 0.35f);
+
+    for (uint32_t i = 0; i < assembly->Meshes.ElementNum(); i++) {
+        assembly->Meshes[i]->MeshId = -1;
+        assembly->Meshes[i]->LODs.DeleteAllPointers();
+    }
+    assembly->Meshes.DeleteAllPointers();
+    delete assembly;
+    GetMaterial(lodMaterial)->Textures.DeleteAllPointers();
+    list->Slots.DeletePointer((int32_t)lodSlot);
 }
 
 TEST(ShadewrightMaterialValues, AVolumetricTripleBecomesUnitLength)

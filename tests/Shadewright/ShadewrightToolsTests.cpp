@@ -8,12 +8,15 @@
 #include "ShadewrightState.h"
 #include "Morvane_Terrain.h"
 #include "QE_BaseTable.h"
+#include "QE_Assembly.h"
 #include "QE_EngineGlobal.h"
+#include "QE_FilePackage.h"
 #include "QE_GUI_Panel.h"
 #include "QE_Log.h"
 #include "QE_TextList.h"
 #include "GuiFixtures.h"
 #include "TestFiles.h"
+#include "LogCapture.h"
 #include "TestDataFiles.h"
 #include "ShadewrightPanelFixtures.h"
 
@@ -228,6 +231,59 @@ TEST_F(ToolsPanelTest, AToggledBoxSetsItsOption)
     EXPECT_EQ(o.BoneScaleSigns[2], 1.0f);
     EXPECT_EQ(o.BoneRotationSigns[0], -1.0f);
     EXPECT_EQ(o.MirrorAndTangents[0], 1) << "start value kept";
+}
+
+// Pack all for publish with the assemblies' box and save to temp, through the panel's own
+// update: the text assembly is first made binary under "TempData\\", and that binary form is
+// what the package holds (under "Data"), read back by the assembly loader from the package.
+TEST_F(ToolsPanelTest, PackAllMakesTheAssembliesBinaryAndPacksThemFromTheTempTree)
+{
+    EnsureEngineRoot();
+    ScratchFolder scratch(L"ToolsPackAll");
+    MakeFolders(L"Data\\Models");
+    {
+        QE_Assembly a;
+        a.FrustumRadius = 2.5f;
+        wcscpy(a.KeyName, L"Hut");
+        a.Dummies.AddValue(qeFloat3(7, 8, 9));
+        ASSERT_EQ(0, QE_Assembly::SaveAssembly(&a, L"Data\\Models\\Hut.asb"));
+        a.ReleaseAssemblyElements();
+        a.Release();
+    }
+    const std::string text = ReadFileBytes(L"Data\\Models\\Hut.asb");
+    ShowPanel(EP_TOOLS);
+    for (const wchar_t* box : { L"CHB_SAVETOTEMP", L"CHB_BIN_ASB" }) {
+        Tools()->GetCheckBox(box)->Checked = true;
+    }
+    Tools()->GetButton(L"BTN_DO_ALL_BIN")->Pressed = true;
+    LogCapture log;
+    UpdateToolsPanel();
+    Tools()->GetButton(L"BTN_DO_ALL_BIN")->Pressed = false;
+    EXPECT_TRUE(log.Contains("Pack all for publish completed"));
+    EXPECT_EQ(text, ReadFileBytes(L"Data\\Models\\Hut.asb")) << "the data tree keeps its text";
+    const std::string binary = ReadFileBytes(L"TempData\\Data\\Models\\Hut.asb");
+    ASSERT_EQ(std::string("bin\0", 4), binary.substr(0, 4));
+    EXPECT_EQ("", ReadFileBytes(L"Data\\Packages\\asb.zrpk"));
+
+    QE_FilePackage package;
+    ASSERT_TRUE(LoadPackageFile(L"TempData\\Data\\Packages\\asb.zrpk", &package));
+    const QE_FilePackage::File* file = FindPackagedFile(&package, L"Data\\Models\\Hut.asb");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(0, file->Mode);
+    EXPECT_EQ(binary + std::string(1, '\0'), std::string(reinterpret_cast<const char*>(file->Data), (size_t)file->Size));
+    QEngine->UseModOverride = 0;
+    QEngine->UsePackages = 1;
+    UnmountDataPackages();
+    MountPackage(GetFilePackageList(), &package);
+    DeleteFileW(L"Data\\Models\\Hut.asb");
+    QE_Assembly back;
+    EXPECT_EQ(0, QE_Assembly::LoadModelEntity(&back, L"Data\\Models\\Hut.asb", true, 0));
+    EXPECT_EQ(1, back.LoadedFromBinary);
+    ASSERT_EQ(1u, back.Dummies.ElementNum());
+    EXPECT_FLOAT_EQ(8.0f, back.Dummies[0]->y);
+    back.ReleaseAssemblyElements();
+    back.Release();
+    UnmountDataPackages();
 }
 
 // ---------------------------------------------------------------------------------

@@ -1,5 +1,8 @@
 #include "EffectRecordFixtures.h"
 #include "QE_BeamEmiter.h"
+#include "QE_BaseTable.h"
+#include "QE_ParticleRender.h"
+#include "TestFiles.h"
 
 #include <cstdint>
 #include <cstring>
@@ -102,4 +105,13 @@ std::string BeamRecordFixture()
     Set(templ, 16, 3.0f);
     b += templ;
     return b;
+}
+
+void LoadEffectMutationTables()
+{
+    EnsureEngineRoot();
+    ReleaseBase();
+    LoadBaseList(L"Data\\Base\\Base.mvdb");
+    LoadParticlePatchTable();
+    MakeFolders(L"Mutations");
 }

@@ -16,3 +16,8 @@ std::string ParticleEntityRecordFixture();
 // glow 0.75, blend sort 1), two patches, three curves of two points, version and the
 // 104-byte template (its width 3 at offset 16).
 std::string BeamRecordFixture();
+
+// The tables an effect reader's mutation run needs, once per suite: the engine root, the base
+// tables of "Data\Base\Base.mvdb" (read afresh), the particle patch table, and the folder
+// "Mutations" for the damaged copies. The suite releases the base tables when it ends.
+void LoadEffectMutationTables();

@@ -4,6 +4,7 @@
 // then fails the test, or the program, that did it, naming the heap, instead of
 // surfacing later as a crash at the process's exit.
 #include "QE_HeapCheck.h"
+#include "TestDevice.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -46,8 +47,14 @@ public:
     }
 };
 
+int  ProgramResult = 1;          // RUN_ALL_TESTS()'s answer, once it is known
+bool EndBeforeSystemTeardown = false;
+
 // Runs after every static object's destructor: it is registered before any of them is
 // constructed (the first initialisation priority). Damage ends the program with code 3.
+// A program whose test device outlived its tear-down ends here with its tests' result:
+// the system's own teardown after this point stops the driver's threads of that device
+// under it, which made such a program crash after all its tests had passed.
 void CheckHeapsAtExit()
 {
     const std::string damage = DamagedHeapsText();
@@ -55,6 +62,11 @@ void CheckHeapsAtExit()
         printf("Error! Heap damaged at exit, after the static objects' destructors: %s\n", damage.c_str());
         fflush(stdout);
         _exit(3);
+    }
+    if (EndBeforeSystemTeardown) {
+        fflush(stdout);
+        fflush(stderr);
+        TerminateProcess(GetCurrentProcess(), (UINT)ProgramResult);
     }
 }
 
@@ -65,11 +77,17 @@ __attribute__((init_priority(101))) ExitHeapCheck ExitHeapCheckRegistration;
 
 }  // namespace
 
+void EndTestProgramBeforeSystemTeardown()
+{
+    EndBeforeSystemTeardown = true;
+}
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     // Appended after the result printer, so the end-of-test check (end events run in
     // reverse order) reports before the printer closes the test.
     ::testing::UnitTest::GetInstance()->listeners().Append(new HeapCheckListener);
-    return RUN_ALL_TESTS();
+    ProgramResult = RUN_ALL_TESTS();
+    return ProgramResult;
 }

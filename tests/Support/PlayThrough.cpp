@@ -497,6 +497,14 @@ bool PlayThrough::Start(bool freshPlayer)
         !CopyFileW((ProgramFolder() + L"\\discord_game_sdk.dll").c_str(), L"discord_game_sdk.dll", FALSE)) {
         return Fail("the built program could not be copied into the working folder");
     }
+    // The editor's cube map bake runs the programs installed beside it.
+    if (Program == L"Shadewright.exe") {
+        for (const wchar_t* companion : { L"texassemble.exe", L"texconv.exe", L"CleanCubemapCache.cmd" }) {
+            if (!CopyFileW((ProgramFolder() + L"\\" + companion).c_str(), companion, FALSE)) {
+                return Fail("the editor's bake programs could not be copied into the working folder");
+            }
+        }
+    }
     if (!Game.Start(Program)) {
         return Fail("the game did not start");
     }
@@ -815,6 +823,11 @@ bool PlayThrough::Click(float x, float y)
     return MovePointerTo(x, y) && HoldDown("mousedown 1", "mouseup 1");
 }
 
+bool PlayThrough::RightClick(float x, float y)
+{
+    return MovePointerTo(x, y) && HoldDown("mousedown 3", "mouseup 3");
+}
+
 bool PlayThrough::ClickControl(int panel, const std::string& name, DWORD milliseconds)
 {
     GameStateDump dump;
@@ -850,6 +863,14 @@ bool PlayThrough::ClickControl(int panel, const std::string& name, DWORD millise
 bool PlayThrough::PressKey(const std::string& key)
 {
     return HoldDown("keydown " + key, "keyup " + key);
+}
+
+bool PlayThrough::Wheel(bool down)
+{
+    if (!RunUnixCommand(down ? "xdotool click 5" : "xdotool click 4", CommandMs, nullptr, &Failure)) {
+        return false;
+    }
+    return WaitFrames(HoldFrames);
 }
 
 bool PlayThrough::CloseWithBackKey(int panel, GameStateDump* last, DWORD milliseconds)

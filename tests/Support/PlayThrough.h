@@ -221,12 +221,14 @@ public:
     // Input as a player gives it.
     bool MovePointerTo(float x, float y);      // into the dump's cursor space
     bool Click(float x, float y);              // left button down and up there
+    bool RightClick(float x, float y);         // right button down and up there
     // Waits until the control is visible on its panel (and, for a button, enabled) and
     // the panel has faded in fully, moves onto the control's centre (onto its upper part
     // when the pointer cannot reach the centre) and clicks it.
     bool ClickControl(int panel, const std::string& name, DWORD milliseconds = Ceiling::StepMs);
     bool PressKey(const std::string& key);     // an X key name: "Escape", "Return", "BackSpace", "alt+F4"
     bool TypeText(const std::string& text);    // letters, digits and spaces, one key a frame
+    bool Wheel(bool down);                     // one step of the mouse wheel where the pointer is
     // When the panel shows (the town-centre question, say), the back key until it has
     // gone; the last dump stays in 'last' when given (the one that showed it gone, or the
     // first when it was not up).

@@ -82,6 +82,9 @@ public:
             DestroyWindow(QEngine->WindowHandle);
             QEngine->WindowHandle = nullptr;
         }
+        if (remaining) {
+            EndTestProgramBeforeSystemTeardown();
+        }
     }
 
 private:

@@ -13,6 +13,11 @@
 void AddTestDeviceEnvironment(const wchar_t* title, bool withTextures, const char* file = __builtin_FILE());
 bool HasTestDevice();
 
+// Asks the test program to end, after its static objects' destructors and the heap check
+// at exit, with its tests' result and without the system's own process teardown (for a
+// device that outlived its tear-down; the entry of the test programs keeps the request).
+void EndTestProgramBeforeSystemTeardown();
+
 // An uncompressed DDS file with the plain header: RGBA texels given row by row.
 struct DdsFileDesc {
     uint32_t Width = 1;

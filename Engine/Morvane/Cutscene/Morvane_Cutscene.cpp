@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstring>
 #include <cwchar>
+#include <string>
 
 uint8_t CutsceneLogTimer = 0;
 
@@ -253,6 +254,47 @@ float CCutscene::GetNextKeyTime() const
 
 namespace {
 
+}   // namespace
+
+/*
+================
+ReadCutsceneText
+
+A text value of the file: one word, or a text in double quotes that may hold blanks or
+be empty (the editor quotes those). The words of a quoted text are joined by one blank.
+================
+*/
+bool ReadCutsceneText(QE_TokenReader& reader, wChar* destination, int capacity)
+{
+    if (!reader.Next()) {
+        return false;
+    }
+    const wChar* word = reader.Token();
+    if (word[0] != L'"') {
+        reader.Unread();
+        return reader.ReadString(destination, capacity);
+    }
+    std::wstring text = word + 1;
+    while (text.empty() || text.back() != L'"') {
+        if (!reader.Next()) {
+            break;                             // an unclosed quote takes what there was
+        }
+        text += L' ';
+        text += reader.Token();
+    }
+    if (!text.empty() && text.back() == L'"') {
+        text.pop_back();
+    }
+    if ((int)text.size() >= capacity) {
+        LogMessage(L"Warning! ReadCutsceneText <%s>: the text is cut to %d characters", reader.Path(), capacity - 1);
+        text.resize((size_t)capacity - 1);
+    }
+    memcpy(destination, text.c_str(), (text.size() + 1) * sizeof(wChar));
+    return true;
+}
+
+namespace {
+
 // Reads a block's "{" and the token after it; false at the end of the data.
 bool EnterBody(QE_TokenReader& reader)
 {
@@ -268,15 +310,15 @@ bool ReadEventItems(const CCutscene* c, QE_TokenReader& reader, CCutsceneEvent& 
     }
     while (!reader.Is(L"}")) {
         if (reader.Is(L"Object:")) {
-            reader.ReadString(e.Object, CUTSCENE_KEY_NAME_LENGTH);
+            ReadCutsceneText(reader, e.Object, CUTSCENE_KEY_NAME_LENGTH);
         } else if (reader.Is(L"Action:")) {
-            reader.ReadString(e.Action, CUTSCENE_ACTION_LENGTH);
+            ReadCutsceneText(reader, e.Action, CUTSCENE_ACTION_LENGTH);
         } else if (sound && reader.Is(L"ParamF3:")) {
             reader.ReadFloat(&e.ParamF3.x);
             reader.ReadFloat(&e.ParamF3.y);
             reader.ReadFloat(&e.ParamF3.z);
         } else if (!sound && reader.Is(L"ParamStr:")) {
-            reader.ReadString(e.ParamStr, CUTSCENE_PARAM_LENGTH);
+            ReadCutsceneText(reader, e.ParamStr, CUTSCENE_PARAM_LENGTH);
         } else if (sound) {
             LogMessage(L"Error! LoadEventsKeyframeFromFormattedFile D <%s> <%s>", c->FilePath, reader.Token());
         } else {
@@ -391,7 +433,7 @@ bool ReadPathBlock(CCutscene* c, QE_TokenReader& reader)
     while (!reader.Is(L"}")) {
         if (reader.Is(L"KeyName:")) {
             wChar name[CUTSCENE_KEY_NAME_LENGTH] = {};
-            reader.ReadString(name, CUTSCENE_KEY_NAME_LENGTH);
+            ReadCutsceneText(reader, name, CUTSCENE_KEY_NAME_LENGTH);
             CMVPath* path = world ? world->GetPathByKeyName(name) : nullptr;
             if (path) {
                 link = c->AddCutscenePath(path);
@@ -507,7 +549,7 @@ bool LoadCutsceneFromFormattedFile(CCutscene* cutscene, QE_FileIO* file, wChar* 
     bool whole = true;
     while (reader.Next() && !reader.Is(L"}")) {
         if (reader.Is(L"KeyName:")) {
-            reader.ReadString(cutscene->KeyName, CUTSCENE_KEY_NAME_LENGTH);
+            ReadCutsceneText(reader, cutscene->KeyName, CUTSCENE_KEY_NAME_LENGTH);
         } else if (reader.Is(L"Duration:")) {
             reader.ReadFloat(&cutscene->Duration);
         } else if (reader.Is(L"MouseEnabled:") || reader.Is(L"ApertureEnabled:")) {

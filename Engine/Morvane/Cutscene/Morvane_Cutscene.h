@@ -120,6 +120,9 @@ public:
 // reported with "Error!" and the cutscene is left empty (no sequence, so nothing
 // plays). false then; true when the file was read to its end or its closing "}".
 bool LoadCutsceneFromFormattedFile(CCutscene* cutscene, QE_FileIO* file, wChar* token);
+// A text value after a key: one word, or a text in double quotes (blanks inside, or
+// empty) whose words are joined by one blank; cut to capacity - 1 with a warning.
+bool ReadCutsceneText(QE_TokenReader& reader, wChar* destination, int capacity);
 // One "EventsKeyframes:" block (the reader stands on that keyword): its keyframes are
 // appended to events. false when the file ended inside the block (the unfinished
 // keyframe is dropped).

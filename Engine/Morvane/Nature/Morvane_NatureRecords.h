@@ -179,7 +179,8 @@ public:
 class CMVInfluence : public QEActor {
 public:
     int32_t Number = 0;
-    CGrowableArray<qeFloat3> Points;
+    int32_t Sort = 0;                          // the editor's sort entry
+    CGrowableArray<qeFloat4> Points;           // x, y, z in world space and the point's range (w)
     CMVInfluence() { Kind = KIND_INFLUENCE; SetKeyName(L""); Position = qeFloat3(0.0f, 0.0f, 0.0f); }
     ~CMVInfluence() override { Release(); }
     void Release() { Points.Clear(); QEActor::Release(); }
@@ -188,7 +189,9 @@ public:
 class CMVPointGroup : public QEActor {
 public:
     int32_t Number = 0;
-    CGrowableArray<qeFloat3> Points;
+    int32_t Sort = 0;                          // the editor's sort entry
+    int32_t SelectedPoint = 0;                 // the editor's selected point
+    CGrowableArray<qeFloat3> Points;           // world space
     CMVPointGroup() { Kind = KIND_POINT_GROUP; SetKeyName(L""); }
     ~CMVPointGroup() override { Release(); }
     void Release() { Points.Clear(); QEActor::Release(); }

@@ -1,4 +1,5 @@
 #include "Morvane_Sun.h"
+#include "QE_AmbientWriter.h"
 #include "QE_Ambient.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
@@ -178,6 +179,40 @@ void InstallAmbientSunServices()
         CMVSun::ReleaseSunModels(sun);
         delete sun;
     };
+    AmbientSunServicesTable.SaveSun = [](const QEActor* actor, QE_FileIO* file) {
+        SaveSunToFile(static_cast<const CMVSun*>(actor), file);
+    };
+}
+
+void SaveSunToFile(const CMVSun* sun, QE_FileIO* file)
+{
+    if (!sun || !file) {
+        return;
+    }
+    PrintAmbientLine(file, 0, L"Sun:", L"");
+    PrintAmbientLine(file, 0, L"{", L"");
+    PrintAmbientFloats(file, 1, L"Position:", &sun->Position.x, 3);
+    PrintAmbientFloats(file, 1, L"Rotation:", &sun->Rotation.x, 3);
+    PrintAmbientText(file, 1, L"KeyName:", sun->GetKeyName());
+    // A sun whose name was never given writes the fixed text.
+    PrintAmbientLine(file, 1, L"Name:", sun->NameState == 0 && sun->Name[0] ? sun->Name : L"ERROR");
+    PrintAmbientText(file, 1, L"FileName:", sun->FileName);
+    PrintAmbientFloats(file, 1, L"Size:", &sun->Size, 1);
+    PrintAmbientFloats(file, 1, L"SunColor0:", &sun->SunColor0.x, 4);
+    PrintAmbientFloats(file, 1, L"SunColor1:", &sun->SunColor1.x, 4);
+    PrintAmbientFloats(file, 1, L"SunGlowColor:", &sun->SunGlowColor.x, 4);
+    PrintAmbientFloats(file, 1, L"SunSpotTreshold:", &sun->SunSpotThreshold, 1);
+    for (uint32_t i = 0; i < sun->Flares.ElementNum(); i++) {
+        const CQDL2SolarFlare* flare = sun->Flares[i];
+        PrintAmbientLine(file, 1, L"SolarFlare:", L"");
+        PrintAmbientLine(file, 1, L"{", L"");
+        PrintAmbientText(file, 2, L"FileName:", flare->FileName);
+        PrintAmbientFloats(file, 2, L"Size:", flare->Size, 2);
+        PrintAmbientFloats(file, 2, L"Delay:", flare->DelayRange, 2);
+        PrintAmbientFloats(file, 2, L"Duration:", flare->DurationRange, 2);
+        PrintAmbientLine(file, 1, L"}", L"");
+    }
+    PrintAmbientLine(file, 0, L"}", L"");
 }
 
 /*

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 class QE_TokenReader;
+class QE_FileIO;
 
 const uint8_t KIND_SUN = 2;
 const int32_t SUN_NAME_CAPACITY = 64;          // "Name:" and the key name, with the terminating zero
@@ -99,5 +100,7 @@ CContainer<CMVSun>* GetEngineSunList();
 // Fills the ambient's sun services (QE_Ambient.h): the ambient files' "Sun:" blocks become
 // suns of this class, in the engine root's sun list. Once, at start-up.
 void InstallAmbientSunServices();
+// The sun's "Sun:" block of an ambient file, as LoadSunBlock reads it back.
+void SaveSunToFile(const CMVSun* sun, QE_FileIO* file);
 // The world's per-frame step of the suns: UpdateSun for every shown sun of the list.
 void UpdateShownSuns();

@@ -22,6 +22,7 @@
 #include "QE_ParticleEmiter.h"
 
 #include <cstdint>
+#include <vector>
 
 class QE_FileIO;
 class QE_TokenReader;
@@ -118,6 +119,8 @@ struct FieldSector {
     int32_t  Value = 0;
     CContainer<FieldGroup> Groups{ 8, 4 };     // exactly five, index = group number
     CContainer<FieldGroup> Spare{ 4, 2 };      // stays empty
+    std::vector<FieldSector*> Neighbours;      // the editor's generator: sectors overlapping this one (borrowed)
+    uint8_t  Removed = 0;                      // the generator's preparation drops it
 
     FieldSector() = default;
     FieldSector(const FieldSector&) = delete;
@@ -167,7 +170,8 @@ struct FieldSubsurfaceList {
     ~FieldSubsurfaceList() { Objects.ClearPointers(); }
 };
 
-// A "Chunk:" line of the level block: kept and written back, not used by the game.
+// A "Chunk:" line of the level block: one size class of the editor's generator (object
+// count, minimum and maximum size); kept and written back, not used by the game.
 struct FieldGenerationSlot {
     int32_t Count = 0;
     float   A = 0.0f;
@@ -196,7 +200,8 @@ public:
     wChar    ModelKey[FIELD_KEY_CAPACITY] = {};   // "Model:" as read: written back even when unknown
     float    StrenghtFactor = 10.0f;           // health = scale x this
     int32_t  SpecialFieldSort = 0;             // 1 yaw only, 2 far view, 3 turned to the centre
-    float    SpecialFieldFactor = 1.0f;
+    float    SpecialFieldFactor = 1.0f;        // the vertical spread of generated positions
+    float    SizeFactor = 1.0f;                // the editor's generator: drawn size = size x this
     uint8_t  ModelsLoaded = 0;
     qeFloat3 NamePosition;                     // read, not written back
     qeFloat2 IconPosition;

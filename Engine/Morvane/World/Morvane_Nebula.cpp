@@ -58,6 +58,12 @@ void ReleaseNebula(CMVNebula* nebula)
         DeleteElements(layer->Groups);
     }
     DeleteElements(nebula->Layers);
+    nebula->BlobRecords.DeleteAllPointers();
+    nebula->Blobs.DeleteAllPointers();
+    nebula->CoreDefinitions.DeleteAllPointers();
+    for (CContainer<NebulaSpriteDefinition>& layer : nebula->LayerDefinitions) {
+        layer.DeleteAllPointers();
+    }
     if (nebula->TextureId != -1) {
         ReleaseTexture(nebula->TextureId);
         nebula->TextureId = -1;

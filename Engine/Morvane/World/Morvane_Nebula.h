@@ -11,6 +11,7 @@
 #include "Morvane_GasPocket.h"
 
 #include <cstdint>
+#include <limits>
 
 class QE_Assembly;
 struct qeAmbient;
@@ -39,6 +40,42 @@ struct NebulaObject {                          // plain objects of the four obje
     float Values[4] = {};
 };
 
+// A sphere of the nebula's volume: centre relative to the nebula's position, radius.
+struct NebulaBlob {
+    float x = 0.0f, y = 0.0f, z = 0.0f;
+    float size = 1.0f;
+};
+// A camera-facing cloud sprite of a blob record's groups.
+struct NebulaSprite {
+    float    Size[2] = {};
+    qeFloat3 Position;
+    float    Angle = 0.0f;
+    float    Far = std::numeric_limits<float>::infinity();
+    int32_t  SpriteIndex = -1;
+    float    Scale = 1.0f;
+    float    Fade = 0.0f;
+    float    Colour[3] = { 1.0f, 1.0f, 1.0f };
+    float    Value = 1.0f;
+    float    Cos = 0.0f, Sin = 0.0f;
+    float    Spare = 0.0f;
+};
+// What a blob's sprites are drawn from: sprite index, size factors, spread (a negative one
+// keeps the spacing search's place) and the value range.
+struct NebulaSpriteDefinition {
+    int32_t SpriteIndex = 0;
+    float   MinSize = 1.0f, MaxSize = 1.0f;
+    float   Spread = -1.0f;
+    float   MinValue = 1.0f, MaxValue = 1.0f;
+};
+class CMVNebula;
+// The generated record of one blob: world centre, radius, owner and five sprite groups.
+struct NebulaBlobRecord {
+    qeFloat3                 Centre;
+    float                    Radius = 0.0f;
+    CMVNebula*               Owner = nullptr;
+    CContainer<NebulaSprite> Groups[5] = { { 4, 4 }, { 4, 4 }, { 4, 4 }, { 4, 4 }, { 4, 4 } };
+};
+
 class CMVNebula : public QEActor {
 public:
     CMVNebula() { Kind = KIND_NEBULA; }
@@ -55,6 +92,12 @@ public:
     CScriptPointer           Scripts[2];
     uint8_t                  AmbientInstant = 0;   // set by scripts ("SetAmbientInstant"); the ambient mixer does not read it yet
     CContainer<GasPocket>    GasPockets{ 4, 4 };   // owned, in order; the scripts find them by key name
+    // The editor's volume and what its sprites are generated from.
+    CContainer<NebulaBlob>             Blobs{ 8, 8 };          // owned, in order
+    CContainer<NebulaBlobRecord>       BlobRecords{ 8, 8 };    // owned: one per blob after a generation
+    CContainer<NebulaSpriteDefinition> CoreDefinitions{ 2, 2 };   // the first one is the core's
+    CContainer<NebulaSpriteDefinition> LayerDefinitions[3] = { { 4, 4 }, { 4, 4 }, { 4, 4 } };
+    int32_t                            LayersInUse = 0;
 };
 
 // Releases everything the nebula holds: the actor's own parts, the record, part, object
@@ -64,3 +107,7 @@ void ReleaseNebula(CMVNebula* nebula);
 
 CONTAINER_ELEMENT_STRUCT(NebulaGroup);
 CONTAINER_ELEMENT_STRUCT(NebulaLayer);
+CONTAINER_ELEMENT_STRUCT(NebulaBlob);
+CONTAINER_ELEMENT_STRUCT(NebulaSprite);
+CONTAINER_ELEMENT_STRUCT(NebulaSpriteDefinition);
+CONTAINER_ELEMENT_STRUCT(NebulaBlobRecord);

@@ -3,78 +3,70 @@ KeyName:	PNL_EDITOR_THIRDS
 Position:	40	80
 Size:	240	120
 SpriteHolder:	{
-	KeyName:	SPR_BACKGROUND
+	KeyName:	SPR_THIRD_V0
 	Position:	0	0
-	Size:	240	120
+	Size:	1	1
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	240	0	120
+		SourceRect:	0	1	0	1
 		Scale:	1	1
-		Color:	0.12	0.11	0.1
+		Color:	1	1	1
 	}
 }
-Label:	{
-	KeyName:	LAB_WINCAPTION
-	Position:	8	5
-	Size:	200	18
-	Text:	{
-		TextKN:	EDITOR_PANEL_1
-		Width:	200
-		Font:	0
-		Color:	1	0.95	0.85	1
+SpriteHolder:	{
+	KeyName:	SPR_THIRD_V1
+	Position:	0	0
+	Size:	1	1
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	1	0	1
+		Scale:	1	1
+		Color:	1	1	1
 	}
 }
-Sprite3x1Holder:	{
-	KeyName:	S31_WINSTATUSBAR
-	Position:	120	9
-	Size:	96	9
+SpriteHolder:	{
+	KeyName:	SPR_THIRD_H0
+	Position:	0	0
+	Size:	1	1
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	4	0	9
+		SourceRect:	0	1	0	1
 		Scale:	1	1
-		Color:	0.45	0.36	0.2
+		Color:	1	1	1
 	}
+}
+SpriteHolder:	{
+	KeyName:	SPR_THIRD_H1
+	Position:	0	0
+	Size:	1	1
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	4	0	9
+		SourceRect:	0	1	0	1
 		Scale:	1	1
-		Color:	0.45	0.36	0.2
-	}
-	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	4	0	9
-		Scale:	1	1
-		Color:	0.45	0.36	0.2
+		Color:	1	1	1
 	}
 }
 Button:	{
-	KeyName:	BTN_WINEXIT
+	KeyName:	BTN_KEYMARKER
 	Type:	1
-	Position:	220	5
-	Size:	14	14
+	Position:	0	0
+	Size:	12	13
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	14	0	14
+		Texture:	MorvaData\Textures\GUI_QE.dds
+		SourceRect:	17	29	34	47
 		Scale:	1	1
-		Color:	0.42	0.3	0.15
+		Color:	1	1	1
 	}
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	14	0	14
+		Texture:	MorvaData\Textures\GUI_QE.dds
+		SourceRect:	17	29	34	47
 		Scale:	1	1
-		Color:	0.66	0.48	0.22
+		Color:	1	1	1
 	}
 	Sprite:	{
-		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	14	0	14
+		Texture:	MorvaData\Textures\GUI_QE.dds
+		SourceRect:	17	29	34	47
 		Scale:	1	1
-		Color:	0.22	0.2	0.18
-	}
-	Text:	{
-		Text:	x
-		Trans:	0	4
-		Width:	14
-		Align:	taCenter
-		Color:	1	0.95	0.85	1
+		Color:	0.8	0.8	0.8
 	}
 }

@@ -3534,7 +3534,7 @@ EditBox:	{
 }
 Button:	{
 	KeyName:	BTN_COLOR_FLOAT3
-	Type:	1
+	Type:	6
 	Position:	256	24
 	Size:	16	16
 	Sprite:	{

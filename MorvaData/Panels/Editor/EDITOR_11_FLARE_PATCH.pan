@@ -78,3 +78,14 @@ Button:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+SpriteHolder:	{
+	KeyName:	PATCHTEXTURE
+	Position:	8	28
+	Size:	256	512
+	Sprite:	{
+		Texture:	Data\Textures\Effects\Flares.dds
+		SourceRect:	0	128	0	256
+		Scale:	2	2
+		Color:	1	1	1
+	}
+}

@@ -1,14 +1,14 @@
 /* Editor panel 16 (Particle patches), written by tools/make-editor-panels.pl */
 KeyName:	PNL_EDITOR_PARTICLE_PATCHES
 Position:	40	80
-Size:	278	200
+Size:	406	560
 SpriteHolder:	{
 	KeyName:	SPR_BACKGROUND
 	Position:	0	0
-	Size:	278	200
+	Size:	406	560
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	278	0	200
+		SourceRect:	0	406	0	560
 		Scale:	1	1
 		Color:	0.12	0.11	0.1
 	}
@@ -27,7 +27,7 @@ Label:	{
 Sprite3x1Holder:	{
 	KeyName:	S31_WINSTATUSBAR
 	Position:	120	9
-	Size:	134	9
+	Size:	262	9
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
 		SourceRect:	0	4	0	9
@@ -50,7 +50,7 @@ Sprite3x1Holder:	{
 Button:	{
 	KeyName:	BTN_WINEXIT
 	Type:	1
-	Position:	258	5
+	Position:	386	5
 	Size:	14	14
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
@@ -75,6 +75,82 @@ Button:	{
 		Trans:	0	4
 		Width:	14
 		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+SpriteHolder:	{
+	KeyName:	PATCHTEXTURE
+	Position:	8	30
+	Size:	256	512
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	256	0	512
+		Scale:	1	1
+		Color:	1	1	1
+	}
+}
+ListBox:	{
+	KeyName:	LSB_PATCHLIST
+	Position:	268	30
+	Size:	130	500
+	ListCellNo:	25
+	ListCellOffset:	20
+	ScrollBarShowOnlyIfNeeded:	1
+	ScrollBar:	{
+		Position:	114	0
+		Size:	16	500
+		SliderWidth:	16
+		Button:	{
+			Size:	16	16
+			Sprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	16	0	16
+				Scale:	1	1
+				Color:	0.66	0.48	0.22
+			}
+		}
+		Button:	{
+			Size:	16	16
+			Sprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	16	0	16
+				Scale:	1	1
+				Color:	0.66	0.48	0.22
+			}
+		}
+		Button:	{
+			Size:	16	12
+			Sprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	16	0	12
+				Scale:	1	1
+				Color:	0.66	0.48	0.22
+			}
+		}
+	}
+	ListCell:	{
+		Size:	130	20
+		StaticSprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	130	0	20
+			Scale:	1	1
+			Color:	0.18	0.14	0.1
+		}
+		Text:	{
+			Text:	-
+			Trans:	4	3
+			Width:	106
+		}
+	}
+}
+Label:	{
+	KeyName:	LAB_CAPTION
+	Position:	8	538
+	Size:	256	18
+	Text:	{
+		Text:	Patch List
+		Width:	256
+		Font:	0
 		Color:	1	0.95	0.85	1
 	}
 }

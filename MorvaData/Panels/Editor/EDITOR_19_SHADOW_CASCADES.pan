@@ -78,3 +78,377 @@ Button:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+Label:	{
+	KeyName:	EDB_CAPTION_AABBSIZE
+	Position:	3	34
+	Size:	76	18
+	Text:	{
+		Text:	Volume
+		Width:	76
+		Font:	0
+		Color:	1	0.95	0.85	1
+	}
+}
+EditBox:	{
+	KeyName:	EDB_AABBSIZE
+	Type:	1
+	Position:	82	34
+	Size:	168	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	164	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	160
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+Button:	{
+	KeyName:	BTN_AABBSIZE
+	Type:	1
+	Position:	256	34
+	Size:	18	20
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	18	0	20
+		Scale:	1	1
+		Color:	0.42	0.3	0.15
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	18	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	18	0	20
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Text:	{
+		Text:	>
+		Trans:	0	4
+		Width:	18
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+Label:	{
+	KeyName:	EDB_CAPTION_RENDERRANGE
+	Position:	3	58
+	Size:	76	18
+	Text:	{
+		Text:	Range
+		Width:	76
+		Font:	0
+		Color:	1	0.95	0.85	1
+	}
+}
+EditBox:	{
+	KeyName:	EDB_RENDERRANGE
+	Type:	1
+	Position:	82	58
+	Size:	168	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	164	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	160
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+Button:	{
+	KeyName:	BTN_RENDERRANGE
+	Type:	1
+	Position:	256	58
+	Size:	18	20
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	18	0	20
+		Scale:	1	1
+		Color:	0.42	0.3	0.15
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	18	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	18	0	20
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Text:	{
+		Text:	>
+		Trans:	0	4
+		Width:	18
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+Label:	{
+	KeyName:	EDB_CAPTION_PARTITION
+	Position:	3	148
+	Size:	76	18
+	Text:	{
+		Text:	Partition
+		Width:	76
+		Font:	0
+		Color:	1	0.95	0.85	1
+	}
+}
+EditBox:	{
+	KeyName:	EDB_PARTITION
+	Type:	1
+	Position:	82	148
+	Size:	168	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	164	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	160
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+Button:	{
+	KeyName:	BTN_PARTITION
+	Type:	1
+	Position:	256	148
+	Size:	18	20
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	18	0	20
+		Scale:	1	1
+		Color:	0.42	0.3	0.15
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	18	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	18	0	20
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Text:	{
+		Text:	>
+		Trans:	0	4
+		Width:	18
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+Label:	{
+	KeyName:	EDB_CAPTION_BIAS
+	Position:	3	172
+	Size:	76	18
+	Text:	{
+		Text:	Bias
+		Width:	76
+		Font:	0
+		Color:	1	0.95	0.85	1
+	}
+}
+EditBox:	{
+	KeyName:	EDB_BIAS
+	Type:	1
+	Position:	82	172
+	Size:	168	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	164	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	160
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+Button:	{
+	KeyName:	BTN_BIAS
+	Type:	1
+	Position:	256	172
+	Size:	18	20
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	18	0	20
+		Scale:	1	1
+		Color:	0.42	0.3	0.15
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	18	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	18	0	20
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Text:	{
+		Text:	>
+		Trans:	0	4
+		Width:	18
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+ListBox:	{
+	KeyName:	LSB_CASCADELIST
+	Position:	8	82
+	Size:	262	60
+	ListCellNo:	3
+	ListCellOffset:	20
+	ScrollBarShowOnlyIfNeeded:	1
+	ScrollBar:	{
+		Position:	246	0
+		Size:	16	60
+		SliderWidth:	16
+		Button:	{
+			Size:	16	16
+			Sprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	16	0	16
+				Scale:	1	1
+				Color:	0.66	0.48	0.22
+			}
+		}
+		Button:	{
+			Size:	16	16
+			Sprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	16	0	16
+				Scale:	1	1
+				Color:	0.66	0.48	0.22
+			}
+		}
+		Button:	{
+			Size:	16	12
+			Sprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	16	0	12
+				Scale:	1	1
+				Color:	0.66	0.48	0.22
+			}
+		}
+	}
+	ListCell:	{
+		Size:	262	20
+		StaticSprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	262	0	20
+			Scale:	1	1
+			Color:	0.18	0.14	0.1
+		}
+		Text:	{
+			Text:	-
+			Trans:	4	3
+			Width:	238
+		}
+	}
+}

@@ -78,3 +78,119 @@ Button:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+ListBox:	{
+	KeyName:	LSB_COLLISIONMESH
+	Position:	8	34
+	Size:	262	120
+	ListCellNo:	6
+	ListCellOffset:	20
+	ScrollBarShowOnlyIfNeeded:	1
+	ScrollBar:	{
+		Position:	246	0
+		Size:	16	120
+		SliderWidth:	16
+		Button:	{
+			Size:	16	16
+			Sprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	16	0	16
+				Scale:	1	1
+				Color:	0.66	0.48	0.22
+			}
+		}
+		Button:	{
+			Size:	16	16
+			Sprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	16	0	16
+				Scale:	1	1
+				Color:	0.66	0.48	0.22
+			}
+		}
+		Button:	{
+			Size:	16	12
+			Sprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	16	0	12
+				Scale:	1	1
+				Color:	0.66	0.48	0.22
+			}
+		}
+	}
+	ListCell:	{
+		Size:	262	20
+		StaticSprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	262	0	20
+			Scale:	1	1
+			Color:	0.18	0.14	0.1
+		}
+		Text:	{
+			Text:	-
+			Trans:	4	3
+			Width:	238
+		}
+	}
+}
+Button:	{
+	KeyName:	BTN_ADD
+	Type:	1
+	Position:	8	162
+	Size:	80	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	80	0	24
+		Scale:	1	1
+		Color:	0.42	0.3	0.15
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	80	0	24
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	80	0	24
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Text:	{
+		Text:	Add
+		Trans:	0	4
+		Width:	80
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+Button:	{
+	KeyName:	BTN_REM
+	Type:	1
+	Position:	96	162
+	Size:	80	24
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	80	0	24
+		Scale:	1	1
+		Color:	0.42	0.3	0.15
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	80	0	24
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	80	0	24
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Text:	{
+		Text:	Remove
+		Trans:	0	4
+		Width:	80
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}

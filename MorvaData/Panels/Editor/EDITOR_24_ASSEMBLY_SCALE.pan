@@ -78,3 +78,65 @@ Button:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+Button:	{
+	KeyName:	BTN_RESCALE
+	Type:	1
+	Position:	8	40
+	Size:	120	26
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	120	0	26
+		Scale:	1	1
+		Color:	0.42	0.3	0.15
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	120	0	26
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	120	0	26
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Text:	{
+		Text:	Rescale
+		Trans:	0	4
+		Width:	120
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+Button:	{
+	KeyName:	BTN_CANCEL
+	Type:	1
+	Position:	140	40
+	Size:	120	26
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	120	0	26
+		Scale:	1	1
+		Color:	0.42	0.3	0.15
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	120	0	26
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	120	0	26
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Text:	{
+		Text:	Cancel
+		Trans:	0	4
+		Width:	120
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}

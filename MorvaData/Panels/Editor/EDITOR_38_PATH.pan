@@ -78,3 +78,1101 @@ Button:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+EditBox:	{
+	KeyName:	EDB_CAPTION_KEYNAME
+	Type:	1
+	Position:	3	24
+	Size:	136	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	132	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	128
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_CAPTION_POSITION
+	Type:	1
+	Position:	3	24
+	Size:	136	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	132	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	128
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_CAPTION_PATHSORT
+	Type:	1
+	Position:	3	24
+	Size:	136	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	132	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	128
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_CAPTION_BASEPATHSORT
+	Type:	1
+	Position:	3	24
+	Size:	136	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	132	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	128
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_CAPTION_COLOR
+	Type:	1
+	Position:	3	24
+	Size:	136	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	132	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	128
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_CAPTION_PATHPOINTS
+	Type:	1
+	Position:	3	24
+	Size:	136	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	132	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	128
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_CAPTION_POINT_POSITION
+	Type:	1
+	Position:	3	24
+	Size:	136	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	132	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	128
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_CAPTION_POINT_SPEED
+	Type:	1
+	Position:	3	24
+	Size:	136	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	132	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	128
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_CAPTION_FACTION
+	Type:	1
+	Position:	3	24
+	Size:	136	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	132	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	128
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_KEYNAME
+	Type:	1
+	Position:	143	24
+	Size:	220	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	216	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	212
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_POSITION
+	Type:	1
+	Position:	143	24
+	Size:	220	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	216	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	212
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_COLOR
+	Type:	1
+	Position:	143	24
+	Size:	220	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	216	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	212
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_POINT_POSITION
+	Type:	1
+	Position:	143	24
+	Size:	220	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	216	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	212
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_POINT_SPEED
+	Type:	1
+	Position:	143	24
+	Size:	220	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	216	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	212
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+ComboBox:	{
+	KeyName:	COM_PATHSORT
+	Position:	143	24
+	Size:	220	112
+	Button:	{
+		Position:	204	0
+		Size:	16	16
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	16	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	16	0	16
+			Scale:	1	1
+			Color:	0.55	0.40	0.18
+		}
+	}
+	EditBox:	{
+		Type:	1
+		Position:	0	0
+		Size:	204	16
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	200	0	16
+			Scale:	1	1
+			Color:	0.16	0.14	0.12
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Text:	{
+			Trans:	3	0
+			Width:	198
+			Font:	0
+			Color:	1	0.95	0.85	1
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	14
+			Trans:	3	1
+			Scale:	1	1
+			Color:	0.95	0.82	0.55
+		}
+	}
+	ListBox:	{
+		Position:	0	16
+		ListCellNo:	6
+		ListCellOffset:	16
+		ListCell:	{
+			Size:	204	16
+			StaticSprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	204	0	15
+				Scale:	1	1
+				Color:	0.12	0.1	0.08
+			}
+			Text:	{
+				Text:	-
+				Trans:	3	0
+				Width:	198
+				Font:	0
+				Color:	1	0.95	0.85	1
+			}
+		}
+		ListCell:	{
+			Sort:	ROLLOVER
+			Size:	204	16
+			StaticSprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	204	0	15
+				Scale:	1	1
+				Color:	0.3	0.24	0.16
+			}
+		}
+		List:	{
+			Sort:	0
+			Member:	{
+				Text:	Closed loop
+				Text:	Open path
+			}
+		}
+	}
+}
+ComboBox:	{
+	KeyName:	COM_BASEPATHSORT
+	Position:	143	24
+	Size:	220	112
+	Button:	{
+		Position:	204	0
+		Size:	16	16
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	16	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	16	0	16
+			Scale:	1	1
+			Color:	0.55	0.40	0.18
+		}
+	}
+	EditBox:	{
+		Type:	1
+		Position:	0	0
+		Size:	204	16
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	200	0	16
+			Scale:	1	1
+			Color:	0.16	0.14	0.12
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Text:	{
+			Trans:	3	0
+			Width:	198
+			Font:	0
+			Color:	1	0.95	0.85	1
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	14
+			Trans:	3	1
+			Scale:	1	1
+			Color:	0.95	0.82	0.55
+		}
+	}
+	ListBox:	{
+		Position:	0	16
+		ListCellNo:	6
+		ListCellOffset:	16
+		ListCell:	{
+			Size:	204	16
+			StaticSprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	204	0	15
+				Scale:	1	1
+				Color:	0.12	0.1	0.08
+			}
+			Text:	{
+				Text:	-
+				Trans:	3	0
+				Width:	198
+				Font:	0
+				Color:	1	0.95	0.85	1
+			}
+		}
+		ListCell:	{
+			Sort:	ROLLOVER
+			Size:	204	16
+			StaticSprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	204	0	15
+				Scale:	1	1
+				Color:	0.3	0.24	0.16
+			}
+		}
+		List:	{
+			Sort:	0
+			Member:	{
+				Text:	In the game
+				Text:	Editor only
+			}
+		}
+	}
+}
+ComboBox:	{
+	KeyName:	COM_FACTION
+	Position:	143	24
+	Size:	220	112
+	Button:	{
+		Position:	204	0
+		Size:	16	16
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	16	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	16	0	16
+			Scale:	1	1
+			Color:	0.55	0.40	0.18
+		}
+	}
+	EditBox:	{
+		Type:	1
+		Position:	0	0
+		Size:	204	16
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	200	0	16
+			Scale:	1	1
+			Color:	0.16	0.14	0.12
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Text:	{
+			Trans:	3	0
+			Width:	198
+			Font:	0
+			Color:	1	0.95	0.85	1
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	14
+			Trans:	3	1
+			Scale:	1	1
+			Color:	0.95	0.82	0.55
+		}
+	}
+	ListBox:	{
+		Position:	0	16
+		ListCellNo:	6
+		ListCellOffset:	16
+		ListCell:	{
+			Size:	204	16
+			StaticSprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	204	0	15
+				Scale:	1	1
+				Color:	0.12	0.1	0.08
+			}
+			Text:	{
+				Text:	-
+				Trans:	3	0
+				Width:	198
+				Font:	0
+				Color:	1	0.95	0.85	1
+			}
+		}
+		ListCell:	{
+			Sort:	ROLLOVER
+			Size:	204	16
+			StaticSprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	204	0	15
+				Scale:	1	1
+				Color:	0.3	0.24	0.16
+			}
+		}
+	}
+}
+Button:	{
+	KeyName:	BTN_COLOR
+	Type:	1
+	Position:	371	96
+	Size:	16	16
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Scale:	1	1
+		Color:	0.42	0.3	0.15
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+}
+ListBox:	{
+	KeyName:	LSB_PATH_POINTS
+	Position:	3	132
+	Size:	384	160
+	ListCellNo:	8
+	ListCellOffset:	20
+	ScrollBarShowOnlyIfNeeded:	1
+	ScrollBar:	{
+		Position:	368	0
+		Size:	16	160
+		SliderWidth:	16
+		Button:	{
+			Size:	16	16
+			Sprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	16	0	16
+				Scale:	1	1
+				Color:	0.66	0.48	0.22
+			}
+		}
+		Button:	{
+			Size:	16	16
+			Sprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	16	0	16
+				Scale:	1	1
+				Color:	0.66	0.48	0.22
+			}
+		}
+		Button:	{
+			Size:	16	12
+			Sprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	16	0	12
+				Scale:	1	1
+				Color:	0.66	0.48	0.22
+			}
+		}
+	}
+	ListCell:	{
+		Size:	384	20
+		StaticSprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	384	0	20
+			Scale:	1	1
+			Color:	0.18	0.14	0.1
+		}
+		Text:	{
+			Text:	-
+			Trans:	4	3
+			Width:	360
+		}
+	}
+}
+Sprite3x3Holder:	{
+	KeyName:	S33_BCKGROUND
+	Position:	3	292
+	Size:	384	32
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	4	0	4
+		Scale:	1	1
+		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	4	0	4
+		Scale:	1	1
+		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	4	0	4
+		Scale:	1	1
+		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	4	0	4
+		Scale:	1	1
+		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	4	0	4
+		Scale:	1	1
+		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	4	0	4
+		Scale:	1	1
+		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	4	0	4
+		Scale:	1	1
+		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	4	0	4
+		Scale:	1	1
+		Color:	0.16	0.14	0.12
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	4	0	4
+		Scale:	1	1
+		Color:	0.16	0.14	0.12
+	}
+}
+RadioButton:	{
+	KeyName:	CHB_POINT_SELECT
+	Type:	1
+	GroopIndex:	1
+	Position:	12	297
+	Size:	30	20
+	Button:	{
+		Position:	0	0
+		Size:	48	20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	Sel
+		Trans:	0	3
+		Width:	48
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+RadioButton:	{
+	KeyName:	CHB_POINT_ADD
+	Type:	1
+	GroopIndex:	1
+	Position:	44	297
+	Size:	30	20
+	Button:	{
+		Position:	0	0
+		Size:	48	20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	Add
+		Trans:	0	3
+		Width:	48
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+RadioButton:	{
+	KeyName:	CHB_POINT_DELETE
+	Type:	1
+	GroopIndex:	1
+	Position:	76	297
+	Size:	30	20
+	Button:	{
+		Position:	0	0
+		Size:	48	20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	Del
+		Trans:	0	3
+		Width:	48
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+RadioButton:	{
+	KeyName:	CHB_POINT_INSERT
+	Type:	1
+	GroopIndex:	1
+	Position:	108	297
+	Size:	30	20
+	Button:	{
+		Position:	0	0
+		Size:	48	20
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	48	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	Ins
+		Trans:	0	3
+		Width:	48
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+Button:	{
+	KeyName:	BTN_POINT_RECALC
+	Type:	1
+	Position:	140	297
+	Size:	120	20
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	120	0	20
+		Scale:	1	1
+		Color:	0.42	0.3	0.15
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	120	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	120	0	20
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Text:	{
+		Text:	Resample
+		Trans:	0	4
+		Width:	120
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}

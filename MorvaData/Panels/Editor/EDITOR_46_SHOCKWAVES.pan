@@ -78,3 +78,2040 @@ Button:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+Button:	{
+	KeyName:	BTN_ADD
+	Type:	1
+	Position:	3	24
+	Size:	28	28
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	28	0	28
+		Scale:	1	1
+		Color:	0.42	0.3	0.15
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	28	0	28
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	28	0	28
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Text:	{
+		Text:	ADD
+		Trans:	0	4
+		Width:	28
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+Button:	{
+	KeyName:	BTN_REMOVE
+	Type:	1
+	Position:	3	24
+	Size:	28	28
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	28	0	28
+		Scale:	1	1
+		Color:	0.42	0.3	0.15
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	28	0	28
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	28	0	28
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Text:	{
+		Text:	REM
+		Trans:	0	4
+		Width:	28
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+Button:	{
+	KeyName:	BTN_SAVE
+	Type:	1
+	Position:	3	24
+	Size:	28	28
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	28	0	28
+		Scale:	1	1
+		Color:	0.42	0.3	0.15
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	28	0	28
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	28	0	28
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Text:	{
+		Text:	SAV
+		Trans:	0	4
+		Width:	28
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+Button:	{
+	KeyName:	BTN_PLAYWEDIT
+	Type:	1
+	Position:	3	24
+	Size:	28	28
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	28	0	28
+		Scale:	1	1
+		Color:	0.42	0.3	0.15
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	28	0	28
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	28	0	28
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Text:	{
+		Text:	PLA
+		Trans:	0	4
+		Width:	28
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+EditBox:	{
+	KeyName:	EDB_SHOCKWAVEEFFECTLIST_TITLE
+	Type:	1
+	Position:	3	24
+	Size:	92	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	88	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	84
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+ListBox:	{
+	KeyName:	LSB_SHOCKWAVEEFFECTLIST
+	Position:	3	74
+	Size:	340	100
+	ListCellNo:	5
+	ListCellOffset:	20
+	ScrollBarShowOnlyIfNeeded:	1
+	ScrollBar:	{
+		Position:	324	0
+		Size:	16	100
+		SliderWidth:	16
+		Button:	{
+			Size:	16	16
+			Sprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	16	0	16
+				Scale:	1	1
+				Color:	0.66	0.48	0.22
+			}
+		}
+		Button:	{
+			Size:	16	16
+			Sprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	16	0	16
+				Scale:	1	1
+				Color:	0.66	0.48	0.22
+			}
+		}
+		Button:	{
+			Size:	16	12
+			Sprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	16	0	12
+				Scale:	1	1
+				Color:	0.66	0.48	0.22
+			}
+		}
+	}
+	ListCell:	{
+		Size:	340	20
+		StaticSprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	340	0	20
+			Scale:	1	1
+			Color:	0.18	0.14	0.1
+		}
+		Text:	{
+			Text:	-
+			Trans:	4	3
+			Width:	316
+		}
+	}
+}
+EditBox:	{
+	KeyName:	EDB_NAME_CAPTION
+	Type:	1
+	Position:	3	24
+	Size:	92	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	88	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	84
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_NAME
+	Type:	1
+	Position:	98	24
+	Size:	226	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	222	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	218
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_DELAY_CAPTION
+	Type:	1
+	Position:	3	24
+	Size:	92	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	88	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	84
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_DELAY
+	Type:	1
+	Position:	98	24
+	Size:	226	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	222	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	218
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+Button:	{
+	KeyName:	BTN_DELAY
+	Type:	1
+	Position:	328	24
+	Size:	16	16
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Scale:	1	1
+		Color:	0.42	0.3	0.15
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Text:	{
+		Text:	<>
+		Trans:	0	4
+		Width:	16
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+EditBox:	{
+	KeyName:	EDB_MODELS_TITLE
+	Type:	1
+	Position:	3	24
+	Size:	92	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	88	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	84
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+ComboBox:	{
+	KeyName:	COM_MODELS
+	Position:	98	24
+	Size:	226	112
+	Button:	{
+		Position:	210	0
+		Size:	16	16
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	16	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	16	0	16
+			Scale:	1	1
+			Color:	0.55	0.40	0.18
+		}
+	}
+	EditBox:	{
+		Type:	1
+		Position:	0	0
+		Size:	210	16
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	206	0	16
+			Scale:	1	1
+			Color:	0.16	0.14	0.12
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Text:	{
+			Trans:	3	0
+			Width:	204
+			Font:	0
+			Color:	1	0.95	0.85	1
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	14
+			Trans:	3	1
+			Scale:	1	1
+			Color:	0.95	0.82	0.55
+		}
+	}
+	ListBox:	{
+		Position:	0	16
+		ListCellNo:	6
+		ListCellOffset:	16
+		ListCell:	{
+			Size:	210	16
+			StaticSprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	210	0	15
+				Scale:	1	1
+				Color:	0.12	0.1	0.08
+			}
+			Text:	{
+				Text:	-
+				Trans:	3	0
+				Width:	204
+				Font:	0
+				Color:	1	0.95	0.85	1
+			}
+		}
+		ListCell:	{
+			Sort:	ROLLOVER
+			Size:	210	16
+			StaticSprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	210	0	15
+				Scale:	1	1
+				Color:	0.3	0.24	0.16
+			}
+		}
+	}
+}
+EditBox:	{
+	KeyName:	EDB_SHADER_TITLE
+	Type:	1
+	Position:	3	24
+	Size:	92	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	88	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	84
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+ComboBox:	{
+	KeyName:	COM_SHADER
+	Position:	98	24
+	Size:	226	112
+	Button:	{
+		Position:	210	0
+		Size:	16	16
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	16	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	16	0	16
+			Scale:	1	1
+			Color:	0.55	0.40	0.18
+		}
+	}
+	EditBox:	{
+		Type:	1
+		Position:	0	0
+		Size:	210	16
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	206	0	16
+			Scale:	1	1
+			Color:	0.16	0.14	0.12
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Text:	{
+			Trans:	3	0
+			Width:	204
+			Font:	0
+			Color:	1	0.95	0.85	1
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	14
+			Trans:	3	1
+			Scale:	1	1
+			Color:	0.95	0.82	0.55
+		}
+	}
+	ListBox:	{
+		Position:	0	16
+		ListCellNo:	6
+		ListCellOffset:	16
+		ListCell:	{
+			Size:	210	16
+			StaticSprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	210	0	15
+				Scale:	1	1
+				Color:	0.12	0.1	0.08
+			}
+			Text:	{
+				Text:	-
+				Trans:	3	0
+				Width:	204
+				Font:	0
+				Color:	1	0.95	0.85	1
+			}
+		}
+		ListCell:	{
+			Sort:	ROLLOVER
+			Size:	210	16
+			StaticSprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	210	0	15
+				Scale:	1	1
+				Color:	0.3	0.24	0.16
+			}
+		}
+	}
+}
+EditBox:	{
+	KeyName:	EDB_COLOR_CAPTION
+	Type:	1
+	Position:	3	24
+	Size:	92	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	88	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	84
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_COLOR
+	Type:	1
+	Position:	98	24
+	Size:	226	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	222	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	218
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+Button:	{
+	KeyName:	BTN_COLOR
+	Type:	1
+	Position:	328	24
+	Size:	16	16
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Scale:	1	1
+		Color:	0.42	0.3	0.15
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Text:	{
+		Text:	<>
+		Trans:	0	4
+		Width:	16
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+EditBox:	{
+	KeyName:	EDB_TEXTURE_TITLE
+	Type:	1
+	Position:	3	24
+	Size:	92	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	88	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	84
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+ComboBox:	{
+	KeyName:	COM_TEXTURE
+	Position:	98	24
+	Size:	226	112
+	Button:	{
+		Position:	210	0
+		Size:	16	16
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	16	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	16	0	16
+			Scale:	1	1
+			Color:	0.55	0.40	0.18
+		}
+	}
+	EditBox:	{
+		Type:	1
+		Position:	0	0
+		Size:	210	16
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	206	0	16
+			Scale:	1	1
+			Color:	0.16	0.14	0.12
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Text:	{
+			Trans:	3	0
+			Width:	204
+			Font:	0
+			Color:	1	0.95	0.85	1
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	14
+			Trans:	3	1
+			Scale:	1	1
+			Color:	0.95	0.82	0.55
+		}
+	}
+	ListBox:	{
+		Position:	0	16
+		ListCellNo:	6
+		ListCellOffset:	16
+		ListCell:	{
+			Size:	210	16
+			StaticSprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	210	0	15
+				Scale:	1	1
+				Color:	0.12	0.1	0.08
+			}
+			Text:	{
+				Text:	-
+				Trans:	3	0
+				Width:	204
+				Font:	0
+				Color:	1	0.95	0.85	1
+			}
+		}
+		ListCell:	{
+			Sort:	ROLLOVER
+			Size:	210	16
+			StaticSprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	210	0	15
+				Scale:	1	1
+				Color:	0.3	0.24	0.16
+			}
+		}
+	}
+}
+EditBox:	{
+	KeyName:	EDB_POS_CAPTION
+	Type:	1
+	Position:	3	24
+	Size:	92	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	88	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	84
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_POS
+	Type:	1
+	Position:	98	24
+	Size:	226	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	222	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	218
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+Button:	{
+	KeyName:	BTN_POS
+	Type:	1
+	Position:	328	24
+	Size:	16	16
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Scale:	1	1
+		Color:	0.42	0.3	0.15
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Text:	{
+		Text:	<>
+		Trans:	0	4
+		Width:	16
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+EditBox:	{
+	KeyName:	EDB_R_START_CAPTION
+	Type:	1
+	Position:	3	24
+	Size:	92	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	88	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	84
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_R_START
+	Type:	1
+	Position:	98	24
+	Size:	226	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	222	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	218
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+Button:	{
+	KeyName:	BTN_R_START
+	Type:	1
+	Position:	328	24
+	Size:	16	16
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Scale:	1	1
+		Color:	0.42	0.3	0.15
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Text:	{
+		Text:	<>
+		Trans:	0	4
+		Width:	16
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+EditBox:	{
+	KeyName:	EDB_R_END_CAPTION
+	Type:	1
+	Position:	3	24
+	Size:	92	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	88	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	84
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_R_END
+	Type:	1
+	Position:	98	24
+	Size:	226	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	222	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	218
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+Button:	{
+	KeyName:	BTN_R_END
+	Type:	1
+	Position:	328	24
+	Size:	16	16
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Scale:	1	1
+		Color:	0.42	0.3	0.15
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Text:	{
+		Text:	<>
+		Trans:	0	4
+		Width:	16
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+EditBox:	{
+	KeyName:	EDB_LIFETIME_CAPTION
+	Type:	1
+	Position:	3	24
+	Size:	92	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	88	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	84
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_LIFETIME
+	Type:	1
+	Position:	98	24
+	Size:	226	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	222	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	218
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+Button:	{
+	KeyName:	BTN_LIFETIME
+	Type:	1
+	Position:	328	24
+	Size:	16	16
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Scale:	1	1
+		Color:	0.42	0.3	0.15
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Text:	{
+		Text:	<>
+		Trans:	0	4
+		Width:	16
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+EditBox:	{
+	KeyName:	EDB_DISTORSION_CAPTION
+	Type:	1
+	Position:	3	24
+	Size:	92	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	88	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	84
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_DISTORSION
+	Type:	1
+	Position:	98	24
+	Size:	226	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	222	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	218
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+Button:	{
+	KeyName:	BTN_DISTORSION
+	Type:	1
+	Position:	328	24
+	Size:	16	16
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Scale:	1	1
+		Color:	0.42	0.3	0.15
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Text:	{
+		Text:	<>
+		Trans:	0	4
+		Width:	16
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+EditBox:	{
+	KeyName:	EDB_REFRACTION_CAPTION
+	Type:	1
+	Position:	3	24
+	Size:	92	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	88	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	84
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_REFRACTION
+	Type:	1
+	Position:	98	24
+	Size:	226	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	222	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	218
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+Button:	{
+	KeyName:	BTN_REFRACTION
+	Type:	1
+	Position:	328	24
+	Size:	16	16
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Scale:	1	1
+		Color:	0.42	0.3	0.15
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Text:	{
+		Text:	<>
+		Trans:	0	4
+		Width:	16
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+EditBox:	{
+	KeyName:	EDB_Y_SCALE_CAPTION
+	Type:	1
+	Position:	3	24
+	Size:	92	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	88	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	84
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_Y_SCALE
+	Type:	1
+	Position:	98	24
+	Size:	226	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	222	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	218
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+Button:	{
+	KeyName:	BTN_Y_SCALE
+	Type:	1
+	Position:	328	24
+	Size:	16	16
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Scale:	1	1
+		Color:	0.42	0.3	0.15
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Text:	{
+		Text:	<>
+		Trans:	0	4
+		Width:	16
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}
+EditBox:	{
+	KeyName:	EDB_GRAPHS_TITLE
+	Type:	1
+	Position:	3	24
+	Size:	92	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	88	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	84
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+ComboBox:	{
+	KeyName:	COM_GRAPHS
+	Position:	98	24
+	Size:	226	112
+	Button:	{
+		Position:	210	0
+		Size:	16	16
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	16	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	16	0	16
+			Scale:	1	1
+			Color:	0.55	0.40	0.18
+		}
+	}
+	EditBox:	{
+		Type:	1
+		Position:	0	0
+		Size:	210	16
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	206	0	16
+			Scale:	1	1
+			Color:	0.16	0.14	0.12
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Text:	{
+			Trans:	3	0
+			Width:	204
+			Font:	0
+			Color:	1	0.95	0.85	1
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	14
+			Trans:	3	1
+			Scale:	1	1
+			Color:	0.95	0.82	0.55
+		}
+	}
+	ListBox:	{
+		Position:	0	16
+		ListCellNo:	6
+		ListCellOffset:	16
+		ListCell:	{
+			Size:	210	16
+			StaticSprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	210	0	15
+				Scale:	1	1
+				Color:	0.12	0.1	0.08
+			}
+			Text:	{
+				Text:	-
+				Trans:	3	0
+				Width:	204
+				Font:	0
+				Color:	1	0.95	0.85	1
+			}
+		}
+		ListCell:	{
+			Sort:	ROLLOVER
+			Size:	210	16
+			StaticSprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	210	0	15
+				Scale:	1	1
+				Color:	0.3	0.24	0.16
+			}
+		}
+	}
+}
+EditBox:	{
+	KeyName:	EDB_SHOCWAVEGRAPHNAME_CAPTION
+	Type:	1
+	Position:	3	24
+	Size:	92	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	88	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	84
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_SHOCWAVEGRAPHNAME
+	Type:	1
+	Position:	98	24
+	Size:	226	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	222	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	218
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_GRAPHLIST_TITLE
+	Type:	1
+	Position:	3	24
+	Size:	92	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	88	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	84
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+Button:	{
+	KeyName:	BTN_ADD_ASB_ELEMENT
+	Type:	1
+	Position:	3	24
+	Size:	16	16
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Scale:	1	1
+		Color:	0.42	0.3	0.15
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+}
+Button:	{
+	KeyName:	BTN_DELETE_ASB_ELEMENT
+	Type:	1
+	Position:	3	24
+	Size:	16	16
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Scale:	1	1
+		Color:	0.42	0.3	0.15
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+}
+ListBox:	{
+	KeyName:	LSB_GRAPHHOLDER
+	Position:	3	24
+	Size:	200	60
+	ListCellNo:	3
+	ListCellOffset:	20
+	ScrollBarShowOnlyIfNeeded:	1
+	ScrollBar:	{
+		Position:	184	0
+		Size:	16	60
+		SliderWidth:	16
+		Button:	{
+			Size:	16	16
+			Sprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	16	0	16
+				Scale:	1	1
+				Color:	0.66	0.48	0.22
+			}
+		}
+		Button:	{
+			Size:	16	16
+			Sprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	16	0	16
+				Scale:	1	1
+				Color:	0.66	0.48	0.22
+			}
+		}
+		Button:	{
+			Size:	16	12
+			Sprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	16	0	12
+				Scale:	1	1
+				Color:	0.66	0.48	0.22
+			}
+		}
+	}
+	ListCell:	{
+		Size:	200	20
+		StaticSprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	200	0	20
+			Scale:	1	1
+			Color:	0.18	0.14	0.1
+		}
+		Text:	{
+			Text:	-
+			Trans:	4	3
+			Width:	176
+		}
+	}
+}
+EditBox:	{
+	KeyName:	EDB_EDITGRAPH_TITLE
+	Type:	1
+	Position:	3	24
+	Size:	92	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	88	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	84
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+Button:	{
+	KeyName:	BTN_EDITGRAPH
+	Type:	1
+	Position:	3	24
+	Size:	16	16
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Scale:	1	1
+		Color:	0.42	0.3	0.15
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+}

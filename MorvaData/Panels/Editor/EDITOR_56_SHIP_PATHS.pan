@@ -78,3 +78,88 @@ Button:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+ListBox:	{
+	KeyName:	LSB_PATHS
+	Position:	3	24
+	Size:	270	180
+	ListCellNo:	9
+	ListCellOffset:	20
+	ScrollBarShowOnlyIfNeeded:	1
+	ScrollBar:	{
+		Position:	254	0
+		Size:	16	180
+		SliderWidth:	16
+		Button:	{
+			Size:	16	16
+			Sprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	16	0	16
+				Scale:	1	1
+				Color:	0.66	0.48	0.22
+			}
+		}
+		Button:	{
+			Size:	16	16
+			Sprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	16	0	16
+				Scale:	1	1
+				Color:	0.66	0.48	0.22
+			}
+		}
+		Button:	{
+			Size:	16	12
+			Sprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	16	0	12
+				Scale:	1	1
+				Color:	0.66	0.48	0.22
+			}
+		}
+	}
+	ListCell:	{
+		Size:	270	20
+		StaticSprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	270	0	20
+			Scale:	1	1
+			Color:	0.18	0.14	0.1
+		}
+		Text:	{
+			Text:	-
+			Trans:	4	3
+			Width:	246
+		}
+	}
+}
+Button:	{
+	KeyName:	BTN_ADD_PATH_TO_SHIP
+	Type:	1
+	Position:	30	224
+	Size:	200	18
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	200	0	18
+		Scale:	1	1
+		Color:	0.42	0.3	0.15
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	200	0	18
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	200	0	18
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Text:	{
+		Text:	Add path
+		Trans:	0	4
+		Width:	200
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}

@@ -78,3 +78,243 @@ Button:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+EditBox:	{
+	KeyName:	EDB_CAPTION_RECALC_SORT
+	Type:	1
+	Position:	3	24
+	Size:	78	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	74	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	70
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_CAPTION_RECALC_PARAM
+	Type:	1
+	Position:	3	42
+	Size:	78	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	74	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	70
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+ComboBox:	{
+	KeyName:	COM_RECALC_SORT
+	Position:	83	24
+	Size:	160	112
+	Button:	{
+		Position:	144	0
+		Size:	16	16
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	16	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	16	0	16
+			Scale:	1	1
+			Color:	0.55	0.40	0.18
+		}
+	}
+	EditBox:	{
+		Type:	1
+		Position:	0	0
+		Size:	144	16
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	140	0	16
+			Scale:	1	1
+			Color:	0.16	0.14	0.12
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Text:	{
+			Trans:	3	0
+			Width:	138
+			Font:	0
+			Color:	1	0.95	0.85	1
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	14
+			Trans:	3	1
+			Scale:	1	1
+			Color:	0.95	0.82	0.55
+		}
+	}
+	ListBox:	{
+		Position:	0	16
+		ListCellNo:	6
+		ListCellOffset:	16
+		ListCell:	{
+			Size:	144	16
+			StaticSprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	144	0	15
+				Scale:	1	1
+				Color:	0.12	0.1	0.08
+			}
+			Text:	{
+				Text:	-
+				Trans:	3	0
+				Width:	138
+				Font:	0
+				Color:	1	0.95	0.85	1
+			}
+		}
+		ListCell:	{
+			Sort:	ROLLOVER
+			Size:	144	16
+			StaticSprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	144	0	15
+				Scale:	1	1
+				Color:	0.3	0.24	0.16
+			}
+		}
+		List:	{
+			Sort:	0
+			Member:	{
+				Text:	By distance
+				Text:	By count
+			}
+		}
+	}
+}
+EditBox:	{
+	KeyName:	EDB_RECALC_PARAM
+	Type:	1
+	Position:	83	42
+	Size:	160	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	156	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	152
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+Button:	{
+	KeyName:	BTN_RECALC
+	Type:	1
+	Position:	70	76
+	Size:	110	22
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	110	0	22
+		Scale:	1	1
+		Color:	0.42	0.3	0.15
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	110	0	22
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	110	0	22
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Text:	{
+		Text:	Recalculate
+		Trans:	0	4
+		Width:	110
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
+	}
+}

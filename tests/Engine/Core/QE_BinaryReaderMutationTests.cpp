@@ -70,6 +70,7 @@
 #include "Morvane_Path.h"
 #include "Morvane_Sun.h"
 #include "QE_Ambient.h"
+#include "QE_AmbientWriter.h"
 #include "QE_EnvironmentCloudList.h"
 #include "QE_EngineGlobal.h"
 #include "LogCapture.h"
@@ -857,6 +858,43 @@ std::string EffectAssemblySeed()
     return b;
 }
 
+// A binary assembly as the editor's writer makes it: a particle emitter and a beam read
+// from the shared records, dummies, a named dummy and a child with a dummy of its own.
+std::string EditorAssemblySeed()
+{
+    std::string body;
+    {
+        QE_Assembly a;
+        a.FrustumRadius = 2.0f;
+        wcscpy(a.KeyName, L"Written");
+        const auto readRecord = [](const std::string& bytes, const std::function<bool(QE_FileIO*)>& read) {
+            WriteInput(L"Mutations\\Record.bin", bytes);
+            QE_FileIO in;
+            const bool ok = in.OpenFile(L"Mutations\\Record.bin", L"rb") == 0 && read(&in);
+            in.CloseFile();
+            return ok;
+        };
+        CParticleEmiter* e = a.ParticleEmitters.AddNew();
+        readRecord(ParticleEntityRecordFixture(), [e](QE_FileIO* f) { return e->LoadParticleEntityFromBinary(f); });
+        e->ParentMatrix = &a.WorldMatrix;
+        CBeamEntity* beam = a.BeamEmitters.AddNew();
+        readRecord(BeamRecordFixture(), [beam](QE_FileIO* f) { return beam->LoadBeamFromBinary(f); });
+        a.Dummies.AddValue(qeFloat3(1, 2, 3));
+        AssemblyNamedDummy named{ L"Tip", qeFloat3(0, 1, 0), qeFloat3(), qeFloat3(1, 1, 1) };
+        a.NamedDummies.AddValue(named);
+        QE_Assembly* child = a.Children.AddNew();
+        child->Parent = &a;
+        child->Dummies.AddValue(qeFloat3(4, 5, 6));
+        if (QE_Assembly::SaveAssemblyToFileBin(&a, L"Mutations\\Written.asb")) {
+            const std::string file = ReadFileBytes(L"Mutations\\Written.asb");
+            body = file.size() > 4 ? file.substr(4) : std::string();
+        }
+        a.ReleaseAssemblyElements();
+        a.Release();
+    }
+    return body;
+}
+
 std::unique_ptr<WaveFile> Wave;
 
 std::string WaveSeed()
@@ -1574,6 +1612,39 @@ bool ReadAmbientInput(const std::string& bytes)
         return ::testing::AssertionFailure() << "gamma not positive";
     }
     return ::testing::AssertionSuccess();
+}
+
+// The ambient writer's own file: the seed is what it writes of the reader's seed; every
+// input the reader takes is written again, and that file read back and written once more
+// gives the same bytes (nothing the writer wrote reads back as something else).
+std::string WrittenAmbientSeed()
+{
+    AmbientReset();
+    if (!ReadAmbientInput(AmbientFileSeed()) || !SaveAmbient(AmbientTarget.get(), L"Mutations\\Written.amb")) {
+        return "";
+    }
+    return ReadFileBytes(L"Mutations\\Written.amb");
+}
+
+::testing::AssertionResult AmbientWritesBackTheSame(const std::string& bytes)
+{
+    const ::testing::AssertionResult sound = AmbientIsSound(bytes);
+    if (!sound) {
+        return sound;
+    }
+    if (!SaveAmbient(AmbientTarget.get(), L"Mutations\\WrittenOnce.amb")) {
+        return ::testing::AssertionFailure() << "the read ambient could not be written";
+    }
+    auto again = std::make_unique<qeAmbient>();
+    LoadAmbientFromFile(again.get(), L"Mutations\\WrittenOnce.amb");
+    const bool saved = SaveAmbient(again.get(), L"Mutations\\WrittenTwice.amb");
+    again->RefCount = 1;
+    ReleseAmbient(&QEngine->AmbientMixer, again.get());
+    if (!saved) {
+        return ::testing::AssertionFailure() << "the ambient read back could not be written";
+    }
+    return Same(ReadFileBytes(L"Mutations\\WrittenOnce.amb"), ReadFileBytes(L"Mutations\\WrittenTwice.amb"),
+                "the written ambient and the same read back and written again");
 }
 
 std::unique_ptr<qeFoliage> Foliage;
@@ -2529,6 +2600,23 @@ bool InTimeOrder(const Curve& curve)
     return true;
 }
 
+// The editor's light emitter writer makes the seed of the ".lem" row: a dying light
+// with a point or more on every curve.
+std::string WrittenLightSeed()
+{
+    CLightEmitter light;
+    light.Type = LIGHT_DIES_AFTER_TIMEOUT;
+    light.Lifetime = 1.5f;
+    light.RadiusGraph.AddPoint(0.0f, 2.0f);
+    light.RadiusGraph.AddPoint(0.5f, 6.25f);
+    light.ColorGraph.AddPoint(0.0f, qeFloat4(1.0f, 0.75f, 0.5f, 1.0f));
+    light.ColorGraph.AddPoint(1.0f, qeFloat4(0.25f, 0.0f, 0.0f, 0.0f));
+    light.PositionGraph.AddPoint(0.25f, qeFloat3(0.5f, 1.0f, -2.0f));
+    const bool saved = light.SaveLightEmitterToFile(L"Mutations\\Written.lem");
+    light.ReleaseLightEmitter();
+    return saved ? ReadFileBytes(L"Mutations\\Written.lem") : std::string();
+}
+
 ::testing::AssertionResult LightReadsTheSameTwice(const std::string& bytes)
 {
     if (Light->Type < 0 || Light->Type > 2) {
@@ -2622,6 +2710,18 @@ const std::vector<MutationReader>& Readers()
 {
     static const std::vector<MutationReader> readers = {
         { "light emitter file (.lgt)", [] { return ReadFileBytes(L"Data\\VFX\\Lights\\Torch.lgt"); },
+          [] {
+              if (Light) {
+                  Light->ReleaseLightEmitter();
+              }
+              Light = std::make_unique<CLightEmitter>();
+          },
+          ReadLightFile, nullptr, nullptr, LightReadsTheSameTwice,
+          [] {
+              Light->ReleaseLightEmitter();
+              Light.reset();
+          } },
+        { "light emitter file written by the editor (.lem)", WrittenLightSeed,
           [] {
               if (Light) {
                   Light->ReleaseLightEmitter();
@@ -3125,6 +3225,10 @@ const std::vector<MutationReader>& Readers()
         { "assembly with effect records (binary .asb)", EffectAssemblySeed,
           ResetBinaryAssembly, ReadAssemblyBody, BinaryAssemblyState, nullptr, BinaryAssemblyReadsTheSameAgain,
           ReleaseBinaryAssembly },
+        // The same over what the editor's binary writer makes.
+        { "assembly written by the editor (binary .asb)", EditorAssemblySeed,
+          ResetBinaryAssembly, ReadAssemblyBody, BinaryAssemblyState, nullptr, BinaryAssemblyReadsTheSameAgain,
+          ReleaseBinaryAssembly },
         // A read wave file gives all the data bytes its data chunk names.
         { "wave (.wav)", WaveSeed,
           [] {
@@ -3244,6 +3348,12 @@ const std::vector<MutationReader>& Readers()
               ReleaseAmbientTarget();
               ClearEnvironmentClouds();
           } },
+        { "ambient file written by the editor", WrittenAmbientSeed, AmbientReset, ReadAmbientInput, nullptr, nullptr,
+          AmbientWritesBackTheSame,
+          [] {
+              ReleaseAmbientTarget();
+              ClearEnvironmentClouds();
+          } },
         { "sun block", SunBlockSeed, [] { Sun = std::make_unique<CMVSun>(); }, ReadSunBlock, nullptr, nullptr,
           SunBlockIsSound, [] { Sun.reset(); } },
         { "level path block", PathBlockSeed, [] { LevelPath = std::make_unique<CMVPath>(); }, ReadPathBlock, nullptr,
@@ -3330,6 +3440,7 @@ TEST_F(MutationHarness, BitmapTemplates) { RunReader("bitmap (.bmp)"); }
 TEST_F(MutationHarness, ColourLevelFiles) { RunReader("colour levels (.alv)"); }
 TEST_F(MutationHarness, BinaryAssemblies) { RunReader("assembly (binary .asb)"); }
 TEST_F(MutationHarness, BinaryAssembliesWithEffectRecords) { RunReader("assembly with effect records (binary .asb)"); }
+TEST_F(MutationHarness, BinaryAssembliesWrittenByTheEditor) { RunReader("assembly written by the editor (binary .asb)"); }
 TEST_F(MutationHarness, WaveFiles) { RunReader("wave (.wav)"); }
 TEST_F(MutationHarness, FoliageFiles) { RunReader("foliage (.fol)"); }
 TEST_F(MutationHarness, FoliageSaveBlocks) { RunReader("foliage save block"); }
@@ -3354,11 +3465,13 @@ TEST_F(MutationHarness, TextAnimationClips) { RunReader("clip (text .ani)"); }
 TEST_F(MutationHarness, LevelPathBlocks) { RunReader("level path block"); }
 TEST_F(MutationHarness, SunBlocks) { RunReader("sun block"); }
 TEST_F(MutationHarness, AmbientFiles) { RunReader("ambient file (.amb)"); }
+TEST_F(MutationHarness, WrittenAmbientFiles) { RunReader("ambient file written by the editor"); }
 TEST_F(MutationHarness, PlazaSaveBlocks) { RunReader("plaza save block"); }
 TEST_F(MutationHarness, TornadoSaveBlocks) { RunReader("tornado save block"); }
 TEST_F(MutationHarness, PlazaTemplateFiles) { RunReader("plaza template file"); }
 TEST_F(MutationHarness, FenceTemplateFiles) { RunReader("fence template file"); }
 TEST_F(MutationHarness, LightEmitterFiles) { RunReader("light emitter file (.lgt)"); }
+TEST_F(MutationHarness, WrittenLightEmitterFiles) { RunReader("light emitter file written by the editor (.lem)"); }
 TEST_F(MutationHarness, TradingLists) { RunReader("trading list (.trl)"); }
 
 // The template readers answer whether they read their file, so that the rows above can

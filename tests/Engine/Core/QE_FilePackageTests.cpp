@@ -1,5 +1,6 @@
 #include "QE_FilePackage.h"
 #include "QE_FileIO.h"
+#include "QE_ByteCursor.h"
 #include "QE_EngineGlobal.h"
 #include "TestFiles.h"
 #include "PackageWriter.h"
@@ -292,6 +293,35 @@ TEST_F(PackageTest, ByteFilesReadBinaryAndIgnoreTextScans)
     EXPECT_TRUE(file.ReadBytes(&wide, 2));
     EXPECT_EQ(L'h' | (L'i' << 8), wide);
     EXPECT_TRUE(file.IsEndOfFile());
+    file.CloseFile();
+}
+
+// A bounded binary reader over a packaged file sees every byte of it, from the start and
+// from a position inside it, the last byte among them.
+TEST_F(PackageTest, AByteCursorOverAPackagedFileReachesItsLastByte)
+{
+    ScratchFolder scratch(L"PackageCursor");
+    MakeFolders(L"Data\\Packages");
+    const std::vector<uint8_t> content = { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 };
+    WriteBinaryFile(L"Data\\Packages\\bin.zrpk", BuildPackage(L".bin", { Folder(L"Data", { PackageBinaryFile(L"ten.bin", content) }) }));
+    MountDataPackages();
+    QE_FileIO file;
+    ASSERT_EQ(0, file.OpenFile(L"Data\\ten.bin", L"rb"));
+    ASSERT_TRUE(file.IsPackaged());
+    {
+        QE_ByteCursor whole(&file);
+        EXPECT_EQ(10, whole.BytesLeft());
+        uint8_t bytes[10] = {};
+        ASSERT_TRUE(whole.Read(bytes, 10));
+        EXPECT_EQ(10, bytes[9]);
+    }
+    file.Seek(4, 0);
+    QE_ByteCursor rest(&file);
+    EXPECT_EQ(6, rest.BytesLeft());
+    uint8_t tail[6] = {};
+    ASSERT_TRUE(rest.Read(tail, 6));
+    EXPECT_EQ(5, tail[0]);
+    EXPECT_EQ(10, tail[5]);
     file.CloseFile();
 }
 

@@ -507,6 +507,54 @@ TEST(QE_Math, EulerAnglesRoundTrip)
     ExpectNear3(qeFloat3(0, QE_PIDIV2, 0), MatrixToEulerAngles(lock));
 }
 
+// Near a pitch of +-90 degrees: the first column's length against 1e-6 in double
+// precision decides the branch; at the pole the third angle is 0 and the first takes the
+// rest of the turn.
+TEST(QE_Math, EulerAnglesNearTheQuarterTurnPitch)
+{
+    struct Case {
+        float Pitch, Yaw;                      // rotation about x, then a quarter turn about y +- epsilon
+        float M00;                             // m(0,0) forced, m(1,0) = 0
+        bool  Pole;
+    } cases[] = {
+        { 0.0f, 0.0f, 1e-6f, true },           // 1e-6f lies below 1e-6 as a double
+        { 0.0f, 0.0f, 1.1e-6f, false },
+        { 0.0f, 0.0f, 0.0f, true },
+        { 0.4f, 0.0f, 0.0f, true },
+        { -0.7f, 0.0f, 0.0f, true },
+    };
+    for (const Case& c : cases) {
+        for (float pitchSign : { 1.0f, -1.0f }) {
+            qeMatrix ry, rx, m;
+            MatrixRotationY(ry, pitchSign * QE_PIDIV2);
+            MatrixRotationX(rx, c.Pitch);
+            MatrixMultiply(m, ry, rx);
+            m.m[0][0] = c.M00;
+            m.m[1][0] = 0.0f;
+            const qeFloat3 a = MatrixToEulerAngles(m);
+            const float s = c.M00;
+            EXPECT_FLOAT_EQ(-atan2f(-m.m[2][0], s), a.y);
+            if (c.Pole) {
+                EXPECT_EQ(0.0f, a.z) << c.M00;
+                EXPECT_FLOAT_EQ(-atan2f(-m.m[1][2], m.m[1][1]), a.x);
+            } else {
+                EXPECT_FLOAT_EQ(-atan2f(m.m[1][0], m.m[0][0]), a.z);
+                EXPECT_FLOAT_EQ(-atan2f(m.m[2][1], m.m[2][2]), a.x);
+            }
+        }
+    }
+    // A turn about z alone, in the row-vector form: (0, 0, a).
+    for (float angle : { 0.3f, -1.2f, 2.9f }) {
+        qeMatrix m;
+        MakeIdentityMatrix(m);
+        m.m[0][0] = cosf(angle);
+        m.m[1][0] = -sinf(angle);
+        m.m[0][1] = sinf(angle);
+        m.m[1][1] = cosf(angle);
+        ExpectNear3(qeFloat3(0, 0, angle), MatrixToEulerAngles(m), 1e-6f);
+    }
+}
+
 TEST(QE_Math, MisalignedMatrixIsReportedAndStillZeroed)
 {
     LogCapture log;

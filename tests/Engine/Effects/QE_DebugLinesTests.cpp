@@ -7,6 +7,7 @@
 #include "LogCapture.h"
 #include "TestDevice.h"
 
+#include <cmath>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -40,6 +41,56 @@ TEST_F(DebugLines, BoxHasTwelveEdgesBetweenItsCorners)
         edges.insert({ line->Start.x, line->Start.y, line->Start.z, line->End.x, line->End.y, line->End.z });
     }
     EXPECT_EQ(edges.size(), 12u);
+}
+
+// A wire icosahedron: 30 edges of one length between 12 corners that lie the size away from
+// the centre, five edges at each corner; the flag chooses the depth test.
+TEST_F(DebugLines, IcosahedronHasThirtyEqualEdgesOnItsSphere)
+{
+    struct Case {
+        qeFloat3 Centre;
+        float    Size;
+        int32_t  Flag;
+    };
+    const Case cases[] = { { { 0, 0, 0 }, 1.0f, 0 }, { { 3, -2, 7 }, 4.0f, 1 } };
+    for (const Case& c : cases) {
+        ClearDebugLines();
+        AddDebugIcosahedron(c.Centre, c.Size, qeFloat4(1, 1, 1, 1), 0.0f, c.Flag);
+        CContainer<DebugLine>* lines = GetDebugLines();
+        ASSERT_EQ(lines->ElementNum(), 30u);
+        const float t = (1.0f + std::sqrt(5.0f)) / 2.0f;
+        const float edge = 2.0f * c.Size / std::sqrt(1.0f + t * t);
+        std::vector<std::tuple<float, float, float>> corners;
+        std::vector<int> degree;
+        auto cornerOf = [&](const qeFloat3& p) {
+            for (size_t k = 0; k < corners.size(); k++) {
+                const auto& q = corners[k];
+                if (std::fabs(std::get<0>(q) - p.x) < 1e-4f && std::fabs(std::get<1>(q) - p.y) < 1e-4f &&
+                    std::fabs(std::get<2>(q) - p.z) < 1e-4f) {
+                    return k;
+                }
+            }
+            corners.emplace_back(p.x, p.y, p.z);
+            degree.push_back(0);
+            return corners.size() - 1;
+        };
+        for (uint32_t i = 0; i < lines->ElementNum(); i++) {
+            const DebugLine* line = (*lines)[i];
+            EXPECT_EQ(line->DepthTested, c.Flag != 0 ? 1 : 0);
+            EXPECT_FLOAT_EQ(line->Lifetime, 0.0f);
+            const qeFloat3 d = line->End - line->Start;
+            EXPECT_NEAR(std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z), edge, 1e-4f);
+            for (const qeFloat3& p : { line->Start, line->End }) {
+                const qeFloat3 r = p - c.Centre;
+                EXPECT_NEAR(std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z), c.Size, 1e-4f);
+                degree[cornerOf(p)]++;
+            }
+        }
+        ASSERT_EQ(corners.size(), 12u);
+        for (int n : degree) {
+            EXPECT_EQ(n, 5);
+        }
+    }
 }
 
 TEST_F(DebugLines, LifetimeRunsDownUnlessFrozen)

@@ -89,6 +89,27 @@ void ReleasePredefinitions()
     return ::testing::AssertionSuccess();
 }
 
+// Every table the reader takes is written again; that file read back and written once
+// more gives the same bytes.
+::testing::AssertionResult PredefinitionsWriteBackTheSame(const std::string& bytes)
+{
+    const ::testing::AssertionResult whole = PredefinitionsAreWhole(bytes);
+    if (!whole) {
+        return whole;
+    }
+    CContainer<SPostProcessingEffect>& list = GetPostEffectSystem()->Predefinitions;
+    if (!SavePostProcessingEffectsPredefinition(list, L"Mutations\\WrittenOnce.mvds")) {
+        return ::testing::AssertionFailure() << "the read table could not be written";
+    }
+    ReleasePredefinitions();
+    LoadPostProcessingEffectsPredefinition(L"Mutations\\WrittenOnce.mvds");
+    if (!SavePostProcessingEffectsPredefinition(list, L"Mutations\\WrittenTwice.mvds")) {
+        return ::testing::AssertionFailure() << "the table read back could not be written";
+    }
+    return Same(ReadFileBytes(L"Mutations\\WrittenOnce.mvds"), ReadFileBytes(L"Mutations\\WrittenTwice.mvds"),
+                "the written table and the same read back and written again");
+}
+
 // Render order ------------------------------------------------------------------------
 
 ::testing::AssertionResult OrderIsWhole(const std::string& bytes)
@@ -145,6 +166,28 @@ TEST_F(EffectFileMutations, PostEffectTables)
                                    LoadPostProcessingEffectsPredefinition(L"Mutations\\PostProcessingEffect.mvds");
                         },
                         nullptr, nullptr, PredefinitionsAreWhole, ReleasePredefinitions });
+}
+
+TEST_F(EffectFileMutations, WrittenPostEffectTables)
+{
+    if (GetBaseTableCount() == 0) {
+        LoadBaseList(L"Data\\Base\\Base.mvdb");
+    }
+    RunMutationReader({ "post-effect table written by the editor",
+                        [] {
+                            ReleasePredefinitions();
+                            LoadPostProcessingEffectsPredefinition(L"Data\\Base\\PostProcessingEffect.mvds");
+                            SavePostProcessingEffectsPredefinition(GetPostEffectSystem()->Predefinitions,
+                                                                   L"Mutations\\Written.mvds");
+                            ReleasePredefinitions();
+                            return ReadFileBytes(L"Mutations\\Written.mvds");
+                        },
+                        ReleasePredefinitions,
+                        [](const std::string& b) {
+                            return WriteFileBytes(L"Mutations\\PostProcessingEffect.mvds", b) &&
+                                   LoadPostProcessingEffectsPredefinition(L"Mutations\\PostProcessingEffect.mvds");
+                        },
+                        nullptr, nullptr, PredefinitionsWriteBackTheSame, ReleasePredefinitions });
 }
 
 TEST_F(EffectFileMutations, RenderOrders)

@@ -147,7 +147,7 @@ TEST_F(FlareStack, ARecordWrittenAndReadBackKeepsItsPartsAndAppends)
     {
         QE_FileIO out;
         ASSERT_EQ(0, out.OpenFile(L"FlareFixtures\\Flare.bin", L"wb"));
-        SaveFlareToFileBin(f, &out);
+        ASSERT_TRUE(SaveFlareToFileBin(f, &out));
         out.CloseFile();
     }
     CFlare* g = GetFlare(CreateFlare());
@@ -165,6 +165,120 @@ TEST_F(FlareStack, ARecordWrittenAndReadBackKeepsItsPartsAndAppends)
     EXPECT_FALSE(LoadFlareFromFileBin(g, nullptr));
     QE_FileIO closed;
     EXPECT_FALSE(LoadFlareFromFileBin(g, &closed));
+}
+
+// The record's layout, byte by byte: version, the settings at their offsets, the part
+// count, and per part its version and 48 bytes; 108 + 52 bytes per part.
+TEST_F(FlareStack, TheRecordWriterLaysOutEveryFieldAtItsOffset)
+{
+    CFlare* f = GetFlare(CreateFlare());
+    f->Shown = 1;
+    f->Visible = 0;
+    f->InUse = 1;
+    f->FollowsAssembly = 1;
+    f->Direction = qeFloat3(0.25f, 0.5f, 0.75f);
+    f->Reserved16[1] = 0xAB;
+    f->Position = qeFloat3(10.0f, 20.0f, 30.0f);
+    f->Reserved32 = 77;
+    f->Size = 3.5f;
+    f->Reserved40 = -1;
+    f->FocusY = 0.66f;
+    f->Intensity = 1.0f;
+    f->Sort = 2;
+    f->Reserved56[7] = 0xCD;
+    f->IndexA = 5;
+    f->IndexB = 6;
+    f->Distance = 200.0f;
+    f->LocalDirection = qeFloat3(1.0f, 0.0f, 0.0f);
+    f->LocalPosition = qeFloat3(-1.0f, -2.0f, -3.0f);
+    const auto at = [](const std::string& b, size_t offset, auto value) {
+        decltype(value) read;
+        memcpy(&read, b.data() + offset, sizeof(read));
+        return read;
+    };
+    struct Case {
+        int parts;
+        size_t bytes;
+    };
+    for (const Case c : { Case{ 0, 108 }, Case{ 1, 160 }, Case{ 2, 212 } }) {
+        while ((int)f->FlarePart.ElementNum() < c.parts) {
+            CFlarePart* p = f->FlarePart.AddNew();
+            p->PatchTexture = 7 + (int32_t)f->FlarePart.ElementNum();
+            p->PatchOffset = 1.5f;
+            p->PatchOffsetAbs = -0.5f;
+            p->PatchColor = qeFloat4(0.1f, 0.2f, 0.3f, 0.4f);
+            p->PatchSize = 2.0f;
+            p->PatchRect = qeFloat4(0.125f, 0.25f, 0.5f, 0.0625f);
+        }
+        const std::string b =
+            FileBytesOf(L"FlareFixtures\\Layout.bin", [f](QE_FileIO* out) { return SaveFlareToFileBin(f, out); });
+        ASSERT_EQ(c.bytes, b.size()) << c.parts << " parts";
+        EXPECT_EQ(1, at(b, 0, int32_t()));
+        const std::string settings = b.substr(4, FLARE_STORED_BYTES);
+        EXPECT_EQ(std::string("\x01\x00\x01\x01", 4), settings.substr(0, 4));
+        EXPECT_EQ(0.5f, at(settings, 8, float()));
+        EXPECT_EQ((char)0xAB, settings[17]);
+        EXPECT_EQ(30.0f, at(settings, 28, float()));
+        EXPECT_EQ(77, at(settings, 32, int32_t()));
+        EXPECT_EQ(3.5f, at(settings, 36, float()));
+        EXPECT_EQ(-1, at(settings, 40, int32_t()));
+        EXPECT_EQ(0.66f, at(settings, 44, float()));
+        EXPECT_EQ(1.0f, at(settings, 48, float()));
+        EXPECT_EQ(2, at(settings, 52, int32_t()));
+        EXPECT_EQ((char)0xCD, settings[63]);
+        EXPECT_EQ(5, at(settings, 64, int32_t()));
+        EXPECT_EQ(200.0f, at(settings, 72, float()));
+        EXPECT_EQ(1.0f, at(settings, 76, float()));
+        EXPECT_EQ(-3.0f, at(settings, 96, float()));
+        EXPECT_EQ(c.parts, at(b, 104, int32_t()));
+        for (int i = 0; i < c.parts; i++) {
+            const size_t p = 108 + 52 * (size_t)i;
+            EXPECT_EQ(1, at(b, p, int32_t()));
+            EXPECT_EQ(8 + i, at(b, p + 4, int32_t()));
+            EXPECT_EQ(-0.5f, at(b, p + 12, float()));
+            EXPECT_EQ(0.4f, at(b, p + 28, float()));
+            EXPECT_EQ(2.0f, at(b, p + 32, float()));
+            EXPECT_EQ(0.0625f, at(b, p + 48, float()));
+        }
+        // The engine's reader gives back every byte.
+        CFlare* g = GetFlare(CreateFlare());
+        ASSERT_TRUE(ReadBlockFile(L"FlareFixtures\\Layout.bin", b, [g](QE_FileIO* in) { return LoadFlareFromFileBin(g, in); }));
+        EXPECT_EQ(0, memcmp((const void*)f, (const void*)g, FLARE_STORED_BYTES));
+        ASSERT_EQ((uint32_t)c.parts, g->FlarePart.ElementNum());
+        for (int i = 0; i < c.parts; i++) {
+            EXPECT_EQ(0, memcmp((const void*)f->FlarePart[(uint32_t)i], (const void*)g->FlarePart[(uint32_t)i], FLARE_PART_BYTES));
+        }
+    }
+}
+
+// A write that fails ends the record with false at once: nothing is written behind the
+// failed field, so no later field lands at a wrong offset. No file gives false.
+TEST_F(FlareStack, AFailedWriteEndsTheRecordWithFalse)
+{
+    CFlare* f = GetFlare(CreateFlare());
+    f->FlarePart.AddNew()->PatchTexture = 3;
+    f->FlarePart.AddNew()->PatchTexture = 4;
+    for (const int64_t limit : { (int64_t)0, (int64_t)50, (int64_t)120, (int64_t)211 }) {
+        QE_FileIO out;
+        ASSERT_EQ(0, out.OpenFile(L"FlareFixtures\\Cut.bin", L"wb"));
+        FileWriteFaultAfterBytes = limit;
+        const bool written = SaveFlareToFileBin(f, &out);
+        FileWriteFaultAfterBytes = -1;
+        const int64_t end = out.Tell();
+        out.CloseFile();
+        EXPECT_FALSE(written) << "limit " << limit;
+        EXPECT_LE(end, limit) << "limit " << limit;
+        // What was written before the failure is whole fields only: a prefix of the record.
+        const std::string whole =
+            FileBytesOf(L"FlareFixtures\\Whole.bin", [f](QE_FileIO* o) { return SaveFlareToFileBin(f, o); });
+        const std::string cut = ReadFileBytes(L"FlareFixtures\\Cut.bin");
+        EXPECT_EQ(whole.substr(0, cut.size()), cut) << "limit " << limit;
+    }
+    QE_FileIO closed;
+    EXPECT_FALSE(SaveFlareToFileBin(f, &closed));
+    EXPECT_FALSE(SaveFlareToFileBin(f, nullptr));
+    EXPECT_FALSE(SaveFlarePartToFileBin(f->FlarePart[0], &closed));
+    EXPECT_FALSE(SaveFlareToFileBin(nullptr, &closed));
 }
 
 TEST_F(FlareStack, TheAssemblyPlacesOnlyTheFlaresThatFollowIt)
@@ -227,24 +341,15 @@ void Put(std::string& bytes, const T& value)
     bytes.append(reinterpret_cast<const char*>(&value), sizeof(T));
 }
 
+// The seed is what the editor's record writer makes of a flare with two parts.
 std::string FlareSeed()
 {
-    std::string b;
-    Put(b, (int32_t)1);
-    std::string stored(FLARE_STORED_BYTES, '\0');
-    stored[2] = 1;
-    const float size = 3.0f;
-    memcpy(&stored[36], &size, 4);
-    b += stored;
-    Put(b, (int32_t)2);
-    for (int i = 0; i < 2; i++) {
-        Put(b, (int32_t)1);
-        std::string part(FLARE_PART_BYTES, '\0');
-        const int32_t row = 4 + i;
-        memcpy(&part[0], &row, 4);
-        b += part;
+    CFlare* f = GetFlare(CreateFlare());
+    if (!ReadBlock(f, L"{\n\tPosition:\t1 2 3\n\tDirection:\t0 0 1\n"
+                      L"\tFlarePart:\t4\t1.5 0.25 0.125 1 0.5 0.25 0.75\n\tFlarePart:\t5\t3 0 1 0 0 1 1\n}\n")) {
+        return "";
     }
-    return b;
+    return FileBytesOf(L"Mutations\\FlareSeed.bin", [f](QE_FileIO* out) { return SaveFlareToFileBin(f, out); });
 }
 
 int32_t TargetId = -1;

@@ -3,6 +3,7 @@
 #include "QE_CameraMath.h"
 #include "QE_DynamicLightList.h"
 #include "QE_EngineGlobal.h"
+#include "QE_FileIO.h"
 #include "QE_Frustum.h"
 #include "QE_MeshDraw.h"
 #include "QE_RenderDevice.h"
@@ -438,3 +439,78 @@ TEST_F(LightEmitterDraw, ALightEmitterLightsItsTiles)
 }
 
 }   // namespace
+
+// The light emitter file writer: the reader's five keys in a fixed order, each curve's
+// count then one tab-led line per point with its own decimals, and an empty line behind
+// every curve.
+TEST_F(LightEmitter, ANewEmitterIsWrittenAsFiveKeysWithEmptyCurves)
+{
+    CLightEmitter light;
+    ASSERT_TRUE(light.SaveLightEmitterToFile(L"NewLight.lem"));
+    EXPECT_EQ("Lifetime:\t0.0000\r\nType:\tPermanentLooping\r\nRadius:\t0\r\n\r\nColor:\t0\r\n\r\nPosition:\t0\r\n\r\n",
+              ReadFileBytes(L"NewLight.lem"));
+    EXPECT_STREQ(L"NewLight.lem", light.GetName());
+}
+
+TEST_F(LightEmitter, TheWriterKeepsEachChannelsDecimalsAndTheReaderGivesEveryPointBack)
+{
+    CLightEmitter light;
+    light.Type = LIGHT_DIES_AFTER_TIMEOUT;
+    light.Lifetime = 2.25f;
+    light.RadiusGraph.AddPoint(0.5f, 12.345f);
+    light.RadiusGraph.AddPoint(0.0f, 3.0f);
+    light.ColorGraph.AddPoint(0.0f, qeFloat4(1.0f, 0.5f, 0.25f, 1.0f));
+    light.ColorGraph.AddPoint(0.3333f, qeFloat4(0.1234f, 0.0f, 0.9876f, 0.5f));
+    light.ColorGraph.AddPoint(1.0f, qeFloat4(0.0f, 0.0f, 1.0f, 0.0f));
+    light.PositionGraph.AddPoint(0.75f, qeFloat3(1.234f, -5.678f, 100.0f));
+    ASSERT_TRUE(light.SaveLightEmitterToFile(L"Written.lem"));
+    EXPECT_EQ("Lifetime:\t2.2500\r\nType:\tDiesAfterTimeout\r\n"
+              "Radius:\t2\r\n\t0.0000\t3.00\r\n\t0.5000\t12.35\r\n\r\n"
+              "Color:\t3\r\n\t0.0000\t1.000\t0.500\t0.250\t1.000\r\n\t0.3333\t0.123\t0.000\t0.988\t0.500\r\n"
+              "\t1.0000\t0.000\t0.000\t1.000\t0.000\r\n\r\n"
+              "Position:\t1\r\n\t0.7500\t1.23\t-5.68\t100.00\r\n\r\n",
+              ReadFileBytes(L"Written.lem"));
+
+    CLightEmitter back;
+    ASSERT_EQ(1, back.LoadLightEmitterFromFile(L"Written.lem"));
+    EXPECT_EQ(LIGHT_DIES_AFTER_TIMEOUT, back.Type);
+    EXPECT_FLOAT_EQ(2.25f, back.Lifetime);
+    ASSERT_EQ(2, back.RadiusGraph.GetPointNum());
+    EXPECT_FLOAT_EQ(0.5f, back.RadiusGraph.Nodes[1]->time);
+    EXPECT_FLOAT_EQ(12.35f, back.RadiusGraph.Nodes[1]->value);
+    ASSERT_EQ(3, back.ColorGraph.GetPointNum());
+    EXPECT_FLOAT_EQ(0.3333f, back.ColorGraph.Nodes[1]->time);
+    EXPECT_FLOAT_EQ(0.988f, back.ColorGraph.Nodes[1]->value.z);
+    ASSERT_EQ(1, back.PositionGraph.GetPointNum());
+    EXPECT_FLOAT_EQ(-5.68f, back.PositionGraph.Nodes[0]->value.y);
+    // What the reader gives back writes the same bytes again.
+    ASSERT_TRUE(back.SaveLightEmitterToFile(L"Again.lem"));
+    EXPECT_EQ(ReadFileBytes(L"Written.lem"), ReadFileBytes(L"Again.lem"));
+    light.ReleaseLightEmitter();
+    back.ReleaseLightEmitter();
+}
+
+// The emitter takes the path even when no file can be made (cut, and logged, at its
+// capacity); a failed save says so and keeps the file that was there.
+TEST_F(LightEmitter, AFailedSaveIsReportedAndKeepsThePreviousFile)
+{
+    CLightEmitter light;
+    LogCapture log;
+    EXPECT_FALSE(light.SaveLightEmitterToFile(L"NoSuchFolder\\Light.lem"));
+    EXPECT_STREQ(L"NoSuchFolder\\Light.lem", light.GetName());
+    const std::wstring longPath = L"NoSuchFolder\\" + std::wstring(300, L'a') + L".lem";
+    EXPECT_FALSE(light.SaveLightEmitterToFile(longPath.c_str()));
+    EXPECT_EQ((size_t)LIGHT_EMITTER_NAME_CAPACITY - 1, wcslen(light.GetName()));
+    EXPECT_TRUE(log.Contains("Str1Source larger than destination"));
+
+    ASSERT_TRUE(light.SaveLightEmitterToFile(L"Kept.lem"));
+    const std::string before = ReadFileBytes(L"Kept.lem");
+    light.Lifetime = 9.0f;
+    FileWriteFaultAfterBytes = 30;
+    const bool saved = light.SaveLightEmitterToFile(L"Kept.lem");
+    FileWriteFaultAfterBytes = -1;
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(log.Contains("Error! CLightEmitter::SaveLightEmitterToFile <Kept.lem> write failed"));
+    EXPECT_EQ(before, ReadFileBytes(L"Kept.lem"));
+    EXPECT_FALSE(light.SaveLightEmitterToFile(nullptr));
+}

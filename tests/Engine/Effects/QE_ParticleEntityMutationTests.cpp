@@ -21,14 +21,7 @@ namespace {
 
 class ParticleEntityMutations : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        EnsureEngineRoot();
-        ReleaseBase();
-        LoadBaseList(L"Data\\Base\\Base.mvdb");
-        LoadParticlePatchTable();
-        MakeFolders(L"Mutations");
-    }
+    static void SetUpTestSuite() { LoadEffectMutationTables(); }
     static void TearDownTestSuite() { ReleaseBase(); }
 };
 

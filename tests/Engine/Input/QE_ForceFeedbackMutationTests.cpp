@@ -73,7 +73,49 @@ std::string EffectsState()
                                                                                              << WordsOf(bytes) << " words";
 }
 
+// Every list the reader takes is written again; that file read back and written once more
+// gives the same bytes.
+::testing::AssertionResult EffectsWriteBackTheSame(const std::string& bytes)
+{
+    const ::testing::AssertionResult whole = EffectsAreWhole(bytes);
+    if (!whole) {
+        return whole;
+    }
+    if (!SaveForceFeedbackGraphs(L"Mutations\\WrittenOnce.mvds")) {
+        return ::testing::AssertionFailure() << "the read effects could not be written";
+    }
+    ReleaseForceFeedback();
+    LoadForceFeedback(L"Mutations\\WrittenOnce.mvds");
+    if (!SaveForceFeedbackGraphs(L"Mutations\\WrittenTwice.mvds")) {
+        return ::testing::AssertionFailure() << "the effects read back could not be written";
+    }
+    return Same(ReadFileBytes(L"Mutations\\WrittenOnce.mvds"), ReadFileBytes(L"Mutations\\WrittenTwice.mvds"),
+                "the written effects and the same read back and written again");
+}
+
 }   // namespace
+
+TEST(ForceFeedbackMutations, WrittenForceFeedbackFiles)
+{
+    MakeFolders(L"Mutations\\Base");
+    RunMutationReader({ "force feedback written by the editor",
+                        [] {
+                            ReleaseForceFeedback();
+                            LoadForceFeedback(L"Data\\Base\\ForceFeedback.mvds");
+                            SaveForceFeedbackGraphs(L"Mutations\\Written.mvds");
+                            ReleaseForceFeedback();
+                            return ReadFileBytes(L"Mutations\\Written.mvds");
+                        },
+                        ReleaseForceFeedback,
+                        [](const std::string& b) {
+                            if (!WriteFileBytes(L"Mutations\\Base\\Written.mvds", b)) {
+                                return false;
+                            }
+                            LoadForceFeedback(L"Mutations\\Base\\Written.mvds");
+                            return true;
+                        },
+                        EffectsState, nullptr, EffectsWriteBackTheSame, ReleaseForceFeedback });
+}
 
 TEST(ForceFeedbackMutations, ForceFeedbackFiles)
 {

@@ -2,6 +2,7 @@
 // effects, expiry and the motors' range.
 #include <gtest/gtest.h>
 #include "QE_ForceFeedback.h"
+#include "QE_String.h"
 #include "QE_EngineGlobal.h"
 #include "EngineRootEnvironment.h"
 #include "LogCapture.h"
@@ -128,3 +129,65 @@ TEST_F(ForceFeedbackTest, ScriptStatementsStartEffects)
 }
 
 } // namespace
+
+namespace {
+
+ForceFeedbackEffect* AddNamedEffect(const wchar_t* name)
+{
+    ForceFeedbackEffect* effect = GetPredefinedForceFeedback().AddNew();
+    copywchar(name, FORCE_FEEDBACK_NAME_CAPACITY, effect->Name);
+    return effect;
+}
+
+}   // namespace
+
+// The writer rewrites the whole list as the single-byte text the reader opens; every
+// curve, not only an edited one, reads back.
+TEST_F(ForceFeedbackTest, SavedCurvesAreWrittenExactlyAndReadBack)
+{
+    ForceFeedbackEffect* rumble = AddNamedEffect(L"Rumble");
+    rumble->AddPoint(0.0f, qeFloat2(1.0f, 0.5f));
+    rumble->AddPoint(0.25f, qeFloat2(0.0f, 0.0f));
+    ForceFeedbackEffect* knock = AddNamedEffect(L"Knock");
+    knock->AddPoint(0.5f, qeFloat2(30000.0f, 12000.0f));
+    MakeFolders(L"Data\\Base");
+    ASSERT_TRUE(SaveForceFeedbackGraphs());   // "<data folder>\\Base\\ForceFeedback.mvds"
+    EXPECT_EQ(ReadFileBytes(L"Data\\Base\\ForceFeedback.mvds"),
+              "ForceFeedbackGraph:\r\n{\r\n\tName:\tRumble\r\n\tNode:\t0.000000\t1.000000\t0.500000\r\n"
+              "\tNode:\t0.250000\t0.000000\t0.000000\r\n}\r\n"
+              "ForceFeedbackGraph:\r\n{\r\n\tName:\tKnock\r\n\tNode:\t0.500000\t30000.000000\t12000.000000\r\n}\r\n");
+    ReleaseForceFeedback();
+    LoadForceFeedback();
+    const CContainer<ForceFeedbackEffect>& back = GetPredefinedForceFeedback();
+    ASSERT_EQ(back.ElementNum(), 2u);
+    EXPECT_EQ(Narrow(back[0]->Name), "Rumble");
+    ASSERT_EQ(back[0]->GetPointNum(), 2);
+    EXPECT_FLOAT_EQ(back[0]->GetPointPtWithId(1)->time, 0.25f);
+    EXPECT_FLOAT_EQ(back[0]->GetPointPtWithId(0)->value.y, 0.5f);
+    EXPECT_EQ(Narrow(back[1]->Name), "Knock");
+    EXPECT_FLOAT_EQ(back[1]->GetPointPtWithId(0)->value.x, 30000.0f);
+}
+
+// A name with blanks is joined into one word (logged) and an empty one is left out, so
+// that neither shifts the reader; an empty list writes an empty file.
+TEST_F(ForceFeedbackTest, NamesWithBlanksOrNoNameDoNotShiftTheReader)
+{
+    ASSERT_TRUE(SaveForceFeedbackGraphs(L"Empty.mvds"));
+    EXPECT_EQ(ReadFileBytes(L"Empty.mvds"), "");
+    AddNamedEffect(L"Soft Hum")->AddPoint(0.0f, qeFloat2(1.0f, 2.0f));
+    AddNamedEffect(L"")->AddPoint(1.0f, qeFloat2(3.0f, 4.0f));
+    AddNamedEffect(L"Tail")->AddPoint(2.0f, qeFloat2(5.0f, 6.0f));
+    LogCapture log;
+    ASSERT_TRUE(SaveForceFeedbackGraphs(L"Odd.mvds"));
+    EXPECT_TRUE(log.Contains("Error! SaveForceFeedbackGraphs name <Soft Hum> holds blanks, written as <Soft_Hum>"));
+    ReleaseForceFeedback();
+    LoadForceFeedback(L"Odd.mvds");
+    const CContainer<ForceFeedbackEffect>& back = GetPredefinedForceFeedback();
+    ASSERT_EQ(back.ElementNum(), 3u);
+    const char* names[] = { "Soft_Hum", "", "Tail" };
+    for (uint32_t i = 0; i < 3; i++) {
+        EXPECT_EQ(Narrow(back[i]->Name), names[i]) << i;
+        ASSERT_EQ(back[i]->GetPointNum(), 1) << i;
+        EXPECT_FLOAT_EQ(back[i]->GetPointPtWithId(0)->time, (float)i) << i;
+    }
+}

@@ -399,6 +399,30 @@ TEST(AnimationSystemFile, BadNamesAreLoggedAndBindNothing)
     EXPECT_EQ(nullptr, x->Transitions[0]->Conditions[0]->EventTarget);
 }
 
+// Node names as wide as the field (49 characters) are one node wherever they are named; a
+// longer name is cut to 49 the same way at each naming, so it is one node too.
+TEST(AnimationSystemFile, FullWidthNodeNamesNameOneNode)
+{
+    struct Case { size_t Length; size_t Kept; };
+    const Case cases[] = { { 48, 48 }, { 49, 49 }, { 60, 49 } };
+    for (const Case& c : cases) {
+        auto mesh = MakeMesh(1);
+        AddClip(mesh.get(), L"Run", { { { 0, 0, 0 }, { 1, 0, 0 } } });
+        auto system = MakeSystem(mesh.get());
+        const std::wstring name(c.Length, L'n');
+        ASSERT_EQ(0, ParseText(system.get(),
+                               L"AnimationSystem: { SkinNodes: { SkinNode: " + name + L" { AnimationClipName: Run Transitions: { "
+                               L"Transition: { NextNodeName: " + name + L" ParentNodeName: " + name + L" } } } } }",
+                               L"wide.anisys"));
+        ASSERT_EQ(1u, system->Runtime.Nodes.ElementNum()) << c.Length;
+        SkinNode* node = system->Runtime.Nodes[0];
+        EXPECT_EQ(c.Kept, wcslen(node->Name)) << c.Length;
+        ASSERT_EQ(1u, node->Transitions.ElementNum());
+        EXPECT_EQ(node, node->Transitions[0]->Next) << c.Length;
+        Release(system.get());
+    }
+}
+
 TEST(AnimationSystemFile, ShippedBannerSystemRunsItsGustTransition)
 {
     auto mesh = MakeMesh(3);

@@ -2,6 +2,7 @@
 #include "QE_StaticMeshList.h"
 #include "QE_RenderDevice.h"
 #include "QE_TextureList.h"
+#include "QE_LoaderSwitches.h"
 #include "LogCapture.h"
 #include "TestDataFiles.h"
 #include "SceneDrawTarget.h"
@@ -70,6 +71,24 @@ TEST_F(MeshLoading, AModelRequestedTwiceIsLoadedOnceOnItsThread)
     ReleaseMesh(third);
     ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty(); }));
     EXPECT_FALSE(mesh->InUse);
+}
+
+// The loader switch off: a request that allows the loader threads is read at once, ready
+// when CreateMesh returns, with nothing queued.
+TEST_F(MeshLoading, TheLoaderSwitchOffLoadsARequestAtOnce)
+{
+    LogCapture log;
+    ASSERT_TRUE(IsAsyncMeshLoading()) << "the switch starts on";
+    SetAsyncMeshLoading(false);
+    const uint32_t id = CreateMesh(BANNER, false, true, 0, nullptr, nullptr, nullptr);
+    SetAsyncMeshLoading(true);
+    ASSERT_NE(0xFFFFFFFFu, id);
+    EXPECT_TRUE(IsMeshLoadQueueEmpty());
+    EXPECT_TRUE(IsMeshReady(id));
+    EXPECT_GT(MeshOf(id)->MeshVertexBuffer.VertexCount, 0);
+    EXPECT_FALSE(log.Contains("Error"));
+    ReleaseMesh(id);
+    ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty(); }));
 }
 
 TEST_F(MeshLoading, AFailedLoadIsAFailureThatCallersSee)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "QE_TextureList.h"
+#include "QE_LoaderSwitches.h"
 #include "QE_CubemapNoiseGen.h"
 #include "QE_RenderDevice.h"
 #include "QE_RenderTargetTexture.h"
@@ -123,6 +124,32 @@ TEST_F(Textures, LoadedDdsIsDrawnTexelForTexel)
     EXPECT_EQ(texels[3], WHITE);
     ReleaseRenderTargetTexture(record);
     ReleaseTexture(id);
+}
+
+// The loader switch: on, a request for the loader thread waits for the manager's step; off,
+// the same request is read at once and is ready with its texels when it returns.
+TEST_F(Textures, TheLoaderSwitchOffReadsAQueuedRequestAtOnce)
+{
+    DdsFileDesc desc;
+    desc.Width = 2;
+    desc.Height = 2;
+    ASSERT_TRUE(WriteFileBytes(L"SwitchOn.dds", MakeDdsFile(desc, { RED, GREEN, BLUE, WHITE })));
+    ASSERT_TRUE(WriteFileBytes(L"SwitchOff.dds", MakeDdsFile(desc, { RED, GREEN, BLUE, WHITE })));
+    ASSERT_TRUE(IsAsyncTextureLoading()) << "the switch starts on";
+    const int32_t queued = LoadTextureAsync(L"SwitchOn.dds", TS_TEXTURE2D);
+    ASSERT_GE(queued, 3);
+    EXPECT_NE(TLS_READY, GetTexture(queued)->State) << "on: queued for the loader thread";
+    SetAsyncTextureLoading(false);
+    const int32_t direct = LoadTextureAsync(L"SwitchOff.dds", TS_TEXTURE2D);
+    SetAsyncTextureLoading(true);
+    ASSERT_GE(direct, 3);
+    EXPECT_EQ(TLS_READY, GetTexture(direct)->State);
+    EXPECT_EQ(GetTextureSize(direct).x, 2.0f);
+    EXPECT_NE(*GetTextureView(direct), MissingView());
+    EXPECT_EQ(DrawTexels(direct, 2), (std::vector<uint32_t>{ RED, GREEN, BLUE, WHITE }));
+    ASSERT_TRUE(PumpUntilReady(queued));
+    ReleaseTexture(queued);
+    ReleaseTexture(direct);
 }
 
 // Bad files: each logs an "Error!" line and the slot shows the missing texture.

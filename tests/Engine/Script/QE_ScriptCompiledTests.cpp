@@ -413,6 +413,29 @@ TEST_F(ScriptCompiled, ArraysAreNamedAndTheWriteAnswersFalse)
     EXPECT_GE(FindLine(ReadLogLines(), "Error! SaveCompiledScriptToFile <WithArray.bin> ArrayInt.ElementNum() > 0"), 0);
 }
 
+// The record count is 16 bits wide: a script of 65536 records is refused with its line and
+// the file already under the path stays as it was; 65535 records are written whole.
+TEST_F(ScriptCompiled, MoreRecordsThanTheCountHoldsAreRefusedKeepingTheFile)
+{
+    auto script = Parse("int a = 1 ;\n", L"Long.sal");
+    ASSERT_TRUE(script);
+    ASSERT_TRUE(WriteFileBytes(L"Long.bin", "kept"));
+    while (script->Commands.ElementNum() < 65535) {
+        script->Commands.AddNew();
+    }
+    ASSERT_TRUE(SaveCompiledScriptToFile(script.get(), L"Fits.bin"));
+    const std::string fits = ReadFileBytes(L"Fits.bin");
+    ASSERT_GE(fits.size(), 8u);
+    EXPECT_EQ((unsigned char)fits[6] | ((unsigned char)fits[7] << 8), 65535);
+    script->Commands.AddNew();
+    DeleteFileW(L"TessaryLog.txt");
+    EXPECT_FALSE(SaveCompiledScriptToFile(script.get(), L"Long.bin"));
+    EXPECT_EQ(ReadFileBytes(L"Long.bin"), "kept");
+    EXPECT_GE(FindLine(ReadLogLines(), "Error! SaveCompiledScriptToFile <Long.bin> more than 65535 commands (65536)"), 0);
+    DeleteFileW(L"Fits.bin");
+    DeleteFileW(L"Long.bin");
+}
+
 namespace {
 
 // The log lines a run of the script gives, the run's own script path written as <script>.

@@ -285,7 +285,7 @@ TEST_F(NewMapFiles, AWaterWithoutASecondMeshIsWrittenWithItsOwnMaterial)
 // assembly keeps the instance's id (instance number and slot), as a loaded model does.
 class NewMapTerrainModel : public NewMapFiles {
 protected:
-    void MakeModels(uint32_t instance)
+    void MakeModels(uint32_t instance, bool emptyFirstElement = false)
     {
         ASSERT_TRUE(WriteFileBytes(L"Data\\Maps\\Old\\Plane128x128.mtr", "the ground's material"));
         Slot = AddMeshSlot();
@@ -300,6 +300,9 @@ protected:
         }
         ASSERT_EQ(instance, id >> 16);
         wcscpy(Mesh->MaterialFileName, L"Data\\Maps\\Old\\Plane128x128.mtr");
+        if (emptyFirstElement) {
+            Terrain.Meshes.Add(new QE_AssemblyMesh)->MeshId = -1;
+        }
         Terrain.Meshes.Add(new QE_AssemblyMesh)->MeshId = (int32_t)id;
         Water.Meshes.Add(new QE_AssemblyMesh)->MeshId = -1;
         Water.Meshes.Add(new QE_AssemblyMesh)->MeshId = -1;
@@ -340,6 +343,29 @@ TEST_P(NewMapTerrainInstance, TheTerrainsMaterialIsRepointedForAnyInstanceOfItsM
 }
 
 INSTANTIATE_TEST_SUITE_P(Instances, NewMapTerrainInstance, ::testing::Values(0u, 1u, 2u));
+
+// A terrain model whose first element shows no mesh: the material copied is that of the
+// element that shows one, so the file every mesh is pointed at is made.
+TEST_F(NewMapTerrainModel, TheMaterialIsTakenFromTheElementThatShowsAMesh)
+{
+    MakeModels(0, true);
+    LogCapture log;
+    EXPECT_TRUE(CreateNewMapFromCurrent(&World, L"Made")) << log.Text();
+    EXPECT_STREQ(L"Data\\Maps\\Made\\Plane128x128.mtr", Mesh->MaterialFileName);
+    EXPECT_EQ("the ground's material", ReadFileBytes(L"Data\\Maps\\Made\\Plane128x128.mtr"));
+}
+
+// A terrain model of elements without meshes has no material to copy: the new map is
+// reported as made with a file missing.
+TEST_F(NewMapTerrainModel, ATerrainModelWithoutAMeshIsReported)
+{
+    MakeModels(0);
+    Terrain.Meshes[0]->MeshId = -1;
+    LogCapture log;
+    EXPECT_FALSE(CreateNewMapFromCurrent(&World, L"Made"));
+    EXPECT_TRUE(log.Contains("Error! New map: the terrain model has no mesh, <Data\\Maps\\Made\\Plane128x128.mtr> not made"))
+        << log.Text();
+}
 
 // A new map made from a map made by this panel: the material is already in the new folder
 // (the folder's copy brought it, and the mesh points there), so it is not copied onto

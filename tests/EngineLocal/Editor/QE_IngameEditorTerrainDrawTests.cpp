@@ -5,6 +5,7 @@
 #include "QE_IngameEditorPaintBrush.h"
 #include "QE_IngameEditorTerrain.h"
 #include "QE_IngameEditorNatureBrushes.h"
+#include "QE_IngameEditorObjects.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_Stones.h"
 #include "Morvane_NatureSeeding.h"
@@ -17,6 +18,7 @@
 #include "QE_BaseTable.h"
 #include "QE_CameraMath.h"
 #include "QE_EngineGlobal.h"
+#include "QE_Frustum.h"
 #include "QE_Input.h"
 #include "QE_MeshDraw.h"
 #include "QE_RenderTargetDraw.h"
@@ -512,6 +514,60 @@ TEST_F(EditorTerrainDraw, APickNearAChunkEdgeFindsTheNeighboursGround)
         EXPECT_EQ(c.Neighbour, chunk->Z1 <= -64.0f) << c.Lift << " " << chunk->Z1;
         EXPECT_TRUE(dab) << c.Lift << ": no dab was made";
     }
+}
+
+// A placement near a chunk's edge: the ground of the chunk nearer the camera is raised (its
+// mesh lifted 40 as a stand-in for the hill) and meets the mouse ray, while the ray reaches
+// the plane y = 0 in the next chunk and the raised chunk's low box, which the view test
+// takes, lies below a narrow view from low over it. The placement's pick tests the chunks
+// around the ground-plane point too and finds the raised ground, not the plain behind it.
+TEST_F(EditorTerrainDraw, ThePlacementPickFindsRaisedGroundNearAChunkEdgeOutOfTheViewTest)
+{
+    CMorvane_Terrain* terrain = GetTerrain();
+    const float x = -100.0f, seam = -64.0f;    // a row seam of the sample map's chunks
+    const float ground = terrain->GetTerrainHeight(x, seam - 50.0f);
+    const float pitch = 20.0f * 3.14159265f / 180.0f;
+    const qeFloat3 eye(x, ground + 60.0f, seam - 100.0f);
+    const qeFloat3 look(0.0f, -std::sin(pitch), std::cos(pitch));
+    CCamera* camera = GetMainCamera();
+    camera->Position = eye;
+    MatrixLookAtLH(camera->ShaderView, eye, eye + look * 100.0f, qeFloat3(0, 1, 0));
+    camera->View = camera->ShaderView;
+    SetCameraProjection(camera, 6.0f * 3.14159265f / 180.0f, 1.0f, 1.0f, 3000.0f);
+    qeMatrix viewProjection;
+    MatrixMultiply(viewProjection, camera->View, camera->Projection);
+    ASSERT_TRUE(BuildFrustumFromMatrix(&GameGlobal.CameraFrustum, viewProjection));
+    TerrainChunk* raised = terrain->GetTerrainChunk(terrain->GetChunkAtPosition(qeFloat3(x, 0.0f, seam - 50.0f)), 2);
+    TerrainChunk* beyond = terrain->GetTerrainChunk(terrain->GetChunkAtPosition(qeFloat3(x, 0.0f, seam + 50.0f)), 2);
+    ASSERT_TRUE(raised && beyond && raised != beyond);
+    ASSERT_FLOAT_EQ(seam, raised->Z1) << "the fixture's seam";
+    const AABB box(qeFloat3(0.0f, 0.0f, 0.0f), qeFloat3(64.0f, 8.0f, 64.0f));
+    ASSERT_FALSE(IsBoxInFrustum(GameGlobal.CameraFrustum, raised->Centre + qeFloat3(0.0f, 6.0f, 0.0f), box))
+        << "the raised chunk's low box is in view: the fixture shows nothing";
+    ASSERT_TRUE(IsBoxInFrustum(GameGlobal.CameraFrustum, beyond->Centre + qeFloat3(0.0f, 6.0f, 0.0f), box));
+
+    const float lift = 40.0f;
+    MeshInstance* instance = GetChunkMeshInstance(terrain->TerrainModel, raised->Column + 8 * raised->Row);
+    ASSERT_NE(nullptr, instance);
+    instance->World.m[3][1] += lift;
+    qeFloat3 point;
+    TerrainChunk* chunk = nullptr;
+    const bool picked = PickTerrainVisibleChunks(&point, &chunk);
+    GameGlobal.PlaceHeightMode = 0;
+    qeFloat3 placed;
+    const bool placeable = GetEditorPlacementPoint(&placed);
+    instance->World.m[3][1] -= lift;
+    GameGlobal.CameraFrustum = Frustum{};
+
+    ASSERT_TRUE(picked && chunk);
+    EXPECT_EQ(raised, chunk) << "the pick kept the chunk behind the raised ground";
+    EXPECT_NEAR(ground + lift, point.y, 0.05f);
+    // On the ray from the eye, where it comes down to the raised ground.
+    const float t = (ground + lift - eye.y) / look.y;
+    EXPECT_NEAR(eye.z + look.z * t, point.z, 0.1f);
+    EXPECT_NEAR(x, point.x, 0.1f);
+    ASSERT_TRUE(placeable);
+    EXPECT_NEAR(point.y, placed.y, 1e-3f) << "a new object would stand behind the raised ground";
 }
 
 } // namespace

@@ -94,6 +94,7 @@ TEST_F(EditorModeTest, LeavingTurnsEveryBrushOffAndKeepsTheSettings)
     }
     InGameEditor.Foliage.Enabled = 1;
     InGameEditor.TerrainBrushOn = 1;
+    InGameEditor.TexturePaintMode = 1;
     InGameEditor.StoneBrushOn = InGameEditor.LairBrushOn = InGameEditor.SoilBrushOn = InGameEditor.OreBrushOn = 1;
     InGameEditor.ScatterMode = 2;
     InGameEditor.TerrainBrushRadius = 33.0f;
@@ -113,6 +114,7 @@ TEST_F(EditorModeTest, LeavingTurnsEveryBrushOffAndKeepsTheSettings)
     EXPECT_TRUE(Shown(8));
     EXPECT_EQ(0, InGameEditor.Foliage.Enabled);
     EXPECT_EQ(0, InGameEditor.TerrainBrushOn);
+    EXPECT_EQ(0, InGameEditor.TexturePaintMode) << "painting stayed armed after leaving the editor";
     EXPECT_EQ(0, InGameEditor.StoneBrushOn + InGameEditor.LairBrushOn + InGameEditor.SoilBrushOn + InGameEditor.OreBrushOn);
     EXPECT_EQ(0, InGameEditor.ScatterMode);
     EXPECT_EQ(0.0f, GameGlobal.BrushDecal.w);

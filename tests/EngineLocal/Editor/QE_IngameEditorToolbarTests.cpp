@@ -73,6 +73,7 @@ protected:
     {
         InGameEditor.SelectedObject = nullptr;
         InGameEditor.TerrainBrushOn = 0;
+        InGameEditor.TexturePaintMode = 0;
         InGameEditor.Foliage.Enabled = 0;
         InGameEditor.StoneBrushOn = 0;
         ReleaseEditorPanels();
@@ -164,6 +165,28 @@ TEST_F(EditorToolbar, TheToolPanelsExcludeEachOther)
     EXPECT_TRUE(Shown(EDITOR_PANEL_TRANSFORM));
     EXPECT_FALSE(Shown(EDITOR_PANEL_RESOURCE_BRUSH));
     EXPECT_EQ(0, InGameEditor.StoneBrushOn) << "closing the resource brush switches its brushes off";
+}
+
+// Whichever toolbar press closes the terrain brush, its paint is disarmed in that press,
+// before any later step of the frame (the editor's brushes, the panel's own update) runs.
+TEST_F(EditorToolbar, ClosingTheTerrainBrushDisarmsItsPaintAtOnce)
+{
+    for (const wchar_t* closer : { L"BTN_TERRAIN", L"BTN_FOLIAGE", L"BTN_RESOURCES", L"BTN_OBJECT_MANIPULATION" }) {
+        Click(L"BTN_TERRAIN");
+        ASSERT_TRUE(Shown(EDITOR_PANEL_TERRAIN_BRUSH)) << Narrow(closer);
+        InGameEditor.TexturePaintMode = 1;     // as the panel's paint radio arms it
+        GameGlobal.BrushDecal.w = 10.0f;
+        LogCapture log;
+        Click(closer);
+        EXPECT_FALSE(Shown(EDITOR_PANEL_TERRAIN_BRUSH)) << Narrow(closer);
+        EXPECT_EQ(0, InGameEditor.TexturePaintMode) << Narrow(closer);
+        EXPECT_EQ(0, InGameEditor.TerrainBrushOn) << Narrow(closer);
+        EXPECT_EQ(0.0f, GameGlobal.BrushDecal.w) << Narrow(closer);
+        EXPECT_TRUE(log.Contains("Terrain paint: disarmed, its panel is closed")) << Narrow(closer) << log.Text();
+        CloseEditorToolPanel(EDITOR_PANEL_FOLIAGE_BRUSH);
+        CloseEditorToolPanel(EDITOR_PANEL_RESOURCE_BRUSH);
+        CloseEditorToolPanel(EDITOR_PANEL_TRANSFORM);
+    }
 }
 
 TEST_F(EditorToolbar, TheViewButtonLeavesTheToolPanelsAsTheyAre)

@@ -2,7 +2,8 @@
 // resumable load answering once per load; a new game on the shipped map and a saved game
 // both entering the game through LoadNewGamePreUpdate, with their log lines in order and
 // the map's level loaded; loads that cannot go on going back to the front end; and the
-// whole road from the main loop's first pass through the front end into the game.
+// whole road from the main loop's first pass through the front end into the game, and a
+// grid switched on in one game drawn on the next one's terrain.
 #include <gtest/gtest.h>
 #include "Dunmarrow3GameFlow.h"
 #include "GamePanelRegistration.h"
@@ -23,6 +24,8 @@
 #include "QDL2_SaveGame.h"
 #include "QDL2_Requirements.h"
 #include "Morvane_TradingList.h"
+#include "Morvane_Terrain.h"
+#include "GridModes.h"
 #include "Morvane_World.h"
 #include "QE_BaseTable.h"
 #include "QE_CameraController.h"
@@ -693,4 +696,38 @@ TEST_F(GameFlowMainLoop, TheFrontEndsRequestLeadsIntoTheGame)
     EXPECT_GE(QEngine->FrameCounter, frames + 3);
     EXPECT_EQ(GS_INGAME, GameGlobal.GameState);
     EXPECT_GT(GameGlobal.World.MinuteAccumulator, 0.0f);   // the world moved on in the game's frames
+}
+
+// The grid overlay is the terrain's mask model of each game. A grid switched on in one game
+// is drawn in the next, whose terrain makes its mask anew and hidden: the mode outlives the
+// game, and its button and the speed bar's notice still name it.
+TEST_F(GameFlowMainLoop, AGridSwitchedOnInOneGameIsDrawnOnTheNextGamesTerrain)
+{
+    ASSERT_TRUE(PassUntil(GS_FRONTEND, 50));
+    MSG first = {};
+    ASSERT_TRUE(RunMainLoopPass(first));
+    RequestNewGame(L"Thornmere");
+    ASSERT_TRUE(PassUntil(GS_INGAME, 50));
+    ASSERT_NE(nullptr, GetTerrain()->MaskModel) << "the game made no terrain";
+    EXPECT_EQ(GetTerrain()->MaskModel, GameGlobal.PlacementGridModel);
+    EXPECT_FALSE(GameGlobal.PlacementGridModel->IsShown()) << "a town starting with the grid off shows it";
+    ToggleGridDisplayMode();
+    ASSERT_EQ(1, QEngine->GridOverlayMode);
+    ASSERT_TRUE(GameGlobal.PlacementGridModel->IsShown());
+
+    RequestNewGame(L"Thornmere");
+    MSG message = {};
+    for (int pass = 0; pass < 50 && GameGlobal.GameFlowState != EGPS_INGAME; pass++) {
+        ASSERT_TRUE(RunMainLoopPass(message));
+    }
+    ASSERT_EQ(EGPS_INGAME, GameGlobal.GameFlowState);
+    ASSERT_EQ(1, QEngine->GridOverlayMode) << "the mode is the program's, not the game's";
+    ASSERT_NE(nullptr, GetTerrain()->MaskModel);
+    EXPECT_EQ(GetTerrain()->MaskModel, GameGlobal.PlacementGridModel) << "the overlay is not the new terrain's";
+    EXPECT_TRUE(GameGlobal.PlacementGridModel->IsShown()) << "the grid is on but the new terrain does not draw it";
+    ToggleGridDisplayMode();
+    ToggleGridDisplayMode();
+    ToggleGridDisplayMode();
+    EXPECT_EQ(0, QEngine->GridOverlayMode);
+    EXPECT_FALSE(GameGlobal.PlacementGridModel->IsShown());
 }

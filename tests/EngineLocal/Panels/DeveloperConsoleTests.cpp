@@ -9,6 +9,7 @@
 #include "DeveloperConsole.h"
 #include "DeveloperSwitches.h"
 #include "DeveloperTools.h"
+#include "AmbientEdits.h"
 #include "SoundTestTab.h"
 #include "CampaignPanels.h"
 #include "PromptPanel.h"
@@ -462,6 +463,23 @@ TEST(EnvironmentRules, CloudRangesAreClamped)
     }
 }
 
+// The fog rule both ambient panels apply: an end not past the start goes 100 past it.
+TEST(EnvironmentRules, TheFogEndIsKeptPastTheStart)
+{
+    struct Case {
+        float Start, End, NewEnd;
+        bool  Moved;
+    } cases[] = { { 100, 500, 500, false }, { 300, 300, 400, true }, { 900, 200, 1000, true }, { -50, -40, -40, false } };
+    for (const Case& c : cases) {
+        qeAmbient a;
+        a.FogStartDistance = c.Start;
+        a.FogEndDistance = c.End;
+        EXPECT_EQ(c.Moved, KeepFogRangeOrdered(&a)) << c.Start << " to " << c.End;
+        EXPECT_FLOAT_EQ(c.Start, a.FogStartDistance);
+        EXPECT_FLOAT_EQ(c.NewEnd, a.FogEndDistance) << c.Start << " to " << c.End;
+    }
+}
+
 TEST(EnvironmentRules, ACubemapOutsideTheGameFolderIsRefusedAndTheOldSlotKept)
 {
     LogCapture log;
@@ -470,6 +488,32 @@ TEST(EnvironmentRules, ACubemapOutsideTheGameFolderIsRefusedAndTheOldSlotKept)
     EXPECT_FALSE(ReplaceCubemap(&slot, L"\\\\server\\Sky.dds"));
     EXPECT_EQ(7, slot);
     EXPECT_TRUE(log.Contains("lies outside the game's folder"));
+}
+
+// The data tree's sky cube maps, the environment panel's choices, load as cube textures of
+// six 16 x 16 faces.
+TEST(EnvironmentRules, TheDataTreesSkyCubemapsLoadAsCubeTextures)
+{
+    ASSERT_TRUE(HasTestDevice());
+    for (const wChar* path : { L"Data\\Textures\\Cubemaps\\SkyDay.dds", L"Data\\Textures\\Cubemaps\\SkyDusk.dds",
+                               L"Data\\Textures\\Cubemaps\\SkyOvercast.dds" }) {
+        const std::string name(path, path + wcslen(path));
+        int32_t slot = -1;
+        ASSERT_TRUE(ReplaceCubemap(&slot, path)) << name;
+        ID3D11ShaderResourceView** view = GetTextureView(slot);
+        ASSERT_TRUE(view && *view) << name;
+        D3D11_SHADER_RESOURCE_VIEW_DESC desc;
+        (*view)->GetDesc(&desc);
+        EXPECT_EQ(D3D11_SRV_DIMENSION_TEXTURECUBE, desc.ViewDimension) << name;
+        ID3D11Resource* resource = nullptr;
+        (*view)->GetResource(&resource);
+        D3D11_TEXTURE2D_DESC texture;
+        static_cast<ID3D11Texture2D*>(resource)->GetDesc(&texture);
+        resource->Release();
+        EXPECT_EQ(6u, texture.ArraySize) << name;
+        EXPECT_EQ(16u, texture.Width) << name;
+        ReleaseTexture(slot);
+    }
 }
 
 // A cube map that loads takes the slot; one that is not there, or is no texture, or lies

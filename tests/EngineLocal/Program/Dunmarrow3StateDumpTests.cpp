@@ -438,6 +438,35 @@ TEST_F(StateDumpTest, ARequestFileIsAnsweredOnceAndTakenAway)
     EXPECT_EQ(dump[1], "Request:\tplay-8");
 }
 
+// A reader that holds the last dump open for longer than a few tries of the move (its
+// process off the processor on a loaded machine) does not lose the next answer: the
+// writer waits for the file to be let go, and writes no error.
+TEST_F(StateDumpTest, ADumpReplacesTheLastOneOnceItsReaderLetsItGo)
+{
+    ASSERT_TRUE(WriteStateDump(STATE_DUMP_FILE, "play-1"));
+    LogCapture log;
+    FILE* reader = _wfopen(STATE_DUMP_FILE, L"rb");
+    ASSERT_NE(reader, nullptr);
+    bool written = false;
+    HANDLE writer = CreateThread(
+        nullptr, 0,
+        [](void* result) -> DWORD {
+            *(bool*)result = WriteStateDump(STATE_DUMP_FILE, "play-2");
+            return 0;
+        },
+        &written, 0, nullptr);
+    ASSERT_NE(writer, nullptr);
+    Sleep(400);
+    fclose(reader);
+    WaitForSingleObject(writer, INFINITE);
+    CloseHandle(writer);
+    EXPECT_TRUE(written);
+    const std::vector<std::string> dump = Lines(ReadFileBytes(STATE_DUMP_FILE));
+    ASSERT_GE(dump.size(), 2u);
+    EXPECT_EQ(dump[1], "Request:\tplay-2");
+    EXPECT_FALSE(log.Contains("Error! WriteStateDump <StateDump.txt> was not written")) << log.Text();
+}
+
 // A dump that cannot be written is an error line and a failure; nothing is left behind.
 TEST_F(StateDumpTest, ADumpThatCannotBeWrittenIsReported)
 {

@@ -67,6 +67,21 @@ std::string SeedScene(bool binary, uint32_t version, FbxArrayStorage arrays)
                 mesh->GetPolygonMaterialIndex(p);
             }
         }
+        for (const FbxDeformer* deformer : mesh->Deformers) {
+            const FbxSkin* skin = dynamic_cast<const FbxSkin*>(deformer);
+            for (int32_t c = 0; skin && c < skin->GetClusterCount(); c++) {
+                if (skin->GetCluster(c)->Weights.size() != skin->GetCluster(c)->Indices.size()) {
+                    return ::testing::AssertionFailure() << "a cluster of more weights or points than the other";
+                }
+            }
+        }
+    }
+    for (const FbxAnimCurveNode* animated : node->Animated) {
+        for (int c = 0; animated && c < 3; c++) {
+            if (animated->Curves[c] && animated->Curves[c]->Times.size() != animated->Curves[c]->Values.size()) {
+                return ::testing::AssertionFailure() << "a curve of more key times or values than the other";
+            }
+        }
     }
     for (int32_t i = 0; i < node->GetChildCount(); i++) {
         if (node->GetChild(i)->Parent != node) {
@@ -109,6 +124,16 @@ TEST(FbxLayerMutation, BinaryPlain7400)
 TEST(FbxLayerMutation, Ascii)
 {
     RunReader("FBX ASCII", [] { return SeedScene(false, 7400, FBX_ARRAYS_PLAIN); });
+}
+
+// A skinned and animated scene: skins, clusters, a blend shape, a stack, its take and curves.
+TEST(FbxLayerMutation, SkinnedAndAnimated)
+{
+    RunReader("FBX binary 7500, skinned and animated", [] {
+        FbxWriterScene scene = FbxSkinnedTestScene();
+        scene.Nodes[3].BlendShapeFirst = true;
+        return FbxWriteBinary(FbxSceneDocument(scene, 7500), 7500, FBX_ARRAYS_DEFLATED);
+    });
 }
 
 }   // namespace

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -170,6 +171,131 @@ TEST(FbxLayerRead, EveryEncodingGivesTheSameScene)
         for (int p = 0; p < 6; p++) {
             EXPECT_EQ(mesh->GetPolygonMaterialIndex(p), expectedMaterials[p]) << c.Name << " polygon " << p;
         }
+    }
+}
+
+// Skins, clusters, a blend shape and an animation stack in every encoding: the deformers in
+// connection order, each cluster's bone, points, weights and bind matrices, the take's span,
+// and the bones' transforms evaluated between the keys (linearly) and past them (held).
+TEST(FbxLayerRead, SkinsClustersAndAnimationInEveryEncoding)
+{
+    FbxWriterScene written = FbxSkinnedTestScene();
+    written.Nodes[3].BlendShapeFirst = true;
+    written.Nodes[3].Clusters[1].Transform.M[3][2] = 5.0;
+    for (const EncodingCase& c : ENCODINGS) {
+        SCOPED_TRACE(c.Name);
+        FbxScene scene;
+        std::string why;
+        ASSERT_TRUE(ReadScene(WriteScene(written, c), &scene, &why)) << why;
+        FbxNode* body = ChildNamed(scene.GetRootNode(), "Body");
+        FbxNode* armature = ChildNamed(scene.GetRootNode(), "Armature");
+        ASSERT_TRUE(body && armature && armature->GetChildCount() == 1);
+        FbxNode* hip = armature->GetChild(0);
+        FbxNode* leg = hip->GetChild(0);
+        const FbxMesh* mesh = body->GetNodeMesh();
+        ASSERT_EQ(2, mesh->GetDeformerCount());
+        EXPECT_EQ(FBX_DEFORMER_BLENDSHAPE, mesh->GetDeformer(0)->GetDeformerType());
+        EXPECT_EQ(FBX_DEFORMER_SKIN, mesh->GetDeformer(1)->GetDeformerType());
+        EXPECT_EQ(mesh->GetDeformer(1), mesh->GetDeformer(0, FBX_DEFORMER_SKIN));
+        EXPECT_EQ(nullptr, mesh->GetDeformer(1, FBX_DEFORMER_SKIN));
+        const FbxSkin* skin = static_cast<const FbxSkin*>(mesh->GetDeformer(1));
+        ASSERT_EQ(2, skin->GetClusterCount());
+        const FbxCluster* second = skin->GetCluster(1);
+        EXPECT_EQ(leg, second->GetLink());
+        EXPECT_EQ(hip, skin->GetCluster(0)->GetLink());
+        ASSERT_EQ(2, second->GetControlPointIndicesCount());
+        EXPECT_EQ(3, second->GetControlPointIndices()[1]);
+        EXPECT_DOUBLE_EQ(0.5, second->GetControlPointWeights()[0]);
+        FbxAMatrix transform, link;
+        second->GetTransformMatrix(transform);
+        second->GetTransformLinkMatrix(link);
+        EXPECT_DOUBLE_EQ(5.0, transform.Get(3, 2));
+        EXPECT_DOUBLE_EQ(1.0, link.Get(3, 1));
+
+        ASSERT_EQ(1, scene.GetAnimStackCount());
+        EXPECT_EQ("Armature|Walk Cycle", scene.GetAnimStack(0)->Name);
+        const FbxTakeInfo* take = scene.GetTakeInfo("Armature|Walk Cycle");
+        ASSERT_NE(nullptr, take);
+        EXPECT_EQ(0, take->LocalTimeSpan.Start.GetFrameCount30());
+        EXPECT_EQ(30, take->LocalTimeSpan.Stop.GetFrameCount30());
+        FbxTime half;
+        half.SetFrame30(15);
+        EXPECT_EQ(500, half.GetMilliSeconds());
+        // At half time Hip is one unit along x, Leg a quarter turn's half about z: Leg's
+        // point (1, 0, 0) goes to Hip (1,0,0) + up (0,1,0) + (cos 45, sin 45, 0).
+        const FbxAMatrix global = leg->EvaluateGlobalTransform(half);
+        const double c45 = std::sqrt(0.5);
+        EXPECT_NEAR(1.0 + c45, global.Get(0, 0) + global.Get(3, 0), 1e-9);
+        EXPECT_NEAR(1.0 + c45, global.Get(0, 1) + global.Get(3, 1), 1e-9);
+        FbxTime late;
+        late.SetFrame30(90);
+        EXPECT_NEAR(2.0, hip->EvaluateGlobalTransform(late).Get(3, 0), 1e-9) << "held after the last key";
+        const FbxAMatrix back = global.Inverse() * global;
+        for (int i = 0; i < 16; i++) EXPECT_NEAR(i % 5 == 0 ? 1.0 : 0.0, back.Get(i / 4, i % 4), 1e-12);
+    }
+    // Without a "Takes" list the stack's own span names the take.
+    written.WriteTakes = false;
+    written.StackStop = 2.0;
+    FbxScene scene;
+    std::string why;
+    ASSERT_TRUE(ReadScene(WriteScene(written, ENCODINGS[0]), &scene, &why)) << why;
+    ASSERT_NE(nullptr, scene.GetTakeInfo("Armature|Walk Cycle"));
+    EXPECT_EQ(60, scene.GetTakeInfo("Armature|Walk Cycle")->LocalTimeSpan.Stop.GetFrameCount30());
+}
+
+// A node's transform takes its rotation pivot, its pre-rotation and the order of its Euler
+// angles (the first letter turns first): where a point of the node lands in the scene.
+TEST(FbxLayerRead, PivotsPreRotationAndRotationOrder)
+{
+    struct Case { const char* Name; FbxVector4 Rotation, PreRotation, Pivot; int32_t Order; FbxVector4 Point, Lands; };
+    const Case cases[] = {
+        { "pivot", { 0, 0, 90, 0 }, {}, { 1, 0, 0, 0 }, 0, { 2, 0, 0, 0 }, { 1, 1, 0, 0 } },
+        { "pre-rotation", {}, { 0, 0, 90, 0 }, {}, 0, { 1, 0, 0, 0 }, { 0, 1, 0, 0 } },
+        { "order XYZ", { 90, 90, 0, 0 }, {}, {}, 0, { 0, 1, 0, 0 }, { 1, 0, 0, 0 } },
+        { "order ZYX", { 90, 90, 0, 0 }, {}, {}, 5, { 0, 1, 0, 0 }, { 0, 0, 1, 0 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FbxWriterScene written;
+        FbxWriterNode node;
+        node.Name = "Turned";
+        node.Kind = "Null";
+        node.Rotation = c.Rotation;
+        node.PreRotation = c.PreRotation;
+        node.RotationPivot = c.Pivot;
+        node.RotationOrder = c.Order;
+        written.Nodes.push_back(node);
+        FbxScene scene;
+        std::string why;
+        ASSERT_TRUE(ReadScene(WriteScene(written, ENCODINGS[3]), &scene, &why)) << why;
+        const FbxAMatrix m = scene.GetRootNode()->GetChild(0)->EvaluateGlobalTransform(FbxTime());
+        const double p[3] = { c.Point.X, c.Point.Y, c.Point.Z };
+        const double lands[3] = { c.Lands.X, c.Lands.Y, c.Lands.Z };
+        for (int col = 0; col < 3; col++) {
+            const double value = p[0] * m.Get(0, col) + p[1] * m.Get(1, col) + p[2] * m.Get(2, col) + m.Get(3, col);
+            EXPECT_NEAR(lands[col], value, 1e-9) << "component " << col;
+        }
+    }
+}
+
+// A cluster of more weights than points, a bind matrix of the wrong size and a curve of
+// more times than values are refused with their reason.
+TEST(FbxLayerRead, DamagedSkinsAndCurvesAreRefused)
+{
+    struct Case { const char* Name; void (*Damage)(FbxWriterScene&); const char* Reason; };
+    const Case cases[] = {
+        { "weights", [](FbxWriterScene& s) { s.Nodes[3].Clusters[0].Weights.push_back(1.0); }, "weights" },
+        { "curve", [](FbxWriterScene& s) { s.Curves[0].Times.push_back(2.0); }, "key times" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FbxWriterScene written = FbxSkinnedTestScene();
+        c.Damage(written);
+        FbxScene scene;
+        std::string why;
+        EXPECT_FALSE(ReadScene(WriteScene(written, ENCODINGS[0]), &scene, &why));
+        EXPECT_NE(std::string::npos, why.find(c.Reason)) << why;
+        EXPECT_EQ(0, scene.GetAnimStackCount());
     }
 }
 

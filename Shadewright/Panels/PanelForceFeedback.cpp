@@ -1,0 +1,150 @@
+#include "PanelForceFeedback.h"
+#include "PanelStandIns.h"
+#include "ShadewrightState.h"
+#include "QE_ForceFeedback.h"
+#include "QE_GUI_EditBox.h"
+#include "QE_GUI_ListBox.h"
+#include "QE_GUI_Panel.h"
+#include "QE_Log.h"
+#include "QE_String.h"
+
+namespace {
+
+CGraph2 WorkCurve;
+wChar   WorkName[FORCE_FEEDBACK_NAME_CAPACITY] = {};
+
+CGuiPanel* Panel()
+{
+    return EditorPanel(EP_FORCE_FEEDBACK);
+}
+
+CListBox* List()
+{
+    return Panel()->GetListBox(L"LSB_FORCEFEEDBACKLIST");
+}
+
+CContainer<ForceFeedbackEffect>& Effects()
+{
+    return GetPredefinedForceFeedback();
+}
+
+void CopyPoints(CGraph2& from, CGraph2& to)
+{
+    to.ReleasePoints();
+    for (int32_t i = 0; i < from.GetPointNum(); i++) {
+        const SGraphPoint2* point = from.GetPointPtWithId(i);
+        to.AddPoint(point->time, point->value);
+    }
+}
+
+void FillList(int32_t selected)
+{
+    CListBox* list = List();
+    list->Clear();
+    for (uint32_t i = 0; i < Effects().ElementNum(); i++) {
+        list->AddRow(Effects()[i]->Name);
+    }
+    list->SetSelectedIndex(selected);
+}
+
+// The selected row when it names an effect, else -1.
+int32_t SelectedEffect()
+{
+    const int32_t row = List()->SelectedIndex;
+    return row >= 0 && row < (int32_t)Effects().ElementNum() ? row : -1;
+}
+
+}   // namespace
+
+CGraph2& ForceFeedbackWorkCurve()
+{
+    return WorkCurve;
+}
+
+const wChar* ForceFeedbackWorkName()
+{
+    return WorkName;
+}
+
+void InitForceFeedbackPanel()
+{
+    if (!Panel()) {
+        return;
+    }
+    FillList(0);
+    const float height = List()->Size.y;
+    Panel()->SetSize(qeFloat2(350.0f, height + 78.0f));
+    RefreshForceFeedbackPanel();
+}
+
+void RefreshForceFeedbackPanel()
+{
+    if (!Panel()) {
+        return;
+    }
+    int32_t row = List()->SelectedIndex;
+    if (row < 0 || row >= (int32_t)Effects().ElementNum()) {
+        row = 0;
+    }
+    WorkCurve.ReleasePoints();
+    WorkName[0] = 0;
+    // A file without effects gives an empty list: there is no effect 0 to copy.
+    if (Effects().ElementNum() > 0) {
+        ForceFeedbackEffect* effect = Effects()[(uint32_t)row];
+        CopyPoints(*effect, WorkCurve);
+        copywchar(effect->Name, FORCE_FEEDBACK_NAME_CAPACITY, WorkName);
+    }
+    Panel()->GetEditBox(L"EDB_NAME")->SetText(WorkName, true);
+    FillList(row);
+}
+
+void UpdateForceFeedbackPanel()
+{
+    if (!Panel() || !IsEditorPanelVisible(EP_FORCE_FEEDBACK)) {
+        return;
+    }
+    CGuiPanel* panel = Panel();
+    if (panel->GetButton(L"BTN_OPENGRAPH")->Clicked) {
+        OpenGraph2Editor(&WorkCurve, panel->Position.x + panel->Size.x, panel->Position.y, 10.0f, 0.0f, 60000.0f,
+                         L"MotorX", L"MotorY");
+    }
+    if (panel->GetButton(L"BTN_TESTGRAPH")->Clicked) {
+        PlayForceFeedbackGraph(WorkCurve);
+    }
+    if (panel->GetButton(L"BTN_SAVEGRAPH")->Clicked) {
+        const int32_t selected = SelectedEffect();
+        if (selected < 0) {
+            LogMessage(L"Error! Force feedback: no effect is selected; nothing saved");
+        } else {
+            ForceFeedbackEffect* effect = Effects()[(uint32_t)selected];
+            CopyPoints(WorkCurve, *effect);
+            copywchar(panel->GetEditBox(L"EDB_NAME")->EditText, FORCE_FEEDBACK_NAME_CAPACITY, effect->Name);
+            SaveForceFeedbackGraphs();
+            RefreshForceFeedbackPanel();
+        }
+    }
+    if (panel->GetButton(L"BTN_ADDGRAPH")->Clicked) {
+        ForceFeedbackEffect* effect = Effects().AddNew();
+        copywchar(WorkName, FORCE_FEEDBACK_NAME_CAPACITY, effect->Name);
+        CopyPoints(WorkCurve, *effect);
+        RefreshForceFeedbackPanel();
+    }
+    if (panel->GetButton(L"BTN_REMOVEGRAPH")->Clicked && Effects().ElementNum() > 1) {
+        const int32_t selected = SelectedEffect();
+        if (selected >= 0) {
+            // A named effect plays from the list itself: it stops before it is freed.
+            ForceFeedbackEffect* removed = Effects()[(uint32_t)selected];
+            CContainer<ForceFeedbackEffect>& playing = GetPlayingForceFeedback();
+            for (int32_t i = (int32_t)playing.ElementNum() - 1; i >= 0; i--) {
+                if (playing[(uint32_t)i] == removed) {
+                    playing.DeletePointerOrder((uint32_t)i);
+                }
+            }
+            Effects().DeleteElementOrder((uint32_t)selected);
+            RefreshForceFeedbackPanel();
+        }
+    }
+    if (List()->SelectionChanged) {
+        RefreshForceFeedbackPanel();
+    }
+}

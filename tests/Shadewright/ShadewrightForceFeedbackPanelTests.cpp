@@ -1,0 +1,152 @@
+// The force-feedback editor on the editor's own panel file: a refresh copies the selected
+// effect into the work curve, Save writes the edited curve and name into that effect and
+// rewrites the file (read back by the engine's reader), Add and Remove change the list,
+// and an empty list (a file without effects) is handled.
+#include "PanelForceFeedback.h"
+#include "ShadewrightState.h"
+#include "QE_EngineGlobal.h"
+#include "QE_ForceFeedback.h"
+#include "QE_GUI_EditBox.h"
+#include "QE_GUI_ListBox.h"
+#include "QE_GUI_Panel.h"
+#include "QE_String.h"
+#include "GuiFixtures.h"
+#include "LogCapture.h"
+#include "TestFiles.h"
+#include "ShadewrightPanelFixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+::testing::Environment* const GuiRelease = AddGuiReleaseEnvironment();
+
+class ForceFeedbackPanel : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        LoadShadewrightPanels();
+        ASSERT_NE(EditorPanel(EP_FORCE_FEEDBACK), nullptr);
+        copywchar(QEngine->DataFolder, Kept);
+        copywchar(L"FFPanel", QEngine->DataFolder);
+        MakeFolders(L"FFPanel\\Base");
+        ReleaseForceFeedback();
+        Add(L"Thud", { { 0.0f, 1000.0f, 2000.0f }, { 0.5f, 0.0f, 0.0f } });
+        Add(L"Hum", { { 0.0f, 300.0f, 300.0f }, { 1.0f, 300.0f, 300.0f }, { 2.0f, 0.0f, 0.0f } });
+        ShowPanel(EP_FORCE_FEEDBACK);
+        InitForceFeedbackPanel();
+    }
+    void TearDown() override
+    {
+        ReleaseForceFeedback();
+        copywchar(Kept, QEngine->DataFolder);
+        DeleteTree(L"FFPanel");
+    }
+    struct Node {
+        float Time, Left, Right;
+    };
+    static void Add(const wchar_t* name, std::initializer_list<Node> nodes)
+    {
+        ForceFeedbackEffect* e = GetPredefinedForceFeedback().AddNew();
+        copywchar(name, FORCE_FEEDBACK_NAME_CAPACITY, e->Name);
+        for (const Node& n : nodes) {
+            e->AddPoint(n.Time, qeFloat2(n.Left, n.Right));
+        }
+    }
+    static CGuiPanel* Panel() { return EditorPanel(EP_FORCE_FEEDBACK); }
+    static void Click(const wchar_t* button)
+    {
+        Panel()->GetButton(button)->Clicked = true;
+        UpdateForceFeedbackPanel();
+        Panel()->GetButton(button)->Clicked = false;
+    }
+    static void Select(int32_t row)
+    {
+        CListBox* list = Panel()->GetListBox(L"LSB_FORCEFEEDBACKLIST");
+        list->SetSelectedIndex(row);
+        list->SelectionChanged = true;
+        UpdateForceFeedbackPanel();
+        list->SelectionChanged = false;
+    }
+    wChar Kept[32] = {};
+};
+
+}   // namespace
+
+TEST_F(ForceFeedbackPanel, SelectingCopiesTheEffectAndSaveWritesTheEditedCurveBack)
+{
+    EXPECT_EQ(ForceFeedbackWorkCurve().GetPointNum(), 2);
+    EXPECT_EQ(Narrow(ForceFeedbackWorkName()), "Thud");
+    Select(1);
+    ASSERT_EQ(ForceFeedbackWorkCurve().GetPointNum(), 3);
+    EXPECT_EQ(Narrow(Panel()->GetEditBox(L"EDB_NAME")->EditText), "Hum");
+    // The curve editor's edit of the work curve, then a new name and Save.
+    ForceFeedbackWorkCurve().AddPoint(1.5f, qeFloat2(40000.0f, 20000.0f));
+    Panel()->GetEditBox(L"EDB_NAME")->SetText(L"Drone", true);
+    Click(L"BTN_SAVEGRAPH");
+    ReleaseForceFeedback();
+    LoadForceFeedback();                       // "<data folder>\Base\ForceFeedback.mvds"
+    const CContainer<ForceFeedbackEffect>& back = GetPredefinedForceFeedback();
+    ASSERT_EQ(back.ElementNum(), 2u);
+    EXPECT_EQ(Narrow(back[0]->Name), "Thud");
+    EXPECT_EQ(Narrow(back[1]->Name), "Drone");
+    ASSERT_EQ(back[1]->GetPointNum(), 4);
+    EXPECT_FLOAT_EQ(back[1]->GetPointPtWithId(2)->time, 1.5f);
+    EXPECT_FLOAT_EQ(back[1]->GetPointPtWithId(2)->value.x, 40000.0f);
+}
+
+TEST_F(ForceFeedbackPanel, AddCopiesTheWorkCurveAndRemoveKeepsTheLastEffect)
+{
+    Click(L"BTN_ADDGRAPH");
+    const CContainer<ForceFeedbackEffect>& list = GetPredefinedForceFeedback();
+    ASSERT_EQ(list.ElementNum(), 3u);
+    EXPECT_EQ(Narrow(list[2]->Name), "Thud");
+    EXPECT_EQ(list[2]->GetPointNum(), 2);
+    Click(L"BTN_TESTGRAPH");
+    EXPECT_EQ(GetPlayingForceFeedback().ElementNum(), 1u);
+    Select(0);
+    Click(L"BTN_REMOVEGRAPH");
+    ASSERT_EQ(list.ElementNum(), 2u);
+    EXPECT_EQ(Narrow(list[0]->Name), "Hum");
+    Click(L"BTN_REMOVEGRAPH");
+    Click(L"BTN_REMOVEGRAPH");
+    ASSERT_EQ(list.ElementNum(), 1u);           // the last one stays
+}
+
+// A file without effects gives an empty list: nothing is read at its first slot, Save
+// writes nothing and says why, Add makes the first effect.
+TEST_F(ForceFeedbackPanel, AnEmptyListIsHandled)
+{
+    ReleaseForceFeedback();
+    RefreshForceFeedbackPanel();
+    EXPECT_EQ(ForceFeedbackWorkCurve().GetPointNum(), 0);
+    EXPECT_EQ(Narrow(ForceFeedbackWorkName()), "");
+    LogCapture log;
+    Click(L"BTN_SAVEGRAPH");
+    EXPECT_TRUE(log.Contains("Error! Force feedback: no effect is selected; nothing saved"));
+    Click(L"BTN_REMOVEGRAPH");
+    Click(L"BTN_ADDGRAPH");
+    EXPECT_EQ(GetPredefinedForceFeedback().ElementNum(), 1u);
+}
+
+#include "PanelGraphHolder.h"
+
+// The graph button opens the curve editor on the work curve (motor range up to 60,000); a
+// point the editor adds is in the effect once saved.
+TEST_F(ForceFeedbackPanel, TheGraphButtonOpensTheCurveEditorOnTheWorkCurve)
+{
+    CGraphHolder* holder = GetGraphHolder() ? GetGraphHolder() : CreateGraphHolder();
+    ASSERT_NE(holder, nullptr);
+    Click(L"BTN_OPENGRAPH");
+    ASSERT_EQ(holder->Curve, static_cast<CGraphUniversal*>(&ForceFeedbackWorkCurve()));
+    EXPECT_FLOAT_EQ(60000.0f, holder->MaxValueMaximum);
+    ASSERT_EQ(holder->ElementNames.ElementNum(), 2u);
+    EXPECT_STREQ(L"MotorX", holder->ElementNames[0]);
+    const float values[4] = { 30000.0f, 15000.0f, 0.0f, 0.0f };
+    GraphAddPoint(holder->Curve, 0.25f, values);
+    Click(L"BTN_SAVEGRAPH");
+    ForgetGraphHolderCurve(&ForceFeedbackWorkCurve());
+    ForceFeedbackEffect* thud = GetPredefinedForceFeedback()[0];
+    ASSERT_EQ(thud->GetPointNum(), 3);
+    EXPECT_FLOAT_EQ(30000.0f, thud->GetPointPtWithId(1)->value.x);
+}
