@@ -937,3 +937,13 @@ qeFloat3 MatrixToEulerAngles(const qeMatrix& m)
     }
     return qeFloat3(-atan2f(-m.m[1][2], m.m[1][1]), -atan2f(-m.m[2][0], b), 0.0f);
 }
+
+bool FloatsAreFinite(const float* values, int32_t count)
+{
+    for (int32_t i = 0; i < count; i++) {
+        if (!std::isfinite(values[i])) {
+            return false;
+        }
+    }
+    return true;
+}

@@ -126,6 +126,7 @@ float   GetEasedValue(float t, int32_t kind);
 float   DegToRad(float degrees);               // degrees / 180 * pi
 uint8_t LowByte(uint32_t n);
 bool    IsNaN(float x);
+bool    FloatsAreFinite(const float* values, int32_t count);   // every value neither NaN nor infinite
 void    ScalarSinCos(float* sine, float* cosine, float angle);   // wrapped to [-pi, pi], polynomial
 
 // --- vectors ---

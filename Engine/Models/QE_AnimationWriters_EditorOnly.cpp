@@ -261,23 +261,13 @@ bool IsOneToken(const wChar* name)
     return true;
 }
 
-bool AreFinite(const float* values, int count)
-{
-    for (int i = 0; i < count; i++) {
-        if (!std::isfinite(values[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // What the text form cannot carry back: a name that is no single token (the reader would
 // take the next key as the name and lose the bone), a value that is not a number.
 bool CheckTextAnimation(const AnimationSet* set, const wChar* path)
 {
     for (int32_t b = 0; b < set->GetBoneCount(); b++) {
         const SkeletonBone& bone = set->Bones.Data[b];
-        if (!IsOneToken(bone.Name) || !AreFinite(bone.BindMatrix, 16)) {
+        if (!IsOneToken(bone.Name) || !FloatsAreFinite(bone.BindMatrix, 16)) {
             LogMessage(L"Error! SaveAnimationToFileTxt <%s>: bone %d <%s> has a name or matrix the text form cannot hold",
                        path, b, bone.Name);
             return false;
@@ -293,7 +283,7 @@ bool CheckTextAnimation(const AnimationSet* set, const wChar* path)
         for (uint32_t t = 0; t < clip->Tracks.ElementNum(); t++) {
             const AnimationTrack* track = clip->Tracks[t];
             for (int32_t k = 0; k < track->Keys.Size; k++) {
-                if (!AreFinite(&track->Keys.Data[k].Time, 11)) {
+                if (!FloatsAreFinite(&track->Keys.Data[k].Time, 11)) {
                     LogMessage(L"Error! SaveAnimationToFileTxt <%s>: clip <%s> holds a key that is not a number", path,
                                clip->Name);
                     return false;

@@ -5,6 +5,7 @@
 #include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
 #include "QE_Log.h"
+#include "QE_Math.h"
 #include "QE_MaterialList.h"
 #include "QE_MaterialWriter.h"
 #include "QE_ShaderList.h"
@@ -93,16 +94,6 @@ bool CheckGeometry(const QE_Mesh* mesh, const wChar* writer, const wChar* path)
     return true;
 }
 
-// "%f" of a value that is not finite gives a word the text reader does not take back.
-bool FloatsAreFinite(const float* values, int32_t count)
-{
-    for (int32_t i = 0; i < count; i++) {
-        if (!std::isfinite(values[i])) {
-            return false;
-        }
-    }
-    return true;
-}
 
 bool VerticesAreFinite(const QE_Mesh* mesh, int32_t floats, const wChar* writer, const wChar* path)
 {
