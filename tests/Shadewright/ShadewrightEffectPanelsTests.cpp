@@ -17,6 +17,8 @@ TEST(ExplosionAges, AgesLoopOverTheLifetimeLessTenFramesAndAStoppedOneStaysAtZer
         { 1.0f, 0.0f, 0.02f, 0.0f },           // stopped: no span left, no NaN
         { 1.0f, 0.2f, 0.02f, 0.0f },           // exactly ten frames long
         { 1.0f, 0.1f, 0.02f, 0.0f },           // shorter than ten frames
+        { 1.0f, 0.0f, 0.0f, 0.0f },            // stopped while the frame time is 0: a divisor of 0
+        { 1.0f, 0.625f, 0.0625f, 0.0f },       // exactly ten frames long, a divisor of exactly 0
     };
     for (const auto& row : rows) {
         const float age = LoopedExplosionAge(row.Age, row.Lifetime, row.Frame);
