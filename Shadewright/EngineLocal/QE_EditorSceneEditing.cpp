@@ -22,6 +22,7 @@
 #include "QE_GUI_CheckBox.h"
 #include "QE_BaseTable.h"
 #include "QE_BeamEmiter.h"
+#include "QE_EffectWriters.h"
 #include "QE_LightEmitter.h"
 #include "QE_ParticleEmiter.h"
 #include "PanelAssemblyParts.h"
@@ -599,12 +600,13 @@ bool EditSelectedBeam(const SceneEditInput& in)
             DistanceFromSegment(beam->PositionStart, eye, farPoint) <= DistanceFromSegment(beam->PositionEnd, eye, farPoint) ? 1 : 0;
         StartEditorDrag(Editing.BeamFirstPoint ? beam->PositionStart : beam->PositionEnd, in.Cursor);
     } else if (in.RightDown) {
-        qeFloat3&      point = Editing.BeamFirstPoint ? beam->PositionStart : beam->PositionEnd;
         const qeFloat3 p = ComputeDragPosition();
         if (Finite(p)) {
-            point = p;
+            // The beam and every live beam of it take the moved point in this frame.
+            SetBeamEndPoints(beam, Editing.BeamFirstPoint ? p : beam->PositionStart,
+                             Editing.BeamFirstPoint ? beam->PositionEnd : p);
         }
-        beam->UpdateBeamEmiter();              // a permanent beam's live beams follow their points
+        const qeFloat3& point = Editing.BeamFirstPoint ? beam->PositionStart : beam->PositionEnd;
         ShowInAssemblyBox(Editing.BeamFirstPoint ? L"EDB_POSITION" : L"EDB_POSITION2", L"%0.2f, %0.2f, %0.2f", point);
     }
     return true;

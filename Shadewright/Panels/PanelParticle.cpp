@@ -278,7 +278,7 @@ bool AcceptParticleMeshId(CParticleEmiter& emitter, int32_t id, int32_t meshes)
         LogMessage(L"Wrong MeshID value (%d)! Number of meshes in Assembly is %d.", id, meshes);
         return false;
     }
-    emitter.SourceMeshId = id;
+    emitter.SourceElement = id;          // the element index the file keeps; the assembly resolves its mesh
     return true;
 }
 
@@ -344,7 +344,7 @@ void RefreshParticleEditorPanel()
     panel->GetCheckBox(L"CHB_PERMANENT")->Checked = e->Permanent != 0;
     panel->GetCheckBox(L"CHB_VELALIGN")->Checked = e->AlignToVelocity != 0;
     ShowText(panel, L"EDB_EMISSIONDISTANCE", L"%0.4f", e->EmissionDistance);
-    ShowInt(panel, L"EDB_STARTPOSITIONOFFSETMESHID", e->SourceMeshId);
+    ShowInt(panel, L"EDB_STARTPOSITIONOFFSETMESHID", e->SourceElement);
     ShowFloat3(panel, L"EDB_STARTPOSITIONOFFSET", e->StartPosOffset);
     ShowFloat4(panel, L"EDB_STARTPOSITIONOFFSETPARAMA", e->StartPositionOffsetParamA);
     ShowFloat4(panel, L"EDB_STARTPOSITIONOFFSETPARAMB", e->StartPositionOffsetParamB);
@@ -488,7 +488,7 @@ void UpdateParticleEditorPanel()
             const QE_Assembly* assembly = GetEditorState().CurrentAssembly;
             const int32_t meshes = assembly ? (int32_t)assembly->Meshes.ElementNum() : 0;
             if (!AcceptParticleMeshId(*e, (int32_t)wcstol(meshBox->EditText, nullptr, 10), meshes)) {
-                ShowInt(panel, L"EDB_STARTPOSITIONOFFSETMESHID", e->SourceMeshId);
+                ShowInt(panel, L"EDB_STARTPOSITIONOFFSETMESHID", e->SourceElement);
             }
         }
     } else {

@@ -15,6 +15,7 @@
 #include "QE_Windows.h"
 #include "QE_Animation.h"
 #include "QE_Assembly.h"
+#include "QE_BeamEmiter.h"
 #include "EditorMessageLine.h"
 #include "QE_EngineGlobal.h"
 #include "QE_MeshFiles.h"
@@ -165,10 +166,12 @@ TEST_F(AssemblySave, TheBinarySaveWritesABinaryAssembly)
 // dialog answered from a list.
 std::deque<std::wstring> Answers;              // "" cancels
 std::wstring             ShownName;            // the name the last dialog started with
+std::wstring             ShownExtension;       // the default extension the last dialog offered
 
 BOOL AnswerFromList(OPENFILENAMEW* dialog)
 {
     ShownName = dialog->lpstrFile;
+    ShownExtension = dialog->lpstrDefExt ? dialog->lpstrDefExt : L"";
     if (Answers.empty() || Answers.front().empty()) {
         if (!Answers.empty()) {
             Answers.pop_front();
@@ -260,6 +263,41 @@ TEST_F(ToolbarCommands, EverySaveOfTheToolbarHasItsWriterAndIsEnabled)
                                 L"BTN_BEAM_SAVE", L"BTN_ANIMATION_SAVE", L"BTN_ANIMATION_SAVECOM" }) {
         EXPECT_FALSE(EditorPanel(EP_TOOLBAR)->GetButton(key)->Disabled) << Narrow(key);
     }
+}
+
+// The beam commands offer the one beam extension, "beam", in both dialogs; the saved beam is
+// what the engine's beam reader gives back, and the load puts it back into the edited beam.
+TEST_F(ToolbarCommands, TheBeamCommandsUseTheBeamExtensionAndTheSavedBeamReadsBack)
+{
+    CBeamEntity beam;
+    beam.LifeTime = 2.5f;
+    beam.Size.AddPoint(0.5f, 0.25f);
+    GetEditorState().CurrentBeam = &beam;
+    const auto run = [&](const wchar_t* button, const wchar_t* answer) {
+        Answers.assign({ answer });
+        ShownExtension.clear();
+        CButton* b = EditorPanel(EP_TOOLBAR)->GetButton(button);
+        b->Visible = true;
+        b->Clicked = true;
+        RunParticleBeamAnimationCommands();
+        b->Clicked = false;
+    };
+    run(L"BTN_BEAM_SAVE", L"AsmFixture\\Rope.beam");
+    EXPECT_EQ(ShownExtension, L"beam");
+    CBeamEntity back;
+    ASSERT_EQ(0, back.LoadBeamFromFile(L"AsmFixture\\Rope.beam"));
+    EXPECT_FLOAT_EQ(2.5f, back.LifeTime);
+    ASSERT_EQ(1, back.Size.GetPointNum());
+    EXPECT_FLOAT_EQ(0.25f, back.Size.Nodes[0]->value);
+    beam.LifeTime = 9.0f;
+    run(L"BTN_BEAM_LOAD", L"AsmFixture\\Rope.beam");
+    EXPECT_EQ(ShownExtension, L"beam");
+    EXPECT_EQ(GetEditorState().CurrentBeam, &beam);
+    EXPECT_FLOAT_EQ(2.5f, beam.LifeTime);
+    GetEditorState().CurrentBeam = nullptr;
+    HidePanel(EP_BEAM);
+    back.ReleaseBeamEntity();
+    beam.ReleaseBeamEntity();
 }
 
 // The animation saves of the selected mesh: text with the editor's sign triples (here the

@@ -17,6 +17,8 @@ TEST(ExplosionAges, AgesLoopOverTheLifetimeLessTenFramesAndAStoppedOneStaysAtZer
         { 1.0f, 0.0f, 0.02f, 0.0f },           // stopped: no span left, no NaN
         { 1.0f, 0.2f, 0.02f, 0.0f },           // exactly ten frames long
         { 1.0f, 0.1f, 0.02f, 0.0f },           // shorter than ten frames
+        { 1.0f, 0.0f, 0.0f, 0.0f },            // stopped while the frame time is 0: a divisor of 0
+        { 1.0f, 0.625f, 0.0625f, 0.0f },       // exactly ten frames long, a divisor of exactly 0
     };
     for (const auto& row : rows) {
         const float age = LoopedExplosionAge(row.Age, row.Lifetime, row.Frame);
@@ -32,6 +34,8 @@ TEST(ExplosionAges, AgesLoopOverTheLifetimeLessTenFramesAndAStoppedOneStaysAtZer
 
 #include <string>
 #include <vector>
+
+#include <windows.h>
 
 // The panel driven frame by frame with its controls' one-frame flags set as a click or an
 // Enter sets them.
@@ -79,6 +83,7 @@ TEST(ShockwavePanel, DefinitionsAreAddedNamedAndKeptWithinTheirNameField)
 #include "LogCapture.h"
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
+#include "QE_EffectWriters.h"
 #include "QE_GUI_CheckBox.h"
 #include "QE_GUI_ListBox.h"
 #include "QE_ParticleEmiter.h"
@@ -244,19 +249,30 @@ TEST_F(ParticlePanel, AnEmitterReadWithALifetimeOfZeroKeepsItsCurveTimesOnTheFir
 
 TEST_F(ParticlePanel, AMeshIdOutsideTheAssemblyIsReportedAndNotStored)
 {
-    Emitter.SourceMeshId = 1;
+    // The box shows and sets the element index that the file keeps ("StartPositionOffsetMeshId:").
+    Emitter.SourceElement = 1;
+    RefreshParticleEditorPanel();
+    EXPECT_STREQ(L"1", Box(L"EDB_STARTPOSITIONOFFSETMESHID")->EditText);
     Enter(L"EDB_STARTPOSITIONOFFSETMESHID", L"2");
-    EXPECT_EQ(1, Emitter.SourceMeshId);        // another start sort: the box is ignored
+    EXPECT_EQ(1, Emitter.SourceElement);       // another start sort: the box is ignored
     Emitter.EmissionKind = 6;
     Enter(L"EDB_STARTPOSITIONOFFSETMESHID", L"2");
-    EXPECT_EQ(2, Emitter.SourceMeshId);
+    EXPECT_EQ(2, Emitter.SourceElement);
     LogCapture log;
     Enter(L"EDB_STARTPOSITIONOFFSETMESHID", L"5");
     EXPECT_TRUE(log.Contains("Wrong MeshID value (5)! Number of meshes in Assembly is 3."));
-    EXPECT_EQ(2, Emitter.SourceMeshId);
+    EXPECT_EQ(2, Emitter.SourceElement);
     EXPECT_STREQ(L"2", Box(L"EDB_STARTPOSITIONOFFSETMESHID")->EditText);
     Enter(L"EDB_STARTPOSITIONOFFSETMESHID", L"-1");
-    EXPECT_EQ(2, Emitter.SourceMeshId);
+    EXPECT_EQ(2, Emitter.SourceElement);
+    // The edit reaches the file: the engine's reader gives the element index back.
+    ASSERT_TRUE(SaveParticle(&Emitter, L"ParticlePanelMeshId.par"));
+    CParticleEmiter back;
+    ASSERT_EQ(0, back.LoadParticleEntityFromFile(L"ParticlePanelMeshId.par"));
+    EXPECT_EQ(6, back.EmissionKind);
+    EXPECT_EQ(2, back.SourceElement);
+    back.Release();
+    DeleteFileW(L"ParticlePanelMeshId.par");
 }
 
 TEST_F(ParticlePanel, TheAtlasAddsEveryPatchUnderThePointerAndARightClickRemovesARow)

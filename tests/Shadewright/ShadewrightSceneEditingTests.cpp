@@ -487,7 +487,7 @@ TEST(ShadewrightBeamEditing, CtrlRightDragsTheBeamEndNearerToTheRay)
     CBeamEntity beam;
     beam.PositionStart = qeFloat3(0, 0, 0);
     beam.PositionEnd = qeFloat3(0, 0, 5);
-    beam.Permanent = 1;
+    beam.Permanent = 0;                        // a beam that is not permanent: its live beam follows too
     CBeam live{};
     beam.AddBeam(live);
     EditorState& state = GetEditorState();

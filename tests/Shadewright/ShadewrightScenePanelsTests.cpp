@@ -558,24 +558,37 @@ TEST_F(EditedLevelFixture, TheRowsFollowTheListsOrderAndTheFilterKeepsOneKind)
     EXPECT_EQ(GetSelectedWorldObject(), Level->Triggers[1]) << "the second trigger, not the second record";
 }
 
-// Deleting a trigger from its menu rebuilds the rows at once: no row and no selection keeps
-// the freed trigger, and the level no longer holds it.
+// Deleting a trigger or a path from its menu rebuilds the rows at once: no row and no
+// selection keeps the freed object, and the level no longer holds it.
 TEST_F(EditedLevelFixture, DeleteTriggerRebuildsTheRowsAndDropsTheFreedSelection)
 {
     RefreshSceneObjectList(0);
-    RightClickRow(4);                          // TriggerB
-    ASSERT_EQ(GetObjectListMenuKind(), OBJECT_MENU_TRIGGER);
-    CMVTrigger* doomed = Level->Triggers[1];
-    SetSelectedWorldObject(doomed);
-    Choose(0);                                 // "DeleteTrigger"
-    EXPECT_EQ(Level->Triggers.ElementNum(), 2u);
-    EXPECT_EQ(List()->RowCount, 5);
-    for (uint32_t i = 0; i < GetObjectListRows().ElementNum(); i++) {
-        EXPECT_NE(GetObjectListRows()[i]->Object, (QEActor*)doomed);
-    }
-    EXPECT_NE(GetSelectedWorldObject(), (QEActor*)doomed);
-    for (int32_t r = 0; r < List()->RowCount; r++) {
-        EXPECT_NE(RowName(r), L"TriggerB");
+    const struct {
+        int32_t        Row;
+        int32_t        Menu;
+        QEActor*       Doomed;
+        const wchar_t* Name;
+        uint32_t       Triggers, Paths;
+        int32_t        Rows;
+    } cases[] = {
+        { 4, OBJECT_MENU_TRIGGER, Level->Triggers[1], L"TriggerB", 2u, 1u, 5 },   // "DeleteTrigger"
+        { 2, OBJECT_MENU_PATH, Level->Paths[0], L"Road", 2u, 0u, 4 },             // "DeletePath"
+    };
+    for (const auto& c : cases) {
+        RightClickRow(c.Row);
+        ASSERT_EQ(GetObjectListMenuKind(), c.Menu);
+        SetSelectedWorldObject(c.Doomed);
+        Choose(0);
+        EXPECT_EQ(Level->Triggers.ElementNum(), c.Triggers);
+        EXPECT_EQ(Level->Paths.ElementNum(), c.Paths);
+        EXPECT_EQ(List()->RowCount, c.Rows);
+        for (uint32_t i = 0; i < GetObjectListRows().ElementNum(); i++) {
+            EXPECT_NE(GetObjectListRows()[i]->Object, c.Doomed);
+        }
+        EXPECT_NE(GetSelectedWorldObject(), c.Doomed);
+        for (int32_t r = 0; r < List()->RowCount; r++) {
+            EXPECT_NE(RowName(r), c.Name);
+        }
     }
 }
 

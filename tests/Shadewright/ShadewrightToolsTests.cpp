@@ -286,6 +286,46 @@ TEST_F(ToolsPanelTest, PackAllMakesTheAssembliesBinaryAndPacksThemFromTheTempTre
     UnmountDataPackages();
 }
 
+// The tools panel's assembly conversions say "completed" only when every file was
+// converted: a damaged binary assembly in the tree is reported as a failure.
+TEST_F(ToolsPanelTest, AnAssemblyConversionThatLeavesADamagedFileSaysItFailed)
+{
+    EnsureEngineRoot();
+    ScratchFolder scratch(L"ToolsAsbConversion");
+    MakeFolders(L"Data\\Models");
+    {
+        QE_Assembly a;
+        a.FrustumRadius = 2.5f;
+        ASSERT_EQ(0, QE_Assembly::SaveAssembly(&a, L"Data\\Models\\Hut.asb"));
+        a.ReleaseAssemblyElements();
+        a.Release();
+    }
+    ShowPanel(EP_TOOLS);
+    Tools()->GetCheckBox(L"CHB_SAVETOTEMP")->Checked = false;
+    const struct {
+        const wchar_t* Button;
+        bool           Damaged;
+        const char*    Said;
+        const char*    NotSaid;
+    } cases[] = {
+        { L"BTN_ASBBATCHBIN", false, "Convert asb to binary completed", "Convert asb to binary failed" },
+        { L"BTN_ASBBATCHTXT", true, "Error! Convert asb to text failed", "Convert asb to text completed" },
+    };
+    for (const auto& c : cases) {
+        if (c.Damaged) {
+            const std::string binary = ReadFileBytes(L"Data\\Models\\Hut.asb");
+            ASSERT_EQ(std::string("bin\0", 4), binary.substr(0, 4));
+            ASSERT_TRUE(WriteFileBytes(L"Data\\Models\\Hut.asb", binary.substr(0, binary.size() / 2)));
+        }
+        Tools()->GetButton(c.Button)->Pressed = true;
+        LogCapture log;
+        UpdateToolsPanel();
+        Tools()->GetButton(c.Button)->Pressed = false;
+        EXPECT_TRUE(log.Contains(c.Said)) << c.Said;
+        EXPECT_FALSE(log.Contains(c.NotSaid)) << c.NotSaid;
+    }
+}
+
 // ---------------------------------------------------------------------------------
 // Map packing
 // ---------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "QE_BeamEmiter.h"
 #include "QE_BaseTable.h"
 #include "QE_FileIO.h"
+#include "QE_FilePackage.h"
 #include "QE_ParticleEmiter.h"
 #include "QE_ParticleForces.h"
 #include "QE_ParticleRender.h"
@@ -506,6 +507,14 @@ TEST_F(EffectWriters, RecordWritersRefuseWhatTheyCannotWrite)
     EXPECT_FALSE(b.SaveToFileBin(&closed));
     CGraph c;
     EXPECT_FALSE(c.SaveToFileBin(&closed));
+    // A file object on packaged data takes no bytes: the writers say they wrote nothing.
+    QE_FileIO packaged;
+    ASSERT_EQ(0, packaged.OpenStream(new QE_PackageStream(), L"Packaged.asb"));
+    ASSERT_TRUE(packaged.IsPackaged());
+    EXPECT_FALSE(e.SaveToFileBin(&packaged));
+    EXPECT_FALSE(b.SaveToFileBin(&packaged));
+    EXPECT_FALSE(c.SaveToFileBin(&packaged));
+    packaged.CloseFile();
     // A force list entry without a kind is its kind alone; a kind no reader makes refuses the record.
     CQDL2ConstantForce* none = new CQDL2ConstantForce();
     none->Kind = FORCE_NONE;
@@ -662,9 +671,9 @@ TEST_F(EffectWriters, ABinaryAssemblyThatCannotBeWrittenWholeKeepsTheFileThatWas
     EXPECT_TRUE(log.Contains("Error! SaveAssemblyToFileBin <EffectWriters\\Whole.asb>"));
     // A collision mesh reference whose slot does not exist writes nothing.
     QE_FileIO file;
-    ASSERT_EQ(0, file.OpenFile(L"EffectWriters\Path.bin", L"wb"));
+    ASSERT_EQ(0, file.OpenFile(L"EffectWriters\\Path.bin", L"wb"));
     EXPECT_FALSE(QE_Assembly_SaveMeshPathToFileBin(0xFFFE, file));
     file.CloseFile();
-    EXPECT_EQ(0, FileSizeOnDisk(L"EffectWriters\Path.bin"));
+    EXPECT_EQ(0, FileSizeOnDisk(L"EffectWriters\\Path.bin"));
     EXPECT_TRUE(log.Contains("Error,bool QE_Assembly_SaveMeshPathToFileBin(int meshID, QE_FileIO& file), pMesh == NULL"));
 }
