@@ -18,8 +18,9 @@ bool Lit(const FontGlyphImage& image, int x, int y)
     return (image.Pixels[(size_t)y * image.Width + x] & 0xFFFFFF) != 0;
 }
 
-// The texts of a language's "misc.txt", in file order. The list is read into its own
-// table, so the editor's captions in the main table stay as they were.
+// The texts of a language's "misc.txt", in file order, read as the localisation kit reads a
+// whole file (that file only, "%" as "^"). The list is read into its own table, so the
+// editor's captions in the main table stay as they were.
 void LanguageTexts(int32_t language, std::vector<std::wstring>* texts)
 {
     wChar path[MAX_PATH];
@@ -27,13 +28,13 @@ void LanguageTexts(int32_t language, std::vector<std::wstring>* texts)
     path[MAX_PATH - 1] = 0;
     LogMessage(L"MakeLocKitTextTables start");
     std::unique_ptr<CTextList> list(new CTextList());
-    LoadTextTable(list.get(), path);
+    list->MakeLocKitTextTable(path);
     LogMessage(L"misc TextTables ok");
-    LogMessage(L"GetTextListLineNo: %d", (int)list->LoadOrder.ElementNum());
-    for (uint32_t i = 0; i < list->LoadOrder.ElementNum(); i++) {
-        const TextEntry* entry = list->LoadOrder[i];
-        texts->push_back(entry && entry->Text ? entry->Text : L"");
+    LogMessage(L"GetTextListLineNo: %d", (int)list->GetTextListLineNo());
+    for (int32_t i = 0; i < list->GetTextListLineNo(); i++) {
+        texts->push_back(list->GetTextListLineText(i));
     }
+    list->ReleaseLocKitTextTable();
 }
 
 // Renders one character into a glyph image of (w + 10) x (h + 10) pixels.

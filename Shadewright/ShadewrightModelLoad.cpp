@@ -206,7 +206,7 @@ qeFloat3 NewModelTangent(const qeFloat3& tangent)
     return t;
 }
 
-void FillNewModelGeometry(QE_Mesh* mesh, const ObjModel* model, bool logSteps)
+void FillNewModelGeometry(QE_Mesh* mesh, const ObjModel* model, bool logSteps, uint32_t groupLimit)
 {
     auto step = [logSteps](const wChar* line) {
         if (logSteps) {
@@ -243,7 +243,7 @@ void FillNewModelGeometry(QE_Mesh* mesh, const ObjModel* model, bool logSteps)
     vb.VertexCount = (int32_t)total;
     step(L"NewMDL 9");
     vb.Indices.Clear();
-    const uint32_t indexed = groups < NEW_MODEL_GROUP_LIMIT ? groups : NEW_MODEL_GROUP_LIMIT;
+    const uint32_t indexed = groups < groupLimit ? groups : groupLimit;
     mesh->MeshSubset.DeleteAllPointers();
     int32_t first = 0;
     for (uint32_t g = 0; g < indexed; g++) {
@@ -283,7 +283,8 @@ bool SaveObjAsCollisionText(const wChar* objPath, const wChar* output)
     bool saved = false;
     if (mesh) {
         TakeXYZNTUVList(mesh);
-        FillNewModelGeometry(mesh, model, false);   // the folder conversion writes no step lines
+        // No step lines; a collision model has no subsets to bound, so no group is left out.
+        FillNewModelGeometry(mesh, model, false, model->Subsets.ElementNum());
         LogMessage(L"\tSave file file <%s>", output);
         saved = SaveCollisionMeshToFileTxt(output, mesh);
         LogMessage(L"<<<");

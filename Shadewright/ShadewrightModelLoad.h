@@ -22,13 +22,15 @@ void NewModel(const wChar* path);
 // number becomes 0, then x is made zero or negative.
 qeFloat3 NewModelTangent(const qeFloat3& tangent);
 // The model's geometry into the mesh (one material per group already there): vertices
-// of every group in order, indices of the first 64 groups offset by their vertex base,
-// one subset per such group. The mesh's vertex list must be of type XYZNTUV. With logSteps
-// the command's step lines "NewMDL 7" .. "NewMDL 10" go to the log.
-void FillNewModelGeometry(QE_Mesh* mesh, const ObjModel* model, bool logSteps);
+// of every group in order, indices of the first groupLimit groups offset by their vertex
+// base, one subset per such group. The mesh's vertex list must be of type XYZNTUV. With
+// logSteps the command's step lines "NewMDL 7" .. "NewMDL 10" go to the log.
+void FillNewModelGeometry(QE_Mesh* mesh, const ObjModel* model, bool logSteps,
+                          uint32_t groupLimit = NEW_MODEL_GROUP_LIMIT);
 
 // The OBJ file (mirrored along z, no tangents) written as a text collision model to output,
 // through a mesh slot of its own that is given back: the edited model is not touched.
+// Every group's triangles are written, however many groups the file holds.
 // false (the reason logged) when the file cannot be read or written.
 bool SaveObjAsCollisionText(const wChar* objPath, const wChar* output);
 

@@ -12,6 +12,7 @@
 #include "QE_ScriptSystem.h"
 #include "QE_StaticMeshList.h"
 #include "QE_VertexList.h"
+#include "ScriptTestRun.h"
 #include "TestDevice.h"
 #include "TestFiles.h"
 
@@ -300,6 +301,10 @@ TEST(ShadewrightFolderCommandsPlayThrough, ScriptsCompiledObjFilesMadeCollisionM
                 EXPECT_EQ(0, std::memcmp(binary->Commands[i], text->Commands[i], SCRIPT_COMMAND_FILE_BYTES)) << i;
                 EXPECT_EQ(0, std::memcmp(packaged->Commands[i], text->Commands[i], SCRIPT_COMMAND_FILE_BYTES)) << i;
             }
+            // The compiled file runs in the interpreter to its text's log lines.
+            const std::vector<std::string> fromText = ScriptRunLog(L"PackRun\\GameRoot\\" + folder + L"\\" + name);
+            EXPECT_NE(fromText, std::vector<std::string>{ "not loaded" });
+            EXPECT_EQ(ScriptRunLog(compiled), fromText);
             compared++;
         } while (FindNextFileW(search, &found));
         FindClose(search);

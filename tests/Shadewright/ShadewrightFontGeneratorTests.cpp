@@ -401,10 +401,16 @@ TEST(FontGeneration, ADejaVuFontIsReadAndDrawnByTheGui)
     EXPECT_EQ(1u, QEngine->gameLanguage) << "the language is restored";
     QEngine->gameLanguage = 0;
     EXPECT_TRUE(languageLog.Contains("MakeLocKitTextTables start"));
+    EXPECT_TRUE(languageLog.Contains("MakeLocKitTextTable: Data\\Texts\\english\\misc.txt"))
+        << "read as the localisation kit reads a whole file";
     EXPECT_TRUE(languageLog.Contains("misc TextTables ok"));
     EXPECT_FALSE(languageLog.Contains("GetTextListLineNo: 0\n"));
     EXPECT_GT(english.Glyphs['e'].Width, 1) << "a letter of the English texts is a glyph";
     EXPECT_EQ(0, english.Glyphs[0x416].Width) << "a Cyrillic letter is not";
+    // "10%" of the English texts: the kit's reader shows the percent sign as a caret; the
+    // game's own stand-in for it (U+0088) is no character of the texts.
+    EXPECT_GE(english.Glyphs['^'].Width, 1) << "the caret of a percent sign is a glyph";
+    EXPECT_EQ(0, english.Glyphs[0x88].Width) << "U+0088 is not";
 
     // The generator's own files through the GUI's reader.
     FontDefinition font;

@@ -1,10 +1,12 @@
 // Models the editor opens for editing: the new model from an OBJ file in place of the
 // current assembly's meshes, and an assembly file made the edited model.
 #include "ShadewrightModelLoad.h"
+#include "ShadewrightFolderCommands.h"
 #include "ShadewrightObjModel.h"
 #include "ShadewrightState.h"
 #include "EditorMessageLine.h"
 #include "QE_Assembly.h"
+#include "QE_MeshFiles.h"
 #include "QE_MaterialList.h"
 #include "QE_StaticMeshList.h"
 #include "QE_VertexList.h"
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
 
 namespace {
@@ -208,6 +211,50 @@ TEST(NewModel, GroupsPastTheLimitGiveNoSubsets)
     EXPECT_EQ(64 * 3, mesh->MeshVertexBuffer.IndexCount);
     EXPECT_EQ(64u, mesh->MeshSubset.ElementNum());
     EXPECT_EQ(66u, mesh->MeshMaterials.ElementNum());
+}
+
+// The OBJ folder conversion's collision model keeps every group's triangles, past the new
+// model's 64 groups too (a collision model has no subsets to bound); the engine's model
+// reader gives them back.
+TEST(ObjCollisionText, EveryGroupsTrianglesAreWritten)
+{
+    std::string text;
+    for (int g = 0; g < 66; g++) {
+        text += ObjObject(1, (float)g) + ObjFaces(1, 3 * g + 1, g + 1);
+    }
+    WriteFileBytes(L"ManyGroups.obj", text);
+    DeleteFileW(L"ManyGroups.mdl");
+    ASSERT_TRUE(SaveObjAsCollisionText(L"ManyGroups.obj", L"ManyGroups.mdl"));
+    auto read = std::make_unique<QE_Mesh>();
+    ASSERT_TRUE(ReadMeshFile(read.get(), L"ManyGroups.mdl"));
+    EXPECT_EQ(VD_XYZ, read->MeshVertexBuffer.VertexType);
+    EXPECT_EQ(66 * 3, read->MeshVertexBuffer.VertexCount);
+    EXPECT_EQ(66 * 3, read->MeshVertexBuffer.IndexCount) << "the triangles of the groups past 64 too";
+}
+
+// The OBJ folder conversion leaves the edited model as it is: its mesh, its vertices and
+// its ready state.
+TEST(ObjCollisionText, TheFolderConversionLeavesTheEditedModel)
+{
+    WriteFileBytes(L"Edited.obj", ObjObject(2, 0) + ObjFaces(2, 1, 1));
+    NewModel(L"Edited.obj");
+    QE_Assembly* assembly = GetEditorState().CurrentAssembly;
+    ASSERT_NE(nullptr, assembly);
+    ASSERT_EQ(1u, assembly->Meshes.ElementNum());
+    const int32_t editedId = assembly->Meshes[0]->MeshId;
+    DeleteTree(L"ObjFolder");
+    MakeFolders(L"ObjFolder\\Sub");
+    WriteFileBytes(L"ObjFolder\\A.obj", ObjObject(1, 0) + ObjFaces(1, 1, 1));
+    WriteFileBytes(L"ObjFolder\\Sub\\B.obj", ObjObject(1, 0) + ObjFaces(1, 1, 1));
+    EXPECT_EQ(0, ConvertObjFolderToCollisionText(L"ObjFolder"));
+    EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(L"ObjFolder\\Sub\\B.mdl"));
+    ASSERT_EQ(1u, assembly->Meshes.ElementNum()) << "the edited model keeps its part";
+    EXPECT_EQ(editedId, assembly->Meshes[0]->MeshId);
+    const QE_Mesh* mesh = CurrentMesh(assembly);
+    ASSERT_NE(nullptr, mesh);
+    EXPECT_EQ(6, mesh->MeshVertexBuffer.VertexCount);
+    EXPECT_TRUE(IsMeshReady((uint32_t)editedId));
+    DeleteTree(L"ObjFolder");
 }
 
 TEST(AssemblyLoad, AnAssemblyBecomesTheEditedModelAtTheOrigin)

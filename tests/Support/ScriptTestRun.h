@@ -9,6 +9,8 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+#include <windows.h>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +39,29 @@ inline std::unique_ptr<CScriptSystem> ParseScriptText(const wchar_t* path, const
     auto s = std::make_unique<CScriptSystem>();
     EXPECT_EQ(s->LoadScriptFromFile(path), 0);
     return s;
+}
+
+// The log lines a run of the script file gives (read into a system of its own, run once
+// from its first line), the script's own path written as <script>; { "not loaded" } when
+// it cannot be loaded. The log file is emptied before the run.
+inline std::vector<std::string> ScriptRunLog(const std::wstring& path)
+{
+    DeleteFileW(L"TessaryLog.txt");
+    ClearGlobalScriptVariables();
+    auto script = std::make_unique<CScriptSystem>();
+    if (script->LoadScriptFromFile(path.c_str()) != 0) {
+        return { "not loaded" };
+    }
+    DeleteFileW(L"TessaryLog.txt");
+    RunScriptSystem(script.get(), 0, false);
+    std::vector<std::string> lines = ReadLogLines();
+    const std::string name = Narrow(path);
+    for (std::string& line : lines) {
+        for (size_t at = line.find(name); at != std::string::npos; at = line.find(name)) {
+            line.replace(at, name.size(), "<script>");
+        }
+    }
+    return lines;
 }
 
 // The script an actor's event hook holds; null when it holds none.

@@ -436,31 +436,6 @@ TEST_F(ScriptCompiled, MoreRecordsThanTheCountHoldsAreRefusedKeepingTheFile)
     DeleteFileW(L"Long.bin");
 }
 
-namespace {
-
-// The log lines a run of the script gives, the run's own script path written as <script>.
-std::vector<std::string> RunLogOf(const std::wstring& path)
-{
-    DeleteFileW(L"TessaryLog.txt");
-    ClearGlobalScriptVariables();
-    auto script = std::make_unique<CScriptSystem>();
-    if (script->LoadScriptFromFile(path.c_str()) != 0) {
-        return { "not loaded" };
-    }
-    DeleteFileW(L"TessaryLog.txt");
-    RunScriptSystem(script.get(), 0, false);
-    std::vector<std::string> lines = ReadLogLines();
-    const std::string name = Narrow(path);
-    for (std::string& line : lines) {
-        for (size_t at = line.find(name); at != std::string::npos; at = line.find(name)) {
-            line.replace(at, name.size(), "<script>");
-        }
-    }
-    return lines;
-}
-
-}   // namespace
-
 // The sample scripts of the data tree compiled as a folder: each compiled file runs in the
 // interpreter to the same log lines as its text.
 TEST_F(ScriptCompiled, TheSampleScriptsRunCompiledAsTheirTextDoes)
@@ -491,8 +466,8 @@ TEST_F(ScriptCompiled, TheSampleScriptsRunCompiledAsTheirTextDoes)
             const std::wstring text = L"Samples\\GameRoot\\" + folder + L"\\" + name;
             const std::wstring compiled = L"SamplesOut\\" + folder + L"\\" + name;
             ASSERT_EQ(ReadFileBytes(compiled).substr(0, 6), "bin011") << Narrow(compiled);
-            const std::vector<std::string> fromText = RunLogOf(text);
-            const std::vector<std::string> fromCompiled = RunLogOf(compiled);
+            const std::vector<std::string> fromText = ScriptRunLog(text);
+            const std::vector<std::string> fromCompiled = ScriptRunLog(compiled);
             EXPECT_NE(fromText, std::vector<std::string>{ "not loaded" }) << Narrow(text);
             EXPECT_EQ(fromCompiled, fromText) << Narrow(name);
             compared++;
