@@ -1,6 +1,7 @@
 // The assembly folder conversions of the tools panel.
 #include "ShadewrightAssemblyConversion.h"
 #include "QE_Assembly.h"
+#include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
 #include "QE_Log.h"
 #include "QE_String.h"
@@ -41,6 +42,10 @@ bool Destination(const wChar* prefix, const wChar* source, wChar* destination)
 
 bool ConvertAll(const wChar* prefix, bool toBinary)
 {
+    // The binary form is written from meshes of their own: no slot a loaded assembly shares.
+    if (toBinary && QEngine) {
+        QEngine->SeparateMeshSlots = 1;
+    }
     CContainer<CollectedPath> list(64, 64);
     CollectFilesWithExtension(list, L".asb", L"Data", true);
     bool all = true;
@@ -69,6 +74,9 @@ bool ConvertAll(const wChar* prefix, bool toBinary)
         delete assembly;
     }
     list.DeleteAllPointers();
+    if (toBinary && QEngine) {
+        QEngine->SeparateMeshSlots = 0;
+    }
     return all;
 }
 

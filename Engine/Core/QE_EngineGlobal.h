@@ -260,6 +260,7 @@ public:
     uint8_t  ShowPathLines = 0;                // "CHB_CHECKERPATHLINE": the game update draws path lines
     int32_t  GridOverlayMode = 0;              // 0 no grid overlay, else its kind
     uint8_t  ShowHitMeshes = 0;                // collision meshes are drawn
+    uint8_t  SeparateMeshSlots = 0;            // set: CreateMesh never reuses a loaded slot for a file name
     // The developer console's other switches (EngineLocal/Panels/DeveloperConsole.h).
     uint8_t  RenderBuildings = 1;              // "CHB_REND_BUILDINGS": buildings update their models, the pointer picks them
     uint8_t  FormationLines = 0;               // "CHB_CHECKERFORMATIONLINE"; nothing else reads it

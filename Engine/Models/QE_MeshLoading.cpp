@@ -270,7 +270,9 @@ uint32_t CreateMesh(const wChar* fileName, bool unique, bool asynchronous, int32
     StaticMeshList* list = GetStaticMeshList();
     const bool namesMaterial = materialFile && materialFile[0];
     RENDER_LOCK();
-    if (!unique) {
+    // Under the separate-slots switch every load takes a slot of its own; the slot still
+    // enters the name look-up below.
+    if (!unique && !(QEngine && QEngine->SeparateMeshSlots)) {
         const uint16_t found = PathIndexTree::Find(&list->MeshPathIndex, fileName);
         QE_Mesh* mesh = found != PATH_INDEX_NONE ? SlotRecord(list, found) : nullptr;
         if (mesh && mesh->InUse && (!namesMaterial || wcscmp(mesh->MaterialFileName, materialFile) == 0)) {

@@ -118,6 +118,8 @@ TEST_F(AssemblyConversion, TextTurnsBinaryAndBackToTheSameText)
     const std::string bBinary = ReadFileBytes(L"Data\\b.asb");
     const std::string others = ReadFileBytes(L"Data\\c.ASB") + ReadFileBytes(L"Data\\d.asb.bak") + ReadFileBytes(L"Data\\e.asbx");
     ASSERT_TRUE(ConvertAllAssembliesToBin(nullptr));
+    ASSERT_NE(nullptr, QEngine);
+    EXPECT_EQ(0, QEngine->SeparateMeshSlots) << "the switch of the binary run is cleared at its end";
     EXPECT_TRUE(IsBinary(ReadFileBytes(L"Data\\A\\a.asb")));
     EXPECT_TRUE(IsBinary(ReadFileBytes(L"Data\\A\\B\\deep.asb")));
     EXPECT_EQ(bBinary, ReadFileBytes(L"Data\\b.asb"));   // already binary: left

@@ -3,6 +3,7 @@
 #include "QE_RenderDevice.h"
 #include "QE_TextureList.h"
 #include "QE_LoaderSwitches.h"
+#include "QE_EngineGlobal.h"
 #include "LogCapture.h"
 #include "TestDataFiles.h"
 #include "SceneDrawTarget.h"
@@ -88,6 +89,33 @@ TEST_F(MeshLoading, TheLoaderSwitchOffLoadsARequestAtOnce)
     EXPECT_GT(MeshOf(id)->MeshVertexBuffer.VertexCount, 0);
     EXPECT_FALSE(log.Contains("Error"));
     ReleaseMesh(id);
+    ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty(); }));
+}
+
+// Under the separate-slots switch a second request of a loaded file takes a slot of its
+// own (its own buffers); with the switch off again a request shares the first slot.
+TEST_F(MeshLoading, UnderTheSeparateSlotsSwitchEveryRequestTakesASlotOfItsOwn)
+{
+    LogCapture log;
+    SetAsyncMeshLoading(false);
+    const uint32_t first = CreateMesh(BANNER, false, true, 0, nullptr, nullptr, nullptr);
+    ASSERT_NE(0xFFFFFFFFu, first);
+    QEngine->SeparateMeshSlots = 1;
+    const uint32_t separate = CreateMesh(BANNER, false, true, 0, nullptr, nullptr, nullptr);
+    QEngine->SeparateMeshSlots = 0;
+    const uint32_t shared = CreateMesh(BANNER, false, true, 0, nullptr, nullptr, nullptr);
+    SetAsyncMeshLoading(true);
+    ASSERT_NE(0xFFFFFFFFu, separate);
+    ASSERT_NE(0xFFFFFFFFu, shared);
+    EXPECT_NE(GetMeshIdSlot(first), GetMeshIdSlot(separate));
+    EXPECT_TRUE(IsMeshReady(separate));
+    EXPECT_NE(MeshOf(first)->MeshVertexBuffer.VertexBuffer, MeshOf(separate)->MeshVertexBuffer.VertexBuffer);
+    EXPECT_NE(GetMeshIdSlot(separate), GetMeshIdSlot(shared)) << "the shared request found a slot of the file";
+    EXPECT_TRUE(GetMeshIdSlot(shared) == GetMeshIdSlot(first) || GetMeshIdSlot(shared) == GetMeshIdSlot(separate));
+    EXPECT_FALSE(log.Contains("Error"));
+    ReleaseMesh(first);
+    ReleaseMesh(separate);
+    ReleaseMesh(shared);
     ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty(); }));
 }
 
