@@ -500,6 +500,52 @@ TEST(ShadewrightModelPlayThrough, AnAssemblyAndAnObjDroppedOpenAndAreDrawn)
     EXPECT_NEAR(mean[1], mean[2], 24.0f);
     device->Release();
 
+    // The OBJ model saved through the model mode's buttons, as text and as binary, each
+    // twice: the engine's reader gives back its 39 corners, its two subsets and its two
+    // materials; a second save is the first byte for byte.
+    ASSERT_TRUE(play.ClickControl(3, "BTN_MODEL")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.EditorLayout == 1; }, PanelMs, &dump));
+    const struct {
+        const char* Button;
+        const char* File;
+        const char* Line;
+    } saves[] = { { "BTN_SAVEMODEL", "DropTest\\ObjText.mdl", "Model saved (text): DropTest\\ObjText.mdl" },
+                  { "BTN_SAVEMODEL", "DropTest\\ObjTextAgain.mdl", "Model saved (text): DropTest\\ObjTextAgain.mdl" },
+                  { "BTN_SAVECOMPRESSMODEL", "DropTest\\ObjBin.mdl", "Model saved (binary): DropTest\\ObjBin.mdl" },
+                  { "BTN_SAVECOMPRESSMODEL", "DropTest\\ObjBinAgain.mdl",
+                    "Model saved (binary): DropTest\\ObjBinAgain.mdl" } };
+    for (const auto& save : saves) {
+        ASSERT_TRUE(WriteFileBytes(L"FileDialog.answer.new", std::string(save.File) + "\n") &&
+                    MoveFileExW(L"FileDialog.answer.new", L"FileDialog.answer", MOVEFILE_REPLACE_EXISTING));
+        ASSERT_TRUE(play.ClickControl(3, save.Button)) << play.LastFailure();
+        EXPECT_GE(play.WaitForLogLine(save.Line, StepMs), 0) << play.LastFailure();
+    }
+    EXPECT_EQ(ReadFileBytes(L"DropTest\\ObjText.mdl"), ReadFileBytes(L"DropTest\\ObjTextAgain.mdl"));
+    EXPECT_EQ(ReadFileBytes(L"DropTest\\ObjBin.mdl"), ReadFileBytes(L"DropTest\\ObjBinAgain.mdl"));
+    EXPECT_EQ(ReadFileBytes(L"DropTest\\ObjBin.mdl").substr(0, 12), std::string("b\0i\0n\0002\0000\0001\0", 12));
+    for (const wchar_t* model : { L"DropTest\\ObjText.mdl", L"DropTest\\ObjBin.mdl" }) {
+        SCOPED_TRACE(Narrow(model));
+        auto read = std::make_unique<QE_Mesh>();
+        ASSERT_TRUE(ReadMeshFile(read.get(), model, false));
+        EXPECT_EQ(read->MeshVertexBuffer.VertexType, 4);
+        EXPECT_EQ(read->MeshVertexBuffer.VertexCount, 39);
+        EXPECT_EQ(read->MeshVertexBuffer.IndexCount, 39);
+        ASSERT_EQ(read->MeshSubset.ElementNum(), 2u);
+        EXPECT_EQ(read->MeshSubset[0]->FirstIndex, 0);
+        EXPECT_EQ(read->MeshSubset[0]->EndIndex, 36);
+        EXPECT_EQ(read->MeshSubset[1]->MaterialNumber, 1);
+        EXPECT_EQ(read->MeshSubset[1]->FirstIndex, 36);
+        EXPECT_EQ(read->MeshSubset[1]->EndIndex, 39);
+        std::wstring materials = model;
+        materials.replace(materials.size() - 3, 3, L"mtr");
+        const std::string mtr = ReadFileBytes(materials);
+        size_t blocks = 0;
+        for (size_t at = mtr.find("Material:"); at != std::string::npos; at = mtr.find("Material:", at + 1)) {
+            blocks++;
+        }
+        EXPECT_EQ(blocks, 2u) << mtr;
+    }
+
     PostMessageW(play.Window(), WM_CLOSE, 0, 0);
     EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
     const std::vector<std::string> log = play.Log();
