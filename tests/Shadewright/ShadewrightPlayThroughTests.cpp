@@ -624,6 +624,16 @@ TEST(ShadewrightFbxDrop, ADroppedFbxBecomesAPartAndIsDrawn)
     const std::string crateFile = FbxWriteBinary(FbxSceneDocument(scene, 7500), 7500, FBX_ARRAYS_DEFLATED);
     ASSERT_TRUE(WriteFileBytes(L"FbxDrop\\Crate.fbx", crateFile));
     ASSERT_TRUE(WriteFileBytes(L"FbxDrop\\Broken.fbx", crateFile.substr(0, crateFile.size() / 2)));
+    // Walls of two materials, three quads each: split by material into two collision models.
+    FbxWriterScene split;
+    FbxWriterNode walls;
+    walls.Name = "Walls";
+    walls.HasMesh = true;
+    walls.Mesh = FbxCubeMesh(true);
+    walls.Mesh.PolygonMaterials = { 0, 0, 0, 1, 1, 1 };
+    walls.Materials = { "Stone", "Wood" };
+    split.Nodes.push_back(walls);
+    ASSERT_TRUE(WriteFileBytes(L"FbxDrop\\Split.fbx", FbxWriteBinary(FbxSceneDocument(split, 7500), 7500, FBX_ARRAYS_DEFLATED)));
 
     PlayThrough play(L"Shadewright.exe", L"Shadewright");
     ASSERT_TRUE(play.Start()) << play.LastFailure();
@@ -686,6 +696,36 @@ TEST(ShadewrightFbxDrop, ADroppedFbxBecomesAPartAndIsDrawn)
     EXPECT_GE(play.WaitForLogLine("Error! ImportFBX <FbxDrop\\Broken.fbx>: ", StepMs, 0, true), 0) << play.LastFailure();
     ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump)) << play.LastFailure();
     EXPECT_EQ(std::stoi(dump.Fields("EditorAssembly:")[1]), std::stoi(after[1])) << "no part for a broken file";
+
+    // The collision list's menu below its rows, "AddAllCollision": the FBX split by material
+    // into "%s_%d_Col.mdl" files, which read back as collision models and join the list.
+    const DumpedControl* collisionList = dump.FindControl(7, "LSB_COLLISION");
+    ASSERT_NE(collisionList, nullptr);
+    ASSERT_TRUE(WriteFileBytes(L"FileDialog.answer.new", "FbxDrop\\Split.fbx\n") &&
+                MoveFileExW(L"FileDialog.answer.new", L"FileDialog.answer", MOVEFILE_REPLACE_EXISTING));
+    ASSERT_TRUE(play.RightClick(collisionList->CentreX(), collisionList->Y + collisionList->Height - 6.0f))
+        << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(62); }, StepMs, &dump))
+        << "the collision list's menu opens";
+    ASSERT_TRUE(play.ClickControl(62, "BTN_ENTRY_1")) << play.LastFailure();   // AddAllCollision
+    EXPECT_GE(play.WaitForLogLine("ImportFBX <FbxDrop\\Split.fbx>", StepMs), 0) << play.LastFailure();
+    const int collisionBefore = std::stoi(after[2]);
+    EXPECT_TRUE(play.WaitForState(
+        [&](const GameStateDump& d) {
+            const std::vector<std::string> a = d.Fields("EditorAssembly:");
+            return a.size() >= 3 && std::stoi(a[2]) == collisionBefore + 2;
+        },
+        PanelMs, &dump))
+        << "two collision models joined the list";
+    for (const wchar_t* model : { L"FbxDrop\\Split_0_Col.mdl", L"FbxDrop\\Split_1_Col.mdl" }) {
+        SCOPED_TRACE(Narrow(model));
+        auto read = std::make_unique<QE_Mesh>();
+        ASSERT_TRUE(ReadMeshFile(read.get(), model, false));
+        EXPECT_EQ(read->MeshVertexBuffer.VertexType, 0) << "XYZ";
+        EXPECT_EQ(read->MeshVertexBuffer.VertexCount, 9) << "three quads, their first triangles";
+        EXPECT_EQ(read->MeshVertexBuffer.IndexCount, 9);
+    }
+    EXPECT_TRUE(ReadFileBytes(L"FbxDrop\\Split_2_Col.mdl").empty()) << "one file per material";
 
     // The imported crate saved through the model mode's buttons, as text twice and as binary:
     // the engine's reader gives back its 36 corners, its one subset over them and its one
