@@ -128,6 +128,23 @@ TEST(ShadewrightConversionPlayThrough, ToolsPanelConvertsAFolderOfModelsToBinary
         EXPECT_EQ(source->MeshVertexBuffer.IndexCount, text->MeshVertexBuffer.IndexCount);
     }
 
+    // Text to binary to text once more: the text models come back byte for byte.
+    const std::string signText = ReadFileBytes(L"ConvertRun\\Models\\Sign.mdl");
+    const std::string postText = ReadFileBytes(L"ConvertRun\\Models\\Sub\\Post.mdl");
+    for (const char* button : { "BTN_BATCHBIN", "BTN_BATCHTXT" }) {
+        SCOPED_TRACE(button);
+        const int from = (int)play.Log().size();
+        ASSERT_TRUE(AnswerFolder("ConvertRun\\Models"));
+        ASSERT_TRUE(play.ClickControl(ToolsPanel, button)) << play.LastFailure();
+        EXPECT_GE(play.WaitForLogLine(std::string(button) == "BTN_BATCHBIN" ? "Convert all morva mesh in folder to bin completed"
+                                                                           : "Convert all morva mesh in folder to text completed",
+                                      StepMs, from),
+                  0)
+            << play.LastFailure();
+    }
+    EXPECT_EQ(signText, ReadFileBytes(L"ConvertRun\\Models\\Sign.mdl"));
+    EXPECT_EQ(postText, ReadFileBytes(L"ConvertRun\\Models\\Sub\\Post.mdl"));
+
     // The collision folder to binary: positions cut to three decimals.
     ASSERT_TRUE(AnswerFolder("ConvertRun\\Collision"));
     ASSERT_TRUE(play.ClickControl(ToolsPanel, "BTN_COLLISIONBATCHBIN")) << play.LastFailure();

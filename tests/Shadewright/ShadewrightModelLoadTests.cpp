@@ -175,6 +175,26 @@ TEST(NewModel, AnUnreadableFileChangesNothing)
     }
 }
 
+// Without a current assembly the editor's own assembly becomes the current one and holds
+// the new model alone.
+TEST(NewModel, WithoutAnAssemblyTheEditorsOwnOneHoldsTheModel)
+{
+    EditorState& state = GetEditorState();
+    state.SceneAssembly.ReleaseAssemblyElements();
+    state.CurrentAssembly = nullptr;
+    WriteFileBytes(L"Alone.obj", ObjObject(1, 0) + ObjFaces(1, 1, 1));
+    LogCapture log;
+    NewModel(L"Alone.obj");
+    EXPECT_TRUE(log.Contains("NewMDL 13"));
+    ASSERT_EQ(&state.SceneAssembly, state.CurrentAssembly);
+    ASSERT_EQ(1u, state.SceneAssembly.Meshes.ElementNum());
+    QE_Mesh* mesh = CurrentMesh(state.CurrentAssembly);
+    ASSERT_NE(nullptr, mesh);
+    EXPECT_STREQ(L"Alone.obj", mesh->FileName);
+    EXPECT_EQ(3, mesh->MeshVertexBuffer.VertexCount);
+    EXPECT_EQ((uint32_t)state.SceneAssembly.Meshes[0]->MeshId, state.SelectedMeshInstance);
+}
+
 // A tangent of the import as the new model stores it.
 TEST(NewModel, TangentsAreMadeSafeAndPointTowardsNegativeX)
 {

@@ -500,6 +500,52 @@ TEST(ShadewrightModelPlayThrough, AnAssemblyAndAnObjDroppedOpenAndAreDrawn)
     EXPECT_NEAR(mean[1], mean[2], 24.0f);
     device->Release();
 
+    // The OBJ model saved through the model mode's buttons, as text and as binary, each
+    // twice: the engine's reader gives back its 39 corners, its two subsets and its two
+    // materials; a second save is the first byte for byte.
+    ASSERT_TRUE(play.ClickControl(3, "BTN_MODEL")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.EditorLayout == 1; }, PanelMs, &dump));
+    const struct {
+        const char* Button;
+        const char* File;
+        const char* Line;
+    } saves[] = { { "BTN_SAVEMODEL", "DropTest\\ObjText.mdl", "Model saved (text): DropTest\\ObjText.mdl" },
+                  { "BTN_SAVEMODEL", "DropTest\\ObjTextAgain.mdl", "Model saved (text): DropTest\\ObjTextAgain.mdl" },
+                  { "BTN_SAVECOMPRESSMODEL", "DropTest\\ObjBin.mdl", "Model saved (binary): DropTest\\ObjBin.mdl" },
+                  { "BTN_SAVECOMPRESSMODEL", "DropTest\\ObjBinAgain.mdl",
+                    "Model saved (binary): DropTest\\ObjBinAgain.mdl" } };
+    for (const auto& save : saves) {
+        ASSERT_TRUE(WriteFileBytes(L"FileDialog.answer.new", std::string(save.File) + "\n") &&
+                    MoveFileExW(L"FileDialog.answer.new", L"FileDialog.answer", MOVEFILE_REPLACE_EXISTING));
+        ASSERT_TRUE(play.ClickControl(3, save.Button)) << play.LastFailure();
+        EXPECT_GE(play.WaitForLogLine(save.Line, StepMs), 0) << play.LastFailure();
+    }
+    EXPECT_EQ(ReadFileBytes(L"DropTest\\ObjText.mdl"), ReadFileBytes(L"DropTest\\ObjTextAgain.mdl"));
+    EXPECT_EQ(ReadFileBytes(L"DropTest\\ObjBin.mdl"), ReadFileBytes(L"DropTest\\ObjBinAgain.mdl"));
+    EXPECT_EQ(ReadFileBytes(L"DropTest\\ObjBin.mdl").substr(0, 12), std::string("b\0i\0n\0002\0000\0001\0", 12));
+    for (const wchar_t* model : { L"DropTest\\ObjText.mdl", L"DropTest\\ObjBin.mdl" }) {
+        SCOPED_TRACE(Narrow(model));
+        auto read = std::make_unique<QE_Mesh>();
+        ASSERT_TRUE(ReadMeshFile(read.get(), model, false));
+        EXPECT_EQ(read->MeshVertexBuffer.VertexType, 4);
+        EXPECT_EQ(read->MeshVertexBuffer.VertexCount, 39);
+        EXPECT_EQ(read->MeshVertexBuffer.IndexCount, 39);
+        ASSERT_EQ(read->MeshSubset.ElementNum(), 2u);
+        EXPECT_EQ(read->MeshSubset[0]->FirstIndex, 0);
+        EXPECT_EQ(read->MeshSubset[0]->EndIndex, 36);
+        EXPECT_EQ(read->MeshSubset[1]->MaterialNumber, 1);
+        EXPECT_EQ(read->MeshSubset[1]->FirstIndex, 36);
+        EXPECT_EQ(read->MeshSubset[1]->EndIndex, 39);
+        std::wstring materials = model;
+        materials.replace(materials.size() - 3, 3, L"mtr");
+        const std::string mtr = ReadFileBytes(materials);
+        size_t blocks = 0;
+        for (size_t at = mtr.find("Material:"); at != std::string::npos; at = mtr.find("Material:", at + 1)) {
+            blocks++;
+        }
+        EXPECT_EQ(blocks, 2u) << mtr;
+    }
+
     PostMessageW(play.Window(), WM_CLOSE, 0, 0);
     EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
     const std::vector<std::string> log = play.Log();
@@ -578,6 +624,16 @@ TEST(ShadewrightFbxDrop, ADroppedFbxBecomesAPartAndIsDrawn)
     const std::string crateFile = FbxWriteBinary(FbxSceneDocument(scene, 7500), 7500, FBX_ARRAYS_DEFLATED);
     ASSERT_TRUE(WriteFileBytes(L"FbxDrop\\Crate.fbx", crateFile));
     ASSERT_TRUE(WriteFileBytes(L"FbxDrop\\Broken.fbx", crateFile.substr(0, crateFile.size() / 2)));
+    // Walls of two materials, three quads each: split by material into two collision models.
+    FbxWriterScene split;
+    FbxWriterNode walls;
+    walls.Name = "Walls";
+    walls.HasMesh = true;
+    walls.Mesh = FbxCubeMesh(true);
+    walls.Mesh.PolygonMaterials = { 0, 0, 0, 1, 1, 1 };
+    walls.Materials = { "Stone", "Wood" };
+    split.Nodes.push_back(walls);
+    ASSERT_TRUE(WriteFileBytes(L"FbxDrop\\Split.fbx", FbxWriteBinary(FbxSceneDocument(split, 7500), 7500, FBX_ARRAYS_DEFLATED)));
 
     PlayThrough play(L"Shadewright.exe", L"Shadewright");
     ASSERT_TRUE(play.Start()) << play.LastFailure();
@@ -640,6 +696,36 @@ TEST(ShadewrightFbxDrop, ADroppedFbxBecomesAPartAndIsDrawn)
     EXPECT_GE(play.WaitForLogLine("Error! ImportFBX <FbxDrop\\Broken.fbx>: ", StepMs, 0, true), 0) << play.LastFailure();
     ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump)) << play.LastFailure();
     EXPECT_EQ(std::stoi(dump.Fields("EditorAssembly:")[1]), std::stoi(after[1])) << "no part for a broken file";
+
+    // The collision list's menu below its rows, "AddAllCollision": the FBX split by material
+    // into "%s_%d_Col.mdl" files, which read back as collision models and join the list.
+    const DumpedControl* collisionList = dump.FindControl(7, "LSB_COLLISION");
+    ASSERT_NE(collisionList, nullptr);
+    ASSERT_TRUE(WriteFileBytes(L"FileDialog.answer.new", "FbxDrop\\Split.fbx\n") &&
+                MoveFileExW(L"FileDialog.answer.new", L"FileDialog.answer", MOVEFILE_REPLACE_EXISTING));
+    ASSERT_TRUE(play.RightClick(collisionList->CentreX(), collisionList->Y + collisionList->Height - 6.0f))
+        << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(62); }, StepMs, &dump))
+        << "the collision list's menu opens";
+    ASSERT_TRUE(play.ClickControl(62, "BTN_ENTRY_1")) << play.LastFailure();   // AddAllCollision
+    EXPECT_GE(play.WaitForLogLine("ImportFBX <FbxDrop\\Split.fbx>", StepMs), 0) << play.LastFailure();
+    const int collisionBefore = std::stoi(after[2]);
+    EXPECT_TRUE(play.WaitForState(
+        [&](const GameStateDump& d) {
+            const std::vector<std::string> a = d.Fields("EditorAssembly:");
+            return a.size() >= 3 && std::stoi(a[2]) == collisionBefore + 2;
+        },
+        PanelMs, &dump))
+        << "two collision models joined the list";
+    for (const wchar_t* model : { L"FbxDrop\\Split_0_Col.mdl", L"FbxDrop\\Split_1_Col.mdl" }) {
+        SCOPED_TRACE(Narrow(model));
+        auto read = std::make_unique<QE_Mesh>();
+        ASSERT_TRUE(ReadMeshFile(read.get(), model, false));
+        EXPECT_EQ(read->MeshVertexBuffer.VertexType, 0) << "XYZ";
+        EXPECT_EQ(read->MeshVertexBuffer.VertexCount, 9) << "three quads, their first triangles";
+        EXPECT_EQ(read->MeshVertexBuffer.IndexCount, 9);
+    }
+    EXPECT_TRUE(ReadFileBytes(L"FbxDrop\\Split_2_Col.mdl").empty()) << "one file per material";
 
     // The imported crate saved through the model mode's buttons, as text twice and as binary:
     // the engine's reader gives back its 36 corners, its one subset over them and its one
