@@ -67,6 +67,17 @@ struct NebulaSpriteDefinition {
     float   Spread = -1.0f;
     float   MinValue = 1.0f, MaxValue = 1.0f;
 };
+// One sprite patch of a nebula's patch sets: which sprite is drawn and the ranges of its size,
+// offset and trans values (24 bytes).
+struct CQDL2NebulaPatchParam {
+    int32_t SpriteId = 0;
+    float   SizeMin = 1.0f, SizeMax = 1.0f;
+    float   Offset = -1.0f;
+    float   TransMin = 1.0f, TransMax = 1.0f;
+};
+static_assert(sizeof(CQDL2NebulaPatchParam) == 24, "a patch record is 24 bytes");
+const int32_t NEBULA_PATCH_SETS = 4;
+
 class CMVNebula;
 // The generated record of one blob: world centre, radius, owner and five sprite groups.
 struct NebulaBlobRecord {
@@ -98,6 +109,16 @@ public:
     CContainer<NebulaSpriteDefinition> CoreDefinitions{ 2, 2 };   // the first one is the core's
     CContainer<NebulaSpriteDefinition> LayerDefinitions[3] = { { 4, 4 }, { 4, 4 }, { 4, 4 } };
     int32_t                            LayersInUse = 0;
+    // What the editor's nebula panel edits; nothing of the game reads it yet.
+    int32_t  ListIndex = 0;                    // row of the panel's nebula list
+    int32_t  EffectIndex = -1;                 // row of base table 9, -1 none
+    uint8_t  AsteroidNebula = 0;
+    qeFloat4 FogColour = qeFloat4(1.0f, 1.0f, 1.0f, 1.0f);
+    float    FogDensity = 0.0f, FogPower = 0.0f, FogNearPlane = 0.0f, FogFarPlane = 0.0f;
+    qeFloat4 NebulaColour = qeFloat4(1.0f, 1.0f, 1.0f, 1.0f);
+    int32_t  Density = 0;                      // extra cloud sprites per blob
+    qeFloat3 BlobColour = qeFloat3(1.0f, 1.0f, 1.0f);
+    CContainer<CQDL2NebulaPatchParam> PatchSets[NEBULA_PATCH_SETS] = { { 4, 4 }, { 4, 4 }, { 4, 4 }, { 4, 4 } };   // owned
 };
 
 // Releases everything the nebula holds: the actor's own parts, the record, part, object
@@ -111,3 +132,4 @@ CONTAINER_ELEMENT_STRUCT(NebulaBlob);
 CONTAINER_ELEMENT_STRUCT(NebulaSprite);
 CONTAINER_ELEMENT_STRUCT(NebulaSpriteDefinition);
 CONTAINER_ELEMENT_STRUCT(NebulaBlobRecord);
+CONTAINER_ELEMENT_STRUCT(CQDL2NebulaPatchParam);
