@@ -1,8 +1,9 @@
 #pragma once
 // Nebulae: world objects of kind 6 that the world keeps in its nebula list and that
-// scripts look up by key name. Nothing in the game makes one yet (no loader, tool or
-// command gives an object kind 6); the world's removal step still ends a nebula's life
-// through ReleaseNebula, which frees everything the object holds in a fixed order.
+// scripts look up by key name. A level file's "Nebula:" block makes one (key name,
+// position and blobs), owned by the world and saved again with the level it came from;
+// the world's removal step ends a nebula's life through ReleaseNebula, which frees
+// everything the object holds in a fixed order.
 
 #include "QE_Actor.h"
 #include "QE_Container.h"
@@ -14,6 +15,9 @@
 #include <limits>
 
 class QE_Assembly;
+class QE_FileIO;
+class QE_TokenReader;
+class CMorvane_Level;
 struct qeAmbient;
 
 const uint8_t KIND_NEBULA = 6;
@@ -119,7 +123,16 @@ public:
     int32_t  Density = 0;                      // extra cloud sprites per blob
     qeFloat3 BlobColour = qeFloat3(1.0f, 1.0f, 1.0f);
     CContainer<CQDL2NebulaPatchParam> PatchSets[NEBULA_PATCH_SETS] = { { 4, 4 }, { 4, 4 }, { 4, 4 }, { 4, 4 } };   // owned
+    CMorvane_Level* Level = nullptr;           // the level whose file holds it; null for none
 };
+
+const int32_t NEBULA_FILE_BLOB_LIMIT = 100000;
+// The block after a level file's "Nebula:": KeyName:, Position: and Blobs: (a count, then
+// x, y, z and size of each). A count outside 0..100000 or a value that is no number is
+// logged ("Error!") and ends the blob list there; what was read is kept. False for a block
+// without its "{".
+bool LoadNebulaBlock(CMVNebula* nebula, QE_TokenReader& reader);
+void SaveNebulaBlock(const CMVNebula* nebula, QE_FileIO& out);
 
 // Releases everything the nebula holds: the actor's own parts, the record, part, object
 // and layer lists, the vertex buffer, the texture, its hold on the ambient (destroying it
