@@ -411,6 +411,12 @@ bool NebulaSegmentHitsBlob(const qeFloat3& eye, const qeFloat3& direction, const
     return lo <= 1.0f && hi >= 0.0f;
 }
 
+bool NebulaToolLetsTheViewPick()
+{
+    CGuiPanel* p = Panel();
+    return p && (Checked(p, L"CHB_BLOB_SELECT") || Checked(p, L"CHB_MOVE_BLOB"));
+}
+
 int32_t GetMovedNebulaBlob()
 {
     return MovedBlob;

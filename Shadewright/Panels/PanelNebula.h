@@ -26,5 +26,7 @@ void UpdateNebulaPanel();
 
 // The pick segment from the eye 10000 units along the (normalised) ray against a blob.
 bool NebulaSegmentHitsBlob(const qeFloat3& eye, const qeFloat3& direction, const qeFloat3& centre, float radius);
+// The view's own picking runs beside the panel only while its blob tool is select or move.
+bool NebulaToolLetsTheViewPick();
 // The blob being moved, -1 when none.
 int32_t GetMovedNebulaBlob();

@@ -140,6 +140,12 @@ TEST_F(NebulaPanel, TheShowFillsThePanelAndTheBlobToolStartsAsMove)
     EXPECT_EQ(Box(L"EDB_DENSITY"), L"0");
     EXPECT_TRUE(P()->GetRadioButton(L"CHB_MOVE_BLOB")->Checked);
     EXPECT_FALSE(P()->GetRadioButton(L"CHB_BLOB_SELECT")->Checked);
+    // The view picks beside the panel with the select and move tools only.
+    for (const auto& tool : { std::make_pair(L"CHB_MOVE_BLOB", true), std::make_pair(L"CHB_BLOB_SELECT", true),
+                              std::make_pair(L"CHB_BLOB_ADD", false), std::make_pair(L"CHB_BLOB_DELETE", false) }) {
+        P()->SelectRadioButton(tool.first);
+        EXPECT_EQ(NebulaToolLetsTheViewPick(), tool.second);
+    }
     EXPECT_EQ(P()->GetButton(L"BTN_BLOBCOLOR")->ButtonType, 6) << "the blob colour's swatch";
     // The rows of the layout: captions at 3, values at 143, buttons at 371, from y 114.
     const qeFloat2 origin = P()->Position;
