@@ -279,6 +279,20 @@ TEST_F(NebulaPanel, TheViewToolsAddPickMoveAndKeepTheLastBlob)
     GetEditorState().PlaceHeightMode = 0;
 }
 
+TEST_F(NebulaPanel, ASlideButtonsValueIsAppliedWhenTheSliderCloses)
+{
+    Shadewright::ShowNebulaPanel();
+    Click(L"BTN_FOGNEARPLANE");
+    ASSERT_TRUE(IsEditorPanelVisible(EP_PARAM_SLIDER));
+    EXPECT_TRUE(IsParamSliderOpenOn(P()->GetEditBox(L"EDB_FOGNEARPLANE")));
+    P()->GetEditBox(L"EDB_FOGNEARPLANE")->SetText(L"250.00", true);   // what the dragged slider writes
+    UpdateNebulaPanel();
+    EXPECT_FLOAT_EQ(Nebula->FogNearPlane, 0.0f) << "nothing while the slider is open";
+    HidePanel(EP_PARAM_SLIDER);
+    UpdateNebulaPanel();
+    EXPECT_FLOAT_EQ(Nebula->FogNearPlane, 250.0f);
+}
+
 TEST(NebulaPick, ABlobBeyondTenThousandAlongTheRayIsNotPicked)
 {
     const qeFloat3 eye(0.0f, 0.0f, 0.0f), ahead(0.0f, 0.0f, 1.0f);
