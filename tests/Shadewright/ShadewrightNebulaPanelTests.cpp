@@ -19,6 +19,7 @@
 #include "QE_GUI_Controls.h"
 #include "QE_GUI_EditBox.h"
 #include "QE_GUI_ListBox.h"
+#include "QE_GUI_ListRows.h"
 #include "QE_GUI_Panel.h"
 #include "QE_Input.h"
 #include "QE_Windows.h"
@@ -291,6 +292,29 @@ TEST_F(NebulaPanel, ASlideButtonsValueIsAppliedWhenTheSliderCloses)
     HidePanel(EP_PARAM_SLIDER);
     UpdateNebulaPanel();
     EXPECT_FLOAT_EQ(Nebula->FogNearPlane, 250.0f);
+}
+
+// A nebula of the level is a row of the level object list; its row opens the panel, and a
+// key name entered renames the nebula and its row at once.
+TEST_F(NebulaPanel, TheLevelsNebulaIsListedAndItsRowRenamedWithIt)
+{
+    CMorvane_Level* level = GameGlobal.World.CreateLevel();
+    Nebula->Level = level;
+    ShowPanel(EP_LEVEL_OBJECTS);
+    RefreshSceneObjectList(0);
+    CListBox* rows = EditorPanel(EP_LEVEL_OBJECTS)->GetListBox(L"LSB_OBJECTLIST");
+    ASSERT_EQ(rows->RowCount, 1);
+    EXPECT_EQ(GetSelectedWorldObject(), Nebula);
+    EXPECT_TRUE(IsEditorPanelVisible(EP_NEBULA)) << "the row's object opens its panel";
+    rows->SetSelectedIndex(0);
+    Finish(L"EDB_KEYNAME", L"NEB_Shroud");
+    EXPECT_STREQ(Nebula->GetKeyName(), L"NEB_Shroud");
+    const ListRow* row = rows->Rows[0];
+    EXPECT_STREQ(row->Cells[row->Cells.ElementNum() - 1]->Text, L"NEB_Shroud");
+    Nebula->Level = nullptr;                   // the fixture deletes it
+    SetSelectedWorldObject(nullptr);
+    GetObjectListRows().DeleteAllPointers();
+    GameGlobal.World.ReleaseWorld();
 }
 
 TEST(NebulaPick, ABlobBeyondTenThousandAlongTheRayIsNotPicked)
