@@ -305,6 +305,64 @@ sub field_panel {
     return $s;
 }
 
+# The nebula panel (35): every control the code places, at the place it starts from.
+sub nebula_panel {
+    my $s = boxes(qw(EDB_CAPTION_MODEL EDB_CAPTION_NAME EDB_CAPTION_KEYNAME EDB_CAPTION_BLOBCOLOR EDB_PATCHPANEL_CAPTION
+                     EDB_POSITION_CAPTION EDB_ROTATION_CAPTION EDB_DENSITY_CAPTION EDB_ASTEROIDNEBULA_CAPTION
+                     EDB_NEBULACOLOR_CAPTION EDB_NAMEPOSITION_CAPTION EDB_NAMECOLOR_CAPTION EDB_FOGCOLOR_CAPTION
+                     EDB_FOGDENSITY_CAPTION EDB_FOGPOWER_CAPTION EDB_FOGNEARPLANE_CAPTION EDB_FOGFARPLANE_CAPTION
+                     EDB_RADIATION_CAPTION EDB_CAPTION_ORE_LIST EDB_CAPTION_ADDEFFECT EDB_CAPTION_ASTEROID_BLOBS
+                     EDB_CAPTION_BLOB_POSITION EDB_CAPTION_BLOB_SIZE))
+          . values_at(qw(EDB_MODEL EDB_NAME EDB_KEYNAME EDB_BLOBCOLOR EDB_PATCHPANEL EDB_POSITION EDB_ROTATION EDB_DENSITY
+                         EDB_ASTEROIDNEBULA EDB_NEBULACOLOR EDB_NAMEPOSITION EDB_NAMECOLOR EDB_FOGCOLOR EDB_FOGDENSITY
+                         EDB_FOGPOWER EDB_FOGNEARPLANE EDB_FOGFARPLANE EDB_RADIATION EDB_ORE_LIST EDB_BLOB_POSITION
+                         EDB_BLOB_SIZE));
+    (my $swatch = main::button('BTN_BLOBCOLOR', 371, 168, 16, 16)) =~ s/\tType:\t1\n/\tType:\t6\n/;
+    $s .= $swatch;
+    $s .= main::button('BTN_PATCHPANEL', 371, 186, 16, 16, "Text:\t...");
+    $s .= main::button($_, 371, 24, 16, 16, "Text:\t<>")
+        for qw(BTN_POSITION BTN_ROTATION BTN_DENSITY BTN_NAMEPOSITION BTN_FOGDENSITY BTN_FOGPOWER BTN_FOGNEARPLANE
+               BTN_FOGFARPLANE BTN_RADIATION);
+    $s .= main::button($_, 371, 24, 16, 16) for qw(BTN_NEBULACOLOR BTN_NAMECOLOR BTN_FOGCOLOR);
+    $s .= main::button('BTN_GASLIST', 371, 438, 16, 16, "Text:\t...");
+    $s .= main::checkbox('CHB_ASTEROIDNEBULA', 371, 258);
+    $s .= combo('COM_EFFECT', 143, 456, 220, rows => 8);
+    $s .= main::holder('SPR_NEBULA', 3, 25, 86, 86, "1\t1\t1");
+    $s .= main::listbox('LSB_NEBULALIST', 93, 24, 294, 86);
+    $s .= main::listbox('LSB_BLOBS', 3, 493, 384, 140);
+    $s .= main::frame3x3('S33_TOOLBAR1', 1, 672, 390, 20, "0.16\t0.14\t0.12");
+    my %radio = (CHB_BLOB_SELECT => 'Sel', CHB_BLOB_ADD => 'Add', CHB_BLOB_DELETE => 'Del', CHB_MOVE_BLOB => 'Mov');
+    for my $key (qw(CHB_BLOB_SELECT CHB_BLOB_ADD CHB_BLOB_DELETE CHB_MOVE_BLOB)) {
+        my $r = main::radio($key, 45, 677, $radio{$key});
+        $r =~ s/Size:\t48\t20/Size:\t30\t20/g;
+        $s .= $r;
+    }
+    my %caption = (BTN_REPOS => 'Rec', BTN_EXPORTTO0 => 'Ex0', BTN_IMPORT => 'Imp', BTN_EXPORT => 'Exp');
+    $s .= main::button($_, 177, 677, 30, 20, "Text:\t$caption{$_}") for qw(BTN_REPOS BTN_EXPORTTO0 BTN_IMPORT BTN_EXPORT);
+    return $s;
+}
+
+# The nebula patch panel (53): the set choice, the sprite sheet, six rows, the patch list and
+# its two push buttons.
+sub nebula_patch_panel {
+    my $s = main::editbox('EDB_SELECT_CAPTION', 3, 24, 136)
+          . combo('COM_SELECT', 143, 24, 220, members => ["Text:\tSet0", "Text:\tSet1", "Text:\tSet2", "Text:\tSet3"]);
+    $s .= main::holder('SPR_PATCHSPRITE', 3, 42, 384, 372, "1\t1\t1");
+    for my $row (qw(ID SIZEMIN SIZEMAX OFFSET TRANSMIN TRANSMAX)) {
+        $s .= main::editbox("EDB_PATCH${row}_CAPTION", 3, 420, 136) . main::editbox("EDB_PATCH$row", 143, 420, 220)
+            . main::button("BTN_PATCH$row", 371, 420, 16, 16, "Text:\t<>");
+    }
+    $s .= main::listbox('LSB_PATCHLIST', 3, 528, 384, 120);
+    $s .= main::frame3x3('S33_TOOLBAR1', 3, 648, 384, 30, "0.16\t0.14\t0.12");
+    my %radio = (CHB_PATCHADD => 'Add', CHB_PATCHREMOVE => 'Del');
+    for my $key (qw(CHB_PATCHADD CHB_PATCHREMOVE)) {
+        my $r = main::radio($key, 45, 653, $radio{$key});
+        $r =~ s/Size:\t48\t20/Size:\t30\t20/g;
+        $s .= $r;
+    }
+    return $s;
+}
+
 # The panel id => its controls' writer.
 sub extras {
     return (
@@ -324,6 +382,8 @@ sub extras {
         34 => \&field_panel,
         58 => \&recalc_panel,
         39 => \&probe_panel,
+        35 => \&nebula_panel,
+        53 => \&nebula_patch_panel,
         36 => sub { point_set_panel(0) },
         37 => sub { point_set_panel(1) },
     );

@@ -1,6 +1,7 @@
 #include "QE_EditorSceneEditing.h"
 #include "PanelStandIns.h"
 #include "PanelObjectProperties.h"
+#include "PanelNebula.h"
 #include "QE_EditorOverlays.h"
 #include "ShadewrightState.h"
 #include "QDL2_GameGlobal.h"
@@ -673,20 +674,6 @@ bool EditSelectedParticleEmitter(const SceneEditInput& in)
     return true;
 }
 
-// The nebula panel lets the view pick while its blob selection or blob move option is on.
-static bool IsNebulaPickingOn()
-{
-    CGuiPanel* nebula = EditorPanel(EP_NEBULA);
-    for (uint32_t i = 0; nebula && i < nebula->CheckBox.ElementNum(); i++) {
-        const CCheckBox* box = nebula->CheckBox[i];
-        if (box && box->Checked &&
-            (wcscmp(box->KeyName, L"CHB_BLOB_SELECT") == 0 || wcscmp(box->KeyName, L"CHB_MOVE_BLOB") == 0)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 static qeFloat3 PickRayThrough(const qeFloat2& cursor)
 {
     const CCamera&       camera = QEngine->Camera;
@@ -730,7 +717,7 @@ void EditLevelObjects(const SceneEditInput& in)
                      IsEditorPanelVisible(EP_POINT_PATH))) {
         return;
     }
-    if (IsEditorPanelVisible(EP_NEBULA) && !IsNebulaPickingOn()) {
+    if (IsEditorPanelVisible(EP_NEBULA) && !NebulaToolLetsTheViewPick()) {
         return;
     }
     int32_t point = -1;

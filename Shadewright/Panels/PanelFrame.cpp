@@ -13,6 +13,8 @@
 #include "PanelPath.h"
 #include "PanelTrigger.h"
 #include "PanelUniversalField.h"
+#include "PanelNebula.h"
+#include "PanelNebulaPatch.h"
 #include "PanelReflectionProbe.h"
 #include "PanelPointSets.h"
 #include "PanelCutsceneTimeline.h"

@@ -124,7 +124,7 @@ void AppendList(const CContainer<T>& objects, const RowPicture& picture, RowOf r
     }
 }
 
-// The eight lists of the level, in the order of the rows.
+// The eight lists of the level, in the order of the rows, then its nebulae.
 void AppendObjectListRows(CMorvane_Level* level, int32_t mode)
 {
     const RowPicture characters = { nullptr, CHARACTER_TABLE, 7, { 0, 128, 0, 128 }, 0.25f };
@@ -142,6 +142,14 @@ void AppendObjectListRows(CMorvane_Level* level, int32_t mode)
     AppendList(level->Triggers, triggers, none, mode);
     AppendList(level->PointGroups, groups, none, mode);
     AppendList(level->Influences, groups, none, mode, false);
+    // The world's nebulae that the level's file holds.
+    const CContainer<QEActor>& nebulae = GameGlobal.World.Nebulae;
+    for (uint32_t i = 0; i < nebulae.ElementNum(); i++) {
+        QEActor* actor = nebulae[i];
+        if (actor && actor->Kind == KIND_NEBULA && static_cast<CMVNebula*>(actor)->Level == level) {
+            AppendRow(paths, 0, actor, mode, true);
+        }
+    }
 }
 
 void FillFilterOnce()

@@ -6,6 +6,7 @@
 #include "PanelPath.h"
 #include "PanelTrigger.h"
 #include "PanelUniversalField.h"
+#include "PanelNebula.h"
 #include "PanelReflectionProbe.h"
 #include "PanelPointSets.h"
 #include "ShadewrightDialogs.h"

@@ -31,17 +31,10 @@ bool IsUniversalFieldSelected(float*)
     return false;
 }
 void InitHintPanel() { PENDING("InitHintPanel"); }
-void LayoutNebulaPanel() { PENDING("LayoutNebulaPanel"); }
-void InitPatchPanel() { PENDING("InitPatchPanel"); }
 void ReleaseEditorSupportData() { PENDING("ReleaseEditorSupportData"); }
 void CopyCutsceneEffectValues(bool) { PENDING("CopyCutsceneEffectValues"); }
 void DrawSelectionAxesAndMarker() { PENDING("DrawSelectionAxesAndMarker"); }
 void UpdateChildAssemblyPanel() { PENDING("UpdateChildAssemblyPanel"); }
-void UpdateNebulaPanel() { PENDING("UpdateNebulaPanel"); }
-void UpdatePatchPanel() { PENDING("UpdatePatchPanel"); }
-namespace Shadewright {
-void ShowNebulaPanel() { PENDING("ShowNebulaPanel"); }
-}
 PostEffectScreenValues& GetPostEffectScreenValues()
 {
     static PostEffectScreenValues values;

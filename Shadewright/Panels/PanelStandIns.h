@@ -63,8 +63,6 @@ bool IsUniversalFieldSelected(float* distanceToEdge);
 
 // Start-up layout of the panels that need it (in the entry's order), the shader sort list.
 void InitHintPanel();
-void LayoutNebulaPanel();
-void InitPatchPanel();
 void ReleaseEditorSupportData();
 
 // The frame update's editing steps with the mouse and the overlays of the scene.
@@ -74,14 +72,7 @@ void DrawSelectionAxesAndMarker();
 
 // The per-frame steps of the editor panels (UpdateEditorPanels' table).
 void UpdateChildAssemblyPanel();
-void UpdateNebulaPanel();
-void UpdatePatchPanel();
 int LevelObjectKindOf(QEActor* object);
-
-namespace Shadewright {
-// The nebula's property panel, shown for the selected object.
-void ShowNebulaPanel();
-}
 
 // The gamma-correction value the renderer's post effects would read (0 to 1); the renderer
 // has none yet, so the game properties panel edits this one.

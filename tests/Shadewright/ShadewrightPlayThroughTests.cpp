@@ -33,6 +33,8 @@
 #include "Morvane_LevelObjects.h"
 #include "Morvane_World.h"
 #include "Morvane_UniversalField.h"
+#include "Morvane_Nebula.h"
+#include "ShadewrightNebula.h"
 #include "QE_BaseTable.h"
 #include "QE_MaterialList.h"
 #include "QE_TextureList.h"
@@ -1808,6 +1810,138 @@ TEST(ShadewrightFieldPlayThrough, GeneratesAFieldAndWritesItsDataFile)
     EXPECT_GT(perBlob[1], 0);
     const std::vector<std::string> unexplained = UnexplainedErrorLines(play.Log(), {});
     for (const std::string& line : unexplained) {
+        ADD_FAILURE() << "unexplained: " << line;
+    }
+}
+
+// A level whose one object is a nebula of two blobs, written by the engine's level writer.
+bool WriteNebulaLevel(const wchar_t* path)
+{
+    CMorvane_World world;
+    CMorvane_Level* level = world.CreateLevel();
+    wcscpy(level->KeyName, L"EDITOR_NEBULA");
+    CMVNebula* nebula = new CMVNebula();
+    nebula->SetKeyName(L"NEB_Veil");
+    nebula->Position = qeFloat3(100.0f, 0.0f, 50.0f);
+    nebula->Level = level;
+    *nebula->Blobs.Add(new NebulaBlob) = NebulaBlob{ 10.0f, 0.0f, 0.0f, 2000.0f };
+    *nebula->Blobs.Add(new NebulaBlob) = NebulaBlob{ -20.5f, 5.0f, 0.0f, 300.0f };
+    world.Nebulae.Add(nebula);
+    const bool written = SaveLevel(level, path) == 0;
+    world.ReleaseWorld();
+    return written;
+}
+
+// The blobs of a nebula as one text ("x y z size;" each, two decimals).
+std::string BlobText(const CMVNebula* nebula)
+{
+    std::string text;
+    for (uint32_t i = 0; i < nebula->Blobs.ElementNum(); i++) {
+        const NebulaBlob* b = nebula->Blobs[i];
+        char blob[128];
+        snprintf(blob, sizeof(blob), "%.2f %.2f %.2f %.2f;", b->x, b->y, b->z, b->size);
+        text += blob;
+    }
+    return text;
+}
+
+// The loaded level's nebula opens its panel; BTN_EXPORT writes its blob definition through
+// the file dialog, a blob moved in the panel's box goes out with a second export, and the
+// import of the first file gives the nebula its blobs back: the saved level and the
+// engine's reader of the definition text both give the same blobs as the level began with.
+TEST(ShadewrightNebulaPlayThrough, ExportsAndImportsTheNebulaThroughItsPanel)
+{
+    // The panel stands at (0, 345) and is 694 high: a window of 1040 rows shows all of it.
+    ASSERT_TRUE(WriteFileBytes(L"ShadewrightConfiguration.cfg",
+                               "Resolution: 1280 1040\r\nShowHelpOnStart: 0\r\nAlternativeCameraMovement: 0\r\n"
+                               "SHOW_SELECTION_OUTLINE: 1\r\nModsEnabled: 0\r\n"));
+    DeleteFileW(L"DropFiles.request");
+    DeleteFileW(L"FileDialog.answer");
+    DeleteTree(L"EditorSaves");
+    MakeFolders(L"EditorSaves");
+    ASSERT_TRUE(WriteNebulaLevel(L"EditorSaves\\Nebula.lev"));
+    std::string original;
+    {
+        CMorvane_World world;
+        ASSERT_EQ(ReadLevelFile(world.CreateLevel(), L"EditorSaves\\Nebula.lev"), 0);
+        ASSERT_EQ(world.Nebulae.ElementNum(), 1u);
+        original = BlobText(static_cast<CMVNebula*>(world.Nebulae[0]));
+        world.ReleaseWorld();
+    }
+    PlayThrough play(L"Shadewright.exe", L"Shadewright");
+    ASSERT_TRUE(play.Start()) << play.LastFailure();
+    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(32); }, PanelMs, &dump));
+    ASSERT_TRUE(AnswerNextDialog("EditorSaves\\Nebula.lev"));
+    ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL_LOAD")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(35); }, PanelMs, &dump))
+        << play.LastFailure() << " " << dump.Situation();
+    const DumpedControl* position = dump.FindControl(35, "EDB_POSITION");
+    ASSERT_NE(position, nullptr);
+    EXPECT_EQ(position->Text, "100.0000, 0.0000, 50.0000");
+    const DumpedControl* blob = dump.FindControl(35, "EDB_BLOB_POSITION");
+    ASSERT_NE(blob, nullptr);
+    EXPECT_EQ(blob->Text, "10.0000, 0.0000, 0.0000");
+
+    auto waitForFile = [](const wchar_t* path) {
+        std::string bytes;
+        for (int i = 0; i < 50 && bytes.empty(); i++) {
+            bytes = ReadFileBytes(path);
+            Sleep(100);
+        }
+        return bytes;
+    };
+    ASSERT_TRUE(AnswerNextDialog("EditorSaves\\Veil.txt"));
+    ASSERT_TRUE(play.ClickControl(35, "BTN_EXPORT")) << play.LastFailure();
+    ASSERT_FALSE(waitForFile(L"EditorSaves\\Veil.txt").empty()) << "the export wrote nothing";
+
+    // The first blob moved in its box, then the nebula exported again.
+    ASSERT_TRUE(play.ClickControl(35, "EDB_BLOB_POSITION")) << play.LastFailure();
+    for (int i = 0; i < 24; i++) {             // the caret to the end of the 23 characters
+        ASSERT_TRUE(play.PressKey("Right")) << play.LastFailure();
+    }
+    for (int i = 0; i < 24; i++) {
+        ASSERT_TRUE(play.PressKey("BackSpace")) << play.LastFailure();
+    }
+    ASSERT_TRUE(play.TypeText("1, 2, 3")) << play.LastFailure();
+    ASSERT_TRUE(play.PressKey("Return")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(3));
+    ASSERT_TRUE(AnswerNextDialog("EditorSaves\\Moved.txt"));
+    ASSERT_TRUE(play.ClickControl(35, "BTN_EXPORT")) << play.LastFailure();
+    ASSERT_FALSE(waitForFile(L"EditorSaves\\Moved.txt").empty()) << "the second export wrote nothing";
+
+    // The first file imported: its blobs come back; the level is saved with them.
+    ASSERT_TRUE(AnswerNextDialog("EditorSaves\\Veil.txt"));
+    ASSERT_TRUE(play.ClickControl(35, "BTN_IMPORT")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) {
+        const DumpedControl* box = d.FindControl(35, "EDB_BLOB_POSITION");
+        return box && box->Text == "10.0000, 0.0000, 0.0000";
+    }, PanelMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(AnswerNextDialog("EditorSaves\\NebulaSaved.lev"));
+    ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL_SAVE")) << play.LastFailure();
+    ASSERT_FALSE(waitForFile(L"EditorSaves\\NebulaSaved.lev").empty()) << "the level was not saved";
+    ASSERT_TRUE(play.WaitFrames(3));
+    PostMessageW(play.Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
+
+    CMVNebula exported;
+    ASSERT_TRUE(LoadNebulaDefinition(&exported, L"EditorSaves\\Veil.txt"));
+    EXPECT_EQ(BlobText(&exported), original);
+    EXPECT_EQ(exported.Position, qeFloat3(100.0f, 0.0f, 50.0f));
+    CMVNebula moved;
+    ASSERT_TRUE(LoadNebulaDefinition(&moved, L"EditorSaves\\Moved.txt"));
+    ASSERT_EQ(moved.Blobs.ElementNum(), 2u);
+    EXPECT_EQ(qeFloat3(moved.Blobs[0]->x, moved.Blobs[0]->y, moved.Blobs[0]->z), qeFloat3(1.0f, 2.0f, 3.0f))
+        << "the box moved the blob";
+    CMorvane_World world;
+    ASSERT_EQ(ReadLevelFile(world.CreateLevel(), L"EditorSaves\\NebulaSaved.lev"), 0);
+    ASSERT_EQ(world.Nebulae.ElementNum(), 1u);
+    EXPECT_EQ(BlobText(static_cast<CMVNebula*>(world.Nebulae[0])), original) << "the same blobs";
+    world.ReleaseWorld();
+    for (const std::string& line : UnexplainedErrorLines(play.Log(), {})) {
         ADD_FAILURE() << "unexplained: " << line;
     }
 }

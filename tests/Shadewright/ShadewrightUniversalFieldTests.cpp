@@ -294,3 +294,46 @@ TEST_F(UniversalFieldGeneration, ADefinitionReadsBackAppendedToWhatTheFieldHas)
     }
     EXPECT_FALSE(LoadUniversalFieldDefinition(field.get(), L"Fields\\Missing.txt"));
 }
+
+// A record keeps its blob in 16 bits and its definition in 8 (the data file's int16 and
+// byte): a blob beyond index 32767 and a definition beyond 255 get no objects, with an
+// "Error!" line, instead of records that name another blob or definition.
+TEST_F(UniversalFieldGeneration, ABlobOrDefinitionARecordCannotNameGetsNoObjects)
+{
+    auto field = std::make_unique<CZQRUniversalField>();
+    const uint32_t blobs = 32769;
+    for (uint32_t i = 0; i < blobs; i++) {
+        FieldSector* blob = AddBlob(field.get(), (float)i * 10.0f, 0.0f, 0.0f, 4.0f);
+        for (int32_t g = 0; g < FIELD_GROUPS; g++) {
+            blob->Groups.Add(new FieldGroup);
+        }
+        blob->Volume = i == 0 || i == blobs - 1 ? 1.0f : 0.0f;   // the first and the last share the quota
+    }
+    field->TotalVolume = 2.0f;
+    AddDefinitions(field.get(), { 0 });
+    field->GenerationSlots[0] = { 4, 1.0f, 1.0f };
+    LogCapture log;
+    GenerateUniversalFieldObject(field.get(), 0);
+    EXPECT_TRUE(log.Contains("Error! GenerateUniversalFieldObject 32769 blobs"));
+    ASSERT_GT(field->Records.Size, 0) << "the first blob still gets its share";
+    for (int32_t r = 0; r < field->Records.Size; r++) {
+        EXPECT_EQ(0, field->Records[r].Sector) << r;
+    }
+
+    // Definitions 0 to 255 of class 1, definition 256 the only one of class 0.
+    auto many = std::make_unique<CZQRUniversalField>();
+    FieldSector* blob = AddBlob(many.get(), 0.0f, 0.0f, 0.0f, 50.0f);
+    for (int32_t g = 0; g < FIELD_GROUPS; g++) {
+        blob->Groups.Add(new FieldGroup);
+    }
+    blob->Volume = many->TotalVolume = 1.0f;
+    for (int32_t d = 0; d < 256; d++) {
+        AddDefinitions(many.get(), { 1 });
+    }
+    AddDefinitions(many.get(), { 0 });
+    many->GenerationSlots[0] = { 5, 1.0f, 2.0f };
+    LogCapture manyLog;
+    GenerateUniversalFieldObject(many.get(), 0);
+    EXPECT_TRUE(manyLog.Contains("Error! GenerateUniversalFieldObject definition 256 cannot be recorded"));
+    EXPECT_EQ(0, many->Records.Size) << "no record names definition 0 of class 1 for it";
+}

@@ -57,6 +57,12 @@ std::string KeyOfCharacter(char c)
     if (c == ' ') {
         return "space";
     }
+    if (c == ',') {
+        return "comma";
+    }
+    if (c == '.') {
+        return "period";
+    }
     if (c >= 'A' && c <= 'Z') {
         return std::string(1, (char)(c - 'A' + 'a'));
     }

@@ -1,3 +1,4 @@
+#include "Morvane_Nebula.h"
 #include "Morvane_ReflectionProbe.h"
 #include "Morvane_UniversalField.h"
 #include "Morvane_World.h"
@@ -56,6 +57,18 @@ CMorvane_Level::~CMorvane_Level()
     DeleteLevelObjects(PointGroups, Owner);
     DeleteLevelObjects(Influences, Owner);
     DeleteLevelObjects(SoundEmitters, Owner);
+    // The world's nebulae that came from this level's file go with it.
+    if (Owner) {
+        for (int32_t i = (int32_t)Owner->Nebulae.ElementNum() - 1; i >= 0; i--) {
+            QEActor* actor = Owner->Nebulae[(uint32_t)i];
+            if (actor && actor->Kind == KIND_NEBULA && static_cast<CMVNebula*>(actor)->Level == this) {
+                CMVNebula* nebula = static_cast<CMVNebula*>(actor);
+                Owner->ForgetObject(nebula);
+                ReleaseNebula(nebula);
+                delete nebula;
+            }
+        }
+    }
     for (ActorScript& event : Events) {
         ReleaseActorScript(event);
     }
@@ -235,6 +248,17 @@ int32_t CMorvane_Level::ReleaseLevel()
         HandToRemoval(ReflectionProbes, Owner);
         HandToRemoval(PointGroups, Owner);
         HandToRemoval(Influences, Owner);
+        for (uint32_t i = 0; i < Owner->Nebulae.ElementNum(); i++) {
+            QEActor* actor = Owner->Nebulae[i];
+            if (actor && actor->Kind == KIND_NEBULA && static_cast<CMVNebula*>(actor)->Level == this) {
+                static_cast<CMVNebula*>(actor)->Level = nullptr;   // the removal deletes it
+                if (actor->RemovalFlag) {
+                    Owner->ExpediteRemoval(actor);
+                } else {
+                    Owner->RemoveObject(actor, 0.0f);
+                }
+            }
+        }
     }
     ReleaseAssemblyDummies();
     if (Ambient && QEngine) {

@@ -2,6 +2,7 @@
 // reader fills a freshly created level; the writer gives back what the reader takes.
 #include "Morvane_Foliage.h"
 #include "Morvane_UniversalField.h"
+#include "Morvane_Nebula.h"
 #include "Morvane_World.h"
 #include "QE_Ambient.h"
 #include "QE_Assembly.h"
@@ -428,6 +429,16 @@ int32_t ReadLevelFile(CMorvane_Level* level, const wChar* file)
             if (LoadUniversalField(field, reader) == 1) {
                 LogMessage(L"Error! LoadLevel<%s> FoliageField not loaded corect.", file);
             }
+        } else if (reader.Is(L"Nebula:")) {
+            // A nebula belongs to the world; it remembers the level it is saved with.
+            CMVNebula* nebula = new CMVNebula;
+            nebula->Level = level;
+            LoadNebulaBlock(nebula, reader);
+            if (world) {
+                world->Nebulae.Add(nebula);
+            } else {
+                delete nebula;
+            }
         } else if (reader.Is(L"Path:")) {
             ReadLevelPath(reader, level);
         } else if (reader.Is(L"Character:")) {
@@ -634,6 +645,12 @@ static int32_t WriteLevelText(CMorvane_Level* level, const wChar* file, QE_FileI
     }
     for (uint32_t i = 0; i < level->ReflectionProbes.ElementNum(); i++) {
         level->ReflectionProbes[i]->SaveReflectionProbe(out);
+    }
+    for (uint32_t i = 0; world && i < world->Nebulae.ElementNum(); i++) {
+        const QEActor* actor = world->Nebulae[i];
+        if (actor && actor->Kind == KIND_NEBULA && static_cast<const CMVNebula*>(actor)->Level == level) {
+            SaveNebulaBlock(static_cast<const CMVNebula*>(actor), out);
+        }
     }
     for (uint32_t i = 0; i < level->Scenery.ElementNum(); i++) {
         level->Scenery[i]->SaveScenery(out, origin);

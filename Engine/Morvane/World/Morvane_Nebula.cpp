@@ -2,6 +2,11 @@
 #include "QE_Ambient.h"
 #include "QE_Assembly.h"
 #include "QE_EngineGlobal.h"
+#include "QE_FileIO.h"
+#include "QE_Log.h"
+#include "QE_TokenReader.h"
+
+#include <cmath>
 #include "QE_TextureList.h"
 
 NebulaPart::~NebulaPart()
@@ -83,4 +88,60 @@ void ReleaseNebula(CMVNebula* nebula)
         nebula->GasPockets[i]->ReleaseAssembly();
     }
     DeleteElements(nebula->GasPockets);
+}
+
+bool LoadNebulaBlock(CMVNebula* nebula, QE_TokenReader& reader)
+{
+    if (!reader.EnterBlock()) {
+        LogMessage(L"Error! LoadNebulaBlock block without { <%s> in file <%s>", reader.Token(), reader.Path());
+        reader.Unread();
+        return false;
+    }
+    wChar text[FILEIO_TOKEN_CAPACITY];
+    while (reader.NextInBlock()) {
+        if (reader.Is(L"KeyName:")) {
+            if (reader.ReadString(text, FILEIO_TOKEN_CAPACITY)) {
+                nebula->SetKeyName(text);
+            }
+        } else if (reader.Is(L"Position:")) {
+            float v[3] = {};
+            if (reader.ReadFloats(v, 3) && std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2])) {
+                nebula->Position = qeFloat3(v[0], v[1], v[2]);
+            } else {
+                LogMessage(L"Error! LoadNebulaBlock <%s> a position that is no number in file <%s>", nebula->GetKeyName(),
+                           reader.Path());
+            }
+        } else if (reader.Is(L"Blobs:")) {
+            int32_t n = 0;
+            if (!reader.ReadInt(&n) || n < 0 || n > NEBULA_FILE_BLOB_LIMIT) {
+                LogMessage(L"Error! LoadNebulaBlock <%s> blob count %d is not 0..%d in file <%s>", nebula->GetKeyName(), n,
+                           NEBULA_FILE_BLOB_LIMIT, reader.Path());
+                continue;
+            }
+            for (int32_t i = 0; i < n; i++) {
+                float v[4] = {};
+                if (!reader.ReadFloats(v, 4) || !std::isfinite(v[0]) || !std::isfinite(v[1]) || !std::isfinite(v[2]) ||
+                    !std::isfinite(v[3])) {
+                    LogMessage(L"Error! LoadNebulaBlock <%s> blob %d of %d holds no number in file <%s>",
+                               nebula->GetKeyName(), i, n, reader.Path());
+                    break;
+                }
+                *nebula->Blobs.Add(new NebulaBlob) = NebulaBlob{ v[0], v[1], v[2], v[3] };
+            }
+        }
+    }
+    return true;
+}
+
+void SaveNebulaBlock(const CMVNebula* nebula, QE_FileIO& out)
+{
+    out.Print(L"Nebula:\t\n{\t\n");
+    out.Print(L"\tKeyName:\t%s\n", nebula->GetKeyName());
+    out.Print(L"\tPosition:\t%0.4f\t%0.4f\t%0.4f\n", nebula->Position.x, nebula->Position.y, nebula->Position.z);
+    out.Print(L"\tBlobs:\t%d\n", (int)nebula->Blobs.ElementNum());
+    for (uint32_t i = 0; i < nebula->Blobs.ElementNum(); i++) {
+        const NebulaBlob* b = nebula->Blobs[i];
+        out.Print(L"\t%0.4f\t%0.4f\t%0.4f\t%0.4f\n", b->x, b->y, b->z, b->size);
+    }
+    out.Print(L"}\t\n");
 }

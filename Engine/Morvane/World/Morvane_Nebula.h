@@ -1,8 +1,9 @@
 #pragma once
 // Nebulae: world objects of kind 6 that the world keeps in its nebula list and that
-// scripts look up by key name. Nothing in the game makes one yet (no loader, tool or
-// command gives an object kind 6); the world's removal step still ends a nebula's life
-// through ReleaseNebula, which frees everything the object holds in a fixed order.
+// scripts look up by key name. A level file's "Nebula:" block makes one (key name,
+// position and blobs), owned by the world and saved again with the level it came from;
+// the world's removal step ends a nebula's life through ReleaseNebula, which frees
+// everything the object holds in a fixed order.
 
 #include "QE_Actor.h"
 #include "QE_Container.h"
@@ -14,6 +15,9 @@
 #include <limits>
 
 class QE_Assembly;
+class QE_FileIO;
+class QE_TokenReader;
+class CMorvane_Level;
 struct qeAmbient;
 
 const uint8_t KIND_NEBULA = 6;
@@ -67,6 +71,17 @@ struct NebulaSpriteDefinition {
     float   Spread = -1.0f;
     float   MinValue = 1.0f, MaxValue = 1.0f;
 };
+// One sprite patch of a nebula's patch sets: which sprite is drawn and the ranges of its size,
+// offset and trans values (24 bytes).
+struct CQDL2NebulaPatchParam {
+    int32_t SpriteId = 0;
+    float   SizeMin = 1.0f, SizeMax = 1.0f;
+    float   Offset = -1.0f;
+    float   TransMin = 1.0f, TransMax = 1.0f;
+};
+static_assert(sizeof(CQDL2NebulaPatchParam) == 24, "a patch record is 24 bytes");
+const int32_t NEBULA_PATCH_SETS = 4;
+
 class CMVNebula;
 // The generated record of one blob: world centre, radius, owner and five sprite groups.
 struct NebulaBlobRecord {
@@ -98,7 +113,26 @@ public:
     CContainer<NebulaSpriteDefinition> CoreDefinitions{ 2, 2 };   // the first one is the core's
     CContainer<NebulaSpriteDefinition> LayerDefinitions[3] = { { 4, 4 }, { 4, 4 }, { 4, 4 } };
     int32_t                            LayersInUse = 0;
+    // What the editor's nebula panel edits; nothing of the game reads it yet.
+    int32_t  ListIndex = 0;                    // row of the panel's nebula list
+    int32_t  EffectIndex = -1;                 // row of base table 9, -1 none
+    uint8_t  AsteroidNebula = 0;
+    qeFloat4 FogColour = qeFloat4(1.0f, 1.0f, 1.0f, 1.0f);
+    float    FogDensity = 0.0f, FogPower = 0.0f, FogNearPlane = 0.0f, FogFarPlane = 0.0f;
+    qeFloat4 NebulaColour = qeFloat4(1.0f, 1.0f, 1.0f, 1.0f);
+    int32_t  Density = 0;                      // extra cloud sprites per blob
+    qeFloat3 BlobColour = qeFloat3(1.0f, 1.0f, 1.0f);
+    CContainer<CQDL2NebulaPatchParam> PatchSets[NEBULA_PATCH_SETS] = { { 4, 4 }, { 4, 4 }, { 4, 4 }, { 4, 4 } };   // owned
+    CMorvane_Level* Level = nullptr;           // the level whose file holds it; null for none
 };
+
+const int32_t NEBULA_FILE_BLOB_LIMIT = 100000;
+// The block after a level file's "Nebula:": KeyName:, Position: and Blobs: (a count, then
+// x, y, z and size of each). A count outside 0..100000 or a value that is no number is
+// logged ("Error!") and ends the blob list there; what was read is kept. False for a block
+// without its "{".
+bool LoadNebulaBlock(CMVNebula* nebula, QE_TokenReader& reader);
+void SaveNebulaBlock(const CMVNebula* nebula, QE_FileIO& out);
 
 // Releases everything the nebula holds: the actor's own parts, the record, part, object
 // and layer lists, the vertex buffer, the texture, its hold on the ambient (destroying it
@@ -111,3 +145,4 @@ CONTAINER_ELEMENT_STRUCT(NebulaBlob);
 CONTAINER_ELEMENT_STRUCT(NebulaSprite);
 CONTAINER_ELEMENT_STRUCT(NebulaSpriteDefinition);
 CONTAINER_ELEMENT_STRUCT(NebulaBlobRecord);
+CONTAINER_ELEMENT_STRUCT(CQDL2NebulaPatchParam);

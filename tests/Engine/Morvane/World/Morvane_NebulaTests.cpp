@@ -5,8 +5,10 @@
 #include "QE_EngineGlobal.h"
 #include "EngineRootEnvironment.h"
 #include "FileTestEnvironment.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -109,6 +111,70 @@ TEST(Nebula, TheWorldsRemovalReleasesANebulaAndTakesItOutOfTheList)
     EXPECT_EQ(nullptr, world.GetNebulaByKeyName(L"NEB_Mist"));
     world.Nebulae.ClearPointers();
     delete other;
+}
+
+// A level file's nebula: read into the world with its blobs, saved again with its level (and
+// with no other), and gone with the level; damaged counts and values end the blob list.
+TEST(Nebula, ALevelFileGivesTheWorldItsNebulaAndSavesItAgain)
+{
+    ASSERT_TRUE(WriteFileBytes(L"NebulaLevel.lev",
+                               "txt:\nKeyName:\tNEBULAE\nNebula:\t\n{\t\n\tKeyName:\tNEB_Veil\n"
+                               "\tPosition:\t100.0000\t0.0000\t50.0000\n\tBlobs:\t2\n"
+                               "\t10.0000\t0.0000\t0.0000\t2000.0000\n\t-20.5000\t5.0000\t0.0000\t300.0000\n}\t\n"));
+    CMorvane_World world;
+    CMorvane_Level* level = world.CreateLevel();
+    CMorvane_Level* other = world.CreateLevel();
+    ASSERT_EQ(0, ReadLevelFile(level, L"NebulaLevel.lev"));
+    ASSERT_EQ(1u, world.Nebulae.ElementNum());
+    CMVNebula* nebula = static_cast<CMVNebula*>(world.GetNebulaByKeyName(L"NEB_Veil"));
+    ASSERT_NE(nullptr, nebula);
+    EXPECT_EQ(KIND_NEBULA, nebula->Kind);
+    EXPECT_EQ(level, nebula->Level);
+    EXPECT_EQ(qeFloat3(100.0f, 0.0f, 50.0f), nebula->Position);
+    ASSERT_EQ(2u, nebula->Blobs.ElementNum());
+    EXPECT_FLOAT_EQ(-20.5f, nebula->Blobs[1]->x);
+    EXPECT_FLOAT_EQ(300.0f, nebula->Blobs[1]->size);
+
+    nebula->Blobs[1]->x = 7.25f;
+    ASSERT_EQ(0, SaveLevel(level, L"NebulaSaved.lev"));
+    ASSERT_EQ(0, SaveLevel(other, L"OtherSaved.lev"));
+    EXPECT_EQ(std::string::npos, ReadFileBytes(L"OtherSaved.lev").find("Nebula:")) << "another level keeps none";
+    CMorvane_World again;
+    CMorvane_Level* read = again.CreateLevel();
+    ASSERT_EQ(0, ReadLevelFile(read, L"NebulaSaved.lev"));
+    ASSERT_EQ(1u, again.Nebulae.ElementNum());
+    const CMVNebula* back = static_cast<const CMVNebula*>(again.Nebulae[0]);
+    ASSERT_EQ(2u, back->Blobs.ElementNum());
+    EXPECT_FLOAT_EQ(7.25f, back->Blobs[1]->x);
+    EXPECT_FLOAT_EQ(2000.0f, back->Blobs[0]->size);
+
+    // The level's release hands its nebula to the world's removal.
+    level->ReleaseLevel();
+    world.UpdateRemoveObjectReferences(true);
+    EXPECT_EQ(0u, world.Nebulae.ElementNum());
+    world.ReleaseWorld();
+    again.ReleaseWorld();
+
+    const struct {
+        const char* Blobs;
+        uint32_t    Kept;
+    } damaged[] = {
+        { "\tBlobs:\t999999999\n\t1\t2\t3\t4\n", 0 },
+        { "\tBlobs:\t-1\n", 0 },
+        { "\tBlobs:\t3\n\t1\t2\t3\t4\n\t1\tnan\t3\t4\n", 1 },
+        { "\tBlobs:\t2\n\t1\t2\t3\t4\n", 1 },  // the block ends before the second blob
+    };
+    for (const auto& d : damaged) {
+        SCOPED_TRACE(d.Blobs);
+        ASSERT_TRUE(WriteFileBytes(L"NebulaDamaged.lev",
+                                   std::string("txt:\nNebula:\t\n{\t\n\tKeyName:\tNEB_Cut\n") + d.Blobs + "}\t\n"));
+        CMorvane_World damagedWorld;
+        CMorvane_Level* l = damagedWorld.CreateLevel();
+        EXPECT_EQ(0, ReadLevelFile(l, L"NebulaDamaged.lev"));
+        ASSERT_EQ(1u, damagedWorld.Nebulae.ElementNum());
+        EXPECT_EQ(d.Kept, static_cast<CMVNebula*>(damagedWorld.Nebulae[0])->Blobs.ElementNum());
+        damagedWorld.ReleaseWorld();
+    }
 }
 
 } // namespace
