@@ -42,15 +42,3 @@ void UpdatePatchPanel() { PENDING("UpdatePatchPanel"); }
 namespace Shadewright {
 void ShowNebulaPanel() { PENDING("ShowNebulaPanel"); }
 }
-PostEffectScreenValues& GetPostEffectScreenValues()
-{
-    static PostEffectScreenValues values;
-    PENDING("GetPostEffectScreenValues");
-    return values;
-}
-float& GammaCorrectionValue()
-{
-    static float gamma = 1.0f;
-    PENDING("GammaCorrectionValue");
-    return gamma;
-}

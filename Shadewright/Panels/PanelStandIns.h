@@ -82,17 +82,3 @@ namespace Shadewright {
 // The nebula's property panel, shown for the selected object.
 void ShowNebulaPanel();
 }
-
-// The gamma-correction value the renderer's post effects would read (0 to 1); the renderer
-// has none yet, so the game properties panel edits this one.
-float& GammaCorrectionValue();
-// The four global screen values of the post chain (FS refraction, FS noise, brightness,
-// screen power) that the screen-effect panel edits; no render pass reads them yet.
-struct PostEffectScreenValues {
-    float FsRefraction = 0.0f;
-    float FsNoise = 0.0f;
-    float Brightness = 0.0f;
-    float ScreenPower = 1.0f;
-};
-PostEffectScreenValues& GetPostEffectScreenValues();
-
