@@ -764,6 +764,7 @@ void CopyDragToolInputs()
 
 void UpdateSunMarkerAndObjectEditing()
 {
+    UpdateSunMarker();
     if (IsEditorPanelVisible(EP_SHIP)) {
         return;
     }

@@ -35,7 +35,6 @@ void LayoutNebulaPanel() { PENDING("LayoutNebulaPanel"); }
 void InitPatchPanel() { PENDING("InitPatchPanel"); }
 void ReleaseEditorSupportData() { PENDING("ReleaseEditorSupportData"); }
 void CopyCutsceneEffectValues(bool) { PENDING("CopyCutsceneEffectValues"); }
-void DrawSelectionAxesAndMarker() { PENDING("DrawSelectionAxesAndMarker"); }
 void UpdateChildAssemblyPanel() { PENDING("UpdateChildAssemblyPanel"); }
 void UpdateNebulaPanel() { PENDING("UpdateNebulaPanel"); }
 void UpdatePatchPanel() { PENDING("UpdatePatchPanel"); }

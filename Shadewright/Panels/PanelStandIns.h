@@ -69,8 +69,6 @@ void ReleaseEditorSupportData();
 
 // The frame update's editing steps with the mouse and the overlays of the scene.
 void CopyCutsceneEffectValues(bool pilot);
-// The frame's overlays: the selected light's marker.
-void DrawSelectionAxesAndMarker();
 
 // The per-frame steps of the editor panels (UpdateEditorPanels' table).
 void UpdateChildAssemblyPanel();
