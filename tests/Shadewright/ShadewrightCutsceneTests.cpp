@@ -33,6 +33,7 @@
 #include <cmath>
 #include <cwchar>
 #include <cstdlib>
+#include <malloc.h>
 #include <string>
 #include <vector>
 
@@ -463,6 +464,41 @@ TEST(ShadewrightCutsceneEditing, PathAccessorsAreCheckedAndRemovedPathsFreed)
     std::wstring longName(300, L'a');
     SetCutsceneFileName(&c, longName.c_str());
     EXPECT_EQ(255u, wcslen(GetCutsceneFileName(&c)));
+}
+
+// Bytes in use on the C runtime's heap, block by block.
+size_t HeapBytesInUse()
+{
+    _HEAPINFO info = {};
+    size_t    used = 0;
+    while (_heapwalk(&info) == _HEAPOK) {
+        used += info._useflag == _USEDENTRY ? info._size : 0;
+    }
+    return used;
+}
+
+// A removed path entry is freed with its slot: thousands added and removed leave the heap
+// as it was (the list's own array has grown to its size in the first round).
+TEST(ShadewrightCutsceneEditing, RemovedPathEntriesGiveTheirMemoryBack)
+{
+    CCutscene& c = Fresh({ 10.0f });
+    CMVPath    path;
+    const int  entries = 4000;
+    auto round = [&] {
+        for (int i = 0; i < entries; i++) {
+            c.AddCutscenePath(&path);
+        }
+        while (GetCutscenePathCount(&c) > 0) {
+            RemoveCutscenePath(&c, GetCutscenePathCount(&c) - 1);
+        }
+    };
+    round();
+    const size_t before = HeapBytesInUse();
+    ASSERT_GT(before, 0u) << "the heap walk sees the heap";
+    round();
+    const size_t after = HeapBytesInUse();
+    EXPECT_LT(after, before + entries * sizeof(CMVCutscenePath) / 4)
+        << "kept after the removal: " << (after - before) << " bytes";
 }
 
 // ---------------------------------------------------------------------------------------
