@@ -447,6 +447,7 @@ int InitDevice()
     LogMessage(L"InGameDebug! InitDevice Marker9!");
     state.LightMarkerModel = RegisterDisplayModel(L"MorvaData\\Models\\Light\\Light.mdl");
     PlaceFirstInstance(state.LightMarkerModel, qeFloat3(0.0f, 2.0f, 0.0f), -1);
+    state.SunMarkerInstance = state.LightMarkerModel;   // the marker the sun's place is shown with
     LogMessage(L"InGameDebug! InitDevice Marker91!");
     state.TurretArcModel = RegisterDisplayModel(L"MorvaData\\Models\\TurretArc\\TurretArc.mdl");
     PlaceFirstInstance(state.TurretArcModel, qeFloat3(0.0f, 1.0f, 0.0f), 64);
@@ -522,6 +523,7 @@ void ReleaseEditor()
         }
     }
     state.LightMarkerModel = 0xFFFFFFFFu;
+    state.SunMarkerInstance = 0xFFFFFFFFu;
     for (int32_t* shader : { &state.CollisionShader, &state.SecondEditorShader }) {
         if (*shader >= 0) {
             KillShader(*shader);

@@ -78,6 +78,7 @@ struct EditorState {
     void*          CurrentBeam = nullptr;
     qeFloat3       PreviewLightPosition = qeFloat3(-3500.0f, 7000.0f, -1000.0f);   // lights the view
     uint32_t       LightMarkerModel = 0xFFFFFFFFu;
+    uint32_t       SunMarkerInstance = 0xFFFFFFFFu;   // the light marker's first instance, -1 none
     uint32_t       TurretArcModel = 0xFFFFFFFFu;
     uint32_t       NebulaSphereModel = 0xFFFFFFFFu;
     uint32_t       BoundSphereModel = 0xFFFFFFFFu;

@@ -1,6 +1,9 @@
 // Film grain from the noise texture, optional chromatic aberration towards the view
 // direction's screen point, and the depth-of-field or lens-blur mix from the blurred
-// mip chain. The pass blends with the alpha state, so alpha stays 1. Macros: _useFXAA, _useMipBlur, ChromAberr_Enabled.
+// mip chain, then the global screen values (g_Sun0: FS refraction bends the picture along
+// the noise, FS noise adds that much grain, brightness is added, screen power multiplies)
+// and the gamma correction (g_Sun1.x: the picture raised to 1 / gamma). The pass blends
+// with the alpha state, so alpha stays 1. Macros: _useFXAA, _useMipBlur, ChromAberr_Enabled.
 struct VS_INPUT
 {
     float3 Position : POSITION;
@@ -50,6 +53,11 @@ SamplerState g_Point : register(s1);
 float4 PS(PS_INPUT input) : SV_Target
 {
     float2 uv = input.TexCoord;
+    if (g_Sun0.x != 0.0)
+    {
+        float2 bend = g_Noise.SampleLevel(g_Point, uv * 2.0, 0).rg - 0.5;
+        uv = saturate(uv + bend * g_Sun0.x * 0.02);
+    }
     float3 colour = g_Image.SampleLevel(g_Linear, uv, 0).rgb;
     // The blurred mip chain is read for the depth of field (slot 0x04 set for this pass),
     // and always with lens blur, which blurs by the same distances.
@@ -78,5 +86,8 @@ float4 PS(PS_INPUT input) : SV_Target
     // FXAA follows: keep the grain below one step of an 8-bit channel in flat areas.
     colour -= grain / 510.0;
 #endif
+    colour += grain * g_Sun0.y;
+    colour = (colour + g_Sun0.z) * g_Sun0.w;
+    colour = pow(saturate(colour), 1.0 / max(g_Sun1.x, 0.01));
     return float4(colour, 1.0);
 }

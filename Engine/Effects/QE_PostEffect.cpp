@@ -339,7 +339,7 @@ CPostEffectSystem::CPostEffectSystem()
     : QuadVertexBuffer(nullptr), GlowConstants(nullptr), MainConstants(nullptr), EffectConstants(nullptr),
       BackBufferConstants(nullptr), UseDoF(0), NearStrength(0), NearStart(0), NearEnd(10), FarStart(20),
       FarEnd(100), FarStrength(0), DoFChanged{ 1, 1 }, EditorTint{ 0, 0, 0, 0 }, RunFactor(1.0f),
-      AmbientOcclusionOn(0), ColorCorrection(nullptr), Ambient(DefaultPostAmbientValues()), HasAmbient(0), Fog{},
+      ScreenValues(), GammaCorrection(1.0f), AmbientOcclusionOn(0), ColorCorrection(nullptr), Ambient(DefaultPostAmbientValues()), HasAmbient(0), Fog{},
       Suns(4, 4),
       FinalColorShader(-1), FinalColorDepthOnlyShader(-1), GuiFinalColorShader(-1), GuiBlurredBackgroundShader(-1),
       PauseShader(-1), VolumetricFogShadowsShader(-1), PreFinalSunGlowShader(-1), BlurShaders{ -1, -1, -1, -1, -1, -1 },
@@ -363,6 +363,26 @@ PostCamera::PostCamera() : Direction(0.0f, 0.0f, 1.0f), NearPlane(1.0f), FarPlan
 CPostEffectSystem* GetPostEffectSystem()
 {
     return &PostEffectSystem;
+}
+
+PostEffectScreenValues& GetPostEffectScreenValues()
+{
+    return PostEffectSystem.ScreenValues;
+}
+
+float& GammaCorrectionValue()
+{
+    return PostEffectSystem.GammaCorrection;
+}
+
+void FillScreenValueConstants(float slots[64], const CPostEffectSystem* system)
+{
+    const PostEffectScreenValues& v = system->ScreenValues;
+    slots[0x60 / 4] = v.FsRefraction;
+    slots[0x64 / 4] = v.FsNoise;
+    slots[0x68 / 4] = v.Brightness;
+    slots[0x6c / 4] = v.ScreenPower;
+    slots[0x70 / 4] = system->GammaCorrection;
 }
 
 void InstallMeshDrawViewMode()
@@ -992,9 +1012,10 @@ void RenderPostEffects()
         BindResource(0, system->Targets[current].ShaderResourceView);
         BindResource(5, DepthView());
     }
+    FillScreenValueConstants(slots, system);
     UploadConstants(system->MainConstants, slots);
 
-    // Noise and chromatic aberration.
+    // Noise and chromatic aberration, with the global screen values and the gamma.
     BindResource(2, NoiseView(system));
     BindResource(3, system->Targets[2].ShaderResourceView);
     BindResource(4, nullptr);

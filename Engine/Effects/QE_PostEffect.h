@@ -119,6 +119,17 @@ struct PostCamera {
     PostCamera();
 };
 
+// The four global screen values of the chain's last colour pass (the grain and aberration
+// pass), edited live by the editor: FS refraction (0..5) bends the picture along the noise
+// texture, FS noise (-1..1) adds that much of the grain, brightness (-1..1) is added to the
+// colour and screen power (0..2) multiplies it. The defaults leave the picture as it is.
+struct PostEffectScreenValues {
+    float FsRefraction = 0.0f;
+    float FsNoise = 0.0f;
+    float Brightness = 0.0f;
+    float ScreenPower = 1.0f;
+};
+
 // Fog of the current ambient (blended by the ambient mixer); all 0 without an ambient.
 struct PostFog {
     float Colour[3];
@@ -152,6 +163,8 @@ public:
 
     float   EditorTint[4];
     float   RunFactor;                         // 1; the game-speed panel sets 0
+    PostEffectScreenValues ScreenValues;
+    float   GammaCorrection;                   // 0..1; the picture is raised to 1 / gamma; 1 leaves it
     uint8_t AmbientOcclusionOn;
     ColorCorrectionLevels* ColorCorrection;
     PostEffectOptions Options;
@@ -199,6 +212,12 @@ public:
 };
 
 CPostEffectSystem* GetPostEffectSystem();
+// The chain's global screen values and gamma correction, as the passes read them.
+PostEffectScreenValues& GetPostEffectScreenValues();
+float&                  GammaCorrectionValue();
+// Slots 0x60-0x6c (refraction, noise, brightness, power) and 0x70 (gamma) of the main
+// buffer as the grain and aberration pass reads them.
+void FillScreenValueConstants(float slots[64], const CPostEffectSystem* system);
 // Fills the mesh draw's view mode (QE_MeshDraw.h) with the post chain's developer view
 // mode, the render core's one switch. Once, at start-up.
 void InstallMeshDrawViewMode();

@@ -17,6 +17,12 @@
 #include "QE_StaticMeshList.h"
 #include "QE_Animation.h"
 #include "QE_AnimationSystem.h"
+#include "QE_Ambient.h"
+#include "QE_BeamEmiter.h"
+#include "QE_LightEmitter.h"
+#include "QE_ParticleEmiter.h"
+#include "PanelAmbient.h"
+#include "PanelAssemblyParts.h"
 
 #include <cstring>
 
@@ -202,6 +208,91 @@ void DrawEditorGridAndAxes()
     AppendMeshInstanceAxes(&lines);
     AppendLevelObjectAxes(&lines);
     QueueOverlayLines(lines);
+}
+
+qeFloat3 LightEmitterWorldPosition(const CLightEmitter& light, float* range)
+{
+    CLightEmitter& l = const_cast<CLightEmitter&>(light);   // the curves' look-up is not const
+    const float t = l.Lifetime > 0.0f ? l.ElapsedTime / l.Lifetime : 0.0f;
+    qeFloat4 p(l.Position.x, l.Position.y, l.Position.z, 1.0f);
+    if (l.PositionGraph.GetPointNum() > 0) {
+        const qeFloat3 curve = l.PositionGraph.GetValue(t);
+        p = qeFloat4(p.x + curve.x, p.y + curve.y, p.z + curve.z, 1.0f);
+    }
+    if (l.ParentMatrix) {
+        p = Vector4Transform(p, *l.ParentMatrix);
+    }
+    if (range) {
+        *range = l.RadiusGraph.GetPointNum() > 0 ? l.RadiusGraph.GetValue(t) : 0.0f;
+    }
+    return qeFloat3(p.x, p.y, p.z);
+}
+
+std::vector<OverlayLine> BuildLightCrossLines(const qeFloat3& at)
+{
+    const qeFloat4 yellow(1.0f, 1.0f, 0.0f, 1.0f);
+    const float    h = EDITOR_LIGHT_CROSS_LENGTH * 0.5f;
+    std::vector<OverlayLine> lines;
+    for (const qeFloat3& axis : WORLD_AXES) {
+        lines.push_back({ at - axis * h, at + axis * h, yellow });
+    }
+    return lines;
+}
+
+void DrawSelectionAxesAndMarker()
+{
+    const EditorState& state = GetEditorState();
+    CLightEmitter*     light = SelectedAssemblyLight();
+    std::vector<OverlayLine> lines;
+    if (IsViewOptionOn(L"CHB_SHOW_COORD", true) && state.SelectedMeshInstance == 0xFFFFFFFFu) {
+        if (const CParticleEmiter* emitter = static_cast<const CParticleEmiter*>(state.CurrentParticleEmitter)) {
+            AppendAxes(&lines, emitter->Position, WORLD_AXES, EDITOR_SELECTION_AXIS_LENGTH);
+        } else if (const CBeamEntity* beam = static_cast<const CBeamEntity*>(state.CurrentBeam)) {
+            AppendAxes(&lines, beam->PositionStart, WORLD_AXES, EDITOR_SELECTION_AXIS_LENGTH);
+            AppendAxes(&lines, beam->PositionEnd, WORLD_AXES, EDITOR_SELECTION_AXIS_LENGTH);
+        } else if (light) {
+            AppendAxes(&lines, LightEmitterWorldPosition(*light, nullptr), WORLD_AXES, EDITOR_SELECTION_AXIS_LENGTH);
+        }
+    }
+    if (light && IsViewOptionOn(L"CHB_SHOW_SELECTION", true)) {
+        float          range = 0.0f;
+        const qeFloat3 at = LightEmitterWorldPosition(*light, &range);
+        const std::vector<OverlayLine> cross = BuildLightCrossLines(at);
+        lines.insert(lines.end(), cross.begin(), cross.end());
+        AddDebugIcosahedron(at, range, qeFloat4(1.0f, 1.0f, 0.0f, 1.0f), 0.0f, 0);
+    }
+    QueueOverlayLines(lines);
+}
+
+qeFloat3 SunMarkerPosition(const qeFloat3& eye, const qeFloat3& sun)
+{
+    const qeFloat3 d = sun - eye;
+    const float    length = LengthFloat3(d);
+    if (!(length > 0.0f)) {
+        return eye;
+    }
+    return eye + d * (SUN_MARKER_DISTANCE / length);
+}
+
+void UpdateSunMarker()
+{
+    const qeAmbient* ambient = AmbientOfEditor();
+    const uint32_t   id = GetEditorState().SunMarkerInstance;
+    MeshInstance*    marker = id == 0xFFFFFFFFu ? nullptr : GetMeshInstance(id);
+    if (!ambient || ambient->Suns.ElementNum() == 0 || !marker) {
+        return;
+    }
+    const qeFloat3 sun = QEActor::GetPosition(ambient->Suns[0]);
+    const qeFloat3 at = SunMarkerPosition(QEngine->Camera.Position, sun);
+    marker->State.Visible = 1;
+    const float position[3] = { at.x, at.y, at.z };
+    memcpy(marker->State.WorldPosition, position, sizeof(position));
+    memset(marker->State.Rotation, 0, sizeof(marker->State.Rotation));
+    for (float& s : marker->State.Scale) {
+        s = SUN_MARKER_SCALE;
+    }
+    const float parameter[4] = { sun.x, sun.y, sun.z, 1.0f };
+    memcpy(marker->State.ShaderVectors[0], parameter, sizeof(parameter));
 }
 
 static std::vector<int32_t> PathMarkers;       // sprite holder indices of panel 0

@@ -48,6 +48,25 @@ void     QueueOverlayLines(const std::vector<OverlayLine>& lines);
 // Frame step 14: the grid when shown (CHB_SHOW_GRID of the view options), the world axes
 // and the selection's when the axes are shown (CHB_SHOW_COORD).
 void     DrawEditorGridAndAxes();
+// The selection's marks of frame step 14 that DrawEditorGridAndAxes leaves out: without a
+// selected mesh instance the axes (length 10) of the selected particle emitter, else of both
+// ends of the selected beam, else of the selected light (while CHB_SHOW_COORD is on); and,
+// while CHB_SHOW_SELECTION is on (by default), the selected light's yellow cross of three
+// lines of 0.4 and a yellow wire icosahedron of its range around it.
+class CLightEmitter;
+const float EDITOR_LIGHT_CROSS_LENGTH = 0.4f;
+// Where the light's own light stands this frame (its position curve at its age plus its
+// offset, in its owner's space) and its range (its radius curve there).
+qeFloat3 LightEmitterWorldPosition(const CLightEmitter& light, float* range);
+std::vector<OverlayLine> BuildLightCrossLines(const qeFloat3& at);
+void     DrawSelectionAxesAndMarker();
+// Start of frame step 13: while the edited ambient has a sun, the sun marker instance is
+// shown 300 units from the camera toward the first sun, at scale 3 without rotation, and
+// its first shader vector (what its material is handed) is the sun's position (x, y, z, 1).
+const float SUN_MARKER_DISTANCE = 300.0f;
+const float SUN_MARKER_SCALE = 3.0f;
+qeFloat3 SunMarkerPosition(const qeFloat3& eye, const qeFloat3& sun);
+void     UpdateSunMarker();
 // Path markers: copies of the scene overlay panel's first sprite holder, made when more are
 // needed and kept; a marker is hidden by moving it to (-32, -32).
 const float PATH_MARKER_HALF = 16.0f;

@@ -753,6 +753,7 @@ void CopyDragToolInputs()
 
 void UpdateSunMarkerAndObjectEditing()
 {
+    UpdateSunMarker();
     if (IsEditorPanelVisible(EP_SHIP)) {
         return;
     }

@@ -9,6 +9,7 @@
 #include "QE_GUI_ListBox.h"
 #include "QE_GUI_Panel.h"
 #include "QE_Log.h"
+#include "QE_PostEffect.h"
 #include "QE_String.h"
 
 #include <cmath>

@@ -15,7 +15,7 @@
 
 struct SPostProcessingEffect;
 
-// The four global screen values it edits are GetPostEffectScreenValues (PanelStandIns.h).
+// The four global screen values it edits are the post chain's (GetPostEffectScreenValues, QE_PostEffect.h).
 
 SPostProcessingEffect& ScreenEffectWorkCopy();
 // The running preview, or null (also once the running list no longer holds it).

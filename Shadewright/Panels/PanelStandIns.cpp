@@ -33,17 +33,4 @@ bool IsUniversalFieldSelected(float*)
 void InitHintPanel() { PENDING("InitHintPanel"); }
 void ReleaseEditorSupportData() { PENDING("ReleaseEditorSupportData"); }
 void CopyCutsceneEffectValues(bool) { PENDING("CopyCutsceneEffectValues"); }
-void DrawSelectionAxesAndMarker() { PENDING("DrawSelectionAxesAndMarker"); }
 void UpdateChildAssemblyPanel() { PENDING("UpdateChildAssemblyPanel"); }
-PostEffectScreenValues& GetPostEffectScreenValues()
-{
-    static PostEffectScreenValues values;
-    PENDING("GetPostEffectScreenValues");
-    return values;
-}
-float& GammaCorrectionValue()
-{
-    static float gamma = 1.0f;
-    PENDING("GammaCorrectionValue");
-    return gamma;
-}

@@ -67,23 +67,8 @@ void ReleaseEditorSupportData();
 
 // The frame update's editing steps with the mouse and the overlays of the scene.
 void CopyCutsceneEffectValues(bool pilot);
-// The frame's overlays: the selected light's marker.
-void DrawSelectionAxesAndMarker();
 
 // The per-frame steps of the editor panels (UpdateEditorPanels' table).
 void UpdateChildAssemblyPanel();
 int LevelObjectKindOf(QEActor* object);
-
-// The gamma-correction value the renderer's post effects would read (0 to 1); the renderer
-// has none yet, so the game properties panel edits this one.
-float& GammaCorrectionValue();
-// The four global screen values of the post chain (FS refraction, FS noise, brightness,
-// screen power) that the screen-effect panel edits; no render pass reads them yet.
-struct PostEffectScreenValues {
-    float FsRefraction = 0.0f;
-    float FsNoise = 0.0f;
-    float Brightness = 0.0f;
-    float ScreenPower = 1.0f;
-};
-PostEffectScreenValues& GetPostEffectScreenValues();
 

@@ -264,6 +264,41 @@ TEST(ShadewrightScreenPlayThrough, AViewModeChangesThePictureAndAnAddedScreenEff
     ASSERT_TRUE(play.ClickControl(45, "BTN_SAVE")) << play.LastFailure();
     EXPECT_GE(play.WaitForLogLine("Screen effects saved: Data\\Base\\PostProcessingEffect.mvds", StepMs), 0);
 
+    // The panel's brightness box is the post chain's own: 1 brightens the drawn scene, 0
+    // gives it back.
+    auto setBrightness = [&](const char* text) {
+        if (!play.ClickControl(45, "EDB_BRIGHTNESS")) {
+            return false;
+        }
+        for (int i = 0; i < 6; i++) {
+            play.PressKey("Right");
+        }
+        for (int i = 0; i < 6; i++) {
+            play.PressKey("BackSpace");
+        }
+        return play.TypeText(text) && play.PressKey("Return") && play.WaitFrames(4);
+    };
+    ASSERT_TRUE(play.WaitFrames(3)) << play.LastFailure();
+    ScreenImage plainScene;
+    ASSERT_TRUE(play.ScreenshotImage(L"ScreenValuesPlain.png", &plainScene)) << play.LastFailure();
+    ASSERT_TRUE(setBrightness("1")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) {
+            const DumpedControl* box = d.FindControl(45, "EDB_BRIGHTNESS");
+            return box && box->Text == "1";
+        },
+        StepMs, &dump))
+        << "the brightness box holds 1";
+    ScreenImage brighter;
+    ASSERT_TRUE(play.ScreenshotImage(L"ScreenValuesBrighter.png", &brighter)) << play.LastFailure();
+    EXPECT_GT(brighter.ChangedShare(plainScene, sceneX, sceneY, sceneW, sceneH), 0.3f)
+        << "the screen brightness did not change the scene";
+    ASSERT_TRUE(setBrightness("0")) << play.LastFailure();
+    ScreenImage plainAgain;
+    ASSERT_TRUE(play.ScreenshotImage(L"ScreenValuesPlainAgain.png", &plainAgain)) << play.LastFailure();
+    EXPECT_LT(plainAgain.ChangedShare(plainScene, sceneX, sceneY, sceneW, sceneH), 0.05f)
+        << "the scene did not come back";
+
     PostMessageW(play.Window(), WM_CLOSE, 0, 0);
     EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
     // An effect with no texture has none to look up: the writer logs the look-up of its row.

@@ -25,6 +25,7 @@
 #include "QE_GUI_EditBox.h"
 #include "QE_GUI_ListBox.h"
 #include "QE_GUI_Panel.h"
+#include "QE_Input.h"
 #include "QE_Sprite.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,7 @@
 #include <cmath>
 #include <cwchar>
 #include <cstdlib>
+#include <malloc.h>
 #include <string>
 #include <vector>
 
@@ -464,6 +466,41 @@ TEST(ShadewrightCutsceneEditing, PathAccessorsAreCheckedAndRemovedPathsFreed)
     EXPECT_EQ(255u, wcslen(GetCutsceneFileName(&c)));
 }
 
+// Bytes in use on the C runtime's heap, block by block.
+size_t HeapBytesInUse()
+{
+    _HEAPINFO info = {};
+    size_t    used = 0;
+    while (_heapwalk(&info) == _HEAPOK) {
+        used += info._useflag == _USEDENTRY ? info._size : 0;
+    }
+    return used;
+}
+
+// A removed path entry is freed with its slot: thousands added and removed leave the heap
+// as it was (the list's own array has grown to its size in the first round).
+TEST(ShadewrightCutsceneEditing, RemovedPathEntriesGiveTheirMemoryBack)
+{
+    CCutscene& c = Fresh({ 10.0f });
+    CMVPath    path;
+    const int  entries = 4000;
+    auto round = [&] {
+        for (int i = 0; i < entries; i++) {
+            c.AddCutscenePath(&path);
+        }
+        while (GetCutscenePathCount(&c) > 0) {
+            RemoveCutscenePath(&c, GetCutscenePathCount(&c) - 1);
+        }
+    };
+    round();
+    const size_t before = HeapBytesInUse();
+    ASSERT_GT(before, 0u) << "the heap walk sees the heap";
+    round();
+    const size_t after = HeapBytesInUse();
+    EXPECT_LT(after, before + entries * sizeof(CMVCutscenePath) / 4)
+        << "kept after the removal: " << (after - before) << " bytes";
+}
+
 // ---------------------------------------------------------------------------------------
 // The time line's geometry and file names
 // ---------------------------------------------------------------------------------------
@@ -860,5 +897,84 @@ TEST(ShadewrightCutsceneTimeline, TheMarkersAreDrawnWithTheirKeyIcons)
     ClearKeySelection();
     HidePanel(EP_CUTSCENE_TIMELINE);
     QEngine->ApplicationKind = APPLICATION_EDITOR;   // the drawing set-up made it the game
+    c.Clear();
+}
+
+// The current-time marker is held and dragged: the press on BTN_CURRENTTIME starts the
+// drag, the held button moves the time under the mouse (rounded to 0.01 s, held inside the
+// sequence) with the marker and the boxes, the release ends it. The start and end markers
+// only show where the sequence begins and ends: pressing them starts no drag. Nothing drags
+// while the cutscene plays.
+TEST(ShadewrightCutsceneTimeline, TheCurrentTimeMarkerIsDraggedWhileTheButtonIsHeld)
+{
+    CCutscene& c = Fresh({ 10.0f });
+    for (int track = 0; track < 10; track++) {
+        AddKeyAtTime(&c, track, 0.0f);
+    }
+    LoadShadewrightPanels();
+    InitCutsceneTimelinePanel();
+    CGuiPanel* panel = EditorPanel(EP_CUTSCENE_TIMELINE);
+    ASSERT_NE(panel, nullptr);
+    ShowCutsceneTimelinePanel();
+    RefreshTimelineFields();
+    for (int kind = 0; kind < 3; kind++) {
+        PlaceTimeMarker(kind);
+    }
+    ASSERT_TRUE(IsPanelVisible(EP_CUTSCENE_TIMELINE));
+    const float left = -0.5f, right = 10.5f;   // the margins of a 10-second sequence
+    auto mouseAt = [&](float time) {
+        const float h = CutsceneStripFraction(time, left, right, 1.0f, 0.0f);
+        return panel->Position.x + 7.0f + CUTSCENE_STRIP_X + CUTSCENE_STRIP_WIDTH * h;
+    };
+    auto frame = [&](const wchar_t* pressed, float time, bool held) {
+        Input.Cursor.renderPos = qeFloat2(mouseAt(time), panel->Position.y + 30.0f);
+        Input.Cursor.leftDown = held;
+        Input.Cursor.leftPressed = false;
+        CButton* button = pressed ? panel->GetButton(pressed) : nullptr;
+        if (button) {
+            button->Pressed = true;
+        }
+        UpdateCutsceneTimelinePanel();
+        if (button) {
+            button->Pressed = false;
+        }
+    };
+    auto box = [&](const wchar_t* key) { return std::wstring(panel->GetEditBox(key)->EditText); };
+    frame(L"BTN_CURRENTTIME", 0.0f, true);
+    EXPECT_FLOAT_EQ(c.SequenceTime, 0.0f);
+    struct Step {
+        float MouseTime;
+        bool  Held;
+        float Expected;
+    };
+    const Step steps[] = {
+        { 4.237f, true, 4.24f },     // dragged and rounded
+        { 6.5f, true, 6.5f },
+        { 20.0f, true, 9.999f },     // held inside the sequence
+        { -3.0f, true, 0.0f },
+        { 7.0f, true, 7.0f },
+        { 3.0f, false, 7.0f },       // released: the drag ends
+        { 5.0f, true, 7.0f },        // held again without a press: nothing
+    };
+    for (const Step& s : steps) {
+        frame(nullptr, s.MouseTime, s.Held);
+        EXPECT_NEAR(c.SequenceTime, s.Expected, 1e-4f) << s.MouseTime;
+    }
+    EXPECT_EQ(box(L"EDB_TT_CURTIMEVAL"), L"7.00");
+    EXPECT_EQ(box(L"EDB_TT_CURFRAMEVAL"), L"700");
+    const float markerX = std::floor(CUTSCENE_STRIP_WIDTH * CutsceneStripFraction(7.0f, left, right, 1.0f, 0.0f) + 118.0f);
+    EXPECT_FLOAT_EQ(panel->GetButton(L"BTN_CURRENTTIME")->Position.x, markerX - 5.0f);
+    // The start and end markers start no drag.
+    for (const wchar_t* marker : { L"BTN_STARTTIME", L"BTN_ENDTIME" }) {
+        frame(marker, 7.0f, true);
+        frame(nullptr, 2.0f, true);
+        EXPECT_NEAR(c.SequenceTime, 7.0f, 1e-4f) << Narrow(marker);
+        frame(nullptr, 2.0f, false);
+    }
+    Input.Cursor.leftDown = false;
+    ClearKeySelection();
+    HidePanel(EP_CUTSCENE_TIMELINE);
+    HidePanel(EP_THIRDS);
+    ReleaseCutsceneCameraModel();              // the panel's frames made and showed it
     c.Clear();
 }

@@ -4,6 +4,7 @@
 // ambient occlusion.
 #include "PanelGameProperties.h"
 #include "PanelStandIns.h"
+#include "QE_PostEffect.h"
 #include "ShadewrightState.h"
 #include "QE_CameraMath.h"
 #include "QE_EngineGlobal.h"

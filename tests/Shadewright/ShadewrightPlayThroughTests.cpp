@@ -2054,6 +2054,21 @@ TEST(ShadewrightAssemblyEditorPlayThrough, ALightRowOpensItsCurveAndSavesTheLigh
     const DumpedControl* list = dump.FindControl(7, "LSB_ASSEMBLYPARTS");
     ASSERT_NE(list, nullptr);
     const float listX = list->X + list->Width * 0.5f, listY = list->Y;   // the dump is taken again below
+    // The selected light is marked in the view: a yellow cross and a yellow wire icosahedron
+    // of its range, which were not there before the row was chosen.
+    const auto yellowPixels = [](const ScreenImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.Height; y++) {
+            for (int x = 0; x < image.Width; x++) {
+                const uint32_t p = image.Pixel(x, y);
+                n += ((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) > 200 && (p & 0xFF) < 90;
+            }
+        }
+        return n;
+    };
+    ASSERT_TRUE(play.WaitFrames(3)) << play.LastFailure();
+    ScreenImage unmarked;
+    ASSERT_TRUE(play.ScreenshotImage(L"LightUnselected.png", &unmarked)) << play.LastFailure();
     ASSERT_TRUE(play.Click(list->X + list->Width * 0.5f, list->Y + 30.0f)) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState(
         [](const GameStateDump& d) {
@@ -2062,6 +2077,12 @@ TEST(ShadewrightAssemblyEditorPlayThrough, ALightRowOpensItsCurveAndSavesTheLigh
         },
         PanelMs, &dump))
         << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(3)) << play.LastFailure();
+    ScreenImage marked;
+    ASSERT_TRUE(play.ScreenshotImage(L"LightSelected.png", &marked)) << play.LastFailure();
+    EXPECT_GT(yellowPixels(marked), yellowPixels(unmarked) + 150)
+        << "the selected light's cross and range: " << yellowPixels(unmarked) << " yellow pixels before, "
+        << yellowPixels(marked) << " after";
     EXPECT_FALSE(dump.IsPanelVisible(48));
     ASSERT_TRUE(play.ClickControl(7, "BTN_RADIUSGRAPH")) << play.LastFailure();
     EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(48); }, PanelMs, &dump))

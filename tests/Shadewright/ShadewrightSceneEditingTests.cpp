@@ -33,6 +33,9 @@
 #include "PanelAssemblyParts.h"
 #include "QE_GUI_ListBox.h"
 #include "QE_ParticleEmiter.h"
+#include "QE_Ambient.h"
+#include "Morvane_Sun.h"
+#include "PanelViewOptions.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -986,6 +989,213 @@ TEST(ShadewrightOverlay, TheGridIsDrawnIntoTheView)
     EXPECT_LT(brightest(400.0f, 1000.0f, 0), 10);
     // Half way between two lines: nothing.
     EXPECT_LT(brightest(200.0f, 1000.0f, 1), 10);
+}
+
+// The selected light's marks of one editor frame step, drawn from above and read back: a
+// yellow cross at the light and a yellow wire icosahedron of its range around it while the
+// selection is shown, its red x axis while the axes are shown; each switch takes its part
+// away. A selected emitter or beam takes the axes instead, a selected mesh instance keeps
+// them all away.
+TEST(ShadewrightOverlay, TheSelectedLightsCrossRangeAndAxesAreDrawn)
+{
+    ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+    LoadShadewrightPanels();
+    ASSERT_NE(EditorPanel(EP_ASSEMBLY), nullptr);
+    EditorState&       state = GetEditorState();
+    ViewOptionsState&  view = GetViewOptionsState();
+    const ViewOptionsState viewBefore = view;
+    QE_Assembly* before = state.CurrentAssembly;
+    QE_Assembly  assembly;
+    CLightEmitter* light = assembly.LightEmitters.Add(new CLightEmitter);
+    light->SetOffset(qeFloat3(-4.0f, 0.0f, 3.0f));
+    light->RadiusGraph.AddPoint(0.0f, 3.0f);
+    state.CurrentAssembly = &assembly;
+    ShowAssemblyEditorPropsPanel(true);
+    EditorPanel(EP_ASSEMBLY)->GetListBox(L"LSB_ASSEMBLYPARTS")->SetSelectedIndex(0);
+    RefreshAssemblyPartBlock();
+    SetAssemblySelection(GetAssemblyPartEntry(0));
+    ASSERT_EQ(SelectedAssemblyLight(), light);
+    state.SelectedMeshInstance = 0xFFFFFFFFu;
+    state.CurrentParticleEmitter = nullptr;
+    state.CurrentBeam = nullptr;
+
+    const int side = 256;
+    SceneDrawTarget scene;
+    ASSERT_HRESULT_SUCCEEDED(scene.Create(side));
+    const CCamera camera = LookingFrom(qeFloat3(0, 10, 0), qeFloat3(0, -1, 0), qeFloat3(0, 0, 1));
+    InitDebugLineSystem();
+    auto draw = [&] {
+        ClearDebugLines();
+        DrawSelectionAxesAndMarker();
+        const float black[4] = { 0, 0, 0, 1 };
+        scene.Begin(black);
+        RenderDebugLines(camera.View, camera.Projection);
+        ClearDebugLines();
+        return scene.Read();
+    };
+    // World (x, z) on the ground: 10 units from the centre are 128 pixels; the corners of
+    // the icosahedron nearer the camera stand up to 47 pixels off the light.
+    const float cx = side / 2 + (-4.0f) / 10.0f * side / 2, cy = side / 2 - 3.0f / 10.0f * side / 2;
+    struct Count {
+        int Centre = 0, Ring = 0, Beyond = 0, Red = 0;
+    };
+    auto count = [&](const std::vector<uint32_t>& t) {
+        Count c;
+        for (int y = 0; y < side; y++) {
+            for (int x = 0; x < side; x++) {
+                const uint32_t v = t[(size_t)y * side + (size_t)x];
+                const int r = v & 0xFF, g = (v >> 8) & 0xFF, b = (v >> 16) & 0xFF;
+                const float d = std::hypot((float)x - cx, (float)y - cy);
+                if (r > 150 && g > 150 && b < 80) {
+                    (d <= 4.0f ? c.Centre : d <= 55.0f ? c.Ring : c.Beyond)++;
+                } else if (r > 150 && g < 80 && b < 80 && std::fabs((float)y - cy) <= 2.0f && x > cx + 60.0f) {
+                    c.Red++;                   // the x axis beyond the ring: 10 units are 128 pixels
+                }
+            }
+        }
+        return c;
+    };
+    view.ShowCoordinateAxes = 1;
+    view.ShowSelection = 1;
+    Count all = count(draw());
+    EXPECT_GT(all.Centre, 3) << "the cross";
+    EXPECT_GT(all.Ring, 60) << "the icosahedron of range 3";
+    EXPECT_EQ(all.Beyond, 0);
+    EXPECT_GT(all.Red, 40) << "the light's x axis";
+    view.ShowSelection = 0;
+    Count axesOnly = count(draw());
+    EXPECT_EQ(axesOnly.Centre + axesOnly.Ring + axesOnly.Beyond, 0);
+    EXPECT_GT(axesOnly.Red, 40);
+    view.ShowSelection = 1;
+    view.ShowCoordinateAxes = 0;
+    Count markOnly = count(draw());
+    EXPECT_GT(markOnly.Ring, 60);
+    EXPECT_EQ(markOnly.Red, 0);
+
+    // The axes' place by the selection: the emitter first, then both beam ends; none under
+    // a selected mesh instance.
+    view.ShowCoordinateAxes = 1;
+    view.ShowSelection = 0;
+    CParticleEmiter emitter;
+    emitter.Position = qeFloat3(1.0f, 2.0f, 3.0f);
+    CBeamEntity beam;
+    beam.PositionStart = qeFloat3(-1.0f, 0.0f, 0.0f);
+    beam.PositionEnd = qeFloat3(0.0f, 5.0f, 0.0f);
+    auto startsAt = [](const qeFloat3& p) {
+        int n = 0;
+        for (uint32_t i = 0; i < GetDebugLines()->ElementNum(); i++) {
+            const DebugLine* line = (*GetDebugLines())[i];
+            const qeFloat3 d = line->End - line->Start;
+            n += LengthFloat3(line->Start - p) < 1e-4f && std::fabs(LengthFloat3(d) - 10.0f) < 1e-3f;
+        }
+        return n;
+    };
+    struct Case {
+        void*    Emitter;
+        void*    Beam;
+        uint32_t Mesh;
+        int      AtEmitter, AtBeamStart, AtBeamEnd, AtLight;
+    };
+    const Case cases[] = {
+        { &emitter, &beam, 0xFFFFFFFFu, 3, 0, 0, 0 },
+        { nullptr, &beam, 0xFFFFFFFFu, 0, 3, 3, 0 },
+        { nullptr, nullptr, 0xFFFFFFFFu, 0, 0, 0, 3 },
+        { &emitter, nullptr, 12345u, 0, 0, 0, 0 },
+    };
+    for (const Case& c : cases) {
+        state.CurrentParticleEmitter = c.Emitter;
+        state.CurrentBeam = c.Beam;
+        state.SelectedMeshInstance = c.Mesh;
+        ClearDebugLines();
+        DrawSelectionAxesAndMarker();
+        EXPECT_EQ(startsAt(emitter.Position), c.AtEmitter);
+        EXPECT_EQ(startsAt(beam.PositionStart), c.AtBeamStart);
+        EXPECT_EQ(startsAt(beam.PositionEnd), c.AtBeamEnd);
+        EXPECT_EQ(startsAt(qeFloat3(-4.0f, 0.0f, 3.0f)), c.AtLight);
+    }
+    ClearDebugLines();
+    state.CurrentParticleEmitter = nullptr;
+    state.CurrentBeam = nullptr;
+    state.SelectedMeshInstance = 0xFFFFFFFFu;
+    view = viewBefore;
+    ForgetAssemblyCurves(&assembly);           // the light selection goes with it
+    state.CurrentAssembly = before;
+    assembly.ReleaseAssemblyElements();
+    assembly.Release();
+    HidePanel(EP_ASSEMBLY);
+}
+
+// The sun marker of the frame step: shown 300 units from the camera toward the edited
+// ambient's first sun, at scale 3 without rotation, the sun's place handed to it; without
+// a sun it is left as it was.
+TEST(ShadewrightSunMarker, StandsThreeHundredUnitsFromTheCameraTowardTheFirstSun)
+{
+    struct Case {
+        qeFloat3 Eye, Sun, Marker;
+    };
+    const Case cases[] = {
+        { qeFloat3(0, 0, 0), qeFloat3(0, 0, 1000), qeFloat3(0, 0, 300) },
+        { qeFloat3(100, 0, 0), qeFloat3(100, 400, 300), qeFloat3(100, 240, 180) },
+        { qeFloat3(10, 20, 30), qeFloat3(10, 20, 30), qeFloat3(10, 20, 30) },
+    };
+    for (const Case& c : cases) {
+        const qeFloat3 m = SunMarkerPosition(c.Eye, c.Sun);
+        EXPECT_NEAR(m.x, c.Marker.x, 1e-3f);
+        EXPECT_NEAR(m.y, c.Marker.y, 1e-3f);
+        EXPECT_NEAR(m.z, c.Marker.z, 1e-3f);
+    }
+    ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+    ASSERT_TRUE(WriteUtf16File(L"EditScene\\Marker.mdl",
+                               L"txt Mesh: { Vertices: { XYZNTUV 3\n0 0 0 0 0 0 -1 1 0 0 0 0\n1 1 0 0 0 0 -1 1 0 0 1 0\n"
+                               L"2 0 1 0 0 0 -1 1 0 0 0 1\n} Indices: { 3 0 1 2 } Subsets: { 1 0 0 3 } }"));
+    const uint32_t id = CreateMesh(L"EditScene\\Marker.mdl", false, false, 0, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty(); }));
+    MeshInstance* marker = GetMeshInstance(id);
+    ASSERT_NE(marker, nullptr);
+    marker->State.Visible = 0;
+    marker->State.Rotation[1] = 0.5f;
+    EditorState&    state = GetEditorState();
+    const uint32_t  markerBefore = state.SunMarkerInstance;
+    state.SunMarkerInstance = id;
+    qeAmbientMixer& mixer = QEngine->AmbientMixer;
+    qeAmbient*      current = mixer.Current;
+    mixer.Current = nullptr;
+    qeAmbient& own = mixer.OwnAmbient;
+    std::vector<QEActor*> sunsBefore;          // the edited ambient's own suns, put back after
+    for (uint32_t i = 0; i < own.Suns.ElementNum(); i++) {
+        sunsBefore.push_back(own.Suns[i]);
+    }
+    own.Suns.ClearPointers();
+    const CCamera cameraBefore = QEngine->Camera;
+    QEngine->Camera = LookingFrom(qeFloat3(100, 0, 0), qeFloat3(0, 0, 1), qeFloat3(0, 1, 0));
+    UpdateSunMarker();
+    EXPECT_EQ(marker->State.Visible, 0) << "no sun, no marker";
+    EXPECT_FLOAT_EQ(marker->State.Rotation[1], 0.5f);
+    CMVSun sun;
+    sun.SetPosition(qeFloat3(100, 400, 300));
+    own.Suns.Add(&sun);
+    UpdateSunMarker();
+    EXPECT_EQ(marker->State.Visible, 1);
+    EXPECT_NEAR(marker->State.WorldPosition[0], 100.0f, 1e-3f);
+    EXPECT_NEAR(marker->State.WorldPosition[1], 240.0f, 1e-3f);
+    EXPECT_NEAR(marker->State.WorldPosition[2], 180.0f, 1e-3f);
+    for (int i = 0; i < 3; i++) {
+        EXPECT_FLOAT_EQ(marker->State.Scale[i], 3.0f);
+        EXPECT_FLOAT_EQ(marker->State.Rotation[i], 0.0f);
+    }
+    EXPECT_FLOAT_EQ(marker->State.ShaderVectors[0][0], 100.0f);
+    EXPECT_FLOAT_EQ(marker->State.ShaderVectors[0][1], 400.0f);
+    EXPECT_FLOAT_EQ(marker->State.ShaderVectors[0][2], 300.0f);
+    EXPECT_FLOAT_EQ(marker->State.ShaderVectors[0][3], 1.0f);
+    own.Suns.ClearPointers();
+    for (QEActor* kept : sunsBefore) {
+        own.Suns.Add(kept);
+    }
+    QEngine->Camera = cameraBefore;
+    mixer.Current = current;
+    state.SunMarkerInstance = markerBefore;
+    ReleaseMesh(id);
+    PumpUntil([] { return IsMeshLoadQueueEmpty(); });
 }
 
 } // namespace

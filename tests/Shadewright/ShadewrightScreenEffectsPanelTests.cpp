@@ -163,3 +163,32 @@ TEST_F(ScreenEffectsPanel, TheShowroomPlaysItsEntries)
     Panel()->GetButton(L"BTN_PLAY_ALL")->RightReleasedOver = false;
     EXPECT_EQ(GetPostEffectSystem()->Running.ElementNum(), 0u);
 }
+
+// The four screen boxes edit the post chain's own values, the ones its last colour pass
+// reads, and a shown effect writes them back into the boxes.
+TEST_F(ScreenEffectsPanel, TheScreenBoxesEditThePostChainsValues)
+{
+    CPostEffectSystem* post = GetPostEffectSystem();
+    const PostEffectScreenValues before = post->ScreenValues;
+    struct Case {
+        const wchar_t* Box;
+        const wchar_t* Text;
+        float PostEffectScreenValues::*Value;
+        float Expected;
+    };
+    const Case cases[] = {
+        { L"EDB_FSREFRACTION", L"2.5", &PostEffectScreenValues::FsRefraction, 2.5f },
+        { L"EDB_FSNOISE", L"-0.25", &PostEffectScreenValues::FsNoise, -0.25f },
+        { L"EDB_BRIGHTNESS", L"0.4", &PostEffectScreenValues::Brightness, 0.4f },
+        { L"EDB_SCREENPOWER", L"1.5", &PostEffectScreenValues::ScreenPower, 1.5f },
+    };
+    for (const Case& c : cases) {
+        Confirm(c.Box, c.Text);
+        EXPECT_FLOAT_EQ(post->ScreenValues.*c.Value, c.Expected) << Narrow(c.Box);
+    }
+    post->ScreenValues.ScreenPower = 0.75f;
+    ClickRow(L"LSB_EFFECTLIST", 2);
+    EXPECT_EQ(Narrow(Panel()->GetEditBox(L"EDB_SCREENPOWER")->EditText), "0.75");
+    EXPECT_EQ(Narrow(Panel()->GetEditBox(L"EDB_FSREFRACTION")->EditText), "2.50");
+    post->ScreenValues = before;
+}

@@ -359,6 +359,83 @@ TEST_F(PostChain, TwoEffectsBothApply)
     EXPECT_GT(Channel(At(both, 2, 2), 0), Channel(vignetteOnly, 0) + 40);   // flash on top
 }
 
+// The global screen values and the gamma correction change the drawn picture: gamma
+// raises it to 1 / gamma, brightness is added and screen power multiplies (flat areas far
+// from the edge, 0.2 and 0.8 grey going in); FS noise scatters a flat area, FS refraction
+// bends the picture beside the edge and leaves it alone far from it. The defaults are the
+// picture itself.
+TEST_F(PostChain, ScreenValuesAndGammaChangeThePicture)
+{
+    CPostEffectSystem* post = GetPostEffectSystem();
+    const PostEffectScreenValues neutral;
+    ASSERT_FLOAT_EQ(post->GammaCorrection, 1.0f);
+    ASSERT_EQ(&GetPostEffectScreenValues(), &post->ScreenValues);
+    ASSERT_EQ(&GammaCorrectionValue(), &post->GammaCorrection);
+    struct Case {
+        const char* Name;
+        float Gamma, Brightness, Power;
+        float Dark, Light;                     // expected grey, 0..1
+    };
+    const Case cases[] = {
+        { "neutral", 1.0f, 0.0f, 1.0f, 0.2f, 0.8f },
+        { "gamma 0.5", 0.5f, 0.0f, 1.0f, 0.04f, 0.64f },
+        { "gamma 0", 0.0f, 0.0f, 1.0f, 0.0f, 0.0f },
+        { "brightness 0.25", 1.0f, 0.25f, 1.0f, 0.45f, 1.0f },
+        { "brightness -0.5", 1.0f, -0.5f, 1.0f, 0.0f, 0.3f },
+        { "power 0.5", 1.0f, 0.0f, 0.5f, 0.1f, 0.4f },
+        { "power 2 and gamma 0.5", 0.5f, 0.0f, 2.0f, 0.16f, 1.0f },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        GammaCorrectionValue() = c.Gamma;
+        GetPostEffectScreenValues().Brightness = c.Brightness;
+        GetPostEffectScreenValues().ScreenPower = c.Power;
+        const std::vector<uint32_t> out = RunChain();
+        for (int x : { 100, 400 }) {
+            EXPECT_NEAR(Channel(At(out, x, 200), 1) / 255.0f, c.Dark, 0.015f) << x;
+            EXPECT_NEAR(Channel(At(out, WIDTH - x, 200), 1) / 255.0f, c.Light, 0.015f) << x;
+        }
+    }
+    post->ScreenValues = neutral;
+    post->GammaCorrection = 1.0f;
+
+    // FS noise: the flat dark half is scattered.
+    auto spread = [&](const std::vector<uint32_t>& out, int x0, int y) {
+        int low = 255, high = 0;
+        for (int x = x0; x < x0 + 128; x++) {
+            low = std::min(low, Channel(At(out, x, y), 1));
+            high = std::max(high, Channel(At(out, x, y), 1));
+        }
+        return high - low;
+    };
+    EXPECT_LE(spread(RunChain(), 100, 300), 3);
+    GetPostEffectScreenValues().FsNoise = 1.0f;
+    EXPECT_GT(spread(RunChain(), 100, 300), 60);
+    post->ScreenValues = neutral;
+
+    // FS refraction: light texels appear left of the edge, dark ones right of it; far from
+    // the edge the picture stays.
+    const std::vector<uint32_t> plain = RunChain();
+    GetPostEffectScreenValues().FsRefraction = 5.0f;
+    const std::vector<uint32_t> bent = RunChain();
+    post->ScreenValues = neutral;
+    int lightLeft = 0, darkRight = 0, changedFar = 0;
+    for (int y = 100; y < 600; y += 7) {
+        for (int x = EDGE - 40; x < EDGE - 4; x++) {
+            lightLeft += Difference(At(bent, x, y), LIGHT) <= 8 && Difference(At(plain, x, y), DARK) <= 2;
+        }
+        for (int x = EDGE + 4; x < EDGE + 40; x++) {
+            darkRight += Difference(At(bent, x, y), DARK) <= 8 && Difference(At(plain, x, y), LIGHT) <= 2;
+        }
+        for (int x : { 100, 300, 1000, 1200 }) {
+            changedFar += Difference(At(bent, x, y), At(plain, x, y)) > 2;
+        }
+    }
+    EXPECT_GT(lightLeft, 100);
+    EXPECT_GT(darkRight, 100);
+    EXPECT_EQ(changedFar, 0);
+}
+
 TEST_F(PostChain, BackBufferCopyShowsTheFinalImage)
 {
     RunChain();
