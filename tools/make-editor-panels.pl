@@ -676,12 +676,49 @@ sub assembly_part_buttons {
          . button('BTN_ANIMFILE', 196, 584, 90, 20, "Text:\tAnimation") . listbox('LSB_ANIMFILE', 8, 608, 280, 20);
 }
 
+# The child-assembly panel (27): the current assembly and its parent (a click walks up), the
+# child list (a click walks down), the add and remove buttons and the five child transform
+# boxes; the code lays them out.
+sub assembly_hierarchy {
+    my $s = '';
+    for my $row (['EDB_CAPTION_CURRENT', 'Current', 'EDB_CURRENT'], ['EDB_CAPTION_PARENT', 'Parent', 'EDB_PARENT'],
+                 ['EDB_CAPTION_CHILDREN', 'Children'], ['EDB_CAPTION_POSITION', 'Position', 'EDB_POSITION'],
+                 ['EDB_CAPTION_ROTATION', 'Rotation', 'EDB_ROTATION'],
+                 ['EDB_CAPTION_PAR_ROTATION', 'Parent_rot.', 'EDB_PAR_ROTATION'],
+                 ['EDB_CAPTION_ANGULAR_VEL', 'Ang._vel.', 'EDB_ANGULAR_VEL'],
+                 ['EDB_CAPTION_PAR_ANGULAR_VEL', 'Par._ang._vel.', 'EDB_PAR_ANGULAR_VEL']) {
+        $s .= editbox($row->[0], 3, 24, 78, $row->[1]);
+        $s .= editbox($row->[2], 82, 24, 166) if $row->[2];
+    }
+    return $s . listbox('LSB_CHILD_ASSEMBLY', 3, 78, 272, 100)
+         . button('BTN_ADD_ASSEMBLY', 251, 60, 18, 18, "Text:\t+") . button('BTN_DELETE_ASSEMBLY', 251, 24, 18, 18, "Text:\t-");
+}
+
+# The part list of the assembly panel: a row's name, its eye (shown or hidden) and its kind's
+# icon, both cut from the editor's icon sheet; the code gives each row its name and two
+# rectangles. In the editor every sprite of a row layout takes a cell of the row, so the
+# layout holds these three only (no background sprite).
+sub assembly_part_list {
+    my ($x, $y, $w, $h) = @_;
+    my $rows = int($h / 20);
+    my $pic = sub {
+        my ($u0, $tx) = @_;
+        return "\t\tSprite:\t{\n\t\t\tTexture:\t$icons\n\t\t\tSourceRect:\t$u0\t" . ($u0 + 16) . "\t67\t83\n"
+             . "\t\t\tTrans:\t$tx\t2\n\t\t\tScale:\t1\t1\n\t\t\tColor:\t1\t1\t1\n\t\t}\n";
+    };
+    return "ListBox:\t{\n\tKeyName:\tLSB_ASSEMBLYPARTS\n\tPosition:\t$x\t$y\n\tSize:\t$w\t$h\n\tListCellNo:\t$rows\n"
+         . "\tListCellOffset:\t20\n\tScrollBarShowOnlyIfNeeded:\t1\n\tScrollBar:\t{\n\t\tPosition:\t" . ($w - 16)
+         . "\t0\n\t\tSize:\t16\t$h\n\t\tSliderWidth:\t16\n" . scrollbuttons("\t\t") . "\t}\n"
+         . "\tListCell:\t{\n\t\tSize:\t$w\t20\n\t\tText:\t{\n\t\t\tText:\t-\n\t\t\tTrans:\t38\t3\n"
+         . "\t\t\tWidth:\t" . ($w - 58) . "\n\t\t}\n" . $pic->(353, 0) . $pic->(369, 18) . "\t}\n}\n";
+}
+
 my %EXTRA = (
     0  => sub { holder('SPR_PATH_MARKER', -32, -32, 32, 32, "1\t1\t1") },
     3  => \&toolbar,
     4  => \&status_bar,
     6  => sub { listbox('LSB_FORCELIST', 8, 40, 280, 120) },
-    7  => sub { listbox('LSB_ASSEMBLYPARTS', 8, 40, 280, 120) . listbox('LSB_MODELLOD', 8, 170, 280, 100)
+    7  => sub { assembly_part_list(8, 40, 280, 120) . listbox('LSB_MODELLOD', 8, 170, 280, 100)
                 . listbox('LSB_COLLISION', 8, 280, 280, 120)
                 . join('', map { editbox($_->[0], 8 + 94 * $_->[1], 400, 90) }
                                (['EDB_POSITION', 0], ['EDB_POSITION2', 1], ['EDB_ROTATION', 2]))
@@ -695,6 +732,7 @@ my %EXTRA = (
     23 => sub { editbox('EDB_CONSOLE', 8, 34, 300) . button('BTN_OK', 316, 32, 36, 24, "TextKN:\tEDITOR_OK")
                 . button('BTN_CANCEL', 356, 32, 36, 24, "Text:\tx") },
     25 => \&tools_panel,
+    27 => \&assembly_hierarchy,
     28 => \&animation_editor,
     44 => sub { checkbox('CHB_PILOT', 8, 34) },
     47 => \&force_feedback,

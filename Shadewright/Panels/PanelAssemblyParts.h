@@ -40,6 +40,16 @@ int32_t           AssemblyPartEntryCount();
 void AssemblyPartRowName(QE_Assembly* assembly, int32_t kind, int32_t index, wChar* out, int32_t capacity);
 // Whether the part counts as shown (beams and dummies always do).
 bool AssemblyPartShown(QE_Assembly* assembly, int32_t kind, int32_t index);
+// A row's two icons in the list's icon sheet (u from, u to, v from, v to): the eye of a shown
+// or hidden part and the kind's icon (false, nothing set, for no kind).
+void AssemblyPartEyeIcon(bool shown, float rect[4]);
+bool AssemblyPartKindIcon(int32_t kind, float rect[4]);
+// A row's cells: its name, its eye and its kind's icon, in the order the row layout draws them.
+const int32_t ASSEMBLY_ROW_NAME_CELL = 0;
+const int32_t ASSEMBLY_ROW_EYE_CELL = 1;
+const int32_t ASSEMBLY_ROW_KIND_CELL = 2;
+// Every row's eye set from whether its part is shown now.
+void RefreshAssemblyPartEyes();
 
 // The entries of the context menu of a menu context (0 add, 1 and 2 LOD rows, 3 and 4
 // collision rows, 5 mesh row, 6 particle row, 7 light row, 12 animation file row); the

@@ -325,6 +325,7 @@ void RefreshAssemblyPartBlock()
         FillMeshControls(p, instance);
         FillLodList(p, GetEditorState().CurrentAssembly->Meshes[(uint32_t)element]);
     }
+    RefreshAssemblyPartEyes();
 }
 
 void UpdateAssemblyEditorPropsPanel()

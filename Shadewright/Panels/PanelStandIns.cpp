@@ -11,7 +11,6 @@
 void UseOneSkyForCubemapCapture() { PENDING("UseOneSkyForCubemapCapture"); }
 void AddDebugPoint(const qeFloat3&, float, float) { PENDING("AddDebugPoint"); }
 void ClearEditorPositionHistory() { PENDING("ClearEditorPositionHistory"); }
-void RefreshChildAssemblyList() { PENDING("RefreshChildAssemblyList"); }
 // Shows the panel; its controls are filled by the project packer's own module.
 void ReloadEditorPreviewShader() { PENDING("ReloadEditorPreviewShader"); }
 qeFloat3 LevelObjectFocusPoint(QEActor*)
@@ -36,7 +35,6 @@ void InitPatchPanel() { PENDING("InitPatchPanel"); }
 void ReleaseEditorSupportData() { PENDING("ReleaseEditorSupportData"); }
 void CopyCutsceneEffectValues(bool) { PENDING("CopyCutsceneEffectValues"); }
 void DrawSelectionAxesAndMarker() { PENDING("DrawSelectionAxesAndMarker"); }
-void UpdateChildAssemblyPanel() { PENDING("UpdateChildAssemblyPanel"); }
 void UpdateNebulaPanel() { PENDING("UpdateNebulaPanel"); }
 void UpdatePatchPanel() { PENDING("UpdatePatchPanel"); }
 namespace Shadewright {

@@ -119,16 +119,24 @@ ListBox:	{
 	}
 	ListCell:	{
 		Size:	280	20
-		StaticSprite:	{
-			Texture:	MorvaData\Textures\White.dds
-			SourceRect:	0	280	0	20
-			Scale:	1	1
-			Color:	0.18	0.14	0.1
-		}
 		Text:	{
 			Text:	-
-			Trans:	4	3
-			Width:	256
+			Trans:	38	3
+			Width:	222
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\GUI_QE.dds
+			SourceRect:	353	369	67	83
+			Trans:	0	2
+			Scale:	1	1
+			Color:	1	1	1
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\GUI_QE.dds
+			SourceRect:	369	385	67	83
+			Trans:	18	2
+			Scale:	1	1
+			Color:	1	1	1
 		}
 	}
 }
