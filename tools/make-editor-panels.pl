@@ -29,7 +29,7 @@ my @PANELS = (
     [4, 'STATUS', 'Status bar', 'Statusleiste', 2048, 40, 0, 0],
     [5, 'MATERIAL', 'Material properties', 'Materialeigenschaften', 300, 420, 40, 80],
     [6, 'PARTICLE', 'Particle emitter', 'Partikelemitter', 300, 420, 40, 80],
-    [7, 'ASSEMBLY', 'Assembly properties', 'Baugruppeneigenschaften', 300, 640, 40, 80],
+    [7, 'ASSEMBLY', 'Assembly properties', 'Baugruppeneigenschaften', 278, 640, 40, 80],
     [8, 'SHIP', 'Ship', 'Schiff', 278, 200, 40, 80],
     [9, 'BEAM', 'Beam editor', 'Strahleditor', 300, 320, 40, 80],
     [10, 'FLARE', 'Lens flares', 'Linsenreflexe', 300, 320, 40, 80],
@@ -657,7 +657,7 @@ sub graph_holder {
 # curve buttons and the light file buttons (the code shows them for a light row).
 sub assembly_light_controls {
     return editbox('EDB_PARTSORT', 8, 424, 160)
-         . button('BTN_POSITION_RESET', 196, 424, 44, 20, "Text:\tUndo P") . button('BTN_ROTATION_RESET', 248, 424, 44, 20, "Text:\tUndo R")
+         . button('BTN_POSITION_RESET', 256, 424, 18, 18, "Text:\t<") . button('BTN_ROTATION_RESET', 256, 442, 18, 18, "Text:\t<")
          . editbox('EDB_CAPTION_LIFETIME', 8, 446, 90) . editbox('EDB_LIFETIME', 100, 446, 90)
          . PanelFiles::combo('COM_LIGHTTRANSTYPE', 196, 446, 96, rows => 3,
                              members => ['PermanentLooping', 'PermanentNotLooping', 'DiesAfterTimeout'])
@@ -671,9 +671,9 @@ sub assembly_light_controls {
 # part's model, material and animation file buttons and its animation file list.
 sub assembly_part_buttons {
     return button('BTN_ADD_ASB_ELEMENT', 257, 22, 16, 16, "Text:\t+") . button('BTN_DELETE_ASB_ELEMENT', 273, 22, 16, 16, "Text:\t-")
-         . editbox('EDB_MODELHITT', 8, 560, 190) . button('BTN_MODELHITT', 200, 560, 90, 20, "Text:\tHit model")
-         . button('BTN_MODELFILE', 8, 584, 90, 20, "Text:\tModel") . button('BTN_MATERIALFILE', 102, 584, 90, 20, "Text:\tMaterials")
-         . button('BTN_ANIMFILE', 196, 584, 90, 20, "Text:\tAnimation") . listbox('LSB_ANIMFILE', 8, 608, 280, 20);
+         . editbox('EDB_MODELHITT', 82, 560, 170) . button('BTN_MODELHITT', 256, 560, 18, 18, "Text:\t...")
+         . button('BTN_MODELFILE', 256, 584, 18, 18, "Text:\t...") . button('BTN_MATERIALFILE', 256, 602, 18, 18, "Text:\t...")
+         . button('BTN_ANIMFILE', 256, 620, 18, 18, "Text:\t...") . listbox('LSB_ANIMFILE', 3, 608, 272, 40);
 }
 
 # The child-assembly panel (27): the current assembly and its parent (a click walks up), the
@@ -713,16 +713,44 @@ sub assembly_part_list {
          . "\t\t\tWidth:\t" . ($w - 58) . "\n\t\t}\n" . $pic->(353, 0) . $pic->(369, 18) . "\t}\n}\n";
 }
 
+# The assembly panel's property controls besides the lists, the light block and the file
+# buttons: the captions (one word each), the assembly-wide values and the part values; the
+# code lays them out for the selected part's kind.
+sub assembly_property_controls {
+    my $s = '';
+    for my $c (['EDB_CAPTION_COLISION', 'Collision'], ['EDB_CAPTION_MEHANICSORT', 'Mobility'],
+               ['EDB_CAPTION_COLLRADIUS', 'Radius'], ['EDB_CAPTION_AABB', 'AABB'], ['EDB_AABBUSE', 'Use_AABB'],
+               ['EDB_CAPTION_COLMESH', 'Coll._meshes'], ['EDB_CAPTION_HITT', 'Hit'], ['EDB_CAPTION_MODELHITT', 'Hit_model'],
+               ['EDB_CAPTION_ELEMENTS', 'Elements'], ['EDB_CAPTION_MASS', 'Mass'], ['EDB_CAPTION_VISDIST', 'Vis._dist.'],
+               ['EDB_HITTABLE1', 'Hittable'], ['EDB_HITTABLE2', '-'], ['EDB_CAPTION_SPHEREHITTDIST', 'Sphere_hit'],
+               ['EDB_CAPTION_MODELHITTDIST', 'Model_hit'], ['EDB_OBJSORT', 'Sort'], ['EDB_CAPTION_ANIMFILE', 'Animations'],
+               ['EDB_CAPTION_POSITION', 'Position'], ['EDB_CAPTION_POSITION2', 'Position_2'],
+               ['EDB_CAPTION_ROTATION', 'Rotation'], ['EDB_CAPTION_SCALE', 'Scale'],
+               ['EDB_CAPTION_ANGULARSPEED', 'Ang._speed'], ['EDB_CAPTION_LOD', 'LODs'],
+               ['EDB_CAPTION_LODSTREAMDISTANCE', 'Stream_dist.'], ['EDB_CAPTION_LODDISTANCE', 'LOD_dist.'],
+               ['EDB_CAPTION_PARTMATRIX', 'Part_matrix'], ['EDB_PARTMATRIX', 'Follows']) {
+        $s .= editbox($c->[0], 3, 24, 78, $c->[1]);
+    }
+    $s .= editbox($_, 82, 24, 86) for qw(EDB_COLLRADIUS EDB_AABBPOS EDB_AABBSIZE EDB_MASS EDB_VISDIST EDB_SPHEREHITTDIST
+                                          EDB_MODELHITTDIST EDB_LODDISTANCE EDB_LODSTREAMDISTANCE);
+    $s .= editbox($_, 82, 24, 170) for qw(EDB_SCALE EDB_ANGULARSPEED);
+    $s .= editbox($_, 3, 24, 249) for qw(EDB_MATERIALFILE EDB_MODELFILE EDB_ANIMFILE);
+    $s .= checkbox($_, 260, 24) for qw(CHB_AABBUSE CHB_HITTABLE CHB_PARTMATRIX);
+    $s .= PanelFiles::combo('COM_MEHANICSORT', 82, 24, 170, rows => 3, members => ["Text:\tFixed", "Text:\tMobile", "Text:\tPhysics"]);
+    $s .= PanelFiles::combo('COM_OBJSORT', 82, 24, 170, rows => 3);
+    return $s . button('BTN_COLMESH', 256, 24, 18, 18, "Text:\t+");
+}
+
 my %EXTRA = (
     0  => sub { holder('SPR_PATH_MARKER', -32, -32, 32, 32, "1\t1\t1") },
     3  => \&toolbar,
     4  => \&status_bar,
     6  => sub { listbox('LSB_FORCELIST', 8, 40, 280, 120) },
-    7  => sub { assembly_part_list(8, 40, 280, 120) . listbox('LSB_MODELLOD', 8, 170, 280, 100)
-                . listbox('LSB_COLLISION', 8, 280, 280, 120)
-                . join('', map { editbox($_->[0], 8 + 94 * $_->[1], 400, 90) }
+    7  => sub { assembly_part_list(3, 40, 272, 100) . listbox('LSB_MODELLOD', 3, 170, 272, 60)
+                . listbox('LSB_COLLISION', 3, 280, 272, 40)
+                . join('', map { editbox($_->[0], 82, 400 + 18 * $_->[1], 170) }
                                (['EDB_POSITION', 0], ['EDB_POSITION2', 1], ['EDB_ROTATION', 2]))
-                . assembly_light_controls() . assembly_part_buttons() },
+                . assembly_light_controls() . assembly_part_buttons() . assembly_property_controls() },
     20 => sub { listbox('LSB_COLLISIONMESH', 8, 34, 262, 120) . button('BTN_ADD', 8, 162, 80, 24, "Text:\tAdd")
                 . button('BTN_REM', 96, 162, 80, 24, "Text:\tRemove") },
     24 => sub { button('BTN_RESCALE', 8, 40, 120, 26, "Text:\tRescale") . button('BTN_CANCEL', 140, 40, 120, 26, "Text:\tCancel") },

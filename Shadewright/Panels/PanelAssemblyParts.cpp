@@ -269,12 +269,13 @@ void ShowAssemblyEditorPropsPanel(bool resetSelection)
     append(APK_BEAM, a->BeamEmitters.ElementNum());
     append(APK_DUMMY, a->Dummies.ElementNum());
     append(APK_FLARE, a->Flares.ElementNum());
+    FillAssemblyWideControls();
     list->SelectionChanged = true;             // the property panel refreshes on the next frame
     if (!resetSelection) {
         list->SetSelectedIndex(remembered >= 0 && remembered < list->RowCount ? remembered : 0);
     }
-    RefreshAssemblyPartBlock();                // its eyes too
     RefreshCollisionList();
+    RefreshAssemblyEditorPropsPanel(true);     // the row's eyes too
     if (EditorPanel(EP_HIERARCHY)) {
         ShowPanel(EP_HIERARCHY);
     }
@@ -393,7 +394,7 @@ void UpdateAssemblyEditorMeshPick()
             GetEditorState().SelectedAssemblyElement = e.Index;
             // The list clears its one-frame flags in its own update before the panel reads
             // them, so the property block of the picked row is laid out here.
-            RefreshAssemblyPartBlock();
+            RefreshAssemblyEditorPropsPanel(true);
             SetAssemblySelection(e);
             return;
         }

@@ -74,6 +74,12 @@ int32_t SelectedAssemblyMeshElement();
 class CLightEmitter;
 void           UpdateAssemblyEditorPropsPanel();
 void           RefreshAssemblyPartBlock();
+// The property panel: the assembly-wide values filled (when the list is rebuilt), the panel
+// laid out for the selected part's kind with its values (forced: the part's own block and
+// its levels list filled again as well), and the edits of those values, once a frame.
+void           FillAssemblyWideControls();
+void           RefreshAssemblyEditorPropsPanel(bool forced);
+void           UpdateAssemblyPropertyEdits();
 // The editor's selection that a row chosen by the user (a click, a selection change, the
 // mesh pick) sets: a mesh row its mesh, a particle or beam row that emitter or beam (the
 // particle and beam modes edit it), each clearing the others; a flare row clears the beam
