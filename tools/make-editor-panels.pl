@@ -49,7 +49,7 @@ my @PANELS = (
     [24, 'ASSEMBLY_SCALE', 'Assembly scale', 'Baugruppenmaßstab', 278, 124, 40, 80],
     [25, 'TOOLS', 'Tools', 'Werkzeuge', 580, 540, 360, 60],
     [26, 'VIEW', 'View options', 'Ansichtsoptionen', 278, 200, 40, 80],
-    [27, 'HIERARCHY', 'Assembly hierarchy', 'Baugruppenhierarchie', 278, 200, 360, 80],
+    [27, 'HIERARCHY', 'Assembly hierarchy', 'Baugruppenhierarchie', 278, 278, 330, 452],
     [28, 'ANIMATION', 'Animation editor', 'Animationseditor', 300, 300, 40, 80],
     [29, 'GAME_PROPERTIES', 'Game properties', 'Spieleigenschaften', 278, 538, 40, 80],
     [30, 'LEVEL_PROPERTIES', 'Level properties', 'Leveleigenschaften', 278, 258, 40, 80],
@@ -200,6 +200,18 @@ sub listbox {
          . "\t0\n\t\tSize:\t16\t$h\n\t\tSliderWidth:\t16\n" . scrollbuttons("\t\t") . "\t}\n"
          . "\tListCell:\t{\n\t\tSize:\t$w\t20\n\t\tStaticSprite:\t{\n\t\t\tTexture:\t$white\n\t\t\tSourceRect:\t0\t$w\t0\t20\n"
          . "\t\t\tScale:\t1\t1\n\t\t\tColor:\t0.18\t0.14\t0.1\n\t\t}\n\t\tText:\t{\n\t\t\tText:\t-\n\t\t\tTrans:\t4\t3\n"
+         . "\t\t\tWidth:\t" . ($w - 24) . "\n\t\t}\n\t}\n}\n";
+}
+
+# A list whose rows show their text: in the editor every sprite of a row layout takes a cell
+# of the row, so a background sprite in front of the text would take the row's text cell.
+sub text_listbox {
+    my ($key, $x, $y, $w, $h) = @_;
+    my $rows = int($h / 20);
+    return "ListBox:\t{\n\tKeyName:\t$key\n\tPosition:\t$x\t$y\n\tSize:\t$w\t$h\n\tListCellNo:\t$rows\n"
+         . "\tListCellOffset:\t20\n\tScrollBarShowOnlyIfNeeded:\t1\n\tScrollBar:\t{\n\t\tPosition:\t" . ($w - 16)
+         . "\t0\n\t\tSize:\t16\t$h\n\t\tSliderWidth:\t16\n" . scrollbuttons("\t\t") . "\t}\n"
+         . "\tListCell:\t{\n\t\tSize:\t$w\t20\n\t\tText:\t{\n\t\t\tText:\t-\n\t\t\tTrans:\t4\t3\n"
          . "\t\t\tWidth:\t" . ($w - 24) . "\n\t\t}\n\t}\n}\n";
 }
 
@@ -673,7 +685,7 @@ sub assembly_part_buttons {
     return button('BTN_ADD_ASB_ELEMENT', 257, 22, 16, 16, "Text:\t+") . button('BTN_DELETE_ASB_ELEMENT', 273, 22, 16, 16, "Text:\t-")
          . editbox('EDB_MODELHITT', 82, 560, 170) . button('BTN_MODELHITT', 256, 560, 18, 18, "Text:\t...")
          . button('BTN_MODELFILE', 256, 584, 18, 18, "Text:\t...") . button('BTN_MATERIALFILE', 256, 602, 18, 18, "Text:\t...")
-         . button('BTN_ANIMFILE', 256, 620, 18, 18, "Text:\t...") . listbox('LSB_ANIMFILE', 3, 608, 272, 40);
+         . button('BTN_ANIMFILE', 256, 620, 18, 18, "Text:\t...") . text_listbox('LSB_ANIMFILE', 3, 608, 272, 40);
 }
 
 # The child-assembly panel (27): the current assembly and its parent (a click walks up), the
@@ -690,7 +702,7 @@ sub assembly_hierarchy {
         $s .= editbox($row->[0], 3, 24, 78, $row->[1]);
         $s .= editbox($row->[2], 82, 24, 166) if $row->[2];
     }
-    return $s . listbox('LSB_CHILD_ASSEMBLY', 3, 78, 272, 100)
+    return $s . text_listbox('LSB_CHILD_ASSEMBLY', 3, 78, 272, 100)
          . button('BTN_ADD_ASSEMBLY', 251, 60, 18, 18, "Text:\t+") . button('BTN_DELETE_ASSEMBLY', 251, 24, 18, 18, "Text:\t-");
 }
 
@@ -736,7 +748,7 @@ sub assembly_property_controls {
     $s .= editbox($_, 82, 24, 170) for qw(EDB_SCALE EDB_ANGULARSPEED);
     $s .= editbox($_, 3, 24, 249) for qw(EDB_MATERIALFILE EDB_MODELFILE EDB_ANIMFILE);
     $s .= checkbox($_, 260, 24) for qw(CHB_AABBUSE CHB_HITTABLE CHB_PARTMATRIX);
-    $s .= PanelFiles::combo('COM_MEHANICSORT', 82, 24, 170, rows => 3, members => ["Text:\tFixed", "Text:\tMobile", "Text:\tPhysics"]);
+    $s .= PanelFiles::combo('COM_MEHANICSORT', 82, 24, 170, rows => 3, members => ['Fixed', 'Mobile', 'Physics']);
     $s .= PanelFiles::combo('COM_OBJSORT', 82, 24, 170, rows => 3);
     return $s . button('BTN_COLMESH', 256, 24, 18, 18, "Text:\t+");
 }
@@ -746,8 +758,8 @@ my %EXTRA = (
     3  => \&toolbar,
     4  => \&status_bar,
     6  => sub { listbox('LSB_FORCELIST', 8, 40, 280, 120) },
-    7  => sub { assembly_part_list(3, 40, 272, 100) . listbox('LSB_MODELLOD', 3, 170, 272, 60)
-                . listbox('LSB_COLLISION', 3, 280, 272, 40)
+    7  => sub { assembly_part_list(3, 40, 272, 100) . text_listbox('LSB_MODELLOD', 3, 170, 272, 60)
+                . text_listbox('LSB_COLLISION', 3, 280, 272, 40)
                 . join('', map { editbox($_->[0], 82, 400 + 18 * $_->[1], 170) }
                                (['EDB_POSITION', 0], ['EDB_POSITION2', 1], ['EDB_ROTATION', 2]))
                 . assembly_light_controls() . assembly_part_buttons() . assembly_property_controls() },

@@ -181,12 +181,6 @@ ListBox:	{
 	}
 	ListCell:	{
 		Size:	272	20
-		StaticSprite:	{
-			Texture:	MorvaData\Textures\White.dds
-			SourceRect:	0	272	0	20
-			Scale:	1	1
-			Color:	0.18	0.14	0.1
-		}
 		Text:	{
 			Text:	-
 			Trans:	4	3
@@ -235,12 +229,6 @@ ListBox:	{
 	}
 	ListCell:	{
 		Size:	272	20
-		StaticSprite:	{
-			Texture:	MorvaData\Textures\White.dds
-			SourceRect:	0	272	0	20
-			Scale:	1	1
-			Color:	0.18	0.14	0.1
-		}
 		Text:	{
 			Text:	-
 			Trans:	4	3
@@ -1168,12 +1156,6 @@ ListBox:	{
 	}
 	ListCell:	{
 		Size:	272	20
-		StaticSprite:	{
-			Texture:	MorvaData\Textures\White.dds
-			SourceRect:	0	272	0	20
-			Scale:	1	1
-			Color:	0.18	0.14	0.1
-		}
 		Text:	{
 			Text:	-
 			Trans:	4	3
@@ -2939,9 +2921,9 @@ ComboBox:	{
 		List:	{
 			Sort:	0
 			Member:	{
-				Text:	Fixed
-				Text:	Mobile
-				Text:	Physics
+				Fixed
+				Mobile
+				Physics
 			}
 		}
 	}

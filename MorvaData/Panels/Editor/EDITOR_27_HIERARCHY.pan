@@ -1,14 +1,14 @@
 /* Editor panel 27 (Assembly hierarchy), written by tools/make-editor-panels.pl */
 KeyName:	PNL_EDITOR_HIERARCHY
-Position:	360	80
-Size:	278	200
+Position:	330	452
+Size:	278	278
 SpriteHolder:	{
 	KeyName:	SPR_BACKGROUND
 	Position:	0	0
-	Size:	278	200
+	Size:	278	278
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	278	0	200
+		SourceRect:	0	278	0	278
 		Scale:	1	1
 		Color:	0.12	0.11	0.1
 	}
@@ -697,12 +697,6 @@ ListBox:	{
 	}
 	ListCell:	{
 		Size:	272	20
-		StaticSprite:	{
-			Texture:	MorvaData\Textures\White.dds
-			SourceRect:	0	272	0	20
-			Scale:	1	1
-			Color:	0.18	0.14	0.1
-		}
 		Text:	{
 			Text:	-
 			Trans:	4	3
