@@ -985,6 +985,31 @@ static void ComposeEditorDumpLines(std::string& out)
         }
         out += "\n";
     }
+    // Each part row's eye as its cell draws it: 1 the shown eye, 0 the hidden one, - none.
+    if (CGuiPanel* assembly = EditorPanel(EP_ASSEMBLY)) {
+        const CListBox* parts = assembly->GetListBox(L"LSB_ASSEMBLYPARTS");
+        out += "EditorAssemblyEyes:";
+        for (int32_t r = 0; r < parts->RowCount && (uint32_t)r < parts->Rows.ElementNum(); r++) {
+            const ListRow* row = parts->Rows[(uint32_t)r];
+            const bool has = row->Cells.ElementNum() > 1;
+            out += !has ? "\t-" : row->Cells[1]->SourceRect[2] < 75.0f ? "\t1" : "\t0";
+        }
+        out += "\n";
+    }
+    // The child-assembly panel's list: its rows, the selected row and each row's text.
+    if (CGuiPanel* hierarchy = EditorPanel(EP_HIERARCHY)) {
+        const CListBox* children = hierarchy->GetListBox(L"LSB_CHILD_ASSEMBLY");
+        snprintf(line, sizeof(line), "EditorChildAssemblies:\t%d\t%d", (int)children->RowCount, (int)children->SelectedIndex);
+        out += line;
+        for (int32_t r = 0; r < children->RowCount; r++) {
+            const ListCell* cell = children->GetFirstCell(r);
+            out += "\t";
+            for (const wChar* c = cell ? cell->Text : L""; *c; c++) {
+                out += *c < 128 ? (char)*c : '?';
+            }
+        }
+        out += "\n";
+    }
     // The selected world object (kind, key name, position) and the level object list's rows.
     if (const QEActor* object = state.SelectedLevelObject) {
         snprintf(line, sizeof(line), "SelectedWorldObject:\t%d\t%ls\t%0.4f\t%0.4f\t%0.4f\n", (int)object->Kind,

@@ -504,10 +504,15 @@ void ReleaseEditor()
     }
     ReleaseCutsceneCameraModel();             // its meshes go with the others below
     // The elements first (their meshes and emitters), then the records that hold them.
-    if (state.CurrentAssembly && state.CurrentAssembly != &state.SceneAssembly) {
-        state.CurrentAssembly->ReleaseAssemblyElements();
-        state.CurrentAssembly->Release();
-        delete state.CurrentAssembly;
+    // A child of the tree being edited belongs to its parent: the tree's root is what goes.
+    QE_Assembly* root = state.CurrentAssembly;
+    while (root && root->Parent) {
+        root = root->Parent;
+    }
+    if (root && root != &state.SceneAssembly) {
+        root->ReleaseAssemblyElements();
+        root->Release();
+        delete root;
     }
     state.CurrentAssembly = nullptr;
     state.SceneAssembly.ReleaseAssemblyElements();

@@ -1636,6 +1636,34 @@ sub key_icon_texel {
     return (34, 30, 26, 255) if $dx + $dy > 6;
     return $left == 3 ? (255, 205, 60, 255) : (205, 200, 190, 255);
 }
+# The assembly editor's part list icons, 16 x 16 each over the corner of cells 43, 44, 59
+# and 60: the eye of a shown part (353..369 x 67..83, a white eye with a dark pupil), of a
+# hidden one (353..369 x 83..99, a grey closed lid), and the kinds' icons (mesh 369..385 x
+# 67..83 a blue square, emitters 385..401 x 67..83 an orange disc, beam 369..385 x 83..99 a
+# cyan bar, dummy 385..401 x 83..99 a grey cross, flare 369..385 x 99..115 a yellow ring).
+sub part_icon_texel {
+    my ($x, $y) = @_;
+    return undef if $x < 353 || $x >= 401 || $y < 67 || $y >= 115;
+    my ($col, $row) = (int(($x - 353) / 16), int(($y - 67) / 16));
+    return undef if $col == 2 && $row == 2;
+    my ($dx, $dy) = (($x - 353) % 16 - 7.5, ($y - 67) % 16 - 7.5);
+    my $d = sqrt($dx * $dx + $dy * $dy);
+    my @dark = (24, 22, 20, 255);
+    if ($col == 0 && $row == 0) {
+        return (20, 20, 20, 255) if $d < 2.5;
+        return (250, 250, 245, 255) if ($dx / 7) ** 2 + ($dy / 4) ** 2 < 1;
+        return @dark;
+    }
+    if ($col == 0 && $row == 1) {
+        return (120, 115, 110, 255) if abs($dy) < 1 && abs($dx) < 6.5;
+        return @dark;
+    }
+    return (abs($dx) < 5.5 && abs($dy) < 5.5 ? (60, 110, 230, 255) : @dark) if $col == 1 && $row == 0;
+    return ($d < 5.5 ? (240, 140, 40, 255) : @dark) if $col == 2 && $row == 0;
+    return (abs($dx - $dy) < 1.5 ? (60, 220, 230, 255) : @dark) if $col == 1 && $row == 1;
+    return ((abs($dx) < 1 || abs($dy) < 1) && $d < 6.5 ? (170, 170, 170, 255) : @dark) if $col == 2 && $row == 1;
+    return ($d > 3.5 && $d < 6 ? (245, 225, 60, 255) : @dark);
+}
 sub editor_toolbar_icons {
     my $texels = '';
     for my $y (0 .. 511) {
@@ -1644,6 +1672,7 @@ sub editor_toolbar_icons {
             my ($col, $fx) = (int($x / 32), $x % 32);
             my $cell = $row * 16 + $col;
             my @c = key_icon_texel($x, $y);
+            @c = part_icon_texel($x, $y) unless @c == 4;
             if (@c == 4) {
             } elsif ($fx < 2 || $fx > 29 || $fy < 2 || $fy > 29) {
                 @c = (210, 190, 150, 255);

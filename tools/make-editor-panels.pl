@@ -29,7 +29,7 @@ my @PANELS = (
     [4, 'STATUS', 'Status bar', 'Statusleiste', 2048, 40, 0, 0],
     [5, 'MATERIAL', 'Material properties', 'Materialeigenschaften', 300, 420, 40, 80],
     [6, 'PARTICLE', 'Particle emitter', 'Partikelemitter', 300, 420, 40, 80],
-    [7, 'ASSEMBLY', 'Assembly properties', 'Baugruppeneigenschaften', 300, 640, 40, 80],
+    [7, 'ASSEMBLY', 'Assembly properties', 'Baugruppeneigenschaften', 278, 640, 40, 80],
     [8, 'SHIP', 'Ship', 'Schiff', 278, 200, 40, 80],
     [9, 'BEAM', 'Beam editor', 'Strahleditor', 300, 320, 40, 80],
     [10, 'FLARE', 'Lens flares', 'Linsenreflexe', 300, 320, 40, 80],
@@ -49,7 +49,7 @@ my @PANELS = (
     [24, 'ASSEMBLY_SCALE', 'Assembly scale', 'Baugruppenmaßstab', 278, 124, 40, 80],
     [25, 'TOOLS', 'Tools', 'Werkzeuge', 580, 540, 360, 60],
     [26, 'VIEW', 'View options', 'Ansichtsoptionen', 278, 200, 40, 80],
-    [27, 'HIERARCHY', 'Assembly hierarchy', 'Baugruppenhierarchie', 278, 200, 360, 80],
+    [27, 'HIERARCHY', 'Assembly hierarchy', 'Baugruppenhierarchie', 278, 278, 330, 452],
     [28, 'ANIMATION', 'Animation editor', 'Animationseditor', 300, 300, 40, 80],
     [29, 'GAME_PROPERTIES', 'Game properties', 'Spieleigenschaften', 278, 538, 40, 80],
     [30, 'LEVEL_PROPERTIES', 'Level properties', 'Leveleigenschaften', 278, 258, 40, 80],
@@ -200,6 +200,18 @@ sub listbox {
          . "\t0\n\t\tSize:\t16\t$h\n\t\tSliderWidth:\t16\n" . scrollbuttons("\t\t") . "\t}\n"
          . "\tListCell:\t{\n\t\tSize:\t$w\t20\n\t\tStaticSprite:\t{\n\t\t\tTexture:\t$white\n\t\t\tSourceRect:\t0\t$w\t0\t20\n"
          . "\t\t\tScale:\t1\t1\n\t\t\tColor:\t0.18\t0.14\t0.1\n\t\t}\n\t\tText:\t{\n\t\t\tText:\t-\n\t\t\tTrans:\t4\t3\n"
+         . "\t\t\tWidth:\t" . ($w - 24) . "\n\t\t}\n\t}\n}\n";
+}
+
+# A list whose rows show their text: in the editor every sprite of a row layout takes a cell
+# of the row, so a background sprite in front of the text would take the row's text cell.
+sub text_listbox {
+    my ($key, $x, $y, $w, $h) = @_;
+    my $rows = int($h / 20);
+    return "ListBox:\t{\n\tKeyName:\t$key\n\tPosition:\t$x\t$y\n\tSize:\t$w\t$h\n\tListCellNo:\t$rows\n"
+         . "\tListCellOffset:\t20\n\tScrollBarShowOnlyIfNeeded:\t1\n\tScrollBar:\t{\n\t\tPosition:\t" . ($w - 16)
+         . "\t0\n\t\tSize:\t16\t$h\n\t\tSliderWidth:\t16\n" . scrollbuttons("\t\t") . "\t}\n"
+         . "\tListCell:\t{\n\t\tSize:\t$w\t20\n\t\tText:\t{\n\t\t\tText:\t-\n\t\t\tTrans:\t4\t3\n"
          . "\t\t\tWidth:\t" . ($w - 24) . "\n\t\t}\n\t}\n}\n";
 }
 
@@ -657,7 +669,7 @@ sub graph_holder {
 # curve buttons and the light file buttons (the code shows them for a light row).
 sub assembly_light_controls {
     return editbox('EDB_PARTSORT', 8, 424, 160)
-         . button('BTN_POSITION_RESET', 196, 424, 44, 20, "Text:\tUndo P") . button('BTN_ROTATION_RESET', 248, 424, 44, 20, "Text:\tUndo R")
+         . button('BTN_POSITION_RESET', 256, 424, 18, 18, "Text:\t<") . button('BTN_ROTATION_RESET', 256, 442, 18, 18, "Text:\t<")
          . editbox('EDB_CAPTION_LIFETIME', 8, 446, 90) . editbox('EDB_LIFETIME', 100, 446, 90)
          . PanelFiles::combo('COM_LIGHTTRANSTYPE', 196, 446, 96, rows => 3,
                              members => ['PermanentLooping', 'PermanentNotLooping', 'DiesAfterTimeout'])
@@ -671,9 +683,74 @@ sub assembly_light_controls {
 # part's model, material and animation file buttons and its animation file list.
 sub assembly_part_buttons {
     return button('BTN_ADD_ASB_ELEMENT', 257, 22, 16, 16, "Text:\t+") . button('BTN_DELETE_ASB_ELEMENT', 273, 22, 16, 16, "Text:\t-")
-         . editbox('EDB_MODELHITT', 8, 560, 190) . button('BTN_MODELHITT', 200, 560, 90, 20, "Text:\tHit model")
-         . button('BTN_MODELFILE', 8, 584, 90, 20, "Text:\tModel") . button('BTN_MATERIALFILE', 102, 584, 90, 20, "Text:\tMaterials")
-         . button('BTN_ANIMFILE', 196, 584, 90, 20, "Text:\tAnimation") . listbox('LSB_ANIMFILE', 8, 608, 280, 20);
+         . editbox('EDB_MODELHITT', 82, 560, 170) . button('BTN_MODELHITT', 256, 560, 18, 18, "Text:\t...")
+         . button('BTN_MODELFILE', 256, 584, 18, 18, "Text:\t...") . button('BTN_MATERIALFILE', 256, 602, 18, 18, "Text:\t...")
+         . button('BTN_ANIMFILE', 256, 620, 18, 18, "Text:\t...") . text_listbox('LSB_ANIMFILE', 3, 608, 272, 40);
+}
+
+# The child-assembly panel (27): the current assembly and its parent (a click walks up), the
+# child list (a click walks down), the add and remove buttons and the five child transform
+# boxes; the code lays them out.
+sub assembly_hierarchy {
+    my $s = '';
+    for my $row (['EDB_CAPTION_CURRENT', 'Current', 'EDB_CURRENT'], ['EDB_CAPTION_PARENT', 'Parent', 'EDB_PARENT'],
+                 ['EDB_CAPTION_CHILDREN', 'Children'], ['EDB_CAPTION_POSITION', 'Position', 'EDB_POSITION'],
+                 ['EDB_CAPTION_ROTATION', 'Rotation', 'EDB_ROTATION'],
+                 ['EDB_CAPTION_PAR_ROTATION', 'Parent_rot.', 'EDB_PAR_ROTATION'],
+                 ['EDB_CAPTION_ANGULAR_VEL', 'Ang._vel.', 'EDB_ANGULAR_VEL'],
+                 ['EDB_CAPTION_PAR_ANGULAR_VEL', 'Par._ang._vel.', 'EDB_PAR_ANGULAR_VEL']) {
+        $s .= editbox($row->[0], 3, 24, 78, $row->[1]);
+        $s .= editbox($row->[2], 82, 24, 166) if $row->[2];
+    }
+    return $s . text_listbox('LSB_CHILD_ASSEMBLY', 3, 78, 272, 100)
+         . button('BTN_ADD_ASSEMBLY', 251, 60, 18, 18, "Text:\t+") . button('BTN_DELETE_ASSEMBLY', 251, 24, 18, 18, "Text:\t-");
+}
+
+# The part list of the assembly panel: a row's name, its eye (shown or hidden) and its kind's
+# icon, both cut from the editor's icon sheet; the code gives each row its name and two
+# rectangles. In the editor every sprite of a row layout takes a cell of the row, so the
+# layout holds these three only (no background sprite).
+sub assembly_part_list {
+    my ($x, $y, $w, $h) = @_;
+    my $rows = int($h / 20);
+    my $pic = sub {
+        my ($u0, $tx) = @_;
+        return "\t\tSprite:\t{\n\t\t\tTexture:\t$icons\n\t\t\tSourceRect:\t$u0\t" . ($u0 + 16) . "\t67\t83\n"
+             . "\t\t\tTrans:\t$tx\t2\n\t\t\tScale:\t1\t1\n\t\t\tColor:\t1\t1\t1\n\t\t}\n";
+    };
+    return "ListBox:\t{\n\tKeyName:\tLSB_ASSEMBLYPARTS\n\tPosition:\t$x\t$y\n\tSize:\t$w\t$h\n\tListCellNo:\t$rows\n"
+         . "\tListCellOffset:\t20\n\tScrollBarShowOnlyIfNeeded:\t1\n\tScrollBar:\t{\n\t\tPosition:\t" . ($w - 16)
+         . "\t0\n\t\tSize:\t16\t$h\n\t\tSliderWidth:\t16\n" . scrollbuttons("\t\t") . "\t}\n"
+         . "\tListCell:\t{\n\t\tSize:\t$w\t20\n\t\tText:\t{\n\t\t\tText:\t-\n\t\t\tTrans:\t38\t3\n"
+         . "\t\t\tWidth:\t" . ($w - 58) . "\n\t\t}\n" . $pic->(353, 0) . $pic->(369, 18) . "\t}\n}\n";
+}
+
+# The assembly panel's property controls besides the lists, the light block and the file
+# buttons: the captions (one word each), the assembly-wide values and the part values; the
+# code lays them out for the selected part's kind.
+sub assembly_property_controls {
+    my $s = '';
+    for my $c (['EDB_CAPTION_COLISION', 'Collision'], ['EDB_CAPTION_MEHANICSORT', 'Mobility'],
+               ['EDB_CAPTION_COLLRADIUS', 'Radius'], ['EDB_CAPTION_AABB', 'AABB'], ['EDB_AABBUSE', 'Use_AABB'],
+               ['EDB_CAPTION_COLMESH', 'Coll._meshes'], ['EDB_CAPTION_HITT', 'Hit'], ['EDB_CAPTION_MODELHITT', 'Hit_model'],
+               ['EDB_CAPTION_ELEMENTS', 'Elements'], ['EDB_CAPTION_MASS', 'Mass'], ['EDB_CAPTION_VISDIST', 'Vis._dist.'],
+               ['EDB_HITTABLE1', 'Hittable'], ['EDB_HITTABLE2', '-'], ['EDB_CAPTION_SPHEREHITTDIST', 'Sphere_hit'],
+               ['EDB_CAPTION_MODELHITTDIST', 'Model_hit'], ['EDB_OBJSORT', 'Sort'], ['EDB_CAPTION_ANIMFILE', 'Animations'],
+               ['EDB_CAPTION_POSITION', 'Position'], ['EDB_CAPTION_POSITION2', 'Position_2'],
+               ['EDB_CAPTION_ROTATION', 'Rotation'], ['EDB_CAPTION_SCALE', 'Scale'],
+               ['EDB_CAPTION_ANGULARSPEED', 'Ang._speed'], ['EDB_CAPTION_LOD', 'LODs'],
+               ['EDB_CAPTION_LODSTREAMDISTANCE', 'Stream_dist.'], ['EDB_CAPTION_LODDISTANCE', 'LOD_dist.'],
+               ['EDB_CAPTION_PARTMATRIX', 'Part_matrix'], ['EDB_PARTMATRIX', 'Follows']) {
+        $s .= editbox($c->[0], 3, 24, 78, $c->[1]);
+    }
+    $s .= editbox($_, 82, 24, 86) for qw(EDB_COLLRADIUS EDB_AABBPOS EDB_AABBSIZE EDB_MASS EDB_VISDIST EDB_SPHEREHITTDIST
+                                          EDB_MODELHITTDIST EDB_LODDISTANCE EDB_LODSTREAMDISTANCE);
+    $s .= editbox($_, 82, 24, 170) for qw(EDB_SCALE EDB_ANGULARSPEED);
+    $s .= editbox($_, 3, 24, 249) for qw(EDB_MATERIALFILE EDB_MODELFILE EDB_ANIMFILE);
+    $s .= checkbox($_, 260, 24) for qw(CHB_AABBUSE CHB_HITTABLE CHB_PARTMATRIX);
+    $s .= PanelFiles::combo('COM_MEHANICSORT', 82, 24, 170, rows => 3, members => ['Fixed', 'Mobile', 'Physics']);
+    $s .= PanelFiles::combo('COM_OBJSORT', 82, 24, 170, rows => 3);
+    return $s . button('BTN_COLMESH', 256, 24, 18, 18, "Text:\t+");
 }
 
 my %EXTRA = (
@@ -681,11 +758,11 @@ my %EXTRA = (
     3  => \&toolbar,
     4  => \&status_bar,
     6  => sub { listbox('LSB_FORCELIST', 8, 40, 280, 120) },
-    7  => sub { listbox('LSB_ASSEMBLYPARTS', 8, 40, 280, 120) . listbox('LSB_MODELLOD', 8, 170, 280, 100)
-                . listbox('LSB_COLLISION', 8, 280, 280, 120)
-                . join('', map { editbox($_->[0], 8 + 94 * $_->[1], 400, 90) }
+    7  => sub { assembly_part_list(3, 40, 272, 100) . text_listbox('LSB_MODELLOD', 3, 170, 272, 60)
+                . text_listbox('LSB_COLLISION', 3, 280, 272, 40)
+                . join('', map { editbox($_->[0], 82, 400 + 18 * $_->[1], 170) }
                                (['EDB_POSITION', 0], ['EDB_POSITION2', 1], ['EDB_ROTATION', 2]))
-                . assembly_light_controls() . assembly_part_buttons() },
+                . assembly_light_controls() . assembly_part_buttons() . assembly_property_controls() },
     20 => sub { listbox('LSB_COLLISIONMESH', 8, 34, 262, 120) . button('BTN_ADD', 8, 162, 80, 24, "Text:\tAdd")
                 . button('BTN_REM', 96, 162, 80, 24, "Text:\tRemove") },
     24 => sub { button('BTN_RESCALE', 8, 40, 120, 26, "Text:\tRescale") . button('BTN_CANCEL', 140, 40, 120, 26, "Text:\tCancel") },
@@ -695,6 +772,7 @@ my %EXTRA = (
     23 => sub { editbox('EDB_CONSOLE', 8, 34, 300) . button('BTN_OK', 316, 32, 36, 24, "TextKN:\tEDITOR_OK")
                 . button('BTN_CANCEL', 356, 32, 36, 24, "Text:\tx") },
     25 => \&tools_panel,
+    27 => \&assembly_hierarchy,
     28 => \&animation_editor,
     44 => sub { checkbox('CHB_PILOT', 8, 34) },
     47 => \&force_feedback,

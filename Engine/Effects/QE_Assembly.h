@@ -197,6 +197,13 @@ public:
     void SetHighlight(int value);
     QE_Assembly* GetChildAssemblyByKeyName(const wChar* name);
     void AddChildAssembly(QE_Assembly* child) { Children.Add(child); }
+    // A new child at the end of the parent's children (parent set, its five child vectors
+    // zero) loaded from the file: 0, or 1 when the file could not be loaded, which is logged
+    // and the empty child stays attached. An empty path (or no parent) adds nothing, 1.
+    static int AddChildAssemblyFromFile(QE_Assembly* parent, const wChar* path);
+    // A child of the parent: its elements released and it taken out of the list (the rest
+    // keep their order) and freed. Anything else: nothing happens, false.
+    static bool RemoveChildAssembly(QE_Assembly* parent, QE_Assembly* child);
     void ForAllMeshInstanceLODs(AssemblyInstanceCallback callback, void* user);
     void CheckIfAssemblyIsLoaded();
     static void CopyAssembly(QE_Assembly* destination, const QE_Assembly* source);

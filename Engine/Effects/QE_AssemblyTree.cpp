@@ -134,6 +134,42 @@ QE_Assembly* QE_Assembly::GetChildAssemblyByKeyName(const wChar* name)
     return nullptr;
 }
 
+int QE_Assembly::AddChildAssemblyFromFile(QE_Assembly* parent, const wChar* path)
+{
+    if (!parent || !path || !path[0]) {
+        return 1;
+    }
+    QE_Assembly* child = parent->Children.AddNew();
+    child->Parent = parent;
+    child->LocalPosition = qeFloat3(0.0f, 0.0f, 0.0f);
+    child->RotstionArCenterOfMass = qeFloat3(0.0f, 0.0f, 0.0f);
+    child->RotationArParent = qeFloat3(0.0f, 0.0f, 0.0f);
+    child->AngularVelArCenterOfMass = qeFloat3(0.0f, 0.0f, 0.0f);
+    child->AngularVelArParent = qeFloat3(0.0f, 0.0f, 0.0f);
+    if (LoadModelEntity(child, path, true, 0) != 0) {
+        LogMessage(L"Error: Assembly LoadModelSubEntity <%s> ChildAssembly->LoadModelEntity <%s> NotExist", parent->FileName,
+                   path);
+        return 1;
+    }
+    return 0;
+}
+
+bool QE_Assembly::RemoveChildAssembly(QE_Assembly* parent, QE_Assembly* child)
+{
+    if (!parent || !child) {
+        return false;
+    }
+    for (uint32_t i = 0; i < parent->Children.ElementNum(); i++) {
+        if (parent->Children[i] == child) {
+            child->ReleaseAssemblyElements();
+            child->Release();
+            parent->Children.DeleteElementOrder(i);
+            return true;
+        }
+    }
+    return false;
+}
+
 void QE_Assembly::ForAllMeshInstanceLODs(AssemblyInstanceCallback callback, void* user)
 {
     if (!callback) {

@@ -716,6 +716,57 @@ bool LoadSelectedAssemblyMaterials(QE_Assembly* a, const wChar* path)
     return mesh->LoadMaterialFromFile(path);
 }
 
+// Facial blend-shape names ----------------------------------------------------------------
+
+void BuildFacialBlendShapeNames(std::wstring (&shortNames)[FACIAL_BLEND_SHAPE_COUNT],
+                                std::wstring (&longNames)[FACIAL_BLEND_SHAPE_COUNT])
+{
+    // Each shape by its stem, and whether it has a left and a right one.
+    struct Shape {
+        const wChar* Stem;
+        bool         Sided;
+    };
+    static const Shape SHAPES[] = {
+        { L"eyeBlink", true },     { L"eyeLookDown", true },   { L"eyeLookIn", true },     { L"eyeLookOut", true },
+        { L"eyeLookUp", true },    { L"eyeSquint", true },     { L"eyeWide", true },       { L"jawForward", false },
+        { L"jawLeft", false },     { L"jawRight", false },     { L"jawOpen", false },      { L"mouthClose", false },
+        { L"mouthFunnel", false }, { L"mouthPucker", false },  { L"mouthLeft", false },    { L"mouthRight", false },
+        { L"mouthSmile", true },   { L"mouthFrown", true },    { L"mouthDimple", true },   { L"mouthStretch", true },
+        { L"mouthRollLower", false }, { L"mouthRollUpper", false }, { L"mouthShrugLower", false },
+        { L"mouthShrugUpper", false }, { L"mouthPress", true }, { L"mouthLowerDown", true }, { L"mouthUpperUp", true },
+        { L"browDown", true },     { L"browInnerUp", false },  { L"browOuterUp", true },   { L"cheekPuff", false },
+        { L"cheekSquint", true },  { L"noseSneer", true },     { L"tongueOut", false },
+    };
+    int32_t n = 0;
+    for (const Shape& s : SHAPES) {
+        if (!s.Sided) {
+            shortNames[n] = longNames[n] = s.Stem;
+            n++;
+            continue;
+        }
+        shortNames[n] = std::wstring(s.Stem) + L"_L";
+        longNames[n] = std::wstring(s.Stem) + L"Left";
+        n++;
+        shortNames[n] = std::wstring(s.Stem) + L"_R";
+        longNames[n] = std::wstring(s.Stem) + L"Right";
+        n++;
+    }
+}
+
+int32_t AlignBlendShapes(QE_Assembly* a, int32_t element)
+{
+    std::wstring shortNames[FACIAL_BLEND_SHAPE_COUNT];
+    std::wstring longNames[FACIAL_BLEND_SHAPE_COUNT];
+    BuildFacialBlendShapeNames(shortNames, longNames);
+    int32_t built = 0;
+    while (built < FACIAL_BLEND_SHAPE_COUNT && !shortNames[built].empty() && !longNames[built].empty()) {
+        built++;
+    }
+    LogMessage(L"AlignBlendShapes: %d facial names in each form; the blend shapes of mesh part %d are left as they are",
+               built, a && ValidIndex(a->Meshes.ElementNum(), element) ? element : -1);
+    return built;
+}
+
 // The eye column and the part's own editor ------------------------------------------------------------
 
 void ToggleAssemblyPartShown(QE_Assembly* a, int32_t kind, int32_t index)
@@ -832,13 +883,15 @@ bool RunAssemblyMenuEntry(int32_t context, const wChar* entry)
                 RebuildList(false);
                 PartList()->SelectionChanged = true;
             }
+        } else if (is(L"AlignBlendShapes")) {
+            AlignBlendShapes(a, mesh);
         } else if (is(L"SaveStaicMesh")) {
             if (!ChooseEditorSaveFile(L"Save Morva Static Model", MDL_FILTER, L"mdl", path, PATH_CAPACITY)) {
                 return false;
             }
             SaveAssemblyMeshAsStatic(a, mesh, path);
         }
-        return true;                           // "AlignBlendShapes" has nothing to align to yet
+        return true;
     case AMC_LOD_BELOW:
     case AMC_LOD_ROW:
         if (is(L"AddLOD")) {
@@ -991,6 +1044,7 @@ void RunEyeColumn()
     }
     const AssemblyPartEntry e = SelectedEntry();
     ToggleAssemblyPartShown(GetEditorState().CurrentAssembly, e.Kind, e.Index);
+    RefreshAssemblyPartEyes();                 // the row's eye follows at once
 }
 
 } // namespace

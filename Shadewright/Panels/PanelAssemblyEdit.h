@@ -9,6 +9,7 @@
 #include "QE_Types.h"
 
 #include <cstdint>
+#include <string>
 
 class QE_Assembly;
 class CParticleEmiter;
@@ -54,6 +55,17 @@ bool DeleteAssemblyPart(QE_Assembly* assembly, int32_t kind, int32_t index);
 // in place of the extension, or added when the path has none); the mesh takes both names
 // only when both were written. False, logged, otherwise.
 bool SaveAssemblyMeshAsStatic(QE_Assembly* assembly, int32_t element, const wChar* path);
+
+// The facial blend-shape names the mesh row's "AlignBlendShapes" builds: 52 in each form, the
+// short one with "_L" and "_R" ("eyeSquint_L"), the long one with "Left" and "Right"
+// ("eyeSquintLeft"); names without a side ("jawOpen") are the same in both. Entry i of one
+// table is the same shape as entry i of the other.
+const int32_t FACIAL_BLEND_SHAPE_COUNT = 52;
+void BuildFacialBlendShapeNames(std::wstring (&shortNames)[FACIAL_BLEND_SHAPE_COUNT],
+                                std::wstring (&longNames)[FACIAL_BLEND_SHAPE_COUNT]);
+// The entry: both tables built, nothing of the mesh changed (what aligning its blend shapes
+// to them should do is not decided); the count of names built in each table.
+int32_t AlignBlendShapes(QE_Assembly* assembly, int32_t element);
 
 // Levels of detail of a mesh part (lod: 0 for the first level).
 int32_t AddAssemblyLod(QE_Assembly* assembly, int32_t element, const wChar* path);

@@ -1,6 +1,7 @@
 // The assembly editor's part list, menus, double-click rule and highlight.
 
 #include "PanelAssemblyParts.h"
+#include "PanelAssemblyChildren.h"
 #include "PanelStandIns.h"
 #include "ShadewrightState.h"
 #include "QE_Assembly.h"
@@ -146,6 +147,54 @@ bool AssemblyPartShown(QE_Assembly* a, int32_t kind, int32_t index)
     }
 }
 
+void AssemblyPartEyeIcon(bool shown, float rect[4])
+{
+    rect[0] = 353.0f;
+    rect[1] = 369.0f;
+    rect[2] = shown ? 67.0f : 83.0f;
+    rect[3] = shown ? 83.0f : 99.0f;
+}
+
+bool AssemblyPartKindIcon(int32_t kind, float rect[4])
+{
+    struct Icon {
+        float U, V;
+    };
+    Icon icon;
+    switch (kind) {
+    case APK_MESH: icon = { 369.0f, 67.0f }; break;
+    case APK_PARTICLE:
+    case APK_LIGHT: icon = { 385.0f, 67.0f }; break;
+    case APK_BEAM: icon = { 369.0f, 83.0f }; break;
+    case APK_DUMMY: icon = { 385.0f, 83.0f }; break;
+    case APK_FLARE: icon = { 369.0f, 99.0f }; break;
+    default: return false;
+    }
+    rect[0] = icon.U;
+    rect[1] = icon.U + 16.0f;
+    rect[2] = icon.V;
+    rect[3] = icon.V + 16.0f;
+    return true;
+}
+
+void RefreshAssemblyPartEyes()
+{
+    CGuiPanel* p = AssemblyPanel();
+    QE_Assembly* a = GetEditorState().CurrentAssembly;
+    if (!p || !a) {
+        return;
+    }
+    CListBox* list = p->GetListBox(L"LSB_ASSEMBLYPARTS");
+    for (int32_t row = 0; row < list->RowCount && (uint32_t)row < list->Rows.ElementNum(); row++) {
+        ListRow* r = list->Rows[(uint32_t)row];
+        const AssemblyPartEntry e = GetAssemblyPartEntry(row);
+        if (e.Kind < 0 || r->Cells.ElementNum() <= (uint32_t)ASSEMBLY_ROW_EYE_CELL) {
+            continue;
+        }
+        AssemblyPartEyeIcon(AssemblyPartShown(a, e.Kind, e.Index), r->Cells[(uint32_t)ASSEMBLY_ROW_EYE_CELL]->SourceRect);
+    }
+}
+
 int32_t AssemblyMenuEntries(int32_t context, bool blendShapes, const wChar* entries[8])
 {
     static const wChar* const ADD[] = { L"AddMesh", L"AddParticle", L"AddBeam", L"AddAnimModel", L"AddMesh2UV", L"AddLight" };
@@ -204,7 +253,13 @@ void ShowAssemblyEditorPropsPanel(bool resetSelection)
         for (uint32_t i = 0; i < count; i++) {
             wChar name[ASSEMBLY_PART_NAME_CAPACITY];
             AssemblyPartRowName(a, kind, (int32_t)i, name, ASSEMBLY_PART_NAME_CAPACITY);
-            list->AddRow(name);
+            ListRow* row = NewListRow();
+            ListCell* text = AddListCell(row);
+            CListBox::CopyCellText(text->Text, name);
+            text->TextFlag = 0;
+            AssemblyPartEyeIcon(AssemblyPartShown(a, kind, (int32_t)i), AddListCell(row)->SourceRect);
+            AssemblyPartKindIcon(kind, AddListCell(row)->SourceRect);
+            list->AppendRow(row);
             AddAssemblyPartEntry(kind, (int32_t)i, list->RowCount - 1);
         }
     };
@@ -214,16 +269,17 @@ void ShowAssemblyEditorPropsPanel(bool resetSelection)
     append(APK_BEAM, a->BeamEmitters.ElementNum());
     append(APK_DUMMY, a->Dummies.ElementNum());
     append(APK_FLARE, a->Flares.ElementNum());
+    FillAssemblyWideControls();
     list->SelectionChanged = true;             // the property panel refreshes on the next frame
     if (!resetSelection) {
         list->SetSelectedIndex(remembered >= 0 && remembered < list->RowCount ? remembered : 0);
     }
-    RefreshAssemblyPartBlock();
     RefreshCollisionList();
+    RefreshAssemblyEditorPropsPanel(true);     // the row's eyes too
     if (EditorPanel(EP_HIERARCHY)) {
         ShowPanel(EP_HIERARCHY);
     }
-    RefreshChildAssemblyList();
+    RefreshChildAssemblyPanel();
 }
 
 int32_t SelectedAssemblyMeshElement()
@@ -338,7 +394,7 @@ void UpdateAssemblyEditorMeshPick()
             GetEditorState().SelectedAssemblyElement = e.Index;
             // The list clears its one-frame flags in its own update before the panel reads
             // them, so the property block of the picked row is laid out here.
-            RefreshAssemblyPartBlock();
+            RefreshAssemblyEditorPropsPanel(true);
             SetAssemblySelection(e);
             return;
         }

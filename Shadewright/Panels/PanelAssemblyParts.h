@@ -40,6 +40,16 @@ int32_t           AssemblyPartEntryCount();
 void AssemblyPartRowName(QE_Assembly* assembly, int32_t kind, int32_t index, wChar* out, int32_t capacity);
 // Whether the part counts as shown (beams and dummies always do).
 bool AssemblyPartShown(QE_Assembly* assembly, int32_t kind, int32_t index);
+// A row's two icons in the list's icon sheet (u from, u to, v from, v to): the eye of a shown
+// or hidden part and the kind's icon (false, nothing set, for no kind).
+void AssemblyPartEyeIcon(bool shown, float rect[4]);
+bool AssemblyPartKindIcon(int32_t kind, float rect[4]);
+// A row's cells: its name, its eye and its kind's icon, in the order the row layout draws them.
+const int32_t ASSEMBLY_ROW_NAME_CELL = 0;
+const int32_t ASSEMBLY_ROW_EYE_CELL = 1;
+const int32_t ASSEMBLY_ROW_KIND_CELL = 2;
+// Every row's eye set from whether its part is shown now.
+void RefreshAssemblyPartEyes();
 
 // The entries of the context menu of a menu context (0 add, 1 and 2 LOD rows, 3 and 4
 // collision rows, 5 mesh row, 6 particle row, 7 light row, 12 animation file row); the
@@ -64,6 +74,12 @@ int32_t SelectedAssemblyMeshElement();
 class CLightEmitter;
 void           UpdateAssemblyEditorPropsPanel();
 void           RefreshAssemblyPartBlock();
+// The property panel: the assembly-wide values filled (when the list is rebuilt), the panel
+// laid out for the selected part's kind with its values (forced: the part's own block and
+// its levels list filled again as well), and the edits of those values, once a frame.
+void           FillAssemblyWideControls();
+void           RefreshAssemblyEditorPropsPanel(bool forced);
+void           UpdateAssemblyPropertyEdits();
 // The editor's selection that a row chosen by the user (a click, a selection change, the
 // mesh pick) sets: a mesh row its mesh, a particle or beam row that emitter or beam (the
 // particle and beam modes edit it), each clearing the others; a flare row clears the beam

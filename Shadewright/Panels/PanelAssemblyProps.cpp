@@ -340,7 +340,7 @@ void UpdateAssemblyEditorPropsPanel()
     UpdateCollisionPanel();
     CListBox* parts = p->GetListBox(L"LSB_ASSEMBLYPARTS");
     if (parts->SelectionChanged) {
-        RefreshAssemblyPartBlock();
+        RefreshAssemblyEditorPropsPanel(true);
     }
     if (parts->SelectionChanged || parts->Clicked) {
         SetAssemblySelection(GetAssemblyPartEntry(parts->SelectedIndex));   // a row chosen by the user
@@ -348,6 +348,7 @@ void UpdateAssemblyEditorPropsPanel()
     if (MeshInstance* instance = RowMeshInstance(p, nullptr)) {
         UpdateMeshEdits(p, instance);
     }
+    UpdateAssemblyPropertyEdits();
     CLightEmitter* light = RowLight(p);
     if (!light) {
         return;

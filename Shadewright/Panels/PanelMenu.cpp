@@ -321,7 +321,7 @@ void ShowAssemblyEditorPanelAndToolbarButtons()
     HideModePanelsExcept({});
     if (state.CurrentAssembly) {
         ShowPanel(EP_HIERARCHY);
-        RefreshChildAssemblyList();
+        RefreshChildAssemblyPanel();
         ShowAssemblyEditorPropsPanel(false);
         ShowPanel(EP_ASSEMBLY);
     }

@@ -11,8 +11,6 @@
 void UseOneSkyForCubemapCapture() { PENDING("UseOneSkyForCubemapCapture"); }
 void AddDebugPoint(const qeFloat3&, float, float) { PENDING("AddDebugPoint"); }
 void ClearEditorPositionHistory() { PENDING("ClearEditorPositionHistory"); }
-void RefreshChildAssemblyList() { PENDING("RefreshChildAssemblyList"); }
-// Shows the panel; its controls are filled by the project packer's own module.
 void ReloadEditorPreviewShader() { PENDING("ReloadEditorPreviewShader"); }
 qeFloat3 LevelObjectFocusPoint(QEActor*)
 {
@@ -33,4 +31,3 @@ bool IsUniversalFieldSelected(float*)
 void InitHintPanel() { PENDING("InitHintPanel"); }
 void ReleaseEditorSupportData() { PENDING("ReleaseEditorSupportData"); }
 void CopyCutsceneEffectValues(bool) { PENDING("CopyCutsceneEffectValues"); }
-void UpdateChildAssemblyPanel() { PENDING("UpdateChildAssemblyPanel"); }

@@ -15,6 +15,7 @@
 #include "PanelSceneObjects.h"
 #include "PanelAssemblyParts.h"
 #include "PanelAssemblyEdit.h"
+#include "PanelAssemblyChildren.h"
 #include "PanelAssemblyScale.h"
 #include "PanelGraphHolder.h"
 #include "PanelShockwave.h"
@@ -50,7 +51,6 @@ void ClearEditorPositionHistory();
 void CopyMaterial(uint32_t sourceMaterial, uint32_t destinationMaterial);
 
 // Panels shown, refreshed or filled by the toolbar and the keys.
-void RefreshChildAssemblyList();
 void RefreshBeamEditorPanel();   // the beam panel shown and filled (PanelBeam.h)
 void ReloadEditorPreviewShader();
 qeFloat3     LevelObjectFocusPoint(QEActor* object);
@@ -69,6 +69,5 @@ void ReleaseEditorSupportData();
 void CopyCutsceneEffectValues(bool pilot);
 
 // The per-frame steps of the editor panels (UpdateEditorPanels' table).
-void UpdateChildAssemblyPanel();
 int LevelObjectKindOf(QEActor* object);
 

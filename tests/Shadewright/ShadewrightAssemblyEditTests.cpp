@@ -12,6 +12,10 @@
 #include "QE_Assembly.h"
 #include "QE_BeamEmiter.h"
 #include "QE_FileIO.h"
+#include "QE_FlareStack.h"
+#include "QE_GUI_CheckBox.h"
+#include "QE_GUI_ComboBox.h"
+#include "QE_GUI_EditBox.h"
 #include "QE_GUI_Controls.h"
 #include "QE_GUI_ListBox.h"
 #include "QE_GUI_Panel.h"
@@ -31,6 +35,7 @@
 #include <cwchar>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -539,4 +544,173 @@ TEST_F(AssemblyEdit, TheLevelListShowsTheLevelsAndItsMenuDeletesOne)
     EXPECT_EQ(0u, A->Meshes[0]->LODs.ElementNum());
     EXPECT_EQ(1, lods->RowCount);
     EXPECT_EQ(0, lods->SelectedIndex);
+}
+
+// The property panel laid out for each kind of the selected row: the kind's label, its
+// rows shown and the other kinds' hidden, captions at x 3 and values at x 82, rows 18 apart;
+// the assembly-wide boxes that are only filled stay hidden; the panel is 278 wide and ends
+// at 338 when the selected row has no entry.
+TEST_F(AssemblyEdit, ThePropertyPanelShowsTheRowsOfTheSelectedKind)
+{
+    InitFlareSystem();
+    AddAssemblyBoxMesh(A.get());
+    AddAssemblyParticle(A.get());
+    AddAssemblyLight(A.get());
+    AddAssemblyBeam(A.get());
+    A->Dummies.AddValue(qeFloat3(0, 1, 0));
+    A->Flares.AddValue(CreateFlare());
+    ShowAssemblyEditorPropsPanel(true);
+    ASSERT_EQ(6, Parts()->RowCount);
+    struct Case {
+        int32_t        Row;
+        const wchar_t* Label;
+        std::vector<const wchar_t*> Shown, Hidden;
+    };
+    const Case cases[] = {
+        { 0, L"M_O_D_E_L", { L"EDB_SCALE", L"EDB_ANGULARSPEED", L"LSB_MODELLOD", L"EDB_LODSTREAMDISTANCE", L"EDB_MODELFILE",
+                             L"EDB_MATERIALFILE", L"BTN_POSITION_RESET", L"COM_OBJSORT" },
+          { L"CHB_PARTMATRIX", L"EDB_POSITION2", L"BTN_SAVELIGHT", L"LSB_ANIMFILE" } },
+        { 1, L"P_A_R_T_I_C_L_E", { L"CHB_PARTMATRIX", L"EDB_POSITION", L"EDB_LODDISTANCE" },
+          { L"EDB_SCALE", L"LSB_MODELLOD", L"BTN_POSITION_RESET", L"COM_LIGHTTRANSTYPE" } },
+        { 2, L"L_I_G_H_T", { L"EDB_POSITION", L"EDB_LODDISTANCE", L"COM_LIGHTTRANSTYPE", L"BTN_SAVELIGHT", L"BTN_COLORGRAPH" },
+          { L"CHB_PARTMATRIX", L"EDB_SCALE", L"EDB_POSITION2" } },
+        { 3, L"B_E_A_M", { L"CHB_PARTMATRIX", L"EDB_POSITION", L"EDB_POSITION2" }, { L"EDB_LODDISTANCE", L"EDB_SCALE" } },
+        { 4, L"D_U_M_M_Y", { L"CHB_PARTMATRIX", L"EDB_POSITION", L"EDB_ANGULARSPEED" }, { L"EDB_POSITION2", L"EDB_SCALE" } },
+        { 5, L"F_L_A_R_E", { L"EDB_POSITION", L"EDB_POSITION2", L"EDB_SCALE", L"EDB_LODDISTANCE", L"EDB_ANGULARSPEED" },
+          { L"CHB_PARTMATRIX", L"LSB_MODELLOD", L"BTN_LOADLIGHT" } },
+    };
+    const auto visible = [&](const wchar_t* key) -> const CGuiBaseObject* {
+        switch (key[0] == L'E' ? 0 : key[0] == L'B' ? 1 : key[0] == L'L' ? 2 : key[1] == L'O' ? 3 : 4) {
+        case 0: return P()->GetEditBox(key);
+        case 1: return P()->GetButton(key);
+        case 2: return P()->GetListBox(key);
+        case 3: return P()->GetComboBox(key);
+        default: return P()->GetCheckBox(key);
+        }
+    };
+    for (const Case& c : cases) {
+        Parts()->SetSelectedIndex(c.Row);
+        RefreshAssemblyEditorPropsPanel(true);
+        EXPECT_STREQ(c.Label, P()->GetEditBox(L"EDB_PARTSORT")->EditText);
+        for (const wchar_t* key : c.Shown) {
+            const CGuiBaseObject* o = visible(key);
+            EXPECT_STREQ(key, o->KeyName);
+            EXPECT_TRUE(o->Visible) << c.Row << " " << std::wstring(key).c_str();
+        }
+        for (const wchar_t* key : c.Hidden) {
+            EXPECT_FALSE(visible(key)->Visible) << c.Row << " " << std::wstring(key).c_str();
+        }
+        for (const wchar_t* key : { L"EDB_MASS", L"EDB_VISDIST", L"EDB_SPHEREHITTDIST", L"EDB_CAPTION_MASS" }) {
+            EXPECT_FALSE(P()->GetEditBox(key)->Visible) << std::wstring(key).c_str();
+        }
+        EXPECT_FLOAT_EQ(278.0f, P()->Size.x);
+        const CEditBox* caption = P()->GetEditBox(L"EDB_CAPTION_POSITION");
+        const CEditBox* value = P()->GetEditBox(L"EDB_POSITION");
+        if (c.Row != 0) {                      // the mesh rows above position vary with its animation
+            EXPECT_FLOAT_EQ(3.0f, caption->Position.x);
+            EXPECT_FLOAT_EQ(82.0f, value->Position.x);
+            EXPECT_FLOAT_EQ(caption->Position.y, value->Position.y);
+        }
+    }
+    EXPECT_FLOAT_EQ(P()->GetEditBox(L"EDB_CAPTION_MEHANICSORT")->Position.y + 18.0f,
+                    P()->GetEditBox(L"EDB_CAPTION_COLLRADIUS")->Position.y);
+    ClearAssemblyPartList();                   // a selected row without an entry
+    RefreshAssemblyEditorPropsPanel(true);
+    EXPECT_FLOAT_EQ(338.0f, P()->Size.y);
+    EXPECT_FALSE(P()->GetEditBox(L"EDB_POSITION")->Visible);
+}
+
+// Each box's Enter applies its value: the assembly's (shown again with their formats), a
+// mesh part's scale, turn speed in degrees and distances by level row, a light's draw
+// distance raised to 1, a particle emitter's matrix link, a beam's ends, a flare's distance.
+TEST_F(AssemblyEdit, ThePropertyBoxesApplyTheirValues)
+{
+    InitFlareSystem();
+    AddAssemblyBoxMesh(A.get());
+    ASSERT_GE(AddAssemblyLod(A.get(), 0, BOX), 0);
+    AddAssemblyParticle(A.get());
+    AddAssemblyLight(A.get());
+    AddAssemblyBeam(A.get());
+    A->Flares.AddValue(CreateFlare());
+    ShowAssemblyEditorPropsPanel(true);
+    const auto enter = [&](const wchar_t* key, const wchar_t* text) {
+        CEditBox* box = P()->GetEditBox(key);
+        box->SetText(text, true);
+        box->EnterPressed = true;
+        Parts()->SelectionChanged = false;     // the list's one-frame flags, as its own update leaves them
+        P()->GetListBox(L"LSB_MODELLOD")->SelectionChanged = false;
+        Frame();
+        box->EnterPressed = false;
+    };
+    enter(L"EDB_COLLRADIUS", L"12.34567");
+    EXPECT_FLOAT_EQ(12.34567f, A->FrustumRadius);
+    enter(L"EDB_MASS", L"7.5");
+    EXPECT_FLOAT_EQ(7.5f, A->Mass);
+    enter(L"EDB_AABBSIZE", L"1, 2, 3.25");
+    EXPECT_FLOAT_EQ(3.25f, A->AABB.HalfSize.z);
+    enter(L"EDB_AABBPOS", L"4, 5, 6");
+    EXPECT_FLOAT_EQ(4.0f, A->AABB.Centre.x);
+    EXPECT_FLOAT_EQ(3.25f, A->AABB.HalfSize.z);   // the size kept
+    enter(L"EDB_SPHEREHITTDIST", L"40");
+    EXPECT_FLOAT_EQ(40.0f, A->HitSphereDistance);
+    ShowAssemblyEditorPropsPanel(false);
+    EXPECT_STREQ(L"12.346", P()->GetEditBox(L"EDB_COLLRADIUS")->EditText);
+    EXPECT_STREQ(L"4.0, 5.0, 6.0", P()->GetEditBox(L"EDB_AABBPOS")->EditText);
+    EXPECT_STREQ(L"7.50", P()->GetEditBox(L"EDB_MASS")->EditText);
+
+    Parts()->SetSelectedIndex(0);              // the box: its scale, turn speed and distances
+    RefreshAssemblyEditorPropsPanel(true);
+    enter(L"EDB_SCALE", L"2, 3, 4");
+    enter(L"EDB_ANGULARSPEED", L"180, 0, 90");
+    enter(L"EDB_ROTATION", L"90, 0, 0");
+    const MeshInstance* in = GetMeshInstance((uint32_t)A->Meshes[0]->MeshId);
+    EXPECT_FLOAT_EQ(3.0f, in->State.Scale[1]);
+    EXPECT_NEAR(3.14159265f, in->State.AngularVelocity[0], 1e-5f);
+    EXPECT_NEAR(1.5707963f, in->State.AngularVelocity[2], 1e-5f);
+    EXPECT_NEAR(1.5707963f, in->State.Rotation[0], 1e-5f);
+    RefreshAssemblyEditorPropsPanel(true);
+    EXPECT_STREQ(L"90.0000, 0.0000, 0.0000", P()->GetEditBox(L"EDB_ROTATION")->EditText);
+    EXPECT_STREQ(L"2.0000, 3.0000, 4.0000", P()->GetEditBox(L"EDB_SCALE")->EditText);
+    enter(L"EDB_LODDISTANCE", L"150");
+    P()->GetListBox(L"LSB_MODELLOD")->SetSelectedIndex(1);
+    enter(L"EDB_LODDISTANCE", L"900");
+    enter(L"EDB_LODSTREAMDISTANCE", L"950");
+    EXPECT_FLOAT_EQ(150.0f, A->Meshes[0]->DrawDistance);
+    EXPECT_FLOAT_EQ(900.0f, A->Meshes[0]->LODs[0]->DrawDistance);
+    EXPECT_FLOAT_EQ(950.0f, A->Meshes[0]->LODs[0]->StreamDistance);
+    P()->GetListBox(L"LSB_MODELLOD")->SelectionChanged = true;
+    Parts()->SelectionChanged = false;
+    Frame();
+    EXPECT_STREQ(L"900.00", P()->GetEditBox(L"EDB_LODDISTANCE")->EditText);
+
+    Parts()->SetSelectedIndex(2);              // the light
+    RefreshAssemblyEditorPropsPanel(true);
+    enter(L"EDB_LODDISTANCE", L"0.2");
+    EXPECT_FLOAT_EQ(1.0f, A->LightEmitters[0]->DrawDistance);
+    enter(L"EDB_POSITION", L"1, 2, 3");
+    EXPECT_FLOAT_EQ(2.0f, A->LightEmitters[0]->Position.y);
+
+    Parts()->SetSelectedIndex(1);              // the particle emitter lets go of the assembly
+    RefreshAssemblyEditorPropsPanel(true);
+    CCheckBox* follows = P()->GetCheckBox(L"CHB_PARTMATRIX");
+    EXPECT_TRUE(follows->Checked);
+    follows->Checked = false;
+    follows->Toggled = true;
+    Parts()->SelectionChanged = false;
+    Frame();
+    follows->Toggled = false;
+    EXPECT_EQ(nullptr, A->ParticleEmitters[0]->ParentMatrix);
+    enter(L"EDB_LODDISTANCE", L"333");
+    EXPECT_FLOAT_EQ(333.0f, A->ParticleEmitters[0]->DrawDistance);
+
+    Parts()->SetSelectedIndex(3);              // the beam's ends
+    RefreshAssemblyEditorPropsPanel(true);
+    enter(L"EDB_POSITION2", L"0, 9, 0");
+    EXPECT_FLOAT_EQ(9.0f, A->BeamEmitters[0]->PositionEnd.y);
+    EXPECT_EQ(A->BeamEmitters[0], GetEditorState().CurrentBeam);
+
+    Parts()->SetSelectedIndex(4);              // the flare's distance
+    RefreshAssemblyEditorPropsPanel(true);
+    enter(L"EDB_LODDISTANCE", L"640");
+    EXPECT_FLOAT_EQ(640.0f, GetFlare(*A->Flares[0])->Distance);
 }

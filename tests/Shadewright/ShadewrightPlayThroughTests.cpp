@@ -2024,6 +2024,8 @@ TEST(ShadewrightAssemblyEditorPlayThrough, ALightRowOpensItsCurveAndSavesTheLigh
                                "txt:\r\n\tKeyName:\tLITBOX\r\nStaticMesh:\r\n{\r\n\tMeshName:\tMorvaData\\Models\\Box\\Box.mdl\r\n}\r\n"
                                "LightEmitter:\r\n{\r\n\tLightEmitterPath:\tMorvaData\\Models\\Box\\DefaultLight.lem\r\n"
                                "\tPosition:\t0 2 0\r\n\tDrawDistance:\t50\r\n}\r\n"));
+    ASSERT_TRUE(WriteFileBytes(L"LightEdit\\Tower.asb",
+                               "txt:\r\n\tKeyName:\tTOWER\r\nStaticMesh:\r\n{\r\n\tMeshName:\tMorvaData\\Models\\Box\\Box.mdl\r\n}\r\n"));
     ASSERT_TRUE(WriteFileBytes(L"LightEdit\\ThreeColours.lem",
                                "Lifetime:\t3.0000\r\nType:\tPermanentNotLooping\r\nRadius:\t1\r\n\t0.0000\t5.00\r\n\r\n"
                                "Color:\t3\r\n\t0.0000\t1.000\t0.000\t0.000\t1.000\r\n\t0.5000\t0.000\t1.000\t0.000\t1.000\r\n"
@@ -2205,6 +2207,101 @@ TEST(ShadewrightAssemblyEditorPlayThrough, ALightRowOpensItsCurveAndSavesTheLigh
         ASSERT_TRUE(play.ClickControl(3, "BTN_ASSEMBLY_SAVE")) << play.LastFailure();
         EXPECT_GE(play.WaitForLogLine(std::string("Assembly saved: ") + name, StepMs), 0) << play.LastFailure();
     }
+    // The picked box's eye: a release over the eye column hides the part, and the row's eye
+    // turns from the open one to the closed one on the screen; a second release shows it again.
+    ASSERT_TRUE(play.WaitFrames(2, StepMs, &dump)) << play.LastFailure();
+    list = dump.FindControl(7, "LSB_ASSEMBLYPARTS");
+    ASSERT_NE(list, nullptr);
+    const float eyeX = list->X + 8.0f, eyeY = list->Y + 10.0f;
+    std::vector<std::string> eyes = dump.Fields("EditorAssemblyEyes:");
+    ASSERT_GE(eyes.size(), 2u);
+    EXPECT_EQ(eyes[1], "1");
+    ASSERT_TRUE(play.MovePointerTo(eyeX, eyeY)) << play.LastFailure();
+    std::string where;
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool getmouselocation", Ceiling::StepMs, &where));
+    int screenX = -1, screenY = -1;
+    ASSERT_EQ(2, sscanf(where.c_str(), "x:%d y:%d", &screenX, &screenY)) << where;
+    const auto eyePicture = [&](const wchar_t* file, ScreenImage* image) {
+        return play.MovePointerTo(eyeX + 120.0f, eyeY) && play.WaitFrames(3) && play.ScreenshotImage(file, image);
+    };
+    ScreenImage open, closed;
+    ASSERT_TRUE(eyePicture(L"EyeOpen.png", &open)) << play.LastFailure();
+    ASSERT_TRUE(play.Click(eyeX, eyeY)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) {
+            const std::vector<std::string> e = d.Fields("EditorAssemblyEyes:");
+            return e.size() >= 2 && e[1] == "0";
+        },
+        PanelMs, &dump))
+        << play.LastFailure();
+    ASSERT_TRUE(eyePicture(L"EyeClosed.png", &closed)) << play.LastFailure();
+    float openMean[3], closedMean[3];
+    open.MeanColour(screenX - 5, screenY - 4, 10, 8, openMean);
+    closed.MeanColour(screenX - 5, screenY - 4, 10, 8, closedMean);
+    EXPECT_GT(open.ChangedShare(closed, screenX - 5, screenY - 4, 10, 8), 0.3f);
+    EXPECT_GT(openMean[0] + openMean[1] + openMean[2], closedMean[0] + closedMean[1] + closedMean[2] + 150.0f)
+        << "the open eye is white, the closed one a dark lid";
+    ASSERT_TRUE(play.Click(eyeX, eyeY)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) {
+            const std::vector<std::string> e = d.Fields("EditorAssemblyEyes:");
+            return e.size() >= 2 && e[1] == "1";
+        },
+        PanelMs, &dump))
+        << play.LastFailure();
+
+    // The child-assembly panel: the root cannot be removed; a tower added from its file is
+    // listed, a click on it edits it (panel 7 lists its one box), its place typed in, a click
+    // on the parent's box goes back; the assembly saved twice with its child; the editor
+    // closes while the child is the edited one.
+    const auto childRows = [](const GameStateDump& d) { return d.Fields("EditorChildAssemblies:"); };
+    const auto currentIs = [](const std::string& name) {
+        return [name](const GameStateDump& d) {
+            const DumpedControl* c = d.FindControl(27, "EDB_CURRENT");
+            return c && c->Text == name;
+        };
+    };
+    ASSERT_TRUE(play.WaitForState(currentIs("LitBox"), PanelMs, &dump)) << play.LastFailure();
+    ASSERT_NE(dump.FindControl(27, "BTN_DELETE_ASSEMBLY"), nullptr);
+    EXPECT_EQ(dump.FindControl(27, "BTN_DELETE_ASSEMBLY")->State, "disabled");
+    EXPECT_EQ(dump.FindControl(27, "EDB_PARENT")->Text, "N/A");
+    ASSERT_TRUE(AnswerNextDialog("LightEdit\\Tower.asb"));
+    ASSERT_TRUE(play.ClickControl(27, "BTN_ADD_ASSEMBLY")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState(
+        [&](const GameStateDump& d) {
+            const std::vector<std::string> c = childRows(d);
+            return c.size() >= 4 && c[1] == "1" && c[3] == "Tower";
+        },
+        PanelMs, &dump))
+        << play.LastFailure();
+    const auto enterChild = [&]() {
+        GameStateDump now;
+        if (!play.WaitFrames(1, StepMs, &now)) {
+            return false;
+        }
+        const DumpedControl* children = now.FindControl(27, "LSB_CHILD_ASSEMBLY");
+        return children && play.Click(children->X + children->Width * 0.5f, children->Y + 10.0f) &&
+               play.WaitForState(
+                   [](const GameStateDump& d) {
+                       const DumpedControl* c = d.FindControl(27, "EDB_CURRENT");
+                       const std::vector<std::string> p = d.Fields("EditorAssemblyParts:");
+                       return c && c->Text == "Tower" && p.size() >= 4 && p[1] == "1" && p[3] == "MDL_Box";
+                   },
+                   PanelMs, &dump);
+    };
+    ASSERT_TRUE(enterChild()) << play.LastFailure();
+    EXPECT_EQ(dump.FindControl(27, "EDB_PARENT")->Text, "LitBox");
+    EXPECT_EQ(dump.FindControl(27, "BTN_DELETE_ASSEMBLY")->State, "enabled");
+    ASSERT_TRUE(typeInFront(27, "EDB_POSITION", { "3", "comma", "4", "comma", "Return" })) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(2, StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(27, "EDB_PARENT")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState(currentIs("LitBox"), PanelMs, &dump)) << play.LastFailure();
+    for (const char* name : { "LightEdit\\WithChild.asb", "LightEdit\\WithChild2.asb" }) {
+        ASSERT_TRUE(AnswerNextDialog(name));
+        ASSERT_TRUE(play.ClickControl(3, "BTN_ASSEMBLY_SAVE")) << play.LastFailure();
+        EXPECT_GE(play.WaitForLogLine(std::string("Assembly saved: ") + name, StepMs), 0) << play.LastFailure();
+    }
+    ASSERT_TRUE(enterChild()) << play.LastFailure();
     PostMessageW(play.Window(), WM_CLOSE, 0, 0);
     EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
 
@@ -2239,6 +2336,21 @@ TEST(ShadewrightAssemblyEditorPlayThrough, ALightRowOpensItsCurveAndSavesTheLigh
     EXPECT_FLOAT_EQ(0.0f, added->State.PositionOffset[0]);
     EXPECT_NE(ReadFileBytes(L"LightEdit\\Edited.asb").find("MorvaData\\Models\\Box\\Box.mdl"), std::string::npos);
     edited->Release();
+
+    EXPECT_EQ(ReadFileBytes(L"LightEdit\\WithChild.asb"), ReadFileBytes(L"LightEdit\\WithChild2.asb"));
+    auto withChild = std::make_unique<QE_Assembly>();
+    ASSERT_EQ(0, QE_Assembly::LoadModelEntity(withChild.get(), L"LightEdit\\WithChild.asb", false, 0));
+    EXPECT_EQ(2u, withChild->Meshes.ElementNum());
+    EXPECT_EQ(3u, withChild->LightEmitters.ElementNum());
+    ASSERT_EQ(1u, withChild->Children.ElementNum());
+    const QE_Assembly* tower = withChild->Children[0];
+    EXPECT_EQ(Narrow(tower->FileName), "LightEdit\\Tower.asb");
+    EXPECT_EQ(1u, tower->Meshes.ElementNum());
+    EXPECT_FLOAT_EQ(3.0f, tower->LocalPosition.x);
+    EXPECT_FLOAT_EQ(4.0f, tower->LocalPosition.y);
+    EXPECT_FLOAT_EQ(0.0f, tower->LocalPosition.z);
+    withChild->ReleaseAssemblyElements();
+    withChild->Release();
 
     EXPECT_EQ(ReadFileBytes(L"MorvaData\\Models\\Box\\DefaultLight.lem"), ReadFileBytes(L"LightEdit\\Saved.lem"));
     CLightEmitter saved;

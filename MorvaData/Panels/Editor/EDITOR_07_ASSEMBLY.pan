@@ -1,14 +1,14 @@
 /* Editor panel 7 (Assembly properties), written by tools/make-editor-panels.pl */
 KeyName:	PNL_EDITOR_ASSEMBLY
 Position:	40	80
-Size:	300	640
+Size:	278	640
 SpriteHolder:	{
 	KeyName:	SPR_BACKGROUND
 	Position:	0	0
-	Size:	300	640
+	Size:	278	640
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	300	0	640
+		SourceRect:	0	278	0	640
 		Scale:	1	1
 		Color:	0.12	0.11	0.1
 	}
@@ -27,7 +27,7 @@ Label:	{
 Sprite3x1Holder:	{
 	KeyName:	S31_WINSTATUSBAR
 	Position:	120	9
-	Size:	156	9
+	Size:	134	9
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
 		SourceRect:	0	4	0	9
@@ -50,7 +50,7 @@ Sprite3x1Holder:	{
 Button:	{
 	KeyName:	BTN_WINEXIT
 	Type:	1
-	Position:	280	5
+	Position:	258	5
 	Size:	14	14
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
@@ -80,67 +80,13 @@ Button:	{
 }
 ListBox:	{
 	KeyName:	LSB_ASSEMBLYPARTS
-	Position:	8	40
-	Size:	280	120
-	ListCellNo:	6
-	ListCellOffset:	20
-	ScrollBarShowOnlyIfNeeded:	1
-	ScrollBar:	{
-		Position:	264	0
-		Size:	16	120
-		SliderWidth:	16
-		Button:	{
-			Size:	16	16
-			Sprite:	{
-				Texture:	MorvaData\Textures\White.dds
-				SourceRect:	0	16	0	16
-				Scale:	1	1
-				Color:	0.66	0.48	0.22
-			}
-		}
-		Button:	{
-			Size:	16	16
-			Sprite:	{
-				Texture:	MorvaData\Textures\White.dds
-				SourceRect:	0	16	0	16
-				Scale:	1	1
-				Color:	0.66	0.48	0.22
-			}
-		}
-		Button:	{
-			Size:	16	12
-			Sprite:	{
-				Texture:	MorvaData\Textures\White.dds
-				SourceRect:	0	16	0	12
-				Scale:	1	1
-				Color:	0.66	0.48	0.22
-			}
-		}
-	}
-	ListCell:	{
-		Size:	280	20
-		StaticSprite:	{
-			Texture:	MorvaData\Textures\White.dds
-			SourceRect:	0	280	0	20
-			Scale:	1	1
-			Color:	0.18	0.14	0.1
-		}
-		Text:	{
-			Text:	-
-			Trans:	4	3
-			Width:	256
-		}
-	}
-}
-ListBox:	{
-	KeyName:	LSB_MODELLOD
-	Position:	8	170
-	Size:	280	100
+	Position:	3	40
+	Size:	272	100
 	ListCellNo:	5
 	ListCellOffset:	20
 	ScrollBarShowOnlyIfNeeded:	1
 	ScrollBar:	{
-		Position:	264	0
+		Position:	256	0
 		Size:	16	100
 		SliderWidth:	16
 		Button:	{
@@ -172,30 +118,38 @@ ListBox:	{
 		}
 	}
 	ListCell:	{
-		Size:	280	20
-		StaticSprite:	{
-			Texture:	MorvaData\Textures\White.dds
-			SourceRect:	0	280	0	20
-			Scale:	1	1
-			Color:	0.18	0.14	0.1
-		}
+		Size:	272	20
 		Text:	{
 			Text:	-
-			Trans:	4	3
-			Width:	256
+			Trans:	38	3
+			Width:	214
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\GUI_QE.dds
+			SourceRect:	353	369	67	83
+			Trans:	0	2
+			Scale:	1	1
+			Color:	1	1	1
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\GUI_QE.dds
+			SourceRect:	369	385	67	83
+			Trans:	18	2
+			Scale:	1	1
+			Color:	1	1	1
 		}
 	}
 }
 ListBox:	{
-	KeyName:	LSB_COLLISION
-	Position:	8	280
-	Size:	280	120
-	ListCellNo:	6
+	KeyName:	LSB_MODELLOD
+	Position:	3	170
+	Size:	272	60
+	ListCellNo:	3
 	ListCellOffset:	20
 	ScrollBarShowOnlyIfNeeded:	1
 	ScrollBar:	{
-		Position:	264	0
-		Size:	16	120
+		Position:	256	0
+		Size:	16	60
 		SliderWidth:	16
 		Button:	{
 			Size:	16	16
@@ -226,25 +180,67 @@ ListBox:	{
 		}
 	}
 	ListCell:	{
-		Size:	280	20
-		StaticSprite:	{
-			Texture:	MorvaData\Textures\White.dds
-			SourceRect:	0	280	0	20
-			Scale:	1	1
-			Color:	0.18	0.14	0.1
-		}
+		Size:	272	20
 		Text:	{
 			Text:	-
 			Trans:	4	3
-			Width:	256
+			Width:	248
+		}
+	}
+}
+ListBox:	{
+	KeyName:	LSB_COLLISION
+	Position:	3	280
+	Size:	272	40
+	ListCellNo:	2
+	ListCellOffset:	20
+	ScrollBarShowOnlyIfNeeded:	1
+	ScrollBar:	{
+		Position:	256	0
+		Size:	16	40
+		SliderWidth:	16
+		Button:	{
+			Size:	16	16
+			Sprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	16	0	16
+				Scale:	1	1
+				Color:	0.66	0.48	0.22
+			}
+		}
+		Button:	{
+			Size:	16	16
+			Sprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	16	0	16
+				Scale:	1	1
+				Color:	0.66	0.48	0.22
+			}
+		}
+		Button:	{
+			Size:	16	12
+			Sprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	16	0	12
+				Scale:	1	1
+				Color:	0.66	0.48	0.22
+			}
+		}
+	}
+	ListCell:	{
+		Size:	272	20
+		Text:	{
+			Text:	-
+			Trans:	4	3
+			Width:	248
 		}
 	}
 }
 EditBox:	{
 	KeyName:	EDB_POSITION
 	Type:	1
-	Position:	8	400
-	Size:	90	20
+	Position:	82	400
+	Size:	170	20
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
@@ -254,7 +250,7 @@ EditBox:	{
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	86	0	20
+		SourceRect:	0	166	0	20
 		Scale:	1	1
 		Color:	0.2	0.15	0.1
 	}
@@ -266,7 +262,7 @@ EditBox:	{
 	}
 	Text:	{
 		Trans:	4	3
-		Width:	82
+		Width:	162
 		Font:	0
 		Color:	1	1	1	1
 	}
@@ -281,8 +277,8 @@ EditBox:	{
 EditBox:	{
 	KeyName:	EDB_POSITION2
 	Type:	1
-	Position:	102	400
-	Size:	90	20
+	Position:	82	418
+	Size:	170	20
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
@@ -292,7 +288,7 @@ EditBox:	{
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	86	0	20
+		SourceRect:	0	166	0	20
 		Scale:	1	1
 		Color:	0.2	0.15	0.1
 	}
@@ -304,7 +300,7 @@ EditBox:	{
 	}
 	Text:	{
 		Trans:	4	3
-		Width:	82
+		Width:	162
 		Font:	0
 		Color:	1	1	1	1
 	}
@@ -319,8 +315,8 @@ EditBox:	{
 EditBox:	{
 	KeyName:	EDB_ROTATION
 	Type:	1
-	Position:	196	400
-	Size:	90	20
+	Position:	82	436
+	Size:	170	20
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
@@ -330,7 +326,7 @@ EditBox:	{
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	86	0	20
+		SourceRect:	0	166	0	20
 		Scale:	1	1
 		Color:	0.2	0.15	0.1
 	}
@@ -342,7 +338,7 @@ EditBox:	{
 	}
 	Text:	{
 		Trans:	4	3
-		Width:	82
+		Width:	162
 		Font:	0
 		Color:	1	1	1	1
 	}
@@ -395,30 +391,30 @@ EditBox:	{
 Button:	{
 	KeyName:	BTN_POSITION_RESET
 	Type:	1
-	Position:	196	424
-	Size:	44	20
+	Position:	256	424
+	Size:	18	18
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	44	0	20
+		SourceRect:	0	18	0	18
 		Scale:	1	1
 		Color:	0.42	0.3	0.15
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	44	0	20
+		SourceRect:	0	18	0	18
 		Scale:	1	1
 		Color:	0.66	0.48	0.22
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	44	0	20
+		SourceRect:	0	18	0	18
 		Scale:	1	1
 		Color:	0.22	0.2	0.18
 	}
 	Text:	{
-		Text:	Undo P
+		Text:	<
 		Trans:	0	4
-		Width:	44
+		Width:	18
 		Align:	taCenter
 		Color:	1	0.95	0.85	1
 	}
@@ -426,30 +422,30 @@ Button:	{
 Button:	{
 	KeyName:	BTN_ROTATION_RESET
 	Type:	1
-	Position:	248	424
-	Size:	44	20
+	Position:	256	442
+	Size:	18	18
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	44	0	20
+		SourceRect:	0	18	0	18
 		Scale:	1	1
 		Color:	0.42	0.3	0.15
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	44	0	20
+		SourceRect:	0	18	0	18
 		Scale:	1	1
 		Color:	0.66	0.48	0.22
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	44	0	20
+		SourceRect:	0	18	0	18
 		Scale:	1	1
 		Color:	0.22	0.2	0.18
 	}
 	Text:	{
-		Text:	Undo R
+		Text:	<
 		Trans:	0	4
-		Width:	44
+		Width:	18
 		Align:	taCenter
 		Color:	1	0.95	0.85	1
 	}
@@ -960,8 +956,8 @@ Button:	{
 EditBox:	{
 	KeyName:	EDB_MODELHITT
 	Type:	1
-	Position:	8	560
-	Size:	190	20
+	Position:	82	560
+	Size:	170	20
 	TextSort:	0
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
@@ -971,7 +967,7 @@ EditBox:	{
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	186	0	20
+		SourceRect:	0	166	0	20
 		Scale:	1	1
 		Color:	0.2	0.15	0.1
 	}
@@ -983,7 +979,7 @@ EditBox:	{
 	}
 	Text:	{
 		Trans:	4	3
-		Width:	182
+		Width:	162
 		Font:	0
 		Color:	1	1	1	1
 	}
@@ -998,30 +994,30 @@ EditBox:	{
 Button:	{
 	KeyName:	BTN_MODELHITT
 	Type:	1
-	Position:	200	560
-	Size:	90	20
+	Position:	256	560
+	Size:	18	18
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	90	0	20
+		SourceRect:	0	18	0	18
 		Scale:	1	1
 		Color:	0.42	0.3	0.15
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	90	0	20
+		SourceRect:	0	18	0	18
 		Scale:	1	1
 		Color:	0.66	0.48	0.22
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	90	0	20
+		SourceRect:	0	18	0	18
 		Scale:	1	1
 		Color:	0.22	0.2	0.18
 	}
 	Text:	{
-		Text:	Hit model
+		Text:	...
 		Trans:	0	4
-		Width:	90
+		Width:	18
 		Align:	taCenter
 		Color:	1	0.95	0.85	1
 	}
@@ -1029,30 +1025,30 @@ Button:	{
 Button:	{
 	KeyName:	BTN_MODELFILE
 	Type:	1
-	Position:	8	584
-	Size:	90	20
+	Position:	256	584
+	Size:	18	18
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	90	0	20
+		SourceRect:	0	18	0	18
 		Scale:	1	1
 		Color:	0.42	0.3	0.15
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	90	0	20
+		SourceRect:	0	18	0	18
 		Scale:	1	1
 		Color:	0.66	0.48	0.22
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	90	0	20
+		SourceRect:	0	18	0	18
 		Scale:	1	1
 		Color:	0.22	0.2	0.18
 	}
 	Text:	{
-		Text:	Model
+		Text:	...
 		Trans:	0	4
-		Width:	90
+		Width:	18
 		Align:	taCenter
 		Color:	1	0.95	0.85	1
 	}
@@ -1060,30 +1056,30 @@ Button:	{
 Button:	{
 	KeyName:	BTN_MATERIALFILE
 	Type:	1
-	Position:	102	584
-	Size:	90	20
+	Position:	256	602
+	Size:	18	18
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	90	0	20
+		SourceRect:	0	18	0	18
 		Scale:	1	1
 		Color:	0.42	0.3	0.15
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	90	0	20
+		SourceRect:	0	18	0	18
 		Scale:	1	1
 		Color:	0.66	0.48	0.22
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	90	0	20
+		SourceRect:	0	18	0	18
 		Scale:	1	1
 		Color:	0.22	0.2	0.18
 	}
 	Text:	{
-		Text:	Materials
+		Text:	...
 		Trans:	0	4
-		Width:	90
+		Width:	18
 		Align:	taCenter
 		Color:	1	0.95	0.85	1
 	}
@@ -1091,44 +1087,44 @@ Button:	{
 Button:	{
 	KeyName:	BTN_ANIMFILE
 	Type:	1
-	Position:	196	584
-	Size:	90	20
+	Position:	256	620
+	Size:	18	18
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	90	0	20
+		SourceRect:	0	18	0	18
 		Scale:	1	1
 		Color:	0.42	0.3	0.15
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	90	0	20
+		SourceRect:	0	18	0	18
 		Scale:	1	1
 		Color:	0.66	0.48	0.22
 	}
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	90	0	20
+		SourceRect:	0	18	0	18
 		Scale:	1	1
 		Color:	0.22	0.2	0.18
 	}
 	Text:	{
-		Text:	Animation
+		Text:	...
 		Trans:	0	4
-		Width:	90
+		Width:	18
 		Align:	taCenter
 		Color:	1	0.95	0.85	1
 	}
 }
 ListBox:	{
 	KeyName:	LSB_ANIMFILE
-	Position:	8	608
-	Size:	280	20
-	ListCellNo:	1
+	Position:	3	608
+	Size:	272	40
+	ListCellNo:	2
 	ListCellOffset:	20
 	ScrollBarShowOnlyIfNeeded:	1
 	ScrollBar:	{
-		Position:	264	0
-		Size:	16	20
+		Position:	256	0
+		Size:	16	40
 		SliderWidth:	16
 		Button:	{
 			Size:	16	16
@@ -1159,17 +1155,1895 @@ ListBox:	{
 		}
 	}
 	ListCell:	{
-		Size:	280	20
-		StaticSprite:	{
-			Texture:	MorvaData\Textures\White.dds
-			SourceRect:	0	280	0	20
-			Scale:	1	1
-			Color:	0.18	0.14	0.1
-		}
+		Size:	272	20
 		Text:	{
 			Text:	-
 			Trans:	4	3
-			Width:	256
+			Width:	248
 		}
+	}
+}
+EditBox:	{
+	KeyName:	EDB_CAPTION_COLISION
+	Type:	1
+	Position:	3	24
+	Size:	78	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	74	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	Collision
+		Trans:	4	3
+		Width:	70
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_CAPTION_MEHANICSORT
+	Type:	1
+	Position:	3	24
+	Size:	78	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	74	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	Mobility
+		Trans:	4	3
+		Width:	70
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_CAPTION_COLLRADIUS
+	Type:	1
+	Position:	3	24
+	Size:	78	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	74	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	Radius
+		Trans:	4	3
+		Width:	70
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_CAPTION_AABB
+	Type:	1
+	Position:	3	24
+	Size:	78	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	74	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	AABB
+		Trans:	4	3
+		Width:	70
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_AABBUSE
+	Type:	1
+	Position:	3	24
+	Size:	78	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	74	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	Use_AABB
+		Trans:	4	3
+		Width:	70
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_CAPTION_COLMESH
+	Type:	1
+	Position:	3	24
+	Size:	78	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	74	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	Coll._meshes
+		Trans:	4	3
+		Width:	70
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_CAPTION_HITT
+	Type:	1
+	Position:	3	24
+	Size:	78	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	74	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	Hit
+		Trans:	4	3
+		Width:	70
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_CAPTION_MODELHITT
+	Type:	1
+	Position:	3	24
+	Size:	78	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	74	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	Hit_model
+		Trans:	4	3
+		Width:	70
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_CAPTION_ELEMENTS
+	Type:	1
+	Position:	3	24
+	Size:	78	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	74	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	Elements
+		Trans:	4	3
+		Width:	70
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_CAPTION_MASS
+	Type:	1
+	Position:	3	24
+	Size:	78	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	74	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	Mass
+		Trans:	4	3
+		Width:	70
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_CAPTION_VISDIST
+	Type:	1
+	Position:	3	24
+	Size:	78	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	74	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	Vis._dist.
+		Trans:	4	3
+		Width:	70
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_HITTABLE1
+	Type:	1
+	Position:	3	24
+	Size:	78	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	74	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	Hittable
+		Trans:	4	3
+		Width:	70
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_HITTABLE2
+	Type:	1
+	Position:	3	24
+	Size:	78	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	74	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	-
+		Trans:	4	3
+		Width:	70
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_CAPTION_SPHEREHITTDIST
+	Type:	1
+	Position:	3	24
+	Size:	78	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	74	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	Sphere_hit
+		Trans:	4	3
+		Width:	70
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_CAPTION_MODELHITTDIST
+	Type:	1
+	Position:	3	24
+	Size:	78	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	74	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	Model_hit
+		Trans:	4	3
+		Width:	70
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_OBJSORT
+	Type:	1
+	Position:	3	24
+	Size:	78	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	74	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	Sort
+		Trans:	4	3
+		Width:	70
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_CAPTION_ANIMFILE
+	Type:	1
+	Position:	3	24
+	Size:	78	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	74	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	Animations
+		Trans:	4	3
+		Width:	70
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_CAPTION_POSITION
+	Type:	1
+	Position:	3	24
+	Size:	78	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	74	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	Position
+		Trans:	4	3
+		Width:	70
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_CAPTION_POSITION2
+	Type:	1
+	Position:	3	24
+	Size:	78	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	74	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	Position_2
+		Trans:	4	3
+		Width:	70
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_CAPTION_ROTATION
+	Type:	1
+	Position:	3	24
+	Size:	78	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	74	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	Rotation
+		Trans:	4	3
+		Width:	70
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_CAPTION_SCALE
+	Type:	1
+	Position:	3	24
+	Size:	78	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	74	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	Scale
+		Trans:	4	3
+		Width:	70
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_CAPTION_ANGULARSPEED
+	Type:	1
+	Position:	3	24
+	Size:	78	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	74	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	Ang._speed
+		Trans:	4	3
+		Width:	70
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_CAPTION_LOD
+	Type:	1
+	Position:	3	24
+	Size:	78	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	74	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	LODs
+		Trans:	4	3
+		Width:	70
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_CAPTION_LODSTREAMDISTANCE
+	Type:	1
+	Position:	3	24
+	Size:	78	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	74	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	Stream_dist.
+		Trans:	4	3
+		Width:	70
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_CAPTION_LODDISTANCE
+	Type:	1
+	Position:	3	24
+	Size:	78	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	74	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	LOD_dist.
+		Trans:	4	3
+		Width:	70
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_CAPTION_PARTMATRIX
+	Type:	1
+	Position:	3	24
+	Size:	78	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	74	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	Part_matrix
+		Trans:	4	3
+		Width:	70
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_PARTMATRIX
+	Type:	1
+	Position:	3	24
+	Size:	78	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	74	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Text:	Follows
+		Trans:	4	3
+		Width:	70
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_COLLRADIUS
+	Type:	1
+	Position:	82	24
+	Size:	86	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	82	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	78
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_AABBPOS
+	Type:	1
+	Position:	82	24
+	Size:	86	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	82	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	78
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_AABBSIZE
+	Type:	1
+	Position:	82	24
+	Size:	86	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	82	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	78
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_MASS
+	Type:	1
+	Position:	82	24
+	Size:	86	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	82	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	78
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_VISDIST
+	Type:	1
+	Position:	82	24
+	Size:	86	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	82	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	78
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_SPHEREHITTDIST
+	Type:	1
+	Position:	82	24
+	Size:	86	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	82	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	78
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_MODELHITTDIST
+	Type:	1
+	Position:	82	24
+	Size:	86	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	82	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	78
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_LODDISTANCE
+	Type:	1
+	Position:	82	24
+	Size:	86	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	82	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	78
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_LODSTREAMDISTANCE
+	Type:	1
+	Position:	82	24
+	Size:	86	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	82	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	78
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_SCALE
+	Type:	1
+	Position:	82	24
+	Size:	170	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	166	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	162
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_ANGULARSPEED
+	Type:	1
+	Position:	82	24
+	Size:	170	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	166	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	162
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_MATERIALFILE
+	Type:	1
+	Position:	3	24
+	Size:	249	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	245	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	241
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_MODELFILE
+	Type:	1
+	Position:	3	24
+	Size:	249	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	245	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	241
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_ANIMFILE
+	Type:	1
+	Position:	3	24
+	Size:	249	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	245	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	241
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+CheckBox:	{
+	KeyName:	CHB_AABBUSE
+	Position:	260	24
+	Size:	24	24
+	Button:	{
+		Position:	0	0
+		Size:	24	24
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	24	0	24
+			Scale:	1	1
+			Color:	0.42	0.3	0.15
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	24	0	24
+			Scale:	1	1
+			Color:	0.66	0.48	0.22
+		}
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Trans:	4	4
+		Scale:	1	1
+		Color:	1	0.95	0.85
+	}
+}
+CheckBox:	{
+	KeyName:	CHB_HITTABLE
+	Position:	260	24
+	Size:	24	24
+	Button:	{
+		Position:	0	0
+		Size:	24	24
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	24	0	24
+			Scale:	1	1
+			Color:	0.42	0.3	0.15
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	24	0	24
+			Scale:	1	1
+			Color:	0.66	0.48	0.22
+		}
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Trans:	4	4
+		Scale:	1	1
+		Color:	1	0.95	0.85
+	}
+}
+CheckBox:	{
+	KeyName:	CHB_PARTMATRIX
+	Position:	260	24
+	Size:	24	24
+	Button:	{
+		Position:	0	0
+		Size:	24	24
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	24	0	24
+			Scale:	1	1
+			Color:	0.42	0.3	0.15
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	24	0	24
+			Scale:	1	1
+			Color:	0.66	0.48	0.22
+		}
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	16	0	16
+		Trans:	4	4
+		Scale:	1	1
+		Color:	1	0.95	0.85
+	}
+}
+ComboBox:	{
+	KeyName:	COM_MEHANICSORT
+	Position:	82	24
+	Size:	170	64
+	Button:	{
+		Position:	154	0
+		Size:	16	16
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	16	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	16	0	16
+			Scale:	1	1
+			Color:	0.55	0.40	0.18
+		}
+	}
+	EditBox:	{
+		Type:	1
+		Position:	0	0
+		Size:	154	16
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	150	0	16
+			Scale:	1	1
+			Color:	0.16	0.14	0.12
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Text:	{
+			Trans:	3	0
+			Width:	148
+			Font:	0
+			Color:	1	0.95	0.85	1
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	14
+			Trans:	3	1
+			Scale:	1	1
+			Color:	0.95	0.82	0.55
+		}
+	}
+	ListBox:	{
+		Position:	0	16
+		ListCellNo:	3
+		ListCellOffset:	16
+		ListCell:	{
+			Size:	154	16
+			StaticSprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	154	0	15
+				Scale:	1	1
+				Color:	0.12	0.1	0.08
+			}
+			Text:	{
+				Text:	-
+				Trans:	3	0
+				Width:	148
+				Font:	0
+				Color:	1	0.95	0.85	1
+			}
+		}
+		ListCell:	{
+			Sort:	ROLLOVER
+			Size:	154	16
+			StaticSprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	154	0	15
+				Scale:	1	1
+				Color:	0.3	0.24	0.16
+			}
+		}
+		List:	{
+			Sort:	0
+			Member:	{
+				Fixed
+				Mobile
+				Physics
+			}
+		}
+	}
+}
+ComboBox:	{
+	KeyName:	COM_OBJSORT
+	Position:	82	24
+	Size:	170	64
+	Button:	{
+		Position:	154	0
+		Size:	16	16
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	16	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	16	0	16
+			Scale:	1	1
+			Color:	0.55	0.40	0.18
+		}
+	}
+	EditBox:	{
+		Type:	1
+		Position:	0	0
+		Size:	154	16
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	150	0	16
+			Scale:	1	1
+			Color:	0.16	0.14	0.12
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	16
+			Scale:	1	1
+			Color:	0.30	0.26	0.20
+		}
+		Text:	{
+			Trans:	3	0
+			Width:	148
+			Font:	0
+			Color:	1	0.95	0.85	1
+		}
+		Sprite:	{
+			Texture:	MorvaData\Textures\White.dds
+			SourceRect:	0	2	0	14
+			Trans:	3	1
+			Scale:	1	1
+			Color:	0.95	0.82	0.55
+		}
+	}
+	ListBox:	{
+		Position:	0	16
+		ListCellNo:	3
+		ListCellOffset:	16
+		ListCell:	{
+			Size:	154	16
+			StaticSprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	154	0	15
+				Scale:	1	1
+				Color:	0.12	0.1	0.08
+			}
+			Text:	{
+				Text:	-
+				Trans:	3	0
+				Width:	148
+				Font:	0
+				Color:	1	0.95	0.85	1
+			}
+		}
+		ListCell:	{
+			Sort:	ROLLOVER
+			Size:	154	16
+			StaticSprite:	{
+				Texture:	MorvaData\Textures\White.dds
+				SourceRect:	0	154	0	15
+				Scale:	1	1
+				Color:	0.3	0.24	0.16
+			}
+		}
+	}
+}
+Button:	{
+	KeyName:	BTN_COLMESH
+	Type:	1
+	Position:	256	24
+	Size:	18	18
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	18	0	18
+		Scale:	1	1
+		Color:	0.42	0.3	0.15
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	18	0	18
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	18	0	18
+		Scale:	1	1
+		Color:	0.22	0.2	0.18
+	}
+	Text:	{
+		Text:	+
+		Trans:	0	4
+		Width:	18
+		Align:	taCenter
+		Color:	1	0.95	0.85	1
 	}
 }

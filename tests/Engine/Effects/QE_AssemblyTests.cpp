@@ -1523,3 +1523,43 @@ TEST(Assembly, BinaryEffectRecordsOfTheEarlierLayoutStillRead)
     EXPECT_EQ(0, refused->LoadedFromBinary);
     EXPECT_EQ(0u, refused->ParticleEmitters.ElementNum());
 }
+
+// A child added from a file joins the end of the children with its parent set and its five
+// child vectors zero; a file that cannot be loaded leaves the empty child attached (logged);
+// an empty path adds nothing. Removing takes only a child of that parent, keeping the order.
+TEST(AssemblyChildren, AChildIsAddedFromAFileAndRemovedAgain)
+{
+    MakeFolders(L"ChildAdd");
+    ASSERT_TRUE(WriteFileBytes(L"ChildAdd\\Root.asb", "txt:\r\n\tKeyName:\tROOT\r\n"));
+    ASSERT_TRUE(WriteFileBytes(L"ChildAdd\\Leaf.asb",
+                               "txt:\r\n\tKeyName:\tLEAF\r\nStaticMesh:\r\n{\r\n\tMeshName:\tMorvaData\\Models\\Box\\Box.mdl\r\n}\r\n"));
+    AssemblyPtr root = Load(L"ChildAdd\\Root.asb", true);
+    EXPECT_EQ(1, QE_Assembly::AddChildAssemblyFromFile(root.get(), L""));
+    EXPECT_EQ(0u, root->Children.ElementNum());
+    ASSERT_EQ(0, QE_Assembly::AddChildAssemblyFromFile(root.get(), L"ChildAdd\\Leaf.asb"));
+    LogCapture log;
+    EXPECT_EQ(1, QE_Assembly::AddChildAssemblyFromFile(root.get(), L"ChildAdd\\Missing.asb"));
+    EXPECT_TRUE(log.Contains("Error: Assembly LoadModelSubEntity <ChildAdd\\Root.asb> ChildAssembly->LoadModelEntity "
+                             "<ChildAdd\\Missing.asb> NotExist"));
+    ASSERT_EQ(0, QE_Assembly::AddChildAssemblyFromFile(root.get(), L"ChildAdd\\Leaf.asb"));
+    ASSERT_EQ(3u, root->Children.ElementNum());
+    QE_Assembly* leaf = root->Children[0];
+    EXPECT_EQ(root.get(), leaf->Parent);
+    EXPECT_EQ(1u, leaf->Meshes.ElementNum());
+    EXPECT_EQ(root.get(), root->Children[1]->Parent);   // the child of the missing file stays
+    EXPECT_EQ(0u, root->Children[1]->Meshes.ElementNum());
+    for (const qeFloat3* v : { &leaf->LocalPosition, &leaf->RotstionArCenterOfMass, &leaf->RotationArParent,
+                               &leaf->AngularVelArCenterOfMass, &leaf->AngularVelArParent }) {
+        EXPECT_EQ("0.0000,0.0000,0.0000", F3(&v->x));
+    }
+
+    QE_Assembly stranger;
+    EXPECT_FALSE(QE_Assembly::RemoveChildAssembly(root.get(), &stranger));
+    EXPECT_FALSE(QE_Assembly::RemoveChildAssembly(root.get(), nullptr));
+    EXPECT_EQ(3u, root->Children.ElementNum());
+    QE_Assembly* last = root->Children[2];
+    EXPECT_TRUE(QE_Assembly::RemoveChildAssembly(root.get(), leaf));
+    ASSERT_EQ(2u, root->Children.ElementNum());
+    EXPECT_EQ(last, root->Children[1]);       // the order of the rest kept
+    DeleteTree(L"ChildAdd");
+}
