@@ -175,6 +175,23 @@ TEST(NewModel, AnUnreadableFileChangesNothing)
     }
 }
 
+// With no assembly edited yet (an OBJ file dropped right after start-up) the new model goes
+// into the editor's own assembly, which becomes the edited one.
+TEST(NewModel, WithoutAnEditedAssemblyTheModelGoesIntoTheEditorsOwn)
+{
+    EditorState& state = GetEditorState();
+    state.CurrentAssembly = nullptr;
+    state.SceneAssembly.Meshes.DeleteAllPointers();
+    WriteFileBytes(L"Alone.obj", ObjObject(1, 0) + ObjFaces(1, 1, 1));
+    NewModel(L"Alone.obj");
+    ASSERT_EQ(&state.SceneAssembly, state.CurrentAssembly);
+    ASSERT_EQ(1u, state.SceneAssembly.Meshes.ElementNum());
+    const QE_Mesh* mesh = CurrentMesh(&state.SceneAssembly);
+    ASSERT_NE(nullptr, mesh);
+    EXPECT_STREQ(L"Alone.obj", mesh->FileName);
+    EXPECT_EQ(3, mesh->MeshVertexBuffer.VertexCount);
+}
+
 // A tangent of the import as the new model stores it.
 TEST(NewModel, TangentsAreMadeSafeAndPointTowardsNegativeX)
 {
