@@ -600,6 +600,25 @@ TEST_F(AnimationPanels, TheSystemPanelEditsVariables)
     Enter(SystemPanel, L"EDB_GLOBALVARVAL", L"7", &AnimationPanels::SystemFrame);
     EXPECT_EQ(7, r.Ints[0]->Value);
     EXPECT_EQ(0.0f, r.Floats[0]->Value);
+
+    // A bool named Count too, first of the three in the rows: the int's and the float's rows
+    // still show and edit their own variable, never the bool found first by name.
+    Click(SystemPanel, L"BTN_ADDVAR", &AnimationPanels::SystemFrame);
+    ASSERT_EQ(0, list->SelectedIndex);
+    Enter(SystemPanel, L"EDB_GLOBALVAR", L"Count", &AnimationPanels::SystemFrame);
+    ASSERT_STREQ(L"Count", r.Bools[0]->Name);
+    struct Row { int32_t Index; const wchar_t* Shown; const wchar_t* Typed; };
+    const Row rows[] = { { 2, L"7", L"5" }, { 1, L"0.0000", L"2.5" } };
+    for (const Row& row : rows) {
+        list->SetSelectedIndex(row.Index);
+        list->SelectionChanged = true;
+        SystemFrame();
+        EXPECT_STREQ(row.Shown, SystemPanel->GetEditBox(L"EDB_GLOBALVARVAL")->EditText) << "row " << row.Index;
+        Enter(SystemPanel, L"EDB_GLOBALVARVAL", row.Typed, &AnimationPanels::SystemFrame);
+    }
+    EXPECT_EQ(5, r.Ints[0]->Value);
+    EXPECT_EQ(2.5f, r.Floats[0]->Value);
+    EXPECT_EQ(0, r.Bools[0]->Value) << "the bool of the same name is left alone";
 }
 
 // Without variables the list is empty and the fields keep their text, the edits do nothing;
