@@ -52,20 +52,33 @@ std::string WaitForFile(const std::wstring& path)
     return bytes;
 }
 
-// Types a time of tenths ("0.t") into the current-time box and ends the edit.
+// Types a time of tenths ("0.t") into the current-time box and ends the edit. A click at
+// the box's right end and two Right presses put the caret after its centred text, and one
+// BackSpace a character empties it (the box has no End or Delete key); the typed text alone
+// is seen in the box before Return ends the edit.
 void SetTime(PlayThrough& play, const std::string& tenths)
 {
-    ASSERT_TRUE(play.ClickControl(TIMELINE, "EDB_TT_CURTIMEVAL")) << play.LastFailure();
-    ASSERT_TRUE(play.PressKey("End"));
-    for (int i = 0; i < 8; i++) {
+    GameStateDump dump;
+    ASSERT_TRUE(play.Dump(&dump));
+    const DumpedControl* box = dump.FindControl(TIMELINE, "EDB_TT_CURTIMEVAL");
+    ASSERT_NE(box, nullptr);
+    const size_t length = box->Text.size();
+    ASSERT_TRUE(play.Click(box->X + box->Width - 4.0f, box->CentreY())) << play.LastFailure();
+    for (int i = 0; i < 2; i++) {
+        ASSERT_TRUE(play.PressKey("Right"));   // past a last character the click fell before
+    }
+    for (size_t i = 0; i < length; i++) {
         ASSERT_TRUE(play.PressKey("BackSpace"));
     }
     ASSERT_TRUE(play.TypeText("0"));
     ASSERT_TRUE(play.PressKey("period"));
     ASSERT_TRUE(play.TypeText(tenths));
-    for (int i = 0; i < 4; i++) {
-        ASSERT_TRUE(play.PressKey("Delete"));
-    }
+    std::string seen;
+    ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) {
+        const DumpedControl* c = d.FindControl(TIMELINE, "EDB_TT_CURTIMEVAL");
+        seen = c ? c->Text : "(no box)";
+        return seen == "0." + tenths;
+    }, PanelMs, &dump)) << "the box holds the typed time alone, not <" << seen << ">";
     ASSERT_TRUE(play.PressKey("Return"));
 }
 
