@@ -27,9 +27,10 @@ const DWORD StepMs = Ceiling::StepMs;
 const DWORD PanelMs = Ceiling::PanelMs;
 const int   TIMELINE = 44;
 
-// 1280 wide: the time line is 1100 wide and its key box lies at its right end.
+// The time line (1100 x 218 at 40, 400, its key box at its right end) reaches x 1140 and
+// y 618: a back buffer of 1152 x 648 holds it, with fewer pixels a frame than 1280 x 800.
 const char* const SETTINGS =
-    "Resolution: 1280 800\r\nShowHelpOnStart: 0\r\nAlternativeCameraMovement: 0\r\nSHOW_SELECTION_OUTLINE: 1\r\n"
+    "Resolution: 1152 648\r\nShowHelpOnStart: 0\r\nAlternativeCameraMovement: 0\r\nSHOW_SELECTION_OUTLINE: 1\r\n"
     "ModsEnabled: 0\r\n";
 
 const DumpedPanel* FindPanel(const GameStateDump& dump, int id)
