@@ -27,9 +27,10 @@ const DWORD StepMs = Ceiling::StepMs;
 const DWORD PanelMs = Ceiling::PanelMs;
 const int   TIMELINE = 44;
 
-// 1280 wide: the time line is 1100 wide and its key box lies at its right end.
+// The time line (1100 x 218 at 40, 400, its key box at its right end) reaches x 1140 and
+// y 618: a back buffer of 1152 x 648 holds it, with fewer pixels a frame than 1280 x 800.
 const char* const SETTINGS =
-    "Resolution: 1280 800\r\nShowHelpOnStart: 0\r\nAlternativeCameraMovement: 0\r\nSHOW_SELECTION_OUTLINE: 1\r\n"
+    "Resolution: 1152 648\r\nShowHelpOnStart: 0\r\nAlternativeCameraMovement: 0\r\nSHOW_SELECTION_OUTLINE: 1\r\n"
     "ModsEnabled: 0\r\n";
 
 const DumpedPanel* FindPanel(const GameStateDump& dump, int id)
@@ -52,20 +53,33 @@ std::string WaitForFile(const std::wstring& path)
     return bytes;
 }
 
-// Types a time of tenths ("0.t") into the current-time box and ends the edit.
+// Types a time of tenths ("0.t") into the current-time box and ends the edit. A click at
+// the box's right end and two Right presses put the caret after its centred text, and one
+// BackSpace a character empties it (the box has no End or Delete key); the typed text alone
+// is seen in the box before Return ends the edit.
 void SetTime(PlayThrough& play, const std::string& tenths)
 {
-    ASSERT_TRUE(play.ClickControl(TIMELINE, "EDB_TT_CURTIMEVAL")) << play.LastFailure();
-    ASSERT_TRUE(play.PressKey("End"));
-    for (int i = 0; i < 8; i++) {
+    GameStateDump dump;
+    ASSERT_TRUE(play.Dump(&dump));
+    const DumpedControl* box = dump.FindControl(TIMELINE, "EDB_TT_CURTIMEVAL");
+    ASSERT_NE(box, nullptr);
+    const size_t length = box->Text.size();
+    ASSERT_TRUE(play.Click(box->X + box->Width - 4.0f, box->CentreY())) << play.LastFailure();
+    for (int i = 0; i < 2; i++) {
+        ASSERT_TRUE(play.PressKey("Right"));   // past a last character the click fell before
+    }
+    for (size_t i = 0; i < length; i++) {
         ASSERT_TRUE(play.PressKey("BackSpace"));
     }
     ASSERT_TRUE(play.TypeText("0"));
     ASSERT_TRUE(play.PressKey("period"));
     ASSERT_TRUE(play.TypeText(tenths));
-    for (int i = 0; i < 4; i++) {
-        ASSERT_TRUE(play.PressKey("Delete"));
-    }
+    std::string seen;
+    ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) {
+        const DumpedControl* c = d.FindControl(TIMELINE, "EDB_TT_CURTIMEVAL");
+        seen = c ? c->Text : "(no box)";
+        return seen == "0." + tenths;
+    }, PanelMs, &dump)) << "the box holds the typed time alone, not <" << seen << ">";
     ASSERT_TRUE(play.PressKey("Return"));
 }
 

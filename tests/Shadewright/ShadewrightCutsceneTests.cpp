@@ -446,6 +446,55 @@ TEST(ShadewrightCutsceneEditing, CapturedCameraKeysGiveThePoseBack)
     EXPECT_FLOAT_EQ(10.0f, c.SequenceTime);
 }
 
+// The pose of the camera on its origin: the position offset turned by the origin's
+// rotation, the rotation offset applied before the origin's (origin on the left of the
+// product). Origin at (10, 0, 0) turned a quarter about y, offset (1, 0, 0) in it.
+TEST(ShadewrightCutsceneEditing, PoseSteppingTurnsTheOffsetsByTheOrigin)
+{
+    const float h = std::sqrt(0.5f);
+    struct Case {
+        qeFloat4 offsetRotation;
+        qeFloat4 orientation;                  // origin x offset, worked by hand
+        qeFloat3 forward, up;                  // third and second rows of its matrix
+    };
+    const Case cases[] = {
+        { qeFloat4(0.0f, 0.0f, 0.0f, 1.0f), qeFloat4(0.0f, h, 0.0f, h), qeFloat3(1.0f, 0.0f, 0.0f), qeFloat3(0.0f, 1.0f, 0.0f) },
+        { qeFloat4(h, 0.0f, 0.0f, h), qeFloat4(0.5f, 0.5f, -0.5f, 0.5f), qeFloat3(0.0f, -1.0f, 0.0f), qeFloat3(1.0f, 0.0f, 0.0f) },
+    };
+    for (const Case& k : cases) {
+        CCutscene& c = Fresh({ 10.0f });
+        CCutsceneSequence* s = c.Sequences[0];
+        s->Position.Keys[0].value = qeFloat3(10.0f, 0.0f, 0.0f);
+        s->Rotation.Keys[0].value = qeFloat4(0.0f, h, 0.0f, h);
+        s->LocalPosition.Keys[0].value = qeFloat3(1.0f, 0.0f, 0.0f);
+        s->LocalRotation.Keys[0].value = k.offsetRotation;
+        c.Clock = 0.0f;
+        StepCutsceneCameraPose(&c, 1.0f);
+        EXPECT_FLOAT_EQ(1.0f, c.SequenceTime);
+        EXPECT_NEAR(10.0f, c.CameraPosition.x, 1e-4f);
+        EXPECT_NEAR(0.0f, c.CameraPosition.y, 1e-4f);
+        EXPECT_NEAR(-1.0f, c.CameraPosition.z, 1e-4f);   // (1, 0, 0) a quarter about y
+        const qeFloat4 q = GetCutsceneRotation(&c);
+        EXPECT_NEAR(k.orientation.x, q.x, 1e-4f);
+        EXPECT_NEAR(k.orientation.y, q.y, 1e-4f);
+        EXPECT_NEAR(k.orientation.z, q.z, 1e-4f);
+        EXPECT_NEAR(k.orientation.w, q.w, 1e-4f);
+        EXPECT_NEAR(k.forward.x, c.Forward.x, 1e-4f);
+        EXPECT_NEAR(k.forward.y, c.Forward.y, 1e-4f);
+        EXPECT_NEAR(k.forward.z, c.Forward.z, 1e-4f);
+        EXPECT_NEAR(k.up.x, c.Up.x, 1e-4f);
+        EXPECT_NEAR(k.up.y, c.Up.y, 1e-4f);
+        EXPECT_NEAR(k.up.z, c.Up.z, 1e-4f);
+
+        // The positions alone: the camera place again, the rotation left as it was.
+        c.Orientation = qeFloat4(0.0f, 0.0f, 0.0f, 1.0f);
+        c.CameraPosition = qeFloat3(0.0f, 0.0f, 0.0f);
+        StepCutsceneCameraPosition(&c, 1.0f);
+        EXPECT_NEAR(-1.0f, c.CameraPosition.z, 1e-4f);
+        EXPECT_FLOAT_EQ(1.0f, c.Orientation.w);
+    }
+}
+
 TEST(ShadewrightCutsceneEditing, PathAccessorsAreCheckedAndRemovedPathsFreed)
 {
     CCutscene& c = Fresh({ 10.0f });
