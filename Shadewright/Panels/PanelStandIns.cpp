@@ -25,11 +25,6 @@ QE_Assembly* LevelObjectAssembly(QEActor*)
     return GetEditorState().CurrentAssembly;   // the assembly being edited stays
 }
 void AddCaptionImageItem(int, const wChar*, const wChar*, const qeFloat4&) { PENDING("AddCaptionImageItem"); }
-bool IsUniversalFieldSelected(float*)
-{
-    PENDING("IsUniversalFieldSelected");
-    return false;
-}
 void InitHintPanel() { PENDING("InitHintPanel"); }
 void LayoutNebulaPanel() { PENDING("LayoutNebulaPanel"); }
 void InitPatchPanel() { PENDING("InitPatchPanel"); }

@@ -1254,6 +1254,72 @@ TEST(ShadewrightLevelEditingPlayThrough, PicksDragsOnTheGridTurnsBy45DegreesAndS
     EXPECT_NEAR(trigger->Rotation.y, turned.R[1], 1e-3f) << "saved turn";
 }
 
+// The scene object catalogue's placements on the real window: with Alt a left click over the
+// view places the chosen entry (the first, an influence, after the level mode fills the
+// list); the filter narrowed to the asteroid field, its row chosen, the next Alt click places
+// a field read from the default definition. The saved level gives the field back.
+TEST(ShadewrightLevelEditingPlayThrough, AltClicksPlaceTheCatalogueEntriesAndTheFieldIsSaved)
+{
+    ASSERT_TRUE(WriteFileBytes(L"ShadewrightConfiguration.cfg", SETTINGS));
+    DeleteFileW(L"DropFiles.request");
+    MakeFolders(L"EditorSaves");
+    ASSERT_TRUE(WriteFileBytes(L"EditorSaves\\Small.lev", SMALL_LEVEL));
+    DeleteFileW(L"EditorSaves\\Placed.lev");
+    PlayThrough play(L"Shadewright.exe", L"Shadewright");
+    ASSERT_TRUE(play.Start()) << play.LastFailure();
+    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitFrames(5, StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(32) && d.IsPanelVisible(31); },
+                                  PanelMs, &dump));
+    ASSERT_TRUE(AnswerNextDialog("EditorSaves\\Small.lev"));
+    ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL_LOAD")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(10, StepMs, &dump));
+
+    ASSERT_TRUE(play.MovePointerTo(512.0f, 440.0f)) << play.LastFailure();
+    ASSERT_TRUE(play.HoldDown("keydown Alt_L mousedown 1", "mouseup 1 keyup Alt_L")) << play.LastFailure();
+    DumpedLevelObject placed;
+    EXPECT_TRUE(play.WaitForState([&](const GameStateDump& d) { return ReadLevelObject(d, &placed) && placed.Name == "Influence0"; },
+                                  PanelMs, &dump))
+        << "the influence was not placed: " << placed.Name;
+
+    // The catalogue's filter entry 6 (kind 5) leaves the asteroid field's row; it is chosen.
+    const DumpedControl* combo = dump.FindControl(31, "COM_OBJECTLIST_FILTER");
+    ASSERT_NE(combo, nullptr);
+    const float comboX = combo->X, comboY = combo->Y, comboWidth = combo->Width;
+    ASSERT_TRUE(play.Click(comboX + comboWidth - 8.0f, comboY + 8.0f)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(3));
+    ASSERT_TRUE(play.Click(comboX + 30.0f, comboY + 16.0f + 16.0f * 6.0f + 8.0f)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(5, StepMs, &dump));
+    ASSERT_TRUE(ClickInControl(play, dump, 31, "LSB_OBJECTLIST", 80.0f, 10.0f)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(3));
+    ASSERT_TRUE(play.MovePointerTo(512.0f, 440.0f)) << play.LastFailure();
+    ASSERT_TRUE(play.HoldDown("keydown Alt_L mousedown 1", "mouseup 1 keyup Alt_L")) << play.LastFailure();
+    EXPECT_TRUE(play.WaitForState([&](const GameStateDump& d) { return ReadLevelObject(d, &placed) && placed.Name == "AsteroidField0"; },
+                                  PanelMs, &dump))
+        << "the field was not placed: " << placed.Name;
+
+    ASSERT_TRUE(AnswerNextDialog("EditorSaves\\Placed.lev"));
+    ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL_SAVE")) << play.LastFailure();
+    std::string saved;
+    for (int i = 0; i < 100 && saved.empty(); i++) {
+        Sleep(100);
+        saved = ReadFileBytes(L"EditorSaves\\Placed.lev");
+    }
+    ASSERT_FALSE(saved.empty()) << "the level was not saved";
+    PostMessageW(play.Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
+    for (const std::string& line : UnexplainedErrorLines(play.Log(), {})) {
+        ADD_FAILURE() << "unexplained: " << line;
+    }
+    CMorvane_Level level;
+    ASSERT_EQ(ReadLevelFile(&level, L"EditorSaves\\Placed.lev"), 0);
+    ASSERT_EQ(level.UniversalFields.ElementNum(), 1u);
+    EXPECT_STREQ(level.UniversalFields[0]->GetKeyName(), L"AsteroidField0");
+    EXPECT_EQ(level.GetTriggerCount(), 1u) << "the level's own trigger stays";
+}
+
 // A model dropped into a new assembly and its material panel open: the colour swatch opens
 // the colour picker, a click near the square's top-right corner (the hue, red) gives its
 // colour in the number boxes and OK closes it; a slide button opens the parameter slider, and
