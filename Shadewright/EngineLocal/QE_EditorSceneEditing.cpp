@@ -462,9 +462,9 @@ QEActor* PlaceLevelObject(CMorvane_Level* level, int32_t kind, int32_t row, cons
         placed = trigger;
     }
     if (placed) {
-        GetEditorState().SelectedLevelObject = placed;
         LogMessage(L"Level object placed <%s> kind %d (%0.2f, %0.2f, %0.2f)", placed->GetKeyName(), kind, at.x, at.y, at.z);
         RefreshLevelObjectListPanel();
+        GetEditorState().SelectedLevelObject = placed;   // the rebuild reselects its remembered row
     }
     return placed;
 }
