@@ -1020,6 +1020,13 @@ static void ComposeEditorDumpLines(std::string& out)
         snprintf(line, sizeof(line), "LevelObjectList:\t%d\n", (int)objects->GetListBox(L"LSB_OBJECTLIST")->RowCount);
         out += line;
     }
+    // The scene object catalogue: its shown rows and the placement kind of the object to place.
+    if (CGuiPanel* catalogue = EditorPanel(EP_SCENE_OBJECTS)) {
+        const SceneObjectEntry* entry = GetObjectToPlace();
+        snprintf(line, sizeof(line), "SceneObjectList:\t%d\t%d\n", (int)catalogue->GetListBox(L"LSB_OBJECTLIST")->RowCount,
+                 entry ? (int)entry->Kind : -1);
+        out += line;
+    }
     // A selected path's point count.
     if (state.SelectedLevelObject && state.SelectedLevelObject->Kind == KIND_PATH) {
         snprintf(line, sizeof(line), "SelectedPathPoints:\t%u\n",

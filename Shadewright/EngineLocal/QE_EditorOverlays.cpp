@@ -2,10 +2,12 @@
 #include "PanelViewOptions.h"
 #include "QE_EditorUpdate.h"
 #include "PanelStandIns.h"
+#include "PanelUniversalField.h"
 #include "ShadewrightState.h"
 #include "QDL2_GameGlobal.h"
 #include "Morvane_Path.h"
 #include "Morvane_World.h"
+#include "Morvane_UniversalField.h"
 #include "QE_DebugLines.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Frustum.h"
@@ -443,6 +445,35 @@ std::vector<BlobMarker> BuildTriggerMarkers(const std::vector<const CMVTrigger*>
     return markers;
 }
 
+std::vector<BlobMarker> BuildFieldMarkers(const std::vector<const CZQRUniversalField*>& fields,
+                                          const CZQRUniversalField* selectedField, int32_t selectedBlob,
+                                          const qeFloat3& eye, float nearDistance, float farDistance)
+{
+    std::vector<BlobMarker> markers;
+    for (const CZQRUniversalField* f : fields) {
+        const qeFloat3 c = f->EditorColor;
+        for (uint32_t i = 0; i < f->Sectors.ElementNum(); i++) {
+            const FieldSector* blob = f->Sectors[i];
+            const bool     chosen = f == selectedField && (int32_t)i == selectedBlob;
+            const qeFloat4 colour = chosen ? qeFloat4(c.x * 1.5f, c.y * 1.5f, c.z * 1.5f, 1.0f) : qeFloat4(c.x, c.y, c.z, 0.3f);
+            markers.push_back(ApplyBlobDistanceRule(eye, BlobMarker{ f->Position + blob->LocalCentre, 2.0f * blob->Radius, colour },
+                                                    nearDistance, farDistance));
+        }
+        for (uint32_t i = 0; i < f->ExclusionSpheres.ElementNum(); i++) {
+            const FieldExclusionSphere* sphere = f->ExclusionSpheres[i];
+            markers.push_back(ApplyBlobDistanceRule(eye, BlobMarker{ f->Position + sphere->Position, 2.0f * sphere->Radius,
+                                                                     qeFloat4(1.0f, 0.0f, 0.5f, 0.3f) },
+                                                    nearDistance, farDistance));
+        }
+    }
+    return markers;
+}
+
+BlobMarker SelectedFieldMarker(const CZQRUniversalField* field, const qeFloat3& originOffset)
+{
+    return BlobMarker{ field->Position + originOffset, field->BoundingRadius, qeFloat4(0.3f, 1.0f, 0.3f, 0.6f) };
+}
+
 // The marker mesh's instance k, added when the mesh has fewer.
 static MeshInstance* MarkerInstance(QE_Mesh* mesh, int32_t slot, uint32_t k)
 {
@@ -495,6 +526,28 @@ void HideBlobMarkers()
 void UpdateBlobMarkers()
 {
     std::vector<BlobMarker> markers;
+    const EditorState&  editor = GetEditorState();
+    int32_t             selectedBlob = -1;
+    CZQRUniversalField* selectedField = SelectedFieldInPanel(&selectedBlob);
+    const uint32_t      sphereModel = editor.NebulaSphereModel;
+    if (IsViewOptionOn(L"CHB_SHOW_ASTEROIDS_SPHERE", false) && sphereModel != 0xFFFFFFFFu && IsMeshReady(sphereModel)) {
+        std::vector<const CZQRUniversalField*> fields;
+        CMorvane_World& world = GameGlobal.World;
+        for (uint32_t l = 0; l < world.Levels.ElementNum(); l++) {
+            const CMorvane_Level* level = world.Levels[l];
+            for (uint32_t i = 0; level && level->Enabled && i < level->UniversalFields.ElementNum(); i++) {
+                const CZQRUniversalField* f = level->UniversalFields[i];
+                if (f && f->IsVisible()) {
+                    fields.push_back(f);
+                }
+            }
+        }
+        markers = BuildFieldMarkers(fields, selectedField, selectedBlob, QEngine->Camera.Position, editor.BlobDistanceNear,
+                                    editor.BlobDistanceFar);
+    }
+    if (selectedField) {
+        markers.push_back(SelectedFieldMarker(selectedField, QEngine->WorldOriginOffset));
+    }
     if (IsViewOptionOn(L"CHB_SHOW_ALLTRIGGER", true)) {
         std::vector<const CMVTrigger*> triggers;
         CMorvane_World& world = GameGlobal.World;
@@ -508,8 +561,9 @@ void UpdateBlobMarkers()
         }
         QueueOverlayLines(axes);
         const EditorState& state = GetEditorState();
-        markers = BuildTriggerMarkers(triggers, state.SelectedLevelObject, QEngine->Camera.Position,
-                                      state.BlobDistanceNear, state.BlobDistanceFar);
+        const std::vector<BlobMarker> spheres = BuildTriggerMarkers(triggers, state.SelectedLevelObject, QEngine->Camera.Position,
+                                                                    state.BlobDistanceNear, state.BlobDistanceFar);
+        markers.insert(markers.end(), spheres.begin(), spheres.end());
     }
     ShowMarkers(markers);
 }

@@ -109,8 +109,19 @@ class CMVTrigger;
 // distance rule.
 std::vector<BlobMarker> BuildTriggerMarkers(const std::vector<const CMVTrigger*>& triggers, const QEActor* selected,
                                             const qeFloat3& eye, float nearDistance, float farDistance);
-// Frame step 16: the triggers' spheres and axes while all triggers are shown; the instances
-// left over are hidden.
+class CZQRUniversalField;
+// The spheres of the fields' blobs (field position + blob offset, 2 x radius, the field's
+// colour with alpha 0.3; blob selectedBlob of selectedField x 1.5 with alpha 1) and of their
+// exclusion spheres (2 x radius, (1, 0, 0.5, 0.3)), each under the distance rule.
+std::vector<BlobMarker> BuildFieldMarkers(const std::vector<const CZQRUniversalField*>& fields,
+                                          const CZQRUniversalField* selectedField, int32_t selectedBlob,
+                                          const qeFloat3& eye, float nearDistance, float farDistance);
+// The field selected in its panel: at its position + the world origin offset, its radius,
+// (0.3, 1, 0.3, 0.6), not under the distance rule.
+BlobMarker SelectedFieldMarker(const CZQRUniversalField* field, const qeFloat3& originOffset);
+// Frame step 16: the blob spheres of the enabled levels' active fields while the field
+// spheres are shown, the field selected in its panel, the triggers' spheres and axes while all
+// triggers are shown; the instances left over are hidden.
 void UpdateBlobMarkers();
 void HideBlobMarkers();
 

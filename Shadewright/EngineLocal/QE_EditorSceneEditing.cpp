@@ -8,6 +8,11 @@
 #include "Morvane_LevelObjects.h"
 #include "Morvane_Path.h"
 #include "Morvane_ReflectionProbe.h"
+#include "Morvane_Character.h"
+#include "Morvane_NatureRecords.h"
+#include "Morvane_UniversalField.h"
+#include "ShadewrightUniversalField.h"
+#include "PanelUniversalField.h"
 #include "Morvane_World.h"
 #include "QE_Camera.h"
 #include "QE_EngineGlobal.h"
@@ -283,9 +288,39 @@ QEActor* PickLevelObject(CMorvane_Level* level, const qeFloat3& from, const qeFl
     return nearest;
 }
 
+CZQRUniversalField* PickFieldBlob(CMorvane_Level* level, const qeFloat3& from, const qeFloat3& direction,
+                                  const Frustum* frustum)
+{
+    CZQRUniversalField* nearest = nullptr;
+    float               nearestDistance = 1e30f;
+    for (uint32_t i = 0; level && i < level->UniversalFields.ElementNum(); i++) {
+        CZQRUniversalField* f = level->UniversalFields[i];
+        if (!f || !f->IsVisible()) {
+            continue;
+        }
+        for (uint32_t b = 0; b < f->Sectors.ElementNum(); b++) {
+            const FieldSector* blob = f->Sectors[b];
+            const qeFloat3     centre = f->Position + blob->LocalCentre;
+            if ((!frustum || IsSphereInFrustum(*frustum, centre, blob->Radius)) &&
+                RayHitsSphere(from, direction, centre, blob->Radius)) {
+                const float d = LengthFloat3(f->Position - from);
+                if (d < nearestDistance) {
+                    nearestDistance = d;
+                    nearest = f;
+                }
+                break;
+            }
+        }
+    }
+    return nearest;
+}
+
 qeFloat3 PlacementPoint(const qeFloat3& eye, const qeFloat3& direction, int32_t heightMode, int32_t kind)
 {
     const qeFloat3 d = NormalizeFloat3(direction);
+    if (kind == PLACE_CHARACTER) {
+        return eye + d;                        // a character stands one unit along the ray
+    }
     if (heightMode == 1 || heightMode == 2) {
         qeFloat3 hit;
         IntersectLinePlane(hit, qeFloat3(0.0f, 0.0f, 0.0f), qeFloat3(0.0f, 1.0f, 0.0f), eye, eye + d);
@@ -311,11 +346,103 @@ static QEActor* PlaceScenery(CMorvane_Level* level, int32_t row, const qeFloat3&
     return scenery;
 }
 
+// The folder part of a level file ("Levels\\Town\\Town.lev" gives "Levels\\Town"); empty without one.
+static void LevelFolder(const wChar* file, wChar* folder, size_t capacity)
+{
+    folder[0] = 0;
+    const wChar* slash = file ? wcsrchr(file, L'\\') : nullptr;
+    if (slash && (size_t)(slash - file) < capacity) {
+        wcsncpy(folder, file, (size_t)(slash - file));
+        folder[slash - file] = 0;
+    }
+}
+
+static QEActor* PlaceAsteroidField(CMorvane_Level* level)
+{
+    wChar name[EDITOR_NAME_CAPACITY];
+    FormatString(name, EDITOR_NAME_CAPACITY, L"AsteroidField%d", (int32_t)level->UniversalFields.ElementNum());
+    CZQRUniversalField* field = new CZQRUniversalField;
+    LoadUniversalFieldDefinition(field, DEFAULT_ASTEROID_FIELD_FILE);   // a missing file is logged
+    field->SetKeyName(name);
+    level->UniversalFields.Add(field);
+    if (level->Owner) {
+        level->Owner->RegisterUniversalField(field);
+    }
+    return field;
+}
+
+static QEActor* PlaceReflectionProbe(CMorvane_Level* level, const qeFloat3& at)
+{
+    wChar name[EDITOR_NAME_CAPACITY];
+    FormatString(name, EDITOR_NAME_CAPACITY, L"ReflectionProbe%d", (int32_t)level->ReflectionProbes.ElementNum());
+    CMVReflectionProbe* probe = new CMVReflectionProbe;
+    probe->Initialize();
+    probe->SetKeyName(name);
+    probe->Position = at;
+    wChar folder[REFLECTION_CUBEMAP_PATH];
+    LevelFolder(level->File, folder, REFLECTION_CUBEMAP_PATH);
+    if (folder[0]) {                           // a level without a folder keeps the editor cache
+        wcscpy(probe->CubemapPath, folder);
+    }
+    probe->CubemapChanged = 1;
+    level->ReflectionProbes.Add(probe);
+    if (level->Owner) {
+        level->Owner->RegisterReflectionProbe(probe);
+    }
+    return probe;
+}
+
+// The character of row of base table 8: its key (column 1) loads the row, which stores the
+// model path of column 3; the model loads at once.
+static QEActor* PlaceCharacter(CMorvane_Level* level, int32_t row, const qeFloat3& at)
+{
+    const wChar* key = row >= 0 && row < GetBaseRowCount(CHARACTER_TABLE) ? QueryFieldString(CHARACTER_TABLE, row, 1) : nullptr;
+    if (!key || !key[0]) {
+        LogMessage(L"Error! PlaceLevelObject: no character in row %d of table %d", row, CHARACTER_TABLE);
+        return nullptr;
+    }
+    CMVCharacter* character = new CMVCharacter;
+    if (character->LoadCharacter(key) != 0) {
+        delete character;
+        return nullptr;
+    }
+    character->ModelRow = row;                 // the entry's row, also when an earlier row shares its key
+    character->SetPosition(at);
+    character->SetParamAfterCreate();
+    level->AddCharacter(character);
+    character->LoadCharacterAssembly();        // a model that does not load is logged
+    return character;
+}
+
 QEActor* PlaceLevelObject(CMorvane_Level* level, int32_t kind, int32_t row, const qeFloat3& at)
 {
     wChar    name[EDITOR_NAME_CAPACITY];
     QEActor* placed = nullptr;
-    if (kind == PLACE_SCENERY) {
+    if (kind == PLACE_ASTEROID_FIELD) {
+        placed = PlaceAsteroidField(level);
+    } else if (kind == PLACE_REFLECTION_PROBE) {
+        placed = PlaceReflectionProbe(level, at);
+    } else if (kind == PLACE_CHARACTER) {
+        placed = PlaceCharacter(level, row, at);
+    } else if (kind == PLACE_POINT_GROUP) {
+        CMVPointGroup* group = new CMVPointGroup;
+        FormatString(name, EDITOR_NAME_CAPACITY, L"PointGroup%d", (int32_t)level->PointGroups.ElementNum());
+        group->SetKeyName(name);
+        level->PointGroups.Add(group);
+        if (level->Owner) {
+            level->Owner->RegisterPointGroup(group);
+        }
+        placed = group;
+    } else if (kind == PLACE_INFLUENCE) {
+        CMVInfluence* influence = new CMVInfluence;
+        FormatString(name, EDITOR_NAME_CAPACITY, L"Influence%d", (int32_t)level->Influences.ElementNum());
+        influence->SetKeyName(name);
+        level->Influences.Add(influence);
+        if (level->Owner) {
+            level->Owner->RegisterInfluence(influence);
+        }
+        placed = influence;
+    } else if (kind == PLACE_SCENERY) {
         placed = PlaceScenery(level, row, at);
     } else if (kind == PLACE_PATH) {
         CMVPath* path = new CMVPath;
@@ -336,9 +463,9 @@ QEActor* PlaceLevelObject(CMorvane_Level* level, int32_t kind, int32_t row, cons
         placed = trigger;
     }
     if (placed) {
-        GetEditorState().SelectedLevelObject = placed;
         LogMessage(L"Level object placed <%s> kind %d (%0.2f, %0.2f, %0.2f)", placed->GetKeyName(), kind, at.x, at.y, at.z);
         RefreshLevelObjectListPanel();
+        GetEditorState().SelectedLevelObject = placed;   // the rebuild reselects its remembered row
     }
     return placed;
 }
@@ -735,6 +862,30 @@ void EditLevelObjects(const SceneEditInput& in)
         state.SelectedLevelObject = hit;
         LogMessage(L"Level object picked <%s>", hit->GetKeyName());
         RefreshObjectPropsPanel();
+        return;
+    }
+    if (!IsViewOptionOn(L"CHB_SHOW_ASTEROIDS_SPHERE", false)) {
+        return;
+    }
+    CZQRUniversalField* field = PickFieldBlob(level, QEngine->Camera.Position, PickRayThrough(in.Cursor), &state.ViewFrustum);
+    if (!field || state.SelectedLevelObject == field) {
+        return;
+    }
+    state.SelectedLevelObject = field;
+    LogMessage(L"Field blob picked <%s>", field->GetKeyName());
+    RefreshObjectPropsPanel();
+    for (int32_t id : { (int32_t)EP_PATH, (int32_t)EP_TRIGGER }) {
+        if (IsEditorPanelVisible(id)) {
+            HidePanel(id);
+        }
+    }
+    if (!IsEditorPanelVisible(EP_ASTEROID_FIELD)) {
+        for (int32_t id : { (int32_t)EP_NEBULA, (int32_t)EP_NEBULA_PATCHES }) {
+            if (IsEditorPanelVisible(id)) {
+                HidePanel(id);
+            }
+        }
+        Shadewright::ShowUniversalFieldPanel();
     }
 }
 

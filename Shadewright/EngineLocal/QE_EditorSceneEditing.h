@@ -85,12 +85,22 @@ void     MakeSceneryName(const CMorvane_Level* level, wChar* name, int32_t capac
 // The scenery, trigger or reflection probe of the level the ray hits nearest to its start.
 QEActor* PickLevelObject(CMorvane_Level* level, const qeFloat3& from, const qeFloat3& direction);
 
+class CZQRUniversalField;
+struct Frustum;
+// The active field of the level, one of whose blobs (inside the frustum when one is given)
+// the ray hits, nearest to the ray's start by its position; null when none.
+CZQRUniversalField* PickFieldBlob(CMorvane_Level* level, const qeFloat3& from, const qeFloat3& direction,
+                                  const Frustum* frustum);
+
 const int32_t SCENERY_MODEL_COLUMN = 1;        // base table 7's model file column
 const float   PLACE_DISTANCE = 1000.0f;        // placement height mode 0: this far along the ray
 const float   PLACE_DISTANCE_NEAR = 50.0f;     // for kinds 9 and 11
+// The definition a placed asteroid field reads.
+#define DEFAULT_ASTEROID_FIELD_FILE L"Data\\Models\\Asteroids\\DefaultAsteroidField.txt"
 
 // Where a placement lands: on the ground plane y = 0 in height modes 1 and 2 (the camera's
-// place when the ray never meets it), else along the ray (1000, or 50 for kinds 9 and 11).
+// place when the ray never meets it), else along the ray (1000, or 50 for kinds 9 and 11);
+// a character always one unit along the ray.
 qeFloat3 PlacementPoint(const qeFloat3& eye, const qeFloat3& direction, int32_t heightMode, int32_t kind);
 // A new object of the kind in the level at the point, named by the count of its kind and
 // selected; null for a kind that places nothing (or a scenery whose model row is empty).

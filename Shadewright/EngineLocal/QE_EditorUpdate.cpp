@@ -5,6 +5,7 @@
 #include "PanelFrame.h"
 #include "PanelPopups.h"
 #include "PanelStandIns.h"
+#include "PanelUniversalField.h"
 #include "PanelCutsceneTimeline.h"
 #include "ShadewrightCamera.h"
 #include "ShadewrightState.h"

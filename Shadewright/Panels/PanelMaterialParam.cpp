@@ -20,6 +20,8 @@
 #include "QE_Input.h"
 #include "QE_Log.h"
 #include "QE_MaterialList.h"
+#include "QE_RenderHelpers.h"
+#include "QE_VertexBuffer.h"
 #include "QE_ShaderList.h"
 #include "QE_StaticMeshList.h"
 #include "QE_String.h"
@@ -28,6 +30,7 @@
 #include "QE_Windows.h"
 
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <cwchar>
 
@@ -778,8 +781,18 @@ static void UpdateTiling(CMaterial& material)
     }
 }
 
-// Update steps 15 and 16: the PBR rows with their class's ranges.
-static void UpdatePbrRows(CMaterial& m)
+void VolumetricPbrRecord(const CMaterial& m, CBMaterialPBR* c)
+{
+    const float values[16] = { 0.0f, m.pbrSpecularLevel, m.pbrGlossiness, m.pbrGlossMapPower, m.pbrGlossMapOffset,
+                               m.pbrDiffuseReflect, m.pbrNormalScale, 0.0f, m.AlphaTestTreshold, 0.0f, 0.0f, 1.0f, 1.0f,
+                               0.0f, 0.0f, 0.0f };
+    static_assert(sizeof(values) == sizeof(CBMaterialPBR), "sixteen floats");
+    memcpy(c, values, sizeof(values));
+}
+
+// Update steps 15 and 16: the PBR rows with their class's ranges; a volumetric shader's
+// mesh gets its PBR constants at once.
+static void UpdatePbrRows(QE_Mesh* mesh, CMaterial& m)
 {
     const ShaderClass shaderClass = ClassOfShader(m);
     const bool seeThrough = shaderClass == SHADER_CLASS_TRANSPARENT || shaderClass == SHADER_CLASS_SHELL;
@@ -806,6 +819,15 @@ static void UpdatePbrRows(CMaterial& m)
         SetNumber(L"EDB_SPECULARLEVEL", triple[0]);
         SetNumber(L"EDB_GLOSSINESS", triple[1]);
         SetNumber(L"EDB_GLOSSMAPPOWER", triple[2]);
+        CVertexBuffer& vb = mesh->MeshVertexBuffer;
+        if (vb.SecondConstantBuffer) {
+            CBMaterialPBR record;
+            VolumetricPbrRecord(m, &record);
+            const uint8_t updates = vb.ConstantUpdatesOn;
+            vb.ConstantUpdatesOn = 1;
+            vb.UpdateSecondConstants(&record);
+            vb.ConstantUpdatesOn = updates;
+        }
     }
 }
 
@@ -887,7 +909,7 @@ void UpdateShadewrightPBRPropsPanel()
         SetVillagerPreviewColours(GetMeshInstance(GetEditorState().SelectedMeshInstance));
     }
     SetShaderParamCaptions(material->Shader >= 0 ? GetShader(material->Shader) : nullptr);
-    UpdatePbrRows(*material);
+    UpdatePbrRows(mesh, *material);
     UpdateColour(*material);
     UpdateNumericRows(*material, TessellationRows);
     UpdateNumericRows(*material, ShapeRows);

@@ -109,3 +109,8 @@ void CopyMaterialToOtherLODs(QE_AssemblyMesh* element, int32_t lod, QE_Mesh* mes
 float ClampSpecularLevel(float value);
 // A volumetric shader's (specular, glossiness, gloss power) made unit length; zero stays zero.
 void  NormaliseVolumetricTriple(float* values);
+struct CBMaterialPBR;
+// The PBR constants a volumetric shader's mesh receives from the panel: 0, specular level,
+// glossiness, gloss map power, gloss map offset, diffuse reflect, normal scale, 0, alpha test
+// threshold, 0, 0, 1, 1, 0, 0, 0.
+void  VolumetricPbrRecord(const CMaterial& material, CBMaterialPBR* record);

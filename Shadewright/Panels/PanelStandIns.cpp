@@ -23,11 +23,6 @@ QE_Assembly* LevelObjectAssembly(QEActor*)
     return GetEditorState().CurrentAssembly;   // the assembly being edited stays
 }
 void AddCaptionImageItem(int, const wChar*, const wChar*, const qeFloat4&) { PENDING("AddCaptionImageItem"); }
-bool IsUniversalFieldSelected(float*)
-{
-    PENDING("IsUniversalFieldSelected");
-    return false;
-}
 void InitHintPanel() { PENDING("InitHintPanel"); }
 void ReleaseEditorSupportData() { PENDING("ReleaseEditorSupportData"); }
 void CopyCutsceneEffectValues(bool) { PENDING("CopyCutsceneEffectValues"); }

@@ -59,7 +59,6 @@ QE_Assembly* LevelObjectAssembly(QEActor* object);
 // 128 x 128, 3 the particle atlas at 200 x 200 showing the source rectangle, 5 the mip-map
 // hint at 256 x 256), the background sized from the builder's layout.
 void AddCaptionImageItem(int kind, const wChar* text, const wChar* path, const qeFloat4& sourceRect);
-bool IsUniversalFieldSelected(float* distanceToEdge);
 
 // Start-up layout of the panels that need it (in the entry's order), the shader sort list.
 void InitHintPanel();

@@ -512,3 +512,30 @@ void UpdateUniversalFieldPanel()
     }
     UpdateUniversalFieldViewEditing(p, field);
 }
+
+CZQRUniversalField* SelectedFieldInPanel(int32_t* selectedBlob)
+{
+    CGuiPanel*          p = Panel();
+    CZQRUniversalField* field = p && p->Visible ? SelectedField() : nullptr;
+    CListBox*           blobs = field ? p->GetListBox(L"LSB_AST_BLOBS") : nullptr;
+    if (selectedBlob) {
+        *selectedBlob = blobs ? blobs->SelectedIndex : -1;
+    }
+    return field;
+}
+
+bool IsUniversalFieldSelected(float* distanceToEdge)
+{
+    CZQRUniversalField* field = SelectedFieldInPanel(nullptr);
+    CListBox*           list = field ? Panel()->GetListBox(L"LSB_EXCL_SPHERE") : nullptr;
+    const int32_t       row = list ? list->SelectedIndex : -1;
+    if (!field || row < 0 || row >= (int32_t)field->ExclusionSpheres.ElementNum()) {
+        return false;
+    }
+    const FieldExclusionSphere* sphere = field->ExclusionSpheres[(uint32_t)row];
+    if (distanceToEdge) {
+        // The sphere's centre is kept relative to the field's position.
+        *distanceToEdge = sphere->Radius - LengthFloat3(sphere->Position) - field->BoundingRadius;
+    }
+    return true;
+}

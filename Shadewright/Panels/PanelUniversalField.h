@@ -14,6 +14,14 @@ void ShowUniversalFieldPanel();
 void RefreshUniversalFieldPanel();
 void SetUniversalFieldEditMode(bool spheres);   // false: blob mode
 void UpdateUniversalFieldPanel();
+class CZQRUniversalField;
+// The universal field selected while its panel is shown (null otherwise), with the row of
+// LSB_AST_BLOBS (-1 without a panel).
+CZQRUniversalField* SelectedFieldInPanel(int32_t* selectedBlob);
+// A field selected in its shown panel with a valid exclusion sphere chosen in LSB_EXCL_SPHERE:
+// true, and the sphere's radius less its centre's distance from the field's position less the
+// field's radius.
+bool IsUniversalFieldSelected(float* distanceToEdge);
 // A right click on a template row: the field takes row of the template table, its models are
 // released and the row's loaded; its objects take model 0 (only when the row gave a model)
 // and a view distance of ten times their size. False for a row outside the table.

@@ -1342,6 +1342,83 @@ TEST(ShadewrightLevelEditingPlayThrough, PicksDragsOnTheGridTurnsBy45DegreesAndS
     EXPECT_NEAR(trigger->Rotation.y, turned.R[1], 1e-3f) << "saved turn";
 }
 
+// A left click with Alt held around it (the key goes up frames after the button, so the
+// frame that sees the release still sees Alt).
+bool AltClickAt(PlayThrough& play, float x, float y)
+{
+    return play.MovePointerTo(x, y) && PlayThrough::RunUnixCommand("xdotool keydown Alt_L", Ceiling::CommandMs) &&
+           play.WaitFrames(2) && PlayThrough::RunUnixCommand("xdotool mousedown 1", Ceiling::CommandMs) &&
+           play.WaitFrames(3) && PlayThrough::RunUnixCommand("xdotool mouseup 1", Ceiling::CommandMs) &&
+           play.WaitFrames(3) && PlayThrough::RunUnixCommand("xdotool keyup Alt_L", Ceiling::CommandMs) && play.WaitFrames(2);
+}
+
+// The scene object catalogue's placements on the real window: with Alt a left click over the
+// view places the chosen entry (the first, an influence, after the level mode fills the
+// list); the filter narrowed to the asteroid field, its row chosen, the next Alt click places
+// a field read from the default definition. The saved level gives the field back.
+TEST(ShadewrightLevelEditingPlayThrough, AltClicksPlaceTheCatalogueEntriesAndTheFieldIsSaved)
+{
+    ASSERT_TRUE(WriteFileBytes(L"ShadewrightConfiguration.cfg", SETTINGS));
+    DeleteFileW(L"DropFiles.request");
+    MakeFolders(L"EditorSaves");
+    ASSERT_TRUE(WriteFileBytes(L"EditorSaves\\Small.lev", SMALL_LEVEL));
+    DeleteFileW(L"EditorSaves\\Placed.lev");
+    PlayThrough play(L"Shadewright.exe", L"Shadewright");
+    ASSERT_TRUE(play.Start()) << play.LastFailure();
+    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitFrames(5, StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(32) && d.IsPanelVisible(31); },
+                                  PanelMs, &dump));
+    ASSERT_TRUE(AnswerNextDialog("EditorSaves\\Small.lev"));
+    ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL_LOAD")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(10, StepMs, &dump));
+
+    ASSERT_TRUE(AltClickAt(play, 512.0f, 440.0f)) << play.LastFailure();
+    DumpedLevelObject placed;
+    EXPECT_TRUE(play.WaitForState([&](const GameStateDump& d) { return ReadLevelObject(d, &placed) && placed.Name == "Influence0"; },
+                                  PanelMs, &dump))
+        << "the influence was not placed: " << placed.Name;
+
+    // The asteroid field's row (the seventh) chosen: rows clicked down the list until the
+    // object to place is of kind 5.
+    bool chosen = false;
+    for (float y = 6.0f; y < 400.0f && !chosen; y += 8.0f) {
+        ASSERT_TRUE(ClickInControl(play, dump, 31, "LSB_OBJECTLIST", 80.0f, y)) << play.LastFailure();
+        ASSERT_TRUE(play.WaitFrames(2, StepMs, &dump));
+        const std::vector<float> rows = dump.Numbers("SceneObjectList:");
+        chosen = rows.size() >= 2 && rows[1] == 5.0f;
+    }
+    ASSERT_TRUE(chosen) << "no row of the catalogue chose the asteroid field";
+    ASSERT_TRUE(AltClickAt(play, 512.0f, 440.0f)) << play.LastFailure();
+    EXPECT_TRUE(play.WaitForState([&](const GameStateDump& d) { return ReadLevelObject(d, &placed) && placed.Name == "AsteroidField0"; },
+                                  PanelMs, &dump))
+        << "the field was not placed: " << placed.Name;
+
+    ASSERT_TRUE(AnswerNextDialog("EditorSaves\\Placed.lev"));
+    ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL_SAVE")) << play.LastFailure();
+    std::string saved;
+    for (int i = 0; i < 100 && saved.empty(); i++) {
+        Sleep(100);
+        saved = ReadFileBytes(L"EditorSaves\\Placed.lev");
+    }
+    ASSERT_FALSE(saved.empty()) << "the level was not saved";
+    PostMessageW(play.Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
+    // The placed field has no template row until one is chosen in its panel: its icon look-up
+    // and its save name none.
+    for (const std::string& line : UnexplainedErrorLines(play.Log(), { "Error! QueryFieldString(Wrong Base Link):Foliage -1 3",
+                                                                         "Error! SaveUniversalField <AsteroidField0> model <>" })) {
+        ADD_FAILURE() << "unexplained: " << line;
+    }
+    CMorvane_Level level;
+    ASSERT_EQ(ReadLevelFile(&level, L"EditorSaves\\Placed.lev"), 0);
+    ASSERT_EQ(level.UniversalFields.ElementNum(), 1u);
+    EXPECT_STREQ(level.UniversalFields[0]->GetKeyName(), L"AsteroidField0");
+    EXPECT_EQ(level.GetTriggerCount(), 1u) << "the level's own trigger stays";
+}
+
 // A model dropped into a new assembly and its material panel open: the colour swatch opens
 // the colour picker, a click near the square's top-right corner (the hue, red) gives its
 // colour in the number boxes and OK closes it; a slide button opens the parameter slider, and

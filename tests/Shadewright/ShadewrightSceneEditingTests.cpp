@@ -9,6 +9,7 @@
 #include "Morvane_Path.h"
 #include "QE_Actor.h"
 #include "Morvane_World.h"
+#include "QDL2_GameGlobal.h"
 #include "QE_Camera.h"
 #include "QE_CameraMath.h"
 #include "QE_DebugLines.h"
@@ -36,8 +37,19 @@
 #include "QE_Ambient.h"
 #include "Morvane_Sun.h"
 #include "PanelViewOptions.h"
+#include "Morvane_Character.h"
+#include "Morvane_NatureRecords.h"
+#include "Morvane_ReflectionProbe.h"
+#include "Morvane_UniversalField.h"
+#include "PanelMaterialParam.h"
+#include "QE_BaseTable.h"
+#include "QE_MaterialList.h"
+#include "QE_RenderDevice.h"
+#include "QE_ShaderList.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
+#include <windows.h>
 #include <cmath>
 #include <algorithm>
 #include <cwchar>
@@ -1238,4 +1250,240 @@ TEST(ShadewrightSunDrag, TheMouseTurnsTheSunFrameAtTheDragSpeed)
             EXPECT_NEAR(DotFloat3(forward, c.Towards), 0.3f / std::sqrt(1.09f), 1e-4f) << c.Dx << " " << c.Dy;
         }
     }
+}
+
+// Each placement kind the catalogue offers besides scenery, paths and triggers: the object
+// lands in its level list and the world's, named by the count of its kind, and is selected;
+// the asteroid field reads the shipped default definition, the probe takes the level's
+// folder, the character its table row. The saved level gives field and character back (a
+// probe is written once its cubemap is captured).
+TEST(ShadewrightLevelObjects, EveryCatalogueKindPlacesItsObject)
+{
+    // The shipped definition, copied when the test runs outside the program's folder.
+    ASSERT_TRUE(GetFileAttributesW(DEFAULT_ASTEROID_FIELD_FILE) != INVALID_FILE_ATTRIBUTES ||
+                CopyShippedFile(DEFAULT_ASTEROID_FIELD_FILE));
+    if (GetBaseTableCount() == 0) {
+        LoadBaseList(L"Data\\Base\\Base.mvdb");
+    }
+    if (GetFieldIdByColumn(CHARACTER_TABLE, 1, L"PlacedGuard") == -1) {
+        const wChar* guard[] = { L"0", L"PlacedGuard", L"-", L"Data\\Models\\Signpost\\SignpostScenery.asb", L"500", L"600", L"700" };
+        AddBaseRow(CHARACTER_TABLE, guard, 7);
+    }
+    const int32_t guardRow = GetFieldIdByColumn(CHARACTER_TABLE, 1, L"PlacedGuard");
+    ASSERT_GE(guardRow, 0);
+    CMorvane_World& world = GameGlobal.World;
+    CMorvane_Level* level = world.CreateLevel();
+    wcscpy(level->File, L"Levels\\Placed\\Placed.lev");
+    struct Row {
+        int32_t      Kind;
+        int32_t      Data;
+        const wChar* Name;
+        uint8_t      ActorKind;
+    };
+    const Row rows[] = {
+        { PLACE_ASTEROID_FIELD, 0, L"AsteroidField0", KIND_UNIVERSAL_FIELD },
+        { PLACE_ASTEROID_FIELD, 0, L"AsteroidField1", KIND_UNIVERSAL_FIELD },
+        { PLACE_REFLECTION_PROBE, 0, L"ReflectionProbe0", KIND_REFLECTION_PROBE },
+        { PLACE_POINT_GROUP, 0, L"PointGroup0", KIND_POINT_GROUP },
+        { PLACE_INFLUENCE, 0, L"Influence0", KIND_INFLUENCE },
+        { PLACE_INFLUENCE, 0, L"Influence1", KIND_INFLUENCE },
+        { PLACE_CHARACTER, guardRow, L"", KIND_CHARACTER },
+    };
+    for (const Row& r : rows) {
+        QEActor* placed = PlaceLevelObject(level, r.Kind, r.Data, qeFloat3(1, 2, 3));
+        ASSERT_NE(placed, nullptr) << r.Kind;
+        EXPECT_STREQ(placed->GetKeyName(), r.Name) << r.Kind;
+        EXPECT_EQ(placed->Kind, r.ActorKind) << r.Kind;
+        EXPECT_EQ(GetEditorState().SelectedLevelObject, placed) << r.Kind;
+    }
+    EXPECT_EQ(PlaceLevelObject(level, PLACE_CHARACTER, GetBaseRowCount(CHARACTER_TABLE), qeFloat3()), nullptr)
+        << "a row past the table places nothing";
+    ASSERT_EQ(level->UniversalFields.ElementNum(), 2u);
+    EXPECT_EQ(world.UniversalFields.ElementNum(), 2u);
+    const CZQRUniversalField* field = level->UniversalFields[0];
+    ASSERT_EQ(field->Sectors.ElementNum(), 2u) << "the default definition's blobs";
+    EXPECT_FLOAT_EQ(field->Sectors[1]->Radius, 800.0f);
+    EXPECT_EQ(field->ExclusionSpheres.ElementNum(), 1u);
+    ASSERT_EQ(level->ReflectionProbes.ElementNum(), 1u);
+    EXPECT_EQ(world.ReflectionProbeList.ElementNum(), 1u);
+    const CMVReflectionProbe* probe = level->ReflectionProbes[0];
+    EXPECT_STREQ(probe->CubemapPath, L"Levels\\Placed") << "the folder of the level file";
+    EXPECT_EQ(probe->CubemapChanged, 1);
+    EXPECT_EQ(probe->Initialized, 1);
+    EXPECT_EQ(level->PointGroups.ElementNum(), 1u);
+    EXPECT_EQ(world.PointGroupList.ElementNum(), 1u);
+    EXPECT_EQ(level->Influences.ElementNum(), 2u);
+    EXPECT_EQ(world.InfluenceList.ElementNum(), 2u);
+    ASSERT_EQ(level->Characters.ElementNum(), 1u);
+    const CMVCharacter* character = level->Characters[0];
+    EXPECT_EQ(character->ModelRow, guardRow);
+    EXPECT_STREQ(character->ModelPath, L"Data\\Models\\Signpost\\SignpostScenery.asb") << "column 3";
+    EXPECT_FLOAT_EQ(character->Position.z, 3.0f);
+    // A character stands one unit along the ray whatever the height mode.
+    const qeFloat3 at = PlacementPoint(qeFloat3(0, 10, 0), qeFloat3(0, -2, 0), 1, PLACE_CHARACTER);
+    EXPECT_NEAR(at.y, 9.0f, 1e-5f);
+
+    ASSERT_EQ(SaveLevel(level, L"Placed.lev"), 0);
+    CMorvane_Level again;
+    ASSERT_EQ(ReadLevelFile(&again, L"Placed.lev"), 0);
+    ASSERT_EQ(again.UniversalFields.ElementNum(), 2u);
+    EXPECT_STREQ(again.UniversalFields[1]->GetKeyName(), L"AsteroidField1");
+    ASSERT_EQ(again.Characters.ElementNum(), 1u);
+    EXPECT_EQ(again.Characters[0]->ModelRow, guardRow);
+    GetEditorState().SelectedLevelObject = nullptr;
+    world.ReleaseWorld();
+}
+
+// A field of two blobs and an exclusion sphere: each blob a sphere of twice its radius at the
+// field's position plus its offset in the field's colour, the one chosen in the panel brighter
+// and opaque; the exclusion sphere pink; the field chosen in its panel a green sphere of its
+// radius, moved by the world origin offset.
+TEST(ShadewrightOverlay, FieldBlobsAndExclusionSpheresBecomeMarkers)
+{
+    CZQRUniversalField field, other;
+    field.Position = qeFloat3(100, 0, 0);
+    field.EditorColor = qeFloat3(0.2f, 0.4f, 0.6f);
+    field.BoundingRadius = 300.0f;
+    for (const qeFloat4& b : { qeFloat4(0, 0, 0, 50), qeFloat4(0, 0, 200, 30) }) {
+        FieldSector* blob = field.Sectors.Add(new FieldSector);
+        blob->LocalCentre = qeFloat3(b.x, b.y, b.z);
+        blob->Radius = b.w;
+    }
+    FieldExclusionSphere* sphere = field.ExclusionSpheres.Add(new FieldExclusionSphere);
+    sphere->Position = qeFloat3(0, 10, 0);
+    sphere->Radius = 5.0f;
+    other.Sectors.Add(new FieldSector)->Radius = 7.0f;
+    const std::vector<BlobMarker> m = BuildFieldMarkers({ &field, &other }, &field, 1, qeFloat3(0, 0, 0), 1e6f, 2e6f);
+    ASSERT_EQ(m.size(), 4u);
+    EXPECT_FLOAT_EQ(m[0].Position.x, 100.0f);
+    EXPECT_FLOAT_EQ(m[0].Scale, 100.0f);
+    EXPECT_NEAR(m[0].Colour.y, 0.4f, 1e-6f);
+    EXPECT_NEAR(m[0].Colour.w, 0.3f, 1e-6f);
+    EXPECT_FLOAT_EQ(m[1].Position.z, 200.0f);
+    EXPECT_NEAR(m[1].Colour.x, 0.3f, 1e-6f) << "the chosen blob x 1.5";
+    EXPECT_NEAR(m[1].Colour.z, 0.9f, 1e-6f);
+    EXPECT_FLOAT_EQ(m[1].Colour.w, 1.0f);
+    EXPECT_FLOAT_EQ(m[2].Position.y, 10.0f);
+    EXPECT_FLOAT_EQ(m[2].Scale, 10.0f);
+    EXPECT_FLOAT_EQ(m[2].Colour.z, 0.5f);
+    EXPECT_NEAR(m[3].Colour.w, 0.3f, 1e-6f) << "blob 1 of a field not chosen is plain";
+    EXPECT_FLOAT_EQ(m[3].Scale, 14.0f);
+    // Far away the distance rule draws them nearer and smaller.
+    const std::vector<BlobMarker> distant = BuildFieldMarkers({ &field }, nullptr, -1, qeFloat3(-2900, 0, 0), 1000.0f, 2000.0f);
+    EXPECT_FLOAT_EQ(distant[0].Position.x, -900.0f);
+    EXPECT_NEAR(distant[0].Scale, 100.0f * 2000.0f / 3000.0f, 1e-3f);
+    const BlobMarker chosen = SelectedFieldMarker(&field, qeFloat3(5, 0, 0));
+    EXPECT_FLOAT_EQ(chosen.Position.x, 105.0f);
+    EXPECT_FLOAT_EQ(chosen.Scale, 300.0f);
+    EXPECT_FLOAT_EQ(chosen.Colour.y, 1.0f);
+    EXPECT_FLOAT_EQ(chosen.Colour.w, 0.6f);
+}
+
+// The blob pick: a field whose blob the ray meets, the nearest such field by its position;
+// a field switched off, a blob beside the ray and a blob outside the frustum are passed over.
+TEST(ShadewrightLevelObjects, TheRayPicksTheNearestFieldByItsBlobs)
+{
+    CMorvane_Level level;
+    auto addField = [&](const qeFloat3& at, const qeFloat4& blob, bool on) {
+        CZQRUniversalField* f = level.UniversalFields.Add(new CZQRUniversalField);
+        f->Position = at;
+        f->Visible = on ? 1 : 0;
+        FieldSector* s = f->Sectors.Add(new FieldSector);
+        s->LocalCentre = qeFloat3(blob.x, blob.y, blob.z);
+        s->Radius = blob.w;
+        return f;
+    };
+    addField(qeFloat3(0, 0, 500), qeFloat4(0, 0, 0, 20), true);          // on the ray, far
+    CZQRUniversalField* nearOne = addField(qeFloat3(0, 0, 300), qeFloat4(0, 0, 0, 20), true);
+    addField(qeFloat3(0, 0, 100), qeFloat4(0, 0, 0, 20), false);         // nearer, switched off
+    addField(qeFloat3(0, 0, 50), qeFloat4(100, 0, 0, 20), true);         // its blob beside the ray
+    EXPECT_EQ(PickFieldBlob(&level, qeFloat3(0, 0, 0), qeFloat3(0, 0, 1), nullptr), nearOne);
+    EXPECT_EQ(PickFieldBlob(&level, qeFloat3(0, 0, 0), qeFloat3(0, 1, 0), nullptr), nullptr);
+    // A frustum looking the other way sees no blob.
+    const CCamera camera = LookingFrom(qeFloat3(0, 0, 0), qeFloat3(0, 0, -1), qeFloat3(0, 1, 0));
+    qeMatrix viewProjection;
+    MatrixMultiply(viewProjection, camera.View, camera.Projection);
+    Frustum frustum;
+    BuildFrustumFromMatrix(&frustum, viewProjection);
+    EXPECT_EQ(PickFieldBlob(&level, qeFloat3(0, 0, 0), qeFloat3(0, 0, 1), &frustum), nullptr);
+}
+
+// A volumetric shader's material: the panel's frame makes the specular, glossiness and gloss
+// power triple unit length and writes the mesh's PBR constants at once, read back here from
+// the mesh's own buffer.
+TEST(ShadewrightMaterialPanel, AVolumetricMaterialFillsTheMeshsPbrBufferAtOnce)
+{
+    ASSERT_TRUE(HasTestDevice());
+    LoadShadewrightPanels();
+    QEngine->ScreenHeight = 768;
+    const int32_t SHADER = 140;
+    ShaderEntry*  entry = GetShader(SHADER);
+    const uint8_t savedInUse = entry->InUse;
+    entry->InUse = 1;
+    wcscpy(entry->Path, L"data\\shaders\\qdl_volumetric_shader.fx");
+    StaticMeshList* list = GetStaticMeshList();
+    const uint32_t  slot = list->Slots.ElementNum();
+    QE_Mesh*        mesh = list->Slots.Add(new QE_Mesh);
+    mesh->InUse = 1;
+    mesh->Ready = 1;
+    mesh->LoadState = MESH_LOADED;
+    wcscpy(mesh->FileName, L"Data\\Models\\Test\\Cloud.mdl");
+    const uint32_t material = AllocateMaterial();
+    mesh->MeshMaterials.AddValue(material);
+    CMaterial* m = GetMaterial(material);
+    m->Shader = SHADER;
+    m->pbrSpecularLevel = 1.0f;
+    m->pbrGlossiness = 1.0f;
+    m->pbrGlossMapPower = 0.0f;
+    m->pbrGlossMapOffset = 0.25f;
+    m->pbrDiffuseReflect = 0.5f;
+    m->pbrNormalScale = 2.0f;
+    m->AlphaTestTreshold = 0.3f;
+    RenderDevice*     device = GetRenderDevice();
+    D3D11_BUFFER_DESC desc = {};
+    desc.ByteWidth = 64;
+    desc.Usage = D3D11_USAGE_DEFAULT;
+    desc.BindFlags = D3D11_BIND_CONSTANT_BUFFER;
+    std::vector<float> before(16, -7.0f);
+    D3D11_SUBRESOURCE_DATA initial = { before.data(), 0, 0 };
+    ASSERT_TRUE(SUCCEEDED(device->Device->CreateBuffer(&desc, &initial, &mesh->MeshVertexBuffer.SecondConstantBuffer)));
+    GetEditorState().SelectedMeshInstance = MakeMeshId(0, slot);
+    GetMaterialPanelState().CurrentMaterial = 0;
+
+    ShowShadewrightPropsPanel();
+    UpdateShadewrightPBRPropsPanel();
+    CGuiPanel* panel = EditorPanel(EP_MATERIAL);
+    EXPECT_EQ(std::wstring(panel->GetEditBox(L"EDB_SPECULARLEVEL")->EditText), L"0.7071");
+    EXPECT_EQ(std::wstring(panel->GetEditBox(L"EDB_GLOSSINESS")->EditText), L"0.7071");
+    EXPECT_EQ(std::wstring(panel->GetEditBox(L"EDB_GLOSSMAPPOWER")->EditText), L"0.0000");
+
+    D3D11_BUFFER_DESC stagingDesc = desc;
+    stagingDesc.Usage = D3D11_USAGE_STAGING;
+    stagingDesc.BindFlags = 0;
+    stagingDesc.CPUAccessFlags = D3D11_CPU_ACCESS_READ;
+    ID3D11Buffer* staging = nullptr;
+    ASSERT_TRUE(SUCCEEDED(device->Device->CreateBuffer(&stagingDesc, nullptr, &staging)));
+    float read[16] = {};
+    RENDER_LOCK();
+    device->Context->CopyResource(staging, mesh->MeshVertexBuffer.SecondConstantBuffer);
+    D3D11_MAPPED_SUBRESOURCE mapped = {};
+    if (SUCCEEDED(device->Context->Map(staging, 0, D3D11_MAP_READ, 0, &mapped))) {
+        memcpy(read, mapped.pData, sizeof(read));
+        device->Context->Unmap(staging, 0);
+    }
+    RENDER_UNLOCK();
+    staging->Release();
+    const float expected[16] = { 0.0f, 0.70710678f, 0.70710678f, 0.0f, 0.25f, 0.5f, 2.0f, 0.0f,
+                                 0.3f, 0.0f, 0.0f, 1.0f, 1.0f, 0.0f, 0.0f, 0.0f };
+    for (int i = 0; i < 16; i++) {
+        EXPECT_NEAR(read[i], expected[i], 1e-5f) << "float " << i;
+    }
+
+    mesh->MeshVertexBuffer.SecondConstantBuffer->Release();
+    mesh->MeshVertexBuffer.SecondConstantBuffer = nullptr;
+    GetEditorState().SelectedMeshInstance = 0xFFFFFFFFu;
+    HidePanel(EP_MATERIAL);
+    entry->InUse = savedInUse;
+    entry->Path[0] = 0;
+    list->Slots.DeletePointer((int32_t)slot);
 }

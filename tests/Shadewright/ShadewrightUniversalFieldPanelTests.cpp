@@ -574,3 +574,27 @@ TEST(UniversalFieldViewMaths, TemplateIconCells)
         EXPECT_EQ(r.w, c.Rect.w) << c.Cell;
     }
 }
+
+// The status line's field test: a field selected in its shown panel with an exclusion
+// sphere chosen gives the sphere's radius less its distance from the field less the field's
+// radius; a hidden panel or no chosen sphere gives none.
+TEST_F(UniversalFieldPanel, TheChosenExclusionSphereGivesTheDistanceToTheEdge)
+{
+    Field->BoundingRadius = 200.0f;
+    SetSelectedWorldObject(Field);
+    float distance = 1.0f;
+    EXPECT_FALSE(IsUniversalFieldSelected(&distance)) << "the panel is not shown";
+    Shadewright::ShowUniversalFieldPanel();
+    int32_t blob = -2;
+    EXPECT_EQ(SelectedFieldInPanel(&blob), Field);
+    EXPECT_EQ(blob, 0);
+    ASSERT_TRUE(IsUniversalFieldSelected(&distance));
+    EXPECT_FLOAT_EQ(distance, 10.0f - 30.0f - 200.0f);
+    P()->GetListBox(L"LSB_EXCL_SPHERE")->SelectedIndex = 1;   // past the one sphere
+    EXPECT_FALSE(IsUniversalFieldSelected(&distance));
+    P()->GetListBox(L"LSB_EXCL_SPHERE")->SelectedIndex = 0;
+    HidePanel(EP_ASTEROID_FIELD);
+    EXPECT_FALSE(IsUniversalFieldSelected(&distance));
+    EXPECT_EQ(SelectedFieldInPanel(&blob), nullptr);
+    EXPECT_EQ(blob, -1);
+}
