@@ -37,6 +37,9 @@ void ShowToolsPanel()
         return;
     }
     ShowPanel(EP_TOOLS);
+    // Opened over the panels already shown (the assembly hierarchy's panel covers its lower
+    // buttons): it takes the clicks there.
+    BringPanelToFront(EP_TOOLS);
     panel->GetCheckBox(L"CHB_ALT_CAMERA")->Checked = GetEditorSettings().AlternativeCameraMovement != 0;
     EditorState& state = GetEditorState();
     if (state.ToolsPanelFirstShow) {
