@@ -1,5 +1,6 @@
 // The level path's block in the level file and its point operations.
 #include "Morvane_Path.h"
+#include "Morvane_ObjectBlocks.h"
 #include "QE_FileIO.h"
 #include "QE_Log.h"
 #include "QE_TokenReader.h"
@@ -30,17 +31,12 @@ bool CMVPath::LoadPath(QE_TokenReader& reader, const qeFloat3& offset)
     Spline.speed = LOADED_SPEED;
     UseLevelPositionKey = 0;
     UseLevelPositionInFile = 0;
-    if (!reader.EnterBlock()) {
-        LogMessage(L"Error! LoadPath block without { <%s> in file <%s>", reader.Token(), reader.Path());
-        reader.Unread();
+    if (!OpenObjectBlock(reader, L"LoadPath")) {
         return false;
     }
-    wChar text[FILEIO_TOKEN_CAPACITY];
     while (reader.NextInBlock()) {
         if (reader.Is(L"KeyName:")) {
-            if (reader.ReadString(text, FILEIO_TOKEN_CAPACITY)) {
-                SetKeyName(text);
-            }
+            ReadKeyName(reader, this);
         } else if (reader.Is(L"Position:")) {
             float v[3] = {};
             if (reader.ReadFloats(v, 3)) {
