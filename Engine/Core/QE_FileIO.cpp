@@ -1164,6 +1164,18 @@ WholeWrite WriteWholeFile(const wChar* path, const wChar* mode, const std::funct
     return WholeWrite::Written;
 }
 
+bool ReportWholeWrite(WholeWrite result, const wChar* writer, const wChar* path)
+{
+    if (result == WholeWrite::NotOpened) {
+        return false;                          // the open has logged the path
+    }
+    if (result == WholeWrite::Failed) {
+        LogMessage(L"Error! %s <%s>: the write failed; the previous file is kept", writer, path);
+        return false;
+    }
+    return true;
+}
+
 bool CopyDataFile(const wChar* source, const wChar* destination)
 {
     return CopyFileW(source, destination, FALSE) != 0;

@@ -209,6 +209,10 @@ bool ReplaceFileWithWritten(const wChar* written, const wChar* path);
 // what the answer means for its file.
 enum class WholeWrite { Written, NotOpened, Failed };
 WholeWrite WriteWholeFile(const wChar* path, const wChar* mode, const std::function<void(QE_FileIO&)>& write);
+// The usual answer to a whole write: true when written; false when not opened (the open
+// has logged the path) or failed, then with "Error! <writer> <path>: the write failed;
+// the previous file is kept".
+bool ReportWholeWrite(WholeWrite result, const wChar* writer, const wChar* path);
 void CreateDirectoryPath(const wChar* path);   // makes every folder before a separator
 bool IsDirectory(const wChar* path);           // the one folder test
 // Reads a whole data file through the same look-up as OpenFile (mods, DLC, packages,

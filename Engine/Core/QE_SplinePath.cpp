@@ -146,6 +146,23 @@ void CSplinePath::ClampToList(int32_t w[4]) const
     }
 }
 
+// The four control points around segment i (i - 1 to i + 2): wrapped on a closed path, held
+// at the last point past the end of an open one, any index still outside the list 0.
+void CSplinePath::SegmentWindow(int32_t i, int32_t w[4]) const
+{
+    const int32_t count = ControlPointCount();
+    for (int32_t k = 0; k < 4; k++) {
+        int32_t index = i - 1 + k;
+        if (closed) {
+            index = ((index % count) + count) % count;
+        } else if (index >= count) {
+            index = count - 1;
+        }
+        w[k] = index;
+    }
+    ClampToList(w);
+}
+
 // The closed-path window at x: the integer part reduced modulo the count, each index
 // that reaches the count wrapped once.
 void CSplinePath::ClosedWindow(float x, int32_t w[4], float* fraction) const
@@ -314,16 +331,8 @@ straight pieces.
 */
 float CSplinePath::MeasureSegment(int32_t i)
 {
-    const int32_t count = ControlPointCount();
-    int32_t w[4] = { i - 1, i, i + 1, i + 2 };
-    for (int32_t& index : w) {
-        if (closed) {
-            index = ((index % count) + count) % count;
-        } else if (index >= count) {
-            index = count - 1;
-        }
-    }
-    ClampToList(w);
+    int32_t w[4];
+    SegmentWindow(i, w);
     SSplineControlPoint* start = ControlPoints[(uint32_t)i];
     start->length = 0.0f;
     qeFloat3 previous = start->position;
@@ -401,15 +410,8 @@ bool CSplinePath::RecalculateDensity(int32_t n)
     const int32_t first = closed ? 0 : 1;
     const int32_t last = closed ? count - 1 : count - 2;
     for (int32_t i = first; i <= last; i++) {
-        int32_t w[4] = { i - 1, i, i + 1, i + 2 };
-        for (int32_t& index : w) {
-            if (closed) {
-                index = ((index % count) + count) % count;
-            } else if (index >= count) {
-                index = count - 1;
-            }
-        }
-        ClampToList(w);
+        int32_t w[4];
+        SegmentWindow(i, w);
         for (int j = (samples.empty() ? 0 : 1); j <= LENGTH_SAMPLES; j++) {
             const float t = (float)j * LENGTH_SAMPLE_STEP;
             samples.push_back(CatmullRomFloat3(Position(w[0]), Position(w[1]), Position(w[2]), Position(w[3]), t));

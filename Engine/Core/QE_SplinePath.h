@@ -63,6 +63,7 @@ public:
 private:
     void     ClosedWindow(float x, int32_t w[4], float* fraction) const;
     void     ClampToList(int32_t w[4]) const;
+    void     SegmentWindow(int32_t i, int32_t w[4]) const;
     qeFloat3 PointOnWindow(const int32_t w[4], float fraction) const;
     qeFloat3 LookAheadOpen(const int32_t w[4], float fraction) const;
     float    MeasureSegment(int32_t i);

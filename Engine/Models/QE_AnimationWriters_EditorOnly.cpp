@@ -57,18 +57,6 @@ void ValueLine(QE_FileIO* file, int32_t depth, const wChar* key, const wChar* fo
     TaggedLine(file, depth, key, value);
 }
 
-bool ReportWrite(WholeWrite result, const wChar* writer, const wChar* path)
-{
-    if (result == WholeWrite::NotOpened) {
-        return false;                          // the open has logged the path
-    }
-    if (result == WholeWrite::Failed) {
-        LogMessage(L"Error! %s <%s>: the write failed; the previous file is kept", writer, path);
-        return false;
-    }
-    return true;
-}
-
 // The clip's track for bone b: the first of the bone's name, a name of an earlier bone
 // served to that bone only.
 const AnimationTrack* TrackOfBone(const AnimationSet* set, const AnimationClip* clip, int32_t b)
@@ -147,7 +135,7 @@ bool SaveAnimationToFileBin(const QE_Mesh* mesh, const wChar* path)
         SaveBonesToFileBin(set, &file);
         SaveAnimationClipsToFileBin(set, &file);
     });
-    return ReportWrite(result, L"SaveAnimationToFileBin", path);
+    return ReportWholeWrite(result, L"SaveAnimationToFileBin", path);
 }
 
 // Text writer ------------------------------------------------------------------------------
@@ -356,7 +344,7 @@ bool SaveAnimationToFileTxt(const QE_Mesh* mesh, const wChar* path, const float 
         }
         WordLine(&file, 1, L"}");
     });
-    return ReportWrite(result, L"SaveAnimationToFileTxt", target);
+    return ReportWholeWrite(result, L"SaveAnimationToFileTxt", target);
 }
 
 // Folder conversion -------------------------------------------------------------------------
@@ -487,7 +475,7 @@ bool ConvertWithoutSkeleton(const wChar* path)
         }
         file.WriteInt32(0);
     });
-    if (!ReportWrite(result, L"ConvertAllAnimationFiles", path)) {
+    if (!ReportWholeWrite(result, L"ConvertAllAnimationFiles", path)) {
         return false;
     }
     LogMessage(L"Saved file [%s] no bone - bin ani:%d bs:%d", path, (int32_t)clips.size(), 0);
@@ -877,5 +865,5 @@ bool SaveAnimationSystemFile(AnimationSystem* system, const wChar* path)
     system->Name[length] = 0;
     const WholeWrite result =
         WriteWholeFile(system->Name, L"w", [&](QE_FileIO& file) { SaveAnimationSystemToFile(system, &file); });
-    return ReportWrite(result, L"SaveAnimationSystemToFile", system->Name);
+    return ReportWholeWrite(result, L"SaveAnimationSystemToFile", system->Name);
 }

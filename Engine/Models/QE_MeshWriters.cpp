@@ -223,18 +223,6 @@ void WriteGeometryBlock(QE_FileIO* file, const QE_Mesh* mesh, const wChar* name,
     KeyLine(file, 0, L"}");
 }
 
-bool ReportWholeWrite(WholeWrite result, const wChar* writer, const wChar* path)
-{
-    if (result == WholeWrite::NotOpened) {
-        return false;                          // the open has logged the path
-    }
-    if (result == WholeWrite::Failed) {
-        LogMessage(L"Error! %s <%s>: the write failed; the previous file is kept", writer, path);
-        return false;
-    }
-    return true;
-}
-
 // Binary blocks ----------------------------------------------------------------------------
 
 void WriteVertexName(QE_FileIO* file, const wChar* name)

@@ -246,13 +246,13 @@ void ApplyKeys(CMVPath* path)
     const float dy = (float)Input.mouseRaw.lY;
     const bool shift = keys[SCAN_LSHIFT].down;
     if (shift && keys[SCAN_C].down) {
-        path->RotatePathPoints(PathTurnAngles(fx, fy, dx, dy), qeFloat3(0.0f, 0.0f, 0.0f));
+        path->TurnPointsByMouse(fx, fy, dx, dy);
     }
     if (shift && keys[SCAN_C].released) {
         ShowEditorPathParam();
     }
     if (shift && keys[SCAN_S].down) {
-        path->ScalePathPoints(PathScaleFactors(fx, fy, dx, dy));
+        path->ScalePointsByMouse(fx, fy, dx, dy);
     }
     if (shift && keys[SCAN_S].released) {
         ShowEditorPathParam();
@@ -285,19 +285,7 @@ CGuiPanel* ShownForSelectedPath(CMVPath** path)
 
 int32_t FindPathInsertPair(const CMVPath& path, const qeFloat3& rayStart, const qeFloat3& rayEnd, qeFloat3* point)
 {
-    float best = 10000.0f;
-    int32_t pair = -1;
-    for (uint32_t i = 0; i + 1 < path.PointCount(); i++) {
-        qeFloat3 closest;
-        const float d = GetClosestPointsOfTwoLines(path.Position + path.Point(i), path.Position + path.Point(i + 1), rayStart,
-                                                   rayEnd, &closest);
-        if (std::isfinite(d) && IsFinite(closest) && d < PATH_INSERT_DISTANCE && d < best) {
-            best = d;
-            pair = (int32_t)i;
-            *point = closest;
-        }
-    }
-    return pair;
+    return path.NearestSegmentToRay(rayStart, rayEnd, PATH_INSERT_DISTANCE, point);
 }
 
 bool RayOnHorizontalPlane(const qeFloat3& rayStart, const qeFloat3& rayEnd, float height, qeFloat3* point)
@@ -324,16 +312,6 @@ int32_t FindPathPointOnScreen(const CMVPath& path, const qeFloat2& mouse)
         }
     }
     return -1;
-}
-
-qeFloat3 PathTurnAngles(float fx, float fy, float dx, float dy)
-{
-    return qeFloat3(fx * -PATH_TURN_RATE * dy, fy * -PATH_TURN_RATE * dx, 0.0f);
-}
-
-qeFloat3 PathScaleFactors(float fx, float fy, float dx, float dy)
-{
-    return qeFloat3(1.0f - fx * PATH_SCALE_RATE * dy, 1.0f - fy * PATH_SCALE_RATE * dx, 1.0f);
 }
 
 void InitEditorPathParam()

@@ -17,8 +17,6 @@ const float   PATH_INSERT_DISTANCE = 10.0f;    // a segment's line nearer the mo
 const float   PATH_INSERT_RAY_LENGTH = 10000.0f;
 const float   PATH_ADD_RAY_LENGTH = 1e9f;
 const float   PATH_POINT_PIXELS = 16.0f;
-const float   PATH_TURN_RATE = 0.005f;         // per raw mouse count
-const float   PATH_SCALE_RATE = 0.005f;
 
 // Once after the panel files and texts are loaded: the rows (the lower block below the point
 // list) and the frame, 392 by the list's height + 232.
@@ -55,5 +53,3 @@ bool RayOnHorizontalPlane(const qeFloat3& rayStart, const qeFloat3& rayEnd, floa
 // The first point whose screen position lies within the pick square around the mouse; -1.
 int32_t FindPathPointOnScreen(const CMVPath& path, const qeFloat2& mouse);
 // The turn and the scale of LShift+C and LShift+S for a frame's raw mouse movement.
-qeFloat3 PathTurnAngles(float fx, float fy, float dx, float dy);
-qeFloat3 PathScaleFactors(float fx, float fy, float dx, float dy);

@@ -1,4 +1,5 @@
 #include "PanelGameProperties.h"
+#include "PanelBoxes.h"
 #include "PanelParamSlider.h"
 #include "PanelStandIns.h"
 #include "ShadewrightState.h"
@@ -29,9 +30,7 @@ CEditBox* Box(const wChar* key)
 
 void SetBox(const wChar* key, const wChar* format, double value)
 {
-    wChar text[64];
-    FormatString(text, 64, format, value);
-    Box(key)->SetText(text, true);
+    SetPanelBoxNumber(Panel(), key, format, value);
 }
 
 float Number(const wChar* key)

@@ -31,8 +31,6 @@ const int     SCAN_C = 0x2E;
 const int     SCAN_S = 0x1F;
 const int32_t ROW_TEXT = 512;
 const int32_t BOX_TEXT = 128;
-const float   TURN_RATE = 0.005f;
-const float   SCALE_RATE = 0.005f;
 
 int32_t DraggedPoint = -1;
 
@@ -289,13 +287,13 @@ void ApplyKeys(CMVPath* path)
     const float dy = (float)Input.mouseRaw.lY;
     const bool shift = keys[SCAN_LSHIFT].down != 0;
     if (shift && keys[SCAN_C].down) {
-        path->RotatePathPoints(qeFloat3(-TURN_RATE * a * dy, -TURN_RATE * b * dx, 0.0f), qeFloat3(0.0f, 0.0f, 0.0f));
+        path->TurnPointsByMouse(a, b, dx, dy);
     }
     if (shift && keys[SCAN_C].released) {
         Shadewright::ShowPathPanel();
     }
     if (shift && keys[SCAN_S].down) {
-        path->ScalePathPoints(qeFloat3(1.0f - SCALE_RATE * a * dy, 1.0f - SCALE_RATE * b * dx, 1.0f));
+        path->ScalePointsByMouse(a, b, dx, dy);
     }
     if (shift && keys[SCAN_S].released) {
         Shadewright::ShowPathPanel();
@@ -353,20 +351,8 @@ int32_t PathInsertIndex(const CMVPath& path, const qeFloat3& eye, const qeFloat3
     if (path.PointCount() < 2 || !NormalisedPickRay(direction, &d)) {
         return -1;
     }
-    const qeFloat3 end = eye + d * PATH_INSERT_RAY;
-    float best = PATH_INSERT_LINE_DISTANCE;
-    int32_t index = -1;
-    for (uint32_t j = 1; j < path.PointCount(); j++) {
-        qeFloat3 closest;
-        const float distance = GetClosestPointsOfTwoLines(path.Position + path.Point(j - 1), path.Position + path.Point(j),
-                                                          eye, end, &closest);
-        if (std::isfinite(distance) && Finite(closest) && distance < best) {
-            best = distance;
-            index = (int32_t)j;
-            *point = closest;
-        }
-    }
-    return index;
+    const int32_t pair = path.NearestSegmentToRay(eye, eye + d * PATH_INSERT_RAY, PATH_INSERT_LINE_DISTANCE, point);
+    return pair < 0 ? -1 : pair + 1;
 }
 
 int32_t PathRecalcCount(int32_t sortEntry, const wChar* text, float length)

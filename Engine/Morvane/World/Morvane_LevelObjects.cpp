@@ -1,4 +1,5 @@
 #include "Morvane_LevelObjects.h"
+#include "Morvane_ObjectBlocks.h"
 #include "Morvane_Path.h"
 #include "Morvane_World.h"
 #include "QE_BaseTable.h"
@@ -158,22 +159,6 @@ static bool ReadFloat3(QE_TokenReader& reader, qeFloat3* value)
     return true;
 }
 
-// A block opens with "{"; a block without one keeps its first keyword.
-static void OpenObjectBlock(QE_TokenReader& reader, const wChar* who)
-{
-    if (!reader.EnterBlock()) {
-        LogMessage(L"Error! %s block without { <%s> in file <%s>", who, reader.Token(), reader.Path());
-        reader.Unread();
-    }
-}
-
-static void ReadKeyName(QE_TokenReader& reader, QEActor* actor)
-{
-    wChar name[FILEIO_TOKEN_CAPACITY];
-    if (reader.ReadString(name, FILEIO_TOKEN_CAPACITY)) {
-        actor->SetKeyName(name);
-    }
-}
 
 // Scenery -------------------------------------------------------------------------------
 
@@ -213,7 +198,7 @@ void CMVScenery::LoadScenery(QE_TokenReader& reader, const qeFloat3& origin, CMo
 {
     wChar pathKey[SCENERY_PATH_KEY] = {};
     wChar text[FILEIO_TOKEN_CAPACITY];
-    OpenObjectBlock(reader, L"LoadScenery");
+    OpenObjectBlock(reader, L"LoadScenery");     // without "{" the block keeps its first keyword
     while (reader.NextInBlock()) {
         if (reader.Is(L"Model:")) {
             if (reader.ReadString(text, FILEIO_TOKEN_CAPACITY)) {

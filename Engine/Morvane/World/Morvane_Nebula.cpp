@@ -1,4 +1,5 @@
 #include "Morvane_Nebula.h"
+#include "Morvane_ObjectBlocks.h"
 #include "QE_Ambient.h"
 #include "QE_Assembly.h"
 #include "QE_EngineGlobal.h"
@@ -92,17 +93,12 @@ void ReleaseNebula(CMVNebula* nebula)
 
 bool LoadNebulaBlock(CMVNebula* nebula, QE_TokenReader& reader)
 {
-    if (!reader.EnterBlock()) {
-        LogMessage(L"Error! LoadNebulaBlock block without { <%s> in file <%s>", reader.Token(), reader.Path());
-        reader.Unread();
+    if (!OpenObjectBlock(reader, L"LoadNebulaBlock")) {
         return false;
     }
-    wChar text[FILEIO_TOKEN_CAPACITY];
     while (reader.NextInBlock()) {
         if (reader.Is(L"KeyName:")) {
-            if (reader.ReadString(text, FILEIO_TOKEN_CAPACITY)) {
-                nebula->SetKeyName(text);
-            }
+            ReadKeyName(reader, nebula);
         } else if (reader.Is(L"Position:")) {
             float v[3] = {};
             if (reader.ReadFloats(v, 3) && std::isfinite(v[0]) && std::isfinite(v[1]) && std::isfinite(v[2])) {

@@ -1,6 +1,8 @@
 // The level path's block in the level file and its point operations.
 #include "Morvane_Path.h"
+#include "Morvane_ObjectBlocks.h"
 #include "QE_FileIO.h"
+#include "QE_Frustum.h"
 #include "QE_Log.h"
 #include "QE_TokenReader.h"
 
@@ -30,17 +32,12 @@ bool CMVPath::LoadPath(QE_TokenReader& reader, const qeFloat3& offset)
     Spline.speed = LOADED_SPEED;
     UseLevelPositionKey = 0;
     UseLevelPositionInFile = 0;
-    if (!reader.EnterBlock()) {
-        LogMessage(L"Error! LoadPath block without { <%s> in file <%s>", reader.Token(), reader.Path());
-        reader.Unread();
+    if (!OpenObjectBlock(reader, L"LoadPath")) {
         return false;
     }
-    wChar text[FILEIO_TOKEN_CAPACITY];
     while (reader.NextInBlock()) {
         if (reader.Is(L"KeyName:")) {
-            if (reader.ReadString(text, FILEIO_TOKEN_CAPACITY)) {
-                SetKeyName(text);
-            }
+            ReadKeyName(reader, this);
         } else if (reader.Is(L"Position:")) {
             float v[3] = {};
             if (reader.ReadFloats(v, 3)) {
@@ -207,6 +204,34 @@ void CMVPath::RotatePathPoints(const qeFloat3& angles, const qeFloat3& centre)
         qeFloat3& p = Spline.ControlPoints[i]->position;
         p = centre + TransformNormalFloat3(p - centre, rotation);
     }
+}
+
+void CMVPath::TurnPointsByMouse(float fx, float fy, float dx, float dy)
+{
+    RotatePathPoints(qeFloat3(fx * -PATH_MOUSE_TURN_RATE * dy, fy * -PATH_MOUSE_TURN_RATE * dx, 0.0f),
+                     qeFloat3(0.0f, 0.0f, 0.0f));
+}
+
+void CMVPath::ScalePointsByMouse(float fx, float fy, float dx, float dy)
+{
+    ScalePathPoints(qeFloat3(1.0f - fx * PATH_MOUSE_SCALE_RATE * dy, 1.0f - fy * PATH_MOUSE_SCALE_RATE * dx, 1.0f));
+}
+
+int32_t CMVPath::NearestSegmentToRay(const qeFloat3& rayStart, const qeFloat3& rayEnd, float within, qeFloat3* point) const
+{
+    float best = within;
+    int32_t pair = -1;
+    for (uint32_t i = 0; i + 1 < PointCount(); i++) {
+        qeFloat3 closest;
+        const float d = GetClosestPointsOfTwoLines(Position + Point(i), Position + Point(i + 1), rayStart, rayEnd, &closest);
+        if (std::isfinite(d) && std::isfinite(closest.x) && std::isfinite(closest.y) && std::isfinite(closest.z) &&
+            d < best) {
+            best = d;
+            pair = (int32_t)i;
+            *point = closest;
+        }
+    }
+    return pair;
 }
 
 void CMVPath::Release()

@@ -15,6 +15,9 @@ const uint8_t KIND_PATH = 11;
 class QE_FileIO;
 class QE_TokenReader;
 
+const float   PATH_MOUSE_TURN_RATE = 0.005f;   // per raw mouse count
+const float   PATH_MOUSE_SCALE_RATE = 0.005f;
+
 class CMVPath : public QEActor {
 public:
     int32_t     PathBaseSort = 0;              // 1: the game does not load the path
@@ -52,6 +55,13 @@ public:
     void     RecalculatePathCenter();
     void     ScalePathPoints(const qeFloat3& scale);
     void     RotatePathPoints(const qeFloat3& angles, const qeFloat3& centre);
+    // The map editors' mouse edit of the whole path: fx and fy (0 or 1) choose the axes the
+    // raw mouse counts dx, dy act on; turned about the path's own position, or scaled.
+    void     TurnPointsByMouse(float fx, float fy, float dx, float dy);
+    void     ScalePointsByMouse(float fx, float fy, float dx, float dy);
+    // The pair (i, i + 1) whose segment line passes nearest the ray from rayStart to rayEnd,
+    // nearer than within; *point the nearest place on the segment line. -1 when none is.
+    int32_t  NearestSegmentToRay(const qeFloat3& rayStart, const qeFloat3& rayEnd, float within, qeFloat3* point) const;
     void     DeleteAllPoints() { Spline.ReleaseControlPoints(); }
     void     Release();
 

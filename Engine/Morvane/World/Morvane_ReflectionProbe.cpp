@@ -1,4 +1,5 @@
 #include "Morvane_ReflectionProbe.h"
+#include "Morvane_ObjectBlocks.h"
 #include "Morvane_NatureRecords.h"
 #include "QE_Ambient.h"
 #include "QE_EngineGlobal.h"
@@ -25,17 +26,12 @@ bool CMVReflectionProbe::LoadReflectionProbe(QE_TokenReader& reader)
         LogMessage(L"Error! CMVReflectionProbe::LoadReflectionProbe needs to be initialized before additional data can be loaded.");
         return false;
     }
-    wChar text[FILEIO_TOKEN_CAPACITY];
-    if (!reader.EnterBlock()) {
-        LogMessage(L"Error! LoadReflectionProbe block without { <%s> in file <%s>", reader.Token(), reader.Path());
-        reader.Unread();
+    if (!OpenObjectBlock(reader, L"LoadReflectionProbe")) {
         return false;
     }
     while (reader.NextInBlock()) {
         if (reader.Is(L"KeyName:")) {
-            if (reader.ReadString(text, FILEIO_TOKEN_CAPACITY)) {
-                SetKeyName(text);
-            }
+            ReadKeyName(reader, this);
         } else if (reader.Is(L"Position:")) {
             float v[3] = {};
             if (reader.ReadFloats(v, 3)) {
