@@ -286,10 +286,26 @@ void CheckResourceAndFoliageBrushesAndANewMap(PlayThrough& play, EditedMapCounts
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return BrushField(d, 2) == 1.0f && BrushField(d, 0) == 0.0f; },
                                   SWITCH_MS))
         << "the Tree row did not arm the tree scatter: " << play.LastFailure();
-    ASSERT_TRUE(PointAtGround(play, 0.7f, 0.75f)) << "no ground under the pointer: " << play.LastFailure();
-    ASSERT_TRUE(StrokeWithControl(play)) << play.LastFailure();
-    EXPECT_TRUE(play.WaitForState([&](const GameStateDump& d) { return NatureField(d, 0) > trees; }, SWITCH_MS))
-        << "a Ctrl-click of the tree brush planted no tree (" << trees << ")";
+    // The scatter keeps the trees' spacing: a spot the forest crowds takes none of the
+    // brush's trees (its log line says "0 of n made"), so a stroke that made none is tried
+    // again at the next spot of open ground.
+    bool planted = false;
+    std::string scattered;
+    for (const float sx : { 0.7f, 0.55f, 0.85f }) {
+        ASSERT_TRUE(PointAtGround(play, sx, 0.75f)) << "no ground under the pointer: " << play.LastFailure();
+        const int from = (int)play.Log().size();
+        ASSERT_TRUE(StrokeWithControl(play)) << play.LastFailure();
+        const int line = play.WaitForLogLine("Editor scatter: ", SWITCH_MS, from, true);
+        const std::vector<std::string> log = play.Log();
+        scattered += line >= 0 && line < (int)log.size() ? " <" + log[line] + ">" : " <no scatter line>";
+        if (line >= 0 && log[line].rfind("Editor scatter: 0 of", 0) == 0) {
+            continue;
+        }
+        planted = play.WaitForState([&](const GameStateDump& d) { return NatureField(d, 0) > trees; }, SWITCH_MS);
+        break;
+    }
+    EXPECT_TRUE(planted) << "a Ctrl-click of the tree brush planted no tree (" << trees << "):" << scattered << " "
+                         << play.LastFailure();
 
     // Foliage with the foliage brush and the level's first model.
     ASSERT_TRUE(play.ClickControl(PANEL_TOOLBAR, "BTN_FOLIAGE")) << play.LastFailure();

@@ -402,7 +402,7 @@ void CheckTriggerRadiiAndEmitterSpheres(PlayThrough& play)
     ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keydown Shift_L", Ceiling::CommandMs));
     bool dragged = play.WaitFrames(2) && PlayThrough::RunUnixCommand("xdotool mousedown 1", Ceiling::CommandMs) &&
                    play.WaitFrames(2) && play.MovePointerTo(x, y - up) && play.WaitFrames(3);
-    const bool released = PlayThrough::RunUnixCommand("xdotool mouseup 1", Ceiling::CommandMs);
+    const bool released = PlayThrough::RunUnixCommand("xdotool mouseup 1", Ceiling::CommandMs) && play.WaitFrames(2);
     ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keyup Shift_L", Ceiling::CommandMs));
     ASSERT_TRUE(dragged && released) << play.LastFailure();
     GameStateDump resized;

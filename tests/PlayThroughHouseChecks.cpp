@@ -308,8 +308,7 @@ bool OpenResidentWindow(PlayThrough& play, int fromAge, int toAge, GameStateDump
                   std::to_string((int)v.Y);
         // The pick key (the shift key, as the player's bindings have it) held with the click:
         // without it a click picks buildings and fields only.
-        if (!play.MovePointerTo(v.X, v.Y) || !play.WaitFrames(3) ||
-            !play.HoldDown("keydown Shift_L sleep 0.3 mousedown 1", "mouseup 1 sleep 0.1 keyup Shift_L")) {
+        if (!play.MovePointerTo(v.X, v.Y) || !play.WaitFrames(3) || !play.ClickHolding("Shift_L", 1)) {
             return false;
         }
         // Villagers standing close together at the small back buffer: the pick may take a

@@ -95,10 +95,7 @@ TEST(ShadewrightAmbientPlayThrough, AnAmbientLoadedAndSavedReadsBackWithItsFogFl
         StepMs, &dump))
         << "the flare panel shows the added flare";
     ASSERT_TRUE(play.MovePointerTo(900.0f, 300.0f)) << play.LastFailure();
-    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keydown Shift_L", Ceiling::CommandMs)) << "no shift key";
-    const bool placed = play.HoldDown("mousedown 1", "mouseup 1");
-    PlayThrough::RunUnixCommand("xdotool keyup Shift_L", Ceiling::CommandMs);
-    ASSERT_TRUE(placed) << play.LastFailure();
+    ASSERT_TRUE(play.ClickHolding("Shift_L", 1)) << play.LastFailure();
     EXPECT_TRUE(play.WaitForState(
         [](const GameStateDump& d) {
             const DumpedControl* position = d.FindControl(10, "EDB_FLAREPOSITION");

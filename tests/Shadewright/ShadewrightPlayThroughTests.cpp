@@ -1179,12 +1179,7 @@ TEST(ShadewrightScenePlayThrough, TheMouseMovesThePreviewLightInTheAmbientMode)
 
     ASSERT_TRUE(play.MovePointerTo(700.0f, 420.0f)) << play.LastFailure();
     // Left Shift + click over the view: far out, 300000 from the camera.
-    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keydown Shift_L", Ceiling::CommandMs));
-    ASSERT_TRUE(play.WaitFrames(2));
-    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousedown 1", Ceiling::CommandMs));
-    ASSERT_TRUE(play.WaitFrames(3));
-    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mouseup 1", Ceiling::CommandMs));
-    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keyup Shift_L", Ceiling::CommandMs));
+    ASSERT_TRUE(play.ClickHolding("Shift_L", 1)) << play.LastFailure();
     LightAndCamera outer;
     EXPECT_TRUE(play.WaitForState(
         [&](const GameStateDump& d) { return ReadLightAndCamera(d, &outer) && Distance(outer.Light, outer.Eye) > 250000.0f; },
@@ -1199,6 +1194,7 @@ TEST(ShadewrightScenePlayThrough, TheMouseMovesThePreviewLightInTheAmbientMode)
     ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousemove_relative -- 80 0", Ceiling::CommandMs));
     ASSERT_TRUE(play.WaitFrames(3));
     ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mouseup 1", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(2));                 // the release's frame still sees the key
     ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keyup Control_L", Ceiling::CommandMs));
     ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump));
     LightAndCamera dragged;
@@ -1307,6 +1303,7 @@ TEST(ShadewrightLevelEditingPlayThrough, PicksDragsOnTheGridTurnsBy45DegreesAndS
     ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousemove_relative -- 200 0", Ceiling::CommandMs));
     ASSERT_TRUE(play.WaitFrames(3));
     ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mouseup 2", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(2));                 // the release's frame still sees the key
     ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool keyup Control_L", Ceiling::CommandMs));
     ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump));
     DumpedLevelObject turned;
@@ -1346,10 +1343,7 @@ TEST(ShadewrightLevelEditingPlayThrough, PicksDragsOnTheGridTurnsBy45DegreesAndS
 // frame that sees the release still sees Alt).
 bool AltClickAt(PlayThrough& play, float x, float y)
 {
-    return play.MovePointerTo(x, y) && PlayThrough::RunUnixCommand("xdotool keydown Alt_L", Ceiling::CommandMs) &&
-           play.WaitFrames(2) && PlayThrough::RunUnixCommand("xdotool mousedown 1", Ceiling::CommandMs) &&
-           play.WaitFrames(3) && PlayThrough::RunUnixCommand("xdotool mouseup 1", Ceiling::CommandMs) &&
-           play.WaitFrames(3) && PlayThrough::RunUnixCommand("xdotool keyup Alt_L", Ceiling::CommandMs) && play.WaitFrames(2);
+    return play.MovePointerTo(x, y) && play.ClickHolding("Alt_L", 1);
 }
 
 // The scene object catalogue's placements on the real window: with Alt a left click over the
@@ -2234,7 +2228,7 @@ TEST(ShadewrightAssemblyEditorPlayThrough, ALightRowOpensItsCurveAndSavesTheLigh
     // Alt with a right press on the box in the middle of the 1280 x 720 view (the orbit
     // camera looks at the origin) picks its mesh row.
     ASSERT_TRUE(play.MovePointerTo(640.0f, 360.0f)) << play.LastFailure();
-    ASSERT_TRUE(play.HoldDown("keydown Alt_L mousedown 3", "mouseup 3 keyup Alt_L")) << play.LastFailure();
+    ASSERT_TRUE(play.ClickHolding("Alt_L", 3)) << play.LastFailure();
     EXPECT_TRUE(play.WaitForState(
         [](const GameStateDump& d) {
             const std::vector<std::string> p = d.Fields("EditorAssemblyParts:");

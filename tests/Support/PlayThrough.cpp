@@ -866,6 +866,21 @@ bool PlayThrough::ClickControl(int panel, const std::string& name, DWORD millise
     return Fail(centre + "; nor its upper part: " + Failure);
 }
 
+bool PlayThrough::ClickHolding(const std::string& key, int button)
+{
+    if (!RunUnixCommand("xdotool keydown " + key, CommandMs, nullptr, &Failure)) {
+        return false;
+    }
+    const std::string b = std::to_string(button);
+    const bool clicked = WaitFrames(HoldFrames) && HoldDown("mousedown " + b, "mouseup " + b);
+    const std::string why = Failure;
+    const bool released = RunUnixCommand("xdotool keyup " + key, CommandMs, nullptr, &Failure);
+    if (!clicked) {
+        return Fail(why);
+    }
+    return released && (WaitFrames(HoldFrames) || HasExited());
+}
+
 bool PlayThrough::PressKey(const std::string& key)
 {
     return HoldDown("keydown " + key, "keyup " + key);

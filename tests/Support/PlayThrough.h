@@ -250,6 +250,11 @@ public:
     // A button held over a few frames, so that a slow frame cannot miss it: the xdotool
     // arguments of the two halves ("mousedown 3", "mouseup 3").
     bool HoldDown(const std::string& down, const std::string& up);
+    // A click of one mouse button (1 left, 2 middle, 3 right) with a key held around it
+    // ("Shift_L", "Control_L", "Alt_L"): the key goes down frames before the press and up
+    // frames after the release, so that the frames that see the press and the release
+    // both see the key on a slow machine too.
+    bool ClickHolding(const std::string& key, int button);
 
 private:
     bool Fail(const std::string& why);
