@@ -1,4 +1,6 @@
 #include "PanelBoxes.h"
+#include "QE_Actor.h"
+#include "QE_GUI_Controls.h"
 #include "QE_GUI_EditBox.h"
 #include "QE_GUI_Panel.h"
 #include "QE_String.h"
@@ -8,4 +10,35 @@ void SetPanelBoxNumber(CGuiPanel* p, const wChar* key, const wChar* format, doub
     wChar text[64];
     FormatString(text, 64, format, value);
     p->GetEditBox(key)->SetText(text, true);
+}
+
+void PlacePanelBoxRows(CGuiPanel* p, const PanelBoxRow* rows, size_t count, float buttonX)
+{
+    for (size_t i = 0; i < count; i++) {
+        const PanelBoxRow& row = rows[i];
+        p->GetEditBox(row.Caption)->SetPosition(qeFloat2(3.0f, row.Y));
+        if (row.Value) {
+            p->GetEditBox(row.Value)->SetPosition(qeFloat2(143.0f, row.Y));
+        }
+        if (row.Button) {
+            p->GetButton(row.Button)->SetPosition(qeFloat2(buttonX, row.Y));
+        }
+    }
+}
+
+bool CommitKeyNameAndPosition(CGuiPanel* p, QEActor* object)
+{
+    bool named = false;
+    CEditBox* name = p->GetEditBox(L"EDB_KEYNAME");
+    if (name->EnterPressed) {
+        wChar text[64];
+        FormatString(text, L"%s", name->EditText);
+        object->SetKeyName(text);
+        named = true;
+    }
+    CEditBox* position = p->GetEditBox(L"EDB_POSITION");
+    if (position->EnterPressed) {
+        object->SetPosition(StringToFloat3(position->EditText));
+    }
+    return named;
 }

@@ -1,5 +1,6 @@
 // The path panel and the path recalculation panel.
 #include "PanelPath.h"
+#include "PanelBoxes.h"
 #include "QE_IngameEditorPaths.h"
 #include "PanelColourPicker.h"
 #include "PanelLevelObjects.h"
@@ -217,16 +218,8 @@ void ApplyEdits(CGuiPanel* p, CMVPath* path)
         FormatString(text, BOX_TEXT, L"%0.4f", PointAt(path, r)->speedFactor);
         SetPanelBoxText(p, L"EDB_POINT_SPEED", text);
     }
-    CEditBox* name = p->GetEditBox(L"EDB_KEYNAME");
-    if (name->EnterPressed) {
-        wChar text[64];
-        copywchar(name->EditText, 64, text);
-        path->SetKeyName(text);
+    if (CommitKeyNameAndPosition(p, path)) {
         RefreshSceneObjectList(0);             // the list's row shows the new name
-    }
-    CEditBox* position = p->GetEditBox(L"EDB_POSITION");
-    if (position->EnterPressed) {
-        path->SetPosition(StringToFloat3(position->EditText));
     }
     CEditBox* point = p->GetEditBox(L"EDB_POINT_POSITION");
     if (point->EnterPressed && valid) {

@@ -1,5 +1,6 @@
 // The reflection probe panel.
 #include "PanelReflectionProbe.h"
+#include "PanelBoxes.h"
 #include "ShadewrightCubemapBake.h"
 #include "PanelLevelObjects.h"
 #include "PanelStandIns.h"
@@ -105,19 +106,11 @@ void LayoutReflectionProbePanel()
     if (!p) {
         return;
     }
-    const struct {
-        const wChar* Caption;
-        const wChar* Value;
-        float        Y;
-    } rows[] = { { L"EDB_CAPTION_KEYNAME", L"EDB_KEYNAME", 24.0f },
-                 { L"EDB_CAPTION_POSITION", L"EDB_POSITION", 42.0f },
-                 { L"EDB_CAPTION_SIZE", L"EDB_SIZE", 60.0f },
-                 { L"EDB_CAPTION_FOLDERPATH", L"EDB_FOLDERPATH", 78.0f } };
-    for (const auto& row : rows) {
-        p->GetEditBox(row.Caption)->SetPosition(qeFloat2(3.0f, row.Y));
-        p->GetEditBox(row.Value)->SetPosition(qeFloat2(143.0f, row.Y));
-    }
-    p->GetButton(L"BTN_FOLDERPATH")->SetPosition(qeFloat2(370.0f, 78.0f));
+    const PanelBoxRow rows[] = { { L"EDB_CAPTION_KEYNAME", L"EDB_KEYNAME", nullptr, 24.0f },
+                                 { L"EDB_CAPTION_POSITION", L"EDB_POSITION", nullptr, 42.0f },
+                                 { L"EDB_CAPTION_SIZE", L"EDB_SIZE", nullptr, 60.0f },
+                                 { L"EDB_CAPTION_FOLDERPATH", L"EDB_FOLDERPATH", L"BTN_FOLDERPATH", 78.0f } };
+    PlacePanelBoxRows(p, rows, 370.0f);
     p->GetButton(L"BTN_CAPTURE")->SetPosition(qeFloat2(3.0f, 96.0f));
     PlaceEditorPanel(p, PROBE_PANEL_WIDTH_UNITS, PROBE_PANEL_HEIGHT_UNITS);
 }
@@ -153,16 +146,7 @@ void UpdateReflectionProbePanel()
         return;
     }
     CGuiPanel* p = Panel();
-    CEditBox* name = p->GetEditBox(L"EDB_KEYNAME");
-    if (name->EnterPressed) {
-        wChar text[64];
-        FormatString(text, L"%s", name->EditText);
-        probe->SetKeyName(text);
-    }
-    CEditBox* position = p->GetEditBox(L"EDB_POSITION");
-    if (position->EnterPressed) {
-        probe->SetPosition(StringToFloat3(position->EditText));
-    }
+    CommitKeyNameAndPosition(p, probe);
     CEditBox* size = p->GetEditBox(L"EDB_SIZE");
     if (size->EnterPressed) {
         probe->CubemapChanged = 1;

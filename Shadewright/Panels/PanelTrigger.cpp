@@ -1,5 +1,6 @@
 // The trigger panel.
 #include "PanelTrigger.h"
+#include "PanelBoxes.h"
 #include "PanelColourPicker.h"
 #include "PanelLevelObjects.h"
 #include "PanelParamSlider.h"
@@ -125,12 +126,7 @@ void LayoutTriggerPanel()
     if (!p) {
         return;
     }
-    const struct {
-        const wChar* Caption;
-        const wChar* Value;
-        const wChar* Button;
-        float        Y;
-    } rows[] = {
+    const PanelBoxRow rows[] = {
         { L"EDB_CAPTION_KEYNAME", L"EDB_KEYNAME", nullptr, 24.0f },
         { L"EDB_CAPTION_POSITION", L"EDB_POSITION", nullptr, 42.0f },
         { L"EDB_CAPTION_TRIGGERTYPE", nullptr, nullptr, 60.0f },
@@ -141,15 +137,7 @@ void LayoutTriggerPanel()
         { L"EDB_CAPTION_EVENT_ENTER", L"EDB_EVENT_ENTER", L"BTN_EVENT_ENTER", 150.0f },
         { L"EDB_CAPTION_EVENT_EXIT", L"EDB_EVENT_EXIT", L"BTN_EVENT_EXIT", 168.0f },
     };
-    for (const auto& row : rows) {
-        p->GetEditBox(row.Caption)->SetPosition(qeFloat2(3.0f, row.Y));
-        if (row.Value) {
-            p->GetEditBox(row.Value)->SetPosition(qeFloat2(143.0f, row.Y));
-        }
-        if (row.Button) {
-            p->GetButton(row.Button)->SetPosition(qeFloat2(370.0f, row.Y));
-        }
-    }
+    PlacePanelBoxRows(p, rows, 370.0f);
     p->GetComboBox(L"COM_TRIGGERTYPE")->SetPosition(qeFloat2(143.0f, 60.0f));
     PlaceEditorPanel(p, TRIGGER_PANEL_WIDTH_UNITS, TRIGGER_PANEL_HEIGHT_UNITS);
 }
@@ -189,16 +177,7 @@ void UpdateTriggerPanel()
         return;
     }
     CGuiPanel* p = Panel();
-    CEditBox* name = p->GetEditBox(L"EDB_KEYNAME");
-    if (name->EnterPressed) {
-        wChar text[64];
-        FormatString(text, L"%s", name->EditText);
-        trigger->SetKeyName(text);
-    }
-    CEditBox* position = p->GetEditBox(L"EDB_POSITION");
-    if (position->EnterPressed) {
-        trigger->SetPosition(StringToFloat3(position->EditText));
-    }
+    CommitKeyNameAndPosition(p, trigger);
     trigger->SetRadius(UpdateRadius(p, L"EDB_TRIGGERRADIUS", L"BTN_TRIGGERRADIUS_SLIDER"));
     trigger->ExitRadius = UpdateRadius(p, L"EDB_TRIGGEREXITRADIUS", L"BTN_TRIGGEREXITRADIUS_SLIDER");
     CButton* swatch = p->GetButton(L"BTN_COLOR");

@@ -1,5 +1,6 @@
 // The universal field panel.
 #include "PanelUniversalField.h"
+#include "PanelBoxes.h"
 #include "PanelColourPicker.h"
 #include "PanelParamSlider.h"
 #include "PanelLevelObjects.h"
@@ -110,12 +111,7 @@ bool ChooseDataFile(CGuiPanel* p, CZQRUniversalField* field, const wChar* title)
 
 void LayOut(CGuiPanel* p)
 {
-    const struct {
-        const wChar* Caption;
-        const wChar* Value;
-        const wChar* Button;
-        float        Y;
-    } rows[] = {
+    const PanelBoxRow rows[] = {
         { L"EDB_CAPTION_MODEL", L"EDB_MODEL", nullptr, 114.0f },
         { L"EDB_CAPTION_NAME", L"EDB_NAME", nullptr, 132.0f },
         { L"EDB_CAPTION_KEYNAME", L"EDB_KEYNAME", nullptr, 150.0f },
@@ -130,15 +126,7 @@ void LayOut(CGuiPanel* p)
         { L"EDB_CAPTION_VERTICAL_FACTOR", L"EDB_VERTICAL_FACTOR", L"BTN_VERTICAL_FACTOR", 568.0f },
         { L"EDB_CAPTION_SELECT", L"EDB_SELECT", L"BTN_SELECT", 586.0f },
     };
-    for (const auto& row : rows) {
-        p->GetEditBox(row.Caption)->SetPosition(qeFloat2(3.0f, row.Y));
-        if (row.Value) {
-            p->GetEditBox(row.Value)->SetPosition(qeFloat2(143.0f, row.Y));
-        }
-        if (row.Button) {
-            p->GetButton(row.Button)->SetPosition(qeFloat2(371.0f, row.Y));
-        }
-    }
+    PlacePanelBoxRows(p, rows, 371.0f);
     p->GetEditBox(L"EDB_CAPTION_ASTEROID_BLOBS")->SetPosition(qeFloat2(3.0f, 222.0f));
     p->GetEditBox(L"EDB_CAPTION_EXCLUSION_SPHERES")->SetPosition(qeFloat2(3.0f, 222.0f));
     p->GetListBox(L"LSB_AST_BLOBS")->SetPosition(qeFloat2(3.0f, 241.0f));
