@@ -205,48 +205,6 @@ void ClearTownName(PlayThrough& play)
     FAIL() << "the town-name box could not be emptied";
 }
 
-// The town's time of day stays where it is over some frames: the game is paused.
-bool WaitForTheTownsTimeToStand(PlayThrough& play)
-{
-    for (int look = 0; look < 10; look++) {
-        GameStateDump a, b;
-        if (!play.Dump(&a) || !play.WaitFrames(10) || !play.Dump(&b)) {
-            return false;
-        }
-        const std::vector<std::string> x = a.Fields("Calendar:"), y = b.Fields("Calendar:");
-        if (x.size() > 5 && y.size() > 5 && x[5] == y[5]) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The town's time of day goes on over some frames.
-bool TheTownsTimeRuns(PlayThrough& play)
-{
-    GameStateDump a, b;
-    if (!play.Dump(&a) || !play.WaitFrames(10) || !play.Dump(&b)) {
-        return false;
-    }
-    const std::vector<std::string> x = a.Fields("Calendar:"), y = b.Fields("Calendar:");
-    return x.size() > 5 && y.size() > 5 && (x[5] != y[5] || x[4] != y[4]);
-}
-
-// The town's time stopped with the pause key when it runs (closing a town's introduction
-// lets it run), and seen to stand.
-bool PauseTheTownsTime(PlayThrough& play)
-{
-    GameStateDump a, b;
-    if (!play.Dump(&a) || !play.WaitFrames(10) || !play.Dump(&b)) {
-        return false;
-    }
-    const std::vector<std::string> x = a.Fields("Calendar:"), y = b.Fields("Calendar:");
-    if (x.size() > 5 && y.size() > 5 && x[5] == y[5] && x[4] == y[4]) {
-        return true;                           // it stands already
-    }
-    return play.PressKey("space") && WaitForTheTownsTimeToStand(play);
-}
-
 // Panel 49 to 44 of a new game, from a click on the main menu's new-game button to the
 // game start; the town gets the given name. A game mode names the radio button to pick on
 // the game-mode panel (none keeps the panel's own choice); a well-stocked town starts with

@@ -67,7 +67,7 @@ void BuildAWorkshopAndOpenItsWindow(PlayThrough& play, int entry, int workshop, 
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     OpenBuildingWindow(play, *placed, PANEL_PRODUCTION_BUILDING, clicked, dump);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    ASSERT_TRUE(play.PressKey("space")) << play.LastFailure();
+    ASSERT_TRUE(PauseTheTownsTime(play)) << "the town's time did not stop: " << play.LastFailure();
     ASSERT_TRUE(play.WaitFrames(10, Ceiling::StepMs, dump)) << play.LastFailure();
 }
 

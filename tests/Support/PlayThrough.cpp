@@ -1096,3 +1096,49 @@ float ScreenImage::ChangedShare(const ScreenImage& other, int x, int y, int widt
     }
     return count ? (float)changed / (float)count : 0.0f;
 }
+
+// ---------------------------------------------------------------------------------
+// The town's time
+// ---------------------------------------------------------------------------------
+
+// The town's time of day stays where it is over some frames: the game is paused.
+bool WaitForTheTownsTimeToStand(PlayThrough& play)
+{
+    for (int look = 0; look < 10; look++) {
+        GameStateDump a, b;
+        if (!play.Dump(&a) || !play.WaitFrames(10) || !play.Dump(&b)) {
+            return false;
+        }
+        const std::vector<std::string> x = a.Fields("Calendar:"), y = b.Fields("Calendar:");
+        if (x.size() > 5 && y.size() > 5 && x[5] == y[5]) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The town's time of day goes on over some frames.
+bool TheTownsTimeRuns(PlayThrough& play)
+{
+    GameStateDump a, b;
+    if (!play.Dump(&a) || !play.WaitFrames(10) || !play.Dump(&b)) {
+        return false;
+    }
+    const std::vector<std::string> x = a.Fields("Calendar:"), y = b.Fields("Calendar:");
+    return x.size() > 5 && y.size() > 5 && (x[5] != y[5] || x[4] != y[4]);
+}
+
+// The town's time stopped with the pause key when it runs (closing a town's introduction
+// lets it run), and seen to stand.
+bool PauseTheTownsTime(PlayThrough& play)
+{
+    GameStateDump a, b;
+    if (!play.Dump(&a) || !play.WaitFrames(10) || !play.Dump(&b)) {
+        return false;
+    }
+    const std::vector<std::string> x = a.Fields("Calendar:"), y = b.Fields("Calendar:");
+    if (x.size() > 5 && y.size() > 5 && x[5] == y[5] && x[4] == y[4]) {
+        return true;                           // it stands already
+    }
+    return play.PressKey("space") && WaitForTheTownsTimeToStand(play);
+}

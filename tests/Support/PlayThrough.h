@@ -276,3 +276,10 @@ private:
     float        GainX = 2.0f, GainY = 2.0f;   // cursor movement per pointer pixel, learnt while moving
     std::string  Failure;
 };
+
+// The town's time of day ("Calendar:") seen over some frames: standing (the game paused),
+// running, or stopped with the pause key when it runs (a press when it stands already
+// would let it run).
+bool WaitForTheTownsTimeToStand(PlayThrough& play);
+bool TheTownsTimeRuns(PlayThrough& play);
+bool PauseTheTownsTime(PlayThrough& play);
