@@ -2,7 +2,7 @@
 #include "PanelReflectionProbe.h"
 #include "ShadewrightCubemapBake.h"
 #include "PanelLevelObjects.h"
-#include "PanelStandIns.h"
+#include "QE_Ambient.h"
 #include "ShadewrightFolderCommands.h"
 #include "ShadewrightState.h"
 #include "QE_EditorPanelFrame.h"
@@ -67,7 +67,7 @@ void Capture(CMVReflectionProbe* probe)
     capture.RenderCallback = Shadewright::Render;
     CCamera& camera = QEngine->Camera;
     StoreCaptureCamera(&camera);
-    UseOneSkyForCubemapCapture();
+    ShowOneSkyForCapture(&QEngine->AmbientMixer);
     CaptureCubemap(&capture);
     RestoreCaptureCamera(&capture);
     probe->SetReflectionCubemapPath();
