@@ -364,6 +364,20 @@ int32_t GetBlendedInEnvironmentTexture(const qeAmbientMixer* mixer)
     return mixer->Next->ReflectionCubemap;
 }
 
+void ShowOneSkyForCapture(qeAmbientMixer* mixer)
+{
+    if (!mixer) {
+        return;
+    }
+    const qeAmbient* shown = GetCurrentAmbient(mixer);
+    qeSky* sky = shown ? shown->Sky : nullptr;
+    ShowSkyFaded(sky, 1.0f);
+    qeSky* next = mixer->TransitionInProgress && mixer->Next ? mixer->Next->Sky : nullptr;
+    if (next && next != sky && next->Assembly.ElementNum() > 0 && next->Assembly[0]) {
+        next->Assembly[0]->ShowAssembly(false, 2);
+    }
+}
+
 qeFloat3 GetMixedLightColor(const qeAmbientMixer* mixer)
 {
     return mixer ? mixer->MixedLightColour : qeFloat3(1.0f, 1.0f, 1.0f);

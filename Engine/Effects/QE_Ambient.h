@@ -259,6 +259,10 @@ void UpdateAmbientSkyRotation(qeAmbient* ambient);
 // The reflection cube map of the ambient being blended in while a transition runs (the
 // frame binds it at pixel register 15 beside the current one's); -1 otherwise.
 int32_t GetBlendedInEnvironmentTexture(const qeAmbientMixer* mixer);
+// A cube capture's one sky: the current ambient's sky (the mixer's own ambient's while none
+// is current) shown opaque and a different sky being blended in hidden, so that every face
+// shows that one sky; the next UpdateAmbientMixer gives a running transition its fades back.
+void ShowOneSkyForCapture(qeAmbientMixer* mixer);
 // Hands the ambient's depth of field to the post effects.
 void ApplyAmbientDepthOfField(const qeAmbient* ambient);
 

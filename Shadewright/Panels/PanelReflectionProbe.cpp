@@ -3,7 +3,7 @@
 #include "PanelBoxes.h"
 #include "ShadewrightCubemapBake.h"
 #include "PanelLevelObjects.h"
-#include "PanelStandIns.h"
+#include "QE_Ambient.h"
 #include "ShadewrightFolderCommands.h"
 #include "ShadewrightState.h"
 #include "QE_EditorPanelFrame.h"
@@ -68,7 +68,7 @@ void Capture(CMVReflectionProbe* probe)
     capture.RenderCallback = Shadewright::Render;
     CCamera& camera = QEngine->Camera;
     StoreCaptureCamera(&camera);
-    UseOneSkyForCubemapCapture();
+    ShowOneSkyForCapture(&QEngine->AmbientMixer);
     CaptureCubemap(&capture);
     RestoreCaptureCamera(&capture);
     probe->SetReflectionCubemapPath();

@@ -8,7 +8,6 @@
 #include "QE_GUI_Panel.h"
 #include "QE_EditorRender.h"
 
-void UseOneSkyForCubemapCapture() { PENDING("UseOneSkyForCubemapCapture"); }
 void AddDebugPoint(const qeFloat3&, float, float) { PENDING("AddDebugPoint"); }
 void ClearEditorPositionHistory() { PENDING("ClearEditorPositionHistory"); }
 void ReloadEditorPreviewShader() { PENDING("ReloadEditorPreviewShader"); }

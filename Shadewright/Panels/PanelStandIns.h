@@ -41,8 +41,6 @@ class QEActor;
 // and report their own completion (nothing when the browser is cancelled).
 // The model folder commands are in ShadewrightFolderCommands.h.
 // The assembly conversions of the tools panel are in ShadewrightAssemblyConversion.h.
-// The sky of a cube capture: the current ambient's sky in both sky selections, blend 0.
-void UseOneSkyForCubemapCapture();
 void AddDebugPoint(const qeFloat3& point, float scale, float life);
 
 // What the toolbar's asset file commands use of later panels: the scene editing's position

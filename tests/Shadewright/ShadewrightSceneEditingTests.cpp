@@ -41,6 +41,7 @@
 #include "Morvane_NatureRecords.h"
 #include "Morvane_ReflectionProbe.h"
 #include "Morvane_UniversalField.h"
+#include "Morvane_Nebula.h"
 #include "PanelMaterialParam.h"
 #include "QE_BaseTable.h"
 #include "QE_MaterialList.h"
@@ -1377,6 +1378,28 @@ TEST(ShadewrightOverlay, FieldBlobsAndExclusionSpheresBecomeMarkers)
     EXPECT_FLOAT_EQ(chosen.Scale, 300.0f);
     EXPECT_FLOAT_EQ(chosen.Colour.y, 1.0f);
     EXPECT_FLOAT_EQ(chosen.Colour.w, 0.6f);
+}
+
+// A nebula's blobs: each a sphere of twice its size at the nebula's position plus its offset in
+// the nebula's blob colour, under the same distance rule as the fields' blobs.
+TEST(ShadewrightOverlay, NebulaBlobsBecomeMarkers)
+{
+    CMVNebula nebula, empty;
+    nebula.Position = qeFloat3(100, 0, 0);
+    nebula.BlobColour = qeFloat3(0.2f, 0.4f, 0.6f);
+    *nebula.Blobs.Add(new NebulaBlob) = NebulaBlob{ 0.0f, 0.0f, 0.0f, 50.0f };
+    *nebula.Blobs.Add(new NebulaBlob) = NebulaBlob{ -20.0f, 5.0f, 200.0f, 30.0f };
+    const std::vector<BlobMarker> m = BuildNebulaMarkers({ &empty, &nebula }, qeFloat3(0, 0, 0), 1e6f, 2e6f);
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_FLOAT_EQ(m[0].Position.x, 100.0f);
+    EXPECT_FLOAT_EQ(m[0].Scale, 100.0f);
+    EXPECT_EQ(m[1].Position, qeFloat3(80.0f, 5.0f, 200.0f));
+    EXPECT_FLOAT_EQ(m[1].Scale, 60.0f);
+    EXPECT_NEAR(m[1].Colour.y, 0.4f, 1e-6f);
+    EXPECT_NEAR(m[1].Colour.w, 0.3f, 1e-6f);
+    const std::vector<BlobMarker> distant = BuildNebulaMarkers({ &nebula }, qeFloat3(-2900, 0, 0), 1000.0f, 2000.0f);
+    EXPECT_FLOAT_EQ(distant[0].Position.x, -900.0f);
+    EXPECT_NEAR(distant[0].Scale, 100.0f * 2000.0f / 3000.0f, 1e-3f);
 }
 
 // The blob pick: a field whose blob the ray meets, the nearest such field by its position;

@@ -489,6 +489,30 @@ TEST_F(UniversalFieldPanel, ARightClickedTemplateRowLoadsItsModels)
     EXPECT_EQ(Field->ModelRow, boulders);
 }
 
+// A template whose model list cannot be read gives the field no models: the objects keep
+// their model indexes instead of naming model 0 of none, and the switch says so.
+TEST_F(UniversalFieldPanel, ATemplateWithoutModelsLeavesTheObjectsModelIndexes)
+{
+    GenerateThreeBlobs(Field);
+    SetSelectedWorldObject(Field);
+    Shadewright::ShowUniversalFieldPanel();
+    ASSERT_GT(Field->PlacedObjects.ElementNum(), 0u);
+    for (uint32_t i = 0; i < Field->PlacedObjects.ElementNum(); i++) {
+        Field->PlacedObjects[i]->Sort = 1;
+    }
+    const int32_t boulders = GetFieldIdByColumn(30, 1, L"Boulders");
+    ASSERT_GE(boulders, 0);
+    wChar here[MAX_PATH];
+    GetCurrentDirectoryW(MAX_PATH, here);
+    ASSERT_TRUE(SetCurrentDirectoryW(L"FieldPanel"));   // no model list below this folder
+    EXPECT_TRUE(SwitchFieldTemplate(P(), Field, boulders));
+    SetCurrentDirectoryW(here);
+    EXPECT_EQ(Field->Models.ElementNum(), 0u);
+    for (uint32_t i = 0; i < Field->PlacedObjects.ElementNum(); i++) {
+        EXPECT_EQ(Field->PlacedObjects[i]->Sort, 1) << i;
+    }
+}
+
 // BTN_SELECT aims the orbit camera at the numbered object; the special choice and a typed
 // blob colour go into the field.
 TEST_F(UniversalFieldPanel, SelectAimsTheCameraAndTheBoxesFeedTheField)
@@ -521,6 +545,27 @@ TEST_F(UniversalFieldPanel, SelectAimsTheCameraAndTheBoxesFeedTheField)
     colour->EnterPressed = false;
     EXPECT_FLOAT_EQ(Field->EditorColor.z, 0.3f);
     EXPECT_FLOAT_EQ(P()->GetButton(L"BTN_BLOBCOLOR")->SwatchColor.y, 0.2f);
+}
+
+// EDB_NAME shows the field's position and a committed edit moves the field there (the blobs'
+// world centres with it); the key name stays, and a text without Enter changes nothing.
+TEST_F(UniversalFieldPanel, TheNameBoxShowsAndMovesThePositionAndLeavesTheKeyName)
+{
+    Field->Position = qeFloat3(1.0f, 2.0f, 3.0f);
+    SetSelectedWorldObject(Field);
+    Shadewright::ShowUniversalFieldPanel();
+    EXPECT_EQ(Box(L"EDB_NAME"), L"1.0000, 2.0000, 3.0000");
+    CEditBox* name = P()->GetEditBox(L"EDB_NAME");
+    name->SetText(L"10, -20, 30.5", false);
+    UpdateUniversalFieldPanel();
+    EXPECT_EQ(Field->Position, qeFloat3(1.0f, 2.0f, 3.0f)) << "not committed";
+    name->EnterPressed = true;
+    UpdateUniversalFieldPanel();
+    name->EnterPressed = false;
+    EXPECT_EQ(Field->Position, qeFloat3(10.0f, -20.0f, 30.5f));
+    EXPECT_EQ(Field->Sectors[1]->WorldCentre, qeFloat3(160.0f, -20.0f, 30.5f));
+    EXPECT_STREQ(Field->GetKeyName(), L"Rocks");
+    EXPECT_EQ(Box(L"EDB_NAME"), L"10.0000, -20.0000, 30.5000");
 }
 
 // The slide buttons open the slider on their boxes: the large row's minimum in whole units,

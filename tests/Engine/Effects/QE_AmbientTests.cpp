@@ -469,6 +469,47 @@ TEST_F(AmbientFile, SkiesOfTheSameMeshShowOneSkyThroughATransition)
     }
 }
 
+// A cube capture while a transition blends two skies: the current one alone is shown, the
+// one being blended in is hidden until the next update gives it its fade back.
+TEST_F(AmbientFile, ACaptureShowsTheCurrentSkyAloneUntilTheNextUpdate)
+{
+    const uint32_t dome = LoadedSkyMesh(L"Data\\Models\\Sky\\Dome.mdl");
+    const uint32_t other = LoadedSkyMesh(L"Data\\Models\\Sky\\Other.mdl");
+    ASSERT_NE(0xFFFFFFFFu, dome);
+    ASSERT_NE(0xFFFFFFFFu, other);
+    const TwoAmbients two = ReadTwoAmbients(&AmbientFile::Read);
+    ASSERT_TRUE(two.From && two.To && two.From->Sky && two.To->Sky);
+    ASSERT_GT(two.From->Sky->Assembly.ElementNum(), 0u);
+    ASSERT_GT(two.To->Sky->Assembly.ElementNum(), 0u);
+    QE_Assembly* from = two.From->Sky->Assembly[0];
+    QE_Assembly* to = two.To->Sky->Assembly[0];
+    from->Meshes.AddNew()->MeshId = (int32_t)dome;
+    to->Meshes.AddNew()->MeshId = (int32_t)other;
+    qeAmbientMixer& mixer = QEngine->AmbientMixer;
+    mixer.SetAmbient(two.From, false, 0);
+    from->ShowAssembly(false, 2);
+    ShowOneSkyForCapture(&mixer);
+    EXPECT_EQ(1, from->Shown) << "no transition: the current sky is shown";
+    mixer.SetAmbient(two.To, true, 0);
+    UpdateAmbientMixer(&mixer, 1.0f);
+    ASSERT_EQ(1, mixer.TransitionInProgress);
+    ASSERT_EQ(1, to->Shown) << "both skies are blended";
+    ShowOneSkyForCapture(&mixer);
+    EXPECT_EQ(0, to->Shown) << "the sky being blended in is hidden for the capture";
+    EXPECT_EQ(1, from->Shown);
+    EXPECT_EQ(two.From, mixer.Current) << "the transition is left as it was";
+    EXPECT_FLOAT_EQ(2.0f, mixer.BlendValue);
+    UpdateAmbientMixer(&mixer, 0.5f);
+    EXPECT_EQ(1, to->Shown) << "the next update blends both again";
+    ShowOneSkyForCapture(nullptr);
+    from->Meshes[0]->MeshId = -1;
+    to->Meshes[0]->MeshId = -1;
+    mixer.Current = mixer.Next = nullptr;
+    mixer.TransitionInProgress = 0;
+    mixer.Ambients.DeleteAllPointers();
+    ReleaseAllSkies();
+}
+
 // The depth of field handed to the post effects on each transition frame: blended from the
 // one in force towards the next ambient's with the option on, switched off with it off.
 TEST_F(AmbientFile, TheDepthOfFieldFollowsTheTransitionOrStaysOff)
