@@ -419,7 +419,7 @@ void UpdateCutsceneKeyBox()
     if (addFile->Visible && addFile->ReleasedOver) {
         Input.Cursor.leftReleased = 0;         // consumed
         wChar path[512] = L"";
-        if (ChooseEditorFile(L"Dialogue file", DIALOGUE_FILTER, path, 512)) {
+        if (ChooseEditorFile(L"Dialogue file", DIALOGUE_FILTER, L"dia", path, 512)) {
             dialogue->SetText(path, true);
             if (e->Kind == CUTSCENE_EVENT_DIALOGUE) {
                 CopyCut(path, e->Object, 64);

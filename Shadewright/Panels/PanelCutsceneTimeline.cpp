@@ -604,7 +604,7 @@ void NewCutscene()
 void OpenCutscene()
 {
     wChar path[512] = L"";
-    if (!ChooseEditorFile(L"Cutscene file", CUTSCENE_FILTER, path, 512)) {
+    if (!ChooseEditorFile(L"Cutscene file", CUTSCENE_FILTER, L"cutsc", path, 512)) {
         return;
     }
     if (!LoadCutsceneFile(path)) {

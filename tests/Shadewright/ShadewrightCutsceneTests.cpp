@@ -27,6 +27,7 @@
 #include "QE_GUI_Panel.h"
 #include "QE_Input.h"
 #include "QE_Sprite.h"
+#include "QE_Windows.h"
 
 #include <gtest/gtest.h>
 
@@ -1025,5 +1026,76 @@ TEST(ShadewrightCutsceneTimeline, TheCurrentTimeMarkerIsDraggedWhileTheButtonIsH
     HidePanel(EP_CUTSCENE_TIMELINE);
     HidePanel(EP_THIRDS);
     ReleaseCutsceneCameraModel();              // the panel's frames made and showed it
+    c.Clear();
+}
+
+namespace {
+
+struct OfferedDialog {
+    std::wstring Title;
+    std::wstring Extension;
+    std::wstring Filter;                       // the NUL-separated pairs, "|" between them
+};
+std::vector<OfferedDialog> Offered;
+
+BOOL CancelAndNoteDialog(OPENFILENAMEW* dialog)
+{
+    OfferedDialog d;
+    d.Title = dialog->lpstrTitle ? dialog->lpstrTitle : L"";
+    d.Extension = dialog->lpstrDefExt ? dialog->lpstrDefExt : L"";
+    for (const wchar_t* p = dialog->lpstrFilter; p && *p; p += wcslen(p) + 1) {
+        d.Filter += std::wstring(p) + L"|";
+    }
+    Offered.push_back(d);
+    return FALSE;
+}
+
+}   // namespace
+
+// Open asks for a .cutsc file and the key box's dialogue button for a .dia file: a name
+// typed without its ending gets the kind's own ending, and the filter lists that kind first.
+TEST(ShadewrightCutsceneTimeline, TheOpenAndDialogueDialogsOfferTheirOwnFileKinds)
+{
+    CCutscene& c = Fresh({ 10.0f });
+    for (int track = 0; track < 10; track++) {
+        AddKeyAtTime(&c, track, 0.0f);
+    }
+    const int32_t key = AddEventKey(&c, 0, 2.0f);
+    ASSERT_GE(key, 0);
+    CEventsKeyframe* events = c.Sequences[0]->Events[(uint32_t)key];
+    AddEvent(events, MakeEvent(CUTSCENE_EVENT_DIALOGUE, L"Data\\Dialogues\\Dock.dia", L"Play", L""));
+    LoadShadewrightPanels();
+    InitCutsceneTimelinePanel();
+    CGuiPanel* panel = EditorPanel(EP_CUTSCENE_TIMELINE);
+    ASSERT_NE(panel, nullptr);
+    ShowCutsceneTimelinePanel();
+    Offered.clear();
+    SetFileDialogAnswer(CancelAndNoteDialog);
+    auto frame = [&](CButton* button, bool released) {
+        (released ? button->ReleasedOver : button->Clicked) = true;
+        UpdateCutsceneTimelinePanel();
+        (released ? button->ReleasedOver : button->Clicked) = false;
+    };
+    frame(panel->GetButton(L"BTN_OPEN"), false);
+    CutsceneKeySelection& sel = SelectedCutsceneKey();
+    sel.Sequence = 0;
+    sel.Track = CUTSCENE_EVENTS_TRACK;
+    sel.Key = key;
+    RefreshKeyBox(true);
+    ASSERT_TRUE(panel->GetButton(L"BTN_ADDFILE")->Visible) << "a dialogue event shows its file button";
+    frame(panel->GetButton(L"BTN_ADDFILE"), true);
+    SetFileDialogAnswer(nullptr);
+    ASSERT_EQ(2u, Offered.size());
+    EXPECT_EQ(L"Cutscene file", Offered[0].Title);
+    EXPECT_EQ(L"cutsc", Offered[0].Extension);
+    EXPECT_EQ(L"cutsc|*.cutsc|All Files|*.*|", Offered[0].Filter);
+    EXPECT_EQ(L"Dialogue file", Offered[1].Title);
+    EXPECT_EQ(L"dia", Offered[1].Extension);
+    EXPECT_EQ(L"dia|*.dia|All Files|*.*|", Offered[1].Filter);
+    EXPECT_STREQ(L"Data\\Dialogues\\Dock.dia", events->Events[0].Object) << "a cancel changes nothing";
+    ClearKeySelection();
+    HidePanel(EP_CUTSCENE_TIMELINE);
+    HidePanel(EP_THIRDS);
+    ReleaseCutsceneCameraModel();
     c.Clear();
 }
