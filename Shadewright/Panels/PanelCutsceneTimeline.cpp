@@ -579,6 +579,9 @@ bool LoadCutsceneFile(const wChar* path)
     wChar token[FILEIO_TOKEN_CAPACITY];
     const bool read = Controller()->loadCutscene(&file, token);
     file.CloseFile();
+    if (!read) {
+        SetCutsceneFileName(Cut(), L"_");      // the refused file emptied the cutscene: never saved over it
+    }
     return read;
 }
 

@@ -1099,3 +1099,57 @@ TEST(ShadewrightCutsceneTimeline, TheOpenAndDialogueDialogsOfferTheirOwnFileKind
     ReleaseCutsceneCameraModel();
     c.Clear();
 }
+
+namespace {
+
+std::wstring AnsweredPath;
+
+BOOL AnswerWithPath(OPENFILENAMEW* dialog)
+{
+    GetFullPathNameW(AnsweredPath.c_str(), dialog->nMaxFile, dialog->lpstrFile, nullptr);
+    return TRUE;
+}
+
+}   // namespace
+
+// A file cut off inside a block is refused as a whole and empties the cutscene: it keeps no
+// file then, so that neither Save nor the autosave writes the emptied cutscene over the
+// file or over its backup.
+TEST(ShadewrightCutsceneTimeline, ARefusedFileIsNeitherSavedOverNorAutosaved)
+{
+    LoadShadewrightPanels();
+    InitCutsceneTimelinePanel();
+    CGuiPanel* panel = EditorPanel(EP_CUTSCENE_TIMELINE);
+    ASSERT_NE(panel, nullptr);
+    ScratchFolder folder(L"ShadewrightCutsceneRefused");
+    CCutscene& c = Fresh({ 10.0f, 5.0f });
+    for (int track = 0; track < 10; track++) {
+        AddKeyAtTime(&c, track, 0.0f);
+        AddKeyAtTime(&c, track, 4.0f);
+    }
+    const std::string whole = Saved(c, L"Whole.cutsc");
+    const std::string cut = whole.substr(0, (whole.size() / 2) & ~size_t(1));
+    ASSERT_TRUE(WriteFileBytes(L"Cut.cutsc", cut));
+    ASSERT_TRUE(WriteFileBytes(L"Cut_AutosaveBackup.cutsc", whole));
+    ShowCutsceneTimelinePanel();
+    GetCurrentDirectoryW(256, QEngine->WorkingDirectory);
+    LogCapture log;
+    AnsweredPath = L"Cut.cutsc";
+    SetFileDialogAnswer(AnswerWithPath);
+    panel->GetButton(L"BTN_OPEN")->Clicked = true;
+    UpdateCutsceneTimelinePanel();
+    panel->GetButton(L"BTN_OPEN")->Clicked = false;
+    SetFileDialogAnswer(nullptr);
+    EXPECT_TRUE(log.Contains("the file ends inside a block"));
+    EXPECT_STREQ(L"_", GetCutsceneFileName(EditedCutscene()));
+    EXPECT_FALSE(SaveCutsceneFile(false));
+    EXPECT_FALSE(SaveCutsceneFile(true));
+    EXPECT_EQ(cut, ReadFileBytes(L"Cut.cutsc"));
+    EXPECT_EQ(whole, ReadFileBytes(L"Cut_AutosaveBackup.cutsc"));
+    ClearKeySelection();
+    HidePanel(EP_CUTSCENE_TIMELINE);
+    HidePanel(EP_THIRDS);
+    ReleaseCutsceneCameraModel();
+    EditedCutscene()->Clear();
+    SetCutsceneFileName(EditedCutscene(), L"_");
+}
