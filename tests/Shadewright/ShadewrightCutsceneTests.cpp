@@ -28,6 +28,9 @@
 #include "QE_Input.h"
 #include "QE_Sprite.h"
 #include "QE_Windows.h"
+#include "QDL2_GameGlobal.h"
+#include "Morvane_World.h"
+#include "Morvane_LevelObjects.h"
 
 #include <gtest/gtest.h>
 
@@ -1152,4 +1155,289 @@ TEST(ShadewrightCutsceneTimeline, ARefusedFileIsNeitherSavedOverNorAutosaved)
     ReleaseCutsceneCameraModel();
     EditedCutscene()->Clear();
     SetCutsceneFileName(EditedCutscene(), L"_");
+}
+
+// The key box on the time line's own controls: an event key without events keeps only the
+// event list, its buttons, the time and the "Events" caption; an added event shows as a
+// sound without action; deleting the middle of three renames the rest by position; a
+// character event takes "ResetFacial"; an "Auto" ease (2) shows as item 0 and becomes 0 when
+// its combo changes; a time typed past the next key re-sorts the track and keeps the key.
+TEST(ShadewrightCutsceneKeyBox, ShowsAndEditsTheSelectedKeyAndItsEvents)
+{
+    CCutscene& c = Fresh({ 10.0f });
+    for (int track = 0; track < 10; track++) {
+        AddKeyAtTime(&c, track, 0.0f);
+    }
+    AddKeyAtTime(&c, 5, 2.0f);
+    AddKeyAtTime(&c, 5, 4.0f);
+    const int32_t eventKey = AddEventKey(&c, 0, 1.0f);
+    ASSERT_GE(eventKey, 0);
+    CEventsKeyframe* events = c.Sequences[0]->Events[(uint32_t)eventKey];
+    LoadShadewrightPanels();
+    InitCutsceneTimelinePanel();
+    CGuiPanel* panel = EditorPanel(EP_CUTSCENE_TIMELINE);
+    ASSERT_NE(panel, nullptr);
+    ShowCutsceneTimelinePanel();
+    auto visible = [&](const wchar_t* key) {
+        if (wcsncmp(key, L"EDB_", 4) == 0) {
+            return panel->GetEditBox(key)->Visible;
+        }
+        if (wcsncmp(key, L"COM_", 4) == 0) {
+            return panel->GetComboBox(key)->Visible;
+        }
+        return panel->GetButton(key)->Visible;
+    };
+    auto text = [&](const wchar_t* key) { return std::wstring(panel->GetEditBox(key)->EditText); };
+    CutsceneKeySelection& sel = SelectedCutsceneKey();
+    auto select = [&](int32_t track, int32_t key) {
+        sel.Sequence = 0;
+        sel.Track = track;
+        sel.Key = key;
+        RefreshKeyBox(true);
+    };
+
+    select(CUTSCENE_EVENTS_TRACK, eventKey);
+    const wchar_t* const kept[] = { L"COM_SK_EVENTS", L"BTN_EVENT_ADD", L"BTN_EVENT_DEL", L"EDB_SK_TIMEVAL",
+                                    L"EDB_SK_TIMECAP", L"EDB_SK_EASEINCAP" };
+    const wchar_t* const gone[] = { L"EDB_SK_VALUEVAL", L"EDB_SK_VALUECAP", L"COM_SK_EASEINVAL", L"COM_SK_EASEOUTVAL",
+                                    L"EDB_SK_EASEOUTCAP", L"COM_SK_EVENT_TYPE", L"COM_SK_EVENT_OBJECT",
+                                    L"COM_SK_EVENT_ACTION", L"EDB_SK_OBJECTCAP", L"EDB_SK_ACTIONCAP",
+                                    L"EDB_SK_PARAMETER", L"BTN_ADDFILE", L"EDB_SK_DIALOGUE" };
+    for (const wchar_t* key : kept) {
+        EXPECT_TRUE(visible(key)) << Narrow(key);
+    }
+    for (const wchar_t* key : gone) {
+        EXPECT_FALSE(visible(key)) << Narrow(key);
+    }
+    EXPECT_EQ(L"Events", text(L"EDB_SK_EASEINCAP"));
+    EXPECT_EQ(L"1.0000", text(L"EDB_SK_TIMEVAL"));
+
+    for (int i = 0; i < 3; i++) {
+        panel->GetButton(L"BTN_EVENT_ADD")->Clicked = true;
+        UpdateCutsceneKeyBox();
+        panel->GetButton(L"BTN_EVENT_ADD")->Clicked = false;
+    }
+    ASSERT_EQ(3, events->Events.Size);
+    EXPECT_EQ(CUTSCENE_EVENT_SOUND, events->Events[2].Kind);
+    EXPECT_STREQ(L"", events->Events[2].Action);
+    EXPECT_TRUE(visible(L"COM_SK_EVENT_TYPE"));
+    EXPECT_EQ(0, panel->GetComboBox(L"COM_SK_EVENT_TYPE")->ListBox.SelectedIndex) << "shown as a sound";
+    EXPECT_EQ(-1, panel->GetComboBox(L"COM_SK_EVENT_ACTION")->ListBox.SelectedIndex) << "no action";
+    wcscpy(events->Events[0].Object, L"First");
+    wcscpy(events->Events[1].Object, L"Middle");
+    wcscpy(events->Events[2].Object, L"Last");
+    panel->GetComboBox(L"COM_SK_EVENTS")->SetSelectedIndex(1);
+    panel->GetButton(L"BTN_EVENT_DEL")->Clicked = true;
+    UpdateCutsceneKeyBox();
+    panel->GetButton(L"BTN_EVENT_DEL")->Clicked = false;
+    ASSERT_EQ(2, events->Events.Size);
+    EXPECT_STREQ(L"First", events->Events[0].Object);
+    EXPECT_STREQ(L"Last", events->Events[1].Object);
+    EXPECT_STREQ(L"Event_0", events->Events[0].Name);
+    EXPECT_STREQ(L"Event_1", events->Events[1].Name);
+
+    // The second event becomes a character event and takes the last character action.
+    CComboBox* list = panel->GetComboBox(L"COM_SK_EVENTS");
+    list->SetSelectedIndex(1);
+    CComboBox* type = panel->GetComboBox(L"COM_SK_EVENT_TYPE");
+    type->SetSelectedIndex(2);
+    type->SelectionChanged = true;
+    UpdateCutsceneKeyBox();
+    type->SelectionChanged = false;
+    EXPECT_EQ(CUTSCENE_EVENT_CHARACTER, events->Events[1].Kind);
+    CComboBox* action = panel->GetComboBox(L"COM_SK_EVENT_ACTION");
+    ASSERT_EQ(10, action->ListBox.RowCount);
+    action->SetSelectedIndex(9);
+    action->SelectionChanged = true;
+    UpdateCutsceneKeyBox();
+    action->SelectionChanged = false;
+    EXPECT_STREQ(L"ResetFacial", events->Events[1].Action);
+    EXPECT_STREQ(L"First", events->Events[0].Object) << "the other event is left alone";
+
+    // An "Auto" ease from a file.
+    c.Sequences[0]->DofFocalLength.Keys[1].easeOut = 2;
+    select(5, 1);
+    EXPECT_TRUE(visible(L"COM_SK_EASEOUTVAL"));
+    EXPECT_EQ(L"Ease_Out", text(L"EDB_SK_EASEOUTCAP"));
+    CComboBox* easeOut = panel->GetComboBox(L"COM_SK_EASEOUTVAL");
+    EXPECT_EQ(0, easeOut->ListBox.SelectedIndex);
+    EXPECT_EQ(2, c.Sequences[0]->DofFocalLength.Keys[1].easeOut) << "showing changes nothing";
+    easeOut->SelectionChanged = true;
+    UpdateCutsceneKeyBox();
+    easeOut->SelectionChanged = false;
+    EXPECT_EQ(0, c.Sequences[0]->DofFocalLength.Keys[1].easeOut);
+
+    // The time typed past the next key: the track is sorted again and the key stays selected.
+    c.Sequences[0]->DofFocalLength.Keys[1].value = 35.0f;
+    CEditBox* time = panel->GetEditBox(L"EDB_SK_TIMEVAL");
+    time->SetText(L"5.5", true);
+    time->EnterPressed = true;
+    UpdateCutsceneKeyBox();
+    time->EnterPressed = false;
+    EXPECT_EQ(2, sel.Key);
+    EXPECT_FLOAT_EQ(5.5f, c.Sequences[0]->DofFocalLength.Keys[2].timestamp);
+    EXPECT_FLOAT_EQ(35.0f, c.Sequences[0]->DofFocalLength.Keys[2].value);
+    EXPECT_FLOAT_EQ(4.0f, c.Sequences[0]->DofFocalLength.Keys[1].timestamp);
+    // The first key of a track keeps its time 0.
+    select(5, 0);
+    time->SetText(L"3", true);
+    time->EnterPressed = true;
+    UpdateCutsceneKeyBox();
+    time->EnterPressed = false;
+    EXPECT_FLOAT_EQ(0.0f, c.Sequences[0]->DofFocalLength.Keys[0].timestamp);
+    EXPECT_EQ(L"0.00", text(L"EDB_SK_TIMEVAL"));
+
+    ClearKeySelection();
+    for (const wchar_t* key : { L"EDB_SK_TIMEVAL", L"COM_SK_EVENTS", L"COM_SK_EASEINVAL" }) {
+        EXPECT_FALSE(visible(key)) << Narrow(key) << ": nothing selected";
+    }
+    HidePanel(EP_CUTSCENE_TIMELINE);
+    HidePanel(EP_THIRDS);
+    ReleaseCutsceneCameraModel();
+    c.Clear();
+}
+
+// ---------------------------------------------------------------------------------------
+// The overlay and the paths panel
+// ---------------------------------------------------------------------------------------
+
+// The thirds lines at 1920 x 1080, and the origin keys' markers over the view: a key in
+// front of the camera shows its marker at its projection (less 6 pixels), a key behind it
+// none, and of 260 keys only the first 250 get a marker; hiding resets them all.
+TEST(ShadewrightCutsceneOverlay, ThirdsLinesAndTheOriginKeysMarkersOverTheView)
+{
+    CCutscene& c = Fresh({ 10.0f });
+    for (int track = 0; track < 10; track++) {
+        AddKeyAtTime(&c, track, 0.0f);
+    }
+    for (int k = 1; k < 260; k++) {
+        AddKeyAtTime(&c, 0, 0.02f * (float)k);
+    }
+    CCutsceneSequence* s = c.Sequences[0];
+    ASSERT_EQ(260, s->Position.Keys.Size);
+    s->Position.Keys[0].value = qeFloat3(0.0f, 0.0f, -5.0f);   // behind the camera
+    for (int k = 1; k < 260; k++) {
+        s->Position.Keys[k].value = qeFloat3(0.02f * (float)k - 2.5f, 0.5f, 10.0f);
+    }
+    LoadShadewrightPanels();
+    InitOverlayPanel();
+    CGuiPanel* overlay = EditorPanel(EP_THIRDS);
+    ASSERT_NE(overlay, nullptr);
+
+    PlaceThirdsLines(overlay, 1920.0f, 1080.0f);
+    struct Line {
+        const wchar_t* Key;
+        float          X, Y, W, H;
+    };
+    const Line lines[] = { { L"SPR_THIRD_V0", 639.94f, 0.0f, 1.0f, 1080.0f }, { L"SPR_THIRD_V1", 1279.87f, 0.0f, 1.0f, 1080.0f },
+                           { L"SPR_THIRD_H0", 0.0f, 359.96f, 1920.0f, 1.0f }, { L"SPR_THIRD_H1", 0.0f, 719.93f, 1920.0f, 1.0f } };
+    for (const Line& line : lines) {
+        const CSpriteHolder* sprite = overlay->GetSpriteHolder(line.Key);
+        EXPECT_FALSE(sprite->Visible) << Narrow(line.Key);
+        EXPECT_NEAR(line.X, sprite->Position.x, 0.01f) << Narrow(line.Key);
+        EXPECT_NEAR(line.Y, sprite->Position.y, 0.01f) << Narrow(line.Key);
+        EXPECT_FLOAT_EQ(line.W, sprite->Size.x) << Narrow(line.Key);
+        EXPECT_FLOAT_EQ(line.H, sprite->Size.y) << Narrow(line.Key);
+    }
+
+    qeMatrix view, projection, viewProjection;
+    MatrixLookToLH(view, qeFloat3(0.0f, 0.0f, 0.0f), qeFloat3(0.0f, 0.0f, 1.0f), qeFloat3(0.0f, 1.0f, 0.0f));
+    const float w = (float)QEngine->BackBufferWidth, h = (float)QEngine->BackBufferHeight;
+    MatrixPerspectiveFovLH(projection, 1.2f, w / h, 0.1f, 100.0f);
+    MatrixMultiply(viewProjection, view, projection);
+    UpdateKeyMarkers(viewProjection);
+    std::vector<int32_t> shownKeys;
+    for (uint32_t i = 0; i < overlay->Button.ElementNum(); i++) {
+        const CButton* b = overlay->Button[i];
+        if (!b->Visible) {
+            continue;                          // the template stays hidden
+        }
+        int32_t sequence = -1, track = -1, key = -1;
+        SplitCutsceneKeyId(b->UserValue, &sequence, &track, &key);
+        EXPECT_EQ(0, sequence);
+        EXPECT_EQ(0, track);
+        shownKeys.push_back(key);
+        const qeFloat3& p = s->Position.Keys[key].value;
+        const qeFloat4 clip = Vector4Transform(qeFloat4(p.x, p.y, p.z, 1.0f), viewProjection);
+        EXPECT_NEAR((clip.x / clip.w * 0.5f + 0.5f) * w - 6.0f, b->Position.x, 0.01f) << key;
+        EXPECT_NEAR((0.5f - clip.y / clip.w * 0.5f) * h - 6.0f, b->Position.y, 0.01f) << key;
+    }
+    ASSERT_EQ(249u, shownKeys.size()) << "keys 1..249: the first behind the camera, the last ten beyond the markers";
+    for (size_t i = 0; i < shownKeys.size(); i++) {
+        EXPECT_EQ((int32_t)i + 1, shownKeys[i]);
+    }
+    HideKeyMarkers();
+    for (uint32_t i = 0; i < overlay->Button.ElementNum(); i++) {
+        EXPECT_FALSE(overlay->Button[i]->Visible) << i;
+    }
+    c.Clear();
+}
+
+// The paths panel lists the level's paths; the add button is off with no choice and for a
+// path the cutscene already lists; adding puts the path in the cutscene's list (sort -1,
+// speed 1, from 0 for the whole length) and closes the panel.
+TEST(ShadewrightCutsceneOverlay, ThePathsPanelAddsALevelPathOnce)
+{
+    CCutscene& c = Fresh({ 4.0f, 6.0f });
+    LoadShadewrightPanels();
+    InitCutsceneTimelinePanel();
+    CGuiPanel* timeline = EditorPanel(EP_CUTSCENE_TIMELINE);
+    ASSERT_NE(timeline, nullptr);
+    void* worldBefore = QEngine->World;
+    QEngine->World = &GameGlobal.World;
+    CMorvane_Level* level = GameGlobal.World.CreateLevel();
+    for (const wchar_t* name : { L"Road", L"River" }) {
+        CMVPath* path = new CMVPath();
+        path->SetKeyName(name);
+        level->AddPath(path);
+    }
+    ShowCutsceneTimelinePanel();
+    ShowPathsPanel();
+    CGuiPanel* paths = EditorPanel(EP_SHIP_PATHS);
+    ASSERT_NE(paths, nullptr);
+    EXPECT_TRUE(IsPanelVisible(EP_SHIP_PATHS));
+    CListBox* list = paths->GetListBox(L"LSB_PATHS");
+    ASSERT_EQ(2, list->RowCount);
+    CButton* add = paths->GetButton(L"BTN_ADD_PATH_TO_SHIP");
+    list->SelectedIndex = -1;                  // no row chosen
+    RefreshAddPathButton();
+    EXPECT_TRUE(add->Disabled) << "nothing chosen";
+    list->SetSelectedIndex(1);
+    RefreshAddPathButton();
+    ASSERT_FALSE(add->Disabled);
+    add->Clicked = true;
+    UpdatePathsPanel();
+    add->Clicked = false;
+    EXPECT_FALSE(IsPanelVisible(EP_SHIP_PATHS));
+    ASSERT_EQ(1, GetCutscenePathCount(&c));
+    const CMVCutscenePath* entry = GetCutscenePath(&c, 0);
+    EXPECT_STREQ(L"River", entry->Path->KeyName);
+    EXPECT_EQ(-1, entry->Sort);
+    EXPECT_FLOAT_EQ(1.0f, entry->Speed);
+    EXPECT_FLOAT_EQ(0.0f, entry->StartTime);
+    EXPECT_FLOAT_EQ(10.0f, entry->Duration);
+    ASSERT_EQ(1, timeline->GetListBox(L"LSB_PATH_LIST")->RowCount);
+
+    ShowPathsPanel();
+    list->SetSelectedIndex(1);
+    RefreshAddPathButton();
+    EXPECT_TRUE(add->Disabled) << "River is listed already";
+    add->Clicked = true;
+    UpdatePathsPanel();
+    add->Clicked = false;
+    EXPECT_EQ(1, GetCutscenePathCount(&c));
+    list->SetSelectedIndex(0);
+    RefreshAddPathButton();
+    EXPECT_FALSE(add->Disabled) << "Road is not";
+
+    HidePanel(EP_SHIP_PATHS);
+    HidePanel(EP_CUTSCENE_TIMELINE);
+    HidePanel(EP_THIRDS);
+    ReleaseCutsceneCameraModel();
+    while (GetCutscenePathCount(&c) > 0) {
+        RemoveCutscenePath(&c, 0);
+    }
+    c.Clear();
+    GameGlobal.World.ReleaseWorld();
+    QEngine->World = worldBefore;
 }
