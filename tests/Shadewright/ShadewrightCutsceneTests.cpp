@@ -1297,6 +1297,74 @@ TEST(ShadewrightCutsceneKeyBox, ShowsAndEditsTheSelectedKeyAndItsEvents)
     c.Clear();
 }
 
+// Nothing selected closes the time and value boxes and both ease combos (no typing, no list
+// opening); selecting a key of the value tracks opens all four again. An event key shows its
+// event's value box only through the chosen event: with no event chosen it stays hidden.
+TEST(ShadewrightCutsceneKeyBox, TheEaseCombosCloseWithTheBoxesAndTheEventValueWaitsForAnEvent)
+{
+    CCutscene& c = Fresh({ 10.0f });
+    for (int track = 0; track < 10; track++) {
+        AddKeyAtTime(&c, track, 0.0f);
+    }
+    AddKeyAtTime(&c, 5, 2.0f);
+    const int32_t eventKey = AddEventKey(&c, 0, 1.0f);
+    ASSERT_GE(eventKey, 0);
+    AddEvent(c.Sequences[0]->Events[(uint32_t)eventKey], MakeEvent(CUTSCENE_EVENT_SOUND, L"", L"Play", L""));
+    LoadShadewrightPanels();
+    InitCutsceneTimelinePanel();
+    CGuiPanel* panel = EditorPanel(EP_CUTSCENE_TIMELINE);
+    ASSERT_NE(panel, nullptr);
+    ShowCutsceneTimelinePanel();
+    CutsceneKeySelection& sel = SelectedCutsceneKey();
+    auto expectEditable = [&](bool editable, const char* when) {
+        for (const wchar_t* key : { L"EDB_SK_TIMEVAL", L"EDB_SK_VALUEVAL" }) {
+            EXPECT_EQ(!editable, panel->GetEditBox(key)->ReadOnly) << Narrow(key) << ": " << when;
+        }
+        for (const wchar_t* key : { L"COM_SK_EASEINVAL", L"COM_SK_EASEOUTVAL" }) {
+            const CComboBox* combo = panel->GetComboBox(key);
+            EXPECT_EQ(!editable, combo->EditBox.ReadOnly) << Narrow(key) << ": " << when;
+            EXPECT_EQ(!editable, combo->Button.Disabled) << Narrow(key) << ": " << when;
+        }
+    };
+    struct Step {
+        int32_t     Track, Key;                // -1: nothing selected
+        bool        Editable;
+        const char* When;
+    };
+    const Step steps[] = { { 5, 1, true, "a value key" }, { -1, -1, false, "nothing selected" },
+                           { 5, 0, true, "the first key again" }, { -1, -1, false, "nothing selected again" } };
+    for (const Step& step : steps) {
+        if (step.Track < 0) {
+            ClearKeySelection();
+        } else {
+            sel.Sequence = 0;
+            sel.Track = step.Track;
+            sel.Key = step.Key;
+            RefreshKeyBox(true);
+        }
+        expectEditable(step.Editable, step.When);
+    }
+
+    // The event key shown while the event list holds no choice (not rebuilt).
+    CComboBox* events = panel->GetComboBox(L"COM_SK_EVENTS");
+    events->Clear();
+    events->SetSelectedIndex(-1);
+    sel.Sequence = 0;
+    sel.Track = CUTSCENE_EVENTS_TRACK;
+    sel.Key = eventKey;
+    RefreshKeyBox(false);
+    EXPECT_FALSE(panel->GetEditBox(L"EDB_SK_EVENT_VAL1")->Visible) << "no event chosen";
+    EXPECT_TRUE(panel->GetComboBox(L"COM_SK_EVENT_TYPE")->Visible);
+    RefreshKeyBox(true);
+    EXPECT_FALSE(panel->GetEditBox(L"EDB_SK_EVENT_VAL1")->Visible) << "a plain Play has no position";
+
+    ClearKeySelection();
+    HidePanel(EP_CUTSCENE_TIMELINE);
+    HidePanel(EP_THIRDS);
+    ReleaseCutsceneCameraModel();
+    c.Clear();
+}
+
 // ---------------------------------------------------------------------------------------
 // The overlay and the paths panel
 // ---------------------------------------------------------------------------------------
