@@ -35,13 +35,18 @@ CGuiPanel* Overlay()
     return EditorPanel(EP_THIRDS);
 }
 
+// Hidden, with no press, hover or hold left over (a press held while the markers were
+// hidden would otherwise click the marker when released over it later), its sprites back on
+// the plain key icon, and a kind-11 button back in its first look.
 void ResetMarker(CButton* button)
 {
     button->ShowButton(false);
-    button->Clicked = false;
-    button->Pressed = false;
-    button->Hovered = false;
+    button->ResetState();
     button->Selected = false;
+    SetCutsceneKeyIcon(button, false);
+    if (button->ButtonType == 11) {
+        button->Highlighted = false;
+    }
 }
 
 const wChar* RowText(const CListBox& list, int32_t row)

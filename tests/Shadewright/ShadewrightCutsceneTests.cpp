@@ -1441,6 +1441,87 @@ TEST(ShadewrightCutsceneOverlay, ThirdsLinesAndTheOriginKeysMarkersOverTheView)
     c.Clear();
 }
 
+// Hiding the view markers resets each wholly: a marker held down, one showing the selected
+// key's icon and a kind-11 one in its third look all come back hidden, unarmed, unselected,
+// on the plain key icon and (kind 11) in their first look; shown again, releasing the mouse
+// over the marker that was held clicks nothing.
+TEST(ShadewrightCutsceneOverlay, HidingTheMarkersResetsThemWholly)
+{
+    CCutscene& c = Fresh({ 10.0f });
+    for (int track = 0; track < 10; track++) {
+        AddKeyAtTime(&c, track, 0.0f);
+    }
+    AddKeyAtTime(&c, 0, 2.0f);
+    AddKeyAtTime(&c, 0, 4.0f);
+    CCutsceneSequence* s = c.Sequences[0];
+    for (int k = 0; k < 3; k++) {
+        s->Position.Keys[k].value = qeFloat3(-1.0f + (float)k, 0.0f, 10.0f);
+    }
+    LoadShadewrightPanels();
+    InitOverlayPanel();
+    CGuiPanel* overlay = EditorPanel(EP_THIRDS);
+    ASSERT_NE(overlay, nullptr);
+    qeMatrix view, projection, viewProjection;
+    MatrixLookToLH(view, qeFloat3(0.0f, 0.0f, 0.0f), qeFloat3(0.0f, 0.0f, 1.0f), qeFloat3(0.0f, 1.0f, 0.0f));
+    MatrixPerspectiveFovLH(projection, 1.2f, (float)QEngine->BackBufferWidth / (float)QEngine->BackBufferHeight, 0.1f, 100.0f);
+    MatrixMultiply(viewProjection, view, projection);
+    CutsceneKeySelection& sel = SelectedCutsceneKey();
+    sel.Sequence = 0;
+    sel.Track = 0;
+    sel.Key = 1;
+    UpdateKeyMarkers(viewProjection);
+    std::vector<CButton*> shown;
+    for (uint32_t i = 0; i < overlay->Button.ElementNum(); i++) {
+        if (overlay->Button[i]->Visible) {
+            shown.push_back(overlay->Button[i]);
+        }
+    }
+    ASSERT_EQ(3u, shown.size());
+    struct Marker {
+        const char* What;
+        CButton*    Button;
+    };
+    const Marker markers[] = { { "held down", shown[0] }, { "the selected key's", shown[1] },
+                               { "kind 11 in its third look", shown[2] } };
+    ASSERT_TRUE(shown[1]->Selected);
+    shown[0]->Armed = true;
+    shown[0]->Hovered = true;
+    const int32_t kindBefore = shown[2]->ButtonType;
+    shown[2]->ButtonType = 11;
+    shown[2]->Highlighted = true;
+    shown[2]->Selected = true;
+    HideKeyMarkers();
+    const qeFloat4 plain = CutsceneKeyIconRect(false);
+    for (const Marker& m : markers) {
+        EXPECT_FALSE(m.Button->Visible) << m.What;
+        EXPECT_FALSE(m.Button->Armed) << m.What;
+        EXPECT_FALSE(m.Button->Hovered) << m.What;
+        EXPECT_FALSE(m.Button->Selected) << m.What;
+        EXPECT_FALSE(m.Button->Highlighted) << m.What;
+        for (uint32_t i = 0; i < m.Button->SpriteIds.ElementNum(); i++) {
+            const CSprite* sprite = GetSprite(*m.Button->SpriteIds[i]);
+            ASSERT_NE(sprite, nullptr);
+            EXPECT_FALSE(sprite->Visible) << m.What << " sprite " << i;
+            EXPECT_FLOAT_EQ(plain.x, sprite->SourceRect.x) << m.What << " sprite " << i;
+            EXPECT_FLOAT_EQ(plain.y, sprite->SourceRect.y) << m.What << " sprite " << i;
+        }
+    }
+    shown[2]->ButtonType = kindBefore;
+
+    // Shown again with the mouse released over the marker that was held: no click.
+    sel = CutsceneKeySelection();
+    UpdateKeyMarkers(viewProjection);
+    ASSERT_TRUE(shown[0]->Visible);
+    Input.Cursor.renderPos = shown[0]->ScreenPosition + qeFloat2(6.0f, 6.0f);
+    Input.Cursor.leftReleased = 1;
+    GuiMouseFree = true;
+    shown[0]->UpdateButton(false);
+    Input.Cursor.leftReleased = 0;
+    EXPECT_FALSE(shown[0]->Clicked) << "the press was forgotten with the hiding";
+    HideKeyMarkers();
+    c.Clear();
+}
+
 // The paths panel lists the level's paths; the add button is off with no choice and for a
 // path the cutscene already lists; adding puts the path in the cutscene's list (sort -1,
 // speed 1, from 0 for the whole length) and closes the panel.
