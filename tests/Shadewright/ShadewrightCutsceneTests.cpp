@@ -1522,6 +1522,70 @@ TEST(ShadewrightCutsceneOverlay, HidingTheMarkersResetsThemWholly)
     c.Clear();
 }
 
+// Dragging an origin key's view marker moves the key in the plane facing the camera by the
+// editor's snap setting: free for setting 0, else in steps of 0.1, 1 or 10 from where the
+// key was when the drag began (a move within one step stays put).
+TEST(ShadewrightCutsceneOverlay, AMarkerDragMovesTheKeyByTheEditorsStep)
+{
+    CCutscene& c = Fresh({ 10.0f });
+    for (int track = 0; track < 10; track++) {
+        AddKeyAtTime(&c, track, 0.0f);
+    }
+    CCutsceneSequence* s = c.Sequences[0];
+    LoadShadewrightPanels();
+    InitOverlayPanel();
+    CGuiPanel* overlay = EditorPanel(EP_THIRDS);
+    ASSERT_NE(overlay, nullptr);
+    const float w = (float)QEngine->BackBufferWidth, h = (float)QEngine->BackBufferHeight;
+    qeMatrix view, projection, viewProjection;
+    MatrixLookToLH(view, qeFloat3(0.0f, 0.0f, 0.0f), qeFloat3(0.0f, 0.0f, 1.0f), qeFloat3(0.0f, 1.0f, 0.0f));
+    MatrixPerspectiveFovLH(projection, 1.2f, w / h, 0.1f, 100.0f);
+    MatrixMultiply(viewProjection, view, projection);
+    const qeFloat3 directionBefore = QEngine->Camera.ViewDirection;
+    QEngine->Camera.ViewDirection = qeFloat3(0.0f, 0.0f, 1.0f);
+    EditorState& state = GetEditorState();
+    const int32_t snapBefore = state.SnapMode;
+    const MouseCursor cursorBefore = Input.Cursor;
+    // The mouse moved right by as many pixels as 2.37 units at the key's depth of 10.
+    const float shift = 2.37f * (w * 0.5f) * projection.m[0][0] / 10.0f;
+    const qeFloat2 middle(w * 0.5f, h * 0.5f);
+    auto frame = [&](const qeFloat2& mouse, bool pressed, bool down) {
+        Input.Cursor.renderPos = mouse;
+        Input.Cursor.moved = 1;
+        Input.Cursor.leftPressed = pressed ? 1 : 0;
+        Input.Cursor.leftDown = down ? 1 : 0;
+        GuiMouseFree = true;
+        UpdateKeyMarkers(viewProjection);
+    };
+    struct Case {
+        int32_t Setting;
+        float   X;                             // where the key lands
+        float   Tolerance;
+    };
+    const Case cases[] = { { 0, 2.37f, 0.01f }, { 1, 2.3f, 1e-4f }, { 2, 2.0f, 1e-4f }, { 3, 0.0f, 1e-4f } };
+    for (const Case& k : cases) {
+        HideKeyMarkers();
+        SelectedCutsceneKey() = CutsceneKeySelection();
+        s->Position.Keys[0].value = qeFloat3(0.0f, 0.0f, 10.0f);
+        state.SnapMode = k.Setting;
+        frame(middle, true, true);             // pressed on the marker
+        ASSERT_EQ(0, SelectedCutsceneKey().Track) << k.Setting;
+        ASSERT_EQ(0, SelectedCutsceneKey().Key) << k.Setting;
+        frame(middle + qeFloat2(shift, 0.0f), false, true);
+        const qeFloat3 p = s->Position.Keys[0].value;
+        EXPECT_NEAR(k.X, p.x, k.Tolerance) << "setting " << k.Setting;
+        EXPECT_NEAR(0.0f, p.y, k.Tolerance) << "setting " << k.Setting;
+        EXPECT_NEAR(10.0f, p.z, 1e-3f) << "setting " << k.Setting << ": the plane faces the camera";
+        frame(middle + qeFloat2(shift, 0.0f), false, false);   // released
+    }
+    Input.Cursor = cursorBefore;
+    state.SnapMode = snapBefore;
+    QEngine->Camera.ViewDirection = directionBefore;
+    HideKeyMarkers();
+    SelectedCutsceneKey() = CutsceneKeySelection();
+    c.Clear();
+}
+
 // The paths panel lists the level's paths; the add button is off with no choice and for a
 // path the cutscene already lists; adding puts the path in the cutscene's list (sort -1,
 // speed 1, from 0 for the whole length) and closes the panel.
