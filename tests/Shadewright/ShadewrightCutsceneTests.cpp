@@ -1032,6 +1032,94 @@ TEST(ShadewrightCutsceneTimeline, TheCurrentTimeMarkerIsDraggedWhileTheButtonIsH
     c.Clear();
 }
 
+// A key dragged off a zoomed strip hides its marker and still follows the mouse, so it
+// comes back when dragged onto the strip again; the pool's spare markers hold no key, so
+// the dragged key never shows a second marker where an earlier placement left one.
+TEST(ShadewrightCutsceneTimeline, AKeyDraggedOffTheZoomedStripKeepsFollowingTheMouse)
+{
+    CCutscene& c = Fresh({ 10.0f });
+    for (int track = 0; track < 10; track++) {
+        AddKeyAtTime(&c, track, 0.0f);
+    }
+    AddKeyAtTime(&c, 0, 4.0f);
+    AddKeyAtTime(&c, 0, 4.5f);
+    AddKeyAtTime(&c, 6, 3.0f);
+    LoadShadewrightPanels();
+    InitCutsceneTimelinePanel();
+    CGuiPanel* panel = EditorPanel(EP_CUTSCENE_TIMELINE);
+    ASSERT_NE(panel, nullptr);
+    ShowCutsceneTimelinePanel();
+    RefreshTimelineFields();
+    CDynamicRangeScrollBar* range = nullptr;
+    for (uint32_t i = 0; i < panel->DynamicRangeScrollBar.ElementNum(); i++) {
+        if (wcscmp(panel->DynamicRangeScrollBar[i]->KeyName, L"DRSCR_KEYFRAMES") == 0) {
+            range = panel->DynamicRangeScrollBar[i];
+        }
+    }
+    ASSERT_NE(range, nullptr);
+    range->Zoom = 2.0f;                        // the strip shows -0.5 .. 5 s
+    range->StartFraction = 0.0f;
+    PlaceKeyMarkers(0);
+    // One key fewer: the last pool button used before is left over.
+    CutsceneKeySelection& sel = SelectedCutsceneKey();
+    sel.Sequence = 0;
+    sel.Track = 0;
+    sel.Key = 2;
+    DeleteSelectedKey(&c);
+    sel = CutsceneKeySelection();
+    PlaceKeyMarkers(0);
+    const int32_t dragged = MakeCutsceneKeyId(0, 6, 1);
+    const float left = -0.5f, right = 10.5f;
+    auto markers = [&](bool visibleOnly) {
+        std::vector<CButton*> found;
+        for (uint32_t i = 0; i < panel->Button.ElementNum(); i++) {
+            CButton* b = panel->Button[i];
+            if (wcscmp(b->KeyName, L"BTN_KEYPROTO") == 0 && b != panel->GetButton(L"BTN_KEYPROTO") &&
+                b->UserValue == dragged && (b->Visible || !visibleOnly)) {
+                found.push_back(b);
+            }
+        }
+        return found;
+    };
+    ASSERT_EQ(1u, markers(true).size());
+    CButton* marker = markers(true)[0];
+    auto frame = [&](float time, bool held, bool press) {
+        const float h = CutsceneStripFraction(time, left, right, range->Zoom, range->StartFraction);
+        Input.Cursor.renderPos = qeFloat2(panel->Position.x + 7.0f + CUTSCENE_STRIP_X + CUTSCENE_STRIP_WIDTH * h,
+                                          marker->ScreenPosition.y + 6.0f);
+        Input.Cursor.leftDown = held;
+        Input.Cursor.leftPressed = press;
+        marker->Pressed = press;
+        UpdateCutsceneTimelinePanel();
+        marker->Pressed = false;
+        Input.Cursor.leftPressed = false;
+    };
+    frame(3.0f, true, true);
+    ASSERT_EQ(6, sel.Track);
+    ASSERT_EQ(1, sel.Key);
+    const float* time = GetCutsceneKeyTime(0, 6, 1);
+    ASSERT_NE(time, nullptr);
+    struct Step {
+        float MouseTime;
+        bool  Shown;                           // the key's marker on the strip
+    };
+    const Step steps[] = { { 7.0f, false }, { 8.5f, false }, { 2.0f, true }, { 6.0f, false }, { 1.5f, true } };
+    for (const Step& step : steps) {
+        frame(step.MouseTime, true, false);
+        EXPECT_NEAR(step.MouseTime, *time, 1e-4f) << "the key follows the mouse to " << step.MouseTime;
+        EXPECT_EQ(step.Shown ? 1u : 0u, markers(true).size()) << "markers shown at " << step.MouseTime;
+    }
+    frame(1.5f, false, false);                 // released
+    frame(4.0f, true, false);
+    EXPECT_NEAR(1.5f, *GetCutsceneKeyTime(0, 6, 1), 1e-4f) << "the drag ended with the release";
+    Input.Cursor.leftDown = false;
+    ClearKeySelection();
+    HidePanel(EP_CUTSCENE_TIMELINE);
+    HidePanel(EP_THIRDS);
+    ReleaseCutsceneCameraModel();
+    c.Clear();
+}
+
 namespace {
 
 struct OfferedDialog {
