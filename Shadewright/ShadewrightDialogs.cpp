@@ -33,6 +33,13 @@ int32_t ChooseEditorFile(const wChar* title, const wChar* filter, wChar* relativ
     return ChooseFile(title, filter, base, relativePath, base, relativeSize);
 }
 
+int32_t ChooseEditorFile(const wChar* title, const wChar* filter, const wChar* defaultExtension, wChar* relativePath,
+                         int relativeSize)
+{
+    const wChar* base = QEngine ? QEngine->WorkingDirectory : L"";
+    return OpenFileDialog(title, defaultExtension, filter, base, relativePath, base, relativeSize);
+}
+
 /*
 ================
 AnswerFileDialogFromFile

@@ -17,6 +17,9 @@ void    SetEditorMessageBoxAnswer(EditorMessageBoxAnswer answer);   // null: the
 int     EditorMessageBox(const wChar* text, const wChar* caption, unsigned type);
 // An open-file choice below the working folder; 1 chosen (path in relativePath), 0 cancelled.
 int32_t ChooseEditorFile(const wChar* title, const wChar* filter, wChar* relativePath, int relativeSize);
+// The same with the default extension that a name typed without its ending gets.
+int32_t ChooseEditorFile(const wChar* title, const wChar* filter, const wChar* defaultExtension, wChar* relativePath,
+                         int relativeSize);
 
 // The answer file of runs without a user: when "FileDialog.answer" stands in the working
 // folder as a file dialog opens, its first line answers that dialog (a path, made full

@@ -74,6 +74,16 @@ const wChar* const EVENT_CONTROLS[] = { L"EDB_SK_OBJECTCAP", L"EDB_SK_ACTIONCAP"
                                         L"EDB_SK_EVENT_VALCAP1", L"COM_SK_EVENT_VAL1", L"EDB_SK_PARAMETERCAP",
                                         L"EDB_SK_PARAMETER", L"EDB_SK_EVENT_VAL1", L"BTN_ADDFILE", L"EDB_SK_DIALOGUE" };
 
+// A read-only combo neither takes typing nor opens its list.
+void EaseCombosEditable(bool editable)
+{
+    for (const wChar* key : { L"COM_SK_EASEINVAL", L"COM_SK_EASEOUTVAL" }) {
+        CComboBox* combo = Box()->GetComboBox(key);
+        combo->EditBox.ReadOnly = !editable;
+        combo->Button.Disabled = !editable;
+    }
+}
+
 void ShowEventControls(bool show)
 {
     for (const wChar* key : EVENT_CONTROLS) {
@@ -242,6 +252,7 @@ void RefreshKeyBox(bool rebuildEvents)
         ShowEventControls(true);
         Show(L"BTN_ADDFILE", false);
         Show(L"EDB_SK_DIALOGUE", false);
+        Show(L"EDB_SK_EVENT_VAL1", false);     // shown by the chosen event alone
         Show(L"EDB_SK_VALUEVAL", false);
         if (key->Events.Size == 0) {
             ShowEventControls(false);
@@ -270,6 +281,7 @@ void RefreshKeyBox(bool rebuildEvents)
         for (const wChar* key : { L"EDB_SK_TIMEVAL", L"EDB_SK_VALUEVAL" }) {
             panel->GetEditBox(key)->ReadOnly = false;
         }
+        EaseCombosEditable(true);
         return;
     }
     // Nothing selected: the box is emptied and closed.
@@ -280,6 +292,7 @@ void RefreshKeyBox(bool rebuildEvents)
     for (const wChar* key : { L"COM_SK_EASEINVAL", L"COM_SK_EASEOUTVAL" }) {
         panel->GetComboBox(key)->EditBox.SetText(L"", true);
     }
+    EaseCombosEditable(false);
     for (const wChar* key : { L"EDB_SK_TIMECAP", L"EDB_SK_TIMEVAL", L"EDB_SK_VALUECAP", L"EDB_SK_VALUEVAL", L"EDB_SK_EASEINCAP",
                               L"COM_SK_EASEINVAL", L"EDB_SK_EASEOUTCAP", L"COM_SK_EASEOUTVAL" }) {
         Show(key, false);
@@ -419,7 +432,7 @@ void UpdateCutsceneKeyBox()
     if (addFile->Visible && addFile->ReleasedOver) {
         Input.Cursor.leftReleased = 0;         // consumed
         wChar path[512] = L"";
-        if (ChooseEditorFile(L"Dialogue file", DIALOGUE_FILTER, path, 512)) {
+        if (ChooseEditorFile(L"Dialogue file", DIALOGUE_FILTER, L"dia", path, 512)) {
             dialogue->SetText(path, true);
             if (e->Kind == CUTSCENE_EVENT_DIALOGUE) {
                 CopyCut(path, e->Object, 64);

@@ -13,6 +13,7 @@
 #include "QE_EditorPanelFrame.h"
 #include "QE_EngineGlobal.h"
 #include "QE_GUI_Controls.h"
+#include "QE_GUI_EditorDrag.h"
 #include "QE_GUI_ListBox.h"
 #include "QE_GUI_Panel.h"
 #include "QE_Input.h"
@@ -29,19 +30,26 @@ namespace {
 std::vector<int32_t> MarkerButtons;           // the overlay's cloned marker buttons
 bool     Dragging = false;
 qeFloat2 DragStart;
+float    DragStep = 0.0f;                      // the editor's snap step when the drag began
+qeFloat3 DragKeyStart;                         // the key's position when the drag began
 
 CGuiPanel* Overlay()
 {
     return EditorPanel(EP_THIRDS);
 }
 
+// Hidden, with no press, hover or hold left over (a press held while the markers were
+// hidden would otherwise click the marker when released over it later), its sprites back on
+// the plain key icon, and a kind-11 button back in its first look.
 void ResetMarker(CButton* button)
 {
     button->ShowButton(false);
-    button->Clicked = false;
-    button->Pressed = false;
-    button->Hovered = false;
+    button->ResetState();
     button->Selected = false;
+    SetCutsceneKeyIcon(button, false);
+    if (button->ButtonType == 11) {
+        button->Highlighted = false;
+    }
 }
 
 const wChar* RowText(const CListBox& list, int32_t row)
@@ -179,6 +187,11 @@ void UpdateKeyMarkers(const qeMatrix& viewProjection)
                 qeFloat3 hit;
                 IntersectLinePlane(hit, s->Position.Keys[sel.Key].value, camera.ViewDirection, a, b);
                 if (std::isfinite(hit.x) && std::isfinite(hit.y) && std::isfinite(hit.z)) {
+                    if (DragStep > 0.0001f) {
+                        SnapToGrid(DragKeyStart.x, hit.x, DragStep);
+                        SnapToGrid(DragKeyStart.y, hit.y, DragStep);
+                        SnapToGrid(DragKeyStart.z, hit.z, DragStep);
+                    }
                     s->Position.Keys[sel.Key].value = hit;
                     RefreshKeyBox(false);
                 }
@@ -194,6 +207,10 @@ void UpdateKeyMarkers(const qeMatrix& viewProjection)
                 ApplyKeyBox();
             }
             SplitCutsceneKeyId(marker->UserValue, &sel.Sequence, &sel.Track, &sel.Key);
+            DragStep = GetSnapStep();          // 0.1, 1 or 10 by the editor's setting
+            if (sel.Key >= 0 && sel.Key < s->Position.Keys.Size) {
+                DragKeyStart = s->Position.Keys[sel.Key].value;
+            }
             RefreshKeyBox(false);
             break;
         }

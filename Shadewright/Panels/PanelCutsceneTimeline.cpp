@@ -333,7 +333,9 @@ void PlaceKeyMarkers(int32_t first)
         }
     }
     for (size_t i = used; i < State.Markers.size(); i++) {
-        Marker(panel, i)->ShowButton(false);
+        CButton* spare = Marker(panel, i);
+        spare->ShowButton(false);
+        spare->UserValue = -1;                 // no key: an old id would follow a drag as a second marker
     }
     for (int32_t kind = 0; kind < 3; kind++) {
         PlaceTimeMarker(kind);
@@ -579,6 +581,9 @@ bool LoadCutsceneFile(const wChar* path)
     wChar token[FILEIO_TOKEN_CAPACITY];
     const bool read = Controller()->loadCutscene(&file, token);
     file.CloseFile();
+    if (!read) {
+        SetCutsceneFileName(Cut(), L"_");      // the refused file emptied the cutscene: never saved over it
+    }
     return read;
 }
 
@@ -604,7 +609,7 @@ void NewCutscene()
 void OpenCutscene()
 {
     wChar path[512] = L"";
-    if (!ChooseEditorFile(L"Cutscene file", CUTSCENE_FILTER, path, 512)) {
+    if (!ChooseEditorFile(L"Cutscene file", CUTSCENE_FILTER, L"cutsc", path, 512)) {
         return;
     }
     if (!LoadCutsceneFile(path)) {
@@ -760,10 +765,7 @@ void StepKeyMarkers(CGuiPanel* panel)
     const float mx = GetGuiMousePosition().x;
     CutsceneKeySelection& sel = SelectedCutsceneKey();
     for (size_t i = 0; i < State.Markers.size(); i++) {
-        CButton* button = Marker(panel, i);
-        if (!button->Visible) {
-            continue;
-        }
+        CButton* button = Marker(panel, i);    // hidden ones too: a key dragged off the strip comes back
         MarkerLook(button, IsSelectedKey(button->UserValue));
         if (State.KeyDrag && std::fabs(mx - 7.0f - State.KeyDragX) > 0.1f) {
             if (!Input.Cursor.leftDown) {
@@ -785,7 +787,7 @@ void StepKeyMarkers(CGuiPanel* panel)
                 }
             }
         }
-        if (button->Pressed && !State.KeyDrag) {
+        if (button->Visible && button->Pressed && !State.KeyDrag) {
             State.KeyDrag = true;
             State.KeyDragX = mx - 7.0f;
             if (IsSelectedKey(button->UserValue)) {

@@ -43,9 +43,10 @@ const DumpedPanel* FindPanel(const GameStateDump& dump, int id)
     return nullptr;
 }
 
+// The file's bytes once it holds any: read at once, then again every 100 ms for 10 s.
 std::string WaitForFile(const std::wstring& path)
 {
-    std::string bytes;
+    std::string bytes = ReadFileBytes(path);
     for (int i = 0; i < 100 && bytes.empty(); i++) {
         Sleep(100);
         bytes = ReadFileBytes(path);
@@ -239,12 +240,12 @@ TEST(ShadewrightCutscenePlayThrough, ANewCutsceneWithCapturedKeysAndAnEventKeyIs
     ASSERT_GE(play.WaitForLogLine("Cutscene saved <CutscenePlay\\Harbour_AutosaveBackup.cutsc>", StepMs, saves), 0);
     ASSERT_TRUE(play.ClickControl(TIMELINE, "BTN_SAVE")) << play.LastFailure();
     ASSERT_GE(play.WaitForLogLine("Cutscene saved <CutscenePlay\\Harbour.cutsc>", StepMs, saves + 1), 0);
-    Sleep(300);
-    EXPECT_EQ(first, ReadFileBytes(L"CutscenePlay\\Harbour.cutsc"));
-    EXPECT_EQ(first, ReadFileBytes(L"CutscenePlay\\Harbour_AutosaveBackup.cutsc"));
-
+    // The editor logs a save once the file is closed; the autosave rewrites the backup every
+    // 2 s, so both files are compared once the editor has exited and nothing writes them.
     PostMessageW(play.Window(), WM_CLOSE, 0, 0);
     EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
+    EXPECT_EQ(first, ReadFileBytes(L"CutscenePlay\\Harbour.cutsc"));
+    EXPECT_EQ(first, ReadFileBytes(L"CutscenePlay\\Harbour_AutosaveBackup.cutsc"));
     for (const std::string& line : UnexplainedErrorLines(play.Log(), {})) {
         ADD_FAILURE() << "unexplained: " << line;
     }

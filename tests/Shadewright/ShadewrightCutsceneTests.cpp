@@ -27,6 +27,10 @@
 #include "QE_GUI_Panel.h"
 #include "QE_Input.h"
 #include "QE_Sprite.h"
+#include "QE_Windows.h"
+#include "QDL2_GameGlobal.h"
+#include "Morvane_World.h"
+#include "Morvane_LevelObjects.h"
 
 #include <gtest/gtest.h>
 
@@ -1026,4 +1030,715 @@ TEST(ShadewrightCutsceneTimeline, TheCurrentTimeMarkerIsDraggedWhileTheButtonIsH
     HidePanel(EP_THIRDS);
     ReleaseCutsceneCameraModel();              // the panel's frames made and showed it
     c.Clear();
+}
+
+// A key dragged off a zoomed strip hides its marker and still follows the mouse, so it
+// comes back when dragged onto the strip again; the pool's spare markers hold no key, so
+// the dragged key never shows a second marker where an earlier placement left one.
+TEST(ShadewrightCutsceneTimeline, AKeyDraggedOffTheZoomedStripKeepsFollowingTheMouse)
+{
+    CCutscene& c = Fresh({ 10.0f });
+    for (int track = 0; track < 10; track++) {
+        AddKeyAtTime(&c, track, 0.0f);
+    }
+    AddKeyAtTime(&c, 0, 4.0f);
+    AddKeyAtTime(&c, 0, 4.5f);
+    AddKeyAtTime(&c, 6, 3.0f);
+    LoadShadewrightPanels();
+    InitCutsceneTimelinePanel();
+    CGuiPanel* panel = EditorPanel(EP_CUTSCENE_TIMELINE);
+    ASSERT_NE(panel, nullptr);
+    ShowCutsceneTimelinePanel();
+    RefreshTimelineFields();
+    CDynamicRangeScrollBar* range = nullptr;
+    for (uint32_t i = 0; i < panel->DynamicRangeScrollBar.ElementNum(); i++) {
+        if (wcscmp(panel->DynamicRangeScrollBar[i]->KeyName, L"DRSCR_KEYFRAMES") == 0) {
+            range = panel->DynamicRangeScrollBar[i];
+        }
+    }
+    ASSERT_NE(range, nullptr);
+    range->Zoom = 2.0f;                        // the strip shows -0.5 .. 5 s
+    range->StartFraction = 0.0f;
+    PlaceKeyMarkers(0);
+    // One key fewer: the last pool button used before is left over.
+    CutsceneKeySelection& sel = SelectedCutsceneKey();
+    sel.Sequence = 0;
+    sel.Track = 0;
+    sel.Key = 2;
+    DeleteSelectedKey(&c);
+    sel = CutsceneKeySelection();
+    PlaceKeyMarkers(0);
+    const int32_t dragged = MakeCutsceneKeyId(0, 6, 1);
+    const float left = -0.5f, right = 10.5f;
+    auto markers = [&](bool visibleOnly) {
+        std::vector<CButton*> found;
+        for (uint32_t i = 0; i < panel->Button.ElementNum(); i++) {
+            CButton* b = panel->Button[i];
+            if (wcscmp(b->KeyName, L"BTN_KEYPROTO") == 0 && b != panel->GetButton(L"BTN_KEYPROTO") &&
+                b->UserValue == dragged && (b->Visible || !visibleOnly)) {
+                found.push_back(b);
+            }
+        }
+        return found;
+    };
+    ASSERT_EQ(1u, markers(true).size());
+    CButton* marker = markers(true)[0];
+    auto frame = [&](float time, bool held, bool press) {
+        const float h = CutsceneStripFraction(time, left, right, range->Zoom, range->StartFraction);
+        Input.Cursor.renderPos = qeFloat2(panel->Position.x + 7.0f + CUTSCENE_STRIP_X + CUTSCENE_STRIP_WIDTH * h,
+                                          marker->ScreenPosition.y + 6.0f);
+        Input.Cursor.leftDown = held;
+        Input.Cursor.leftPressed = press;
+        marker->Pressed = press;
+        UpdateCutsceneTimelinePanel();
+        marker->Pressed = false;
+        Input.Cursor.leftPressed = false;
+    };
+    frame(3.0f, true, true);
+    ASSERT_EQ(6, sel.Track);
+    ASSERT_EQ(1, sel.Key);
+    const float* time = GetCutsceneKeyTime(0, 6, 1);
+    ASSERT_NE(time, nullptr);
+    struct Step {
+        float MouseTime;
+        bool  Shown;                           // the key's marker on the strip
+    };
+    const Step steps[] = { { 7.0f, false }, { 8.5f, false }, { 2.0f, true }, { 6.0f, false }, { 1.5f, true } };
+    for (const Step& step : steps) {
+        frame(step.MouseTime, true, false);
+        EXPECT_NEAR(step.MouseTime, *time, 1e-4f) << "the key follows the mouse to " << step.MouseTime;
+        EXPECT_EQ(step.Shown ? 1u : 0u, markers(true).size()) << "markers shown at " << step.MouseTime;
+    }
+    frame(1.5f, false, false);                 // released
+    frame(4.0f, true, false);
+    EXPECT_NEAR(1.5f, *GetCutsceneKeyTime(0, 6, 1), 1e-4f) << "the drag ended with the release";
+    Input.Cursor.leftDown = false;
+    ClearKeySelection();
+    HidePanel(EP_CUTSCENE_TIMELINE);
+    HidePanel(EP_THIRDS);
+    ReleaseCutsceneCameraModel();
+    c.Clear();
+}
+
+namespace {
+
+struct OfferedDialog {
+    std::wstring Title;
+    std::wstring Extension;
+    std::wstring Filter;                       // the NUL-separated pairs, "|" between them
+};
+std::vector<OfferedDialog> Offered;
+
+BOOL CancelAndNoteDialog(OPENFILENAMEW* dialog)
+{
+    OfferedDialog d;
+    d.Title = dialog->lpstrTitle ? dialog->lpstrTitle : L"";
+    d.Extension = dialog->lpstrDefExt ? dialog->lpstrDefExt : L"";
+    for (const wchar_t* p = dialog->lpstrFilter; p && *p; p += wcslen(p) + 1) {
+        d.Filter += std::wstring(p) + L"|";
+    }
+    Offered.push_back(d);
+    return FALSE;
+}
+
+}   // namespace
+
+// Open asks for a .cutsc file and the key box's dialogue button for a .dia file: a name
+// typed without its ending gets the kind's own ending, and the filter lists that kind first.
+TEST(ShadewrightCutsceneTimeline, TheOpenAndDialogueDialogsOfferTheirOwnFileKinds)
+{
+    CCutscene& c = Fresh({ 10.0f });
+    for (int track = 0; track < 10; track++) {
+        AddKeyAtTime(&c, track, 0.0f);
+    }
+    const int32_t key = AddEventKey(&c, 0, 2.0f);
+    ASSERT_GE(key, 0);
+    CEventsKeyframe* events = c.Sequences[0]->Events[(uint32_t)key];
+    AddEvent(events, MakeEvent(CUTSCENE_EVENT_DIALOGUE, L"Data\\Dialogues\\Dock.dia", L"Play", L""));
+    LoadShadewrightPanels();
+    InitCutsceneTimelinePanel();
+    CGuiPanel* panel = EditorPanel(EP_CUTSCENE_TIMELINE);
+    ASSERT_NE(panel, nullptr);
+    ShowCutsceneTimelinePanel();
+    Offered.clear();
+    SetFileDialogAnswer(CancelAndNoteDialog);
+    auto frame = [&](CButton* button, bool released) {
+        (released ? button->ReleasedOver : button->Clicked) = true;
+        UpdateCutsceneTimelinePanel();
+        (released ? button->ReleasedOver : button->Clicked) = false;
+    };
+    frame(panel->GetButton(L"BTN_OPEN"), false);
+    CutsceneKeySelection& sel = SelectedCutsceneKey();
+    sel.Sequence = 0;
+    sel.Track = CUTSCENE_EVENTS_TRACK;
+    sel.Key = key;
+    RefreshKeyBox(true);
+    ASSERT_TRUE(panel->GetButton(L"BTN_ADDFILE")->Visible) << "a dialogue event shows its file button";
+    frame(panel->GetButton(L"BTN_ADDFILE"), true);
+    SetFileDialogAnswer(nullptr);
+    ASSERT_EQ(2u, Offered.size());
+    EXPECT_EQ(L"Cutscene file", Offered[0].Title);
+    EXPECT_EQ(L"cutsc", Offered[0].Extension);
+    EXPECT_EQ(L"cutsc|*.cutsc|All Files|*.*|", Offered[0].Filter);
+    EXPECT_EQ(L"Dialogue file", Offered[1].Title);
+    EXPECT_EQ(L"dia", Offered[1].Extension);
+    EXPECT_EQ(L"dia|*.dia|All Files|*.*|", Offered[1].Filter);
+    EXPECT_STREQ(L"Data\\Dialogues\\Dock.dia", events->Events[0].Object) << "a cancel changes nothing";
+    ClearKeySelection();
+    HidePanel(EP_CUTSCENE_TIMELINE);
+    HidePanel(EP_THIRDS);
+    ReleaseCutsceneCameraModel();
+    c.Clear();
+}
+
+namespace {
+
+std::wstring AnsweredPath;
+
+BOOL AnswerWithPath(OPENFILENAMEW* dialog)
+{
+    GetFullPathNameW(AnsweredPath.c_str(), dialog->nMaxFile, dialog->lpstrFile, nullptr);
+    return TRUE;
+}
+
+}   // namespace
+
+// A file cut off inside a block is refused as a whole and empties the cutscene: it keeps no
+// file then, so that neither Save nor the autosave writes the emptied cutscene over the
+// file or over its backup.
+TEST(ShadewrightCutsceneTimeline, ARefusedFileIsNeitherSavedOverNorAutosaved)
+{
+    LoadShadewrightPanels();
+    InitCutsceneTimelinePanel();
+    CGuiPanel* panel = EditorPanel(EP_CUTSCENE_TIMELINE);
+    ASSERT_NE(panel, nullptr);
+    ScratchFolder folder(L"ShadewrightCutsceneRefused");
+    CCutscene& c = Fresh({ 10.0f, 5.0f });
+    for (int track = 0; track < 10; track++) {
+        AddKeyAtTime(&c, track, 0.0f);
+        AddKeyAtTime(&c, track, 4.0f);
+    }
+    const std::string whole = Saved(c, L"Whole.cutsc");
+    const std::string cut = whole.substr(0, (whole.size() / 2) & ~size_t(1));
+    ASSERT_TRUE(WriteFileBytes(L"Cut.cutsc", cut));
+    ASSERT_TRUE(WriteFileBytes(L"Cut_AutosaveBackup.cutsc", whole));
+    ShowCutsceneTimelinePanel();
+    GetCurrentDirectoryW(256, QEngine->WorkingDirectory);
+    LogCapture log;
+    AnsweredPath = L"Cut.cutsc";
+    SetFileDialogAnswer(AnswerWithPath);
+    panel->GetButton(L"BTN_OPEN")->Clicked = true;
+    UpdateCutsceneTimelinePanel();
+    panel->GetButton(L"BTN_OPEN")->Clicked = false;
+    SetFileDialogAnswer(nullptr);
+    EXPECT_TRUE(log.Contains("the file ends inside a block"));
+    EXPECT_STREQ(L"_", GetCutsceneFileName(EditedCutscene()));
+    EXPECT_FALSE(SaveCutsceneFile(false));
+    EXPECT_FALSE(SaveCutsceneFile(true));
+    EXPECT_EQ(cut, ReadFileBytes(L"Cut.cutsc"));
+    EXPECT_EQ(whole, ReadFileBytes(L"Cut_AutosaveBackup.cutsc"));
+    ClearKeySelection();
+    HidePanel(EP_CUTSCENE_TIMELINE);
+    HidePanel(EP_THIRDS);
+    ReleaseCutsceneCameraModel();
+    EditedCutscene()->Clear();
+    SetCutsceneFileName(EditedCutscene(), L"_");
+}
+
+// The key box on the time line's own controls: an event key without events keeps only the
+// event list, its buttons, the time and the "Events" caption; an added event shows as a
+// sound without action; deleting the middle of three renames the rest by position; a
+// character event takes "ResetFacial"; an "Auto" ease (2) shows as item 0 and becomes 0 when
+// its combo changes; a time typed past the next key re-sorts the track and keeps the key.
+TEST(ShadewrightCutsceneKeyBox, ShowsAndEditsTheSelectedKeyAndItsEvents)
+{
+    CCutscene& c = Fresh({ 10.0f });
+    for (int track = 0; track < 10; track++) {
+        AddKeyAtTime(&c, track, 0.0f);
+    }
+    AddKeyAtTime(&c, 5, 2.0f);
+    AddKeyAtTime(&c, 5, 4.0f);
+    const int32_t eventKey = AddEventKey(&c, 0, 1.0f);
+    ASSERT_GE(eventKey, 0);
+    CEventsKeyframe* events = c.Sequences[0]->Events[(uint32_t)eventKey];
+    LoadShadewrightPanels();
+    InitCutsceneTimelinePanel();
+    CGuiPanel* panel = EditorPanel(EP_CUTSCENE_TIMELINE);
+    ASSERT_NE(panel, nullptr);
+    ShowCutsceneTimelinePanel();
+    auto visible = [&](const wchar_t* key) {
+        if (wcsncmp(key, L"EDB_", 4) == 0) {
+            return panel->GetEditBox(key)->Visible;
+        }
+        if (wcsncmp(key, L"COM_", 4) == 0) {
+            return panel->GetComboBox(key)->Visible;
+        }
+        return panel->GetButton(key)->Visible;
+    };
+    auto text = [&](const wchar_t* key) { return std::wstring(panel->GetEditBox(key)->EditText); };
+    CutsceneKeySelection& sel = SelectedCutsceneKey();
+    auto select = [&](int32_t track, int32_t key) {
+        sel.Sequence = 0;
+        sel.Track = track;
+        sel.Key = key;
+        RefreshKeyBox(true);
+    };
+
+    select(CUTSCENE_EVENTS_TRACK, eventKey);
+    const wchar_t* const kept[] = { L"COM_SK_EVENTS", L"BTN_EVENT_ADD", L"BTN_EVENT_DEL", L"EDB_SK_TIMEVAL",
+                                    L"EDB_SK_TIMECAP", L"EDB_SK_EASEINCAP" };
+    const wchar_t* const gone[] = { L"EDB_SK_VALUEVAL", L"EDB_SK_VALUECAP", L"COM_SK_EASEINVAL", L"COM_SK_EASEOUTVAL",
+                                    L"EDB_SK_EASEOUTCAP", L"COM_SK_EVENT_TYPE", L"COM_SK_EVENT_OBJECT",
+                                    L"COM_SK_EVENT_ACTION", L"EDB_SK_OBJECTCAP", L"EDB_SK_ACTIONCAP",
+                                    L"EDB_SK_PARAMETER", L"BTN_ADDFILE", L"EDB_SK_DIALOGUE" };
+    for (const wchar_t* key : kept) {
+        EXPECT_TRUE(visible(key)) << Narrow(key);
+    }
+    for (const wchar_t* key : gone) {
+        EXPECT_FALSE(visible(key)) << Narrow(key);
+    }
+    EXPECT_EQ(L"Events", text(L"EDB_SK_EASEINCAP"));
+    EXPECT_EQ(L"1.0000", text(L"EDB_SK_TIMEVAL"));
+
+    for (int i = 0; i < 3; i++) {
+        panel->GetButton(L"BTN_EVENT_ADD")->Clicked = true;
+        UpdateCutsceneKeyBox();
+        panel->GetButton(L"BTN_EVENT_ADD")->Clicked = false;
+    }
+    ASSERT_EQ(3, events->Events.Size);
+    EXPECT_EQ(CUTSCENE_EVENT_SOUND, events->Events[2].Kind);
+    EXPECT_STREQ(L"", events->Events[2].Action);
+    EXPECT_TRUE(visible(L"COM_SK_EVENT_TYPE"));
+    EXPECT_EQ(0, panel->GetComboBox(L"COM_SK_EVENT_TYPE")->ListBox.SelectedIndex) << "shown as a sound";
+    EXPECT_EQ(-1, panel->GetComboBox(L"COM_SK_EVENT_ACTION")->ListBox.SelectedIndex) << "no action";
+    wcscpy(events->Events[0].Object, L"First");
+    wcscpy(events->Events[1].Object, L"Middle");
+    wcscpy(events->Events[2].Object, L"Last");
+    panel->GetComboBox(L"COM_SK_EVENTS")->SetSelectedIndex(1);
+    panel->GetButton(L"BTN_EVENT_DEL")->Clicked = true;
+    UpdateCutsceneKeyBox();
+    panel->GetButton(L"BTN_EVENT_DEL")->Clicked = false;
+    ASSERT_EQ(2, events->Events.Size);
+    EXPECT_STREQ(L"First", events->Events[0].Object);
+    EXPECT_STREQ(L"Last", events->Events[1].Object);
+    EXPECT_STREQ(L"Event_0", events->Events[0].Name);
+    EXPECT_STREQ(L"Event_1", events->Events[1].Name);
+
+    // The second event becomes a character event and takes the last character action.
+    CComboBox* list = panel->GetComboBox(L"COM_SK_EVENTS");
+    list->SetSelectedIndex(1);
+    CComboBox* type = panel->GetComboBox(L"COM_SK_EVENT_TYPE");
+    type->SetSelectedIndex(2);
+    type->SelectionChanged = true;
+    UpdateCutsceneKeyBox();
+    type->SelectionChanged = false;
+    EXPECT_EQ(CUTSCENE_EVENT_CHARACTER, events->Events[1].Kind);
+    CComboBox* action = panel->GetComboBox(L"COM_SK_EVENT_ACTION");
+    ASSERT_EQ(10, action->ListBox.RowCount);
+    action->SetSelectedIndex(9);
+    action->SelectionChanged = true;
+    UpdateCutsceneKeyBox();
+    action->SelectionChanged = false;
+    EXPECT_STREQ(L"ResetFacial", events->Events[1].Action);
+    EXPECT_STREQ(L"First", events->Events[0].Object) << "the other event is left alone";
+
+    // An "Auto" ease from a file.
+    c.Sequences[0]->DofFocalLength.Keys[1].easeOut = 2;
+    select(5, 1);
+    EXPECT_TRUE(visible(L"COM_SK_EASEOUTVAL"));
+    EXPECT_EQ(L"Ease_Out", text(L"EDB_SK_EASEOUTCAP"));
+    CComboBox* easeOut = panel->GetComboBox(L"COM_SK_EASEOUTVAL");
+    EXPECT_EQ(0, easeOut->ListBox.SelectedIndex);
+    EXPECT_EQ(2, c.Sequences[0]->DofFocalLength.Keys[1].easeOut) << "showing changes nothing";
+    easeOut->SelectionChanged = true;
+    UpdateCutsceneKeyBox();
+    easeOut->SelectionChanged = false;
+    EXPECT_EQ(0, c.Sequences[0]->DofFocalLength.Keys[1].easeOut);
+
+    // The time typed past the next key: the track is sorted again and the key stays selected.
+    c.Sequences[0]->DofFocalLength.Keys[1].value = 35.0f;
+    CEditBox* time = panel->GetEditBox(L"EDB_SK_TIMEVAL");
+    time->SetText(L"5.5", true);
+    time->EnterPressed = true;
+    UpdateCutsceneKeyBox();
+    time->EnterPressed = false;
+    EXPECT_EQ(2, sel.Key);
+    EXPECT_FLOAT_EQ(5.5f, c.Sequences[0]->DofFocalLength.Keys[2].timestamp);
+    EXPECT_FLOAT_EQ(35.0f, c.Sequences[0]->DofFocalLength.Keys[2].value);
+    EXPECT_FLOAT_EQ(4.0f, c.Sequences[0]->DofFocalLength.Keys[1].timestamp);
+    // The first key of a track keeps its time 0.
+    select(5, 0);
+    time->SetText(L"3", true);
+    time->EnterPressed = true;
+    UpdateCutsceneKeyBox();
+    time->EnterPressed = false;
+    EXPECT_FLOAT_EQ(0.0f, c.Sequences[0]->DofFocalLength.Keys[0].timestamp);
+    EXPECT_EQ(L"0.00", text(L"EDB_SK_TIMEVAL"));
+
+    ClearKeySelection();
+    for (const wchar_t* key : { L"EDB_SK_TIMEVAL", L"COM_SK_EVENTS", L"COM_SK_EASEINVAL" }) {
+        EXPECT_FALSE(visible(key)) << Narrow(key) << ": nothing selected";
+    }
+    HidePanel(EP_CUTSCENE_TIMELINE);
+    HidePanel(EP_THIRDS);
+    ReleaseCutsceneCameraModel();
+    c.Clear();
+}
+
+// Nothing selected closes the time and value boxes and both ease combos (no typing, no list
+// opening); selecting a key of the value tracks opens all four again. An event key shows its
+// event's value box only through the chosen event: with no event chosen it stays hidden.
+TEST(ShadewrightCutsceneKeyBox, TheEaseCombosCloseWithTheBoxesAndTheEventValueWaitsForAnEvent)
+{
+    CCutscene& c = Fresh({ 10.0f });
+    for (int track = 0; track < 10; track++) {
+        AddKeyAtTime(&c, track, 0.0f);
+    }
+    AddKeyAtTime(&c, 5, 2.0f);
+    const int32_t eventKey = AddEventKey(&c, 0, 1.0f);
+    ASSERT_GE(eventKey, 0);
+    AddEvent(c.Sequences[0]->Events[(uint32_t)eventKey], MakeEvent(CUTSCENE_EVENT_SOUND, L"", L"Play", L""));
+    LoadShadewrightPanels();
+    InitCutsceneTimelinePanel();
+    CGuiPanel* panel = EditorPanel(EP_CUTSCENE_TIMELINE);
+    ASSERT_NE(panel, nullptr);
+    ShowCutsceneTimelinePanel();
+    CutsceneKeySelection& sel = SelectedCutsceneKey();
+    auto expectEditable = [&](bool editable, const char* when) {
+        for (const wchar_t* key : { L"EDB_SK_TIMEVAL", L"EDB_SK_VALUEVAL" }) {
+            EXPECT_EQ(!editable, panel->GetEditBox(key)->ReadOnly) << Narrow(key) << ": " << when;
+        }
+        for (const wchar_t* key : { L"COM_SK_EASEINVAL", L"COM_SK_EASEOUTVAL" }) {
+            const CComboBox* combo = panel->GetComboBox(key);
+            EXPECT_EQ(!editable, combo->EditBox.ReadOnly) << Narrow(key) << ": " << when;
+            EXPECT_EQ(!editable, combo->Button.Disabled) << Narrow(key) << ": " << when;
+        }
+    };
+    struct Step {
+        int32_t     Track, Key;                // -1: nothing selected
+        bool        Editable;
+        const char* When;
+    };
+    const Step steps[] = { { 5, 1, true, "a value key" }, { -1, -1, false, "nothing selected" },
+                           { 5, 0, true, "the first key again" }, { -1, -1, false, "nothing selected again" } };
+    for (const Step& step : steps) {
+        if (step.Track < 0) {
+            ClearKeySelection();
+        } else {
+            sel.Sequence = 0;
+            sel.Track = step.Track;
+            sel.Key = step.Key;
+            RefreshKeyBox(true);
+        }
+        expectEditable(step.Editable, step.When);
+    }
+
+    // The event key shown while the event list holds no choice (not rebuilt).
+    CComboBox* events = panel->GetComboBox(L"COM_SK_EVENTS");
+    events->Clear();
+    events->SetSelectedIndex(-1);
+    sel.Sequence = 0;
+    sel.Track = CUTSCENE_EVENTS_TRACK;
+    sel.Key = eventKey;
+    RefreshKeyBox(false);
+    EXPECT_FALSE(panel->GetEditBox(L"EDB_SK_EVENT_VAL1")->Visible) << "no event chosen";
+    EXPECT_TRUE(panel->GetComboBox(L"COM_SK_EVENT_TYPE")->Visible);
+    RefreshKeyBox(true);
+    EXPECT_FALSE(panel->GetEditBox(L"EDB_SK_EVENT_VAL1")->Visible) << "a plain Play has no position";
+
+    ClearKeySelection();
+    HidePanel(EP_CUTSCENE_TIMELINE);
+    HidePanel(EP_THIRDS);
+    ReleaseCutsceneCameraModel();
+    c.Clear();
+}
+
+// ---------------------------------------------------------------------------------------
+// The overlay and the paths panel
+// ---------------------------------------------------------------------------------------
+
+// The thirds lines at 1920 x 1080, and the origin keys' markers over the view: a key in
+// front of the camera shows its marker at its projection (less 6 pixels), a key behind it
+// none, and of 260 keys only the first 250 get a marker; hiding resets them all.
+TEST(ShadewrightCutsceneOverlay, ThirdsLinesAndTheOriginKeysMarkersOverTheView)
+{
+    CCutscene& c = Fresh({ 10.0f });
+    for (int track = 0; track < 10; track++) {
+        AddKeyAtTime(&c, track, 0.0f);
+    }
+    for (int k = 1; k < 260; k++) {
+        AddKeyAtTime(&c, 0, 0.02f * (float)k);
+    }
+    CCutsceneSequence* s = c.Sequences[0];
+    ASSERT_EQ(260, s->Position.Keys.Size);
+    s->Position.Keys[0].value = qeFloat3(0.0f, 0.0f, -5.0f);   // behind the camera
+    for (int k = 1; k < 260; k++) {
+        s->Position.Keys[k].value = qeFloat3(0.02f * (float)k - 2.5f, 0.5f, 10.0f);
+    }
+    LoadShadewrightPanels();
+    InitOverlayPanel();
+    CGuiPanel* overlay = EditorPanel(EP_THIRDS);
+    ASSERT_NE(overlay, nullptr);
+
+    PlaceThirdsLines(overlay, 1920.0f, 1080.0f);
+    struct Line {
+        const wchar_t* Key;
+        float          X, Y, W, H;
+    };
+    const Line lines[] = { { L"SPR_THIRD_V0", 639.94f, 0.0f, 1.0f, 1080.0f }, { L"SPR_THIRD_V1", 1279.87f, 0.0f, 1.0f, 1080.0f },
+                           { L"SPR_THIRD_H0", 0.0f, 359.96f, 1920.0f, 1.0f }, { L"SPR_THIRD_H1", 0.0f, 719.93f, 1920.0f, 1.0f } };
+    for (const Line& line : lines) {
+        const CSpriteHolder* sprite = overlay->GetSpriteHolder(line.Key);
+        EXPECT_FALSE(sprite->Visible) << Narrow(line.Key);
+        EXPECT_NEAR(line.X, sprite->Position.x, 0.01f) << Narrow(line.Key);
+        EXPECT_NEAR(line.Y, sprite->Position.y, 0.01f) << Narrow(line.Key);
+        EXPECT_FLOAT_EQ(line.W, sprite->Size.x) << Narrow(line.Key);
+        EXPECT_FLOAT_EQ(line.H, sprite->Size.y) << Narrow(line.Key);
+    }
+
+    qeMatrix view, projection, viewProjection;
+    MatrixLookToLH(view, qeFloat3(0.0f, 0.0f, 0.0f), qeFloat3(0.0f, 0.0f, 1.0f), qeFloat3(0.0f, 1.0f, 0.0f));
+    const float w = (float)QEngine->BackBufferWidth, h = (float)QEngine->BackBufferHeight;
+    MatrixPerspectiveFovLH(projection, 1.2f, w / h, 0.1f, 100.0f);
+    MatrixMultiply(viewProjection, view, projection);
+    UpdateKeyMarkers(viewProjection);
+    std::vector<int32_t> shownKeys;
+    for (uint32_t i = 0; i < overlay->Button.ElementNum(); i++) {
+        const CButton* b = overlay->Button[i];
+        if (!b->Visible) {
+            continue;                          // the template stays hidden
+        }
+        int32_t sequence = -1, track = -1, key = -1;
+        SplitCutsceneKeyId(b->UserValue, &sequence, &track, &key);
+        EXPECT_EQ(0, sequence);
+        EXPECT_EQ(0, track);
+        shownKeys.push_back(key);
+        const qeFloat3& p = s->Position.Keys[key].value;
+        const qeFloat4 clip = Vector4Transform(qeFloat4(p.x, p.y, p.z, 1.0f), viewProjection);
+        EXPECT_NEAR((clip.x / clip.w * 0.5f + 0.5f) * w - 6.0f, b->Position.x, 0.01f) << key;
+        EXPECT_NEAR((0.5f - clip.y / clip.w * 0.5f) * h - 6.0f, b->Position.y, 0.01f) << key;
+    }
+    ASSERT_EQ(249u, shownKeys.size()) << "keys 1..249: the first behind the camera, the last ten beyond the markers";
+    for (size_t i = 0; i < shownKeys.size(); i++) {
+        EXPECT_EQ((int32_t)i + 1, shownKeys[i]);
+    }
+    HideKeyMarkers();
+    for (uint32_t i = 0; i < overlay->Button.ElementNum(); i++) {
+        EXPECT_FALSE(overlay->Button[i]->Visible) << i;
+    }
+    c.Clear();
+}
+
+// Hiding the view markers resets each wholly: a marker held down, one showing the selected
+// key's icon and a kind-11 one in its third look all come back hidden, unarmed, unselected,
+// on the plain key icon and (kind 11) in their first look; shown again, releasing the mouse
+// over the marker that was held clicks nothing.
+TEST(ShadewrightCutsceneOverlay, HidingTheMarkersResetsThemWholly)
+{
+    CCutscene& c = Fresh({ 10.0f });
+    for (int track = 0; track < 10; track++) {
+        AddKeyAtTime(&c, track, 0.0f);
+    }
+    AddKeyAtTime(&c, 0, 2.0f);
+    AddKeyAtTime(&c, 0, 4.0f);
+    CCutsceneSequence* s = c.Sequences[0];
+    for (int k = 0; k < 3; k++) {
+        s->Position.Keys[k].value = qeFloat3(-1.0f + (float)k, 0.0f, 10.0f);
+    }
+    LoadShadewrightPanels();
+    InitOverlayPanel();
+    CGuiPanel* overlay = EditorPanel(EP_THIRDS);
+    ASSERT_NE(overlay, nullptr);
+    qeMatrix view, projection, viewProjection;
+    MatrixLookToLH(view, qeFloat3(0.0f, 0.0f, 0.0f), qeFloat3(0.0f, 0.0f, 1.0f), qeFloat3(0.0f, 1.0f, 0.0f));
+    MatrixPerspectiveFovLH(projection, 1.2f, (float)QEngine->BackBufferWidth / (float)QEngine->BackBufferHeight, 0.1f, 100.0f);
+    MatrixMultiply(viewProjection, view, projection);
+    CutsceneKeySelection& sel = SelectedCutsceneKey();
+    sel.Sequence = 0;
+    sel.Track = 0;
+    sel.Key = 1;
+    UpdateKeyMarkers(viewProjection);
+    std::vector<CButton*> shown;
+    for (uint32_t i = 0; i < overlay->Button.ElementNum(); i++) {
+        if (overlay->Button[i]->Visible) {
+            shown.push_back(overlay->Button[i]);
+        }
+    }
+    ASSERT_EQ(3u, shown.size());
+    struct Marker {
+        const char* What;
+        CButton*    Button;
+    };
+    const Marker markers[] = { { "held down", shown[0] }, { "the selected key's", shown[1] },
+                               { "kind 11 in its third look", shown[2] } };
+    ASSERT_TRUE(shown[1]->Selected);
+    shown[0]->Armed = true;
+    shown[0]->Hovered = true;
+    const int32_t kindBefore = shown[2]->ButtonType;
+    shown[2]->ButtonType = 11;
+    shown[2]->Highlighted = true;
+    shown[2]->Selected = true;
+    HideKeyMarkers();
+    const qeFloat4 plain = CutsceneKeyIconRect(false);
+    for (const Marker& m : markers) {
+        EXPECT_FALSE(m.Button->Visible) << m.What;
+        EXPECT_FALSE(m.Button->Armed) << m.What;
+        EXPECT_FALSE(m.Button->Hovered) << m.What;
+        EXPECT_FALSE(m.Button->Selected) << m.What;
+        EXPECT_FALSE(m.Button->Highlighted) << m.What;
+        for (uint32_t i = 0; i < m.Button->SpriteIds.ElementNum(); i++) {
+            const CSprite* sprite = GetSprite(*m.Button->SpriteIds[i]);
+            ASSERT_NE(sprite, nullptr);
+            EXPECT_FALSE(sprite->Visible) << m.What << " sprite " << i;
+            EXPECT_FLOAT_EQ(plain.x, sprite->SourceRect.x) << m.What << " sprite " << i;
+            EXPECT_FLOAT_EQ(plain.y, sprite->SourceRect.y) << m.What << " sprite " << i;
+        }
+    }
+    shown[2]->ButtonType = kindBefore;
+
+    // Shown again with the mouse released over the marker that was held: no click.
+    sel = CutsceneKeySelection();
+    UpdateKeyMarkers(viewProjection);
+    ASSERT_TRUE(shown[0]->Visible);
+    Input.Cursor.renderPos = shown[0]->ScreenPosition + qeFloat2(6.0f, 6.0f);
+    Input.Cursor.leftReleased = 1;
+    GuiMouseFree = true;
+    shown[0]->UpdateButton(false);
+    Input.Cursor.leftReleased = 0;
+    EXPECT_FALSE(shown[0]->Clicked) << "the press was forgotten with the hiding";
+    HideKeyMarkers();
+    c.Clear();
+}
+
+// Dragging an origin key's view marker moves the key in the plane facing the camera by the
+// editor's snap setting: free for setting 0, else in steps of 0.1, 1 or 10 from where the
+// key was when the drag began (a move within one step stays put).
+TEST(ShadewrightCutsceneOverlay, AMarkerDragMovesTheKeyByTheEditorsStep)
+{
+    CCutscene& c = Fresh({ 10.0f });
+    for (int track = 0; track < 10; track++) {
+        AddKeyAtTime(&c, track, 0.0f);
+    }
+    CCutsceneSequence* s = c.Sequences[0];
+    LoadShadewrightPanels();
+    InitOverlayPanel();
+    CGuiPanel* overlay = EditorPanel(EP_THIRDS);
+    ASSERT_NE(overlay, nullptr);
+    const float w = (float)QEngine->BackBufferWidth, h = (float)QEngine->BackBufferHeight;
+    qeMatrix view, projection, viewProjection;
+    MatrixLookToLH(view, qeFloat3(0.0f, 0.0f, 0.0f), qeFloat3(0.0f, 0.0f, 1.0f), qeFloat3(0.0f, 1.0f, 0.0f));
+    MatrixPerspectiveFovLH(projection, 1.2f, w / h, 0.1f, 100.0f);
+    MatrixMultiply(viewProjection, view, projection);
+    const qeFloat3 directionBefore = QEngine->Camera.ViewDirection;
+    QEngine->Camera.ViewDirection = qeFloat3(0.0f, 0.0f, 1.0f);
+    EditorState& state = GetEditorState();
+    const int32_t snapBefore = state.SnapMode;
+    const MouseCursor cursorBefore = Input.Cursor;
+    // The mouse moved right by as many pixels as 2.37 units at the key's depth of 10.
+    const float shift = 2.37f * (w * 0.5f) * projection.m[0][0] / 10.0f;
+    const qeFloat2 middle(w * 0.5f, h * 0.5f);
+    auto frame = [&](const qeFloat2& mouse, bool pressed, bool down) {
+        Input.Cursor.renderPos = mouse;
+        Input.Cursor.moved = 1;
+        Input.Cursor.leftPressed = pressed ? 1 : 0;
+        Input.Cursor.leftDown = down ? 1 : 0;
+        GuiMouseFree = true;
+        UpdateKeyMarkers(viewProjection);
+    };
+    struct Case {
+        int32_t Setting;
+        float   X;                             // where the key lands
+        float   Tolerance;
+    };
+    const Case cases[] = { { 0, 2.37f, 0.01f }, { 1, 2.3f, 1e-4f }, { 2, 2.0f, 1e-4f }, { 3, 0.0f, 1e-4f } };
+    for (const Case& k : cases) {
+        HideKeyMarkers();
+        SelectedCutsceneKey() = CutsceneKeySelection();
+        s->Position.Keys[0].value = qeFloat3(0.0f, 0.0f, 10.0f);
+        state.SnapMode = k.Setting;
+        frame(middle, true, true);             // pressed on the marker
+        ASSERT_EQ(0, SelectedCutsceneKey().Track) << k.Setting;
+        ASSERT_EQ(0, SelectedCutsceneKey().Key) << k.Setting;
+        frame(middle + qeFloat2(shift, 0.0f), false, true);
+        const qeFloat3 p = s->Position.Keys[0].value;
+        EXPECT_NEAR(k.X, p.x, k.Tolerance) << "setting " << k.Setting;
+        EXPECT_NEAR(0.0f, p.y, k.Tolerance) << "setting " << k.Setting;
+        EXPECT_NEAR(10.0f, p.z, 1e-3f) << "setting " << k.Setting << ": the plane faces the camera";
+        frame(middle + qeFloat2(shift, 0.0f), false, false);   // released
+    }
+    Input.Cursor = cursorBefore;
+    state.SnapMode = snapBefore;
+    QEngine->Camera.ViewDirection = directionBefore;
+    HideKeyMarkers();
+    SelectedCutsceneKey() = CutsceneKeySelection();
+    c.Clear();
+}
+
+// The paths panel lists the level's paths; the add button is off with no choice and for a
+// path the cutscene already lists; adding puts the path in the cutscene's list (sort -1,
+// speed 1, from 0 for the whole length) and closes the panel.
+TEST(ShadewrightCutsceneOverlay, ThePathsPanelAddsALevelPathOnce)
+{
+    CCutscene& c = Fresh({ 4.0f, 6.0f });
+    LoadShadewrightPanels();
+    InitCutsceneTimelinePanel();
+    CGuiPanel* timeline = EditorPanel(EP_CUTSCENE_TIMELINE);
+    ASSERT_NE(timeline, nullptr);
+    void* worldBefore = QEngine->World;
+    QEngine->World = &GameGlobal.World;
+    CMorvane_Level* level = GameGlobal.World.CreateLevel();
+    for (const wchar_t* name : { L"Road", L"River" }) {
+        CMVPath* path = new CMVPath();
+        path->SetKeyName(name);
+        level->AddPath(path);
+    }
+    ShowCutsceneTimelinePanel();
+    ShowPathsPanel();
+    CGuiPanel* paths = EditorPanel(EP_SHIP_PATHS);
+    ASSERT_NE(paths, nullptr);
+    EXPECT_TRUE(IsPanelVisible(EP_SHIP_PATHS));
+    CListBox* list = paths->GetListBox(L"LSB_PATHS");
+    ASSERT_EQ(2, list->RowCount);
+    CButton* add = paths->GetButton(L"BTN_ADD_PATH_TO_SHIP");
+    list->SelectedIndex = -1;                  // no row chosen
+    RefreshAddPathButton();
+    EXPECT_TRUE(add->Disabled) << "nothing chosen";
+    list->SetSelectedIndex(1);
+    RefreshAddPathButton();
+    ASSERT_FALSE(add->Disabled);
+    add->Clicked = true;
+    UpdatePathsPanel();
+    add->Clicked = false;
+    EXPECT_FALSE(IsPanelVisible(EP_SHIP_PATHS));
+    ASSERT_EQ(1, GetCutscenePathCount(&c));
+    const CMVCutscenePath* entry = GetCutscenePath(&c, 0);
+    EXPECT_STREQ(L"River", entry->Path->KeyName);
+    EXPECT_EQ(-1, entry->Sort);
+    EXPECT_FLOAT_EQ(1.0f, entry->Speed);
+    EXPECT_FLOAT_EQ(0.0f, entry->StartTime);
+    EXPECT_FLOAT_EQ(10.0f, entry->Duration);
+    ASSERT_EQ(1, timeline->GetListBox(L"LSB_PATH_LIST")->RowCount);
+
+    ShowPathsPanel();
+    list->SetSelectedIndex(1);
+    RefreshAddPathButton();
+    EXPECT_TRUE(add->Disabled) << "River is listed already";
+    add->Clicked = true;
+    UpdatePathsPanel();
+    add->Clicked = false;
+    EXPECT_EQ(1, GetCutscenePathCount(&c));
+    list->SetSelectedIndex(0);
+    RefreshAddPathButton();
+    EXPECT_FALSE(add->Disabled) << "Road is not";
+
+    HidePanel(EP_SHIP_PATHS);
+    HidePanel(EP_CUTSCENE_TIMELINE);
+    HidePanel(EP_THIRDS);
+    ReleaseCutsceneCameraModel();
+    while (GetCutscenePathCount(&c) > 0) {
+        RemoveCutscenePath(&c, 0);
+    }
+    c.Clear();
+    GameGlobal.World.ReleaseWorld();
+    QEngine->World = worldBefore;
 }
