@@ -38,6 +38,10 @@
 #include "QE_BaseTable.h"
 #include "QE_MaterialList.h"
 #include "QE_TextureList.h"
+#include "QE_Ambient.h"
+#include "QE_FlareStack.h"
+#include "QE_EngineGlobal.h"
+#include "Morvane_Sun.h"
 
 namespace {
 
@@ -1616,6 +1620,78 @@ TEST(ShadewrightPickerSliderPlayThrough, ThePickerSetsTheMaterialColourAndTheSli
     std::wstring diffuseName = diffuse;             // the texture list keeps its paths folded
     std::transform(diffuseName.begin(), diffuseName.end(), diffuseName.begin(), ::towlower);
     EXPECT_NE(diffuseName.find(L"textures\\white.dds"), std::wstring::npos) << Narrow(diffuse);
+}
+
+// The ambient's main light through the picker: an ambient with a light loaded by the toolbar,
+// the light's swatch on the ambient panel opens the picker, a pick near the square's top-right
+// corner (the hue, red) and OK give the light that colour, shown in its box; the saved ambient,
+// read by the engine's ambient reader, holds it.
+TEST(ShadewrightPickerSliderPlayThrough, ThePickerSetsTheAmbientLightsColourAndTheSavedAmbientHoldsIt)
+{
+    ASSERT_TRUE(WriteFileBytes(L"ShadewrightConfiguration.cfg",
+                               "Resolution: 1280 1040\r\nShowHelpOnStart: 0\r\nAlternativeCameraMovement: 0\r\n"
+                               "SHOW_SELECTION_OUTLINE: 1\r\nModsEnabled: 0\r\n"));
+    DeleteFileW(L"DropFiles.request");
+    DeleteFileW(L"FileDialog.answer");
+    DeleteTree(L"PickedLight");
+    MakeFolders(L"PickedLight");
+    PlayThrough play(L"Shadewright.exe", L"Shadewright");
+    ASSERT_TRUE(play.Start()) << play.LastFailure();
+    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(3, "BTN_FLARE")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.FindControl(3, "BTN_AMB_LOAD") != nullptr; },
+                                  PanelMs, &dump));
+    ASSERT_TRUE(AnswerNextDialog("Data\\Ambients\\Editor\\Lighthouse.amb"));
+    ASSERT_TRUE(play.ClickControl(3, "BTN_AMB_LOAD")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) {
+        const DumpedControl* colour = d.FindControl(2, "EDB_LIGHTCOLOR");
+        return d.IsPanelVisible(2) && colour && colour->Text == "1.0000, 0.9200, 0.8000";
+    }, PanelMs, &dump)) << "the ambient panel shows the file's light colour";
+
+    ASSERT_TRUE(play.ClickControl(2, "BTN_LIGHTCOLOR")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(59); }, PanelMs, &dump));
+    const DumpedControl* square = dump.FindControl(59, "COLOR_SPRITE");
+    ASSERT_NE(square, nullptr);
+    ASSERT_TRUE(play.MovePointerTo(square->X + 250.0f, square->Y + 5.0f)) << play.LastFailure();
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousedown 1", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(3));
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mouseup 1", Ceiling::CommandMs));
+    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) {
+        const DumpedControl* red = d.FindControl(59, "EDB_REDCOLOR");
+        const DumpedControl* green = d.FindControl(59, "EDB_GREENCOLOR");
+        return red && green && red->Text == "250" && green->Text == "4";
+    }, PanelMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(59, "BTN_OK")) << play.LastFailure();
+    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) {
+        const DumpedControl* colour = d.FindControl(2, "EDB_LIGHTCOLOR");
+        return !d.IsPanelVisible(59) && colour && colour->Text.rfind("0.9804, 0.0192, 0.0192", 0) == 0;
+    }, PanelMs, &dump)) << "the light's box shows the picked colour";
+
+    ASSERT_TRUE(AnswerNextDialog("PickedLight\\Light.amb"));
+    ASSERT_TRUE(play.ClickControl(3, "BTN_AMB_SAVE")) << play.LastFailure();
+    EXPECT_GE(play.WaitForLogLine("Ambient saved: PickedLight\\Light.amb", StepMs), 0) << play.LastFailure();
+    PostMessageW(play.Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
+    for (const std::string& line : UnexplainedErrorLines(play.Log(), {})) {
+        ADD_FAILURE() << "unexplained: " << line;
+    }
+
+    EnsureEngineRoot();
+    LoadBaseList(L"Data\\Base\\Base.mvdb");
+    InitFlareSystem();
+    InstallAmbientSunServices();
+    auto ambient = std::make_unique<qeAmbient>();
+    ASSERT_TRUE(LoadAmbientFromFile(ambient.get(), L"PickedLight\\Light.amb"));
+    ASSERT_GE(ambient->Lights.ElementNum(), 1u);
+    // (255 - 5)(255 x 5 + 250 x h) / 65025 over 255: red 250/255, green and blue 4.9/255.
+    EXPECT_NEAR(ambient->Lights[0]->Colour.x, 250.0f / 255.0f, 0.005f);
+    EXPECT_NEAR(ambient->Lights[0]->Colour.y, 4.9f / 255.0f, 0.005f);
+    EXPECT_NEAR(ambient->Lights[0]->Colour.z, 4.9f / 255.0f, 0.005f);
+    ambient->RefCount = 1;
+    ReleseAmbient(&QEngine->AmbientMixer, ambient.get());
+    ReleaseFlareSystem();
 }
 
 // A level of a four-point path and a trigger, written by the engine's level writer.
