@@ -2098,6 +2098,84 @@ TEST(ShadewrightNebulaPlayThrough, ExportsAndImportsTheNebulaThroughItsPanel)
         ADD_FAILURE() << "unexplained: " << line;
     }
 }
+// The marker spheres on the real window: a level of a trigger right of the origin (where the
+// camera looks) and a nebula with one blob left of it. With the view options' switches on
+// (their start) both are drawn: switching off all triggers takes the trigger's spheres away,
+// switching off the field spheres then the blob's; both on again bring the first picture back.
+TEST(ShadewrightLevelEditingPlayThrough, TheViewSwitchesDrawAndTakeAwayTheTriggerAndNebulaSpheres)
+{
+    // The view options' field-sphere box stands at y 908: a window of 1040 rows shows it.
+    ASSERT_TRUE(WriteFileBytes(L"ShadewrightConfiguration.cfg",
+                               "Resolution: 1280 1040\r\nShowHelpOnStart: 0\r\nAlternativeCameraMovement: 0\r\n"
+                               "SHOW_SELECTION_OUTLINE: 1\r\nModsEnabled: 0\r\n"));
+    DeleteFileW(L"DropFiles.request");
+    DeleteFileW(L"FileDialog.answer");
+    MakeFolders(L"EditorSaves");
+    {
+        CMorvane_World world;
+        CMorvane_Level* level = world.CreateLevel();
+        wcscpy(level->KeyName, L"EDITOR_SPHERES");
+        CMVTrigger* gate = new CMVTrigger();
+        gate->SetKeyName(L"TRG_Right");
+        gate->Position = qeFloat3(4.0f, 0.0f, 0.0f);
+        gate->Radius = 1.0f;
+        gate->ExitRadius = 1.5f;
+        level->AddTrigger(gate);
+        CMVNebula* nebula = new CMVNebula();
+        nebula->SetKeyName(L"NEB_Left");
+        nebula->Level = level;
+        *nebula->Blobs.Add(new NebulaBlob) = NebulaBlob{ -4.0f, 0.0f, 0.0f, 1.5f };
+        world.Nebulae.Add(nebula);
+        ASSERT_EQ(SaveLevel(level, L"EditorSaves\\Spheres.lev"), 0);
+        world.ReleaseWorld();
+    }
+    PlayThrough play(L"Shadewright.exe", L"Shadewright");
+    ASSERT_TRUE(play.Start()) << play.LastFailure();
+    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(32); }, PanelMs, &dump));
+    ASSERT_TRUE(AnswerNextDialog("EditorSaves\\Spheres.lev"));
+    ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL_LOAD")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(10, StepMs, &dump));
+    ASSERT_TRUE(play.PressKey("v")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(26); }, PanelMs, &dump))
+        << "V shows the view options";
+    for (const char* box : { "CHB_SHOW_ALLTRIGGER", "CHB_SHOW_ASTEROIDS_SPHERE" }) {
+        const DumpedControl* c = dump.FindControl(26, box);
+        ASSERT_NE(c, nullptr) << box;
+        ASSERT_EQ(c->State, "checked") << box << " is on from the start";
+    }
+    auto shot = [&](const wchar_t* file, ScreenImage* image) {
+        return play.MovePointerTo(1270.0f, 20.0f) && play.WaitFrames(4) && play.ScreenshotImage(file, image);
+    };
+    auto setBox = [&](const char* box, const char* state) {
+        return play.ClickControl(26, box) && play.WaitForState([&](const GameStateDump& d) {
+                   const DumpedControl* c = d.FindControl(26, box);
+                   return c && c->State == state;
+               }, PanelMs, &dump);
+    };
+    ScreenImage both, noTrigger, none, again;
+    ASSERT_TRUE(shot(L"SpheresBoth.png", &both)) << play.LastFailure();
+    ASSERT_TRUE(setBox("CHB_SHOW_ALLTRIGGER", "unchecked")) << play.LastFailure();
+    ASSERT_TRUE(shot(L"SpheresNoTrigger.png", &noTrigger)) << play.LastFailure();
+    ASSERT_TRUE(setBox("CHB_SHOW_ASTEROIDS_SPHERE", "unchecked")) << play.LastFailure();
+    ASSERT_TRUE(shot(L"SpheresNone.png", &none)) << play.LastFailure();
+    ASSERT_TRUE(setBox("CHB_SHOW_ALLTRIGGER", "checked")) << play.LastFailure();
+    ASSERT_TRUE(setBox("CHB_SHOW_ASTEROIDS_SPHERE", "checked")) << play.LastFailure();
+    ASSERT_TRUE(shot(L"SpheresAgain.png", &again)) << play.LastFailure();
+    // The view right of the panels and below the object lists.
+    const int x = 310, y = 330, w = 960, h = 670;
+    EXPECT_GT(noTrigger.ChangedShare(both, x, y, w, h), 0.005f) << "the trigger's spheres were not drawn";
+    EXPECT_GT(none.ChangedShare(noTrigger, x, y, w, h), 0.005f) << "the nebula's blob sphere was not drawn";
+    EXPECT_LT(again.ChangedShare(both, x, y, w, h), 0.001f) << "the spheres did not come back";
+    PostMessageW(play.Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
+    for (const std::string& line : UnexplainedErrorLines(play.Log(), {})) {
+        ADD_FAILURE() << "unexplained: " << line;
+    }
+}
 
 }   // namespace
 
