@@ -526,6 +526,18 @@ static void ShowMarkers(const std::vector<BlobMarker>& markers)
         st.Color[1] = m.Colour.y;
         st.Color[2] = m.Colour.z;
         st.Color[3] = m.Colour.w;
+        // The mesh draw takes an instance's world matrix as it stands and colours it by its
+        // tint (the sphere material is white): both follow the marker, and the marker is in
+        // view by its own rule.
+        MatrixScaling(instance->World, m.Scale, m.Scale, m.Scale);
+        instance->World.m[3][0] = m.Position.x;
+        instance->World.m[3][1] = m.Position.y;
+        instance->World.m[3][2] = m.Position.z;
+        st.Tint[0] = m.Colour.x;
+        st.Tint[1] = m.Colour.y;
+        st.Tint[2] = m.Colour.z;
+        st.Tint[3] = m.Colour.w;
+        st.InView = 1;
         st.Visible = 1;
     }
     for (; mesh && k < mesh->MeshInstances.ElementNum(); k++) {

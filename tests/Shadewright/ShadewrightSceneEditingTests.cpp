@@ -9,6 +9,7 @@
 #include "Morvane_Path.h"
 #include "QE_Actor.h"
 #include "Morvane_World.h"
+#include "Morvane_Nebula.h"
 #include "QDL2_GameGlobal.h"
 #include "QE_Camera.h"
 #include "QE_CameraMath.h"
@@ -1402,6 +1403,37 @@ TEST(ShadewrightOverlay, NebulaBlobsBecomeMarkers)
     EXPECT_NEAR(distant[0].Scale, 100.0f * 2000.0f / 3000.0f, 1e-3f);
 }
 
+// The blob pick reaches the nebulae of the level: a nebula's blob on the ray wins over a
+// farther field; a nebula of another level and one switched off are passed over.
+TEST(ShadewrightLevelObjects, TheRayPicksANebulaOfTheLevelByItsBlobs)
+{
+    CMorvane_World  world;
+    CMorvane_Level* level = world.CreateLevel();
+    CMorvane_Level  other;
+    CZQRUniversalField* field = level->UniversalFields.Add(new CZQRUniversalField);
+    field->Position = qeFloat3(0, 0, 500);
+    FieldSector* sector = field->Sectors.Add(new FieldSector);
+    sector->Radius = 20.0f;
+    CMVNebula mine, foreign, hidden;
+    const struct {
+        CMVNebula*      Nebula;
+        CMorvane_Level* Level;
+        float           Z;
+        uint8_t         Visible;
+    } rows[] = { { &mine, level, 300.0f, 1 }, { &foreign, &other, 100.0f, 1 }, { &hidden, level, 50.0f, 0 } };
+    for (const auto& r : rows) {
+        r.Nebula->Level = r.Level;
+        r.Nebula->Position = qeFloat3(0, 0, r.Z);
+        r.Nebula->Visible = r.Visible;
+        r.Nebula->Blobs.Add(new NebulaBlob)->size = 20.0f;
+        world.Nebulae.Add(r.Nebula);
+    }
+    EXPECT_EQ(PickFieldBlob(level, qeFloat3(0, 0, 0), qeFloat3(0, 0, 1), nullptr), (QEActor*)&mine);
+    mine.Blobs[0]->x = 100.0f;                 // its blob beside the ray: the field
+    EXPECT_EQ(PickFieldBlob(level, qeFloat3(0, 0, 0), qeFloat3(0, 0, 1), nullptr), (QEActor*)field);
+    world.Nebulae.ClearPointers();
+}
+
 // The blob pick: a field whose blob the ray meets, the nearest such field by its position;
 // a field switched off, a blob beside the ray and a blob outside the frustum are passed over.
 TEST(ShadewrightLevelObjects, TheRayPicksTheNearestFieldByItsBlobs)
@@ -1420,7 +1452,7 @@ TEST(ShadewrightLevelObjects, TheRayPicksTheNearestFieldByItsBlobs)
     CZQRUniversalField* nearOne = addField(qeFloat3(0, 0, 300), qeFloat4(0, 0, 0, 20), true);
     addField(qeFloat3(0, 0, 100), qeFloat4(0, 0, 0, 20), false);         // nearer, switched off
     addField(qeFloat3(0, 0, 50), qeFloat4(100, 0, 0, 20), true);         // its blob beside the ray
-    EXPECT_EQ(PickFieldBlob(&level, qeFloat3(0, 0, 0), qeFloat3(0, 0, 1), nullptr), nearOne);
+    EXPECT_EQ(PickFieldBlob(&level, qeFloat3(0, 0, 0), qeFloat3(0, 0, 1), nullptr), (QEActor*)nearOne);
     EXPECT_EQ(PickFieldBlob(&level, qeFloat3(0, 0, 0), qeFloat3(0, 1, 0), nullptr), nullptr);
     // A frustum looking the other way sees no blob.
     const CCamera camera = LookingFrom(qeFloat3(0, 0, 0), qeFloat3(0, 0, -1), qeFloat3(0, 1, 0));
