@@ -12,6 +12,7 @@
 #include "QE_GUI_EditBox.h"
 #include "QE_StaticMeshList.h"
 #include "GuiFixtures.h"
+#include "LogCapture.h"
 #include "ShadewrightPanelFixtures.h"
 #include "TestFiles.h"
 
@@ -132,6 +133,36 @@ TEST(ShadewrightAssemblyParts, ThePanelListsEveryElementInKindOrder)
     a->Flares.DeleteAllPointers();
     ReleaseAllFlares();
     ReleaseFlareSystem();
+    ClearAssemblyPartList();
+}
+
+// A mesh element whose id names no mesh keeps its row, bare "MDL_", so that the rows after it
+// stay on their elements; the mesh look-up's message names the panel's rebuild.
+TEST(ShadewrightAssemblyParts, AMeshWithoutARecordIsListedBareAndTheLogNamesTheRebuild)
+{
+    EnsureEngineRoot();
+    LoadShadewrightPanels();
+    auto a = std::make_unique<QE_Assembly>();
+    a->Meshes.AddNew()->MeshId = 0xFFF0;       // a slot far beyond the mesh list
+    a->LightEmitters.AddNew();
+    GetEditorState().CurrentAssembly = a.get();
+    const LogCapture log;
+    ShowAssemblyEditorPropsPanel(true);
+    CListBox* list = EditorPanel(EP_ASSEMBLY)->GetListBox(L"LSB_ASSEMBLYPARTS");
+    ASSERT_EQ(2, list->RowCount);
+    EXPECT_STREQ(L"MDL_", list->GetFirstCell(0)->Text);
+    EXPECT_STREQ(L"LEM_", list->GetFirstCell(1)->Text);
+    EXPECT_EQ(APK_LIGHT, GetAssemblyPartEntry(1).Kind);
+    EXPECT_EQ(0, GetAssemblyPartEntry(1).Index);
+    EXPECT_TRUE(log.Contains("Error! GetMesh Mesh: FF 65520 ")) << log.Text();
+    EXPECT_TRUE(log.Contains("<cpp file: Panels\\PanelAssemblyParam, line: ")) << log.Text();
+    EXPECT_TRUE(log.Contains(", function: ShowAssemblyEditorPropsPanel()>")) << log.Text();
+
+    GetEditorState().CurrentAssembly = nullptr;
+    ShowAssemblyEditorPropsPanel(true);
+    a->Meshes.DeleteAllPointers();             // nothing to release behind the bad id
+    a->LightEmitters[0]->ReleaseLightEmitter();
+    a->LightEmitters.DeleteAllPointers();
     ClearAssemblyPartList();
 }
 
