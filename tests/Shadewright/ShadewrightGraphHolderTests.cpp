@@ -373,6 +373,42 @@ TEST_F(GraphHolderPanel, KeysResetTheViewAndCleanTheCurve)
     EXPECT_EQ(2, P()->GetListBox(L"LSB_GRAPHHOLDER")->RowCount);
 }
 
+// The add button puts the point of the time and value boxes into the curve in time order
+// (four comma-separated values for a colour); a point at a time already there gets the
+// new value instead, so the count stays.
+TEST_F(GraphHolderPanel, TheAddButtonPutsTheBoxesPointIntoTheCurve)
+{
+    CGraph4 colour;
+    colour.AddPoint(0.0f, qeFloat4(1, 0, 0, 1));
+    colour.AddPoint(1.0f, qeFloat4(0, 0, 1, 1));
+    const wchar_t* const names[] = { L"Red", L"Green", L"Blue", L"Alpha" };
+    OpenGraphHolderCurve(&colour, names, 4, 10.0f, 0.0f, 100.0f, 300.0f, 200.0f, true);
+    const auto add = [&](const wchar_t* time, const wchar_t* value) {
+        P()->GetEditBox(L"EDB_GRAPHTIME")->SetText(time, true);
+        P()->GetEditBox(L"EDB_GRAPHVALUE")->SetText(value, true);
+        UpdateGuiPanels();
+        P()->GetButton(L"BTN_GRAPHADD")->Clicked = true;
+        UpdateGraphHolderPanel(0);
+        P()->GetButton(L"BTN_GRAPHADD")->Clicked = false;
+    };
+    add(L"0.5", L"0,1,0,1");
+    ASSERT_EQ(3, colour.GetPointNum());
+    EXPECT_FLOAT_EQ(0.5f, colour.Nodes[1]->time);
+    EXPECT_FLOAT_EQ(1.0f, colour.Nodes[1]->value.y);
+    EXPECT_FLOAT_EQ(0.0f, colour.Nodes[1]->value.x);
+    EXPECT_EQ(3, P()->GetListBox(L"LSB_GRAPHHOLDER")->RowCount);
+    add(L"0.5", L"0.25, 0.5, 0.75, 1");
+    ASSERT_EQ(3, colour.GetPointNum());
+    EXPECT_FLOAT_EQ(0.75f, colour.Nodes[1]->value.z);
+    ForgetGraphHolderCurve(&colour);
+    colour.ReleasePoints();
+
+    OpenGraphHolderCurve(&Curve, RADIUS, 1, 10.0f, 0.0f, 100.0f, 300.0f, 200.0f, false);
+    add(L"2", L"40");
+    ASSERT_EQ(1, Curve.GetPointNum());
+    EXPECT_FLOAT_EQ(40.0f, Curve.Nodes[0]->value);
+}
+
 // The holder borrows the curve: the owner that frees it tells the holder first, which then
 // lets it go, and the frames after touch nothing of it.
 TEST_F(GraphHolderPanel, ACurveItsOwnerFreesIsForgotten)
