@@ -346,6 +346,42 @@ TEST_F(AssemblyEdit, AnFbxHitModelIsWrittenBesideItButNeverOverAFileThere)
     EXPECT_EQ(hit, A->CollisionMesh);
 }
 
+// The mouse pick's segment test in each mesh's own space: the hit nearest the ray's start
+// wins, a tie keeps the earlier element, a hidden mesh is never hit, and the segment reaches
+// 30,000 units and no further.
+TEST_F(AssemblyEdit, APickTakesTheNearestShownMeshWithinThirtyThousandUnits)
+{
+    for (int i = 0; i < 3; i++) {
+        ASSERT_EQ(i, AddAssemblyBoxMesh(A.get()));
+    }
+    const qeFloat3 origin(0.0f, 0.0f, -100.0f);
+    const qeFloat3 end(0.0f, 0.0f, -100.0f + ASSEMBLY_PICK_LENGTH);
+    struct Case {
+        const char* what;
+        float       z[3];                      // where each box stands on the ray
+        int         hidden;                    // the element whose eye is closed, or -1
+        int         picked;
+    };
+    const Case cases[] = {
+        { "the nearest", { 50, 10, 200 }, -1, 1 },
+        { "a tie keeps the earlier", { 10, 10, 200 }, -1, 0 },
+        { "the hidden one is passed by", { 50, 10, 200 }, 1, 0 },
+        { "near the segment's end", { 29800, 40000, 50000 }, -1, 0 },
+        { "beyond the segment", { 30100, 40000, 50000 }, -1, -1 },
+    };
+    for (const Case& c : cases) {
+        for (int i = 0; i < 3; i++) {
+            MeshInstance* in = GetMeshInstance((uint32_t)A->Meshes[(uint32_t)i]->MeshId);
+            ASSERT_NE(nullptr, in);
+            MatrixTranslationFromVector(in->World, qeFloat3(0.0f, 0.0f, c.z[i]));
+            in->State.Visible = i == c.hidden ? 0 : 1;
+        }
+        int32_t id = -2;
+        EXPECT_EQ(c.picked, PickAssemblyMeshElement(A.get(), origin, end, &id)) << c.what;
+        EXPECT_EQ(c.picked < 0 ? -1 : A->Meshes[(uint32_t)c.picked]->MeshId, id) << c.what;
+    }
+}
+
 // Reading a material file into the selected part replaces its materials (the subsets keep
 // naming the ones of the file) instead of appending behind them; without a selected part
 // nothing happens. Replacing the model gives the part a new mesh that becomes the selection.
