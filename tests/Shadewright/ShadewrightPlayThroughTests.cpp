@@ -14,6 +14,8 @@
 #include "FbxSceneWriter.h"
 #include "Morvane_Terrain.h"
 #include "QE_Assembly.h"
+#include "QE_BeamEmiter.h"
+#include "QE_FlareStack.h"
 #include "QE_LightEmitter.h"
 #include "TestDevice.h"
 #include "QE_MeshFiles.h"
@@ -2086,8 +2088,9 @@ TEST(ShadewrightProbePlayThrough, TheCaptureBakesACubeWithMipsIntoTheProbesFolde
     }
 }
 
-// The assembly editor on a box with a light: the part list names both parts, a click on the
-// light row shows the light's block, its radius curve opens in the curve editor, and the
+// The assembly editor on a box with a light, a beam, a dummy and a flare: the part list names
+// the parts in kind order and the saved assembly keeps them all, a click on the light row
+// shows the light's block, its radius curve opens in the curve editor, and the
 // light saved through the file dialog reads back through the engine's reader as the file it
 // came from, byte for byte.
 TEST(ShadewrightAssemblyEditorPlayThrough, ALightRowOpensItsCurveAndSavesTheLight)
@@ -2100,7 +2103,11 @@ TEST(ShadewrightAssemblyEditorPlayThrough, ALightRowOpensItsCurveAndSavesTheLigh
     ASSERT_TRUE(WriteFileBytes(L"LightEdit\\LitBox.asb",
                                "txt:\r\n\tKeyName:\tLITBOX\r\nStaticMesh:\r\n{\r\n\tMeshName:\tMorvaData\\Models\\Box\\Box.mdl\r\n}\r\n"
                                "LightEmitter:\r\n{\r\n\tLightEmitterPath:\tMorvaData\\Models\\Box\\DefaultLight.lem\r\n"
-                               "\tPosition:\t0 2 0\r\n\tDrawDistance:\t50\r\n}\r\n"));
+                               "\tPosition:\t0 2 0\r\n\tDrawDistance:\t50\r\n}\r\n"
+                               "BeamEmiter:\r\n{\r\n\tPositionStart:\t0 0 0\r\n\tPositionEnd:\t0 3 0\r\n}\r\n"
+                               "Dummy:\r\n{\r\n\tPosition:\t1 1 1\r\n}\r\n"
+                               "Flare:\r\n{\r\n\tPosition:\t0 4 0\r\n\tSize:\t4\r\n"
+                               "\tFlarePart:\t2\t0.5 0.25 0 1 0.5 0 1\r\n}\r\n"));
     ASSERT_TRUE(WriteFileBytes(L"LightEdit\\Tower.asb",
                                "txt:\r\n\tKeyName:\tTOWER\r\nStaticMesh:\r\n{\r\n\tMeshName:\tMorvaData\\Models\\Box\\Box.mdl\r\n}\r\n"));
     ASSERT_TRUE(WriteFileBytes(L"LightEdit\\ThreeColours.lem",
@@ -2121,13 +2128,15 @@ TEST(ShadewrightAssemblyEditorPlayThrough, ALightRowOpensItsCurveAndSavesTheLigh
     ASSERT_TRUE(play.WaitForState(
         [](const GameStateDump& d) {
             const std::vector<std::string> p = d.Fields("EditorAssemblyParts:");
-            return d.IsPanelVisible(7) && p.size() >= 5 && p[1] == "2";
+            return d.IsPanelVisible(7) && p.size() >= 8 && p[1] == "5";
         },
         PanelMs, &dump))
         << play.LastFailure();
     std::vector<std::string> parts = dump.Fields("EditorAssemblyParts:");
     EXPECT_EQ(parts[3], "MDL_Box");
     EXPECT_EQ(parts[4], "LEM_DefaultLight");
+    EXPECT_EQ(parts[5], "Beam_0");
+    EXPECT_EQ(parts[7], "Flare_0");
 
     // The light's row: the second of the list, rows 20 high.
     const DumpedControl* list = dump.FindControl(7, "LSB_ASSEMBLYPARTS");
@@ -2187,10 +2196,10 @@ TEST(ShadewrightAssemblyEditorPlayThrough, ALightRowOpensItsCurveAndSavesTheLigh
             },
             PanelMs, &dump);
     };
-    ASSERT_TRUE(addFromMenu("BTN_ENTRY_0", 3)) << play.LastFailure();
-    ASSERT_TRUE(addFromMenu("BTN_ENTRY_5", 4)) << play.LastFailure();
+    ASSERT_TRUE(addFromMenu("BTN_ENTRY_0", 6)) << play.LastFailure();
+    ASSERT_TRUE(addFromMenu("BTN_ENTRY_5", 7)) << play.LastFailure();
     parts = dump.Fields("EditorAssemblyParts:");
-    ASSERT_EQ(parts.size(), 7u);
+    ASSERT_EQ(parts.size(), 10u);
     EXPECT_EQ(parts[3], "MDL_Box");
     EXPECT_EQ(parts[4], "MDL_Box");
     EXPECT_EQ(parts[6], "LEM_DefaultLight");
@@ -2203,7 +2212,7 @@ TEST(ShadewrightAssemblyEditorPlayThrough, ALightRowOpensItsCurveAndSavesTheLigh
     ASSERT_TRUE(play.WaitForState(
         [](const GameStateDump& d) {
             const std::vector<std::string> p = d.Fields("EditorAssemblyParts:");
-            return p.size() >= 8 && p[1] == "5" && p[7] == "LEM_DefaultLight";
+            return p.size() >= 11 && p[1] == "8" && p[7] == "LEM_DefaultLight" && p[8] == "Beam_0";
         },
         PanelMs, &dump))
         << play.LastFailure();
@@ -2399,6 +2408,15 @@ TEST(ShadewrightAssemblyEditorPlayThrough, ALightRowOpensItsCurveAndSavesTheLigh
     ASSERT_EQ(0, QE_Assembly::LoadModelEntity(edited.get(), L"LightEdit\\Edited.asb", false, 0));
     ASSERT_EQ(2u, edited->Meshes.ElementNum());
     ASSERT_EQ(3u, edited->LightEmitters.ElementNum());
+    ASSERT_EQ(1u, edited->BeamEmitters.ElementNum());
+    EXPECT_FLOAT_EQ(3.0f, edited->BeamEmitters[0]->PositionEnd.y);
+    ASSERT_EQ(1u, edited->Dummies.ElementNum());
+    EXPECT_FLOAT_EQ(1.0f, edited->Dummies[0]->x);
+    ASSERT_EQ(1u, edited->Flares.ElementNum());
+    ASSERT_TRUE(IsFlareId(*edited->Flares[0]));
+    EXPECT_FLOAT_EQ(4.0f, GetFlare(*edited->Flares[0])->Size);
+    ASSERT_EQ(1u, GetFlare(*edited->Flares[0])->FlarePart.ElementNum());
+    EXPECT_EQ(2, GetFlare(*edited->Flares[0])->FlarePart[0]->PatchTexture);
     EXPECT_EQ(Narrow(edited->LightEmitters[2]->Path), "LightEdit\\Cloned2.lem");   // the file it was saved to last
     EXPECT_EQ(3, edited->LightEmitters[2]->ColorGraph.GetPointNum());
     EXPECT_EQ(2, edited->LightEmitters[1]->ColorGraph.GetPointNum());
@@ -2419,6 +2437,8 @@ TEST(ShadewrightAssemblyEditorPlayThrough, ALightRowOpensItsCurveAndSavesTheLigh
     ASSERT_EQ(0, QE_Assembly::LoadModelEntity(withChild.get(), L"LightEdit\\WithChild.asb", false, 0));
     EXPECT_EQ(2u, withChild->Meshes.ElementNum());
     EXPECT_EQ(3u, withChild->LightEmitters.ElementNum());
+    EXPECT_EQ(1u, withChild->BeamEmitters.ElementNum());
+    EXPECT_EQ(1u, withChild->Flares.ElementNum());
     ASSERT_EQ(1u, withChild->Children.ElementNum());
     const QE_Assembly* tower = withChild->Children[0];
     EXPECT_EQ(Narrow(tower->FileName), "LightEdit\\Tower.asb");
