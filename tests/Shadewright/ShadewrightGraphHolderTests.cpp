@@ -2,6 +2,7 @@
 // setters (a spread never reaches 0), the wheel, point removal and creation in the plot,
 // the clean-up of points on a straight line, and the clipping of plotted segments.
 #include "PanelGraphHolder.h"
+#include "QE_EngineGlobal.h"
 #include "QE_Graph.h"
 #include "ShadewrightState.h"
 #include "QE_GUI_Controls.h"
@@ -407,6 +408,47 @@ TEST_F(GraphHolderPanel, TheAddButtonPutsTheBoxesPointIntoTheCurve)
     add(L"2", L"40");
     ASSERT_EQ(1, Curve.GetPointNum());
     EXPECT_FLOAT_EQ(40.0f, Curve.Nodes[0]->value);
+}
+
+// An opener's place that would push the 800 x 370 panel past the window's right or bottom edge
+// is moved left or up until the whole panel, its add button included, lies inside the window.
+TEST_F(GraphHolderPanel, TheOpenedPanelStaysInsideTheWindow)
+{
+    const int32_t width = QEngine->BackBufferWidth, height = QEngine->BackBufferHeight;
+    const uint8_t scaling = QEngine->GuiScaling;
+    QEngine->GuiScaling = 0;
+    struct Case {
+        int32_t w, h;
+        float x, y, wantX, wantY;
+    };
+    const Case cases[] = {
+        { 1280, 800, 300.0f, 200.0f, 300.0f, 200.0f },    // fits: the opener's place
+        { 1024, 768, 318.0f, 100.0f, 224.0f, 100.0f },    // the assembly panel's right edge
+        { 1024, 768, 500.0f, 600.0f, 224.0f, 398.0f },
+        { 640, 300, 100.0f, 50.0f, 0.0f, 0.0f },          // a window smaller than the panel
+    };
+    for (const Case& c : cases) {
+        QEngine->BackBufferWidth = c.w;
+        QEngine->BackBufferHeight = c.h;
+        OpenGraphHolderCurve(&Curve, RADIUS, 1, 10.0f, 0.0f, 100.0f, c.x, c.y, false);
+        EXPECT_FLOAT_EQ(c.wantX, P()->Position.x) << c.w << " x " << c.h << " at " << c.x;
+        EXPECT_FLOAT_EQ(c.wantY, P()->Position.y) << c.w << " x " << c.h << " at " << c.y;
+        if (c.w >= 800) {
+            const CButton* add = P()->GetButton(L"BTN_GRAPHADD");
+            EXPECT_LE(P()->Position.x + add->Position.x, (float)c.w) << c.w << " x " << c.h << " at " << c.x;
+        }
+    }
+    QEngine->BackBufferWidth = width;
+    QEngine->BackBufferHeight = height;
+    QEngine->GuiScaling = scaling;
+
+    // Lying over its opener's panel, it is closed with its frame's close button.
+    ASSERT_TRUE(IsEditorPanelVisible(EP_GRAPH_HOLDER));
+    P()->GetButton(L"BTN_WINEXIT")->Clicked = true;
+    UpdateGraphHolderPanel(0);
+    P()->GetButton(L"BTN_WINEXIT")->Clicked = false;
+    EXPECT_FALSE(IsEditorPanelVisible(EP_GRAPH_HOLDER));
+    EXPECT_EQ(&Curve, GetGraphHolder()->Curve);
 }
 
 // The holder borrows the curve: the owner that frees it tells the holder first, which then

@@ -2183,6 +2183,8 @@ TEST(ShadewrightAssemblyEditorPlayThrough, ALightRowOpensItsCurveAndSavesTheLigh
 
     // The add menu's first entry adds the box, its last a light; the light row's menu clones it.
     ASSERT_TRUE(play.ClickControl(48, "BTN_WINEXIT")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(48); }, PanelMs, &dump))
+        << play.LastFailure();   // the curve editor lies over panel 7's right part until it is gone
     const auto addFromMenu = [&](const char* entry, int rows) {
         if (!play.ClickControl(7, "BTN_ADD_ASB_ELEMENT") ||
             !play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(62); }, PanelMs, &dump) ||
@@ -2229,10 +2231,52 @@ TEST(ShadewrightAssemblyEditorPlayThrough, ALightRowOpensItsCurveAndSavesTheLigh
     ASSERT_TRUE(AnswerNextDialog("LightEdit\\ThreeColours.lem"));
     ASSERT_TRUE(play.ClickControl(7, "BTN_LOADLIGHT")) << play.LastFailure();
     EXPECT_GE(play.WaitForLogLine("Light emitter loaded <LightEdit\\ThreeColours.lem>", PanelMs), 0) << play.LastFailure();
+    // A move typed in front of the box's text: with a click at its left end the caret stands
+    // before the text, and "x,y," makes the text after the last comma the third component.
+    const auto typeInFront = [&](int panel, const char* box, const std::vector<std::string>& keys) {
+        GameStateDump now;
+        if (!play.WaitForState([&](const GameStateDump& d) { return d.FindControl(panel, box) != nullptr; }, PanelMs, &now)) {
+            return false;
+        }
+        const DumpedControl* c = now.FindControl(panel, box);
+        if (!play.Click(c->X + 3.0f, c->CentreY())) {
+            return false;
+        }
+        for (const std::string& k : keys) {
+            if (!(k.size() == 1 ? play.TypeText(k) : play.PressKey(k))) {
+                return false;
+            }
+        }
+        return true;
+    };
     ASSERT_TRUE(play.ClickControl(7, "BTN_COLORGRAPH")) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(48); }, PanelMs, &dump))
         << play.LastFailure();
+    // The curve editor lies inside the 1024 x 768 window, its add button too; a time typed in
+    // front of the time box's "0.00" reads as 0.75 (the number stops at its second point), and
+    // the add button puts a fourth point there with the value box's value.
+    const DumpedControl* graph = dump.FindControl(48, "BTN_GRAPHADD");
+    ASSERT_NE(graph, nullptr);
+    EXPECT_LE(graph->X + graph->Width, 1024.0f) << "the add button at x " << graph->X;
+    ASSERT_TRUE(typeInFront(48, "EDB_GRAPHTIME", { "0", "period", "7", "5" })) << play.LastFailure();
+    std::string addedValue;
+    ASSERT_TRUE(play.WaitForState(
+        [&](const GameStateDump& d) {
+            const DumpedControl* t = d.FindControl(48, "EDB_GRAPHTIME");
+            const DumpedControl* v = d.FindControl(48, "EDB_GRAPHVALUE");
+            addedValue = v ? v->Text : "";
+            return t && t->Text.rfind("0.75", 0) == 0;
+        },
+        PanelMs, &dump))
+        << play.LastFailure();
+    float addedPoint[4] = { -1.0f, -1.0f, -1.0f, -1.0f };
+    ASSERT_EQ(4, sscanf(addedValue.c_str(), "%f,%f,%f,%f", &addedPoint[0], &addedPoint[1], &addedPoint[2],
+                        &addedPoint[3]))
+        << addedValue;
+    ASSERT_TRUE(play.ClickControl(48, "BTN_GRAPHADD")) << play.LastFailure();
     ASSERT_TRUE(play.ClickControl(48, "BTN_WINEXIT")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(48); }, PanelMs, &dump))
+        << play.LastFailure();   // the curve editor lies over panel 7's right part until it is gone
     ASSERT_TRUE(AnswerNextDialog("LightEdit\\Cloned.lem"));
     ASSERT_TRUE(play.ClickControl(7, "BTN_SAVELIGHT")) << play.LastFailure();
     EXPECT_GE(play.WaitForLogLine("Light emitter saved <LightEdit\\Cloned.lem>", PanelMs), 0) << play.LastFailure();
@@ -2253,24 +2297,7 @@ TEST(ShadewrightAssemblyEditorPlayThrough, ALightRowOpensItsCurveAndSavesTheLigh
         << play.LastFailure();
 
     // The picked box moved twice and the second move undone; the assembly saved twice as text.
-    // A move typed in front of the box's text: with a click at its left end the caret stands
-    // before the text, and "x,y," makes the text after the last comma the third component.
-    const auto typeInFront = [&](int panel, const char* box, const std::vector<std::string>& keys) {
-        GameStateDump now;
-        if (!play.WaitForState([&](const GameStateDump& d) { return d.FindControl(panel, box) != nullptr; }, PanelMs, &now)) {
-            return false;
-        }
-        const DumpedControl* c = now.FindControl(panel, box);
-        if (!play.Click(c->X + 3.0f, c->CentreY())) {
-            return false;
-        }
-        for (const std::string& k : keys) {
-            if (!(k.size() == 1 ? play.TypeText(k) : play.PressKey(k))) {
-                return false;
-            }
-        }
-        return true;
-    };
+    // The move is typed in front of the box's text (the helper above).
     ASSERT_TRUE(play.WaitForState(
         [](const GameStateDump& d) {
             const DumpedControl* c = d.FindControl(7, "EDB_POSITION");
@@ -2396,10 +2423,15 @@ TEST(ShadewrightAssemblyEditorPlayThrough, ALightRowOpensItsCurveAndSavesTheLigh
     EXPECT_EQ(ReadFileBytes(L"LightEdit\\Cloned.lem"), ReadFileBytes(L"LightEdit\\Cloned2.lem"));
     CLightEmitter cloned;
     ASSERT_EQ(1, cloned.LoadLightEmitterFromFile(L"LightEdit\\Cloned.lem"));
-    ASSERT_EQ(3, cloned.ColorGraph.GetPointNum());
+    ASSERT_EQ(4, cloned.ColorGraph.GetPointNum()) << "the three loaded points and the one added in the curve editor";
     EXPECT_FLOAT_EQ(0.5f, cloned.ColorGraph.Nodes[1]->time);
     EXPECT_FLOAT_EQ(1.0f, cloned.ColorGraph.Nodes[1]->value.y);
-    EXPECT_FLOAT_EQ(1.0f, cloned.ColorGraph.Nodes[2]->value.z);
+    EXPECT_FLOAT_EQ(0.75f, cloned.ColorGraph.Nodes[2]->time);
+    EXPECT_NEAR(addedPoint[0], cloned.ColorGraph.Nodes[2]->value.x, 1e-3f);
+    EXPECT_NEAR(addedPoint[1], cloned.ColorGraph.Nodes[2]->value.y, 1e-3f);
+    EXPECT_NEAR(addedPoint[2], cloned.ColorGraph.Nodes[2]->value.z, 1e-3f);
+    EXPECT_NEAR(addedPoint[3], cloned.ColorGraph.Nodes[2]->value.w, 1e-3f);
+    EXPECT_FLOAT_EQ(1.0f, cloned.ColorGraph.Nodes[3]->value.z);
     EXPECT_FLOAT_EQ(3.0f, cloned.Lifetime);
     EXPECT_EQ(1, cloned.Type);
     cloned.ReleaseLightEmitter();
@@ -2418,7 +2450,7 @@ TEST(ShadewrightAssemblyEditorPlayThrough, ALightRowOpensItsCurveAndSavesTheLigh
     ASSERT_EQ(1u, GetFlare(*edited->Flares[0])->FlarePart.ElementNum());
     EXPECT_EQ(2, GetFlare(*edited->Flares[0])->FlarePart[0]->PatchTexture);
     EXPECT_EQ(Narrow(edited->LightEmitters[2]->Path), "LightEdit\\Cloned2.lem");   // the file it was saved to last
-    EXPECT_EQ(3, edited->LightEmitters[2]->ColorGraph.GetPointNum());
+    EXPECT_EQ(4, edited->LightEmitters[2]->ColorGraph.GetPointNum());
     EXPECT_EQ(2, edited->LightEmitters[1]->ColorGraph.GetPointNum());
     EXPECT_EQ(Narrow(edited->LightEmitters[1]->Path), "MorvaData\\Models\\DefaultLight.lem");
     const MeshInstance* moved = GetMeshInstance((uint32_t)edited->Meshes[0]->MeshId);
