@@ -166,6 +166,33 @@ TEST(ShadewrightAssemblyParts, AMeshWithoutARecordIsListedBareAndTheLogNamesTheR
     ClearAssemblyPartList();
 }
 
+// The property panel's look-up of a selected mesh part whose id names no mesh: the panel is
+// laid out all the same, and the message names the panel's source and its refresh.
+TEST(ShadewrightAssemblyParts, ThePropertyPanelLogsABadMeshWithItsSourceAndRefresh)
+{
+    EnsureEngineRoot();
+    LoadShadewrightPanels();
+    auto a = std::make_unique<QE_Assembly>();
+    a->Meshes.AddNew()->MeshId = 0xFFF0;       // a slot far beyond the mesh list
+    GetEditorState().CurrentAssembly = a.get();
+    ShowAssemblyEditorPropsPanel(true);
+    CListBox* list = EditorPanel(EP_ASSEMBLY)->GetListBox(L"LSB_ASSEMBLYPARTS");
+    ASSERT_EQ(1, list->RowCount);
+    list->SetSelectedIndex(0);
+    const LogCapture log;
+    RefreshAssemblyEditorPropsPanel(true);
+    EXPECT_TRUE(log.Contains("Error! GetMesh Mesh: FF 65520 ")) << log.Text();
+    EXPECT_TRUE(log.Contains("<cpp file: Panels\\PanelAssemblyParam, line: ")) << log.Text();
+    EXPECT_TRUE(log.Contains(", function: RefreshAssemblyEditorPropsPanel()>")) << log.Text();
+    EXPECT_FALSE(log.Contains("GetMeshById")) << log.Text();
+    EXPECT_TRUE(EditorPanel(EP_ASSEMBLY)->GetEditBox(L"EDB_POSITION")->Visible);
+
+    GetEditorState().CurrentAssembly = nullptr;
+    ShowAssemblyEditorPropsPanel(true);
+    a->Meshes.DeleteAllPointers();             // nothing to release behind the bad id
+    ClearAssemblyPartList();
+}
+
 // A mesh part's position and rotation edits with their undo: two moves and two undos bring
 // it back, a third changes nothing; 90 degrees are kept as pi / 2 and shown as 90 again;
 // selecting another mesh part empties the stacks.
