@@ -483,6 +483,23 @@ int InitDevice()
     return 0;
 }
 
+void ReleaseEditedAssemblyTree()
+{
+    EditorState& state = GetEditorState();
+    // The elements first (their meshes and emitters), then the records that hold them.
+    // A child of the tree being edited belongs to its parent: the tree's root is what goes.
+    QE_Assembly* root = state.CurrentAssembly;
+    while (root && root->Parent) {
+        root = root->Parent;
+    }
+    if (root && root != &state.SceneAssembly) {
+        root->ReleaseAssemblyElements();
+        root->Release();
+        delete root;
+    }
+    state.CurrentAssembly = nullptr;
+}
+
 void ReleaseEditor()
 {
     EditorState& state = GetEditorState();
@@ -503,18 +520,7 @@ void ReleaseEditor()
         ReleseAmbient(&mixer, &mixer.OwnAmbient);
     }
     ReleaseCutsceneCameraModel();             // its meshes go with the others below
-    // The elements first (their meshes and emitters), then the records that hold them.
-    // A child of the tree being edited belongs to its parent: the tree's root is what goes.
-    QE_Assembly* root = state.CurrentAssembly;
-    while (root && root->Parent) {
-        root = root->Parent;
-    }
-    if (root && root != &state.SceneAssembly) {
-        root->ReleaseAssemblyElements();
-        root->Release();
-        delete root;
-    }
-    state.CurrentAssembly = nullptr;
+    ReleaseEditedAssemblyTree();
     state.SceneAssembly.ReleaseAssemblyElements();
     state.SceneAssembly.Release();
     ReleaseEditorPanelData();

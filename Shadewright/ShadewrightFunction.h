@@ -25,5 +25,8 @@ int  InitDevice();                             // 0
 int32_t HideEditorPanels();
 int  LoadHelperSky();                          // 0
 void ReleaseEditor();
+// The edited assembly's whole tree freed, from its root when a child is being edited (the
+// scene assembly stays); no assembly is edited afterwards.
+void ReleaseEditedAssemblyTree();
 // The far rectangle of the scene camera at distance 600 for a vertical view of pi/4.
 void ComputeFarRectangle(float windowWidth, float windowHeight, qeFloat4 corners[4]);

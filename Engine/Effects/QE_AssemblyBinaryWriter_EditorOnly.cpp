@@ -90,16 +90,8 @@ bool WriteFlare(QE_FileIO& f, int32_t id)
         LogMessage(L"Error! in GetFlare(), FlareID wrong!");
         LogMessage(L"Error! SaveAssemblyToFileBin: flare %d does not exist; the engine's default flare is written", id);
     }
-    const CFlare* flare = GetFlare(id);
-    if (!flare) {
-        return false;
-    }
-    bool ok = f.WriteInt32(1) && f.WriteBytes((const void*)flare, FLARE_STORED_BYTES) &&
-              f.WriteInt32((int32_t)flare->FlarePart.ElementNum());
-    for (uint32_t i = 0; ok && i < flare->FlarePart.ElementNum(); i++) {
-        ok = f.WriteInt32(1) && f.WriteBytes((const void*)flare->FlarePart[i], FLARE_PART_BYTES);
-    }
-    return ok;
+    // The flare stack's own record writer: field by field, each write checked.
+    return SaveFlareToFileBin(GetFlare(id), &f);
 }
 
 }   // namespace

@@ -143,9 +143,12 @@ void ShowFileName(CGuiPanel* p, const wChar* key, const wChar* path)
     p->GetEditBox(key)->SetText(name, true);
 }
 
+// The property panel's mesh look-up: a bad id or an unready mesh is logged with the panel's
+// source and its refresh as the caller.
 QE_Mesh* MeshOfId(int32_t id)
 {
-    return id < 0 ? nullptr : GetMeshById(GetMeshIdSlot((uint32_t)id));
+    return id < 0 ? nullptr
+                  : GetMeshChecked((uint32_t)id, "Panels\\PanelAssemblyParam", __LINE__, "RefreshAssemblyEditorPropsPanel");
 }
 
 float Number(const CEditBox* box)

@@ -89,8 +89,12 @@ void AssemblyPartRowName(QE_Assembly* a, int32_t kind, int32_t index, wChar* out
     wChar text[300] = {};
     switch (kind) {
     case APK_MESH:
-        if (QE_Mesh* mesh = MeshOf(a, index)) {
-            GetFileNameWithoutExtension(mesh->FileName, name);
+        // A bad or unready mesh is reported as the list's rebuild; the row stays, bare.
+        if (a && index >= 0 && (uint32_t)index < a->Meshes.ElementNum() && a->Meshes[(uint32_t)index]->MeshId >= 0) {
+            if (QE_Mesh* mesh = GetMeshChecked((uint32_t)a->Meshes[(uint32_t)index]->MeshId, "Panels\\PanelAssemblyParam",
+                                               __LINE__, "ShowAssemblyEditorPropsPanel")) {
+                GetFileNameWithoutExtension(mesh->FileName, name);
+            }
         }
         FormatString(text, L"MDL_%s", name);
         break;

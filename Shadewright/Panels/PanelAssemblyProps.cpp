@@ -129,7 +129,9 @@ void FillLodList(CGuiPanel* p, const QE_AssemblyMesh* element)
     for (uint32_t k = 0; k < element->LODs.ElementNum(); k++) {
         wChar name[MESH_NAME_CAPACITY] = {};
         const int32_t id = element->LODs[k]->MeshId;
-        if (QE_Mesh* mesh = id < 0 ? nullptr : GetMeshById(GetMeshIdSlot((uint32_t)id))) {
+        if (QE_Mesh* mesh = id < 0 ? nullptr
+                                   : GetMeshChecked((uint32_t)id, "Panels\\PanelAssemblyParam", __LINE__,
+                                                    "RefreshAssemblyEditorPropsPanel")) {
             GetFileNameWithoutExtension(mesh->FileName, name);
         }
         lods->AddRow(name);

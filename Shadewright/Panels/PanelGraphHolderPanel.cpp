@@ -17,6 +17,7 @@
 #include "QE_Sprite.h"
 #include "QE_String.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwchar>
 #include <cstdlib>
@@ -26,6 +27,7 @@ namespace {
 const int32_t KEY_R = 0x13, KEY_F = 0x21, KEY_LCTRL = 0x1D, KEY_LALT = 0x38, KEY_LSHIFT = 0x2A;
 const float   GRID_STEP_X = 697.0f / 7.0f;
 const float   MARKER_HALF = 7.07f;
+const float   PANEL_WIDTH = 800.0f, PANEL_HEIGHT = 370.0f;
 const qeFloat4 COMPONENT_COLOURS[4] = { qeFloat4(0.5f, 0.0f, 0.0f, 1.0f), qeFloat4(0.66f, 0.43f, 0.15f, 1.0f),
                                         qeFloat4(0.23f, 0.7f, 0.29f, 1.0f), qeFloat4(0.94f, 0.19f, 0.9f, 1.0f) };
 qeFloat4      LastEditValue(0.0f, 0.0f, 0.0f, 0.0f);
@@ -310,7 +312,7 @@ void InitGraphHolderPanel()
     p->GetEditBox(L"EDB_MAXTIMECAPTION")->SetText(L"MaxTime", true);
     p->GetEditBox(L"EDB_MAXTIMEMAXIMUMCAPTION")->SetText(L"MaxValue", true);
     p->GetEditBox(L"EDB_MAXVALUECAPTION")->SetText(L"MinValue", true);
-    PlaceEditorPanel(p, 800, 370);
+    PlaceEditorPanel(p, PANEL_WIDTH, PANEL_HEIGHT);
     p->UpdateControlPositions(p->Position);
     p->RebuildDrawList();
 }
@@ -441,7 +443,7 @@ void ShowGraphHolderPanel()
     if (!p || !GetGraphHolder()) {
         return;
     }
-    PlaceEditorPanel(p, 800, 370);
+    PlaceEditorPanel(p, PANEL_WIDTH, PANEL_HEIGHT);
     ResetGraphHolderView();
     RefreshGraphHolderPanel();
     p->GetListBox(L"LSB_GRAPHELEMENTACTIVE")->Clear();
@@ -461,6 +463,12 @@ void OpenOnHolder(CGraphHolder* h, CGraphUniversal* curve, const wChar* const* n
     h->ElementNames.ClearPointers();
     h->Curve = curve;
     if (CGuiPanel* p = Panel()) {
+        // The opener's place, moved left and up as far as needed for the whole panel to stay
+        // inside the window (an opener at the right edge of a small window would push its
+        // buttons out of reach); never past the window's left or top edge.
+        const qeFloat2 screen = GetGuiScreenSize();
+        x = std::max(0.0f, std::min(x, screen.x - PANEL_WIDTH));
+        y = std::max(0.0f, std::min(y, screen.y - PANEL_HEIGHT));
         p->UpdateControlPositions(qeFloat2(x, y));
     }
     h->MaxTime = length > 0.0f ? length : 0.0f;
@@ -533,6 +541,12 @@ void UpdateGraphHolderPanel(int forced)
     CGraphHolder* h = GetGraphHolder();
     CGuiPanel* p = Panel();
     if (!h || !p || !IsEditorPanelVisible(EP_GRAPH_HOLDER)) {
+        return;
+    }
+    // The frame's close button hides the panel (the curve stays the holder's): shifted into a
+    // small window, the panel lies over its opener's panel until it is closed.
+    if (p->GetButton(L"BTN_WINEXIT")->Clicked) {
+        HidePanel(EP_GRAPH_HOLDER);
         return;
     }
     const bool sliderShown = IsEditorPanelVisible(EP_PARAM_SLIDER);

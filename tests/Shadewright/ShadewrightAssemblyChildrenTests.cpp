@@ -6,6 +6,7 @@
 #include "PanelAssemblyEdit.h"
 #include "PanelAssemblyParts.h"
 #include "PanelGraphHolder.h"
+#include "ShadewrightFunction.h"
 #include "ShadewrightState.h"
 #include "QE_Assembly.h"
 #include "QE_EngineGlobal.h"
@@ -246,6 +247,40 @@ TEST_F(AssemblyChildren, ChildrenAreAddedFromAFileAndTheCurrentOneRemoved)
 
 // Every row carries its name, its eye and its kind's icon; the eye column's release hides
 // the selected part and its row's eye turns at once.
+// The editor's end while a child is edited frees the whole tree from its root: rounds of a
+// loaded tree with its child edited and released leave the heap as it was (the first round
+// has grown the lists the load uses).
+TEST(AssemblyTreeRelease, TheEditorsEndFreesTheTreeOfAnEditedChildFromItsRoot)
+{
+    EnsureEngineRoot();
+    DeleteTree(L"AsmRelease");
+    MakeFolders(L"AsmRelease");
+    ASSERT_TRUE(WriteFileBytes(L"AsmRelease\\Tower.asb", std::string("txt:\r\n\tKeyName:\tTOWER\r\n") + BOX_PART));
+    ASSERT_TRUE(WriteFileBytes(L"AsmRelease\\Keep.asb",
+                               std::string("txt:\r\n\tKeyName:\tKEEP\r\n") + BOX_PART +
+                                   "Assembly:\r\n{\r\n\tFileName:\tAsmRelease\\Tower.asb\r\n}\r\n"));
+    const auto round = [] {
+        QE_Assembly* root = new QE_Assembly();
+        if (QE_Assembly::LoadModelEntity(root, L"AsmRelease\\Keep.asb", true, 0) != 0 ||
+            root->Children.ElementNum() != 1) {
+            return false;
+        }
+        GetEditorState().CurrentAssembly = root->Children[0];
+        ReleaseEditedAssemblyTree();
+        return GetEditorState().CurrentAssembly == nullptr;
+    };
+    ASSERT_TRUE(round());
+    const size_t before = HeapBytesInUse();
+    ASSERT_GT(before, 0u) << "the heap walk sees the heap";
+    const int rounds = 4;
+    for (int i = 0; i < rounds; i++) {
+        ASSERT_TRUE(round());
+    }
+    const size_t after = HeapBytesInUse();
+    EXPECT_LT(after, before + sizeof(QE_Assembly)) << "kept after " << rounds << " rounds: " << (after - before) << " bytes";
+    DeleteTree(L"AsmRelease");
+}
+
 TEST(AssemblyPartIcons, EveryKindHasItsIconAndTheEyeFollowsThePart)
 {
     struct Case {

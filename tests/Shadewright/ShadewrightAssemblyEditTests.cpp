@@ -25,6 +25,8 @@
 #include "QE_ParticleEmiter.h"
 #include "QE_StaticMeshList.h"
 #include "QE_String.h"
+#include "FbxDocumentWriter.h"
+#include "FbxSceneWriter.h"
 #include "GuiFixtures.h"
 #include "ShadewrightPanelFixtures.h"
 #include "TestDevice.h"
@@ -313,6 +315,71 @@ TEST_F(AssemblyEdit, CollisionMeshesAndTheHitModel)
     EXPECT_EQ(hit, A->CollisionMesh) << "a model that cannot be read keeps the old hit model";
     EXPECT_EQ(-1, AddAssemblyCollisionMesh(A.get(), L"AsmEdit\\Missing.mdl"));
     EXPECT_EQ(2u, A->CollisionMeshes.ElementNum());
+}
+
+// A hit model from a real FBX scene: written beside it as an .mdl (the extension in capitals
+// counts) and loaded from there; a second FBX whose .mdl already stands there is refused
+// before the import, and that file keeps its bytes and the assembly its hit model.
+TEST_F(AssemblyEdit, AnFbxHitModelIsWrittenBesideItButNeverOverAFileThere)
+{
+    FbxWriterScene crate;
+    FbxWriterNode node;
+    node.Name = "Crate";
+    node.HasMesh = true;
+    node.Mesh = FbxCubeMesh(true);
+    node.Mesh.PolygonMaterials = { 0 };
+    node.Materials = { "Wood" };
+    crate.Nodes.push_back(node);
+    const std::string fbx = FbxWriteBinary(FbxSceneDocument(crate, 7500), 7500, FBX_ARRAYS_DEFLATED);
+    ASSERT_TRUE(WriteFileBytes(L"AsmEdit\\Crate.FBX", fbx));
+    ASSERT_TRUE(WriteFileBytes(L"AsmEdit\\Taken.fbx", fbx));
+    ASSERT_TRUE(WriteFileBytes(L"AsmEdit\\Taken.mdl", "someone's model"));
+
+    ASSERT_TRUE(SetAssemblyHitModel(A.get(), L"AsmEdit\\Crate.FBX"));
+    const int32_t hit = A->CollisionMesh;
+    ASSERT_NE(-1, hit);
+    EXPECT_EQ(MESH_CLASS_COLLISION, MeshOf(hit)->RenderClass);
+    EXPECT_FALSE(ReadFileBytes(L"AsmEdit\\Crate.mdl").empty()) << "the converted model beside the scene";
+
+    EXPECT_FALSE(SetAssemblyHitModel(A.get(), L"AsmEdit\\Taken.fbx"));
+    EXPECT_EQ("someone's model", ReadFileBytes(L"AsmEdit\\Taken.mdl"));
+    EXPECT_EQ(hit, A->CollisionMesh);
+}
+
+// The mouse pick's segment test in each mesh's own space: the hit nearest the ray's start
+// wins, a tie keeps the earlier element, a hidden mesh is never hit, and the segment reaches
+// 30,000 units and no further.
+TEST_F(AssemblyEdit, APickTakesTheNearestShownMeshWithinThirtyThousandUnits)
+{
+    for (int i = 0; i < 3; i++) {
+        ASSERT_EQ(i, AddAssemblyBoxMesh(A.get()));
+    }
+    const qeFloat3 origin(0.0f, 0.0f, -100.0f);
+    const qeFloat3 end(0.0f, 0.0f, -100.0f + ASSEMBLY_PICK_LENGTH);
+    struct Case {
+        const char* what;
+        float       z[3];                      // where each box stands on the ray
+        int         hidden;                    // the element whose eye is closed, or -1
+        int         picked;
+    };
+    const Case cases[] = {
+        { "the nearest", { 50, 10, 200 }, -1, 1 },
+        { "a tie keeps the earlier", { 10, 10, 200 }, -1, 0 },
+        { "the hidden one is passed by", { 50, 10, 200 }, 1, 0 },
+        { "near the segment's end", { 29800, 40000, 50000 }, -1, 0 },
+        { "beyond the segment", { 30100, 40000, 50000 }, -1, -1 },
+    };
+    for (const Case& c : cases) {
+        for (int i = 0; i < 3; i++) {
+            MeshInstance* in = GetMeshInstance((uint32_t)A->Meshes[(uint32_t)i]->MeshId);
+            ASSERT_NE(nullptr, in);
+            MatrixTranslationFromVector(in->World, qeFloat3(0.0f, 0.0f, c.z[i]));
+            in->State.Visible = i == c.hidden ? 0 : 1;
+        }
+        int32_t id = -2;
+        EXPECT_EQ(c.picked, PickAssemblyMeshElement(A.get(), origin, end, &id)) << c.what;
+        EXPECT_EQ(c.picked < 0 ? -1 : A->Meshes[(uint32_t)c.picked]->MeshId, id) << c.what;
+    }
 }
 
 // Reading a material file into the selected part replaces its materials (the subsets keep
@@ -642,12 +709,30 @@ TEST_F(AssemblyEdit, ThePropertyBoxesApplyTheirValues)
         Frame();
         box->EnterPressed = false;
     };
+    // The view's bounds sphere and box (two boxes here) follow the radius and the box's size
+    // at once; the mass leaves them as they are.
+    auto display = std::make_unique<QE_Assembly>();
+    ASSERT_EQ(0, AddAssemblyBoxMesh(display.get()));
+    ASSERT_EQ(1, AddAssemblyBoxMesh(display.get()));
+    EditorState& state = GetEditorState();
+    state.BoundSphereModel = (uint32_t)display->Meshes[0]->MeshId;
+    state.BoundBoxModel = (uint32_t)display->Meshes[1]->MeshId;
+    MeshInstance* sphere = GetMeshInstance(state.BoundSphereModel);
+    MeshInstance* bounds = GetMeshInstance(state.BoundBoxModel);
+    ASSERT_NE(nullptr, sphere);
+    ASSERT_NE(nullptr, bounds);
     enter(L"EDB_COLLRADIUS", L"12.34567");
     EXPECT_FLOAT_EQ(12.34567f, A->FrustumRadius);
+    EXPECT_FLOAT_EQ(12.34567f, sphere->State.Scale[0]);
+    sphere->State.Scale[0] = 0.5f;
     enter(L"EDB_MASS", L"7.5");
     EXPECT_FLOAT_EQ(7.5f, A->Mass);
+    EXPECT_FLOAT_EQ(0.5f, sphere->State.Scale[0]) << "the mass does not touch the bounds display";
     enter(L"EDB_AABBSIZE", L"1, 2, 3.25");
     EXPECT_FLOAT_EQ(3.25f, A->AABB.HalfSize.z);
+    EXPECT_FLOAT_EQ(6.5f, bounds->State.Scale[2]);
+    state.BoundSphereModel = state.BoundBoxModel = 0xFFFFFFFFu;
+    display->Release();
     enter(L"EDB_AABBPOS", L"4, 5, 6");
     EXPECT_FLOAT_EQ(4.0f, A->AABB.Centre.x);
     EXPECT_FLOAT_EQ(3.25f, A->AABB.HalfSize.z);   // the size kept

@@ -12,6 +12,7 @@
 #include "QE_GUI_EditBox.h"
 #include "QE_StaticMeshList.h"
 #include "GuiFixtures.h"
+#include "LogCapture.h"
 #include "ShadewrightPanelFixtures.h"
 #include "TestFiles.h"
 
@@ -132,6 +133,63 @@ TEST(ShadewrightAssemblyParts, ThePanelListsEveryElementInKindOrder)
     a->Flares.DeleteAllPointers();
     ReleaseAllFlares();
     ReleaseFlareSystem();
+    ClearAssemblyPartList();
+}
+
+// A mesh element whose id names no mesh keeps its row, bare "MDL_", so that the rows after it
+// stay on their elements; the mesh look-up's message names the panel's rebuild.
+TEST(ShadewrightAssemblyParts, AMeshWithoutARecordIsListedBareAndTheLogNamesTheRebuild)
+{
+    EnsureEngineRoot();
+    LoadShadewrightPanels();
+    auto a = std::make_unique<QE_Assembly>();
+    a->Meshes.AddNew()->MeshId = 0xFFF0;       // a slot far beyond the mesh list
+    a->LightEmitters.AddNew();
+    GetEditorState().CurrentAssembly = a.get();
+    const LogCapture log;
+    ShowAssemblyEditorPropsPanel(true);
+    CListBox* list = EditorPanel(EP_ASSEMBLY)->GetListBox(L"LSB_ASSEMBLYPARTS");
+    ASSERT_EQ(2, list->RowCount);
+    EXPECT_STREQ(L"MDL_", list->GetFirstCell(0)->Text);
+    EXPECT_STREQ(L"LEM_", list->GetFirstCell(1)->Text);
+    EXPECT_EQ(APK_LIGHT, GetAssemblyPartEntry(1).Kind);
+    EXPECT_EQ(0, GetAssemblyPartEntry(1).Index);
+    EXPECT_TRUE(log.Contains("Error! GetMesh Mesh: FF 65520 ")) << log.Text();
+    EXPECT_TRUE(log.Contains("<cpp file: Panels\\PanelAssemblyParam, line: ")) << log.Text();
+    EXPECT_TRUE(log.Contains(", function: ShowAssemblyEditorPropsPanel()>")) << log.Text();
+
+    GetEditorState().CurrentAssembly = nullptr;
+    ShowAssemblyEditorPropsPanel(true);
+    a->Meshes.DeleteAllPointers();             // nothing to release behind the bad id
+    a->LightEmitters[0]->ReleaseLightEmitter();
+    a->LightEmitters.DeleteAllPointers();
+    ClearAssemblyPartList();
+}
+
+// The property panel's look-up of a selected mesh part whose id names no mesh: the panel is
+// laid out all the same, and the message names the panel's source and its refresh.
+TEST(ShadewrightAssemblyParts, ThePropertyPanelLogsABadMeshWithItsSourceAndRefresh)
+{
+    EnsureEngineRoot();
+    LoadShadewrightPanels();
+    auto a = std::make_unique<QE_Assembly>();
+    a->Meshes.AddNew()->MeshId = 0xFFF0;       // a slot far beyond the mesh list
+    GetEditorState().CurrentAssembly = a.get();
+    ShowAssemblyEditorPropsPanel(true);
+    CListBox* list = EditorPanel(EP_ASSEMBLY)->GetListBox(L"LSB_ASSEMBLYPARTS");
+    ASSERT_EQ(1, list->RowCount);
+    list->SetSelectedIndex(0);
+    const LogCapture log;
+    RefreshAssemblyEditorPropsPanel(true);
+    EXPECT_TRUE(log.Contains("Error! GetMesh Mesh: FF 65520 ")) << log.Text();
+    EXPECT_TRUE(log.Contains("<cpp file: Panels\\PanelAssemblyParam, line: ")) << log.Text();
+    EXPECT_TRUE(log.Contains(", function: RefreshAssemblyEditorPropsPanel()>")) << log.Text();
+    EXPECT_FALSE(log.Contains("GetMeshById")) << log.Text();
+    EXPECT_TRUE(EditorPanel(EP_ASSEMBLY)->GetEditBox(L"EDB_POSITION")->Visible);
+
+    GetEditorState().CurrentAssembly = nullptr;
+    ShowAssemblyEditorPropsPanel(true);
+    a->Meshes.DeleteAllPointers();             // nothing to release behind the bad id
     ClearAssemblyPartList();
 }
 

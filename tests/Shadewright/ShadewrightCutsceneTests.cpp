@@ -519,16 +519,6 @@ TEST(ShadewrightCutsceneEditing, PathAccessorsAreCheckedAndRemovedPathsFreed)
     EXPECT_EQ(255u, wcslen(GetCutsceneFileName(&c)));
 }
 
-// Bytes in use on the C runtime's heap, block by block.
-size_t HeapBytesInUse()
-{
-    _HEAPINFO info = {};
-    size_t    used = 0;
-    while (_heapwalk(&info) == _HEAPOK) {
-        used += info._useflag == _USEDENTRY ? info._size : 0;
-    }
-    return used;
-}
 
 // A removed path entry is freed with its slot: thousands added and removed leave the heap
 // as it was (the list's own array has grown to its size in the first round).

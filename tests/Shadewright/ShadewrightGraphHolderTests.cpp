@@ -2,6 +2,7 @@
 // setters (a spread never reaches 0), the wheel, point removal and creation in the plot,
 // the clean-up of points on a straight line, and the clipping of plotted segments.
 #include "PanelGraphHolder.h"
+#include "QE_EngineGlobal.h"
 #include "QE_Graph.h"
 #include "ShadewrightState.h"
 #include "QE_GUI_Controls.h"
@@ -371,6 +372,83 @@ TEST_F(GraphHolderPanel, KeysResetTheViewAndCleanTheCurve)
     Input.keyStates[0x21].pressed = 0;
     ASSERT_EQ(2, Curve.GetPointNum());
     EXPECT_EQ(2, P()->GetListBox(L"LSB_GRAPHHOLDER")->RowCount);
+}
+
+// The add button puts the point of the time and value boxes into the curve in time order
+// (four comma-separated values for a colour); a point at a time already there gets the
+// new value instead, so the count stays.
+TEST_F(GraphHolderPanel, TheAddButtonPutsTheBoxesPointIntoTheCurve)
+{
+    CGraph4 colour;
+    colour.AddPoint(0.0f, qeFloat4(1, 0, 0, 1));
+    colour.AddPoint(1.0f, qeFloat4(0, 0, 1, 1));
+    const wchar_t* const names[] = { L"Red", L"Green", L"Blue", L"Alpha" };
+    OpenGraphHolderCurve(&colour, names, 4, 10.0f, 0.0f, 100.0f, 300.0f, 200.0f, true);
+    const auto add = [&](const wchar_t* time, const wchar_t* value) {
+        P()->GetEditBox(L"EDB_GRAPHTIME")->SetText(time, true);
+        P()->GetEditBox(L"EDB_GRAPHVALUE")->SetText(value, true);
+        UpdateGuiPanels();
+        P()->GetButton(L"BTN_GRAPHADD")->Clicked = true;
+        UpdateGraphHolderPanel(0);
+        P()->GetButton(L"BTN_GRAPHADD")->Clicked = false;
+    };
+    add(L"0.5", L"0,1,0,1");
+    ASSERT_EQ(3, colour.GetPointNum());
+    EXPECT_FLOAT_EQ(0.5f, colour.Nodes[1]->time);
+    EXPECT_FLOAT_EQ(1.0f, colour.Nodes[1]->value.y);
+    EXPECT_FLOAT_EQ(0.0f, colour.Nodes[1]->value.x);
+    EXPECT_EQ(3, P()->GetListBox(L"LSB_GRAPHHOLDER")->RowCount);
+    add(L"0.5", L"0.25, 0.5, 0.75, 1");
+    ASSERT_EQ(3, colour.GetPointNum());
+    EXPECT_FLOAT_EQ(0.75f, colour.Nodes[1]->value.z);
+    ForgetGraphHolderCurve(&colour);
+    colour.ReleasePoints();
+
+    OpenGraphHolderCurve(&Curve, RADIUS, 1, 10.0f, 0.0f, 100.0f, 300.0f, 200.0f, false);
+    add(L"2", L"40");
+    ASSERT_EQ(1, Curve.GetPointNum());
+    EXPECT_FLOAT_EQ(40.0f, Curve.Nodes[0]->value);
+}
+
+// An opener's place that would push the 800 x 370 panel past the window's right or bottom edge
+// is moved left or up until the whole panel, its add button included, lies inside the window.
+TEST_F(GraphHolderPanel, TheOpenedPanelStaysInsideTheWindow)
+{
+    const int32_t width = QEngine->BackBufferWidth, height = QEngine->BackBufferHeight;
+    const uint8_t scaling = QEngine->GuiScaling;
+    QEngine->GuiScaling = 0;
+    struct Case {
+        int32_t w, h;
+        float x, y, wantX, wantY;
+    };
+    const Case cases[] = {
+        { 1280, 800, 300.0f, 200.0f, 300.0f, 200.0f },    // fits: the opener's place
+        { 1024, 768, 318.0f, 100.0f, 224.0f, 100.0f },    // the assembly panel's right edge
+        { 1024, 768, 500.0f, 600.0f, 224.0f, 398.0f },
+        { 640, 300, 100.0f, 50.0f, 0.0f, 0.0f },          // a window smaller than the panel
+    };
+    for (const Case& c : cases) {
+        QEngine->BackBufferWidth = c.w;
+        QEngine->BackBufferHeight = c.h;
+        OpenGraphHolderCurve(&Curve, RADIUS, 1, 10.0f, 0.0f, 100.0f, c.x, c.y, false);
+        EXPECT_FLOAT_EQ(c.wantX, P()->Position.x) << c.w << " x " << c.h << " at " << c.x;
+        EXPECT_FLOAT_EQ(c.wantY, P()->Position.y) << c.w << " x " << c.h << " at " << c.y;
+        if (c.w >= 800) {
+            const CButton* add = P()->GetButton(L"BTN_GRAPHADD");
+            EXPECT_LE(P()->Position.x + add->Position.x, (float)c.w) << c.w << " x " << c.h << " at " << c.x;
+        }
+    }
+    QEngine->BackBufferWidth = width;
+    QEngine->BackBufferHeight = height;
+    QEngine->GuiScaling = scaling;
+
+    // Lying over its opener's panel, it is closed with its frame's close button.
+    ASSERT_TRUE(IsEditorPanelVisible(EP_GRAPH_HOLDER));
+    P()->GetButton(L"BTN_WINEXIT")->Clicked = true;
+    UpdateGraphHolderPanel(0);
+    P()->GetButton(L"BTN_WINEXIT")->Clicked = false;
+    EXPECT_FALSE(IsEditorPanelVisible(EP_GRAPH_HOLDER));
+    EXPECT_EQ(&Curve, GetGraphHolder()->Curve);
 }
 
 // The holder borrows the curve: the owner that frees it tells the holder first, which then

@@ -6,6 +6,8 @@
 #include "QE_TextList.h"
 #include "GuiFixtures.h"
 
+#include <malloc.h>
+
 // The GUI root readied, the panel table emptied (a panel list is appended to it), the
 // program made the editor, the texts of language 0 loaded and Panels.pan read.
 inline void LoadShadewrightPanels()
@@ -17,4 +19,15 @@ inline void LoadShadewrightPanels()
     QEngine->gameLanguage = 0;
     InitTextTables();
     LoadPanelList(L"MorvaData\\Panels\\Panels.pan");
+}
+
+// Bytes in use on the C runtime's heap, block by block.
+inline size_t HeapBytesInUse()
+{
+    _HEAPINFO info = {};
+    size_t    used = 0;
+    while (_heapwalk(&info) == _HEAPOK) {
+        used += info._useflag == _USEDENTRY ? info._size : 0;
+    }
+    return used;
 }

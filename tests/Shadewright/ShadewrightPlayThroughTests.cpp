@@ -14,6 +14,8 @@
 #include "FbxSceneWriter.h"
 #include "Morvane_Terrain.h"
 #include "QE_Assembly.h"
+#include "QE_BeamEmiter.h"
+#include "QE_FlareStack.h"
 #include "QE_LightEmitter.h"
 #include "TestDevice.h"
 #include "QE_MeshFiles.h"
@@ -2234,8 +2236,9 @@ TEST(ShadewrightProbePlayThrough, TheCaptureBakesACubeWithMipsIntoTheProbesFolde
     }
 }
 
-// The assembly editor on a box with a light: the part list names both parts, a click on the
-// light row shows the light's block, its radius curve opens in the curve editor, and the
+// The assembly editor on a box with a light, a beam, a dummy and a flare: the part list names
+// the parts in kind order and the saved assembly keeps them all, a click on the light row
+// shows the light's block, its radius curve opens in the curve editor, and the
 // light saved through the file dialog reads back through the engine's reader as the file it
 // came from, byte for byte.
 TEST(ShadewrightAssemblyEditorPlayThrough, ALightRowOpensItsCurveAndSavesTheLight)
@@ -2248,7 +2251,11 @@ TEST(ShadewrightAssemblyEditorPlayThrough, ALightRowOpensItsCurveAndSavesTheLigh
     ASSERT_TRUE(WriteFileBytes(L"LightEdit\\LitBox.asb",
                                "txt:\r\n\tKeyName:\tLITBOX\r\nStaticMesh:\r\n{\r\n\tMeshName:\tMorvaData\\Models\\Box\\Box.mdl\r\n}\r\n"
                                "LightEmitter:\r\n{\r\n\tLightEmitterPath:\tMorvaData\\Models\\Box\\DefaultLight.lem\r\n"
-                               "\tPosition:\t0 2 0\r\n\tDrawDistance:\t50\r\n}\r\n"));
+                               "\tPosition:\t0 2 0\r\n\tDrawDistance:\t50\r\n}\r\n"
+                               "BeamEmiter:\r\n{\r\n\tPositionStart:\t0 0 0\r\n\tPositionEnd:\t0 3 0\r\n}\r\n"
+                               "Dummy:\r\n{\r\n\tPosition:\t1 1 1\r\n}\r\n"
+                               "Flare:\r\n{\r\n\tPosition:\t0 4 0\r\n\tSize:\t4\r\n"
+                               "\tFlarePart:\t2\t0.5 0.25 0 1 0.5 0 1\r\n}\r\n"));
     ASSERT_TRUE(WriteFileBytes(L"LightEdit\\Tower.asb",
                                "txt:\r\n\tKeyName:\tTOWER\r\nStaticMesh:\r\n{\r\n\tMeshName:\tMorvaData\\Models\\Box\\Box.mdl\r\n}\r\n"));
     ASSERT_TRUE(WriteFileBytes(L"LightEdit\\ThreeColours.lem",
@@ -2269,13 +2276,15 @@ TEST(ShadewrightAssemblyEditorPlayThrough, ALightRowOpensItsCurveAndSavesTheLigh
     ASSERT_TRUE(play.WaitForState(
         [](const GameStateDump& d) {
             const std::vector<std::string> p = d.Fields("EditorAssemblyParts:");
-            return d.IsPanelVisible(7) && p.size() >= 5 && p[1] == "2";
+            return d.IsPanelVisible(7) && p.size() >= 8 && p[1] == "5";
         },
         PanelMs, &dump))
         << play.LastFailure();
     std::vector<std::string> parts = dump.Fields("EditorAssemblyParts:");
     EXPECT_EQ(parts[3], "MDL_Box");
     EXPECT_EQ(parts[4], "LEM_DefaultLight");
+    EXPECT_EQ(parts[5], "Beam_0");
+    EXPECT_EQ(parts[7], "Flare_0");
 
     // The light's row: the second of the list, rows 20 high.
     const DumpedControl* list = dump.FindControl(7, "LSB_ASSEMBLYPARTS");
@@ -2322,6 +2331,8 @@ TEST(ShadewrightAssemblyEditorPlayThrough, ALightRowOpensItsCurveAndSavesTheLigh
 
     // The add menu's first entry adds the box, its last a light; the light row's menu clones it.
     ASSERT_TRUE(play.ClickControl(48, "BTN_WINEXIT")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(48); }, PanelMs, &dump))
+        << play.LastFailure();   // the curve editor lies over panel 7's right part until it is gone
     const auto addFromMenu = [&](const char* entry, int rows) {
         if (!play.ClickControl(7, "BTN_ADD_ASB_ELEMENT") ||
             !play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(62); }, PanelMs, &dump) ||
@@ -2335,10 +2346,10 @@ TEST(ShadewrightAssemblyEditorPlayThrough, ALightRowOpensItsCurveAndSavesTheLigh
             },
             PanelMs, &dump);
     };
-    ASSERT_TRUE(addFromMenu("BTN_ENTRY_0", 3)) << play.LastFailure();
-    ASSERT_TRUE(addFromMenu("BTN_ENTRY_5", 4)) << play.LastFailure();
+    ASSERT_TRUE(addFromMenu("BTN_ENTRY_0", 6)) << play.LastFailure();
+    ASSERT_TRUE(addFromMenu("BTN_ENTRY_5", 7)) << play.LastFailure();
     parts = dump.Fields("EditorAssemblyParts:");
-    ASSERT_EQ(parts.size(), 7u);
+    ASSERT_EQ(parts.size(), 10u);
     EXPECT_EQ(parts[3], "MDL_Box");
     EXPECT_EQ(parts[4], "MDL_Box");
     EXPECT_EQ(parts[6], "LEM_DefaultLight");
@@ -2351,7 +2362,7 @@ TEST(ShadewrightAssemblyEditorPlayThrough, ALightRowOpensItsCurveAndSavesTheLigh
     ASSERT_TRUE(play.WaitForState(
         [](const GameStateDump& d) {
             const std::vector<std::string> p = d.Fields("EditorAssemblyParts:");
-            return p.size() >= 8 && p[1] == "5" && p[7] == "LEM_DefaultLight";
+            return p.size() >= 11 && p[1] == "8" && p[7] == "LEM_DefaultLight" && p[8] == "Beam_0";
         },
         PanelMs, &dump))
         << play.LastFailure();
@@ -2368,10 +2379,52 @@ TEST(ShadewrightAssemblyEditorPlayThrough, ALightRowOpensItsCurveAndSavesTheLigh
     ASSERT_TRUE(AnswerNextDialog("LightEdit\\ThreeColours.lem"));
     ASSERT_TRUE(play.ClickControl(7, "BTN_LOADLIGHT")) << play.LastFailure();
     EXPECT_GE(play.WaitForLogLine("Light emitter loaded <LightEdit\\ThreeColours.lem>", PanelMs), 0) << play.LastFailure();
+    // A move typed in front of the box's text: with a click at its left end the caret stands
+    // before the text, and "x,y," makes the text after the last comma the third component.
+    const auto typeInFront = [&](int panel, const char* box, const std::vector<std::string>& keys) {
+        GameStateDump now;
+        if (!play.WaitForState([&](const GameStateDump& d) { return d.FindControl(panel, box) != nullptr; }, PanelMs, &now)) {
+            return false;
+        }
+        const DumpedControl* c = now.FindControl(panel, box);
+        if (!play.Click(c->X + 3.0f, c->CentreY())) {
+            return false;
+        }
+        for (const std::string& k : keys) {
+            if (!(k.size() == 1 ? play.TypeText(k) : play.PressKey(k))) {
+                return false;
+            }
+        }
+        return true;
+    };
     ASSERT_TRUE(play.ClickControl(7, "BTN_COLORGRAPH")) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(48); }, PanelMs, &dump))
         << play.LastFailure();
+    // The curve editor lies inside the 1024 x 768 window, its add button too; a time typed in
+    // front of the time box's "0.00" reads as 0.75 (the number stops at its second point), and
+    // the add button puts a fourth point there with the value box's value.
+    const DumpedControl* graph = dump.FindControl(48, "BTN_GRAPHADD");
+    ASSERT_NE(graph, nullptr);
+    EXPECT_LE(graph->X + graph->Width, 1024.0f) << "the add button at x " << graph->X;
+    ASSERT_TRUE(typeInFront(48, "EDB_GRAPHTIME", { "0", "period", "7", "5" })) << play.LastFailure();
+    std::string addedValue;
+    ASSERT_TRUE(play.WaitForState(
+        [&](const GameStateDump& d) {
+            const DumpedControl* t = d.FindControl(48, "EDB_GRAPHTIME");
+            const DumpedControl* v = d.FindControl(48, "EDB_GRAPHVALUE");
+            addedValue = v ? v->Text : "";
+            return t && t->Text.rfind("0.75", 0) == 0;
+        },
+        PanelMs, &dump))
+        << play.LastFailure();
+    float addedPoint[4] = { -1.0f, -1.0f, -1.0f, -1.0f };
+    ASSERT_EQ(4, sscanf(addedValue.c_str(), "%f,%f,%f,%f", &addedPoint[0], &addedPoint[1], &addedPoint[2],
+                        &addedPoint[3]))
+        << addedValue;
+    ASSERT_TRUE(play.ClickControl(48, "BTN_GRAPHADD")) << play.LastFailure();
     ASSERT_TRUE(play.ClickControl(48, "BTN_WINEXIT")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(48); }, PanelMs, &dump))
+        << play.LastFailure();   // the curve editor lies over panel 7's right part until it is gone
     ASSERT_TRUE(AnswerNextDialog("LightEdit\\Cloned.lem"));
     ASSERT_TRUE(play.ClickControl(7, "BTN_SAVELIGHT")) << play.LastFailure();
     EXPECT_GE(play.WaitForLogLine("Light emitter saved <LightEdit\\Cloned.lem>", PanelMs), 0) << play.LastFailure();
@@ -2392,24 +2445,7 @@ TEST(ShadewrightAssemblyEditorPlayThrough, ALightRowOpensItsCurveAndSavesTheLigh
         << play.LastFailure();
 
     // The picked box moved twice and the second move undone; the assembly saved twice as text.
-    // A move typed in front of the box's text: with a click at its left end the caret stands
-    // before the text, and "x,y," makes the text after the last comma the third component.
-    const auto typeInFront = [&](int panel, const char* box, const std::vector<std::string>& keys) {
-        GameStateDump now;
-        if (!play.WaitForState([&](const GameStateDump& d) { return d.FindControl(panel, box) != nullptr; }, PanelMs, &now)) {
-            return false;
-        }
-        const DumpedControl* c = now.FindControl(panel, box);
-        if (!play.Click(c->X + 3.0f, c->CentreY())) {
-            return false;
-        }
-        for (const std::string& k : keys) {
-            if (!(k.size() == 1 ? play.TypeText(k) : play.PressKey(k))) {
-                return false;
-            }
-        }
-        return true;
-    };
+    // The move is typed in front of the box's text (the helper above).
     ASSERT_TRUE(play.WaitForState(
         [](const GameStateDump& d) {
             const DumpedControl* c = d.FindControl(7, "EDB_POSITION");
@@ -2535,10 +2571,15 @@ TEST(ShadewrightAssemblyEditorPlayThrough, ALightRowOpensItsCurveAndSavesTheLigh
     EXPECT_EQ(ReadFileBytes(L"LightEdit\\Cloned.lem"), ReadFileBytes(L"LightEdit\\Cloned2.lem"));
     CLightEmitter cloned;
     ASSERT_EQ(1, cloned.LoadLightEmitterFromFile(L"LightEdit\\Cloned.lem"));
-    ASSERT_EQ(3, cloned.ColorGraph.GetPointNum());
+    ASSERT_EQ(4, cloned.ColorGraph.GetPointNum()) << "the three loaded points and the one added in the curve editor";
     EXPECT_FLOAT_EQ(0.5f, cloned.ColorGraph.Nodes[1]->time);
     EXPECT_FLOAT_EQ(1.0f, cloned.ColorGraph.Nodes[1]->value.y);
-    EXPECT_FLOAT_EQ(1.0f, cloned.ColorGraph.Nodes[2]->value.z);
+    EXPECT_FLOAT_EQ(0.75f, cloned.ColorGraph.Nodes[2]->time);
+    EXPECT_NEAR(addedPoint[0], cloned.ColorGraph.Nodes[2]->value.x, 1e-3f);
+    EXPECT_NEAR(addedPoint[1], cloned.ColorGraph.Nodes[2]->value.y, 1e-3f);
+    EXPECT_NEAR(addedPoint[2], cloned.ColorGraph.Nodes[2]->value.z, 1e-3f);
+    EXPECT_NEAR(addedPoint[3], cloned.ColorGraph.Nodes[2]->value.w, 1e-3f);
+    EXPECT_FLOAT_EQ(1.0f, cloned.ColorGraph.Nodes[3]->value.z);
     EXPECT_FLOAT_EQ(3.0f, cloned.Lifetime);
     EXPECT_EQ(1, cloned.Type);
     cloned.ReleaseLightEmitter();
@@ -2547,8 +2588,17 @@ TEST(ShadewrightAssemblyEditorPlayThrough, ALightRowOpensItsCurveAndSavesTheLigh
     ASSERT_EQ(0, QE_Assembly::LoadModelEntity(edited.get(), L"LightEdit\\Edited.asb", false, 0));
     ASSERT_EQ(2u, edited->Meshes.ElementNum());
     ASSERT_EQ(3u, edited->LightEmitters.ElementNum());
+    ASSERT_EQ(1u, edited->BeamEmitters.ElementNum());
+    EXPECT_FLOAT_EQ(3.0f, edited->BeamEmitters[0]->PositionEnd.y);
+    ASSERT_EQ(1u, edited->Dummies.ElementNum());
+    EXPECT_FLOAT_EQ(1.0f, edited->Dummies[0]->x);
+    ASSERT_EQ(1u, edited->Flares.ElementNum());
+    ASSERT_TRUE(IsFlareId(*edited->Flares[0]));
+    EXPECT_FLOAT_EQ(4.0f, GetFlare(*edited->Flares[0])->Size);
+    ASSERT_EQ(1u, GetFlare(*edited->Flares[0])->FlarePart.ElementNum());
+    EXPECT_EQ(2, GetFlare(*edited->Flares[0])->FlarePart[0]->PatchTexture);
     EXPECT_EQ(Narrow(edited->LightEmitters[2]->Path), "LightEdit\\Cloned2.lem");   // the file it was saved to last
-    EXPECT_EQ(3, edited->LightEmitters[2]->ColorGraph.GetPointNum());
+    EXPECT_EQ(4, edited->LightEmitters[2]->ColorGraph.GetPointNum());
     EXPECT_EQ(2, edited->LightEmitters[1]->ColorGraph.GetPointNum());
     EXPECT_EQ(Narrow(edited->LightEmitters[1]->Path), "MorvaData\\Models\\DefaultLight.lem");
     const MeshInstance* moved = GetMeshInstance((uint32_t)edited->Meshes[0]->MeshId);
@@ -2567,6 +2617,8 @@ TEST(ShadewrightAssemblyEditorPlayThrough, ALightRowOpensItsCurveAndSavesTheLigh
     ASSERT_EQ(0, QE_Assembly::LoadModelEntity(withChild.get(), L"LightEdit\\WithChild.asb", false, 0));
     EXPECT_EQ(2u, withChild->Meshes.ElementNum());
     EXPECT_EQ(3u, withChild->LightEmitters.ElementNum());
+    EXPECT_EQ(1u, withChild->BeamEmitters.ElementNum());
+    EXPECT_EQ(1u, withChild->Flares.ElementNum());
     ASSERT_EQ(1u, withChild->Children.ElementNum());
     const QE_Assembly* tower = withChild->Children[0];
     EXPECT_EQ(Narrow(tower->FileName), "LightEdit\\Tower.asb");

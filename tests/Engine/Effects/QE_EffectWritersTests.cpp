@@ -6,6 +6,7 @@
 #include "QE_BaseTable.h"
 #include "QE_FileIO.h"
 #include "QE_FilePackage.h"
+#include "QE_FlareStack.h"
 #include "QE_ParticleEmiter.h"
 #include "QE_ParticleForces.h"
 #include "QE_ParticleRender.h"
@@ -554,8 +555,8 @@ AssemblyPtr LoadAssembly(const wchar_t* path, int* result = nullptr)
     return a;
 }
 
-// The banner (a skinned mesh with its animation) with a particle emitter, a beam and a
-// dummy of its own, saved as text: the start of the round trips.
+// The banner (a skinned mesh with its animation) with a particle emitter, a beam, a dummy
+// and a flare of its own, saved as text: the start of the round trips.
 std::string BannerWithEffectsText()
 {
     AssemblyPtr a = LoadAssembly(L"Data\\Models\\Banner\\Banner.asb");
@@ -570,6 +571,12 @@ std::string BannerWithEffectsText()
     SetBeamEndPoints(b, qeFloat3(0, 1, 0), qeFloat3(0, 2, 0));
     b->ParentMatrix = &a->WorldMatrix;
     a->Dummies.AddValue(qeFloat3(1, 2, 3));
+    const int32_t flare = CreateFlare();
+    a->Flares.AddValue(flare);
+    GetFlare(flare)->Size = 4.0f;
+    CFlarePart* part = GetFlare(flare)->FlarePart.AddNew();
+    part->PatchTexture = 2;
+    part->PatchSize = 0.5f;
     QE_Assembly::SaveAssembly(a.get(), L"EffectWriters\\Banner.asb");
     return ReadFileBytes(L"EffectWriters\\Banner.asb");
 }
@@ -615,6 +622,12 @@ TEST_F(EffectWriters, ABinaryAssemblyTurnsBackIntoTheSameText)
     EXPECT_EQ(&back->WorldMatrix, back->ParticleEmitters[0]->ParentMatrix);
     ASSERT_EQ(1u, back->BeamEmitters.ElementNum());
     EXPECT_FLOAT_EQ(2.0f, back->BeamEmitters[0]->PositionEnd.y);
+    ASSERT_EQ(1u, back->Flares.ElementNum());
+    const CFlare* flare = GetFlare(*back->Flares[0]);
+    EXPECT_FLOAT_EQ(4.0f, flare->Size);
+    ASSERT_EQ(1u, flare->FlarePart.ElementNum());
+    EXPECT_EQ(2, flare->FlarePart[0]->PatchTexture);
+    EXPECT_FLOAT_EQ(0.5f, flare->FlarePart[0]->PatchSize);
     ASSERT_TRUE(QE_Assembly::SaveAssembly(back.get(), L"EffectWriters\\BannerBack.asb") == 0);
     EXPECT_EQ(start, ReadFileBytes(L"EffectWriters\\BannerBack.asb"));
 
