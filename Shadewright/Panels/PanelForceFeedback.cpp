@@ -1,6 +1,8 @@
 #include "PanelForceFeedback.h"
 #include "PanelStandIns.h"
+#include "EditorMessageLine.h"
 #include "ShadewrightState.h"
+#include "QE_EngineGlobal.h"
 #include "QE_ForceFeedback.h"
 #include "QE_GUI_EditBox.h"
 #include "QE_GUI_ListBox.h"
@@ -119,7 +121,16 @@ void UpdateForceFeedbackPanel()
             ForceFeedbackEffect* effect = Effects()[(uint32_t)selected];
             CopyPoints(WorkCurve, *effect);
             copywchar(panel->GetEditBox(L"EDB_NAME")->EditText, FORCE_FEEDBACK_NAME_CAPACITY, effect->Name);
-            SaveForceFeedbackGraphs();
+            wChar path[256];
+            FormatString(path, 256, L"%s\\Base\\ForceFeedback.mvds", QEngine->DataFolder);
+            if (SaveForceFeedbackGraphs()) {
+                EnsureEditorInfoLine();
+                EditorInfoLine->Print(L"Force feedback saved: %s", path);
+                LogMessage(L"Force feedback saved: %s", path);
+            } else {
+                EnsureEditorErrorLine();       // the file layer has logged why
+                EditorErrorLine->Print(L"Error! Force feedback not saved: %s", path);
+            }
             RefreshForceFeedbackPanel();
         }
     }
