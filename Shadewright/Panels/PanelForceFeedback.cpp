@@ -7,10 +7,13 @@
 #include "QE_GUI_EditBox.h"
 #include "QE_GUI_ListBox.h"
 #include "QE_GUI_Panel.h"
+#include "QE_Input.h"
 #include "QE_Log.h"
 #include "QE_String.h"
 
 namespace {
+
+const int PAD_TEST_CODE = 278;
 
 CGraph2 WorkCurve;
 wChar   WorkName[FORCE_FEEDBACK_NAME_CAPACITY] = {};
@@ -110,7 +113,9 @@ void UpdateForceFeedbackPanel()
         OpenGraph2Editor(&WorkCurve, panel->Position.x + panel->Size.x, panel->Position.y, 10.0f, 0.0f, 60000.0f,
                          L"MotorX", L"MotorY");
     }
-    if (panel->GetButton(L"BTN_TESTGRAPH")->Clicked) {
+    // The pad's first button (input code 278, "JOYSTICKBUTTON1") plays it as the test button does.
+    const bool padButton = Input.pad.buttonPressed[PAD_TEST_CODE - INPUT_CODE_PAD_BUTTON] != 0;
+    if (panel->GetButton(L"BTN_TESTGRAPH")->Clicked || padButton) {
         PlayForceFeedbackGraph(WorkCurve);
     }
     if (panel->GetButton(L"BTN_SAVEGRAPH")->Clicked) {

@@ -9,6 +9,7 @@
 #include "QE_GUI_EditBox.h"
 #include "QE_GUI_ListBox.h"
 #include "QE_GUI_Panel.h"
+#include "QE_Input.h"
 #include "QE_String.h"
 #include "GuiFixtures.h"
 #include "LogCapture.h"
@@ -104,6 +105,11 @@ TEST_F(ForceFeedbackPanel, AddCopiesTheWorkCurveAndRemoveKeepsTheLastEffect)
     EXPECT_EQ(list[2]->GetPointNum(), 2);
     Click(L"BTN_TESTGRAPH");
     EXPECT_EQ(GetPlayingForceFeedback().ElementNum(), 1u);
+    // The pad's first button plays it too.
+    Input.pad.buttonPressed[0] = 1;
+    UpdateForceFeedbackPanel();
+    Input.pad.buttonPressed[0] = 0;
+    EXPECT_EQ(GetPlayingForceFeedback().ElementNum(), 2u);
     Select(0);
     Click(L"BTN_REMOVEGRAPH");
     ASSERT_EQ(list.ElementNum(), 2u);
