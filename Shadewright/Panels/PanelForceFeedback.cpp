@@ -2,6 +2,7 @@
 #include "PanelStandIns.h"
 #include "EditorMessageLine.h"
 #include "ShadewrightState.h"
+#include "QE_EditorPanelFrame.h"
 #include "QE_EngineGlobal.h"
 #include "QE_ForceFeedback.h"
 #include "QE_GUI_EditBox.h"
@@ -78,7 +79,7 @@ void InitForceFeedbackPanel()
     }
     FillList(0);
     const float height = List()->Size.y;
-    Panel()->SetSize(qeFloat2(350.0f, height + 78.0f));
+    PlaceEditorPanel(Panel(), 350.0f, height + 78.0f);   // with its title bar's close button and drag strip
     RefreshForceFeedbackPanel();
 }
 

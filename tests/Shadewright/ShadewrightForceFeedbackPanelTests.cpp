@@ -78,6 +78,11 @@ TEST_F(ForceFeedbackPanel, SelectingCopiesTheEffectAndSaveWritesTheEditedCurveBa
 {
     EXPECT_EQ(ForceFeedbackWorkCurve().GetPointNum(), 2);
     EXPECT_EQ(Narrow(ForceFeedbackWorkName()), "Thud");
+    // Sized through the editor's panel frame: the close button at its right end, the drag
+    // strip along its title bar.
+    EXPECT_FLOAT_EQ(Panel()->Size.x, 350.0f);
+    EXPECT_FLOAT_EQ(Panel()->GetButton(L"BTN_WINEXIT")->Position.x, 330.0f);
+    EXPECT_FLOAT_EQ(Panel()->DragRegion[2], 21.0f + 350.0f - 41.0f);
     Select(1);
     ASSERT_EQ(ForceFeedbackWorkCurve().GetPointNum(), 3);
     EXPECT_EQ(Narrow(Panel()->GetEditBox(L"EDB_NAME")->EditText), "Hum");
