@@ -7,6 +7,7 @@
 #include "QE_ForceFeedback.h"
 #include "QE_GUI_EditBox.h"
 #include "QE_GUI_ListBox.h"
+#include "QE_GUI_ListRows.h"
 #include "QE_GUI_Panel.h"
 #include "QE_Input.h"
 #include "QE_Log.h"
@@ -60,6 +61,72 @@ int32_t SelectedEffect()
     return row >= 0 && row < (int32_t)Effects().ElementNum() ? row : -1;
 }
 
+// The curve points panel (panel 15) lists the work curve's points.
+CGuiPanel* PointsPanel()
+{
+    return EditorPanel(EP_CURVE_POINTS);
+}
+
+void ShowPoint(CGuiPanel* points, const SGraphPoint2* point)
+{
+    wChar value[32];
+    wChar time[32];
+    FormatString(value, 32, L"%0.2f, %0.2f", point ? (double)point->value.x : 0.0, point ? (double)point->value.y : 0.0);
+    FormatString(time, 32, L"%0.2f", point ? (double)point->time : 0.0);
+    points->GetEditBox(L"EDB_SIZECOLOR")->SetText(value, true);
+    points->GetEditBox(L"EDB_TIME")->SetText(time, true);
+}
+
+// Boxes at zero, one row a work point: the two values, then a cell with the time.
+void ListWorkPoints()
+{
+    CGuiPanel* points = PointsPanel();
+    if (!points) {
+        return;
+    }
+    ShowPoint(points, nullptr);
+    CListBox* list = points->GetListBox(L"LSB_GRAPH");
+    list->Clear();
+    for (uint32_t i = 0; i < WorkCurve.Nodes.ElementNum(); i++) {
+        const SGraphPoint2* point = WorkCurve.Nodes[i];
+        wChar value[32];
+        wChar time[32];
+        FormatString(value, 32, L"%0.2f, %0.2f", (double)point->value.x, (double)point->value.y);
+        FormatString(time, 32, L"%0.2f", (double)point->time);
+        list->AddRow(value);
+        ListCell* cell = AddListCell(list->Rows[list->Rows.ElementNum() - 1]);
+        cell->TextFlag = 0;
+        cell->TextureId = -1;
+        CListBox::CopyCellText(cell->Text, time);
+    }
+}
+
+// A right click on a point's row deletes that point; a click shows it in the boxes.
+void UpdatePointList()
+{
+    CGuiPanel* points = PointsPanel();
+    if (!points) {
+        return;
+    }
+    CListBox* list = points->GetListBox(L"LSB_GRAPH");
+    const int32_t row = list->SelectedIndex;
+    const bool onCurve = row >= 0 && row < WorkCurve.GetPointNum();
+    if (list->RightClicked) {
+        list->Clear();
+        if (onCurve) {
+            WorkCurve.Nodes.DeleteElementOrder((uint32_t)row);
+        } else {
+            LogMessage(L"Error! Force feedback: row %d names no point of the work curve; nothing deleted", (int)row);
+        }
+        ListWorkPoints();
+        if (row < WorkCurve.GetPointNum()) {
+            list->SetSelectedIndex(row);
+        }
+    } else if (list->Clicked) {
+        ShowPoint(points, onCurve ? WorkCurve.Nodes[(uint32_t)row] : nullptr);
+    }
+}
+
 }   // namespace
 
 CGraph2& ForceFeedbackWorkCurve()
@@ -101,6 +168,7 @@ void RefreshForceFeedbackPanel()
         copywchar(effect->Name, FORCE_FEEDBACK_NAME_CAPACITY, WorkName);
     }
     Panel()->GetEditBox(L"EDB_NAME")->SetText(WorkName, true);
+    ListWorkPoints();
     FillList(row);
 }
 
@@ -163,5 +231,30 @@ void UpdateForceFeedbackPanel()
     }
     if (List()->SelectionChanged) {
         RefreshForceFeedbackPanel();
+    }
+    UpdatePointList();
+}
+
+void ShowForceFeedbackPanel()
+{
+    CGuiPanel* panel = Panel();
+    if (!panel) {
+        LogMessage(L"Error!! ShowPanel wrong panelId %d", (int)EP_FORCE_FEEDBACK);
+        return;
+    }
+    ShowPanel(EP_FORCE_FEEDBACK);
+    // The work curve's points, listed on the curve points panel, below the panel.
+    if (CGuiPanel* points = PointsPanel()) {
+        points->Position = qeFloat2(panel->Position.x, panel->Position.y + panel->Size.y);
+        points->UpdateControlPositions(points->Position);
+        ListWorkPoints();
+        ShowPanel(EP_CURVE_POINTS);
+    }
+}
+
+void HideForceFeedbackPoints()
+{
+    if (PointsPanel()) {
+        HidePanel(EP_CURVE_POINTS);
     }
 }

@@ -1,5 +1,6 @@
 #include "PanelMenu.h"
 #include "PanelMenuFiles.h"
+#include "PanelForceFeedback.h"
 #include "PanelFrame.h"
 #include "PanelFontGenerator.h"
 #include "PanelPopups.h"
@@ -738,7 +739,7 @@ void UpdateToolbarMenu()
     ToggleTool(L"BTN_HELP", EP_HELP, ShowHelpPanel);
     ToggleTool(L"BTN_POSTPROCESSING", EP_SCREEN_EFFECTS, ShowScreenEffects);
     ToggleTool(L"BTN_SHOCKWAVE", EP_SHOCKWAVES, ShowShockwaves);
-    ToggleTool(L"BTN_FORCEFEEDBACK", EP_FORCE_FEEDBACK, nullptr);
+    ToggleTool(L"BTN_FORCEFEEDBACK", EP_FORCE_FEEDBACK, ShowForceFeedbackPanel, HideForceFeedbackPoints);
     ToggleTool(L"BTN_EXPLOSIONS", EP_EXPLOSIONS, nullptr, ClearExplosionPreview);
     ToggleTool(L"BTN_OBJECT_MANIPULATION", EP_OBJECT_MANIPULATION, ShowObjectManipulationPanel);
     if (Clicked(L"BTN_PROJECT_PACKER")) {
