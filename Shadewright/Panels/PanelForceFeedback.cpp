@@ -249,6 +249,8 @@ void ShowForceFeedbackPanel()
         points->UpdateControlPositions(points->Position);
         ListWorkPoints();
         ShowPanel(EP_CURVE_POINTS);
+        // Over the panels already shown, so that its rows take the clicks.
+        BringPanelToFront(EP_CURVE_POINTS);
     }
 }
 
