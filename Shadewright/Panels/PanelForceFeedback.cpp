@@ -145,8 +145,18 @@ void InitForceFeedbackPanel()
         return;
     }
     FillList(0);
+    // The name and the buttons sit below the list, whatever its height.
+    CGuiPanel* panel = Panel();
     const float height = List()->Size.y;
-    PlaceEditorPanel(Panel(), 350.0f, height + 78.0f);   // with its title bar's close button and drag strip
+    List()->SetPosition(qeFloat2(3.0f, 24.0f));
+    panel->GetEditBox(L"EDB_NAME_CAPTION")->SetPosition(qeFloat2(3.0f, 24.0f + height));
+    panel->GetEditBox(L"EDB_NAME")->SetPosition(qeFloat2(98.0f, 24.0f + height));
+    const wChar* const buttons[] = { L"BTN_ADDGRAPH", L"BTN_REMOVEGRAPH", L"BTN_OPENGRAPH", L"BTN_TESTGRAPH",
+                                     L"BTN_SAVEGRAPH" };
+    for (int i = 0; i < 5; i++) {
+        panel->GetButton(buttons[i])->SetPosition(qeFloat2(3.0f + 32.0f * (float)i, height + 42.0f));
+    }
+    PlaceEditorPanel(panel, 350.0f, height + 78.0f);   // with its title bar's close button and drag strip
     RefreshForceFeedbackPanel();
 }
 

@@ -294,3 +294,29 @@ TEST_F(ForceFeedbackPanel, ShowingThePanelShowsItsPointListBelowIt)
     HideForceFeedbackPoints();
     EXPECT_FALSE(IsEditorPanelVisible(EP_CURVE_POINTS));
 }
+
+// The name and the five buttons are placed below the list, whatever its height; the panel
+// is 350 wide and the list's height + 78 tall.
+TEST_F(ForceFeedbackPanel, TheControlsArePlacedBelowTheList)
+{
+    const float heights[] = { 120.0f, 60.0f, 200.0f };
+    const wchar_t* const buttons[] = { L"BTN_ADDGRAPH", L"BTN_REMOVEGRAPH", L"BTN_OPENGRAPH", L"BTN_TESTGRAPH",
+                                       L"BTN_SAVEGRAPH" };
+    for (float h : heights) {
+        CListBox* list = Panel()->GetListBox(L"LSB_FORCEFEEDBACKLIST");
+        list->SetSize(qeFloat2(list->Size.x, h));
+        list->SetPosition(qeFloat2(50.0f, 50.0f));
+        InitForceFeedbackPanel();
+        EXPECT_FLOAT_EQ(list->Position.x, 3.0f) << h;
+        EXPECT_FLOAT_EQ(list->Position.y, 24.0f) << h;
+        EXPECT_FLOAT_EQ(Panel()->GetEditBox(L"EDB_NAME_CAPTION")->Position.x, 3.0f) << h;
+        EXPECT_FLOAT_EQ(Panel()->GetEditBox(L"EDB_NAME_CAPTION")->Position.y, 24.0f + h) << h;
+        EXPECT_FLOAT_EQ(Panel()->GetEditBox(L"EDB_NAME")->Position.x, 98.0f) << h;
+        EXPECT_FLOAT_EQ(Panel()->GetEditBox(L"EDB_NAME")->Position.y, 24.0f + h) << h;
+        for (int i = 0; i < 5; i++) {
+            EXPECT_FLOAT_EQ(Panel()->GetButton(buttons[i])->Position.x, 3.0f + 32.0f * i) << h << " " << i;
+            EXPECT_FLOAT_EQ(Panel()->GetButton(buttons[i])->Position.y, h + 42.0f) << h << " " << i;
+        }
+        EXPECT_FLOAT_EQ(Panel()->Size.y, h + 78.0f) << h;
+    }
+}
