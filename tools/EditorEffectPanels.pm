@@ -178,8 +178,14 @@ sub beam_curves {
     return $s . main::listbox('LSB_GRAPH', 8, 126, 260, 160);
 }
 
+# The curve points panel: the selected point's value and time above the list of points.
+sub curve_points {
+    return main::editbox('EDB_SIZECOLOR', 8, 30, 160) . main::editbox('EDB_TIME', 172, 30, 96)
+         . main::listbox('LSB_GRAPH', 8, 54, 260, 140);
+}
+
 sub extras {
-    return (6 => \&particle, 9 => \&beam, 17 => \&beam_patches, 18 => \&beam_curves, 15 => sub { main::listbox('LSB_GRAPH', 8, 30, 260, 160) }, 16 => \&particle_patches,
+    return (6 => \&particle, 9 => \&beam, 17 => \&beam_patches, 18 => \&beam_curves, 15 => \&curve_points, 16 => \&particle_patches,
             46 => \&shockwaves, 52 => \&explosions);
 }
 

@@ -69,7 +69,7 @@ my @PANELS = (
     [44, 'CUTSCENE_TIMELINE', 'Cutscene time line', 'Zwischensequenz-Zeitleiste', 600, 200, 40, 400],
     [45, 'SCREEN_EFFECTS', 'Screen effects', 'Bildeffekte', 300, 300, 40, 80],
     [46, 'SHOCKWAVES', 'Shock waves', 'Druckwellen', 300, 300, 40, 80],
-    [47, 'FORCE_FEEDBACK', 'Force feedback', 'Kraftrückmeldung', 300, 300, 40, 80],
+    [47, 'FORCE_FEEDBACK', 'Force feedback', 'Kraftrückmeldung', 350, 198, 40, 80],
     [48, 'GRAPH_HOLDER', 'Curve editor', 'Kurveneditor', 400, 300, 40, 80],
     [49, 'BLEND_CURVES', 'Blend-shape curves', 'Formkurven', 400, 300, 40, 80],
     [50, 'BLEND_CURVE_EDIT', 'Blend-shape curve edit', 'Formkurve bearbeiten', 400, 300, 40, 80],

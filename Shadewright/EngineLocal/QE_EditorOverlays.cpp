@@ -296,6 +296,12 @@ void UpdateSunMarker()
     }
     const float parameter[4] = { sun.x, sun.y, sun.z, 1.0f };
     memcpy(marker->State.ShaderVectors[0], parameter, sizeof(parameter));
+    // The marker belongs to no assembly, whose update would build its draw matrix from the
+    // place and scale: it is built here, or the marker is drawn where its model was made.
+    qeMatrix scaling, translation;
+    MatrixScaling(scaling, SUN_MARKER_SCALE, SUN_MARKER_SCALE, SUN_MARKER_SCALE);
+    MatrixTranslationFromVector(translation, at);
+    MatrixMultiply(marker->World, scaling, translation);
 }
 
 static std::vector<int32_t> PathMarkers;       // sprite holder indices of panel 0

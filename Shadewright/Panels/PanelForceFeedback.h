@@ -12,5 +12,9 @@ void InitForceFeedbackPanel();                 // once at start: the list, the l
 // and the name box; an empty list leaves the work curve empty and names nothing.
 void RefreshForceFeedbackPanel();
 void UpdateForceFeedbackPanel();               // every frame while panel 47 is shown
+// The toolbar's button: panel 47 shown, with the curve points panel (15) below it listing
+// the work curve's points; closing it hides that list too.
+void ShowForceFeedbackPanel();
+void HideForceFeedbackPoints();
 CGraph2&     ForceFeedbackWorkCurve();
 const wChar* ForceFeedbackWorkName();

@@ -4,6 +4,7 @@
 #include "PanelStandIns.h"
 #include "ShadewrightState.h"
 #include "QE_CameraMath.h"
+#include "QE_EditorPanelFrame.h"
 #include "QE_EngineGlobal.h"
 #include "QE_GUI_CheckBox.h"
 #include "QE_GUI_EditBox.h"
@@ -72,7 +73,7 @@ void ShowGamePropertiesPanel()
     ShowPanel(EP_GAME_PROPERTIES);
     const CListBox* list = Panel()->GetListBox(L"LSB_CASCADELIST");
     const float y = 438.0f + list->Size.y;
-    Panel()->SetSize(qeFloat2(278.0f, y + 40.0f));
+    PlaceEditorPanel(Panel(), 278.0f, y + 40.0f);   // with its title bar's close button and drag strip
     ShowPlanes();
     SetBox(L"EDB_GAMA_CORECTION", L"%0.2f", (double)GammaCorrectionValue());
 }

@@ -1,5 +1,6 @@
 #include "PanelMenu.h"
 #include "PanelMenuFiles.h"
+#include "PanelForceFeedback.h"
 #include "PanelFrame.h"
 #include "PanelFontGenerator.h"
 #include "PanelPopups.h"
@@ -103,9 +104,9 @@ void ToolbarGroupFrame(int layoutType, float* width, float* base)
 std::vector<ToolbarPlacement> ComputeToolbarLayout(int type)
 {
     std::vector<ToolbarPlacement> out;
-    // The shock-wave and explosion buttons stand after the tools group (below): hidden,
-    // their panels could not be opened at all.
-    for (const wChar* key : { L"BTN_ACTOR", L"BTN_SHIP", L"BTN_FORCEFEEDBACK" }) {
+    // The shock-wave, explosion and force-feedback buttons stand after the tools group
+    // (below): hidden, their panels could not be opened at all.
+    for (const wChar* key : { L"BTN_ACTOR", L"BTN_SHIP" }) {
         AddHidden(out, key);
     }
     AddRow(out, MODE_BUTTONS, 11.0f);
@@ -168,13 +169,14 @@ std::vector<ToolbarPlacement> ComputeToolbarLayout(int type)
     tools.X = base + 64.0f;
     tools.Y = 0.0f;
     tools.Sizes = true;
-    tools.Width = 403.0f + 64.0f;
+    tools.Width = 403.0f + 96.0f;
     out.push_back(tools);
     for (int k = 0; k < 12; k++) {
         AddAt(out, TOOLS_GROUP[k], base + 64.0f + 11.0f + 32.0f * (float)k);
     }
     AddAt(out, L"BTN_SHOCKWAVE", base + 64.0f + 11.0f + 32.0f * 12.0f);
     AddAt(out, L"BTN_EXPLOSIONS", base + 64.0f + 11.0f + 32.0f * 13.0f);
+    AddAt(out, L"BTN_FORCEFEEDBACK", base + 64.0f + 11.0f + 32.0f * 14.0f);
     return out;
 }
 
@@ -737,7 +739,7 @@ void UpdateToolbarMenu()
     ToggleTool(L"BTN_HELP", EP_HELP, ShowHelpPanel);
     ToggleTool(L"BTN_POSTPROCESSING", EP_SCREEN_EFFECTS, ShowScreenEffects);
     ToggleTool(L"BTN_SHOCKWAVE", EP_SHOCKWAVES, ShowShockwaves);
-    ToggleTool(L"BTN_FORCEFEEDBACK", EP_FORCE_FEEDBACK, nullptr);
+    ToggleTool(L"BTN_FORCEFEEDBACK", EP_FORCE_FEEDBACK, ShowForceFeedbackPanel, HideForceFeedbackPoints);
     ToggleTool(L"BTN_EXPLOSIONS", EP_EXPLOSIONS, nullptr, ClearExplosionPreview);
     ToggleTool(L"BTN_OBJECT_MANIPULATION", EP_OBJECT_MANIPULATION, ShowObjectManipulationPanel);
     if (Clicked(L"BTN_PROJECT_PACKER")) {

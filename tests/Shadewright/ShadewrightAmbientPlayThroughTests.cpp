@@ -4,13 +4,16 @@
 // file), the ambient panel changes its fog and adds a flare, and BTN_AMB_SAVE writes it:
 // the engine's ambient reader gives back its values. A second start: the view options switch
 // the view mode, seen in the picture; the screen-effect panel adds an effect by name and
-// saves the effect table, which the game's reader lists it in.
+// saves the effect table, which the game's reader lists it in. A third start: the
+// force-feedback panel's point list deletes a point, the curve editor another, and the
+// renamed curve saved reads back through the engine's reader.
 // F5 toggles the shadow cascade panel and the toolbar opens the game properties.
 #include "PlayThrough.h"
 #include "QE_Ambient.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
 #include "QE_FlareStack.h"
+#include "QE_ForceFeedback.h"
 #include "QE_PostEffect.h"
 #include "QE_PostEffectTable.h"
 #include "Morvane_Sun.h"
@@ -324,4 +327,101 @@ TEST(ShadewrightScreenPlayThrough, AViewModeChangesThePictureAndAnAddedScreenEff
     EXPECT_EQ(glow->ShaderIndex, flash->ShaderIndex);
     EXPECT_EQ(glow->ColorCurve.GetPointNum(), 2);
     ReleasePostProcessingEffects();
+}
+
+TEST(ShadewrightForceFeedbackPlayThrough, APointDeletedInTheListAndTheCurveEditorIsSavedAndReadsBack)
+{
+    ASSERT_TRUE(WriteFileBytes(L"ShadewrightConfiguration.cfg", SETTINGS));
+    DeleteTree(L"AmbientPlay");
+    MakeFolders(L"AmbientPlay");
+    // The panel saves the data tree's force-feedback table, which other tests read: it is
+    // put back whatever happens here.
+    const std::wstring RUMBLES = L"Data\\Base\\ForceFeedback.mvds";
+    const std::string shippedRumbles = ReadFileBytes(RUMBLES);
+    ASSERT_FALSE(shippedRumbles.empty());
+    struct PutBack {
+        const std::wstring& Path;
+        const std::string&  Bytes;
+        ~PutBack() { WriteFileBytes(Path, Bytes); }
+    } putBack{ RUMBLES, shippedRumbles };
+    PlayThrough play(L"Shadewright.exe", L"Shadewright");
+    ASSERT_TRUE(play.Start()) << play.LastFailure();
+    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
+    GameStateDump dump;
+
+    // The toolbar shows the force feedback with its first effect, BuildingPlaced (points at
+    // 0, 0.15 and 0.3), and below it the curve points panel listing them.
+    ASSERT_TRUE(play.ClickControl(3, "BTN_FORCEFEEDBACK")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) {
+            const DumpedControl* name = d.FindControl(47, "EDB_NAME");
+            return d.IsPanelVisible(47) && name && name->Text == "BuildingPlaced" && d.IsPanelVisible(15) &&
+                   d.FindControl(15, "LSB_GRAPH") != nullptr;
+        },
+        StepMs, &dump))
+        << "the toolbar shows the force feedback and its point list";
+    const DumpedControl points = *dump.FindControl(15, "LSB_GRAPH");
+    auto boxesShow = [&](const std::string& value, const std::string& time) {
+        return play.WaitForState(
+            [&](const GameStateDump& d) {
+                const DumpedControl* v = d.FindControl(15, "EDB_SIZECOLOR");
+                const DumpedControl* t = d.FindControl(15, "EDB_TIME");
+                return v && t && v->Text == value && t->Text == time;
+            },
+            StepMs, &dump);
+    };
+    // A click on the second row shows its point; a right click deletes it and the row below
+    // moves up into its place.
+    ASSERT_TRUE(play.Click(points.CentreX(), points.Y + 30.0f)) << play.LastFailure();
+    EXPECT_TRUE(boxesShow("12000.00, 4000.00", "0.15"))
+        << "the second point in the boxes; list at " << points.X << ", " << points.Y << " size " << points.Width
+        << " x " << points.Height << "; " << dump.Situation();
+    ASSERT_TRUE(play.RightClick(points.CentreX(), points.Y + 30.0f)) << play.LastFailure();
+    EXPECT_TRUE(boxesShow("0.00, 0.00", "0.00")) << "the boxes at zero after the delete";
+    ASSERT_TRUE(play.Click(points.CentreX(), points.Y + 30.0f)) << play.LastFailure();
+    EXPECT_TRUE(boxesShow("0.00, 0.00", "0.30")) << "the last point is now the second row";
+
+    // The curve editor on the work curve: its first point deleted by a right click on its row.
+    ASSERT_TRUE(play.ClickControl(47, "BTN_OPENGRAPH")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) { return d.IsPanelVisible(48) && d.FindControl(48, "LSB_GRAPHHOLDER") != nullptr; },
+        StepMs, &dump))
+        << "the curve editor opens on the work curve";
+    const DumpedControl held = *dump.FindControl(48, "LSB_GRAPHHOLDER");
+    ASSERT_TRUE(play.RightClick(held.CentreX(), held.Y + 10.0f)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(3)) << play.LastFailure();
+    // Renamed and saved.
+    ASSERT_TRUE(play.ClickControl(47, "EDB_NAME")) << play.LastFailure();
+    for (int i = 0; i < 16; i++) {
+        ASSERT_TRUE(play.PressKey("Right"));
+    }
+    for (int i = 0; i < 16; i++) {
+        ASSERT_TRUE(play.PressKey("BackSpace"));
+    }
+    ASSERT_TRUE(play.TypeText("Placed2")) << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(47, "BTN_SAVEGRAPH")) << play.LastFailure();
+    EXPECT_GE(play.WaitForLogLine("Force feedback saved: Data\\Base\\ForceFeedback.mvds", StepMs), 0);
+
+    PostMessageW(play.Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
+    for (const std::string& line : UnexplainedErrorLines(play.Log(), {})) {
+        ADD_FAILURE() << "unexplained: " << line;
+    }
+    ASSERT_TRUE(WriteFileBytes(L"AmbientPlay\\Rumbles.mvds", ReadFileBytes(RUMBLES)));
+    ASSERT_TRUE(WriteFileBytes(RUMBLES, shippedRumbles));
+
+    // The engine's force-feedback reader: the renamed effect with the one point left (0.3),
+    // the others as they were.
+    EnsureEngineRoot();
+    ReleaseForceFeedback();
+    LoadForceFeedback(L"AmbientPlay\\Rumbles.mvds");
+    const CContainer<ForceFeedbackEffect>& rumbles = GetPredefinedForceFeedback();
+    ASSERT_EQ(rumbles.ElementNum(), 3u);
+    EXPECT_EQ(Narrow(rumbles[0]->Name), "Placed2");
+    ASSERT_EQ(rumbles[0]->GetPointNum(), 1) << "both deleted points are gone";
+    EXPECT_FLOAT_EQ(rumbles[0]->GetPointPtWithId(0)->time, 0.3f);
+    EXPECT_EQ(Narrow(rumbles[1]->Name), "BuildingCollapsed");
+    EXPECT_EQ(rumbles[1]->GetPointNum(), 3);
+    EXPECT_EQ(Narrow(rumbles[2]->Name), "MonthPassed");
+    ReleaseForceFeedback();
 }

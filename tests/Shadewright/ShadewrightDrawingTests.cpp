@@ -1,7 +1,10 @@
 // What the editor draws into its view, read back: the preview light (a box standing on a
 // ground plane casts its shadow away from the light, through the sun's shadow maps), the
-// edited assembly's collision meshes over the scene and the world's message over the view.
+// edited assembly's collision meshes over the scene, the world's message over the view and
+// the sun marker where it stands.
 #include "QE_EditorRender.h"
+#include "QE_EditorOverlays.h"
+#include "Morvane_Sun.h"
 #include "Morvane_World.h"
 #include "QE_Ids.h"
 #include "QE_RenderTargetDraw.h"
@@ -328,3 +331,79 @@ TEST(ShadewrightWorldMessage, TheMessageRegionCoversTheViewOnceARequest)
 }
 
 }   // namespace
+
+// The sun marker is drawn where the frame step puts it, 300 units from the camera toward
+// the edited ambient's first sun and three times its size, not where its model was made.
+TEST(ShadewrightSunMarkerDrawn, IsDrawnThreeHundredUnitsTowardTheSun)
+{
+    ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+    ASSERT_TRUE(WriteDataFile(L"SunMarkerScene\\White.dds", SolidDds(4, 0xFFFFFFFFu)));
+    ASSERT_TRUE(WriteDataFile(L"SunMarkerScene\\Marker.mtr", Material("Marker", 0)));
+    // A square of side 10 at the origin facing the camera: 30 across once placed.
+    ASSERT_TRUE(WriteUtf16File(L"SunMarkerScene\\Marker.mdl",
+                               QuadMesh({ { -5, -5, 0, -5, 5, 0, 5, 5, 0, 5, -5, 0, 0, 0, -1 } })));
+    LoadMeshDrawShaders();
+    const uint32_t id =
+        CreateMesh(L"SunMarkerScene\\Marker.mdl", false, true, 0, L"SunMarkerScene\\Marker.mtr", nullptr, nullptr);
+    ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty() && !IsAnyTexturesWaitingForReleaseOrUnloaded(); }));
+    ASSERT_TRUE(IsMeshReady(id));
+    MeshInstance* marker = GetMeshInstance(id);
+    ASSERT_NE(marker, nullptr);
+    marker->State.InView = 1;
+    EditorState&   state = GetEditorState();
+    const uint32_t markerBefore = state.SunMarkerInstance;
+    state.SunMarkerInstance = id;
+    qeAmbientMixer& mixer = QEngine->AmbientMixer;
+    qeAmbient*      current = mixer.Current;
+    qeAmbient       ambient;
+    CMVSun          sun;
+    sun.SetPosition(qeFloat3(300.0f, 0.0f, 380.0f));   // the marker at (180, 0, 220)
+    ambient.Suns.Add(&sun);
+    mixer.Current = &ambient;
+
+    SceneDrawTarget scene;
+    ASSERT_HRESULT_SUCCEEDED(scene.Create(SIDE));
+    CCamera* camera = GetMainCamera();
+    const CCamera cameraBefore = *camera;
+    camera->Position = qeFloat3(0, 0, -20);
+    camera->Zoom = 1.0f;
+    MatrixLookAtLH(camera->ShaderView, camera->Position, qeFloat3(0, 0, 0), qeFloat3(0, 1, 0));
+    SetCameraProjection(camera, 3.14159265f / 2.0f, 1.0f, 1.0f, 1000.0f);
+    QEngine->Camera.Position = camera->Position;
+    UpdateSunMarker();
+
+    qeMatrix viewProjection;
+    MatrixMultiply(viewProjection, camera->ShaderView, camera->Projection);
+    auto pixelOf = [&](const qeFloat3& point) {
+        const qeFloat4 clip = Vector4Transform(qeFloat4(point, 1.0f), viewProjection);
+        return std::pair<int, int>((int)((clip.x / clip.w + 1.0f) * 0.5f * SIDE), (int)((1.0f - clip.y / clip.w) * 0.5f * SIDE));
+    };
+    const float clear[4] = { 0, 0, 1, 1 };
+    scene.Begin(clear);
+    uint8_t* record = GetStaticMeshList()->FrameConstants;
+    WriteCameraToRecord(record, camera);
+    DrawMesh(GetMeshById(GetMeshIdSlot(id)), record, 0);
+    const std::vector<uint32_t> texels = scene.Read();
+    const uint32_t clearTexel = 0xFFFF0000u;   // blue, as read back
+    struct Case {
+        const char* What;
+        qeFloat3    Point;
+        bool        Drawn;
+    };
+    for (const Case& c : { Case{ "the marker's centre", qeFloat3(180, 0, 220), true },
+                           Case{ "inside its edge", qeFloat3(180 + 10, 10, 220), true },
+                           Case{ "beyond its edge", qeFloat3(180 + 22, 0, 220), false },
+                           Case{ "where the model was made", qeFloat3(0, 0, 0), false } }) {
+        const std::pair<int, int> at = pixelOf(c.Point);
+        ASSERT_TRUE(at.first >= 0 && at.first < SIDE && at.second >= 0 && at.second < SIDE) << c.What;
+        const uint32_t texel = texels[(size_t)at.second * SIDE + (size_t)at.first] | 0xFF000000u;
+        EXPECT_EQ(texel != clearTexel, c.Drawn) << c.What << ": " << std::hex << texel;
+    }
+
+    mixer.Current = current;
+    ambient.Suns.ClearPointers();
+    *camera = cameraBefore;
+    state.SunMarkerInstance = markerBefore;
+    ReleaseMesh(id);
+    PumpUntil([] { return IsMeshLoadQueueEmpty(); });
+}

@@ -53,6 +53,14 @@ TEST_F(GamePropertiesPanel, OpeningFillsTheLiveBoxesAndTheNewPlanesTakeEffect)
     EXPECT_EQ(Text(L"EDB_FAR"), "3000.00");
     EXPECT_EQ(Text(L"EDB_FOW"), "0.80000");
     EXPECT_EQ(Text(L"EDB_GAMA_CORECTION"), "0.50");
+    // Sized through the editor's panel frame: the close button at its right end, the drag
+    // strip along its title bar.
+    CGuiPanel* p = EditorPanel(EP_GAME_PROPERTIES);
+    const float height = 438.0f + p->GetListBox(L"LSB_CASCADELIST")->Size.y + 40.0f;
+    EXPECT_FLOAT_EQ(p->Size.x, 278.0f);
+    EXPECT_FLOAT_EQ(p->Size.y, height);
+    EXPECT_FLOAT_EQ(p->GetButton(L"BTN_WINEXIT")->Position.x, 258.0f);
+    EXPECT_FLOAT_EQ(p->DragRegion[2], 21.0f + 278.0f - 41.0f);
     Confirm(L"EDB_FAR", L"1200");
     const CCamera& camera = QEngine->Camera;
     EXPECT_FLOAT_EQ(camera.FarPlane, 1200.0f);

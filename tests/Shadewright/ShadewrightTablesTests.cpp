@@ -381,6 +381,9 @@ TEST(ShadewrightToolbarLayout, PlacesTheGroupsOfEachLayout)
         EXPECT_EQ(Find(layout, L"CHB_BOUNDSPHERE")->Hidden, c.Type != 0) << c.Type;
         EXPECT_TRUE(Find(layout, L"CHB_WAYPOINTS_SHOW")->Hidden) << c.Type;
         EXPECT_TRUE(Find(layout, L"BTN_SHIP")->Hidden) << c.Type;
+        // The force-feedback button is shown after the explosions', or its panel cannot be opened.
+        EXPECT_FALSE(Find(layout, L"BTN_FORCEFEEDBACK")->Hidden) << c.Type;
+        EXPECT_FLOAT_EQ(Find(layout, L"BTN_FORCEFEEDBACK")->X, c.Base + 75.0f + 32.0f * 14.0f) << c.Type;
     }
     const std::vector<ToolbarPlacement> layout = ComputeToolbarLayout(0);
     EXPECT_FLOAT_EQ(Find(layout, L"BTN_FLARE")->X, 235.0f);

@@ -78,16 +78,92 @@ Button:	{
 		Color:	1	0.95	0.85	1
 	}
 }
+EditBox:	{
+	KeyName:	EDB_SIZECOLOR
+	Type:	1
+	Position:	8	30
+	Size:	160	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	156	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	152
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
+EditBox:	{
+	KeyName:	EDB_TIME
+	Type:	1
+	Position:	172	30
+	Size:	96	20
+	TextSort:	0
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	92	0	20
+		Scale:	1	1
+		Color:	0.2	0.15	0.1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	20
+		Scale:	1	1
+		Color:	0.66	0.48	0.22
+	}
+	Text:	{
+		Trans:	4	3
+		Width:	88
+		Font:	0
+		Color:	1	1	1	1
+	}
+	Sprite:	{
+		Texture:	MorvaData\Textures\White.dds
+		SourceRect:	0	2	0	14
+		Trans:	4	3
+		Scale:	1	1
+		Color:	0.95	0.82	0.55
+	}
+}
 ListBox:	{
 	KeyName:	LSB_GRAPH
-	Position:	8	30
-	Size:	260	160
-	ListCellNo:	8
+	Position:	8	54
+	Size:	260	140
+	ListCellNo:	7
 	ListCellOffset:	20
 	ScrollBarShowOnlyIfNeeded:	1
 	ScrollBar:	{
 		Position:	244	0
-		Size:	16	160
+		Size:	16	140
 		SliderWidth:	16
 		Button:	{
 			Size:	16	16

@@ -1,14 +1,14 @@
 /* Editor panel 47 (Force feedback), written by tools/make-editor-panels.pl */
 KeyName:	PNL_EDITOR_FORCE_FEEDBACK
 Position:	40	80
-Size:	300	300
+Size:	350	198
 SpriteHolder:	{
 	KeyName:	SPR_BACKGROUND
 	Position:	0	0
-	Size:	300	300
+	Size:	350	198
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
-		SourceRect:	0	300	0	300
+		SourceRect:	0	350	0	198
 		Scale:	1	1
 		Color:	0.12	0.11	0.1
 	}
@@ -27,7 +27,7 @@ Label:	{
 Sprite3x1Holder:	{
 	KeyName:	S31_WINSTATUSBAR
 	Position:	120	9
-	Size:	156	9
+	Size:	206	9
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
 		SourceRect:	0	4	0	9
@@ -50,7 +50,7 @@ Sprite3x1Holder:	{
 Button:	{
 	KeyName:	BTN_WINEXIT
 	Type:	1
-	Position:	280	5
+	Position:	330	5
 	Size:	14	14
 	Sprite:	{
 		Texture:	MorvaData\Textures\White.dds
