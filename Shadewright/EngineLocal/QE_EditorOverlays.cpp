@@ -8,6 +8,7 @@
 #include "Morvane_Path.h"
 #include "Morvane_World.h"
 #include "Morvane_UniversalField.h"
+#include "Morvane_Nebula.h"
 #include "QE_DebugLines.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Frustum.h"
@@ -469,6 +470,22 @@ std::vector<BlobMarker> BuildFieldMarkers(const std::vector<const CZQRUniversalF
     return markers;
 }
 
+std::vector<BlobMarker> BuildNebulaMarkers(const std::vector<const CMVNebula*>& nebulae, const qeFloat3& eye,
+                                           float nearDistance, float farDistance)
+{
+    std::vector<BlobMarker> markers;
+    for (const CMVNebula* n : nebulae) {
+        const qeFloat4 colour(n->BlobColour.x, n->BlobColour.y, n->BlobColour.z, 0.3f);
+        for (uint32_t i = 0; i < n->Blobs.ElementNum(); i++) {
+            const NebulaBlob* blob = n->Blobs[i];
+            const qeFloat3    centre = n->Position + qeFloat3(blob->x, blob->y, blob->z);
+            markers.push_back(ApplyBlobDistanceRule(eye, BlobMarker{ centre, 2.0f * blob->size, colour }, nearDistance,
+                                                    farDistance));
+        }
+    }
+    return markers;
+}
+
 BlobMarker SelectedFieldMarker(const CZQRUniversalField* field, const qeFloat3& originOffset)
 {
     return BlobMarker{ field->Position + originOffset, field->BoundingRadius, qeFloat4(0.3f, 1.0f, 0.3f, 0.6f) };
@@ -509,6 +526,18 @@ static void ShowMarkers(const std::vector<BlobMarker>& markers)
         st.Color[1] = m.Colour.y;
         st.Color[2] = m.Colour.z;
         st.Color[3] = m.Colour.w;
+        // The mesh draw takes an instance's world matrix as it stands and colours it by its
+        // tint (the sphere material is white): both follow the marker, and the marker is in
+        // view by its own rule.
+        MatrixScaling(instance->World, m.Scale, m.Scale, m.Scale);
+        instance->World.m[3][0] = m.Position.x;
+        instance->World.m[3][1] = m.Position.y;
+        instance->World.m[3][2] = m.Position.z;
+        st.Tint[0] = m.Colour.x;
+        st.Tint[1] = m.Colour.y;
+        st.Tint[2] = m.Colour.z;
+        st.Tint[3] = m.Colour.w;
+        st.InView = 1;
         st.Visible = 1;
     }
     for (; mesh && k < mesh->MeshInstances.ElementNum(); k++) {
@@ -544,6 +573,17 @@ void UpdateBlobMarkers()
         }
         markers = BuildFieldMarkers(fields, selectedField, selectedBlob, QEngine->Camera.Position, editor.BlobDistanceNear,
                                     editor.BlobDistanceFar);
+        std::vector<const CMVNebula*> nebulae;
+        for (uint32_t i = 0; i < world.Nebulae.ElementNum(); i++) {
+            const QEActor* actor = world.Nebulae[i];
+            const CMVNebula* n = actor && actor->Kind == KIND_NEBULA ? static_cast<const CMVNebula*>(actor) : nullptr;
+            if (n && n->Level && n->Level->Enabled && n->IsVisible()) {
+                nebulae.push_back(n);
+            }
+        }
+        const std::vector<BlobMarker> clouds =
+            BuildNebulaMarkers(nebulae, QEngine->Camera.Position, editor.BlobDistanceNear, editor.BlobDistanceFar);
+        markers.insert(markers.end(), clouds.begin(), clouds.end());
     }
     if (selectedField) {
         markers.push_back(SelectedFieldMarker(selectedField, QEngine->WorldOriginOffset));

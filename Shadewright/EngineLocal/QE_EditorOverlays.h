@@ -116,10 +116,15 @@ class CZQRUniversalField;
 std::vector<BlobMarker> BuildFieldMarkers(const std::vector<const CZQRUniversalField*>& fields,
                                           const CZQRUniversalField* selectedField, int32_t selectedBlob,
                                           const qeFloat3& eye, float nearDistance, float farDistance);
+class CMVNebula;
+// The spheres of the nebulae's blobs: nebula position + blob offset, 2 x the blob's size, the
+// nebula's blob colour with alpha 0.3, each under the distance rule.
+std::vector<BlobMarker> BuildNebulaMarkers(const std::vector<const CMVNebula*>& nebulae, const qeFloat3& eye,
+                                           float nearDistance, float farDistance);
 // The field selected in its panel: at its position + the world origin offset, its radius,
 // (0.3, 1, 0.3, 0.6), not under the distance rule.
 BlobMarker SelectedFieldMarker(const CZQRUniversalField* field, const qeFloat3& originOffset);
-// Frame step 16: the blob spheres of the enabled levels' active fields while the field
+// Frame step 16: the blob spheres of the enabled levels' active fields and nebulae while the field
 // spheres are shown, the field selected in its panel, the triggers' spheres and axes while all
 // triggers are shown; the instances left over are hidden.
 void UpdateBlobMarkers();

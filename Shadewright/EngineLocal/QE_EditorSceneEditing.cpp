@@ -11,6 +11,7 @@
 #include "Morvane_Character.h"
 #include "Morvane_NatureRecords.h"
 #include "Morvane_UniversalField.h"
+#include "Morvane_Nebula.h"
 #include "ShadewrightUniversalField.h"
 #include "PanelUniversalField.h"
 #include "Morvane_World.h"
@@ -288,26 +289,35 @@ QEActor* PickLevelObject(CMorvane_Level* level, const qeFloat3& from, const qeFl
     return nearest;
 }
 
-CZQRUniversalField* PickFieldBlob(CMorvane_Level* level, const qeFloat3& from, const qeFloat3& direction,
-                                  const Frustum* frustum)
+QEActor* PickFieldBlob(CMorvane_Level* level, const qeFloat3& from, const qeFloat3& direction, const Frustum* frustum)
 {
-    CZQRUniversalField* nearest = nullptr;
-    float               nearestDistance = 1e30f;
+    QEActor* nearest = nullptr;
+    float    nearestDistance = 1e30f;
+    auto     consider = [&](QEActor* owner, const qeFloat3& centre, float radius) {
+        if ((frustum && !IsSphereInFrustum(*frustum, centre, radius)) || !RayHitsSphere(from, direction, centre, radius)) {
+            return false;
+        }
+        const float d = LengthFloat3(owner->Position - from);
+        if (d < nearestDistance) {
+            nearestDistance = d;
+            nearest = owner;
+        }
+        return true;
+    };
     for (uint32_t i = 0; level && i < level->UniversalFields.ElementNum(); i++) {
         CZQRUniversalField* f = level->UniversalFields[i];
-        if (!f || !f->IsVisible()) {
-            continue;
+        for (uint32_t b = 0; f && f->IsVisible() && b < f->Sectors.ElementNum(); b++) {
+            if (consider(f, f->Position + f->Sectors[b]->LocalCentre, f->Sectors[b]->Radius)) {
+                break;
+            }
         }
-        for (uint32_t b = 0; b < f->Sectors.ElementNum(); b++) {
-            const FieldSector* blob = f->Sectors[b];
-            const qeFloat3     centre = f->Position + blob->LocalCentre;
-            if ((!frustum || IsSphereInFrustum(*frustum, centre, blob->Radius)) &&
-                RayHitsSphere(from, direction, centre, blob->Radius)) {
-                const float d = LengthFloat3(f->Position - from);
-                if (d < nearestDistance) {
-                    nearestDistance = d;
-                    nearest = f;
-                }
+    }
+    for (uint32_t i = 0; level && level->Owner && i < level->Owner->Nebulae.ElementNum(); i++) {
+        QEActor*   actor = level->Owner->Nebulae[i];
+        CMVNebula* n = actor && actor->Kind == KIND_NEBULA ? static_cast<CMVNebula*>(actor) : nullptr;
+        for (uint32_t b = 0; n && n->Level == level && n->IsVisible() && b < n->Blobs.ElementNum(); b++) {
+            const NebulaBlob* blob = n->Blobs[b];
+            if (consider(n, n->Position + qeFloat3(blob->x, blob->y, blob->z), blob->size)) {
                 break;
             }
         }
@@ -867,7 +877,7 @@ void EditLevelObjects(const SceneEditInput& in)
     if (!IsViewOptionOn(L"CHB_SHOW_ASTEROIDS_SPHERE", false)) {
         return;
     }
-    CZQRUniversalField* field = PickFieldBlob(level, QEngine->Camera.Position, PickRayThrough(in.Cursor), &state.ViewFrustum);
+    QEActor* field = PickFieldBlob(level, QEngine->Camera.Position, PickRayThrough(in.Cursor), &state.ViewFrustum);
     if (!field || state.SelectedLevelObject == field) {
         return;
     }
@@ -879,7 +889,14 @@ void EditLevelObjects(const SceneEditInput& in)
             HidePanel(id);
         }
     }
-    if (!IsEditorPanelVisible(EP_ASTEROID_FIELD)) {
+    if (field->Kind == KIND_NEBULA) {
+        if (!IsEditorPanelVisible(EP_NEBULA)) {
+            if (IsEditorPanelVisible(EP_ASTEROID_FIELD)) {
+                HidePanel(EP_ASTEROID_FIELD);
+            }
+            Shadewright::ShowNebulaPanel();
+        }
+    } else if (!IsEditorPanelVisible(EP_ASTEROID_FIELD)) {
         for (int32_t id : { (int32_t)EP_NEBULA, (int32_t)EP_NEBULA_PATCHES }) {
             if (IsEditorPanelVisible(id)) {
                 HidePanel(id);

@@ -87,10 +87,10 @@ QEActor* PickLevelObject(CMorvane_Level* level, const qeFloat3& from, const qeFl
 
 class CZQRUniversalField;
 struct Frustum;
-// The active field of the level, one of whose blobs (inside the frustum when one is given)
-// the ray hits, nearest to the ray's start by its position; null when none.
-CZQRUniversalField* PickFieldBlob(CMorvane_Level* level, const qeFloat3& from, const qeFloat3& direction,
-                                  const Frustum* frustum);
+// The active field or nebula of the level (a nebula of the level's world whose level it is),
+// one of whose blobs (inside the frustum when one is given) the ray hits, nearest to the
+// ray's start by its position; null when none.
+QEActor* PickFieldBlob(CMorvane_Level* level, const qeFloat3& from, const qeFloat3& direction, const Frustum* frustum);
 
 const int32_t SCENERY_MODEL_COLUMN = 1;        // base table 7's model file column
 const float   PLACE_DISTANCE = 1000.0f;        // placement height mode 0: this far along the ray

@@ -266,7 +266,7 @@ void SetMaterialNameBox(CGuiPanel* panel)
     if (id == 0xFFFFFFFFu) {
         return;                                // no shown mesh: the box stays as it was
     }
-    const QE_Mesh* mesh = GetMesh(id);
+    const QE_Mesh* mesh = GetMeshChecked(id, "Panels\\PanelMaterialParam", __LINE__, "ReposShadewrightPropsPanel");
     if (!mesh) {
         return;
     }

@@ -309,10 +309,11 @@ void SetVillagerPreviewColours(MeshInstance* instance)
     skin[3] = 1.0f;
 }
 
-QE_Mesh* ShownMesh()
+// The mesh look-up names the panel's source and the asking function in its messages.
+QE_Mesh* ShownMesh(const char* function)
 {
     const uint32_t id = GetEditorState().SelectedMeshInstance;
-    return id == 0xFFFFFFFFu ? nullptr : GetMesh(id);
+    return id == 0xFFFFFFFFu ? nullptr : GetMeshChecked(id, "Panels\\PanelMaterialParam", __LINE__, function);
 }
 
 } // namespace
@@ -324,7 +325,7 @@ MaterialPanelState& GetMaterialPanelState()
 
 CMaterial* GetEditedMaterial(QE_Mesh** meshOut)
 {
-    QE_Mesh* mesh = ShownMesh();
+    QE_Mesh* mesh = ShownMesh("GetEditedMaterial");
     if (meshOut) {
         *meshOut = mesh;
     }
@@ -503,7 +504,7 @@ void ShowShadewrightPropsPanel()
         PanelState.FirstShow = 0;
     }
     CComboBox* combo = panel->GetComboBox(L"COM_MATERIAL");
-    if (QE_Mesh* mesh = ShownMesh()) {
+    if (QE_Mesh* mesh = ShownMesh("ShowShadewrightPropsPanel")) {
         ShowMaterialRows(mesh);
     } else {
         combo->Clear();
@@ -574,7 +575,7 @@ void RefreshShadewrightPBRPropsPanel()
     if (!panel) {
         return;
     }
-    QE_Mesh* mesh = ShownMesh();
+    QE_Mesh* mesh = ShownMesh("RefreshShadewrightPBRPropsPanel");
     if (!mesh) {
         return;                                // no shown mesh: nothing to fill
     }
@@ -884,7 +885,7 @@ void UpdateShadewrightPBRPropsPanel()
     if (!panel || !panel->Visible) {
         return;
     }
-    QE_Mesh* mesh = ShownMesh();
+    QE_Mesh* mesh = ShownMesh("UpdateShadewrightPBRPropsPanel");
     if (!mesh || PanelState.CurrentMaterial < 0 ||
         (uint32_t)PanelState.CurrentMaterial >= mesh->MeshMaterials.ElementNum()) {
         return;

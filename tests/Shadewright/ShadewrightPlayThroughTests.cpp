@@ -38,6 +38,10 @@
 #include "QE_BaseTable.h"
 #include "QE_MaterialList.h"
 #include "QE_TextureList.h"
+#include "QE_Ambient.h"
+#include "QE_FlareStack.h"
+#include "QE_EngineGlobal.h"
+#include "Morvane_Sun.h"
 
 namespace {
 
@@ -1612,6 +1616,78 @@ TEST(ShadewrightPickerSliderPlayThrough, ThePickerSetsTheMaterialColourAndTheSli
     EXPECT_NE(diffuseName.find(L"textures\\white.dds"), std::wstring::npos) << Narrow(diffuse);
 }
 
+// The ambient's main light through the picker: an ambient with a light loaded by the toolbar,
+// the light's swatch on the ambient panel opens the picker, a pick near the square's top-right
+// corner (the hue, red) and OK give the light that colour, shown in its box; the saved ambient,
+// read by the engine's ambient reader, holds it.
+TEST(ShadewrightPickerSliderPlayThrough, ThePickerSetsTheAmbientLightsColourAndTheSavedAmbientHoldsIt)
+{
+    ASSERT_TRUE(WriteFileBytes(L"ShadewrightConfiguration.cfg",
+                               "Resolution: 1280 1040\r\nShowHelpOnStart: 0\r\nAlternativeCameraMovement: 0\r\n"
+                               "SHOW_SELECTION_OUTLINE: 1\r\nModsEnabled: 0\r\n"));
+    DeleteFileW(L"DropFiles.request");
+    DeleteFileW(L"FileDialog.answer");
+    DeleteTree(L"PickedLight");
+    MakeFolders(L"PickedLight");
+    PlayThrough play(L"Shadewright.exe", L"Shadewright");
+    ASSERT_TRUE(play.Start()) << play.LastFailure();
+    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(3, "BTN_FLARE")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.FindControl(3, "BTN_AMB_LOAD") != nullptr; },
+                                  PanelMs, &dump));
+    ASSERT_TRUE(AnswerNextDialog("Data\\Ambients\\Editor\\Lighthouse.amb"));
+    ASSERT_TRUE(play.ClickControl(3, "BTN_AMB_LOAD")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) {
+        const DumpedControl* colour = d.FindControl(2, "EDB_LIGHTCOLOR");
+        return d.IsPanelVisible(2) && colour && colour->Text == "1.0000, 0.9200, 0.8000";
+    }, PanelMs, &dump)) << "the ambient panel shows the file's light colour";
+
+    ASSERT_TRUE(play.ClickControl(2, "BTN_LIGHTCOLOR")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(59); }, PanelMs, &dump));
+    const DumpedControl* square = dump.FindControl(59, "COLOR_SPRITE");
+    ASSERT_NE(square, nullptr);
+    ASSERT_TRUE(play.MovePointerTo(square->X + 250.0f, square->Y + 5.0f)) << play.LastFailure();
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mousedown 1", Ceiling::CommandMs));
+    ASSERT_TRUE(play.WaitFrames(3));
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("xdotool mouseup 1", Ceiling::CommandMs));
+    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) {
+        const DumpedControl* red = d.FindControl(59, "EDB_REDCOLOR");
+        const DumpedControl* green = d.FindControl(59, "EDB_GREENCOLOR");
+        return red && green && red->Text == "250" && green->Text == "4";
+    }, PanelMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(59, "BTN_OK")) << play.LastFailure();
+    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) {
+        const DumpedControl* colour = d.FindControl(2, "EDB_LIGHTCOLOR");
+        return !d.IsPanelVisible(59) && colour && colour->Text.rfind("0.9804, 0.0192, 0.0192", 0) == 0;
+    }, PanelMs, &dump)) << "the light's box shows the picked colour";
+
+    ASSERT_TRUE(AnswerNextDialog("PickedLight\\Light.amb"));
+    ASSERT_TRUE(play.ClickControl(3, "BTN_AMB_SAVE")) << play.LastFailure();
+    EXPECT_GE(play.WaitForLogLine("Ambient saved: PickedLight\\Light.amb", StepMs), 0) << play.LastFailure();
+    PostMessageW(play.Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
+    for (const std::string& line : UnexplainedErrorLines(play.Log(), {})) {
+        ADD_FAILURE() << "unexplained: " << line;
+    }
+
+    EnsureEngineRoot();
+    LoadBaseList(L"Data\\Base\\Base.mvdb");
+    InitFlareSystem();
+    InstallAmbientSunServices();
+    auto ambient = std::make_unique<qeAmbient>();
+    ASSERT_TRUE(LoadAmbientFromFile(ambient.get(), L"PickedLight\\Light.amb"));
+    ASSERT_GE(ambient->Lights.ElementNum(), 1u);
+    // (255 - 5)(255 x 5 + 250 x h) / 65025 over 255: red 250/255, green and blue 4.9/255.
+    EXPECT_NEAR(ambient->Lights[0]->Colour.x, 250.0f / 255.0f, 0.005f);
+    EXPECT_NEAR(ambient->Lights[0]->Colour.y, 4.9f / 255.0f, 0.005f);
+    EXPECT_NEAR(ambient->Lights[0]->Colour.z, 4.9f / 255.0f, 0.005f);
+    ambient->RefCount = 1;
+    ReleseAmbient(&QEngine->AmbientMixer, ambient.get());
+    ReleaseFlareSystem();
+}
+
 // A level of a four-point path and a trigger, written by the engine's level writer.
 bool WritePathAndTriggerLevel(const wchar_t* path)
 {
@@ -2012,6 +2088,84 @@ TEST(ShadewrightNebulaPlayThrough, ExportsAndImportsTheNebulaThroughItsPanel)
     ASSERT_EQ(world.Nebulae.ElementNum(), 1u);
     EXPECT_EQ(BlobText(static_cast<CMVNebula*>(world.Nebulae[0])), original) << "the same blobs";
     world.ReleaseWorld();
+    for (const std::string& line : UnexplainedErrorLines(play.Log(), {})) {
+        ADD_FAILURE() << "unexplained: " << line;
+    }
+}
+// The marker spheres on the real window: a level of a trigger right of the origin (where the
+// camera looks) and a nebula with one blob left of it. With the view options' switches on
+// (their start) both are drawn: switching off all triggers takes the trigger's spheres away,
+// switching off the field spheres then the blob's; both on again bring the first picture back.
+TEST(ShadewrightLevelEditingPlayThrough, TheViewSwitchesDrawAndTakeAwayTheTriggerAndNebulaSpheres)
+{
+    // The view options' field-sphere box stands at y 908: a window of 1040 rows shows it.
+    ASSERT_TRUE(WriteFileBytes(L"ShadewrightConfiguration.cfg",
+                               "Resolution: 1280 1040\r\nShowHelpOnStart: 0\r\nAlternativeCameraMovement: 0\r\n"
+                               "SHOW_SELECTION_OUTLINE: 1\r\nModsEnabled: 0\r\n"));
+    DeleteFileW(L"DropFiles.request");
+    DeleteFileW(L"FileDialog.answer");
+    MakeFolders(L"EditorSaves");
+    {
+        CMorvane_World world;
+        CMorvane_Level* level = world.CreateLevel();
+        wcscpy(level->KeyName, L"EDITOR_SPHERES");
+        CMVTrigger* gate = new CMVTrigger();
+        gate->SetKeyName(L"TRG_Right");
+        gate->Position = qeFloat3(4.0f, 0.0f, 0.0f);
+        gate->Radius = 1.0f;
+        gate->ExitRadius = 1.5f;
+        level->AddTrigger(gate);
+        CMVNebula* nebula = new CMVNebula();
+        nebula->SetKeyName(L"NEB_Left");
+        nebula->Level = level;
+        *nebula->Blobs.Add(new NebulaBlob) = NebulaBlob{ -4.0f, 0.0f, 0.0f, 1.5f };
+        world.Nebulae.Add(nebula);
+        ASSERT_EQ(SaveLevel(level, L"EditorSaves\\Spheres.lev"), 0);
+        world.ReleaseWorld();
+    }
+    PlayThrough play(L"Shadewright.exe", L"Shadewright");
+    ASSERT_TRUE(play.Start()) << play.LastFailure();
+    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(32); }, PanelMs, &dump));
+    ASSERT_TRUE(AnswerNextDialog("EditorSaves\\Spheres.lev"));
+    ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL_LOAD")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(10, StepMs, &dump));
+    ASSERT_TRUE(play.PressKey("v")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(26); }, PanelMs, &dump))
+        << "V shows the view options";
+    for (const char* box : { "CHB_SHOW_ALLTRIGGER", "CHB_SHOW_ASTEROIDS_SPHERE" }) {
+        const DumpedControl* c = dump.FindControl(26, box);
+        ASSERT_NE(c, nullptr) << box;
+        ASSERT_EQ(c->State, "checked") << box << " is on from the start";
+    }
+    auto shot = [&](const wchar_t* file, ScreenImage* image) {
+        return play.MovePointerTo(1270.0f, 20.0f) && play.WaitFrames(4) && play.ScreenshotImage(file, image);
+    };
+    auto setBox = [&](const char* box, const char* state) {
+        return play.ClickControl(26, box) && play.WaitForState([&](const GameStateDump& d) {
+                   const DumpedControl* c = d.FindControl(26, box);
+                   return c && c->State == state;
+               }, PanelMs, &dump);
+    };
+    ScreenImage both, noTrigger, none, again;
+    ASSERT_TRUE(shot(L"SpheresBoth.png", &both)) << play.LastFailure();
+    ASSERT_TRUE(setBox("CHB_SHOW_ALLTRIGGER", "unchecked")) << play.LastFailure();
+    ASSERT_TRUE(shot(L"SpheresNoTrigger.png", &noTrigger)) << play.LastFailure();
+    ASSERT_TRUE(setBox("CHB_SHOW_ASTEROIDS_SPHERE", "unchecked")) << play.LastFailure();
+    ASSERT_TRUE(shot(L"SpheresNone.png", &none)) << play.LastFailure();
+    ASSERT_TRUE(setBox("CHB_SHOW_ALLTRIGGER", "checked")) << play.LastFailure();
+    ASSERT_TRUE(setBox("CHB_SHOW_ASTEROIDS_SPHERE", "checked")) << play.LastFailure();
+    ASSERT_TRUE(shot(L"SpheresAgain.png", &again)) << play.LastFailure();
+    // The view right of the panels and below the object lists.
+    const int x = 310, y = 330, w = 960, h = 670;
+    EXPECT_GT(noTrigger.ChangedShare(both, x, y, w, h), 0.005f) << "the trigger's spheres were not drawn";
+    EXPECT_GT(none.ChangedShare(noTrigger, x, y, w, h), 0.005f) << "the nebula's blob sphere was not drawn";
+    EXPECT_LT(again.ChangedShare(both, x, y, w, h), 0.001f) << "the spheres did not come back";
+    PostMessageW(play.Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
     for (const std::string& line : UnexplainedErrorLines(play.Log(), {})) {
         ADD_FAILURE() << "unexplained: " << line;
     }

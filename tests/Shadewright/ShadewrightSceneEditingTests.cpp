@@ -9,6 +9,7 @@
 #include "Morvane_Path.h"
 #include "QE_Actor.h"
 #include "Morvane_World.h"
+#include "Morvane_Nebula.h"
 #include "QDL2_GameGlobal.h"
 #include "QE_Camera.h"
 #include "QE_CameraMath.h"
@@ -1379,6 +1380,66 @@ TEST(ShadewrightOverlay, FieldBlobsAndExclusionSpheresBecomeMarkers)
     EXPECT_FLOAT_EQ(chosen.Colour.w, 0.6f);
 }
 
+// The nebulae's blobs among the field spheres: a sphere of twice the blob's size at the
+// nebula's position plus the blob's offset, in the blob colour with alpha 0.3, under the
+// distance rule.
+TEST(ShadewrightOverlay, NebulaBlobsBecomeMarkersInTheirBlobColour)
+{
+    CMVNebula nebula;
+    nebula.Position = qeFloat3(0, 0, 100);
+    nebula.BlobColour = qeFloat3(0.1f, 0.5f, 0.9f);
+    for (const qeFloat4& b : { qeFloat4(10, 0, 0, 20), qeFloat4(0, 30, 0, 5) }) {
+        NebulaBlob* blob = nebula.Blobs.Add(new NebulaBlob);
+        blob->x = b.x;
+        blob->y = b.y;
+        blob->z = b.z;
+        blob->size = b.w;
+    }
+    const std::vector<BlobMarker> m = BuildNebulaMarkers({ &nebula }, qeFloat3(0, 0, 0), 1e6f, 2e6f);
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_FLOAT_EQ(m[0].Position.x, 10.0f);
+    EXPECT_FLOAT_EQ(m[0].Position.z, 100.0f);
+    EXPECT_FLOAT_EQ(m[0].Scale, 40.0f);
+    EXPECT_FLOAT_EQ(m[0].Colour.y, 0.5f);
+    EXPECT_FLOAT_EQ(m[0].Colour.w, 0.3f);
+    EXPECT_FLOAT_EQ(m[1].Position.y, 30.0f);
+    EXPECT_FLOAT_EQ(m[1].Scale, 10.0f);
+    const std::vector<BlobMarker> distant = BuildNebulaMarkers({ &nebula }, qeFloat3(0, 0, -2900), 1000.0f, 2000.0f);
+    ASSERT_EQ(distant.size(), 2u);
+    EXPECT_LT(distant[0].Scale, 40.0f) << "drawn nearer and smaller";
+}
+
+// The blob pick reaches the nebulae of the level: a nebula's blob on the ray wins over a
+// farther field; a nebula of another level and one switched off are passed over.
+TEST(ShadewrightLevelObjects, TheRayPicksANebulaOfTheLevelByItsBlobs)
+{
+    CMorvane_World  world;
+    CMorvane_Level* level = world.CreateLevel();
+    CMorvane_Level  other;
+    CZQRUniversalField* field = level->UniversalFields.Add(new CZQRUniversalField);
+    field->Position = qeFloat3(0, 0, 500);
+    FieldSector* sector = field->Sectors.Add(new FieldSector);
+    sector->Radius = 20.0f;
+    CMVNebula mine, foreign, hidden;
+    const struct {
+        CMVNebula*      Nebula;
+        CMorvane_Level* Level;
+        float           Z;
+        uint8_t         Visible;
+    } rows[] = { { &mine, level, 300.0f, 1 }, { &foreign, &other, 100.0f, 1 }, { &hidden, level, 50.0f, 0 } };
+    for (const auto& r : rows) {
+        r.Nebula->Level = r.Level;
+        r.Nebula->Position = qeFloat3(0, 0, r.Z);
+        r.Nebula->Visible = r.Visible;
+        r.Nebula->Blobs.Add(new NebulaBlob)->size = 20.0f;
+        world.Nebulae.Add(r.Nebula);
+    }
+    EXPECT_EQ(PickFieldBlob(level, qeFloat3(0, 0, 0), qeFloat3(0, 0, 1), nullptr), (QEActor*)&mine);
+    mine.Blobs[0]->x = 100.0f;                 // its blob beside the ray: the field
+    EXPECT_EQ(PickFieldBlob(level, qeFloat3(0, 0, 0), qeFloat3(0, 0, 1), nullptr), (QEActor*)field);
+    world.Nebulae.ClearPointers();
+}
+
 // The blob pick: a field whose blob the ray meets, the nearest such field by its position;
 // a field switched off, a blob beside the ray and a blob outside the frustum are passed over.
 TEST(ShadewrightLevelObjects, TheRayPicksTheNearestFieldByItsBlobs)
@@ -1397,7 +1458,7 @@ TEST(ShadewrightLevelObjects, TheRayPicksTheNearestFieldByItsBlobs)
     CZQRUniversalField* nearOne = addField(qeFloat3(0, 0, 300), qeFloat4(0, 0, 0, 20), true);
     addField(qeFloat3(0, 0, 100), qeFloat4(0, 0, 0, 20), false);         // nearer, switched off
     addField(qeFloat3(0, 0, 50), qeFloat4(100, 0, 0, 20), true);         // its blob beside the ray
-    EXPECT_EQ(PickFieldBlob(&level, qeFloat3(0, 0, 0), qeFloat3(0, 0, 1), nullptr), nearOne);
+    EXPECT_EQ(PickFieldBlob(&level, qeFloat3(0, 0, 0), qeFloat3(0, 0, 1), nullptr), (QEActor*)nearOne);
     EXPECT_EQ(PickFieldBlob(&level, qeFloat3(0, 0, 0), qeFloat3(0, 1, 0), nullptr), nullptr);
     // A frustum looking the other way sees no blob.
     const CCamera camera = LookingFrom(qeFloat3(0, 0, 0), qeFloat3(0, 0, -1), qeFloat3(0, 1, 0));

@@ -34,6 +34,7 @@
 #include "TestFiles.h"
 #include "ShadewrightPanelFixtures.h"
 
+#include "LogCapture.h"
 #include <gtest/gtest.h>
 #include <cwchar>
 #include <string>
@@ -267,6 +268,27 @@ TEST_F(ShownMesh, ShowListsTheMaterialsAndARefreshResetsABlendModeBeyondNine)
     EXPECT_EQ(std::wstring(Box(L"EDB_SPECULARLEVEL")->EditText), L"0.2500");
     EXPECT_EQ(std::wstring(Box(L"EDB_MATERIALNAME")->EditText), L"Crate.mdl");
     EXPECT_EQ(std::wstring(Box(L"EDB_DIFFUSETEXTURE")->EditText), L"Missing.dds") << "no texture entry";
+}
+
+// A shown mesh that is not ready: the mesh look-up's warning names the panel's source and
+// the function that asked, for each of the panel's steps.
+TEST_F(ShownMesh, AMeshNotReadyIsReportedWithThePanelsSourceAndTheAskingFunction)
+{
+    Mesh->LoadState = MESH_FREE;
+    LogCapture log;
+    ShowShadewrightPropsPanel();
+    RefreshShadewrightPBRPropsPanel();
+    UpdateShadewrightPBRPropsPanel();
+    ReposShadewrightPropsPanel(0.0f);
+    Mesh->LoadState = MESH_LOADED;
+    for (const char* function : { "ShowShadewrightPropsPanel", "RefreshShadewrightPBRPropsPanel",
+                                  "UpdateShadewrightPBRPropsPanel", "ReposShadewrightPropsPanel" }) {
+        EXPECT_GE(log.Count(std::string("Warning! GetMesh !_ReadyForUse (") + std::to_string(Slot) +
+                            ") <Data\\Models\\Test\\Crate.mdl> <cpp file: Panels\\PanelMaterialParam, line: "),
+                  1)
+            << log.Text();
+        EXPECT_GE(log.Count(std::string("function: ") + function + "()>"), 1) << function << "\n" << log.Text();
+    }
 }
 
 TEST_F(ShownMesh, EveryFrameCopiesTheBoxesIntoTheMaterialAndClampsTheSpecularLevel)
