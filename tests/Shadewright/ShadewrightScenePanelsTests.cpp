@@ -614,6 +614,29 @@ TEST_F(EditedLevelFixture, DeleteTriggerRebuildsTheRowsAndDropsTheFreedSelection
     }
 }
 
+// The align box writes the scenery's align byte and its linked path's.
+TEST_F(EditedLevelFixture, TheAlignBoxSetsTheSceneryAndItsLinkedPath)
+{
+    CMVScenery* scenery = Level->Scenery[0];
+    CMVPath*    path = Level->Paths[0];
+    scenery->FollowedPath = path;
+    scenery->TurnAlongPath = 1;
+    path->Align = 1;
+    SetSelectedWorldObject(scenery);
+    ShowGenericObjectPanel();
+    CCheckBox* box = EditorPanel(EP_OBJECT_PROPERTIES)->GetCheckBox(L"CHB_ALIGNTOPATH");
+    ASSERT_TRUE(box->Checked);
+    for (bool checked : { false, true }) {
+        box->Checked = checked;
+        box->Toggled = true;
+        UpdateObjectPropsPanel();
+        box->Toggled = false;
+        EXPECT_EQ(scenery->TurnAlongPath, checked ? 1 : 0);
+        EXPECT_EQ(path->Align, checked ? 1 : 0) << "the linked path follows the box";
+    }
+    scenery->FollowedPath = nullptr;
+}
+
 TEST_F(EditedLevelFixture, CopyTriggerNamesTheCopyAfterTheCountAndPlacesItAbove)
 {
     RefreshSceneObjectList(0);
