@@ -328,7 +328,8 @@ void ActOnMenuChoice()
     }
     QEActor* object = ObjectOfShownRow(row);
     if (MenuKind == OBJECT_MENU_OBJECT && popup.Chosen == 0) {
-        if (object) {
+        // Paths and triggers are deleted from their own menus only.
+        if (object && object->Kind != KIND_PATH && object->Kind != KIND_TRIGGER) {
             DeleteLevelObject(object);
             RefreshSceneObjectList(0);
         }

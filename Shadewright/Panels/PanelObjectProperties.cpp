@@ -234,6 +234,9 @@ void UpdatePathAnimation(CGuiPanel* panel, CMVScenery* scenery)
     }
     if (CCheckBox* align = panel->GetCheckBox(L"CHB_ALIGNTOPATH"); align->Toggled) {
         scenery->TurnAlongPath = align->Checked ? 1 : 0;
+        if (scenery->FollowedPath) {
+            scenery->FollowedPath->Align = scenery->TurnAlongPath;
+        }
     }
 }
 

@@ -614,6 +614,53 @@ TEST_F(EditedLevelFixture, DeleteTriggerRebuildsTheRowsAndDropsTheFreedSelection
     }
 }
 
+// "DeleteObject" removes objects of the removed kinds only: a trigger or a path, selected
+// while the object menu is open, stays (they have menus of their own).
+TEST_F(EditedLevelFixture, DeleteObjectLeavesATriggerOrAPathInPlace)
+{
+    const struct {
+        int32_t  Row;
+        uint32_t Scenery, Triggers, Paths;
+    } cases[] = {
+        { 3, 2u, 3u, 1u },                     // TriggerA
+        { 2, 2u, 3u, 1u },                     // Road
+        { 1, 1u, 3u, 1u },                     // Cairn1 goes
+    };
+    for (const auto& c : cases) {
+        RefreshSceneObjectList(0);
+        RightClickRow(0);                      // Banner1: the object menu
+        ASSERT_EQ(GetObjectListMenuKind(), OBJECT_MENU_OBJECT);
+        List()->SetSelectedIndex(c.Row);
+        Choose(0);                             // "DeleteObject"
+        EXPECT_EQ(Level->Scenery.ElementNum(), c.Scenery) << c.Row;
+        EXPECT_EQ(Level->Triggers.ElementNum(), c.Triggers) << c.Row;
+        EXPECT_EQ(Level->Paths.ElementNum(), c.Paths) << c.Row;
+    }
+}
+
+// The align box writes the scenery's align byte and its linked path's.
+TEST_F(EditedLevelFixture, TheAlignBoxSetsTheSceneryAndItsLinkedPath)
+{
+    CMVScenery* scenery = Level->Scenery[0];
+    CMVPath*    path = Level->Paths[0];
+    scenery->FollowedPath = path;
+    scenery->TurnAlongPath = 1;
+    path->Align = 1;
+    SetSelectedWorldObject(scenery);
+    ShowGenericObjectPanel();
+    CCheckBox* box = EditorPanel(EP_OBJECT_PROPERTIES)->GetCheckBox(L"CHB_ALIGNTOPATH");
+    ASSERT_TRUE(box->Checked);
+    for (bool checked : { false, true }) {
+        box->Checked = checked;
+        box->Toggled = true;
+        UpdateObjectPropsPanel();
+        box->Toggled = false;
+        EXPECT_EQ(scenery->TurnAlongPath, checked ? 1 : 0);
+        EXPECT_EQ(path->Align, checked ? 1 : 0) << "the linked path follows the box";
+    }
+    scenery->FollowedPath = nullptr;
+}
+
 TEST_F(EditedLevelFixture, CopyTriggerNamesTheCopyAfterTheCountAndPlacesItAbove)
 {
     RefreshSceneObjectList(0);

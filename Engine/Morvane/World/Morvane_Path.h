@@ -29,6 +29,7 @@ public:
     int32_t     Faction = -1;                  // the editor's faction row less 1; -1 none
     uint8_t     Moving = 0;                    // advanced by its level every frame
     uint8_t     UpdateTarget = 0;              // the follower is also the path's target
+    uint8_t     Align = 0;                     // kept equal to the align byte of the scenery that rides it
     uint8_t     UseLevelPositionKey = 0;       // the last block read named "UseLevelPosition:"
     int32_t     UseLevelPositionInFile = 0;    // and this was its value
     qeFloat3    CurrentPoint;                  // where a follower stands now
