@@ -323,8 +323,7 @@ void UpdateBeamEditorPanel()
                 FillGraphList(b);
             }
             if (list->Clicked && list->SelectedIndex >= 0 && (uint32_t)list->SelectedIndex < curve->Nodes.ElementNum()) {
-                delete curve->Nodes[(uint32_t)list->SelectedIndex];
-                curve->Nodes.DeleteElementOrder((uint32_t)list->SelectedIndex);
+                curve->Nodes.DeleteElementOrder((uint32_t)list->SelectedIndex);   // frees the point
                 FillGraphList(b);
             }
         } else {
@@ -337,8 +336,7 @@ void UpdateBeamEditorPanel()
                 FillGraphList(b);
             }
             if (list->Clicked && list->SelectedIndex >= 0 && (uint32_t)list->SelectedIndex < b->Size.Nodes.ElementNum()) {
-                delete b->Size.Nodes[(uint32_t)list->SelectedIndex];
-                b->Size.Nodes.DeleteElementOrder((uint32_t)list->SelectedIndex);
+                b->Size.Nodes.DeleteElementOrder((uint32_t)list->SelectedIndex);  // frees the point
                 FillGraphList(b);
             }
         }

@@ -469,6 +469,7 @@ TEST_F(ParticlePanel, ForcesAreListedAddedThroughTheMenuEditedAndDeletedAfterThe
 
 #include "PanelBeam.h"
 #include "QE_BeamEmiter.h"
+#include "QE_HeapCheck.h"
 
 TEST(BeamPatchHitTest, TheAtlasIsHitAtTheHoldersOwnScaleOfItsPixels)
 {
@@ -550,6 +551,41 @@ TEST_F(BeamPanel, ALifetimeChangeRescalesTheUnlockedCurvesAndAFreshBeamKeepsItsT
     EXPECT_FLOAT_EQ(3.0f, Beam.LifeTime);
     EXPECT_FLOAT_EQ(1.5f, Beam.Size.Nodes[0]->time);
     EXPECT_FALSE(std::isnan(Beam.StartColor.Nodes[0]->time));
+}
+
+// A curve's row clicked on the curve point panel removes that point, once: the list frees
+// it (a second delete of the freed point damaged the heap), for each of the three curves.
+TEST_F(BeamPanel, ACurvePointRowClickedIsRemovedAndFreedOnce)
+{
+    const struct {
+        const wChar* Button;
+        size_t       (*Count)(CBeamEntity&);
+    } rows[] = {
+        { L"BTN_STARTCOLORGRAPH", [](CBeamEntity& b) { return (size_t)b.StartColor.Nodes.ElementNum(); } },
+        { L"BTN_ENDCOLORGRAPH", [](CBeamEntity& b) { return (size_t)b.EndColor.Nodes.ElementNum(); } },
+        { L"BTN_SIZEGRAPH", [](CBeamEntity& b) { return (size_t)b.Size.Nodes.ElementNum(); } },
+    };
+    for (const auto& row : rows) {
+        CButton* button = Panel()->GetButton(row.Button);
+        button->Clicked = true;
+        UpdateBeamEditorPanel();
+        button->Clicked = false;
+        CGuiPanel* curves = EditorPanel(EP_BEAM_CURVES);
+        ASSERT_TRUE(curves->Visible) << "the curve panel of row " << (&row - rows);
+        const size_t before = row.Count(Beam);
+        ASSERT_GE(before, 1u);
+        CListBox* list = curves->GetListBox(L"LSB_GRAPH");
+        list->SetSelectedIndex(0);
+        list->Clicked = true;
+        UpdateBeamEditorPanel();
+        list->Clicked = false;
+        EXPECT_EQ(before - 1, row.Count(Beam)) << "row " << (&row - rows);
+        wChar damaged[HEAP_CHECK_DESCRIPTION_CAPACITY];
+        EXPECT_EQ(0, FindDamagedHeaps(damaged, HEAP_CHECK_DESCRIPTION_CAPACITY)) << "the heap is damaged after the point's removal";
+        button->Clicked = true;                // the same button closes the panel again
+        UpdateBeamEditorPanel();
+        button->Clicked = false;
+    }
 }
 
 TEST_F(BeamPanel, APatchRowClickedIsRemovedWithTheLastMovedIntoItsPlace)
