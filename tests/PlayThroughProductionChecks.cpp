@@ -17,23 +17,6 @@
 
 namespace {
 
-// The town's time stands (after the pause key): the calendar's day time is the same in
-// two dumps ten frames apart; the second stays in *last.
-bool WaitForTheTimeToStand(PlayThrough& play, GameStateDump* last)
-{
-    for (int look = 0; look < 10; look++) {
-        GameStateDump a;
-        if (!play.Dump(&a) || !play.WaitFrames(10, Ceiling::StepMs, last)) {
-            return false;
-        }
-        const std::vector<std::string> x = a.Fields("Calendar:"), y = last->Fields("Calendar:");
-        if (x.size() > 5 && y.size() > 5 && x[5] == y[5]) {
-            return true;
-        }
-    }
-    return false;
-}
-
 const int BUILDING_DONE = 8;
 const int BUILDING_UNDER_WAY = 7;              // builders at work, the stages growing
 const int PRODUCTION_CATEGORY = 2;             // the build-menu table's number of the production category
@@ -342,7 +325,7 @@ void CheckWoodshedBuiltAndProducing(PlayThrough& play, const ScreenSpot& keepFre
     // pass during the picture.
     ASSERT_TRUE(play.PressKey("space")) << play.LastFailure();
     ASSERT_TRUE(staged) << "the woodshed's first stage was not shown: " << play.LastFailure() << "; " << Described(middle);
-    ASSERT_TRUE(WaitForTheTimeToStand(play, &middle)) << "the pause key did not stop the town's time: " << play.LastFailure();
+    ASSERT_TRUE(WaitForTheTownsTimeToStand(play, &middle)) << "the pause key did not stop the town's time: " << play.LastFailure();
     const Newest stageBefore(middle);
     ASSERT_EQ(BUILDING_UNDER_WAY, stageBefore.State) << "the woodshed was complete before a stage of it was seen";
     ScreenImage underWay;

@@ -1102,11 +1102,13 @@ float ScreenImage::ChangedShare(const ScreenImage& other, int x, int y, int widt
 // ---------------------------------------------------------------------------------
 
 // The town's time of day stays where it is over some frames: the game is paused.
-bool WaitForTheTownsTimeToStand(PlayThrough& play)
+bool WaitForTheTownsTimeToStand(PlayThrough& play, GameStateDump* last)
 {
+    GameStateDump seen;
+    GameStateDump& b = last ? *last : seen;
     for (int look = 0; look < 10; look++) {
-        GameStateDump a, b;
-        if (!play.Dump(&a) || !play.WaitFrames(10) || !play.Dump(&b)) {
+        GameStateDump a;
+        if (!play.Dump(&a) || !play.WaitFrames(10, Ceiling::StepMs, &b)) {
             return false;
         }
         const std::vector<std::string> x = a.Fields("Calendar:"), y = b.Fields("Calendar:");

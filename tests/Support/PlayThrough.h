@@ -279,7 +279,7 @@ private:
 
 // The town's time of day ("Calendar:") seen over some frames: standing (the game paused),
 // running, or stopped with the pause key when it runs (a press when it stands already
-// would let it run).
-bool WaitForTheTownsTimeToStand(PlayThrough& play);
+// would let it run). `last`, when given, takes the last dump seen.
+bool WaitForTheTownsTimeToStand(PlayThrough& play, GameStateDump* last = nullptr);
 bool TheTownsTimeRuns(PlayThrough& play);
 bool PauseTheTownsTime(PlayThrough& play);
