@@ -16,8 +16,6 @@
 #include <new>
 #include <vector>
 
-// The Windows C runtime's own wide scanner ("%s" is a wide token).
-extern "C" int __cdecl __ms_swscanf(const wchar_t* text, const wchar_t* format, ...);
 
 ModListEntry* Tesrikan::ModList = nullptr;
 int           Tesrikan::ModCount = 0;
@@ -46,31 +44,6 @@ void Widen(const char* text, wChar* out, int capacity)
         out[i] = (wChar)(uint8_t)text[i];
     }
     out[i] = 0;
-}
-
-bool HasTxtLetters(const uint8_t* bytes, uint64_t count)
-{
-    for (uint64_t i = 0; i + 2 < count; i++) {
-        if ((bytes[i] | 0x20) == 't' && (bytes[i + 1] | 0x20) == 'x' && (bytes[i + 2] | 0x20) == 't') {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The first position at or after from where pattern stands; -1 when none (never a
-// position whose pattern would run past count).
-int64_t FindBytes(const uint8_t* bytes, uint64_t count, uint64_t from, const uint8_t* pattern, uint64_t length)
-{
-    if (count < length) {
-        return -1;
-    }
-    for (uint64_t i = from; i + length <= count; i++) {
-        if (memcmp(bytes + i, pattern, (size_t)length) == 0) {
-            return (int64_t)i;
-        }
-    }
-    return -1;
 }
 
 /*
@@ -209,60 +182,34 @@ one word after at least one blank or tab, at most 259 8-bit characters.
 int Tesrikan::Get_details_from_file(const uint8_t* buffer, uint64_t length, char* name)
 {
     static const wChar* function = L"Tesrikan::Get_details_from_file";
-    static const uint8_t startNarrow[9] = { 'M', 'o', 'd', ':', '\r', '\n', '{', '\r', '\n' };
-    static const uint8_t endNarrow[5]   = { '\r', '\n', '}', '\r', '\n' };
-    static const uint8_t startWide[9]   = { 'M', 0, 'o', 0, 'd', 0, ':', 0, '\r' };
-    static const uint8_t endWide[5]     = { '\r', 0, '\n', 0, '}' };
     if (!name) {
         return 1;
     }
     name[0] = 0;
-    if (!buffer) {
+    wChar* body = nullptr;
+    int64_t requested = 0;
+    const ModDescriptionBlock block =
+        buffer ? ExtractModDescriptionBlock(buffer, (int64_t)length, &body, &requested) : ModDescriptionBlock::NoStart;
+    if (block == ModDescriptionBlock::NoStart) {
         LogMessage(L"Error! Could not find mod header start! Function :%s", function);
         return 1;
     }
-    const bool narrow = HasTxtLetters(buffer, length);
-    int64_t start = FindBytes(buffer, length, 0, narrow ? startNarrow : startWide, 9);
-    if (start < 0) {
-        LogMessage(L"Error! Could not find mod header start! Function :%s", function);
-        return 1;
-    }
-    // The end is looked for after the whole start marker, so the body never has a
-    // negative length.
-    const uint64_t first = (uint64_t)start + (narrow ? 9 : 18);
-    int64_t end = first <= length ? FindBytes(buffer, length, first, narrow ? endNarrow : endWide, 5) : -1;
-    if (end < 0) {
+    if (block == ModDescriptionBlock::NoEnd) {
         LogMessage(L"Error! Could not find mod header end! Function :%s", function);
         return 1;
     }
-    const uint64_t bodyBytes = (uint64_t)end - first;
-    const uint64_t characters = narrow ? bodyBytes : bodyBytes / 2;
-    wChar* body = new (std::nothrow) wChar[(size_t)characters + 1];
-    if (!body) {
+    if (block == ModDescriptionBlock::NoMemory) {
         LogMessage(L"Error allocating memory for mod header! Function :%s", function);
-        LogMessage(L"Requested size :%I64u", characters + 1);
+        LogMessage(L"Requested size :%I64d", requested);
         return 1;
-    }
-    if (narrow) {
-        int converted = characters > 0 ? MultiByteToWideChar(CP_ACP, 0, reinterpret_cast<const char*>(buffer + first),
-                                                             (int)characters, body, (int)characters)
-                                       : 0;
-        body[converted > 0 ? converted : 0] = 0;
-    } else {
-        memcpy(body, buffer + first, (size_t)characters * sizeof(wChar));
-        body[characters] = 0;
     }
 
     int result = 1;
-    const wChar* key = wcsstr(body, L"Name:");
-    if (!key) {
+    wChar word[TESRIKAN_NAME_BYTES];
+    if (!wcsstr(body, L"Name:")) {
         LogMessage(L"Error! \"Name\" field does not exist in mod header! Function :%s", function);
     } else {
-        wChar word[TESRIKAN_NAME_BYTES];
-        word[0] = 0;
-        if (__ms_swscanf(key, L"Name:%*[\t ]%259s", word) != 1) {
-            word[0] = 0;
-        }
+        ReadModDescriptionName(body, word);
         int bytes = word[0] ? WideCharToMultiByte(CP_ACP, 0, word, -1, name, TESRIKAN_NAME_BYTES, nullptr, nullptr)
                             : 0;
         if (bytes <= 0) {

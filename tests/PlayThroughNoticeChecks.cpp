@@ -106,13 +106,23 @@ void CheckStorageNoticeRowOpensTheStockWindow(PlayThrough& play)
     ASSERT_TRUE(pressed) << play.LastFailure();
     ASSERT_TRUE(raised) << "the storage notice has no row on the play screen: " << play.LastFailure();
     EXPECT_FALSE(listed.IsPanelVisible(PANEL_STOCK)) << "the stock window was open before the click";
+    // The row is read and clicked with the town's time stopped: a notice that comes in
+    // between (a month's end) would move the rows under the click.
+    const bool running = TheTownsTimeRuns(play);
+    ASSERT_TRUE(PauseTheTownsTime(play)) << "the town's time did not stop: " << play.LastFailure();
+    ASSERT_TRUE(play.Dump(&listed)) << play.LastFailure();
     const int row = ScreenRowOf(Notices(listed), NOTICE_STORAGE_LOW);
+    ASSERT_GE(row, 0) << "the storage notice left the list";
     ASSERT_TRUE(play.ClickControl(PANEL_NOTICE_ROWS, "SPR_NOTICE_ICON_" + std::to_string(row))) << play.LastFailure();
     GameStateDump after;
     EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_STOCK); }, WaitMs, &after))
         << "the notice's row did not open the stock window: " << play.LastFailure() << "; at the last dump "
         << after.Situation();
     ASSERT_TRUE(play.PressKey("Escape")) << play.LastFailure();
+    if (running) {
+        ASSERT_TRUE(play.PressKey("space") && TheTownsTimeRuns(play))
+            << "the town's time did not run again: " << play.LastFailure();
+    }
 }
 
 void CheckTheLostTownEndsInGameOver(PlayThrough& play)

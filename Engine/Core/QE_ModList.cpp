@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
+#include <new>
 #include <vector>
 
 // The Windows C runtime's own wide scanner ("%s" is a wide token).
@@ -103,9 +104,11 @@ static bool HasTxtLetters(const uint8_t* bytes, int64_t count)
     return false;
 }
 
+// The first position at or after from where pattern stands; -1 when none (never a
+// position whose pattern would run past count).
 static int64_t FindBytes(const uint8_t* bytes, int64_t count, int64_t from, const uint8_t* pattern, int64_t length)
 {
-    for (int64_t i = from; i + length <= count; i++) {
+    for (int64_t i = from; i >= 0 && i + length <= count; i++) {
         if (memcmp(bytes + i, pattern, (size_t)length) == 0) {
             return i;
         }
@@ -113,51 +116,81 @@ static int64_t FindBytes(const uint8_t* bytes, int64_t count, int64_t from, cons
     return -1;
 }
 
-bool ParseModDescription(const uint8_t* bytes, int64_t count, wChar* name)
+ModDescriptionBlock ExtractModDescriptionBlock(const uint8_t* bytes, int64_t count, wChar** body, int64_t* requested)
 {
-    if (!bytes || count <= 0 || !name) {
-        return false;
-    }
     static const uint8_t startNarrow[9] = { 'M', 'o', 'd', ':', '\r', '\n', '{', '\r', '\n' };
     static const uint8_t endNarrow[5]   = { '\r', '\n', '}', '\r', '\n' };
     static const uint8_t startWide[9]   = { 'M', 0, 'o', 0, 'd', 0, ':', 0, '\r' };
     static const uint8_t endWide[5]     = { '\r', 0, '\n', 0, '}' };
-
+    *body = nullptr;
+    if (!bytes || count <= 0) {
+        return ModDescriptionBlock::NoStart;
+    }
     const bool narrow = HasTxtLetters(bytes, count);
-    int64_t start = FindBytes(bytes, count, 0, narrow ? startNarrow : startWide, 9);
+    const int64_t start = FindBytes(bytes, count, 0, narrow ? startNarrow : startWide, 9);
     if (start < 0) {
-        return false;
+        return ModDescriptionBlock::NoStart;
     }
-    int64_t end = FindBytes(bytes, count, start, narrow ? endNarrow : endWide, 5);
+    // The end is looked for after the whole start marker, so the body never has a
+    // negative length.
+    const int64_t first = start + (narrow ? 9 : 18);
+    const int64_t end = first <= count ? FindBytes(bytes, count, first, narrow ? endNarrow : endWide, 5) : -1;
     if (end < 0) {
+        return ModDescriptionBlock::NoEnd;
+    }
+    const int64_t length = end - first;
+    const int64_t characters = narrow ? length : length / 2;
+    if (requested) {
+        *requested = characters + 1;
+    }
+    wChar* text = new (std::nothrow) wChar[(size_t)characters + 1];
+    if (!text) {
+        return ModDescriptionBlock::NoMemory;
+    }
+    if (narrow) {
+        const int converted = length > 0 ? MultiByteToWideChar(CP_ACP, 0, reinterpret_cast<const char*>(bytes + first),
+                                                               (int)length, text, (int)characters)
+                                         : 0;
+        text[converted > 0 ? converted : 0] = 0;
+    } else {
+        memcpy(text, bytes + first, (size_t)characters * sizeof(wChar));
+        text[characters] = 0;
+    }
+    *body = text;
+    return ModDescriptionBlock::Found;
+}
+
+bool ReadModDescriptionName(const wChar* body, wChar* word)
+{
+    word[0] = 0;
+    const wChar* key = body ? wcsstr(body, L"Name:") : nullptr;
+    if (!key) {
         return false;
     }
-    int64_t first = start + (narrow ? 9 : 18);
-    int64_t length = end > first ? end - first : 0;
-
-    int64_t characters = narrow ? length : length / 2;
-    wChar* block = new wChar[(size_t)characters + 1];
-    if (narrow) {
-        int converted = length > 0 ? MultiByteToWideChar(CP_ACP, 0, reinterpret_cast<const char*>(bytes + first),
-                                                         (int)length, block, (int)characters)
-                                   : 0;
-        block[converted > 0 ? converted : 0] = 0;
-    } else {
-        memcpy(block, bytes + first, (size_t)characters * sizeof(wChar));
-        block[characters] = 0;
+    wChar value[MOD_TEXT_CAPACITY];
+    value[0] = 0;
+    if (__ms_swscanf(key, L"Name:%*[\t ]%259s", value) != 1) {
+        return false;
     }
+    copywchar(value, MOD_TEXT_CAPACITY, word);
+    return word[0] != 0;
+}
 
-    bool found = false;
-    const wChar* key = wcsstr(block, L"Name:");
-    if (key) {
-        wChar value[MOD_TEXT_CAPACITY];
-        value[0] = 0;
-        found = __ms_swscanf(key, L"Name:%*[\t ]%259s", value) == 1;
-        if (found) {
-            copywchar(value, MOD_TEXT_CAPACITY, name);
-        }
+bool ParseModDescription(const uint8_t* bytes, int64_t count, wChar* name)
+{
+    if (!name) {
+        return false;
     }
-    delete[] block;
+    wChar* body = nullptr;
+    if (ExtractModDescriptionBlock(bytes, count, &body) != ModDescriptionBlock::Found) {
+        return false;
+    }
+    wChar value[MOD_TEXT_CAPACITY];
+    const bool found = ReadModDescriptionName(body, value);
+    if (found) {
+        copywchar(value, MOD_TEXT_CAPACITY, name);
+    }
+    delete[] body;
     return found;
 }
 

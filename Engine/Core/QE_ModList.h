@@ -34,6 +34,21 @@ void ReadModName(const wChar* path, ModInfo* record);
 // (MOD_TEXT_CAPACITY characters). False when there is no block or no name.
 bool ParseModDescription(const uint8_t* bytes, int64_t count, wChar* name);
 
+// What looking for a description's "Mod:" block found.
+enum class ModDescriptionBlock { Found, NoStart, NoEnd, NoMemory };
+
+// The body of a description's block "Mod:\r\n{\r\n" .. "\r\n}\r\n", in 8-bit text when the
+// letters TXT stand anywhere in the bytes (any case), else in UTF-16; the end is looked
+// for after the whole start marker. On Found, *body is the body as wide text (new[]; the
+// caller deletes it with delete[]), else null; requested, when given, gets the number of
+// characters the body's buffer asks for.
+ModDescriptionBlock ExtractModDescriptionBlock(const uint8_t* bytes, int64_t count, wChar** body,
+                                               int64_t* requested = nullptr);
+
+// The word after "Name:" and at least one blank or tab in a block's body, at most 259
+// characters, into word (MOD_TEXT_CAPACITY). False when there is no such field or word.
+bool ReadModDescriptionName(const wChar* body, wChar* word);
+
 // True when a mod name can safely name a folder under "Mods": not empty, no path
 // separator, drive colon, ".." or other character that would leave the folder.
 bool IsSafeModName(const wChar* name);
