@@ -344,14 +344,7 @@ bool SetUpMesh(ImportRun& run, int32_t vertexType)
         run.Mesh->CastsShadows = 1;
     }
     copywchar(run.Path, MESH_NAME_CAPACITY, run.Mesh->FileName);
-    CVertexBuffer& vb = run.Mesh->MeshVertexBuffer;
-    vb.Init();
-    vb.VertexType = vertexType;
-    vb.ListIndex = AddVertexList(vertexType);
-    vb.Stride = GetVertexStride(vertexType);
-    vb.Reset();
-    vb.Indices.Size = 0;
-    return vb.ListIndex >= 0;
+    return StartImportedVertexBuffer(run.Mesh, vertexType);
 }
 
 // The collected vertices into the mesh's list.
@@ -706,6 +699,18 @@ bool ReadScene(const wChar* path, FbxManager* manager, FbxScene** scene)
 }
 
 }   // namespace
+
+bool StartImportedVertexBuffer(QE_Mesh* mesh, int32_t vertexType)
+{
+    CVertexBuffer& vb = mesh->MeshVertexBuffer;
+    vb.Init();
+    vb.VertexType = vertexType;
+    vb.ListIndex = AddVertexList(vertexType);
+    vb.Stride = GetVertexStride(vertexType);
+    vb.Reset();
+    vb.Indices.Size = 0;
+    return vb.ListIndex >= 0;
+}
 
 qeFloat3 FbxToFloat3(const FbxVector4& v)
 {

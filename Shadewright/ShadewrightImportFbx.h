@@ -61,6 +61,10 @@ bool IsSkinnedFbxFile(const wChar* path);
 bool ImportFbxAsNewAssemblyPart(const wChar* path);
 
 // The corner readers the static and the skinned import share.
+// An imported mesh's vertex buffer started empty for the vertex type with a list of its
+// own; false when no list could be made.
+bool StartImportedVertexBuffer(QE_Mesh* mesh, int32_t vertexType);
+
 qeFloat3 FbxToFloat3(const FbxVector4& v);
 qeFloat3 FbxNormalised(const qeFloat3& v);   // a zero vector stays zero
 // The diffuse UV of layer 0 for the corner: by control point the direct array at the

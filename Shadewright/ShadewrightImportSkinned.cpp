@@ -561,14 +561,7 @@ bool SetUpSkinnedMesh(SkinnedRun& run, QE_AssemblyMesh* target)
     system->Output = new AnimationOutput();
     run.Mesh->AnimationLoadState = ANIMATION_LOADED;   // the clips come from the import, not from files
     run.Set = &run.Mesh->Animations;
-    CVertexBuffer& vb = run.Mesh->MeshVertexBuffer;
-    vb.Init();
-    vb.VertexType = VD_XYZNTUVSKINN;
-    vb.ListIndex = AddVertexList(VD_XYZNTUVSKINN);
-    vb.Stride = GetVertexStride(VD_XYZNTUVSKINN);
-    vb.Reset();
-    vb.Indices.Size = 0;
-    return vb.ListIndex >= 0;
+    return StartImportedVertexBuffer(run.Mesh, VD_XYZNTUVSKINN);
 }
 
 bool FinishSkinnedMesh(SkinnedRun& run)
