@@ -5,7 +5,7 @@
 // through the game flow's whole load (LoadSaveOrNewGame) into the game. The two files are
 // the same bytes but for the fields the load redraws: the house flags of buildings without
 // inmates, the graph's next point id, the header's population counts, the actor id counter
-// and the year's day temperatures.
+// and the year's day temperatures. In the loaded world no two objects share an actor id.
 // The town has buildings built and producing (a woodshed's goods wait in it), a farm, an
 // orchard, a pen, a road, villagers whose jobs went on for some frames and who are on their
 // way along served paths, a tree felled, a research done, a notice and the annual log.
@@ -47,6 +47,7 @@
 #include "Dunmarrow3Threads.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "Morvane_Research.h"
+#include "Morvane_World.h"
 #include "Morvane_Weather.h"
 #include "QE_Actor.h"
 #include "QE_Assembly.h"
@@ -60,6 +61,7 @@
 
 #include <windows.h>
 #include <cstring>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -186,6 +188,52 @@ TEST_F(TownRoundTrip, DISABLED_LoadsTheTownAndSavesItAgain)
     EXPECT_EQ(byAge[2], counted[2]);
     EXPECT_NE(0, GetTerrain()->GetTileFlagsAtGridPoint(50, 51) & 0x2) << "the road's tiles";
     EXPECT_NE(0, GameGlobal.Research.Researches[0]->Done);
+    // Every object of the loaded world has an id of its own: the file's objects keep their
+    // saved ids, the map level's objects made by this process's load take theirs from the
+    // counter, and none takes another's.
+    std::map<int32_t, std::string> owners;
+    std::vector<std::string> duplicates;
+    auto take = [&](const auto& list, const char* kind) {
+        for (uint32_t i = 0; i < list.ElementNum(); i++) {
+            if (!list[i]) {
+                continue;
+            }
+            const auto placed = owners.emplace(list[i]->ActorId, kind);
+            if (!placed.second && duplicates.size() < 10) {
+                duplicates.push_back(std::to_string(list[i]->ActorId) + " (" + kind + " and " + placed.first->second + ")");
+            }
+        }
+    };
+    for (uint32_t l = 0; l < GameGlobal.World.Levels.ElementNum(); l++) {
+        const CMorvane_Level* level = GameGlobal.World.Levels[l];
+        take(level->Scenery, "scenery");
+        take(level->Paths, "path");
+        take(level->ReflectionProbes, "probe");
+        take(level->Triggers, "trigger");
+        take(level->Characters, "character");
+        take(level->PointGroups, "point group");
+        take(level->Influences, "influence");
+        take(level->SoundEmitters, "sound emitter");
+        take(level->UniversalFields, "universal field");
+    }
+    take(GameGlobal.Buildings, "building");
+    take(GameGlobal.Fences, "fence");
+    take(GameGlobal.Bridges, "bridge");
+    take(GameGlobal.FarmFields, "farm");
+    take(GameGlobal.Orchards, "orchard");
+    take(GameGlobal.AnimalPens, "pen");
+    take(GameGlobal.Ships, "ship");
+    take(GameGlobal.Villagers.Humans, "villager");
+    take(GameGlobal.Trees, "tree");
+    take(GameGlobal.Stones, "stone");
+    take(GameGlobal.ForestPlants, "forest plant");
+    take(GameGlobal.Lairs, "lair");
+    take(GameGlobal.ResourcePiles, "resource pile");
+    std::string listed;
+    for (const std::string& d : duplicates) {
+        listed += " " + d;
+    }
+    EXPECT_TRUE(duplicates.empty()) << "actor ids held twice:" << listed;
     ASSERT_TRUE(GameGlobal.SaveGameToFile(SecondSave));
 }
 
@@ -424,7 +472,7 @@ TEST_F(TownRoundTrip, APlayedTownLoadedInAFreshProcessSavesTheSameFile)
     // below the saved value.
     const size_t camera = first.find(std::string((const char*)L"Camera", 12) + std::string(2, '\0'));
     ASSERT_NE(std::string::npos, camera);
-    const size_t counter = camera + 14 + 10 * 4 + 1;   // after the camera, the settings and the jobs byte
+    const size_t counter = camera + 16 + 10 * 4 + 1;   // the tag's 8 units, the camera, the settings, the jobs byte
     int32_t savedIds = 0, loadedIds = 0;
     memcpy(&savedIds, first.data() + counter, 4);
     memcpy(&loadedIds, second.data() + counter, 4);
