@@ -1165,10 +1165,11 @@ bool QDL2_GameGlobalClass::LoadGameFromFile(const wChar* path)
     const int32_t savedActorIds = ActorIdCounter;
     ok = ok && ReadBlocks(in, this, version) && ReadTrailer(in, this, version);
     file.CloseFile();
-    // The level of this load gave its objects ids before the file was read. In a fresh
-    // program they lie below the saved counter, which then comes back as it was saved; in
-    // a program that already ran a game they lie above it, and the counter goes on above
-    // them, so that no later object takes the id of one of them.
+    // The level of this load gave its objects ids before the file was read. The counter
+    // goes on above the saved value and above those ids, so that no later object takes the
+    // id of one of them: in a program that already ran a game they lie well above the saved
+    // value, and even a fresh program's level load can give out a few more ids than the
+    // saved town's program had when it saved.
     const int32_t afterLoad = ActorIdCounter.load();
     ActorIdCounter = ok ? (savedActorIds > actorIds ? savedActorIds : actorIds) : (actorIds > afterLoad ? actorIds : afterLoad);
     if (!ok) {
