@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ const int   ROW_TRIGGER = 2;                   // the catalogue's gameplay rows
 const float RISE = 4.0f;                       // of the 12 units the hill's dabs add at its top
 const DWORD SWITCH_MS = Ceiling::StepMs;
 const float COMBO_WIDTH = 172.0f;              // the brush panels' combo boxes, in panel units
+const wchar_t* const EDITED_MAP_COUNTS = L"..\\TownFixtures\\EditedMapCounts.txt";
 
 // The dump's "EditorNatureBrushes:" field: 0 stone on, 2 scatter mode, 6 foliage on, 7 models,
 // 10 the foliage brush's ground sort.
@@ -261,6 +263,79 @@ void GiveTheRunAMapFolderOfItsOwn()
     const DWORD maps = GetFileAttributesW(L"Data\\Maps\\Thornmere\\Map.lev");
     ASSERT_NE(INVALID_FILE_ATTRIBUTES, maps) << "no sample map in the run's own map folder";
     ASSERT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(L"Data\\Maps\\Testmap"));
+}
+
+void KeepTheEditedMapsForTheNextSuite(const EditedMapCounts& made)
+{
+    std::string output;
+    ASSERT_TRUE(PlayThrough::RunUnixCommand("rm -rf ../TownFixtures/EditedMaps && mkdir -p ../TownFixtures/EditedMaps && "
+                                            "cp -r Data/Maps/. ../TownFixtures/EditedMaps/",
+                                            Ceiling::CommandMs * 4, &output))
+        << "the edited maps were not kept: " << output;
+    char line[256];
+    std::string text;
+    snprintf(line, sizeof line, "%.9g %.9g %.9g %.9g %.9g %.9g\n", made.Trees, made.Stones, made.Foliage, made.Scenery,
+             made.Emitters, made.FlatGround);
+    text += line;
+    text += made.Sound + "\n";
+    for (const float f : made.Trigger) {
+        snprintf(line, sizeof line, "%.9g ", f);
+        text += line;
+    }
+    text += "\n";
+    ASSERT_TRUE(WriteFileBytes(EDITED_MAP_COUNTS, text)) << "the edited map's counts were not kept";
+}
+
+void TakeTheEditedMaps(EditedMapCounts* made)
+{
+    // As GiveTheRunAMapFolderOfItsOwn, the maps copied from those the editor's suite left.
+    const std::string command =
+        "t=$(readlink -f ../../Data) && rm -rf Data && mkdir -p Data/Maps && "
+        "for e in $t/*; do n=$(basename $e); [ $n = Maps ] || ln -s $e Data/$n; done && "
+        "cp -r ../TownFixtures/EditedMaps/. Data/Maps/";
+    std::string output;
+    ASSERT_TRUE(PlayThrough::RunUnixCommand(command, Ceiling::CommandMs * 4, &output))
+        << "the edited maps were not taken: " << output;
+    ASSERT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesW(L"Data\\Maps\\Testmap\\Map.lev"))
+        << "no new map left by the editor's suite";
+    const std::string text = ReadFileBytes(EDITED_MAP_COUNTS);
+    const size_t first = text.find('\n'), second = first == std::string::npos ? first : text.find('\n', first + 1);
+    ASSERT_NE(std::string::npos, second) << "no counts of the edited map left by the editor's suite";
+    ASSERT_EQ(6, sscanf(text.c_str(), "%f %f %f %f %f %f", &made->Trees, &made->Stones, &made->Foliage, &made->Scenery,
+                        &made->Emitters, &made->FlatGround));
+    made->Sound = text.substr(first + 1, second - first - 1);
+    made->Trigger.clear();
+    const char* at = text.c_str() + second + 1;
+    char* end = nullptr;
+    for (float f = strtof(at, &end); end != at; f = strtof(at, &end)) {
+        made->Trigger.push_back(f);
+        at = end;
+    }
+}
+
+void CheckTheSavedMapHoldsTheHillAndTheObjects(PlayThrough& play, const EditedMapCounts& made)
+{
+    bool onTheSavedMap = false;
+    for (const std::string& line : play.Log()) {
+        onTheSavedMap = onTheSavedMap || (line.rfind("LoadGameWorld <", 0) == 0 &&
+                                          line.find("> <Data\\Maps\\Thornmere\\Map.lev> level <MAP>") != std::string::npos);
+    }
+    EXPECT_TRUE(onTheSavedMap) << "the new town was not made on the saved sample map";
+    GameStateDump town;
+    ASSERT_TRUE(play.Dump(&town)) << play.LastFailure();
+    const std::vector<float> trigger = LastTrigger(town);
+    ASSERT_GE(trigger.size(), 7u) << "no LevelTrigger line in the saved map's town";
+    ASSERT_GE(made.Trigger.size(), 7u);
+    EXPECT_EQ(made.Trigger[0], trigger[0]) << "the saved map's town has another number of triggers";
+    for (size_t i = 1; i <= 5; i++) {
+        EXPECT_NEAR(made.Trigger[i], trigger[i], 0.002f) << "the saved map's last trigger's field " << i;
+    }
+    EXPECT_NEAR(made.Trigger[6], trigger[6], 0.01f) << "the ground under the trigger is not the hill's height";
+    EXPECT_GT(trigger[6], made.FlatGround + RISE) << "the saved map's town lost the hill";
+    const std::vector<std::string> objects = town.Fields("LevelObjects:");
+    ASSERT_GE(objects.size(), 4u) << "no LevelObjects line in the saved map's town";
+    EXPECT_EQ(made.Scenery, (float)atof(objects[1].c_str())) << "the saved map's town lacks the scenery the editor placed";
+    EXPECT_EQ(made.Emitters, (float)atof(objects[2].c_str())) << "the saved map's town lacks the emitter the editor placed";
 }
 
 void CheckResourceAndFoliageBrushesAndANewMap(PlayThrough& play, EditedMapCounts* made)

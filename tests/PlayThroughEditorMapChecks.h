@@ -33,3 +33,14 @@ void CheckResourceAndFoliageBrushesAndANewMap(PlayThrough& play, EditedMapCounts
 // In a new town on "Testmap": its trees, deposits, foliage, scenery, emitter and trigger are
 // those the editor left, and the ground under the trigger has the hill's height.
 void CheckTheNewMapHoldsTheEdits(PlayThrough& play, const EditedMapCounts& made);
+
+// The run's maps (the saved sample map and "Testmap") and the counts of the edits kept for
+// the suite that plays them (PlayThroughEditedMaps), beside the town fixtures.
+void KeepTheEditedMapsForTheNextSuite(const EditedMapCounts& made);
+// The suite's working folder gets a Data folder of its own whose Maps folder holds the maps
+// the editor's suite kept; the counts it kept go to *made. Call it while the game is not running.
+void TakeTheEditedMaps(EditedMapCounts* made);
+
+// In a new town on the sample map that save all wrote: the trigger placed on the hill is
+// there, with the hill's height under it, and the scenery and emitter counts are those saved.
+void CheckTheSavedMapHoldsTheHillAndTheObjects(PlayThrough& play, const EditedMapCounts& made);

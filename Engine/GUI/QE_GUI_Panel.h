@@ -141,6 +141,9 @@ public:
     // owner takes the new controls (and makes its own again). Null: the owner has none, and a
     // panel whose controls are held is not to be reloaded.
     void (*RetakeControls)() = nullptr;
+    // The owner's step when the frame's close button hides the panel, run at that click, so
+    // that what the panel's showing arms ends with it (null: none).
+    void (*Closed)() = nullptr;
 
     CGuiPanel();
     virtual ~CGuiPanel();

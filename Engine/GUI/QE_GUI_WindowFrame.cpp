@@ -107,6 +107,9 @@ void CGuiPanel::UpdateWindowFrame()
             Button[i]->Clicked = false;
         }
         TransitionState = 0;
+        if (Closed) {
+            Closed();
+        }
     }
 }
 

@@ -128,11 +128,12 @@ void RepointAssemblyMeshes(QE_Assembly* model, const wChar* from, const wChar* t
     }
 }
 
-// The terrain model's material: a copy of its meshes' material file (that of the first
-// element that shows a mesh: an element without one names no file), every mesh pointed
-// at it, then the model written as text. A model without any mesh has no material to copy:
-// reported, as its meshes would point at a file that is not made.
-bool WriteTerrainModel(QE_Assembly* terrain, const wChar* n, const wChar* path)
+// The terrain model's material: N's Plane128x128.mtr is the open map's own (that of M, which
+// the folder's copy has already brought when M holds it); a map whose folder holds none takes
+// the material of the first element that shows a mesh, so that the file every mesh is
+// pointed at is made. Neither: reported. Then every mesh is pointed at it and the model is
+// written as text.
+bool WriteTerrainModel(QE_Assembly* terrain, const wChar* m, const wChar* n, const wChar* path)
 {
     if (!terrain) {
         LogMessage(L"Error! New map: no terrain model, <%s> not written", path);
@@ -141,17 +142,26 @@ bool WriteTerrainModel(QE_Assembly* terrain, const wChar* n, const wChar* path)
     bool ok = true;
     wChar material[PATH_UNITS];
     Format(material, L"%sPlane128x128.mtr", n);
-    QE_Mesh* shown = nullptr;
-    for (uint32_t i = 0; !shown && i < terrain->Meshes.ElementNum(); i++) {
-        shown = MeshOfElement(terrain->Meshes[i]->MeshId);
-    }
-    if (shown) {
-        wChar source[PATH_UNITS];
-        Format(source, L"%s", shown->MaterialFileName);
-        ok = CopyIntoNewMap(source, material) && ok;
+    wChar source[PATH_UNITS];
+    Format(source, L"%s\\Plane128x128.mtr", m);
+    if (GetFileAttributesW(source) != INVALID_FILE_ATTRIBUTES) {
+        // The folder's copy made it from this very file; a copy is made only if it did not.
+        if (GetFileAttributesW(material) == INVALID_FILE_ATTRIBUTES) {
+            ok = CopyIntoNewMap(source, material) && ok;
+        }
     } else {
-        LogMessage(L"Error! New map: the terrain model has no mesh, <%s> not made", material);
-        ok = false;
+        QE_Mesh* shown = nullptr;
+        for (uint32_t i = 0; !shown && i < terrain->Meshes.ElementNum(); i++) {
+            shown = MeshOfElement(terrain->Meshes[i]->MeshId);
+        }
+        if (shown) {
+            Format(source, L"%s", shown->MaterialFileName);
+            ok = CopyIntoNewMap(source, material) && ok;
+        } else {
+            LogMessage(L"Error! New map: the open map has no <%s> and the terrain model no mesh, <%s> not made", source,
+                       material);
+            ok = false;
+        }
     }
     for (uint32_t i = 0; i < terrain->Meshes.ElementNum(); i++) {
         if (QE_Mesh* mesh = MeshOfElement(terrain->Meshes[i]->MeshId)) {
@@ -335,7 +345,7 @@ bool CreateNewMapFromCurrent(CMorvane_World* world, const wChar* name)
     RepointAssemblyMeshes(terrain->TerrainModel, m, n);
     RepointAssemblyMeshes(terrain->WaterModel, m, n);
     RepointAssemblyMeshes(terrain->MaskModel, m, n);
-    ok = WriteTerrainModel(terrain->TerrainModel, n, TerrainNames.Terrain) && ok;
+    ok = WriteTerrainModel(terrain->TerrainModel, m, n, TerrainNames.Terrain) && ok;
     ok = WriteWaterModel(terrain->WaterModel, n, mask, TerrainNames.Water) && ok;
     Format(target, L"%sFoliageData.fol", n);
     ok = GetFoliage()->SaveFoliageToDefinitionFileBin(target) && ok;

@@ -118,6 +118,18 @@ void ChooseSculptMode(CRadioButton* radio, uint8_t* mode)
 
 } // namespace
 
+namespace {
+
+void DisarmPainting()
+{
+    if (InGameEditor.TexturePaintMode) {
+        InGameEditor.TexturePaintMode = 0;
+        LogMessage(L"Terrain paint: disarmed, its panel is closed");
+    }
+}
+
+} // namespace
+
 void InitTerrainBrushPanel()
 {
     CGuiPanel* p = Panel();
@@ -139,6 +151,9 @@ void InitTerrainBrushPanel()
     }
     shape->SetSelectedIndex(0);
     LayoutEditorPanelFrame(p, (float)TERRAIN_BRUSH_PANEL_WIDTH, (float)TERRAIN_BRUSH_PANEL_HEIGHT);
+    // The frame's close button disarms painting at its click, before the editor's next
+    // frame step could paint with the panel gone.
+    p->Closed = DisarmPainting;
 }
 
 void ShowTerrainBrushPanel()
@@ -225,18 +240,6 @@ void LayoutTerrainBrushPaint()
     p->UpdateControlPositions(p->Position);
 }
 
-namespace {
-
-void DisarmPainting()
-{
-    if (InGameEditor.TexturePaintMode) {
-        InGameEditor.TexturePaintMode = 0;
-        LogMessage(L"Terrain paint: disarmed, its panel is closed");
-    }
-}
-
-} // namespace
-
 void CloseTerrainBrushPanel()
 {
     if (FindPanelById(PANEL)) {
@@ -252,7 +255,7 @@ void UpdateTerrainBrushPanel()
     CGuiPanel* p = FindPanelById(PANEL);
     if (!p || !p->Visible) {
         // Painting is armed only while its panel is open: a panel hidden by another way
-        // than its close is caught here.
+        // than its close button or CloseTerrainBrushPanel is caught here.
         DisarmPainting();
         return;
     }

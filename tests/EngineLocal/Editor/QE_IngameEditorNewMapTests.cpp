@@ -344,27 +344,59 @@ TEST_P(NewMapTerrainInstance, TheTerrainsMaterialIsRepointedForAnyInstanceOfItsM
 
 INSTANTIATE_TEST_SUITE_P(Instances, NewMapTerrainInstance, ::testing::Values(0u, 1u, 2u));
 
-// A terrain model whose first element shows no mesh: the material copied is that of the
-// element that shows one, so the file every mesh is pointed at is made.
-TEST_F(NewMapTerrainModel, TheMaterialIsTakenFromTheElementThatShowsAMesh)
+// The new folder's Plane128x128.mtr is the open map's own whatever the terrain's meshes
+// name; a map folder without one takes the material of the first element that shows a mesh
+// (the file the meshes are pointed at is made); with neither the new map is reported as made
+// with a file missing.
+TEST_F(NewMapTerrainModel, TheMaterialIsTheOpenMapsOwnElseThatOfTheElementThatShowsAMesh)
 {
+    struct Case {
+        const char* Name;
+        const wchar_t* MeshMaterial;   // null: the model's elements show no mesh
+        bool MapHoldsIt;               // the open map's folder holds Plane128x128.mtr
+        bool Made;
+        const char* Want;              // the new folder's Plane128x128.mtr
+    } cases[] = {
+        { "the map's own", L"Data\\Maps\\Old\\Plane128x128.mtr", true, true, "the ground's material" },
+        { "a mesh naming another file", L"Data\\Ground.mtr", true, true, "the ground's material" },
+        { "no mesh", nullptr, true, true, "the ground's material" },
+        { "none in the map, the mesh's", L"Data\\Ground.mtr", false, true, "another ground" },
+        { "none in the map and no mesh", nullptr, false, false, "" },
+    };
     MakeModels(0, true);
-    LogCapture log;
-    EXPECT_TRUE(CreateNewMapFromCurrent(&World, L"Made")) << log.Text();
-    EXPECT_STREQ(L"Data\\Maps\\Made\\Plane128x128.mtr", Mesh->MaterialFileName);
-    EXPECT_EQ("the ground's material", ReadFileBytes(L"Data\\Maps\\Made\\Plane128x128.mtr"));
-}
-
-// A terrain model of elements without meshes has no material to copy: the new map is
-// reported as made with a file missing.
-TEST_F(NewMapTerrainModel, ATerrainModelWithoutAMeshIsReported)
-{
-    MakeModels(0);
-    Terrain.Meshes[0]->MeshId = -1;
-    LogCapture log;
-    EXPECT_FALSE(CreateNewMapFromCurrent(&World, L"Made"));
-    EXPECT_TRUE(log.Contains("Error! New map: the terrain model has no mesh, <Data\\Maps\\Made\\Plane128x128.mtr> not made"))
-        << log.Text();
+    ASSERT_TRUE(WriteFileBytes(L"Data\\Ground.mtr", "another ground"));
+    const int32_t id = Terrain.Meshes[1]->MeshId;
+    int run = 0;
+    for (const Case& c : cases) {
+        if (!c.MapHoldsIt) {
+            DeleteFileW(L"Data\\Maps\\Old\\Plane128x128.mtr");
+        } else {
+            ASSERT_TRUE(WriteFileBytes(L"Data\\Maps\\Old\\Plane128x128.mtr", "the ground's material"));
+        }
+        Terrain.Meshes[1]->MeshId = c.MeshMaterial ? id : -1;
+        if (c.MeshMaterial) {
+            wcscpy(Mesh->MaterialFileName, c.MeshMaterial);
+        }
+        wcscpy(TerrainNames.DataMap, L"Data\\Maps\\Old\\MapData.mpd");
+        wcscpy(TerrainNames.Terrain, L"Data\\Maps\\Old\\Terrain.asb");
+        wcscpy(TerrainNames.Water, L"Data\\Maps\\Old\\Water.asb");
+        wcscpy(Level->File, L"Data\\Maps\\Old\\Map.lev");
+        wchar_t name[16];
+        swprintf(name, 16, L"Made%d", run++);
+        wchar_t made[64];
+        swprintf(made, 64, L"Data\\Maps\\%ls\\Plane128x128.mtr", name);
+        LogCapture log;
+        EXPECT_EQ(c.Made, CreateNewMapFromCurrent(&World, name)) << c.Name << "\n" << log.Text();
+        EXPECT_EQ(c.Made, !log.Contains("Error!")) << c.Name << "\n" << log.Text();
+        EXPECT_EQ(c.Want, ReadFileBytes(made)) << c.Name;
+        if (c.MeshMaterial) {
+            EXPECT_STREQ(made, Mesh->MaterialFileName) << c.Name;
+        } else if (!c.Made) {
+            EXPECT_TRUE(log.Contains("Error! New map: the open map has no <Data\\Maps\\Old\\Plane128x128.mtr> and the "
+                                     "terrain model no mesh")) << log.Text();
+        }
+    }
+    Terrain.Meshes[1]->MeshId = id;
 }
 
 // A new map made from a map made by this panel: the material is already in the new folder

@@ -11,6 +11,7 @@
 #include "Morvane_World.h"
 #include "EditorPanelFixtures.h"
 #include "FileTestEnvironment.h"
+#include "LogCapture.h"
 #include "GuiFixtures.h"
 #include "TestDevice.h"
 #include "ScriptedInputBackend.h"
@@ -209,6 +210,25 @@ TEST_F(TerrainBrushPanel, ClosingThePanelDisarmsPainting)
     HidePanel(EDITOR_PANEL_TERRAIN_BRUSH);
     Frame();
     EXPECT_EQ(0, InGameEditor.TexturePaintMode);
+}
+
+// The frame's close button disarms painting at its click, before any panel pass: the
+// editor's frame step that follows it paints no more.
+TEST_F(TerrainBrushPanel, TheCloseButtonDisarmsPaintingAtItsClick)
+{
+    ShowTerrainBrushPanel();
+    Frame();
+    Choose(L"CHB_TEXTURE_PAINT");
+    Frame();
+    ASSERT_EQ(1, InGameEditor.TexturePaintMode);
+    ASSERT_TRUE(Panel->WindowFrame.HasWindowFrame && Panel->WindowFrame.BorderStyle == 4 && Panel->WindowDragStyle == 1)
+        << "the panel file gives no closing frame";
+    LogCapture log;
+    Panel->GetButton(L"BTN_WINEXIT")->Clicked = true;
+    Panel->UpdateWindowFrame();
+    EXPECT_FALSE(Panel->Visible);
+    EXPECT_EQ(0, InGameEditor.TexturePaintMode);
+    EXPECT_TRUE(log.Contains("Terrain paint: disarmed, its panel is closed")) << log.Text();
 }
 
 } // namespace
