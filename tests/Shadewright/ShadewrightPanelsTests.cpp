@@ -30,6 +30,7 @@
 #include "QE_Input.h"
 #include "QE_Log.h"
 #include "QE_MaterialList.h"
+#include "QE_MeshDraw.h"
 #include "QE_SceneLights.h"
 #include "QE_ShaderList.h"
 #include "QE_Sprite.h"
@@ -779,6 +780,52 @@ TEST(ShadewrightPanels, TheFrameUpdateReleasesTheQueuedLevels)
     EXPECT_EQ(world.Levels.ElementNum() > 0 ? world.Levels[0] : nullptr, kept);
     EXPECT_EQ(world.LevelReleaseQueue.ElementNum(), 0u);
     world.ReleaseWorld();
+}
+
+// After the ambient mixer the frame update hands the blend of the two ambients' reflection
+// cubemaps to the frame: the settled ambient's cubemap on both registers with weight 0,
+// and during a transition the next one's with 1 - (remaining time) / 3.
+TEST(ShadewrightPanels, TheFrameUpdateHandsTheAmbientBlendToTheFrame)
+{
+    LoadShadewrightPanels();
+    qeAmbientMixer& mixer = QEngine->AmbientMixer;
+    qeAmbient* const keptCurrent = mixer.Current;
+    qeAmbient* const keptNext = mixer.Next;
+    void* const keptWorld = QEngine->World;
+    QEngine->World = &GameGlobal.World;
+    qeAmbient day, dusk;
+    day.ReflectionCubemap = 41;
+    dusk.ReflectionCubemap = 42;
+    struct Case {
+        const char* What;
+        qeAmbient*  Next;
+        float       Blend;
+        int32_t     ExpectNext;
+        float       ExpectWeight;
+    };
+    for (const Case& c : { Case{ "settled", nullptr, 0.0f, 41, 0.0f },
+                           Case{ "half-way through a transition", &dusk, 1.5f, 42, 0.5f } }) {
+        mixer.Current = &day;
+        mixer.Next = c.Next;
+        mixer.BlendValue = c.Blend;
+        SetFrameReflectionBlend(-1, -1, 0.0f);
+        QEngine->FrameDelta = 0.0f;
+        Shadewright::Update();
+        int32_t current = 0, next = 0;
+        float weight = -1.0f;
+        memcpy(&current, GetFrameConstantBlock() + 0, 4);
+        memcpy(&next, GetFrameConstantBlock() + 4, 4);
+        memcpy(&weight, GetFrameConstantBlock() + 8, 4);
+        EXPECT_EQ(current, 41) << c.What;
+        EXPECT_EQ(next, c.ExpectNext) << c.What;
+        EXPECT_NEAR(weight, c.ExpectWeight, 1e-5f) << c.What;
+        EXPECT_EQ(GetMeshDrawSettings()->EnvironmentTexture, 41) << c.What;
+        EXPECT_EQ(GetMeshDrawSettings()->BlendedEnvironmentTexture, c.ExpectNext) << c.What;
+    }
+    mixer.Current = keptCurrent;
+    mixer.Next = keptNext;
+    mixer.BlendValue = 0.0f;
+    QEngine->World = keptWorld;
 }
 
 // The frame update rebuilds the editor's and the world's frustums from the camera: a point
