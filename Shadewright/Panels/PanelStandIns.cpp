@@ -8,9 +8,7 @@
 #include "QE_GUI_Panel.h"
 #include "QE_EditorRender.h"
 
-void AddDebugPoint(const qeFloat3&, float, float) { PENDING("AddDebugPoint"); }
 void ClearEditorPositionHistory() { PENDING("ClearEditorPositionHistory"); }
-void ReloadEditorPreviewShader() { PENDING("ReloadEditorPreviewShader"); }
 qeFloat3 LevelObjectFocusPoint(QEActor*)
 {
     PENDING("LevelObjectFocusPoint");
