@@ -1145,6 +1145,77 @@ TEST(ShadewrightPanels, TheOldErrorButtonShowsTheErrorAgainFromTheStart)
     EditorErrorLine = nullptr;
 }
 
+// A right click on the old-error button opens the one-entry menu "ClearMessage" 32 pixels
+// above where the menu would stand; choosing the entry empties the error line and hides it.
+// A choice made in a menu that the button did not open, or after its menu was closed
+// without a choice, leaves the error line alone.
+TEST(ShadewrightPanels, TheOldErrorButtonsClearMessageEntryEmptiesTheErrorLine)
+{
+    LoadShadewrightPanels();
+    CButton* button = EditorPanel(EP_STATUS)->GetButton(L"BTN_DISPLAY_OLD_ERROR_MESSAGE");
+    CGuiPanel* menu = EditorPanel(EP_COMMAND_MENU);
+    CButton* entry = menu->GetButton(L"BTN_ENTRY_0");
+    CEditorMessageLine error;
+    ASSERT_TRUE(error.Attach());
+    EditorErrorLine = &error;
+    struct Case {
+        const char* What;
+        bool        RightClick;      // the button opens the menu
+        bool        ClosedFirst;     // the menu is closed without a choice, then another opens
+        bool        Cleared;
+    };
+    for (const Case& c : { Case{ "chosen from the button's menu", true, false, true },
+                           Case{ "chosen from another menu", false, false, false },
+                           Case{ "the button's menu closed, then another's chosen", true, true, false } }) {
+        SCOPED_TRACE(c.What);
+        error.Print(L"Error! %d", 7);
+        UpdateEditorMessageLinesBy(0.25f);
+        HidePanel(EP_COMMAND_MENU);
+        UpdateOldErrorButton();                 // the menu closed: nothing open from before
+        if (c.RightClick) {
+            button->RightReleasedOver = true;
+            UpdateOldErrorButton();
+            button->RightReleasedOver = false;
+            ASSERT_TRUE(IsEditorPanelVisible(EP_COMMAND_MENU));
+            EXPECT_EQ(GetEditorPopup().EntryCount, 1);
+            const float menuY = menu->Position.y;
+            ShowPopupMenu(EditorPanel(EP_STATUS), L"ClearMessage");
+            EXPECT_FLOAT_EQ(menuY, menu->Position.y - 32.0f);
+            HidePanel(EP_COMMAND_MENU);
+            button->RightReleasedOver = true;
+            UpdateOldErrorButton();
+            button->RightReleasedOver = false;
+        }
+        if (c.ClosedFirst) {
+            HidePanel(EP_COMMAND_MENU);
+            UpdateOldErrorButton();
+        }
+        if (!IsEditorPanelVisible(EP_COMMAND_MENU)) {
+            ShowPopupMenu(EditorPanel(EP_STATUS), L"Other");
+        }
+        entry->Clicked = true;
+        UpdatePopupMenu();
+        entry->Clicked = false;
+        ASSERT_TRUE(GetEditorPopup().ChosenFlag);
+        UpdateOldErrorButton();
+        if (c.Cleared) {
+            EXPECT_EQ(error.Text[0], 0);
+            EXPECT_EQ(error.Visible, 0);
+            EXPECT_FLOAT_EQ(error.Elapsed, error.DisplayTime + 1.0f);
+            EXPECT_FALSE(GetEditorPopup().ChosenFlag) << "the choice is used up";
+            UpdateEditorMessageLinesBy(0.25f);
+            EXPECT_EQ(error.Active, 0) << "the next update puts the line out";
+        } else {
+            EXPECT_NE(error.Text[0], 0) << "the text is kept";
+            EXPECT_EQ(error.Visible, 1);
+        }
+        GetEditorPopup().ChosenFlag = false;
+    }
+    HidePanel(EP_COMMAND_MENU);
+    UpdateOldErrorButton();
+    EditorErrorLine = nullptr;
+}
+
 // The cube capture keeps the scene camera's projection and view in its record and puts
 // them back; without a render callback the capture does nothing and never runs.
 TEST(ShadewrightPanels, TheCaptureCameraIsKeptAndPutBack)
