@@ -889,8 +889,6 @@ int EditorWinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
 
     StateDumpProgramLines = nullptr;
     ReleaseAllGraphs();
-    ReleaseGraphHolderPanel();
-    ReleaseBlendShapeSourceCurves();
     ReleaseEditorSupportData();
     ReleaseEditorShaderSort();
     DeleteEditorMessageLines();

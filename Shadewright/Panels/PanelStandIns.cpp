@@ -20,6 +20,4 @@ QE_Assembly* LevelObjectAssembly(QEActor*)
     return GetEditorState().CurrentAssembly;   // the assembly being edited stays
 }
 void AddCaptionImageItem(int, const wChar*, const wChar*, const qeFloat4&) { PENDING("AddCaptionImageItem"); }
-void InitHintPanel() { PENDING("InitHintPanel"); }
-void ReleaseEditorSupportData() { PENDING("ReleaseEditorSupportData"); }
 void CopyCutsceneEffectValues(bool) { PENDING("CopyCutsceneEffectValues"); }

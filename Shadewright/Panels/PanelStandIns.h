@@ -57,8 +57,6 @@ QE_Assembly* LevelObjectAssembly(QEActor* object);
 void AddCaptionImageItem(int kind, const wChar* text, const wChar* path, const qeFloat4& sourceRect);
 
 // Start-up layout of the panels that need it (in the entry's order), the shader sort list.
-void InitHintPanel();
-void ReleaseEditorSupportData();
 
 // The frame update's editing steps with the mouse and the overlays of the scene.
 void CopyCutsceneEffectValues(bool pilot);

@@ -7,6 +7,8 @@
 #include "QE_EditorUpdate.h"
 #include "PanelMenu.h"
 #include "PanelPopups.h"
+#include "PanelExplosions.h"
+#include "PanelFrame.h"
 #include "PanelStandIns.h"
 #include "ShadewrightCubemapBake.h"
 #include "Shadewright.h"
@@ -1214,6 +1216,34 @@ TEST(ShadewrightPanels, TheOldErrorButtonsClearMessageEntryEmptiesTheErrorLine)
     HidePanel(EP_COMMAND_MENU);
     UpdateOldErrorButton();
     EditorErrorLine = nullptr;
+}
+
+// At the editor's exit the panels' support data goes: the explosion list and its kept ages
+// are freed and the hint box's caption builder is gone, so a caption asked for afterwards
+// shows nothing (before the release the same request shows panel 63).
+TEST(ShadewrightPanels, TheExitReleasesThePanelsSupportData)
+{
+    LoadShadewrightPanels();
+    InitObjectCaptionPanel();
+    ExplosionEditor& explosions = GetExplosionEditor();
+    explosions.Explosions.AddNew()->Lifetime = 2.0f;
+    explosions.Explosions.AddNew()->Lifetime = 3.0f;
+    *explosions.SavedAges.AddNew() = 0.5f;
+    auto askCaption = [] {
+        EditorCaptionRequest& request = GetEditorCaptionRequest();
+        request.TextCaption = true;
+        wcscpy(request.Text, L"Caption");
+        UpdateObjectCaptionPanel();
+        return IsEditorPanelVisible(EP_HINT_BOX);
+    };
+    HidePanel(EP_HINT_BOX);
+    EXPECT_TRUE(askCaption()) << "before the release";
+    HidePanel(EP_HINT_BOX);
+    ReleaseEditorSupportData();
+    EXPECT_EQ(explosions.Explosions.ElementNum(), 0u);
+    EXPECT_EQ(explosions.SavedAges.ElementNum(), 0u);
+    EXPECT_FALSE(askCaption()) << "the hint box is released";
+    InitObjectCaptionPanel();
 }
 
 // The cube capture keeps the scene camera's projection and view in its record and puts
