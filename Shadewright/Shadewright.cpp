@@ -822,6 +822,9 @@ int EditorWinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     EditorState& state = GetEditorState();
     SetFileDialogAnswer(AnswerFileDialogFromFile);
     QEngine = new QE_EngineGlobalClass();
+    // The root's load-time flag starts set: the frame update reports the time from here
+    // until the loaders are idle.
+    StartProfileTimer(10);
     InstallEngineServices();
     InstallColourPickerOwnerWatch();           // after the sun services it wraps
     EnginePreInit();
@@ -829,7 +832,6 @@ int EditorWinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     QEngine->MainThreadId = GetCurrentThreadId();
     ReadWindowsVersion(QEngine);
     LoadConfigFile(QEngine);
-    QEngine->WindowType = 2;
     QEngine->GuiScaling = 0;
     QEngine->GuiScaleX = QEngine->GuiScaleY = 1.0f;
     VersionConfirm();
@@ -887,8 +889,6 @@ int EditorWinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
 
     StateDumpProgramLines = nullptr;
     ReleaseAllGraphs();
-    ReleaseGraphHolderPanel();
-    ReleaseBlendShapeSourceCurves();
     ReleaseEditorSupportData();
     ReleaseEditorShaderSort();
     DeleteEditorMessageLines();
@@ -908,6 +908,9 @@ static void ComposeEditorDumpLines(std::string& out)
     const EditorCameraState& camera = GetEditorCamera();
     char line[512];
     snprintf(line, sizeof(line), "EditorMode:\t%d\t%d\n", state.ToolbarMode, state.CameraMode);
+    out += line;
+    snprintf(line, sizeof(line), "EditorWindow:\t%d\t%d\t%d\n", QEngine->WindowType, QEngine->ScreenWidth,
+             QEngine->ScreenHeight);
     out += line;
     const CCamera& c = QEngine->Camera;
     snprintf(line, sizeof(line), "EditorCamera:\t%d\t%0.4f\t%0.4f\t%0.4f\t%0.4f\t%0.4f\t%0.4f\t%0.4f\t%0.4f\t%0.4f\t%0.4f\t%d\n",

@@ -548,3 +548,13 @@ void ReleaseEditor()
     DeInitGame();
     LogMessage(L"ReleaseEditor<<<");
 }
+
+void ReloadEditorPreviewShader()
+{
+    const EditorState& state = GetEditorState();
+    for (int32_t shader : { state.CollisionShader, state.SecondEditorShader }) {
+        if (shader >= 0) {
+            ReloadShader(shader);
+        }
+    }
+}

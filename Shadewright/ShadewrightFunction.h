@@ -25,6 +25,9 @@ int  InitDevice();                             // 0
 int32_t HideEditorPanels();
 int  LoadHelperSky();                          // 0
 void ReleaseEditor();
+// The editor's own shaders (the collision shader and, when one is built, the second editor
+// shader) compiled again from their files: the last step of the toolbar's material reload.
+void ReloadEditorPreviewShader();
 // The edited assembly's whole tree freed, from its root when a child is being edited (the
 // scene assembly stays); no assembly is edited afterwards.
 void ReleaseEditedAssemblyTree();

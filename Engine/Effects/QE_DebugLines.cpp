@@ -12,6 +12,7 @@
 namespace {
 
 CContainer<DebugLine> Lines(150, 150);
+CContainer<DebugPoint> Points(150, 150);
 int32_t LineShader = -1;
 CVertexBuffer* LineBuffer = nullptr;
 ID3D11Buffer* FrameConstants = nullptr;
@@ -34,11 +35,41 @@ void AppendLines(bool depthTested, int32_t* count)
     }
 }
 
+// The point markers' crosses, drawn over everything.
+void AppendPointCrosses(int32_t* count)
+{
+    const qeFloat3 axes[3] = { qeFloat3(1, 0, 0), qeFloat3(0, 1, 0), qeFloat3(0, 0, 1) };
+    for (uint32_t i = 0; i < Points.ElementNum(); i++) {
+        const DebugPoint* point = Points[i];
+        for (const qeFloat3& axis : axes) {
+            const qeFloat3 a = point->Position - axis * (0.5f * point->Scale);
+            const qeFloat3 b = point->Position + axis * (0.5f * point->Scale);
+            const VertexXYZRGBALINE first = { { a.x, a.y, a.z }, { 1.0f, 1.0f, 1.0f, 1.0f } };
+            const VertexXYZRGBALINE second = { { b.x, b.y, b.z }, { 1.0f, 1.0f, 1.0f, 1.0f } };
+            LineBuffer->AddLine(first, second);
+            *count += 2;
+        }
+    }
+}
+
 } // namespace
 
 CContainer<DebugLine>* GetDebugLines()
 {
     return &Lines;
+}
+
+CContainer<DebugPoint>* GetDebugPoints()
+{
+    return &Points;
+}
+
+void AddDebugPoint(const qeFloat3& point, float scale, float life)
+{
+    DebugPoint* marker = Points.AddNew();
+    marker->Position = point;
+    marker->Scale = scale;
+    marker->Lifetime = life;
 }
 
 void InitDebugLineSystem()
@@ -125,6 +156,15 @@ void UpdateDebugLines(float dt, bool effectsFrozen)
             Lines.DeletePointer(i);
         }
     }
+    for (int32_t i = (int32_t)Points.ElementNum() - 1; i >= 0; i--) {
+        DebugPoint* point = Points[(uint32_t)i];
+        if (!effectsFrozen) {
+            point->Lifetime -= dt;
+        }
+        if (point->Lifetime < 0.0f) {
+            Points.DeletePointer(i);
+        }
+    }
 }
 
 int32_t RenderDebugLines(const qeMatrix& view, const qeMatrix& projection)
@@ -139,6 +179,7 @@ int32_t RenderDebugLines(const qeMatrix& view, const qeMatrix& projection)
     int32_t overlay = 0;
     AppendLines(true, &tested);
     AppendLines(false, &overlay);
+    AppendPointCrosses(&overlay);
     int32_t draws = 0;
     LockEngineMutex(LineBuffer->Mutex);
     LineBuffer->State = 1;
@@ -190,6 +231,7 @@ int32_t RenderDebugLines(const qeMatrix& view, const qeMatrix& projection)
 void ClearDebugLines()
 {
     Lines.DeleteAllPointers();
+    Points.DeleteAllPointers();
 }
 
 void ReleaseDebugLineSystem()

@@ -12,6 +12,7 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_RenderPeriphery.h"
 #include "QE_Ambient.h"
+#include "Morvane_ReflectionProbe.h"
 #include "QE_AnimationSystem.h"
 #include "QE_Assembly.h"
 #include "QE_DebugLines.h"
@@ -257,6 +258,9 @@ void Shadewright::Update()
     ResetEffectBuffers();
     GameGlobal.World.UpdateWorld(dt);
     UpdateAmbientMixer(&QEngine->AmbientMixer, dt);
+    // The mixer's blend of the two ambients' reflection cubemaps, into the frame's constants.
+    UpdateReflectionBlend(GetReflectionBlendRecord(), &QEngine->AmbientMixer);
+    CopyReflectionBlendToFrame(GetReflectionBlendRecord());
     GameGlobal.World.ReleasePendingLevels();
     // 10. The edited model.
     UpdateCurrentAssembly();

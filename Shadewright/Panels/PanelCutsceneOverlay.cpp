@@ -111,6 +111,12 @@ void InitOverlayPanel()
     overlay->RebuildDrawList();
 }
 
+void ReleaseOverlayMarkerList()
+{
+    MarkerButtons.clear();
+    Dragging = false;
+}
+
 void HideKeyMarkers()
 {
     CGuiPanel* overlay = Overlay();

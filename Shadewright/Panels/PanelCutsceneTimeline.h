@@ -63,6 +63,8 @@ void UpdateCutsceneKeyBox();
 
 // The overlay (panel 1) and the paths panel (56).
 void InitOverlayPanel();
+// Forgets the overlay's cloned marker buttons (the panel owns and frees the buttons).
+void ReleaseOverlayMarkerList();
 void UpdateKeyMarkers(const qeMatrix& viewProjection);
 void HideKeyMarkers();
 void ShowPathsPanel();

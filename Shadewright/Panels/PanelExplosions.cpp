@@ -246,6 +246,14 @@ void ApplyExplosionEdits()
     }
 }
 
+void ReleaseExplosionList()
+{
+    ExplosionEditor& ed = GetExplosionEditor();
+    ed.Explosions.DeleteAllPointers();
+    ed.SavedAges.DeleteAllPointers();
+    ed.PendingRequest = 0;
+}
+
 void StopExplosions()
 {
     ExplosionEditor& ed = GetExplosionEditor();

@@ -41,6 +41,8 @@ struct ExplosionEditor {
 };
 
 ExplosionEditor& GetExplosionEditor();
+// The editor's explosions and their kept ages freed (at the editor's exit).
+void ReleaseExplosionList();
 void InitExplosionPanel();
 void UpdateExplosionPanel();
 void LoadSelectedExplosion();

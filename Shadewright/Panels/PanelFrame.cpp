@@ -6,6 +6,7 @@
 #include "PanelMenu.h"
 #include "PanelParamSlider.h"
 #include "PanelPopups.h"
+#include "PanelExplosions.h"
 #include "PanelStandIns.h"
 #include "PanelForceFeedback.h"
 #include "PanelGameProperties.h"
@@ -114,8 +115,7 @@ void UpdateEditorPanels()
 
 void InitEditorPanelsOnce()
 {
-    InitHintPanel();
-    InitObjectCaptionPanel();
+    InitObjectCaptionPanel();                  // the hint box: the caption builder of panel 63
     LayoutPathPanel();
     LayoutReflectionProbePanel();
     LayoutRadiationAreaPanel();
@@ -138,4 +138,13 @@ void InitEditorPanelsOnce()
 void ReleaseEditorPanelData()
 {
     DestroyObjectCaptionBuilder();
+}
+
+void ReleaseEditorSupportData()
+{
+    DestroyObjectCaptionBuilder();
+    ReleaseOverlayMarkerList();
+    ReleaseGraphHolderPanel();
+    ReleaseBlendShapeSourceCurves();
+    ReleaseExplosionList();
 }

@@ -11,6 +11,7 @@
 #include "PanelProjectPacker.h"
 #include "PanelTools.h"
 #include "ShadewrightCamera.h"
+#include "ShadewrightFunction.h"
 #include "ShadewrightState.h"
 #include "QE_EditorPanelFrame.h"
 #include "QE_EngineGlobal.h"

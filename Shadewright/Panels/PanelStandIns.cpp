@@ -8,9 +8,7 @@
 #include "QE_GUI_Panel.h"
 #include "QE_EditorRender.h"
 
-void AddDebugPoint(const qeFloat3&, float, float) { PENDING("AddDebugPoint"); }
 void ClearEditorPositionHistory() { PENDING("ClearEditorPositionHistory"); }
-void ReloadEditorPreviewShader() { PENDING("ReloadEditorPreviewShader"); }
 qeFloat3 LevelObjectFocusPoint(QEActor*)
 {
     PENDING("LevelObjectFocusPoint");
@@ -22,6 +20,4 @@ QE_Assembly* LevelObjectAssembly(QEActor*)
     return GetEditorState().CurrentAssembly;   // the assembly being edited stays
 }
 void AddCaptionImageItem(int, const wChar*, const wChar*, const qeFloat4&) { PENDING("AddCaptionImageItem"); }
-void InitHintPanel() { PENDING("InitHintPanel"); }
-void ReleaseEditorSupportData() { PENDING("ReleaseEditorSupportData"); }
 void CopyCutsceneEffectValues(bool) { PENDING("CopyCutsceneEffectValues"); }

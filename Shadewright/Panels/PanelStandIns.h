@@ -41,7 +41,6 @@ class QEActor;
 // and report their own completion (nothing when the browser is cancelled).
 // The model folder commands are in ShadewrightFolderCommands.h.
 // The assembly conversions of the tools panel are in ShadewrightAssemblyConversion.h.
-void AddDebugPoint(const qeFloat3& point, float scale, float life);
 
 // What the toolbar's asset file commands use of later panels: the scene editing's position
 // history and the material copy of the material panel.
@@ -50,7 +49,6 @@ void CopyMaterial(uint32_t sourceMaterial, uint32_t destinationMaterial);
 
 // Panels shown, refreshed or filled by the toolbar and the keys.
 void RefreshBeamEditorPanel();   // the beam panel shown and filled (PanelBeam.h)
-void ReloadEditorPreviewShader();
 qeFloat3     LevelObjectFocusPoint(QEActor* object);
 QE_Assembly* LevelObjectAssembly(QEActor* object);
 // One item of the caption builder by the request's kind (1 its text, 2 and 4 its image at
@@ -59,8 +57,6 @@ QE_Assembly* LevelObjectAssembly(QEActor* object);
 void AddCaptionImageItem(int kind, const wChar* text, const wChar* path, const qeFloat4& sourceRect);
 
 // Start-up layout of the panels that need it (in the entry's order), the shader sort list.
-void InitHintPanel();
-void ReleaseEditorSupportData();
 
 // The frame update's editing steps with the mouse and the overlays of the scene.
 void CopyCutsceneEffectValues(bool pilot);

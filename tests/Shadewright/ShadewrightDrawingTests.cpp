@@ -10,6 +10,12 @@
 #include "QE_RenderTargetDraw.h"
 #include "LogCapture.h"
 #include "ShadewrightState.h"
+#include "ShadewrightFunction.h"
+#include "Shadewright.h"
+#include "QE_DebugLines.h"
+#include "QE_ShaderList.h"
+#include "QE_VertexList.h"
+#include "TestFiles.h"
 #include "QE_Ambient.h"
 #include "QE_Assembly.h"
 #include "QE_CameraMath.h"
@@ -25,6 +31,8 @@
 #include "TestDevice.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -174,6 +182,103 @@ TEST(ShadewrightPreviewLight, TheBoxsShadowFallsAwayFromThePreviewLight)
     ReleaseMesh(box);
     ReleaseMesh(ground);
     PumpUntil([] { return IsMeshLoadQueueEmpty(); });
+}
+
+// The toolbar's material reload ends with the editor's own shader compiled again from its
+// file: a file broken since the start is reported by the reload (and the entry falls back),
+// the mended file builds the shader again.
+TEST(ShadewrightPreviewShader, TheMaterialReloadCompilesTheEditorsShaderAgainFromItsFile)
+{
+    ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+    const std::string good = ReadFileBytes(L"Data\\Shaders\\qdl_collision_shader.fx");
+    const std::string constants = ReadFileBytes(L"Data\\Shaders\\qdl_mesh_constants.fxh");
+    ASSERT_FALSE(good.empty());
+    ASSERT_FALSE(constants.empty());
+    CreateDirectoryW(L"PreviewShader", nullptr);
+    ASSERT_TRUE(WriteFileBytes(L"PreviewShader\\qdl_mesh_constants.fxh", constants));
+    ASSERT_TRUE(WriteFileBytes(L"PreviewShader\\Collision.fx", good));
+    EditorState& state = GetEditorState();
+    const int32_t kept = state.CollisionShader;
+    state.CollisionShader = CreateShaderFromFile(L"PreviewShader\\Collision.fx", VD_XYZ, 0, GetGlobalShaderMacros());
+    // (The shader list keeps its paths lower-cased.)
+    ASSERT_GE(state.CollisionShader, 0);
+    struct Case {
+        const char*        What;
+        const std::string& Source;
+        bool               Reported;
+    };
+    const std::string broken = "float4 main( : SV_Target {";
+    for (const Case& c : { Case{ "broken", broken, true }, Case{ "mended", good, false } }) {
+        SCOPED_TRACE(c.What);
+        ASSERT_TRUE(WriteFileBytes(L"PreviewShader\\Collision.fx", c.Source));
+        LogCapture log;
+        ReloadEditorPreviewShader();
+        EXPECT_EQ(log.Contains("Error! The Reload VS FX file cannot be compiled. <previewshader\\collision.fx>"), c.Reported);
+        if (!c.Reported) {
+            const ShaderEntry* entry = GetShader(state.CollisionShader);
+            EXPECT_NE(entry->VertexShader, nullptr);
+            EXPECT_NE(entry->PixelShader, nullptr);
+        }
+    }
+    KillShader(state.CollisionShader);
+    state.CollisionShader = kept;
+}
+
+// F4's hit points on a closed box of side 200 about the origin: every segment from a start
+// point outside to the origin crosses its surface, so each point lies on a face; they stand
+// at least 0.06 x the bounding radius apart, at most 20, each logged and marked by a point
+// marker (scale 1) and a box of edge 0.01 x the radius (12 lines), both for 8 s.
+TEST(ShadewrightHitPoints, SampledPointsLieOnTheCollisionMeshApartAndAreMarked)
+{
+    ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
+    const float h = 100.0f;
+    ASSERT_TRUE(WriteUtf16File(L"HitPoints\\Box.mdl",
+                               QuadMesh({ { -h, -h, -h, -h, h, -h, h, h, -h, h, -h, -h, 0, 0, -1 },
+                                          { -h, -h, h, h, -h, h, h, h, h, -h, h, h, 0, 0, 1 },
+                                          { -h, -h, -h, -h, -h, h, -h, h, h, -h, h, -h, -1, 0, 0 },
+                                          { h, -h, -h, h, h, -h, h, h, h, h, -h, h, 1, 0, 0 },
+                                          { -h, -h, -h, h, -h, -h, h, -h, h, -h, -h, h, 0, -1, 0 },
+                                          { -h, h, -h, -h, h, h, h, h, h, h, h, -h, 0, 1, 0 } })));
+    const uint32_t box = CreateMesh(L"HitPoints\\Box.mdl", false, false, 0, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty(); }));
+    ASSERT_TRUE(IsMeshReady(box));
+    EditorState& state = GetEditorState();
+    QE_Assembly* const kept = state.CurrentAssembly;
+    QE_Assembly assembly;
+    assembly.CollisionMesh = (int32_t)box;
+    assembly.FrustumRadius = h;
+    state.CurrentAssembly = &assembly;
+    ClearDebugLines();
+    srand(78);
+    LogCapture log;
+    const int count = SampleHitPoints();
+    state.CurrentAssembly = kept;
+    ASSERT_GE(count, 5);
+    ASSERT_LE(count, 20);
+    CContainer<DebugPoint>* points = GetDebugPoints();
+    ASSERT_EQ((int)points->ElementNum(), count);
+    EXPECT_EQ((int)GetDebugLines()->ElementNum(), 12 * count);
+    EXPECT_EQ(log.Count("HittPoints:"), 1);
+    for (int i = 0; i < count; i++) {
+        const DebugPoint* p = (*points)[(uint32_t)i];
+        EXPECT_FLOAT_EQ(p->Scale, 1.0f);
+        EXPECT_FLOAT_EQ(p->Lifetime, 8.0f);
+        const float extent = std::max({ std::fabs(p->Position.x), std::fabs(p->Position.y), std::fabs(p->Position.z) });
+        EXPECT_NEAR(extent, h, 0.01f) << "point " << i << " lies on a face";
+        char line[96];
+        snprintf(line, sizeof(line), "\t%d\t%0.4f\t%0.4f\t%0.4f", i, p->Position.x, p->Position.y, p->Position.z);
+        EXPECT_TRUE(log.Contains(line)) << line;
+        for (int k = 0; k < i; k++) {
+            const qeFloat3 d = p->Position - (*points)[(uint32_t)k]->Position;
+            EXPECT_GE(std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z), 0.06f * h) << i << " and " << k;
+        }
+    }
+    const DebugLine* edge = (*GetDebugLines())[0];
+    const qeFloat3 span = edge->End - edge->Start;
+    EXPECT_NEAR(std::fabs(span.x) + std::fabs(span.y) + std::fabs(span.z), 0.01f * h, 1e-4f);
+    EXPECT_FLOAT_EQ(edge->Lifetime, 8.0f);
+    ClearDebugLines();
+    ReleaseMesh(box);
 }
 
 // The edited assembly's collision meshes and its own hit mesh lie over the scene, shown

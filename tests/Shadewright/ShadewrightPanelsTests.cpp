@@ -7,6 +7,8 @@
 #include "QE_EditorUpdate.h"
 #include "PanelMenu.h"
 #include "PanelPopups.h"
+#include "PanelExplosions.h"
+#include "PanelFrame.h"
 #include "PanelStandIns.h"
 #include "ShadewrightCubemapBake.h"
 #include "Shadewright.h"
@@ -30,6 +32,7 @@
 #include "QE_Input.h"
 #include "QE_Log.h"
 #include "QE_MaterialList.h"
+#include "QE_MeshDraw.h"
 #include "QE_SceneLights.h"
 #include "QE_ShaderList.h"
 #include "QE_Sprite.h"
@@ -781,6 +784,52 @@ TEST(ShadewrightPanels, TheFrameUpdateReleasesTheQueuedLevels)
     world.ReleaseWorld();
 }
 
+// After the ambient mixer the frame update hands the blend of the two ambients' reflection
+// cubemaps to the frame: the settled ambient's cubemap on both registers with weight 0,
+// and during a transition the next one's with 1 - (remaining time) / 3.
+TEST(ShadewrightPanels, TheFrameUpdateHandsTheAmbientBlendToTheFrame)
+{
+    LoadShadewrightPanels();
+    qeAmbientMixer& mixer = QEngine->AmbientMixer;
+    qeAmbient* const keptCurrent = mixer.Current;
+    qeAmbient* const keptNext = mixer.Next;
+    void* const keptWorld = QEngine->World;
+    QEngine->World = &GameGlobal.World;
+    qeAmbient day, dusk;
+    day.ReflectionCubemap = 41;
+    dusk.ReflectionCubemap = 42;
+    struct Case {
+        const char* What;
+        qeAmbient*  Next;
+        float       Blend;
+        int32_t     ExpectNext;
+        float       ExpectWeight;
+    };
+    for (const Case& c : { Case{ "settled", nullptr, 0.0f, 41, 0.0f },
+                           Case{ "half-way through a transition", &dusk, 1.5f, 42, 0.5f } }) {
+        mixer.Current = &day;
+        mixer.Next = c.Next;
+        mixer.BlendValue = c.Blend;
+        SetFrameReflectionBlend(-1, -1, 0.0f);
+        QEngine->FrameDelta = 0.0f;
+        Shadewright::Update();
+        int32_t current = 0, next = 0;
+        float weight = -1.0f;
+        memcpy(&current, GetFrameConstantBlock() + 0, 4);
+        memcpy(&next, GetFrameConstantBlock() + 4, 4);
+        memcpy(&weight, GetFrameConstantBlock() + 8, 4);
+        EXPECT_EQ(current, 41) << c.What;
+        EXPECT_EQ(next, c.ExpectNext) << c.What;
+        EXPECT_NEAR(weight, c.ExpectWeight, 1e-5f) << c.What;
+        EXPECT_EQ(GetMeshDrawSettings()->EnvironmentTexture, 41) << c.What;
+        EXPECT_EQ(GetMeshDrawSettings()->BlendedEnvironmentTexture, c.ExpectNext) << c.What;
+    }
+    mixer.Current = keptCurrent;
+    mixer.Next = keptNext;
+    mixer.BlendValue = 0.0f;
+    QEngine->World = keptWorld;
+}
+
 // The frame update rebuilds the editor's and the world's frustums from the camera: a point
 // ahead of the camera is inside both, one behind it in neither; turning the camera round
 // turns the frustums with it in the next update.
@@ -1096,6 +1145,105 @@ TEST(ShadewrightPanels, TheOldErrorButtonShowsTheErrorAgainFromTheStart)
     UpdateEditorMessageLinesBy(0.25f);
     EXPECT_EQ(error.Visible, 0);
     EditorErrorLine = nullptr;
+}
+
+// A right click on the old-error button opens the one-entry menu "ClearMessage" 32 pixels
+// above where the menu would stand; choosing the entry empties the error line and hides it.
+// A choice made in a menu that the button did not open, or after its menu was closed
+// without a choice, leaves the error line alone.
+TEST(ShadewrightPanels, TheOldErrorButtonsClearMessageEntryEmptiesTheErrorLine)
+{
+    LoadShadewrightPanels();
+    CButton* button = EditorPanel(EP_STATUS)->GetButton(L"BTN_DISPLAY_OLD_ERROR_MESSAGE");
+    CGuiPanel* menu = EditorPanel(EP_COMMAND_MENU);
+    CButton* entry = menu->GetButton(L"BTN_ENTRY_0");
+    CEditorMessageLine error;
+    ASSERT_TRUE(error.Attach());
+    EditorErrorLine = &error;
+    struct Case {
+        const char* What;
+        bool        RightClick;      // the button opens the menu
+        bool        ClosedFirst;     // the menu is closed without a choice, then another opens
+        bool        Cleared;
+    };
+    for (const Case& c : { Case{ "chosen from the button's menu", true, false, true },
+                           Case{ "chosen from another menu", false, false, false },
+                           Case{ "the button's menu closed, then another's chosen", true, true, false } }) {
+        SCOPED_TRACE(c.What);
+        error.Print(L"Error! %d", 7);
+        UpdateEditorMessageLinesBy(0.25f);
+        HidePanel(EP_COMMAND_MENU);
+        UpdateOldErrorButton();                 // the menu closed: nothing open from before
+        if (c.RightClick) {
+            button->RightReleasedOver = true;
+            UpdateOldErrorButton();
+            button->RightReleasedOver = false;
+            ASSERT_TRUE(IsEditorPanelVisible(EP_COMMAND_MENU));
+            EXPECT_EQ(GetEditorPopup().EntryCount, 1);
+            const float menuY = menu->Position.y;
+            ShowPopupMenu(EditorPanel(EP_STATUS), L"ClearMessage");
+            EXPECT_FLOAT_EQ(menuY, menu->Position.y - 32.0f);
+            HidePanel(EP_COMMAND_MENU);
+            button->RightReleasedOver = true;
+            UpdateOldErrorButton();
+            button->RightReleasedOver = false;
+        }
+        if (c.ClosedFirst) {
+            HidePanel(EP_COMMAND_MENU);
+            UpdateOldErrorButton();
+        }
+        if (!IsEditorPanelVisible(EP_COMMAND_MENU)) {
+            ShowPopupMenu(EditorPanel(EP_STATUS), L"Other");
+        }
+        entry->Clicked = true;
+        UpdatePopupMenu();
+        entry->Clicked = false;
+        ASSERT_TRUE(GetEditorPopup().ChosenFlag);
+        UpdateOldErrorButton();
+        if (c.Cleared) {
+            EXPECT_EQ(error.Text[0], 0);
+            EXPECT_EQ(error.Visible, 0);
+            EXPECT_FLOAT_EQ(error.Elapsed, error.DisplayTime + 1.0f);
+            EXPECT_FALSE(GetEditorPopup().ChosenFlag) << "the choice is used up";
+            UpdateEditorMessageLinesBy(0.25f);
+            EXPECT_EQ(error.Active, 0) << "the next update puts the line out";
+        } else {
+            EXPECT_NE(error.Text[0], 0) << "the text is kept";
+            EXPECT_EQ(error.Visible, 1);
+        }
+        GetEditorPopup().ChosenFlag = false;
+    }
+    HidePanel(EP_COMMAND_MENU);
+    UpdateOldErrorButton();
+    EditorErrorLine = nullptr;
+}
+
+// At the editor's exit the panels' support data goes: the explosion list and its kept ages
+// are freed and the hint box's caption builder is gone, so a caption asked for afterwards
+// shows nothing (before the release the same request shows panel 63).
+TEST(ShadewrightPanels, TheExitReleasesThePanelsSupportData)
+{
+    LoadShadewrightPanels();
+    InitObjectCaptionPanel();
+    ExplosionEditor& explosions = GetExplosionEditor();
+    explosions.Explosions.AddNew()->Lifetime = 2.0f;
+    explosions.Explosions.AddNew()->Lifetime = 3.0f;
+    *explosions.SavedAges.AddNew() = 0.5f;
+    auto askCaption = [] {
+        EditorCaptionRequest& request = GetEditorCaptionRequest();
+        request.TextCaption = true;
+        wcscpy(request.Text, L"Caption");
+        UpdateObjectCaptionPanel();
+        return IsEditorPanelVisible(EP_HINT_BOX);
+    };
+    HidePanel(EP_HINT_BOX);
+    EXPECT_TRUE(askCaption()) << "before the release";
+    HidePanel(EP_HINT_BOX);
+    ReleaseEditorSupportData();
+    EXPECT_EQ(explosions.Explosions.ElementNum(), 0u);
+    EXPECT_EQ(explosions.SavedAges.ElementNum(), 0u);
+    EXPECT_FALSE(askCaption()) << "the hint box is released";
+    InitObjectCaptionPanel();
 }
 
 // The cube capture keeps the scene camera's projection and view in its record and puts

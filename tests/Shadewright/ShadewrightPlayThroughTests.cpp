@@ -172,8 +172,16 @@ TEST(ShadewrightPlayThrough, StartsAnswersItsKeysDropsAndClosesWritingOnlyTheCam
     DeleteFileW(L"DropFiles.request");
     ASSERT_TRUE(CopyFileW((ProgramFolder() + L"\\StubGame.exe").c_str(), L"Tessary.exe", FALSE));
     PlayThrough play(L"Shadewright.exe", L"Shadewright");
+    const ULONGLONG startedAt = GetTickCount64();
     ASSERT_TRUE(play.Start()) << play.LastFailure();
     ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
+    // The start-up's load time, once the loaders are idle: measured from the editor's own
+    // start, so no longer than the editor has been running.
+    const int loadTimeAt = play.WaitForLogLine("LoadTime:", StepMs, 0, true);
+    ASSERT_GE(loadTimeAt, 0) << play.LastFailure();
+    const double loadSeconds = std::stod(play.Log()[(size_t)loadTimeAt].substr(std::string("LoadTime:").size()));
+    EXPECT_GT(loadSeconds, 0.0);
+    EXPECT_LE(loadSeconds, (double)(GetTickCount64() - startedAt) / 1000.0);
 
     // Start-up: toolbar, status bar and the scene overlay; help and tools stay closed.
     GameStateDump dump;
@@ -366,6 +374,52 @@ TEST(ShadewrightPlayThrough, OpensHelpAndToolsAtStartWhenTheSettingsAsk)
     ASSERT_TRUE(dump.HasEditor);
     EXPECT_TRUE(dump.IsPanelVisible(64)) << "help";
     EXPECT_TRUE(dump.IsPanelVisible(25)) << "tools";
+    PostMessageW(play.Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
+}
+
+
+// The display mode of the game configuration stays the editor's after the engine start
+// (which runs windowed); a resized window gives the root its new client size while the 3D
+// view keeps its start-up resolution.
+TEST(ShadewrightWindowPlayThrough, KeepsTheConfiguredDisplayModeAndItsViewSizeWhenResized)
+{
+    ASSERT_TRUE(WriteFileBytes(L"ShadewrightConfiguration.cfg", SETTINGS));
+    ASSERT_TRUE(WriteFileBytes(L"GameConfiguration.cfg", "Options:\r\n{\r\n\tCHO_WINDOWTYPE\t1\r\n}\r\n"));
+    DeleteFileW(L"DropFiles.request");
+    PlayThrough play(L"Shadewright.exe", L"Shadewright");
+    const bool started = play.Start(false);
+    DeleteFileW(L"GameConfiguration.cfg");
+    ASSERT_TRUE(started) << play.LastFailure();
+    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitFrames(5, StepMs, &dump)) << play.LastFailure();
+    std::vector<std::string> window = dump.Fields("EditorWindow:");
+    ASSERT_GE(window.size(), 4u);
+    EXPECT_EQ(window[1], "1") << "the configured borderless mode, not the engine start's windowed one";
+    EXPECT_EQ(window[2], "1024");
+    EXPECT_EQ(window[3], "768");
+
+    RECT frame = { 0, 0, 900, 600 };
+    AdjustWindowRect(&frame, WS_OVERLAPPEDWINDOW, FALSE);
+    ASSERT_TRUE(SetWindowPos(play.Window(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE));
+    RECT client = {};
+    ASSERT_TRUE(GetClientRect(play.Window(), &client));
+    ASSERT_LT(client.bottom, 760) << "the window did not shrink";
+    const std::string width = std::to_string(client.right), height = std::to_string(client.bottom);
+    EXPECT_TRUE(play.WaitForState(
+        [&](const GameStateDump& d) {
+            const std::vector<std::string> w = d.Fields("EditorWindow:");
+            return w.size() >= 4 && w[2] == width && w[3] == height;
+        },
+        PanelMs, &dump))
+        << "the root's window size follows the client size " << width << " x " << height;
+    const std::vector<std::string> back = dump.Fields("BackBuffer:");
+    ASSERT_GE(back.size(), 3u);
+    EXPECT_EQ(back[1], "1024") << "the 3D view keeps its start-up size";
+    EXPECT_EQ(back[2], "768");
+    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump)) << "frames go on after the resize: " << play.LastFailure();
     PostMessageW(play.Window(), WM_CLOSE, 0, 0);
     EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
 }

@@ -179,4 +179,81 @@ TEST_F(DebugLines, DrawnAcrossAClearedTarget)
     ReleaseGpuObjects(&target);
 }
 
+// A point marker ages like a line (a life of 0 lasts its frame, frozen effects keep it).
+TEST_F(DebugLines, PointMarkersAgeLikeLines)
+{
+    AddDebugPoint(qeFloat3(1, 2, 3), 1.0f, 8.0f);
+    AddDebugPoint(qeFloat3(0, 0, 0), 2.0f, 0.0f);
+    ASSERT_EQ(GetDebugPoints()->ElementNum(), 2u);
+    EXPECT_FLOAT_EQ((*GetDebugPoints())[0]->Position.z, 3.0f);
+    EXPECT_FLOAT_EQ((*GetDebugPoints())[1]->Scale, 2.0f);
+    struct Frame { float Dt; bool Frozen; uint32_t Left; };
+    for (const Frame& f : { Frame{ 0.0f, false, 2 }, Frame{ 0.5f, false, 1 }, Frame{ 20.0f, true, 1 },
+                            Frame{ 7.5f, false, 1 }, Frame{ 0.01f, false, 0 } }) {
+        UpdateDebugLines(f.Dt, f.Frozen);
+        EXPECT_EQ(GetDebugPoints()->ElementNum(), f.Left) << f.Dt;
+    }
+    AddDebugPoint(qeFloat3(0, 0, 0), 1.0f, 1.0f);
+    ClearDebugLines();
+    EXPECT_EQ(GetDebugPoints()->ElementNum(), 0u);
+}
+
+// A point marker is drawn as a white cross over everything: with identity matrices its
+// horizontal and vertical arms cross at the point, each half the scale from it.
+TEST_F(DebugLines, PointMarkerDrawnAsACrossOverTheDepth)
+{
+    ASSERT_TRUE(HasTestDevice());
+    RenderDevice* device = GetRenderDevice();
+    GpuResourceRecord target = {};
+    CreateGpuResourceTarget(&target, 256, 128, DXGI_FORMAT_R8G8B8A8_UNORM, 1, 0, 1);
+    ASSERT_NE(target.RenderTargetView, nullptr);
+    D3D11_TEXTURE2D_DESC depthDesc = {};
+    depthDesc.Width = 256;
+    depthDesc.Height = 128;
+    depthDesc.MipLevels = 1;
+    depthDesc.ArraySize = 1;
+    depthDesc.Format = DXGI_FORMAT_D24_UNORM_S8_UINT;
+    depthDesc.SampleDesc.Count = 1;
+    depthDesc.BindFlags = D3D11_BIND_DEPTH_STENCIL;
+    ID3D11Texture2D* depth = nullptr;
+    ID3D11DepthStencilView* depthView = nullptr;
+    ASSERT_EQ(device->Device->CreateTexture2D(&depthDesc, nullptr, &depth), S_OK);
+    ASSERT_EQ(device->Device->CreateDepthStencilView(depth, nullptr, &depthView), S_OK);
+    InitDebugLineSystem();
+    qeMatrix identity;
+    MakeIdentityMatrix(identity);
+    AddDebugPoint(qeFloat3(0.0f, 0.0f, 0.5f), 1.0f, 8.0f);   // arms from -0.5 to 0.5
+    const float black[4] = { 0, 0, 0, 1 };
+    RENDER_LOCK();
+    device->Context->ClearRenderTargetView(target.RenderTargetView, black);
+    device->Context->ClearDepthStencilView(depthView, D3D11_CLEAR_DEPTH, 0.0f, 0);   // everything in front
+    device->Context->OMSetRenderTargets(1, &target.RenderTargetView, depthView);
+    device->Context->RSSetViewports(1, &target.Viewport);
+    EXPECT_EQ(RenderDebugLines(identity, identity), 1);
+    device->Context->OMSetRenderTargets(0, nullptr, nullptr);
+    RENDER_UNLOCK();
+    uint32_t width = 0, height = 0;
+    const std::vector<uint32_t> texels = ReadTexels(target.Texture, &width, &height);
+    ASSERT_EQ(width, 256u);
+    auto whiteIn = [&](int x0, int x1, int y0, int y1) {
+        int count = 0;
+        for (int y = y0; y <= y1; y++) {
+            for (int x = x0; x <= x1; x++) {
+                count += texels[(size_t)y * width + (size_t)x] == 0xffffffffu;
+            }
+        }
+        return count;
+    };
+    // The horizontal arm spans x 64..192 about row 64; the vertical one rows 32..96 about column 128.
+    EXPECT_GE(whiteIn(70, 186, 63, 65), 110) << "horizontal arm";
+    EXPECT_GE(whiteIn(127, 129, 36, 92), 50) << "vertical arm";
+    EXPECT_EQ(whiteIn(0, 50, 0, 127), 0) << "nothing beyond the arm's end";
+    EXPECT_EQ(whiteIn(200, 255, 0, 127), 0) << "nothing beyond the other end";
+    ClearDebugLines();
+    ReleaseDebugLineSystem();
+    depthView->Release();
+    depth->Release();
+    ReleaseGpuObjects(&target);
+}
+
 } // namespace
