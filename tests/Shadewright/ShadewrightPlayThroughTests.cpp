@@ -1446,10 +1446,10 @@ TEST(ShadewrightLevelEditingPlayThrough, AltClicksPlaceTheCatalogueEntriesAndThe
     EXPECT_LT(after.UnlikeShare(bareX, bareY, 55, 45, background, 8), 0.05f) << "the panel is not drawn at its new place";
     EXPECT_GT(before.UnlikeShare(bareX, bareY, 55, 45, background, 8), 0.9f) << "the panel's new place showed it before";
 
-    // The asteroid field's row (the seventh) chosen: rows clicked down the list until the
-    // object to place is of kind 5.
+    // The asteroid field's row (the seventh) chosen: rows (20 high) clicked at their middles
+    // down the list until the object to place is of kind 5.
     bool chosen = false;
-    for (float y = 6.0f; y < 400.0f && !chosen; y += 8.0f) {
+    for (float y = 10.0f; y < 240.0f && !chosen; y += 20.0f) {
         ASSERT_TRUE(ClickInControl(play, dump, 31, "LSB_OBJECTLIST", 80.0f, y)) << play.LastFailure();
         ASSERT_TRUE(play.WaitFrames(2, StepMs, &dump));
         const std::vector<float> rows = dump.Numbers("SceneObjectList:");
