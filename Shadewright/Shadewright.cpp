@@ -1020,7 +1020,19 @@ static void ComposeEditorDumpLines(std::string& out)
         out += line;
     }
     if (CGuiPanel* objects = EditorPanel(EP_LEVEL_OBJECTS)) {
-        snprintf(line, sizeof(line), "LevelObjectList:\t%d\n", (int)objects->GetListBox(L"LSB_OBJECTLIST")->RowCount);
+        const CListBox* list = objects->GetListBox(L"LSB_OBJECTLIST");
+        snprintf(line, sizeof(line), "LevelObjectList:\t%d\n", (int)list->RowCount);
+        out += line;
+        // The selected row and the key name of its object ("-" for none).
+        const QEActor* rowObject = ObjectOfShownRow(list->SelectedIndex);
+        std::string rowName = "-";
+        if (rowObject) {
+            rowName.clear();
+            for (const wChar* c = rowObject->GetKeyName(); *c; c++) {
+                rowName += *c < 128 ? (char)*c : '?';
+            }
+        }
+        snprintf(line, sizeof(line), "LevelObjectListRow:\t%d\t%s\n", (int)list->SelectedIndex, rowName.c_str());
         out += line;
     }
     // The scene object catalogue: its shown rows and the placement kind of the object to place.

@@ -839,6 +839,9 @@ for my $p (@PANELS) {
         $text .= "Position:\t$x\t$y\n";
     }
     $text .= "Size:\t$w\t$h\n";
+    # A framed panel is a tool window: the GUI's update drags it by the strip along its
+    # title bar (21 units high from 4 down, from 21 in to 20 before the right edge).
+    $text .= "WindowDragStyle:\t1\nDragRegion:\t21\t4\t" . ($w - 20) . "\t25\n" unless $PLAIN{$id};
     $text .= window_frame($id, $w, $h) unless $PLAIN{$id};
     $text .= $EXTRA{$id}->() if $EXTRA{$id};
     write_file("MorvaData/Panels/Editor/$name", $text);

@@ -69,8 +69,7 @@ void CGuiPanel::UpdateWindowFrame()
     if (GuiMouseFree && mouse.x > Position.x + DragRegion[0] && mouse.y > Position.y + DragRegion[1] &&
         mouse.x < Position.x + DragRegion[2] && mouse.y < Position.y + DragRegion[3] && Input.Cursor.leftPressed) {
         BringPanelToFront(PanelId);
-        Dragging = true;
-        DragGrabOffset = mouse - Position;
+        StartDrag();
     }
     if (Dragging) {
         const qeFloat2 screen = GetGuiScreenSize();
@@ -89,7 +88,7 @@ void CGuiPanel::UpdateWindowFrame()
             UpdateControlPositions(clamped);
         }
         if (Input.Cursor.leftReleased) {
-            Dragging = false;
+            StopDrag();
         }
     }
     if (!WindowFrame.HasWindowFrame || WindowFrame.BorderStyle != 4) {

@@ -474,8 +474,10 @@ QEActor* PlaceLevelObject(CMorvane_Level* level, int32_t kind, int32_t row, cons
     }
     if (placed) {
         LogMessage(L"Level object placed <%s> kind %d (%0.2f, %0.2f, %0.2f)", placed->GetKeyName(), kind, at.x, at.y, at.z);
-        RefreshLevelObjectListPanel();
-        GetEditorState().SelectedLevelObject = placed;   // the rebuild reselects its remembered row
+        // The placed object is the selection, and the rebuilt list selects and shows its row.
+        SetSelectedWorldObject(placed);
+        RefreshSceneObjectList(-1);
+        SelectSceneObjectListRow(placed);
     }
     return placed;
 }
@@ -862,6 +864,7 @@ void EditLevelObjects(const SceneEditInput& in)
                                       (float)QEngine->BackBufferHeight, &point)) {
         if (state.SelectedLevelObject != path) {
             state.SelectedLevelObject = path;
+            SelectSceneObjectListRow(path);
             RefreshObjectPropsPanel();
         }
         const qeFloat3 p = path->Point((uint32_t)point) + path->Position;
@@ -870,6 +873,7 @@ void EditLevelObjects(const SceneEditInput& in)
     }
     if (QEActor* hit = PickLevelObject(level, QEngine->Camera.Position, PickRayThrough(in.Cursor))) {
         state.SelectedLevelObject = hit;
+        SelectSceneObjectListRow(hit);
         LogMessage(L"Level object picked <%s>", hit->GetKeyName());
         RefreshObjectPropsPanel();
         return;
@@ -882,6 +886,7 @@ void EditLevelObjects(const SceneEditInput& in)
         return;
     }
     state.SelectedLevelObject = field;
+    SelectSceneObjectListRow(field);
     LogMessage(L"Field blob picked <%s>", field->GetKeyName());
     RefreshObjectPropsPanel();
     for (int32_t id : { (int32_t)EP_PATH, (int32_t)EP_TRIGGER }) {

@@ -1,5 +1,6 @@
 #include "PanelBoxes.h"
 #include "QE_Actor.h"
+#include "QE_GUI_CheckBox.h"
 #include "QE_GUI_Controls.h"
 #include "QE_GUI_EditBox.h"
 #include "QE_GUI_Panel.h"
@@ -20,7 +21,9 @@ void PlacePanelBoxRows(CGuiPanel* p, const PanelBoxRow* rows, size_t count, floa
         if (row.Value) {
             p->GetEditBox(row.Value)->SetPosition(qeFloat2(143.0f, row.Y));
         }
-        if (row.Button) {
+        if (row.Button && row.CheckBox) {
+            p->GetCheckBox(row.Button)->SetPosition(qeFloat2(buttonX, row.Y));
+        } else if (row.Button) {
             p->GetButton(row.Button)->SetPosition(qeFloat2(buttonX, row.Y));
         }
     }

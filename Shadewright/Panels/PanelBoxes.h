@@ -14,11 +14,13 @@ void SetPanelBoxNumber(CGuiPanel* p, const wChar* key, const wChar* format, doub
 
 // One row of a level object's property panel: its caption box at x 3, its value box (or
 // none) at x 143 and its button (or none) at the panel's button column, all at one height.
+// The button may be a check box instead.
 struct PanelBoxRow {
     const wChar* Caption;
     const wChar* Value;
     const wChar* Button;
     float        Y;
+    bool         CheckBox = false;
 };
 void PlacePanelBoxRows(CGuiPanel* p, const PanelBoxRow* rows, size_t count, float buttonX);
 template <size_t N> void PlacePanelBoxRows(CGuiPanel* p, const PanelBoxRow (&rows)[N], float buttonX)

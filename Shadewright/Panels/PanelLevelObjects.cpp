@@ -558,6 +558,9 @@ bool DeleteLevelObject(QEActor* object)
 
 void SelectSceneObjectListRow(QEActor* object)
 {
+    if (!Panel()) {
+        return;
+    }
     CListBox* list = List();
     for (uint32_t i = 0; i < Records.ElementNum(); i++) {
         if (Records[i]->Object != object) {

@@ -1,5 +1,6 @@
 // The nebula panel (editor panel 35).
 #include "PanelNebula.h"
+#include "PanelBoxes.h"
 #include "PanelNebulaPatch.h"
 #include "PanelColourPicker.h"
 #include "PanelLevelObjects.h"
@@ -27,6 +28,7 @@
 #include "QE_String.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <cwchar>
 
@@ -432,52 +434,40 @@ void LayoutNebulaPanel()
     CListBox* nebulae = p->GetListBox(L"LSB_NEBULALIST");
     nebulae->SetPosition(qeFloat2(93.0f, 24.0f));
     nebulae->Clear();
-    const struct {
-        const wChar* Caption;
-        const wChar* Value;
-        const wChar* Button;
-        bool         CheckBox;
-    } rows[] = {
-        { L"EDB_CAPTION_MODEL", L"EDB_MODEL", nullptr, false },
-        { L"EDB_CAPTION_NAME", L"EDB_NAME", nullptr, false },
-        { L"EDB_CAPTION_KEYNAME", L"EDB_KEYNAME", nullptr, false },
-        { L"EDB_CAPTION_BLOBCOLOR", L"EDB_BLOBCOLOR", L"BTN_BLOBCOLOR", false },
-        { L"EDB_PATCHPANEL_CAPTION", L"EDB_PATCHPANEL", L"BTN_PATCHPANEL", false },
-        { L"EDB_POSITION_CAPTION", L"EDB_POSITION", L"BTN_POSITION", false },
-        { L"EDB_ROTATION_CAPTION", L"EDB_ROTATION", L"BTN_ROTATION", false },
-        { L"EDB_DENSITY_CAPTION", L"EDB_DENSITY", L"BTN_DENSITY", false },
-        { L"EDB_ASTEROIDNEBULA_CAPTION", L"EDB_ASTEROIDNEBULA", L"CHB_ASTEROIDNEBULA", true },
-        { L"EDB_NEBULACOLOR_CAPTION", L"EDB_NEBULACOLOR", L"BTN_NEBULACOLOR", false },
-        { L"EDB_NAMEPOSITION_CAPTION", L"EDB_NAMEPOSITION", L"BTN_NAMEPOSITION", false },
-        { L"EDB_NAMECOLOR_CAPTION", L"EDB_NAMECOLOR", L"BTN_NAMECOLOR", false },
-        { L"EDB_FOGCOLOR_CAPTION", L"EDB_FOGCOLOR", L"BTN_FOGCOLOR", false },
-        { L"EDB_FOGDENSITY_CAPTION", L"EDB_FOGDENSITY", L"BTN_FOGDENSITY", false },
-        { L"EDB_FOGPOWER_CAPTION", L"EDB_FOGPOWER", L"BTN_FOGPOWER", false },
-        { L"EDB_FOGNEARPLANE_CAPTION", L"EDB_FOGNEARPLANE", L"BTN_FOGNEARPLANE", false },
-        { L"EDB_FOGFARPLANE_CAPTION", L"EDB_FOGFARPLANE", L"BTN_FOGFARPLANE", false },
-        { L"EDB_RADIATION_CAPTION", L"EDB_RADIATION", L"BTN_RADIATION", false },
-        { L"EDB_CAPTION_ORE_LIST", L"EDB_ORE_LIST", L"BTN_GASLIST", false },
-        { L"EDB_CAPTION_ADDEFFECT", nullptr, nullptr, false },
-        { L"EDB_CAPTION_ASTEROID_BLOBS", nullptr, nullptr, false },
+    // The rows from y 114, 18 apart; the buttons in the column at x 371.
+    PanelBoxRow rows[] = {
+        { L"EDB_CAPTION_MODEL", L"EDB_MODEL", nullptr, 0.0f },
+        { L"EDB_CAPTION_NAME", L"EDB_NAME", nullptr, 0.0f },
+        { L"EDB_CAPTION_KEYNAME", L"EDB_KEYNAME", nullptr, 0.0f },
+        { L"EDB_CAPTION_BLOBCOLOR", L"EDB_BLOBCOLOR", L"BTN_BLOBCOLOR", 0.0f },
+        { L"EDB_PATCHPANEL_CAPTION", L"EDB_PATCHPANEL", L"BTN_PATCHPANEL", 0.0f },
+        { L"EDB_POSITION_CAPTION", L"EDB_POSITION", L"BTN_POSITION", 0.0f },
+        { L"EDB_ROTATION_CAPTION", L"EDB_ROTATION", L"BTN_ROTATION", 0.0f },
+        { L"EDB_DENSITY_CAPTION", L"EDB_DENSITY", L"BTN_DENSITY", 0.0f },
+        { L"EDB_ASTEROIDNEBULA_CAPTION", L"EDB_ASTEROIDNEBULA", L"CHB_ASTEROIDNEBULA", 0.0f, true },
+        { L"EDB_NEBULACOLOR_CAPTION", L"EDB_NEBULACOLOR", L"BTN_NEBULACOLOR", 0.0f },
+        { L"EDB_NAMEPOSITION_CAPTION", L"EDB_NAMEPOSITION", L"BTN_NAMEPOSITION", 0.0f },
+        { L"EDB_NAMECOLOR_CAPTION", L"EDB_NAMECOLOR", L"BTN_NAMECOLOR", 0.0f },
+        { L"EDB_FOGCOLOR_CAPTION", L"EDB_FOGCOLOR", L"BTN_FOGCOLOR", 0.0f },
+        { L"EDB_FOGDENSITY_CAPTION", L"EDB_FOGDENSITY", L"BTN_FOGDENSITY", 0.0f },
+        { L"EDB_FOGPOWER_CAPTION", L"EDB_FOGPOWER", L"BTN_FOGPOWER", 0.0f },
+        { L"EDB_FOGNEARPLANE_CAPTION", L"EDB_FOGNEARPLANE", L"BTN_FOGNEARPLANE", 0.0f },
+        { L"EDB_FOGFARPLANE_CAPTION", L"EDB_FOGFARPLANE", L"BTN_FOGFARPLANE", 0.0f },
+        { L"EDB_RADIATION_CAPTION", L"EDB_RADIATION", L"BTN_RADIATION", 0.0f },
+        { L"EDB_CAPTION_ORE_LIST", L"EDB_ORE_LIST", L"BTN_GASLIST", 0.0f },
+        { L"EDB_CAPTION_ADDEFFECT", nullptr, nullptr, 0.0f },
+        { L"EDB_CAPTION_ASTEROID_BLOBS", nullptr, nullptr, 0.0f },
     };
-    float y = 114.0f;
-    for (const auto& row : rows) {
-        p->GetEditBox(row.Caption)->SetPosition(qeFloat2(3.0f, y));
-        if (row.Value) {
-            p->GetEditBox(row.Value)->SetPosition(qeFloat2(143.0f, y));
-        }
-        if (row.Button && row.CheckBox) {
-            p->GetCheckBox(row.Button)->SetPosition(qeFloat2(371.0f, y));
-        } else if (row.Button) {
-            p->GetButton(row.Button)->SetPosition(qeFloat2(371.0f, y));
-        }
-        y += 18.0f;
+    for (size_t i = 0; i < std::size(rows); i++) {
+        rows[i].Y = 114.0f + 18.0f * (float)i;
     }
+    PlacePanelBoxRows(p, rows, 371.0f);
     p->GetComboBox(L"COM_EFFECT")->SetPosition(qeFloat2(143.0f, 456.0f));
-    p->GetEditBox(L"EDB_CAPTION_BLOB_POSITION")->SetPosition(qeFloat2(3.0f, 636.0f));
-    p->GetEditBox(L"EDB_BLOB_POSITION")->SetPosition(qeFloat2(143.0f, 636.0f));
-    p->GetEditBox(L"EDB_CAPTION_BLOB_SIZE")->SetPosition(qeFloat2(3.0f, 654.0f));
-    p->GetEditBox(L"EDB_BLOB_SIZE")->SetPosition(qeFloat2(143.0f, 654.0f));
+    const PanelBoxRow blobRows[] = {
+        { L"EDB_CAPTION_BLOB_POSITION", L"EDB_BLOB_POSITION", nullptr, 636.0f },
+        { L"EDB_CAPTION_BLOB_SIZE", L"EDB_BLOB_SIZE", nullptr, 654.0f },
+    };
+    PlacePanelBoxRows(p, blobRows, 371.0f);
     p->GetListBox(L"LSB_BLOBS")->SetPosition(qeFloat2(3.0f, 493.0f));
     p->GetSprite3x3Holder(L"S33_TOOLBAR1")->SetPosition(qeFloat2(1.0f, 672.0f));
     const wChar* const radios[] = { L"CHB_BLOB_SELECT", L"CHB_BLOB_ADD", L"CHB_BLOB_DELETE", L"CHB_MOVE_BLOB" };

@@ -2,6 +2,7 @@
 #include "PanelPointSets.h"
 #include "QE_IngameEditorPaths.h"
 #include "PanelLevelObjects.h"
+#include "PanelBoxes.h"
 #include "PanelPath.h"
 #include "PanelStandIns.h"
 #include "QE_DebugLines.h"
@@ -109,13 +110,14 @@ template <typename T> CGuiPanel* Live(int32_t id, T*& object, const CContainer<T
 
 void PlaceCommon(CGuiPanel* p, float b, float sortY, float modesY, float backY)
 {
-    p->GetEditBox(L"EDB_CAPTION_KEYNAME")->SetPosition(qeFloat2(3.0f, 24.0f));
-    p->GetEditBox(L"EDB_KEYNAME")->SetPosition(qeFloat2(143.0f, 24.0f));
-    p->GetEditBox(L"EDB_CAPTION_PATHPOINTS")->SetPosition(qeFloat2(3.0f, 42.0f));
+    const PanelBoxRow rows[] = {
+        { L"EDB_CAPTION_KEYNAME", L"EDB_KEYNAME", nullptr, 24.0f },
+        { L"EDB_CAPTION_PATHPOINTS", nullptr, nullptr, 42.0f },
+        { L"EDB_CAPTION_POINT_POSITION", L"EDB_POINT_POSITION", nullptr, b },
+        { L"EDB_CAPTION_PATHSORT", nullptr, nullptr, sortY },   // its value is the sort combo
+    };
+    PlacePanelBoxRows(p, rows, 0.0f);
     p->GetListBox(L"LSB_PATH_POINTS")->SetPosition(qeFloat2(3.0f, POINT_SET_LIST_TOP));
-    p->GetEditBox(L"EDB_CAPTION_POINT_POSITION")->SetPosition(qeFloat2(3.0f, b));
-    p->GetEditBox(L"EDB_POINT_POSITION")->SetPosition(qeFloat2(143.0f, b));
-    p->GetEditBox(L"EDB_CAPTION_PATHSORT")->SetPosition(qeFloat2(3.0f, sortY));
     p->GetComboBox(L"COM_PATHSORT")->SetPosition(qeFloat2(143.0f, sortY));
     p->GetSprite3x3Holder(L"S33_BCKGROUND")->SetPosition(qeFloat2(3.0f, backY));
     const wChar* modes[] = { L"CHB_POINT_SELECT", L"CHB_POINT_ADD", L"CHB_POINT_DELETE" };
@@ -240,8 +242,8 @@ void LayoutInfluencePanel()
     const float list = p->GetListBox(L"LSB_PATH_POINTS")->Size.y;
     const float b = POINT_SET_LIST_TOP + list;
     PlaceCommon(p, b, b + 36.0f, b + 60.0f, b + 55.0f);
-    p->GetEditBox(L"EDB_CAPTION_POINT_RANGE")->SetPosition(qeFloat2(3.0f, b + 18.0f));
-    p->GetEditBox(L"EDB_POINT_RANGE")->SetPosition(qeFloat2(143.0f, b + 18.0f));
+    const PanelBoxRow range[] = { { L"EDB_CAPTION_POINT_RANGE", L"EDB_POINT_RANGE", nullptr, b + 18.0f } };
+    PlacePanelBoxRows(p, range, 0.0f);
     PlaceEditorPanel(p, POINT_SET_WIDTH, InfluencePanelHeight(list));
 }
 

@@ -47,8 +47,10 @@
 #include "QE_ParticleEmiter.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cwchar>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -184,6 +186,71 @@ TEST(ShadewrightPanels, PlaceEditorPanelLaysOutTheWindowFrame)
     CSprite3x1Holder* strip = tools->GetSprite3x1Holder(L"S31_WINSTATUSBAR");
     EXPECT_GE(strip->Position.x, 28.0f) << "the strip starts after the caption";
     EXPECT_FLOAT_EQ(strip->Position.x + strip->Size.x, 300.0f - 24.0f);
+}
+
+// Every framed panel of the list, shown alone, is dragged by the strip along its title bar
+// through the GUI's own update: the press on the strip takes it, the moved pointer carries
+// it with its controls, the release lets it go; a press below the strip moves nothing.
+TEST(ShadewrightPanels, EveryFramedPanelIsDraggedByItsTitleStrip)
+{
+    LoadShadewrightPanels();
+    const qeFloat2 screen = GetGuiScreenSize();
+    std::vector<uint32_t> dragged;
+    for (uint32_t id = 0; id < PanelTable.ElementNum(); id++) {
+        CGuiPanel* panel = PanelTable[id];
+        bool framed = false;
+        for (uint32_t i = 0; i < panel->Label.ElementNum(); i++) {
+            framed = framed || wcscmp(panel->Label[i]->KeyName, L"LAB_WINCAPTION") == 0;
+        }
+        if (!framed || panel->Size.x + 200.0f > screen.x || panel->Size.y + 200.0f > screen.y) {
+            continue;
+        }
+        for (uint32_t other = 0; other < PanelTable.ElementNum(); other++) {
+            PanelTable[other]->Visible = false;
+        }
+        ShowPanel((int32_t)id);
+        panel->UpdateControlPositions(qeFloat2(60.0f, 60.0f));
+        CLabel* caption = panel->GetLabel(L"LAB_WINCAPTION");
+        const qeFloat2 captionAt = caption->ScreenPosition;
+        struct Step {
+            qeFloat2 Pointer;
+            bool     Pressed, Down, Released;
+        };
+        // Below the strip first (nothing moves), then on the strip.
+        for (const Step& step : { Step{ qeFloat2(90.0f, 60.0f + 40.0f), true, true, false },
+                                  Step{ qeFloat2(120.0f, 140.0f), false, true, false },
+                                  Step{ qeFloat2(120.0f, 140.0f), false, false, true } }) {
+            Input.Cursor.renderPos = step.Pointer;
+            Input.Cursor.leftPressed = step.Pressed;
+            Input.Cursor.leftDown = step.Down;
+            Input.Cursor.leftReleased = step.Released;
+            UpdateGuiPanels();
+        }
+        EXPECT_FLOAT_EQ(panel->Position.x, 60.0f) << "a press below the strip, panel " << id;
+        EXPECT_FLOAT_EQ(panel->Position.y, 60.0f) << "a press below the strip, panel " << id;
+        for (const Step& step : { Step{ qeFloat2(90.0f, 60.0f + 12.0f), true, true, false },
+                                  Step{ qeFloat2(120.0f, 140.0f), false, true, false },
+                                  Step{ qeFloat2(150.0f, 180.0f), false, true, false },
+                                  Step{ qeFloat2(150.0f, 180.0f), false, false, true },
+                                  Step{ qeFloat2(400.0f, 400.0f), false, false, false } }) {
+            Input.Cursor.renderPos = step.Pointer;
+            Input.Cursor.leftPressed = step.Pressed;
+            Input.Cursor.leftDown = step.Down;
+            Input.Cursor.leftReleased = step.Released;
+            UpdateGuiPanels();
+        }
+        EXPECT_FLOAT_EQ(panel->Position.x, 120.0f) << "panel " << id;
+        EXPECT_FLOAT_EQ(panel->Position.y, 168.0f) << "panel " << id;
+        EXPECT_FLOAT_EQ(caption->ScreenPosition.x, captionAt.x + 60.0f) << "its caption moves with it, panel " << id;
+        EXPECT_FLOAT_EQ(caption->ScreenPosition.y, captionAt.y + 108.0f) << "its caption moves with it, panel " << id;
+        EXPECT_FALSE(panel->Dragging) << "the release ends the drag, panel " << id;
+        HidePanel((int32_t)id);
+        dragged.push_back(id);
+    }
+    Input.Cursor.leftPressed = Input.Cursor.leftDown = Input.Cursor.leftReleased = false;
+    for (uint32_t id : { (uint32_t)EP_SCENE_OBJECTS, (uint32_t)EP_LEVEL_OBJECTS, 37u, 59u }) {
+        EXPECT_NE(std::find(dragged.begin(), dragged.end(), id), dragged.end()) << "panel " << id << " was not tried";
+    }
 }
 
 TEST(ShadewrightPanels, ModeSwitchesShowTheirGroupAndHideTheOthers)

@@ -1406,6 +1406,29 @@ bool AltClickAt(PlayThrough& play, float x, float y)
     return play.MovePointerTo(x, y) && play.ClickHolding("Alt_L", 1);
 }
 
+// Drags a framed panel by the strip along its title bar: the press 100 units in and 12 down
+// from the panel's corner (its caption label stands at (8, 5)), the pointer led by about
+// (dx, dy) with the button held, the release. The pointer's travel, as the editor saw it
+// between the press and the release, is given back.
+bool DragPanelByItsStrip(PlayThrough& play, const GameStateDump& dump, int panel, float dx, float dy, float travel[2])
+{
+    const DumpedControl* caption = dump.FindControl(panel, "LAB_WINCAPTION");
+    if (!caption) {
+        return false;
+    }
+    const float x = caption->X - 8.0f + 100.0f, y = caption->Y - 5.0f + 12.0f;
+    GameStateDump pressed, released;
+    if (!play.MovePointerTo(x, y) || !play.Dump(&pressed) ||
+        !PlayThrough::RunUnixCommand("xdotool mousedown 1", Ceiling::CommandMs) || !play.WaitFrames(3) ||
+        !play.MovePointerTo(x + dx, y + dy) || !play.WaitFrames(3, StepMs, &released) ||
+        !PlayThrough::RunUnixCommand("xdotool mouseup 1", Ceiling::CommandMs) || !play.WaitFrames(3)) {
+        return false;
+    }
+    travel[0] = released.CursorX - pressed.CursorX;
+    travel[1] = released.CursorY - pressed.CursorY;
+    return true;
+}
+
 // The scene object catalogue's placements on the real window: with Alt a left click over the
 // view places the chosen entry (the first, an influence, after the level mode fills the
 // list); the filter narrowed to the asteroid field, its row chosen, the next Alt click places
@@ -1434,11 +1457,53 @@ TEST(ShadewrightLevelEditingPlayThrough, AltClicksPlaceTheCatalogueEntriesAndThe
     EXPECT_TRUE(play.WaitForState([&](const GameStateDump& d) { return ReadLevelObject(d, &placed) && placed.Name == "Influence0"; },
                                   PanelMs, &dump))
         << "the influence was not placed: " << placed.Name;
+    // The list selects the placed influence's row, and its panel (37) opens where the
+    // catalogue stands: dragged by its title strip to the right, the catalogue is free again
+    // and the panel is drawn at its new place.
+    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) {
+        const std::vector<std::string> row = d.Fields("LevelObjectListRow:");
+        return row.size() >= 3 && row[2] == "Influence0";
+    }, PanelMs, &dump)) << "the object list kept its old row";
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(37); }, PanelMs, &dump));
+    const DumpedControl* caption = dump.FindControl(37, "LAB_WINCAPTION");
+    ASSERT_NE(caption, nullptr);
+    const float cornerX = caption->X - 8.0f, cornerY = caption->Y - 5.0f;
+    ASSERT_NEAR(cornerX, 40.0f, 1.0f);
+    ASSERT_NEAR(cornerY, 80.0f, 1.0f);
+    // To the right as far as the window's 1024 columns keep the panel whole, less 10.
+    float width = 0.0f;
+    for (const DumpedPanel& panel : dump.Panels) {
+        width = panel.Id == 37 ? panel.Width : width;
+    }
+    ASSERT_GT(width, 0.0f);
+    const float dx = 1024.0f - 10.0f - width - cornerX;
+    ASSERT_GT(dx, 400.0f) << "the panel is too wide to move aside";
+    ScreenImage before;
+    ASSERT_TRUE(play.ScreenshotImage(L"InfluencePanelBefore.png", &before)) << play.LastFailure();
+    float travel[2] = {};
+    ASSERT_TRUE(DragPanelByItsStrip(play, dump, 37, dx, 0.0f, travel)) << play.LastFailure();
+    ASSERT_GT(travel[0], dx - 20.0f) << "the pointer did not travel";
+    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump));
+    caption = dump.FindControl(37, "LAB_WINCAPTION");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_NEAR(caption->X - 8.0f, cornerX + travel[0], 1.0f) << "the panel followed the pointer";
+    EXPECT_NEAR(caption->Y - 5.0f, cornerY + travel[1], 1.0f);
+    ScreenImage after;
+    ASSERT_TRUE(play.ScreenshotImage(L"InfluencePanelAfter.png", &after)) << play.LastFailure();
+    // A bare stretch of the panel right of the level object list, below its name box: the
+    // scene there before, the panel's flat background now. The screenshot holds the
+    // window's client area at its place on the screen.
+    POINT client = { 0, 0 };
+    ClientToScreen(play.Window(), &client);
+    const int bareX = client.x + (int)(caption->X - 8.0f) + 210, bareY = client.y + (int)(caption->Y - 5.0f) + 65;
+    const float background[3] = { 0.12f * 255.0f, 0.11f * 255.0f, 0.1f * 255.0f };
+    EXPECT_LT(after.UnlikeShare(bareX, bareY, 55, 45, background, 8), 0.05f) << "the panel is not drawn at its new place";
+    EXPECT_GT(before.UnlikeShare(bareX, bareY, 55, 45, background, 8), 0.9f) << "the panel's new place showed it before";
 
-    // The asteroid field's row (the seventh) chosen: rows clicked down the list until the
-    // object to place is of kind 5.
+    // The asteroid field's row (the seventh) chosen: rows (20 high) clicked at their middles
+    // down the list until the object to place is of kind 5.
     bool chosen = false;
-    for (float y = 6.0f; y < 400.0f && !chosen; y += 8.0f) {
+    for (float y = 10.0f; y < 240.0f && !chosen; y += 20.0f) {
         ASSERT_TRUE(ClickInControl(play, dump, 31, "LSB_OBJECTLIST", 80.0f, y)) << play.LastFailure();
         ASSERT_TRUE(play.WaitFrames(2, StepMs, &dump));
         const std::vector<float> rows = dump.Numbers("SceneObjectList:");
@@ -1449,6 +1514,17 @@ TEST(ShadewrightLevelEditingPlayThrough, AltClicksPlaceTheCatalogueEntriesAndThe
     EXPECT_TRUE(play.WaitForState([&](const GameStateDump& d) { return ReadLevelObject(d, &placed) && placed.Name == "AsteroidField0"; },
                                   PanelMs, &dump))
         << "the field was not placed: " << placed.Name;
+    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) {
+        const std::vector<std::string> row = d.Fields("LevelObjectListRow:");
+        return row.size() >= 3 && row[2] == "AsteroidField0";
+    }, PanelMs, &dump)) << "the object list kept its old row after the field";
+    // A pick in the view (a plain click on the trigger's sphere) selects the trigger's row.
+    ASSERT_TRUE(play.Click(512.0f, 440.0f)) << play.LastFailure();
+    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) {
+        const std::vector<std::string> row = d.Fields("LevelObjectListRow:");
+        DumpedLevelObject picked;
+        return ReadLevelObject(d, &picked) && picked.Name == "TRG_Gate" && row.size() >= 3 && row[2] == "TRG_Gate";
+    }, PanelMs, &dump)) << "the pick did not select the list's row";
 
     ASSERT_TRUE(AnswerNextDialog("EditorSaves\\Placed.lev"));
     ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL_SAVE")) << play.LastFailure();

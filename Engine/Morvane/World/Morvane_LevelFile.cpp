@@ -4,6 +4,7 @@
 #include "Morvane_UniversalField.h"
 #include "Morvane_Nebula.h"
 #include "Morvane_World.h"
+#include "Morvane_ObjectBlocks.h"
 #include "QE_Ambient.h"
 #include "QE_Assembly.h"
 #include "Morvane_Path.h"
@@ -268,6 +269,56 @@ static void ReadLevelCharacter(QE_TokenReader& reader, CMorvane_Level* level, CM
     }
 }
 
+/*
+================
+ReadPointSetBlock
+
+A "PointGroup:" or "Influence:" key alone gives an empty object, as files without its
+contents hold; a block after it gives the key name, the editor's sort, the position and
+the points (x, y, z, and for an influence the range), which the level's position moves as
+it moves every other object. A point line that does not hold its numbers is reported and
+dropped; the other points are kept.
+================
+*/
+template <typename T> static void AppendPoint(CGrowableArray<T>& points, const T& point)
+{
+    if (points.GrowTo(points.Size + 1) == S_OK) {
+        points.Data[points.Size++] = point;
+    }
+}
+
+static void ReadPointSetBlock(QE_TokenReader& reader, QEActor* object, int32_t* sort, CGrowableArray<qeFloat3>* groupPoints,
+                              CGrowableArray<qeFloat4>* influencePoints, const qeFloat3& origin)
+{
+    if (!reader.EnterBlock()) {
+        return;
+    }
+    const wChar* who = groupPoints ? L"ReadPointGroup" : L"ReadInfluence";
+    while (reader.NextInBlock()) {
+        if (reader.Is(L"KeyName:")) {
+            ReadKeyName(reader, object);
+        } else if (reader.Is(L"Sort:")) {
+            reader.ReadInt(sort);
+        } else if (reader.Is(L"Position:")) {
+            qeFloat3 at;
+            if (ReadFloat3(reader, &at)) {
+                object->Position = at + origin;
+            }
+        } else if (reader.Is(L"Point:")) {
+            float v[4] = {};
+            if (!reader.ReadFloats(v, groupPoints ? 3 : 4)) {
+                LogMessage(L"Error! %s point without its numbers <%s> in file <%s>", who, object->GetKeyName(), reader.Path());
+            } else if (groupPoints) {
+                AppendPoint(*groupPoints, qeFloat3(v[0], v[1], v[2]) + origin);
+            } else {
+                AppendPoint(*influencePoints, qeFloat4(v[0] + origin.x, v[1] + origin.y, v[2] + origin.z, v[3]));
+            }
+        } else {
+            reader.LogUnknown(who);
+        }
+    }
+}
+
 static bool StartsWithBin(const wChar* file)
 {
     QE_FileIO probe;
@@ -386,11 +437,13 @@ int32_t ReadLevelFile(CMorvane_Level* level, const wChar* file)
             emitter->LoadSoundEmitter(reader, level->Position);
         } else if (reader.Is(L"PointGroup:")) {
             CMVPointGroup* group = level->PointGroups.Add(new CMVPointGroup);
+            ReadPointSetBlock(reader, group, &group->Sort, &group->Points, nullptr, level->Position);
             if (world) {
                 world->RegisterPointGroup(group);
             }
         } else if (reader.Is(L"Influence:")) {
             CMVInfluence* influence = level->Influences.Add(new CMVInfluence);
+            ReadPointSetBlock(reader, influence, &influence->Sort, nullptr, &influence->Points, level->Position);
             if (world) {
                 world->RegisterInfluence(influence);
             }
@@ -664,6 +717,35 @@ static int32_t WriteLevelText(CMorvane_Level* level, const wChar* file, QE_FileI
     }
     for (uint32_t i = 0; i < level->UniversalFields.ElementNum(); i++) {
         SaveUniversalField(level->UniversalFields[i], out);
+    }
+    for (uint32_t i = 0; i < level->PointGroups.ElementNum(); i++) {
+        const CMVPointGroup* group = level->PointGroups[i];
+        out.Print(L"PointGroup:\t\n{\t\n");
+        if (group->GetKeyName()[0]) {   // an empty name would take the next key for its value
+            out.SaveTagString(L"KeyName:", 1, group->GetKeyName());
+        }
+        out.Print(L"\t%s\t%d\n", L"Sort:", group->Sort);
+        for (int32_t k = 0; k < group->Points.Size; k++) {
+            const qeFloat3 p = group->Points[k] - origin;
+            out.Print(L"\t%s\t%0.6f\t%0.6f\t%0.6f\n", L"Point:", p.x, p.y, p.z);
+        }
+        out.Print(L"}\t\n");
+    }
+    for (uint32_t i = 0; i < level->Influences.ElementNum(); i++) {
+        const CMVInfluence* influence = level->Influences[i];
+        out.Print(L"Influence:\t\n{\t\n");
+        if (influence->GetKeyName()[0]) {   // an empty name would take the next key for its value
+            out.SaveTagString(L"KeyName:", 1, influence->GetKeyName());
+        }
+        out.Print(L"\t%s\t%d\n", L"Sort:", influence->Sort);
+        const qeFloat3 at = influence->Position - origin;
+        out.Print(L"\t%s\t%0.6f\t%0.6f\t%0.6f\n", L"Position:", at.x, at.y, at.z);
+        for (int32_t k = 0; k < influence->Points.Size; k++) {
+            const qeFloat4& p = influence->Points[k];
+            out.Print(L"\t%s\t%0.6f\t%0.6f\t%0.6f\t%0.6f\n", L"Point:", p.x - origin.x, p.y - origin.y, p.z - origin.z,
+                      p.w);
+        }
+        out.Print(L"}\t\n");
     }
     for (uint32_t i = 0; i < level->AssemblyDummies.ElementNum(); i++) {
         SaveAssemblyDummy(level->AssemblyDummies[i], out);

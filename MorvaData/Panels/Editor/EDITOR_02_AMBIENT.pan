@@ -2,6 +2,8 @@
 KeyName:	PNL_EDITOR_AMBIENT
 Position:	40	80
 Size:	300	400
+WindowDragStyle:	1
+DragRegion:	21	4	280	25
 SpriteHolder:	{
 	KeyName:	SPR_BACKGROUND
 	Position:	0	0

@@ -2,6 +2,8 @@
 KeyName:	PNL_EDITOR_BEAM_PATCHES
 Position:	40	80
 Size:	406	560
+WindowDragStyle:	1
+DragRegion:	21	4	386	25
 SpriteHolder:	{
 	KeyName:	SPR_BACKGROUND
 	Position:	0	0

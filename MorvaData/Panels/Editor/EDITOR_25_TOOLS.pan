@@ -2,6 +2,8 @@
 KeyName:	PNL_EDITOR_TOOLS
 Position:	360	60
 Size:	580	540
+WindowDragStyle:	1
+DragRegion:	21	4	560	25
 SpriteHolder:	{
 	KeyName:	SPR_BACKGROUND
 	Position:	0	0

@@ -2,6 +2,8 @@
 KeyName:	PNL_EDITOR_GAME_PROPERTIES
 Position:	40	80
 Size:	278	538
+WindowDragStyle:	1
+DragRegion:	21	4	258	25
 SpriteHolder:	{
 	KeyName:	SPR_BACKGROUND
 	Position:	0	0

@@ -2,6 +2,8 @@
 KeyName:	PNL_EDITOR_POINT_PATH
 Position:	40	80
 Size:	278	200
+WindowDragStyle:	1
+DragRegion:	21	4	258	25
 SpriteHolder:	{
 	KeyName:	SPR_BACKGROUND
 	Position:	0	0

@@ -2,6 +2,8 @@
 KeyName:	PNL_EDITOR_UNNAMED
 Position:	40	80
 Size:	278	124
+WindowDragStyle:	1
+DragRegion:	21	4	258	25
 SpriteHolder:	{
 	KeyName:	SPR_BACKGROUND
 	Position:	0	0

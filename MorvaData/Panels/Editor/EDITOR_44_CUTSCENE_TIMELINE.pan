@@ -2,6 +2,8 @@
 KeyName:	PNL_EDITOR_CUTSCENE_TIMELINE
 Position:	40	400
 Size:	600	200
+WindowDragStyle:	1
+DragRegion:	21	4	580	25
 SpriteHolder:	{
 	KeyName:	SPR_BACKGROUND
 	Position:	0	0

@@ -2,6 +2,8 @@
 KeyName:	PNL_EDITOR_FORCE_FEEDBACK
 Position:	40	80
 Size:	350	198
+WindowDragStyle:	1
+DragRegion:	21	4	330	25
 SpriteHolder:	{
 	KeyName:	SPR_BACKGROUND
 	Position:	0	0

@@ -2,6 +2,8 @@
 KeyName:	PNL_EDITOR_BLEND_CURVES
 Position:	40	80
 Size:	400	300
+WindowDragStyle:	1
+DragRegion:	21	4	380	25
 SpriteHolder:	{
 	KeyName:	SPR_BACKGROUND
 	Position:	0	0

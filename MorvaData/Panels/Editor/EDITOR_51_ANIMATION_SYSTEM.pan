@@ -2,6 +2,8 @@
 KeyName:	PNL_EDITOR_ANIMATION_SYSTEM
 Position:	40	80
 Size:	834	600
+WindowDragStyle:	1
+DragRegion:	21	4	814	25
 SpriteHolder:	{
 	KeyName:	SPR_BACKGROUND
 	Position:	0	0

@@ -2,6 +2,8 @@
 KeyName:	PNL_EDITOR_EXPLOSIONS
 Position:	40	80
 Size:	300	300
+WindowDragStyle:	1
+DragRegion:	21	4	280	25
 SpriteHolder:	{
 	KeyName:	SPR_BACKGROUND
 	Position:	0	0

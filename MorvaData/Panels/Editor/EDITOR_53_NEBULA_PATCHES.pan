@@ -2,6 +2,8 @@
 KeyName:	PNL_EDITOR_NEBULA_PATCHES
 Position:	40	80
 Size:	392	682
+WindowDragStyle:	1
+DragRegion:	21	4	372	25
 SpriteHolder:	{
 	KeyName:	SPR_BACKGROUND
 	Position:	0	0

@@ -2,6 +2,8 @@
 KeyName:	PNL_EDITOR_UNUSED
 Position:	40	80
 Size:	64	64
+WindowDragStyle:	1
+DragRegion:	21	4	44	25
 SpriteHolder:	{
 	KeyName:	SPR_BACKGROUND
 	Position:	0	0

@@ -2,6 +2,8 @@
 KeyName:	PNL_EDITOR_COLOUR_PICKER
 Position:	40	80
 Size:	310	400
+WindowDragStyle:	1
+DragRegion:	21	4	290	25
 SpriteHolder:	{
 	KeyName:	SPR_BACKGROUND
 	Position:	0	0

@@ -2,6 +2,8 @@
 KeyName:	PNL_EDITOR_MESSAGE_BOX
 Position:	400	300
 Size:	254	140
+WindowDragStyle:	1
+DragRegion:	21	4	234	25
 SpriteHolder:	{
 	KeyName:	SPR_BACKGROUND
 	Position:	0	0

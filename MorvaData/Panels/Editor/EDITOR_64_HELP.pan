@@ -2,6 +2,8 @@
 KeyName:	PNL_EDITOR_HELP
 Position:	300	120
 Size:	420	300
+WindowDragStyle:	1
+DragRegion:	21	4	400	25
 SpriteHolder:	{
 	KeyName:	SPR_BACKGROUND
 	Position:	0	0

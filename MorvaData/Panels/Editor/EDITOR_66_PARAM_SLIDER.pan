@@ -2,6 +2,8 @@
 KeyName:	PNL_EDITOR_PARAM_SLIDER
 Position:	40	80
 Size:	222	56
+WindowDragStyle:	1
+DragRegion:	21	4	202	25
 SpriteHolder:	{
 	KeyName:	SPR_BACKGROUND
 	Position:	0	0

@@ -2393,12 +2393,36 @@ size_t LevelObjects(const CMorvane_Level* l)
            l->Paths.ElementNum() + l->Characters.ElementNum() + l->SceneryAnimals.ElementNum();
 }
 
+// The map's level with a point group and an influence with their points, as the editor
+// writes them.
+std::string LevelSeed()
+{
+    return ReadFileBytes(L"Data\\Maps\\Thornmere\\Map.lev") +
+           "PointGroup:\t\n{\t\n\tKeyName:\tPointGroup0\n\tSort:\t2\n"
+           "\tPoint:\t1.500000\t2.000000\t-3.250000\n\tPoint:\t-4.000000\t0.500000\t6.000000\n}\t\n"
+           "Influence:\t\n{\t\n\tKeyName:\tInfluence0\n\tSort:\t1\n"
+           "\tPosition:\t7.000000\t8.000000\t9.000000\n"
+           "\tPoint:\t10.000000\t0.000000\t20.000000\t35.500000\n}\t\n";
+}
+
+size_t LevelPoints(const CMorvane_Level* l)
+{
+    size_t points = 0;
+    for (uint32_t i = 0; i < l->PointGroups.ElementNum(); i++) {
+        points += (size_t)l->PointGroups[i]->Points.Size;
+    }
+    for (uint32_t i = 0; i < l->Influences.ElementNum(); i++) {
+        points += (size_t)l->Influences[i]->Points.Size;
+    }
+    return points;
+}
+
 std::string LevelState()
 {
     const CMorvane_Level* l = MutatedLevel;
     return Counts({ l->Scenery.ElementNum(), l->SoundEmitters.ElementNum(), l->Triggers.ElementNum(),
                     l->ReflectionProbes.ElementNum(), l->AssemblyDummies.ElementNum(), l->UniversalFields.ElementNum(),
-                    l->PointGroups.ElementNum(), l->Influences.ElementNum(),
+                    l->PointGroups.ElementNum(), l->Influences.ElementNum(), LevelPoints(l),
                     l->Paths.ElementNum(), l->Characters.ElementNum(),
                     l->SceneryAnimals.ElementNum(), wcslen(l->KeyName), (size_t)(l->Ambient != nullptr) });
 }
@@ -3367,7 +3391,7 @@ const std::vector<MutationReader>& Readers()
                             : ::testing::AssertionFailure() << FieldState() << "from " << WordCount(b) << " words";
           },
           [] { Field.reset(); } },
-        { "level file (.lev)", [] { return ReadFileBytes(L"Data\\Maps\\Thornmere\\Map.lev"); }, ResetLevel,
+        { "level file (.lev)", LevelSeed, ResetLevel,
           ReadLevelInput, LevelState, nullptr, LevelReadsTheSameAgain, [] {
               LevelWorld.reset();
               MutatedLevel = nullptr;

@@ -248,7 +248,7 @@ TEST(LevelFileTest, ReadSaveAndReadAgainKeepObjectsAndValuesAtEveryOrigin)
         ASSERT_EQ(1u, level.AssemblyDummies.ElementNum());
         EXPECT_NE(nullptr, level.AssemblyDummies[0]->Assembly);
         // The field after the dummy, the character's kept block and the two empty
-        // objects are read too; the point group and the influence are never written.
+        // objects of the bare keys are read too.
         ASSERT_EQ(1u, level.UniversalFields.ElementNum());
         EXPECT_EQ("FLD_Rocks", Text(level.UniversalFields[0]->GetKeyName()));
         EXPECT_EQ(2, level.UniversalFields[0]->FieldSort);
@@ -307,10 +307,91 @@ TEST(LevelFileTest, ReadSaveAndReadAgainKeepObjectsAndValuesAtEveryOrigin)
                                                 "\tStealthDetector:\t0\r\n\tEnabled:\t1\r\n}\t\r\n"))
             << saved;
         EXPECT_NE(std::string::npos, saved.find("\tKeyName:\tFLD_Rocks\r\n")) << saved;
-        EXPECT_EQ(std::string::npos, saved.find("PointGroup:")) << saved;
-        EXPECT_EQ(std::string::npos, saved.find("Influence:")) << saved;
-        EXPECT_EQ(0u, second.Level->PointGroups.ElementNum() + second.Level->Influences.ElementNum());
+        // The empty point group and influence are written and read back empty.
+        ASSERT_EQ(1u, second.Level->PointGroups.ElementNum());
+        ASSERT_EQ(1u, second.Level->Influences.ElementNum());
+        EXPECT_EQ(0, second.Level->PointGroups[0]->Points.Size + second.Level->Influences[0]->Points.Size);
     }
+}
+
+// Point groups and influences placed in the editor: their names, sorts, the influence's
+// position and every point (with its range) are saved and read back by the level reader,
+// at the level's origin and at one moved away; the points stand where they stood.
+TEST(LevelFileTest, PointGroupsAndInfluencesAreSavedWithTheirPoints)
+{
+    LoadTables();
+    const qeFloat3 origins[] = { qeFloat3(0.0f, 0.0f, 0.0f), qeFloat3(100.0f, 0.0f, -50.0f) };
+    for (const qeFloat3& origin : origins) {
+        SCOPED_TRACE(origin.x);
+        ASSERT_TRUE(WriteFileBytes(L"PointSets.lev", "txt:\nKeyName:\tPointSets\n"));
+        LevelFixture first(L"PointSets.lev", origin);
+        CMVPointGroup* group = first.Level->PointGroups.Add(new CMVPointGroup);
+        group->SetKeyName(L"PointGroup0");
+        group->Sort = 2;
+        const qeFloat3 groupPoints[] = { qeFloat3(1.5f, 2.0f, -3.25f) + origin, qeFloat3(-4.0f, 0.5f, 6.0f) + origin };
+        for (const qeFloat3& p : groupPoints) {
+            ASSERT_EQ(group->Points.GrowTo(group->Points.Size + 1), S_OK);
+            group->Points.Data[group->Points.Size++] = p;
+        }
+        CMVInfluence* influence = first.Level->Influences.Add(new CMVInfluence);
+        influence->SetKeyName(L"Influence0");
+        influence->Sort = 1;
+        influence->Position = qeFloat3(7.0f, 8.0f, 9.0f) + origin;
+        const qeFloat4 influencePoints[] = { qeFloat4(10.0f + origin.x, 0.0f, 20.0f + origin.z, 35.5f),
+                                             qeFloat4(-2.0f + origin.x, 1.0f, 3.0f + origin.z, 4.0f) };
+        for (const qeFloat4& p : influencePoints) {
+            ASSERT_EQ(influence->Points.GrowTo(influence->Points.Size + 1), S_OK);
+            influence->Points.Data[influence->Points.Size++] = p;
+        }
+        ASSERT_EQ(SaveLevel(first.Level, L"PointSets_Saved.lev"), 0);
+
+        LevelFixture second(L"PointSets_Saved.lev", origin);
+        ASSERT_EQ(1u, second.Level->PointGroups.ElementNum());
+        const CMVPointGroup* g = second.Level->PointGroups[0];
+        EXPECT_EQ("PointGroup0", Text(g->GetKeyName()));
+        EXPECT_EQ(2, g->Sort);
+        ASSERT_EQ(2, g->Points.Size);
+        for (int32_t k = 0; k < 2; k++) {
+            ExpectSameFloat3(g->Points[k], groupPoints[k], "point group point");
+        }
+        EXPECT_EQ(1u, second.World.PointGroupList.ElementNum());
+        ASSERT_EQ(1u, second.Level->Influences.ElementNum());
+        const CMVInfluence* i = second.Level->Influences[0];
+        EXPECT_EQ("Influence0", Text(i->GetKeyName()));
+        EXPECT_EQ(1, i->Sort);
+        ExpectSameFloat3(i->Position, qeFloat3(7.0f, 8.0f, 9.0f) + origin, "influence position");
+        ASSERT_EQ(2, i->Points.Size);
+        for (int32_t k = 0; k < 2; k++) {
+            const qeFloat4& p = i->Points[k];
+            ExpectSameFloat3(qeFloat3(p.x, p.y, p.z), qeFloat3(influencePoints[k].x, influencePoints[k].y, influencePoints[k].z),
+                             "influence point");
+            EXPECT_NEAR(p.w, influencePoints[k].w, 1e-4f) << "range";
+        }
+        EXPECT_EQ(1u, second.World.InfluenceList.ElementNum());
+    }
+}
+
+// A point line without its numbers is reported and dropped; the points around it, the
+// object and the level's keys after the block are kept.
+TEST(LevelFileTest, APointWithoutItsNumbersIsDroppedAndTheRestKept)
+{
+    LoadTables();
+    ASSERT_TRUE(WriteFileBytes(L"PointSetsBad.lev",
+                               "txt:\nPointGroup:\n{\n\tKeyName:\tPG\n\tPoint:\t1\t2\t3\n\tPoint:\t4\tfive\n"
+                               "\tPoint:\t7\t8\t9\n}\nInfluence:\n{\n\tKeyName:\tINF\n\tPoint:\t1\t2\t3\n}\n"
+                               "KeyName:\tAfter\n"));
+    LogCapture log;
+    LevelFixture fixture(L"PointSetsBad.lev", qeFloat3(0.0f, 0.0f, 0.0f));
+    ASSERT_EQ(1u, fixture.Level->PointGroups.ElementNum());
+    const CMVPointGroup* g = fixture.Level->PointGroups[0];
+    EXPECT_EQ("PG", Text(g->GetKeyName()));
+    ASSERT_EQ(2, g->Points.Size);
+    ExpectSameFloat3(g->Points[1], qeFloat3(7.0f, 8.0f, 9.0f), "the point after the bad one");
+    ASSERT_EQ(1u, fixture.Level->Influences.ElementNum());
+    EXPECT_EQ(0, fixture.Level->Influences[0]->Points.Size) << "an influence point needs its range";
+    EXPECT_EQ("After", Text(fixture.Level->KeyName));
+    EXPECT_TRUE(log.Contains("Error! ReadPointGroup point without its numbers <PG>")) << log.Text();
+    EXPECT_TRUE(log.Contains("Error! ReadInfluence point without its numbers <INF>")) << log.Text();
 }
 
 // A scenery's "AnimationGraphs:" block or "Graph:" entry without its "{" is reported and
