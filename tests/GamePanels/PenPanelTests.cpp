@@ -387,8 +387,9 @@ TEST_F(PenPanelTest, TheTextTablesHoldEachKeyOnceAndTheGermanOneNamesEveryProfes
 }
 
 // The pointer over the pen window's controls, in the game's frame order: the chosen kind's
-// name explains the change of animals, each buy button asks its price (young, grown) and
-// the pest button the cure's cost.
+// name explains the change of animals, the herd's icon and line name the kind with its
+// number and room, each buy button asks its price (young, grown) and the pest button the
+// cure's cost.
 TEST_F(PenPanelTest, ThePointerOverThePensControlsShowsTheirTooltips)
 {
     CMVOrvaneAnimalPen* pen = MakePen(Cow, 3, 1);
@@ -401,7 +402,10 @@ TEST_F(PenPanelTest, ThePointerOverThePensControlsShowsTheirTooltips)
     stock.GetStock(0)->Quantity = 100000.0f;
     V->Coins = 100000;
     RefreshPenPanel();
+    HidePenDropDown();                         // as the window's show pass leaves it
     UpdatePenPanel();
+    wChar name[64] = {};
+    GetTextFromTextListByKeyName(name, 64, QueryFieldString(DOMESTIC_ANIMAL_TABLE, Cow, 3));
     const auto price = [&](const wChar* key, int32_t column) {
         std::wstring text = Text(key);
         const std::wstring token = L"[HINT_VAL]";
@@ -416,6 +420,12 @@ TEST_F(PenPanelTest, ThePointerOverThePensControlsShowsTheirTooltips)
         std::vector<std::wstring> Lines;
     } rows[] = {
         { Window()->GetLabel(L"LAB_CROP_TYPE_RESOURCE"), { Text(L"HINT_ChangeAnimals") } },
+        { Window()->GetLabel(L"LAB_CURRENT_ANIMAL_NAME"),
+          { Text(L"HINT_FarmPen"), L"<CFFFFD6FF>" + Text(L"CAP_CurrentAnimals") + L":<C> " + name,
+            L"<CFFFFD6FF>" + Text(L"CAP_AnimalsNo") + L":<C> 4", L"<CFFFFD6FF>" + Text(L"CAP_MaxAnimals") + L":<C> 12" } },
+        { Window()->GetSpriteHolder(L"SPR_CURRENT_ANIMAL_ICON"),
+          { Text(L"HINT_FarmPen"), L"<CFFFFD6FF>" + Text(L"CAP_CurrentAnimals") + L":<C> " + name,
+            L"<CFFFFD6FF>" + Text(L"CAP_AnimalsNo") + L":<C> 4", L"<CFFFFD6FF>" + Text(L"CAP_MaxAnimals") + L":<C> 12" } },
         { Button(L"BTN_TRADE_0"), { price(L"HINT_BuySmallAnimal", 8) } },
         { Button(L"BTN_TRADE_1"), { price(L"HINT_BuyAdultAnimal", 9) } },
         { Button(L"BTN_PEST"),
