@@ -483,11 +483,7 @@ int32_t PenProductionEstimate(const CMVOrvaneAnimalPen* pen, float bonusFactor, 
     if (!line || k < 0) {
         return 0;
     }
-    const float adultAge = QueryFieldFloat(DOMESTIC_ANIMAL_TABLE, k, 2);
-    float adults = 0.0f;
-    for (uint32_t i = 0; i < pen->Animals.ElementNum(); i++) {
-        adults += pen->Animals[i]->Age >= adultAge ? 1.0f : 0.0f;
-    }
+    const float adults = (float)PenAdultAnimals(pen);
     const float a10 = QueryFieldFloat(DOMESTIC_ANIMAL_TABLE, k, 10);
     const float a11 = QueryFieldFloat(DOMESTIC_ANIMAL_TABLE, k, 11);
     const float a12 = QueryFieldFloat(DOMESTIC_ANIMAL_TABLE, k, 12);

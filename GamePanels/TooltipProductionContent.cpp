@@ -45,16 +45,6 @@ void LineStyle(Lines& L)
     L.Style(WHITE, 0.0f, 4.0f);
 }
 
-int32_t AdultAnimals(const CMVOrvaneAnimalPen* pen)
-{
-    const float adultAge = QueryFieldFloat(ANIMAL_TABLE, pen->AnimalSort, 2);
-    int32_t adults = 0;
-    for (uint32_t i = 0; i < pen->Animals.ElementNum(); i++) {
-        adults += pen->Animals[i] && pen->Animals[i]->Age >= adultAge ? 1 : 0;
-    }
-    return adults;
-}
-
 // The pen's products: the line's per-animal products with the kill yield merged in (an
 // amount of a resource already listed adds to its entry, a new resource is appended).
 void PenProducts(const PenProductionLine* line, std::vector<FloatResourceAmount>* products)
@@ -162,7 +152,7 @@ void YieldOutputContent(Lines& L, int32_t id)
         const float H = PenPestYieldFactor(pen);
         const float P = H * pen->Fertility * 0.01f * products[(uint32_t)id].Amount;
         const int32_t resource = products[(uint32_t)id].ResourceId;
-        AmountLine(L, resource, (int32_t)(P * (float)AdultAnimals(pen)), L"perYear");
+        AmountLine(L, resource, (int32_t)(P * (float)PenAdultAnimals(pen)), L"perYear");
         AmountLine(L, resource, (int32_t)P, L"perAnimal");
     }
 }

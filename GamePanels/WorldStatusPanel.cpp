@@ -2,6 +2,7 @@
 #include "TradePanel.h"
 #include "WorldStatusIcons.h"
 #include "QDL2_GameGlobal.h"
+#include "QDL2_HUDNotifications.h"
 #include "QDL2_PendingServices.h"
 #include "QDL2_ScreenView.h"
 #include "Morvane_OrvaneAnimalPen.h"
@@ -538,6 +539,10 @@ placed here. A creative town (game mode 2) shows no icon.
 void UpdateWorldStatusPanel()
 {
     if (!IsPanelVisible(WORLD_STATUS_PANEL)) {
+        HoveredNotification.Building = nullptr;
+        HoveredNotification.Field = nullptr;
+        HoveredNotification.Orchard = nullptr;
+        HoveredNotification.Pen = nullptr;
         return;
     }
     WorldOverlayPools& pools = GameGlobal.WorldOverlay;
@@ -564,6 +569,12 @@ void UpdateWorldStatusPanel()
         PlaceVillagers(f);
     }
     HideFrom(pools.Progress, pools.ProgressUsed);
+    // The icon under the pointer is the hovered notification whose objects the tooltips of
+    // construction sites, farms, pests, house problems and trade read; none when it has left.
+    HoveredNotification.Building = HoveredBuilding;
+    HoveredNotification.Field = HoveredFarm;
+    HoveredNotification.Orchard = HoveredOrchard;
+    HoveredNotification.Pen = HoveredPen;
 }
 
 void HideUnusedWorldMarkers()

@@ -1156,6 +1156,17 @@ TEST(PlayThroughWorkedTownWorkshop, TheWorkedTownBuildsAWorkshopWhoseUpgradeCost
     });
 }
 
+// The town PlayThroughTownWork saved, loaded as above: a house built there by its villagers
+// buys its improvement through its window, and the town's stock falls by its cost.
+TEST(PlayThroughWorkedTownHouse, TheWorkedTownBuildsAHouseWhoseImprovementCostsItsStock)
+{
+    PlayTheWorkedTown([](PlayThrough& play, StepClock& clock, const GameStateDump&) {
+        CheckCommonTownHousePaysItsImprovement(play);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        clock.Mark("house improved");
+    });
+}
+
 // The town PlayThroughTownWork saved, loaded as above: a trading post built there by its
 // villagers and staffed from the job board; through its window one unit sold and one bought
 // (the coins move by the window's total, the ship leaves with the purchase), then a standing

@@ -2,7 +2,10 @@
 #include "PlayThrough.h"
 #include "PlayThroughBuildMenuChecks.h"
 #include "PlayThroughEventChecks.h"
+#include "PlayThroughProductionChecks.h"
 #include "PlayThroughSiteWorkChecks.h"
+#include "PlayThroughStockBook.h"
+#include "PlayThroughWorkshopChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +109,67 @@ void CheckHouseWindow(PlayThrough& play)
         },
         WindowMs, &dump))
         << "the close button left the house's window open or the house selected: " << play.LastFailure();
+}
+
+void CheckCommonTownHousePaysItsImprovement(PlayThrough& play)
+{
+    // The improvement's cost as the data tree's house template gives it, by resource row.
+    std::vector<std::pair<int, int>> costKinds;
+    int coinCost = 0;
+    for (const auto& cost : FirstUpgradeCosts(L"Data\\Buildings\\House.bld")) {
+        const int row = TableRowOfKey(L"Data\\Base\\Resources.mvds", cost.first);
+        ASSERT_GE(row, 0) << "the house's improvement costs an unknown " << cost.first;
+        costKinds.emplace_back(row, cost.second);
+        coinCost += row == 0 ? cost.second : 0;
+    }
+    ASSERT_GT(coinCost, 0) << "the house's improvement costs no coins";
+
+    GameStateDump dump;
+    ScreenSpot placed, clicked;
+    PlaceAndBuild(play, [](PlayThrough& p) { return StartToolThroughBuildMenu(p, "house"); }, HOUSE_KIND, &placed, &dump);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    OpenBuildingWindow(play, placed, PANEL_HOUSE, &clicked, &dump);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    // The town's time stands over the purchase, so that nothing else moves the stock.
+    ASSERT_TRUE(PauseTheTownsTime(play)) << "the town's time did not stop: " << play.LastFailure();
+    GameStateDump before;
+    ASSERT_TRUE(play.WaitFrames(10, Ceiling::StepMs, &before)) << play.LastFailure();
+    const DumpedControl* row = Control(before, "BTN_UPGRADE_0");
+    ASSERT_NE(nullptr, row) << "the house shows no improvement row:" << WindowTexts(before);
+    for (const auto& cost : costKinds) {
+        ASSERT_GE(StockOf(before, cost.first), (float)cost.second)
+            << "the town's stock cannot pay the improvement's " << cost.second << " of kind " << cost.first;
+    }
+    ASSERT_EQ("enabled", row->State) << "the stock pays the improvement, but its row is disabled:" << WindowTexts(before);
+
+    ASSERT_TRUE(play.ClickControl(PANEL_HOUSE, "BTN_UPGRADE_0")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState(
+        [](const GameStateDump& d) {
+            const DumpedControl* r = d.FindControl(PANEL_HOUSE, "BTN_UPGRADE_0");
+            return r && r->State == "disabled";
+        },
+        WindowMs, &dump))
+        << "the improvement row's press bought nothing:" << WindowTexts(dump) << " " << play.LastFailure();
+    GameStateDump after;
+    ASSERT_TRUE(play.WaitFrames(5, Ceiling::StepMs, &after)) << play.LastFailure();
+    printf("[ house ] a common town's coins %.2f before the improvement, %.2f after (its cost %d)\n", StockOf(before, 0),
+           StockOf(after, 0), coinCost);
+    for (const auto& cost : costKinds) {
+        EXPECT_NEAR(StockOf(before, cost.first) - (float)cost.second, StockOf(after, cost.first), 0.001f)
+            << "the stock's kind " << cost.first << " did not fall by exactly the improvement's cost " << cost.second;
+    }
+    EXPECT_TRUE(play.Screenshot(L"CommonHouseImproved.png")) << play.LastFailure();
+
+    // The town's time runs again, then the back key closes the window (a common town's
+    // tutorial hint may stand over its close button).
+    ASSERT_TRUE(play.PressKey("space")) << play.LastFailure();
+    for (int press = 0; press < 2 && !::testing::Test::HasFatalFailure(); press++) {
+        ASSERT_TRUE(play.PressKey("Escape")) << play.LastFailure();
+        if (play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_HOUSE); }, WindowMs, &dump)) {
+            return;
+        }
+    }
+    FAIL() << "the back key left the house's window open: " << play.LastFailure();
 }
 
 namespace {

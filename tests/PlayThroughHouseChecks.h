@@ -10,6 +10,14 @@ class PlayThrough;
 
 void CheckHouseWindow(PlayThrough& play);
 
+// In a common town whose hall stands, with no tool on and a stock that pays a house and its
+// improvement: a house is placed and built (the villagers carry its materials) and a click
+// opens its window; with the town's time standing, the improvement row (enabled) buys the
+// improvement (the row then shows it done), and the city stock's coins and every other
+// resource of its cost (read from the data tree's house template) fall by exactly that cost.
+// The back key closes the window.
+void CheckCommonTownHousePaysItsImprovement(PlayThrough& play);
+
 // A house placed and built as above, its window opened; a test script (F9) sets the house on
 // fire and burns it down: the open window shows the burned caption with the demolish and
 // rebuild rows and none of the house's lines; the rebuild row's press takes the ruin away

@@ -163,10 +163,6 @@ void CheckWorkshopStopsUpgradesAndChangesInto(PlayThrough& play)
     ASSERT_TRUE(play.PressKey("space")) << play.LastFailure();   // the town's time runs again
 }
 
-namespace {
-
-// The costs of the first level of a template file's first upgrade ("Item: <key> <amount>"
-// lines of its first "Cost:" block under "Upgrades:"), by resource key.
 std::vector<std::pair<std::string, int>> FirstUpgradeCosts(const std::wstring& file)
 {
     std::vector<std::pair<std::string, int>> costs;
@@ -204,8 +200,6 @@ std::vector<std::pair<std::string, int>> FirstUpgradeCosts(const std::wstring& f
     }
     return costs;
 }
-
-}   // namespace
 
 void CheckCommonTownWorkshopPaysItsUpgrade(PlayThrough& play)
 {

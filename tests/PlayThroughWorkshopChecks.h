@@ -5,8 +5,16 @@
 // the upgrade's first level, and the change-into row turns it into the toolsmithy, which
 // keeps its workers and its stocks.
 
+#include <string>
+#include <utility>
+#include <vector>
+
 class PlayThrough;
 struct GameStateDump;
+
+// The costs of the first level of a building template file's first upgrade ("Item: <key>
+// <amount>" lines of its first "Cost:" block under "Upgrades:"), by resource key.
+std::vector<std::pair<std::string, int>> FirstUpgradeCosts(const std::wstring& file);
 
 // With a production building's window open (panel 18): a click on its stop button
 // ("SPR_ACTION"), first inside its frame beside the picture, then on its middle, until the

@@ -606,6 +606,7 @@ SpriteHolder:	{
 	KeyName:	SPR_RESOURCE_0
 	Position:	42	332
 	Size:	24	24
+	HintSort:	33
 	Sprite:	{
 		Texture:	Data\Textures\GUI\ResourceIcons.dds
 		SourceRect:	0	24	0	24
@@ -616,6 +617,7 @@ Label:	{
 	KeyName:	LAB_RESOURCE_0
 	Position:	74	331
 	Size:	60	24
+	HintSort:	33
 	Text:	{
 		Text:	-
 		Width:	60

@@ -431,3 +431,34 @@ TEST_F(CropFieldPanelTest, TheFarmerMinusWithTheFieldsOwnWorkerLowersTheCountOnc
 }
 
 }   // namespace
+
+// The pointer over the field window's chosen crop, in the game's frame order: its tooltip
+// lists the crop's seed-time months and the yield per 100 squares as the farming counts it
+// for this field (its fertility and its farm centre's and well's factor), and it follows the
+// field when a farm centre comes into reach.
+TEST_F(CropFieldPanelTest, ThePointerOverTheChosenCropShowsItsSeedTimeAndYield)
+{
+    FarmServicesTable.Crops = &GameGlobal.CropTemplates;
+    for (int32_t m : { 2, 3 }) {
+        *Crop->SeedtimeMonths.AddNew() = m;
+    }
+    Field.WantedCropSort = 0;
+    const std::wstring months = Text(QueryFieldString(33, 2, 2)) + L", " + Text(QueryFieldString(33, 3, 2));
+    const std::wstring seedTime = L"<CFFFFD6FF>" + Text(L"HINT_CropSeedtime") + L": <C>" + months;
+    for (const bool centre : { false, true }) {
+        CentreInReach = centre;
+        Open();
+        const int32_t yield = (int32_t)(FarmYieldFactor(&Field) * Field.Fertility * 10.0f);
+        const std::vector<std::wstring> lines = HoverTooltip(Window(), Label(L"LAB_CROP_TYPE_RESOURCE"));
+        const std::vector<std::wstring> expected = {
+            seedTime, L"<CFFFFD6FF>" + Text(L"HINT_CropYield") + L":<C> " + std::to_wstring(yield) + L" " + Text(L"HINT_Per100Square")
+        };
+        EXPECT_EQ(expected, lines) << "farm centre in reach: " << centre;
+    }
+    CentreInReach = false;
+    Open();
+    const int32_t plain = (int32_t)(FarmYieldFactor(&Field) * Field.Fertility * 10.0f);
+    CentreInReach = true;
+    EXPECT_GT((int32_t)(FarmYieldFactor(&Field) * Field.Fertility * 10.0f), plain) << "the farm centre raises nothing";
+    HideTooltipPanel();
+}

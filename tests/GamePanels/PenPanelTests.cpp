@@ -6,6 +6,7 @@
 #include "PenPanel.h"
 #include "PopupPanel.h"
 #include "Morvane_OrvaneAnimalPen.h"
+#include "Morvane_Player.h"
 #include "QE_GUI_Controls.h"
 #include "QE_GUI_ListBox.h"
 #include "QE_String.h"
@@ -383,4 +384,57 @@ TEST_F(PenPanelTest, TheTextTablesHoldEachKeyOnceAndTheGermanOneNamesEveryProfes
         }
         ClearTextTable(&list);
     }
+}
+
+// The pointer over the pen window's controls, in the game's frame order: the chosen kind's
+// name explains the change of animals, the herd's icon and line name the kind with its
+// number and room, each buy button asks its price (young, grown) and the pest button the
+// cure's cost.
+TEST_F(PenPanelTest, ThePointerOverThePensControlsShowsTheirTooltips)
+{
+    CMVOrvaneAnimalPen* pen = MakePen(Cow, 3, 1);
+    pen->PestAttack = 1;
+    GameGlobal.Player.SelectedAnimalPen = pen;    // the tooltips read the open pen here
+    CMVOrvaneResources& stock = GameGlobal.Player.Resources;
+    if (!stock.GetStock(0)) {
+        stock.InitCityResources();
+    }
+    stock.GetStock(0)->Quantity = 100000.0f;
+    V->Coins = 100000;
+    RefreshPenPanel();
+    HidePenDropDown();                         // as the window's show pass leaves it
+    UpdatePenPanel();
+    wChar name[64] = {};
+    GetTextFromTextListByKeyName(name, 64, QueryFieldString(DOMESTIC_ANIMAL_TABLE, Cow, 3));
+    const auto price = [&](const wChar* key, int32_t column) {
+        std::wstring text = Text(key);
+        const std::wstring token = L"[HINT_VAL]";
+        const size_t at = text.find(token);
+        return at == std::wstring::npos
+                   ? text
+                   : text.replace(at, token.size(), std::to_wstring((int32_t)QueryFieldFloat(DOMESTIC_ANIMAL_TABLE, Cow, column)));
+    };
+    const std::wstring coin = std::wstring(1, (wChar)QueryFieldInt(34, 0, 6)) + Text(QueryFieldString(34, 0, 2));
+    const struct {
+        CGuiBaseObject* Control;
+        std::vector<std::wstring> Lines;
+    } rows[] = {
+        { Window()->GetLabel(L"LAB_CROP_TYPE_RESOURCE"), { Text(L"HINT_ChangeAnimals") } },
+        { Window()->GetLabel(L"LAB_CURRENT_ANIMAL_NAME"),
+          { Text(L"HINT_FarmPen"), L"<CFFFFD6FF>" + Text(L"CAP_CurrentAnimals") + L":<C> " + name,
+            L"<CFFFFD6FF>" + Text(L"CAP_AnimalsNo") + L":<C> 4", L"<CFFFFD6FF>" + Text(L"CAP_MaxAnimals") + L":<C> 12" } },
+        { Window()->GetSpriteHolder(L"SPR_CURRENT_ANIMAL_ICON"),
+          { Text(L"HINT_FarmPen"), L"<CFFFFD6FF>" + Text(L"CAP_CurrentAnimals") + L":<C> " + name,
+            L"<CFFFFD6FF>" + Text(L"CAP_AnimalsNo") + L":<C> 4", L"<CFFFFD6FF>" + Text(L"CAP_MaxAnimals") + L":<C> 12" } },
+        { Button(L"BTN_TRADE_0"), { price(L"HINT_BuySmallAnimal", 8) } },
+        { Button(L"BTN_TRADE_1"), { price(L"HINT_BuyAdultAnimal", 9) } },
+        { Button(L"BTN_PEST"),
+          { Text(L"CAP_PestExtermination"), Text(L"CAP_Cost"), coin + L" " + std::to_wstring(GetPenPestControlCost(pen)) } },
+    };
+    for (const auto& row : rows) {
+        ASSERT_NE(nullptr, row.Control);
+        EXPECT_EQ(row.Lines, HoverTooltip(Window(), row.Control)) << Narrow(row.Control->KeyName);
+    }
+    HideTooltipPanel();
+    GameGlobal.Player.SelectedAnimalPen = nullptr;
 }

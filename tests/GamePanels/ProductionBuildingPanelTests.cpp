@@ -156,6 +156,52 @@ TEST_F(ProductionInfoLinesTest, TheTooltipOverAnOutputLineShowsItsYearAndAWorker
               lines[1]);
 }
 
+// The pointer over a market's profit line: its tooltip gives the houses' and the residents'
+// yearly taxes, each a week's income times 360 / 7 cut to whole coins, with their counts,
+// and their total as the sum of the two lines. (The window's line cuts the sum of the two
+// weekly incomes once: 1 and 0.75 a week show 90 there and 51 + 38 = 89 here.)
+TEST_F(ProductionInfoLinesTest, ThePointerOverAMarketsProfitShowsItsTwoTaxesAndTheirTotal)
+{
+    Building.BuildingType = 26;
+    Building.HouseTaxes = 1.0f;
+    Building.InmateTaxes = 0.75f;
+    Building.HousesServed = 3;
+    Building.AdultsServed = 7;
+    OpenWindow();
+    CLabel* line = Label(L"LAB_EFFICIENCY");
+    ASSERT_NE(nullptr, line);
+    const std::wstring coin = L" " + GlyphOf(0) + L" ", perYear = L" " + Text(L"perYear");
+    const std::vector<std::wstring> expected = {
+        Text(L"CAP_Profit"),
+        L"<CFFFFC1FF>" + Text(L"HINT_HousesNo") + L":<C> (3)" + coin + L"51" + perYear,
+        L"<CFFFFC1FF>" + Text(L"CAP_HouseResident") + L"<C> (7)" + coin + L"38" + perYear,
+        L"<CFFFFC1FF>" + Text(L"total") + L"<C>" + coin + L"89" + perYear,
+    };
+    EXPECT_EQ(expected, HoverTooltip(Window(), line));
+    HideTooltipPanel();
+}
+
+// The pointer over the window's help button: a workplace's explains the building window,
+// a trading post's the docks and harbour.
+TEST_F(ProductionInfoLinesTest, ThePointerOverTheHelpButtonShowsTheTutorialsText)
+{
+    const struct {
+        int32_t Kind, MaxWorkers;
+        const wChar* Key;
+    } rows[] = { { 19, 2, L"HINT_TutBuildingWindow" }, { 10, 0, L"HINT_TutDocksAndHarbor" } };
+    for (const auto& row : rows) {
+        Building.BuildingType = row.Kind;
+        Building.MaxWorkers = row.MaxWorkers;
+        OpenWindow();
+        CButton* help = Window()->GetButton(L"BTN_HELP");
+        ASSERT_NE(nullptr, help);
+        ASSERT_TRUE(help->Visible) << "kind " << row.Kind;
+        EXPECT_EQ(std::vector<std::wstring>{ Text(row.Key) }, HoverTooltip(Window(), help)) << "kind " << row.Kind;
+        HideProductionBuildingPanel();
+    }
+    HideTooltipPanel();
+}
+
 TEST_F(ProductionInfoLinesTest, StockRowsShowOutputsFirstEntriesFromATenthAndWholeUnits)
 {
     struct Item {

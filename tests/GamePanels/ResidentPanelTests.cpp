@@ -13,6 +13,7 @@
 #include "FileTestEnvironment.h"
 #include "LogCapture.h"
 #include "TestDevice.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -143,6 +144,24 @@ TEST_F(ResidentPanelTest, ACarriedPileShowsItsResourceOtherwiseTheEmptyLine)
     pile.Kind = KIND_RESOURCE_IN_WORLD + 1;
     FillResidentPanel(&Villager, true);
     EXPECT_TRUE(Label(L"LAB_EMPTY_INVENTORY")->Visible) << "an object that is not a pile";
+}
+
+// The pointer over the carried resource's icon and amount, in the game's frame order: the
+// tooltip names the pile's resource with its amount.
+TEST_F(ResidentPanelTest, ThePointerOverTheCarriedResourceShowsThePile)
+{
+    CMVOrvaneResourceInWorld pile;
+    pile.Kind = KIND_RESOURCE_IN_WORLD;
+    pile.ResourceKind = 2;
+    pile.Amount = 7;
+    Villager.AIAttachedObject = &pile;
+    ShowResidentPanel();
+    FillResidentPanel(&Villager, true);
+    const std::wstring line = L"<CFFFFFFFF>" + std::wstring(1, (wChar)QueryFieldInt(34, 2, 6)) + L"<C>" + Table(34, 2) + L" 7";
+    for (CGuiBaseObject* control : { (CGuiBaseObject*)Holder(L"SPR_RESOURCE_0"), (CGuiBaseObject*)Label(L"LAB_RESOURCE_0") }) {
+        EXPECT_EQ(std::vector<std::wstring>{ line }, HoverTooltip(Window(), control)) << Narrow(control->KeyName);
+    }
+    HideTooltipPanel();
 }
 
 TEST_F(ResidentPanelTest, TheWindowIsShorterOnItsFirstFrameAndClosesForARemovedVillager)

@@ -6,6 +6,10 @@
 #include "TooltipLines.h"
 #include "BuildingCatalogue.h"
 #include "QDL2_HUDNotifications.h"
+#include "QDL2_FloatingLabels.h"
+#include "WorldStatusPanel.h"
+#include "QE_Assembly.h"
+#include "QE_EngineGlobal.h"
 #include "Morvane_BuildingTemplates.h"
 #include "Morvane_CityServices.h"
 #include "Morvane_CityStock.h"
@@ -857,3 +861,108 @@ TEST_F(TooltipKinds, TheTradeShipAndTheAmountButtons)
 }
 
 } // namespace
+
+namespace {
+
+// A camera that puts world (x, y) at pixel (x, y) of a 256 x 256 back buffer, with the GUI
+// unscaled, so that the world status icons stand at known pixels.
+void UseWorldPixelView()
+{
+    QEngine->GuiScaling = 0;
+    QEngine->BackBufferWidth = 256;
+    QEngine->BackBufferHeight = 256;
+    MakeIdentityMatrix(QEngine->Camera.Projection);
+    qeMatrix& v = QEngine->Camera.View;
+    MakeIdentityMatrix(v);
+    v.m[0][0] = 2.0f / 256.0f;
+    v.m[1][1] = -2.0f / 256.0f;
+    v.m[3][0] = -1.0f;
+    v.m[3][1] = 1.0f;
+}
+
+void WorldStatusFrame()
+{
+    ResetWorldOverlayCounts(&GameGlobal.HudLabels, &GameGlobal.WorldOverlay);
+    UpdateWorldStatusPanel();
+}
+
+}   // namespace
+
+// The pointer over the world status icons, in the game's frame order (the icons are placed
+// on one frame, the pointer rests on them on the next): a construction site's marker shows
+// its site's name and materials, a house's hunger icon the house's problem, a villager's
+// hunger icon his, and a trading post waiting for its ship the ship's tooltip. The site and
+// the post are read as the hovered notification's building, which the icon sets.
+TEST_F(TooltipKinds, ThePointerOverTheWorldStatusIconsShowsTheirTooltips)
+{
+    InitWorldStatusPanel();
+    ShowPanel(WORLD_STATUS_PANEL);
+    const int32_t savedScaling = QEngine->GuiScaling;
+    const int32_t savedWidth = QEngine->BackBufferWidth, savedHeight = QEngine->BackBufferHeight;
+    UseWorldPixelView();
+    CMVOrvaneProductionBuilding home;
+    home.BuildingType = 1;
+    CMVOrvaneHuman resident;
+    resident.HungerDuration = 100;
+    resident.SatisfactionIndex[0] = 100.0f;
+    resident.SatisfactionIndex[9] = 100.0f;
+    const struct {
+        const char* What;
+        qeFloat2 Pointer;
+        std::wstring First;                    // the tooltip's first line
+    } rows[] = {
+        { "site", qeFloat2(100.0f, 100.0f), Text(QueryFieldString(32, 15, 2)) },
+        { "house", qeFloat2(110.0f, 80.0f), Text(L"HINT_HungerInHouse") },
+        { "villager", qeFloat2(118.0f, 100.0f), Text(L"HINT_CitizenHungry") },
+        { "trading post", qeFloat2(120.0f, 90.0f), Text(L"HINT_TRADE_WAITSHIP") },
+    };
+    for (const auto& row : rows) {
+        const std::string what = row.What;
+        if (what == "site") {
+            CMVOrvaneProductionBuilding* b = GameGlobal.Buildings.Add(new CMVOrvaneProductionBuilding);
+            b->BuildingType = 15;
+            b->Position = qeFloat3(100.0f, 98.0f, 0.5f);
+            b->BuildingState = 5;
+            b->BuildProgress = 0.5f;
+        } else if (what == "villager") {
+            CMVOrvaneHuman* v = GameGlobal.Villagers.Humans.Add(new CMVOrvaneHuman);
+            v->Position = qeFloat3(128.0f, 126.0f, 0.5f);
+            v->HungerDuration = 100;
+            v->Home = &home;
+        } else {
+            CMVOrvaneProductionBuilding* b = GameGlobal.Buildings.Add(new CMVOrvaneProductionBuilding);
+            b->Position = qeFloat3(120.0f, 87.0f, 0.5f);
+            b->BuildingState = 8;
+            b->Assembly = new QE_Assembly();
+            b->ProductionRunning = 1;
+            if (what == "house") {
+                b->IsHouse = 1;
+                b->BuildingType = 1;
+                b->Inmates.Add(&resident);
+            } else {
+                b->BuildingType = 10;
+                b->ShipUnderway = 1;
+            }
+        }
+        HoverTooltipAt(row.Pointer, WorldStatusFrame);                  // the icons are placed
+        const Lines lines = HoverTooltipAt(row.Pointer, WorldStatusFrame);
+        ASSERT_FALSE(lines.empty()) << "no tooltip over the " << what << "'s icon";
+        EXPECT_EQ(row.First, lines[0]) << what << ": " << Dump(lines);
+        for (uint32_t i = 0; i < GameGlobal.Buildings.ElementNum(); i++) {
+            GameGlobal.Buildings[i]->Inmates.ClearPointers();
+        }
+        GameGlobal.Buildings.DeleteAllPointers();
+        GameGlobal.Villagers.Humans.DeleteAllPointers();
+    }
+    WorldStatusFrame();
+    EXPECT_EQ(nullptr, HoveredNotification.Building) << "the icons gone, a building is still hovered";
+    HidePanel(WORLD_STATUS_PANEL);
+    UpdateWorldStatusPanel();
+    GameGlobal.WorldOverlay.StatusIcons.ClearPointers();
+    GameGlobal.WorldOverlay.Progress.ClearPointers();
+    GameGlobal.HudLabels.Labels.ClearPointers();
+    GameGlobal.HudLabels.Used = 0;
+    QEngine->GuiScaling = savedScaling;
+    QEngine->BackBufferWidth = savedWidth;
+    QEngine->BackBufferHeight = savedHeight;
+}

@@ -139,6 +139,35 @@ TEST_F(TopBarTest, SixteenSlotsShowTheirCategoriesSums)
     }
 }
 
+// The pointer over the food slot's amount, in the game's frame order: the resource group's
+// tooltip names the group with its stock (the glyph in creative mode, as the slot shows it)
+// and last month's produced and used totals.
+TEST_F(TopBarTest, ThePointerOverASlotShowsItsResourceGroupsTooltip)
+{
+    const int32_t bean = GetFieldId(STOCK_RESOURCE_TABLE, L"Bean");
+    const int32_t wheat = GetFieldId(STOCK_RESOURCE_TABLE, L"Wheat");
+    Stock().Stock[bean].Quantity = 12.7f;
+    Stock().Stock[wheat].Quantity = 30.0f;
+    const int32_t group = TopBarResourceIds[4];
+    const wChar glyph = (wChar)QueryFieldInt(35, group, 5);
+    const std::wstring name = std::wstring(1, glyph ? glyph : L' ') + L" " + Text(QueryFieldString(35, group, 2)) + L"  ";
+    const struct {
+        int32_t Mode;
+        std::wstring Stock;
+    } rows[] = { { 0, L"42" }, { GAME_MODE_NO_STATISTICS, std::wstring(1, (wChar)TOP_BAR_CREATIVE_GLYPH) } };
+    for (const auto& row : rows) {
+        GameGlobal.NewGameMode = row.Mode;
+        UpdateTopBarPanel();
+        const std::vector<std::wstring> lines = HoverTooltip(Bar(), Bar()->GetLabel(L"LAB_RESOURCE_4"));
+        ASSERT_GE(lines.size(), 4u) << "no resource group tooltip over the slot, mode " << row.Mode;
+        EXPECT_EQ(name + row.Stock, lines[0]) << "mode " << row.Mode;
+        EXPECT_EQ(Text(L"HINT_LastMonth"), lines[lines.size() - 3]);
+        EXPECT_EQ(Text(L"HINT_MonthlyProduced") + L": <CFFFFEAFF>0<C>", lines[lines.size() - 2]);
+        EXPECT_EQ(Text(L"HINT_MonthlyUsed") + L": <CFFFFEAFF>0<C>", lines.back());
+    }
+    HideTooltipPanel();
+}
+
 // The influence label of the bar itself: the city's influence total less every adopted
 // decree level's cost, cut toward zero, and 0 (never a negative number) once the costs
 // exceed the total.

@@ -25,6 +25,7 @@
 #include "FileTestEnvironment.h"
 #include "LogCapture.h"
 #include "TestDevice.h"
+#include "TestFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -387,6 +388,32 @@ TEST_F(TradeWindowTest, ShiftAndCtrlStepTheRowsButtons)
     EXPECT_EQ(-17, TradePanel.Rows[2]->Quantity);
     EXPECT_TRUE(minus->Disabled) << "the whole stock is sold";
     EXPECT_EQ(std::wstring(L"HINT_TRADE_INC_SELL"), std::wstring(minus->HintValKN));
+}
+
+// The pointer over a row's amount buttons, in the game's frame order: each names what its
+// press does to the row (buy more, sell more, buy or sell less) and the shift and ctrl steps.
+TEST_F(TradeWindowTest, ThePointerOverTheAmountButtonsShowsWhatTheyDo)
+{
+    const std::vector<std::wstring> up = { Text(L"HINT_TradeCountShortInc20"), Text(L"HINT_TradeCountShortIncMax") };
+    const std::vector<std::wstring> down = { Text(L"HINT_TradeCountShortDec20"), Text(L"HINT_TradeCountShortDecMax") };
+    const struct {
+        const wChar* Typed;                    // into the iron row (17.8 in stock)
+        bool Plus;
+        const wChar* Key;
+    } rows[] = {
+        { L"0", true, L"HINT_TRADE_INC_BUY" },  { L"0", false, L"HINT_TRADE_INC_SELL" },
+        { L"-5", true, L"HINT_TRADE_DEC_SELL" }, { L"-5", false, L"HINT_TRADE_INC_SELL" },
+        { L"5", true, L"HINT_TRADE_INC_BUY" },  { L"5", false, L"HINT_TRADE_DEC_BUY" },
+    };
+    for (const auto& row : rows) {
+        Type(Box(2), row.Typed);
+        CButton* button = Window()->GetButton(row.Plus ? TradePanel.SellRows[2].Plus : TradePanel.SellRows[2].Minus);
+        ASSERT_NE(nullptr, button);
+        std::vector<std::wstring> expected = { Text(row.Key) };
+        expected.insert(expected.end(), (row.Plus ? up : down).begin(), (row.Plus ? up : down).end());
+        EXPECT_EQ(expected, HoverTooltip(Window(), button)) << Narrow(row.Typed) << (row.Plus ? " plus" : " minus");
+    }
+    HideTooltipPanel();
 }
 
 // Two goods bought and one sold: the coins move by the net total with its fee rounded up,

@@ -659,6 +659,19 @@ float PenPestYieldFactor(const CMVOrvaneAnimalPen* p)
     return p->PestAttack ? 0.5f : 1.0f;
 }
 
+int32_t PenAdultAnimals(const CMVOrvaneAnimalPen* p)
+{
+    if (p->AnimalSort < 0) {
+        return 0;
+    }
+    const float adultAge = KindFloat(p->AnimalSort, 2);
+    int32_t adults = 0;
+    for (uint32_t i = 0; i < p->Animals.ElementNum(); i++) {
+        adults += p->Animals[i] && p->Animals[i]->Age >= adultAge ? 1 : 0;
+    }
+    return adults;
+}
+
 // The husbandry cycle ---------------------------------------------------------------------------
 
 namespace {

@@ -192,6 +192,9 @@ qeFloat3 RandomPointInPen(const CMVOrvaneAnimalPen* pen);
 // The husbandry cycle (main thread, once per game update from the player's update).
 void UpdateCityAnimalPens(CContainer<CMVOrvaneAnimalPen>* pens);
 float PenPestYieldFactor(const CMVOrvaneAnimalPen* pen);   // a pest halves the products
+// The pen's grown animals: those at least the adult age of its kind (domestic animals table,
+// column 2); 0 without a kind. The window's estimate and the yield tooltip count by it.
+int32_t PenAdultAnimals(const CMVOrvaneAnimalPen* pen);
 void UpdateCityAnimalPen(CMVOrvaneAnimalPen* pen);
 void UpdateCityAnimalPenAILoop(CMVOrvaneAnimalPen* pen);
 
