@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class CGuiPanel;
+class CDynamicPanelBuilder;
 
 struct EditorPopupState {
     CGuiPanel* Caller = nullptr;
@@ -42,5 +43,6 @@ struct EditorCaptionRequest {
 EditorCaptionRequest& GetEditorCaptionRequest();
 void InitObjectCaptionPanel();
 void DestroyObjectCaptionBuilder();
+CDynamicPanelBuilder* GetObjectCaptionBuilder();   // null before the start-up and after the exit
 void ShowObjectCaptionPanel();
 void UpdateObjectCaptionPanel();
