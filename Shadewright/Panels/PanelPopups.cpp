@@ -1,5 +1,6 @@
 #include "PanelPopups.h"
 #include "PanelStandIns.h"
+#include "PanelLevelObjects.h"
 #include "ShadewrightState.h"
 #include "QE_GUI_Panel.h"
 #include "QE_GUI_DynamicPanelBuilder.h"
@@ -297,8 +298,8 @@ static qeFloat4 WholeTexture(int32_t id)
 
 static void AddImage(const wChar* path, const qeFloat4* rect, float side)
 {
-    if (!path || !path[0]) {
-        return;                                // no image named: the caption stays empty
+    if (!IsPicturePath(path)) {
+        return;                                // no picture named (a table's model path, say): no item
     }
     if (rect) {
         CaptionBuilder->AddImageItem(path, *rect, qeFloat2(side, side));
@@ -309,8 +310,8 @@ static void AddImage(const wChar* path, const qeFloat4* rect, float side)
     ReleaseTexture(id);                        // the item's sprite holds its own reference
 }
 
-// One item by the request's kind.
-static void AddCaptionItem(const EditorCaptionRequest& request)
+// One item by the request's kind; false when the request gave none to show.
+static bool AddCaptionItem(const EditorCaptionRequest& request)
 {
     switch (request.ImageKind) {
     case 1:
@@ -329,6 +330,7 @@ static void AddCaptionItem(const EditorCaptionRequest& request)
     default:
         break;
     }
+    return CaptionBuilder->TextItemsUsed + CaptionBuilder->ImageItemsUsed > 0;
 }
 
 void UpdateObjectCaptionPanel()
@@ -349,9 +351,8 @@ void UpdateObjectCaptionPanel()
         if (!panel->Visible) {
             ShowObjectCaptionPanel();
         }
-    } else if (Caption.ImageKind > 0) {
+    } else if (Caption.ImageKind > 0 && AddCaptionItem(Caption)) {
         label->SetText(L"");                   // the builder's item alone, no text caption of before
-        AddCaptionItem(Caption);
         panel->GetSprite3x3Holder(L"SP3_BACKGROUND")->SetSize(CaptionBuilder->Layout());
         if (!panel->Visible) {
             ShowObjectCaptionPanel();

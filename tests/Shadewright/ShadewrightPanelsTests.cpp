@@ -1310,6 +1310,10 @@ TEST(ShadewrightPanels, AnImageHintUnderTheMouseShowsItsItemOnTheCaptionPanel)
         EXPECT_EQ(background->Size.x, 10.0f + 5.0f + c.side + 5.0f + 10.0f) << "kind " << c.kind;
         EXPECT_EQ(background->Size.y, 10.0f + 5.0f + c.side + 5.0f + 10.0f) << "kind " << c.kind;
     }
+    // A list's hint naming no picture (the field templates' model column) shows nothing.
+    SetHintWithText(QEngine, 2, L"Data\\Models\\Foliage\\Grass.asb");
+    UpdateObjectCaptionPanel();
+    EXPECT_FALSE(IsEditorPanelVisible(EP_HINT_BOX)) << "a model path is no caption image";
     // Kind 1: the hint's text as a text line of the builder.
     SetHintWithText(QEngine, 1, L"A text item");
     UpdateObjectCaptionPanel();
