@@ -32,7 +32,8 @@ void UpdateEditorConsolePanel();
 int  RunEditorConsoleCommand(const wChar* text);
 void ShowHelpPanel();
 
-// The caption request of this frame (lists and views set it every frame).
+// The caption request of this frame (lists and views set it every frame; the caption's
+// update also takes the hint of the control under the mouse into it).
 struct EditorCaptionRequest {
     bool    TextCaption = false;
     wChar   Text[256] = {};
