@@ -19,5 +19,4 @@ QE_Assembly* LevelObjectAssembly(QEActor*)
     PENDING("LevelObjectAssembly");
     return GetEditorState().CurrentAssembly;   // the assembly being edited stays
 }
-void AddCaptionImageItem(int, const wChar*, const wChar*, const qeFloat4&) { PENDING("AddCaptionImageItem"); }
 void CopyCutsceneEffectValues(bool) { PENDING("CopyCutsceneEffectValues"); }
