@@ -233,6 +233,11 @@ TEST_F(NewMapFiles, TheNewFolderHoldsTheMapAndItsLevelNamesOnlyItsOwnFiles)
     ASSERT_EQ(0, ReadLevelFile(back, L"Data\\Maps\\Made\\Map.lev"));
     ExpectTerrainFilesIn(TerrainNames, L"Data\\Maps\\Made\\");
     EXPECT_STREQ(L"Data\\Maps\\Made\\Map.lev", Level->File);
+    // The winter script is the new folder's copy, in the level and in its file.
+    EXPECT_STREQ(L"Data\\Maps\\Made\\Scripts\\OnStartWinter.sal", back->Events[LEVEL_ON_START_WINTER].FileName());
+    EXPECT_STREQ(L"Data\\Maps\\Made\\Scripts\\OnStartWinter.sal", Level->Events[LEVEL_ON_START_WINTER].FileName());
+    EXPECT_EQ(std::string::npos, ReadFileBytes(L"Data\\Maps\\Made\\Map.lev").find("Data\\Maps\\Old\\"))
+        << "the new map's level names a file of the old folder";
 }
 
 // A source that is missing is reported and the result is a failure; the other files are
