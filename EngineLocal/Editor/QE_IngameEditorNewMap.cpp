@@ -338,7 +338,12 @@ bool CreateNewMapFromCurrent(CMorvane_World* world, const wChar* name)
                 continue;
             }
             Format(target, w.File, scripts);
-            if (CopyIntoNewMap(script.FileName(), target)) {
+            // A script of the open map's own Scripts folder came with the folder's copy.
+            wChar moved[PATH_UNITS];
+            PutText(moved, script.FileName(), PATH_UNITS);
+            const bool inPlace = RepointPathIntoFolder(moved, PATH_UNITS, m, n) && _wcsicmp(moved, target) == 0 &&
+                                 GetFileAttributesW(target) != INVALID_FILE_ATTRIBUTES;
+            if (inPlace || CopyIntoNewMap(script.FileName(), target)) {
                 // The level names the new folder's copy, so that its file names only its own.
                 PutText(script.File, target, ACTOR_SCRIPT_FILE);
             } else {
