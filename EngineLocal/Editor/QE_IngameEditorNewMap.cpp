@@ -328,13 +328,27 @@ bool CreateNewMapFromCurrent(CMorvane_World* world, const wChar* name)
         if (!map || wcscmp(map->KeyName, L"MAP") != 0) {
             continue;
         }
-        if (map->Events[LEVEL_ON_START_WINTER].HasFile()) {
-            Format(target, L"%sOnStartWinter.sal", scripts);
-            ok = CopyIntoNewMap(map->Events[LEVEL_ON_START_WINTER].FileName(), target) && ok;
-        }
-        if (map->Events[LEVEL_ON_END_WINTER].HasFile()) {
-            Format(target, L"%sOnEndWinter.sal", scripts);
-            ok = CopyIntoNewMap(map->Events[LEVEL_ON_END_WINTER].FileName(), target) && ok;
+        const struct {
+            int32_t Event;
+            const wChar* File;
+        } winter[2] = { { LEVEL_ON_START_WINTER, L"%sOnStartWinter.sal" }, { LEVEL_ON_END_WINTER, L"%sOnEndWinter.sal" } };
+        for (const auto& w : winter) {
+            ActorScript& script = map->Events[w.Event];
+            if (!script.HasFile()) {
+                continue;
+            }
+            Format(target, w.File, scripts);
+            // A script of the open map's own Scripts folder came with the folder's copy.
+            wChar moved[PATH_UNITS];
+            PutText(moved, script.FileName(), PATH_UNITS);
+            const bool inPlace = RepointPathIntoFolder(moved, PATH_UNITS, m, n) && _wcsicmp(moved, target) == 0 &&
+                                 GetFileAttributesW(target) != INVALID_FILE_ATTRIBUTES;
+            if (inPlace || CopyIntoNewMap(script.FileName(), target)) {
+                // The level names the new folder's copy, so that its file names only its own.
+                PutText(script.File, target, ACTOR_SCRIPT_FILE);
+            } else {
+                ok = false;
+            }
         }
         break;
     }

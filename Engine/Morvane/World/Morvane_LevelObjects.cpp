@@ -53,6 +53,7 @@ EditorDragInput GatherEditorDragInput(const qeFloat3& cameraPosition, const qeFl
     input.Control = KeyHeld(VK_LCONTROL);
     input.LeftDown = Input.Cursor.leftDown;
     input.Cursor = Input.Cursor.renderPos;
+    input.FrameX = (float)Input.frameX;      // turns a model under Ctrl
     input.CameraPosition = cameraPosition;
     input.CameraForward = cameraForward;
     input.View = view;

@@ -233,6 +233,27 @@ TEST_F(NewMapFiles, TheNewFolderHoldsTheMapAndItsLevelNamesOnlyItsOwnFiles)
     ASSERT_EQ(0, ReadLevelFile(back, L"Data\\Maps\\Made\\Map.lev"));
     ExpectTerrainFilesIn(TerrainNames, L"Data\\Maps\\Made\\");
     EXPECT_STREQ(L"Data\\Maps\\Made\\Map.lev", Level->File);
+    // The winter script is the new folder's copy, in the level and in its file.
+    EXPECT_STREQ(L"Data\\Maps\\Made\\Scripts\\OnStartWinter.sal", back->Events[LEVEL_ON_START_WINTER].FileName());
+    EXPECT_STREQ(L"Data\\Maps\\Made\\Scripts\\OnStartWinter.sal", Level->Events[LEVEL_ON_START_WINTER].FileName());
+    EXPECT_EQ(std::string::npos, ReadFileBytes(L"Data\\Maps\\Made\\Map.lev").find("Data\\Maps\\Old\\"))
+        << "the new map's level names a file of the old folder";
+}
+
+// A new map of a made map: the made map's winter script, already in its Scripts folder, comes
+// with the folder's copy and is in place, not reported as a failed copy, and the level names
+// the newest folder's copy.
+TEST_F(NewMapFiles, ANewMapOfAMadeMapKeepsItsWinterScriptInItsOwnFolder)
+{
+    ASSERT_TRUE(WriteFileBytes(L"Data\\Maps\\Old\\Winter.sal", "the winter's start"));
+    SetWinterScript(LEVEL_ON_START_WINTER, L"Data\\Maps\\Old\\Winter.sal");
+    CreateNewMapFromCurrent(&World, L"Made");
+    ASSERT_STREQ(L"Data\\Maps\\Made\\Scripts\\OnStartWinter.sal", Level->Events[LEVEL_ON_START_WINTER].FileName());
+    LogCapture log;
+    CreateNewMapFromCurrent(&World, L"Again");
+    EXPECT_FALSE(log.Contains("OnStartWinter.sal> (it exists")) << log.Text();
+    EXPECT_EQ("the winter's start", ReadFileBytes(L"Data\\Maps\\Again\\Scripts\\OnStartWinter.sal"));
+    EXPECT_STREQ(L"Data\\Maps\\Again\\Scripts\\OnStartWinter.sal", Level->Events[LEVEL_ON_START_WINTER].FileName());
 }
 
 // A source that is missing is reported and the result is a failure; the other files are

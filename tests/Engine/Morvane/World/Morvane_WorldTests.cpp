@@ -11,6 +11,7 @@
 #include "Morvane_BuildingFinders.h"
 #include "QE_Ambient.h"
 #include "QE_Frustum.h"
+#include "QE_Input.h"
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_EngineGlobal.h"
@@ -1353,6 +1354,36 @@ TEST(EditorDragTest, EachAxisLockConfinesTheMove)
         EXPECT_EQ(c.MovesY, std::fabs(p.y - 20.0f) > 0.01f);
         EXPECT_EQ(c.MovesZ, std::fabs(p.z - 30.0f) > 0.01f);
     }
+}
+
+// The drag's input carries the mouse's horizontal movement of this frame, which turns a
+// model under Ctrl: with Y held, 50 pixels to the right add 0.1 about y and leave the position.
+TEST(EditorDragTest, TheFramesMouseMovementTurnsAModelUnderControl)
+{
+    const int32_t frameX = Input.frameX;
+    Input.frameX = 50;
+    const EditorDragInput gathered = GatherEditorDragInput(qeFloat3(), qeFloat3(0.0f, 0.0f, 1.0f), qeMatrix(), qeMatrix());
+    Input.frameX = frameX;
+    EXPECT_FLOAT_EQ(50.0f, gathered.FrameX);
+
+    CMVScenery scenery;
+    QE_Assembly model;
+    scenery.Assembly = &model;
+    scenery.Position = qeFloat3(10.0f, 20.0f, 30.0f);
+    EditorDragInput input;
+    input.LeftDown = 1;
+    input.Control = 1;
+    input.KeyY = 1;
+    input.FrameX = gathered.FrameX;
+    scenery.BeginEditorDrag(qeFloat2());
+    EXPECT_TRUE(scenery.UpdateEditorDrag(input));
+    scenery.Assembly = nullptr;
+    EXPECT_NEAR(0.1f, scenery.Rotation.y, 1e-6f);
+    EXPECT_FLOAT_EQ(0.0f, scenery.Rotation.x);
+    EXPECT_FLOAT_EQ(0.0f, scenery.Rotation.z);
+    EXPECT_FLOAT_EQ(10.0f, scenery.Position.x);
+    EXPECT_FLOAT_EQ(20.0f, scenery.Position.y);
+    EXPECT_FLOAT_EQ(30.0f, scenery.Position.z);
 }
 
 TEST(EditorDragTest, TurningNeedsAModelAndTheButtonEndsTheDrag)
