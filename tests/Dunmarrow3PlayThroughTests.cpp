@@ -1775,12 +1775,14 @@ TEST(PlayThroughWindowsBar, ACreativeTownsWindowButtonsBarAndMinimapAnswerThePla
 }
 
 // The developer console with the developer keys on, in a start of its own: opened over the
-// options menu and closed back to it; then a town of the default game mode (whose stock
-// the cheat can change, unlike a creative one's), its hall placed, the console opened over
-// it, its tabs walked, the stock cheat and the scenery switch, closed back to the town.
+// options menu and closed back to it; then the first game's town as it left it (saved by
+// PlayThrough; a town of the default game mode, whose stock the cheat can change, unlike a
+// creative one's, its hall placed) loaded from the load list, the console opened over it, its tabs walked, the stock cheat and the scenery switch, closed back to the town.
 // Its pick of a trigger and the environment panel's editors are PlayThroughConsoleTools'.
 TEST(PlayThroughConsole, TheConsoleOpensOverTheOptionsAndATownAndGoesBackToEach)
 {
+    ImportTownFixture(HallTown);
+    ASSERT_FALSE(HasFatalFailure());
     PrepareDeveloperKeysStart();
     ASSERT_FALSE(HasFatalFailure());
     PlayThrough play;
@@ -1791,13 +1793,10 @@ TEST(PlayThroughConsole, TheConsoleOpensOverTheOptionsAndATownAndGoesBackToEach)
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("console over the options");
     int logFrom = 0;
-    WalkNewGame(play, "Harrowfield");
+    GameStateDump saved;
+    LoadTownFixture(play, HallTown, &logFrom, &saved);
     ASSERT_FALSE(HasFatalFailure());
-    WaitForTheNewTown(play, &logFrom);
-    ASSERT_FALSE(HasFatalFailure());
-    CheckTownCentrePlacement(play);
-    ASSERT_FALSE(HasFatalFailure());
-    clock.Mark("town and hall");
+    clock.Mark("the first town loaded");
     CheckConsoleOverTheTown(play);
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("console over the town");
