@@ -56,6 +56,10 @@ CGuiPanel* Panel()
     return GetPanelById(OPTIONS_PANEL);
 }
 
+// The tab the last list was built for (an index of Tabs; -1: none checked), so that a
+// reload of the panel, whose radios come back as the file has them, opens it again.
+int32_t BuiltTab = -1;
+
 CSmoothScrollListBox* OptionsList()
 {
     return OptionRows ? OptionRows->ListBox : nullptr;
@@ -304,6 +308,8 @@ int32_t AppendLine(CGuiPanel* panel, int row, bool title, const wChar* value)
 
 }   // namespace
 
+static void RetakeOptionsControls();
+
 void InitOptionsPanel()
 {
     CGuiPanel* panel = Panel();
@@ -314,6 +320,23 @@ void InitOptionsPanel()
     delete OptionRows;
     OptionRows = new OptionRowManager(panel, panel->GetSmoothScrollListBox(L"LSB_OPTIONS"));
     OptionRows->CreatePooledRows(POOLED_SLIDERS, POOLED_CHOICES, POOLED_CHECKS, POOLED_KEYBINDS);
+    panel->HoldControls(RetakeOptionsControls);   // a reload makes the rows again on the new controls
+}
+
+// After a reload of the panel from its file: the rows are made again on the new controls
+// (the old ones went with the reload) and an open menu lists its tab again.
+static void RetakeOptionsControls()
+{
+    const int32_t tab = BuiltTab;
+    InitOptionsPanel();
+    CGuiPanel* panel = Panel();
+    if (!panel || !panel->Visible) {
+        return;
+    }
+    if (tab >= 0) {
+        panel->SelectRadioButton(Tabs[tab].Radio);
+    }
+    BuildOptionsList();
 }
 
 void ReleaseOptionsPanel()
@@ -354,9 +377,11 @@ void BuildOptionsList()
     }
     OptionRows->HideAndDeleteRows();
     const wChar* category = nullptr;
-    for (const OptionsTab& tab : Tabs) {
-        if (panel->GetRadioButton(tab.Radio)->Checked) {
-            category = tab.Category;
+    BuiltTab = -1;
+    for (int32_t t = 0; t < (int32_t)(sizeof(Tabs) / sizeof(Tabs[0])); t++) {
+        if (panel->GetRadioButton(Tabs[t].Radio)->Checked) {
+            category = Tabs[t].Category;
+            BuiltTab = t;
             break;
         }
     }

@@ -126,6 +126,9 @@ Every "Saves\*.zrs" in the order the folder lists them; a save whose header is n
 loadable is dropped with its record. The rows follow the new-save row in the save list.
 ================
 */
+static void RetakeLoadListControls();
+static void RetakeSaveListControls();
+
 static void FillSaveList(const SaveListKind& kind)
 {
     CSmoothScrollListBox* list = ListOf(kind);
@@ -135,7 +138,9 @@ static void FillSaveList(const SaveListKind& kind)
     }
     list->Clear();
     if (CGuiPanel* panel = FindPanelById(kind.Panel)) {
-        panel->HoldControls(nullptr);          // the rows stand for the header records, one by one
+        // The rows stand for the header records, one by one: a reload of the panel fills
+        // its new list again.
+        panel->HoldControls(kind.NewSaveRow ? RetakeSaveListControls : RetakeLoadListControls);
     }
     if (kind.NewSaveRow) {
         AppendNewSaveRow(list);
@@ -344,13 +349,10 @@ static void UpdateDetails(const SaveListKind& kind)
     ShowPicture(panel, FileExists(picture) ? picture : MISSING_SAVE_DDS);
 }
 
-static void ShowSaveList(const SaveListKind& kind, bool refill)
+// The rows in the order the sort mode asks, the first selected and its details shown.
+static void OrderSaveList(const SaveListKind& kind)
 {
-    ShowPanel(kind.Panel);
     CSmoothScrollListBox* list = ListOf(kind);
-    if (refill || !list || list->RowCount() == 0) {
-        FillSaveList(kind);
-    }
     if (list && list->RowCount() > 0 && !SaveSortAlphabetical) {
         SortSaveListByDate(kind);
     } else {
@@ -361,6 +363,27 @@ static void ShowSaveList(const SaveListKind& kind, bool refill)
         UpdateDetails(kind);
     }
 }
+
+static void ShowSaveList(const SaveListKind& kind, bool refill)
+{
+    ShowPanel(kind.Panel);
+    CSmoothScrollListBox* list = ListOf(kind);
+    if (refill || !list || list->RowCount() == 0) {
+        FillSaveList(kind);
+    }
+    OrderSaveList(kind);
+}
+
+// After a reload of a list's panel from its file: the new list is filled from the saves
+// folder again and ordered as before (the old rows went with the old list box).
+static void RetakeSaveListOf(const SaveListKind& kind)
+{
+    FillSaveList(kind);
+    OrderSaveList(kind);
+}
+
+static void RetakeLoadListControls() { RetakeSaveListOf(LoadList); }
+static void RetakeSaveListControls() { RetakeSaveListOf(SaveList); }
 
 // The sort button of either list: disabled without rows, else it toggles the order.
 static void UpdateSortButton(const SaveListKind& kind, CGuiPanel* panel, CSmoothScrollListBox* list)

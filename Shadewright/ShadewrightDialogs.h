@@ -1,4 +1,5 @@
 #pragma once
+#include "QE_Windows.h"   // InstallFileDialogRequestAnswers
 // The editor's one dialog service. Every file choice and message box of the editor goes
 // through it, so that a run without a user (tests, a virtual screen where a system dialog
 // would block) answers them from a script: the file dialog through the engine's
@@ -30,13 +31,6 @@ BOOL AnswerFileDialogFromFile(OPENFILENAMEW* dialog);
 // A save-file choice below the working folder (overwrite prompt, default extension).
 int32_t ChooseEditorSaveFile(const wChar* title, const wChar* filter, const wChar* defaultExtension, wChar* relativePath,
                              int relativeSize);
-// Runs without a user (a virtual screen, where a system dialog would block): a file
-// "FileDialogAnswers.request" beside the program at start-up answers every file dialog of
-// the run. One line per answer, "<dialog title><TAB><path>" in UTF-8, taken in order for
-// that title; a relative path is below the working folder; an empty path, or a dialog with
-// no line left, is a cancel. Each answer is logged ("File dialog <title> answered <path>").
-// False (and the system's dialogs) when there is no such file.
-bool InstallFileDialogRequestAnswers();
 // The system font dialog (TrueType faces that exist, with style and effects, 10 points and
 // white preset); true when the user chose a font, whose face (at most 31 characters), size
 // in tenths of a point, weight and style flags are filled in. A scripted answer replaces it.

@@ -1821,11 +1821,14 @@ TEST(PlayThroughWindowsBar, ACreativeTownsWindowButtonsBarAndMinimapAnswerThePla
 }
 
 // The developer console with the developer keys on, in a start of its own: opened over the
-// options menu and closed back to it; then a town of the default game mode (whose stock
-// the cheat can change, unlike a creative one's), its hall placed, the console opened over
-// it, its tabs walked, the stock cheat and the scenery switch, closed back to the town.
+// options menu and closed back to it; then the first game's town as it left it (saved by
+// PlayThrough; a town of the default game mode, whose stock the cheat can change, unlike a
+// creative one's, its hall placed) loaded from the load list, the console opened over it, its tabs walked, the stock cheat and the scenery switch, closed back to the town.
+// Its pick of a trigger and the environment panel's editors are PlayThroughConsoleTools'.
 TEST(PlayThroughConsole, TheConsoleOpensOverTheOptionsAndATownAndGoesBackToEach)
 {
+    ImportTownFixture(HallTown);
+    ASSERT_FALSE(HasFatalFailure());
     PrepareDeveloperKeysStart();
     ASSERT_FALSE(HasFatalFailure());
     PlayThrough play;
@@ -1836,20 +1839,45 @@ TEST(PlayThroughConsole, TheConsoleOpensOverTheOptionsAndATownAndGoesBackToEach)
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("console over the options");
     int logFrom = 0;
-    WalkNewGame(play, "Harrowfield");
+    GameStateDump saved;
+    LoadTownFixture(play, HallTown, &logFrom, &saved);
     ASSERT_FALSE(HasFatalFailure());
-    WaitForTheNewTown(play, &logFrom);
-    ASSERT_FALSE(HasFatalFailure());
-    CheckTownCentrePlacement(play);
-    ASSERT_FALSE(HasFatalFailure());
-    clock.Mark("town and hall");
+    clock.Mark("the first town loaded");
     CheckConsoleOverTheTown(play);
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("console over the town");
-    CheckFogColourPicker(play);
-    ASSERT_FALSE(HasFatalFailure());
-    clock.Mark("fog colour picker");
     QuitFromTheMainMenu(play, { "CoreGameInit<<<", "Show console!", "LoadSaveOrNewGame <<<<<<<", "Show console!",
                                 "ReleaseGame()", "DeInitGame>>>", "DeInitGame" });
+    clock.Mark("quit");
+}
+
+// The developer console's tools with the developer keys on, in a start of its own from the
+// first game's town as it left it (its hall placed; saved by PlayThrough), loaded from the
+// load list: a click on the town's trigger described on the console's Trigger tab, then the
+// environment panel's fog colour through the colour picker and its reflection cube map
+// chosen through its file dialog (answered from a request file).
+TEST(PlayThroughConsoleTools, TheConsolePicksATriggerAndTheEnvironmentPanelEditsTheFog)
+{
+    ImportTownFixture(HallTown);
+    ASSERT_FALSE(HasFatalFailure());
+    PrepareDeveloperKeysStart();
+    ASSERT_FALSE(HasFatalFailure());
+    PrepareCubemapAnswer();
+    ASSERT_FALSE(HasFatalFailure());
+    PlayThrough play;
+    StepClock clock(play);
+    int logFrom = 0;
+    GameStateDump saved;
+    StartAndLoadTownFixture(play, HallTown, &logFrom, &saved);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("the first town loaded");
+    CheckConsolePicksATrigger(play);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("trigger picked");
+    CheckFogColourPicker(play);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("fog colour picker and cube map");
+    QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "Show console!", "ReleaseGame()",
+                                "DeInitGame>>>", "DeInitGame" });
     clock.Mark("quit");
 }

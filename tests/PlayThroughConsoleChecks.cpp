@@ -140,6 +140,11 @@ void PrepareDeveloperKeysStart()
     EnableDeveloperKeysForTheNextStart();
 }
 
+void PrepareCubemapAnswer()
+{
+    ASSERT_TRUE(WriteFileBytes(L"FileDialogAnswers.request", "Open Reflect Cube Map\tData\\Textures\\Cubemaps\\SkyDusk.dds\n"));
+}
+
 void CheckConsoleOverTheOptionsMenu(PlayThrough& play)
 {
     ASSERT_TRUE(play.ClickControl(PANEL_MAIN_MENU, "BTN_OPTIONS")) << play.LastFailure();
@@ -243,6 +248,235 @@ void CheckConsoleOverTheTown(PlayThrough& play)
         }
         EXPECT_GT(most, 0.2f) << "the scenery switch took no scenery off the screen";
     }
+}
+
+namespace {
+
+// One "Trigger:" line of the dump: its key name, whether the spheres are drawn, and its
+// middle and sphere radius in the dump's cursor space (x -1 behind the eye).
+struct TriggerSpot {
+    std::string Name;
+    int         Drawn = 0;
+    float       X = -1.0f, Y = -1.0f, Radius = 0.0f;
+    float       WorldX = 0.0f, WorldZ = 0.0f;
+};
+
+std::vector<TriggerSpot> TriggerSpots(const GameStateDump& d)
+{
+    std::vector<TriggerSpot> spots;
+    const std::vector<float> gui = d.Numbers("GuiSize:"), back = d.Numbers("BackBuffer:");
+    if (gui.size() < 2 || back.size() < 2 || back[0] <= 0.0f || back[1] <= 0.0f) {
+        return spots;
+    }
+    for (const std::string& line : d.Lines) {
+        if (line.rfind("Trigger:\t", 0) != 0) {
+            continue;
+        }
+        char name[128] = {};
+        TriggerSpot t;
+        float x = 0.0f, y = 0.0f, r = 0.0f, height = 0.0f;
+        if (sscanf(line.c_str() + 9, "%127[^\t]\t%d\t%f\t%f\t%f\t%f\t%f\t%f", name, &t.Drawn, &x, &y, &r, &t.WorldX, &height,
+                   &t.WorldZ) == 8) {
+            t.Name = name;
+            const bool behind = x == -1.0f && y == -1.0f && r == 0.0f;   // the dump's mark of a middle behind the eye
+            t.X = behind ? -1.0f : x * gui[0] / back[0];
+            t.Y = behind ? -1.0f : y * gui[1] / back[1];
+            t.Radius = behind ? 0.0f : r * gui[1] / back[1];
+            spots.push_back(t);
+        }
+    }
+    return spots;
+}
+
+// Over the console's window or a control the game shows (where the GUI takes the pointer).
+bool OverAPanel(const GameStateDump& d, float x, float y)
+{
+    auto inside = [&](float left, float top, float width, float height) {
+        return x >= left - 4.0f && x <= left + width + 4.0f && y >= top - 4.0f && y <= top + height + 4.0f;
+    };
+    for (const DumpedPanel& p : d.Panels) {
+        if (p.Id == PANEL_CONSOLE && inside(p.X, p.Y, p.Width, p.Height)) {
+            return true;
+        }
+    }
+    for (const DumpedControl& c : d.Controls) {
+        if (inside(c.X, c.Y, c.Width, c.Height)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+namespace {
+
+// A spot of a trigger's sphere on the screen, away from its edges and from every visible
+// panel: the middle, then rings of points out to 0.85 of the sphere's radius there.
+bool TriggerPickSpot(const GameStateDump& d, TriggerSpot* picked, float* x, float* y)
+{
+    const std::vector<float> gui = d.Numbers("GuiSize:");
+    if (gui.size() < 2) {
+        return false;
+    }
+    for (const TriggerSpot& t : TriggerSpots(d)) {
+        if (t.Radius <= 0.0f) {
+            continue;
+        }
+        for (int ring = 0; ring <= 6; ring++) {
+            for (int step = 0; step < (ring == 0 ? 1 : 16); step++) {
+                const float angle = (float)step * 0.3926991f;
+                const float reach = t.Radius * 0.85f * (float)ring / 6.0f;
+                const float px = t.X + cosf(angle) * reach, py = t.Y + sinf(angle) * reach;
+                if (px > gui[0] * 0.05f && py > gui[1] * 0.12f && px < gui[0] * 0.95f && py < gui[1] * 0.9f &&
+                    !OverAPanel(d, px, py)) {
+                    *picked = t;
+                    *x = px;
+                    *y = py;
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+bool TriggerInMidScreen(const GameStateDump& d)
+{
+    TriggerSpot t;
+    float x = 0.0f, y = 0.0f;
+    return TriggerPickSpot(d, &t, &x, &y);
+}
+
+// The angle from the look direction (eye to target, seen from above) to the way from the
+// eye to the first trigger, in -pi .. pi.
+float TurnToTheTrigger(const GameStateDump& d)
+{
+    const std::vector<TriggerSpot> spots = TriggerSpots(d);
+    if (spots.empty()) {
+        return 0.0f;
+    }
+    const float look = atan2f(d.TargetZ - d.EyeZ, d.TargetX - d.EyeX);
+    const float want = atan2f(spots[0].WorldZ - d.EyeZ, spots[0].WorldX - d.EyeX);
+    float turn = want - look;
+    while (turn > 3.14159265f) {
+        turn -= 6.2831853f;
+    }
+    while (turn < -3.14159265f) {
+        turn += 6.2831853f;
+    }
+    return turn;
+}
+
+// The camera turned with its roll keys until a trigger of the town stands in the middle of
+// the screen (the saved town's camera may look away from it): each press is held for the
+// time the turn still wants at the rate the presses before it turned, the other key when
+// one turned the wrong way.
+void TurnTheCameraToATrigger(PlayThrough& play)
+{
+    GameStateDump dump;
+    ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
+    ASSERT_FALSE(TriggerSpots(dump).empty()) << "the town has no trigger in the state dump";
+    std::string key = "q";
+    float rate = 0.0f;                          // radians a second of the held key, toward the trigger
+    int presses = 0;
+    for (; presses < 16 && !(fabsf(TurnToTheTrigger(dump)) < 0.3f && TriggerInMidScreen(dump)); presses++) {
+        const float before = TurnToTheTrigger(dump);
+        float seconds = rate > 0.05f ? fabsf(before) / rate : 0.5f;
+        seconds = seconds < 0.1f ? 0.1f : (seconds > 4.0f ? 4.0f : seconds);
+        char up[64];
+        snprintf(up, sizeof(up), "sleep %.2f keyup %s", seconds, key.c_str());
+        ASSERT_TRUE(play.HoldDown("keydown " + key, up)) << play.LastFailure();
+        ASSERT_TRUE(play.WaitFrames(3, Ceiling::StepMs, &dump)) << play.LastFailure();
+        const float after = TurnToTheTrigger(dump);
+        const float turned = fabsf(before) - fabsf(after);   // toward the trigger when positive
+        if (turned < 0.0f && fabsf(after) > 0.2f) {
+            key = key == "q" ? "e" : "q";
+        }
+        rate = fabsf(turned) / seconds;
+        printf("[ console ] camera %s held %.2f s: the trigger %.2f then %.2f rad off the look\n", key.c_str(), seconds,
+               before, after);
+    }
+    const std::vector<TriggerSpot> spots = TriggerSpots(dump);
+    ASSERT_TRUE(TriggerInMidScreen(dump)) << "the roll keys did not turn the camera onto a trigger of the town (its middle "
+                                         << spots[0].X << "," << spots[0].Y << " r " << spots[0].Radius << "; "
+                                         << dump.Situation() << ")";
+}
+
+} // namespace
+
+void CheckConsolePicksATrigger(PlayThrough& play)
+{
+    TurnTheCameraToATrigger(play);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    GameStateDump dump;
+    ToggleConsole(play, true, &dump);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    // The trigger spheres switched on (the general tab's box), then the Trigger tab.
+    ASSERT_TRUE(play.ClickControl(PANEL_CONSOLE, "RBT_GENERAL")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return TabShows(d, Tabs[0]); }, Ceiling::StepMs, &dump))
+        << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(PANEL_CONSOLE, "CHB_TRIGGER")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState(
+                    [](const GameStateDump& d) {
+                        const DumpedControl* c = d.FindControl(PANEL_CONSOLE, "CHB_TRIGGER");
+                        return c && c->State == "checked";
+                    },
+                    Ceiling::StepMs, &dump))
+        << "the trigger box was not switched on: " << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(PANEL_CONSOLE, "RBT_TRIGGER")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return TabShows(d, Tabs[6]); }, Ceiling::StepMs, &dump))
+        << "the Trigger tab shows lines before a pick " << TabSummary(dump, Tabs[6]) << ": " << play.LastFailure();
+
+    // A spot of a drawn trigger's sphere that no panel covers.
+    const std::vector<TriggerSpot> triggers = TriggerSpots(dump);
+    ASSERT_FALSE(triggers.empty()) << "the town has no trigger in the state dump";
+    for (const TriggerSpot& t : triggers) {
+        EXPECT_EQ(1, t.Drawn) << t.Name << ": the trigger box did not switch the spheres on";
+    }
+    TriggerSpot spot;
+    const TriggerSpot* picked = &spot;
+    float px = 0.0f, py = 0.0f;
+    if (!TriggerPickSpot(dump, &spot, &px, &py)) {
+        std::string seen;
+        for (const TriggerSpot& t : triggers) {
+            seen += " " + t.Name + " at " + std::to_string(t.X) + "," + std::to_string(t.Y) + " r " + std::to_string(t.Radius);
+        }
+        FAIL() << "no trigger's sphere lies on the screen beside the panels:" << seen << " (" << dump.Situation() << ")";
+    }
+    printf("[ console ] trigger %s picked at %.0f,%.0f (its middle %.0f,%.0f, radius %.0f)\n", picked->Name.c_str(), px, py,
+           picked->X, picked->Y, picked->Radius);
+    const std::string name = picked->Name;
+    // The pointer first rests there for a few frames: the GUI's update, which runs once a
+    // frame, has to see it off the console's controls before the button goes down.
+    ASSERT_TRUE(play.MovePointerTo(px, py)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(4, Ceiling::StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.Click(px, py)) << play.LastFailure();
+    // Its lines on the Trigger tab, which writes them into its statistics labels while the
+    // tab keeps those hidden (the dump's "ConsoleLines:" reads them either way).
+    std::string shownName = name;              // a label shows an underscore as a space
+    for (char& c : shownName) {
+        c = c == '_' ? ' ' : c;
+    }
+    const std::string wanted = "KeyName:" + shownName + ", Enabled:";
+    auto consoleLines = [](const GameStateDump& d) { return d.Fields("ConsoleLines:"); };
+    EXPECT_TRUE(play.WaitForState(
+                    [&](const GameStateDump& d) {
+                        const std::vector<std::string> f = consoleLines(d);
+                        return f.size() >= 3 && f[1].rfind(wanted, 0) == 0 && f[2].rfind("Condition:", 0) == 0;
+                    },
+                    Ceiling::StepMs, &dump))
+        << "the Trigger tab does not describe the clicked trigger " << name << " (its lines <"
+        << (consoleLines(dump).size() >= 3 ? consoleLines(dump)[1] + "> <" + consoleLines(dump)[2] : std::string("none"))
+        << ">): " << play.LastFailure();
+    // The spheres off again, the console closed back to the town.
+    ASSERT_TRUE(play.ClickControl(PANEL_CONSOLE, "RBT_GENERAL")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return TabShows(d, Tabs[0]); }, Ceiling::StepMs, &dump))
+        << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(PANEL_CONSOLE, "CHB_TRIGGER")) << play.LastFailure();
+    ToggleConsole(play, false, &dump);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    EXPECT_EQ(GAME_STATE_INGAME, dump.GameState);
 }
 
 namespace {
@@ -368,6 +602,32 @@ void CheckFogColourPicker(PlayThrough& play)
         << play.LastFailure();
     ASSERT_TRUE(play.WaitFrames(5, Ceiling::StepMs, &dump)) << play.LastFailure();
     EXPECT_TRUE(FogIs(dump, picked[0], picked[1], picked[2])) << "Cancel changed the fog colour: " << FogText(dump);
+
+    // The reflection cube map's button: its file dialog answered with a sky cube map of the
+    // data tree (FileDialogAnswers.request, written by PrepareCubemapAnswer), which the
+    // ambient takes; its box names the loaded texture.
+    ASSERT_TRUE(play.ClickControl(PANEL_ENVIRONMENT, "BTN_REFLECTCUBEMAP")) << play.LastFailure();
+    EXPECT_GE(play.WaitForLogLine("File dialog <Open Reflect Cube Map> answered <Data\\Textures\\Cubemaps\\SkyDusk.dds>",
+                                  Ceiling::StepMs),
+              0)
+        << play.LastFailure();
+    auto boxNamesTheSky = [](const GameStateDump& d) {
+        const DumpedControl* box = d.FindControl(PANEL_ENVIRONMENT, "EDB_REFLECTCUBEMAP");
+        if (!box) {
+            return false;
+        }
+        std::string text = box->Text;
+        for (char& c : text) {
+            c = (char)tolower((unsigned char)c);
+        }
+        return text == "skydusk.dds";
+    };
+    EXPECT_TRUE(play.WaitForState(boxNamesTheSky, Ceiling::StepMs, &dump))
+        << "the reflection cube map's box does not name the chosen SkyDusk.dds: <"
+        << (dump.FindControl(PANEL_ENVIRONMENT, "EDB_REFLECTCUBEMAP") ? dump.FindControl(PANEL_ENVIRONMENT, "EDB_REFLECTCUBEMAP")->Text
+                                                                      : std::string("not shown"))
+        << "> " << play.LastFailure();
+    EXPECT_LT(play.WaitForLogLine("Error! Cube map <", 0, 0, true), 0) << "the chosen cube map was not loaded";
 
     ASSERT_TRUE(EnvironmentKeys(play)) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_ENVIRONMENT); },

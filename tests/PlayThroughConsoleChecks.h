@@ -11,6 +11,10 @@ class PlayThrough;
 // earlier run. The test then starts the game with Start(false).
 void PrepareDeveloperKeysStart();
 
+// Before the start: the file dialog of the environment panel's reflection cube map is to be
+// answered with the data tree's "Data\Textures\Cubemaps\SkyDusk.dds".
+void PrepareCubemapAnswer();
+
 // With the main menu up: the options menu opened, the console opened over it with its key
 // and closed again; the options menu is still there and the game still in the front end;
 // the options menu left with Cancel.
@@ -23,8 +27,17 @@ void CheckConsoleOverTheOptionsMenu(PlayThrough& play);
 // town runs on.
 void CheckConsoleOverTheTown(PlayThrough& play);
 
+// With a town running: the camera turned (its roll key) until a trigger of the town stands
+// mid-screen; the console opened, the trigger spheres switched on (the general
+// tab's box) and the Trigger tab chosen; a click on a trigger's sphere where no panel lies
+// makes the tab's first line that trigger's ("KeyName:<its name>, Enabled:..."); the spheres
+// off again and the console closed.
+void CheckConsolePicksATrigger(PlayThrough& play);
+
 // With a town running: the console opened on its graphics tab, the environment panel opened
 // with right Ctrl and Backspace, fog switched on; the fog swatch opens the colour picker, a pick in its colour
 // square and OK make the ambient's fog colour the boxes' values / 255; a second opening, another
-// pick and Cancel leave the fog colour; the environment panel and the console closed again.
+// pick and Cancel leave the fog colour; the reflection cube map's button, its dialog answered
+// (PrepareCubemapAnswer), loads the sky cube map and its box names it; the environment panel
+// and the console closed again.
 void CheckFogColourPicker(PlayThrough& play);

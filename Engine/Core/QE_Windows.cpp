@@ -7,6 +7,8 @@
 #include <tlhelp32.h>
 #include <cstdarg>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 // The clock's reference, read while the program's static data are initialised.
 struct ClockReference {
@@ -354,4 +356,80 @@ int32_t SaveFileDialog(const wChar* title, const wChar* defaultExtension, const 
     dialog.lpstrTitle = title;
     dialog.lpstrDefExt = defaultExtension;
     return AskForFile(&dialog, true, chosen, baseFolder, fileName, fileNameSize);
+}
+
+// ---------------------------------------------------------------------------------
+// Answers from a request file
+// ---------------------------------------------------------------------------------
+
+namespace {
+
+struct RequestedAnswer {
+    std::wstring Title;
+    std::wstring Path;
+    bool         Taken = false;
+};
+
+std::vector<RequestedAnswer> RequestedAnswers;
+
+BOOL AnswerFromRequest(OPENFILENAMEW* dialog)
+{
+    const std::wstring title = dialog->lpstrTitle ? dialog->lpstrTitle : L"";
+    for (RequestedAnswer& answer : RequestedAnswers) {
+        if (answer.Taken || answer.Title != title) {
+            continue;
+        }
+        answer.Taken = true;
+        LogMessage(L"File dialog <%s> answered <%s>", title.c_str(), answer.Path.c_str());
+        if (answer.Path.empty()) {
+            return FALSE;
+        }
+        std::wstring full = answer.Path;
+        if (full.find(L':') == std::wstring::npos && QEngine) {
+            full = std::wstring(QEngine->WorkingDirectory) + L"\\" + full;
+        }
+        if (full.size() >= dialog->nMaxFile) {
+            LogMessage(L"Error! File dialog <%s>: the answer <%s> does not fit the dialog", title.c_str(), full.c_str());
+            return FALSE;
+        }
+        wcscpy(dialog->lpstrFile, full.c_str());
+        return TRUE;
+    }
+    LogMessage(L"File dialog <%s> answered <> (no answer left)", title.c_str());
+    return FALSE;
+}
+
+}   // namespace
+
+bool InstallFileDialogRequestAnswers()
+{
+    const wChar* request = L"FileDialogAnswers.request";
+    if (GetFileAttributesW(request) == INVALID_FILE_ATTRIBUTES) {
+        return false;
+    }
+    FILE* file = _wfopen(request, L"rt, ccs=UTF-8");
+    if (!file) {
+        LogMessage(L"Error! <%s> cannot be read", request);
+        return false;
+    }
+    RequestedAnswers.clear();
+    wChar line[1024];
+    while (fgetws(line, 1024, file)) {
+        std::wstring text = line;
+        while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r')) {
+            text.pop_back();
+        }
+        const size_t tab = text.find(L'\t');
+        if (tab == std::wstring::npos) {
+            continue;
+        }
+        RequestedAnswer answer;
+        answer.Title = text.substr(0, tab);
+        answer.Path = text.substr(tab + 1);
+        RequestedAnswers.push_back(answer);
+    }
+    fclose(file);
+    SetFileDialogAnswer(AnswerFromRequest);
+    LogMessage(L"File dialogs answered from <%s>: %d answers", request, (int)RequestedAnswers.size());
+    return true;
 }

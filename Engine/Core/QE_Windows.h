@@ -71,3 +71,10 @@ int32_t  SaveFileDialog(const wChar* title, const wChar* defaultExtension, const
 typedef BOOL (*FileDialogAnswer)(OPENFILENAMEW* dialog);
 const BOOL FILE_DIALOG_NOT_ANSWERED = -1;
 void     SetFileDialogAnswer(FileDialogAnswer answer);
+// Runs without a user (a virtual screen, where a system dialog would block): a file
+// "FileDialogAnswers.request" beside the program at start-up answers every file dialog of
+// the run. One line per answer, "<dialog title><TAB><path>" in UTF-8, taken in order for
+// that title; a relative path is below the working folder; an empty path, or a dialog with
+// no line left, is a cancel. Each answer is logged ("File dialog <title> answered <path>").
+// False (and the system's dialogs) when there is no such file.
+bool InstallFileDialogRequestAnswers();

@@ -1,3 +1,4 @@
+#include "QE_Windows.h"
 #include "Dunmarrow3GameInit.h"
 #include "QE_StartUpSteps.h"
 #include "QDL2_BuildingPlacement.h"
@@ -73,6 +74,7 @@ failure stops it: what cannot be read is logged and left out.
 int CoreGameInit()
 {
     LogMessage(L"CoreGameInit>>>");
+    InstallFileDialogRequestAnswers();         // a run without a user answers the developer panels' file dialogs
     BeginStartUpStep(L"effects");
     CoreProgress();
     InitRenderPeripheryGame();                 // particles and beams

@@ -401,6 +401,46 @@ static void AddSceneryLines(std::string& out, const CMorvane_World& world)
     }
 }
 
+// One line per trigger of the world: its key name, whether the trigger spheres are drawn,
+// where its middle falls on the back buffer (-1 -1 behind the eye), its sphere's radius
+// there, and its place in the world.
+static void AddTriggerLines(std::string& out, const CMorvane_World& world)
+{
+    const uint8_t drawn = QEngine ? QEngine->ShowTriggers : 0;
+    for (uint32_t i = 0; i < world.TriggerList.ElementNum(); i++) {
+        const CMVTrigger* trigger = world.TriggerList[i];
+        if (!trigger) {
+            continue;
+        }
+        float x = -1.0f, y = -1.0f, topX = -1.0f, topY = -1.0f;
+        const bool shown = ProjectToBackBuffer(trigger->Position, &x, &y) &&
+                           ProjectToBackBuffer(trigger->Position + qeFloat3(0.0f, trigger->Radius, 0.0f), &topX, &topY);
+        AddLine(out, "Trigger:\t%s\t%d\t%0.1f\t%0.1f\t%0.1f\t%0.1f\t%0.1f\t%0.1f", FieldText(trigger->GetKeyName()).c_str(),
+                drawn, shown ? x : -1.0f, shown ? y : -1.0f, shown ? fabsf(topY - y) : 0.0f, trigger->Position.x,
+                trigger->Position.y, trigger->Position.z);
+    }
+}
+
+// The console's first two statistics lines, shown or hidden (the Trigger tab writes the
+// inspected trigger's lines into them while they are hidden); nothing without the console.
+static void AddConsoleTriggerLines(std::string& out)
+{
+    const CGuiPanel* console = GetPanelById(56);
+    if (!console) {
+        return;
+    }
+    std::string lines[2];
+    for (uint32_t i = 0; i < console->Label.ElementNum(); i++) {
+        const CLabel* label = console->Label[i];
+        for (int n = 0; n < 2; n++) {
+            if (label && wcscmp(label->KeyName, n == 0 ? L"LAB_DESC1" : L"LAB_DESC2") == 0) {
+                lines[n] = FieldText(label->GetText());
+            }
+        }
+    }
+    AddLine(out, "ConsoleLines:\t%s\t%s", lines[0].c_str(), lines[1].c_str());
+}
+
 static void AddWorld(std::string& out)
 {
     const CMorvane_World& world = GameGlobal.World;
@@ -428,6 +468,8 @@ static void AddWorld(std::string& out)
     }
     AddLine(out, "Fields:\t%u\t%u\t%d\t%u", world.UniversalFields.ElementNum(), sectors, records, objects);
     AddSceneryLines(out, world);
+    AddTriggerLines(out, world);
+    AddConsoleTriggerLines(out);
 }
 
 // One "ListRow:" line: panel, list, row, the row's value and its first four cells.

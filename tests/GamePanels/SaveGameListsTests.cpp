@@ -3,6 +3,7 @@
 // sorting, deleting, the load request, the new-save row and the save request with the
 // typed or the overwritten name.
 #include "SaveGameLists.h"
+#include "DeveloperTools.h"
 #include "MainMenu.h"
 #include "GameHotKeys.h"
 #include "PopupPanel.h"
@@ -243,6 +244,36 @@ TEST_F(SaveListsTest, TheLoadListShowsLoadableSavesNewestFirst)
     UpdateLoadGamePanel();
     EXPECT_EQ(L"Middle", LabelText(Load, L"LAB_GAMESAVE_NAME"));
     EXPECT_NE(std::wstring::npos, PictureOf(Load).find(L"saves\\middle.bmp"));
+}
+
+// The console's reload of an open list from its file sets it up again on the new controls:
+// the new list box lists the folder's saves again, newest first (the save list its new-save
+// row on top), the first selected, the load list's details shown; the panel stays open.
+TEST_F(SaveListsTest, AReloadOfAnOpenListFillsItsNewListBoxAgain)
+{
+    WriteThreeSaves();
+    // The load list's details follow its new list's first row.
+    ShowLoadGamePanel(true);
+    ASSERT_TRUE(ReloadDeveloperPanel(Load));
+    EXPECT_EQ(L"Newest", LabelText(Load, L"LAB_GAMESAVE_NAME"));
+    HidePanel(LOAD_LIST_PANEL);
+    const struct {
+        CGuiPanel* Panel;
+        void (*Show)(bool);
+        std::vector<std::wstring> Names;
+    } cases[] = { { Load, ShowLoadGamePanel, { L"Newest", L"Middle", L"Older" } },
+                  { Save, ShowSaveGamePanel, { Text(L"SAVE_NEWSAVE"), L"Newest", L"Middle", L"Older" } } };
+    for (const auto& c : cases) {
+        c.Show(true);
+        ASSERT_EQ(c.Names, Names(c.Panel)) << c.Panel->KeyName;
+        List(c.Panel)->SetSelectedIndex(2);
+        LogCapture log;
+        EXPECT_TRUE(ReloadDeveloperPanel(c.Panel)) << log.Text();
+        EXPECT_TRUE(c.Panel->Visible) << c.Panel->KeyName;
+        EXPECT_EQ(c.Names, Names(c.Panel)) << c.Panel->KeyName << ": the new list was not filled again";
+        EXPECT_EQ(0, List(c.Panel)->SelectedIndex);
+        HidePanel(c.Panel->PanelId);
+    }
 }
 
 TEST_F(SaveListsTest, TheSortButtonTogglesNameAndDateOrder)

@@ -350,3 +350,42 @@ TEST(QE_Windows, ChooseFileThroughAnAnsweredDialog)
     }
     SetFileDialogAnswer(nullptr);
 }
+
+// A request file beside the program answers the file dialogs of a run without a user: each
+// title's lines in order, an empty path a cancel, a title with no line left a cancel; each
+// answer is logged. Without the file nothing is installed.
+TEST(QE_Windows, TheRequestFileAnswersTheFileDialogsInOrder)
+{
+    PrivateLogFolder folder;
+    const std::wstring base = folder.Path();
+    const std::string narrowBase(base.begin(), base.end());
+    EXPECT_FALSE(InstallFileDialogRequestAnswers()) << "installed without a request file";
+    ASSERT_TRUE(WriteFileBytes(L"FileDialogAnswers.request", "Open Reflect Cube Map\t" + narrowBase +
+                                                                "\\Textures\\sky.dds\r\nOpen Reflect Cube Map\t\n"
+                                                                "Open Aditional Cube Map\t" + narrowBase + "\\dusk.dds\n"
+                                                                "a line without a tab\n"));
+    ASSERT_TRUE(InstallFileDialogRequestAnswers());
+    EXPECT_TRUE(folder.HasLine("File dialogs answered from <FileDialogAnswers.request>: 3 answers"));
+    const wChar filter[] = L"dds\0*.dds\0";
+    struct Case {
+        const wChar* Title;
+        int32_t      Result;
+        std::wstring Relative;
+    };
+    const Case cases[] = {
+        { L"Open Aditional Cube Map", 1, L"dusk.dds" },          // its own line, though written later
+        { L"Open Reflect Cube Map", 1, L"Textures\\sky.dds" },
+        { L"Open Reflect Cube Map", 0, L"unchanged" },          // the empty path: a cancel
+        { L"Open Reflect Cube Map", 0, L"unchanged" },          // no line left
+        { L"Load Ambient", 0, L"unchanged" },                   // a title without lines
+    };
+    for (const Case& c : cases) {
+        wChar relative[MAX_PATH] = L"unchanged";
+        EXPECT_EQ(c.Result, ChooseFile(c.Title, filter, base.c_str(), relative, base.c_str())) << c.Title;
+        EXPECT_EQ(c.Relative, std::wstring(relative)) << c.Title;
+    }
+    EXPECT_TRUE(folder.HasLine("File dialog <Open Reflect Cube Map> answered <" + narrowBase + "\\Textures\\sky.dds>"));
+    EXPECT_TRUE(folder.HasLine("File dialog <Open Reflect Cube Map> answered <> (no answer left)"));
+    SetFileDialogAnswer(nullptr);
+    DeleteFileW(L"FileDialogAnswers.request");
+}

@@ -201,8 +201,8 @@ TEST_F(GamePanelsTest, TheSetUpRunsInItsOrder)
 
 // After the set-up the game keeps the controls of the panels it set up: the console's
 // reload refuses those whose set-up gave no re-take, with its line, and leaves them as they
-// are; it reloads the console, the prompt and the campaign map, whose set-up runs again on
-// the new controls, and a panel the set-up never touched.
+// are; it reloads the console, the prompt, the campaign map and the options menu, whose
+// set-up runs again on the new controls, and a panel the set-up never touched.
 TEST_F(GamePanelsTest, AfterTheSetUpTheReloadRefusesTheHeldPanelsAndSetsUpTheRetaken)
 {
     AddTextToList(&MainTextList, L"DEFAULT_TOWN_NAME", L"Ashford");
@@ -210,7 +210,7 @@ TEST_F(GamePanelsTest, AfterTheSetUpTheReloadRefusesTheHeldPanelsAndSetsUpTheRet
     const struct {
         int32_t Id;
         bool    Reloads;
-    } cases[] = { { 3, false }, { 14, false }, { 32, false }, { 44, false }, { 45, false }, { 48, false },
+    } cases[] = { { 3, false }, { 14, false }, { 32, false }, { 44, false }, { 45, true }, { 48, false },
                   { 53, false }, { 75, false }, { 56, true }, { 52, true }, { 30, true }, { 74, true } };
     for (const auto& c : cases) {
         CGuiPanel* panel = PanelTable[(uint32_t)c.Id];

@@ -15,6 +15,7 @@
 #include "PromptPanel.h"
 #include "JobBoardPanel.h"
 #include "OptionsMenu.h"
+#include "OptionRows.h"
 #include "SaveGameLists.h"
 #include "QE_Actor.h"
 #include "QE_Ambient.h"
@@ -899,10 +900,9 @@ TEST_F(DeveloperConsoleTest, TheSliderWritesItsValueWithTwoDecimalsAndASecondOpe
 }
 
 // A reload of the console drops the slider's target inside it (the reload frees its edit
-// boxes) and keeps it when the target lies elsewhere; the panels whose controls the game
-// holds once their own set-up has run (the load and save lists filled, the option rows, the
-// job board's profession label) are refused with their line and keep their controls.
-TEST_F(DeveloperConsoleTest, AReloadDropsTheSliderInsideAndRefusesTheListsPanels)
+// boxes) and keeps it when the target lies elsewhere; the job board, whose profession label
+// the game holds once its own set-up has run, is refused with its line and keeps its controls.
+TEST_F(DeveloperConsoleTest, AReloadDropsTheSliderInsideAndRefusesTheHeldJobBoard)
 {
     InitConsolePanel();
     CEditBox* box = Console->GetEditBox(L"EDB_MDLAMBIENT");
@@ -915,25 +915,42 @@ TEST_F(DeveloperConsoleTest, AReloadDropsTheSliderInsideAndRefusesTheListsPanels
     Console = GetPanelById(PANEL_CONSOLE_ID);
     ASSERT_NE(nullptr, Console->GetEditBox(L"EDB_MDLAMBIENT"));
 
-    const struct {
-        int32_t Id;
-        void (*SetUp)();
-    } held[] = { { 43, FillLoadGameList }, { 42, FillSaveGameList }, { 45, InitOptionsPanel }, { 14, InitJobBoardPanel } };
-    for (const auto& h : held) {
-        CGuiPanel* panel = GetPanelById(h.Id);
-        ASSERT_NE(nullptr, panel) << h.Id;
-        h.SetUp();
-        ASSERT_GT(panel->GuiObjectList.ElementNum(), 0u) << h.Id;
-        const CGuiBaseObject* first = panel->GuiObjectList[0];
-        LogCapture log;
-        EXPECT_FALSE(ReloadDeveloperPanel(panel)) << h.Id;
-        EXPECT_TRUE(log.Contains("Error! ReloadPanel <" + Narrow(panel->KeyName) + ">: the game holds its controls"))
-            << h.Id << log.Text();
-        EXPECT_EQ(first, panel->GuiObjectList[0]) << "panel " << h.Id << " was reloaded";
-    }
-    ReleaseOptionsPanel();
-    ReleaseSaveListHeaders();
+    CGuiPanel* board = GetPanelById(14);
+    ASSERT_NE(nullptr, board);
+    InitJobBoardPanel();
+    ASSERT_GT(board->GuiObjectList.ElementNum(), 0u);
+    const CGuiBaseObject* first = board->GuiObjectList[0];
+    LogCapture log;
+    EXPECT_FALSE(ReloadDeveloperPanel(board));
+    EXPECT_TRUE(log.Contains("Error! ReloadPanel <" + Narrow(board->KeyName) + ">: the game holds its controls")) << log.Text();
+    EXPECT_EQ(first, board->GuiObjectList[0]) << "the job board was reloaded";
     EXPECT_FALSE(ReloadDeveloperPanel(nullptr));
+}
+
+// The options menu, set up and open, is reloaded from its file and set up again on the new
+// controls: the option rows are made on the new list box and the open tab lists its
+// options again.
+TEST_F(DeveloperConsoleTest, AReloadSetsTheOptionRowsUpAgainOnTheNewControls)
+{
+    InitOptionsPanel();
+    CGuiPanel* options = GetPanelById(OPTIONS_PANEL);
+    ASSERT_NE(nullptr, options);
+    ShowPanel(OPTIONS_PANEL);
+    options->SetVisible(true);
+    options->SelectRadioButton(L"RBT_VIDEO");
+    BuildOptionsList();
+    const int32_t lines = options->GetSmoothScrollListBox(L"LSB_OPTIONS")->RowCount();
+    ASSERT_GT(lines, 0);
+    LogCapture log;
+    EXPECT_TRUE(ReloadDeveloperPanel(options)) << log.Text();
+    ASSERT_NE(nullptr, OptionRows);
+    CSmoothScrollListBox* list = options->GetSmoothScrollListBox(L"LSB_OPTIONS");
+    EXPECT_EQ(options, OptionRows->Panel);
+    EXPECT_EQ(list, OptionRows->ListBox) << "the option rows were left on the freed list box";
+    EXPECT_TRUE(options->GetRadioButton(L"RBT_VIDEO")->Checked) << "the open tab was not chosen again";
+    EXPECT_EQ(lines, list->RowCount()) << "the open tab's options were not listed again";
+    HidePanel(OPTIONS_PANEL);
+    ReleaseOptionsPanel();
 }
 
 TEST_F(DeveloperConsoleTest, TheRgbEditorLeavesTheAmbientOnOpeningAndLocksTheChannels)
