@@ -9,7 +9,7 @@ qeFloat3 UniversalFieldDetailDistance[VIEW_DISTANCE_CLASSES] = {
     qeFloat3(3900.0f, 3900.0f, 3900.0f), qeFloat3(5000.0f, 5000.0f, 5000.0f),
 };
 
-void SetUniversalFieldViewDistances(int level)
+void ApplyDistanceLevel(int level)
 {
     static const float low[VIEW_DISTANCE_CLASSES] = { 1600.0f, 2000.0f, 2500.0f, 3100.0f, 4000.0f };
     static const float normal[VIEW_DISTANCE_CLASSES] = { 2100.0f, 2400.0f, 3000.0f, 3800.0f, 4800.0f };

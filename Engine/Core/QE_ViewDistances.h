@@ -14,4 +14,4 @@ extern qeFloat3 UniversalFieldDetailDistance[VIEW_DISTANCE_CLASSES];
 
 // Levels 0 and 1 have fixed tables; any other level reaches furthest and scales its detail
 // distances by the level-of-detail factor (option "SLD_LOD_FACTOR").
-void SetUniversalFieldViewDistances(int level);
+void ApplyDistanceLevel(int level);

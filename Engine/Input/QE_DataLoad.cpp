@@ -193,6 +193,6 @@ void LoadConfigFile(QE_EngineGlobalClass* root)
     root->MultisampleQuality = 0;
     root->MultisampleSampleSetting = 1;
     root->MultisampleQualitySetting = 0;
-    SetUniversalFieldViewDistances(root->EnvironmentQuality);
+    ApplyDistanceLevel(root->EnvironmentQuality);
     LogMessage(L"LoadConfigFile<<");
 }

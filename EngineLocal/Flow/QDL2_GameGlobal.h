@@ -401,7 +401,7 @@ public:
     qeFloat3                StartPosition;    // camera start of a new game (the level's last "Building:")
     uint8_t                 BuildingsChanged = 0;   // a building was queued for removal; read by the GUI update
 
-    // Built once per run by InitGameState, released by ReleaseGameState.
+    // Built once per run by InitGameRunRecords, released by ReleaseGameRunRecords.
     int32_t                 ResourceCount = 0;  // rows of the resources table
     int32_t                 TileValueGrid[TILE_VALUE_COUNT] = {};   // 130 x 130, uploaded by the player update
     ID3D11Buffer*           TileValueBuffer = nullptr;
@@ -425,8 +425,8 @@ public:
     bool SaveGameToFile(const wChar* path);
     bool LoadGameFromFile(const wChar* path);
     void ResetSavedValuesForNextGame();      // the saved values of the last game go; the new game's choices stay
-    void InitGameState();
-    void ReleaseGameState();
+    void InitGameRunRecords();
+    void ReleaseGameRunRecords();
 };
 
 extern QDL2_GameGlobalClass GameGlobal;

@@ -138,7 +138,7 @@ void UploadPlacementGrid(const int32_t* cells)
 
 /*
 ================
-QDL2_GameGlobalClass::InitGameState
+QDL2_GameGlobalClass::InitGameRunRecords
 
 Once per run, after the device, the GUI, the options and the base tables, before any
 map. The prototype assemblies, the template lists, the research tree and the
@@ -146,7 +146,7 @@ social policies are made by their own modules; the building templates come first
 the template lists, and the preloaded tool models follow them.
 ================
 */
-void QDL2_GameGlobalClass::InitGameState()
+void QDL2_GameGlobalClass::InitGameRunRecords()
 {
     ResourceCount = GetBaseRowCount(RESOURCES_TABLE);
     InstallNatureServices();
@@ -225,7 +225,7 @@ static void DeleteLockedList(LockedList*& list)
     list = nullptr;
 }
 
-void QDL2_GameGlobalClass::ReleaseGameState()
+void QDL2_GameGlobalClass::ReleaseGameRunRecords()
 {
     GetMeshDrawSettings()->TileValueView = nullptr;
     GetMeshDrawSettings()->MarkerGridView = nullptr;

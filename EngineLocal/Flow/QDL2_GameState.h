@@ -1,6 +1,6 @@
 #pragma once
-// What the game keeps for a whole run, built once by InitGameState and released by
-// ReleaseGameState (members of the game-global object), with the small operations on
+// What the game keeps for a whole run, built once by InitGameRunRecords and released by
+// ReleaseGameRunRecords (members of the game-global object), with the small operations on
 // the game globals: the screen colour, the actor-identity test and the DLC query.
 
 #include "QE_Types.h"

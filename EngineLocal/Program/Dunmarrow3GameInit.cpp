@@ -139,7 +139,7 @@ int CoreGameInit()
     // The per-run records: weather states, start values, alignment colours, locked lists,
     // tile values, the template lists and their models.
     BeginStartUpStep(L"templates");
-    GameGlobal.InitGameState();
+    GameGlobal.InitGameRunRecords();
     LogMessage(L"CoreGameInit23");
     LoadGameplayConfigFile();
     CoreProgress();

@@ -493,7 +493,7 @@ void DeInitGame()
     // sky the ambients drew with is kept for step 5.
     ReleaseCursorAssembly();
     ReleasePreviewAssemblies(&GameGlobal.Player);
-    GameGlobal.ReleaseGameState();
+    GameGlobal.ReleaseGameRunRecords();
     ReleaseDomesticAnimalPrototypes();
     qeSky* sky = GetCurrentSky();
     ReleaseGameEnvironment();

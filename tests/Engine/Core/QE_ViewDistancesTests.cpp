@@ -29,7 +29,7 @@ TEST_F(ViewDistances, EnvironmentQualityChoosesTheTables)
     };
     for (const Case& c : cases) {
         QEngine->Settings.LodFactor = c.Factor;
-        SetUniversalFieldViewDistances(c.Level);
+        ApplyDistanceLevel(c.Level);
         EXPECT_FLOAT_EQ(UniversalFieldViewDistance[c.Class], c.View) << c.Level << " " << c.Class;
         EXPECT_FLOAT_EQ(UniversalFieldDetailDistance[c.Class].x, c.Detail.x) << c.Level << " " << c.Class;
         EXPECT_FLOAT_EQ(UniversalFieldDetailDistance[c.Class].y, c.Detail.y) << c.Level << " " << c.Class;

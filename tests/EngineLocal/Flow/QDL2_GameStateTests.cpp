@@ -42,7 +42,7 @@ TEST_F(GameState, InitMakesTheTileBufferThePictureTargetAndTheListsAndReleaseFre
     GameGlobal.ResynchroniseRequest = 0;
     GameGlobal.ScreenView.Fade.Duration = 4.0f;
     GameGlobal.TileValueGrid[TILE_VALUE_COUNT - 1] = 7;
-    GameGlobal.InitGameState();
+    GameGlobal.InitGameRunRecords();
 
     EXPECT_EQ(1, GameGlobal.ResynchroniseRequest);
     EXPECT_EQ(0, GameGlobal.CameraMode);
@@ -113,7 +113,7 @@ TEST_F(GameState, InitMakesTheTileBufferThePictureTargetAndTheListsAndReleaseFre
     EXPECT_EQ(0xff00ff00u, late[0]);
 
     GameGlobal.PlazaTemplates.AddNew();        // a plaza kind of the game state goes with it
-    GameGlobal.ReleaseGameState();
+    GameGlobal.ReleaseGameRunRecords();
     EXPECT_EQ(0u, GameGlobal.PlazaTemplates.ElementNum());
     EXPECT_EQ(nullptr, GameGlobal.TileValueBuffer);
     EXPECT_EQ(nullptr, GameGlobal.TileValueView);
@@ -133,7 +133,7 @@ TEST_F(GameState, InitPreloadsEveryToolModelAndReleaseFreesThem)
     }
     const int32_t rows = GetBaseRowCount(TABLE_TOOLS);
     ASSERT_GT(rows, 0) << "the data tree's tools";
-    GameGlobal.InitGameState();
+    GameGlobal.InitGameRunRecords();
     ASSERT_EQ((uint32_t)rows, GameGlobal.PreloadedModels.ElementNum());
     for (int32_t row = 0; row < rows; row++) {
         QE_Assembly expected;
@@ -144,7 +144,7 @@ TEST_F(GameState, InitPreloadsEveryToolModelAndReleaseFreesThem)
         EXPECT_EQ(expected.Meshes.ElementNum(), model->Meshes.ElementNum()) << row;
         expected.ReleaseAssemblyElements();
     }
-    GameGlobal.ReleaseGameState();
+    GameGlobal.ReleaseGameRunRecords();
     EXPECT_EQ(0u, GameGlobal.PreloadedModels.ElementNum());
 }
 
