@@ -1618,6 +1618,8 @@ TEST(ShadewrightLevelEditingPlayThrough, AltClicksPlaceTheCatalogueEntriesAndThe
     ASSERT_EQ(level.UniversalFields.ElementNum(), 1u);
     EXPECT_STREQ(level.UniversalFields[0]->GetKeyName(), L"AsteroidField0");
     EXPECT_EQ(level.GetTriggerCount(), 1u) << "the level's own trigger stays";
+    ASSERT_EQ(level.Influences.ElementNum(), 1u) << "the placed influence is saved";
+    EXPECT_STREQ(level.Influences[0]->GetKeyName(), L"Influence0");
 }
 
 // A model dropped into a new assembly and its material panel open: the colour swatch opens

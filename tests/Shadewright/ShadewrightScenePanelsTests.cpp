@@ -3,6 +3,7 @@
 // the material panel's refresh and per-frame copy into the material, the level object list
 // with its kind filter, delete and copy menu, and the generic object panel's rows.
 #include "PanelLevelObjects.h"
+#include "QE_EditorSceneEditing.h"
 #include "PanelMaterialParam.h"
 #include "PanelAssemblyParts.h"
 #include "QE_Assembly.h"
@@ -578,6 +579,24 @@ TEST_F(EditedLevelFixture, TheRowsFollowTheListsOrderAndTheFilterKeepsOneKind)
     UpdateObjectListPanel();
     List()->Clicked = false;
     EXPECT_EQ(GetSelectedWorldObject(), Level->Triggers[1]) << "the second trigger, not the second record";
+}
+
+// A placement while a row is selected: the placed object is the selection and the rebuilt
+// list selects its row; a later pick's object gets its row too.
+TEST_F(EditedLevelFixture, APlacementSelectsThePlacedObjectAndItsRow)
+{
+    RefreshSceneObjectList(0);
+    List()->SetSelectedIndex(3);   // TriggerA
+    List()->Clicked = true;
+    UpdateObjectListPanel();
+    List()->Clicked = false;
+    ASSERT_EQ(GetSelectedWorldObject(), Level->Triggers[0]);
+    QEActor* placed = PlaceLevelObject(Level, PLACE_INFLUENCE, 0, qeFloat3(1.0f, 0.0f, 1.0f));
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(GetSelectedWorldObject(), placed) << "the placed object, not the remembered row's";
+    EXPECT_EQ(ObjectOfShownRow(List()->SelectedIndex), placed);
+    SelectSceneObjectListRow(Level->Triggers[1]);
+    EXPECT_EQ(ObjectOfShownRow(List()->SelectedIndex), Level->Triggers[1]);
 }
 
 // Deleting a trigger or a path from its menu rebuilds the rows at once: no row and no
