@@ -51,6 +51,19 @@ std::string WindowTexts(const GameStateDump& d)
     return texts;
 }
 
+// The house window's first improvement row pressed, and seen bought: the row shows done
+// and takes no press.
+bool BuyTheFirstImprovement(PlayThrough& play, GameStateDump* dump)
+{
+    return play.ClickControl(PANEL_HOUSE, "BTN_UPGRADE_0") &&
+           play.WaitForState(
+               [](const GameStateDump& d) {
+                   const DumpedControl* r = d.FindControl(PANEL_HOUSE, "BTN_UPGRADE_0");
+                   return r && r->State == "disabled";
+               },
+               WindowMs, dump);
+}
+
 }   // namespace
 
 void CheckHouseWindow(PlayThrough& play)
@@ -84,13 +97,7 @@ void CheckHouseWindow(PlayThrough& play)
         << "no improvement tooltip with its cost and gains over its row:" << WindowTexts(dump) << " " << play.LastFailure();
 
     // The improvement: bought once, then shown done and disabled.
-    ASSERT_TRUE(play.ClickControl(PANEL_HOUSE, "BTN_UPGRADE_0")) << play.LastFailure();
-    EXPECT_TRUE(play.WaitForState(
-        [](const GameStateDump& d) {
-            const DumpedControl* r = d.FindControl(PANEL_HOUSE, "BTN_UPGRADE_0");
-            return r && r->State == "disabled";
-        },
-        WindowMs, &dump))
+    EXPECT_TRUE(BuyTheFirstImprovement(play, &dump))
         << "the bought improvement's row still takes a press:" << WindowTexts(dump) << " " << play.LastFailure();
 
     // The housing slot of the grid explains its social issue.
@@ -142,13 +149,7 @@ void CheckCommonTownHousePaysItsImprovement(PlayThrough& play)
     }
     ASSERT_EQ("enabled", row->State) << "the stock pays the improvement, but its row is disabled:" << WindowTexts(before);
 
-    ASSERT_TRUE(play.ClickControl(PANEL_HOUSE, "BTN_UPGRADE_0")) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState(
-        [](const GameStateDump& d) {
-            const DumpedControl* r = d.FindControl(PANEL_HOUSE, "BTN_UPGRADE_0");
-            return r && r->State == "disabled";
-        },
-        WindowMs, &dump))
+    ASSERT_TRUE(BuyTheFirstImprovement(play, &dump))
         << "the improvement row's press bought nothing:" << WindowTexts(dump) << " " << play.LastFailure();
     GameStateDump after;
     ASSERT_TRUE(play.WaitFrames(5, Ceiling::StepMs, &after)) << play.LastFailure();

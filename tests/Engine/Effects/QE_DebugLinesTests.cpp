@@ -111,15 +111,12 @@ TEST_F(DebugLines, LifetimeRunsDownUnlessFrozen)
     }
 }
 
-// Drawn with identity matrices into a cleared target: the overlay line always shows, the
-// depth-tested one only in front of the depth buffer.
-TEST_F(DebugLines, DrawnAcrossAClearedTarget)
+// A 256 x 128 colour target and a depth buffer of its size for the drawing tests.
+void MakeColourAndDepthTargets(GpuResourceRecord* target, ID3D11Texture2D** depth, ID3D11DepthStencilView** depthView)
 {
-    ASSERT_TRUE(HasTestDevice());
     RenderDevice* device = GetRenderDevice();
-    GpuResourceRecord target = {};
-    CreateGpuResourceTarget(&target, 256, 128, DXGI_FORMAT_R8G8B8A8_UNORM, 1, 0, 1);
-    ASSERT_NE(target.RenderTargetView, nullptr);
+    CreateGpuResourceTarget(target, 256, 128, DXGI_FORMAT_R8G8B8A8_UNORM, 1, 0, 1);
+    ASSERT_NE(target->RenderTargetView, nullptr);
     D3D11_TEXTURE2D_DESC depthDesc = {};
     depthDesc.Width = 256;
     depthDesc.Height = 128;
@@ -128,10 +125,21 @@ TEST_F(DebugLines, DrawnAcrossAClearedTarget)
     depthDesc.Format = DXGI_FORMAT_D24_UNORM_S8_UINT;
     depthDesc.SampleDesc.Count = 1;
     depthDesc.BindFlags = D3D11_BIND_DEPTH_STENCIL;
+    ASSERT_EQ(device->Device->CreateTexture2D(&depthDesc, nullptr, depth), S_OK);
+    ASSERT_EQ(device->Device->CreateDepthStencilView(*depth, nullptr, depthView), S_OK);
+}
+
+// Drawn with identity matrices into a cleared target: the overlay line always shows, the
+// depth-tested one only in front of the depth buffer.
+TEST_F(DebugLines, DrawnAcrossAClearedTarget)
+{
+    ASSERT_TRUE(HasTestDevice());
+    RenderDevice* device = GetRenderDevice();
+    GpuResourceRecord target = {};
     ID3D11Texture2D* depth = nullptr;
     ID3D11DepthStencilView* depthView = nullptr;
-    ASSERT_EQ(device->Device->CreateTexture2D(&depthDesc, nullptr, &depth), S_OK);
-    ASSERT_EQ(device->Device->CreateDepthStencilView(depth, nullptr, &depthView), S_OK);
+    MakeColourAndDepthTargets(&target, &depth, &depthView);
+    ASSERT_FALSE(HasFatalFailure());
 
     InitDebugLineSystem();
     qeMatrix identity;
@@ -205,20 +213,10 @@ TEST_F(DebugLines, PointMarkerDrawnAsACrossOverTheDepth)
     ASSERT_TRUE(HasTestDevice());
     RenderDevice* device = GetRenderDevice();
     GpuResourceRecord target = {};
-    CreateGpuResourceTarget(&target, 256, 128, DXGI_FORMAT_R8G8B8A8_UNORM, 1, 0, 1);
-    ASSERT_NE(target.RenderTargetView, nullptr);
-    D3D11_TEXTURE2D_DESC depthDesc = {};
-    depthDesc.Width = 256;
-    depthDesc.Height = 128;
-    depthDesc.MipLevels = 1;
-    depthDesc.ArraySize = 1;
-    depthDesc.Format = DXGI_FORMAT_D24_UNORM_S8_UINT;
-    depthDesc.SampleDesc.Count = 1;
-    depthDesc.BindFlags = D3D11_BIND_DEPTH_STENCIL;
     ID3D11Texture2D* depth = nullptr;
     ID3D11DepthStencilView* depthView = nullptr;
-    ASSERT_EQ(device->Device->CreateTexture2D(&depthDesc, nullptr, &depth), S_OK);
-    ASSERT_EQ(device->Device->CreateDepthStencilView(depth, nullptr, &depthView), S_OK);
+    MakeColourAndDepthTargets(&target, &depth, &depthView);
+    ASSERT_FALSE(HasFatalFailure());
     InitDebugLineSystem();
     qeMatrix identity;
     MakeIdentityMatrix(identity);
