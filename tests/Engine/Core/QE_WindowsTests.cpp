@@ -389,3 +389,22 @@ TEST(QE_Windows, TheRequestFileAnswersTheFileDialogsInOrder)
     SetFileDialogAnswer(nullptr);
     DeleteFileW(L"FileDialogAnswers.request");
 }
+
+// An answer longer than the dialog's buffer is refused with its line, a cancel that leaves
+// the caller's path as it was, and nothing is written past the dialog's buffer.
+TEST(QE_Windows, ARequestedAnswerLongerThanTheDialogIsACancel)
+{
+    PrivateLogFolder folder;
+    const std::wstring base = folder.Path();
+    const std::string  narrowBase(base.begin(), base.end());
+    ASSERT_TRUE(WriteFileBytes(L"FileDialogAnswers.request",
+                               "Open Reflect Cube Map\t" + narrowBase + "\\" + std::string(600, 'a') + ".dds\n"));
+    ASSERT_TRUE(InstallFileDialogRequestAnswers());
+    const wChar filter[] = L"dds\0*.dds\0";
+    wChar       relative[MAX_PATH] = L"unchanged";
+    EXPECT_EQ(0, ChooseFile(L"Open Reflect Cube Map", filter, base.c_str(), relative, base.c_str()));
+    EXPECT_STREQ(L"unchanged", relative);
+    EXPECT_EQ(1u, CountOccurrences(ReadLogText(), "does not fit the dialog")) << ReadLogText();
+    SetFileDialogAnswer(nullptr);
+    DeleteFileW(L"FileDialogAnswers.request");
+}

@@ -808,6 +808,34 @@ TEST_F(DeveloperConsoleTest, TheSoundTabListsTheUiAndEffectsSlotsAndBindsTheFirs
     }
 }
 
+// The sound tab reads the slots under the sound unit's load lock: a load that is handing a
+// slot over while the tab fills is waited for, and the slot it hands over is listed.
+TEST_F(DeveloperConsoleTest, TheSoundTabWaitsForALoadThatHandsASlotOver)
+{
+    SoundUnit* unit = GetSoundUnit();
+    ASSERT_NE(nullptr, unit);
+    SoundSlot&        late = unit->Slots[12];
+    std::atomic<bool> held{ false };
+    std::thread       loader([&] {
+        std::lock_guard<std::mutex> lock(unit->LoadLock);
+        held = true;
+        Sleep(800);
+        late.Sort = SOUND_SORT_INTERFACE;
+        wcscpy(late.KeyName, L"late");
+        late.Created = 1;
+    });
+    while (!held) {
+        Sleep(1);
+    }
+    InitConsoleSoundTab();
+    loader.join();
+    CComboBox* combo = Console->GetComboBox(L"COM_SCGUI_CLICK0");
+    ASSERT_EQ(1, combo->ListBox.RowCount) << "the tab did not wait for the slot being handed over";
+    EXPECT_STREQ(L"late", combo->ListBox.GetFirstCell(0)->Text);
+    late.Created = 0;
+    late.KeyName[0] = 0;
+}
+
 std::vector<std::wstring> Lines(const ScriptVariableTypes& types)
 {
     std::vector<std::wstring> lines;
