@@ -628,6 +628,7 @@ LRESULT CALLBACK Shadewright::WndProc(HWND window, UINT message, WPARAM wParam, 
             GetClientRect(window, &client);
             QEngine->ScreenWidth = client.right - client.left;
             QEngine->ScreenHeight = client.bottom - client.top;
+            SetGuiScreenPixels(qeFloat2((float)QEngine->ScreenWidth, (float)QEngine->ScreenHeight));
             device->Lock.Lock("Shadewright\\Shadewright", __LINE__);
             UpdatePanelScreenConstants();
             device->Lock.Unlock();

@@ -206,8 +206,9 @@ void CGuiPanel::WriteScreenConstants()
         return;
     }
     PanelScreenConstants constants = {};
-    constants.GuiWidth = QEngine ? (float)QEngine->BackBufferWidth : 0.0f;
-    constants.GuiHeight = QEngine ? (float)QEngine->BackBufferHeight : 0.0f;
+    const qeFloat2 screen = GetGuiScreenPixels();
+    constants.GuiWidth = screen.x;
+    constants.GuiHeight = screen.y;
     GlobalRenderLock.Lock(__FILE__, __LINE__);
     device->Context->UpdateSubresource(VertexBuffer.ConstantBuffer, 0, nullptr, &constants, 0, 0);
     GlobalRenderLock.Unlock();

@@ -266,6 +266,11 @@ int32_t ParseStyleSheetText(CGuiStyle* style, const wChar* path);
 int32_t  GetAlignFromString(const wChar* name);
 void     PlacePanelInsideScreen(CGuiPanel* panel, const qeFloat2& size);
 qeFloat2 GetGuiScreenSize();                   // GUI width and height in GUI units
+// The GUI's screen in pixels: the back buffer's, or the size a program set apart from it
+// (a window resized while the back buffer keeps its size); (0, 0) sets the back buffer's
+// again. The panels' screen constants and the scissor rectangles follow it.
+void     SetGuiScreenPixels(const qeFloat2& pixels);
+qeFloat2 GetGuiScreenPixels();
 qeFloat2 GetGuiMousePosition();                // pointer in GUI units
 
 // The panel table.

@@ -25,9 +25,26 @@ int32_t GetAlignFromString(const wChar* name)
     return ALIGN_NONE;
 }
 
+// The GUI's screen in pixels when a program gave one (the editor: its client area after a
+// resize), else (0, 0): the back buffer's.
+static qeFloat2 GuiScreenPixels(0.0f, 0.0f);
+
+void SetGuiScreenPixels(const qeFloat2& pixels)
+{
+    GuiScreenPixels = pixels.x > 0.0f && pixels.y > 0.0f ? pixels : qeFloat2(0.0f, 0.0f);
+}
+
+qeFloat2 GetGuiScreenPixels()
+{
+    if (GuiScreenPixels.x > 0.0f && GuiScreenPixels.y > 0.0f) {
+        return GuiScreenPixels;
+    }
+    return QEngine ? qeFloat2((float)QEngine->BackBufferWidth, (float)QEngine->BackBufferHeight) : qeFloat2(0.0f, 0.0f);
+}
+
 qeFloat2 GetGuiScreenSize()
 {
-    qeFloat2 size((float)QEngine->BackBufferWidth, (float)QEngine->BackBufferHeight);
+    qeFloat2 size = GetGuiScreenPixels();
     if (QEngine->GuiScaling) {
         size = qeFloat2(size.x / QEngine->GuiScaleX, size.y / QEngine->GuiScaleY);
     }

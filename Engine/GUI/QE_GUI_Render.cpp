@@ -27,7 +27,16 @@ void CGuiPanel::SetScissorRect(const int32_t rect[4])
     if (!device || !device->Context) {
         return;
     }
-    D3D11_RECT scissor = { rect[0], rect[1], rect[2], rect[3] };
+    // The rectangle is in GUI pixels; a GUI screen apart from the back buffer is drawn
+    // stretched over it, and so is the rectangle. The whole back buffer (the default of
+    // every run and clip) stays whole.
+    const int32_t width = QEngine ? QEngine->BackBufferWidth : 0, height = QEngine ? QEngine->BackBufferHeight : 0;
+    const bool whole = rect[0] == 0 && rect[1] == 0 && rect[2] == width && rect[3] == height;
+    const qeFloat2 screen = GetGuiScreenPixels();
+    const float sx = !whole && screen.x > 0.0f ? (float)width / screen.x : 1.0f;
+    const float sy = !whole && screen.y > 0.0f ? (float)height / screen.y : 1.0f;
+    D3D11_RECT scissor = { (LONG)((float)rect[0] * sx), (LONG)((float)rect[1] * sy), (LONG)((float)rect[2] * sx),
+                           (LONG)((float)rect[3] * sy) };
     device->Context->RSSetScissorRects(1, &scissor);
 }
 

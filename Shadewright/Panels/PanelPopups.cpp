@@ -1,8 +1,14 @@
 #include "PanelPopups.h"
 #include "PanelStandIns.h"
+#include "PanelLevelObjects.h"
 #include "ShadewrightState.h"
 #include "QE_GUI_Panel.h"
+#include "QE_GUI_DynamicPanelBuilder.h"
+#include "QE_GUI_Hint.h"
 #include "QE_GUI_Text.h"
+#include "QE_EngineGlobal.h"
+#include "QE_RenderDevice.h"
+#include "QE_TextureList.h"
 #include "QE_Input.h"
 #include "QE_Log.h"
 
@@ -13,6 +19,7 @@
 static EditorPopupState     Popup;
 static EditorCaptionRequest Caption;
 static bool                 CaptionReady = false;
+static CDynamicPanelBuilder* CaptionBuilder = nullptr;
 
 EditorPopupState& GetEditorPopup()
 {
@@ -193,12 +200,39 @@ void ShowHelpPanel()
 
 void InitObjectCaptionPanel()
 {
-    CaptionReady = EditorPanel(EP_HINT_BOX) != nullptr;
+    DestroyObjectCaptionBuilder();
+    CGuiPanel* panel = EditorPanel(EP_HINT_BOX);
+    if (!panel) {
+        return;
+    }
+    CaptionBuilder = new CDynamicPanelBuilder(panel, 10.0f, 10.0f, 5.0f, 5.0f, 5.0f, 5.0f);
+    DynamicItemDefaults defaults;
+    defaults.Kind = 1;
+    defaults.LineHeight = 25.0f;
+    defaults.LineSpacing = 25.0f;
+    defaults.Alpha = 1.0f;
+    defaults.ItemGap = 5.0f;
+    defaults.Color = qeFloat4(1.0f, 1.0f, 1.0f, 1.0f);
+    defaults.ItemSize = qeFloat2(50.0f, 50.0f);
+    wcscpy(defaults.Text, L"_");
+    CaptionBuilder->SetDefaults(defaults);
+    CaptionBuilder->Reset();
+    CaptionReady = true;
 }
 
 void DestroyObjectCaptionBuilder()
 {
     CaptionReady = false;
+    if (CaptionBuilder) {
+        CaptionBuilder->Release();
+        delete CaptionBuilder;
+        CaptionBuilder = nullptr;
+    }
+}
+
+CDynamicPanelBuilder* GetObjectCaptionBuilder()
+{
+    return CaptionBuilder;
 }
 
 void ShowObjectCaptionPanel()
@@ -208,15 +242,108 @@ void ShowObjectCaptionPanel()
     }
 }
 
+/*
+=================
+TakeControlHint
+
+The hint of the control under the mouse, asked for during this frame (the GUI update, or a
+panel update before this one), becomes the caption request: kinds 1 to 5 an image caption
+with the hint's text as its path (kind 3: the atlas rectangle "left,top,right,bottom"), the
+editor's free text a text caption. The hint is used up: the next frame asks again.
+=================
+*/
+static void TakeControlHint()
+{
+    if (!QEngine) {
+        return;
+    }
+    HintRequestRecord& hint = QEngine->HintRequest;
+    if (hint.Requested && hint.Kind >= 1 && hint.Kind <= 5 && Caption.ImageKind <= 0) {
+        Caption.ImageKind = hint.Kind;
+        wcsncpy(Caption.ImagePath, hint.Text, 259);
+        Caption.ImagePath[259] = 0;
+        wcsncpy(Caption.Text, hint.Text, 255);
+        Caption.Text[255] = 0;
+        if (hint.Kind == 3) {
+            float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
+            if (swscanf(hint.Text, L"%f,%f,%f,%f", &left, &top, &right, &bottom) == 4) {
+                Caption.SourceRect = qeFloat4(left, right, top, bottom);
+            } else {
+                Caption.ImageKind = 0;           // no rectangle: nothing to show
+            }
+        }
+    }
+    if (hint.FreeTextPending && hint.FreeText[0] && !Caption.TextCaption) {
+        Caption.TextCaption = true;
+        wcsncpy(Caption.Text, hint.FreeText, 255);
+        Caption.Text[255] = 0;
+    }
+    hint.Requested = 0;
+    hint.FreeTextPending = 0;
+}
+
+// The whole of a texture, in pixels; a slot without a size shows its first pixel.
+static qeFloat4 WholeTexture(int32_t id)
+{
+    qeFloat2 size(1.0f, 1.0f);
+    GlobalRenderLock.Lock(__FILE__, __LINE__);
+    if (const TextureSlot* slot = GetTexture(id)) {
+        if (slot->Size.x > 0.0f && slot->Size.y > 0.0f) {
+            size = slot->Size;
+        }
+    }
+    GlobalRenderLock.Unlock();
+    return qeFloat4(0.0f, size.x, 0.0f, size.y);
+}
+
+static void AddImage(const wChar* path, const qeFloat4* rect, float side)
+{
+    if (!IsPicturePath(path)) {
+        return;                                // no picture named (a table's model path, say): no item
+    }
+    if (rect) {
+        CaptionBuilder->AddImageItem(path, *rect, qeFloat2(side, side));
+        return;
+    }
+    const int32_t id = LoadTexture(path, 0, 0);
+    CaptionBuilder->AddImageItem(path, WholeTexture(id), qeFloat2(side, side));
+    ReleaseTexture(id);                        // the item's sprite holds its own reference
+}
+
+// One item by the request's kind; false when the request gave none to show.
+static bool AddCaptionItem(const EditorCaptionRequest& request)
+{
+    switch (request.ImageKind) {
+    case 1:
+        CaptionBuilder->AddTextItem(request.Text);
+        break;
+    case 2:
+    case 4:
+        AddImage(request.ImagePath, nullptr, 128.0f);
+        break;
+    case 3:
+        AddImage(L"Data\\Textures\\Effects\\PatriclesNew.dds", &request.SourceRect, 200.0f);
+        break;
+    case 5:
+        AddImage(L"Data\\Textures\\MipMapHint.dds", nullptr, 256.0f);
+        break;
+    default:
+        break;
+    }
+    return CaptionBuilder->TextItemsUsed + CaptionBuilder->ImageItemsUsed > 0;
+}
+
 void UpdateObjectCaptionPanel()
 {
     CGuiPanel* panel = EditorPanel(EP_HINT_BOX);
-    if (!panel || !CaptionReady) {
+    if (!panel || !CaptionReady || !CaptionBuilder) {
         return;
     }
+    TakeControlHint();
     panel->GetSpriteHolder(L"SPR_IMG")->SetVisible(false);
+    CaptionBuilder->Reset();
+    CLabel* label = panel->GetLabel(L"LAB_TEXT");
     if (Caption.TextCaption && Caption.ImageKind <= 0) {
-        CLabel* label = panel->GetLabel(L"LAB_TEXT");
         label->SetText(Caption.Text);
         const float width = (float)label->GetTextWidth();
         label->SetSize(qeFloat2(width + 12.0f, 19.0f));
@@ -224,8 +351,9 @@ void UpdateObjectCaptionPanel()
         if (!panel->Visible) {
             ShowObjectCaptionPanel();
         }
-    } else if (Caption.ImageKind > 0) {
-        AddCaptionImageItem(Caption.ImageKind, Caption.Text, Caption.ImagePath, Caption.SourceRect);
+    } else if (Caption.ImageKind > 0 && AddCaptionItem(Caption)) {
+        label->SetText(L"");                   // the builder's item alone, no text caption of before
+        panel->GetSprite3x3Holder(L"SP3_BACKGROUND")->SetSize(CaptionBuilder->Layout());
         if (!panel->Visible) {
             ShowObjectCaptionPanel();
         }

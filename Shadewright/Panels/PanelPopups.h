@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class CGuiPanel;
+class CDynamicPanelBuilder;
 
 struct EditorPopupState {
     CGuiPanel* Caller = nullptr;
@@ -31,7 +32,8 @@ void UpdateEditorConsolePanel();
 int  RunEditorConsoleCommand(const wChar* text);
 void ShowHelpPanel();
 
-// The caption request of this frame (lists and views set it every frame).
+// The caption request of this frame (lists and views set it every frame; the caption's
+// update also takes the hint of the control under the mouse into it).
 struct EditorCaptionRequest {
     bool    TextCaption = false;
     wChar   Text[256] = {};
@@ -42,5 +44,6 @@ struct EditorCaptionRequest {
 EditorCaptionRequest& GetEditorCaptionRequest();
 void InitObjectCaptionPanel();
 void DestroyObjectCaptionBuilder();
+CDynamicPanelBuilder* GetObjectCaptionBuilder();   // null before the start-up and after the exit
 void ShowObjectCaptionPanel();
 void UpdateObjectCaptionPanel();

@@ -9,5 +9,4 @@
 #include "QE_EditorRender.h"
 
 void ClearEditorPositionHistory() { PENDING("ClearEditorPositionHistory"); }
-void AddCaptionImageItem(int, const wChar*, const wChar*, const qeFloat4&) { PENDING("AddCaptionImageItem"); }
 void CopyCutsceneEffectValues(bool) { PENDING("CopyCutsceneEffectValues"); }

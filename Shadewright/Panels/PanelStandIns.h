@@ -49,10 +49,6 @@ void CopyMaterial(uint32_t sourceMaterial, uint32_t destinationMaterial);
 
 // Panels shown, refreshed or filled by the toolbar and the keys.
 void RefreshBeamEditorPanel();   // the beam panel shown and filled (PanelBeam.h)
-// One item of the caption builder by the request's kind (1 its text, 2 and 4 its image at
-// 128 x 128, 3 the particle atlas at 200 x 200 showing the source rectangle, 5 the mip-map
-// hint at 256 x 256), the background sized from the builder's layout.
-void AddCaptionImageItem(int kind, const wChar* text, const wChar* path, const qeFloat4& sourceRect);
 
 // Start-up layout of the panels that need it (in the entry's order), the shader sort list.
 

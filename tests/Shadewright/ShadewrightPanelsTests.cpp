@@ -26,6 +26,8 @@
 #include "QE_CameraMath.h"
 #include "QE_Frustum.h"
 #include "QE_GUI_Panel.h"
+#include "QE_GUI_Hint.h"
+#include "QE_GUI_DynamicPanelBuilder.h"
 #include "QE_GUI_CheckBox.h"
 #include "QE_GUI_ComboBox.h"
 #include "QE_GUI_EditBox.h"
@@ -1300,6 +1302,92 @@ TEST(ShadewrightPanels, TheExitReleasesThePanelsSupportData)
     EXPECT_EQ(explosions.Explosions.ElementNum(), 0u);
     EXPECT_EQ(explosions.SavedAges.ElementNum(), 0u);
     EXPECT_FALSE(askCaption()) << "the hint box is released";
+    InitObjectCaptionPanel();
+}
+
+// The hint of the control under the mouse (kinds 1 to 5, as the lists and the particle atlas
+// ask for them) becomes the caption: panel 63 shows one item of the caption builder by the
+// kind, inside the builder's margins 10 and paddings 5, its background sized to the filled
+// area; the next frame without a hint hides it, and the exit's release takes the items out.
+TEST(ShadewrightPanels, AnImageHintUnderTheMouseShowsItsItemOnTheCaptionPanel)
+{
+    LoadShadewrightPanels();
+    CGuiPanel* panel = EditorPanel(EP_HINT_BOX);
+    ASSERT_NE(panel, nullptr);
+    const uint32_t ownHolders = panel->SpriteHolder.ElementNum(), ownLabels = panel->Label.ElementNum();
+    InitObjectCaptionPanel();
+    ASSERT_NE(GetObjectCaptionBuilder(), nullptr);
+    HidePanel(EP_HINT_BOX);
+    struct Case {
+        int32_t        kind;
+        const wChar*   hint;
+        const wchar_t* texture;                // a part of the item's texture path, lower case
+        float          side;
+        qeFloat4       rect;                   // the source rectangle kind 3 shows
+    } cases[] = {
+        { 2, L"Data\\Textures\\Icons\\Scenery\\Signpost.dds", L"signpost.dds", 128.0f, qeFloat4() },
+        { 4, L"Data\\Textures\\Icons\\Scenery\\Banner.dds", L"banner.dds", 128.0f, qeFloat4() },
+        { 3, L"16.000000,32.000000,48.000000,96.000000", L"patriclesnew.dds", 200.0f, qeFloat4(16.0f, 48.0f, 32.0f, 96.0f) },
+        { 5, L"", L"mipmaphint.dds", 256.0f, qeFloat4() },
+    };
+    for (const Case& c : cases) {
+        SetHintWithText(QEngine, c.kind, c.hint);
+        UpdateObjectCaptionPanel();
+        EXPECT_TRUE(IsEditorPanelVisible(EP_HINT_BOX)) << "kind " << c.kind;
+        const CSpriteHolder* item = nullptr;
+        int shown = 0;
+        for (uint32_t i = ownHolders; i < panel->SpriteHolder.ElementNum(); i++) {
+            if (panel->SpriteHolder[i]->Visible) {
+                item = panel->SpriteHolder[i];
+                shown++;
+            }
+        }
+        ASSERT_EQ(shown, 1) << "kind " << c.kind;
+        EXPECT_FALSE(panel->GetSpriteHolder(L"SPR_IMG")->Visible);
+        EXPECT_EQ(item->Size.x, c.side) << "kind " << c.kind;
+        EXPECT_EQ(item->Size.y, c.side) << "kind " << c.kind;
+        EXPECT_EQ(item->Position.x, 15.0f);
+        EXPECT_EQ(item->Position.y, 15.0f);
+        const CSprite* sprite = GetSprite(item->MainSprite);
+        ASSERT_NE(sprite, nullptr);
+        const TextureSlot* slot = GetTexture(sprite->TextureId);
+        ASSERT_NE(slot, nullptr) << "kind " << c.kind;
+        std::wstring path = slot->Path;
+        for (wchar_t& ch : path) {
+            ch = (wchar_t)towlower(ch);
+        }
+        EXPECT_NE(path.find(c.texture), std::wstring::npos) << "kind " << c.kind << ": " << Narrow(path.c_str());
+        if (c.kind == 3) {
+            EXPECT_EQ(sprite->SourceRect.x, c.rect.x);
+            EXPECT_EQ(sprite->SourceRect.y, c.rect.y);
+            EXPECT_EQ(sprite->SourceRect.z, c.rect.z);
+            EXPECT_EQ(sprite->SourceRect.w, c.rect.w);
+        }
+        const CSprite3x3Holder* background = panel->GetSprite3x3Holder(L"SP3_BACKGROUND");
+        EXPECT_EQ(background->Size.x, 10.0f + 5.0f + c.side + 5.0f + 10.0f) << "kind " << c.kind;
+        EXPECT_EQ(background->Size.y, 10.0f + 5.0f + c.side + 5.0f + 10.0f) << "kind " << c.kind;
+    }
+    // A list's hint naming no picture (the field templates' model column) shows nothing.
+    SetHintWithText(QEngine, 2, L"Data\\Models\\Foliage\\Grass.asb");
+    UpdateObjectCaptionPanel();
+    EXPECT_FALSE(IsEditorPanelVisible(EP_HINT_BOX)) << "a model path is no caption image";
+    // Kind 1: the hint's text as a text line of the builder.
+    SetHintWithText(QEngine, 1, L"A text item");
+    UpdateObjectCaptionPanel();
+    int texts = 0;
+    for (uint32_t i = ownLabels; i < panel->Label.ElementNum(); i++) {
+        if (panel->Label[i]->Visible) {
+            EXPECT_STREQ(panel->Label[i]->GetText(), L"A text item");
+            texts++;
+        }
+    }
+    EXPECT_EQ(texts, 1);
+    UpdateObjectCaptionPanel();
+    EXPECT_FALSE(IsEditorPanelVisible(EP_HINT_BOX)) << "no hint this frame";
+    DestroyObjectCaptionBuilder();
+    EXPECT_EQ(GetObjectCaptionBuilder(), nullptr);
+    EXPECT_EQ(panel->SpriteHolder.ElementNum(), ownHolders) << "the builder's images are out of the panel";
+    EXPECT_EQ(panel->Label.ElementNum(), ownLabels);
     InitObjectCaptionPanel();
 }
 

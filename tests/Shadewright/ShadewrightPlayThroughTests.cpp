@@ -419,7 +419,78 @@ TEST(ShadewrightWindowPlayThrough, KeepsTheConfiguredDisplayModeAndItsViewSizeWh
     ASSERT_GE(back.size(), 3u);
     EXPECT_EQ(back[1], "1024") << "the 3D view keeps its start-up size";
     EXPECT_EQ(back[2], "768");
+    // The panels follow the new size: the GUI's screen is the client area, and the status bar
+    // (anchored bottom left, 40 high) sits on the window's new bottom edge.
+    const std::vector<std::string> gui = dump.Fields("GuiSize:");
+    ASSERT_GE(gui.size(), 3u);
+    EXPECT_EQ(gui[1], width) << "the GUI's screen follows the client area";
+    EXPECT_EQ(gui[2], height);
+    const DumpedPanel* status = nullptr;
+    for (const DumpedPanel& panel : dump.Panels) {
+        status = panel.Id == 4 ? &panel : status;
+    }
+    ASSERT_NE(status, nullptr) << "the status bar is shown";
+    EXPECT_FLOAT_EQ(status->Y, (float)(client.bottom - 40)) << "the status bar is anchored to the new bottom edge";
     ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump)) << "frames go on after the resize: " << play.LastFailure();
+    PostMessageW(play.Window(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
+}
+
+
+// Hovering a scenery row of the scene object list (its hint: the row's icon) shows the caption
+// panel 63 at the mouse with the icon as its one image item, 128 x 128 inside the caption
+// builder's margins and paddings; moving off the list hides the caption again.
+TEST(ShadewrightWindowPlayThrough, HoveringASceneryRowShowsItsIconOnTheCaptionPanel)
+{
+    ASSERT_TRUE(WriteFileBytes(L"ShadewrightConfiguration.cfg", SETTINGS));
+    DeleteFileW(L"DropFiles.request");
+    PlayThrough play(L"Shadewright.exe", L"Shadewright");
+    ASSERT_TRUE(play.Start()) << play.LastFailure();
+    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
+    GameStateDump dump;
+    ASSERT_TRUE(play.WaitFrames(5, StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL")) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(31); }, PanelMs, &dump));
+    const DumpedControl* list = dump.FindControl(31, "LSB_OBJECTLIST");
+    ASSERT_NE(list, nullptr);
+    const float left = list->X, top = list->Y, rows = list->Height;
+    EXPECT_FALSE(dump.IsPanelVisible(63)) << "no caption before a hover";
+
+    auto imageItem = [](const GameStateDump& d) -> const DumpedControl* {
+        for (const DumpedControl& c : d.Controls) {
+            if (c.Panel == 63 && c.Name == "DynamicSpriteHolderClone") {
+                return &c;
+            }
+        }
+        return nullptr;
+    };
+    bool shown = false;
+    for (float y = 6.0f; y < rows && !shown; y += 12.0f) {
+        ASSERT_TRUE(play.MovePointerTo(left + 60.0f, top + y)) << play.LastFailure();
+        shown = play.WaitForState([&](const GameStateDump& d) { return d.IsPanelVisible(63) && imageItem(d); }, 600, &dump);
+    }
+    ASSERT_TRUE(shown) << "no row of the list showed an image caption";
+    const DumpedControl* item = imageItem(dump);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->Width, 128.0f);
+    EXPECT_EQ(item->Height, 128.0f);
+    const DumpedPanel* caption = nullptr;
+    for (const DumpedPanel& panel : dump.Panels) {
+        caption = panel.Id == 63 ? &panel : caption;
+    }
+    ASSERT_NE(caption, nullptr);
+    EXPECT_NEAR(caption->X, dump.CursorX + 16.0f, 1.0f) << "the caption follows the mouse";
+    EXPECT_NEAR(caption->Y, dump.CursorY + 16.0f, 1.0f);
+    EXPECT_NEAR(item->X, caption->X + 15.0f, 1.0f) << "inside the margin 10 and the padding 5";
+    EXPECT_NEAR(item->Y, caption->Y + 15.0f, 1.0f);
+    const DumpedControl* background = dump.FindControl(63, "SP3_BACKGROUND");
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->Width, 158.0f) << "the background is the builder's filled area";
+    EXPECT_EQ(background->Height, 158.0f);
+
+    ASSERT_TRUE(play.MovePointerTo(512.0f, 440.0f)) << play.LastFailure();
+    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(63); }, PanelMs, &dump))
+        << "the caption stays without a hover";
     PostMessageW(play.Window(), WM_CLOSE, 0, 0);
     EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
 }
