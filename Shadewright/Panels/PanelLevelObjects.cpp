@@ -465,6 +465,25 @@ int LevelObjectKindOf(QEActor* object)
     return object ? (int)object->Kind : -1;
 }
 
+qeFloat3 LevelObjectFocusPoint(QEActor* object)
+{
+    if (!object) {
+        LogMessage(L"Error! qeFloat3 QEActor::GetPosition(), there is no actor on this object");
+        return qeFloat3(0.0f, 0.0f, 0.0f);
+    }
+    if (object->Kind == KIND_POINT_GROUP) {
+        const CMVPointGroup* group = static_cast<const CMVPointGroup*>(object);
+        const int32_t point = group->SelectedPoint;
+        return point >= 0 && point < group->Points.Size ? group->Points[point] : qeFloat3(0.0f, 0.0f, 0.0f);
+    }
+    return object->Position;
+}
+
+QE_Assembly* LevelObjectAssembly(QEActor* object)
+{
+    return object ? object->Assembly : nullptr;
+}
+
 CMorvane_Level* EditedLevel()
 {
     return World().Levels.ElementNum() > 0 ? World().Levels[0] : nullptr;

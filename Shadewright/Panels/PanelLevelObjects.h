@@ -9,10 +9,12 @@
 
 #include "QE_Types.h"
 #include "QE_Container.h"
+#include "QE_Math.h"
 
 #include <cstdint>
 
 class QEActor;
+class QE_Assembly;
 class CGuiPanel;
 class CMorvane_Level;
 
@@ -54,6 +56,12 @@ void UpdateObjectListPanel();
 void RefreshLevelObjectListPanel();
 // The kind of a level object, -1 for none.
 int LevelObjectKindOf(QEActor* object);
+// The point the camera centres on for a level object: a point group's selected point (the
+// origin when the index names no point), any other object's position; no object logs the
+// missing actor and gives the origin.
+qeFloat3 LevelObjectFocusPoint(QEActor* object);
+// The assembly of a level object (null for none), which the assembly mode edits.
+QE_Assembly* LevelObjectAssembly(QEActor* object);
 // Whether a base-table text names a picture the list can load (a ".dds" or ".png" file):
 // a table's "-" or a model path gives the row no picture instead of a texture error.
 bool IsPicturePath(const wChar* text);

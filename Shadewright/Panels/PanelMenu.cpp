@@ -4,6 +4,7 @@
 #include "PanelFrame.h"
 #include "PanelFontGenerator.h"
 #include "PanelPopups.h"
+#include "PanelLevelObjects.h"
 #include "PanelStandIns.h"
 #include "PanelGameProperties.h"
 #include "PanelCutsceneTimeline.h"

@@ -9,14 +9,4 @@
 #include "QE_EditorRender.h"
 
 void ClearEditorPositionHistory() { PENDING("ClearEditorPositionHistory"); }
-qeFloat3 LevelObjectFocusPoint(QEActor*)
-{
-    PENDING("LevelObjectFocusPoint");
-    return qeFloat3(0.0f, 0.0f, 0.0f);
-}
-QE_Assembly* LevelObjectAssembly(QEActor*)
-{
-    PENDING("LevelObjectAssembly");
-    return GetEditorState().CurrentAssembly;   // the assembly being edited stays
-}
 void CopyCutsceneEffectValues(bool) { PENDING("CopyCutsceneEffectValues"); }

@@ -49,8 +49,6 @@ void CopyMaterial(uint32_t sourceMaterial, uint32_t destinationMaterial);
 
 // Panels shown, refreshed or filled by the toolbar and the keys.
 void RefreshBeamEditorPanel();   // the beam panel shown and filled (PanelBeam.h)
-qeFloat3     LevelObjectFocusPoint(QEActor* object);
-QE_Assembly* LevelObjectAssembly(QEActor* object);
 
 // Start-up layout of the panels that need it (in the entry's order), the shader sort list.
 

@@ -20,6 +20,7 @@
 #include "QE_Ambient.h"
 #include "QE_AnimationSystem.h"
 #include "QE_Assembly.h"
+#include "Morvane_NatureRecords.h"
 #include "QE_EditorPanelFrame.h"
 #include "QE_EngineGlobal.h"
 #include "QE_CameraMath.h"
@@ -660,6 +661,62 @@ TEST(ShadewrightPanels, TheToolbarsToolButtonsToggleTheirPanels)
         toolbar->GetButton(L"BTN_CAMERATOCENTER")->Clicked = false;
         EXPECT_FLOAT_EQ(camera.OrbitDistance, k.Centred ? 10.0f : 55.0f) << k.What;
     }
+}
+
+// With the level object list open, camera to centre aims at the selected level object (a
+// point group's selected point, the origin for an index past its points) and the assembly
+// mode edits that object's assembly.
+TEST(ShadewrightPanels, TheToolbarCentresOnAndEditsTheSelectedLevelObject)
+{
+    LoadShadewrightPanels();
+    ShowToolbarMenu();
+    ShowLevelEditorPanelAndToolbarButtons();
+    ASSERT_TRUE(IsEditorPanelVisible(EP_LEVEL_OBJECTS));
+    CGuiPanel* toolbar = EditorPanel(EP_TOOLBAR);
+    auto click = [&](const wchar_t* key) {
+        CButton* button = toolbar->GetButton(key);
+        button->Clicked = true;
+        UpdateToolbarMenu();
+        button->Clicked = false;
+    };
+    EditorState& state = GetEditorState();
+    EditorCameraState& camera = GetEditorCamera();
+    QEActor actor;
+    actor.Position = qeFloat3(3.0f, 4.0f, 5.0f);
+    CMVPointGroup group, pastItsPoints;
+    ASSERT_TRUE(SUCCEEDED(group.Points.SetSize(2)));
+    group.Points[0] = qeFloat3(1.0f, 1.0f, 1.0f);
+    group.Points[1] = qeFloat3(7.0f, 8.0f, 9.0f);
+    group.Position = qeFloat3(-2.0f, -2.0f, -2.0f);
+    group.SelectedPoint = 1;
+    pastItsPoints.Position = qeFloat3(6.0f, 6.0f, 6.0f);
+    pastItsPoints.SelectedPoint = 0;
+    struct Case {
+        const char* What;
+        QEActor*    Object;
+        qeFloat3    Target;
+    };
+    for (const Case& c : { Case{ "an object", &actor, qeFloat3(3.0f, 4.0f, 5.0f) },
+                           Case{ "a point group", &group, qeFloat3(7.0f, 8.0f, 9.0f) },
+                           Case{ "a point group without its point", &pastItsPoints, qeFloat3(0.0f, 0.0f, 0.0f) } }) {
+        state.SelectedLevelObject = c.Object;
+        camera.Target = qeFloat3(-9.0f, -9.0f, -9.0f);
+        click(L"BTN_CAMERATOCENTER");
+        EXPECT_FLOAT_EQ(camera.Target.x, c.Target.x) << c.What;
+        EXPECT_FLOAT_EQ(camera.Target.y, c.Target.y) << c.What;
+        EXPECT_FLOAT_EQ(camera.Target.z, c.Target.z) << c.What;
+        EXPECT_FLOAT_EQ(camera.OrbitDistance, 10.0f) << c.What;
+    }
+    QE_Assembly model;
+    actor.Assembly = &model;
+    QE_Assembly* const kept = state.CurrentAssembly;
+    state.CurrentAssembly = nullptr;
+    state.SelectedLevelObject = &actor;
+    click(L"BTN_ASSEMBLY");
+    EXPECT_EQ(state.CurrentAssembly, &model);
+    state.CurrentAssembly = kept;
+    state.SelectedLevelObject = nullptr;
+    actor.Assembly = nullptr;
 }
 
 TEST(ShadewrightPanels, TheMessageLinesShareTheFootersLabelSix)

@@ -13,9 +13,11 @@
 #include "QE_CameraMath.h"
 #include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
+#include "QE_String.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
+#include <shlobj.h>
 #include <cmath>
 #include <string>
 #include <cwchar>
@@ -232,6 +234,32 @@ TEST(ShadewrightDropClassifier, TakesOnlyPathsBelowTheWorkingFolder)
         EXPECT_EQ(file.Extension, c.Extension) << Narrow(c.Path);
     }
     EXPECT_TRUE(ClassifyDroppedFile(L"C:\\Work\\Editor\\a.fbx", L"C:\\Work\\Editor\\").BelowWorkingFolder);
+}
+
+// A drop message on the editor's window hands each of its files, in order, to the drop
+// handling: here two files from outside the working folder, each refused with its line.
+TEST(ShadewrightDropClassifier, TheWindowsDropMessageHandsOnEachFile)
+{
+    EnsureEngineRoot();
+    PrivateLogFolder log;
+    wChar kept[256];
+    copywchar(QEngine->WorkingDirectory, 256, kept);
+    copywchar(L"C:\\Work\\Editor", 256, QEngine->WorkingDirectory);
+    const std::wstring list = std::wstring(L"Z:\\elsewhere\\A.dds") + L'\0' + L"Y:\\b.obj" + L'\0' + L'\0';
+    HGLOBAL memory = GlobalAlloc(GHND, sizeof(DROPFILES) + list.size() * sizeof(wchar_t));
+    ASSERT_NE(memory, nullptr);
+    DROPFILES* header = (DROPFILES*)GlobalLock(memory);
+    header->pFiles = sizeof(DROPFILES);
+    header->fWide = TRUE;
+    memcpy((char*)header + sizeof(DROPFILES), list.data(), list.size() * sizeof(wchar_t));
+    GlobalUnlock(memory);
+    EXPECT_EQ(Shadewright::WndProc(nullptr, WM_DROPFILES, (WPARAM)memory, 0), 0);
+    copywchar(kept, 256, QEngine->WorkingDirectory);
+    const std::vector<std::string> lines = log.Lines();
+    const int first = FindLine(lines, "Error! Drop <Z:\\elsewhere\\A.dds> lies outside the working folder <C:\\Work\\Editor>: not taken");
+    const int second = FindLine(lines, "Error! Drop <Y:\\b.obj> lies outside the working folder <C:\\Work\\Editor>: not taken");
+    EXPECT_GE(first, 0) << ReadLogText();
+    EXPECT_GT(second, first) << ReadLogText();
 }
 
 TEST(ShadewrightCameraMaths, OrbitPlacementFollowsTheAngles)
