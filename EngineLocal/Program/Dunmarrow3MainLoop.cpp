@@ -16,6 +16,7 @@
 #include "QDL2_GameGlobal.h"
 #include "QDL2_PendingServices.h"
 #include "QE_GUI_Init.h"
+#include "QE_HeapCheck.h"
 #include "QE_BaseTable.h"
 #include "QE_TextList.h"
 #include "QE_TextureList.h"
@@ -137,6 +138,35 @@ void RunGameStateStep()
     }
 }
 
+/*
+================
+CheckHeapsAfterEachPass
+
+With TESSARY_HEAP_CHECK_EACH_PASS set, the heaps are checked after every pass of the loop
+and the first damage is logged with the pass and the engine's frame, so that a write into
+freed or foreign memory shows near where it happens rather than at the shut-down. Off by
+default: the check walks every block of every heap.
+================
+*/
+static void CheckHeapsAfterEachPass()
+{
+    static int asked = -1;
+    static bool reported = false;
+    static uint32_t pass = 0;
+    if (asked < 0) {
+        asked = GetEnvironmentVariableW(L"TESSARY_HEAP_CHECK_EACH_PASS", nullptr, 0) > 0 ? 1 : 0;
+    }
+    pass++;
+    if (asked == 0 || reported) {
+        return;
+    }
+    wChar when[96];
+    _snwprintf(when, 95, L"pass %u (frame %u, game state %d)", pass, QEngine ? (uint32_t)QEngine->FrameCounter : 0u,
+               (int)GameGlobal.GameState);
+    when[95] = 0;
+    reported = !LogDamagedHeaps(when);
+}
+
 bool RunMainLoopPass(MSG& message)
 {
     RunDiscordCallbacks();                     // only while the option is on and the core exists
@@ -150,6 +180,7 @@ bool RunMainLoopPass(MSG& message)
     }
     FollowCursorOption();
     RunGameStateStep();
+    CheckHeapsAfterEachPass();
     Input.WheelUp = 0;
     Input.WheelDown = 0;
     if (ExitRequest) {
