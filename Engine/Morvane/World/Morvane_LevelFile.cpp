@@ -319,6 +319,23 @@ static void ReadPointSetBlock(QE_TokenReader& reader, QEActor* object, int32_t* 
     }
 }
 
+/*
+================
+SavePointSetHead
+
+Opens a point group's or an influence's block with its key name and sort, the order
+ReadPointSetBlock reads; the caller writes the points and closes the block.
+================
+*/
+static void SavePointSetHead(QE_FileIO& out, const wChar* tag, const QEActor* object, int32_t sort)
+{
+    out.Print(L"%s\t\n{\t\n", tag);
+    if (object->GetKeyName()[0]) {   // an empty name would take the next key for its value
+        out.SaveTagString(L"KeyName:", 1, object->GetKeyName());
+    }
+    out.Print(L"\t%s\t%d\n", L"Sort:", sort);
+}
+
 static bool StartsWithBin(const wChar* file)
 {
     QE_FileIO probe;
@@ -720,11 +737,7 @@ static int32_t WriteLevelText(CMorvane_Level* level, const wChar* file, QE_FileI
     }
     for (uint32_t i = 0; i < level->PointGroups.ElementNum(); i++) {
         const CMVPointGroup* group = level->PointGroups[i];
-        out.Print(L"PointGroup:\t\n{\t\n");
-        if (group->GetKeyName()[0]) {   // an empty name would take the next key for its value
-            out.SaveTagString(L"KeyName:", 1, group->GetKeyName());
-        }
-        out.Print(L"\t%s\t%d\n", L"Sort:", group->Sort);
+        SavePointSetHead(out, L"PointGroup:", group, group->Sort);
         for (int32_t k = 0; k < group->Points.Size; k++) {
             const qeFloat3 p = group->Points[k] - origin;
             out.Print(L"\t%s\t%0.6f\t%0.6f\t%0.6f\n", L"Point:", p.x, p.y, p.z);
@@ -733,11 +746,7 @@ static int32_t WriteLevelText(CMorvane_Level* level, const wChar* file, QE_FileI
     }
     for (uint32_t i = 0; i < level->Influences.ElementNum(); i++) {
         const CMVInfluence* influence = level->Influences[i];
-        out.Print(L"Influence:\t\n{\t\n");
-        if (influence->GetKeyName()[0]) {   // an empty name would take the next key for its value
-            out.SaveTagString(L"KeyName:", 1, influence->GetKeyName());
-        }
-        out.Print(L"\t%s\t%d\n", L"Sort:", influence->Sort);
+        SavePointSetHead(out, L"Influence:", influence, influence->Sort);
         const qeFloat3 at = influence->Position - origin;
         out.Print(L"\t%s\t%0.6f\t%0.6f\t%0.6f\n", L"Position:", at.x, at.y, at.z);
         for (int32_t k = 0; k < influence->Points.Size; k++) {
