@@ -1,6 +1,7 @@
 // The beam editor panel: the edited beam's sorts, texture, lifetime and emission, its three
 // curves in the curve point panel and its patches picked from the atlas.
 #include "PanelBeam.h"
+#include "PanelBoxes.h"
 #include "PanelColourPicker.h"
 #include "PanelParamSlider.h"
 #include "PanelStandIns.h"
@@ -150,39 +151,31 @@ const Slide SLIDES[] = {
     { L"BTN_EMISSIONCOUNTSLIDE", L"EDB_EMISSIONCOUNT", 1.0f, 10.0f, 1.0f, 'i' },
 };
 
-struct Row {
-    float        Y;
-    const wChar* Caption;
-    const wChar* Caption2;
-    const wChar* Value;
-    const wChar* Button;
-    const wChar* Check;
-};
-const Row ROWS[] = {
-    { 24, L"EDB_CAPTION_SPACETYPE", nullptr, L"COM_SPACETYPE", nullptr, nullptr },
-    { 42, L"EDB_CAPTION_PERMANENT", L"EDB_PERMANENT_CB", nullptr, nullptr, L"CHB_PERMANENT" },
-    { 60, L"EDB_CAPTION_BEAM", nullptr, nullptr, nullptr, nullptr },
-    { 78, L"EDB_CAPTION_STARTCOLOR_TIMEGRAPH", nullptr, nullptr, L"BTN_STARTCOLORGRAPH", nullptr },
-    { 96, L"EDB_CAPTION_ENDCOLOR_TIMEGRAPH", nullptr, nullptr, L"BTN_ENDCOLORGRAPH", nullptr },
-    { 114, L"EDB_CAPTION_SIZE_TIMEGRAPH", nullptr, nullptr, L"BTN_SIZEGRAPH", nullptr },
-    { 132, L"EDB_CAPTION_PATCH", nullptr, nullptr, nullptr, nullptr },
-    { 150, L"EDB_CAPTION_PATCHLIST", nullptr, nullptr, L"BTN_BEAMLIST", nullptr },
-    { 168, L"EDB_CAPTION_PATCHTYPE", nullptr, L"COM_PATCHTYPE", nullptr, nullptr },
-    { 186, L"EDB_CAPTION_FRAMETIME", nullptr, L"EDB_PATCHFRAMETIME", L"BTN_PATCHFRAMETIMESLIDE", nullptr },
-    { 204, L"EDB_CAPTION_TEXTURE", nullptr, nullptr, nullptr, nullptr },
-    { 222, L"EDB_CAPTION_SPEED", nullptr, L"EDB_TEXTURESPEED", L"BTN_TEXTURESPEEDSLIDE", nullptr },
-    { 240, L"EDB_CAPTION_TILE_NPU", L"EDB_TNPU_CB", nullptr, nullptr, L"CHB_TILENUMBERPERUNIT" },
-    { 258, L"EDB_CAPTION_TILENUMBER", nullptr, L"EDB_TEXTURETILENUMBER", L"BTN_TEXTURETILENUMBERSLIDE", nullptr },
-    { 276, L"EDB_CAPTION_LIFETIME", nullptr, nullptr, nullptr, nullptr },
-    { 294, L"EDB_CAPTION_LOCKTIMEINSTART", L"EDB_LOCKTIMEINSTART_CB", nullptr, nullptr, L"CHB_STARTCOLORTIMELOCK" },
-    { 312, L"EDB_CAPTION_LOCKTIMEINEND", L"EDB_LOCKTIMEINEND_CB", nullptr, nullptr, L"CHB_ENDCOLORTIMELOCK" },
-    { 330, L"EDB_CAPTION_LOCKTIMEINSIZE", L"EDB_LOCKTIMEINSIZE_CB", nullptr, nullptr, L"CHB_SIZETIMELOCK" },
-    { 348, L"EDB_CAPTION_TIME", nullptr, L"EDB_LIFETIME", L"BTN_LIFETIMESLIDE", nullptr },
-    { 366, L"EDB_CAPTION_TIME_DELTA", nullptr, L"EDB_LIFETIMEDELTA", L"BTN_LIFETIMEDELTASLIDE", nullptr },
-    { 384, L"EDB_CAPTION_EMISSION", nullptr, nullptr, nullptr, nullptr },
-    { 402, L"EDB_CAPTION_EMISSION_TIME", nullptr, L"EDB_EMISSIONTIME", L"BTN_EMISSIONTIMESLIDE", nullptr },
-    { 420, L"EDB_CAPTION_EMISSION_TIME_DELTA", nullptr, L"EDB_EMISSIONTIMEDELTA", L"BTN_EMISSIONTIMEDELTASLIDE", nullptr },
-    { 438, L"EDB_CAPTION_COUNT", nullptr, L"EDB_EMISSIONCOUNT", L"BTN_EMISSIONCOUNTSLIDE", nullptr },
+const EmitterPanelRow ROWS[] = {
+    { 24, false, L"EDB_CAPTION_SPACETYPE", nullptr, L"COM_SPACETYPE", nullptr, nullptr },
+    { 42, false, L"EDB_CAPTION_PERMANENT", L"EDB_PERMANENT_CB", nullptr, nullptr, L"CHB_PERMANENT" },
+    { 60, false, L"EDB_CAPTION_BEAM", nullptr, nullptr, nullptr, nullptr },
+    { 78, false, L"EDB_CAPTION_STARTCOLOR_TIMEGRAPH", nullptr, nullptr, L"BTN_STARTCOLORGRAPH", nullptr },
+    { 96, false, L"EDB_CAPTION_ENDCOLOR_TIMEGRAPH", nullptr, nullptr, L"BTN_ENDCOLORGRAPH", nullptr },
+    { 114, false, L"EDB_CAPTION_SIZE_TIMEGRAPH", nullptr, nullptr, L"BTN_SIZEGRAPH", nullptr },
+    { 132, false, L"EDB_CAPTION_PATCH", nullptr, nullptr, nullptr, nullptr },
+    { 150, false, L"EDB_CAPTION_PATCHLIST", nullptr, nullptr, L"BTN_BEAMLIST", nullptr },
+    { 168, false, L"EDB_CAPTION_PATCHTYPE", nullptr, L"COM_PATCHTYPE", nullptr, nullptr },
+    { 186, false, L"EDB_CAPTION_FRAMETIME", nullptr, L"EDB_PATCHFRAMETIME", L"BTN_PATCHFRAMETIMESLIDE", nullptr },
+    { 204, false, L"EDB_CAPTION_TEXTURE", nullptr, nullptr, nullptr, nullptr },
+    { 222, false, L"EDB_CAPTION_SPEED", nullptr, L"EDB_TEXTURESPEED", L"BTN_TEXTURESPEEDSLIDE", nullptr },
+    { 240, false, L"EDB_CAPTION_TILE_NPU", L"EDB_TNPU_CB", nullptr, nullptr, L"CHB_TILENUMBERPERUNIT" },
+    { 258, false, L"EDB_CAPTION_TILENUMBER", nullptr, L"EDB_TEXTURETILENUMBER", L"BTN_TEXTURETILENUMBERSLIDE", nullptr },
+    { 276, false, L"EDB_CAPTION_LIFETIME", nullptr, nullptr, nullptr, nullptr },
+    { 294, false, L"EDB_CAPTION_LOCKTIMEINSTART", L"EDB_LOCKTIMEINSTART_CB", nullptr, nullptr, L"CHB_STARTCOLORTIMELOCK" },
+    { 312, false, L"EDB_CAPTION_LOCKTIMEINEND", L"EDB_LOCKTIMEINEND_CB", nullptr, nullptr, L"CHB_ENDCOLORTIMELOCK" },
+    { 330, false, L"EDB_CAPTION_LOCKTIMEINSIZE", L"EDB_LOCKTIMEINSIZE_CB", nullptr, nullptr, L"CHB_SIZETIMELOCK" },
+    { 348, false, L"EDB_CAPTION_TIME", nullptr, L"EDB_LIFETIME", L"BTN_LIFETIMESLIDE", nullptr },
+    { 366, false, L"EDB_CAPTION_TIME_DELTA", nullptr, L"EDB_LIFETIMEDELTA", L"BTN_LIFETIMEDELTASLIDE", nullptr },
+    { 384, false, L"EDB_CAPTION_EMISSION", nullptr, nullptr, nullptr, nullptr },
+    { 402, false, L"EDB_CAPTION_EMISSION_TIME", nullptr, L"EDB_EMISSIONTIME", L"BTN_EMISSIONTIMESLIDE", nullptr },
+    { 420, false, L"EDB_CAPTION_EMISSION_TIME_DELTA", nullptr, L"EDB_EMISSIONTIMEDELTA", L"BTN_EMISSIONTIMEDELTASLIDE", nullptr },
+    { 438, false, L"EDB_CAPTION_COUNT", nullptr, L"EDB_EMISSIONCOUNT", L"BTN_EMISSIONCOUNTSLIDE", nullptr },
 };
 
 }   // namespace
@@ -210,22 +203,7 @@ void LayoutBeamEditorPanel()
     if (!panel) {
         return;
     }
-    for (const Row& row : ROWS) {
-        panel->GetEditBox(row.Caption)->SetPosition(qeFloat2(3.0f, row.Y));
-        if (row.Check) {
-            panel->GetEditBox(row.Caption2)->SetPosition(qeFloat2(206.0f, row.Y));
-            panel->GetCheckBox(row.Check)->SetPosition(qeFloat2(210.0f, row.Y));
-            continue;
-        }
-        if (row.Value && row.Value[0] == L'C') {
-            panel->GetComboBox(row.Value)->SetPosition(qeFloat2(82.0f, row.Y));
-        } else if (row.Value) {
-            panel->GetEditBox(row.Value)->SetPosition(qeFloat2(82.0f, row.Y));
-        }
-        if (row.Button) {
-            panel->GetButton(row.Button)->SetPosition(qeFloat2(206.0f, row.Y));
-        }
-    }
+    PlaceEmitterPanelRows(panel, ROWS, 0.0f);
     PlaceEditorPanel(panel, 228.0f, 460.0f);
 }
 

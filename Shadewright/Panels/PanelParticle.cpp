@@ -1,6 +1,7 @@
 // The particle emitter panel: every field of the selected emitter edited live, the patch
 // list and atlas, the curve buttons and the lifetime rescale of the curve times.
 #include "PanelParticle.h"
+#include "PanelBoxes.h"
 #include "EditorMessageLine.h"
 #include "PanelParamSlider.h"
 #include "PanelParticleForces.h"
@@ -170,17 +171,9 @@ void RunSlides(CGuiPanel* panel)
     }
 }
 
-// Layout rows: y, caption boxes, value control, slide or curve button, check box.
-struct LayoutRow {
-    float        Y;
-    bool         Forces;                       // the row is below the force list (y is relative to H)
-    const wChar* Caption;
-    const wChar* Caption2;
-    const wChar* Value;
-    const wChar* Button;
-    const wChar* Check;
-};
-const LayoutRow ROWS[] = {
+// Layout rows: y (below the force list: from its bottom), caption boxes, value control, slide or
+// curve button, check box.
+const EmitterPanelRow ROWS[] = {
     { 24, false, L"EDB_BLENDTYPE", nullptr, L"COM_BLENDTYPE", nullptr, nullptr },
     { 42, false, L"EDB_SPACETYPE", nullptr, L"COM_SPACETYPE", nullptr, nullptr },
     { 60, false, L"EDB_CAPTION_PERMANENT", L"EDB_PERMANENT", nullptr, nullptr, L"CHB_PERMANENT" },
@@ -303,24 +296,7 @@ void LayoutParticleEditorPanel()
     CListBox* forces = panel->GetListBox(L"LSB_FORCELIST");
     forces->SetPosition(qeFloat2(3.0f, 492.0f));
     const float H = 492.0f + forces->Size.y;
-    for (const LayoutRow& row : ROWS) {
-        const float y = row.Forces ? H + row.Y : row.Y;
-        if (row.Check) {
-            panel->GetEditBox(row.Caption)->SetPosition(qeFloat2(3.0f, y));
-            panel->GetEditBox(row.Caption2)->SetPosition(qeFloat2(206.0f, y));
-            panel->GetCheckBox(row.Check)->SetPosition(qeFloat2(210.0f, y));
-            continue;
-        }
-        panel->GetEditBox(row.Caption)->SetPosition(qeFloat2(3.0f, y));
-        if (row.Value && row.Value[0] == L'C') {
-            panel->GetComboBox(row.Value)->SetPosition(qeFloat2(82.0f, y));
-        } else if (row.Value) {
-            panel->GetEditBox(row.Value)->SetPosition(qeFloat2(IsVectorBox(row.Value) ? 72.0f : 82.0f, y));
-        }
-        if (row.Button) {
-            panel->GetButton(row.Button)->SetPosition(qeFloat2(206.0f, y));
-        }
-    }
+    PlaceEmitterPanelRows(panel, ROWS, H, IsVectorBox);
     PlaceEditorPanel(panel, 228.0f, H + 364.0f);
 }
 

@@ -85,6 +85,7 @@ TEST(ShockwavePanel, DefinitionsAreAddedNamedAndKeptWithinTheirNameField)
 #include "QE_BaseTable.h"
 #include "QE_EffectWriters.h"
 #include "QE_GUI_CheckBox.h"
+#include "QE_GUI_ComboBox.h"
 #include "QE_GUI_ListBox.h"
 #include "QE_ParticleEmiter.h"
 
@@ -212,6 +213,38 @@ TEST_F(ParticlePanel, TheRefreshShowsTheEmitterAndConfirmedBoxesSetItsFields)
     UpdateParticleEditorPanel();
     EXPECT_EQ(7, Emitter.EmissionCount);
     EXPECT_FLOAT_EQ(3.5f, Emitter.Glow);
+}
+
+// The layout places each row's controls in their columns: captions at x 3, values at 82 (a
+// vector box at 72), buttons at 206, a check row's second caption at 206 and its box at 210;
+// the rows under the force list go down with the list's bottom.
+TEST_F(ParticlePanel, TheLayoutPutsEachRowsControlsInTheirColumnsAndTheForceRowsUnderTheList)
+{
+    CListBox* forces = Panel()->GetListBox(L"LSB_FORCELIST");
+    const float h = 492.0f + forces->Size.y;
+    const struct {
+        const wChar* Key;
+        char         Kind;   // e edit box, c combo box, b button, k check box
+        float        X, Y;
+    } rows[] = {
+        { L"EDB_BLENDTYPE", 'e', 3, 24 },          { L"COM_BLENDTYPE", 'c', 82, 24 },
+        { L"EDB_PERMANENT", 'e', 206, 60 },        { L"CHB_PERMANENT", 'k', 210, 60 },
+        { L"EDB_SOFTNESS", 'e', 82, 168 },         { L"BTN_SOFTNESSSLIDE", 'b', 206, 168 },
+        { L"EDB_STARTVELOCITYMIN", 'e', 72, 348 }, { L"EDB_LIFETIME", 'e', 82, 438 },
+        { L"EDB_FORCE_POSITION", 'e', 72, h + 18 }, { L"COM_FORCETYPE", 'c', 82, h },
+        { L"CHB_VELALIGN", 'k', 210, h + 234 },    { L"BTN_EEMISSIONDISTANCE", 'b', 206, h + 342 },
+    };
+    for (const auto& row : rows) {
+        qeFloat2 at;
+        switch (row.Kind) {
+        case 'e': at = Box(row.Key)->Position; break;
+        case 'c': at = Panel()->GetComboBox(row.Key)->Position; break;
+        case 'b': at = Panel()->GetButton(row.Key)->Position; break;
+        default: at = Panel()->GetCheckBox(row.Key)->Position; break;
+        }
+        EXPECT_FLOAT_EQ(row.X, at.x) << row.Key;
+        EXPECT_FLOAT_EQ(row.Y, at.y) << row.Key;
+    }
 }
 
 TEST_F(ParticlePanel, ALifetimeChangeRescalesTheUnlockedCurvesAndTooShortLifetimesBecomeATenth)
@@ -530,6 +563,22 @@ protected:
     }
     CBeamEntity Beam;
 };
+
+// The beam's rows take the same columns; it has no list above rows and no vector boxes.
+TEST_F(BeamPanel, TheLayoutPutsEachRowsControlsInTheirColumns)
+{
+    CGuiPanel* p = Panel();
+    EXPECT_FLOAT_EQ(82.0f, p->GetComboBox(L"COM_SPACETYPE")->Position.x);
+    EXPECT_FLOAT_EQ(24.0f, p->GetComboBox(L"COM_SPACETYPE")->Position.y);
+    EXPECT_FLOAT_EQ(206.0f, p->GetEditBox(L"EDB_PERMANENT_CB")->Position.x);
+    EXPECT_FLOAT_EQ(210.0f, p->GetCheckBox(L"CHB_PERMANENT")->Position.x);
+    EXPECT_FLOAT_EQ(42.0f, p->GetCheckBox(L"CHB_PERMANENT")->Position.y);
+    EXPECT_FLOAT_EQ(82.0f, p->GetEditBox(L"EDB_EMISSIONCOUNT")->Position.x);
+    EXPECT_FLOAT_EQ(438.0f, p->GetEditBox(L"EDB_EMISSIONCOUNT")->Position.y);
+    EXPECT_FLOAT_EQ(206.0f, p->GetButton(L"BTN_EMISSIONCOUNTSLIDE")->Position.x);
+    EXPECT_FLOAT_EQ(3.0f, p->GetEditBox(L"EDB_CAPTION_PATCH")->Position.x);
+    EXPECT_FLOAT_EQ(132.0f, p->GetEditBox(L"EDB_CAPTION_PATCH")->Position.y);
+}
 
 TEST_F(BeamPanel, ALifetimeChangeRescalesTheUnlockedCurvesAndAFreshBeamKeepsItsTimes)
 {
