@@ -60,7 +60,7 @@ struct PS_OUTPUT
 PS_OUTPUT PS(PS_INPUT input)
 {
     PS_OUTPUT output;
-    float4 scene = g_Scene.Sample(g_Linear, input.TexCoord);
+    float4 scene = g_Scene.SampleLevel(g_Linear, input.TexCoord, 0);
     // 0x14 fog power (g_Saturation.y), 0x38/0x3c start and end (g_Dirt.zw), 0x50 colour
     // and 0x5c density (g_Brightness): the slots the pass's constant fill writes.
     float density = g_Brightness.w;

@@ -559,7 +559,7 @@ ID3D11RenderTargetView** GetSceneTarget0View() { return &PostEffectSystem.Target
 ID3D11RenderTargetView** GetSceneTarget1View() { return &PostEffectSystem.Targets[1].RenderTargetView; }
 ID3D11RenderTargetView** GetSceneTarget2View() { return &PostEffectSystem.Targets[2].RenderTargetView; }
 
-void ResolvePostTarget(int32_t source, int32_t destination)
+static void CopyPostTarget(int32_t source, int32_t destination, bool mips)
 {
     GpuResourceRecord* from = &PostEffectSystem.Targets[source];
     GpuResourceRecord* to = &PostEffectSystem.Targets[destination];
@@ -573,9 +573,19 @@ void ResolvePostTarget(int32_t source, int32_t destination)
     } else {
         Context()->CopyResource(to->Texture, from->Texture);
     }
-    if (to->MipLevels > 1 && to->ShaderResourceView) {
+    if (mips && to->MipLevels > 1 && to->ShaderResourceView) {
         Context()->GenerateMips(to->ShaderResourceView);
     }
+}
+
+void ResolvePostTarget(int32_t source, int32_t destination)
+{
+    CopyPostTarget(source, destination, true);
+}
+
+void ResolvePostTargetLevel0(int32_t source, int32_t destination)
+{
+    CopyPostTarget(source, destination, false);
 }
 
 ID3D11ShaderResourceView* GetSceneColorView()
@@ -752,6 +762,19 @@ void FillPreFinalConstants(float slots[64], const CPostEffectSystem* system, boo
     }
 }
 
+PreFinalWork GetPreFinalWork(const CPostEffectSystem* system)
+{
+    float slots[64];
+    FillPreFinalConstants(slots, system, false);
+    PreFinalWork work;
+    // The extraction's glow: sun 0's colour x its strength, where it has a size (0x80-0x8c,
+    // 0x6c); sun 1 is not drawn by it.
+    const bool coloured = slots[0x80 / 4] != 0.0f || slots[0x84 / 4] != 0.0f || slots[0x88 / 4] != 0.0f;
+    work.Glow = coloured && slots[0x6c / 4] != 0.0f && slots[0x8c / 4] > 0.0f;
+    work.Fog = slots[0x5c / 4] > 0.0f;
+    return work;
+}
+
 /*
 ================
 RenderPreFinal
@@ -794,11 +817,32 @@ void RenderPreFinal(ID3D11ShaderResourceView* sceneView, ID3D11RenderTargetView*
         context->ClearRenderTargetView(system->Targets[12].RenderTargetView, white);
     }
 
+    // Without a glow and without fog the extraction would copy the scene onto itself and
+    // the chain would add black: nothing more to draw.
+    const PreFinalWork work = GetPreFinalWork(system);
+    if (!work.Glow && !work.Fog) {
+        UnbindResources();
+        return;
+    }
+
     // Sun glow: extract beside the scene into the first level of the sun-glow chain,
-    // which has the scene's size (targets drawn together must agree in size).
+    // which has the scene's size (targets drawn together must agree in size). Without a
+    // glow only the fogged scene is drawn, and the chain is left as it is.
     FillPreFinalConstants(slots, system, false);
     UploadConstants(system->MainConstants, slots);
     RenderTargetChain* chain = &system->SunGlowChain;
+    if (!work.Glow) {
+        BindTargets(target);
+        BindResource(0, sceneView);
+        BindResource(4, OcclusionView());
+        BindResource(5, DepthView());
+        BindResource(6, system->Targets[12].ShaderResourceView);
+        BindResource(7, system->Targets[11].ShaderResourceView);
+        DrawFullScreen(system->PreFinalSunGlowShader, device->g_pBlendState_NoBlend);
+        UnbindTargets();
+        UnbindResources();
+        return;
+    }
     if (chain->Levels.ElementNum() > 0 && chain->Levels[0]->RenderTargetView) {
         const float clear[4] = { 0.0f, 0.0f, 0.0f, 0.0f };
         context->ClearRenderTargetView(chain->Levels[0]->RenderTargetView, clear);

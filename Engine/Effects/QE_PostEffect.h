@@ -241,10 +241,20 @@ ID3D11ShaderResourceView* GetSceneColorView();
 
 // Passes.
 void RenderPreFinal(ID3D11ShaderResourceView* sceneView, ID3D11RenderTargetView* target);
+// What of the pre-final pass changes the picture this frame: the glow of sun 0 (a visible
+// sun of some strength and colour) and the fog (a density above 0). Without either the
+// pass draws only the fog shadows (or clears them) and reads no scene copy.
+struct PreFinalWork {
+    bool Glow = false;
+    bool Fog = false;
+};
+PreFinalWork GetPreFinalWork(const CPostEffectSystem* system);
 void RenderGlowPrepass();
 void RenderPostEffects();
 void DrawToBackBuffer(ID3D11ShaderResourceView* view);
 void ResolvePostTarget(int32_t source, int32_t destination);   // single-sample copy (with mips regenerated)
+// The same copy without the mip chain, for a target whose reader takes its first level only.
+void ResolvePostTargetLevel0(int32_t source, int32_t destination);
 
 // Depth of field.
 void SetDepthOfField(bool useDoF, float nearStrength, float nearStart, float nearEnd, float farStart, float farEnd,

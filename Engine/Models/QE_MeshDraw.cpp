@@ -751,6 +751,22 @@ void DrawMesh(QE_Mesh* mesh, uint8_t* record, int32_t passKind)
     RENDER_UNLOCK();
 }
 
+// A sky mesh's draws test and write the depth when every subset's material has depth mode
+// 0 (its instances are drawn with the mesh depth state); other modes leave it untested.
+static bool SkyDrawsDepthTested(QE_Mesh* mesh)
+{
+    const uint32_t materials = mesh->MeshMaterials.ElementNum();
+    for (uint32_t j = 0; j < mesh->MeshSubset.ElementNum(); j++) {
+        const int32_t number = mesh->MeshSubset[j]->MaterialNumber;
+        const CMaterial* m = number >= 0 && (uint32_t)number < materials ? GetMaterial(*mesh->MeshMaterials[(uint32_t)number])
+                                                                        : nullptr;
+        if (m && m->DepthMode != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void DrawSceneMeshes()
 {
     RenderDevice* d = GetRenderDevice();
@@ -774,18 +790,27 @@ void DrawSceneMeshes()
     for (uint8_t s : Settings.DisplaySwitches) {
         display = display || s;
     }
-    for (uint32_t i = 0; i < list->Slots.ElementNum(); i++) {
-        QE_Mesh* mesh = list->Slots[i];
-        if (mesh->InUse && mesh->RenderClass == MESH_CLASS_SKY && mesh->LoadState == MESH_LOADED && Settings.SkyOn) {
-            DrawMesh(mesh, record, 0);
+    // The sky first, as the order of the classes has it, where its depth is not tested;
+    // a depth-tested sky after the opaque meshes instead: it lies behind them, so the
+    // picture and the depth are the same, and the depth test keeps it off every pixel they
+    // cover (in the game's view from above, the whole screen).
+    auto drawSky = [&](bool depthTested) {
+        for (uint32_t i = 0; i < list->Slots.ElementNum(); i++) {
+            QE_Mesh* mesh = list->Slots[i];
+            if (mesh->InUse && mesh->RenderClass == MESH_CLASS_SKY && mesh->LoadState == MESH_LOADED && Settings.SkyOn &&
+                SkyDrawsDepthTested(mesh) == depthTested) {
+                DrawMesh(mesh, record, 0);
+            }
         }
-    }
+    };
+    drawSky(false);
     for (uint32_t i = 0; i < list->Slots.ElementNum(); i++) {
         QE_Mesh* mesh = list->Slots[i];
         if (mesh->InUse && (mesh->RenderClass & MESH_CLASS_DEFAULT)) {
             DrawMesh(mesh, record, 0);
         }
     }
+    drawSky(true);
     // The city plazas lie on the opaque ground and under whatever blends over it.
     if (MeshDrawServicesTable.DrawPlazas) {
         MeshDrawServicesTable.DrawPlazas();

@@ -797,7 +797,12 @@ static void RenderWorld(RenderDevice* device, CPostEffectSystem* post)
 
     if (post->ShowSunGlow && post->DebugViewMode == 0) {
         Trace("Sun glow");
-        ResolvePostTarget(0, 15);
+        // The pass reads the scene's copy (its first level) only when it fogs the scene or
+        // lays a glow.
+        const PreFinalWork work = GetPreFinalWork(post);
+        if (work.Glow || work.Fog) {
+            ResolvePostTargetLevel0(0, 15);
+        }
         RenderPreFinal(post->Targets[15].ShaderResourceView, post->Targets[0].RenderTargetView);
         UnbindColourTargets(context);
         UnbindColourTargets(context);

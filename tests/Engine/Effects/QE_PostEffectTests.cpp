@@ -304,6 +304,106 @@ TEST_F(PostChain, PreFinalFogShadowsOffAndSunGlow)
     EXPECT_LE(Difference(At(glowing, WIDTH - 20, HEIGHT - 20), LIGHT), 1);
 }
 
+// Without a glow and without fog the pre-final pass leaves the scene as it is and does not
+// read the scene's copy (the frame skips that copy then): a copy holding another picture
+// does not come through. With fog it reads the copy and draws it back.
+TEST_F(PostChain, PreFinalWithoutGlowOrFogLeavesTheSceneAndReadsNoCopy)
+{
+    CPostEffectSystem* post = GetPostEffectSystem();
+    RenderDevice* device = GetRenderDevice();
+    post->Suns.DeleteAllPointers();
+    const PostEffectOptions optionsKept = post->Options;
+    const uint8_t ambientKept = post->HasAmbient;
+    const PostFog fogKept = post->Fog;
+    auto runPreFinal = [&]() {
+        DrawInputImage();
+        const float red[4] = { 1, 0, 0, 1 };
+        const float nothingDrawn[4] = { 1, 1, 1, 1 };
+        RENDER_LOCK();
+        device->Context->ClearRenderTargetView(post->Targets[15].RenderTargetView, red);
+        if (device->FrameDepthTarget.RenderTargetView) {
+            device->Context->ClearRenderTargetView(device->FrameDepthTarget.RenderTargetView, nothingDrawn);
+        }
+        RenderPreFinal(post->Targets[15].ShaderResourceView, post->Targets[0].RenderTargetView);
+        RENDER_UNLOCK();
+        uint32_t width = 0, height = 0;
+        return ReadTexels(post->Targets[0].Texture, &width, &height);
+    };
+    post->HasAmbient = 0;
+    const std::vector<uint32_t> plain = runPreFinal();
+    EXPECT_EQ(At(plain, EDGE - 10, HEIGHT / 2), DARK);
+    EXPECT_EQ(At(plain, EDGE + 10, 20), LIGHT);
+
+    post->HasAmbient = 1;
+    post->Options.Fog = 1;
+    post->Options.AtmosphericEffects = 1;
+    post->Fog.Density = 0.01f;             // over a depth of nothing drawn: no fog laid
+    post->Fog.StartDistance = 10.0f;
+    post->Fog.EndDistance = 200.0f;
+    const std::vector<uint32_t> fogged = runPreFinal();
+    post->Options = optionsKept;
+    post->HasAmbient = ambientKept;
+    post->Fog = fogKept;
+    const uint32_t copied = At(fogged, EDGE - 10, HEIGHT / 2);
+    EXPECT_EQ(Channel(copied, 0), 0xff) << std::hex << copied;   // the copy's red
+    EXPECT_EQ(Channel(copied, 2), 0) << std::hex << copied;
+}
+
+// What of the pre-final pass changes the picture: the glow of a visible sun 0 with some
+// strength and colour, the fog of a density above 0 with the fog and atmospheric options on.
+TEST(PostSuns, PreFinalWorkFollowsTheSunAndTheFog)
+{
+    CPostEffectSystem* post = GetPostEffectSystem();
+    const PostEffectOptions optionsKept = post->Options;
+    const uint8_t ambientKept = post->HasAmbient;
+    const PostFog fogKept = post->Fog;
+    struct Case {
+        const char* What;
+        bool        Sun;
+        uint8_t     Visible;
+        float       Distance;      // camera to sun; strength 0 from 16 x size x 4 + 2 x size on
+        float       Colour;
+        uint8_t     FogOption;
+        uint8_t     Atmospheric;
+        float       Density;
+        bool        Glow, Fog;
+    };
+    const Case cases[] = {
+        { "nothing", false, 0, 0.0f, 0.0f, 1, 1, 0.0f, false, false },
+        { "a near sun", true, 1, 100.0f, 1.0f, 1, 1, 0.0f, true, false },
+        { "a hidden sun", true, 0, 100.0f, 1.0f, 1, 1, 0.0f, false, false },
+        { "a sun too far to glow", true, 1, 400.0f, 1.0f, 1, 1, 0.0f, false, false },
+        { "a black sun", true, 1, 100.0f, 0.0f, 1, 1, 0.0f, false, false },
+        { "fog", false, 0, 0.0f, 0.0f, 1, 1, 0.002f, false, true },
+        { "fog option off", false, 0, 0.0f, 0.0f, 0, 1, 0.002f, false, false },
+        { "atmospheric effects off", false, 0, 0.0f, 0.0f, 1, 0, 0.002f, false, false },
+        { "a near sun in fog", true, 1, 100.0f, 1.0f, 1, 1, 0.002f, true, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        post->Suns.DeleteAllPointers();
+        post->Camera = PostCamera();
+        post->Camera.ViewProjection = qeMatrix(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0);
+        post->Options.SunBrightness = 0.0f;
+        if (c.Sun) {
+            PostSun sun = { qeFloat3(0.0f, 0.0f, c.Distance), 5.0f, { c.Colour, c.Colour * 0.5f, 0.0f }, c.Visible };
+            post->Suns.AddValue(sun);
+        }
+        post->HasAmbient = 1;
+        post->Options.Fog = c.FogOption;
+        post->Options.AtmosphericEffects = c.Atmospheric;
+        post->Fog.Density = c.Density;
+        const PreFinalWork work = GetPreFinalWork(post);
+        EXPECT_EQ(work.Glow, c.Glow);
+        EXPECT_EQ(work.Fog, c.Fog);
+    }
+    post->Suns.DeleteAllPointers();
+    post->Camera = PostCamera();
+    post->Options = optionsKept;
+    post->HasAmbient = ambientKept;
+    post->Fog = fogKept;
+}
+
 // The game-over effect tints the picture by its colour curve as it runs.
 TEST_F(PostChain, GameOverEffectTintsOverItsDuration)
 {

@@ -1543,6 +1543,42 @@ TEST_F(SkyFrame, TheSkyFillsThePixelsWithNoModel)
     EXPECT_LT(none.B, 100);
 }
 
+// A model in front of the sky shows as drawn and the sky fills the rest around it: the
+// sky, drawn after the opaque models and depth-tested behind them, takes none of their
+// pixels; without the sky the model is the same and the clear colour lies around it.
+TEST_F(SkyFrame, AModelLiesOverTheSkyAndTheSkyFillsTheRest)
+{
+    SignpostScene scene;
+    ASSERT_TRUE(scene.Open());
+    CCamera& camera = QEngine->Camera;
+    const qeFloat3 eye(0.0f, 1.0f, -3.0f);
+    camera.Position = eye;
+    MatrixLookAtLH(camera.ShaderView, eye, qeFloat3(0, 1, 0), qeFloat3(0, 1, 0));
+    QEngine->FarPlaneDistance = 10000.0f;
+    SetCameraProjection(&camera, 3.14159265f / 3.0f, (float)QEngine->BackBufferWidth / QEngine->BackBufferHeight, 0.1f,
+                        10000.0f);
+    MatrixMultiply(camera.ViewProjection, camera.ShaderView, camera.Projection);
+    UpdateAmbientSky(0.0f);
+    QE_Assembly::UpdateAssembly(Sky->Assembly[0], 0.0f, true, nullptr);
+
+    Render();
+    const uint32_t board = BackBufferTexel(560, 222);
+    const Channels sky = ChannelsOf(BackBufferTexel(100, 100));
+    GetMeshDrawSettings()->SkyOn = 0;
+    Render();
+    const uint32_t boardAlone = BackBufferTexel(560, 222);
+    const Channels clear = ChannelsOf(BackBufferTexel(100, 100));
+
+    EXPECT_TRUE(IsWood(board)) << std::hex << board;
+    EXPECT_GT(sky.B, sky.R + 20) << sky.R << " " << sky.G << " " << sky.B;
+    EXPECT_GT(sky.B, 120);
+    const Channels withSky = ChannelsOf(board), without = ChannelsOf(boardAlone);
+    EXPECT_NEAR(withSky.R, without.R, 3);
+    EXPECT_NEAR(withSky.G, without.G, 3);
+    EXPECT_NEAR(withSky.B, without.B, 3);
+    EXPECT_GT(clear.G, clear.B) << "the clear colour " << clear.R << " " << clear.G << " " << clear.B;
+}
+
 // The final image follows the current ambient's colour correction: neutral grading
 // leaves the sky as drawn, no saturation turns it grey, a lower brightness darkens it,
 // and lowered output levels cap it.
