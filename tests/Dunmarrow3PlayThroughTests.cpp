@@ -495,9 +495,14 @@ void ImportTheSecondTownsFolder(GameStateDump* town, GameStateDump* beforeSave)
 // and the game's frame counter at each step, so that a slow run shows where its time went.
 class StepClock {
 public:
-    explicit StepClock(PlayThrough& play) : Play(play), Start(GetTickCount64()) {}
+    explicit StepClock(PlayThrough& play)
+        : Play(play), Start(GetTickCount64()), LastMark(Start), LastTally(CurrentPlayTimeTally()) {}
     void Mark(const char* step)
     {
+        // The step's time split by what it waited for, before this mark's own dump.
+        const ULONGLONG now = GetTickCount64();
+        const PlayTimeTally tally = CurrentPlayTimeTally();
+        const std::string split = tally.Since(LastTally).Describe(now - LastMark);
         GameStateDump dump;
         const bool dumped = !Play.HasExited() && Play.Dump(&dump, Ceiling::CommandMs);
         // The camera's place and the ford's visits with each step: a step that takes the
@@ -512,12 +517,17 @@ public:
         printf("[ step ] %7.1f s  frame %6d  %s  (eye %.0f %.0f %.0f, camera %d, ford views %d, back buffer %s x %s)\n",
                (double)(GetTickCount64() - Start) / 1000.0, dumped ? dump.Frame : -1, step, dump.EyeX, dump.EyeY, dump.EyeZ,
                dump.CameraMode, fordViews, buffer.size() > 2 ? buffer[1].c_str() : "?", buffer.size() > 2 ? buffer[2].c_str() : "?");
+        printf("[ split ] %.1f s: %s\n", (double)(now - LastMark) / 1000.0, split.c_str());
         fflush(stdout);
+        LastMark = GetTickCount64();
+        LastTally = CurrentPlayTimeTally();
     }
 
 private:
-    PlayThrough& Play;
-    ULONGLONG Start;
+    PlayThrough&  Play;
+    ULONGLONG     Start;
+    ULONGLONG     LastMark;
+    PlayTimeTally LastTally;
 };
 
 }  // namespace
