@@ -1060,6 +1060,36 @@ bool PlayThrough::TypeText(const std::string& text)
     return true;
 }
 
+bool PlayThrough::ClearEditBox(int panel, const std::string& name, DWORD milliseconds)
+{
+    GameStateDump dump;
+    if (!Dump(&dump)) {
+        return false;
+    }
+    const DumpedControl* box = dump.FindControl(panel, name);
+    if (!box || box->Kind != "EditBox") {
+        return Fail("no edit box " + name + " on panel " + std::to_string(panel));
+    }
+    const size_t length = box->Text.size();
+    for (const char* key : { "Right", "BackSpace" }) {
+        for (size_t i = 0; i < length; i++) {
+            if (!PressKey(key)) {
+                return false;
+            }
+        }
+    }
+    const auto empty = [&](const GameStateDump& d) {
+        const DumpedControl* c = d.FindControl(panel, name);
+        return c && c->Text.empty();
+    };
+    if (!WaitForState(empty, milliseconds, &dump)) {
+        const DumpedControl* c = dump.FindControl(panel, name);
+        return Fail("the edit box " + name + " still holds <" + (c ? c->Text : std::string("?")) + "> after " +
+                    std::to_string(length) + " Right and BackSpace presses (" + Failure + ")");
+    }
+    return true;
+}
+
 // The PNG is written with the converter's quickest compression ("-quality 10": zlib's
 // first level, no row filter): the same pixels in a slightly larger file, in a fifth of
 // the time of the default, while the game runs on beside the test.

@@ -247,6 +247,11 @@ public:
     bool ClickControl(int panel, const std::string& name, DWORD milliseconds = Ceiling::StepMs);
     bool PressKey(const std::string& key);     // an X key name: "Escape", "Return", "BackSpace", "alt+F4"
     bool TypeText(const std::string& text);    // letters, digits and spaces, one key a frame
+    // Empties an edit box that has the keyboard (clicked into): as many Right presses as the
+    // box holds characters take the caret to the end wherever the click put it, as many
+    // BackSpace presses take them away, and the dump shows it empty. Each key costs the
+    // frames of a press, so the count is the text's, not a guess above it.
+    bool ClearEditBox(int panel, const std::string& name, DWORD milliseconds = Ceiling::PanelMs);
     bool Wheel(bool down);                     // one step of the mouse wheel where the pointer is
     // When the panel shows (the town-centre question, say), the back key until it has
     // gone; the last dump stays in 'last' when given (the one that showed it gone, or the
