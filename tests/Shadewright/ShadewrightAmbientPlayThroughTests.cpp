@@ -381,12 +381,7 @@ TEST(ShadewrightForceFeedbackPlayThrough, APointDeletedInTheListAndTheCurveEdito
     ASSERT_TRUE(play.WaitFrames(3)) << play.LastFailure();
     // Renamed and saved.
     ASSERT_TRUE(play.ClickControl(47, "EDB_NAME")) << play.LastFailure();
-    for (int i = 0; i < 16; i++) {
-        ASSERT_TRUE(play.PressKey("Right"));
-    }
-    for (int i = 0; i < 16; i++) {
-        ASSERT_TRUE(play.PressKey("BackSpace"));
-    }
+    ASSERT_TRUE(play.ClearEditBox(47, "EDB_NAME")) << play.LastFailure();
     ASSERT_TRUE(play.TypeText("Placed2")) << play.LastFailure();
     ASSERT_TRUE(play.ClickControl(47, "BTN_SAVEGRAPH")) << play.LastFailure();
     EXPECT_GE(play.WaitForLogLine("Force feedback saved: Data\\Base\\ForceFeedback.mvds", StepMs), 0);
