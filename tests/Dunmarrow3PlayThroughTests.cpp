@@ -495,9 +495,14 @@ void ImportTheSecondTownsFolder(GameStateDump* town, GameStateDump* beforeSave)
 // and the game's frame counter at each step, so that a slow run shows where its time went.
 class StepClock {
 public:
-    explicit StepClock(PlayThrough& play) : Play(play), Start(GetTickCount64()) {}
+    explicit StepClock(PlayThrough& play)
+        : Play(play), Start(GetTickCount64()), LastMark(Start), LastTally(CurrentPlayTimeTally()) {}
     void Mark(const char* step)
     {
+        // The step's time split by what it waited for, before this mark's own dump.
+        const ULONGLONG now = GetTickCount64();
+        const PlayTimeTally tally = CurrentPlayTimeTally();
+        const std::string split = tally.Since(LastTally).Describe(now - LastMark);
         GameStateDump dump;
         const bool dumped = !Play.HasExited() && Play.Dump(&dump, Ceiling::CommandMs);
         // The camera's place and the ford's visits with each step: a step that takes the
@@ -512,12 +517,17 @@ public:
         printf("[ step ] %7.1f s  frame %6d  %s  (eye %.0f %.0f %.0f, camera %d, ford views %d, back buffer %s x %s)\n",
                (double)(GetTickCount64() - Start) / 1000.0, dumped ? dump.Frame : -1, step, dump.EyeX, dump.EyeY, dump.EyeZ,
                dump.CameraMode, fordViews, buffer.size() > 2 ? buffer[1].c_str() : "?", buffer.size() > 2 ? buffer[2].c_str() : "?");
+        printf("[ split ] %.1f s: %s\n", (double)(now - LastMark) / 1000.0, split.c_str());
         fflush(stdout);
+        LastMark = GetTickCount64();
+        LastTally = CurrentPlayTimeTally();
     }
 
 private:
-    PlayThrough& Play;
-    ULONGLONG Start;
+    PlayThrough&  Play;
+    ULONGLONG     Start;
+    ULONGLONG     LastMark;
+    PlayTimeTally LastTally;
 };
 
 }  // namespace
@@ -1575,7 +1585,7 @@ TEST(PlayThroughEditorObjects, ACatalogueModelIsPlacedPickedAndChosenFromTheList
 // raises a hill, the catalogue places a scenery model, a sound emitter that gets a sound and
 // a trigger on the hill, save all writes the map and the new map panel makes "Testmap" from
 // it; a second F4 leaves the editor. The run's maps and the counts of the edits are kept for
-// PlayThroughEditedMaps, which plays them.
+// PlayThroughEditedMaps and PlayThroughSavedSampleMap, which play them.
 TEST(PlayThroughEditorMap, TheBrushesEditsGoIntoANewMapThatANewTownPlays)
 {
     GiveTheRunAMapFolderOfItsOwn();
@@ -1608,58 +1618,66 @@ TEST(PlayThroughEditorMap, TheBrushesEditsGoIntoANewMapThatANewTownPlays)
     KeepTheEditedMapsForTheNextSuite(made);
 }
 
-// The maps PlayThroughEditorMap left, each played by a new town: the town on "Testmap" has
+// The new map PlayThroughEditorMap left, played by a new town: the town on "Testmap" has
 // the trees, the deposit, the foliage, the scenery model, the emitter with its sound and the
 // trigger that the editor left, with the hill's height under it, and places its hall, which
-// brings the HUD and its way back to the main menu; the town on the sample map that save all
-// wrote has the trigger on the hill, the hill's height under it, and the scenery and emitters,
-// and places its hall.
-TEST(PlayThroughEditedMaps, NewTownsOnTheNewMapAndOnTheSavedMapHaveTheEdits)
+// brings the HUD and its way back to the main menu. The sample map that save all wrote is
+// PlayThroughSavedSampleMap's, a suite of its own from the same maps, so that the two towns
+// play side by side after the editor's suite.
+TEST(PlayThroughEditedMaps, ANewTownOnTheNewMapHasTheEdits)
 {
     EditedMapCounts made;
     TakeTheEditedMaps(&made);
     ASSERT_FALSE(HasFatalFailure());
     PrepareMapEditorStart();
     ASSERT_FALSE(HasFatalFailure());
-    {
-        PlayThrough play;
-        StepClock clock(play);
-        StartToTheMainMenu(play, false);
-        ASSERT_FALSE(HasFatalFailure());
-        int logFrom = 0;
-        WalkNewGame(play, "Testford", "RBT_MODE_CREATIVE", false, "Testmap");
-        ASSERT_FALSE(HasFatalFailure());
-        WaitForTheNewTown(play, &logFrom);
-        ASSERT_FALSE(HasFatalFailure());
-        clock.Mark("town on the new map loaded");
-        CheckTheNewMapHoldsTheEdits(play, made);
-        ASSERT_FALSE(HasFatalFailure());
-        CheckTownCentrePlacement(play, ROYAL_HALL);
-        ASSERT_FALSE(HasFatalFailure());
-        clock.Mark("town hall");
-        QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
-                                    "DeInitGame" });
-        ASSERT_FALSE(HasFatalFailure());
-        clock.Mark("quit");
-    }
-
-    PlayThrough again;
-    StepClock clock(again);
-    StartToTheMainMenu(again, false);
+    PlayThrough play;
+    StepClock clock(play);
+    StartToTheMainMenu(play, false);
     ASSERT_FALSE(HasFatalFailure());
     int logFrom = 0;
-    WalkNewGame(again, "Saltford", "RBT_MODE_CREATIVE", false);
+    WalkNewGame(play, "Testford", "RBT_MODE_CREATIVE", false, "Testmap");
     ASSERT_FALSE(HasFatalFailure());
-    WaitForTheNewTown(again, &logFrom);
+    WaitForTheNewTown(play, &logFrom);
     ASSERT_FALSE(HasFatalFailure());
-    clock.Mark("town on the saved sample map loaded");
-    CheckTheSavedMapHoldsTheHillAndTheObjects(again, made);
+    clock.Mark("town on the new map loaded");
+    CheckTheNewMapHoldsTheEdits(play, made);
     ASSERT_FALSE(HasFatalFailure());
-    CheckTownCentrePlacement(again, ROYAL_HALL);
+    CheckTownCentrePlacement(play, ROYAL_HALL);
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("town hall");
-    QuitFromTheMainMenu(again, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
-                                 "DeInitGame" });
+    QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
+                                "DeInitGame" });
+    clock.Mark("quit");
+}
+
+// The sample map that PlayThroughEditorMap's save all wrote, played by a new town: it has
+// the trigger on the hill, the hill's height under it, and the scenery and emitters, and
+// places its hall.
+TEST(PlayThroughSavedSampleMap, ANewTownOnTheSavedSampleMapHasTheHillAndTheObjects)
+{
+    EditedMapCounts made;
+    TakeTheEditedMaps(&made);
+    ASSERT_FALSE(HasFatalFailure());
+    PrepareMapEditorStart();
+    ASSERT_FALSE(HasFatalFailure());
+    PlayThrough play;
+    StepClock clock(play);
+    StartToTheMainMenu(play, false);
+    ASSERT_FALSE(HasFatalFailure());
+    int logFrom = 0;
+    WalkNewGame(play, "Saltford", "RBT_MODE_CREATIVE", false);
+    ASSERT_FALSE(HasFatalFailure());
+    WaitForTheNewTown(play, &logFrom);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("town on the saved sample map loaded");
+    CheckTheSavedMapHoldsTheHillAndTheObjects(play, made);
+    ASSERT_FALSE(HasFatalFailure());
+    CheckTownCentrePlacement(play, ROYAL_HALL);
+    ASSERT_FALSE(HasFatalFailure());
+    clock.Mark("town hall");
+    QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
+                                "DeInitGame" });
     clock.Mark("quit");
 }
 

@@ -35,7 +35,7 @@ void CheckResourceAndFoliageBrushesAndANewMap(PlayThrough& play, EditedMapCounts
 void CheckTheNewMapHoldsTheEdits(PlayThrough& play, const EditedMapCounts& made);
 
 // The run's maps (the saved sample map and "Testmap") and the counts of the edits kept for
-// the suite that plays them (PlayThroughEditedMaps), beside the town fixtures.
+// the suites that play them (PlayThroughEditedMaps, PlayThroughSavedSampleMap), beside the town fixtures.
 void KeepTheEditedMapsForTheNextSuite(const EditedMapCounts& made);
 // The suite's working folder gets a Data folder of its own whose Maps folder holds the maps
 // the editor's suite kept; the counts it kept go to *made. Call it while the game is not running.

@@ -72,7 +72,89 @@ std::string KeyOfCharacter(char c)
     return "";
 }
 
+// The tally of the whole test program, and the call that is adding to it: only the
+// outermost call of the fixture counts its time, less what a load took meanwhile.
+PlayTimeTally Tally;
+int           TallyDepth = 0;
+ULONGLONG     TallyCarved = 0;                 // loading time inside the outermost call
+
+class TallyScope {
+public:
+    explicit TallyScope(PlayTimeTally::Kind kind) : Kind(kind), Start(GetTickCount64()), Outer(TallyDepth++ == 0)
+    {
+        if (Outer) {
+            TallyCarved = 0;
+        }
+    }
+    ~TallyScope()
+    {
+        TallyDepth--;
+        if (Outer) {
+            const ULONGLONG spent = GetTickCount64() - Start;
+            Tally.Ms[Kind] += spent > TallyCarved ? spent - TallyCarved : 0;
+            Tally.Calls[Kind]++;
+        }
+    }
+    TallyScope(const TallyScope&) = delete;
+    TallyScope& operator=(const TallyScope&) = delete;
+
+private:
+    PlayTimeTally::Kind Kind;
+    ULONGLONG           Start;
+    bool                Outer;
+};
+
+// A loading screen's answer: the time since the request (or the last answer) went by in a load.
+void TallyLoading(ULONGLONG ms)
+{
+    Tally.Ms[PlayTimeTally::LOADING] += ms;
+    Tally.Calls[PlayTimeTally::LOADING]++;
+    if (TallyDepth > 0) {
+        TallyCarved += ms;
+    }
+}
+
 }  // namespace
+
+PlayTimeTally CurrentPlayTimeTally()
+{
+    return Tally;
+}
+
+PlayTimeTally PlayTimeTally::Since(const PlayTimeTally& earlier) const
+{
+    PlayTimeTally d;
+    for (int k = 0; k < KINDS; k++) {
+        d.Ms[k] = Ms[k] - earlier.Ms[k];
+        d.Calls[k] = Calls[k] - earlier.Calls[k];
+    }
+    d.Frames = Frames - earlier.Frames;
+    d.Dumps = Dumps - earlier.Dumps;
+    d.CommandMs = CommandMs - earlier.CommandMs;
+    d.Commands = Commands - earlier.Commands;
+    return d;
+}
+
+std::string PlayTimeTally::Describe(ULONGLONG wallMs) const
+{
+    static const char* const Names[KINDS] = { "start", "loading", "frames", "input", "screenshots", "log" };
+    ULONGLONG counted = 0;
+    std::string text;
+    char part[96];
+    for (int k = 0; k < KINDS; k++) {
+        counted += Ms[k];
+        if (Ms[k] == 0 && Calls[k] == 0) {
+            continue;
+        }
+        snprintf(part, sizeof(part), "%s%s %.1f s (%d)", text.empty() ? "" : ", ", Names[k], (double)Ms[k] / 1000.0, Calls[k]);
+        text += part;
+    }
+    snprintf(part, sizeof(part), "; other %.1f s; %d game frames (%.2f s a frame) in %d answers; %d Unix commands %.1f s",
+             (double)(wallMs > counted ? wallMs - counted : 0) / 1000.0, Frames,
+             Frames > 0 ? (double)(Ms[FRAMES] + Ms[INPUT] + Ms[SCREENSHOT]) / 1000.0 / Frames : 0.0, Dumps, Commands,
+             (double)CommandMs / 1000.0);
+    return text + part;
+}
 
 // ---------------------------------------------------------------------------------
 // The time base
@@ -390,6 +472,15 @@ bool PlayThrough::RunUnixCommand(const std::string& command, DWORD milliseconds,
     if (command.find('"') != std::string::npos || command.find('\\') != std::string::npos) {
         return fail("a Unix command may hold no double quote and no backslash: " + command);
     }
+    const TallyScope scope(command.rfind("xwd ", 0) == 0 ? PlayTimeTally::SCREENSHOT : PlayTimeTally::INPUT);
+    struct CommandClock {
+        ULONGLONG Start = GetTickCount64();
+        ~CommandClock()
+        {
+            Tally.CommandMs += GetTickCount64() - Start;
+            Tally.Commands++;
+        }
+    } commandClock;
     const std::string base = "PlayUnix" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(++serial);
     const std::string out = base + ".out", done = base + ".done";
     DeleteFileW(Widen(out).c_str());
@@ -438,10 +529,14 @@ bool RunUnixShellCommand(const std::string& command, DWORD milliseconds, std::st
 // ---------------------------------------------------------------------------------
 
 PlayThrough::PlayThrough(const std::wstring& program, const std::wstring& windowClass)
-    : Program(program), WindowClass(windowClass) {}
+    : Program(program), WindowClass(windowClass), MadeTick(GetTickCount64()), MadeTally(CurrentPlayTimeTally()) {}
 
 PlayThrough::~PlayThrough()
 {
+    const ULONGLONG wall = GetTickCount64() - MadeTick;
+    printf("[ split ] the whole play, %.1f s: %s\n", (double)wall / 1000.0,
+           CurrentPlayTimeTally().Since(MadeTally).Describe(wall).c_str());
+    fflush(stdout);
     if (Game.Info.hProcess && !HasExited()) {
         if (GameWindow) {
             PostMessageW(GameWindow, WM_CLOSE, 0, 0);
@@ -485,6 +580,7 @@ bool WritePlayResolution()
 
 bool PlayThrough::Start(bool freshPlayer)
 {
+    const TallyScope scope(PlayTimeTally::START);
     DeleteFileW(DumpFile);
     DeleteFileW(RequestFile);
     DeleteFileW(RequestNewFile);
@@ -535,6 +631,7 @@ std::vector<std::string> PlayThrough::Log() const
 
 int PlayThrough::WaitForLogLine(const std::string& line, DWORD milliseconds, int from, bool prefix)
 {
+    const TallyScope scope(PlayTimeTally::LOG);
     const PlayDeadline deadline(milliseconds);
     for (;;) {
         const bool last = deadline.Passed();
@@ -570,6 +667,8 @@ thread, the loading screen's thread answers with a short dump that says so.
 */
 bool PlayThrough::DumpBy(GameStateDump* dump, const PlayDeadline& deadline, bool acceptLoading)
 {
+    const TallyScope scope(PlayTimeTally::FRAMES);
+    ULONGLONG asked = GetTickCount64();
     std::string token;
     auto ask = [&](bool again) {
         if (!again) {
@@ -597,8 +696,17 @@ bool PlayThrough::DumpBy(GameStateDump* dump, const PlayDeadline& deadline, bool
                         LoadingAnswers++;
                         LastLoading = answer;
                     }
+                    const ULONGLONG now = GetTickCount64();
+                    if (LastAnswerFrame >= 0 && answer.Frame > LastAnswerFrame) {
+                        Tally.Frames += answer.Frame - LastAnswerFrame;
+                    }
+                    Tally.Dumps++;
+                    if (answer.Loading) {
+                        TallyLoading(now - std::max(asked, LastAnswerTick));
+                    }
+                    asked = now;
                     LastAnswerFrame = answer.Frame;
-                    LastAnswerTick = GetTickCount64();
+                    LastAnswerTick = now;
                     if (!answer.Loading || acceptLoading) {
                         *dump = answer;
                         return true;
@@ -657,6 +765,7 @@ bool PlayThrough::DumpAny(GameStateDump* dump, DWORD milliseconds)
 bool PlayThrough::WaitForStateBy(const std::function<bool(const GameStateDump&)>& condition, const PlayDeadline& deadline,
                                  GameStateDump* last, bool acceptLoading)
 {
+    const TallyScope scope(PlayTimeTally::FRAMES);
     GameStateDump dump;
     for (;;) {
         if (deadline.Passed()) {
@@ -688,6 +797,7 @@ bool PlayThrough::WaitForAnyState(const std::function<bool(const GameStateDump&)
 
 bool PlayThrough::WaitFrames(int frames, DWORD milliseconds, GameStateDump* last)
 {
+    const TallyScope scope(PlayTimeTally::FRAMES);
     const PlayDeadline deadline(milliseconds);
     GameStateDump first;
     if (!DumpBy(&first, deadline, false)) {
@@ -708,6 +818,7 @@ bool PlayThrough::WaitFrames(int frames, DWORD milliseconds, GameStateDump* last
 
 bool PlayThrough::WaitPlayedSeconds(float seconds, DWORD milliseconds, GameStateDump* last)
 {
+    const TallyScope scope(PlayTimeTally::FRAMES);
     const PlayDeadline deadline(milliseconds);
     GameStateDump first;
     if (!DumpBy(&first, deadline, false)) {
@@ -743,6 +854,7 @@ pointer itself. A move is read back only after the game has stepped frames past 
 */
 bool PlayThrough::MovePointerTo(float x, float y)
 {
+    const TallyScope scope(PlayTimeTally::INPUT);
     GameStateDump dump;
     if (!Dump(&dump)) {
         return false;
@@ -793,6 +905,7 @@ bool PlayThrough::MovePointerTo(float x, float y)
 // when the game is gone, whenever that happens.
 bool PlayThrough::HoldDown(const std::string& down, const std::string& up)
 {
+    const TallyScope scope(PlayTimeTally::INPUT);
     if (!RunUnixCommand("xdotool " + down, CommandMs, nullptr, &Failure)) {
         return false;
     }
@@ -868,6 +981,7 @@ bool PlayThrough::ClickControl(int panel, const std::string& name, DWORD millise
 
 bool PlayThrough::ClickHolding(const std::string& key, int button)
 {
+    const TallyScope scope(PlayTimeTally::INPUT);
     if (!RunUnixCommand("xdotool keydown " + key, CommandMs, nullptr, &Failure)) {
         return false;
     }
@@ -888,6 +1002,7 @@ bool PlayThrough::PressKey(const std::string& key)
 
 bool PlayThrough::Wheel(bool down)
 {
+    const TallyScope scope(PlayTimeTally::INPUT);
     if (!RunUnixCommand(down ? "xdotool click 5" : "xdotool click 4", CommandMs, nullptr, &Failure)) {
         return false;
     }
@@ -922,6 +1037,7 @@ went down, so shift goes down in a frame of its own before the letter.
 */
 bool PlayThrough::TypeText(const std::string& text)
 {
+    const TallyScope scope(PlayTimeTally::INPUT);
     for (char c : text) {
         const std::string key = KeyOfCharacter(c);
         if (key.empty()) {
@@ -944,11 +1060,42 @@ bool PlayThrough::TypeText(const std::string& text)
     return true;
 }
 
+bool PlayThrough::ClearEditBox(int panel, const std::string& name, DWORD milliseconds)
+{
+    GameStateDump dump;
+    if (!Dump(&dump)) {
+        return false;
+    }
+    const DumpedControl* box = dump.FindControl(panel, name);
+    if (!box || box->Kind != "EditBox") {
+        return Fail("no edit box " + name + " on panel " + std::to_string(panel));
+    }
+    const size_t length = box->Text.size();
+    for (const char* key : { "Right", "BackSpace" }) {
+        for (size_t i = 0; i < length; i++) {
+            if (!PressKey(key)) {
+                return false;
+            }
+        }
+    }
+    const auto empty = [&](const GameStateDump& d) {
+        const DumpedControl* c = d.FindControl(panel, name);
+        return c && c->Text.empty();
+    };
+    if (!WaitForState(empty, milliseconds, &dump)) {
+        const DumpedControl* c = dump.FindControl(panel, name);
+        return Fail("the edit box " + name + " still holds <" + (c ? c->Text : std::string("?")) + "> after " +
+                    std::to_string(length) + " Right and BackSpace presses (" + Failure + ")");
+    }
+    return true;
+}
+
 // The PNG is written with the converter's quickest compression ("-quality 10": zlib's
 // first level, no row filter): the same pixels in a slightly larger file, in a fifth of
 // the time of the default, while the game runs on beside the test.
 bool PlayThrough::Screenshot(const std::wstring& file)
 {
+    const TallyScope scope(PlayTimeTally::SCREENSHOT);
     const std::string name = Narrow(file);
     if (name.empty() || name.find_first_of(" '\"\\/") != std::string::npos) {
         return Fail("a screenshot needs a plain file name of the working folder");
@@ -958,6 +1105,7 @@ bool PlayThrough::Screenshot(const std::wstring& file)
 
 bool PlayThrough::ScreenshotImage(const std::wstring& file, ScreenImage* image)
 {
+    const TallyScope scope(PlayTimeTally::SCREENSHOT);
     const std::string name = Narrow(file);
     if (name.empty() || name.find_first_of(" '\"\\/") != std::string::npos) {
         return Fail("a screenshot needs a plain file name of the working folder");

@@ -171,6 +171,25 @@ private:
 // lays out a player's files itself before Start(false) calls it after clearing them.
 bool WritePlayResolution();
 
+// Where a play-through's wall time went, by the one clock: the fixture adds each call's
+// time to its kind as it returns (a call inside another counts for the outer one only, so
+// the kinds do not overlap). Frames are the game's own frames the answers showed meanwhile.
+// A step's share is the difference of two tallies (StepClock in the play-through's tests).
+struct PlayTimeTally {
+    enum Kind { START, LOADING, FRAMES, INPUT, SCREENSHOT, LOG, KINDS };
+    ULONGLONG Ms[KINDS] = {};
+    int       Calls[KINDS] = {};
+    int       Frames = 0;                      // the game frames the answers stepped, loading ones among them
+    int       Dumps = 0;                       // answers taken
+    ULONGLONG CommandMs = 0;                   // of all kinds: the Unix commands' own time (xdotool, xwd)
+    int       Commands = 0;
+
+    PlayTimeTally Since(const PlayTimeTally& earlier) const;
+    // "start 3.1 s, loading 12.0 s, frames 20.4 s (41 frames, 0.50 s each), input ..., in 34 dumps"
+    std::string Describe(ULONGLONG wallMs) const;
+};
+PlayTimeTally CurrentPlayTimeTally();
+
 class PlayThrough {
 public:
     // The program and its window class: the game, or the editor ("Shadewright.exe",
@@ -228,6 +247,11 @@ public:
     bool ClickControl(int panel, const std::string& name, DWORD milliseconds = Ceiling::StepMs);
     bool PressKey(const std::string& key);     // an X key name: "Escape", "Return", "BackSpace", "alt+F4"
     bool TypeText(const std::string& text);    // letters, digits and spaces, one key a frame
+    // Empties an edit box that has the keyboard (clicked into): as many Right presses as the
+    // box holds characters take the caret to the end wherever the click put it, as many
+    // BackSpace presses take them away, and the dump shows it empty. Each key costs the
+    // frames of a press, so the count is the text's, not a guess above it.
+    bool ClearEditBox(int panel, const std::string& name, DWORD milliseconds = Ceiling::PanelMs);
     bool Wheel(bool down);                     // one step of the mouse wheel where the pointer is
     // When the panel shows (the town-centre question, say), the back key until it has
     // gone; the last dump stays in 'last' when given (the one that showed it gone, or the
@@ -273,6 +297,8 @@ private:
     int          LastAnswerFrame = -1;      // the frame of the last dump answered, -1 before the first
     ULONGLONG    LastAnswerTick = 0;        // when it came
     GameStateDump LastLoading;
+    ULONGLONG    MadeTick = 0;              // when this fixture was made, for its time split at its end
+    PlayTimeTally MadeTally;
     float        GainX = 2.0f, GainY = 2.0f;   // cursor movement per pointer pixel, learnt while moving
     std::string  Failure;
 };
