@@ -138,6 +138,17 @@ int RunGame(int frames, bool inGame, bool uncapped, const float* lookAt, int tow
     QEngine->ProcessorThreadCount = (int)system.dwNumberOfProcessors;
     QEngine->WorkerThreadCount = QEngine->ProcessorThreadCount / 2 < 1 ? 1 : QEngine->ProcessorThreadCount / 2;
     RegisterGamePanels();
+    // TESSARY_BENCH_STARTUP_SAMPLES=FILE: the main thread's stacks sampled over the start-up,
+    // up to the first front-end frame.
+    wchar_t startUpSamplesFile[MAX_PATH] = {};
+    BenchSampler startUpSampler;
+    HANDLE startUpThread = nullptr;
+    if (GetEnvironmentVariableW(L"TESSARY_BENCH_STARTUP_SAMPLES", startUpSamplesFile, MAX_PATH) &&
+        startUpSamplesFile[0]) {
+        DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &startUpThread, 0, FALSE,
+                        DUPLICATE_SAME_ACCESS);
+        startUpSampler.Start(startUpThread, 2);
+    }
     if (StartUpGame(GetModuleHandleW(nullptr), SW_SHOWNORMAL) == 1) {
         fprintf(stderr, "bench: Error! the game's start-up ended early (see TessaryLog.txt)\n");
         return 1;
@@ -152,6 +163,12 @@ int RunGame(int frames, bool inGame, bool uncapped, const float* lookAt, int tow
         if (frontEndFrames < 0 && GameGlobal.GameState == GS_FRONTEND) {
             frontEndFrames = QEngine->FrameCounter;
         }
+    }
+    if (startUpThread) {
+        if (!startUpSampler.StopAndWrite(startUpSamplesFile)) {
+            fprintf(stderr, "bench: Error! the start-up samples could not be written\n");
+        }
+        CloseHandle(startUpThread);
     }
     if (inGame) {
         // A new game on the first map, as the new-game panels start it; measured from the

@@ -1076,14 +1076,13 @@ bool QE_FileIO::GetFileDateTime(int* day, int* month, int* year, int* hour, int*
 // Free functions on paths
 // ---------------------------------------------------------------------------------
 
-static bool CanOpenForReading(const wChar* path, const wChar* mode)
+// A file (not a folder) stands at the path. Asked of the file system's attributes: no
+// handle is opened and closed for it (start-up asks this of every model's and material's
+// bare name, and an open costs far more than the look-up under some systems).
+static bool IsPlainFile(const wChar* path)
 {
-    FILE* file = _wfopen(path, mode);
-    if (!file) {
-        return false;
-    }
-    fclose(file);
-    return true;
+    const DWORD attributes = GetFileAttributesW(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 void GetModOverridePath(const wChar* path, wChar* result, int size)
@@ -1093,7 +1092,7 @@ void GetModOverridePath(const wChar* path, wChar* result, int size)
     }
     wChar joined[OVERRIDE_JOIN_CAPACITY];
     bool found = path && ForEachOverrideFolder([&](const wChar* folder) {
-        return JoinFolderPath(folder, path, joined) && CanOpenForReading(joined, L"r");
+        return JoinFolderPath(folder, path, joined) && IsPlainFile(joined);
     });
     copywchar(found ? joined : (path ? path : L""), size, result);
 }
@@ -1108,7 +1107,7 @@ bool FileExists(const wChar* path)
     }
     wChar resolved[FILEIO_OVERRIDE_CAPACITY];
     GetModOverridePath(path, resolved);
-    return CanOpenForReading(resolved, L"rb");
+    return IsPlainFile(resolved);
 }
 
 bool ResolvePathInFolder(const wChar* folder, wChar* name, int size)

@@ -758,14 +758,20 @@ bool QE_Assembly::LoadFromFileTxt(QE_TokenReader& reader, bool stream, int prior
 
 // Assembly text is 8-bit, as the writer writes it; a file that starts with the UTF-16
 // byte-order mark (older tools wrote those) is read as UTF-16.
+static const wChar* AssemblyTextModeOf(QE_FileIO& open)
+{
+    uint8_t head[2] = {};
+    const bool utf16 = open.IsOpen() && open.Seek(0, SEEK_SET) == 0 && open.ReadBytes(head, 2) && head[0] == 0xFF &&
+                       head[1] == 0xFE;
+    return utf16 ? L"r,ccs=UNICODE" : L"r";
+}
+
 static const wChar* AssemblyTextMode(const wChar* path)
 {
     QE_FileIO probe;
-    uint8_t head[2] = {};
-    bool utf16 = probe.OpenFile(path, L"rb") == 0 && probe.IsOpen() && probe.ReadBytes(head, 2) && head[0] == 0xFF &&
-                 head[1] == 0xFE;
+    const wChar* mode = probe.OpenFile(path, L"rb") == 0 ? AssemblyTextModeOf(probe) : L"r";
     probe.CloseFile();
-    return utf16 ? L"r,ccs=UNICODE" : L"r";
+    return mode;
 }
 
 
@@ -826,11 +832,13 @@ int LoadAssemblyFile(QE_Assembly* a, const wChar* path, bool stream, int priorit
             }
             file.CloseFile();
         } else {
+            // The open that found no binary mark also tells the text's encoding.
+            const wChar* mode = AssemblyTextModeOf(file);
             file.CloseFile();
             QE_TokenReader reader;
             CopyText(a->FileName, path, ASSEMBLY_PATH_CAPACITY);
             FolderOfPath(a->FileName, a->Folder);
-            if (!reader.Open(path, AssemblyTextMode(path))) {
+            if (!reader.Open(path, mode)) {
                 result = 1;
             } else if (!a->LoadFromFileTxt(reader, true, priority, depth)) {
                 LogMessage(L"Error! QE_Assembly::LoadModelEntity()-> LoadFromFileTxt() == false!, <%s>", path);

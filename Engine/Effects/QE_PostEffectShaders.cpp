@@ -18,6 +18,7 @@
 #include <cwchar>
 #include <string>
 #include <vector>
+#include <functional>
 
 namespace {
 
@@ -503,6 +504,29 @@ void PrecompilePostEffectShaders(ShaderMacroSet* globalMacros)
     if (launcher) {
         return;
     }
+    // The final colour, the blur mip-map and the back-buffer copy with the sets their
+    // builders make from the options as InitPostEffects will read them.
+    const PostEffectOptions& options = GetPostEffectSystem()->Options;
+    const auto precompileWith = [globalMacros](const wChar* path, const std::function<void(ShaderMacroSet*)>& fill) {
+        ShaderMacroSet set;
+        for (uint32_t m = 0; m < globalMacros->Macros.ElementNum(); m++) {
+            AddShaderMacro(&set, globalMacros->Macros[m]->Name, globalMacros->Macros[m]->Definition);
+        }
+        fill(&set);
+        const wChar* one[1] = { path };
+        PrecompileShaderFiles(one, 1, &set, false);
+    };
+    const bool colorCorrection = CheckOptionValue(L"CHC_COLOR_CORRECTION", options.ColorCorrection != 0);
+    precompileWith(L"Data\\Shaders\\FinalColor.fx",
+                   [colorCorrection](ShaderMacroSet* set) { FillFinalColorMacros(set, colorCorrection); });
+    wChar mipmapPath[SHADER_PATH_CAPACITY];
+    DataShaderPath(L"BlurShaderMipmap.fx", mipmapPath, SHADER_PATH_CAPACITY);
+    precompileWith(mipmapPath, [](ShaderMacroSet* set) { FillBlurMipmapMacros(set); });
+    const int32_t colorblindMode = ChoiceOptionValue(L"CHC_COLORBLIND_MODE", options.ColorblindMode);
+    wChar backBufferPath[SHADER_PATH_CAPACITY];
+    DataShaderPath(L"DrawToBackBuffer.fx", backBufferPath, SHADER_PATH_CAPACITY);
+    precompileWith(backBufferPath,
+                   [colorblindMode](ShaderMacroSet* set) { FillDrawToBackBufferMacros(set, colorblindMode); });
     // The six blur files: sets built as InitPostEffects builds its named ones.
     wChar blurPath[SHADER_PATH_CAPACITY];
     DataShaderPath(L"BlurShader.fx", blurPath, SHADER_PATH_CAPACITY);

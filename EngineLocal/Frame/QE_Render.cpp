@@ -1014,7 +1014,7 @@ static void RenderTargetPanel()
 
 // The GUI over the finished image: the panels' batches are built, then drawn in panel
 // draw order while the GUI is shown; the software cursor goes over everything.
-static void RenderGui(RenderDevice* device)
+static void RenderGui(RenderDevice* device, ID3D11RenderTargetView* target)
 {
     ID3D11DeviceContext* context = device->Context;
     Trace("GUI");
@@ -1023,7 +1023,7 @@ static void RenderGui(RenderDevice* device)
     BuildGuiPanels();
     ID3D11ShaderResourceView* none[2] = { nullptr, nullptr };
     context->PSSetShaderResources(0, 2, none);
-    context->OMSetRenderTargets(1, &device->SceneColourTarget.RenderTargetView, nullptr);
+    context->OMSetRenderTargets(1, &target, nullptr);
     if (QEngine->ShowGui) {
         DrawGuiPanels();
     }
@@ -1044,6 +1044,18 @@ static void RenderGui(RenderDevice* device)
     }
 }
 
+// The copy into the back buffer changes nothing of a front-end frame when it is the plain
+// copy: the game's (the editor tints it), no colour-blind filter, no debug view, one
+// sample. The GUI is then drawn straight into the back buffer and the copy is left out,
+// instead of shading every pixel twice.
+static bool FrontEndCopyIsPlain(const RenderDevice* device, const CPostEffectSystem* post)
+{
+    const int32_t colourBlind = post->Options.ColorblindMode;
+    return QEngine->ApplicationKind != APPLICATION_EDITOR && (colourBlind < 1 || colourBlind > 3) &&
+           post->DebugViewMode != 3 && post->DebugViewMode != 13 && QEngine->MultisampleCount <= 1 &&
+           device->BackBufferView != nullptr;
+}
+
 /*
 ================
 Render
@@ -1052,7 +1064,8 @@ One whole frame under the render lock: the world's passes and the post chain, th
 screenshots, the save picture and the render-target panel while a game or the editor has
 a world; then the GUI and the cursor into the frame target, and the copy into the back
 buffer. A front-end frame goes from its clear straight to the GUI: a render-target
-panel request waits for a frame with a world.
+panel request waits for a frame with a world. When its copy would be the plain one, the
+front end clears the back buffer and draws its GUI there (FrontEndCopyIsPlain).
 ================
 */
 void Render()
@@ -1092,7 +1105,11 @@ void Render()
         QEngine->ApplicationKind == APPLICATION_EDITOR || GameGlobal.GameFlowState != EGPS_MAINMENU || savePicture;
     float background[4];
     GetBackgroundColour(background);
-    if (worldDrawn && post->Targets[0].RenderTargetView) {
+    const bool withWorld = worldDrawn && post->Targets[0].RenderTargetView;
+    const bool straightToBackBuffer = !withWorld && FrontEndCopyIsPlain(device, post);
+    ID3D11RenderTargetView* guiTarget =
+        straightToBackBuffer ? device->BackBufferView : device->SceneColourTarget.RenderTargetView;
+    if (withWorld) {
         RenderWorld(device, post);
         RenderSavePicture(background);         // a requested save's picture is this frame
         RenderTargetPanel();
@@ -1101,13 +1118,15 @@ void Render()
         ClearRenderOrderLists();
         // Without the world nothing else covers the frame target, and panels with
         // translucent parts would pile up over the last frames.
-        if (device->SceneColourTarget.RenderTargetView) {
-            context->ClearRenderTargetView(device->SceneColourTarget.RenderTargetView, background);
+        if (guiTarget) {
+            context->ClearRenderTargetView(guiTarget, background);
         }
     }
-    RenderGui(device);
+    RenderGui(device, guiTarget);
     Trace("Final copy");
-    DrawToBackBuffer(nullptr);
+    if (!straightToBackBuffer) {
+        DrawToBackBuffer(nullptr);
+    }
     StopProfileTimer(71);
     device->Lock.Unlock();
     device->LogDrawCalls = 0;

@@ -235,8 +235,9 @@ static void PrecompileDataShaders(bool launcher, ShaderMacroSet* globalMacros)
         PrecompileForwardPlusShaders(globalMacros);
     }
     PrecompilePostEffectShaders(globalMacros);
-    // The files of EngineInit in their order, then those of the debug lines, the GUI, the
-    // environment capture and the particle and beam systems that the game makes next.
+    // The files of EngineInit in their order (the ambient occlusion's after the collision
+    // shader), then those of the debug lines, the GUI, the environment capture, the particle
+    // and beam systems, the billboards and the flares that the game makes next.
     enum Makers { ALL_PROGRAMS, NOT_LAUNCHER, GAME_ONLY };
     struct File {
         const wChar* Name;
@@ -244,6 +245,10 @@ static void PrecompileDataShaders(bool launcher, ShaderMacroSet* globalMacros)
     };
     static const File files[] = {
         { L"%s\\Shaders\\qdl_collision_shader.fx", NOT_LAUNCHER },
+        { L"%s\\Shaders\\SSAONormalDepth.fx", NOT_LAUNCHER },
+        { L"%s\\Shaders\\SSAONormalDepthSkinn.fx", NOT_LAUNCHER },
+        { L"%s\\Shaders\\SSAOBlur.fx", NOT_LAUNCHER },
+        { L"%s\\Shaders\\SSAO.fx", NOT_LAUNCHER },
         { L"%s\\Shaders\\LookupCopy.fx", ALL_PROGRAMS },
         { L"%s\\Shaders\\LookupStamp.fx", ALL_PROGRAMS },
         { L"%s\\Shaders\\qdl_white.fx", ALL_PROGRAMS },
@@ -262,6 +267,10 @@ static void PrecompileDataShaders(bool launcher, ShaderMacroSet* globalMacros)
         { L"Data\\Shaders\\qdl_particles_overdraw.fx", GAME_ONLY },
         { L"%s\\Shaders\\qdl_beamAditiv.fx", GAME_ONLY },
         { L"%s\\Shaders\\qdl_beamRefract.fx", GAME_ONLY },
+        { L"%s\\Shaders\\qdl_shockwave.fx", GAME_ONLY },
+        { L"%s\\Shaders\\qdl_billboard.fx", GAME_ONLY },
+        { L"%s\\Shaders\\qdl_flare.fx", GAME_ONLY },
+        { L"%s\\Shaders\\qdl_simply_vs.fx", GAME_ONLY },
     };
     const bool game = QEngine->ApplicationKind == APPLICATION_GAME;
     std::vector<std::wstring> paths;
@@ -278,6 +287,18 @@ static void PrecompileDataShaders(bool launcher, ShaderMacroSet* globalMacros)
         list.push_back(path.c_str());
     }
     PrecompileShaderFiles(list.data(), (int32_t)list.size(), globalMacros, false);
+    if (game) {
+        // The cascaded shadows' casters, made without macros after the effects above.
+        wChar casters[4][260];
+        const wChar* names[4] = { L"RenderCascadeShadow.fx", L"RenderCascadeShadowSkinn.fx",
+                                  L"RenderCascadeShadowSkinnBlendShapes.fx", L"RenderCascadeShadowLeaf.fx" };
+        const wChar* casterList[4];
+        for (int i = 0; i < 4; i++) {
+            FormatString(casters[i], L"%s\\Shaders\\%s", QEngine->DataFolder, names[i]);
+            casterList[i] = casters[i];
+        }
+        PrecompileShaderFiles(casterList, 4, nullptr, false);
+    }
 }
 
 static bool StartUpShadersAsked = false;

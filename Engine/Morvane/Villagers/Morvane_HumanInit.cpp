@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 int32_t HumanClassAvailability[3] = { 0, 0, 0 };
 uint8_t HumanPopulationChanged = 0;
@@ -67,9 +68,21 @@ void InitHumanModels()
     QE_Assembly::LoadModelEntity(HumanModels.Shadow, HUMAN_SHADOW_MODEL, false, 0);
     // The proxy is only drawn into the shadow cascades, at each villager; never in the scene.
     HumanModels.Shadow->ShowAssembly(false, 2);
+    std::vector<const wChar*> files;
     for (int32_t row = 0; row < rows; row++) {
+        // Rows that name one file share its model: it is read once, for the first of them.
+        const wChar* file = QueryFieldString(TABLE_VILLAGER_MODELS, row, 5);
+        bool named = false;
+        for (const wChar* earlier : files) {
+            named = named || (file && earlier && _wcsicmp(earlier, file) == 0);
+        }
+        files.push_back(file);
+        if (named) {
+            HumanModels.Preloaded.Add(nullptr);
+            continue;
+        }
         QE_Assembly* model = HumanModels.Preloaded.Add(new QE_Assembly);
-        QE_Assembly::LoadModelEntity(model, QueryFieldString(TABLE_VILLAGER_MODELS, row, 5), false, 0);
+        QE_Assembly::LoadModelEntity(model, file, false, 0);
         model->ShowAssembly(false, 2);
     }
     LogMessage(L"InitHumanModels: %d rows, %d %d %d %d", rows, (int)HumanModels.Rows[0].ElementNum(),
@@ -84,8 +97,10 @@ void ReleaseHumanModels()
     }
     ReleaseModel(HumanModels.Shadow);
     for (uint32_t i = 0; i < HumanModels.Preloaded.ElementNum(); i++) {
-        HumanModels.Preloaded[i]->ReleaseAssemblyElements();
-        HumanModels.Preloaded[i]->Release();
+        if (HumanModels.Preloaded[i]) {
+            HumanModels.Preloaded[i]->ReleaseAssemblyElements();
+            HumanModels.Preloaded[i]->Release();
+        }
     }
     HumanModels.Preloaded.DeleteAllPointers();
 }

@@ -426,7 +426,7 @@ enum EHumanModelGroup : int32_t {
 struct HumanModelLists {
     CContainer<int32_t>     Rows[HUMAN_MODEL_GROUPS];
     QE_Assembly*            Shadow = nullptr;
-    CContainer<QE_Assembly> Preloaded{ 16, 16 };   // one per row of the table, in row order
+    CContainer<QE_Assembly> Preloaded{ 16, 16 };   // one per row of the table, in row order; null where an earlier row names the same file (its model serves both)
     HumanModelLists();
 };
 extern HumanModelLists HumanModels;

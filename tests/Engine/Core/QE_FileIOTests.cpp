@@ -595,6 +595,22 @@ TEST_F(LookupOrderTest, FileExistsSeesEveryPlace)
     EXPECT_FALSE(FileExists(L"Data\\Texts\\absent.txt"));
 }
 
+// The look-up asks the file system, not an open: a folder is never taken for a file, in a
+// mod folder (the look-up goes on to the disk's file) or on the disk.
+TEST_F(LookupOrderTest, AFolderNeverStandsForAFile)
+{
+    WriteFileBytes(L"Data\\Texts\\shadowed.txt", "disk");
+    ASSERT_TRUE(CreateDirectoryW((ModFolder + L"\\Data\\Texts\\shadowed.txt").c_str(), nullptr) ||
+                GetLastError() == ERROR_ALREADY_EXISTS);
+    EXPECT_TRUE(FileExists(L"Data\\Texts\\shadowed.txt"));
+    wChar resolved[FILEIO_OVERRIDE_CAPACITY];
+    GetModOverridePath(L"Data\\Texts\\shadowed.txt", resolved);
+    EXPECT_STREQ(L"Data\\Texts\\shadowed.txt", resolved);
+    EXPECT_FALSE(FileExists(L"Data\\Texts"));
+    EXPECT_FALSE(FileExists(L"Data"));
+    RemoveDirectoryW((ModFolder + L"\\Data\\Texts\\shadowed.txt").c_str());
+}
+
 TEST_F(LookupOrderTest, ALookupScopeHidesPlacesFromItsOwnThreadOnly)
 {
     const wChar* path = L"Data\\Texts\\greeting.txt";

@@ -416,6 +416,61 @@ uint32_t BackBufferTexel(int x, int y)
     return shown.empty() ? 0 : shown[(size_t)y * width + x] | 0xFF000000u;
 }
 
+// A front-end frame whose copy would be the plain one draws its GUI straight into the back
+// buffer and leaves the frame target alone; with a colour-blind filter or a debug view the
+// GUI goes into the frame target and is copied. The screen shows the panel either way.
+TEST_F(FrameRender, TheFrontEndDrawsItsGuiIntoTheBackBufferWhenTheCopyIsPlain)
+{
+    CGuiPanel* panel = nullptr;
+    ASSERT_NO_FATAL_FAILURE(AddPanelAndCursor(qeFloat2(100.0f, 100.0f), &panel));
+    QEngine->ApplicationKind = APPLICATION_GAME;
+    GameGlobal.GameFlowState = EGPS_MAINMENU;
+    CPostEffectSystem* post = GetPostEffectSystem();
+    const int32_t colourBlind = post->Options.ColorblindMode;
+    const int32_t viewMode = post->DebugViewMode;
+    struct Case {
+        const char* What;
+        int32_t     ColourBlind;
+        int32_t     ViewMode;
+        bool        Copied;
+    };
+    const Case cases[] = {
+        { "plain copy", 0, 0, false },
+        { "colour-blind filter", 2, 0, true },
+        { "overdraw view", 0, 3, true },
+    };
+    RenderDevice* device = GetRenderDevice();
+    const float marker[4] = { 0.0f, 0.0f, 1.0f, 1.0f };   // blue
+    for (const Case& c : cases) {
+        post->Options.ColorblindMode = c.ColourBlind;
+        post->DebugViewMode = c.ViewMode;
+        device->Context->ClearRenderTargetView(device->SceneColourTarget.RenderTargetView, marker);
+        const std::string passes = Joined(RecordFrame());
+        uint32_t width = 0, height = 0;
+        ID3D11Resource* resource = nullptr;
+        device->SceneColourTarget.RenderTargetView->GetResource(&resource);   // the view the frame binds
+        const std::vector<uint32_t> frame = ReadTexels((ID3D11Texture2D*)resource, &width, &height);
+        resource->Release();
+        ASSERT_GE(width, 400u);
+        const uint32_t inFrame = frame[(size_t)120 * width + 120] | 0xFF000000u;
+        // Copied: the GUI is in the frame target; drawn straight: the frame target has no GUI.
+        if (c.Copied) {
+            EXPECT_EQ(inFrame, YELLOW) << c.What << std::hex << " " << inFrame << " " << passes;
+        } else {
+            EXPECT_NE(inFrame, YELLOW) << c.What << " " << passes;
+        }
+        if (c.ViewMode == 0) {
+            EXPECT_EQ(BackBufferTexel(120, 120), YELLOW) << c.What;   // the panel on screen
+            EXPECT_NE(BackBufferTexel(50, 50), YELLOW) << c.What;     // the clear beside it
+        }
+    }
+    post->Options.ColorblindMode = colourBlind;
+    post->DebugViewMode = viewMode;
+    PanelDrawOrder.DeleteAllPointers();
+    PanelTable[0]->ReleaseControls();
+    PanelTable.DeleteAllPointers();
+}
+
 // The sprite cursor follows the screen fade: by day and at dusk it is drawn, past three
 // quarters of fade (night) the world lights its own cursor and the sprite stays away.
 TEST_F(FrameRender, TheSpriteCursorHidesUnderANightFade)

@@ -292,7 +292,14 @@ TEST(VillagerLook, BodiesCopiedFromThePreloadedModelEachPlayTheirOwnClip)
     }
     InitHumanModels();
     ASSERT_GT(HumanModels.Preloaded.ElementNum(), 1u);
-    const QE_Assembly* preloaded = HumanModels.Preloaded[1];
+    const wChar* file = QueryFieldString(TABLE_VILLAGER_MODELS, 1, 5);
+    // The model of row 1's file (the first row naming that file holds it).
+    const QE_Assembly* preloaded = nullptr;
+    for (uint32_t i = 0; i < HumanModels.Preloaded.ElementNum() && !preloaded; i++) {
+        const QE_Assembly* model = HumanModels.Preloaded[i];
+        preloaded = model && _wcsicmp(model->FileName, file) == 0 ? model : nullptr;
+    }
+    ASSERT_NE(nullptr, preloaded);
     // The preloaded model's mesh finishes loading on the device before copies are made.
     for (int tries = 0; tries < 200; tries++) {
         QE_Mesh* mesh = GetMeshById(GetMeshIdSlot((uint32_t)preloaded->Meshes[0]->MeshId));
@@ -301,7 +308,6 @@ TEST(VillagerLook, BodiesCopiedFromThePreloadedModelEachPlayTheirOwnClip)
         }
         Sleep(10);
     }
-    const wChar* file = QueryFieldString(TABLE_VILLAGER_MODELS, 1, 5);
     CMVOrvaneHuman walker, idler;
     walker.Age = idler.Age = 300;
     LogCapture log;

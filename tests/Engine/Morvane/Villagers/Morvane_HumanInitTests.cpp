@@ -28,6 +28,9 @@ protected:
             { L"0", L"Human:", L"1", L"0", L"1", L"Data\\Models\\Characters\\Cart.asb", L"0" },
             { L"0", L"Human:", L"0", L"0", L"1", L"Data\\Models\\Characters\\ManB.asb", L"0" },
             { L"0", L"Human:", L"0", L"1", L"0", L"Data\\Models\\Characters\\Girl.asb", L"1" },
+            // Two rows (not bodies) naming one file of the data tree in two letter cases.
+            { L"0", L"Human:", L"1", L"0", L"0", L"Data\\Models\\Characters\\VillagerHat.asb", L"0" },
+            { L"0", L"Human:", L"1", L"0", L"0", L"data\\models\\characters\\VILLAGERHAT.asb", L"0" },
         };
         // The data tree's own rows first, then four of the test's.
         InitHumanModels();
@@ -64,7 +67,7 @@ uint32_t Init::DataRows[HUMAN_MODEL_GROUPS] = {};
 
 TEST_F(Init, TheModelListsFollowGenderAndAgeAndSkipNonBodies)
 {
-    ASSERT_EQ(First + 4, GetBaseRowCount(TABLE_VILLAGER_MODELS));
+    ASSERT_EQ(First + 6, GetBaseRowCount(TABLE_VILLAGER_MODELS));
     InitHumanModels();
     CContainer<int32_t>* rows = HumanModels.Rows;
     EXPECT_EQ(DataRows[HUMAN_MODELS_YOUNG_MALE], rows[HUMAN_MODELS_YOUNG_MALE].ElementNum());
@@ -76,8 +79,30 @@ TEST_F(Init, TheModelListsFollowGenderAndAgeAndSkipNonBodies)
     EXPECT_EQ(First + 3, *rows[HUMAN_MODELS_YOUNG_FEMALE][rows[HUMAN_MODELS_YOUNG_FEMALE].ElementNum() - 1]);
     EXPECT_EQ(DataRows[HUMAN_MODELS_ADULT_FEMALE], rows[HUMAN_MODELS_ADULT_FEMALE].ElementNum());
     EXPECT_FALSE(InGroup(HUMAN_MODELS_ADULT_FEMALE, First + 1));   // not a villager body
-    EXPECT_EQ((uint32_t)(First + 4), HumanModels.Preloaded.ElementNum());
+    EXPECT_EQ((uint32_t)(First + 6), HumanModels.Preloaded.ElementNum());
     EXPECT_NE(nullptr, HumanModels.Shadow);
+}
+
+// A file that several rows name is read once, for the first of them; the body of every
+// one of those rows is a copy of that model.
+TEST_F(Init, RowsNamingOneFileShareItsModel)
+{
+    InitHumanModels();
+    ASSERT_EQ((uint32_t)(First + 6), HumanModels.Preloaded.ElementNum());
+    const QE_Assembly* shared = HumanModels.Preloaded[(uint32_t)(First + 4)];
+    ASSERT_NE(nullptr, shared);
+    ASSERT_GT(shared->Meshes.ElementNum(), 0u);
+    EXPECT_EQ(nullptr, HumanModels.Preloaded[(uint32_t)(First + 5)]);
+    for (int32_t row : { First + 4, First + 5 }) {
+        CMVOrvaneHuman v;
+        BuildHumanBody(&v, QueryFieldString(TABLE_VILLAGER_MODELS, row, 5));
+        ASSERT_NE(nullptr, v.Assembly);
+        EXPECT_EQ(shared->Meshes.ElementNum(), v.Assembly->Meshes.ElementNum()) << row;
+        EXPECT_NE(shared->Meshes[0]->MeshId, v.Assembly->Meshes[0]->MeshId) << row;   // its own instance
+        v.ReleaseHuman();
+    }
+    ReleaseHumanModels();                      // a shared row is released once
+    EXPECT_EQ(0u, HumanModels.Preloaded.ElementNum());
 }
 
 TEST_F(Init, AVillagerGetsAModelOfItsGroupWithItsFlagAndABody)
