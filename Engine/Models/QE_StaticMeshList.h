@@ -128,6 +128,10 @@ public:
     int32_t  RenderClass;
     uint8_t  CastsShadows;
     uint16_t FreeInstanceHint;
+    // Every instance above this number is in use (-1: none may be free), so that the search
+    // for a free instance from the top starts here and a mesh with thousands of instances
+    // (the trees of a town) does not walk all of them for each new one.
+    int32_t  TopFreeInstance;
     volatile int32_t LoadState;
     uint8_t  Ready;
     uint8_t  Instanced;
