@@ -912,6 +912,7 @@ static bool ReadBlocks(SaveReader& in, QDL2_GameGlobalClass* game, int32_t versi
     if (version >= 139 && !LoadCarriageFromSaveFileBin(in)) {
         return false;
     }
+    MarkLoadStep(L"carriages");
     if ((version >= 5 && !LoadGameFarms(file, version)) || !MarkLoadStep(L"farms") || (version >= 13 && !LoadGlobalBonusManagerFromSaveFileBin(&game->Player.GlobalBonuses, file, version)) ||
         (version >= 6 && !LoadBridgesFromSaveFileBin(&game->Bridges, game->BridgeTemplates, file, version)) ||
         !game->Player.Weather.LoadWeatherFromBinSaveFile(file, version) || !MarkLoadStep(L"bonuses_bridges_weather")) {
