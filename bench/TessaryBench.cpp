@@ -7,14 +7,17 @@
 //                                          with "at", once the camera has been moved to look
 //                                          at ground point (X, Z) (the sample map's forested
 //                                          western hill: at -465 -140)
-//   TessaryBench town ROUNDS [VILLAGERS]   a new game on the first map, VILLAGERS villagers
-//                                          (1000) added to its starting population, then
-//                                          ROUNDS rounds of saving the whole town with the
-//                                          game's writer against writing the same bytes raw,
-//                                          and continuing it from that save as the load list
-//                                          does, the loader's time against reading the bytes
-//                                          raw ("town ..." per round and "town-median ...");
-//                                          the process ends after it
+//   TessaryBench town ROUNDS [VILLAGERS]   a new game on the first map, a grown town built
+//                                          beside its start (200 buildings, roads, fields,
+//                                          orchards, pens, VILLAGERS (1000) more villagers, a
+//                                          year of the player's step), then ROUNDS rounds of
+//                                          saving the whole town with the game's writer
+//                                          against writing the same bytes raw, and continuing
+//                                          it from that save as the load list does, the
+//                                          loader's time against reading the bytes raw, with
+//                                          the load split by block ("town ...", "town-split
+//                                          ..." per round, then their medians); the process
+//                                          ends after it
 //   TessaryBench bare FRAMES VSYNC WIDTH HEIGHT BACKWIDTH BACKHEIGHT CAPMS [BUFFERS STYLE]
 //                                          a bare program: a window of that client size and
 //                                          window style (hexadecimal), a Direct3D 11 swap
