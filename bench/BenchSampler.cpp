@@ -13,6 +13,7 @@ struct BenchSampler::Impl {
 bool BenchSampler::Start(HANDLE thread, DWORD periodMs)
 {
     Target = thread;
+    Stop = 0;
     PeriodMs = periodMs ? periodMs : 1;
     Data = new Impl();
     Thread = CreateThread(nullptr, 0, Run, this, 0, nullptr);

@@ -7,14 +7,17 @@
 //                                          with "at", once the camera has been moved to look
 //                                          at ground point (X, Z) (the sample map's forested
 //                                          western hill: at -465 -140)
-//   TessaryBench town ROUNDS [VILLAGERS]   a new game on the first map, VILLAGERS villagers
-//                                          (1000) added to its starting population, then
-//                                          ROUNDS rounds of saving the whole town with the
-//                                          game's writer against writing the same bytes raw,
-//                                          and continuing it from that save as the load list
-//                                          does, the loader's time against reading the bytes
-//                                          raw ("town ..." per round and "town-median ...");
-//                                          the process ends after it
+//   TessaryBench town ROUNDS [VILLAGERS]   a new game on the first map, a grown town built
+//                                          beside its start (200 buildings, roads, fields,
+//                                          orchards, pens, VILLAGERS (1000) more villagers, a
+//                                          year of the player's step), then ROUNDS rounds of
+//                                          saving the whole town with the game's writer
+//                                          against writing the same bytes raw, and continuing
+//                                          it from that save as the load list does, the
+//                                          loader's time against reading the bytes raw, with
+//                                          the load split by block ("town ...", "town-split
+//                                          ..." per round, then their medians); the process
+//                                          ends after it
 //   TessaryBench bare FRAMES VSYNC WIDTH HEIGHT BACKWIDTH BACKHEIGHT CAPMS [BUFFERS STYLE]
 //                                          a bare program: a window of that client size and
 //                                          window style (hexadecimal), a Direct3D 11 swap
@@ -47,6 +50,15 @@
 #include "QE_EngineGlobal.h"
 #include "QE_RenderDevice.h"
 #include "QE_StartUpSteps.h"
+#include "QDL2_BuildingServices.h"
+#include "QDL2_OrchardServices.h"
+#include "QDL2_PenServices.h"
+#include "QDL2_PlayerUpdate.h"
+#include "QDL2_RoadTool.h"
+#include "Morvane_GameCalendar.h"
+#include "Morvane_OrvaneFarm.h"
+#include "Morvane_Trees.h"
+#include "Morvane_NatureShared.h"
 #include "BenchSampler.h"
 #include "GpuPassProfiler.h"
 
@@ -57,6 +69,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -129,6 +143,79 @@ void WaitForCap(double frameStartMs, double capMs)
 
 int RunTownRounds(int rounds);
 
+double MedianOf(std::vector<double> v)
+{
+    if (v.empty()) {
+        return 0.0;
+    }
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2.0;
+}
+
+const qeMatrix BenchIdentity(1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1);
+
+// A grown town beside the map's start, built with the game's own calls: 200 buildings (the
+// town hall, 180 houses and 19 work buildings, placed at their last building stage) in
+// blocks along dirt roads, 20 farm fields, 10 orchards and 10 pens beyond them, VILLAGERS
+// more villagers (couples), and then a year of play of the player's step: 360 days of the
+// calendar, each day's city steps (households, buildings, fields, the month's and week's
+// steps) and the trees' monthly growth. The villagers' own job steps and their walks are
+// not run (the city-year benchmark measures those).
+void BuildBenchTown(int villagers)
+{
+    srand(3);
+    CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
+    const qeFloat3 centre = humans.ElementNum() > 0 ? humans[0]->Position : qeFloat3(0.0f, 0.0f, 0.0f);
+    CMVPlayer& city = GameGlobal.Player;
+    const int cx = (int)centre.x, cz = (int)centre.z;
+    // Twenty rows of ten buildings, 10 units apart, a road between every two rows.
+    const int kinds[3] = { 1, 14, 38 };        // house, woodcutter's lodge, woodshed
+    int made = 0;
+    AddNewProductionBuilding(&city, 5, qeFloat3((float)cx + 0.5f, 0, (float)cz - 20.5f), BenchIdentity, 3, false,
+                             qeFloat3(), qeFloat3(), -1) ? made++ : 0;
+    for (int i = 0; i < 199; i++) {
+        const int row = i / 10, column = i % 10;
+        const int kind = i % 10 == 9 ? kinds[1 + (i / 10) % 2] : kinds[0];
+        const qeFloat3 at((float)(cx - 50 + column * 10) + 0.5f, 0, (float)(cz + row * 10) + 0.5f);
+        made += AddNewProductionBuilding(&city, kind, at, BenchIdentity, 3, false, qeFloat3(), qeFloat3(), -1) ? 1 : 0;
+    }
+    for (int row = 0; row < 20; row += 2) {
+        const int z = cz + row * 10 + 5;
+        LayPlayerRoad(&city, { qeInt2(cx - 55, z), qeInt2(cx + 50, z) }, 31);
+    }
+    LayPlayerRoad(&city, { qeInt2(cx - 56, cz - 5), qeInt2(cx - 56, cz + 200) }, 31);
+    // The fields east of the blocks.
+    for (int i = 0; i < 20; i++) {
+        AddCityFarm(&GameGlobal.FarmFields, qeFloat3((float)(cx + 62 + (i % 4) * 10), 0, (float)(cz + (i / 4) * 10)), 6, 6, 0);
+    }
+    for (int i = 0; i < 10; i++) {
+        CreateGameOrchard(qeFloat3((float)(cx + 62 + (i % 4) * 10), 0, (float)(cz + 60 + (i / 4) * 10)), 4, 4);
+        CreateGameAnimalPen(qeFloat3((float)(cx + 62 + (i % 4) * 10), 0, (float)(cz + 100 + (i / 4) * 10)), 4, 4);
+    }
+    for (int i = 0; i < villagers; i++) {
+        CMVOrvaneHuman* v = CreateCityHuman(&humans, 150 + rand() % 400, i % 2, centre.x + (float)(rand() % 100 - 50),
+                                            centre.z + (float)(rand() % 200));
+        if (v && i % 2 == 1) {
+            v->Spouse = humans[humans.ElementNum() - 2];
+            humans[humans.ElementNum() - 2]->Spouse = v;
+        }
+    }
+    city.RehouseRequested = 1;
+    // A year of the player's step, a day a step.
+    DayCycle& calendar = GameGlobal.GameCalendar;
+    const int firstDay = calendar.DaysSinceStart;
+    for (int day = 0; day < 360; day++) {
+        AdvanceGameCalendar(&calendar, GetDayLength(&calendar));
+        UpdatePlayer(&city);
+        UpdateTrees(&CityTrees);
+        GameGlobal.World.ReleasePendingLevels();
+    }
+    printf("town-built buildings=%d of 200 farms=%u orchards=%u pens=%u roads=%u villagers=%u trees=%u days=%d\n", made,
+           GameGlobal.FarmFields.ElementNum(), GameGlobal.Orchards.ElementNum(), GameGlobal.AnimalPens.ElementNum(),
+           city.Roads.ElementNum(), humans.ElementNum(), GameGlobal.Trees.ElementNum(), calendar.DaysSinceStart - firstDay);
+    fflush(stdout);
+}
+
 int RunGame(int frames, bool inGame, bool uncapped, const float* lookAt, int townRounds = 0, int townVillagers = 0)
 {
     // As the game's entry point does.
@@ -185,20 +272,7 @@ int RunGame(int frames, bool inGame, bool uncapped, const float* lookAt, int tow
             }
         }
         if (townRounds > 0) {
-            // More villagers on the map's plain around the town's start, as a grown town
-            // has them; saved and loaded with the rest of the town.
-            srand(3);
-            CContainer<CMVOrvaneHuman>& humans = GameGlobal.Villagers.Humans;
-            const qeFloat3 centre = humans.ElementNum() > 0 ? humans[0]->Position : qeFloat3(0.0f, 0.0f, 0.0f);
-            for (int i = 0; i < townVillagers; i++) {
-                CMVOrvaneHuman* v = CreateCityHuman(&humans, 150 + rand() % 400, i % 2,
-                                                    centre.x + (float)(rand() % 120 - 60),
-                                                    centre.z + (float)(rand() % 120 - 60));
-                if (v && i % 2 == 1) {
-                    v->Spouse = humans[humans.ElementNum() - 2];
-                    humans[humans.ElementNum() - 2]->Spouse = v;
-                }
-            }
+            BuildBenchTown(townVillagers);
             return RunTownRounds(townRounds);
         }
         if (lookAt) {
@@ -315,6 +389,14 @@ int RunTownRounds(int rounds)
     std::vector<double> save, rawWrite, load, rawRead;
     long long bytes = 0;
     size_t villagers = 0;
+    std::map<std::wstring, std::vector<double>> blockMs;
+    wchar_t samplesFile[MAX_PATH] = {};
+    BenchSampler sampler;
+    HANDLE mainThread = nullptr;
+    const bool sampling =
+        GetEnvironmentVariableW(L"TESSARY_BENCH_SAMPLES", samplesFile, MAX_PATH) && samplesFile[0] &&
+        DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &mainThread, 0, FALSE,
+                        DUPLICATE_SAME_ACCESS);
     MSG message = {};
     for (int round = 0; round < rounds; round++) {
         villagers = GameGlobal.Villagers.Humans.ElementNum();
@@ -353,33 +435,45 @@ int RunTownRounds(int rounds)
         rawWrite.push_back(NowMs() - start);
 
         LastGameLoadMs = 0.0;
+        // TESSARY_BENCH_SAMPLES=FILE: the main thread's stacks sampled over the loads.
+        if (sampling) {
+            sampler.Start(mainThread, 1);
+        }
         if (!StartLoadingSave(L"BenchTown")) {
             fprintf(stderr, "bench: Error! the save could not be opened for the load\n");
             return 1;
         }
-        // Until the loaded town is played again.
-        bool left = false;
-        for (int passes = 0; passes < 2000000; passes++) {
-            if (!RunMainLoopPass(message)) {
-                fprintf(stderr, "bench: Error! the main loop ended during the load\n");
+        // Until the load has run (inside one pass of the main loop) and the game state is
+        // back in the game; the frames of the loaded town are not waited for.
+        for (int passes = 0; !(LastGameLoadMs > 0.0 && GameGlobal.GameState == GS_INGAME); passes++) {
+            if (passes > 2000 || !RunMainLoopPass(message)) {
+                fprintf(stderr, "bench: Error! the town was not loaded (flow %d, state %d; see TessaryLog.txt)\n",
+                        (int)GameGlobal.GameFlowState, (int)GameGlobal.GameState);
                 return 1;
             }
-            left = left || GameGlobal.GameFlowState != EGPS_INGAME || !QEngine->InGame;
-            if (left && GameGlobal.GameFlowState == EGPS_INGAME && QEngine->InGame) {
-                break;
-            }
         }
-        if (LastGameLoadMs <= 0.0) {
-            fprintf(stderr, "bench: Error! the town was not loaded (see TessaryLog.txt)\n");
-            return 1;
+        if (sampling) {
+            sampler.StopAndWrite(round + 1 == rounds ? samplesFile : L"Saves\\BenchTownSamples.tmp");
         }
         load.push_back(LastGameLoadMs);
         printf("town round=%d bytes=%lld villagers=%zu loaded_villagers=%zu save_ms=%.2f raw_write_ms=%.2f "
                "load_ms=%.2f raw_read_ms=%.2f\n",
                round + 1, bytes, villagers, (size_t)GameGlobal.Villagers.Humans.ElementNum(), save.back(), rawWrite.back(),
                load.back(), rawRead.back());
+        // The load's split by block, as the loader logged it.
+        printf("town-split round=%d", round + 1);
+        for (const GameLoadBlockTime& block : LastGameLoadBlocks) {
+            printf(" %ls=%.2f", block.Name, block.Ms);
+            blockMs[block.Name].push_back(block.Ms);
+        }
+        printf("\n");
         fflush(stdout);
     }
+    printf("town-split-median");
+    for (const GameLoadBlockTime& block : LastGameLoadBlocks) {
+        printf(" %ls=%.2f", block.Name, MedianOf(blockMs[block.Name]));
+    }
+    printf("\n");
     auto median = [](std::vector<double> v) {
         std::sort(v.begin(), v.end());
         return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2.0;

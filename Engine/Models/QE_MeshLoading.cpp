@@ -278,6 +278,7 @@ uint32_t CreateMesh(const wChar* fileName, bool unique, bool asynchronous, int32
         if (mesh && mesh->InUse && (!namesMaterial || wcscmp(mesh->MaterialFileName, materialFile) == 0)) {
             if (mesh->ReleasePending) {
                 mesh->FreeInstanceHint = 0;
+                mesh->TopFreeInstance = (int32_t)mesh->MeshInstances.ElementNum() - 1;
                 for (uint32_t i = 0; i < mesh->MeshInstances.ElementNum(); i++) {
                     MeshInstance* instance = mesh->MeshInstances[i];
                     ReleaseAnimationSystem(mesh, instance, true);

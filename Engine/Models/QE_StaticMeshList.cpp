@@ -140,6 +140,7 @@ void MeshInstance::StartLightBlend(float delay, float duration, float target)
 
 QE_Mesh::QE_Mesh()
     : SlotNumber(0), InUse(0), RenderClass(MESH_CLASS_DEFAULT), CastsShadows(0), FreeInstanceHint(MESH_NONE16),
+      TopFreeInstance(-1), InstancesKnown(0),
       LoadState(MESH_FREE), Ready(1), Instanced(0), Unique(0), ReleasePending(0), LoadFailed(0), Priority(0),
       CreatedSynchronously(0), LoaderThread(nullptr), Topology(2), MeshInstances(16, 16), MeshMaterials(8, 8),
       SubsetsNo(0), MeshSubset(8, 8), DrawGroup(0), TerrainChunkTag(0xFFFF), PlacementPreview(0),
@@ -176,11 +177,20 @@ uint16_t QE_Mesh::AddInstance()
         }
         FreeInstanceHint = MESH_NONE16;
     }
-    for (uint32_t i = count; i-- > 0;) {
-        if (!MeshInstances[i]->State.InUse) {
+    // The highest free instance: none lies above TopFreeInstance, unless records came or
+    // went by another way than this one.
+    if (count != InstancesKnown) {
+        TopFreeInstance = (int32_t)count - 1;
+        InstancesKnown = count;
+    }
+    const int32_t top = TopFreeInstance < (int32_t)count ? TopFreeInstance : (int32_t)count - 1;
+    for (int32_t i = top; i >= 0; i--) {
+        if (!MeshInstances[(uint32_t)i]->State.InUse) {
+            TopFreeInstance = i - 1;           // the caller takes this one into use
             return (uint16_t)i;
         }
     }
+    TopFreeInstance = -1;
     // Instance numbers are 16-bit and 0xffff means none: the 65535th instance is the last.
     if (count >= MESH_NONE16) {
         LogMessage(L"Error! AddInstance <%s>: no instance number left", FileName);
@@ -189,6 +199,7 @@ uint16_t QE_Mesh::AddInstance()
     MeshInstance* instance = new MeshInstance();
     InitMeshInstance(instance);
     MeshInstances.Add(instance);
+    InstancesKnown = MeshInstances.ElementNum();
     return (uint16_t)count;
 }
 
@@ -485,6 +496,9 @@ int32_t ReleaseMesh(uint32_t id)
     if (number < mesh->FreeInstanceHint) {
         mesh->FreeInstanceHint = number;
     }
+    if ((int32_t)number > mesh->TopFreeInstance) {
+        mesh->TopFreeInstance = number;
+    }
     if (AnyInstanceInUse(mesh)) {
         return 1;
     }
@@ -502,6 +516,7 @@ int32_t ReleaseMeshAndAllInstance(uint32_t id)
         ReleaseInstance(mesh, mesh->MeshInstances[i], false);
     }
     mesh->FreeInstanceHint = 0;
+    mesh->TopFreeInstance = (int32_t)mesh->MeshInstances.ElementNum() - 1;
     QueueMeshRelease(GetMeshIdSlot(id));
     return 0;
 }
@@ -543,6 +558,7 @@ void FreeMeshSlot(int32_t slot)
     }
     mesh->InUse = 0;
     mesh->FreeInstanceHint = MESH_NONE16;
+    mesh->TopFreeInstance = (int32_t)mesh->MeshInstances.ElementNum() - 1;   // the records kept are all free
     mesh->ReleasePending = 0;
     mesh->DrawGroup = 0;
     mesh->RenderClass = MESH_CLASS_DEFAULT;

@@ -128,6 +128,11 @@ public:
     int32_t  RenderClass;
     uint8_t  CastsShadows;
     uint16_t FreeInstanceHint;
+    // Every instance above this number is in use (-1: none may be free), so that the search
+    // for a free instance from the top starts here and a mesh with thousands of instances
+    // (the trees of a town) does not walk all of them for each new one.
+    int32_t  TopFreeInstance;
+    uint32_t InstancesKnown;                   // records when TopFreeInstance was last set: other counts search all
     volatile int32_t LoadState;
     uint8_t  Ready;
     uint8_t  Instanced;

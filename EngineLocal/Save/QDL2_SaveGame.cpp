@@ -863,6 +863,30 @@ static bool ReadUnlockedContent(SaveReader& in, QDL2_GameGlobalClass* game, int3
     return in.Ok;
 }
 
+double LastGameLoadMs = 0.0;
+std::vector<GameLoadBlockTime> LastGameLoadBlocks;
+
+static double LoadClockMs()
+{
+    LARGE_INTEGER counter, frequency;
+    QueryPerformanceCounter(&counter);
+    QueryPerformanceFrequency(&frequency);
+    return (double)counter.QuadPart * 1000.0 / (double)frequency.QuadPart;
+}
+
+// The time since the last mark goes to the named step of LastGameLoadBlocks; true, so
+// that a mark stands in a chain of reads.
+static bool MarkLoadStep(const wChar* name)
+{
+    static double last = 0.0;
+    const double now = LoadClockMs();
+    if (name) {
+        LastGameLoadBlocks.push_back({ name, now - last });
+    }
+    last = now;
+    return true;
+}
+
 static bool ReadBlocks(SaveReader& in, QDL2_GameGlobalClass* game, int32_t version)
 {
     SavedGameValues& saved = game->Saved;
@@ -874,18 +898,24 @@ static bool ReadBlocks(SaveReader& in, QDL2_GameGlobalClass* game, int32_t versi
     if (game->NewGameMode == GAME_MODE_NO_STATISTICS) {
         saved.AutomaticJobs = 1;
     }
-    if (!LoadBuildingsFromSaveFileBin(&game->Player, &game->Buildings, file, version) || !LoadResourcesFromSaveFileBin(&game->Player.Resources, file, version) || !LoadTreeFromSaveFileBin(&CityTrees, file, version) ||
-        !LoadForestPlantsFromSaveFileBin(&CityForestPlants, file) || !LoadStonesFromSaveFileBin(&CityStones, file, version) || !LoadLairsFromSaveFileBin(file) ||
-        !LoadTerrainDataFromSaveFileBin(in) || !LoadWildAnimalsFromSaveFileBin(in, version) ||
-        !LoadHumansFromSaveFileBin(&game->Villagers.Humans, file, version)) {
+    MarkLoadStep(L"header");
+    if (!LoadBuildingsFromSaveFileBin(&game->Player, &game->Buildings, file, version) || !MarkLoadStep(L"buildings") ||
+        !LoadResourcesFromSaveFileBin(&game->Player.Resources, file, version) || !MarkLoadStep(L"resources") ||
+        !LoadTreeFromSaveFileBin(&CityTrees, file, version) || !MarkLoadStep(L"trees") ||
+        !LoadForestPlantsFromSaveFileBin(&CityForestPlants, file) || !MarkLoadStep(L"forest_plants") ||
+        !LoadStonesFromSaveFileBin(&CityStones, file, version) || !MarkLoadStep(L"stones") ||
+        !LoadLairsFromSaveFileBin(file) || !MarkLoadStep(L"lairs") || !LoadTerrainDataFromSaveFileBin(in) ||
+        !MarkLoadStep(L"terrain") || !LoadWildAnimalsFromSaveFileBin(in, version) || !MarkLoadStep(L"wild_animals") ||
+        !LoadHumansFromSaveFileBin(&game->Villagers.Humans, file, version) || !MarkLoadStep(L"villagers")) {
         return false;
     }
     if (version >= 139 && !LoadCarriageFromSaveFileBin(in)) {
         return false;
     }
-    if ((version >= 5 && !LoadGameFarms(file, version)) || (version >= 13 && !LoadGlobalBonusManagerFromSaveFileBin(&game->Player.GlobalBonuses, file, version)) ||
+    MarkLoadStep(L"carriages");
+    if ((version >= 5 && !LoadGameFarms(file, version)) || !MarkLoadStep(L"farms") || (version >= 13 && !LoadGlobalBonusManagerFromSaveFileBin(&game->Player.GlobalBonuses, file, version)) ||
         (version >= 6 && !LoadBridgesFromSaveFileBin(&game->Bridges, game->BridgeTemplates, file, version)) ||
-        !game->Player.Weather.LoadWeatherFromBinSaveFile(file, version)) {
+        !game->Player.Weather.LoadWeatherFromBinSaveFile(file, version) || !MarkLoadStep(L"bonuses_bridges_weather")) {
         return false;
     }
     if (version >= 54 && (!LoadBinLogsList(file) || !LoadBinHUDNotificationList(file))) {
@@ -912,8 +942,9 @@ static bool ReadBlocks(SaveReader& in, QDL2_GameGlobalClass* game, int32_t versi
         !LoadTornadoFromSaveFileBin(GetTornado(), file, version)) {
         return false;
     }
+    MarkLoadStep(L"other_blocks");
     InitCityPlazas();
-    return LoadCityPlazasFromSaveFileBin(GetCityPlazas(), file, version);
+    return LoadCityPlazasFromSaveFileBin(GetCityPlazas(), file, version) && MarkLoadStep(L"plazas");
 }
 
 static bool ReadTrailer(SaveReader& in, QDL2_GameGlobalClass* game, int32_t version)
@@ -1128,19 +1159,11 @@ bytes left; a file that is cut short or damaged is reported and answers false, a
 loading sequence goes back to the front end instead of running an empty city.
 ================
 */
-double LastGameLoadMs = 0.0;
-
-static double LoadClockMs()
-{
-    LARGE_INTEGER counter, frequency;
-    QueryPerformanceCounter(&counter);
-    QueryPerformanceFrequency(&frequency);
-    return (double)counter.QuadPart * 1000.0 / (double)frequency.QuadPart;
-}
-
 bool QDL2_GameGlobalClass::LoadGameFromFile(const wChar* path)
 {
     const double startMs = LoadClockMs();
+    LastGameLoadBlocks.clear();
+    MarkLoadStep(nullptr);
     if (!IsSaveFolderPath(path)) {
         LogMessage(L"Error! LoadGameFromFile refuses the path <%s>", path ? path : L"");
         return false;
@@ -1185,6 +1208,7 @@ bool QDL2_GameGlobalClass::LoadGameFromFile(const wChar* path)
     LogMessage(L"GameDemolishRefundId: %d", StartSettings.DemolishRefund);
     LogMessage(L"GameDisasters: %d", StartSettings.DisastersLevel);
 
+    MarkLoadStep(L"trailer");
     CityLairs.SaveVersion = version;
     ResolveLairsAfterLoad();
     // The graph drops its points without links here: the villagers' path points are
@@ -1192,13 +1216,18 @@ bool QDL2_GameGlobalClass::LoadGameFromFile(const wChar* path)
     if (version >= 48) {
         NavMeshGraph.FixAfterLoad(version);
     }
+    MarkLoadStep(L"fix_lairs_graph");
     ResetHumanPointersAfterLoad(version);
+    MarkLoadStep(L"fix_villagers");
     ResetBuildingPointersAfterLoad(&Buildings);
+    MarkLoadStep(L"fix_buildings");
     ResetTreePointersAfterLoad(&CityTrees, &GameGlobal.Villagers.Humans, FindTreeDestinationById);
     ResetStonePointersAfterLoad(&CityStones, &GameGlobal.Villagers.Humans, FindTreeDestinationById);
     ResolveForestPlantReservations(&CityForestPlants, &GameGlobal.Villagers.Humans);
+    MarkLoadStep(L"fix_nature");
     AddNewResourceInWorld(&Player.Resources);
     GetFoliage()->BuildFoliageInstances();
+    MarkLoadStep(L"foliage");
     if (version >= 5) {
         ResetGameFarmsAfterLoad(version);
     }
@@ -1218,10 +1247,20 @@ bool QDL2_GameGlobalClass::LoadGameFromFile(const wChar* path)
     if (Saved.RiotActive) {
         RunOneShotScript(L"Data\\Scripts\\CutScenes\\Rioting_Small_Start.sal");
     }
+    MarkLoadStep(L"fix_fields_and_buildings");
     Player.SwitchFamilyHouses();
     ResolveBridgeNavPointConnections(&Bridges, version);
+    MarkLoadStep(L"fix_houses_bridges");
     LastGameLoadMs = LoadClockMs() - startMs;
     LogMessage(L"LoadGameFromFile <%s> read and resolved in %.1f ms", path, LastGameLoadMs);
+    wChar split[1024];
+    int used = FormatString(split, 1024, L"LoadGameFromFile split:");
+    for (const GameLoadBlockTime& step : LastGameLoadBlocks) {
+        if (used > 0 && used < 1000) {
+            used += FormatString(split + used, 1024 - used, L" %s %.1f", step.Name, step.Ms);
+        }
+    }
+    LogMessage(L"%s", split);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "QE_Log.h"
 
 #include <cstdint>
+#include <vector>
 
 class QE_FileIO;
 
@@ -124,6 +125,13 @@ void FailSavedGameLoad(const wChar* path, const wChar* reasonKey, const wChar* n
 // How long the last whole load of a save took, from opening the file to the end of the
 // fix-ups after it (ms); also logged.
 extern double LastGameLoadMs;
+// The same load split by block and by fix-up after the read, in the order they ran (ms),
+// also logged on one line ("LoadGameFromFile split: NAME MS, ...").
+struct GameLoadBlockTime {
+    const wChar* Name;
+    double       Ms;
+};
+extern std::vector<GameLoadBlockTime> LastGameLoadBlocks;
 
 // Reads the file's map key (item 2) without loading anything. A header cut short, of no
 // known version, or whose key is empty or fills its field is refused with its "Error!"

@@ -245,10 +245,12 @@ CMVOrvaneCarriage::CreateCityCarriage
 
 The model, placed and shown once so that its parts exist, then hidden: a new carriage
 stands idle and unseen until its field sends it. The colour row is the next of the
-colour table in turn.
+colour table in turn. The model is copied from the manager's preloaded one when it has
+it, so that a town's carriages do not each read the model's eight files again.
 ================
 */
-void CMVOrvaneCarriage::CreateCityCarriage(const qeFloat3& position, const qeFloat3& angles)
+void CMVOrvaneCarriage::CreateCityCarriage(const qeFloat3& position, const qeFloat3& angles,
+                                           const QE_Assembly* prototype)
 {
     wChar path[256] = {};
     FormatString(path, 256, L"%s", CARRIAGE_MODEL_PATH);
@@ -258,7 +260,11 @@ void CMVOrvaneCarriage::CreateCityCarriage(const qeFloat3& position, const qeFlo
     Position = position;
     Rotation = angles;
     QE_Assembly* model = new QE_Assembly;
-    QE_Assembly::LoadModelEntity(model, path, true, 0);
+    if (prototype && prototype->Children.ElementNum() > 0) {
+        QE_Assembly::CopyAssembly(model, prototype);
+    } else {
+        QE_Assembly::LoadModelEntity(model, path, true, 0);
+    }
     model->SetPosition(position);
     qeMatrix r, normal;
     MatrixRotationRollPitchYaw(r, angles.x, angles.y, angles.z);
@@ -339,7 +345,7 @@ void CarriageManager::ReleaseCarriageModel()
 CMVOrvaneCarriage* CarriageManager::AddCarriage(const qeFloat3& position, const qeFloat3& angles)
 {
     CMVOrvaneCarriage* c = Carriages.Add(new CMVOrvaneCarriage);
-    c->CreateCityCarriage(position, angles);
+    c->CreateCityCarriage(position, angles, Prototype);
     return c;
 }
 

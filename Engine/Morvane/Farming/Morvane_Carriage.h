@@ -73,7 +73,9 @@ public:
     CMVOrvaneCarriage();
     ~CMVOrvaneCarriage() override;
 
-    void CreateCityCarriage(const qeFloat3& position, const qeFloat3& angles);
+    // The model is a copy of the preloaded one when there is one (its animated horse is
+    // read again for its own animation), else read from its file.
+    void CreateCityCarriage(const qeFloat3& position, const qeFloat3& angles, const QE_Assembly* prototype = nullptr);
     void ComputePath();                        // humans-paths thread; the caller holds the graph lock
     static void PlayAnimation(CMVOrvaneCarriage* carriage, const wChar* clip, float blendTime);
     static void UpdateCityCarriageAsinc(CMVOrvaneCarriage* carriage);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -516,23 +518,29 @@ int32_t IndexOfPoint(const CContainer<qeNavPoint>& points, const qeNavPoint* poi
     return -1;
 }
 
+// One edge per pair of linked points, in the order of the points and their links: the
+// points' numbers and the pairs already listed are looked up in tables, not by walking the
+// point and edge lists for every link (a town's graph has thousands of each).
 void NavMeshGraph::RebuildEdges()
 {
     Edges.DeleteAllPointers();
+    std::unordered_map<const qeNavPoint*, int32_t> numbers;
+    numbers.reserve(Points.ElementNum());
+    for (uint32_t i = 0; i < Points.ElementNum(); i++) {
+        numbers.emplace(Points[i], (int32_t)i);   // the first place of a point, as the walk found it
+    }
+    std::unordered_set<uint64_t> listed;
     for (uint32_t i = 0; i < Points.ElementNum(); i++) {
         const qeNavPoint* point = Points[i];
         for (uint32_t l = 0; l < point->Links.ElementNum(); l++) {
             const NavLink* link = point->Links[l];
-            const int32_t to = IndexOfPoint(Points, link->To);
-            if (to < 0) {
+            const auto found = link->To ? numbers.find(link->To) : numbers.end();
+            if (found == numbers.end()) {
                 continue;
             }
-            bool listed = false;
-            for (uint32_t e = 0; !listed && e < Edges.ElementNum(); e++) {
-                const NavEdge* edge = Edges[e];
-                listed = (edge->From == (int32_t)i && edge->To == to) || (edge->From == to && edge->To == (int32_t)i);
-            }
-            if (!listed) {
+            const int32_t to = found->second;
+            const uint32_t low = (uint32_t)std::min((int32_t)i, to), high = (uint32_t)std::max((int32_t)i, to);
+            if (listed.insert(((uint64_t)low << 32) | high).second) {
                 Edges.Add(new NavEdge{ (int32_t)i, to, link->Weight });
             }
         }

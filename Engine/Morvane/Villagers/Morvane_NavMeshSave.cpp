@@ -15,6 +15,8 @@
 #include "QE_FileIO.h"
 #include "QE_Log.h"
 
+#include <unordered_map>
+
 namespace {
 
 const int32_t NAV_TAG_UNITS = 8;
@@ -255,20 +257,22 @@ anew, points without links go, and the weight table is built for the loaded grap
 void NavMeshGraph::FixAfterLoad(int32_t version)
 {
     EngineMutexGuard graphGuard(GraphLock);
+    // Each saved id names the first point that has it.
+    std::unordered_map<int32_t, qeNavPoint*> byId;
+    byId.reserve(Points.ElementNum());
+    for (uint32_t p = 0; p < Points.ElementNum(); p++) {
+        byId.emplace(Points[p]->Id, Points[p]);
+    }
+    auto pointOf = [&byId](int32_t id) -> qeNavPoint* {
+        const auto found = byId.find(id);
+        return found == byId.end() ? nullptr : found->second;
+    };
     for (uint32_t i = 0; i < Points.ElementNum(); i++) {
         CContainer<NavLink>& links = Points[i]->Links;
         for (uint32_t l = 0; l < links.ElementNum(); l++) {
             NavLink* link = links[l];
-            link->From = nullptr;
-            link->To = nullptr;
-            for (uint32_t p = 0; p < Points.ElementNum() && (!link->From || !link->To); p++) {
-                if (!link->From && Points[p]->Id == link->FromId) {
-                    link->From = Points[p];
-                }
-                if (!link->To && Points[p]->Id == link->ToId) {
-                    link->To = Points[p];
-                }
-            }
+            link->From = pointOf(link->FromId);
+            link->To = pointOf(link->ToId);
         }
     }
     BuildKDTreeMap();

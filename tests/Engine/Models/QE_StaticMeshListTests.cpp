@@ -124,6 +124,41 @@ TEST(StaticMeshList, ReleaseProtocol)
     EXPECT_EQ(slot, (int32_t)FindFreeMeshSlot());
 }
 
+// With the lowest-released instance taken, the next ones come from the top: the highest
+// free number first, then a new one at the end; the same after the whole mesh was let go.
+TEST(StaticMeshList, FreeInstancesAreTakenFromTheTop)
+{
+    const int32_t slot = LoadedSlot(L"Data\\Models\\Top.mdl");
+    uint32_t ids[6];
+    for (uint32_t& id : ids) {
+        id = AddMeshInstance(slot);
+    }
+    for (int released : { 4, 1, 3 }) {
+        EXPECT_EQ(1, ReleaseMesh(ids[released]));
+    }
+    const uint32_t order[] = { 1, 4, 3, 6, 7 };
+    for (uint32_t number : order) {
+        EXPECT_EQ(MakeMeshId(number, slot), AddMeshInstance(slot)) << number;
+    }
+    QE_Mesh* mesh = GetMeshById(slot);
+    ASSERT_EQ(8u, mesh->MeshInstances.ElementNum());
+    for (uint32_t i = 0; i < 8; i++) {
+        ReleaseMesh(MakeMeshId(i, slot));
+    }
+    // Every instance free again: the lowest first, then from the top down.
+    const uint32_t again[] = { 0, 7, 6, 5, 4, 3, 2, 1, 8 };
+    for (uint32_t number : again) {
+        EXPECT_EQ(MakeMeshId(number, slot), AddMeshInstance(slot)) << number;
+    }
+    ReleaseMeshAndAllInstance(MakeMeshId(0, slot));
+    // After the release of all at once: the lowest, then the top down.
+    EXPECT_EQ(MakeMeshId(0, slot), AddMeshInstance(slot));
+    EXPECT_EQ(MakeMeshId(8, slot), AddMeshInstance(slot));
+    EXPECT_EQ(MakeMeshId(7, slot), AddMeshInstance(slot));
+    ReleaseMeshAndAllInstance(MakeMeshId(0, slot));
+    UpdateMeshManager();
+}
+
 TEST(StaticMeshList, FreeSlotScanAndStatistics)
 {
     StaticMeshList* list = GetStaticMeshList();

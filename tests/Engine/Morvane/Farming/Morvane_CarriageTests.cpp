@@ -13,6 +13,7 @@
 #include "Morvane_OrvaneOrchard.h"
 #include "Morvane_OrvaneProductionBuilding.h"
 #include "QE_Assembly.h"
+#include "QE_StaticMeshList.h"
 #include "QE_BaseTable.h"
 #include "QE_FileIO.h"
 #include "QE_NameTables.h"
@@ -171,6 +172,57 @@ TEST_F(Carriages, ANewCarriageIsIdleHiddenAndTakesTheNextColourRow)
         EXPECT_EQ(0, a->Assembly->Children[k]->InView) << "cargo part " << k;
     }
     EXPECT_EQ(ECRG_Idle, a->Status);
+}
+
+// With the model preloaded a carriage is a copy of it: the same seven parts on the same
+// meshes, but instances of its own (its colours, its place) and a horse read again for an
+// animation of its own; each carriage is placed and coloured on its own.
+TEST_F(Carriages, CarriagesCopiedFromThePreloadedModelHaveTheirOwnParts)
+{
+    Manager.PreloadCarriageModel();
+    ASSERT_NE(nullptr, Manager.Prototype);
+    ASSERT_EQ(7u, Manager.Prototype->Children.ElementNum());
+    CarriageColourCounter = 0;
+    CMVOrvaneCarriage* a = NewCarriage(&Farm, qeFloat3(10.0f, 0.0f, 0.0f));
+    CMVOrvaneCarriage* b = NewCarriage(&Farm, qeFloat3(-10.0f, 0.0f, 5.0f));
+    EXPECT_EQ(0, a->ColourRow);
+    EXPECT_EQ(1, b->ColourRow);
+    for (const CMVOrvaneCarriage* c : { a, b }) {
+        ASSERT_NE(nullptr, c->Assembly);
+        ASSERT_EQ(7u, c->Assembly->Children.ElementNum());
+        EXPECT_EQ(ECRG_Idle, c->Status);
+        EXPECT_EQ(0, c->Assembly->InView);
+    }
+    EXPECT_FLOAT_EQ(10.0f, a->Assembly->Position.x);
+    EXPECT_FLOAT_EQ(-10.0f, b->Assembly->Position.x);
+    for (uint32_t k = 0; k < 7; k++) {
+        const QE_Assembly* from = Manager.Prototype->Children[k];
+        const QE_Assembly* pa = a->Assembly->Children[k];
+        const QE_Assembly* pb = b->Assembly->Children[k];
+        EXPECT_STREQ(from->KeyName, pa->KeyName) << k;
+        ASSERT_EQ(from->Meshes.ElementNum(), pa->Meshes.ElementNum()) << k;
+        ASSERT_EQ(from->Meshes.ElementNum(), pb->Meshes.ElementNum()) << k;
+        for (uint32_t m = 0; m < from->Meshes.ElementNum(); m++) {
+            EXPECT_EQ(GetMeshIdSlot((uint32_t)from->Meshes[m]->MeshId), GetMeshIdSlot((uint32_t)pa->Meshes[m]->MeshId));
+            EXPECT_NE(pa->Meshes[m]->MeshId, pb->Meshes[m]->MeshId) << "part " << k << " shares an instance";
+            EXPECT_NE(from->Meshes[m]->MeshId, pa->Meshes[m]->MeshId);
+        }
+    }
+    // The colours of each carriage's own row, on its own instances.
+    float row0[3] = {}, row1[3] = {};
+    QueryFieldFloat3(CARRIAGE_COLOUR_TABLE, 0, 2, row0);
+    QueryFieldFloat3(CARRIAGE_COLOUR_TABLE, 1, 2, row1);
+    const QE_Assembly* colourA = a->Assembly->Children[2];
+    const QE_Assembly* colourB = b->Assembly->Children[2];
+    ASSERT_GT(colourA->Meshes.ElementNum(), 0u);
+    EXPECT_FLOAT_EQ(row0[0], GetMeshInstance((uint32_t)colourA->Meshes[0]->MeshId)->State.ShaderVectors[0][0]);
+    EXPECT_FLOAT_EQ(row1[0], GetMeshInstance((uint32_t)colourB->Meshes[0]->MeshId)->State.ShaderVectors[0][0]);
+    // The horses' animations are their own.
+    const MeshInstance* horseA = GetMeshInstance((uint32_t)a->Assembly->Children[3]->Meshes[0]->MeshId);
+    const MeshInstance* horseB = GetMeshInstance((uint32_t)b->Assembly->Children[3]->Meshes[0]->MeshId);
+    ASSERT_NE(nullptr, horseA);
+    ASSERT_NE(nullptr, horseB);
+    EXPECT_TRUE(horseA->Animation == nullptr || horseA->Animation != horseB->Animation);
 }
 
 // A trip starts only from idle or from the stock; it puts the carriage at its store.
