@@ -204,6 +204,60 @@ std::string Mutate(const std::string& seed, uint32_t number)
     return bytes;
 }
 
+// A text seed: UTF-16 with its mark or without it (packaged text: its first characters
+// ASCII), or 8-bit text (no zero byte in its first 4 KB).
+static bool HasTextMark(const std::string& seed)
+{
+    return seed.size() >= 2 && (unsigned char)seed[0] == 0xFF && (unsigned char)seed[1] == 0xFE;
+}
+
+static int TextUnitOf(const std::string& seed)
+{
+    bool unmarked = seed.size() >= 8;
+    for (size_t i = 0; unmarked && i < 8; i += 2) {
+        unmarked = seed[i + 1] == 0 && seed[i] >= 0x20 && seed[i] < 0x7F;
+    }
+    if (HasTextMark(seed) || unmarked) {
+        return 2;
+    }
+    const size_t head = std::min<size_t>(seed.size(), 4096);
+    return memchr(seed.data(), 0, head) ? 0 : 1;
+}
+
+std::string MutateNoText(const std::string& seed, uint32_t number)
+{
+    const int unit = TextUnitOf(seed);
+    std::string bytes = Mutate(seed, number);
+    if (unit == 0) {
+        return bytes;
+    }
+    Random random(number ^ 0x5A17C0DEu);
+    std::vector<size_t> digits;                // the digits' offsets, of whole units
+    for (size_t i = HasTextMark(seed) ? 2 : 0; i + unit <= bytes.size(); i += unit) {
+        if (bytes[i] >= '0' && bytes[i] <= '9' && (unit == 1 || bytes[i + 1] == 0)) {
+            digits.push_back(i);
+        }
+    }
+    if (digits.empty()) {
+        return bytes;
+    }
+    for (int n = 0, inserts = 1 + (int)random.Below(2); n < inserts; n++) {
+        const size_t digit = digits[random.Below((uint32_t)digits.size())];
+        const size_t at = digit + (random.Below(2) ? (size_t)unit : 0);   // before or after the digit
+        const bool zero = unit == 1 || random.Below(3) == 0;
+        const std::string character = unit == 1 ? std::string(1, '\0') : zero ? std::string(2, '\0') : std::string("\xFF\xFF", 2);
+        bytes.insert(std::min(at, bytes.size()), character);
+        for (size_t& d : digits) {             // the digits after it moved on
+            d += d >= at ? (size_t)unit : 0;
+        }
+    }
+    return bytes;
+}
+
+bool IsNoTextInput(const std::string& seed, uint32_t number)
+{
+    return number % 8 == 7 && TextUnitOf(seed) != 0;
+}
 
 void ArmMutationWatchdog(const std::string& what) { Watchdog::Get().Arm(what); }
 
@@ -217,7 +271,7 @@ void RunMutationReader(const MutationReader& reader)
     const int count = MutationCount();
     const double box = MutationSeconds();
     const uint32_t first = MutationStart();
-    int inputs = 0, refused = 0, failures = 0;
+    int inputs = 0, refused = 0, failures = 0, noText = 0;
     auto fail = [&](const std::string& what, const std::string& message) {
         failures++;
         ADD_FAILURE() << name << " " << what << ": " << message;
@@ -293,7 +347,12 @@ void RunMutationReader(const MutationReader& reader)
     auto elapsed = [&start] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
     int run = 0;
     for (; failures < 10 && (count > 0 ? run < count : elapsed() < box); run++) {
-        one(Mutate(seed, first + (uint32_t)run), "input " + std::to_string(first + (uint32_t)run), false);
+        const uint32_t number = first + (uint32_t)run;
+        one(Mutate(seed, number), "input " + std::to_string(number), false);
+        if (failures < 10 && IsNoTextInput(seed, number)) {
+            one(MutateNoText(seed, number), "input " + std::to_string(number) + " with no-text characters", false);
+            noText++;
+        }
         if ((run + 1) % 5000 == 0) {           // long runs show how far they came
             printf("[ progress ] %s: %d inputs in %.0f s\n", name, run + 1, elapsed());
             fflush(stdout);
@@ -304,9 +363,9 @@ void RunMutationReader(const MutationReader& reader)
     }
     const double seconds = elapsed();
     printf("[ figures  ] %s: inputs %u to %u in %.2f s, %.0f inputs per second, %d refused, %d read of %d with the seed"
-           " and %d found before (seed %u bytes)\n",
+           " and %d found before (seed %u bytes; %d with no-text characters)\n",
            name, first, first + (uint32_t)std::max(run, 1) - 1, seconds, seconds > 0 ? run / seconds : 0.0, refused,
-           inputs - refused, inputs, (int)FoundInputsOf(name).size(), (unsigned)seed.size());
+           inputs - refused, inputs, (int)FoundInputsOf(name).size(), (unsigned)seed.size(), noText);
     fflush(stdout);
 }
 
