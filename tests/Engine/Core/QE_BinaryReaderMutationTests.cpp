@@ -1254,6 +1254,36 @@ std::string HumanSeed()
     return FileBytesOf(L"Mutations\\Human.bin", [&saved](QE_FileIO* f) { return WriteHumanSaveBlock(saved, f); });
 }
 
+bool ReadHumanBlock(const std::string& bytes);
+
+// A villager of the row's own stands in the list before each input (read from its own
+// block, so that it is the same each time): a refused block must leave the list as it was,
+// compared by its written bytes (every field of every villager), not by its count alone.
+void VillagersWithOneOfTheirOwn()
+{
+    static const std::string own = [] {
+        CContainer<CMVOrvaneHuman> list(8, 8);
+        CMVOrvaneHuman* villager = CreateCityHuman(&list, 333, 1, 2.0f, 3.0f);
+        villager->ActorId = 990;
+        villager->PathTarget = qeFloat3(5.0f, 0.0f, 6.0f);
+        villager->ChildrenIds.AddValue(991);
+        return FileBytesOf(L"Mutations\\HumanOwn.bin", [&list](QE_FileIO* f) { return WriteHumanSaveBlock(list, f); });
+    }();
+    Villagers = std::make_unique<CContainer<CMVOrvaneHuman>>(8, 8);
+    EXPECT_TRUE(!own.empty() && ReadHumanBlock(own) && Villagers->ElementNum() == 1) << "the row's own villager";
+}
+
+// The list as its written bytes, shown as their count and a digest.
+std::string VillagerListState()
+{
+    const std::string bytes =
+        FileBytesOf(L"Mutations\\HumanState.bin", [](QE_FileIO* f) { return WriteHumanSaveBlock(*Villagers, f); });
+    char text[96];
+    snprintf(text, sizeof(text), "%u villagers in %u bytes, digest %016llx", Villagers->ElementNum(), (unsigned)bytes.size(),
+             (unsigned long long)std::hash<std::string>()(bytes));
+    return text;
+}
+
 bool ReadHumanBlock(const std::string& bytes)
 {
     return ReadBlockFile(L"Mutations\\MutatedHuman.bin", bytes, [](QE_FileIO* f) {
@@ -3354,8 +3384,8 @@ const std::vector<MutationReader>& Readers()
         { "navigation save block", NavMeshSeed, [] { NavGraph = std::make_unique<NavMeshGraph>(); }, ReadNavMeshBlock,
           [] { return std::to_string(NavGraph->Points.ElementNum()); }, nullptr, NavMeshIsWhole,
           [] { NavGraph.reset(); } },
-        { "villager save block", HumanSeed, [] { Villagers = std::make_unique<CContainer<CMVOrvaneHuman>>(8, 8); },
-          ReadHumanBlock, [] { return std::to_string(Villagers->ElementNum()); }, nullptr, HumansWriteBackTheSame,
+        { "villager save block", HumanSeed, VillagersWithOneOfTheirOwn, ReadHumanBlock, VillagerListState, nullptr,
+          HumansWriteBackTheSame,
           [] { Villagers.reset(); } },
         { "colour levels (.alv)", ColorLevelsSeed, [] { Levels = ColorCorrectionLevels(); },
           [](const std::string& b) {
