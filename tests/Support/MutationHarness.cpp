@@ -272,27 +272,49 @@ void RunMutationReader(const MutationReader& reader)
     const double box = MutationSeconds();
     const uint32_t first = MutationStart();
     int inputs = 0, refused = 0, failures = 0, noText = 0;
+    // Where the time goes: the reader's own calls (reset, read, state, validity) against
+    // the harness's log captures and heap checks.
+    double readerTime = 0.0, logTime = 0.0, heapTime = 0.0;
+    auto now = [] { return std::chrono::steady_clock::now(); };
+    auto since = [&now](std::chrono::steady_clock::time_point t) { return std::chrono::duration<double>(now() - t).count(); };
     auto fail = [&](const std::string& what, const std::string& message) {
         failures++;
         ADD_FAILURE() << name << " " << what << ": " << message;
     };
     auto readOnce = [&](const std::string& bytes, const std::string& what, bool* said) {
+        auto t = now();
         LogCapture log;
+        logTime += since(t);
         ArmMutationWatchdog(std::string(name) + " " + what);
+        t = now();
         const bool read = reader.Read(bytes);
+        readerTime += since(t);
         DisarmMutationWatchdog();
+        t = now();
         *said = reader.Quiet || read || log.Contains(reader.Line);
+        logTime += since(t);
         return read;
+    };
+    auto heapsNow = [&] {
+        const auto t = now();
+        const std::string damaged = DamagedHeaps();
+        heapTime += since(t);
+        return damaged;
     };
     auto one = [&](const std::string& bytes, const std::string& what, bool mustRead) {
         inputs++;
+        auto t = now();
         if (reader.Reset) {
             reader.Reset();
         }
         const std::string before = reader.State ? reader.State() : std::string();
+        readerTime += since(t);
         bool said = false;
         const bool read = readOnce(bytes, what, &said);
+        t = now();
         const std::string after = reader.State ? reader.State() : std::string();
+        readerTime += since(t);
+        t = now();
         if (!read) {
             refused++;
             const ::testing::AssertionResult left = reader.Refused ? reader.Refused()
@@ -311,7 +333,8 @@ void RunMutationReader(const MutationReader& reader)
                 fail(what, std::string("read, but not as a valid file: ") + valid.message());
             }
         }
-        const std::string heaps = DamagedHeaps();
+        readerTime += since(t);
+        const std::string heaps = heapsNow();
         if (!heaps.empty()) {
             fail(what, heaps + " damaged");
             failures = 10;                     // a damaged heap spoils every later input
@@ -319,11 +342,14 @@ void RunMutationReader(const MutationReader& reader)
         }
         // The same bytes again, into the target as the first read found it: the same answer,
         // and the same state where the row can set its target up again.
+        t = now();
         if (reader.Reset) {
             reader.Reset();
         }
+        readerTime += since(t);
         bool saidAgain = false;
         const bool again = readOnce(bytes, what + " read again", &saidAgain);
+        t = now();
         if (again != read) {
             fail(what, again ? "refused, then read the second time" : "read, then refused the second time");
         } else if (!saidAgain) {
@@ -331,7 +357,8 @@ void RunMutationReader(const MutationReader& reader)
         } else if (reader.Reset && reader.State && reader.State() != after) {
             fail(what, "a second read left another state: " + after + " -> " + reader.State());
         }
-        const std::string heapsAgain = DamagedHeaps();
+        readerTime += since(t);
+        const std::string heapsAgain = heapsNow();
         if (!heapsAgain.empty()) {
             fail(what + " read again", heapsAgain + " damaged");
             failures = 10;
@@ -366,6 +393,9 @@ void RunMutationReader(const MutationReader& reader)
            " and %d found before (seed %u bytes; %d with no-text characters)\n",
            name, first, first + (uint32_t)std::max(run, 1) - 1, seconds, seconds > 0 ? run / seconds : 0.0, refused,
            inputs - refused, inputs, (int)FoundInputsOf(name).size(), (unsigned)seed.size(), noText);
+    printf("[ figures  ] %s: per input %.2f ms in the reader's calls, %.2f ms in log captures, %.2f ms in heap checks\n",
+           name, inputs ? 1000.0 * readerTime / inputs : 0.0, inputs ? 1000.0 * logTime / inputs : 0.0,
+           inputs ? 1000.0 * heapTime / inputs : 0.0);
     fflush(stdout);
 }
 
