@@ -213,15 +213,20 @@ static bool HasTextMark(const std::string& seed)
 
 static int TextUnitOf(const std::string& seed)
 {
+    // Without its mark: ASCII first characters and no zero unit in the first 4 KB (a binary
+    // block that opens with a UTF-16 tag soon holds one).
+    const size_t head = std::min<size_t>(seed.size(), 4096) & ~(size_t)1;
     bool unmarked = seed.size() >= 8;
     for (size_t i = 0; unmarked && i < 8; i += 2) {
         unmarked = seed[i + 1] == 0 && seed[i] >= 0x20 && seed[i] < 0x7F;
     }
+    for (size_t i = 0; unmarked && i < head; i += 2) {
+        unmarked = seed[i] != 0 || seed[i + 1] != 0;
+    }
     if (HasTextMark(seed) || unmarked) {
         return 2;
     }
-    const size_t head = std::min<size_t>(seed.size(), 4096);
-    return memchr(seed.data(), 0, head) ? 0 : 1;
+    return memchr(seed.data(), 0, std::min<size_t>(seed.size(), 4096)) ? 0 : 1;
 }
 
 std::string MutateNoText(const std::string& seed, uint32_t number)

@@ -3751,6 +3751,8 @@ TEST_F(MutationHarness, TextSeedsGetNoTextCharactersBesideTheirDigits)
     const std::string utf16(reinterpret_cast<const char*>(wide.data()), wide.size() * 2);
     const std::string narrow = "Key:\t1234\r\nOther:\t56 78\r\n";
     const std::string binary("\x01\x00\x00\x00" "12\x00\x00", 8);
+    const std::wstring tag = L"Tag: 12";             // a binary block that opens with a UTF-16 tag
+    const std::string tagged = std::string(reinterpret_cast<const char*>(tag.data()), tag.size() * 2) + std::string(16, '\0');
     auto unitAt = [](const std::string& s, size_t i) { return (unsigned)(unsigned char)s[i] | ((unsigned)(unsigned char)s[i + 1] << 8); };
     auto isDigitUnit = [&](const std::string& s, size_t i) { return i + 1 < s.size() && unitAt(s, i) >= L'0' && unitAt(s, i) <= L'9'; };
     int ffff = 0, zeroUnits = 0, zeroBytes = 0, inputs = 0;
@@ -3758,6 +3760,7 @@ TEST_F(MutationHarness, TextSeedsGetNoTextCharactersBesideTheirDigits)
         EXPECT_EQ(n % 8 == 7, IsNoTextInput(utf16, n)) << n;
         EXPECT_EQ(n % 8 == 7, IsNoTextInput(narrow, n)) << n;
         EXPECT_FALSE(IsNoTextInput(binary, n)) << n;
+        EXPECT_FALSE(IsNoTextInput(tagged, n)) << n;
         if (!IsNoTextInput(utf16, n)) {
             continue;
         }
