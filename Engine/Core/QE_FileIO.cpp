@@ -210,6 +210,7 @@ bool QE_FileIO::OpenPlainFile(const wChar* path, const wChar* mode)
     // cuts a line short at a character it cannot convert and reports nothing.
     NarrowText = IsWriteMode(mode) && !wcschr(mode, L'b') && !wcsstr(mode, L"ccs=") ? 1 : 0;
     WideText = wcsstr(mode, L"ccs=") ? 1 : 0;
+    NarrowRead = !WideText && !wcschr(mode, L'b') ? 1 : 0;
     return File != nullptr;
 }
 
@@ -384,7 +385,7 @@ bool QE_FileIO::ScanPlainToken(wChar* destination)
     } else if (next == WEOF) {
         EndOfFile = 1;
     } else {
-        ungetwc(next, File);
+        PutBack(next);
     }
     if (length == 0) {
         // Only a character that is no text stood here: the word is the next one.
@@ -450,8 +451,26 @@ bool QE_FileIO::SkipPlainSpace()
         EndOfFile = 1;
         return false;
     }
-    ungetwc(next, File);
+    PutBack(next);
     return true;
+}
+
+/*
+================
+QE_FileIO::PutBack
+
+Gives the scanner's next character back to the file. In 8-bit text the runtime's own
+give-back turns the character U+00FF into the byte value -1, its end-of-file value, and
+drops it: a word that began with that letter lost it. The byte goes back as a byte.
+================
+*/
+void QE_FileIO::PutBack(wint_t character)
+{
+    if (NarrowRead && character == 0xFF) {
+        ungetc(0xFF, File);
+    } else {
+        ungetwc(character, File);
+    }
 }
 
 int64_t QE_FileIO::LineNumber() const
@@ -472,24 +491,30 @@ bool QE_FileIO::ScanPlain(const wChar* format, void* destination)
         LogMessage(L"Error! ioScanFile format <%s> is not supported", format);
         return false;
     }
-    if (!WideText || !IsOneStoredConversion(format)) {
+    if ((!WideText && !NarrowRead) || !IsOneStoredConversion(format)) {
         int result = __ms_fwscanf(File, bounded, destination);
         if (feof(File)) {
             EndOfFile = 1;
         }
         return result != EOF;
     }
-    // In UTF-16 text the runtime's scanner takes a U+FFFF that ends a number for its
-    // end-of-file value and drops it without a word: the characters it converted against
-    // the ones it took from the file tell it, and it is reported as the token scan does.
+    // The runtime's scanner drops the character that ends a number when it reads as its
+    // end-of-file value: U+FFFF in UTF-16 text, reported as the token scan does; U+00FF in
+    // 8-bit text, a letter, given back. The characters it converted against the ones it
+    // took from the file tell it.
     wcscat(bounded, L"%n");
     int converted = -1;
     const long long before = _ftelli64(File);
     int result = __ms_fwscanf(File, bounded, destination, &converted);
     if (feof(File)) {
         EndOfFile = 1;
-    } else if (result == 1 && converted > 0 && before >= 0 && _ftelli64(File) - before > (long long)converted * 2) {
-        ReportNoText(false);
+    } else if (result == 1 && converted > 0 && before >= 0 &&
+               _ftelli64(File) - before > (long long)converted * (WideText ? 2 : 1)) {
+        if (WideText) {
+            ReportNoText(false);
+        } else {
+            ungetc(0xFF, File);
+        }
     }
     return result != EOF;
 }

@@ -772,7 +772,6 @@ bool QE_PackageStream::ReadLine(wChar* buffer, int size)
 // fpm_swscanf
 // ---------------------------------------------------------------------------------
 
-
 static int SkipScanSpace(const wChar* text)
 {
     int count = 0;

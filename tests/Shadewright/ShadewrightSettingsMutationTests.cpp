@@ -200,8 +200,17 @@ std::string LastInput;
         }
     }
     if (wcscmp(Read.TutorialLink, want.TutorialLink) != 0) {
-        return ::testing::AssertionFailure() << "the tutorial link is not the file's (" << wcslen(Read.TutorialLink)
-                                             << " characters, by the rules " << wcslen(want.TutorialLink) << ")";
+        auto codes = [](const wChar* text) {
+            std::string shown;
+            for (size_t i = 0; text[i] && i < 40; i++) {
+                char hex[8];
+                snprintf(hex, sizeof(hex), "%x ", (unsigned)text[i]);
+                shown += hex;
+            }
+            return shown;
+        };
+        return ::testing::AssertionFailure() << "the tutorial link is not the file's: " << codes(Read.TutorialLink)
+                                             << "; by the rules " << codes(want.TutorialLink);
     }
     return Sound(Read);
 }

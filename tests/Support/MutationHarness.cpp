@@ -142,6 +142,8 @@ const FoundInputs Found[] = {
     // a resolution key at the end without its value took the appended camera line; a no-break space parted a key
     // a subset naming a material past the material file's: written, the text was not read back
     { "model conversion to text (binary model)", { 98 } },
+    // a link of two U+00FF letters read as one: the runtime's give-back dropped the first
+    { "ShadewrightConfiguration.cfg", { 791, 2751, 3095 } },
     { "SaveCameraMovementSetting", { 2941, 2993, 4516, 4978, 11196, 13564, 13817, 15369, 18542 } },
 };
 

@@ -391,6 +391,31 @@ TEST_F(FileIOTest, ANumberBesideACharacterThatIsNoTextIsPartedFromIt)
     }
 }
 
+// In 8-bit text the letter U+00FF (byte 0xFF) is a letter like any other: a word that begins
+// with it, or follows a number directly, keeps it (the runtime's give-back dropped it).
+TEST_F(FileIOTest, TheLetterU00FFIsKeptWhereAWordOrANumberMeetsIt)
+{
+    ScratchFolder scratch(L"FileIOLetterFF");
+    ASSERT_TRUE(WriteFileBytes(L"letters.txt", "Link: \xFF\xFF end\r\n12\xFFx 7\r\n34\r\n\xFFz"));
+    QE_FileIO file;
+    ASSERT_EQ(0, file.OpenFile(L"letters.txt", L"r"));
+    wChar token[FILEIO_TOKEN_CAPACITY];
+    int32_t number = 0;
+    std::wstring read;
+    const char* plan = "sssdsdds";            // a word or a number, in the file's order
+    for (const char* p = plan; *p; p++) {
+        if (*p == 's') {
+            ASSERT_TRUE(file.ioScanFile(L"%s", token)) << (p - plan);
+            read += std::wstring(token) + L"|";
+        } else {
+            ASSERT_TRUE(file.ScanInt(&number)) << (p - plan);
+            read += std::to_wstring(number) + L"|";
+        }
+    }
+    EXPECT_EQ(L"Link:|\x00FF\x00FF|end|12|\x00FFx|7|34|\x00FFz|", read);
+    file.CloseFile();
+}
+
 TEST_F(FileIOTest, AMissingFileLogsItsPathAndMode)
 {
     ScratchFolder scratch(L"FileIOMissing");
