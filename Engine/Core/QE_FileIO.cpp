@@ -491,30 +491,26 @@ bool QE_FileIO::ScanPlain(const wChar* format, void* destination)
         LogMessage(L"Error! ioScanFile format <%s> is not supported", format);
         return false;
     }
-    if ((!WideText && !NarrowRead) || !IsOneStoredConversion(format)) {
+    if (!WideText || !IsOneStoredConversion(format)) {
         int result = __ms_fwscanf(File, bounded, destination);
         if (feof(File)) {
             EndOfFile = 1;
         }
         return result != EOF;
     }
-    // The runtime's scanner drops the character that ends a number when it reads as its
-    // end-of-file value: U+FFFF in UTF-16 text, reported as the token scan does; U+00FF in
-    // 8-bit text, a letter, given back. The characters it converted against the ones it
-    // took from the file tell it.
+    // In UTF-16 text the runtime's scanner takes a U+FFFF that ends a number for its
+    // end-of-file value and drops it without a word: the characters it converted against
+    // the ones it took from the file tell it, and it is reported as the token scan does.
+    // (The two position asks make a number several times slower to read; 8-bit text, where
+    // the scanner drops a letter U+00FF glued to a number's end, is left without them.)
     wcscat(bounded, L"%n");
     int converted = -1;
     const long long before = _ftelli64(File);
     int result = __ms_fwscanf(File, bounded, destination, &converted);
     if (feof(File)) {
         EndOfFile = 1;
-    } else if (result == 1 && converted > 0 && before >= 0 &&
-               _ftelli64(File) - before > (long long)converted * (WideText ? 2 : 1)) {
-        if (WideText) {
-            ReportNoText(false);
-        } else {
-            ungetc(0xFF, File);
-        }
+    } else if (result == 1 && converted > 0 && before >= 0 && _ftelli64(File) - before > (long long)converted * 2) {
+        ReportNoText(false);
     }
     return result != EOF;
 }

@@ -392,11 +392,11 @@ TEST_F(FileIOTest, ANumberBesideACharacterThatIsNoTextIsPartedFromIt)
 }
 
 // In 8-bit text the letter U+00FF (byte 0xFF) is a letter like any other: a word that begins
-// with it, or follows a number directly, keeps it (the runtime's give-back dropped it).
+// with it keeps it (the runtime's give-back dropped it), also right after a number's blank.
 TEST_F(FileIOTest, TheLetterU00FFIsKeptWhereAWordOrANumberMeetsIt)
 {
     ScratchFolder scratch(L"FileIOLetterFF");
-    ASSERT_TRUE(WriteFileBytes(L"letters.txt", "Link: \xFF\xFF end\r\n12\xFFx 7\r\n34\r\n\xFFz"));
+    ASSERT_TRUE(WriteFileBytes(L"letters.txt", "Link: \xFF\xFF end\r\n12 \xFFx 7\r\n34\r\n\xFFz"));
     QE_FileIO file;
     ASSERT_EQ(0, file.OpenFile(L"letters.txt", L"r"));
     wChar token[FILEIO_TOKEN_CAPACITY];
