@@ -209,6 +209,8 @@ bool QE_FileIO::OpenPlainFile(const wChar* path, const wChar* mode)
     // A text file written without an encoding takes one byte a character: the C library
     // cuts a line short at a character it cannot convert and reports nothing.
     NarrowText = IsWriteMode(mode) && !wcschr(mode, L'b') && !wcsstr(mode, L"ccs=") ? 1 : 0;
+    WideText = wcsstr(mode, L"ccs=") ? 1 : 0;
+    NarrowRead = !WideText && !wcschr(mode, L'b') ? 1 : 0;
     return File != nullptr;
 }
 
@@ -299,6 +301,22 @@ static bool IsTokenFormat(const wChar* format)
     return format && wcscmp(format, L"%s") == 0;
 }
 
+// A format of one conversion that stores its value ("%d", "%f", "%I64u"): a scan that
+// can count the characters it converted.
+static bool IsOneStoredConversion(const wChar* format)
+{
+    int conversions = 0;
+    for (const wChar* f = format; *f; f++) {
+        if (f[0] == L'%') {
+            if (f[1] == L'%' || f[1] == L'*' || f[1] == L'n' || f[1] == L'[') {
+                return false;
+            }
+            conversions++;
+        }
+    }
+    return conversions == 1;
+}
+
 /*
 ================
 BoundTokenWidths
@@ -367,7 +385,7 @@ bool QE_FileIO::ScanPlainToken(wChar* destination)
     } else if (next == WEOF) {
         EndOfFile = 1;
     } else {
-        ungetwc(next, File);
+        PutBack(next);
     }
     if (length == 0) {
         // Only a character that is no text stood here: the word is the next one.
@@ -433,8 +451,26 @@ bool QE_FileIO::SkipPlainSpace()
         EndOfFile = 1;
         return false;
     }
-    ungetwc(next, File);
+    PutBack(next);
     return true;
+}
+
+/*
+================
+QE_FileIO::PutBack
+
+Gives the scanner's next character back to the file. In 8-bit text the runtime's own
+give-back turns the character U+00FF into the byte value -1, its end-of-file value, and
+drops it: a word that began with that letter lost it. The byte goes back as a byte.
+================
+*/
+void QE_FileIO::PutBack(wint_t character)
+{
+    if (NarrowRead && character == 0xFF) {
+        ungetc(0xFF, File);
+    } else {
+        ungetwc(character, File);
+    }
 }
 
 int64_t QE_FileIO::LineNumber() const
@@ -451,21 +487,65 @@ bool QE_FileIO::ScanPlain(const wChar* format, void* destination)
         return ScanPlainToken(static_cast<wChar*>(destination));
     }
     wChar bounded[64];
-    if (!BoundTokenWidths(format, bounded, 64)) {
+    if (!BoundTokenWidths(format, bounded, 60)) {
         LogMessage(L"Error! ioScanFile format <%s> is not supported", format);
         return false;
     }
-    int result = __ms_fwscanf(File, bounded, destination);
+    if (!WideText || !IsOneStoredConversion(format)) {
+        int result = __ms_fwscanf(File, bounded, destination);
+        if (feof(File)) {
+            EndOfFile = 1;
+        }
+        return result != EOF;
+    }
+    // In UTF-16 text the runtime's scanner takes a U+FFFF that ends a number for its
+    // end-of-file value and drops it without a word: the characters it converted against
+    // the ones it took from the file tell it, and it is reported as the token scan does.
+    // (The two position asks make a number several times slower to read; 8-bit text, where
+    // the scanner drops a letter U+00FF glued to a number's end, is left without them.)
+    wcscat(bounded, L"%n");
+    int converted = -1;
+    const long long before = _ftelli64(File);
+    int result = __ms_fwscanf(File, bounded, destination, &converted);
     if (feof(File)) {
         EndOfFile = 1;
+    } else if (result == 1 && converted > 0 && before >= 0 && _ftelli64(File) - before > (long long)converted * 2) {
+        ReportNoText(false);
     }
     return result != EOF;
+}
+
+/*
+================
+QE_FileIO::PassStreamZeros
+
+Packaged text with a zero character in it: the scanner stops there as at the text's end.
+As in a plain file, the zero is reported once a file and passed over as white space, so
+that nothing after it is lost and the file is never taken as a whole one.
+================
+*/
+bool QE_FileIO::PassStreamZeros()
+{
+    int64_t line = 0;
+    if (!Stream->PassZeros(&line)) {
+        return false;
+    }
+    if (!NoTextReported) {
+        NoTextReported = 1;
+        LogMessage(L"Error! ioScanFile <%s> line %lld: a zero character in the text, passed over", GetPath(), (long long)line);
+    }
+    return true;
 }
 
 bool QE_FileIO::ioScanFile(const wChar* format, void* destination)
 {
     if (Stream) {
-        return Stream->Scan(format, destination);
+        while (!Stream->Scan(format, destination)) {
+            if (!PassStreamZeros()) {
+                return false;
+            }
+        }
+        return true;
     }
     if (!File || !format || !destination) {
         return false;
@@ -501,7 +581,12 @@ bool QE_FileIO::ScanFloat4(float* values)
 bool QE_FileIO::ScanBool(uint8_t* value)
 {
     if (Stream) {
-        return Stream->ScanBool(value);
+        while (!Stream->ScanBool(value)) {
+            if (!PassStreamZeros()) {
+                return false;
+            }
+        }
+        return true;
     }
     int32_t number = 0;
     if (!ioScanFile(L"%d", &number)) {

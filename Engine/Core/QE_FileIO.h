@@ -142,6 +142,8 @@ private:
     bool ScanPlainToken(wChar* destination);
     bool IsNoText(wint_t character);           // a zero, or U+FFFF before the file's end
     void ReportNoText(bool zero);              // logs it; a character that cannot be read ends the data
+    bool PassStreamZeros();                    // a zero in packaged text: reported and passed
+    void PutBack(wint_t character);            // the scanner's next character back to the file
     bool KeyMatches(const wChar* key, const wChar* token) const;
     void WriteComposedLine();
     bool WriteText(const wChar* text);         // false when held back or the text cannot be held
@@ -156,6 +158,8 @@ private:
     uint32_t           Reserved[2];            // zero
     uint8_t            WriteFailed = 0;        // a write to the plain file went wrong
     uint8_t            NarrowText = 0;         // written as 8-bit text: no character past U+00FF
+    uint8_t            WideText = 0;           // opened as UTF-16 text ("ccs=")
+    uint8_t            NarrowRead = 0;         // opened as 8-bit text (neither "b" nor "ccs=")
     wChar              Line[FILEIO_TEXT_CAPACITY];   // the tagged writers' whole line
     wChar              Key[FILEIO_TEXT_CAPACITY];    // indentation and key
     QE_PackageStream*  Stream;                 // packaged file's cursor, owned; or null

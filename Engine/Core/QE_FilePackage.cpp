@@ -534,6 +534,11 @@ bool PackagedFileExists(CContainer<QE_FilePackage>* list, const wChar* path)
 // QE_PackageStream
 // ---------------------------------------------------------------------------------
 
+static bool IsScanSpace(wChar c)
+{
+    return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r';
+}
+
 QE_PackageStream::QE_PackageStream()
     : FileEntry(nullptr)
     , Position(0)
@@ -663,6 +668,33 @@ bool QE_PackageStream::Scan(const wChar* format, void* destination)
         LinesPassed += text[i] == L'\n' ? 1 : 0;
     }
     Position += consumed;
+    // White space before a zero or the text's end gives no word: passed, and answered as
+    // the end of the data.
+    const bool noWord = wcscmp(format, L"%s") == 0 && destination && static_cast<const wChar*>(destination)[0] == 0;
+    return !noWord;
+}
+
+bool QE_PackageStream::PassZeros(int64_t* zeroLine)
+{
+    if (Mode != PACKAGE_MODE_TEXT || !FileEntry || EndOfFile || Position < 0) {
+        return false;
+    }
+    const wChar* text = reinterpret_cast<const wChar*>(FileEntry->Data);
+    int64_t at = Position, firstZero = -1;
+    while (at < Length && (text[at] == 0 || IsScanSpace(text[at]))) {
+        firstZero = firstZero < 0 && text[at] == 0 ? at : firstZero;
+        at++;
+    }
+    if (firstZero < 0) {
+        return false;
+    }
+    for (int64_t i = Position; i < at; i++) {
+        if (i == firstZero && zeroLine) {
+            *zeroLine = 1 + LinesPassed;
+        }
+        LinesPassed += text[i] == L'\n' ? 1 : 0;
+    }
+    Position = at;
     return true;
 }
 
@@ -739,11 +771,6 @@ bool QE_PackageStream::ReadLine(wChar* buffer, int size)
 // ---------------------------------------------------------------------------------
 // fpm_swscanf
 // ---------------------------------------------------------------------------------
-
-static bool IsScanSpace(wChar c)
-{
-    return c == L' ' || c == L'\t' || c == L'\n' || c == L'\r';
-}
 
 static int SkipScanSpace(const wChar* text)
 {

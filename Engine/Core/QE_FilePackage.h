@@ -86,6 +86,10 @@ public:
     bool Scan(const wChar* format, void* destination);
     bool ScanBool(uint8_t* value);             // true above 0
     bool ReadLine(wChar* buffer, int size);    // the remaining text; false when it does not fit
+    // A zero character where a scan stopped, before the text's end: the zeros and the white
+    // space around them are passed (mode 2), *zeroLine the line of the first zero (1 plus
+    // the line ends before it). False, and nothing passed, when no zero stands there.
+    bool PassZeros(int64_t* zeroLine);
 
     // Whole reads from the position: bytes (a text file's UTF-16 bytes) or, in mode 2,
     // the remaining characters and a terminator. Both leave the stream at its end.

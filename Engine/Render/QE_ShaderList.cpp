@@ -295,9 +295,18 @@ namespace {
 
 // Serves "#include" files through the file layer (mods, DLC, packages, disk), each name
 // taken from the folder of the file that includes it, as the compiler's own handler does.
+// A file that includes itself, through others or directly, and a chain of includes deeper
+// than SHADER_INCLUDE_DEPTH_MAX are refused with their "Error!" line: the system's
+// compiler follows such a chain without end until the memory runs out.
+const int SHADER_INCLUDE_DEPTH_MAX = 32;
+
 class FileLayerInclude : public ID3DInclude {
 public:
-    explicit FileLayerInclude(const wChar* shaderPath) { Folders[nullptr] = FolderOf(shaderPath); }
+    explicit FileLayerInclude(const wChar* shaderPath)
+    {
+        Folders[nullptr] = FolderOf(shaderPath);
+        Chain[nullptr] = { shaderPath, nullptr };
+    }
 
     HRESULT STDMETHODCALLTYPE Open(D3D_INCLUDE_TYPE, LPCSTR name, LPCVOID parent, LPCVOID* data, UINT* bytes) override
     {
@@ -308,6 +317,24 @@ public:
         wChar wideName[SHADER_PATH_CAPACITY];
         FormatString(wideName, L"%S", name ? name : "");
         const std::wstring path = base.empty() ? std::wstring(wideName) : base + L"\\" + wideName;
+        int depth = 0;
+        for (LPCVOID at = parent;; at = Chain[at].second) {
+            if (Chain.find(at) == Chain.end()) {
+                break;
+            }
+            if (_wcsicmp(Chain[at].first.c_str(), path.c_str()) == 0) {
+                LogMessage(L"Error! CompileShaderFromFile: the include file <%s> includes itself", path.c_str());
+                return E_FAIL;
+            }
+            if (++depth > SHADER_INCLUDE_DEPTH_MAX) {
+                LogMessage(L"Error! CompileShaderFromFile: the include file <%s> lies deeper than %d includes", path.c_str(),
+                           SHADER_INCLUDE_DEPTH_MAX);
+                return E_FAIL;
+            }
+            if (!at) {
+                break;
+            }
+        }
         std::vector<uint8_t>* content = new std::vector<uint8_t>;
         if (!ReadWholeFile(path.c_str(), *content)) {
             delete content;
@@ -323,6 +350,7 @@ public:
         *bytes = (UINT)(content->size() - 1);
         Contents[*data] = content;
         Folders[*data] = FolderOf(path.c_str());
+        Chain[*data] = { path, parent };
         return S_OK;
     }
 
@@ -334,6 +362,7 @@ public:
             Contents.erase(content);
         }
         Folders.erase(data);
+        Chain.erase(data);
         return S_OK;
     }
 
@@ -356,6 +385,7 @@ private:
     }
 
     std::map<LPCVOID, std::wstring>          Folders;
+    std::map<LPCVOID, std::pair<std::wstring, LPCVOID>> Chain;   // each open file's path and includer
     std::map<LPCVOID, std::vector<uint8_t>*> Contents;
 };
 

@@ -3,16 +3,51 @@
 
 #include "QE_Log.h"
 
+#include <windows.h>
+#include <cstdio>
+
+namespace {
+
+// The log's size now (0 when there is none). Only the part after a capture's start
+// is ever read: a long run's log grows to megabytes, and reading it whole for every
+// capture made each harness input slower than the one before.
+long long LogSize()
+{
+    HANDLE file = CreateFileW(GetLogFileName(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return 0;
+    }
+    LARGE_INTEGER size = {};
+    const bool known = GetFileSizeEx(file, &size) != 0;
+    CloseHandle(file);
+    return known ? (long long)size.QuadPart : 0;
+}
+
+}   // namespace
+
 LogCapture::LogCapture()
 {
     EnsureEngineRoot();
-    Start = (long long)ReadFileBytes(GetLogFileName()).size();
+    Start = LogSize();
 }
 
 std::string LogCapture::Text() const
 {
-    const std::string all = ReadFileBytes(GetLogFileName());
-    return (long long)all.size() > Start ? all.substr((size_t)Start) : std::string();
+    std::string text;
+    FILE* file = _wfopen(GetLogFileName(), L"rb");
+    if (!file) {
+        return text;
+    }
+    if (_fseeki64(file, Start, SEEK_SET) == 0) {
+        char buffer[4096];
+        size_t read;
+        while ((read = fread(buffer, 1, sizeof(buffer), file)) > 0) {
+            text.append(buffer, read);
+        }
+    }
+    fclose(file);
+    return text;
 }
 
 bool LogCapture::Contains(const std::string& text) const

@@ -142,6 +142,8 @@ const FoundInputs Found[] = {
     // a resolution key at the end without its value took the appended camera line; a no-break space parted a key
     // a subset naming a material past the material file's: written, the text was not read back
     { "model conversion to text (binary model)", { 98 } },
+    // a link of two U+00FF letters read as one: the runtime's give-back dropped the first
+    { "ShadewrightConfiguration.cfg", { 791, 2751, 3095 } },
     { "SaveCameraMovementSetting", { 2941, 2993, 4516, 4978, 11196, 13564, 13817, 15369, 18542 } },
 };
 
@@ -204,6 +206,65 @@ std::string Mutate(const std::string& seed, uint32_t number)
     return bytes;
 }
 
+// A text seed: UTF-16 with its mark or without it (packaged text: its first characters
+// ASCII), or 8-bit text (no zero byte in its first 4 KB).
+static bool HasTextMark(const std::string& seed)
+{
+    return seed.size() >= 2 && (unsigned char)seed[0] == 0xFF && (unsigned char)seed[1] == 0xFE;
+}
+
+static int TextUnitOf(const std::string& seed)
+{
+    // Without its mark: ASCII first characters and no zero unit in the first 4 KB (a binary
+    // block that opens with a UTF-16 tag soon holds one).
+    const size_t head = std::min<size_t>(seed.size(), 4096) & ~(size_t)1;
+    bool unmarked = seed.size() >= 8;
+    for (size_t i = 0; unmarked && i < 8; i += 2) {
+        unmarked = seed[i + 1] == 0 && seed[i] >= 0x20 && seed[i] < 0x7F;
+    }
+    for (size_t i = 0; unmarked && i < head; i += 2) {
+        unmarked = seed[i] != 0 || seed[i + 1] != 0;
+    }
+    if (HasTextMark(seed) || unmarked) {
+        return 2;
+    }
+    return memchr(seed.data(), 0, std::min<size_t>(seed.size(), 4096)) ? 0 : 1;
+}
+
+std::string MutateNoText(const std::string& seed, uint32_t number)
+{
+    const int unit = TextUnitOf(seed);
+    std::string bytes = Mutate(seed, number);
+    if (unit == 0) {
+        return bytes;
+    }
+    Random random(number ^ 0x5A17C0DEu);
+    std::vector<size_t> digits;                // the digits' offsets, of whole units
+    for (size_t i = HasTextMark(seed) ? 2 : 0; i + unit <= bytes.size(); i += unit) {
+        if (bytes[i] >= '0' && bytes[i] <= '9' && (unit == 1 || bytes[i + 1] == 0)) {
+            digits.push_back(i);
+        }
+    }
+    if (digits.empty()) {
+        return bytes;
+    }
+    for (int n = 0, inserts = 1 + (int)random.Below(2); n < inserts; n++) {
+        const size_t digit = digits[random.Below((uint32_t)digits.size())];
+        const size_t at = digit + (random.Below(2) ? (size_t)unit : 0);   // before or after the digit
+        const bool zero = unit == 1 || random.Below(3) == 0;
+        const std::string character = unit == 1 ? std::string(1, '\0') : zero ? std::string(2, '\0') : std::string("\xFF\xFF", 2);
+        bytes.insert(std::min(at, bytes.size()), character);
+        for (size_t& d : digits) {             // the digits after it moved on
+            d += d >= at ? (size_t)unit : 0;
+        }
+    }
+    return bytes;
+}
+
+bool IsNoTextInput(const std::string& seed, uint32_t number)
+{
+    return number % 8 == 7 && TextUnitOf(seed) != 0;
+}
 
 void ArmMutationWatchdog(const std::string& what) { Watchdog::Get().Arm(what); }
 
@@ -217,28 +278,50 @@ void RunMutationReader(const MutationReader& reader)
     const int count = MutationCount();
     const double box = MutationSeconds();
     const uint32_t first = MutationStart();
-    int inputs = 0, refused = 0, failures = 0;
+    int inputs = 0, refused = 0, failures = 0, noText = 0;
+    // Where the time goes: the reader's own calls (reset, read, state, validity) against
+    // the harness's log captures and heap checks.
+    double readerTime = 0.0, logTime = 0.0, heapTime = 0.0;
+    auto now = [] { return std::chrono::steady_clock::now(); };
+    auto since = [&now](std::chrono::steady_clock::time_point t) { return std::chrono::duration<double>(now() - t).count(); };
     auto fail = [&](const std::string& what, const std::string& message) {
         failures++;
         ADD_FAILURE() << name << " " << what << ": " << message;
     };
     auto readOnce = [&](const std::string& bytes, const std::string& what, bool* said) {
+        auto t = now();
         LogCapture log;
+        logTime += since(t);
         ArmMutationWatchdog(std::string(name) + " " + what);
+        t = now();
         const bool read = reader.Read(bytes);
+        readerTime += since(t);
         DisarmMutationWatchdog();
+        t = now();
         *said = reader.Quiet || read || log.Contains(reader.Line);
+        logTime += since(t);
         return read;
+    };
+    auto heapsNow = [&] {
+        const auto t = now();
+        const std::string damaged = DamagedHeaps();
+        heapTime += since(t);
+        return damaged;
     };
     auto one = [&](const std::string& bytes, const std::string& what, bool mustRead) {
         inputs++;
+        auto t = now();
         if (reader.Reset) {
             reader.Reset();
         }
         const std::string before = reader.State ? reader.State() : std::string();
+        readerTime += since(t);
         bool said = false;
         const bool read = readOnce(bytes, what, &said);
+        t = now();
         const std::string after = reader.State ? reader.State() : std::string();
+        readerTime += since(t);
+        t = now();
         if (!read) {
             refused++;
             const ::testing::AssertionResult left = reader.Refused ? reader.Refused()
@@ -257,7 +340,8 @@ void RunMutationReader(const MutationReader& reader)
                 fail(what, std::string("read, but not as a valid file: ") + valid.message());
             }
         }
-        const std::string heaps = DamagedHeaps();
+        readerTime += since(t);
+        const std::string heaps = heapsNow();
         if (!heaps.empty()) {
             fail(what, heaps + " damaged");
             failures = 10;                     // a damaged heap spoils every later input
@@ -265,11 +349,14 @@ void RunMutationReader(const MutationReader& reader)
         }
         // The same bytes again, into the target as the first read found it: the same answer,
         // and the same state where the row can set its target up again.
+        t = now();
         if (reader.Reset) {
             reader.Reset();
         }
+        readerTime += since(t);
         bool saidAgain = false;
         const bool again = readOnce(bytes, what + " read again", &saidAgain);
+        t = now();
         if (again != read) {
             fail(what, again ? "refused, then read the second time" : "read, then refused the second time");
         } else if (!saidAgain) {
@@ -277,7 +364,8 @@ void RunMutationReader(const MutationReader& reader)
         } else if (reader.Reset && reader.State && reader.State() != after) {
             fail(what, "a second read left another state: " + after + " -> " + reader.State());
         }
-        const std::string heapsAgain = DamagedHeaps();
+        readerTime += since(t);
+        const std::string heapsAgain = heapsNow();
         if (!heapsAgain.empty()) {
             fail(what + " read again", heapsAgain + " damaged");
             failures = 10;
@@ -293,7 +381,12 @@ void RunMutationReader(const MutationReader& reader)
     auto elapsed = [&start] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
     int run = 0;
     for (; failures < 10 && (count > 0 ? run < count : elapsed() < box); run++) {
-        one(Mutate(seed, first + (uint32_t)run), "input " + std::to_string(first + (uint32_t)run), false);
+        const uint32_t number = first + (uint32_t)run;
+        one(Mutate(seed, number), "input " + std::to_string(number), false);
+        if (failures < 10 && IsNoTextInput(seed, number)) {
+            one(MutateNoText(seed, number), "input " + std::to_string(number) + " with no-text characters", false);
+            noText++;
+        }
         if ((run + 1) % 5000 == 0) {           // long runs show how far they came
             printf("[ progress ] %s: %d inputs in %.0f s\n", name, run + 1, elapsed());
             fflush(stdout);
@@ -304,9 +397,12 @@ void RunMutationReader(const MutationReader& reader)
     }
     const double seconds = elapsed();
     printf("[ figures  ] %s: inputs %u to %u in %.2f s, %.0f inputs per second, %d refused, %d read of %d with the seed"
-           " and %d found before (seed %u bytes)\n",
+           " and %d found before (seed %u bytes; %d with no-text characters)\n",
            name, first, first + (uint32_t)std::max(run, 1) - 1, seconds, seconds > 0 ? run / seconds : 0.0, refused,
-           inputs - refused, inputs, (int)FoundInputsOf(name).size(), (unsigned)seed.size());
+           inputs - refused, inputs, (int)FoundInputsOf(name).size(), (unsigned)seed.size(), noText);
+    printf("[ figures  ] %s: per input %.2f ms in the reader's calls, %.2f ms in log captures, %.2f ms in heap checks\n",
+           name, inputs ? 1000.0 * readerTime / inputs : 0.0, inputs ? 1000.0 * logTime / inputs : 0.0,
+           inputs ? 1000.0 * heapTime / inputs : 0.0);
     fflush(stdout);
 }
 

@@ -38,6 +38,12 @@ std::string DamagedHeaps();
 // same copy, so a failing input can be made again.
 std::string Mutate(const std::string& seed, uint32_t number);
 
+// Text seeds (UTF-16 with its mark or, packaged, without it; 8-bit text) get a further input after every eighth
+// (numbers 7, 15, ...): the damaged copy of that number with a character that is no text
+// (U+FFFF or a zero unit; a zero byte in 8-bit text) put right before or after a digit.
+std::string MutateNoText(const std::string& seed, uint32_t number);
+bool        IsNoTextInput(const std::string& seed, uint32_t number);
+
 // Every input is watched: one that has not come back after WatchdogSeconds ends the run
 // with the reader's name and the input's number, since a hung read cannot be taken back.
 const int WatchdogSeconds = 60;

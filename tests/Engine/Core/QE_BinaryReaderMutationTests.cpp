@@ -978,6 +978,144 @@ void PlayIntoTheSoundUnit(const WAVEFORMATEX* format, const std::vector<uint8_t>
     return ::testing::AssertionSuccess();
 }
 
+// The package stream's scanner: a packaged text file (UTF-16, no mark) read through the
+// file object's text calls, as the text readers of packaged data read it. Its entry is
+// made as the package loader makes it: the bytes, the writer's zero unit, two zero bytes
+// beyond. The scan reads what it can and never refuses; a zero character parts words with
+// its "Error!" line, as in a plain file.
+struct PackagedText {
+    QE_FilePackage::File     Entry;
+    std::vector<std::string> Tokens;           // the "%s" read of the whole text
+    std::string              Values;           // the keyed read: tokens, numbers, flags
+    int64_t                  Lines = 0;        // the line the "%s" read ended on
+    int64_t                  Position = 0;
+};
+std::unique_ptr<PackagedText> Scanned;
+
+std::string PackagedTextSeed()
+{
+    const std::wstring text = L"Model:\tHouse\r\nCount:\t12\r\nSize:\t1.5 2.25 -3\r\nFlag:\t1\r\nFloor:\t0.125\r\n"
+                              L"Name:\tSt\x00F6ne\tWall\r\nSlots:\t7 8 9\r\nEnd\r\n";
+    return std::string(reinterpret_cast<const char*>(text.data()), text.size() * 2);
+}
+
+QE_PackageStream* OpenScannedEntry(const std::string& bytes)
+{
+    QE_FilePackage::File& entry = Scanned->Entry;
+    delete[] entry.Data;
+    entry.Mode = PACKAGE_MODE_TEXT;
+    entry.Size = (int64_t)bytes.size() + 2;
+    entry.Data = new uint8_t[(size_t)entry.Size + 2];
+    memset(entry.Data, 0, (size_t)entry.Size + 2);
+    memcpy(entry.Data, bytes.data(), bytes.size());
+    return OpenPackageStream(&entry);
+}
+
+bool ScanPackagedText(const std::string& bytes)
+{
+    std::vector<std::string>().swap(Scanned->Tokens);
+    Scanned->Values.clear();
+    wChar token[FILEIO_TOKEN_CAPACITY];
+    {
+        QE_FileIO in;
+        if (in.OpenStream(OpenScannedEntry(bytes), L"Mutations\\Packed.txt") != 0) {
+            return false;
+        }
+        while (in.ioScanFile(L"%s", token)) {
+            const std::wstring wide(token);
+            Scanned->Tokens.push_back(std::string(reinterpret_cast<const char*>(wide.data()), wide.size() * 2));
+        }
+        Scanned->Lines = in.LineNumber();
+        in.CloseFile();
+    }
+    QE_FileIO in;
+    QE_PackageStream* stream = OpenScannedEntry(bytes);
+    if (in.OpenStream(stream, L"Mutations\\Packed.txt") != 0) {
+        return false;
+    }
+    char text[96];
+    while (in.ioScanFile(L"%s", token)) {
+        Scanned->Values += std::to_string(wcslen(token)) + " ";
+        if (wcscmp(token, L"Count:") == 0) {
+            int32_t count = 0;
+            Scanned->Values += in.ScanInt(&count) ? std::to_string(count) + " " : "- ";
+        } else if (wcscmp(token, L"Size:") == 0) {
+            float size[3] = {};
+            const bool read = in.ScanFloat3(size);
+            snprintf(text, sizeof(text), "%a %a %a ", size[0], size[1], size[2]);
+            Scanned->Values += read ? text : "- ";
+        } else if (wcscmp(token, L"Flag:") == 0) {
+            uint8_t flag = 0;
+            Scanned->Values += in.ScanBool(&flag) ? std::to_string(flag) + " " : "- ";
+        } else if (wcscmp(token, L"Slots:") == 0) {
+            uint64_t slot = 0;
+            Scanned->Values += in.ioScanFile(L"%I64u", &slot) ? std::to_string(slot) + " " : "- ";
+        }
+    }
+    Scanned->Position = stream->Position;
+    in.CloseFile();
+    return true;
+}
+
+// The words of the text by the scanner's rule: parted by the four white-space characters
+// and, as in a plain file, by zero characters; a word keeps at most 4000 characters. The
+// entry's characters are its bytes with the writer's zero unit (and the two zero bytes
+// beyond): a text of an odd byte count ends in half a character. A word begins before the
+// stream's length and may run on into that half character.
+std::vector<std::string> PackagedWords(const QE_FilePackage::File& entry, int64_t length, int64_t* lineFeeds)
+{
+    std::vector<std::string> words;
+    std::string word;
+    size_t characters = 0;
+    *lineFeeds = 0;
+    const int64_t units = (entry.Size + 2) / 2;
+    for (int64_t i = 0; i < units; i++) {
+        const unsigned unit = entry.Data[2 * i] | ((unsigned)entry.Data[2 * i + 1] << 8);
+        if (unit == 0 || unit == L' ' || unit == L'\t' || unit == L'\r' || unit == L'\n') {
+            if (characters > 0) {
+                words.push_back(word);
+            }
+            word.clear();
+            characters = 0;
+            *lineFeeds += unit == L'\n' ? 1 : 0;
+            if (i >= length) {
+                break;
+            }
+        } else if (characters == 0 && i >= length) {
+            break;
+        } else if (characters++ < 4000) {
+            word += (char)(unit & 0xFF);
+            word += (char)(unit >> 8);
+        }
+    }
+    return words;
+}
+
+::testing::AssertionResult PackagedTextReadWhole(const std::string&)
+{
+    int64_t lineFeeds = 0;
+    const QE_FilePackage::File& entry = Scanned->Entry;
+    const std::vector<std::string> words = PackagedWords(entry, entry.Size <= 0 ? 0 : std::max<int64_t>(0, (entry.Size - 2) / 2), &lineFeeds);
+    if (Scanned->Tokens != words) {
+        size_t at = 0;
+        while (at < words.size() && at < Scanned->Tokens.size() && words[at] == Scanned->Tokens[at]) {
+            at++;
+        }
+        return ::testing::AssertionFailure() << Scanned->Tokens.size() << " words read of " << words.size()
+                                             << ", the first other at word " << at;
+    }
+    if (Scanned->Lines < 1 || Scanned->Lines > lineFeeds + 1) {
+        return ::testing::AssertionFailure() << "ended on line " << Scanned->Lines << " of " << lineFeeds + 1;
+    }
+    // Never past the entry's zero unit (a text of an odd byte count ends in half a
+    // character, which the scan reads as one beyond the stream's length).
+    if (Scanned->Position < 0 || Scanned->Position * 2 > Scanned->Entry.Size) {
+        return ::testing::AssertionFailure() << "the position " << Scanned->Position << " past the entry's "
+                                             << Scanned->Entry.Size << " bytes";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // The terrain's save block read from inside a data package: the package stream is the
 // reader's other source, with its own bounds.
 bool ReadPackagedTerrainBlock(const std::string& bytes)
@@ -1114,6 +1252,36 @@ std::string HumanSeed()
     saved[0]->Children.Add(saved[2]);
     saved[0]->Spouse = saved[1];
     return FileBytesOf(L"Mutations\\Human.bin", [&saved](QE_FileIO* f) { return WriteHumanSaveBlock(saved, f); });
+}
+
+bool ReadHumanBlock(const std::string& bytes);
+
+// A villager of the row's own stands in the list before each input (read from its own
+// block, so that it is the same each time): a refused block must leave the list as it was,
+// compared by its written bytes (every field of every villager), not by its count alone.
+void VillagersWithOneOfTheirOwn()
+{
+    static const std::string own = [] {
+        CContainer<CMVOrvaneHuman> list(8, 8);
+        CMVOrvaneHuman* villager = CreateCityHuman(&list, 333, 1, 2.0f, 3.0f);
+        villager->ActorId = 990;
+        villager->PathTarget = qeFloat3(5.0f, 0.0f, 6.0f);
+        villager->ChildrenIds.AddValue(991);
+        return FileBytesOf(L"Mutations\\HumanOwn.bin", [&list](QE_FileIO* f) { return WriteHumanSaveBlock(list, f); });
+    }();
+    Villagers = std::make_unique<CContainer<CMVOrvaneHuman>>(8, 8);
+    EXPECT_TRUE(!own.empty() && ReadHumanBlock(own) && Villagers->ElementNum() == 1) << "the row's own villager";
+}
+
+// The list as its written bytes, shown as their count and a digest.
+std::string VillagerListState()
+{
+    const std::string bytes =
+        FileBytesOf(L"Mutations\\HumanState.bin", [](QE_FileIO* f) { return WriteHumanSaveBlock(*Villagers, f); });
+    char text[96];
+    snprintf(text, sizeof(text), "%u villagers in %u bytes, digest %016llx", Villagers->ElementNum(), (unsigned)bytes.size(),
+             (unsigned long long)std::hash<std::string>()(bytes));
+    return text;
 }
 
 bool ReadHumanBlock(const std::string& bytes)
@@ -2793,6 +2961,10 @@ const std::vector<MutationReader>& Readers()
                                                  : ::testing::AssertionFailure() << total << " file bytes in " << b.size();
           },
           [] { Package.reset(); } },
+        // The package stream's scanner reads every word of a packaged text (see PackagedWords).
+        { "package text stream", PackagedTextSeed, [] { Scanned = std::make_unique<PackagedText>(); }, ScanPackagedText,
+          [] { return Scanned->Values + "|" + std::to_string(Scanned->Tokens.size()); }, nullptr, PackagedTextReadWhole,
+          [] { Scanned.reset(); } },
         // A read curve holds the points its count names.
         { "curve block", CurveSeed, [] { Curve = std::make_unique<CGraph>(); },
           [](const std::string& b) {
@@ -3212,8 +3384,8 @@ const std::vector<MutationReader>& Readers()
         { "navigation save block", NavMeshSeed, [] { NavGraph = std::make_unique<NavMeshGraph>(); }, ReadNavMeshBlock,
           [] { return std::to_string(NavGraph->Points.ElementNum()); }, nullptr, NavMeshIsWhole,
           [] { NavGraph.reset(); } },
-        { "villager save block", HumanSeed, [] { Villagers = std::make_unique<CContainer<CMVOrvaneHuman>>(8, 8); },
-          ReadHumanBlock, [] { return std::to_string(Villagers->ElementNum()); }, nullptr, HumansWriteBackTheSame,
+        { "villager save block", HumanSeed, VillagersWithOneOfTheirOwn, ReadHumanBlock, VillagerListState, nullptr,
+          HumansWriteBackTheSame,
           [] { Villagers.reset(); } },
         { "colour levels (.alv)", ColorLevelsSeed, [] { Levels = ColorCorrectionLevels(); },
           [](const std::string& b) {
@@ -3434,6 +3606,7 @@ const std::vector<MutationReader>& Readers()
 TEST_F(MutationHarness, SaveGames) { RunReader("save game"); }
 TEST_F(MutationHarness, SaveHeaders) { RunReader("save header"); }
 TEST_F(MutationHarness, DataPackages) { RunReader("data package"); }
+TEST_F(MutationHarness, PackageTextStreams) { RunReader("package text stream"); }
 TEST_F(MutationHarness, CurveBlocks) { RunReader("curve block"); }
 TEST_F(MutationHarness, CurrentBinaryMeshes) { RunReader("mesh (bin201)"); }
 TEST_F(MutationHarness, LegacyBinaryMeshes) { RunReader("mesh (legacy)"); }
@@ -3567,6 +3740,48 @@ TEST_F(MutationHarness, InflatedCountsLandAtUnalignedBytes)
         }
     }
     EXPECT_GT(unaligned, 0);
+}
+
+// The inputs with characters that are no text: every eighth input of a text seed gets one
+// right before or after a digit (U+FFFF and zero units in UTF-16 text, a zero byte in 8-bit
+// text), so that a number glued to one is read; a binary seed gets none.
+TEST_F(MutationHarness, TextSeedsGetNoTextCharactersBesideTheirDigits)
+{
+    const std::wstring wide = L"\xFEFFKey:\t1234\r\nOther:\t56 78\r\n";
+    const std::string utf16(reinterpret_cast<const char*>(wide.data()), wide.size() * 2);
+    const std::string narrow = "Key:\t1234\r\nOther:\t56 78\r\n";
+    const std::string binary("\x01\x00\x00\x00" "12\x00\x00", 8);
+    const std::wstring tag = L"Tag: 12";             // a binary block that opens with a UTF-16 tag
+    const std::string tagged = std::string(reinterpret_cast<const char*>(tag.data()), tag.size() * 2) + std::string(16, '\0');
+    auto unitAt = [](const std::string& s, size_t i) { return (unsigned)(unsigned char)s[i] | ((unsigned)(unsigned char)s[i + 1] << 8); };
+    auto isDigitUnit = [&](const std::string& s, size_t i) { return i + 1 < s.size() && unitAt(s, i) >= L'0' && unitAt(s, i) <= L'9'; };
+    int ffff = 0, zeroUnits = 0, zeroBytes = 0, inputs = 0;
+    for (uint32_t n = 0; n < 800; n++) {
+        EXPECT_EQ(n % 8 == 7, IsNoTextInput(utf16, n)) << n;
+        EXPECT_EQ(n % 8 == 7, IsNoTextInput(narrow, n)) << n;
+        EXPECT_FALSE(IsNoTextInput(binary, n)) << n;
+        EXPECT_FALSE(IsNoTextInput(tagged, n)) << n;
+        if (!IsNoTextInput(utf16, n)) {
+            continue;
+        }
+        inputs++;
+        const std::string w = MutateNoText(utf16, n);
+        for (size_t i = 2; i + 3 < w.size(); i += 2) {
+            const unsigned u = unitAt(w, i);
+            const bool besideDigit = isDigitUnit(w, i + 2) || (i >= 4 && isDigitUnit(w, i - 2));
+            ffff += u == 0xFFFF && besideDigit ? 1 : 0;
+            zeroUnits += u == 0 && besideDigit ? 1 : 0;
+        }
+        const std::string t = MutateNoText(narrow, n);
+        for (size_t i = 0; i < t.size(); i++) {
+            const bool besideDigit = (i + 1 < t.size() && isdigit((unsigned char)t[i + 1])) || (i > 0 && isdigit((unsigned char)t[i - 1]));
+            zeroBytes += t[i] == 0 && besideDigit ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(100, inputs);
+    EXPECT_GT(ffff, 30);
+    EXPECT_GT(zeroUnits, 10);
+    EXPECT_GT(zeroBytes, 50);
 }
 
 }   // namespace

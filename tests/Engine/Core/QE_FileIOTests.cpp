@@ -335,6 +335,87 @@ TEST_F(FileIOTest, ACharacterThatIsNoTextIsReportedAndPassedOver)
     }
 }
 
+// A number with a character that is no text glued to it reads as the same rule has it for
+// words: the character parts the text like white space, with its one "Error!" line, so
+// "12", U+FFFF, "34" are two numbers and "12", U+FFFF at the end is one and the end.
+TEST_F(FileIOTest, ANumberBesideACharacterThatIsNoTextIsPartedFromIt)
+{
+    ScratchFolder scratch(L"FileIONoTextNumbers");
+    const std::wstring zero(1, L'\0');
+    struct Case {
+        const char*  What;
+        std::wstring Text;
+        const char*  Format;
+        const char*  Numbers;
+        const char*  Line;
+    };
+    const char* noText = "a character that is no text (U+FFFF)";
+    const Case cases[] = {
+        { "U+FFFF between two numbers", L"12\xFFFF" L"34 5", "%d", "12 34 5", noText },
+        { "U+FFFF after the last number", L"7 12\xFFFF", "%d", "7 12", noText },
+        { "U+FFFF after a number, a line after", L"12\xFFFF\r\n8", "%d", "12 8", noText },
+        { "U+FFFF before a number", L"\xFFFF" L"12 3", "%d", "12 3", noText },
+        { "U+FFFF between two floats", L"1.5\xFFFF" L"2.25", "%f", "1.5 2.25", noText },
+        { "U+FFFF after the last float", L"0.5\xFFFF", "%f", "0.5", noText },
+        { "a zero between two numbers", L"12" + zero + L"34", "%d", "12 34", "a zero character" },
+        { "a zero after the last number", L"12" + zero, "%d", "12", "a zero character" },
+        { "a zero before a number", zero + L"12", "%d", "12", "a zero character" },
+    };
+    for (const Case& c : cases) {
+        const std::wstring wide = L"\xFEFF" + c.Text;
+        ASSERT_TRUE(WriteFileBytes(L"numbers.txt", std::string(reinterpret_cast<const char*>(wide.data()), wide.size() * 2)));
+        LogCapture log;
+        QE_FileIO file;
+        ASSERT_EQ(0, file.OpenFile(L"numbers.txt", L"r,ccs=UTF-16LE"));
+        const bool floats = strcmp(c.Format, "%f") == 0;
+        std::string numbers;
+        for (int i = 0; i < 8; i++) {
+            int32_t number = 0;
+            float value = 0.0f;
+            if (!file.ioScanFile(floats ? L"%f" : L"%d", floats ? static_cast<void*>(&value) : &number)) {
+                break;
+            }
+            char text[32];
+            if (floats) {
+                snprintf(text, sizeof(text), "%g", (double)value);
+            } else {
+                snprintf(text, sizeof(text), "%d", number);
+            }
+            numbers += (numbers.empty() ? "" : " ") + std::string(text);
+        }
+        EXPECT_EQ(c.Numbers, numbers) << c.What;
+        EXPECT_TRUE(file.IsEndOfFile()) << c.What;
+        EXPECT_EQ(1, log.Count("Error! ioScanFile <numbers.txt> line 1: " + std::string(c.Line) + " in the text, passed over"))
+            << c.What << "\n" << log.Text();
+        file.CloseFile();
+    }
+}
+
+// In 8-bit text the letter U+00FF (byte 0xFF) is a letter like any other: a word that begins
+// with it keeps it (the runtime's give-back dropped it), also right after a number's blank.
+TEST_F(FileIOTest, TheLetterU00FFIsKeptWhereAWordOrANumberMeetsIt)
+{
+    ScratchFolder scratch(L"FileIOLetterFF");
+    ASSERT_TRUE(WriteFileBytes(L"letters.txt", "Link: \xFF\xFF end\r\n12 \xFFx 7\r\n34\r\n\xFFz"));
+    QE_FileIO file;
+    ASSERT_EQ(0, file.OpenFile(L"letters.txt", L"r"));
+    wChar token[FILEIO_TOKEN_CAPACITY];
+    int32_t number = 0;
+    std::wstring read;
+    const char* plan = "sssdsdds";            // a word or a number, in the file's order
+    for (const char* p = plan; *p; p++) {
+        if (*p == 's') {
+            ASSERT_TRUE(file.ioScanFile(L"%s", token)) << (p - plan);
+            read += std::wstring(token) + L"|";
+        } else {
+            ASSERT_TRUE(file.ScanInt(&number)) << (p - plan);
+            read += std::to_wstring(number) + L"|";
+        }
+    }
+    EXPECT_EQ(L"Link:|\x00FF\x00FF|end|12|\x00FFx|7|34|\x00FFz|", read);
+    file.CloseFile();
+}
+
 TEST_F(FileIOTest, AMissingFileLogsItsPathAndMode)
 {
     ScratchFolder scratch(L"FileIOMissing");

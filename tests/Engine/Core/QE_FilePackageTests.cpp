@@ -2,6 +2,7 @@
 #include "QE_FileIO.h"
 #include "QE_ByteCursor.h"
 #include "QE_EngineGlobal.h"
+#include "LogCapture.h"
 #include "TestFiles.h"
 #include "PackageWriter.h"
 
@@ -202,6 +203,52 @@ TEST(PackageStream, TextReadsOnlyInTextMode)
     EXPECT_TRUE(bytesOnly.Stream.Scan(L"%s", token));
     EXPECT_STREQ(L"unchanged", token);
     EXPECT_EQ(0, bytesOnly.Stream.Position);
+}
+
+// Packaged text read through the file object's text calls: a zero character parts words as
+// in a plain file, with one "Error!" line naming the file and the zero's line, so that
+// nothing after it is lost; white space before a zero or the text's end gives no word.
+TEST(PackageStream, AZeroInPackagedTextIsReportedAndPassedOver)
+{
+    EnsureEngineRoot();
+    const std::wstring zero(1, L'\0');
+    struct Case {
+        const char*  What;
+        std::wstring Text;
+        const char*  Words;            // "%s" words, or "%d" numbers for a text of numbers
+        bool         Numbers;
+        int          ZeroLine;         // 0: no zero in the text
+    };
+    const Case cases[] = {
+        { "a zero between two words", L"Key:\tHi" + zero + L"there\r\nNext:", "Key: Hi there Next:", false, 1 },
+        { "a zero on the second line", L"A\r\nB " + zero + zero + L" C\r\nD", "A B C D", false, 2 },
+        { "a zero where the text begins", zero + L"Key: 1", "Key: 1", false, 1 },
+        { "a zero glued to a number", L"12" + zero + L"34 5", "12 34 5", true, 1 },
+        { "a zero after the last number", L"7\r\n8" + zero, "7 8", true, 2 },
+        { "white space at the end", L"Key: 1 \r\n  ", "Key: 1", false, 0 },
+        { "only white space", L" \t\r\n", "", false, 0 },
+    };
+    for (const Case& c : cases) {
+        QE_FilePackage::File entry;
+        entry.Mode = PACKAGE_MODE_TEXT;
+        entry.Size = (int64_t)(c.Text.size() + 1) * 2;
+        entry.Data = new uint8_t[(size_t)entry.Size + 2]();
+        memcpy(entry.Data, c.Text.data(), c.Text.size() * 2);
+        LogCapture log;
+        QE_FileIO file;
+        ASSERT_EQ(0, file.OpenStream(OpenPackageStream(&entry), L"Packed\\Text.txt"));
+        std::string words;
+        wChar token[FILEIO_TOKEN_CAPACITY];
+        int32_t number = 0;
+        for (int i = 0; i < 8 && (c.Numbers ? file.ScanInt(&number) : file.ioScanFile(L"%s", token)); i++) {
+            words += (words.empty() ? "" : " ") + (c.Numbers ? std::to_string(number) : Narrow(token));
+        }
+        file.CloseFile();
+        EXPECT_EQ(c.Words, words) << c.What;
+        const std::string line = "Error! ioScanFile <Packed\\Text.txt> line " + std::to_string(c.ZeroLine) +
+                                 ": a zero character in the text, passed over";
+        EXPECT_EQ(c.ZeroLine ? 1 : 0, log.Count(c.ZeroLine ? line : "<Packed\\Text.txt>")) << c.What << "\n" << log.Text();
+    }
 }
 
 TEST_F(PackageTest, LaterPackagesReplaceFilesOfTheSameKey)

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cwchar>
+#include <cwctype>
 #include <memory>
 #include <string>
 
@@ -36,7 +37,9 @@ size_t WordsOf(const std::string& bytes)
     size_t words = 0;
     bool inWord = false;
     for (char c : bytes) {
-        const bool space = c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+        // The text is 8-bit: each byte reads as the character of its code, parted where the
+        // runtime's iswspace says so (a no-break space among them) and at a zero.
+        const bool space = c == 0 || iswspace((wint_t)(unsigned char)c) != 0;
         words += !space && !inWord ? 1 : 0;
         inWord = !space;
     }
@@ -244,9 +247,28 @@ TEST_F(GuiFileMutations, FontDescriptors)
                         nullptr, nullptr, GlyphsAreWhole, [] { Descriptor.reset(); } });
 }
 
+// The list's row reads the shipped list, but in a scratch folder where each panel it names
+// is a placeholder of a key name and a size: the panel files have their own row, and
+// loading the 77 shipped panels twice an input held the row to one input a second.
 TEST_F(GuiFileMutations, PanelLists)
 {
-    RunMutationReader({ "panel list (Panels.pan)", [] { return ReadFileBytes(L"Data\\Panels\\Panels.pan"); },
+    static std::string seed;
+    seed = ReadFileBytes(L"Data\\Panels\\Panels.pan");
+    ASSERT_FALSE(seed.empty());
+    ScratchFolder scratch(L"PanelListMutations");
+    MakeFolders(L"GuiMutations");
+    MakeFolders(L"Data\\Panels");
+    int placeholders = 0;
+    for (size_t at = seed.find_first_not_of(" \t\r\n"); at != std::string::npos;) {
+        const size_t end = std::min(seed.find_first_of(" \t\r\n", at), seed.size());
+        const std::string name = seed.substr(at, end - at);
+        ASSERT_TRUE(WriteFileBytes(std::wstring(name.begin(), name.end()).c_str(),
+                                   "KeyName:\tPNL_LIST" + std::to_string(placeholders++) + "\r\nSize:\t100\t100\r\n"))
+            << name;
+        at = seed.find_first_not_of(" \t\r\n", end);
+    }
+    ASSERT_GT(placeholders, 50);
+    RunMutationReader({ "panel list (Panels.pan)", [] { return seed; },
                         ReleasePanelList,
                         [](const std::string& b) {
                             if (!WriteFileBytes(L"GuiMutations\\Panels.pan", b)) {

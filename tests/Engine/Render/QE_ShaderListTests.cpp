@@ -274,6 +274,47 @@ TEST_F(Shaders, ASourceTheCompilerFaultsOnFallsBackToTheErrorShader)
     KillShader(sound);
 }
 
+// The guard's edges: damaged sources that push the system's compiler to its limits (deep
+// nesting, includes that name themselves or each other, an include name longer than a
+// path, a very long line, nothing at all) each fail with an "Error!" line and the error
+// shader, and never end the program; a sound source compiles after them.
+TEST_F(Shaders, SourcesAtTheCompilersEdgesFallBackToTheErrorShader)
+{
+    const std::string deep = "float4 VS(float3 p : POSITION) : SV_POSITION { return " + std::string(20000, '(') + "1" +
+                             std::string(20000, ')') + "; }\n";
+    const std::string longName = "#include \"" + std::string(400, 'n') + ".fxh\"\n";
+    WriteFileBytes(L"CycleA.fxh", "#include \"CycleB.fxh\"\n");
+    WriteFileBytes(L"CycleB.fxh", "#include \"CycleA.fxh\"\n");
+    struct Case {
+        const wchar_t* Name;
+        std::string    Source;
+    };
+    const Case cases[] = {
+        { L"EdgeDeep.fx", deep },
+        { L"EdgeSelf.fx", std::string("#include \"EdgeSelf.fx\"\n") + VALID_SHADER },
+        { L"EdgeCycle.fx", std::string("#include \"CycleA.fxh\"\n") + VALID_SHADER },
+        { L"EdgeLongName.fx", longName + VALID_SHADER },
+        { L"EdgeEmptyName.fx", std::string("#include \"\"\n") + VALID_SHADER },
+        { L"EdgeLongLine.fx", "// " + std::string(1 << 20, 'x') + "\nfloat4 VS( : SV_POSITION { return 0 }\n" },
+        { L"EdgeEmpty.fx", "" },
+        { L"EdgeMarkOnly.fx", "\xEF\xBB\xBF" },
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        const int32_t number = Create(c.Name, c.Source);
+        ASSERT_GT(number, 0) << Narrow(c.Name);
+        const ShaderEntry* entry = GetShader(number);
+        EXPECT_EQ(entry->ShaderCreatedAndReadyForUse, 0) << Narrow(c.Name);
+        EXPECT_EQ(entry->VertexShader, GetShader(ErrorShaderNumber)->VertexShader) << Narrow(c.Name);
+        EXPECT_TRUE(log.Contains("Error! CompileShaderFromFile: ")) << Narrow(c.Name) << "\n" << log.Text().substr(0, 2000);
+        KillShader(number);
+    }
+    const int32_t sound = Create(L"SoundAfterTheEdges.fx", VALID_SHADER);
+    ASSERT_GT(sound, 0);
+    EXPECT_EQ(GetShader(sound)->ShaderCreatedAndReadyForUse, 1);
+    KillShader(sound);
+}
+
 TEST_F(Shaders, UsesAreCountedAndKillShaderStopsAtZero)
 {
     const int32_t number = Create(L"Counted.fx", VALID_SHADER);
