@@ -1618,6 +1618,37 @@ TEST(PlayThroughEditorMap, TheBrushesEditsGoIntoANewMapThatANewTownPlays)
     KeepTheEditedMapsForTheNextSuite(made);
 }
 
+// A new creative town on one of the maps PlayThroughEditorMap left (its own map, or the
+// sample map when none is named), checked against the edits' counts, then its hall placed
+// and the way back to the main menu.
+static void PlayANewTownOnAnEditedMap(const char* townName, const char* map, const char* loadedMark,
+                                      void (*checkTheMap)(PlayThrough&, const EditedMapCounts&))
+{
+    EditedMapCounts made;
+    TakeTheEditedMaps(&made);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    PrepareMapEditorStart();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    PlayThrough play;
+    StepClock clock(play);
+    StartToTheMainMenu(play, false);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    int logFrom = 0;
+    WalkNewGame(play, townName, "RBT_MODE_CREATIVE", false, map ? map : "");
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    WaitForTheNewTown(play, &logFrom);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    clock.Mark(loadedMark);
+    checkTheMap(play, made);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    CheckTownCentrePlacement(play, ROYAL_HALL);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    clock.Mark("town hall");
+    QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
+                                "DeInitGame" });
+    clock.Mark("quit");
+}
+
 // The new map PlayThroughEditorMap left, played by a new town: the town on "Testmap" has
 // the trees, the deposit, the foliage, the scenery model, the emitter with its sound and the
 // trigger that the editor left, with the hill's height under it, and places its hall, which
@@ -1626,29 +1657,7 @@ TEST(PlayThroughEditorMap, TheBrushesEditsGoIntoANewMapThatANewTownPlays)
 // play side by side after the editor's suite.
 TEST(PlayThroughEditedMaps, ANewTownOnTheNewMapHasTheEdits)
 {
-    EditedMapCounts made;
-    TakeTheEditedMaps(&made);
-    ASSERT_FALSE(HasFatalFailure());
-    PrepareMapEditorStart();
-    ASSERT_FALSE(HasFatalFailure());
-    PlayThrough play;
-    StepClock clock(play);
-    StartToTheMainMenu(play, false);
-    ASSERT_FALSE(HasFatalFailure());
-    int logFrom = 0;
-    WalkNewGame(play, "Testford", "RBT_MODE_CREATIVE", false, "Testmap");
-    ASSERT_FALSE(HasFatalFailure());
-    WaitForTheNewTown(play, &logFrom);
-    ASSERT_FALSE(HasFatalFailure());
-    clock.Mark("town on the new map loaded");
-    CheckTheNewMapHoldsTheEdits(play, made);
-    ASSERT_FALSE(HasFatalFailure());
-    CheckTownCentrePlacement(play, ROYAL_HALL);
-    ASSERT_FALSE(HasFatalFailure());
-    clock.Mark("town hall");
-    QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
-                                "DeInitGame" });
-    clock.Mark("quit");
+    PlayANewTownOnAnEditedMap("Testford", "Testmap", "town on the new map loaded", CheckTheNewMapHoldsTheEdits);
 }
 
 // The sample map that PlayThroughEditorMap's save all wrote, played by a new town: it has
@@ -1656,29 +1665,8 @@ TEST(PlayThroughEditedMaps, ANewTownOnTheNewMapHasTheEdits)
 // places its hall.
 TEST(PlayThroughSavedSampleMap, ANewTownOnTheSavedSampleMapHasTheHillAndTheObjects)
 {
-    EditedMapCounts made;
-    TakeTheEditedMaps(&made);
-    ASSERT_FALSE(HasFatalFailure());
-    PrepareMapEditorStart();
-    ASSERT_FALSE(HasFatalFailure());
-    PlayThrough play;
-    StepClock clock(play);
-    StartToTheMainMenu(play, false);
-    ASSERT_FALSE(HasFatalFailure());
-    int logFrom = 0;
-    WalkNewGame(play, "Saltford", "RBT_MODE_CREATIVE", false);
-    ASSERT_FALSE(HasFatalFailure());
-    WaitForTheNewTown(play, &logFrom);
-    ASSERT_FALSE(HasFatalFailure());
-    clock.Mark("town on the saved sample map loaded");
-    CheckTheSavedMapHoldsTheHillAndTheObjects(play, made);
-    ASSERT_FALSE(HasFatalFailure());
-    CheckTownCentrePlacement(play, ROYAL_HALL);
-    ASSERT_FALSE(HasFatalFailure());
-    clock.Mark("town hall");
-    QuitFromTheMainMenu(play, { "CoreGameInit<<<", "LoadSaveOrNewGame <<<<<<<", "ReleaseGame()", "DeInitGame>>>",
-                                "DeInitGame" });
-    clock.Mark("quit");
+    PlayANewTownOnAnEditedMap("Saltford", nullptr, "town on the saved sample map loaded",
+                              CheckTheSavedMapHoldsTheHillAndTheObjects);
 }
 
 // A new creative town, played from the main menu to its royal hall and saved through the

@@ -831,8 +831,9 @@ void RenderPreFinal(ID3D11ShaderResourceView* sceneView, ID3D11RenderTargetView*
     FillPreFinalConstants(slots, system, false);
     UploadConstants(system->MainConstants, slots);
     RenderTargetChain* chain = &system->SunGlowChain;
-    if (!work.Glow) {
-        BindTargets(target);
+    // The extraction: the fogged scene into the target, and the glow beside it when given.
+    auto extract = [&](ID3D11RenderTargetView* glow) {
+        BindTargets(target, glow);
         BindResource(0, sceneView);
         BindResource(4, OcclusionView());
         BindResource(5, DepthView());
@@ -840,20 +841,16 @@ void RenderPreFinal(ID3D11ShaderResourceView* sceneView, ID3D11RenderTargetView*
         BindResource(7, system->Targets[11].ShaderResourceView);
         DrawFullScreen(system->PreFinalSunGlowShader, device->g_pBlendState_NoBlend);
         UnbindTargets();
+    };
+    if (!work.Glow) {
+        extract(nullptr);
         UnbindResources();
         return;
     }
     if (chain->Levels.ElementNum() > 0 && chain->Levels[0]->RenderTargetView) {
         const float clear[4] = { 0.0f, 0.0f, 0.0f, 0.0f };
         context->ClearRenderTargetView(chain->Levels[0]->RenderTargetView, clear);
-        BindTargets(target, chain->Levels[0]->RenderTargetView);
-        BindResource(0, sceneView);
-        BindResource(4, OcclusionView());
-        BindResource(5, DepthView());
-        BindResource(6, system->Targets[12].ShaderResourceView);
-        BindResource(7, system->Targets[11].ShaderResourceView);
-        DrawFullScreen(system->PreFinalSunGlowShader, device->g_pBlendState_NoBlend);
-        UnbindTargets();
+        extract(chain->Levels[0]->RenderTargetView);
         DownsampleChain(chain, 1, system->GlowMipShader, system->GlowConstants);
         ResolveChain(chain);
         context->PSSetConstantBuffers(0, 1, &system->MainConstants);

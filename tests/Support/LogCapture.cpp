@@ -34,20 +34,7 @@ LogCapture::LogCapture()
 
 std::string LogCapture::Text() const
 {
-    std::string text;
-    FILE* file = _wfopen(GetLogFileName(), L"rb");
-    if (!file) {
-        return text;
-    }
-    if (_fseeki64(file, Start, SEEK_SET) == 0) {
-        char buffer[4096];
-        size_t read;
-        while ((read = fread(buffer, 1, sizeof(buffer), file)) > 0) {
-            text.append(buffer, read);
-        }
-    }
-    fclose(file);
-    return text;
+    return ReadFileBytes(GetLogFileName(), Start);
 }
 
 bool LogCapture::Contains(const std::string& text) const

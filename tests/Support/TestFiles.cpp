@@ -13,17 +13,19 @@ void EnsureEngineRoot()
     }
 }
 
-std::string ReadFileBytes(const std::wstring& path)
+std::string ReadFileBytes(const std::wstring& path, long long from)
 {
     std::string bytes;
     FILE* file = _wfopen(path.c_str(), L"rb");
     if (!file) {
         return bytes;
     }
-    char buffer[4096];
-    size_t read;
-    while ((read = fread(buffer, 1, sizeof(buffer), file)) > 0) {
-        bytes.append(buffer, read);
+    if (from == 0 || _fseeki64(file, from, SEEK_SET) == 0) {
+        char buffer[4096];
+        size_t read;
+        while ((read = fread(buffer, 1, sizeof(buffer), file)) > 0) {
+            bytes.append(buffer, read);
+        }
     }
     fclose(file);
     return bytes;

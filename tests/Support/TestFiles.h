@@ -6,7 +6,7 @@
 
 void                     EnsureEngineRoot();   // makes QEngine when no test did yet: the log writer needs it
 
-std::string              ReadFileBytes(const std::wstring& path);          // "" when missing
+std::string              ReadFileBytes(const std::wstring& path, long long from = 0);   // from a byte offset; "" when missing
 bool                     WriteFileBytes(const std::wstring& path, const std::string& bytes);
 void                     DeleteTree(const std::wstring& path);
 void                     MakeFolders(const std::wstring& path);            // every folder of a folder path
