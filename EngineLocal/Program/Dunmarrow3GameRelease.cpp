@@ -371,18 +371,20 @@ void ReleaseGameObjects()
 // The settling of a release step
 
 // The longest settling of one step, in passes of at least 1 ms: a mesh still being read
-// is given its time, a loader that never ends does not hold the program open.
+// is given its time, a loader that never ends does not hold the program open. Once one
+// step's queue did not empty, the later steps take one pass each: a hung loader holds the
+// end of the program once, not at every step.
 const int32_t RELEASE_SETTLE_PASSES = 20000;
+static bool ReleaseSettleGaveUp = false;
 
 /*
 ================
 SettleReleaseStep
 
-The texture-and-mesh thread frees what a release gives back. Running beside the release it
-freed a mesh's materials while the release took the shaders, textures and device down
-(seen as a shader killed once too often, and as a damaged process heap under a busy
-machine): the thread is held instead, and each step's leftovers are freed here, in the
-step's order.
+The texture-and-mesh thread frees what a release gives back. Running beside the release, on
+a busy machine, it still freed meshes' materials while the release took the shaders,
+textures and device down (a shader entry was seen killed once too often so): the thread is
+held instead, and each step's leftovers are freed here, in the step's order.
 ================
 */
 bool SettleReleaseStep(const wChar* step)
@@ -390,10 +392,12 @@ bool SettleReleaseStep(const wChar* step)
     bool settled = true;
     if (EngineInitialised) {
         int32_t passes = 0;
+        const int32_t most = ReleaseSettleGaveUp ? 1 : RELEASE_SETTLE_PASSES;
         while (!IsMeshLoadQueueEmpty()) {
-            if (++passes > RELEASE_SETTLE_PASSES) {
+            if (++passes > most) {
+                ReleaseSettleGaveUp = true;
                 LogMessage(L"Warning! The release after %s: %d meshes still queued after %d passes", step,
-                           GetMeshLoadQueueLength(), RELEASE_SETTLE_PASSES);
+                           GetMeshLoadQueueLength(), most);
                 settled = false;
                 break;
             }
