@@ -86,3 +86,25 @@ bool LogDamagedHeaps(const wChar* when)
     LogMessage(L"Error! Heap damaged at %s: %s", when, description);
     return false;
 }
+
+namespace {
+bool StepDamageNamed = false;
+}
+
+bool LogHeapDamageAfterStep(const wChar* step)
+{
+    wChar description[HEAP_CHECK_DESCRIPTION_CAPACITY];
+    if (FindDamagedHeaps(description, HEAP_CHECK_DESCRIPTION_CAPACITY) == 0) {
+        return true;
+    }
+    if (!StepDamageNamed) {
+        StepDamageNamed = true;
+        LogMessage(L"Error! Heap damaged after %s: %s", step ? step : L"", description);
+    }
+    return false;
+}
+
+void ResetHeapDamageAfterStep()
+{
+    StepDamageNamed = false;
+}

@@ -20,3 +20,10 @@ int32_t FindDamagedHeaps(wChar* description, size_t capacity);
 // The same check with its answer as a log line: "Error! Heap damaged at <when>: <heaps>"
 // and false when a heap is damaged; true, and no line, when all are sound.
 bool LogDamagedHeaps(const wChar* when);
+
+// The check after one step of a release: "Error! Heap damaged after <step>: <heaps>" and
+// false when a heap is damaged. Only the first damaged step of a run is named (the damage
+// stays, and each later step would only repeat it); the later checks answer false without
+// a line. ResetHeapDamageAfterStep forgets that a step was named (for a test).
+bool LogHeapDamageAfterStep(const wChar* step);
+void ResetHeapDamageAfterStep();

@@ -286,7 +286,10 @@ uint32_t CreateMesh(const wChar* fileName, bool unique, bool asynchronous, int32
                     ResetMeshInstanceState(instance);
                     instance->State.InUse = 0;
                 }
-                if (mesh->LoadState == MESH_LOADED) {
+                // The queue entry is only the release's when the manager has finished the
+                // mesh: a mesh its worker has read but the manager has not finished yet (its
+                // loader thread's handle still open) keeps the entry that finishes it.
+                if (mesh->LoadState == MESH_LOADED && !mesh->LoaderThread) {
                     for (uint32_t q = list->LoadQueue.ElementNum(); q-- > 0;) {
                         if (*list->LoadQueue[q] == mesh->SlotNumber) {
                             list->LoadQueue.DeleteElementOrder(q);

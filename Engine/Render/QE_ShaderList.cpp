@@ -1225,21 +1225,25 @@ int32_t KillShader(int32_t number)
         LogMessage(L"Error! KillShader <%d>", number);
         return 1;
     }
+    RENDER_LOCK();                             // the table's whole release may run on another thread
     ShaderEntry* entry = &ShaderTable[number];
-    if (!entry->InUse) {
-        return 0;
+    if (entry->InUse) {
+        entry->UseCount--;
+        if (entry->UseCount < 0) {
+            LogMessage(L"Error! KillShader <%s>", entry->Path);
+            entry->UseCount = 0;
+        }
     }
-    entry->UseCount--;
-    if (entry->UseCount < 0) {
-        LogMessage(L"Error! KillShader <%s>", entry->Path);
-        entry->UseCount = 0;
-    }
+    RENDER_UNLOCK();
     return 0;
 }
 
 int32_t ReleaseAllShaders()
 {
     DiscardPrecompiles();                      // asked for and never created
+    // The table's entries are taken under the render lock, as a loader thread's shader
+    // search and a material's release (KillShader) touch them.
+    RENDER_LOCK();
     // Borrowers first, so the error shader's objects are released once, by their owner.
     for (int32_t i = 0; i < SHADER_TABLE_SIZE; i++) {
         DetachErrorShaderObjects(&ShaderTable[i]);
@@ -1256,6 +1260,7 @@ int32_t ReleaseAllShaders()
         entry->InUse = 0;
         entry->DrawFaultLogged = 0;
     }
+    RENDER_UNLOCK();
     return 0;
 }
 

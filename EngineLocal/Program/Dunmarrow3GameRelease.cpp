@@ -28,6 +28,7 @@
 #include "QE_GUI_TextOverlay.h"
 #include "Dunmarrow3Sound.h"
 #include "QDL2_EngineInit.h"
+#include "QE_HeapCheck.h"
 #include "QE_Assembly.h"
 #include "QE_Ambient.h"
 #include "Dunmarrow3GameFlow.h"
@@ -367,6 +368,49 @@ void ReleaseGameObjects()
 }
 
 // ---------------------------------------------------------------------------------
+// The settling of a release step
+
+// The longest settling of one step, in passes of at least 1 ms: a mesh still being read
+// is given its time, a loader that never ends does not hold the program open. Once one
+// step's queue did not empty, the later steps take one pass each: a hung loader holds the
+// end of the program once, not at every step.
+const int32_t RELEASE_SETTLE_PASSES = 20000;
+static bool ReleaseSettleGaveUp = false;
+
+/*
+================
+SettleReleaseStep
+
+The texture-and-mesh thread frees what a release gives back. Running beside the release, on
+a busy machine, it still freed meshes' materials while the release took the shaders,
+textures and device down (a shader entry was seen killed once too often so): the thread is
+held instead, and each step's leftovers are freed here, in the step's order.
+================
+*/
+bool SettleReleaseStep(const wChar* step)
+{
+    bool settled = true;
+    if (EngineInitialised) {
+        int32_t passes = 0;
+        const int32_t most = ReleaseSettleGaveUp ? 1 : RELEASE_SETTLE_PASSES;
+        while (!IsMeshLoadQueueEmpty()) {
+            if (++passes > most) {
+                ReleaseSettleGaveUp = true;
+                LogMessage(L"Warning! The release after %s: %d meshes still queued after %d passes", step,
+                           GetMeshLoadQueueLength(), most);
+                settled = false;
+                break;
+            }
+            UpdateMeshManager();
+            UpdateTextureManager();
+            Sleep(1);
+        }
+        UpdateTextureManager();                // the textures the last freed meshes gave back
+    }
+    return LogHeapDamageAfterStep(step) && settled;
+}
+
+// ---------------------------------------------------------------------------------
 // DeInitGame
 
 // Assemblies the core initialisation kept for the whole run.
@@ -469,9 +513,10 @@ static void ReleaseMeshManager()
 DeInitGame
 
 The last release of the program, in a fixed order; the numbered log lines show how far
-it came. The texture-and-mesh thread still runs: the mesh manager's queue is given its
-last second (DeinitAllMesh) before the meshes go. A quit before the engine existed
-skips what was never made.
+it came. The texture-and-mesh thread is held (the main loop's release): after each of the
+first five steps the mesh manager's queue is emptied here (SettleReleaseStep), so that the
+renderer's shaders and textures go only once no mesh holds them, and the heaps are checked
+after every step. A quit before the engine existed skips what was never made.
 ================
 */
 void DeInitGame()
@@ -480,6 +525,7 @@ void DeInitGame()
     // 1: the start script and the kept assemblies.
     ReleaseStartScript();
     ReleaseKeptAssemblies();
+    SettleReleaseStep(L"DeInitGame step 1 (the start script and the kept assemblies)");
     // 2: the hint boxes, the GUI's styles and separate panels with their shaders, the
     // effect systems and the in-game editor.
     DeleteHintBoxes();
@@ -489,6 +535,7 @@ void DeInitGame()
     ReleaseParticleSystem();
     ReleaseBeamSystem();
     ReleaseInGameEditor();
+    SettleReleaseStep(L"DeInitGame step 2 (the GUI and the effect systems)");
     // 3: the cursor and preview assemblies, the per-run records and the environment. The
     // sky the ambients drew with is kept for step 5.
     ReleaseCursorAssembly();
@@ -497,6 +544,7 @@ void DeInitGame()
     ReleaseDomesticAnimalPrototypes();
     qeSky* sky = GetCurrentSky();
     ReleaseGameEnvironment();
+    SettleReleaseStep(L"DeInitGame step 3 (the cursor, the previews and the environment)");
     const bool device = EngineInitialised;     // a quit before the first pass made none of it
     // 4: the engine's render objects, the flares, the game's one engine mesh and the
     // post-effect resources.
@@ -509,6 +557,7 @@ void DeInitGame()
         ReleasePostEffectResources();
     }
     ReleasePostProcessingEffects();
+    SettleReleaseStep(L"DeInitGame step 4 (the render objects and the post effects)");
     // 5: the sky's assemblies, the particle emitters, the effect curves, the script pool
     // and the free models.
     if (sky && !IsSkyListed(sky)) {
@@ -532,16 +581,19 @@ void DeInitGame()
     ReleaseThunderboltSystem();                // the grappler's beam and heat, loaded once at start
     ReleaseBillboardSystem();
     ReleaseDebrisSystem();
+    SettleReleaseStep(L"DeInitGame step 5 (the sky, the script pool, the free models and the effects)");
     // 6: the renderer's remaining textures and shaders.
     if (device) {
         ReleaseRendererResources();
     }
     LogMessage(L"11-2");
+    LogHeapDamageAfterStep(L"DeInitGame step 6 (the renderer's textures and shaders)");
     // 7: the mesh manager (it deletes every mesh, its own buffer and shaders) and the
     // render targets.
     if (device) {
         ReleaseMeshManager();
     }
+    LogHeapDamageAfterStep(L"DeInitGame step 7 (the meshes and the render targets)");
     // 8: the texture loads, the swap chain's views, the vertex buffers, the state objects,
     // the texture manager and the sound unit.
     LogMessage(L"11-3");
@@ -557,6 +609,7 @@ void DeInitGame()
     }
     LogMessage(L"11-8");
     ReleaseSoundUnit();
+    LogHeapDamageAfterStep(L"DeInitGame step 8 (the vertex buffers, the textures and the sound unit)");
     // 9: the render states, then the context and the device.
     RenderDevice* renderDevice = GetRenderDevice();
     if (device && renderDevice) {
@@ -570,6 +623,7 @@ void DeInitGame()
         DestroyRenderDevice();
     }
     EngineInitialised = false;
+    LogHeapDamageAfterStep(L"DeInitGame step 9 (the render states and the device)");
     LogMessage(L"DeInitGame");
 }
 

@@ -5,6 +5,7 @@
 #include "Dunmarrow3Stats.h"
 #include "Dunmarrow3GameInit.h"
 #include "Dunmarrow3FrameStep.h"
+#include "Dunmarrow3GameRelease.h"
 #include "Dunmarrow3Threads.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Input.h"
@@ -76,13 +77,19 @@ StepRelease
 Releases in a fixed order after WM_QUIT: the game, the engine's own resources, the
 game core, the field database and the texts. A window closed while the game still
 loads stops the loading screen first: it draws with the device and the loading panel.
+The texture-and-mesh thread is held for the whole release: the release runs the mesh
+and texture managers itself after each step (SettleReleaseStep), so that no manager pass
+frees a mesh's materials while a later step takes the shaders, textures or device down.
 ================
 */
 static void StepRelease()
 {
     StopLoadingScreenDrawing();
+    GlobalThreads.HoldTextureAndMeshThread();
     ReleaseGame();
+    SettleReleaseStep(L"ReleaseGame");
     ReleaseEngineResources();
+    SettleReleaseStep(L"ReleaseEngineResources");
     DeInitGame();
     ReleaseBase();
     ClearTextTable(&MainTextList);

@@ -4,10 +4,12 @@
 // program. The damage is planted in disabled tests that a child copy of this program
 // runs, so the normal run never damages its own heaps.
 #include "QE_HeapCheck.h"
+#include "LogCapture.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -146,6 +148,34 @@ TEST(QE_HeapCheck, PlantedDamageFailsTheProgramAndNamesTheHeap)
         EXPECT_NE(std::string::npos, run.Output.find(c.Heap, message)) << c.Test << "\n" << run.Output;
         EXPECT_EQ(c.NamedByATest, run.Output.find("[  FAILED  ] " + std::string(c.Test)) != std::string::npos)
             << c.Test << "\n" << run.Output;
+    }
+}
+
+// The release's step checks: sound heaps give no line; after a damage the first step that
+// finds it is named and the later steps, which find the same damage, add no line.
+TEST(QE_HeapCheck, TheFirstReleaseStepThatFindsDamageIsNamedOnce)
+{
+    const ChildRun run = RunPlantedTest("DISABLED_PlantedHeapDamage.NamedAfterTheFirstDamagedStep");
+    EXPECT_EQ(3, run.ExitCode) << run.Output;  // the damage stays until the check at exit
+    EXPECT_NE(std::string::npos, run.Output.find("the step checks named the damage once")) << run.Output;
+}
+
+TEST(DISABLED_PlantedHeapDamage, NamedAfterTheFirstDamagedStep)
+{
+    ResetHeapDamageAfterStep();
+    LogCapture log;
+    EXPECT_TRUE(LogHeapDamageAfterStep(L"the sound step"));
+    WriteAfterFreeInPrivateHeap();
+    EXPECT_FALSE(LogHeapDamageAfterStep(L"the damaging step"));
+    EXPECT_FALSE(LogHeapDamageAfterStep(L"the next step"));
+    EXPECT_FALSE(log.Contains("after the sound step")) << log.Text();
+    EXPECT_EQ(1, log.Count("Error! Heap damaged after the damaging step: heap 0x")) << log.Text();
+    EXPECT_FALSE(log.Contains("after the next step")) << log.Text();
+    // The check at the test's end fails it on the damage as well: the line tells the
+    // parent that the checks above held.
+    if (!::testing::Test::HasFailure()) {
+        printf("the step checks named the damage once\n");
+        fflush(stdout);
     }
 }
 

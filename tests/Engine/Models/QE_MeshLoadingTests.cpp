@@ -258,6 +258,36 @@ TEST_F(MeshLoading, ARequestAfterAReleaseTakesTheSlotBack)
     ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty(); }));
 }
 
+// A mesh whose worker has read it, released before the manager finished it and asked for
+// again, keeps its queue entry: the manager's next step finishes it (its buffers, its
+// loader thread's handle), and the new request's mesh becomes ready.
+TEST_F(MeshLoading, ARequestAfterAReleaseOfAReadButUnfinishedMeshIsFinished)
+{
+    const uint32_t first = CreateMesh(SIGNPOST, false, true, 0, SIGNPOST_MTR, nullptr, nullptr);
+    QE_Mesh* mesh = MeshOf(first);
+    UpdateMeshManager();                       // starts the worker
+    ASSERT_EQ(MESH_LOADING, mesh->LoadState);
+    while (mesh->LoadState != MESH_LOADED) {   // the worker's read, with no manager step
+        Sleep(1);
+    }
+    ASSERT_NE(nullptr, mesh->LoaderThread);
+    ASSERT_FALSE(mesh->Ready);
+    ReleaseMesh(first);
+    EXPECT_TRUE(mesh->ReleasePending);
+    const uint32_t again = CreateMesh(SIGNPOST, false, true, 0, SIGNPOST_MTR, nullptr, nullptr);
+    EXPECT_EQ(GetMeshIdSlot(first), GetMeshIdSlot(again));
+    EXPECT_FALSE(mesh->ReleasePending);
+    EXPECT_FALSE(IsMeshLoadQueueEmpty()) << "the entry that finishes the mesh was taken away";
+    ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty(); }));
+    EXPECT_TRUE(mesh->InUse);
+    EXPECT_TRUE(IsMeshReady(again));
+    EXPECT_NE(nullptr, mesh->MeshVertexBuffer.ConstantBuffer);
+    EXPECT_EQ(nullptr, mesh->LoaderThread) << "the worker's handle is closed";
+    ReleaseMesh(again);
+    ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty(); }));
+    EXPECT_FALSE(mesh->InUse);
+}
+
 // Last of the program: every mesh goes, the ones still in use too, and the table and its
 // name index are empty afterwards; a request made after it starts from nothing.
 TEST_F(MeshLoading, DeinitAllMeshDeletesEveryMeshEvenInUse)

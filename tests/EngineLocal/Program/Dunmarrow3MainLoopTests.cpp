@@ -6,6 +6,7 @@
 #include "QE_Input.h"
 #include "QDL2_EngineInit.h"
 #include "Dunmarrow3GameRelease.h"
+#include "Dunmarrow3Threads.h"
 #include "QDL2_GameGlobal.h"
 #include "QE_StaticMeshList.h"
 #include "TestFiles.h"
@@ -116,6 +117,58 @@ TEST_F(MainLoopTest, TheReleaseAfterAStartedEngineLeavesNoMesh)
     EXPECT_EQ(-1, QEngine->NebulaSphereMesh);
     EXPECT_EQ(0u, GetStaticMeshList()->Slots.ElementNum()) << "meshes left after the release";
     EXPECT_TRUE(IsMeshLoadQueueEmpty());
+    // The sphere was freed by the release's own settling after the engine's resources, not
+    // left in the queue for the mesh manager's last wait (which lists what it still finds),
+    // and no release step found a damaged heap.
+    const std::vector<std::string> log = ReadLogLines();
+    for (const std::string& line : log) {
+        EXPECT_NE(0u, line.rfind("DeinitAllMesh:", 0)) << line;
+        EXPECT_EQ(std::string::npos, line.find("Error! Heap damaged")) << line;
+        EXPECT_EQ(std::string::npos, line.find("Error! KillShader")) << line;
+    }
+}
+
+// The texture-and-mesh thread runs beside the game until the quit; the release holds it, so
+// that no pass of it frees a mesh's materials while the release takes the shaders, the
+// textures and the device down, and runs the mesh manager itself: what the steps gave back
+// (the engine's sphere among it) is freed before the mesh manager's last wait, which then
+// finds nothing to list, and no shader is killed once too often.
+TEST_F(MainLoopTest, TheReleaseHoldsTheTextureAndMeshThreadAndFreesWhatEachStepGaveBack)
+{
+    Input.Mode = 2;
+    while (GameGlobal.GameState != GS_FRONTEND) {
+        ASSERT_TRUE(RunMainLoopPass(message));
+    }
+    ThreadControlBlock& block = GlobalThreads.TextureAndMesh;
+    block.Stop = 0;
+    block.Stopped = 0;
+    ASSERT_GE(GlobalThreads.CreateUpdateTextureAndMeshManagerThread(), 0);
+    block.Work = 1;
+    const uint32_t before = block.Passes.load();
+    while (block.Passes.load() == before) {    // the thread works beside the front end
+        ASSERT_TRUE(RunMainLoopPass(message));
+    }
+    PostQuitMessage(0);
+    ASSERT_TRUE(RunMainLoopPass(message));
+    ASSERT_EQ(GameGlobal.GameState, GS_RELEASE);
+    ASSERT_TRUE(RunMainLoopPass(message));
+    EXPECT_EQ(GameGlobal.GameState, GS_WAITFORLOADERS);
+    EXPECT_EQ(0, (int)block.Work) << "the texture-and-mesh thread was left working through the release";
+    EXPECT_EQ(0, (int)block.Busy);
+    EXPECT_EQ(0u, GetStaticMeshList()->Slots.ElementNum());
+    const std::vector<std::string> log = ReadLogLines();
+    ASSERT_GE(FindLine(log, "DeInitGame"), 0);
+    for (const std::string& line : log) {
+        EXPECT_NE(0u, line.rfind("DeinitAllMesh:", 0)) << line;
+        EXPECT_EQ(std::string::npos, line.find("Error! KillShader")) << line;
+        EXPECT_EQ(std::string::npos, line.find("Error! Heap damaged")) << line;
+    }
+    block.Stop = 1;
+    while (block.Stopped != 1) {
+        Sleep(1);
+    }
+    block.Stop = 0;
+    block.Stopped = 0;
 }
 
 // A message that comes after the quit (a timer here; the window's close command in the
