@@ -66,13 +66,7 @@ TEST(ShadewrightAmbientPlayThrough, AnAmbientLoadedAndSavedReadsBackWithItsFogFl
         },
         StepMs, &dump))
         << "the ambient panel shows the loaded fog";
-    ASSERT_TRUE(play.ClickControl(2, "EDB_FOG_POWER")) << play.LastFailure();
-    for (int i = 0; i < 8; i++) {
-        ASSERT_TRUE(play.PressKey("Right"));
-    }
-    for (int i = 0; i < 8; i++) {
-        ASSERT_TRUE(play.PressKey("BackSpace"));
-    }
+    ASSERT_TRUE(play.ClickAndClearEditBox(2, "EDB_FOG_POWER")) << play.LastFailure();
     ASSERT_TRUE(play.TypeText("3")) << play.LastFailure();
     ASSERT_TRUE(play.PressKey("Return")) << play.LastFailure();
     const DumpedControl* flares = dump.FindControl(2, "LSB_FLARESLIST");

@@ -185,20 +185,15 @@ TEST(ShadewrightAnimationPlayThrough, ASkinnedModelIsPlayedRenamedAndItsGraphEdi
     EXPECT_EQ(stopped, FirstBoneX(dump));
 
     // Rename: the box emptied, the new name typed and committed.
-    ASSERT_TRUE(play.ClickControl(28, "EDB_ANIMNAME")) << play.LastFailure();
-    ASSERT_TRUE(play.PressKey("End"));
-    for (int i = 0; i < 12; i++) {
-        ASSERT_TRUE(play.PressKey("BackSpace"));
-    }
+    ASSERT_TRUE(play.ClickAndClearEditBox(28, "EDB_ANIMNAME")) << play.LastFailure();
     ASSERT_TRUE(play.TypeText("Stride"));
     ASSERT_TRUE(play.PressKey("Return"));
     ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump)) << play.LastFailure();
-    // The caret stood where the box was clicked: what is left of the old name stays behind it.
+    // The box was emptied before the new name was typed: the name is the typed one alone.
     const DumpedControl* typed = dump.FindControl(28, "EDB_ANIMNAME");
     ASSERT_NE(nullptr, typed);
     const std::string clipName = typed->Text;
-    EXPECT_EQ(0u, clipName.find("Stride")) << clipName;
-    EXPECT_NE("Walk_Cycle", clipName);
+    EXPECT_EQ("Stride", clipName);
     ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) {
         const std::vector<std::string> c = d.Fields("EditorClips:");
         return c.size() == 4 && c[2] == clipName;

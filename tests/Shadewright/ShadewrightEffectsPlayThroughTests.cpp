@@ -335,14 +335,8 @@ TEST(ShadewrightEffectsPlayThrough, AParticleFileGetsANewLifetimeAndAForceAndIsS
     EXPECT_EQ(maxBox->Text, velocity);
 
     // The lifetime typed over: the old text taken away key by key, then 3.
-    ASSERT_TRUE(play.ClickControl(ParticlePanel, "EDB_LIFETIME")) << play.LastFailure();
-    // The click puts the caret where it lands: moved to the end, then every character taken.
-    for (int i = 0; i < 8; i++) {
-        ASSERT_TRUE(play.PressKey("Right"));
-    }
-    for (int i = 0; i < 8; i++) {
-        ASSERT_TRUE(play.PressKey("BackSpace"));
-    }
+    // The click at the box's right end puts the caret after the text, then every character taken.
+    ASSERT_TRUE(play.ClickAndClearEditBox(ParticlePanel, "EDB_LIFETIME")) << play.LastFailure();
     ASSERT_TRUE(play.TypeText("3"));
     ASSERT_TRUE(play.WaitForState(
         [](const GameStateDump& d) {

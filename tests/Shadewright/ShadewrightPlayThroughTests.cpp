@@ -2078,10 +2078,7 @@ TEST(ShadewrightFieldPlayThrough, GeneratesAFieldAndWritesItsDataFile)
     // clicked, then the objects generated into all three.
     auto fieldLine = [](const GameStateDump& d) { return d.Numbers("SelectedField:"); };
     ASSERT_TRUE(play.ClickControl(34, "CHB_BLOB_ADD")) << play.LastFailure();
-    ASSERT_TRUE(play.ClickControl(34, "EDB_BLOB_SIZE")) << play.LastFailure();
-    for (int i = 0; i < 12; i++) {
-        ASSERT_TRUE(play.PressKey("BackSpace")) << play.LastFailure();
-    }
+    ASSERT_TRUE(play.ClickAndClearEditBox(34, "EDB_BLOB_SIZE")) << play.LastFailure();
     ASSERT_TRUE(play.TypeText("40")) << play.LastFailure();
     ASSERT_TRUE(play.PressKey("Return")) << play.LastFailure();
     ASSERT_TRUE(play.Click(1000.0f, 520.0f)) << play.LastFailure();
@@ -2251,13 +2248,7 @@ TEST(ShadewrightNebulaPlayThrough, ExportsAndImportsTheNebulaThroughItsPanel)
     ASSERT_FALSE(waitForFile(L"EditorSaves\\Veil.txt").empty()) << "the export wrote nothing";
 
     // The first blob moved in its box, then the nebula exported again.
-    ASSERT_TRUE(play.ClickControl(35, "EDB_BLOB_POSITION")) << play.LastFailure();
-    for (int i = 0; i < 24; i++) {             // the caret to the end of the 23 characters
-        ASSERT_TRUE(play.PressKey("Right")) << play.LastFailure();
-    }
-    for (int i = 0; i < 24; i++) {
-        ASSERT_TRUE(play.PressKey("BackSpace")) << play.LastFailure();
-    }
+    ASSERT_TRUE(play.ClickAndClearEditBox(35, "EDB_BLOB_POSITION")) << play.LastFailure();
     ASSERT_TRUE(play.TypeText("1, 2, 3")) << play.LastFailure();
     ASSERT_TRUE(play.PressKey("Return")) << play.LastFailure();
     ASSERT_TRUE(play.WaitFrames(3));

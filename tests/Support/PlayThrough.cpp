@@ -1090,6 +1090,41 @@ bool PlayThrough::ClearEditBox(int panel, const std::string& name, DWORD millise
     return true;
 }
 
+bool PlayThrough::ClickAndClearEditBox(int panel, const std::string& name, DWORD milliseconds)
+{
+    GameStateDump dump;
+    const bool ready = WaitForState(
+        [&](const GameStateDump& d) {
+            const DumpedControl* c = d.FindControl(panel, name);
+            return c && c->State != "disabled" && d.PanelAlpha(panel) >= 0.99f;
+        },
+        milliseconds, &dump);
+    const DumpedControl* found = dump.FindControl(panel, name);
+    if (!ready || !found || found->Kind != "EditBox") {
+        return Fail("no usable edit box " + name + " on panel " + std::to_string(panel) + " (" + Failure + ")");
+    }
+    const DumpedControl box = *found;
+    if (!Click(box.X + box.Width - 4.0f, box.CentreY())) {
+        return false;
+    }
+    for (size_t i = 0; i < box.Text.size(); i++) {
+        if (!PressKey("BackSpace")) {
+            return false;
+        }
+    }
+    if (!Dump(&dump)) {
+        return false;
+    }
+    const DumpedControl* left = dump.FindControl(panel, name);
+    if (!left) {
+        return Fail("the edit box " + name + " went away while it was emptied");
+    }
+    if (left->Text.empty()) {
+        return true;
+    }
+    return ClearEditBox(panel, name, milliseconds);
+}
+
 // The PNG is written with the converter's quickest compression ("-quality 10": zlib's
 // first level, no row filter): the same pixels in a slightly larger file, in a fifth of
 // the time of the default, while the game runs on beside the test.

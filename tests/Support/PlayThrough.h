@@ -252,6 +252,11 @@ public:
     // BackSpace presses take them away, and the dump shows it empty. Each key costs the
     // frames of a press, so the count is the text's, not a guess above it.
     bool ClearEditBox(int panel, const std::string& name, DWORD milliseconds = Ceiling::PanelMs);
+    // Clicks an edit box at its right end, past its text, so the caret lands after the last
+    // character, and takes the text with as many BackSpace presses: half the keys of a click
+    // on its centre and ClearEditBox. Characters a centred or scrolled text leaves behind the
+    // caret go with as many Right and BackSpace presses as are left; the dump shows it empty.
+    bool ClickAndClearEditBox(int panel, const std::string& name, DWORD milliseconds = Ceiling::PanelMs);
     bool Wheel(bool down);                     // one step of the mouse wheel where the pointer is
     // When the panel shows (the town-centre question, say), the back key until it has
     // gone; the last dump stays in 'last' when given (the one that showed it gone, or the
