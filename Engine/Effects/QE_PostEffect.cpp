@@ -1084,6 +1084,38 @@ void RenderPostEffects()
     system->DoFChanged[0] = 0;
 }
 
+// The copy into the back buffer as the frame's state chooses it: the editor's tint, the
+// debug views that replace the copy's shader (3 the overdraw, 13 the light grid with the
+// tiles' light lists), and whether it is the plain copy that changes nothing of the frame
+// target (no tint, no colour-blind filter, no such view).
+struct BackBufferCopy {
+    int32_t Shader;
+    bool    Tinted;
+    bool    LightLists;
+    bool    Plain;
+};
+
+static BackBufferCopy ChooseBackBufferCopy(const CPostEffectSystem* system)
+{
+    BackBufferCopy copy;
+    const bool overdraw = system->DebugViewMode == 3;
+    copy.Tinted = QEngine->ApplicationKind == APPLICATION_EDITOR;
+    copy.LightLists = system->DebugViewMode == 13;
+    copy.Shader = overdraw            ? system->OverdrawShader
+                  : copy.LightLists ? system->LightGridShader
+                                    : system->DrawToBackBufferShader;
+    // The copy's shader filters for modes 1 to 3; any other mode builds it without a filter.
+    const int32_t colourBlind = system->Options.ColorblindMode;
+    const bool filtered = colourBlind >= 1 && colourBlind <= 3;
+    copy.Plain = !copy.Tinted && !filtered && !overdraw && !copy.LightLists;
+    return copy;
+}
+
+bool BackBufferCopyIsPlain()
+{
+    return ChooseBackBufferCopy(&PostEffectSystem).Plain;
+}
+
 /*
 ================
 DrawToBackBuffer
@@ -1105,16 +1137,11 @@ void DrawToBackBuffer(ID3D11ShaderResourceView* view)
     context->RSSetViewports(1, &viewport);
     BindTargets(device->BackBufferView);
     BindResource(0, view ? view : device->SceneColourTarget.ShaderResourceView);
+    const BackBufferCopy copy = ChooseBackBufferCopy(system);
     const float game[4] = { 0.0f, 0.0f, 0.0f, 0.0f };
-    UploadConstants(system->BackBufferConstants, QEngine->ApplicationKind == 0 ? system->EditorTint : game);
+    UploadConstants(system->BackBufferConstants, copy.Tinted ? system->EditorTint : game);
     context->PSSetConstantBuffers(0, 1, &system->BackBufferConstants);
-    int32_t shader = system->DrawToBackBufferShader;
-    if (system->DebugViewMode == 3) {
-        shader = system->OverdrawShader;
-    } else if (system->DebugViewMode == 13) {
-        shader = system->LightGridShader;
-    }
-    if (system->DebugViewMode == 13) {
+    if (copy.LightLists) {
         // The tiles' light lists of the last culling, which the view shows.
         const ForwardPlusManager* lights = GetForwardPlusManager();
         BindResource(20, lights->IndexListBSRV);
@@ -1122,9 +1149,9 @@ void DrawToBackBuffer(ID3D11ShaderResourceView* view)
     }
     ID3D11SamplerState* sampler = device->g_pSamplerLinearClamp;
     context->PSSetSamplers(0, 1, &sampler);
-    DrawFullScreen(shader, device->g_pBlendState_NoBlend);
+    DrawFullScreen(copy.Shader, device->g_pBlendState_NoBlend);
     BindResource(0, nullptr);
-    if (system->DebugViewMode == 13) {
+    if (copy.LightLists) {
         BindResource(20, nullptr);
         BindResource(21, nullptr);
     }

@@ -252,6 +252,9 @@ PreFinalWork GetPreFinalWork(const CPostEffectSystem* system);
 void RenderGlowPrepass();
 void RenderPostEffects();
 void DrawToBackBuffer(ID3D11ShaderResourceView* view);
+// Whether that copy changes nothing of the frame target: the game's (the editor tints it),
+// no colour-blind filter, no debug view that replaces it (the overdraw, the light grid).
+bool BackBufferCopyIsPlain();
 void ResolvePostTarget(int32_t source, int32_t destination);   // single-sample copy (with mips regenerated)
 // The same copy without the mip chain, for a target whose reader takes its first level only.
 void ResolvePostTargetLevel0(int32_t source, int32_t destination);

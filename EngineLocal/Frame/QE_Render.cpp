@@ -1045,15 +1045,12 @@ static void RenderGui(RenderDevice* device, ID3D11RenderTargetView* target)
 }
 
 // The copy into the back buffer changes nothing of a front-end frame when it is the plain
-// copy: the game's (the editor tints it), no colour-blind filter, no debug view, one
-// sample. The GUI is then drawn straight into the back buffer and the copy is left out,
-// instead of shading every pixel twice.
-static bool FrontEndCopyIsPlain(const RenderDevice* device, const CPostEffectSystem* post)
+// copy (BackBufferCopyIsPlain) and the frame has one sample. The GUI is then drawn
+// straight into the back buffer and the copy is left out, instead of shading every pixel
+// twice.
+static bool FrontEndCopyIsPlain(const RenderDevice* device)
 {
-    const int32_t colourBlind = post->Options.ColorblindMode;
-    return QEngine->ApplicationKind != APPLICATION_EDITOR && (colourBlind < 1 || colourBlind > 3) &&
-           post->DebugViewMode != 3 && post->DebugViewMode != 13 && QEngine->MultisampleCount <= 1 &&
-           device->BackBufferView != nullptr;
+    return BackBufferCopyIsPlain() && QEngine->MultisampleCount <= 1 && device->BackBufferView != nullptr;
 }
 
 /*
@@ -1106,7 +1103,7 @@ void Render()
     float background[4];
     GetBackgroundColour(background);
     const bool withWorld = worldDrawn && post->Targets[0].RenderTargetView;
-    const bool straightToBackBuffer = !withWorld && FrontEndCopyIsPlain(device, post);
+    const bool straightToBackBuffer = !withWorld && FrontEndCopyIsPlain(device);
     ID3D11RenderTargetView* guiTarget =
         straightToBackBuffer ? device->BackBufferView : device->SceneColourTarget.RenderTargetView;
     if (withWorld) {

@@ -15,6 +15,7 @@
 #include "QE_CameraMath.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -550,6 +551,74 @@ TEST_F(PostChain, BackBufferCopyShowsTheFinalImage)
     ASSERT_FALSE(shown.empty());
     EXPECT_LE(Difference(shown[(size_t)100 * width + 100], DARK), 2);
     EXPECT_LE(Difference(shown[(size_t)100 * width + width - 100], LIGHT), 2);
+}
+
+// The copy is called plain exactly when it leaves the final image as it is: the game's copy
+// without a colour-blind filter (a mode outside 1 to 3 builds none) and without the
+// overdraw or light-grid view; the editor's tint, a filter or such a view change it.
+TEST_F(PostChain, TheCopyIsPlainExactlyWhenItChangesTheImageNot)
+{
+    CPostEffectSystem* post = GetPostEffectSystem();
+    RenderDevice* device = GetRenderDevice();
+    const int32_t kind = QEngine->ApplicationKind;
+    const int32_t colourBlind = post->Options.ColorblindMode;
+    const int32_t copyShader = post->DrawToBackBufferShader;
+    struct Case {
+        const char* What;
+        int32_t     Kind;
+        int32_t     ColourBlind;
+        int32_t     ViewMode;
+        bool        Plain;
+        bool        ReadBack;   // the light grid tints only the tiles of lights: its flag alone
+    };
+    const Case cases[] = {
+        { "the game's copy", APPLICATION_GAME, 0, 0, true, true },
+        { "mode 4 builds no filter", APPLICATION_GAME, 4, 0, true, true },
+        { "mode -1 builds no filter", APPLICATION_GAME, -1, 0, true, true },
+        { "protanopia", APPLICATION_GAME, 1, 0, false, true },
+        { "tritanopia", APPLICATION_GAME, 3, 0, false, true },
+        { "the editor's tint", APPLICATION_EDITOR, 0, 0, false, true },
+        { "overdraw view", APPLICATION_GAME, 0, 3, false, true },
+        { "light-grid view", APPLICATION_GAME, 0, 13, false, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        QEngine->ApplicationKind = c.Kind;
+        post->Options.ColorblindMode = c.ColourBlind;
+        post->DrawToBackBufferShader = BuildDrawToBackBufferShader(c.ColourBlind);
+        post->DebugViewMode = c.ViewMode;
+        const float tint[4] = { 1.0f, 0.0f, 0.0f, 0.5f };   // the editor's: half red
+        std::memcpy(post->EditorTint, tint, sizeof(tint));
+        EXPECT_EQ(BackBufferCopyIsPlain(), c.Plain);
+        if (c.ReadBack) {
+            // A colour the filters change (they leave greys alone) as the final image.
+            const float colour[4] = { 0.2f, 0.8f, 0.4f, 1.0f };
+            RENDER_LOCK();
+            device->Context->ClearRenderTargetView(device->SceneColourTarget.RenderTargetView, colour);
+            RENDER_UNLOCK();
+            uint32_t width = 0, height = 0;
+            const std::vector<uint32_t> final = ReadTexels(device->SceneColourTarget.Texture, &width, &height);
+            DrawToBackBuffer(nullptr);
+            ID3D11Resource* resource = nullptr;
+            device->BackBufferView->GetResource(&resource);
+            const std::vector<uint32_t> shown = ReadTexels((ID3D11Texture2D*)resource, &width, &height);
+            resource->Release();
+            ASSERT_FALSE(shown.empty());
+            ASSERT_FALSE(final.empty());
+            const int changed = Difference(shown[(size_t)100 * width + 100], final[(size_t)100 * width + 100]);
+            if (c.Plain) {
+                EXPECT_LE(changed, 1) << std::hex << final[0] << " shown as " << shown[0];
+            } else {
+                EXPECT_GT(changed, 20) << std::hex << final[0] << " shown as " << shown[0];
+            }
+        }
+    }
+    QEngine->ApplicationKind = kind;
+    post->Options.ColorblindMode = colourBlind;
+    post->DrawToBackBufferShader = BuildDrawToBackBufferShader(colourBlind);
+    ASSERT_EQ(post->DrawToBackBufferShader, copyShader);
+    post->DebugViewMode = 0;
+    std::memset(post->EditorTint, 0, sizeof(post->EditorTint));
 }
 
 // Depth of field without lens blur: the composite's shader is built without the lens-blur

@@ -417,8 +417,8 @@ uint32_t BackBufferTexel(int x, int y)
 }
 
 // A front-end frame whose copy would be the plain one draws its GUI straight into the back
-// buffer and leaves the frame target alone; with a colour-blind filter or a debug view the
-// GUI goes into the frame target and is copied. The screen shows the panel either way.
+// buffer and leaves the frame target alone; with a colour-blind filter or a debug view that
+// replaces the copy the GUI goes into the frame target and is copied. The screen shows the panel either way.
 TEST_F(FrameRender, TheFrontEndDrawsItsGuiIntoTheBackBufferWhenTheCopyIsPlain)
 {
     CGuiPanel* panel = nullptr;
@@ -438,6 +438,8 @@ TEST_F(FrameRender, TheFrontEndDrawsItsGuiIntoTheBackBufferWhenTheCopyIsPlain)
         { "plain copy", 0, 0, false },
         { "colour-blind filter", 2, 0, true },
         { "overdraw view", 0, 3, true },
+        { "light-grid view", 0, 13, true },
+        { "mode 4 builds no filter", 4, 0, false },
     };
     RenderDevice* device = GetRenderDevice();
     const float marker[4] = { 0.0f, 0.0f, 1.0f, 1.0f };   // blue
