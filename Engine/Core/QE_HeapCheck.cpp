@@ -77,31 +77,36 @@ int32_t FindDamagedHeaps(wChar* description, size_t capacity)
     return damaged;
 }
 
-bool LogDamagedHeaps(const wChar* when)
+namespace {
+
+// The one find-and-log of both checks: true when every heap is sound; otherwise false and,
+// when `logIt`, the line "Error! Heap damaged <preposition> <place>: <heaps>".
+bool FindAndLogDamage(const wChar* preposition, const wChar* place, bool logIt)
 {
     wChar description[HEAP_CHECK_DESCRIPTION_CAPACITY];
     if (FindDamagedHeaps(description, HEAP_CHECK_DESCRIPTION_CAPACITY) == 0) {
         return true;
     }
-    LogMessage(L"Error! Heap damaged at %s: %s", when, description);
+    if (logIt) {
+        LogMessage(L"Error! Heap damaged %s %s: %s", preposition, place, description);
+    }
     return false;
 }
 
-namespace {
 bool StepDamageNamed = false;
+
+}  // namespace
+
+bool LogDamagedHeaps(const wChar* when)
+{
+    return FindAndLogDamage(L"at", when, true);
 }
 
 bool LogHeapDamageAfterStep(const wChar* step)
 {
-    wChar description[HEAP_CHECK_DESCRIPTION_CAPACITY];
-    if (FindDamagedHeaps(description, HEAP_CHECK_DESCRIPTION_CAPACITY) == 0) {
-        return true;
-    }
-    if (!StepDamageNamed) {
-        StepDamageNamed = true;
-        LogMessage(L"Error! Heap damaged after %s: %s", step ? step : L"", description);
-    }
-    return false;
+    const bool sound = FindAndLogDamage(L"after", step ? step : L"", !StepDamageNamed);
+    StepDamageNamed = StepDamageNamed || !sound;
+    return sound;
 }
 
 void ResetHeapDamageAfterStep()
