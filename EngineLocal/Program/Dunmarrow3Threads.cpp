@@ -9,6 +9,7 @@
 #include "QDL2_PendingServices.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
+#include "QE_Mutex.h"
 #include "QE_Sound.h"
 #include "QE_String.h"
 #include "QE_StaticMeshList.h"
@@ -523,6 +524,8 @@ void WaitUntilWorkDone(const ThreadControlBlock& block)
 StartLoadingScreen
 
 Called before long loads. A second call while the screen is up only moves the progress.
+The loading panel is edited under the render lock: the loading screen's thread may be
+drawing it (a frame of the previous load, or the first one once Work is raised).
 ================
 */
 bool IsLoadingScreenUp()
@@ -536,7 +539,9 @@ void StartLoadingScreen(float progress)
     if (GlobalThreads.ProgressBar.Work == 1) {
         return;
     }
+    GlobalRenderLock.Lock(__FILE__, __LINE__);
     GlobalThreads.ProgressBar.Work = 1;
     ShowNextLoadingHint();
     ShowLoadingScreenControls();
+    GlobalRenderLock.Unlock();
 }
