@@ -225,6 +225,17 @@ void StopLoadingScreenDrawing()
     GlobalRenderLock.Unlock();
 }
 
+// The frame step's end of a load: no loading frame is drawn after the lowering, and the
+// controls are shown again under the render lock, so that the loading screen's thread is
+// not in the middle of drawing the panel while it is edited.
+void LowerLoadingScreen()
+{
+    GlobalRenderLock.Lock(LockSource, __LINE__);
+    GlobalThreads.ProgressBar.Work = 0;
+    ShowLoadingScreenControls();
+    GlobalRenderLock.Unlock();
+}
+
 /*
 ================
 ShowLoadingScreenControls

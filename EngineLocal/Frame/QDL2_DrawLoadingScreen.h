@@ -6,6 +6,7 @@ void DrawPreLoadScreen();
 void DrawLoadingScreen();                      // one draw and present under the render lock
 void StopLoadingScreenDrawing();               // no loading frame is drawn after it returns
 void ShowLoadingScreenControls();              // the background and hint of the loading panel shown
+void LowerLoadingScreen();                     // lowers the screen; the controls shown again under the render lock
 
 class CGuiPanel;
 // Placement of the loading panel's controls for the back-buffer size and GUI scale of the

@@ -410,8 +410,7 @@ void StepFrame()
     }
     if (GlobalThreads.ProgressBar.Work == 1) {
         TraceStep("LowerLoadingScreen");
-        GlobalThreads.ProgressBar.Work = 0;
-        ShowLoadingScreenControls();
+        LowerLoadingScreen();
     }
     TraceStep("KeepDeveloperCounters");
     memcpy(DeveloperCounters.Previous, DeveloperCounters.Current, sizeof(DeveloperCounters.Previous));

@@ -58,6 +58,7 @@
 #include "QE_VertexList.h"
 #include "QE_GUI_Init.h"
 #include "QE_GUI_Panel.h"
+#include "Dunmarrow3Threads.h"
 
 // ---------------------------------------------------------------------------------
 // The game's objects, one group each. Both release orders below are made of these;
@@ -254,7 +255,8 @@ static void ReleaseGameLists()
 ReleaseGame
 
 The end of the program: the objects of the running game in a fixed order, the tutorial
-steps, the annual log and the texts. The world's levels go in the middle of the order,
+steps, the annual log and the texts. The worker threads that walk the game's objects are
+held first (a humans-paths pass was left running by the last frame). The world's levels go in the middle of the order,
 after everything that may still point into them has let go.
 ================
 */
@@ -269,6 +271,7 @@ static void ForgetInspectedActors()
 int ReleaseGame()
 {
     LogMessage(L"ReleaseGame()");
+    GlobalThreads.HoldGameObjectThreads();     // no path, assembly or animation pass runs beside the frees
     ForgetInspectedActors();
     GameGlobal.TutorialSteps.DeleteAllPointers();
     ReleaseAnnualLog();
@@ -318,13 +321,15 @@ int ReleaseGame()
 ReleaseGameObjects
 
 Between two games, and after a load that failed: the game flow's order, which keeps
-the tutorial steps and the texts for the next game. Afterwards every game list is
+the tutorial steps and the texts for the next game. The worker threads that walk the
+game's objects are held first, as in ReleaseGame. Afterwards every game list is
 empty, so that the next load starts from nothing.
 ================
 */
 void ReleaseGameObjects()
 {
     LogMessage(L"ReleaseGameObjects");
+    GlobalThreads.HoldGameObjectThreads();     // no path, assembly or animation pass runs beside the frees
     ForgetInspectedActors();
     ReleaseAnnualLog();
     ReleaseHUDNotificationList();

@@ -10,6 +10,7 @@
 #include "QE_EngineGlobal.h"
 #include "QE_Input.h"
 #include "QE_Log.h"
+#include "QE_Mutex.h"
 #include "QE_StartUpSteps.h"
 #include "QE_StaticMeshList.h"
 #include "QDL2_DrawLoadingScreen.h"
@@ -65,8 +66,10 @@ static void StepStart()
     DrawPreLoadScreen();
     LoadingProgress += LoadingProgressStep;
     if (GlobalThreads.ProgressBar.Work == 0) {
+        GlobalRenderLock.Lock(__FILE__, __LINE__);   // the loading screen's thread draws the panel
         GlobalThreads.ProgressBar.Work = 1;
         ShowNextLoadingHint();
+        GlobalRenderLock.Unlock();
     }
 }
 

@@ -29,8 +29,10 @@ void ShutDownGame(int exitCode)
     ShutdownGogInstance();
     GlobalThreads.StopSoundManagerThread();
     GlobalThreads.WaitForSoundThreadStopped(SOUND_THREAD_STOP_WAIT_MS);
-    // The texture manager goes with the root: no texture pass may be running then.
+    // The texture manager goes with the root: no texture pass may be running then, nor a
+    // pass of a thread that walks the game's objects.
     GlobalThreads.HoldTextureAndMeshThread();
+    GlobalThreads.HoldGameObjectThreads();
     // Everything is released and no worker writes any more: a damaged heap now is named
     // in the log (the root's log writer goes with it) instead of crashing the exit.
     LogDamagedHeaps(L"the game's shut-down");

@@ -9,6 +9,7 @@
 #include "QDL2_PendingServices.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
+#include "QE_Mutex.h"
 #include "QE_Sound.h"
 #include "QE_String.h"
 #include "QE_StaticMeshList.h"
@@ -82,8 +83,9 @@ static void IdleWait(ThreadControlBlock* block, int32_t ms)
 RunWorkerLoop
 
 The common frame of every worker thread: poll Stop, then Work; run a pass when work was
-handed over, else wait on the block's event for at most the idle time. Stopped is the
-last thing the thread writes.
+handed over, else wait on the block's event for at most the idle time. Busy is 1 around
+each pass, so that a release can hold the thread (HoldWorkerThread). Stopped is the last
+thing the thread writes.
 ================
 */
 static uint32_t RunWorkerLoop(ThreadControlBlock* block, const WorkerThreadKind& kind, void* context,
@@ -98,8 +100,17 @@ static uint32_t RunWorkerLoop(ThreadControlBlock* block, const WorkerThreadKind&
 
     while (block->Stop == 0) {
         if (block->Work == 1) {
+            // Busy is raised before Work is looked at again: a holder that lowered Work and
+            // then sees Busy at 0 knows that no pass has started behind its back.
+            block->Busy = 1;
+            std::atomic_thread_fence(std::memory_order_seq_cst);
+            if (block->Work != 1) {
+                block->Busy = 0;
+                continue;
+            }
             int32_t sleep = kind.Pass(block, context);
             block->Passes.fetch_add(1, std::memory_order_release);
+            block->Busy = 0;
             SleepMs(sleep);
         } else {
             IdleWait(block, kind.IdleSleep(block));
@@ -143,26 +154,11 @@ static int32_t ProgressBarPass(ThreadControlBlock*, void*)
     return 48;
 }
 
-/*
-================
-TextureAndMeshPass
-
-Work stays raised; Busy tells the main thread whether a pass runs. Busy is raised before
-Work is looked at again, so a main thread that lowered Work and then sees Busy at 0 knows
-that no pass has started behind its back.
-================
-*/
-static int32_t TextureAndMeshPass(ThreadControlBlock* block, void*)
+// Work stays raised; the loop's Busy tells the main thread whether a pass runs.
+static int32_t TextureAndMeshPass(ThreadControlBlock*, void*)
 {
-    block->Busy = 1;
-    std::atomic_thread_fence(std::memory_order_seq_cst);
-    if (block->Work != 1) {
-        block->Busy = 0;
-        return 1;
-    }
     bool more = UpdateMeshManager();
     UpdateTextureManager();
-    block->Busy = 0;
     return more ? 0 : 1;
 }
 
@@ -460,14 +456,50 @@ bool CGlobalThreads::WaitForSoundThreadStopped(uint32_t timeoutMs)
     return true;
 }
 
-// Lowering Work and then reading Busy pairs with the thread's raising Busy and then
-// reading Work: the full fences make sure one side sees the other.
+/*
+================
+HoldWorkerThread
+
+Lowering Work and then reading Busy pairs with the loop's raising Busy and then reading
+Work: the full fences make sure one side sees the other. The wait yields its time slice
+(the pass it waits for may need the processor) and is bounded, so that a pass that never
+ends cannot hold the program.
+================
+*/
+bool HoldWorkerThread(ThreadControlBlock& block, const char* name, uint32_t capMs)
+{
+    block.Work = 0;
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    if (block.Busy == 0) {
+        return true;
+    }
+    block.HoldWaiting = 1;
+    const ULONGLONG start = GetTickCount64();
+    bool ended = true;
+    while (block.Busy != 0) {
+        if (GetTickCount64() - start >= capMs) {
+            LogMessage(L"Error! %S still runs its pass after %u ms of the hold; going on without it", name,
+                       (unsigned)capMs);
+            ended = false;
+            break;
+        }
+        Sleep(0);
+    }
+    block.HoldWaiting = 0;
+    return ended;
+}
+
 void CGlobalThreads::HoldTextureAndMeshThread()
 {
-    TextureAndMesh.Work = 0;
-    std::atomic_thread_fence(std::memory_order_seq_cst);
-    while (TextureAndMesh.Busy != 0) {
-    }
+    HoldWorkerThread(TextureAndMesh, "UpdateTextureAndMeshManagerThread()");
+}
+
+bool CGlobalThreads::HoldGameObjectThreads(uint32_t capMs)
+{
+    bool held = HoldWorkerThread(HumansPaths, "UpdateHumansPathsThreadData", capMs);
+    held = HoldWorkerThread(Assembly, "UpdateAssemblyThreadData", capMs) && held;
+    held = HoldWorkerThread(AnimalPaths, "UpdateAnimalPathsThreadData()", capMs) && held;
+    return held;
 }
 
 void CGlobalThreads::ResumeTextureAndMeshThread()
@@ -492,6 +524,8 @@ void WaitUntilWorkDone(const ThreadControlBlock& block)
 StartLoadingScreen
 
 Called before long loads. A second call while the screen is up only moves the progress.
+The loading panel is edited under the render lock: the loading screen's thread may be
+drawing it (a frame of the previous load, or the first one once Work is raised).
 ================
 */
 bool IsLoadingScreenUp()
@@ -505,7 +539,9 @@ void StartLoadingScreen(float progress)
     if (GlobalThreads.ProgressBar.Work == 1) {
         return;
     }
+    GlobalRenderLock.Lock(__FILE__, __LINE__);
     GlobalThreads.ProgressBar.Work = 1;
     ShowNextLoadingHint();
     ShowLoadingScreenControls();
+    GlobalRenderLock.Unlock();
 }

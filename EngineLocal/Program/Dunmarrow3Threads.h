@@ -64,12 +64,20 @@ struct ThreadControlBlock {
     WakingFlag           Stop{&Wake};          // the thread leaves its loop at the next test
     ThreadFlag           Stopped;              // set by the thread as the last thing it does
     std::atomic<int32_t> IdleSleepMs{1};       // longest idle wait of the humans-paths thread
-    ThreadFlag           Busy;                 // texture-and-mesh thread: 1 while a pass runs
+    ThreadFlag           Busy;                 // 1 while a pass runs (every thread: the loop raises it around the pass)
+    ThreadFlag           HoldWaiting;          // 1 while a hold waits for this thread's running pass to end
     std::atomic<uint32_t> Passes{0};           // passes run since the thread started
 };
 
 const int32_t  SOUND_REQUEST_NAME_SIZE   = 50;     // characters of a queued sound name
 const uint32_t SOUND_THREAD_STOP_WAIT_MS = 1000;   // shutdown's longest wait for the sound thread
+const uint32_t WORKER_HOLD_WAIT_MS       = 30000;  // a hold's longest wait for a running pass
+
+// Holds a worker: lowers its Work, so that no pass starts, and waits until the pass that
+// may be running has ended. True once none runs; after capMs of waiting it logs "Error!"
+// with the thread's name and answers false (the caller goes on rather than hang). The
+// next raise of Work resumes the thread.
+bool HoldWorkerThread(ThreadControlBlock& block, const char* name, uint32_t capMs = WORKER_HOLD_WAIT_MS);
 
 class CGlobalThreads {
 public:
@@ -101,6 +109,11 @@ public:
     void StopSoundManagerThread();             // the shutdown's stop of the sound manager
     bool WaitForSoundThreadStopped(uint32_t timeoutMs);   // true once it has stopped, false after the time-out
     void HoldTextureAndMeshThread();           // lowers its Work and waits until no pass runs
+    // The threads that walk the objects of a game (the villagers, their path queues, the
+    // navigation graph, the fields, orchards and buildings), held before a release frees
+    // them: humans paths, assembly and animal paths. The frame step's next raises of their
+    // Work flags resume them. False when one of them was still running after the cap.
+    bool HoldGameObjectThreads(uint32_t capMs = WORKER_HOLD_WAIT_MS);
     void ResumeTextureAndMeshThread();         // raises its Work again
 };
 

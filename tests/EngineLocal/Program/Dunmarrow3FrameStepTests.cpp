@@ -3,6 +3,7 @@
 #include "QDL2_GameGlobal.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
+#include "QE_Mutex.h"
 #include "TestFiles.h"
 #include "LogCapture.h"
 #include "QE_GUI_Init.h"
@@ -25,6 +26,8 @@
 #include "GamePanelsEnvironment.h"
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -688,6 +691,66 @@ TEST_F(FrameTimer, LoadingScreenShowsItsBackgroundAndHint)
         EXPECT_TRUE(background->Visible) << pass;
         EXPECT_TRUE(hint->Visible) << pass;
     }
+    panel->SpriteHolder.DeleteAllPointers();
+    panel->Label.DeleteAllPointers();
+}
+
+// The loading screen's thread draws the loading panel under the render lock. Raising the
+// screen and the frame's lowering of it edit the panel (the hint, the background and the
+// hint's visibility) under that lock too: while a frame of the screen is being drawn (the
+// lock held here by a thread of the test), neither touches the panel, and each does its
+// edit once the frame is through.
+TEST_F(FrameTimer, TheLoadingPanelIsEditedOnlyBetweenFramesOfTheLoadingScreen)
+{
+    CGuiPanel* panel = GetLoadingPanel();
+    CSpriteHolder* background = panel->SpriteHolder.Add(new CSpriteHolder);
+    copywchar(L"SPR_LoadingBackground", background->KeyName);
+    CLabel* hint = panel->Label.Add(new CLabel);
+    copywchar(L"LAB_LOADING_SCREEN_MESSAGE", hint->KeyName);
+    struct Case {
+        const char* Name;
+        uint8_t     WorkBefore;
+        void      (*Edit)();
+        uint8_t     WorkAfter;
+    };
+    const Case cases[] = {
+        { "raised", 0, [] { StartLoadingScreen(100.0f); }, 1 },
+        { "lowered", 1, [] { LowerLoadingScreen(); }, 0 },
+    };
+    for (const Case& c : cases) {
+        GlobalThreads.ProgressBar.Work = c.WorkBefore;
+        background->Visible = false;
+        hint->Visible = false;
+        std::atomic<bool> drawing{false};
+        std::atomic<bool> frameDone{false};
+        std::thread frame([&] {                // a frame of the loading screen
+            GlobalRenderLock.Lock(__FILE__, __LINE__);
+            drawing = true;
+            while (!frameDone) {
+                Sleep(1);
+            }
+            GlobalRenderLock.Unlock();
+        });
+        ASSERT_TRUE(WaitUntil([&] { return drawing.load(); }));
+        std::atomic<bool> edited{false};
+        std::thread edit([&] {
+            c.Edit();
+            edited = true;
+        });
+        for (int i = 0; i < 100 && !background->Visible && !edited; i++) {
+            Sleep(1);
+        }
+        EXPECT_FALSE(background->Visible) << c.Name << ": the panel was edited while a frame was drawn";
+        EXPECT_FALSE(hint->Visible) << c.Name;
+        EXPECT_FALSE(edited) << c.Name;
+        frameDone = true;
+        frame.join();
+        edit.join();
+        EXPECT_TRUE(background->Visible) << c.Name;
+        EXPECT_TRUE(hint->Visible) << c.Name;
+        EXPECT_EQ(c.WorkAfter, (uint8_t)GlobalThreads.ProgressBar.Work) << c.Name;
+    }
+    GlobalThreads.ProgressBar.Work = 0;
     panel->SpriteHolder.DeleteAllPointers();
     panel->Label.DeleteAllPointers();
 }

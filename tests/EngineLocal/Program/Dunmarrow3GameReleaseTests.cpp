@@ -4,6 +4,8 @@
 #include "Morvane_CityPlazas.h"
 #include <gtest/gtest.h>
 #include "Dunmarrow3GameRelease.h"
+#include "Dunmarrow3PathRequests.h"
+#include "Dunmarrow3Threads.h"
 #include "DeveloperConsole.h"
 #include "QDL2_GameGlobal.h"
 #include "Morvane_Stones.h"
@@ -25,8 +27,10 @@
 #include "FileTestEnvironment.h"
 #include "GamePanelsEnvironment.h"
 
+#include <atomic>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 // The game code under test calls the game's panels, as in the game.
@@ -128,7 +132,120 @@ protected:
     }
 };
 
+// Polls until the condition holds or five seconds have passed.
+bool WaitFor(const std::function<bool()>& condition)
+{
+    for (int i = 0; i < 5000 && !condition(); i++) {
+        Sleep(1);
+    }
+    return condition();
+}
+
+// Holds the path workers' slot lock on a thread of its own until Let() is called: a
+// humans-paths pass takes that lock first, so a pass started meanwhile runs and waits.
+class PathPassBlocker {
+public:
+    PathPassBlocker()
+        : Holder([this] {
+              LockEngineMutex(PathWorkerSlotLock);
+              Locked = true;
+              while (!Go) {
+                  Sleep(1);
+              }
+              UnlockEngineMutex(PathWorkerSlotLock);
+          })
+    {
+        while (!Locked) {
+            Sleep(1);
+        }
+    }
+    ~PathPassBlocker() { Let(); }
+    void Let()
+    {
+        Go = true;
+        if (Holder.joinable()) {
+            Holder.join();
+        }
+    }
+
+private:
+    std::atomic<bool> Locked{false};
+    std::atomic<bool> Go{false};
+    std::thread       Holder;
+};
+
+// The game's humans-paths thread for one test, stopped again at the end.
+class HumansPathsThread {
+public:
+    HumansPathsThread()
+    {
+        ThreadControlBlock& block = GlobalThreads.HumansPaths;
+        block.Stop = 0;
+        block.Stopped = 0;
+        Started = GlobalThreads.CreateHumansPathsThread() >= 0;
+    }
+    ~HumansPathsThread()
+    {
+        ThreadControlBlock& block = GlobalThreads.HumansPaths;
+        block.Stop = 1;
+        while (Started && block.Stopped != 1) {
+            Sleep(1);
+        }
+        block.Stop = 0;
+        block.Stopped = 0;
+        block.Work = 0;
+    }
+    bool Started = false;
+};
+
 }   // namespace
+
+// The humans-paths thread walks the villagers, their path queues and the navigation graph,
+// and the frame step hands it a pass every frame without waiting for it: a release (the
+// quit's, or a new game's or a load's over a running game) that finds a pass running waits
+// until it ends before it frees anything, and the next raise of Work lets the thread go on.
+TEST_F(GameRelease, BothReleasesWaitForARunningPathPassBeforeFreeing)
+{
+    struct Case {
+        const char*           Name;
+        std::function<void()> Release;
+    };
+    const Case cases[] = {
+        { "between games", [] { ReleaseGameObjects(); } },
+        { "end of the program", [] { ReleaseGame(); } },
+    };
+    HumansPathsThread paths;
+    ASSERT_TRUE(paths.Started);
+    ThreadControlBlock& block = GlobalThreads.HumansPaths;
+    for (const Case& c : cases) {
+        Deleted = 0;
+        const int made = MakeRunningGame();
+        GameGlobal.Flow.GameReleased = 0;
+        PathPassBlocker blocker;
+        const uint32_t passesBefore = block.Passes.load();
+        block.Work = 1;                        // the frame's hand-over
+        ASSERT_TRUE(WaitFor([&] { return block.Busy == 1; })) << c.Name;
+        std::atomic<bool> released{false};
+        std::thread release([&] {
+            c.Release();
+            released = true;
+        });
+        EXPECT_TRUE(WaitFor([&] { return block.HoldWaiting == 1 || released; })) << c.Name;
+        EXPECT_EQ(1, (uint8_t)block.HoldWaiting) << c.Name << ": the release did not wait for the running pass";
+        EXPECT_EQ(0, Deleted) << c.Name << ": objects freed while the pass runs";
+        EXPECT_EQ(0, GameGlobal.Flow.GameReleased) << c.Name;
+        EXPECT_FALSE(released) << c.Name;
+        blocker.Let();                         // the pass ends
+        release.join();
+        EXPECT_EQ(made, Deleted) << c.Name;
+        EXPECT_EQ(passesBefore + 1, block.Passes.load()) << c.Name;
+        EXPECT_EQ(0, (uint8_t)block.Busy) << c.Name;
+        EXPECT_EQ(0, (uint8_t)block.HoldWaiting) << c.Name;
+        GameGlobal.TutorialSteps.DeleteAllPointers();
+        block.Work = 1;                        // the next frame resumes the thread
+        EXPECT_TRUE(WaitFor([&] { return block.Passes.load() == passesBefore + 2; })) << c.Name;
+    }
+}
 
 // Both orders take every object of the game and the world down, each object once, with no
 // leak line; the end of the program also drops the tutorial steps and the texts, while

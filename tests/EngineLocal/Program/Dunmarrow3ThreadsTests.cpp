@@ -1,12 +1,16 @@
 #include "Dunmarrow3Threads.h"
+#include "Dunmarrow3PathRequests.h"
+#include "LogCapture.h"
 #include "QDL2_GameGlobal.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Sound.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
+#include <atomic>
 #include <functional>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -204,6 +208,50 @@ TEST_F(WorkerThreads, TextureAndMeshThreadCanBeHeldAndResumed)
     Threads->TextureAndMesh.Stop = 1;
     EXPECT_TRUE(WaitFor([&] { return HasStopped(Threads->TextureAndMesh); }));
     EXPECT_EQ(0, (uint8_t)Threads->TextureAndMesh.Work);
+}
+
+// A hold does not hang on a pass that never ends: after its cap it logs the thread and
+// answers false; once the pass has ended a hold succeeds at once, and the next raise of
+// Work gives the thread its next pass. The pass is kept running by the path workers' slot
+// lock, which a humans-paths pass takes first.
+TEST_F(WorkerThreads, AHoldWaitsForTheRunningPassWithACapAndTheThreadResumesAfter)
+{
+    ASSERT_LE(0, Threads->CreateHumansPathsThread());
+    ThreadControlBlock& block = Threads->HumansPaths;
+    ASSERT_TRUE(WaitFor([&] { return block.Work == 0 && block.Busy == 0; }));   // the start-up's pass
+    std::atomic<bool> locked{false};
+    std::atomic<bool> go{false};
+    std::thread holder([&] {
+        LockEngineMutex(PathWorkerSlotLock);
+        locked = true;
+        while (!go) {
+            Sleep(1);
+        }
+        UnlockEngineMutex(PathWorkerSlotLock);
+    });
+    ASSERT_TRUE(WaitFor([&] { return locked.load(); }));
+    const uint32_t before = block.Passes.load();
+    block.Work = 1;
+    ASSERT_TRUE(WaitFor([&] { return block.Busy == 1; }));
+    {
+        LogCapture log;
+        EXPECT_FALSE(HoldWorkerThread(block, "UpdateHumansPathsThreadData", 30));
+        EXPECT_TRUE(log.Contains("Error! UpdateHumansPathsThreadData still runs its pass after 30 ms of the hold"))
+            << log.Text();
+        EXPECT_EQ(1, (uint8_t)block.Busy);
+        EXPECT_EQ(0, (uint8_t)block.HoldWaiting);
+    }
+    go = true;
+    holder.join();
+    EXPECT_TRUE(Threads->HoldGameObjectThreads(5000));
+    EXPECT_EQ(0, (uint8_t)block.Busy);
+    EXPECT_EQ(before + 1, block.Passes.load());
+    Sleep(5);
+    EXPECT_EQ(before + 1, block.Passes.load());   // held: no pass without a hand-over
+    block.Work = 1;
+    EXPECT_TRUE(WaitFor([&] { return block.Passes.load() == before + 2; }));
+    block.Stop = 1;
+    EXPECT_TRUE(WaitFor([&] { return HasStopped(block); }));
 }
 
 TEST_F(WorkerThreads, SoundThreadTakesEveryQueuedRequest)
