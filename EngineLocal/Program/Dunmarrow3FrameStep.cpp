@@ -266,7 +266,8 @@ static void WaitForUpdateThreads()
     StopProfileTimer(PROFILE_THREAD_WAIT);
 }
 
-// A frame after a state change: nothing is drawn, the threads are brought to rest first.
+// A frame after a state change: nothing is drawn, the threads are brought to rest first,
+// and the assembly thread's pass over the new state ends within the frame.
 static void StepResynchronisingFrame()
 {
     WaitUntilWorkDone(GlobalThreads.Assembly);
@@ -280,6 +281,9 @@ static void StepResynchronisingFrame()
     LoadNewGamePreUpdate();
     GlobalThreads.ResumeTextureAndMeshThread();
     GlobalThreads.Assembly.Work = 1;
+    // The pass is awaited here: the next frame's update clears the lists it walks and
+    // changes the fields, orchards and buildings it refreshes.
+    WaitUntilWorkDone(GlobalThreads.Assembly);
 }
 
 static void StepNormalFrame(QE_EngineGlobalClass* engine)

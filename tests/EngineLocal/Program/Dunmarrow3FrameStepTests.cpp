@@ -340,14 +340,20 @@ TEST_F(FrameTimer, InGameFrameWaitsForTheWorkItHandedOut)
 
 TEST_F(FrameTimer, ResynchronisingFrameGivesTheAssemblyThreadAPass)
 {
-    CMVOrvaneOrchard* orchard = GameGlobal.Orchards.Add(new CMVOrvaneOrchard);
+    // Enough orchards that the pass outlasts the rest of the frame: it must have ended
+    // when the frame returns, since the next update clears the lists it walks.
+    for (int i = 0; i < 20000; i++) {
+        GameGlobal.Orchards.Add(new CMVOrvaneOrchard);
+    }
     GameGlobal.ResynchroniseRequest = 1;
     StartClockAndWork(20);
     StepFrame();
     EXPECT_EQ(1, (uint8_t)GlobalThreads.TextureAndMesh.Work);
     EXPECT_EQ(1, Engine->FrameCounter);
-    WaitUntilWorkDone(GlobalThreads.Assembly);
-    EXPECT_EQ(1, orchard->AssemblyRefreshCount);
+    EXPECT_EQ(0, (uint8_t)GlobalThreads.Assembly.Work);
+    EXPECT_EQ(1, GameGlobal.Orchards[0]->AssemblyRefreshCount);
+    EXPECT_EQ(1, GameGlobal.Orchards[GameGlobal.Orchards.ElementNum() - 1]->AssemblyRefreshCount);
+    WaitUntilWorkDone(GlobalThreads.Assembly);   // without the frame's own wait, before the list goes
     GameGlobal.ResynchroniseRequest = 0;
     GameGlobal.Orchards.DeleteAllPointers();
 }
