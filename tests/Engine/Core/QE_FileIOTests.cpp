@@ -337,20 +337,21 @@ TEST_F(FileIOTest, ACharacterThatIsNoTextIsReportedAndPassedOver)
 
 // A number with a character that is no text glued to it reads as the same rule has it for
 // words: the character parts the text like white space, with its one "Error!" line, so
-// "12", U+FFFF, "34" are two numbers and "12", U+FFFF at the end is one and the end.
+// "12", U+FFFF, "34" are two numbers and "12", U+FFFF at the end is one and the end; also
+// where the file's buffer ends at the number, at the character or right after it.
 TEST_F(FileIOTest, ANumberBesideACharacterThatIsNoTextIsPartedFromIt)
 {
     ScratchFolder scratch(L"FileIONoTextNumbers");
     const std::wstring zero(1, L'\0');
     struct Case {
-        const char*  What;
+        std::string  What;
         std::wstring Text;
         const char*  Format;
         const char*  Numbers;
         const char*  Line;
     };
     const char* noText = "a character that is no text (U+FFFF)";
-    const Case cases[] = {
+    std::vector<Case> cases = {
         { "U+FFFF between two numbers", L"12\xFFFF" L"34 5", "%d", "12 34 5", noText },
         { "U+FFFF after the last number", L"7 12\xFFFF", "%d", "7 12", noText },
         { "U+FFFF after a number, a line after", L"12\xFFFF\r\n8", "%d", "12 8", noText },
@@ -361,6 +362,10 @@ TEST_F(FileIOTest, ANumberBesideACharacterThatIsNoTextIsPartedFromIt)
         { "a zero after the last number", L"12" + zero, "%d", "12", "a zero character" },
         { "a zero before a number", zero + L"12", "%d", "12", "a zero character" },
     };
+    for (int blanks = 2036; blanks <= 2050; blanks++) {  // a buffer of 4,096 bytes ends in there
+        cases.push_back({ "U+FFFF between two numbers after " + std::to_string(blanks) + " blanks",
+                          std::wstring(blanks, L' ') + L"12\xFFFF" L"34 5", "%d", "12 34 5", noText });
+    }
     for (const Case& c : cases) {
         const std::wstring wide = L"\xFEFF" + c.Text;
         ASSERT_TRUE(WriteFileBytes(L"numbers.txt", std::string(reinterpret_cast<const char*>(wide.data()), wide.size() * 2)));
