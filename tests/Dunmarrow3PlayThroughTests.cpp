@@ -410,17 +410,6 @@ void QuitFromTheMainMenu(PlayThrough& play, const std::vector<std::string>& line
     }
 }
 
-// The game started as a player starts it (freshPlayer: in a new player's folder, else in
-// the one the run's earlier starts left) as far as its main menu: the start-up's last line
-// in the log, then the main menu on the screen, its state dump left in dump when given.
-void StartToTheMainMenu(PlayThrough& play, bool freshPlayer = true, GameStateDump* dump = nullptr)
-{
-    ASSERT_TRUE(play.Start(freshPlayer)) << play.LastFailure();
-    ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); }, StartUpMs, dump))
-        << "no main menu: " << play.LastFailure();
-}
-
 // F4 in a town with the map editor key on: the editor's toolbar comes.
 void EnterTheEditorWithF4(PlayThrough& play)
 {
@@ -931,22 +920,14 @@ static void PlayANewTown(const char* gameMode, int hallKind,
     clock.Mark("quit");
 }
 
-// A start of its own with a town fixture imported into the player's folder
-// (ImportTownFixture): the main menu, then the town loaded from the load list.
-static void StartAndLoadTownFixture(PlayThrough& play, const char* town, int* logFrom, GameStateDump* saved)
-{
-    StartToTheMainMenu(play, false);
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    LoadTownFixture(play, town, logFrom, saved);
-}
-
-// The saved creative town (ImportTownFixture(CreativeTown) done) in a start of its own, loaded
-// from the load list: the same town back, its hall the only building, its time running.
-static void LoadTheCreativeTown(PlayThrough& play, StepClock& clock)
+// The saved creative town in a start of its own (StartWithTownFixture, prepareStart before
+// the start when given), loaded from the load list: the same town back, its hall the only
+// building, its time running.
+static void LoadTheCreativeTown(PlayThrough& play, StepClock& clock, void (*prepareStart)())
 {
     int logFrom = 0;
     GameStateDump saved;
-    StartAndLoadTownFixture(play, CreativeTown, &logFrom, &saved);
+    StartWithTownFixture(play, CreativeTown, { prepareStart }, nullptr, &logFrom, &saved);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     clock.Mark("creative town loaded");
     GameStateDump loaded;
@@ -968,15 +949,9 @@ static void LoadTheCreativeTown(PlayThrough& play, StepClock& clock)
 // (the developer keys, the map editor key) once the fixture is in the player's folder.
 static void PlayACreativeTown(const std::function<void(PlayThrough&, StepClock&)>& checks, void (*prepareStart)() = nullptr)
 {
-    ImportTownFixture(CreativeTown);
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    if (prepareStart) {
-        prepareStart();
-        ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    }
     PlayThrough play;
     StepClock clock(play);
-    LoadTheCreativeTown(play, clock);
+    LoadTheCreativeTown(play, clock, prepareStart);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     checks(play, clock);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
@@ -1041,13 +1016,11 @@ TEST(PlayThrough, ANewGameFromTheMainMenuAndQuit)
 // where it stood selecting the hall.
 TEST(PlayThroughFirstHouse, TheFirstTownsHouseIsBuiltAndTakenAway)
 {
-    ImportTownFixture(HallTown);
-    ASSERT_FALSE(HasFatalFailure());
     PlayThrough play;
     StepClock clock(play);
     int logFrom = 0;
     GameStateDump saved;
-    StartAndLoadTownFixture(play, HallTown, &logFrom, &saved);
+    StartWithTownFixture(play, HallTown, {}, nullptr, &logFrom, &saved);
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("the first town loaded");
     // The house is placed and the catalogue read with the town's time standing: the
@@ -1111,13 +1084,11 @@ TEST(PlayThroughTownWork, ANewTownsVillagersFellQuarryAndStaffAWoodshed)
 // (with the town as it was saved); then the checks, and quit from the main menu.
 static void PlayTheWorkedTown(const std::function<void(PlayThrough&, StepClock&, const GameStateDump&)>& checks)
 {
-    ImportTownFixture(WorkedTown);
-    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     PlayThrough play;
     StepClock clock(play);
     int logFrom = 0;
     GameStateDump saved;
-    StartAndLoadTownFixture(play, WorkedTown, &logFrom, &saved);
+    StartWithTownFixture(play, WorkedTown, {}, nullptr, &logFrom, &saved);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     clock.Mark("worked town loaded");
     checks(play, clock, saved);
@@ -1447,10 +1418,6 @@ TEST(PlayThroughFarmYear, ACreativeTownLaysAndSowsAWheatField)
 // through the harvest to the next year's sowing; then back to the main menu and quit.
 TEST(PlayThroughFarmHarvest, TheSownFieldIsFarmedThroughItsHarvestToTheNextSowing)
 {
-    ImportTownFixture(SownFarm);
-    ASSERT_FALSE(HasFatalFailure());
-    PrepareDeveloperKeysStart();              // the year's end skips months with F8
-    ASSERT_FALSE(HasFatalFailure());
     SownField sown;
     ASSERT_TRUE(sown.Parse(ReadBesideTownFixture(SownFarm, L".field"))) << "no note of the sown field beside the town";
     ASSERT_TRUE(sown.Picture.Parse(ReadBesideTownFixture(SownFarm, L".sown.ppm"))) << "no picture of the sown field beside the town";
@@ -1458,7 +1425,8 @@ TEST(PlayThroughFarmHarvest, TheSownFieldIsFarmedThroughItsHarvestToTheNextSowin
     StepClock clock(play);
     int logFrom = 0;
     GameStateDump saved;
-    StartAndLoadTownFixture(play, SownFarm, &logFrom, &saved);
+    // The year's end skips months with F8: the developer keys.
+    StartWithTownFixture(play, SownFarm, { PrepareDeveloperKeysStart }, nullptr, &logFrom, &saved);
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("the sown town loaded");
     GameStateDump loaded;
@@ -1507,15 +1475,12 @@ TEST(PlayThroughCampaign, ANewCampaignTownsIntroductionAndTutorialPages)
 // close leads to the main menu with the town stopped).
 TEST(PlayThroughCampaignQuest, AQuarryBringsTheFirstQuestAndAScriptedLossEndsTheTown)
 {
-    ImportTownFixture(HallTown);
-    ASSERT_FALSE(HasFatalFailure());
-    PrepareDeveloperKeysStart();              // F9 runs the test script
-    ASSERT_FALSE(HasFatalFailure());
     PlayThrough play;
     StepClock clock(play);
     int logFrom = 0;
     GameStateDump saved;
-    StartAndLoadTownFixture(play, HallTown, &logFrom, &saved);
+    // F9 runs the test script: the developer keys.
+    StartWithTownFixture(play, HallTown, { PrepareDeveloperKeysStart }, nullptr, &logFrom, &saved);
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("the hall's town loaded");
     CheckAQuarryBringsTheFirstQuest(play);
@@ -1590,16 +1555,12 @@ TEST(PlayThroughEditorMap, TheBrushesEditsGoIntoANewMapThatANewTownPlays)
 {
     GiveTheRunAMapFolderOfItsOwn();
     ASSERT_FALSE(HasFatalFailure());
-    ImportTownFixture(CreativeTown);
-    ASSERT_FALSE(HasFatalFailure());
-    PrepareMapEditorStart();
-    ASSERT_FALSE(HasFatalFailure());
 
     EditedMapCounts made;
     {
         PlayThrough play;
         StepClock clock(play);
-        LoadTheCreativeTown(play, clock);
+        LoadTheCreativeTown(play, clock, PrepareMapEditorStart);
         ASSERT_FALSE(HasFatalFailure());
         EnterTheEditorWithF4(play);
         ASSERT_FALSE(HasFatalFailure());
@@ -1833,20 +1794,17 @@ TEST(PlayThroughWindowsBar, ACreativeTownsWindowButtonsBarAndMinimapAnswerThePla
 // Its pick of a trigger and the environment panel's editors are PlayThroughConsoleTools'.
 TEST(PlayThroughConsole, TheConsoleOpensOverTheOptionsAndATownAndGoesBackToEach)
 {
-    ImportTownFixture(HallTown);
-    ASSERT_FALSE(HasFatalFailure());
-    PrepareDeveloperKeysStart();
-    ASSERT_FALSE(HasFatalFailure());
     PlayThrough play;
     StepClock clock(play);
-    StartToTheMainMenu(play, false);
-    ASSERT_FALSE(HasFatalFailure());
-    CheckConsoleOverTheOptionsMenu(play);
-    ASSERT_FALSE(HasFatalFailure());
-    clock.Mark("console over the options");
     int logFrom = 0;
     GameStateDump saved;
-    LoadTownFixture(play, HallTown, &logFrom, &saved);
+    StartWithTownFixture(play, HallTown, { PrepareDeveloperKeysStart },
+                         [&clock](PlayThrough& atMenu) {
+                             CheckConsoleOverTheOptionsMenu(atMenu);
+                             ASSERT_FALSE(::testing::Test::HasFatalFailure());
+                             clock.Mark("console over the options");
+                         },
+                         &logFrom, &saved);
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("the first town loaded");
     CheckConsoleOverTheTown(play);
@@ -1864,17 +1822,11 @@ TEST(PlayThroughConsole, TheConsoleOpensOverTheOptionsAndATownAndGoesBackToEach)
 // chosen through its file dialog (answered from a request file).
 TEST(PlayThroughConsoleTools, TheConsolePicksATriggerAndTheEnvironmentPanelEditsTheFog)
 {
-    ImportTownFixture(HallTown);
-    ASSERT_FALSE(HasFatalFailure());
-    PrepareDeveloperKeysStart();
-    ASSERT_FALSE(HasFatalFailure());
-    PrepareCubemapAnswer();
-    ASSERT_FALSE(HasFatalFailure());
     PlayThrough play;
     StepClock clock(play);
     int logFrom = 0;
     GameStateDump saved;
-    StartAndLoadTownFixture(play, HallTown, &logFrom, &saved);
+    StartWithTownFixture(play, HallTown, { PrepareDeveloperKeysStart, PrepareCubemapAnswer }, nullptr, &logFrom, &saved);
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("the first town loaded");
     CheckConsolePicksATrigger(play);

@@ -265,6 +265,35 @@ void LoadTownFixture(PlayThrough& play, const std::string& name, int* logFrom, G
     ASSERT_TRUE(play.WaitFrames(30, StepMs, &dump)) << play.LastFailure();
 }
 
+void StartWithTownFixture(PlayThrough& play, const std::string& name, std::initializer_list<void (*)()> prepare,
+                          const std::function<void(PlayThrough&)>& atTheMainMenu, int* logFrom, GameStateDump* saved)
+{
+    ImportTownFixture(name);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    for (void (*step)() : prepare) {
+        if (step) {
+            step();
+            ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        }
+    }
+    StartToTheMainMenu(play, false);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    if (atTheMainMenu) {
+        atTheMainMenu(play);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    }
+    LoadTownFixture(play, name, logFrom, saved);
+}
+
+void StartToTheMainMenu(PlayThrough& play, bool freshPlayer, GameStateDump* dump)
+{
+    ASSERT_TRUE(play.Start(freshPlayer)) << play.LastFailure();
+    ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", Ceiling::StartUpMs), 0) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_MAIN_MENU); },
+                                  Ceiling::StartUpMs, dump))
+        << "no main menu: " << play.LastFailure();
+}
+
 void CheckSavingAndLoadingInPlay(PlayThrough& play, int* logFrom)
 {
     DeleteTree(L"Saves");

@@ -8,6 +8,7 @@
 #include "PlayThrough.h"
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 // logFrom: the first log line not yet read; moved past what the check waited for.
@@ -27,6 +28,20 @@ void SaveTownAsFixture(PlayThrough& play, const std::string& name, int* logFrom)
 // player's folder with the fixture in "Saves\\"; then Start(false) and LoadTownFixture.
 void ImportTownFixture(const std::string& name);
 void LoadTownFixture(PlayThrough& play, const std::string& name, int* logFrom, GameStateDump* saved);
+// The start of the suites that play a town fixture, in one: the fixture imported
+// (ImportTownFixture), then each of prepare given (the player's configuration for the start: the
+// developer keys, the map editor key, a file dialog's answer), the game started in that
+// player's folder as far as its main menu (StartToTheMainMenu), atTheMainMenu when given
+// (what a suite checks there before the load), and the town loaded from the load list
+// (LoadTownFixture; *saved is the town as it was saved).
+void StartWithTownFixture(PlayThrough& play, const std::string& name, std::initializer_list<void (*)()> prepare,
+                          const std::function<void(PlayThrough&)>& atTheMainMenu, int* logFrom, GameStateDump* saved);
+
+// The game started as a player starts it (freshPlayer: in a new player's folder, else in
+// the one the run's earlier starts left) as far as its main menu: the start-up's last line
+// in the log, then the main menu on the screen, its state dump left in dump when given.
+void StartToTheMainMenu(PlayThrough& play, bool freshPlayer = true, GameStateDump* dump = nullptr);
+
 // A note of the suite that saved a town fixture, kept beside it under the name and the
 // given extension (what the town's own save does not hold, such as where on the screen
 // a check laid something); empty when there is none.

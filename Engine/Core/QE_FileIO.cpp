@@ -301,20 +301,36 @@ static bool IsTokenFormat(const wChar* format)
     return format && wcscmp(format, L"%s") == 0;
 }
 
-// A format of one conversion that stores its value ("%d", "%f", "%I64u"): a scan that
-// can count the characters it converted.
-static bool IsOneStoredConversion(const wChar* format)
+// A format of one conversion that stores its value and ends the format ("%d", "%I64u",
+// "Key=%s"): the last character the scanner took from the file ended that value. Answers
+// that conversion's letter, or 0.
+static wChar OneValueAtTheEnd(const wChar* format)
 {
     int conversions = 0;
+    const wChar* last = nullptr;
     for (const wChar* f = format; *f; f++) {
         if (f[0] == L'%') {
             if (f[1] == L'%' || f[1] == L'*' || f[1] == L'n' || f[1] == L'[') {
-                return false;
+                return 0;
             }
             conversions++;
+            last = f;
         }
     }
-    return conversions == 1;
+    if (conversions != 1) {
+        return 0;
+    }
+    const wChar* f = last + 1;
+    while (*f && wcschr(L"0123456789IlhL", *f)) {   // width and size
+        f++;
+    }
+    return iswalpha(*f) && f[1] == 0 ? *f : 0;
+}
+
+// A number's conversion: in 8-bit text its end can be the letter U+00FF, never a word's.
+static bool IsNumberConversion(wChar conversion)
+{
+    return conversion != 0 && wcschr(L"diuoxXeEfgGaA", conversion) != nullptr;
 }
 
 /*
@@ -491,28 +507,47 @@ bool QE_FileIO::ScanPlain(const wChar* format, void* destination)
         LogMessage(L"Error! ioScanFile format <%s> is not supported", format);
         return false;
     }
-    if (!WideText || !IsOneStoredConversion(format)) {
-        int result = __ms_fwscanf(File, bounded, destination);
-        if (feof(File)) {
-            EndOfFile = 1;
-        }
-        return result != EOF;
-    }
-    // In UTF-16 text the runtime's scanner takes a U+FFFF that ends a number for its
-    // end-of-file value and drops it without a word: the characters it converted against
-    // the ones it took from the file tell it, and it is reported as the token scan does.
-    // (The two position asks make a number several times slower to read; 8-bit text, where
-    // the scanner drops a letter U+00FF glued to a number's end, is left without them.)
-    wcscat(bounded, L"%n");
-    int converted = -1;
-    const long long before = _ftelli64(File);
-    int result = __ms_fwscanf(File, bounded, destination, &converted);
+    const wChar conversion = OneValueAtTheEnd(format);
+    const bool watched = WideText ? conversion != 0 : NarrowRead && IsNumberConversion(conversion);
+    int result = __ms_fwscanf(File, bounded, destination);
     if (feof(File)) {
         EndOfFile = 1;
-    } else if (result == 1 && converted > 0 && before >= 0 && _ftelli64(File) - before > (long long)converted * 2) {
-        ReportNoText(false);
+    } else if (watched && result == 1 && ScannerDroppedItsEnd()) {
+        if (WideText) {
+            ReportNoText(false);
+        } else {
+            PutBack(0xFF);
+        }
     }
     return result != EOF;
+}
+
+/*
+================
+QE_FileIO::ScannerDroppedItsEnd
+
+The runtime's scanner takes the character that ends a value for its end-of-file value when
+it reads as one, and drops it without a word: U+FFFF in UTF-16 text (reported as the token
+scan does), the letter U+00FF after a number in 8-bit text (given back: the word after it
+keeps it). A character the scanner gives back stands at the file buffer's read point, after
+the value's last character; a dropped one stands right before that point. One look into the
+file's own buffer tells them apart, where asking the file's position before and after made a
+number several times slower. Only after a scan of one value that ends its format ("%d",
+"Key=%s") that stored it.
+================
+*/
+bool QE_FileIO::ScannerDroppedItsEnd() const
+{
+    const size_t width = WideText ? sizeof(wchar_t) : 1;
+    if (!File->_base || File->_ptr < File->_base + width) {
+        return false;                          // the buffer holds nothing before its read point
+    }
+    if (!WideText) {
+        return (unsigned char)File->_ptr[-1] == 0xFF;
+    }
+    wchar_t before = 0;
+    memcpy(&before, File->_ptr - width, width);
+    return before == 0xFFFF;
 }
 
 /*

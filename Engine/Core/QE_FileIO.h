@@ -144,6 +144,7 @@ private:
     void ReportNoText(bool zero);              // logs it; a character that cannot be read ends the data
     bool PassStreamZeros();                    // a zero in packaged text: reported and passed
     void PutBack(wint_t character);            // the scanner's next character back to the file
+    bool ScannerDroppedItsEnd() const;         // the runtime's scanner dropped the character after a value
     bool KeyMatches(const wChar* key, const wChar* token) const;
     void WriteComposedLine();
     bool WriteText(const wChar* text);         // false when held back or the text cannot be held

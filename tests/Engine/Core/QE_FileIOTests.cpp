@@ -337,20 +337,21 @@ TEST_F(FileIOTest, ACharacterThatIsNoTextIsReportedAndPassedOver)
 
 // A number with a character that is no text glued to it reads as the same rule has it for
 // words: the character parts the text like white space, with its one "Error!" line, so
-// "12", U+FFFF, "34" are two numbers and "12", U+FFFF at the end is one and the end.
+// "12", U+FFFF, "34" are two numbers and "12", U+FFFF at the end is one and the end; also
+// where the file's buffer ends at the number, at the character or right after it.
 TEST_F(FileIOTest, ANumberBesideACharacterThatIsNoTextIsPartedFromIt)
 {
     ScratchFolder scratch(L"FileIONoTextNumbers");
     const std::wstring zero(1, L'\0');
     struct Case {
-        const char*  What;
+        std::string  What;
         std::wstring Text;
         const char*  Format;
         const char*  Numbers;
         const char*  Line;
     };
     const char* noText = "a character that is no text (U+FFFF)";
-    const Case cases[] = {
+    std::vector<Case> cases = {
         { "U+FFFF between two numbers", L"12\xFFFF" L"34 5", "%d", "12 34 5", noText },
         { "U+FFFF after the last number", L"7 12\xFFFF", "%d", "7 12", noText },
         { "U+FFFF after a number, a line after", L"12\xFFFF\r\n8", "%d", "12 8", noText },
@@ -361,6 +362,10 @@ TEST_F(FileIOTest, ANumberBesideACharacterThatIsNoTextIsPartedFromIt)
         { "a zero after the last number", L"12" + zero, "%d", "12", "a zero character" },
         { "a zero before a number", zero + L"12", "%d", "12", "a zero character" },
     };
+    for (int blanks = 2036; blanks <= 2050; blanks++) {  // a buffer of 4,096 bytes ends in there
+        cases.push_back({ "U+FFFF between two numbers after " + std::to_string(blanks) + " blanks",
+                          std::wstring(blanks, L' ') + L"12\xFFFF" L"34 5", "%d", "12 34 5", noText });
+    }
     for (const Case& c : cases) {
         const std::wstring wide = L"\xFEFF" + c.Text;
         ASSERT_TRUE(WriteFileBytes(L"numbers.txt", std::string(reinterpret_cast<const char*>(wide.data()), wide.size() * 2)));
@@ -392,28 +397,55 @@ TEST_F(FileIOTest, ANumberBesideACharacterThatIsNoTextIsPartedFromIt)
 }
 
 // In 8-bit text the letter U+00FF (byte 0xFF) is a letter like any other: a word that begins
-// with it keeps it (the runtime's give-back dropped it), also right after a number's blank.
+// with it keeps it (the runtime's give-back dropped it), also right after a number's blank, and
+// so does the word glued to a number's end (the runtime's scanner dropped it there), also where
+// the file's buffer ends at the number or at the letter.
 TEST_F(FileIOTest, TheLetterU00FFIsKeptWhereAWordOrANumberMeetsIt)
 {
     ScratchFolder scratch(L"FileIOLetterFF");
-    ASSERT_TRUE(WriteFileBytes(L"letters.txt", "Link: \xFF\xFF end\r\n12 \xFFx 7\r\n34\r\n\xFFz"));
-    QE_FileIO file;
-    ASSERT_EQ(0, file.OpenFile(L"letters.txt", L"r"));
-    wChar token[FILEIO_TOKEN_CAPACITY];
-    int32_t number = 0;
-    std::wstring read;
-    const char* plan = "sssdsdds";            // a word or a number, in the file's order
-    for (const char* p = plan; *p; p++) {
-        if (*p == 's') {
-            ASSERT_TRUE(file.ioScanFile(L"%s", token)) << (p - plan);
-            read += std::wstring(token) + L"|";
-        } else {
-            ASSERT_TRUE(file.ScanInt(&number)) << (p - plan);
-            read += std::to_wstring(number) + L"|";
-        }
+    struct Case {
+        std::string  What;
+        std::string  Bytes;
+        const char*  Plan;                     // a word, a whole number or a float, in the file's order
+        std::wstring Read;
+    };
+    std::vector<Case> cases = {
+        { "words that begin with it", "Link: \xFF\xFF end\r\n12 \xFFx 7\r\n34\r\n\xFFz", "sssdsdds",
+          L"Link:|\x00FF\x00FF|end|12|\x00FFx|7|34|\x00FFz|" },
+        { "glued to a number's end", "12\xFFx 7", "dsd", L"12|\x00FFx|7|" },
+        { "glued to a float's end", "0.5\xFFy 2", "fsd", L"0.5|\x00FFy|2|" },
+        { "glued to the last number, the file's end", "34\xFF", "ds", L"34|\x00FF|" },
+        { "glued to a number, a line after", "34\xFF\r\n8", "dsd", L"34|\x00FF|8|" },
+    };
+    for (int blanks = 4089; blanks <= 4096; blanks++) {  // a buffer of 4,096 bytes ends in there
+        cases.push_back({ "glued to a number's end after " + std::to_string(blanks) + " blanks",
+                          std::string(blanks, ' ') + "12\xFFx 7", "dsd", L"12|\x00FFx|7|" });
     }
-    EXPECT_EQ(L"Link:|\x00FF\x00FF|end|12|\x00FFx|7|34|\x00FFz|", read);
-    file.CloseFile();
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WriteFileBytes(L"letters.txt", c.Bytes));
+        LogCapture log;
+        QE_FileIO file;
+        ASSERT_EQ(0, file.OpenFile(L"letters.txt", L"r"));
+        wChar token[FILEIO_TOKEN_CAPACITY];
+        std::wstring read;
+        for (const char* p = c.Plan; *p; p++) {
+            int32_t number = 0;
+            float value = 0.0f;
+            const bool scanned = *p == 's' ? file.ioScanFile(L"%s", token)
+                               : *p == 'd' ? file.ScanInt(&number) : file.ScanFloat(&value);
+            if (!scanned) {
+                ADD_FAILURE() << c.What << ": value " << (p - c.Plan) << " not read";
+                break;
+            }
+            wChar text[32];
+            _snwprintf(text, 32, L"%g", (double)value);
+            read += (*p == 's' ? std::wstring(token) : *p == 'd' ? std::to_wstring(number) : std::wstring(text)) + L"|";
+        }
+        EXPECT_EQ(c.Read, read) << c.What;
+        EXPECT_FALSE(file.ioScanFile(L"%s", token)) << c.What;
+        EXPECT_EQ(0, log.Count("Error!")) << c.What << "\n" << log.Text();
+        file.CloseFile();
+    }
 }
 
 TEST_F(FileIOTest, AMissingFileLogsItsPathAndMode)
