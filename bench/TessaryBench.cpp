@@ -31,7 +31,9 @@
 // point lights of its last frame. A game run with "uncapped" sets its cap to 0. The game's
 // line also names its swap chain's buffer count and its window's style, which the bare run
 // takes over, and a game run prints its start-up's steps ("startup NAME=MS ...", from the
-// start-up's step timer). After the measured frames, TESSARY_BENCH_GPU_FRAMES frames (5;
+// start-up's step timer, and the plain-file opens up to the first frame, "opens="); a bare
+// run prints its own split ("bare-startup window_ms= device_ms= first_present_ms=": the
+// device and swap chain, which make the process's first DXGI factory, timed apart). After the measured frames, TESSARY_BENCH_GPU_FRAMES frames (5;
 // 0 for none) are profiled on the GPU: per render pass its time (timestamp queries) and the
 // pixel-shader invocations (pipeline statistics), and the frame's overdraw factor
 // (invocations / back-buffer pixels): "KIND-pass NAME ..." and "KIND-gpu ..." lines.
@@ -50,6 +52,7 @@
 #include "QE_EngineGlobal.h"
 #include "QE_RenderDevice.h"
 #include "QE_StartUpSteps.h"
+#include "QE_FileIO.h"
 #include "QDL2_BuildingServices.h"
 #include "QDL2_OrchardServices.h"
 #include "QDL2_PenServices.h"
@@ -291,6 +294,7 @@ int RunGame(int frames, bool inGame, bool uncapped, const float* lookAt, int tow
         QEngine->MinFrameTime = 0.0f;
     }
     const double firstFrameMs = MsSinceProcessStart();
+    const long long startUpOpens = (long long)GetPlainFileOpenCount();   // the plain-file opens up to the first frame
     // TESSARY_BENCH_SAMPLES=FILE: the main thread's stacks sampled over the measured frames.
     wchar_t samplesFile[MAX_PATH] = {};
     BenchSampler sampler;
@@ -370,7 +374,7 @@ int RunGame(int frames, bool inGame, bool uncapped, const float* lookAt, int tow
         name[k] = 0;
         printf(" %s=%.1f", name, GetStartUpStep(i)->Ms);
     }
-    printf(" total=%.1f\n", GetStartUpStepsTotalMs());
+    printf(" total=%.1f opens=%lld\n", GetStartUpStepsTotalMs(), startUpOpens);
     fflush(stdout);
     PostQuitMessage(0);
     while (RunMainLoopPass(message)) {
@@ -522,8 +526,12 @@ int RunBare(int frames, int vsync, int width, int height, int backWidth, int bac
     ID3D11Device* device = nullptr;
     ID3D11DeviceContext* context = nullptr;
     IDXGISwapChain* swapChain = nullptr;
+    // The device with its swap chain makes the process's first DXGI factory as well (the
+    // game's start-up makes it in its configuration step): its time is printed apart.
+    const double deviceStartMs = MsSinceProcessStart();
     HRESULT result = D3D11CreateDeviceAndSwapChain(nullptr, D3D_DRIVER_TYPE_HARDWARE, nullptr, 0, nullptr, 0,
                                                    D3D11_SDK_VERSION, &desc, &swapChain, &device, nullptr, &context);
+    const double deviceMs = MsSinceProcessStart() - deviceStartMs;
     if (FAILED(result)) {
         fprintf(stderr, "bench: Error! no Direct3D 11 device (0x%08lx)\n", (unsigned long)result);
         return 1;
@@ -561,6 +569,8 @@ int RunBare(int frames, int vsync, int width, int height, int backWidth, int bac
     const int clientSize[2] = { (int)(client.right - client.left), (int)(client.bottom - client.top) };
     const int backSize[2] = { backWidth, backHeight };
     measured.Print("bare", firstFrameMs, frames, vsync, clientSize, backSize, capMs, buffers, style);
+    printf("bare-startup window_ms=%.1f device_ms=%.1f first_present_ms=%.1f\n", deviceStartMs, deviceMs, firstFrameMs);
+    fflush(stdout);
     target->Release();
     swapChain->Release();
     context->Release();

@@ -32,7 +32,10 @@ for round in $(seq "$rounds"); do
             window=$(field "$line" window); back=$(field "$line" backbuffer)
             bare=$(wine64 TessaryBench.exe bare "$frames" "$(field "$line" vsync)" "${window%x*}" "${window#*x}" \
                    "${back%x*}" "${back#*x}" "$(field "$line" cap_ms)" "$(field "$line" buffers)" \
-                   "$(echo "$line" | sed -n 's/.*style=\([0-9a-f]*\).*/\1/p')" | tr -d '\r' | grep '^bare ')
+                   "$(echo "$line" | sed -n 's/.*style=\([0-9a-f]*\).*/\1/p')" | tr -d '\r')
+            # The bare start-up's split (to its device, the device with the first factory) once per front-end pair.
+            if [ "$kind" = game ]; then echo "$cap $(echo "$bare" | grep '^bare-startup ' || true)"; fi
+            bare=$(echo "$bare" | grep '^bare ')
             echo "$cap ${bare/bare/bare-$kind}" | tee -a "$out"
         done
     done

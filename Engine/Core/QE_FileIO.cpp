@@ -6,6 +6,9 @@
 #include "QE_String.h"
 
 #include <windows.h>
+#include <fcntl.h>
+#include <io.h>
+#include <atomic>
 #include <cerrno>
 #include <cstdarg>
 #include <cstring>
@@ -200,10 +203,19 @@ int QE_FileIO::OpenStream(QE_PackageStream* stream, const wChar* path)
     return 0;
 }
 
+static std::atomic<int64_t> PlainFileOpens{ 0 };
+
+int64_t GetPlainFileOpenCount()
+{
+    return PlainFileOpens.load();
+}
+
 bool QE_FileIO::OpenPlainFile(const wChar* path, const wChar* mode)
 {
     errno = 0;
+    PlainFileOpens++;
     File = _wfopen(path, mode);
+    ReadOnly = !IsWriteMode(mode) && !wcschr(mode, L'+') ? 1 : 0;
     EndOfFile = 0;
     NoTextReported = 0;
     // A text file written without an encoding takes one byte a character: the C library
@@ -212,6 +224,55 @@ bool QE_FileIO::OpenPlainFile(const wChar* path, const wChar* mode)
     WideText = wcsstr(mode, L"ccs=") ? 1 : 0;
     NarrowRead = !WideText && !wcschr(mode, L'b') ? 1 : 0;
     return File != nullptr;
+}
+
+/*
+================
+QE_FileIO::ReadAgainAsText
+
+An open of the file in a text mode leaves the runtime's descriptor in that mode at a
+known place: 8-bit text at the first byte; UTF-16 text, for a file that begins with the
+mark FF FE, right after it (the runtime looks for the mark only when an encoding is
+named). The binary open is set the same way: back to that place, the descriptor's mode
+changed, the scanners' state as after an open. Any other case is left to a new open.
+================
+*/
+bool QE_FileIO::ReadAgainAsText(const wChar* mode)
+{
+    if (!File || Stream || !ReadOnly || !mode) {
+        return false;
+    }
+    const bool utf16 = wcscmp(mode, L"r,ccs=UNICODE") == 0 || wcscmp(mode, L"r,ccs=UTF-16LE") == 0;
+    if (!utf16 && wcscmp(mode, L"r") != 0) {
+        return false;
+    }
+    if (_fseeki64(File, 0, SEEK_SET) != 0) {
+        return false;
+    }
+    clearerr(File);
+    int64_t start = 0;
+    if (utf16) {
+        uint8_t mark[2] = { 0, 0 };
+        if (fread(mark, 1, 2, File) != 2 || mark[0] != 0xFF || mark[1] != 0xFE) {
+            _fseeki64(File, 0, SEEK_SET);
+            clearerr(File);
+            return false;
+        }
+        start = 2;
+    }
+    if (_fseeki64(File, start, SEEK_SET) != 0 || _setmode(_fileno(File), utf16 ? _O_U16TEXT : _O_TEXT) == -1) {
+        _setmode(_fileno(File), _O_BINARY);
+        _fseeki64(File, 0, SEEK_SET);
+        clearerr(File);
+        return false;
+    }
+    clearerr(File);
+    EndOfFile = 0;
+    NoTextReported = 0;
+    LinesPassed = 0;
+    WideText = utf16 ? 1 : 0;
+    NarrowRead = utf16 ? 0 : 1;
+    return true;
 }
 
 bool QE_FileIO::OpenThroughOverrides(const wChar* mode)

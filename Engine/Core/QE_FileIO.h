@@ -49,6 +49,13 @@ public:
     bool         IsEndOfFile();                // see the stream rule in QE_FilePackage.h
     const wChar* GetPath() const;              // path of the last OpenFile, even a failed one
     bool         IsPackaged() const;           // the data comes from a package stream
+    // The plain file open now reads from its start as an open of it in the text mode
+    // would: "r" 8-bit text from the first byte; "r,ccs=UNICODE" or "r,ccs=UTF-16LE"
+    // UTF-16 after the byte-order mark FF FE it must begin with. The same open is used
+    // again (a loader that looked at the bytes first reads the text without a second
+    // open); false, with nothing logged, where it cannot be (a package stream, another
+    // mode, UTF-16 text without the mark, a failed seek): the caller opens it again.
+    bool         ReadAgainAsText(const wChar* mode);
 
     // Text reading: one conversion per call ("%s", "%d", "%i", "%u", "%f", "%I64u").
     // A "%s" destination holds FILEIO_TOKEN_CAPACITY characters.
@@ -161,6 +168,7 @@ private:
     uint8_t            NarrowText = 0;         // written as 8-bit text: no character past U+00FF
     uint8_t            WideText = 0;           // opened as UTF-16 text ("ccs=")
     uint8_t            NarrowRead = 0;         // opened as 8-bit text (neither "b" nor "ccs=")
+    uint8_t            ReadOnly = 0;           // the plain file was opened for reading only
     wChar              Line[FILEIO_TEXT_CAPACITY];   // the tagged writers' whole line
     wChar              Key[FILEIO_TEXT_CAPACITY];    // indentation and key
     QE_PackageStream*  Stream;                 // packaged file's cursor, owned; or null
@@ -190,6 +198,10 @@ bool IsModOverrideOn();                        // root flag on and not switched 
 // order. File look-ups try the same folders, mods first. There is no limit on their number.
 void CollectAddOnFolders(std::vector<const wChar*>& folders, bool includeDlcs);
 bool IsPackageLookupOn();                      // likewise for the data packages
+
+// Opens of plain files asked of the system since the program started (each _wfopen,
+// found or not, in every folder tried): the benchmark prints it, tests count a loader's.
+int64_t GetPlainFileOpenCount();
 
 // Free functions on relative or absolute wide paths.
 bool FileExists(const wChar* path);            // in a package, a mod or DLC folder, or on disk

@@ -39,6 +39,23 @@ bool QE_TokenReader::Open(const wChar* path, const wChar* mode)
     return true;
 }
 
+bool QE_TokenReader::OpenAsText(QE_FileIO* opened, bool owned, const wChar* path, const wChar* mode)
+{
+    Close();
+    if (opened && opened->IsOpen() && opened->ReadAgainAsText(mode)) {
+        Attach(opened);
+        OwnsSource = owned;
+        return true;
+    }
+    if (opened) {
+        opened->CloseFile();
+        if (owned) {
+            delete opened;
+        }
+    }
+    return Open(path, mode);
+}
+
 void QE_TokenReader::Attach(QE_FileIO* file)
 {
     Close();

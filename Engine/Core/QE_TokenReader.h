@@ -52,6 +52,11 @@ public:
     // by QE_FileIO).
     bool         Open(const wChar* path, const wChar* mode = L"r,ccs=UNICODE");
     void         Attach(QE_FileIO* file);      // read an open file from its current position
+    // Reads as Open(path, mode) would, from the file a loader opened already to look at its
+    // bytes: the same open when it can be read again as that text (QE_FileIO::
+    // ReadAgainAsText), else it is closed and path opened. With owned the reader takes the
+    // heap object opened over (and deletes it); without, opened must outlive the reading.
+    bool         OpenAsText(QE_FileIO* opened, bool owned, const wChar* path, const wChar* mode);
     void         Close();
     QE_FileIO*   File() const { return Source; }
     const wChar* Path() const;                 // the file's path, for log lines

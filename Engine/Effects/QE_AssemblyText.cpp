@@ -766,12 +766,15 @@ static const wChar* AssemblyTextModeOf(QE_FileIO& open)
     return utf16 ? L"r,ccs=UNICODE" : L"r";
 }
 
-static const wChar* AssemblyTextMode(const wChar* path)
+// The text of the assembly file that file (closed here) opens, read from that same open
+// when it can be. A file that cannot be opened is tried once more as 8-bit text, which
+// logs its failure as well.
+static bool OpenAssemblyText(QE_TokenReader& reader, QE_FileIO& file, const wChar* path)
 {
-    QE_FileIO probe;
-    const wChar* mode = probe.OpenFile(path, L"rb") == 0 ? AssemblyTextModeOf(probe) : L"r";
-    probe.CloseFile();
-    return mode;
+    if (file.OpenFile(path, L"rb") != 0) {
+        return reader.Open(path, L"r");
+    }
+    return reader.OpenAsText(&file, false, path, AssemblyTextModeOf(file));
 }
 
 
@@ -806,15 +809,18 @@ int LoadAssemblyFile(QE_Assembly* a, const wChar* path, bool stream, int priorit
     if (!stream) {
         // Only this thread's opens skip the packages, for this load and what it loads.
         FileLookupScope noPackages(true, false);
+        QE_FileIO file;
         QE_TokenReader reader;
         CopyText(a->FileName, path, ASSEMBLY_PATH_CAPACITY);
         FolderOfPath(a->FileName, a->Folder);
-        if (!reader.Open(path, AssemblyTextMode(path))) {
+        if (!OpenAssemblyText(reader, file, path)) {
             result = 1;
         } else if (!a->LoadFromFileTxt(reader, false, priority, depth)) {
             LogMessage(L"Error! QE_Assembly::LoadModelEntity()-> LoadFromFileTxt() == false!, <%s>", path);
             result = 2;
         }
+        reader.Close();
+        file.CloseFile();
     } else {
         QE_FileIO file;
         if (file.OpenFile(path, L"rb") != 0 || !file.IsOpen()) {
@@ -832,18 +838,19 @@ int LoadAssemblyFile(QE_Assembly* a, const wChar* path, bool stream, int priorit
             }
             file.CloseFile();
         } else {
-            // The open that found no binary mark also tells the text's encoding.
+            // The open that found no binary mark tells the text's encoding and reads it.
             const wChar* mode = AssemblyTextModeOf(file);
-            file.CloseFile();
             QE_TokenReader reader;
             CopyText(a->FileName, path, ASSEMBLY_PATH_CAPACITY);
             FolderOfPath(a->FileName, a->Folder);
-            if (!reader.Open(path, mode)) {
+            if (!reader.OpenAsText(&file, false, path, mode)) {
                 result = 1;
             } else if (!a->LoadFromFileTxt(reader, true, priority, depth)) {
                 LogMessage(L"Error! QE_Assembly::LoadModelEntity()-> LoadFromFileTxt() == false!, <%s>", path);
                 result = 2;
             }
+            reader.Close();
+            file.CloseFile();
         }
     }
     if (a->FrustumRadius > ASSEMBLY_MAX_FRUSTUM_RADIUS) {
@@ -901,16 +908,18 @@ float GetFrustumSphereFromAssembly(const wChar* path)
         file.CloseFile();
         return CheckedFrustumRadius(path, radius);
     }
-    file.CloseFile();
-    QE_TokenReader reader;
-    if (reader.Open(path, AssemblyTextMode(path))) {
-        while (reader.Next()) {
-            if (reader.Is(L"FrustumRadius:")) {
-                reader.ReadFloat(&radius);
-                break;
+    {
+        QE_TokenReader reader;
+        if (reader.OpenAsText(&file, false, path, AssemblyTextModeOf(file))) {
+            while (reader.Next()) {
+                if (reader.Is(L"FrustumRadius:")) {
+                    reader.ReadFloat(&radius);
+                    break;
+                }
             }
         }
     }
+    file.CloseFile();
     return CheckedFrustumRadius(path, radius);
 }
 

@@ -595,8 +595,9 @@ bool ReadMeshFile(QE_Mesh* mesh, const wChar* path, bool withMaterial, bool* not
         *notOpened = false;
     }
     {
-        // One open for both binary forms: the current one looks only at its tag before it
-        // refuses, and the legacy one then reads the same file from its start.
+        // One open for every form: the current binary one looks only at its tag before it
+        // refuses, the legacy one then reads the same file from its start, and a text mesh
+        // is read from that open again as UTF-16 text.
         QE_FileIO file;
         if (file.OpenFile(path, L"rb") != 0) {
             if (notOpened) {
@@ -610,15 +611,15 @@ bool ReadMeshFile(QE_Mesh* mesh, const wChar* path, bool withMaterial, bool* not
         if (!read && file.Seek(0, 0) == 0) {
             read = CreateMeshFromCompressedData_OldLegacy(mesh, &file, path);
         }
-        file.CloseFile();
-    }
-    if (!read) {
-        QE_TokenReader reader;
-        if (!reader.Open(path, L"r,ccs=UNICODE")) {
-            LogMessage(L"Error! ReadMeshFile <%s> is a mesh file of no known form", path);
-            return false;
+        if (!read) {
+            QE_TokenReader reader;
+            if (!reader.OpenAsText(&file, false, path, L"r,ccs=UNICODE")) {
+                LogMessage(L"Error! ReadMeshFile <%s> is a mesh file of no known form", path);
+                return false;
+            }
+            good = CreateMeshFromFile(mesh, &reader, path);
         }
-        good = CreateMeshFromFile(mesh, &reader, path);
+        file.CloseFile();
     }
     if (withMaterial && mesh->MaterialFileName[0]) {
         good = mesh->LoadMaterialFromFile(mesh->MaterialFileName) && good;

@@ -688,28 +688,23 @@ void PrepareForReading(CMaterial* m)
     m->ShaderInstanced = -1;
 }
 
-// A ".mtr" is 8-bit text; one saved as UTF-16 (it begins with the byte-order mark) is
-// read as such.
-const wChar* MaterialFileMode(const wChar* path)
-{
-    QE_FileIO probe;
-    if (probe.OpenFile(path, L"rb") != 0) {
-        return L"r";
-    }
-    uint8_t mark[2] = { 0, 0 };
-    const bool utf16 = probe.ReadBytes(mark, 2) && mark[0] == 0xFF && mark[1] == 0xFE;
-    probe.CloseFile();
-    return utf16 ? L"r,ccs=UNICODE" : L"r";
-}
-
 }   // namespace
 
+// A ".mtr" is 8-bit text; one saved as UTF-16 (it begins with the byte-order mark) is
+// read as such. The open that looked at the mark reads the text.
 bool OpenMaterialFile(QE_TokenReader* reader, const wChar* path)
 {
     if (!FileExists(path)) {
         return false;
     }
-    return reader->Open(path, MaterialFileMode(path));
+    QE_FileIO* probe = new QE_FileIO;
+    if (probe->OpenFile(path, L"rb") != 0) {
+        delete probe;
+        return reader->Open(path, L"r");
+    }
+    uint8_t mark[2] = { 0, 0 };
+    const bool utf16 = probe->ReadBytes(mark, 2) && mark[0] == 0xFF && mark[1] == 0xFE;
+    return reader->OpenAsText(probe, true, path, utf16 ? L"r,ccs=UNICODE" : L"r");
 }
 
 uint32_t CreateMaterial(const wChar* path)

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -254,4 +255,142 @@ TEST(QE_TokenReader, AttachedFileStaysOpen)
     wChar token[FILEIO_TOKEN_CAPACITY] = {};
     ASSERT_TRUE(file.ioScanFile(L"%s", token));
     EXPECT_STREQ(L"Two", token);
+}
+
+namespace {
+
+// Every token with its line, then what the log gained while they were read.
+std::vector<std::string> ReadAll(QE_TokenReader& reader, const LogCapture& log)
+{
+    std::vector<std::string> read;
+    while (reader.Next()) {
+        std::string token;
+        for (const wChar* c = reader.Token(); *c; c++) {
+            token += *c < 0x80 ? (char)*c : '?';
+            if (*c >= 0x80) {
+                token += std::to_string((int)*c);
+            }
+        }
+        read.push_back(std::to_string(reader.TokenLine()) + ":" + token);
+    }
+    read.push_back("log:" + log.Text());
+    return read;
+}
+
+}   // namespace
+
+// A loader that opened a file as bytes to look at its first ones reads its text from that
+// same open: tokens, lines and reported faults as a new open in the text mode gives them,
+// with one open where the mode can be set on it, and a new open where it cannot.
+TEST(QE_TokenReader, TextReadFromTheBinaryOpenIsTheTextOfANewOpen)
+{
+    const std::string mark = "\xFF\xFE";
+    auto utf16 = [](const std::wstring& text) {
+        std::string bytes;
+        for (wchar_t c : text) {
+            bytes += (char)(c & 0xFF);
+            bytes += (char)(c >> 8);
+        }
+        return bytes;
+    };
+    struct Case {
+        const char*  Name;
+        std::string  Bytes;
+        const wChar* Mode;
+        int          Opens;                    // plain-file opens of the whole read
+    } cases[] = {
+        { "utf16", mark + utf16(L"txt\r\nMesh:\r\n{\r\n\tVertices:\t3\r\n\t1.5 -2 \u00e9t\u00e9\r\n}\r\n"), L"r,ccs=UNICODE", 1 },
+        { "utf16 no text", mark + utf16(std::wstring(L"A: 1") + L'\0' + L"B \uffff C\r\nD"), L"r,ccs=UNICODE", 1 },
+        { "utf16 mark only", mark, L"r,ccs=UNICODE", 1 },
+        { "utf16 odd byte", mark + utf16(L"One Two") + "x", L"r,ccs=UTF-16LE", 1 },
+        { "utf16 without mark", utf16(L"One Two\r\nThree"), L"r,ccs=UNICODE", 2 },
+        { "utf8 mark", "\xEF\xBB\xBFOne Two", L"r,ccs=UNICODE", 2 },
+        { "8-bit", "txt\r\nMaterial:\r\n{\r\n\tName:\t\xFF" "Bark \xE9t\xE9\r\n\tShader:\t2\n}\r\n", L"r", 1 },
+        { "8-bit zero and end mark", std::string("A: 1\r\nB") + '\0' + "C\r\nD \x1A E F", L"r", 1 },
+        { "8-bit begins like utf16", mark + "AB CD", L"r", 1 },
+        { "empty", "", L"r", 1 },
+    };
+    CreateDirectoryW(Folder, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::wstring path = std::wstring(Folder) + L"\\again.txt";
+        ASSERT_TRUE(WriteFileBytes(path, c.Bytes));
+        std::vector<std::string> fresh;
+        {
+            LogCapture log;
+            QE_TokenReader reader;
+            ASSERT_TRUE(reader.Open(path.c_str(), c.Mode));
+            fresh = ReadAll(reader, log);
+        }
+        LogCapture log;
+        const int64_t before = GetPlainFileOpenCount();
+        QE_FileIO file;
+        ASSERT_EQ(0, file.OpenFile(path.c_str(), L"rb"));
+        uint8_t head[3] = {};
+        file.ReadBytes(head, 3);               // the loader's look at the first bytes
+        QE_TokenReader reader;
+        ASSERT_TRUE(reader.OpenAsText(&file, false, path.c_str(), c.Mode));
+        EXPECT_EQ(fresh, ReadAll(reader, log));
+        EXPECT_EQ(c.Opens, GetPlainFileOpenCount() - before);
+        reader.Close();
+        file.CloseFile();
+    }
+}
+
+// The numbers the file layer scans itself (a U+FFFF glued to a number is reported as the
+// token scan reports it) come out of the same open as out of a new one.
+TEST(QE_TokenReader, NumbersScannedFromTheBinaryOpenAreThoseOfANewOpen)
+{
+    std::string bytes = "\xFF\xFE";
+    for (wchar_t c : std::wstring(L"1.25 -7 3\uffff 4.5\r\n")) {
+        bytes += (char)(c & 0xFF);
+        bytes += (char)(c >> 8);
+    }
+    CreateDirectoryW(Folder, nullptr);
+    const std::wstring path = std::wstring(Folder) + L"\\numbers.txt";
+    ASSERT_TRUE(WriteFileBytes(path, bytes));
+    auto scan = [&](QE_FileIO& file, const LogCapture& log) {
+        std::vector<std::string> read;
+        float value = 0.0f;
+        for (int i = 0; i < 8 && file.ScanFloat(&value); i++) {   // a scan that converts nothing is no end
+            read.push_back(std::to_string(value) + "@" + std::to_string(file.LineNumber()));
+        }
+        read.push_back(log.Text());
+        return read;
+    };
+    std::vector<std::string> fresh;
+    {
+        LogCapture log;
+        QE_FileIO file;
+        ASSERT_EQ(0, file.OpenFile(path.c_str(), L"r,ccs=UNICODE"));
+        fresh = scan(file, log);
+    }
+    LogCapture log;
+    QE_FileIO file;
+    ASSERT_EQ(0, file.OpenFile(path.c_str(), L"rb"));
+    ASSERT_TRUE(file.ReadAgainAsText(L"r,ccs=UNICODE"));
+    EXPECT_EQ(fresh, scan(file, log));
+    EXPECT_EQ(4u + 1u, fresh.size());
+}
+
+// Where the same open cannot serve, nothing is changed and the caller opens again.
+TEST(QE_TokenReader, ReadAgainAsTextRefusesWhatANewOpenMustDo)
+{
+    CreateDirectoryW(Folder, nullptr);
+    const std::wstring path = std::wstring(Folder) + L"\\refused.txt";
+    ASSERT_TRUE(WriteFileBytes(path, "AB"));
+    QE_FileIO file;
+    EXPECT_FALSE(file.ReadAgainAsText(L"r"));  // nothing open
+    ASSERT_EQ(0, file.OpenFile(path.c_str(), L"rb"));
+    EXPECT_FALSE(file.ReadAgainAsText(L"r,ccs=UNICODE"));   // no mark
+    EXPECT_FALSE(file.ReadAgainAsText(L"r,ccs=UTF-8"));
+    EXPECT_FALSE(file.ReadAgainAsText(L"rb"));
+    uint8_t bytes[2] = {};
+    ASSERT_TRUE(file.ReadBytes(bytes, 2));     // still binary, at its start
+    EXPECT_EQ('A', bytes[0]);
+    EXPECT_EQ('B', bytes[1]);
+    file.CloseFile();
+    ASSERT_EQ(0, file.OpenFile(path.c_str(), L"ab"));
+    EXPECT_FALSE(file.ReadAgainAsText(L"r"));  // a file opened for writing
+    file.CloseFile();
 }

@@ -1563,3 +1563,32 @@ TEST(AssemblyChildren, AChildIsAddedFromAFileAndRemovedAgain)
     EXPECT_EQ(last, root->Children[1]);       // the order of the rest kept
     DeleteTree(L"ChildAdd");
 }
+
+// A text assembly is read from the open that looked at its first bytes (the binary mark,
+// the UTF-16 mark): one open of the file for a load in either mode and for its radius.
+TEST(Assembly, TextAssemblyIsOpenedOnce)
+{
+    const std::string eight = "txt:\nFrustumRadius:\t4.5\n";
+    std::string sixteen = "\xFF\xFE";
+    for (char c : eight) {
+        sixteen += c;
+        sixteen += '\0';
+    }
+    CreateDirectoryW(L"AssemblyFixtures", nullptr);
+    for (const std::string* bytes : { &eight, static_cast<const std::string*>(&sixteen) }) {
+        SCOPED_TRACE(bytes == &eight ? "8-bit" : "UTF-16");
+        ASSERT_TRUE(WriteFileBytes(L"AssemblyFixtures\\Once.asb", *bytes));
+        for (bool stream : { false, true }) {
+            SCOPED_TRACE(stream ? "stream" : "at once");
+            const int64_t before = GetPlainFileOpenCount();
+            int result = -1;
+            AssemblyPtr a = Load(L"AssemblyFixtures\\Once.asb", stream, &result);
+            EXPECT_EQ(1, GetPlainFileOpenCount() - before);
+            EXPECT_EQ(0, result);
+            EXPECT_EQ(4.5f, a->FrustumRadius);
+        }
+        const int64_t before = GetPlainFileOpenCount();
+        EXPECT_EQ(4.5f, GetFrustumSphereFromAssembly(L"AssemblyFixtures\\Once.asb"));
+        EXPECT_EQ(1, GetPlainFileOpenCount() - before);
+    }
+}

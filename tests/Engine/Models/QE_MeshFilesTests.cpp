@@ -1,4 +1,5 @@
 #include "QE_MeshFiles.h"
+#include "QE_FileIO.h"
 #include "QE_MaterialList.h"
 #include "QE_StaticMeshList.h"
 #include "QE_TextureList.h"
@@ -240,6 +241,33 @@ TEST(MeshFiles, DamagedFilesLeaveAnEmptyMeshAndAnErrorLine)
         EXPECT_TRUE(IsEmpty(mesh.get()));
         EXPECT_TRUE(log.Contains("Error!")) << log.Text();
         EXPECT_TRUE(log.Contains(c.Line)) << log.Text();
+    }
+}
+
+// A text mesh is read from the open that looked for the binary forms, and its material
+// file from the open that looked for the UTF-16 mark: each file is opened once, in
+// either encoding, and gives what it holds.
+TEST(MeshFiles, TextMeshAndItsMaterialFileAreEachOpenedOnce)
+{
+    const std::string material = "txt Material: { Name: OnceOnly DiffuseColor: 0.5 0.25 0.125 1 BlendMode: 3 }";
+    const std::wstring wideMaterial(material.begin(), material.end());
+    const std::wstring mesh = L"txt Mesh: { Vertices: { XYZ 1 0 1 2 3 } Indices: { 3 0 0 0 } Subsets: { 1 0 0 3 } }";
+    const std::wstring paths[] = { WriteFixture(L"once8.mtr", material), WriteTextFixture(L"once16.mtr", wideMaterial) };
+    for (const std::wstring& materialPath : paths) {
+        SCOPED_TRACE(::testing::Message() << materialPath.c_str());
+        const std::wstring meshPath = WriteTextFixture(L"once.mdl", mesh);
+        const int64_t before = GetPlainFileOpenCount();
+        bool read = false;
+        auto once = Read(meshPath.c_str(), materialPath.c_str(), &read);
+        EXPECT_EQ(2, GetPlainFileOpenCount() - before);
+        ASSERT_TRUE(read);
+        MeshRecords r = RecordsOf(once.get());
+        EXPECT_EQ(VD_XYZ, r.VertexType);
+        EXPECT_EQ(1, r.VertexCount);
+        EXPECT_EQ((std::vector<std::wstring>{ L"OnceOnly" }), r.MaterialNames);
+        const CMaterial* m = GetMaterial(*once->MeshMaterials[0]);
+        EXPECT_FLOAT_EQ(0.125f, m->DiffuseColor[2]);
+        EXPECT_EQ(3, m->BlendMode);
     }
 }
 
