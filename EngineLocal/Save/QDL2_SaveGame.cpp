@@ -928,13 +928,20 @@ static bool ReadBlocks(SaveReader& in, QDL2_GameGlobalClass* game, int32_t versi
         !LoadSocialPoliciesFromSaveFileBin(&game->SocialPolicies, &game->Player.UnlockedPolicies, file, version)) {
         return false;
     }
+    MarkLoadStep(L"logs_research_policies");
     if (version >= 19 && !LoadGameOrchards(file, version)) {
         return false;
     }
     CleanCarriageAfterLoadFarm();
-    if ((version >= 23 && !LoadGameAnimalPens(file, version)) || (version >= 8 && !GetFoliage()->LoadFoliageFromSaveFileBin(file))) {
+    MarkLoadStep(L"orchards");
+    if (version >= 23 && !LoadGameAnimalPens(file, version)) {
         return false;
     }
+    MarkLoadStep(L"pens");
+    if (version >= 8 && !GetFoliage()->LoadFoliageFromSaveFileBin(file)) {
+        return false;
+    }
+    MarkLoadStep(L"foliage_block");
     if (version >= TUTORIAL_HINTS_SAVE_VERSION && !LoadTutorialHintsFromSaveFileBin(&saved.TutorialHints, file, version)) {
         return false;
     }
@@ -942,7 +949,7 @@ static bool ReadBlocks(SaveReader& in, QDL2_GameGlobalClass* game, int32_t versi
         !LoadTornadoFromSaveFileBin(GetTornado(), file, version)) {
         return false;
     }
-    MarkLoadStep(L"other_blocks");
+    MarkLoadStep(L"hints_graph_tornado");
     InitCityPlazas();
     return LoadCityPlazasFromSaveFileBin(GetCityPlazas(), file, version) && MarkLoadStep(L"plazas");
 }
