@@ -1478,12 +1478,12 @@ static void AddNature(std::string& out)
     uint32_t treesInView = 0;
     for (uint32_t i = 0; i < GameGlobal.Trees.ElementNum(); i++) {
         const CMVOrvaneTree* tree = GameGlobal.Trees[i];
-        const QE_Assembly* model = tree->Assembly;
+        const QE_Assembly* model = TreeModelWorn(tree);
         const TreeTemplate* t = CityTrees.TemplateOf(tree->Sort);
         if (!model) {
             continue;
         }
-        treesInView += model->IsShown() && model->InView ? 1 : 0;
+        treesInView += tree->Assembly && model->IsShown() && model->InView ? 1 : 0;
         if (!t) {
             continue;
         }

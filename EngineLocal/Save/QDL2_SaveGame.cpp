@@ -928,13 +928,20 @@ static bool ReadBlocks(SaveReader& in, QDL2_GameGlobalClass* game, int32_t versi
         !LoadSocialPoliciesFromSaveFileBin(&game->SocialPolicies, &game->Player.UnlockedPolicies, file, version)) {
         return false;
     }
+    MarkLoadStep(L"logs_research_policies");
     if (version >= 19 && !LoadGameOrchards(file, version)) {
         return false;
     }
     CleanCarriageAfterLoadFarm();
-    if ((version >= 23 && !LoadGameAnimalPens(file, version)) || (version >= 8 && !GetFoliage()->LoadFoliageFromSaveFileBin(file))) {
+    MarkLoadStep(L"orchards");
+    if (version >= 23 && !LoadGameAnimalPens(file, version)) {
         return false;
     }
+    MarkLoadStep(L"pens");
+    if (version >= 8 && !GetFoliage()->LoadFoliageFromSaveFileBin(file)) {
+        return false;
+    }
+    MarkLoadStep(L"foliage_block");
     if (version >= TUTORIAL_HINTS_SAVE_VERSION && !LoadTutorialHintsFromSaveFileBin(&saved.TutorialHints, file, version)) {
         return false;
     }
@@ -942,7 +949,7 @@ static bool ReadBlocks(SaveReader& in, QDL2_GameGlobalClass* game, int32_t versi
         !LoadTornadoFromSaveFileBin(GetTornado(), file, version)) {
         return false;
     }
-    MarkLoadStep(L"other_blocks");
+    MarkLoadStep(L"hints_graph_tornado");
     InitCityPlazas();
     return LoadCityPlazasFromSaveFileBin(GetCityPlazas(), file, version) && MarkLoadStep(L"plazas");
 }
@@ -1149,6 +1156,28 @@ void QDL2_GameGlobalClass::ResetSavedValuesForNextGame()
     EmptyLoadedLists(this);
 }
 
+// The tile words a load changes (every footprint, plaza cell and field, one by one) go to
+// the GPU once per changed chunk when the load is through or refused.
+struct TileUploadBatch {
+    CMorvane_Terrain* Terrain;
+    TileUploadBatch() : Terrain(GetTerrain())
+    {
+        if (Terrain) {
+            Terrain->HoldTileFlagUploads();
+        }
+    }
+    ~TileUploadBatch() { Release(); }
+    TileUploadBatch(const TileUploadBatch&) = delete;
+    TileUploadBatch& operator=(const TileUploadBatch&) = delete;
+    void Release()
+    {
+        if (Terrain) {
+            Terrain->ReleaseTileFlagUploads();
+            Terrain = nullptr;
+        }
+    }
+};
+
 /*
 ================
 QDL2_GameGlobalClass::LoadGameFromFile
@@ -1173,6 +1202,7 @@ bool QDL2_GameGlobalClass::LoadGameFromFile(const wChar* path)
     if (file.OpenFile(path, L"rb") != 0) {
         return false;
     }
+    TileUploadBatch tileUploads;
     SaveReader in(&file);
     int32_t version = 0;
     if (!in.Int(&version) || version <= 0 || version > SaveFormatVersion) {
@@ -1251,6 +1281,8 @@ bool QDL2_GameGlobalClass::LoadGameFromFile(const wChar* path)
     Player.SwitchFamilyHouses();
     ResolveBridgeNavPointConnections(&Bridges, version);
     MarkLoadStep(L"fix_houses_bridges");
+    tileUploads.Release();
+    MarkLoadStep(L"tile_uploads");
     LastGameLoadMs = LoadClockMs() - startMs;
     LogMessage(L"LoadGameFromFile <%s> read and resolved in %.1f ms", path, LastGameLoadMs);
     wChar split[1024];

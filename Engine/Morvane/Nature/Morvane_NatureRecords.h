@@ -75,6 +75,11 @@ public:
     float    FallProgress = 0.0f;              // 0..1 along its fall curve
     int32_t  FallCurve = 0;                    // 0..3
     uint8_t  SlamPlayed = 0;
+    // A loaded tree wears its template's model, shared with every tree of that model, until
+    // it is first drawn, grows into another model or is asked for its own: then the model
+    // is copied into its Assembly (at this scale) and this is null again.
+    const QE_Assembly* SharedModel = nullptr;
+    float    SharedScale = 1.0f;
 
     CMVOrvaneTree();
     // Marking for felling (Morvane_Trees.cpp): the shared marked count follows; unmarking

@@ -132,6 +132,15 @@ void PutModel(CMVOrvaneTree* tree, const QE_Assembly* model, float scale, ModelE
     assembly->ShowAssembly(false, 2);
 }
 
+// A model that can be shared until the tree is drawn: meshes alone. Emitters, lights,
+// flares and children belong to one copy, which the tree gets at once.
+bool SharableModel(const QE_Assembly* model)
+{
+    return model && model->ParticleEmitters.ElementNum() == 0 && model->LightEmitters.ElementNum() == 0 &&
+           model->BeamEmitters.ElementNum() == 0 && model->Flares.ElementNum() == 0 &&
+           model->Children.ElementNum() == 0;
+}
+
 void HideModel(QE_Assembly* assembly)
 {
     if (!assembly || !assembly->IsShown()) {
@@ -292,8 +301,15 @@ With the spacing test, a spot closer than the sum of the two radii to a tree of 
 or to an edge tree of a neighbour across a near edge, is refused; exactly the sum is fine.
 ================
 */
-CMVOrvaneTree* CreateCityTree(CityTreeList* list, int32_t sort, const qeFloat3& position, const qeFloat3& rotation,
-                              int32_t age, TerrainChunk* chunk, bool checkSpace, bool planted, int32_t maxAge)
+namespace {
+
+void InitTree(CityTreeList* list, CMVOrvaneTree* tree, int32_t sort, const qeFloat3& position,
+              const qeFloat3& rotation, int32_t age, bool planted, int32_t maxAge, bool shareModel);
+
+// A loaded tree (shareModel) wears its template's model until it is first drawn.
+CMVOrvaneTree* MakeTree(CityTreeList* list, int32_t sort, const qeFloat3& position, const qeFloat3& rotation,
+                        int32_t age, TerrainChunk* chunk, bool checkSpace, bool planted, int32_t maxAge,
+                        bool shareModel)
 {
     if (!list->Trees) {
         return nullptr;
@@ -330,12 +346,52 @@ CMVOrvaneTree* CreateCityTree(CityTreeList* list, int32_t sort, const qeFloat3& 
         }
     }
     CMVOrvaneTree* tree = list->Trees->Add(new CMVOrvaneTree);
-    InitCityTree(list, tree, sort, position, rotation, age, planted, maxAge);
+    InitTree(list, tree, sort, position, rotation, age, planted, maxAge, shareModel);
     return tree;
+}
+
+} // namespace
+
+CMVOrvaneTree* CreateCityTree(CityTreeList* list, int32_t sort, const qeFloat3& position, const qeFloat3& rotation,
+                              int32_t age, TerrainChunk* chunk, bool checkSpace, bool planted, int32_t maxAge)
+{
+    return MakeTree(list, sort, position, rotation, age, chunk, checkSpace, planted, maxAge, false);
 }
 
 void InitCityTree(CityTreeList* list, CMVOrvaneTree* tree, int32_t sort, const qeFloat3& position,
                   const qeFloat3& rotation, int32_t age, bool planted, int32_t maxAge)
+{
+    InitTree(list, tree, sort, position, rotation, age, planted, maxAge, false);
+}
+
+const QE_Assembly* TreeModelWorn(const CMVOrvaneTree* tree)
+{
+    return tree->Assembly ? tree->Assembly : tree->SharedModel;
+}
+
+/*
+================
+WearOwnTreeModel
+
+The shared model copied into the tree's own assembly, as a tree made with its own model
+has it: placed, turned and scaled, stepped once as seen from far away, hidden, in the
+list's look.
+================
+*/
+QE_Assembly* WearOwnTreeModel(CityTreeList* list, CMVOrvaneTree* tree)
+{
+    if (const QE_Assembly* shared = tree->SharedModel) {
+        tree->SharedModel = nullptr;
+        PutModel(tree, shared, tree->SharedScale);
+        ShowTreeLook(list, tree, false, false);
+    }
+    return tree->Assembly;
+}
+
+namespace {
+
+void InitTree(CityTreeList* list, CMVOrvaneTree* tree, int32_t sort, const qeFloat3& position,
+              const qeFloat3& rotation, int32_t age, bool planted, int32_t maxAge, bool shareModel)
 {
     tree->Sort = sort;
     tree->Position = position;
@@ -348,8 +404,14 @@ void InitCityTree(CityTreeList* list, CMVOrvaneTree* tree, int32_t sort, const q
     const TreeTemplate* t = list->TemplateOf(sort);
     const float scale = tree->Age >= (float)(maxAge - 12) ? 1.0f : TreeScaleForAge(tree->Age);
     if (t) {
-        PutModel(tree, ModelForAge(t, tree->Age, maxAge), scale);
-        ShowTreeLook(list, tree, false, false);
+        QE_Assembly* model = ModelForAge(t, tree->Age, maxAge);
+        if (shareModel && !tree->Assembly && SharableModel(model)) {
+            tree->SharedModel = model;
+            tree->SharedScale = scale;
+        } else {
+            PutModel(tree, model, scale);
+            ShowTreeLook(list, tree, false, false);
+        }
         tree->Radius = t->Radius;
     } else {
         // Kept without a model: its file or save row stays as it was read.
@@ -374,6 +436,8 @@ void InitCityTree(CityTreeList* list, CMVOrvaneTree* tree, int32_t sort, const q
     tree->Planted = planted ? 1 : 0;
 }
 
+} // namespace
+
 void ReleaseCityTree(CityTreeList* list, CMVOrvaneTree* tree)
 {
     if (list->SelectedTree == tree) {
@@ -397,6 +461,7 @@ void ReleaseCityTree(CityTreeList* list, CMVOrvaneTree* tree)
     list->DrawListB.FindAndDeleteElement(tree);
     list->FallingTrees.FindAndDeleteElement(tree);
     tree->ReleaseAssembly();                   // the tree's own copy of its model
+    tree->SharedModel = nullptr;               // or the template's, which stays
     tree->Destination = nullptr;
 }
 
@@ -630,6 +695,9 @@ void ResetTreesToNormalModels(CityTreeList* list)
     for (uint32_t i = 0; list->Trees && i < list->Trees->ElementNum(); i++) {
         CMVOrvaneTree* tree = (*list->Trees)[i];
         const TreeTemplate* t = list->TemplateOf(tree->Sort);
+        if (t && tree->SharedModel && !WearsANormalModel(t, tree->SharedModel)) {
+            WearOwnTreeModel(list, tree);
+        }
         if (!t || !tree->Assembly || WearsANormalModel(t, tree->Assembly)) {
             continue;
         }
@@ -683,6 +751,16 @@ void UpdateTreeGrowth(CityTreeList* list, CMVOrvaneTree* tree)
     tree->Run.Lumber = TreeLumberForAge(tree->Sort, tree->Age);
     const float oldAgeLine = (float)(tree->MaxAge - 12);
     const TreeTemplate* t = list->TemplateOf(tree->Sort);
+    // A tree that grows into another model needs its own copy first; one that only grows
+    // keeps sharing, at its new scale.
+    const bool toOld = t && tree->Age >= oldAgeLine && old < oldAgeLine && t->OldModel;
+    const bool toNormal = t && tree->Age > 24.0f && old <= 24.0f && t->NormalModels.ElementNum() > 0;
+    if (tree->SharedModel && (toOld || toNormal)) {
+        WearOwnTreeModel(list, tree);
+    }
+    if (tree->SharedModel) {
+        tree->SharedScale = TreeScaleForAge(tree->Age);
+    }
     if (t && tree->Age >= oldAgeLine && old < oldAgeLine && t->OldModel) {
         if (tree->Assembly) {
             tree->Assembly->ReleaseAssemblyElements();
@@ -835,6 +913,7 @@ void UpdateTrees(CityTreeList* list)
                 }
                 for (uint32_t t = 0; t < chunk->Trees.ElementNum(); t++) {
                     if (CMVOrvaneTree* tree = chunk->Trees[t]) {
+                        WearOwnTreeModel(list, tree);   // a loaded tree's first drawing
                         if (placing && placedRadius > NatureDistance(placedAt, tree->Position)) {
                             ShowTreeLook(list, tree, true, false);
                         } else {
@@ -884,7 +963,7 @@ void UpdateTrees(CityTreeList* list)
 
 void UpdateTreeDisplay(CityTreeList* list, CMVOrvaneTree* tree)
 {
-    QE_Assembly* assembly = tree->Assembly;
+    QE_Assembly* assembly = WearOwnTreeModel(list, tree);
     if (!assembly) {
         return;
     }
@@ -1124,7 +1203,7 @@ bool ReadTreeBlock(CityTreeList* list, QE_FileIO* file, int32_t v)
             maxAge = (int32_t)ceilf(age) + ClampInt(rand() % 4 + 1, 1, 4);
         }
         TerrainChunk* chunk = ChunkAt(chunkIndex[0], chunkIndex[1], 85);
-        CMVOrvaneTree* tree = CreateCityTree(list, sort, position, rotation, (int32_t)age, chunk, false, false, maxAge);
+        CMVOrvaneTree* tree = MakeTree(list, sort, position, rotation, (int32_t)age, chunk, false, false, maxAge, true);
         CMVOrvaneTree scratch;                 // the fields of a tree that could not be made
         CMVOrvaneTree* into = tree ? tree : &scratch;
         ok = cursor.Read(&into->Run, (int64_t)sizeof(into->Run));

@@ -96,6 +96,12 @@ CMVOrvaneTree* CreateCityTree(CityTreeList* list, int32_t sort, const qeFloat3& 
                               int32_t age, TerrainChunk* chunk, bool checkSpace, bool planted, int32_t maxAge);
 void           InitCityTree(CityTreeList* list, CMVOrvaneTree* tree, int32_t sort, const qeFloat3& position,
                             const qeFloat3& rotation, int32_t age, bool planted, int32_t maxAge);
+// A tree loaded from a save shares its template's model until it is first drawn (its
+// chunk in view), grows into another model or is reset: then it gets its own copy. The
+// model a tree wears is its own copy or the shared one; WearOwnTreeModel makes the copy
+// now (nothing when it has one) and gives the tree's own assembly.
+const QE_Assembly* TreeModelWorn(const CMVOrvaneTree* tree);
+QE_Assembly*   WearOwnTreeModel(CityTreeList* list, CMVOrvaneTree* tree);
 void           ReleaseCityTree(CityTreeList* list, CMVOrvaneTree* tree);
 void           ReleaseCityTrees(CityTreeList* list);
 void           SetTreeMarkedByBuilding(CMVOrvaneTree* tree);

@@ -1067,6 +1067,11 @@ void CMorvane_Terrain::UploadTileFlags(TerrainChunk* chunk)
     if (!chunk || !chunk->TileFlagBuffer) {
         return;
     }
+    if (TileFlagUploadHolds > 0) {
+        chunk->TileFlagsHeld = 1;
+        return;
+    }
+    chunk->TileFlagsHeld = 0;
     RenderDevice* device = GetRenderDevice();
     if (!device || !device->Context) {
         return;
@@ -1075,6 +1080,26 @@ void CMorvane_Terrain::UploadTileFlags(TerrainChunk* chunk)
     device->Context->UpdateSubresource(chunk->TileFlagBuffer, 0, nullptr, chunk->TileFlags, 0, 0);
     RENDER_UNLOCK();
     UploadWordGridTexture(chunk->TileFlagTexture, TERRAIN_TILE_SIDE, &chunk->TileFlags[0][0]);
+}
+
+void CMorvane_Terrain::HoldTileFlagUploads()
+{
+    TileFlagUploadHolds++;
+}
+
+void CMorvane_Terrain::ReleaseTileFlagUploads()
+{
+    if (TileFlagUploadHolds <= 0 || --TileFlagUploadHolds > 0) {
+        return;
+    }
+    for (uint32_t r = 0; r < Rows.ElementNum(); r++) {
+        for (uint32_t c = 0; c < Rows[r]->ElementNum(); c++) {
+            TerrainChunk* chunk = (*Rows[r])[c];
+            if (chunk && chunk->TileFlagsHeld) {
+                UploadTileFlags(chunk);
+            }
+        }
+    }
 }
 
 // Side-file paths ----------------------------------------------------------------------------

@@ -82,6 +82,7 @@ public:
     uint8_t  Visible = 0;                      // its objects are drawn this frame (UpdateTerrain)
     int32_t  TileFlags[TERRAIN_TILE_SIDE][TERRAIN_TILE_SIDE];   // [local z + 1][local x + 1]
     ID3D11Buffer*             TileFlagBuffer = nullptr;   // structured, 16,900 words of 4 bytes
+    uint8_t                   TileFlagsHeld = 0;  // changed while uploads were held: uploaded at the release
     ID3D11ShaderResourceView* TileFlagView = nullptr;     // over the whole buffer
     ID3D11Texture2D*          TileFlagTexture = nullptr;  // the same words for the pixel shaders (R32_SINT)
     ID3D11ShaderResourceView* TileFlagTextureView = nullptr;
@@ -147,6 +148,11 @@ public:
     // GPU copies of the tile words.
     bool CreateTileFlagBuffer(TerrainChunk* chunk);
     void UploadTileFlags(TerrainChunk* chunk);
+    // A batch of tile changes (a load marks every footprint, tile by tile): while held,
+    // an upload only notes its chunk; the last release uploads each noted chunk once.
+    void HoldTileFlagUploads();
+    void ReleaseTileFlagUploads();
+    int32_t TileFlagUploadHolds = 0;
 
     // Steps of CreateTerrain, callable on their own (tests, the editor).
     TerrainChunk* AddChunk(int32_t column, int32_t row, const qeFloat3& centre);   // into row 'row' (made when missing)

@@ -15,6 +15,8 @@
 #include "QE_TokenReader.h"
 #include "QE_VertexList.h"
 
+#include <windows.h>
+
 #include <cmath>
 #include <cstring>
 
@@ -53,12 +55,24 @@ void ReadCostList(QE_TokenReader& reader, CContainer<PlazaResourceAmount>& list,
     }
 }
 
+// The grid is 8 MB of empty slots of which a town uses a few pages: it is taken as fresh
+// pages from the system, which come zeroed and are touched only where tiles lie, instead
+// of being cleared slot by slot at every start and load. None when the system has none.
 CityPlazaTile** NewGrid()
 {
-    const size_t slots = (size_t)PLAZA_GRID_SIZE * PLAZA_GRID_SIZE;
-    CityPlazaTile** grid = new CityPlazaTile*[slots];
-    memset(grid, 0, slots * sizeof(CityPlazaTile*));
-    return grid;
+    const size_t bytes = (size_t)PLAZA_GRID_SIZE * PLAZA_GRID_SIZE * sizeof(CityPlazaTile*);
+    void* pages = VirtualAlloc(nullptr, bytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+    if (!pages) {
+        LogMessage(L"Error! NewGrid: no %u bytes for the plaza grid", (unsigned)bytes);
+    }
+    return static_cast<CityPlazaTile**>(pages);
+}
+
+void FreeGrid(CityPlazaTile** grid)
+{
+    if (grid) {
+        VirtualFree(grid, 0, MEM_RELEASE);
+    }
 }
 
 bool InGrid(int32_t x, int32_t z)
@@ -251,7 +265,7 @@ void ReleasePlazaTemplates(CContainer<PlazaTemplate>* templates)
 CityPlazaSet::~CityPlazaSet()
 {
     Tiles.DeleteAllPointers();
-    delete[] Grid;
+    FreeGrid(Grid);
     Grid = nullptr;
     for (uint32_t i = 0; i < Meshes.ElementNum(); i++) {
         Meshes[i]->Buffer.Release();
@@ -324,7 +338,7 @@ void ReleaseCityPlazas(CityPlazaSet* set)
         MarkCell(set, set->Tiles[i]->Position, 0);
     }
     set->Tiles.DeleteAllPointers();
-    delete[] set->Grid;
+    FreeGrid(set->Grid);
     set->Grid = nullptr;
     for (uint32_t i = 0; i < set->Meshes.ElementNum(); i++) {
         CityPlazaMesh* mesh = set->Meshes[i];
@@ -534,6 +548,10 @@ bool LoadCityPlazasFromSaveFileBin(CityPlazaSet* set, QE_FileIO* file, int32_t v
     }
     if (!set->Grid) {
         set->Grid = NewGrid();
+    }
+    if (!set->Grid) {
+        LogMessage(L"Error! LoadCityPlazasFromSaveFileBin: no grid for %d tiles", count);
+        return false;
     }
     const uint32_t first = set->Tiles.ElementNum();
     for (int32_t i = 0; i < count; i++) {

@@ -28,10 +28,11 @@ class NatureYear : public GameFlowMainLoop {};
 int TreeStage(const CMVOrvaneTree* tree)
 {
     const TreeTemplate* t = CityTrees.TemplateOf(tree->Sort);
-    if (!t || !tree->Assembly) {
+    const QE_Assembly* model = TreeModelWorn(tree);
+    if (!t || !model) {
         return -1;
     }
-    const wchar_t* wears = tree->Assembly->FileName;
+    const wchar_t* wears = model->FileName;
     if (t->SmallModel && wcscmp(t->SmallModel->FileName, wears) == 0) {
         return 0;
     }

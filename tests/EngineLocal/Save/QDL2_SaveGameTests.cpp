@@ -355,6 +355,7 @@ TEST_F(SaveGame, TheTerrainsTileWordsGoIntoTheSaveAndComeBack)
     ClearGameForLoad();
     BuildChunkGrid(terrain);
     ASSERT_TRUE(GameGlobal.LoadGameFromFile(L"Saves\\Terrain.zrs"));
+    EXPECT_EQ(0, terrain->TileFlagUploadHolds) << "the load's batch of tile uploads is let go";
     EXPECT_EQ(0x4C2, terrain->GetTerrainChunk({ 0, 0 }, 0)->TileFlags[0][0]);
     EXPECT_EQ(0x13, terrain->GetTerrainChunk({ 4, 6 }, 0)->TileFlags[77][12]);
     EXPECT_EQ(0x4000, terrain->GetTerrainChunk({ 7, 7 }, 0)->TileFlags[129][129]);
@@ -752,6 +753,7 @@ TEST_F(SaveGame, DamagedFilesFailAndTheLoadGoesBackToTheFrontEnd)
         LogCapture log;
         EXPECT_FALSE(GameGlobal.LoadGameFromFile(L"Saves\\Bad.zrs")) << c.Name;
         EXPECT_TRUE(log.Contains("Error!")) << c.Name;
+        EXPECT_EQ(0, GetTerrain()->TileFlagUploadHolds) << c.Name << ": a refused load holds no uploads";
         if (c.Bytes.size() > calendarAt + 16 && c.Bytes != badVersion) {
             EXPECT_EQ(c.Bytes == month12 || c.Bytes == weekDay7, log.Contains("Error! LoadGameFromFile calendar:"))
                 << c.Name << log.Text();

@@ -641,6 +641,119 @@ TEST_F(Trees, AfterALoadTheWorkerComesBackOnlyWhenStillChoppingThisTree)
     villagers.DeleteAllPointers();
 }
 
+// The fixture's trees released, the list kept with its fall curves.
+void ReleaseTreesOf(CityTreeList* list)
+{
+    for (uint32_t i = 0; i < list->Trees->ElementNum(); i++) {
+        ReleaseCityTree(list, (*list->Trees)[i]);
+    }
+    list->Trees->DeleteAllPointers();
+}
+
+// Trees loaded from a save wear their template's model, one for all of them, until they
+// are first drawn: then each gets its own copy, as a tree made in the game has it, and
+// felling one leaves the other drawn and the template's model whole.
+TEST_F(Trees, LoadedTreesShareTheirTemplatesModelUntilDrawnAndThenStandOnTheirOwn)
+{
+    const TreeTemplate* t = List.TemplateOf(0);
+    ASSERT_TRUE(t && t->SmallModel && t->SmallModel->Meshes.ElementNum() > 0);
+    const qeFloat3 inView1(0, 0, -100), inView2(6, 0, -100), outOfView(-450, 0, 350);
+    ASSERT_EQ(ChunkOf(inView1), ChunkOf(inView2));
+    ASSERT_NE(ChunkOf(inView1), ChunkOf(outOfView));
+    CMVOrvaneTree* made = Plant(0, inView1, 10);   // made in the game: its own copy at once
+    Plant(0, inView2, 10);
+    Plant(0, outOfView, 10);
+    const std::wstring madeModel = made->Assembly->FileName;
+    const float madeScale = made->Assembly->Scale.x;
+    const qeFloat3 madePosition = made->Assembly->Position;
+    const std::string saved = SaveBlock();
+    ReleaseTreesOf(&List);
+
+    ASSERT_TRUE(LoadBlock(&List, saved, 149));
+    ASSERT_EQ(3u, Owned.ElementNum());
+    CMVOrvaneTree* a = Owned[0];
+    CMVOrvaneTree* b = Owned[1];
+    CMVOrvaneTree* c = Owned[2];
+    for (CMVOrvaneTree* tree : { a, b, c }) {
+        EXPECT_EQ(nullptr, tree->Assembly) << "no copy made by the load";
+        EXPECT_EQ(t->SmallModel, TreeModelWorn(tree)) << "the template's model, shared";
+    }
+    EXPECT_EQ(saved, SaveBlock()) << "sharing changes nothing saved";
+
+    ChunkOf(inView1)->Visible = 1;
+    UpdateTrees(&List);
+    ASSERT_NE(nullptr, a->Assembly);
+    ASSERT_NE(nullptr, b->Assembly);
+    EXPECT_EQ(nullptr, c->Assembly) << "out of view it still shares";
+    EXPECT_EQ(t->SmallModel, TreeModelWorn(c));
+    EXPECT_NE(a->Assembly, b->Assembly);
+    EXPECT_NE(a->Assembly->Meshes[0]->MeshId, b->Assembly->Meshes[0]->MeshId) << "each its own instance";
+    EXPECT_NE(t->SmallModel->Meshes[0]->MeshId, a->Assembly->Meshes[0]->MeshId);
+    EXPECT_EQ(madeModel, std::wstring(a->Assembly->FileName));
+    EXPECT_NEAR(madeScale, a->Assembly->Scale.x, 1e-6f);
+    EXPECT_EQ(madePosition.x, a->Assembly->Position.x);
+    EXPECT_EQ(madePosition.z, a->Assembly->Position.z);
+    EXPECT_TRUE(a->Assembly->IsShown());
+    EXPECT_TRUE(b->Assembly->IsShown());
+
+    // Felled: the fall runs its course and the world takes the tree out.
+    List.FallingTrees.Add(a);
+    StartTreeFall(a);
+    StepTime = 11.0f;
+    UpdateTrees(&List);
+    EXPECT_EQ(1, Removed);
+    EXPECT_EQ(1u, Delivered.size());
+    ReleaseCityTree(&List, a);
+    Owned.FindAndDeletePointer(a);
+    StepTime = 0.1f;
+    UpdateTrees(&List);
+    ASSERT_NE(nullptr, b->Assembly);
+    EXPECT_TRUE(b->Assembly->IsShown()) << "the other tree is still drawn";
+    const MeshInstance* instance = GetMeshInstance((uint32_t)b->Assembly->Meshes[0]->MeshId);
+    ASSERT_NE(nullptr, instance);
+    EXPECT_EQ(1, instance->State.Visible);
+    EXPECT_EQ(0, instance->State.Hidden);
+    EXPECT_NE(nullptr, GetMeshInstance((uint32_t)t->SmallModel->Meshes[0]->MeshId)) << "the template keeps its model";
+    EXPECT_EQ(t->SmallModel, TreeModelWorn(c));
+    ChunkOf(inView1)->Visible = 0;
+}
+
+// A loaded tree that grows keeps sharing while it keeps its model, and takes its own copy
+// when it grows into another; either way it wears what a tree made in the game wears.
+TEST_F(Trees, ALoadedTreeGrowsIntoTheModelAndScaleOfATreeMadeInTheGame)
+{
+    struct Case {
+        const char* Name;
+        int32_t     Age, MaxAge;
+        bool        StillShares;
+    };
+    const Case cases[] = {
+        { "still young at 24", 23, 240, true },
+        { "grown past 24", 24, 240, false },
+        { "growing normal", 40, 240, true },
+        { "old at its lifespan less 12", 227, 240, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Plant(0, qeFloat3(0, 0, -100), c.Age, false, c.MaxAge);
+        const std::string saved = SaveBlock();
+        ReleaseTreesOf(&List);
+        ASSERT_TRUE(LoadBlock(&List, saved, 149));
+        CMVOrvaneTree* loaded = Owned[0];
+        CMVOrvaneTree* made = Plant(0, qeFloat3(20, 0, -100), c.Age, false, c.MaxAge);
+        UpdateTreeGrowth(&List, loaded);
+        UpdateTreeGrowth(&List, made);
+        EXPECT_EQ(c.StillShares, loaded->Assembly == nullptr);
+        const QE_Assembly* own = WearOwnTreeModel(&List, loaded);
+        ASSERT_NE(nullptr, own);
+        EXPECT_EQ(nullptr, loaded->SharedModel);
+        EXPECT_EQ(std::wstring(made->Assembly->FileName), std::wstring(own->FileName));
+        EXPECT_NEAR(made->Assembly->Scale.x, own->Scale.x, 1e-6f);
+        EXPECT_FALSE(own->IsShown()) << "the display pass shows it";
+        ReleaseTreesOf(&List);
+    }
+}
+
 }   // namespace
 
 namespace {

@@ -309,4 +309,44 @@ TEST_F(TerrainDraw, RoadTilesAreSeenOnTheGroundWhereTheyLie)
     EXPECT_EQ(bare, DrawFrom(eye, at)) << "the road bits are cleared";
 }
 
+// A batch of tile changes under held uploads (as a load makes them): the ground keeps its
+// picture while held, even through a nested hold's release, and shows every change of the
+// batch once the last hold is released, as the same changes made one by one show them.
+TEST_F(TerrainDraw, HeldTileUploadsReachTheGroundAtTheLastRelease)
+{
+    const qeFloat3 eye(-64, 60, -64.5f), at(-64, 0, -64);
+    CMorvane_Terrain* terrain = GetTerrain();
+    const std::vector<uint32_t> bare = DrawFrom(eye, at);
+    const float rows[] = { -69.5f, -57.5f };
+    for (float z : rows) {
+        SetTerrainTileFlags(terrain, qeFloat3(-64.0f, 0.0f, z), 32, 1, 1, 1);
+    }
+    const std::vector<uint32_t> roads = DrawFrom(eye, at);
+    for (float z : rows) {
+        SetTerrainTileFlags(terrain, qeFloat3(-64.0f, 0.0f, z), 32, 1, 1, 0);
+    }
+    ASSERT_EQ(bare, DrawFrom(eye, at));
+    ASSERT_NE(bare, roads);
+
+    terrain->HoldTileFlagUploads();
+    terrain->HoldTileFlagUploads();
+    for (float z : rows) {
+        for (int32_t i = 0; i < 32; i++) {         // tile by tile, as the loaded footprints come
+            SetTerrainTileFlags(terrain, qeFloat3(-79.5f + (float)i, 0.0f, z), 1, 1, 1, 1);
+        }
+    }
+    EXPECT_NE(0, terrain->GetTileFlagsAtGridPoint(-63, -69) & 0x2) << "the words change at once";
+    EXPECT_EQ(bare, DrawFrom(eye, at)) << "held: the ground's copy waits";
+    terrain->ReleaseTileFlagUploads();
+    EXPECT_EQ(bare, DrawFrom(eye, at)) << "an inner release uploads nothing";
+    terrain->ReleaseTileFlagUploads();
+    EXPECT_EQ(roads, DrawFrom(eye, at)) << "the last release shows the whole batch";
+    terrain->ReleaseTileFlagUploads();          // one release too many changes nothing
+    EXPECT_EQ(0, terrain->TileFlagUploadHolds);
+    for (float z : rows) {
+        SetTerrainTileFlags(terrain, qeFloat3(-64.0f, 0.0f, z), 32, 1, 1, 0);
+    }
+    EXPECT_EQ(bare, DrawFrom(eye, at)) << "unheld, changes show at once again";
+}
+
 } // namespace
