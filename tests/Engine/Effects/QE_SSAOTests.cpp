@@ -15,6 +15,7 @@
 #include "LogCapture.h"
 #include "TestDevice.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,97 @@ TEST(SSAODraw, MapAfterTheFrameStep)
     EXPECT_FALSE(log.Contains("Error!")) << log.Text();   // every pass drew with its own shader
 }
 
+
+// A half float of a value a half holds exactly (small integers, plus or minus one, zero).
+uint16_t ExactHalf(float value)
+{
+    uint32_t bits = 0;
+    memcpy(&bits, &value, sizeof(bits));
+    if ((bits & 0x7fffffffu) == 0) {
+        return 0;
+    }
+    const uint32_t sign = (bits >> 16) & 0x8000u;
+    const int32_t exponent = (int32_t)((bits >> 23) & 0xff) - 127 + 15;
+    return (uint16_t)(sign | ((uint32_t)exponent << 10) | ((bits >> 13) & 0x3ffu));
+}
+
+// The blur against the same blur worked out here: four times horizontally then vertically,
+// eleven taps clamped to the map, a tap counted only where its normal is within
+// dot 0.8 of the centre's and its depth within a fifth of the far plane. The normal-depth
+// image has a wall (another normal) in its right third and a far band (a depth jump) in its
+// top quarter, the occlusion a pattern of stripes that the blur smooths up to those edges.
+TEST(SSAODraw, TheBlurSmoothsUpToNormalAndDepthEdges)
+{
+    ASSERT_TRUE(HasTestDevice());
+    RenderDevice* device = GetRenderDevice();
+    InitSSAOShaders();
+    const int w = QEngine->AOTargetWidth;
+    const int h = QEngine->AOTargetHeight;
+    ASSERT_GT(w, 64);
+    ASSERT_GT(h, 64);
+    const float farPlane = GetPostEffectSystem()->Options.SsaoDepthFarPlane;
+    const float nearDepth = 2.0f;
+    const float farDepth = nearDepth + std::ceil(farPlane * 0.5f);
+    ASSERT_LT(farDepth, 2048.0f);                 // whole numbers a half holds exactly
+    struct NormalDepth { float x, y, z, w; };
+    std::vector<NormalDepth> normals((size_t)w * h);
+    std::vector<uint16_t> halves((size_t)w * h * 4);
+    std::vector<float> occlusion((size_t)w * h);
+    for (int y = 0; y < h; y++) {
+        for (int x = 0; x < w; x++) {
+            const size_t i = (size_t)y * w + x;
+            normals[i] = x >= w * 2 / 3 ? NormalDepth{ 1, 0, 0, nearDepth }
+                                        : NormalDepth{ 0, 0, -1, y < h / 4 ? farDepth : nearDepth };
+            const float* n = &normals[i].x;
+            for (int c = 0; c < 4; c++) {
+                halves[i * 4 + c] = ExactHalf(n[c]);
+            }
+            occlusion[i] = (float)((x / 3 + y / 5) % 4) * 0.25f;
+        }
+    }
+    std::vector<float> expected = occlusion;
+    std::vector<float> pass((size_t)w * h);
+    const float weights[11] = { 0.05f, 0.05f, 0.1f, 0.1f, 0.1f, 0.2f, 0.1f, 0.1f, 0.1f, 0.05f, 0.05f };
+    for (int round = 0; round < 8; round++) {
+        const bool horizontal = round % 2 == 0;
+        for (int y = 0; y < h; y++) {
+            for (int x = 0; x < w; x++) {
+                const NormalDepth& c = normals[(size_t)y * w + x];
+                double sum = 0.0, total = 0.0;
+                for (int k = -5; k <= 5; k++) {
+                    const int tx = horizontal ? std::clamp(x + k, 0, w - 1) : x;
+                    const int ty = horizontal ? y : std::clamp(y + k, 0, h - 1);
+                    const NormalDepth& n = normals[(size_t)ty * w + tx];
+                    if (k == 0 || (n.x * c.x + n.y * c.y + n.z * c.z >= 0.8f && std::fabs(n.w - c.w) <= 0.2f * farPlane)) {
+                        sum += weights[k + 5] * expected[(size_t)ty * w + tx];
+                        total += weights[k + 5];
+                    }
+                }
+                pass[(size_t)y * w + x] = (float)(sum / total);
+            }
+        }
+        expected.swap(pass);
+    }
+
+    ID3D11Resource* map = nullptr;
+    device->AOTargetA.ShaderResourceView->GetResource(&map);
+    RENDER_LOCK();
+    device->Context->UpdateSubresource(device->normalDepthTex.Texture, 0, nullptr, halves.data(), (UINT)w * 8, 0);
+    device->Context->UpdateSubresource(map, 0, nullptr, occlusion.data(), (UINT)w * 4, 0);
+    BlurSSAO(4);
+    device->Context->OMSetRenderTargets(0, nullptr, nullptr);
+    RENDER_UNLOCK();
+    map->Release();
+    const std::vector<float> blurred = ReadOcclusionMap();
+    ASSERT_EQ(blurred.size(), expected.size());
+    int wrong = 0;
+    for (size_t i = 0; i < blurred.size(); i++) {
+        if (std::fabs(blurred[i] - expected[i]) > 1e-4f && wrong++ < 5) {
+            ADD_FAILURE() << "texel " << i % w << ", " << i / w << ": " << blurred[i] << " against " << expected[i];
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
 
 // A text mesh of quads: four corners x y z, then the normal, counter-clockwise from outside.
 std::wstring QuadMesh(const std::vector<std::vector<float>>& quads)
