@@ -199,6 +199,47 @@ TEST_F(PostChain, OffsetsOfTheThirdTargetShiftTheScene)
     EXPECT_LE(Difference(At(out, EDGE + 40, 350), LIGHT), 2);
 }
 
+// The glow source's bloom: a white square in the second scene output adds a quarter of its
+// bloom (the glow chain's levels 1 to 5 averaged) to the picture: a quarter of white inside
+// the square, less and less beside it as the narrower levels end (the widest, 64 pixels a
+// texel, reaches about 32 pixels past the edge), nothing far from it.
+TEST_F(PostChain, TheGlowSourceAddsAQuarterOfItsBloomFadingAroundIt)
+{
+    CPostEffectSystem* post = GetPostEffectSystem();
+    ASSERT_GT(post->GlowChain.Levels.ElementNum(), 5u);
+    const std::vector<uint32_t> plain = RunChain();
+    const int left = 192, right = 512, top = 192, bottom = 512;   // on the dark half
+    DrawInputImage();
+    std::vector<uint32_t> square((size_t)(right - left) * (bottom - top), 0xffffffffu);
+    D3D11_BOX box = { (UINT)left, (UINT)top, 0, (UINT)right, (UINT)bottom, 1 };
+    RenderDevice* device = GetRenderDevice();
+    RENDER_LOCK();
+    device->Context->UpdateSubresource(post->Targets[1].Texture, 0, &box, square.data(), (right - left) * 4, 0);
+    ResolvePostTarget(1, 16);
+    RenderPostEffects();
+    RENDER_UNLOCK();
+    uint32_t width = 0, height = 0;
+    const std::vector<uint32_t> glowing = ReadTexels(device->SceneColourTarget.Texture, &width, &height);
+    ASSERT_EQ((uint32_t)WIDTH, width);
+    auto added = [&](int x, int y) { return Channel(At(glowing, x, y), 1) - Channel(At(plain, x, y), 1); };
+
+    const int y = 352;   // the square's middle row
+    EXPECT_NEAR(added(352, y), 0.25 * 255, 2);
+    EXPECT_NEAR(added(left + 64, y), 0.25 * 255, 2);
+    const int beside[] = { right + 4, right + 12, right + 20 };
+    int before = added(right - 4, y);
+    for (int x : beside) {
+        const int here = added(x, y);
+        EXPECT_GT(here, 0) << x;
+        EXPECT_LT(here, before) << x;
+        before = here;
+    }
+    for (int x : { 40, right + 200, 1000, WIDTH - 1 }) {
+        EXPECT_EQ(At(glowing, x, 680), At(plain, x, 680)) << x;
+        EXPECT_EQ(At(glowing, x, 20), At(plain, x, 20)) << x;
+    }
+}
+
 // FXAA on against the same chain with the variant of FXAA value 0: only pixels beside the
 // edge differ.
 TEST_F(PostChain, FxaaChangesOnlyEdgePixels)
