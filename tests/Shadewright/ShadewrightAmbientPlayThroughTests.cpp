@@ -245,8 +245,7 @@ TEST(ShadewrightScreenPlayThrough, AViewModeChangesThePictureAndAnAddedScreenEff
         },
         StepMs, &dump))
         << "the Flash row is the work copy";
-    ASSERT_TRUE(play.ClickControl(45, "EDB_NAME")) << play.LastFailure();
-    ASSERT_TRUE(play.ClearEditBox(45, "EDB_NAME")) << play.LastFailure();
+    ASSERT_TRUE(play.ClickAndClearEditBox(45, "EDB_NAME")) << play.LastFailure();
     ASSERT_TRUE(play.TypeText("glow2")) << play.LastFailure();
     ASSERT_TRUE(play.PressKey("Return")) << play.LastFailure();
     ASSERT_TRUE(play.ClickControl(45, "BTN_ADD")) << play.LastFailure();
@@ -256,7 +255,7 @@ TEST(ShadewrightScreenPlayThrough, AViewModeChangesThePictureAndAnAddedScreenEff
     // The panel's brightness box is the post chain's own: 1 brightens the drawn scene, 0
     // gives it back.
     auto setBrightness = [&](const char* text) {
-        if (!play.ClickControl(45, "EDB_BRIGHTNESS") || !play.ClearEditBox(45, "EDB_BRIGHTNESS")) {
+        if (!play.ClickAndClearEditBox(45, "EDB_BRIGHTNESS")) {
             return false;
         }
         return play.TypeText(text) && play.PressKey("Return") && play.WaitFrames(4);
@@ -374,8 +373,7 @@ TEST(ShadewrightForceFeedbackPlayThrough, APointDeletedInTheListAndTheCurveEdito
     ASSERT_TRUE(play.RightClick(held.CentreX(), held.Y + 10.0f)) << play.LastFailure();
     ASSERT_TRUE(play.WaitFrames(3)) << play.LastFailure();
     // Renamed and saved.
-    ASSERT_TRUE(play.ClickControl(47, "EDB_NAME")) << play.LastFailure();
-    ASSERT_TRUE(play.ClearEditBox(47, "EDB_NAME")) << play.LastFailure();
+    ASSERT_TRUE(play.ClickAndClearEditBox(47, "EDB_NAME")) << play.LastFailure();
     ASSERT_TRUE(play.TypeText("Placed2")) << play.LastFailure();
     ASSERT_TRUE(play.ClickControl(47, "BTN_SAVEGRAPH")) << play.LastFailure();
     EXPECT_GE(play.WaitForLogLine("Force feedback saved: Data\\Base\\ForceFeedback.mvds", StepMs), 0);
