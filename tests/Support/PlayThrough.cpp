@@ -28,6 +28,45 @@ const int            HoldFrames     = 2;       // frames a key or button stays d
 // an input command run from outside it (RunUnixCommand) lets the game see that release first.
 PlayThrough* ReleaseOwner = nullptr;
 
+// The key of an "keydown X" / "keyup X" argument, "" for a button or several commands.
+std::string SingleKey(const std::string& command, const char* verb)
+{
+    const std::string prefix = std::string(verb) + " ";
+    if (command.rfind(prefix, 0) != 0 || command.find(' ', prefix.size()) != std::string::npos) {
+        return "";
+    }
+    return command.substr(prefix.size());
+}
+
+// Whether two keys ("alt+F4", "BackSpace") share a key: a shared one needs its release
+// seen before it goes down again.
+bool KeysShareAKey(const std::string& a, const std::string& b)
+{
+    auto parts = [](const std::string& keys) {
+        std::vector<std::string> list;
+        size_t start = 0;
+        for (;;) {
+            const size_t end = keys.find('+', start);
+            std::string part = keys.substr(start, end == std::string::npos ? std::string::npos : end - start);
+            for (char& c : part) {
+                c = (char)tolower((unsigned char)c);
+            }
+            list.push_back(part);
+            if (end == std::string::npos) {
+                return list;
+            }
+            start = end + 1;
+        }
+    };
+    for (const std::string& x : parts(a)) {
+        for (const std::string& y : parts(b)) {
+            if (x == y) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 std::vector<std::string> Split(const std::string& text, char separator)
 {
@@ -1016,6 +1055,18 @@ bool PlayThrough::MovePointerTo(float x, float y)
                 std::to_string(dump.CursorX) + ", " + std::to_string(dump.CursorY) + ")");
 }
 
+// Before an input goes down: the last release settled, unless both are keys of their own
+// and share none. Such a press follows at once: its own held frames come after the last
+// release too, so that release needs no frames of its own.
+bool PlayThrough::BeforeDown(const std::string& key)
+{
+    if (PendingRelease && (key.empty() || PendingKey.empty() || KeysShareAKey(key, PendingKey)) && !SettleRelease()) {
+        return false;
+    }
+    ClearRelease();
+    return true;
+}
+
 // Down, held for frames of the game, then up: the game polls the device state once a frame
 // and would miss a press that starts and ends between two. The frames after the up are
 // waited for lazily (SettleRelease): by the next step that needs them, in its own answers.
@@ -1024,9 +1075,7 @@ bool PlayThrough::MovePointerTo(float x, float y)
 bool PlayThrough::HoldDown(const std::string& down, const std::string& up)
 {
     const TallyScope scope(PlayTimeTally::INPUT);
-    // The last release is seen before anything goes down: the editor's edit box drops a
-    // key that goes down in the frame that first sees another key up.
-    if (!SettleRelease() || !RunCommand("xdotool " + down, CommandMs, nullptr, &Failure)) {
+    if (!BeforeDown(SingleKey(down, "keydown")) || !RunCommand("xdotool " + down, CommandMs, nullptr, &Failure)) {
         return false;
     }
     const bool held = WaitFrames(HoldFrames);
@@ -1059,6 +1108,7 @@ bool PlayThrough::HoldDown(const std::string& down, const std::string& up)
         ReleaseFrame = first.Frame + HoldFrames;
     }
     PendingRelease = true;
+    PendingKey = SingleKey(up, "keyup");
     ReleaseOwner = this;
     return true;
 }
@@ -1172,12 +1222,16 @@ bool PlayThrough::TypeText(const std::string& text)
             return Fail(why);
         }
         const bool shifted = c >= 'A' && c <= 'Z';
-        if (shifted && (!SettleRelease() || !RunCommand("xdotool keydown shift", CommandMs, nullptr, &Failure) ||
+        if (shifted && (!BeforeDown("shift") || !RunCommand("xdotool keydown shift", CommandMs, nullptr, &Failure) ||
                         !WaitFrames(HoldFrames))) {
             return false;
         }
-        // The shift goes up with the letter: the frames its release waits for see both up.
-        if (!(shifted ? HoldDown("keydown " + key, "keyup " + key + " keyup shift") : PressKey(key))) {
+        const bool typed = PressKey(key);
+        // The shift goes up right after the letter, within the frames its release waits for.
+        if (shifted && !RunCommand("xdotool keyup shift", CommandMs, nullptr, &Failure)) {
+            return false;
+        }
+        if (!typed) {
             return false;
         }
     }

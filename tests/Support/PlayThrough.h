@@ -290,9 +290,10 @@ public:
     // A release is waited for lazily: HoldDown sends the key's or button's up and returns;
     // the game's frames past it (HoldFrames of them, the same as a press's) are waited for
     // by the next step that needs them, merged into its own dumps: every dump and state
-    // wait takes only an answer of a frame past the release; a pointer move, a button or
-    // key going down, a screenshot and a log wait first wait for those frames. Settles a
-    // release still waited for; true without one.
+    // wait takes only an answer of a frame past the release, an input of the pointer, a
+    // button or the same key, a screenshot and a log wait first wait for those frames. Only
+    // a press of another key follows at once (a frame that sees one key up and another
+    // newly down reads the new one). Settles a release still waited for; true without one.
     bool SettleRelease();
     bool ReleasePending() const { return PendingRelease; }
 
@@ -302,6 +303,7 @@ private:
     void ClearRelease();
     bool Fail(const std::string& why);
     bool DumpBy(GameStateDump* dump, const PlayDeadline& deadline, bool acceptLoading);
+    bool BeforeDown(const std::string& key);
     bool WaitForStateBy(const std::function<bool(const GameStateDump&)>& condition, const PlayDeadline& deadline,
                         GameStateDump* last, bool acceptLoading);
 
@@ -321,6 +323,7 @@ private:
     int          PreviousAnswerFrame = -1;  // the answer before the last one, for a frame's length
     ULONGLONG    PreviousAnswerTick = 0;
     bool         PendingRelease = false;    // an up sent whose frames are not yet seen
+    std::string  PendingKey;                // its key ("keyup X" of a key press), empty for any other up
     int          ReleaseFrame = 0;          // the first answer's frame that counts as past the release
     std::string  Failure;
 };
