@@ -522,14 +522,12 @@ private:
 }  // namespace
 
 // The game's side of the state-dump exchange, played by a thread of the test in the
-// working folder: it steps a frame every 20 ms (or FrameMs) and answers each request with
-// its frame counter. A long frame holds its frames for a while and answers meanwhile as the loading
+// working folder: it steps a frame every 20 ms and answers each request with its frame
+// counter. A long frame holds its frames for a while and answers meanwhile as the loading
 // screen does; a lost answer takes one request and writes nothing.
 class DumpServerStandIn {
 public:
     DWORD LongFrameMs = 0;                     // the long frame starts at frame 5
-    DWORD FrameMs = 20;
-    std::atomic<int> Frame{ 0 };               // the frame it is in
     int   LoseRequest = -1;                    // the request (counted from 0) taken and not answered
     DumpServerStandIn() = default;
     ~DumpServerStandIn() { Stop(); }
@@ -556,7 +554,7 @@ private:
     void Run()
     {
         int frame = 0;
-        ULONGLONG frameEnd = GetTickCount64() + FrameMs;
+        ULONGLONG frameEnd = GetTickCount64() + 20;
         bool inLongFrame = false;
         ULONGLONG longStart = 0;
         while (!Stopping) {
@@ -567,8 +565,7 @@ private:
             }
             if (!inLongFrame && now >= frameEnd) {
                 frame++;
-                Frame = frame;
-                frameEnd = now + FrameMs;
+                frameEnd = now + 20;
                 if (frame == 5 && LongFrameMs > 0) {
                     inLongFrame = true;
                     longStart = now;
@@ -665,43 +662,6 @@ TEST(PlayThroughFixture, ALostDumpIsAskedForAgain)
     // The next request is a new one and answered at once.
     ASSERT_TRUE(play.Dump(&dump, Ceiling::CommandMs)) << play.LastFailure();
     EXPECT_EQ(play.ReaskedDumpCount(), 1);
-}
-
-// A press's release is waited for by the next step: the press returns with its release
-// still to be seen, and the next dump is of a frame past the frames after the up, as the
-// wait after a press gave it; a second press of the same key between them settles it too.
-TEST(PlayThroughFixture, TheNextDumpAfterAPressIsPastItsRelease)
-{
-    DumpServerStandIn game;
-    game.FrameMs = 400;
-    game.Start();
-    PlayThrough play;
-    GameStateDump dump;
-    ASSERT_TRUE(play.Dump(&dump, Ceiling::CommandMs)) << play.LastFailure();
-    for (int press = 0; press < 2; press++) {
-        ASSERT_TRUE(play.PressKey("F13")) << play.LastFailure();
-        const int upIn = game.Frame;           // the up went in this frame or before
-        EXPECT_TRUE(play.ReleasePending());
-        if (press == 1) {
-            ASSERT_TRUE(play.Dump(&dump, Ceiling::CommandMs)) << play.LastFailure();
-            EXPECT_GE(dump.Frame, upIn + 2) << "the dump came before the release's frames";
-            EXPECT_FALSE(play.ReleasePending());
-        }
-    }
-    // The same through a state wait: its first answer asked of is past the release.
-    ASSERT_TRUE(play.PressKey("F13")) << play.LastFailure();
-    const int upIn = game.Frame;
-    int firstAsked = -1;
-    ASSERT_TRUE(play.WaitForState(
-        [&](const GameStateDump& d) {
-            if (firstAsked < 0) {
-                firstAsked = d.Frame;
-            }
-            return true;
-        },
-        Ceiling::CommandMs))
-        << play.LastFailure();
-    EXPECT_GE(firstAsked, upIn + 2) << "the state wait asked an answer from before the release's frames";
 }
 
 // The fixture's reading of screen pictures, on a small picture made here: a 4 x 2 image

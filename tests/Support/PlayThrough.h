@@ -273,8 +273,6 @@ public:
 
     // Runs a shell command on the Unix side in the working folder and waits for it:
     // true when it ended with 0. The command may not hold a double quote.
-    // An input command (xdotool) or a screenshot (xwd) first lets the game see the release
-    // of the input before it (SettleRelease).
     static bool RunUnixCommand(const std::string& command, DWORD milliseconds, std::string* output = nullptr,
                                std::string* failure = nullptr);
 
@@ -287,23 +285,10 @@ public:
     // both see the key on a slow machine too.
     bool ClickHolding(const std::string& key, int button);
 
-    // A release is waited for lazily: HoldDown sends the key's or button's up and returns;
-    // the game's frames past it (HoldFrames of them, the same as a press's) are waited for
-    // by the next step that needs them, merged into its own dumps: every dump and state
-    // wait takes only an answer of a frame past the release, an input of the pointer, a
-    // button or the same key, a screenshot and a log wait first wait for those frames. Only
-    // a press of another key follows at once (a frame that sees one key up and another
-    // newly down reads the new one). Settles a release still waited for; true without one.
-    bool SettleRelease();
-    bool ReleasePending() const { return PendingRelease; }
-
 private:
-    static bool RunCommand(const std::string& command, DWORD milliseconds, std::string* output, std::string* failure);
-    bool SettleBy(const PlayDeadline& deadline);
-    void ClearRelease();
     bool Fail(const std::string& why);
     bool DumpBy(GameStateDump* dump, const PlayDeadline& deadline, bool acceptLoading);
-    bool BeforeDown(const std::string& key);
+    bool WaitFramesOrLoad(int frames);
     bool WaitForStateBy(const std::function<bool(const GameStateDump&)>& condition, const PlayDeadline& deadline,
                         GameStateDump* last, bool acceptLoading);
 
@@ -320,11 +305,6 @@ private:
     ULONGLONG    MadeTick = 0;              // when this fixture was made, for its time split at its end
     PlayTimeTally MadeTally;
     float        GainX = 2.0f, GainY = 2.0f;   // cursor movement per pointer pixel, learnt while moving
-    int          PreviousAnswerFrame = -1;  // the answer before the last one, for a frame's length
-    ULONGLONG    PreviousAnswerTick = 0;
-    bool         PendingRelease = false;    // an up sent whose frames are not yet seen
-    std::string  PendingKey;                // its key ("keyup X" of a key press), empty for any other up
-    int          ReleaseFrame = 0;          // the first answer's frame that counts as past the release
     std::string  Failure;
 };
 
