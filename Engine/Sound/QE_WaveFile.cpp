@@ -146,8 +146,10 @@ bool WaveFile::ChunksReachable() const
 ================
 WaveFile::IsPlayableFormat
 
-Only what the audio engine voices: integer PCM, float, Microsoft ADPCM with its whole
-header, and the extensible record over PCM or float. Anything else (IMA ADPCM among them) is refused
+Only what the audio engine voices: integer PCM (8, 16, 24 or 32 bits) and 32-bit float
+whose frame is the channels' samples, Microsoft ADPCM with its whole header, and the
+extensible record over PCM or float, each at 1,000 to 200,000 frames a second and 1 to 64
+channels. Anything else (IMA ADPCM among them) is refused
 here; handed to a voice it may be taken and then crash the audio thread at its first
 play.
 ================
@@ -157,10 +159,24 @@ bool WaveFile::IsPlayableFormat(const WAVEFORMATEX* format)
     if (!format) {
         return false;
     }
+    // Every voice needs a rate the audio engine takes and at most its channels; integer
+    // and float samples have their frame size given by channels and sample size (a
+    // 48-bit sample in a 2-byte frame, read fine, crashed the audio thread).
+    if (format->nSamplesPerSec < 1000 || format->nSamplesPerSec > 200000 || format->nChannels == 0 ||
+        format->nChannels > 64) {
+        return false;
+    }
+    auto framesFit = [](const WAVEFORMATEX* f, bool floating) {
+        const bool sizeKnown = floating ? f->wBitsPerSample == 32
+                                        : f->wBitsPerSample == 8 || f->wBitsPerSample == 16 || f->wBitsPerSample == 24 ||
+                                              f->wBitsPerSample == 32;
+        return sizeKnown && f->nBlockAlign == f->nChannels * (f->wBitsPerSample / 8);
+    };
     switch (format->wFormatTag) {
     case WAVE_FORMAT_PCM:
+        return framesFit(format, false);
     case WAVE_FORMAT_IEEE_FLOAT:
-        return true;
+        return framesFit(format, true);
     case WAVE_FORMAT_ADPCM: {
         // Microsoft ADPCM only with its whole header: 4-bit samples of one or two channels,
         // the samples per block that the block size gives, and at least the seven
@@ -188,7 +204,9 @@ bool WaveFile::IsPlayableFormat(const WAVEFORMATEX* format)
         // The sub-format's first field names the plain format it extends.
         const uint8_t* sub = reinterpret_cast<const uint8_t*>(format) + sizeof(WAVEFORMATEX) + 6;
         const uint32_t plain = LittleEndian32(sub);
-        return plain == WAVE_FORMAT_PCM || plain == WAVE_FORMAT_IEEE_FLOAT;
+        const uint16_t valid = (uint16_t)(sub[-6] | (sub[-5] << 8));   // the valid bits of a sample
+        return (plain == WAVE_FORMAT_PCM || plain == WAVE_FORMAT_IEEE_FLOAT) && valid <= format->wBitsPerSample &&
+               framesFit(format, plain == WAVE_FORMAT_IEEE_FLOAT);
     }
     default:
         return false;

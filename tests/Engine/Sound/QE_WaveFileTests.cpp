@@ -72,6 +72,31 @@ TEST(WaveFile, OpensLayoutsAndRefusesBrokenOnes)
     extensiblePcm.FormatTag = 0xFFFE;
     extensiblePcm.FormatExtra = LittleEndian(22, 2) + LittleEndian(16, 2) + LittleEndian(4, 4) + LittleEndian(1, 4) + pcmGuidTail;
     extensiblePcm.FormatSize = 40;
+    // Frames the audio engine cannot voice, each read fine before: a sample size no
+    // voice takes, a frame size that is not the channels' samples, a rate or channel count
+    // out of the engine's range, valid bits above the sample size.
+    WaveLayout pcm48Bits;                      // a damaged file's: 48-bit samples in 2-byte frames
+    pcm48Bits.Bits = 48;
+    pcm48Bits.BlockAlign = 2;
+    WaveLayout pcmWideFrame;
+    pcmWideFrame.BlockAlign = 4;
+    WaveLayout float16Bits;
+    float16Bits.FormatTag = 3;
+    float16Bits.Bits = 16;
+    float16Bits.FormatExtra = LittleEndian(0, 2);
+    float16Bits.FormatSize = 18;
+    WaveLayout float32Bits = float16Bits;
+    float32Bits.Bits = 32;
+    WaveLayout pcm24Stereo;
+    pcm24Stereo.Bits = 24;
+    pcm24Stereo.Channels = 2;
+    WaveLayout slowRate;
+    slowRate.Rate = 999;
+    WaveLayout manyChannels;
+    manyChannels.Channels = 65;
+    manyChannels.Bits = 8;
+    WaveLayout extensibleValidAbove = extensiblePcm;
+    extensibleValidAbove.FormatExtra = LittleEndian(22, 2) + LittleEndian(24, 2) + LittleEndian(4, 4) + LittleEndian(1, 4) + pcmGuidTail;
     WaveLayout extensibleOther = extensiblePcm;   // extends IMA ADPCM
     extensibleOther.FormatExtra = LittleEndian(22, 2) + LittleEndian(16, 2) + LittleEndian(4, 4) + LittleEndian(0x11, 4) + pcmGuidTail;
 
@@ -105,6 +130,14 @@ TEST(WaveFile, OpensLayoutsAndRefusesBrokenOnes)
         { L"notwave.wav",     MakeWaveBytes(notWave),     E_FAIL, 0,    0 },
         { L"extratoobig.wav", MakeWaveBytes(extraTooBig), E_FAIL, 0,    0 },
         { L"tiny.wav",        std::string("RIFF\x04\x00", 6), E_FAIL, 0, 0 },
+        { L"pcm48.wav",       MakeWaveBytes(pcm48Bits),   E_FAIL, 0,    0 },
+        { L"pcmwide.wav",     MakeWaveBytes(pcmWideFrame), E_FAIL, 0,   0 },
+        { L"float16.wav",     MakeWaveBytes(float16Bits), E_FAIL, 0,    0 },
+        { L"float32.wav",     MakeWaveBytes(float32Bits), S_OK,   8820, 0 },
+        { L"pcm24st.wav",     MakeWaveBytes(pcm24Stereo), S_OK,   13230, 0 },
+        { L"slowrate.wav",    MakeWaveBytes(slowRate),    E_FAIL, 0,    0 },
+        { L"manych.wav",      MakeWaveBytes(manyChannels), E_FAIL, 0,   0 },
+        { L"extvalid.wav",    MakeWaveBytes(extensibleValidAbove), E_FAIL, 0, 0 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Narrow(c.File));
