@@ -244,6 +244,15 @@ bool SampleBoneAnimation(FbxScene* scene, FbxNode* meshNode, const FbxAMatrix& g
     }
     const int64_t startFrame = take->LocalTimeSpan.Start.GetFrameCount30();
     const int64_t stopFrame = take->LocalTimeSpan.Stop.GetFrameCount30();
+    // A damaged take can span years of frames: sampled one key a frame, it held the import
+    // for minutes and filled the memory. A take of more than an hour is refused.
+    if (stopFrame - startFrame > MAX_TAKE_FRAMES) {
+        LogMessage(L"Error! ImportFBX: take <%S> spans %lld frames (%lld to %lld), more than an hour at 30 a second: "
+                   L"bone <%s> gets no track",
+                   stack->Name.c_str(), (long long)(stopFrame - startFrame + 1), (long long)startFrame,
+                   (long long)stopFrame, boneName.c_str());
+        return false;
+    }
     if (stack->Name.size() > 128) {
         LogMessage(L"Error!!! Shadewright_ImportModel_FBX, animation name is longer than 128 characters");
     }
@@ -507,7 +516,14 @@ void ImportSkinnedChild(SkinnedRun& run, FbxNode* node, int32_t childIndex)
     if (materialCount == 1) {
         const int32_t before = (int32_t)run.Mesh->MeshSubset.ElementNum();
         AddSkinnedMaterial(run);
-        const int32_t slot = mesh->GetPolygonMaterialIndex(0) >= 0 ? mesh->GetPolygonMaterialIndex(0) : 0;
+        // The material index of polygon 0 names the subset's material; one past the node's
+        // material (a damaged index array) would name a material the mesh has not: 0 is taken.
+        const int32_t named = mesh->GetPolygonMaterialIndex(0);
+        if (named >= materialCount) {
+            LogMessage(L"Error! ImportFBX <%s> node <%S>: polygon 0 names material %d of the node's %d: material 0 taken",
+                       run.Path, node->Name.c_str(), named, materialCount);
+        }
+        const int32_t slot = named >= 0 && named < materialCount ? named : 0;
         AddSubset(run, slot, childStart, (int32_t)run.Indices.size());
         LogMessage(L"\tMeshSubsetEx:%d %d MeshSubsetNo:%d MaterialId:%d  indexStart:%d indexNo:%d", childIndex, 1, before,
                    slot, childStart, (int32_t)run.Indices.size());

@@ -51,7 +51,9 @@ bool NormaliseSkinWeights(VertexXYZNTUVSKINN& vertex);
 
 // The bone's track in the clip of the scene's first stack (made when the list has none of
 // that name): one key per frame at 30 per second from the take's start to its stop frame.
-// False when the scene has no stack or no take of its name.
+// False when the scene has no stack or no take of its name, or the take spans more than
+// MAX_TAKE_FRAMES frames (an hour: a damaged file's), with its "Error!" line.
+constexpr int64_t MAX_TAKE_FRAMES = 30 * 60 * 60;
 bool SampleBoneAnimation(FbxScene* scene, FbxNode* meshNode, const FbxAMatrix& geometry, FbxNode* link,
                          const std::wstring& boneName, std::vector<std::unique_ptr<AnimationClip>>* clips);
 

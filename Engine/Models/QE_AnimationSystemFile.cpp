@@ -308,6 +308,7 @@ int32_t AnimationSystem::ParseAnimationSystem(QE_TokenReader* in, const wChar* p
     r->NodeStack.DeleteAllPointers();
     r->Nodes.DeleteAllPointers();
     r->ClearVariables();
+    uint32_t declared = 0;                     // nodes of a "SkinNode:" line, first in the list, in the file's order
     while (in->Next() && !in->Is(L"}")) {
         if (in->Is(L"Version:")) {
             in->ReadInt(&Version);
@@ -317,6 +318,19 @@ int32_t AnimationSystem::ParseAnimationSystem(QE_TokenReader* in, const wChar* p
             while (in->Next() && !in->Is(L"}")) {
                 if (in->Is(L"SkinNode:") && in->Next()) {
                     SkinNode* node = FindOrAddNode(r, in->Token());
+                    // A node a transition named before its own line moves up to the place of its
+                    // line, so that the list is in the order of the lines as the writer puts them
+                    // out (and a file written from it is read back in the same order).
+                    uint32_t index = 0;
+                    while (r->Nodes[index] != node) {
+                        index++;
+                    }
+                    if (index >= declared) {
+                        for (; index > declared; index--) {
+                            r->Nodes.ExchangeElements(index, index - 1);
+                        }
+                        declared++;
+                    }
                     NodesDefined = 1;
                     ReadSkinNode(in, this, node, path);
                 }

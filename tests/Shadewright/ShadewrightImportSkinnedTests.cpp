@@ -325,6 +325,31 @@ TEST(ShadewrightSkinnedImport, ASkinnedCharacterWithItsClipAndFiles)
     ReleaseSkinned(mesh);
 }
 
+// A node of one material whose polygons name another (a damaged index array): the subset
+// takes the node's material 0, never one the mesh has not, and the import says so.
+TEST(ShadewrightSkinnedImport, APolygonNamingAMaterialTheNodeHasNotTakesMaterialZero)
+{
+    ASSERT_TRUE(HasTestDevice());
+    for (int32_t named : { 1, 65536 }) {
+        SCOPED_TRACE(named);
+        AssemblyScope scope;
+        FbxWriterScene written = FbxSkinnedTestScene();
+        written.Nodes[3].Mesh.PolygonMaterials = { named };
+        const std::wstring path = WriteFbx(L"Misnamed.fbx", written);
+        QE_AssemblyMesh* part = scope.Assembly->Meshes.AddNew();
+        LogCapture log;
+        QE_Mesh* mesh = Shadewright_ImportModel_FBX(path.c_str(), 0, ImportSkinnedModel, part, false, false, false);
+        ASSERT_NE(nullptr, mesh) << log.Text();
+        ASSERT_EQ(1u, mesh->MeshSubset.ElementNum());
+        EXPECT_EQ(1u, mesh->MeshMaterials.ElementNum());
+        EXPECT_EQ(0, mesh->MeshSubset[0]->MaterialNumber);
+        EXPECT_TRUE(log.Contains("Error! ImportFBX <" + Narrow(path) + "> node <Body>: polygon 0 names material " +
+                                 std::to_string(named) + " of the node's 1: material 0 taken"))
+            << log.Text();
+        ReleaseSkinned(mesh);
+    }
+}
+
 // Importing animations into an element whose model has no animation system changes nothing
 // and says so.
 TEST(ShadewrightSkinnedImport, AnimationsWithoutASkinnedModelAreRefused)

@@ -5,7 +5,8 @@
 //   are damaged; a mesh read is valid when its records agree (the check every reader of
 //   the mesh ends with).
 //   A mesh's material file takes every "Material:" block it finds, so every input is
-//   read: each material read is valid when its name ends inside its field.
+//   read: each material read is valid when its name ends inside its field and it holds no
+//   more texture entries than the file has texture keywords.
 //   An animation system takes every node and transition it finds and passes over the
 //   rest, so every input is read; the system read is valid when it holds no more nodes
 //   than its file names (in node blocks and transitions), every node and clip it points to is its own, and it runs.
@@ -32,7 +33,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cwchar>
 #include <memory>
 #include <string>
@@ -79,8 +79,12 @@ void ReleaseMeshMaterials()
         if (wcsnlen(m->Name, MATERIAL_NAME_CAPACITY) >= (size_t)MATERIAL_NAME_CAPACITY) {
             return ::testing::AssertionFailure() << "material " << i << ": the name fills its whole field";
         }
-        if (m->Textures.ElementNum() > (size_t)std::count(bytes.begin(), bytes.end(), '{')) {
-            return ::testing::AssertionFailure() << "material " << i << ": more texture entries than blocks";
+        // Each texture keyword ("Texture:", "TextureCube:", "RenderTargetTexture:", "UITexture:") makes its
+        // entry at once, whether a "{" follows it or not.
+        const size_t keywords = CountTextOccurrences(bytes, "Texture:") + CountTextOccurrences(bytes, "TextureCube:");
+        if (m->Textures.ElementNum() > keywords) {
+            return ::testing::AssertionFailure() << "material " << i << ": " << m->Textures.ElementNum()
+                                                 << " texture entries from " << keywords << " texture keywords";
         }
     }
     return ::testing::AssertionSuccess();
