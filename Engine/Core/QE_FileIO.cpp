@@ -223,6 +223,9 @@ bool QE_FileIO::OpenPlainFile(const wChar* path, const wChar* mode)
     NarrowText = IsWriteMode(mode) && !wcschr(mode, L'b') && !wcsstr(mode, L"ccs=") ? 1 : 0;
     WideText = wcsstr(mode, L"ccs=") ? 1 : 0;
     NarrowRead = !WideText && !wcschr(mode, L'b') ? 1 : 0;
+    // The runtime reads UTF-16 when the open passed the mark FF FE; without a mark it
+    // reads another encoding, and a UTF-8 mark is three bytes long.
+    Utf16Read = File && WideText && ReadOnly && _ftelli64(File) == 2 ? 1 : 0;
     return File != nullptr;
 }
 
@@ -272,6 +275,7 @@ bool QE_FileIO::ReadAgainAsText(const wChar* mode)
     LinesPassed = 0;
     WideText = utf16 ? 1 : 0;
     NarrowRead = utf16 ? 0 : 1;
+    Utf16Read = WideText;                      // the mark was there
     return true;
 }
 
@@ -430,6 +434,53 @@ static bool BoundTokenWidths(const wChar* format, wChar* bounded, int size)
 
 /*
 ================
+QE_FileIO::NextPlainCharacter / IsTextSpace
+
+The token scans take a text file's characters one at a time, as fgetwc gives them. The
+runtime's file buffer already holds the text mode's bytes (line ends made single), and
+fgetwc takes a character from it as its one byte (8-bit text in the "C" locale the
+program keeps) or as two bytes, low first (UTF-16 text): those are taken straight from
+the buffer here, the same bytes in the same order, without fgetwc's lock and conversion
+for every character, on a file opened for reading only (a file open for writing as well
+may hold written bytes in its buffer). Whatever is not in the buffer (its refill, the end
+of the data, a binary open) is left to fgetwc, so that the end and error flags are set as
+before; so is an open with an encoding that found no UTF-16 mark (the runtime then reads
+another encoding).
+iswspace is asked only of the characters past the plain ASCII ones.
+================
+*/
+wint_t QE_FileIO::NextPlainCharacter()
+{
+    if (WideText) {
+        if (Utf16Read && File->_cnt >= 2) {
+            const unsigned char* bytes = reinterpret_cast<const unsigned char*>(File->_ptr);
+            const wint_t character = (wint_t)(bytes[0] | (bytes[1] << 8));
+            File->_ptr += 2;
+            File->_cnt -= 2;
+            return character;
+        }
+    } else if (NarrowRead && ReadOnly && File->_cnt >= 1) {
+        const wint_t character = (unsigned char)*File->_ptr;
+        File->_ptr++;
+        File->_cnt--;
+        return character;
+    }
+    return fgetwc(File);
+}
+
+bool QE_FileIO::IsTextSpace(wint_t character)
+{
+    if (character > L' ' && character < 0x7F) {
+        return false;
+    }
+    if (character == L' ' || character == L'\n' || character == L'\t' || character == L'\r') {
+        return true;
+    }
+    return iswspace(character) != 0;
+}
+
+/*
+================
 QE_FileIO::ScanPlainToken
 
 Reads one token of at most FILEIO_TOKEN_LENGTH characters, so that the destination of
@@ -444,14 +495,14 @@ bool QE_FileIO::ScanPlainToken(wChar* destination)
     wChar token[FILEIO_TOKEN_CAPACITY];
     int length = 0;
     bool longer = false;
-    wint_t next = fgetwc(File);
-    while (next != WEOF && next != 0 && !iswspace(next)) {
+    wint_t next = NextPlainCharacter();
+    while (next != WEOF && next != 0 && !IsTextSpace(next)) {
         if (length < FILEIO_TOKEN_LENGTH) {
             token[length++] = (wChar)next;
         } else {
             longer = true;
         }
-        next = fgetwc(File);
+        next = NextPlainCharacter();
     }
     token[length] = 0;
     if (longer) {
@@ -513,13 +564,13 @@ that is no text is reported and passed over as white space.
 */
 bool QE_FileIO::SkipPlainSpace()
 {
-    wint_t next = fgetwc(File);
-    while (next != WEOF ? (next == 0 || iswspace(next)) : !feof(File) && !ferror(File)) {
+    wint_t next = NextPlainCharacter();
+    while (next != WEOF ? (next == 0 || IsTextSpace(next)) : !feof(File) && !ferror(File)) {
         if (IsNoText(next)) {
             ReportNoText(next == 0);
         }
         LinesPassed += next == L'\n' ? 1 : 0;
-        next = fgetwc(File);
+        next = NextPlainCharacter();
     }
     if (next == WEOF) {
         if (ferror(File)) {

@@ -147,6 +147,8 @@ private:
     bool SkipPlainSpace();                     // false at the end of the file
     bool ScanPlain(const wChar* format, void* destination);
     bool ScanPlainToken(wChar* destination);
+    wint_t NextPlainCharacter();               // the next character, as fgetwc gives it
+    static bool IsTextSpace(wint_t character); // iswspace, the plain ASCII answered at once
     bool IsNoText(wint_t character);           // a zero, or U+FFFF before the file's end
     void ReportNoText(bool zero);              // logs it; a character that cannot be read ends the data
     bool PassStreamZeros();                    // a zero in packaged text: reported and passed
@@ -168,7 +170,8 @@ private:
     uint8_t            NarrowText = 0;         // written as 8-bit text: no character past U+00FF
     uint8_t            WideText = 0;           // opened as UTF-16 text ("ccs=")
     uint8_t            NarrowRead = 0;         // opened as 8-bit text (neither "b" nor "ccs=")
-    uint8_t            ReadOnly = 0;           // the plain file was opened for reading only
+    uint8_t            Utf16Read = 0;          // opened with "ccs=" and read as UTF-16 (the mark FF FE passed)
+    uint8_t            ReadOnly = 0;           // the plain file was opened for reading only (its mode is not kept)
     wChar              Line[FILEIO_TEXT_CAPACITY];   // the tagged writers' whole line
     wChar              Key[FILEIO_TEXT_CAPACITY];    // indentation and key
     QE_PackageStream*  Stream;                 // packaged file's cursor, owned; or null

@@ -237,7 +237,8 @@ static void PrecompileDataShaders(bool launcher, ShaderMacroSet* globalMacros)
     PrecompilePostEffectShaders(globalMacros);
     // The files of EngineInit in their order (the ambient occlusion's after the collision
     // shader), then those of the debug lines, the GUI, the environment capture, the particle
-    // and beam systems, the billboards and the flares that the game makes next.
+    // and beam systems, the billboards and the flares that the game makes next, and the
+    // instanced shader of the template lists' materials.
     enum Makers { ALL_PROGRAMS, NOT_LAUNCHER, GAME_ONLY };
     struct File {
         const wChar* Name;
@@ -271,6 +272,7 @@ static void PrecompileDataShaders(bool launcher, ShaderMacroSet* globalMacros)
         { L"%s\\Shaders\\qdl_billboard.fx", GAME_ONLY },
         { L"%s\\Shaders\\qdl_flare.fx", GAME_ONLY },
         { L"%s\\Shaders\\qdl_simply_vs.fx", GAME_ONLY },
+        { L"Data\\Shaders\\qdl_foliage.fx", GAME_ONLY },   // the instanced shader the stones' and plants' materials name
     };
     const bool game = QEngine->ApplicationKind == APPLICATION_GAME;
     std::vector<std::wstring> paths;

@@ -6,7 +6,10 @@
 #include "QE_String.h"
 #include "Morvane_BuildingRequirements.h"
 
+#include <algorithm>
 #include <cwchar>
+#include <string>
+#include <vector>
 
 ProductionBuildingTemplateList* BuildingTemplateList = nullptr;
 
@@ -52,15 +55,28 @@ void LoadPairBonus(CContainer<BuildingPairBonus>* list, int32_t row)
 ProductionBuildingTemplateList::LoadProductionBuildingTemplates
 
 One template per building table row, in row order, so that a template's index is its
-building type; a row whose file does not open keeps a template of defaults.
+building type; a row whose file does not open keeps a template of defaults. A file read
+whole that held nothing after its first word (the reserved rows share one such file) set
+nothing but the template's path: a later row naming the same path gets the same without
+the file being opened and read again.
 ================
 */
 void ProductionBuildingTemplateList::LoadProductionBuildingTemplates()
 {
     const int32_t rows = GetBaseRowCount(BUILDING_KIND_TABLE);
+    std::vector<std::wstring> emptyFiles;
     for (int32_t row = 0; row < rows; row++) {
         CProductionBuildingTemplate* t = Templates.AddNew();
-        CreateCityProductionBuildingTemplate(t, QueryFieldString(BUILDING_KIND_TABLE, row, 7), row);
+        const wChar* path = QueryFieldString(BUILDING_KIND_TABLE, row, 7);
+        const std::wstring name(path ? path : L"");
+        if (std::find(emptyFiles.begin(), emptyFiles.end(), name) != emptyFiles.end()) {
+            FormatString(t->FilePath, 256, L"%s", name.c_str());
+            continue;
+        }
+        int32_t sections = -1;
+        if (CreateCityProductionBuildingTemplate(t, path, row, &sections) && sections == 0) {
+            emptyFiles.push_back(name);
+        }
     }
     const int32_t pairs = GetBaseRowCount(BUILDING_PAIR_BONUS_TABLE);
     for (int32_t row = 0; row < pairs; row++) {

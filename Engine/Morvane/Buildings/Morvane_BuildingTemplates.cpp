@@ -70,6 +70,7 @@ public:
     }
 
     bool Read(const wChar* path);             // false when the file cannot be opened
+    int32_t Sections() const { return SectionCount; }   // top-level words after the first one
 
 private:
     // Log lines: "Error! <pass> <where> <token> in file <path>".
@@ -112,6 +113,7 @@ private:
 
     CProductionBuildingTemplate* T;
     int32_t          Row;
+    int32_t          SectionCount = 0;
     bool             ModelPass;
     const wChar*     Prefix;
     QE_TokenReader   R;
@@ -216,6 +218,7 @@ bool TemplateFileReader::Read(const wChar* path)
 
 void TemplateFileReader::Section()
 {
+    SectionCount++;
     if (R.Is(L"WaterBuilding:")) {
         WaterBuilding();
     } else if (R.Is(L"BuildPosition:")) {
@@ -741,11 +744,15 @@ void TemplateFileReader::Events()
 
 } // namespace
 
-bool CreateCityProductionBuildingTemplate(CProductionBuildingTemplate* t, const wChar* path, int32_t row)
+bool CreateCityProductionBuildingTemplate(CProductionBuildingTemplate* t, const wChar* path, int32_t row, int32_t* sections)
 {
     FormatString(t->FilePath, 256, L"%s", path ? path : L"");
     TemplateFileReader reader(t, row, false);
-    return reader.Read(t->FilePath);
+    const bool read = reader.Read(t->FilePath);
+    if (sections) {
+        *sections = reader.Sections();
+    }
+    return read;
 }
 
 void LoadModelForProductionBuildingTemplate(CProductionBuildingTemplate* t)

@@ -152,8 +152,10 @@ public:
 // the stages load here when column 15 of the row is 1; else the model pass loads them.
 // True when the file was opened and read; false, with the file layer's "Error!" line and
 // the template as it was, when it cannot be opened, or with the reader's line and what was
-// read before the cut, when the file ends inside a block.
-bool CreateCityProductionBuildingTemplate(CProductionBuildingTemplate* t, const wChar* path, int32_t row);
+// read before the cut, when the file ends inside a block. With sections, the count of the
+// file's top-level words after its first one (0: a file that sets nothing).
+bool CreateCityProductionBuildingTemplate(CProductionBuildingTemplate* t, const wChar* path, int32_t row,
+                                          int32_t* sections = nullptr);
 
 // Reads the template's file again and loads only the construction models into the stage
 // records the first pass made. Callers run it while ModelsLoaded is 0.

@@ -396,6 +396,115 @@ TEST_F(FileIOTest, ANumberBesideACharacterThatIsNoTextIsPartedFromIt)
     }
 }
 
+// The token and number scans of a text file read what the runtime's own fgetwc and
+// fwscanf read from a second open of the same file in the same mode: every word, every
+// number and the end, over texts several file buffers long (every place of a buffer's end),
+// with CR LF, lone CR and LF, tabs, other blanks of the character set, letters past ASCII
+// and, in 8-bit text, a Ctrl-Z, which ends a text-mode read; also 8-bit text without a mark
+// opened with an encoding.
+TEST_F(FileIOTest, ScansReadWhatTheRuntimeReadsCharacterByCharacter)
+{
+    ScratchFolder scratch(L"FileIOScanEquality");
+    struct Mode {
+        const wChar* Open;
+        bool         Wide;
+    };
+    // The last: an open with an encoding of 8-bit text without a mark, which the runtime
+    // does not read as UTF-16.
+    const Mode modes[] = { { L"r", false }, { L"r,ccs=UNICODE", true }, { L"r,ccs=UTF-16LE", true },
+                           { L"r,ccs=UNICODE", false } };
+    const std::wstring blanks[] = { L" ", L"\t", L"\r\n", L"\n", L"\r", L"  \t ", L"\v", L"\f", L"\x00A0", L"\x3000" };
+    const std::wstring letters = L"abcXYZ09_:.-{}/*\x00E9\x00F8\x00C4\x0416\x4E2D";
+    for (const Mode& mode : modes) {
+        for (int variant = 0; variant < 3; variant++) {
+            uint32_t seed = 12345u + (uint32_t)variant * 7919u;
+            auto next = [&seed](uint32_t n) { seed = seed * 1103515245u + 12345u; return (seed >> 8) % n; };
+            std::wstring text;
+            std::string plan;                  // 's' a word, 'd' a number, in the file's order
+            while (text.size() < 13000) {
+                const bool number = next(3) == 0;
+                if (number) {
+                    text += std::to_wstring((int)next(200000) - 100000);
+                } else {
+                    for (uint32_t n = 1 + next(12); n > 0; n--) {
+                        wChar letter = letters[next((uint32_t)letters.size())];
+                        text += (!mode.Wide && letter > 0xFF) ? L'q' : letter;
+                    }
+                }
+                plan += number ? 'd' : 's';
+                const std::wstring& blank = blanks[next(10)];
+                text += (!mode.Wide && blank[0] > 0x7F) ? L" " : blank;
+            }
+            std::string bytes;
+            if (mode.Wide) {
+                const std::wstring marked = L"\xFEFF" + text;
+                bytes.assign(reinterpret_cast<const char*>(marked.data()), marked.size() * 2);
+            } else {
+                for (wChar c : text) {
+                    bytes += (char)c;
+                }
+                if (variant == 2) {
+                    bytes += "tail\x1A" "after";  // the text mode's end: neither side reads past it
+                    plan += "ss";
+                }
+            }
+            ASSERT_TRUE(WriteFileBytes(L"scan.txt", bytes));
+            FILE* reference = _wfopen(L"scan.txt", mode.Open);
+            ASSERT_NE(nullptr, reference);
+            QE_FileIO file;
+            ASSERT_EQ(0, file.OpenFile(L"scan.txt", mode.Open));
+            int values = 0;
+            for (char kind : plan) {
+                std::wstring expected;
+                bool expectedRead = false;
+                if (kind == 'd') {
+                    int number = 0;
+                    expectedRead = fwscanf(reference, L"%d", &number) == 1;
+                    expected = std::to_wstring(number);
+                } else {
+                    wint_t c = fgetwc(reference);
+                    while (c != WEOF && iswspace(c)) {
+                        c = fgetwc(reference);
+                    }
+                    while (c != WEOF && !iswspace(c)) {
+                        expected += (wChar)c;
+                        c = fgetwc(reference);
+                    }
+                    if (c != WEOF) {
+                        ungetwc(c, reference);
+                    }
+                    expectedRead = !expected.empty();
+                }
+                std::wstring read;
+                bool scanned = false;
+                if (kind == 'd') {
+                    int32_t number = 0;
+                    scanned = file.ScanInt(&number);
+                    read = std::to_wstring(number);
+                } else {
+                    wChar token[FILEIO_TOKEN_CAPACITY] = {};
+                    scanned = file.ioScanFile(L"%s", token);
+                    read = scanned ? token : L"";
+                }
+                ASSERT_EQ(expectedRead, scanned) << Narrow(mode.Open) << " variant " << variant << " value " << values;
+                if (!expectedRead) {
+                    break;                     // the text mode's end: both sides stop here
+                }
+                ASSERT_EQ(expected, read) << Narrow(mode.Open) << " variant " << variant << " value " << values;
+                values++;
+            }
+            wChar token[FILEIO_TOKEN_CAPACITY];
+            EXPECT_FALSE(file.ioScanFile(L"%s", token)) << Narrow(mode.Open) << " variant " << variant;
+            EXPECT_TRUE(file.IsEndOfFile());
+            EXPECT_GT(values, 1500) << "the texts span several file buffers";
+            EXPECT_EQ(values, (int)plan.size() - (!mode.Wide && variant == 2 ? 1 : 0))
+                << Narrow(mode.Open) << " variant " << variant << ": every value up to the text's end";
+            file.CloseFile();
+            fclose(reference);
+        }
+    }
+}
+
 // In 8-bit text the letter U+00FF (byte 0xFF) is a letter like any other: a word that begins
 // with it keeps it (the runtime's give-back dropped it), also right after a number's blank, and
 // so does the word glued to a number's end (the runtime's scanner dropped it there), also where

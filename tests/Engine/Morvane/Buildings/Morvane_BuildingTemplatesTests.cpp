@@ -4,6 +4,7 @@
 #include "Morvane_BuildingTemplates.h"
 #include "QE_Assembly.h"
 #include "QE_BaseTable.h"
+#include "QE_FileIO.h"
 #include "QDL2_SaveState.h"
 #include "LogCapture.h"
 #include "TestDataFiles.h"
@@ -356,6 +357,61 @@ TEST_F(BuildingTemplates, TheListHoldsOneTemplatePerBuildingRow)
     EXPECT_EQ(nullptr, list.TemplateAt((int32_t)list.Templates.ElementNum()));
     list.ReleaseProductionBuildingTemplates();
     EXPECT_EQ(0u, list.Templates.ElementNum());
+}
+
+// Rows naming one file that sets nothing after its first word (the reserved rows' file)
+// read it once: each later such row gets the template of defaults and its path with no
+// open; a file with a section is read for every row that names it. The list is loaded
+// with the appended rows E F and then E E F F: the second load opens one file more than
+// the first (the second F), where reading every row would open two more.
+TEST_F(BuildingTemplates, RowsNamingAFileThatSetsNothingReadItOnce)
+{
+    ASSERT_TRUE(WriteUtf16File(L"Templates\\Empty.bld", L"BuildingTemplate\r\n"));
+    ASSERT_TRUE(WriteUtf16File(L"Templates\\Full.bld", L"BuildingTemplate\r\nStats: { Housing: 4 }\r\n"));
+    BaseTable* table = GetBaseTable(BUILDING_KIND_TABLE);
+    ASSERT_NE(nullptr, table);
+    const int32_t baseRows = GetBaseRowCount(BUILDING_KIND_TABLE);
+    auto append = [](const wChar* name, const wChar* file) {
+        const std::wstring row = std::to_wstring(GetBaseRowCount(BUILDING_KIND_TABLE));
+        const wChar* fields[] = { row.c_str(), name, L"-", L"-", L"0", L"1", L"1", file, L"0", L"-",
+                                  L"0", L"0", L"0", L"-", L"0", L"0", L"0", L"0" };
+        return AddBaseRow(BUILDING_KIND_TABLE, fields, 18) >= 0;
+    };
+    auto loadOpens = [](ProductionBuildingTemplateList& list) {
+        const int64_t before = GetPlainFileOpenCount();
+        list.LoadProductionBuildingTemplates();
+        return GetPlainFileOpenCount() - before;
+    };
+    ProductionBuildingTemplateList warm;
+    ASSERT_TRUE(append(L"CaseEmptyA", L"Templates\\Empty.bld"));
+    ASSERT_TRUE(append(L"CaseFullA", L"Templates\\Full.bld"));
+    loadOpens(warm);                           // the data tree's models are read once before the counts
+    warm.ReleaseProductionBuildingTemplates();
+    ProductionBuildingTemplateList first;
+    const int64_t firstOpens = loadOpens(first);
+    ASSERT_TRUE(append(L"CaseEmptyB", L"Templates\\Empty.bld"));
+    ASSERT_TRUE(append(L"CaseFullB", L"Templates\\Full.bld"));
+    ProductionBuildingTemplateList second;
+    const int64_t secondOpens = loadOpens(second);
+    EXPECT_EQ(firstOpens + 1, secondOpens);
+    ASSERT_EQ((uint32_t)baseRows + 4, second.Templates.ElementNum());
+    for (int32_t row : { baseRows, baseRows + 2 }) {
+        const CProductionBuildingTemplate* t = second.TemplateAt(row);
+        EXPECT_STREQ(L"Templates\\Empty.bld", t->FilePath) << row;
+        EXPECT_EQ(0u, t->BuildingStages.ElementNum()) << row;
+        EXPECT_EQ(-1, t->HouseType) << row;
+        EXPECT_EQ(30, t->TradeWaitingDays) << row;
+        EXPECT_EQ(0, t->Housing) << row;
+    }
+    for (int32_t row : { baseRows + 1, baseRows + 3 }) {
+        EXPECT_STREQ(L"Templates\\Full.bld", second.TemplateAt(row)->FilePath) << row;
+        EXPECT_EQ(4, second.TemplateAt(row)->Housing) << row;
+    }
+    first.ReleaseProductionBuildingTemplates();
+    second.ReleaseProductionBuildingTemplates();
+    while (GetBaseRowCount(BUILDING_KIND_TABLE) > baseRows) {
+        table->Rows.DeletePointer(GetBaseRowCount(BUILDING_KIND_TABLE) - 1);
+    }
 }
 
 TEST_F(BuildingTemplates, PairBonusRowsGiveTheirCodes)
