@@ -669,6 +669,11 @@ void QE_Assembly::SetRotationMatrix(const qeMatrix& m)
 
 void QE_Assembly::SetDirection(qeFloat3& f, const qeFloat3& up)
 {
+    DirectionMatrix(RotationMatrix, f, up);
+}
+
+void DirectionMatrix(qeMatrix& rotation, qeFloat3& f, const qeFloat3& up)
+{
     if (f.x == 0.0f && f.y == 0.0f && f.z == 0.0f) {
         f = qeFloat3(1, 0, 0);
     }
@@ -679,7 +684,7 @@ void QE_Assembly::SetDirection(qeFloat3& f, const qeFloat3& up)
     }
     const qeFloat3 r0 = NormalizeFloat3(CrossFloat3(n, f));
     const qeFloat3 r1 = NormalizeFloat3(CrossFloat3(f, r0));
-    RotationMatrix = qeMatrix(r0.x, r0.y, r0.z, 0, r1.x, r1.y, r1.z, 0, f.x, f.y, f.z, 0, 0, 0, 0, 1);
+    rotation = qeMatrix(r0.x, r0.y, r0.z, 0, r1.x, r1.y, r1.z, 0, f.x, f.y, f.z, 0, 0, 0, 0, 1);
 }
 
 // The placed-model path ------------------------------------------------------------------

@@ -223,6 +223,9 @@ private:
 };
 
 void  SetAssemblyScale(QE_Assembly* assembly, const qeFloat3& scale);
+// The rotation SetDirection gives an assembly: forward (made a unit vector in place; a zero
+// vector becomes +x) as the third row, turned about up.
+void  DirectionMatrix(qeMatrix& rotation, qeFloat3& forward, const qeFloat3& up);
 // The tiling of the first texture layer of the first mesh's first material (shared by every
 // model that uses that material): the placement planes stretch one texture over many tiles.
 // False, and nothing set, when the mesh has no instance, material or texture layer.
@@ -236,6 +239,13 @@ bool  IsBinaryModelFile(QE_FileIO* file);
 // A collision mesh reference of the binary form: the model name and the instance block.
 bool  QE_Assembly_SaveMeshPathToFileBin(int meshID, QE_FileIO& file);
 void  CopyAssemblyMesh(QE_AssemblyMesh* destination, const QE_AssemblyMesh* source);
+// A copied mesh instance has no animation player of its own: each of the assembly's own
+// elements gets one now when its mesh has finished loading (a mesh still being read gives
+// every instance without one its player at the end of the read). Children are not walked.
+void  GiveCopiedMeshesTheirPlayers(QE_Assembly* assembly);
+// The first model of the list read from that file (case aside) that has its meshes; null
+// for none or no name.
+const QE_Assembly* FindModelOfFile(const CContainer<QE_Assembly>& models, const wChar* file);
 
 // What the assembly update reads of the frame: the viewer point that the frame step
 // copies from the active camera, the camera frustum (null: no visibility test), the

@@ -1,5 +1,6 @@
 // Showing, highlighting, the loaded test, copies and release of assemblies.
 #include "QE_Assembly.h"
+#include "QE_RenderDevice.h"
 #include "QE_StaticMeshList.h"
 #include "QE_FileIO.h"
 #include "QE_Log.h"
@@ -229,6 +230,39 @@ void CopyAssemblyMesh(QE_AssemblyMesh* e, const QE_AssemblyMesh* f)
     e->AssemblyMeshReserved = f->AssemblyMeshReserved;
     e->StreamDistance = f->StreamDistance;
     e->Instanced = 0;
+}
+
+void GiveCopiedMeshesTheirPlayers(QE_Assembly* assembly)
+{
+    RENDER_LOCK();
+    for (uint32_t e = 0; e < assembly->Meshes.ElementNum(); e++) {
+        const QE_AssemblyMesh* element = assembly->Meshes[e];
+        if (!element || element->MeshId == -1) {
+            continue;
+        }
+        QE_Mesh* mesh = GetMeshById(GetMeshIdSlot((uint32_t)element->MeshId));
+        MeshInstance* instance = GetMeshInstance((uint32_t)element->MeshId);
+        const bool animated = mesh && (mesh->AnimationFiles.Size > 0 || mesh->AnimationSystemFileName[0] != 0);
+        if (animated && instance && !instance->Animation && mesh->LoadState == MESH_LOADED
+            && mesh->AnimationLoadState != ANIMATION_LOADING) {
+            mesh->PrepareInstanceAnimations(instance);
+        }
+    }
+    RENDER_UNLOCK();
+}
+
+const QE_Assembly* FindModelOfFile(const CContainer<QE_Assembly>& models, const wChar* file)
+{
+    if (!file || !file[0]) {
+        return nullptr;
+    }
+    for (uint32_t i = 0; i < models.ElementNum(); i++) {
+        const QE_Assembly* model = models[i];
+        if (model && model->Meshes.ElementNum() > 0 && _wcsicmp(model->FileName, file) == 0) {
+            return model;
+        }
+    }
+    return nullptr;
 }
 
 void QE_Assembly::CopyAssembly(QE_Assembly* destination, const QE_Assembly* source)

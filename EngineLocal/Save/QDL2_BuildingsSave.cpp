@@ -36,6 +36,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -423,13 +424,17 @@ bool ReadBuildingRecord(QE_ByteCursor& in, int32_t v, CMVOrvanePlayer* city,
     qeMatrix rotation;
     MatrixRotationRollPitchYaw(rotation, angles.x, angles.y, angles.z);
     // A building of no known type would index the tables by -1 wherever it goes: its
-    // record is read into a scratch building and dropped.
-    CMVOrvaneProductionBuilding scratch;
-    CMVOrvaneProductionBuilding* b = &scratch;
+    // record is read into a scratch building and dropped. Only such a record makes one (a
+    // building's many lists cost their making and freeing).
+    std::unique_ptr<CMVOrvaneProductionBuilding> scratch;
+    CMVOrvaneProductionBuilding* b = nullptr;
     if (type >= 0) {
         b = AddLoadedProductionBuilding(list, type, position, rotation, level, end, direction, variant, state);
         *made = b;
         b->Rotation = angles;                  // the saved angles, not the ones the matrix gives back
+    } else {
+        scratch = std::make_unique<CMVOrvaneProductionBuilding>();
+        b = scratch.get();
     }
     if (v < 61) {
         b->UnlockedProductionLines.AddValue(0);

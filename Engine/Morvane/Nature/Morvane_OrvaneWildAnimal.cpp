@@ -112,20 +112,24 @@ void StartRest(CMVOrvaneWildAnimal* animal)
     animal->Duration = 5.0f;
 }
 
+// An animal that shares its model is tested with the shared one (its bounds are the
+// file's) and takes its own copy when it comes into view.
 void UpdateVisibility(CMVOrvaneWildAnimal* animal)
 {
     QE_Assembly* model = animal->Assembly;
-    if (!model) {
+    const QE_Assembly* worn = WildAnimalModelWorn(animal);
+    if (!worn) {
         return;
     }
     const float zoom = WildAnimalServicesTable.CameraZoom ? WildAnimalServicesTable.CameraZoom() : 0.0f;
     const float zoomLimit = animal->AnimalKind == 2 ? 0.81f : 0.91f;
-    const bool inView = zoom <= zoomLimit && IsPlacedAssemblyInView(model, AssemblyFrame.CameraFrustum, animal->Position);
+    const bool inView = zoom <= zoomLimit && IsPlacedAssemblyInView(worn, AssemblyFrame.CameraFrustum, animal->Position);
     if (inView) {
+        model = WearOwnWildAnimalModel(animal);
         model->SetPosition(animal->Position);
         model->ShowAssembly(true, 2);
         animal->UpdateWildAnimalAsinc();
-    } else if (model->IsShown()) {
+    } else if (model && model->IsShown()) {
         model->SetPosition(animal->Position);
         model->ShowAssembly(false, 2);
         animal->UpdateWildAnimalAsinc();
@@ -186,6 +190,11 @@ bool CMVOrvaneWildAnimal::StartCurrentAnimation(float blendTime)
 {
     AnimationPending = 0;
     QE_Assembly* model = Assembly;
+    if (!model && SharedModel) {
+        // Started on the animal's own copy, when it gets one.
+        AnimationPending = CurrentAnimation.empty() ? 0 : 1;
+        return false;
+    }
     if (!model || model->Meshes.ElementNum() == 0 || !model->Meshes[0]) {
         return false;
     }
@@ -253,6 +262,37 @@ CMVOrvaneWildAnimal* CreateWildAnimal(int32_t kind, const qeFloat3& position, co
     return animal;
 }
 
+namespace {
+
+// The model placed, turned, shown and stepped once, its flags cleared, shown.
+void PlaceOwnModel(QE_Assembly* model, const qeFloat3& position, const qeMatrix& rotation)
+{
+    model->SetPosition(position);
+    model->RotationMatrix = rotation;
+    model->ShowAssembly(true, 2);
+    QE_Assembly::UpdateAssembly(model, 0.0f, true, nullptr);
+    model->SetFlagTree(0);
+    for (uint32_t i = 0; i < model->Children.ElementNum(); i++) {
+        model->Children[i]->SetFlagTree(0);
+    }
+    model->ShowAssembly(true, 2);
+}
+
+// The rotation SetModelRotationFromAngles gives a model.
+qeMatrix RotationFromAngles(const qeFloat3& angles)
+{
+    qeMatrix turn, normal, rotation;
+    MatrixRotationRollPitchYaw(turn, angles.x, angles.y, angles.z);
+    OrthonormalizeMatrix(normal, turn);
+    OrthonormalizeMatrix(rotation, normal);
+    return rotation;
+}
+
+void MakeWildAnimal(CMVOrvaneWildAnimal* animal, int32_t kind, const qeFloat3& position, const qeFloat3& rotation,
+                    uint8_t variant, bool shareModel);
+
+} // namespace
+
 /*
 ================
 CreateCityWildAnimal
@@ -263,6 +303,52 @@ deer) gets the boar's rows, with an "Error!" line: such an animal still walks an
 */
 void CreateCityWildAnimal(CMVOrvaneWildAnimal* animal, int32_t kind, const qeFloat3& position,
                           const qeFloat3& rotation, uint8_t variant)
+{
+    MakeWildAnimal(animal, kind, position, rotation, variant, false);
+}
+
+const QE_Assembly* WildAnimalModelWorn(const CMVOrvaneWildAnimal* animal)
+{
+    return animal->Assembly ? animal->Assembly : animal->SharedModel;
+}
+
+/*
+================
+WearOwnWildAnimalModel
+
+The shared model copied into the animal's own assembly, as an animal made with its own
+model has it: placed, turned as it has turned meanwhile, shown and stepped once; the clip
+it last asked for starts on the copy's own player.
+================
+*/
+QE_Assembly* WearOwnWildAnimalModel(CMVOrvaneWildAnimal* animal)
+{
+    const QE_Assembly* shared = animal->SharedModel;
+    if (!shared) {
+        return animal->Assembly;
+    }
+    animal->SharedModel = nullptr;
+    if (!animal->Assembly) {
+        animal->Assembly = new QE_Assembly;
+    }
+    QE_Assembly::CopyAssembly(animal->Assembly, shared);
+    GiveCopiedMeshesTheirPlayers(animal->Assembly);
+    PlaceOwnModel(animal->Assembly, animal->Position, animal->SharedRotation);
+    if (animal->AnimationPending) {
+        animal->StartCurrentAnimation(0.2f);
+    }
+    return animal->Assembly;
+}
+
+const QE_Assembly* PreloadedWildAnimalModel(const wChar* file)
+{
+    return FindModelOfFile(CityWildAnimals.KindModels, file);
+}
+
+namespace {
+
+void MakeWildAnimal(CMVOrvaneWildAnimal* animal, int32_t kind, const qeFloat3& position, const qeFloat3& rotation,
+                    uint8_t variant, bool shareModel)
 {
     animal->AnimalKind = kind;
     animal->Variant = variant;
@@ -282,22 +368,24 @@ void CreateCityWildAnimal(CMVOrvaneWildAnimal* animal, int32_t kind, const qeFlo
     animal->ArriveDistance = row->ArriveDistance;
     animal->Position = position;
     animal->Rotation = rotation;
+    const wChar* file = QueryFieldString(WILD_ANIMAL_TABLE, kind, variant ? 5 : 3);
+    if (shareModel && !animal->Assembly) {
+        if (const QE_Assembly* shared = PreloadedWildAnimalModel(file)) {
+            animal->SharedModel = shared;
+            animal->SharedRotation = RotationFromAngles(rotation);
+            return;
+        }
+    }
+    animal->SharedModel = nullptr;
     if (!animal->Assembly) {
         animal->Assembly = new QE_Assembly;
     }
     QE_Assembly* model = animal->Assembly;
-    const wChar* file = QueryFieldString(WILD_ANIMAL_TABLE, kind, variant ? 5 : 3);
     QE_Assembly::LoadModelEntity(model, file, false, 0);
-    model->SetPosition(position);
-    SetModelRotationFromAngles(model, rotation);
-    model->ShowAssembly(true, 2);
-    QE_Assembly::UpdateAssembly(model, 0.0f, true, nullptr);
-    model->SetFlagTree(0);
-    for (uint32_t i = 0; i < model->Children.ElementNum(); i++) {
-        model->Children[i]->SetFlagTree(0);
-    }
-    model->ShowAssembly(true, 2);
+    PlaceOwnModel(model, position, RotationFromAngles(rotation));
 }
+
+} // namespace
 
 qeFloat3 HerdOffsetForPlace(int32_t a)
 {
@@ -364,8 +452,8 @@ void UpdateWildAnimal(CMVOrvaneWildAnimal* animal)
             animal->Stray = 1;
         }
     }
-    if (QE_Assembly* model = animal->Assembly) {
-        const qeMatrix& r = model->RotationMatrix;
+    if (const QE_Assembly* model = WildAnimalModelWorn(animal)) {
+        const qeMatrix& r = animal->Assembly ? model->RotationMatrix : animal->SharedRotation;
         animal->ForwardVector = Unit(TransformNormalFloat3(qeFloat3(0, 0, 1), r));
         animal->UpVector = Unit(TransformNormalFloat3(qeFloat3(0, 1, 0), r));
         animal->Heading = Unit(CrossFloat3(animal->ForwardVector, animal->UpVector));
@@ -576,6 +664,8 @@ bool MoveWildAnimalTo(CMVOrvaneWildAnimal* animal, qeFloat3 goal, float arrive, 
         animal->ForwardVector = Unit(h);
         if (animal->Assembly) {
             animal->Assembly->SetDirection(animal->ForwardVector, qeFloat3(0, 1, 0));
+        } else if (animal->SharedModel) {
+            DirectionMatrix(animal->SharedRotation, animal->ForwardVector, qeFloat3(0, 1, 0));
         }
     }
     speed *= 1.0f + animal->SpeedBonus;
@@ -722,7 +812,11 @@ bool LoadWildAnimalsFromSaveFileBin(QE_FileIO* file, int32_t version)
         }
     }
     for (const SavedAnimal& s : saved) {
-        CMVOrvaneWildAnimal* a = CreateWildAnimal(s.Kind, s.Position, s.Rotation, s.Variant);
+        CMVOrvaneWildAnimal* a = new CMVOrvaneWildAnimal;
+        if (WildAnimalRegistry) {
+            WildAnimalRegistry->Add(a);
+        }
+        MakeWildAnimal(a, s.Kind, s.Position, s.Rotation, s.Variant, true);
         a->HomePosition = s.Home;
         a->Updated = s.Updated;
         a->State = s.State;

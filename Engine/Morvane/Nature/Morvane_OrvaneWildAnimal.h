@@ -80,6 +80,13 @@ public:
     int32_t  AnimationsStarted = 0;            // animation starts asked for (diagnostics)
     std::wstring CurrentAnimation;             // the name last asked for
     uint8_t  AnimationPending = 0;             // asked for before the model's clips were read
+    // A loaded animal wears its kind's preloaded model, shared with every animal of that
+    // file, until it first comes into view or is asked for its own: then the model is
+    // copied into its Assembly (its mesh instance gets its own animation player over the
+    // mesh's clips, and the clip last asked for starts) and this is null again. Meanwhile
+    // the animal's turn is kept here, as its own model's rotation would be.
+    const QE_Assembly* SharedModel = nullptr;
+    qeMatrix SharedRotation;
 
     CMVOrvaneWildAnimal() { Kind = KIND_WILD_ANIMAL; }
     ~CMVOrvaneWildAnimal() override;
@@ -140,11 +147,19 @@ bool MoveWildAnimalTo(CMVOrvaneWildAnimal* animal, qeFloat3 goal, float arrive, 
 void ClearWildAnimalPath(CMVOrvaneWildAnimal* animal);
 void PlayWildAnimalAnimation(CMVOrvaneWildAnimal* animal, int32_t slot);
 
+// The model an animal wears: its own, or the shared one (null: none). WearOwnWildAnimalModel
+// makes its own copy now (nothing when it has one) and gives its own assembly.
+const QE_Assembly* WildAnimalModelWorn(const CMVOrvaneWildAnimal* animal);
+QE_Assembly* WearOwnWildAnimalModel(CMVOrvaneWildAnimal* animal);
+// The preloaded model read from file, or null when none was (or it has no mesh).
+const QE_Assembly* PreloadedWildAnimalModel(const wChar* file);
+
 void PreloadWildAnimalModels();
 void ReleaseWildAnimalModels();
 bool WriteWildAnimalsSaveBlock(QE_FileIO* file);
 // Reads the block into the game's animal list; the lair ids are matched against the lair
-// list (read before). A damaged block makes no animal and answers false.
+// list (read before). A damaged block makes no animal and answers false. An animal whose
+// model file was preloaded shares that model (SharedModel) until it needs its own.
 bool LoadWildAnimalsFromSaveFileBin(QE_FileIO* file, int32_t version);
 void ReleaseWildAnimals();
 

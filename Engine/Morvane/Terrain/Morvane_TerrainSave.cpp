@@ -64,8 +64,8 @@ bool SaveTerrainDataToSaveFileBin(CMorvane_Terrain* terrain, QE_FileIO* file)
 ================
 LoadTerrainDataFromSaveFileBin
 
-The block is read into the terrain's own rows and chunks, each chunk then given a new GPU
-copy of the loaded words. A block of another grid than the terrain's, or one cut short,
+The block is read into the terrain's own rows and chunks, each chunk's GPU copy then given
+the loaded words: into the copy it has (held uploads go once the hold ends), else a new one. A block of another grid than the terrain's, or one cut short,
 is refused before any word changes: its words would land in the wrong cells.
 ================
 */
@@ -124,7 +124,11 @@ bool LoadTerrainDataFromSaveFileBin(CMorvane_Terrain* terrain, QE_FileIO* file)
                 LogMessage(L"Error! LoadTerrainDataFromSaveFileBin: chunk %d %d cannot be read", (int)e, (int)c);
                 return false;
             }
-            terrain->CreateTileFlagBuffer(row[e]);
+            if (row[e]->TileFlagBuffer && row[e]->TileFlagTexture) {
+                terrain->UploadTileFlags(row[e]);   // held by a game's load: sent once at its end
+            } else {
+                terrain->CreateTileFlagBuffer(row[e]);
+            }
         }
     }
     terrain->ChunksPerRow = chunksPerRow;

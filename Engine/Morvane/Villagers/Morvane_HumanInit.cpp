@@ -108,38 +108,7 @@ void ReleaseHumanModels()
 // The preloaded model read from that file, when it has its meshes.
 static const QE_Assembly* PreloadedModelOf(const wChar* modelFile)
 {
-    if (!modelFile || !modelFile[0]) {
-        return nullptr;
-    }
-    for (uint32_t i = 0; i < HumanModels.Preloaded.ElementNum(); i++) {
-        const QE_Assembly* model = HumanModels.Preloaded[i];
-        if (model && model->Meshes.ElementNum() > 0 && _wcsicmp(model->FileName, modelFile) == 0) {
-            return model;
-        }
-    }
-    return nullptr;
-}
-
-// A copied mesh instance has no animation player of its own: it gets one now when its
-// mesh has finished loading (a mesh still being read gives every instance without one its
-// player at the end of the read).
-static void GiveCopiedMeshesTheirPlayers(QE_Assembly* body)
-{
-    RENDER_LOCK();
-    for (uint32_t e = 0; e < body->Meshes.ElementNum(); e++) {
-        const QE_AssemblyMesh* element = body->Meshes[e];
-        if (!element || element->MeshId == -1) {
-            continue;
-        }
-        QE_Mesh* mesh = GetMeshById(GetMeshIdSlot((uint32_t)element->MeshId));
-        MeshInstance* instance = GetMeshInstance((uint32_t)element->MeshId);
-        const bool animated = mesh && (mesh->AnimationFiles.Size > 0 || mesh->AnimationSystemFileName[0] != 0);
-        if (animated && instance && !instance->Animation && mesh->LoadState == MESH_LOADED
-            && mesh->AnimationLoadState != ANIMATION_LOADING) {
-            mesh->PrepareInstanceAnimations(instance);
-        }
-    }
-    RENDER_UNLOCK();
+    return FindModelOfFile(HumanModels.Preloaded, modelFile);
 }
 
 /*

@@ -10,8 +10,10 @@
 #include "Morvane_Trees.h"
 #include "Morvane_World.h"
 #include "QE_AnimationSystem.h"
+#include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 #include "QE_FileIO.h"
+#include "QE_Frustum.h"
 #include "QE_StaticMeshList.h"
 #include "DamagedBaseRow.h"
 #include "LogCapture.h"
@@ -27,6 +29,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -626,6 +629,119 @@ TEST_F(WildAnimals, SaveBlocksComeBackByteForByteWithTheAnimalsBoundToTheirLairs
     EXPECT_EQ(L"DeerDoe_IdleLookAround", Animals[4]->CurrentAnimation);   // Choose plays the rest animation
     EXPECT_EQ(nullptr, Animals[4]->Lair);
     EXPECT_EQ(first, SaveBlocks());
+}
+
+// With the kinds' models preloaded (as the game has them), loaded animals of one file share
+// that model: no copy of their own until each comes into view. Then each draws, animates,
+// turns, walks and leaves the world on its own; the other keeps the shared model as it was,
+// and the blocks come back byte for byte.
+TEST_F(WildAnimals, LoadedAnimalsShareTheirPreloadedModelUntilEachComesIntoView)
+{
+    PreloadWildAnimalModels();
+    // The animals go before the models they may share.
+    auto releaseAll = [this] { ClearAll(); ReleaseWildAnimalModels(); AssemblyFrame.CameraFrustum = nullptr; };
+    struct Release {
+        std::function<void()> Run;
+        ~Release() { Run(); }
+    } release{ releaseAll };
+    const QE_Assembly* boar = PreloadedWildAnimalModel(QueryFieldString(WILD_ANIMAL_TABLE, 0, 3));
+    ASSERT_NE(nullptr, boar);
+    // The game preloads them at its start: their meshes and clips are read long before a load.
+    const MeshInstance* template_ = nullptr;
+    for (int tries = 0; tries < 300; tries++) {
+        template_ = GetMeshInstance((uint32_t)boar->Meshes[0]->MeshId);
+        if (template_ && template_->Animation && template_->Animation->GetSet()) {
+            break;
+        }
+        Sleep(10);
+    }
+    ASSERT_TRUE(template_ && template_->Animation && template_->Animation->GetSet());
+    CMVOrvaneLair* lair = MakeLair(0, qeFloat3(30, 0, -20), { qeFloat3(50, 0, -20) });
+    MakeAnimal(0, qeFloat3(30, 0, -20), lair)->State = WILD_REST;
+    CMVOrvaneWildAnimal* roamer = MakeAnimal(0, qeFloat3(30, 0, -200));
+    roamer->State = WILD_ROAM;
+    roamer->Target = qeFloat3(80, 0, -200);
+    MakeAnimal(2, qeFloat3(-40, 0, 0));
+    const std::string first = SaveBlocks();
+    ClearAll();
+    ASSERT_TRUE(LoadBlocks(first));
+    ASSERT_EQ(3u, Animals.ElementNum());
+    CMVOrvaneWildAnimal* a = Animals[0];
+    CMVOrvaneWildAnimal* b = Animals[1];
+    for (CMVOrvaneWildAnimal* animal : { a, b }) {
+        EXPECT_EQ(nullptr, animal->Assembly);
+        EXPECT_EQ(boar, animal->SharedModel);
+        EXPECT_EQ(boar, WildAnimalModelWorn(animal));
+    }
+    ASSERT_NE(nullptr, Animals[2]->SharedModel);
+    EXPECT_EQ(PreloadedWildAnimalModel(QueryFieldString(WILD_ANIMAL_TABLE, 2, 3)), Animals[2]->SharedModel);
+    EXPECT_NE(boar, Animals[2]->SharedModel);
+    EXPECT_EQ(L"Boar_Walk", b->CurrentAnimation);   // asked for at the load, kept for its own copy
+    EXPECT_EQ(first, SaveBlocks());
+    const qeMatrix boarRotation = boar->RotationMatrix;
+    const uint32_t boarMeshes = boar->Meshes.ElementNum();
+
+    // A camera over the first boar that sees neither the roamer nor the fox.
+    qeMatrix view, projection, both;
+    MatrixLookAtLH(view, qeFloat3(30, 10, -60), qeFloat3(30, 0, -20), qeFloat3(0, 1, 0));
+    MatrixPerspectiveFovLH(projection, 0.5f, 1.0f, 1.0f, 3000.0f);
+    MatrixMultiply(both, view, projection);
+    Frustum camera;
+    BuildFrustumFromMatrix(&camera, both);
+    AssemblyFrame.CameraFrustum = &camera;
+    const qeFloat3 start = b->Position;
+    for (int frame = 0; frame < 40; frame++) {
+        for (uint32_t i = 0; i < Animals.ElementNum(); i++) {
+            UpdateWildAnimal(Animals[i]);
+        }
+    }
+    // The boar in view wears its own copy, shown, with its own player playing its clip.
+    ASSERT_NE(nullptr, a->Assembly);
+    EXPECT_EQ(nullptr, a->SharedModel);
+    EXPECT_TRUE(a->Assembly->IsShown());
+    ASSERT_EQ(boarMeshes, a->Assembly->Meshes.ElementNum());
+    ASSERT_NE(boar->Meshes[0]->MeshId, a->Assembly->Meshes[0]->MeshId);
+    const MeshInstance* own = GetMeshInstance((uint32_t)a->Assembly->Meshes[0]->MeshId);
+    ASSERT_NE(nullptr, own);
+    ASSERT_NE(nullptr, own->Animation);
+    EXPECT_NE(template_->Animation, own->Animation);
+    ASSERT_NE(nullptr, own->Animation->Runtime.CurrentNode);
+    EXPECT_EQ(a->CurrentAnimation, std::wstring(own->Animation->Runtime.CurrentNode->Name));
+    EXPECT_EQ(0, a->AnimationPending);
+    // The roamer out of view walked and turned on the shared model, which stayed as it was.
+    EXPECT_EQ(nullptr, b->Assembly);
+    EXPECT_EQ(boar, b->SharedModel);
+    EXPECT_GT(b->Position.x, start.x + 1.0f);
+    EXPECT_NEAR(b->ForwardVector.x, b->SharedRotation.m[2][0], 1e-5f);
+    EXPECT_NEAR(b->ForwardVector.z, b->SharedRotation.m[2][2], 1e-5f);
+    EXPECT_GT(b->ForwardVector.x, 0.5f);
+    EXPECT_FALSE(boar->IsShown());
+    EXPECT_EQ(0, std::memcmp(&boarRotation, &boar->RotationMatrix, sizeof(qeMatrix)));
+    EXPECT_EQ(nullptr, Animals[2]->Assembly);
+
+    // The first boar leaves the world with its copy; the roamer's turn goes into its own copy
+    // when it comes into view (no frustum sees everything).
+    lair->WildAnimals.FindAndDeleteElement(a);
+    a->ReleaseAssembly();
+    Animals.FindAndDeletePointer(a);
+    ASSERT_EQ(boarMeshes, boar->Meshes.ElementNum());
+    const qeMatrix turned = b->SharedRotation;
+    const qeFloat3 at = b->Position;
+    b->State = WILD_REST;                      // stands still for this frame
+    b->Timer = 0.0f;
+    b->Duration = 100.0f;
+    FrameTime = 0.0f;
+    AssemblyFrame.CameraFrustum = nullptr;
+    UpdateWildAnimal(b);
+    ASSERT_NE(nullptr, b->Assembly);
+    EXPECT_EQ(nullptr, b->SharedModel);
+    EXPECT_EQ(0, std::memcmp(&turned, &b->Assembly->RotationMatrix, sizeof(qeMatrix)));
+    EXPECT_EQ(at.x, b->Assembly->Position.x);
+    const MeshInstance* roamerInstance = GetMeshInstance((uint32_t)b->Assembly->Meshes[0]->MeshId);
+    ASSERT_NE(nullptr, roamerInstance);
+    ASSERT_NE(nullptr, roamerInstance->Animation);
+    EXPECT_EQ(std::wstring(L"Boar_Walk"), std::wstring(roamerInstance->Animation->Runtime.CurrentNode->Name));
+    EXPECT_FALSE(boar->IsShown());
 }
 
 TEST_F(WildAnimals, OlderSavesGetNewWaypointsAndNoVariant)

@@ -110,6 +110,21 @@ TEST_F(TerrainSave, ALoadedBlockGivesBackEveryWordAndItsGpuCopy)
     ASSERT_HRESULT_SUCCEEDED(d->Context->Map(staging, 0, D3D11_MAP_READ, 0, &mapped));
     EXPECT_EQ(0, memcmp(mapped.pData, chunk->TileFlags, 67600));
     d->Context->Unmap(staging, 0);
+
+    // A terrain that has its GPU copies gets the next block's words into the same copies,
+    // held as a game's load holds them until its end.
+    FillPattern(&Saved, 4);
+    WriteBlock(&Saved, L"Blocks\Third.bin");
+    ID3D11Buffer* const before = chunk->TileFlagBuffer;
+    Loaded.HoldTileFlagUploads();
+    ASSERT_TRUE(ReadBlock(&Loaded, L"Blocks\Third.bin"));
+    Loaded.ReleaseTileFlagUploads();
+    EXPECT_EQ(before, chunk->TileFlagBuffer);
+    EXPECT_EQ(Saved.GetTerrainChunk({ 6, 3 }, 0)->TileFlags[3][4], chunk->TileFlags[3][4]);
+    d->Context->CopyResource(staging, chunk->TileFlagBuffer);
+    ASSERT_HRESULT_SUCCEEDED(d->Context->Map(staging, 0, D3D11_MAP_READ, 0, &mapped));
+    EXPECT_EQ(0, memcmp(mapped.pData, chunk->TileFlags, 67600));
+    d->Context->Unmap(staging, 0);
     staging->Release();
 }
 
