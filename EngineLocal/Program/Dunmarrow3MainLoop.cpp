@@ -1,5 +1,4 @@
 #include "QE_GUI_Cursor.h"
-#include "Dunmarrow3GamePanels.h"
 #include "Dunmarrow3Main.h"
 #include "Dunmarrow3Discord.h"
 #include "Dunmarrow3Stats.h"
@@ -10,7 +9,6 @@
 #include "QE_EngineGlobal.h"
 #include "QE_Input.h"
 #include "QE_Log.h"
-#include "QE_Mutex.h"
 #include "QE_StartUpSteps.h"
 #include "QE_StaticMeshList.h"
 #include "QDL2_DrawLoadingScreen.h"
@@ -64,13 +62,7 @@ static void StepStart()
     InitGui();
     BeginStartUpStep(L"loading screen");
     DrawPreLoadScreen();
-    LoadingProgress += LoadingProgressStep;
-    if (GlobalThreads.ProgressBar.Work == 0) {
-        GlobalRenderLock.Lock(__FILE__, __LINE__);   // the loading screen's thread draws the panel
-        GlobalThreads.ProgressBar.Work = 1;
-        ShowNextLoadingHint();
-        GlobalRenderLock.Unlock();
-    }
+    StartLoadingScreen(LoadingProgress + LoadingProgressStep, false);
 }
 
 /*

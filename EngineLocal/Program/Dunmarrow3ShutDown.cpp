@@ -30,7 +30,8 @@ void ShutDownGame(int exitCode)
     GlobalThreads.StopSoundManagerThread();
     GlobalThreads.WaitForSoundThreadStopped(SOUND_THREAD_STOP_WAIT_MS);
     // The texture manager goes with the root: no texture pass may be running then, nor a
-    // pass of a thread that walks the game's objects.
+    // pass of a thread that walks the game's objects. ReleaseGame held those and no frame
+    // has resumed them since, so this hold waits only for a pass that outlasted its hold.
     GlobalThreads.HoldTextureAndMeshThread();
     GlobalThreads.HoldGameObjectThreads();
     // Everything is released and no worker writes any more: a damaged heap now is named

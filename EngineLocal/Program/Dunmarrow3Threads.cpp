@@ -525,7 +525,8 @@ StartLoadingScreen
 
 Called before long loads. A second call while the screen is up only moves the progress.
 The loading panel is edited under the render lock: the loading screen's thread may be
-drawing it (a frame of the previous load, or the first one once Work is raised).
+drawing it (a frame of the previous load, or the first one once Work is raised). The
+start-up's raise, after its pre-load screen, leaves the panel's controls as they are.
 ================
 */
 bool IsLoadingScreenUp()
@@ -533,7 +534,7 @@ bool IsLoadingScreenUp()
     return GlobalThreads.ProgressBar.Work == 1;
 }
 
-void StartLoadingScreen(float progress)
+void StartLoadingScreen(float progress, bool showControls)
 {
     LoadingProgress = progress;
     if (GlobalThreads.ProgressBar.Work == 1) {
@@ -542,6 +543,8 @@ void StartLoadingScreen(float progress)
     GlobalRenderLock.Lock(__FILE__, __LINE__);
     GlobalThreads.ProgressBar.Work = 1;
     ShowNextLoadingHint();
-    ShowLoadingScreenControls();
+    if (showControls) {
+        ShowLoadingScreenControls();
+    }
     GlobalRenderLock.Unlock();
 }

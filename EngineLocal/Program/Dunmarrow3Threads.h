@@ -121,7 +121,9 @@ extern CGlobalThreads GlobalThreads;
 extern float          LoadingProgress;         // the value the loading screen shows
 extern float          LoadingProgressStep;     // what each step of a load adds
 
-void  StartLoadingScreen(float progress);      // sets the progress; raises the loading screen once
+// Sets the progress; raises the loading screen once, with the next hint and (unless told
+// not to) the loading panel's background and hint shown.
+void  StartLoadingScreen(float progress, bool showControls = true);
 bool  IsLoadingScreenUp();                     // the loading screen's thread draws it
 
 void  WaitUntilWorkDone(const ThreadControlBlock& block);   // spins until the thread lowered Work

@@ -697,6 +697,14 @@ TEST_F(FrameTimer, LoadingScreenShowsItsBackgroundAndHint)
         EXPECT_TRUE(background->Visible) << pass;
         EXPECT_TRUE(hint->Visible) << pass;
     }
+    // The start-up's raise, after its pre-load screen, leaves them as they are.
+    background->Visible = false;
+    hint->Visible = false;
+    StartLoadingScreen(100.0f, false);
+    EXPECT_EQ(1, (uint8_t)GlobalThreads.ProgressBar.Work);
+    EXPECT_FALSE(background->Visible);
+    EXPECT_FALSE(hint->Visible);
+    GlobalThreads.ProgressBar.Work = 0;
     panel->SpriteHolder.DeleteAllPointers();
     panel->Label.DeleteAllPointers();
 }
