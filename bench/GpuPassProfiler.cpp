@@ -118,7 +118,8 @@ void GpuPassProfiler::FinishFrame()
     bool ok = WaitForData(Context, Disjoint, &disjoint);
     FailedAt = ok ? (disjoint.Disjoint ? "disjoint" : disjoint.Frequency == 0 ? "no frequency" : "") : "disjoint query";
     ok = ok && !disjoint.Disjoint && disjoint.Frequency > 0 && WaitForData(Context, FrameStart, &previous);
-    std::vector<double> ms(Passes.size(), 0.0), invocations(Passes.size(), 0.0);
+    std::vector<double> ms(Passes.size(), 0.0), invocations(Passes.size(), 0.0), primitives(Passes.size(), 0.0),
+        vertices(Passes.size(), 0.0);
     for (size_t i = 0; ok && i < Passes.size(); i++) {
         UINT64 stamp = 0;
         D3D11_QUERY_DATA_PIPELINE_STATISTICS stats = {};
@@ -129,6 +130,8 @@ void GpuPassProfiler::FinishFrame()
         }
         ms[i] = stamp >= previous ? (double)(stamp - previous) * 1000.0 / (double)disjoint.Frequency : 0.0;
         invocations[i] = (double)stats.PSInvocations;
+        primitives[i] = (double)stats.IAPrimitives;
+        vertices[i] = (double)stats.VSInvocations;
         previous = stamp;
     }
     RENDER_UNLOCK();
@@ -147,6 +150,8 @@ void GpuPassProfiler::FinishFrame()
             }
             total->GpuMs += ms[i];
             total->PsInvocations += invocations[i];
+            total->Primitives += primitives[i];
+            total->VsInvocations += vertices[i];
         }
     } else {
         FailedFrames++;
@@ -189,7 +194,7 @@ void GpuPassProfiler::Print(const char* kind, int backWidth, int backHeight) con
                FailedFrames, FailedAt.c_str(), LastPassCount);
         return;
     }
-    double gpu = 0.0, invocations = 0.0;
+    double gpu = 0.0, invocations = 0.0, primitives = 0.0, vertices = 0.0;
     for (const Total& t : Totals) {
         char name[64];
         size_t k = 0;
@@ -199,13 +204,17 @@ void GpuPassProfiler::Print(const char* kind, int backWidth, int backHeight) con
             }
         }
         name[k] = 0;
-        printf("%s-pass %s gpu_ms=%.3f ps_invocations=%.0f ps_per_pixel=%.3f\n", kind, name, t.GpuMs / Frames,
-               t.PsInvocations / Frames, pixels > 0 ? t.PsInvocations / Frames / pixels : 0.0);
+        printf("%s-pass %s gpu_ms=%.3f ps_invocations=%.0f ps_per_pixel=%.3f primitives=%.0f vs_invocations=%.0f\n",
+               kind, name, t.GpuMs / Frames, t.PsInvocations / Frames,
+               pixels > 0 ? t.PsInvocations / Frames / pixels : 0.0, t.Primitives / Frames, t.VsInvocations / Frames);
         gpu += t.GpuMs;
         invocations += t.PsInvocations;
+        primitives += t.Primitives;
+        vertices += t.VsInvocations;
     }
-    printf("%s-gpu frames=%d failed=%d gpu_ms=%.3f ps_invocations=%.0f overdraw=%.3f backbuffer=%dx%d\n", kind, Frames,
-           FailedFrames, gpu / Frames, invocations / Frames, pixels > 0 ? invocations / Frames / pixels : 0.0, backWidth,
-           backHeight);
+    printf("%s-gpu frames=%d failed=%d gpu_ms=%.3f ps_invocations=%.0f overdraw=%.3f backbuffer=%dx%d primitives=%.0f "
+           "vs_invocations=%.0f\n",
+           kind, Frames, FailedFrames, gpu / Frames, invocations / Frames, pixels > 0 ? invocations / Frames / pixels : 0.0,
+           backWidth, backHeight, primitives / Frames, vertices / Frames);
     fflush(stdout);
 }

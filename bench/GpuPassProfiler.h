@@ -30,6 +30,8 @@ private:
         std::string Name;
         double      GpuMs = 0.0;
         double      PsInvocations = 0.0;
+        double      Primitives = 0.0;          // primitives the input assembler read
+        double      VsInvocations = 0.0;
     };
     ID3D11Device*        Device = nullptr;
     ID3D11DeviceContext* Context = nullptr;

@@ -34,9 +34,10 @@
 // start-up's step timer, and the plain-file opens up to the first frame, "opens="); a bare
 // run prints its own split ("bare-startup window_ms= device_ms= first_present_ms=": the
 // device and swap chain, which make the process's first DXGI factory, timed apart). After the measured frames, TESSARY_BENCH_GPU_FRAMES frames (5;
-// 0 for none) are profiled on the GPU: per render pass its time (timestamp queries) and the
-// pixel-shader invocations (pipeline statistics), and the frame's overdraw factor
-// (invocations / back-buffer pixels): "KIND-pass NAME ..." and "KIND-gpu ..." lines.
+// 0 for none) are profiled on the GPU: per render pass its time (timestamp queries), the
+// pixel-shader invocations, the primitives read and the vertex-shader invocations (pipeline
+// statistics), and the frame's overdraw factor (invocations / back-buffer pixels):
+// "KIND-pass NAME ..." and "KIND-gpu ..." lines.
 // tools/bench.sh runs the game and a bare run of the game's own sizes and cap in pairs
 // under Wine, capped and uncapped, and prints the ratios.
 
