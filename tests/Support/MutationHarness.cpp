@@ -103,11 +103,27 @@ double MutationSeconds()
     return setting && atof(setting) > 0.0 ? atof(setting) : 3.0;
 }
 
+// Whether Wine's renderer runs its command thread in this process: it does unless the
+// process was started with WINE_D3D_CONFIG holding "csmt=0".
+static bool RendererThreadRuns()
+{
+    const char* config = getenv("WINE_D3D_CONFIG");
+    return !config || !strstr(config, "csmt=0");
+}
+
 std::string DamagedHeaps()
 {
     std::string damaged;
     if (!HeapValidate(GetProcessHeap(), 0, nullptr)) {
         damaged += "the process heap";
+        // Our own allocations live in the C runtime's heap; the process heap holds Wine's.
+        // Wine's heap loses a block's flag when two threads allocate on it at once (under
+        // load: tools/wine-heap-race.sh shows it with no code of ours), and the renderer's
+        // command thread is such a second thread. The harness's programs run without it.
+        if (RendererThreadRuns()) {
+            damaged += " (Wine's renderer ran its command thread beside the test: Wine's own heap race is possible, "
+                       "see tools/wine-heap-race.sh; run with WINE_D3D_CONFIG=csmt=0)";
+        }
     }
     if (_heapchk() != _HEAPOK) {
         damaged += damaged.empty() ? "the C runtime's heap" : " and the C runtime's heap";
@@ -138,6 +154,8 @@ const FoundInputs Found[] = {
     // zero bytes in an include line; a vector compared with a matrix: the system's compiler crashed
     { "shader source (.fx)", { 843, 2690 } },
     { "material (.mtr of one material)", { 10515, 13200, 13950 } },   // a "Texture:" keyword without its "{"
+    { "material file (.mtr of a mesh)", { 12910 } },                 // the same, in a mesh's material file
+    { "FBX import, mode 7, plain arrays", { 486 } },   // a one-material node's polygon named material 65536: its subset took it
     { "compiled script (.sal)", { 23, 62, 106 } },   // bytes put into the string stack: its entries moved, the counts as written
     // a resolution key at the end without its value took the appended camera line; a no-break space parted a key
     // a subset naming a material past the material file's: written, the text was not read back
@@ -145,6 +163,10 @@ const FoundInputs Found[] = {
     // a link of two U+00FF letters read as one: the runtime's give-back dropped the first
     { "ShadewrightConfiguration.cfg", { 791, 2751, 3095 } },
     { "SaveCameraMovementSetting", { 2941, 2993, 4516, 4978, 11196, 13564, 13817, 15369, 18542 } },
+    { "FBX import, mode 7, plain arrays", { 5781 } },   // a take of years of frames: one key a frame held the import
+    { "wave (.wav)", { 1109 } },               // 48-bit samples in 2-byte frames: read, then the sound unit crashed
+    // a transition naming its parent before its next node: the nodes, listed as first named, came back in another order
+    { "animation system written back (.anisys)", { 7352 } },
 };
 
 const std::vector<uint32_t>& FoundInputsOf(const char* name)

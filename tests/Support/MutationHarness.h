@@ -31,6 +31,10 @@ int      MutationCount();                      // 0: the time box decides
 double   MutationSeconds();                    // the time box of one reader
 
 // The process heap and the C runtime's heap are whole ("" when they are, else which is not).
+// The harness's programs run with Wine's renderer on the test's own thread
+// (WINE_D3D_CONFIG=csmt=0, set by the test list and the long-run script): with its command
+// thread allocating beside the test's, Wine's heap race damages the process heap now and
+// then under load, which the check then names.
 std::string DamagedHeaps();
 
 // The damaged copy number `number` of seed: bit flips, cuts, counts and sizes inflated at
