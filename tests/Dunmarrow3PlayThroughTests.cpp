@@ -297,10 +297,20 @@ void WalkNewGame(PlayThrough& play, const std::string& townName, const char* gam
     ASSERT_TRUE(play.ClickControl(PANEL_MAP_PRESETS, "BTN_CONTINUE")) << play.LastFailure();
 }
 
-// From the game start to 100 frames of play: the load's steps in the log (each step
+// The frames of a new town's first view that its checks watch: 100 frames on the map (the
+// whole road of the first game and the second town), or, for a town whose suite watches
+// other things, only until the transparent pass has drawn FirstViewDrawnFrames frames, which
+// the frames of a model's streaming may precede (FirstViewStreamingFrames at most, as of
+// the 100).
+enum class FirstView { HundredFrames, UntilDrawn };
+const int FirstViewFrames = 100;
+const int FirstViewDrawnFrames = 20;
+const int FirstViewStreamingFrames = 10;
+
+// From the game start to the town's first view: the load's steps in the log (each step
 // draws the loading screen with its progress), then frames in which the world is updated
 // and its passes drawn.
-void WaitForTheNewTown(PlayThrough& play, int* logFrom)
+void WaitForTheNewTown(PlayThrough& play, int* logFrom, FirstView view = FirstView::HundredFrames)
 {
     // The load holds the game's main thread inside one frame (and its log lines come out
     // at the frame's end); the loading screen's thread answers the requests meanwhile, and
@@ -346,19 +356,36 @@ void WaitForTheNewTown(PlayThrough& play, int* logFrom)
         << play.LastFailure();
     EXPECT_GE(first.Levels, 1) << "the map's levels are not loaded";
     GameStateDump later;
+    const bool whole = view == FirstView::HundredFrames;
     ASSERT_TRUE(play.WaitForState(
         [&](const GameStateDump& d) {
-            return d.GameFlowState != EGPS_INGAME || (d.Frame >= first.Frame + 100 && d.WorldFrames >= first.WorldFrames + 100);
+            if (d.GameFlowState != EGPS_INGAME) {
+                return true;
+            }
+            if (whole) {
+                return d.Frame >= first.Frame + FirstViewFrames && d.WorldFrames >= first.WorldFrames + FirstViewFrames;
+            }
+            // Ended at the frames in which that many could have drawn, too: short of them the
+            // check below says so.
+            return d.TransparentFrames - first.TransparentFrames >= FirstViewDrawnFrames ||
+                   d.Frame >= first.Frame + FirstViewDrawnFrames + FirstViewStreamingFrames;
         },
         LoadMs, &later))
         << play.LastFailure();
-    EXPECT_EQ(later.GameFlowState, EGPS_INGAME) << "the game left the map before 100 frames";
-    EXPECT_GE(later.WorldFrames - first.WorldFrames, 100) << "the world's passes did not run in every frame";
+    const int frames = later.Frame - first.Frame;
+    printf("[ first view ] %d frames: %d with the world's passes, %d with the transparent pass\n", frames,
+           later.WorldFrames - first.WorldFrames, later.TransparentFrames - first.TransparentFrames);
+    fflush(stdout);
+    EXPECT_EQ(later.GameFlowState, EGPS_INGAME) << "the game left the map in its first view";
+    if (whole) {
+        EXPECT_GE(frames, FirstViewFrames);
+    }
+    EXPECT_GE(later.WorldFrames - first.WorldFrames, frames) << "the world's passes did not run in every frame";
     EXPECT_GE(later.Levels, 1);
     // The torches' lantern glass is the town's transparent material: the PBR-transparent
     // pass draws it over the opaque image in the frames of the town's first view (all but
     // the few in which the signpost's model may still be streaming in).
-    EXPECT_GE(later.TransparentFrames - first.TransparentFrames, 90)
+    EXPECT_GE(later.TransparentFrames - first.TransparentFrames, frames - FirstViewStreamingFrames)
         << "the transparent pass did not draw in the frames of the town's first view";
     EXPECT_GE(later.TransparentMeshes, 1) << "no transparent mesh was drawn in the last frame";
 }
@@ -522,12 +549,14 @@ private:
 }  // namespace
 
 // The game's side of the state-dump exchange, played by a thread of the test in the
-// working folder: it steps a frame every 20 ms and answers each request with its frame
-// counter. A long frame holds its frames for a while and answers meanwhile as the loading
+// working folder: it steps a frame every 20 ms (or FrameMs) and answers each request with
+// its frame counter. A long frame holds its frames for a while and answers meanwhile as the loading
 // screen does; a lost answer takes one request and writes nothing.
 class DumpServerStandIn {
 public:
     DWORD LongFrameMs = 0;                     // the long frame starts at frame 5
+    DWORD FrameMs = 20;
+    std::atomic<int> Frame{ 0 };               // the frame it is in
     int   LoseRequest = -1;                    // the request (counted from 0) taken and not answered
     DumpServerStandIn() = default;
     ~DumpServerStandIn() { Stop(); }
@@ -554,7 +583,7 @@ private:
     void Run()
     {
         int frame = 0;
-        ULONGLONG frameEnd = GetTickCount64() + 20;
+        ULONGLONG frameEnd = GetTickCount64() + FrameMs;
         bool inLongFrame = false;
         ULONGLONG longStart = 0;
         while (!Stopping) {
@@ -565,7 +594,8 @@ private:
             }
             if (!inLongFrame && now >= frameEnd) {
                 frame++;
-                frameEnd = now + 20;
+                Frame = frame;
+                frameEnd = now + FrameMs;
                 if (frame == 5 && LongFrameMs > 0) {
                     inLongFrame = true;
                     longStart = now;
@@ -662,6 +692,43 @@ TEST(PlayThroughFixture, ALostDumpIsAskedForAgain)
     // The next request is a new one and answered at once.
     ASSERT_TRUE(play.Dump(&dump, Ceiling::CommandMs)) << play.LastFailure();
     EXPECT_EQ(play.ReaskedDumpCount(), 1);
+}
+
+// A press's release is waited for by the next step: the press returns with its release
+// still to be seen, and the next dump is of a frame past the frames after the up, as the
+// wait after a press gave it; a second press of the same key between them settles it too.
+TEST(PlayThroughFixture, TheNextDumpAfterAPressIsPastItsRelease)
+{
+    DumpServerStandIn game;
+    game.FrameMs = 400;
+    game.Start();
+    PlayThrough play;
+    GameStateDump dump;
+    ASSERT_TRUE(play.Dump(&dump, Ceiling::CommandMs)) << play.LastFailure();
+    for (int press = 0; press < 2; press++) {
+        ASSERT_TRUE(play.PressKey("F13")) << play.LastFailure();
+        const int upIn = game.Frame;           // the up went in this frame or before
+        EXPECT_TRUE(play.ReleasePending());
+        if (press == 1) {
+            ASSERT_TRUE(play.Dump(&dump, Ceiling::CommandMs)) << play.LastFailure();
+            EXPECT_GE(dump.Frame, upIn + 2) << "the dump came before the release's frames";
+            EXPECT_FALSE(play.ReleasePending());
+        }
+    }
+    // The same through a state wait: its first answer asked of is past the release.
+    ASSERT_TRUE(play.PressKey("F13")) << play.LastFailure();
+    const int upIn = game.Frame;
+    int firstAsked = -1;
+    ASSERT_TRUE(play.WaitForState(
+        [&](const GameStateDump& d) {
+            if (firstAsked < 0) {
+                firstAsked = d.Frame;
+            }
+            return true;
+        },
+        Ceiling::CommandMs))
+        << play.LastFailure();
+    EXPECT_GE(firstAsked, upIn + 2) << "the state wait asked an answer from before the release's frames";
 }
 
 // The fixture's reading of screen pictures, on a small picture made here: a 4 x 2 image
@@ -895,7 +962,7 @@ static void StartANewTown(PlayThrough& play, StepClock& clock, bool freshPlayer,
     int logFrom = 0;
     WalkNewGame(play, "Harrowfield", gameMode);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    WaitForTheNewTown(play, &logFrom);
+    WaitForTheNewTown(play, &logFrom, FirstView::UntilDrawn);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     clock.Mark("town loaded");
     CheckTownCentrePlacement(play, hallKind);
@@ -1393,7 +1460,7 @@ TEST(PlayThroughFarmYear, ACreativeTownLaysAndSowsAWheatField)
     WalkNewGame(play, "Harrowfield", "RBT_MODE_CREATIVE");
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("creative new-game panels");
-    WaitForTheNewTown(play, &logFrom);
+    WaitForTheNewTown(play, &logFrom, FirstView::UntilDrawn);
     ASSERT_FALSE(HasFatalFailure());
     clock.Mark("creative town loaded");
     CheckTownCentrePlacement(play, ROYAL_HALL);   // a creative town's centre is the royal hall

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -14,6 +15,9 @@ const int PANEL_POPUP   = 51;
 const int PANEL_INTRODUCTION = 36;
 const int TOWNHOUSE     = 5;                   // the town centre's row of the building table
 const int BUILDING_DONE = 8;
+const int PANEL_TOP_BAR = 3;
+const int PANEL_BUILD_MENU = 4;
+const int HallViewFrames = 30;                 // the most the picture of the standing hall waits
 
 // The "Buildings:" line: count, building tool on, its kind, town-centre placement.
 bool BuildingsLine(const GameStateDump& dump, int values[4])
@@ -36,17 +40,33 @@ bool KeepTutorialPages = false;
 void PutTheTutorialAway(PlayThrough& play)
 {
     const int PANEL_TUTORIAL = 33;
+    const auto tutorialOff = [](const GameStateDump& d) {
+        const std::vector<std::string> t = d.Fields("Tutorial:");
+        return t.size() >= 3 && t[2] == "1";
+    };
+    // A page may close by itself (its step done) as the switch is clicked: the tutorial is
+    // put away once the dump says it is off, from the next page if need be.
     GameStateDump dump;
-    if (!play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_TUTORIAL); }, Ceiling::ReactMs, &dump)) {
-        return;                                // no page came
+    for (int page = 0; page < 3; page++) {
+        if (!play.WaitForState([&](const GameStateDump& d) { return d.IsPanelVisible(PANEL_TUTORIAL) || tutorialOff(d); },
+                               Ceiling::ReactMs, &dump)) {
+            return;                            // no page came
+        }
+        if (tutorialOff(dump)) {
+            return;
+        }
+        ASSERT_TRUE(play.ClickControl(PANEL_TUTORIAL, "CHB_TUTORIAL_ENABLED")) << play.LastFailure();
+        if (!play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_TUTORIAL); }, Ceiling::ReactMs, &dump)) {
+            ASSERT_TRUE(play.ClickControl(PANEL_TUTORIAL, "BTN_CLOSE")) << play.LastFailure();
+            ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_TUTORIAL); },
+                                          Ceiling::PanelMs, &dump))
+                << "the tutorial page did not close: " << play.LastFailure();
+        }
+        if (tutorialOff(dump)) {
+            return;
+        }
     }
-    ASSERT_TRUE(play.ClickControl(PANEL_TUTORIAL, "CHB_TUTORIAL_ENABLED")) << play.LastFailure();
-    if (play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_TUTORIAL); }, Ceiling::ReactMs, &dump)) {
-        return;
-    }
-    ASSERT_TRUE(play.ClickControl(PANEL_TUTORIAL, "BTN_CLOSE")) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_TUTORIAL); }, Ceiling::PanelMs))
-        << "the tutorial page did not close: " << play.LastFailure();
+    FAIL() << "the tutorial's switch did not put it away";
 }
 
 void CloseTheIntroduction(PlayThrough& play)
@@ -109,8 +129,27 @@ void CheckTownCentrePlacement(PlayThrough& play, int hallKind)
     EXPECT_EQ(3, atoi(hall[3].c_str())) << "the town centre starts at level 3";
     EXPECT_EQ(1, atoi(hall[6].c_str())) << "the town hall's model is not shown";
 
-    // The town's panels open and the camera turns to the hall; its model is drawn there.
-    ASSERT_TRUE(play.WaitFrames(30)) << play.LastFailure();
+    // The town's panels open and the camera turns to the hall; its model is drawn there:
+    // the picture waits for the top bar and the build menu faded in and the camera's eye at
+    // rest from one frame to the next, or for HallViewFrames frames, whichever comes first.
+    GameStateDump placedAt, previous;
+    ASSERT_TRUE(play.Dump(&placedAt)) << play.LastFailure();
+    previous = placedAt;
+    GameStateDump settled;
+    ASSERT_TRUE(play.WaitForState(
+        [&](const GameStateDump& d) {
+            const bool barsIn = d.PanelAlpha(PANEL_TOP_BAR) >= 0.99f && d.PanelAlpha(PANEL_BUILD_MENU) >= 0.99f;
+            const bool atRest = d.Frame > previous.Frame && std::fabs(d.EyeX - previous.EyeX) < 0.01f &&
+                                std::fabs(d.EyeY - previous.EyeY) < 0.01f && std::fabs(d.EyeZ - previous.EyeZ) < 0.01f;
+            if (d.Frame > previous.Frame) {
+                previous = d;
+            }
+            return (barsIn && atRest) || d.Frame >= placedAt.Frame + HallViewFrames;
+        },
+        Ceiling::StepMs, &settled))
+        << play.LastFailure();
+    printf("[ town hall ] the view at rest %d frames after the hall stood\n", settled.Frame - placedAt.Frame);
+    fflush(stdout);
     ScreenImage standing;
     ASSERT_TRUE(play.ScreenshotImage(L"TownCentre.png", &standing)) << play.LastFailure();
     EXPECT_GT(standing.ChangedShare(empty, standing.Width / 4, standing.Height / 4, standing.Width / 2,

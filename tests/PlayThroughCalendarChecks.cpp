@@ -72,9 +72,16 @@ void CheckCalendarInGame(PlayThrough& play)
     ASSERT_TRUE(ReadCalendar(first, &before)) << "no calendar line in the state dump";
     ExpectConsistent(before, "first");
 
+    // Until the calendar is seen to move on, for four seconds of play by the game's clock at
+    // most: a calendar that stands through them fails below.
     GameStateDump second;
-    ASSERT_TRUE(play.WaitPlayedSeconds(4.0f, Ceiling::PlayMs, &second)) << play.LastFailure();
-    ASSERT_TRUE(play.WaitFrames(10, Ceiling::StepMs, &second)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState(
+        [&](const GameStateDump& d) {
+            CalendarLine now;
+            return d.PlayedSeconds >= first.PlayedSeconds + 4.0f || (ReadCalendar(d, &now) && now.Played() > before.Played());
+        },
+        Ceiling::PlayMs, &second))
+        << play.LastFailure();
     const double seconds = (double)(GetTickCount() - firstAt) / 1000.0;
     CalendarLine after;
     ASSERT_TRUE(ReadCalendar(second, &after));

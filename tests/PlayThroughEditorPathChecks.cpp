@@ -77,10 +77,93 @@ std::string PixelsText(const GameStateDump& d)
     return text;
 }
 
+std::string MarksText(const GameStateDump& d)
+{
+    std::string text;
+    for (float v : d.Numbers("EditorPathMarks:")) {
+        text += " " + std::to_string((int)v);
+    }
+    return text;
+}
+
 float Markers(const GameStateDump& d)
 {
     const std::vector<float> n = d.Numbers("EditorMarkers:");
     return n.empty() ? -1.0f : n[0];
+}
+
+// A left press picks the path of the first point (of every path of the level) that shows
+// strictly within 16 pixels of the cursor on both axes, before the mouse modes see the press:
+// a click of a mode keeps clear of every path's mark ("EditorPathMarks:"), with a margin.
+// Where the marks show depends on the camera, which pans while the pointer rests on the
+// toolbar (in the edge band of a small window) for as many frames as the clicks there took.
+const float PICK_PIXELS = 16.0f;
+const float MARK_MARGIN = 6.0f;
+
+bool ClearOfPathMarks(const GameStateDump& d, float x, float y)
+{
+    const std::vector<float> marks = d.Numbers("EditorPathMarks:");
+    const float reach = PICK_PIXELS + MARK_MARGIN;
+    for (size_t i = 0; i + 1 < marks.size(); i += 2) {
+        if (std::fabs(marks[i] - x) < reach && std::fabs(marks[i + 1] - y) < reach) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Shifts (screen shares) tried in turn on a spot or a figure of spots: as it is, then
+// sideways and up by some steps (down lies the screen's lower edge band).
+const float SHIFTS[][2] = { { 0.0f, 0.0f },     { 0.03f, 0.0f },  { -0.03f, 0.0f },  { 0.0f, -0.03f },
+                            { 0.03f, -0.03f },  { -0.03f, -0.03f }, { 0.06f, 0.0f }, { -0.06f, 0.0f },
+                            { 0.0f, -0.06f },   { 0.06f, -0.06f }, { -0.06f, -0.06f }, { 0.09f, 0.0f },
+                            { -0.09f, 0.0f },   { 0.09f, -0.03f }, { -0.09f, -0.03f } };
+
+// A spot (screen shares) over a shown panel other than the screen-wide ones, or within a
+// margin of one: a click there is the panel's.
+bool OverAPanel(const GameStateDump& d, float x, float y)
+{
+    const std::vector<float> gui = d.Numbers("GuiSize:");
+    if (gui.size() < 2) {
+        return true;
+    }
+    const float gx = x * gui[0], gy = y * gui[1], margin = 12.0f;
+    for (const DumpedPanel& p : d.Panels) {
+        const bool screenWide = p.Width >= gui[0] && p.Height >= gui[1];
+        if (!screenWide && p.Alpha > 0.0f && gx > p.X - margin && gx < p.X + p.Width + margin && gy > p.Y - margin &&
+            gy < p.Y + p.Height + margin) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The spot (screen shares) shifted, in back-buffer pixels.
+void SpotPixel(const GameStateDump& d, float x, float y, float* px, float* py)
+{
+    const std::vector<float> buffer = d.Numbers("BackBuffer:");
+    *px = buffer.size() >= 2 ? x * buffer[0] : 0.0f;
+    *py = buffer.size() >= 2 ? y * buffer[1] : 0.0f;
+}
+
+// The pointer off the screen's edge band and the camera at rest: two answers of later and
+// earlier frames with the same "Camera:" line.
+bool LetTheCameraStand(PlayThrough& play, float x, float y)
+{
+    if (!play.MovePointerTo(x, y)) {
+        return false;
+    }
+    std::vector<std::string> previous;
+    int frame = -1;
+    return play.WaitForState(
+        [&](const GameStateDump& d) {
+            const std::vector<std::string> camera = d.Fields("Camera:");
+            const bool still = frame >= 0 && d.Frame > frame && !camera.empty() && camera == previous;
+            previous = camera;
+            frame = d.Frame;
+            return still;
+        },
+        SWITCH_MS);
 }
 
 } // namespace
@@ -101,6 +184,10 @@ void CheckPathPointsArePickedAddedAndDeleted(PlayThrough& play)
         },
         SWITCH_MS, &idle))
         << "the terrain tool did not close: " << play.LastFailure();
+    const std::vector<float> screen = idle.Numbers("GuiSize:");
+    ASSERT_GE(screen.size(), 2u);
+    ASSERT_TRUE(LetTheCameraStand(play, screen[0] * 0.5f, screen[1] * 0.45f))
+        << "the camera did not come to rest with the pointer off the toolbar: " << play.LastFailure();
 
     // The paths' points and origins carry markers.
     GameStateDump marked;
@@ -129,6 +216,7 @@ void CheckPathPointsArePickedAddedAndDeleted(PlayThrough& play)
     EXPECT_GT(path.Points, 0);
     const DumpedControl* list = picked.FindControl(PANEL_PATH_POINTS, "LSB_PATH_POINTS");
     ASSERT_NE(nullptr, list) << "the path point panel shows no point list";
+    ASSERT_FALSE(picked.Fields("EditorPathMarks:").empty()) << "no EditorPathMarks line in the editor's dump";
 
     // Add mode: a click on open ground appends a point on the path's plane.
     ASSERT_TRUE(play.ClickControl(PANEL_PATH_POINTS, "CHB_POINT_ADD")) << play.LastFailure();
@@ -136,15 +224,34 @@ void CheckPathPointsArePickedAddedAndDeleted(PlayThrough& play)
     const std::vector<float> gui = picked.Numbers("GuiSize:");
     ASSERT_GE(gui.size(), 2u);
     const int before = path.Points;
-    // Open ground away from the picked point (and from the panels): the first spot that takes.
+    // Open ground away from the picked point and from the panels: the first spot that takes.
     const float pickedX = (float)atof(target[2].c_str()) * scale.X;
     const float side = pickedX < gui[0] * 0.5f ? 0.75f : 0.25f;
+    // Each clear of every path's mark: the Delete click below hits the first of the path's
+    // points within its reach.
     const float spots[][2] = { { side, 0.8f }, { side, 0.6f }, { 0.5f, 0.85f }, { 1.0f - side, 0.8f } };
     GameStateDump added;
     bool grew = false;
+    int tried = 0;
     for (const auto& spot : spots) {
-        ASSERT_TRUE(play.MovePointerTo(gui[0] * spot[0], gui[1] * spot[1])) << play.LastFailure();
-        ASSERT_TRUE(play.Click(gui[0] * spot[0], gui[1] * spot[1])) << play.LastFailure();
+        float x = 0.0f, y = 0.0f;
+        bool clear = false;
+        for (const auto& shift : SHIFTS) {
+            x = spot[0] + shift[0];
+            y = spot[1] + shift[1];
+            float px = 0.0f, py = 0.0f;
+            SpotPixel(picked, x, y, &px, &py);
+            if (!OverAPanel(picked, x, y) && ClearOfPathMarks(picked, px, py)) {
+                clear = true;
+                break;
+            }
+        }
+        if (!clear) {
+            continue;
+        }
+        tried++;
+        ASSERT_TRUE(play.MovePointerTo(gui[0] * x, gui[1] * y)) << play.LastFailure();
+        ASSERT_TRUE(play.Click(gui[0] * x, gui[1] * y)) << play.LastFailure();
         grew = play.WaitForState(
             [before](const GameStateDump& d) {
                 SelectedPath p;
@@ -155,6 +262,7 @@ void CheckPathPointsArePickedAddedAndDeleted(PlayThrough& play)
             break;
         }
     }
+    ASSERT_GT(tried, 0) << "no spot of open ground lies clear of the paths' marks:" << MarksText(picked);
     ASSERT_TRUE(grew) << "the Add mode's clicks added no point: " << play.LastFailure();
     SelectedPath grown;
     ASSERT_TRUE(ReadPath(added, &grown));
@@ -214,10 +322,32 @@ void CheckANewPathTakesThreePointsAndAnInsertedOne(PlayThrough& play)
         SWITCH_MS, &placed))
         << "the path row and a click on the ground placed no new path: " << play.LastFailure();
 
-    // Three points by the Add mode, a triangle on the screen.
+    // Three points by the Add mode, a triangle on the screen: its corners and the middle of
+    // its first side (the Insert click's) clear of the town's paths' marks.
+    const float corners[3][2] = { { 0.3f, 0.82f }, { 0.5f, 0.66f }, { 0.7f, 0.82f } };
+    float spots[3][2] = {};
+    bool clear = false;
+    for (const auto& shift : SHIFTS) {
+        float pixels[4][2] = {};
+        clear = true;
+        for (int i = 0; i < 3; i++) {
+            spots[i][0] = corners[i][0] + shift[0];
+            spots[i][1] = corners[i][1] + shift[1];
+            SpotPixel(placed, spots[i][0], spots[i][1], &pixels[i][0], &pixels[i][1]);
+            clear = clear && !OverAPanel(placed, spots[i][0], spots[i][1]);
+        }
+        pixels[3][0] = 0.5f * (pixels[0][0] + pixels[1][0]);
+        pixels[3][1] = 0.5f * (pixels[0][1] + pixels[1][1]);
+        for (const auto& p : pixels) {
+            clear = clear && ClearOfPathMarks(placed, p[0], p[1]);
+        }
+        if (clear) {
+            break;
+        }
+    }
+    ASSERT_TRUE(clear) << "no triangle on open ground lies clear of the paths' marks:" << MarksText(placed);
     ASSERT_TRUE(play.ClickControl(PANEL_PATH_POINTS, "CHB_POINT_ADD")) << play.LastFailure();
     ASSERT_TRUE(play.WaitFrames(2)) << play.LastFailure();
-    const float spots[3][2] = { { 0.3f, 0.82f }, { 0.5f, 0.66f }, { 0.7f, 0.82f } };
     GameStateDump three;
     for (int i = 0; i < 3; i++) {
         ASSERT_TRUE(play.Click(gui[0] * spots[i][0], gui[1] * spots[i][1])) << play.LastFailure();

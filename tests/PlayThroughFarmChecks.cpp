@@ -111,6 +111,44 @@ int MonthOf(const GameStateDump& dump)
     return c.size() >= 4 ? atoi(c[3].c_str()) : -1;
 }
 
+// The months (0 to 11) of a crop's "Seedtime:" block in its template of the data tree (a
+// UTF-16 text with its byte-order mark, as the build lays it out, or a plain one).
+std::vector<int> SeedtimeMonths(const std::wstring& file)
+{
+    std::vector<int> months;
+    std::string bytes = ReadFileBytes(file);
+    if (bytes.size() >= 2 && (unsigned char)bytes[0] == 0xFF && (unsigned char)bytes[1] == 0xFE) {
+        std::string narrow;
+        for (size_t i = 2; i + 1 < bytes.size(); i += 2) {
+            narrow += bytes[i + 1] == 0 ? bytes[i] : '?';
+        }
+        bytes = narrow;
+    }
+    std::istringstream text(bytes);
+    std::string line;
+    bool inBlock = false, seen = false;
+    while (std::getline(text, line)) {
+        const size_t first = line.find_first_not_of(" \t\r");
+        const std::string word = first == std::string::npos ? "" : line.substr(first);
+        if (!seen) {
+            seen = word.rfind("Seedtime:", 0) == 0;
+            continue;
+        }
+        if (word.rfind("{", 0) == 0) {
+            inBlock = true;
+            continue;
+        }
+        if (!inBlock || word.rfind("}", 0) == 0) {
+            break;
+        }
+        std::istringstream numbers(word);
+        for (int month; numbers >> month;) {
+            months.push_back(month);
+        }
+    }
+    return months;
+}
+
 int YearOf(const GameStateDump& dump)
 {
     const std::vector<std::string> c = dump.Fields("Calendar:");
@@ -206,15 +244,17 @@ struct FieldWatch {
 
 // The field read at every few frames from the part of the year it is in (the set-up before
 // its first season, or the part a loaded field stands in) until it comes to the given part:
-// never backwards. While it waits for wheat's seedtime, the month-skip key runs the month
-// out; "FarmSown.png" is taken when the crops stand sown, "FarmRipe.png" when the harvest
+// never backwards. While it waits for wheat's seedtime in a month that is none of wheat's
+// seedtime months (its template in the data tree), the month-skip key runs the month out;
+// "FarmSown.png" is taken when the crops stand sown, "FarmRipe.png" when the harvest
 // begins. Grown on, the watch of the growing ends when the first crop has left its sown
 // look.
 void WatchTheField(PlayThrough& play, Phase until, FieldWatch* watch, Phase from = SETTING_UP, bool grownOn = false)
 {
     GameStateDump dump;
     Phase phase = from;
-    int waitsSeen = 0;
+    const std::vector<int> seedtime = SeedtimeMonths(L"Data\\Farms\\Crops\\Wheat.crp");
+    ASSERT_FALSE(seedtime.empty()) << "wheat's template in the data tree names no seedtime month";
     const DWORD startedAt = GetTickCount();
     bool ended = false;
     while (!ended && GetTickCount() - startedAt < YearMs) {
@@ -256,23 +296,18 @@ void WatchTheField(PlayThrough& play, Phase until, FieldWatch* watch, Phase from
             watch->MostPiles = std::max(watch->MostPiles, field.Piles);
         }
         ended = now == until && (!grownOn || field.Look > watch->AtSowing.Look);
-        if ((now == SETTING_UP || now == NEXT_SEEDTIME) && field.Stage == STAGE_WAITING_FOR_SEEDTIME) {
-            // Two looks frames apart at the same wait: the month is no seedtime.
-            if (++waitsSeen >= 2) {
-                ASSERT_LT(watch->Skips, 24) << "two years of month skips brought no seedtime for wheat";
-                ASSERT_TRUE(play.PressKey("F8")) << play.LastFailure();
-                const int month = MonthOf(dump);
-                ASSERT_TRUE(play.WaitForState([month](const GameStateDump& d) { return MonthOf(d) != month; }, Ceiling::PlayMs, &dump))
-                    << "the month-skip key did not end month " << month << ": " << play.LastFailure();
-                watch->Skips++;
-                waitsSeen = 0;
-                const BookStep skipped = watch->WheatBook.Note(dump);   // the skip ran one month out
-                if (phase >= HARVEST) {
-                    watch->WheatIn += skipped.In;
-                }
+        const int month = MonthOf(dump);
+        if ((now == SETTING_UP || now == NEXT_SEEDTIME) && field.Stage == STAGE_WAITING_FOR_SEEDTIME &&
+            std::find(seedtime.begin(), seedtime.end(), month) == seedtime.end()) {
+            ASSERT_LT(watch->Skips, 24) << "two years of month skips brought no seedtime for wheat";
+            ASSERT_TRUE(play.PressKey("F8")) << play.LastFailure();
+            ASSERT_TRUE(play.WaitForState([month](const GameStateDump& d) { return MonthOf(d) != month; }, Ceiling::PlayMs, &dump))
+                << "the month-skip key did not end month " << month << ": " << play.LastFailure();
+            watch->Skips++;
+            const BookStep skipped = watch->WheatBook.Note(dump);   // the skip ran one month out
+            if (phase >= HARVEST) {
+                watch->WheatIn += skipped.In;
             }
-        } else {
-            waitsSeen = 0;
         }
         phase = now;
     }

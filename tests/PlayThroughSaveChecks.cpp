@@ -262,7 +262,26 @@ void LoadTownFixture(PlayThrough& play, const std::string& name, int* logFrom, G
     *logFrom = loaded + 1;
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.GameFlowState == EGPS_INGAME; }, LoadMs, &dump))
         << play.LastFailure();
-    ASSERT_TRUE(play.WaitFrames(30, StepMs, &dump)) << play.LastFailure();
+    // The loaded town as its checks find it: its bars (a town with its hall shows them at
+    // the load's end) faded in and its world drawn in a frame of the game.
+    const GameStateDump arrived = dump;
+    const bool ready = play.WaitForState(
+        [&](const GameStateDump& d) {
+            for (const TownBar& bar : TownBars) {
+                if (d.PanelAlpha(bar.Panel) < 0.99f) {
+                    return false;
+                }
+            }
+            return d.GameFlowState == EGPS_INGAME && d.WorldFrames > arrived.WorldFrames;
+        },
+        StepMs, &dump);
+    std::string bars;
+    for (const TownBar& bar : TownBars) {
+        bars += std::string(" ") + bar.Name + " " + std::to_string(dump.PanelAlpha(bar.Panel));
+    }
+    ASSERT_TRUE(ready) << "the loaded town's bars did not fade in (" << bars << "): " << play.LastFailure();
+    printf("[ load ] the town %s in game, its bars in %d frames after\n", name.c_str(), dump.Frame - arrived.Frame);
+    fflush(stdout);
 }
 
 void StartWithTownFixture(PlayThrough& play, const std::string& name, std::initializer_list<void (*)()> prepare,

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <sstream>
 #include <string>
@@ -58,7 +59,8 @@ DumpedWildLife WildLifeOf(const GameStateDump& dump)
 CheckWildAnimalsMoveInGame
 
 An animal rests 5 to 6 seconds between two walks, so over eight seconds of play at
-least one of the map's animals walks; the frames between the dumps show the game ran.
+least one of the map's animals walks: the dumps are watched until one has (eight seconds
+by the game's clock at most); the frames between the dumps show the game ran.
 ================
 */
 void CheckWildAnimalsMoveInGame(PlayThrough& play)
@@ -69,8 +71,22 @@ void CheckWildAnimalsMoveInGame(PlayThrough& play)
     ASSERT_GT(before.Lairs, 0) << "the map has no lairs";
     ASSERT_GT(before.Count, 0) << "the map's lairs have no animals";
     ASSERT_FALSE(before.Animals.empty());
+    const auto anyWalked = [&](const GameStateDump& d) {
+        for (const auto& [id, a] : WildLifeOf(d).Animals) {
+            const auto it = before.Animals.find(id);
+            if (it != before.Animals.end() && std::hypot(a.X - it->second.X, a.Z - it->second.Z) > 0.5f) {
+                return true;
+            }
+        }
+        return false;
+    };
     GameStateDump second;
-    ASSERT_TRUE(play.WaitPlayedSeconds(8.0f, Ceiling::StartUpMs, &second)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitForState(
+        [&](const GameStateDump& d) { return d.PlayedSeconds >= first.PlayedSeconds + 8.0f || anyWalked(d); },
+        Ceiling::StartUpMs, &second))
+        << play.LastFailure();
+    printf("[ wild animals ] %.1f s of play, %d frames\n", (double)(second.PlayedSeconds - first.PlayedSeconds),
+           second.Frame - first.Frame);
     EXPECT_GT(second.Frame, first.Frame) << "no frame ran between the two dumps";
     const DumpedWildLife after = WildLifeOf(second);
     int matched = 0, moved = 0;

@@ -902,7 +902,9 @@ static bool PointOnScreen(const QE_EngineGlobalClass* engine, const qeFloat3& po
 // The in-game editor's paths: the marker icons shown; the selected path (1 when the
 // selection is a path, its point count, the selected point, its key name, then its last
 // point's world position and where that shows, in back-buffer pixels) and where each of its
-// points shows ("EditorPathPixels:"); a control point of
+// points shows ("EditorPathPixels:"); where every point of the active level's paths shows on
+// the screen or within a click's pick distance of it ("EditorPathMarks:", pixel pairs: a
+// click near one picks its path, whatever the mouse mode); a control point of
 // the active level's paths that shows well inside the screen where a click picks it (found,
 // pixels, the path's key name, the point's index).
 static void AddEditorPaths(std::string& out, const QE_EngineGlobalClass* engine)
@@ -938,6 +940,17 @@ static void AddEditorPaths(std::string& out, const QE_EngineGlobalClass* engine)
     out += pixels + "\n";
     const CMorvane_World* world = static_cast<const CMorvane_World*>(engine->World);
     const CMorvane_Level* level = world ? world->GetActiveLevel() : nullptr;
+    std::string marks = "EditorPathMarks:";
+    for (uint32_t i = 0; level && i < level->GetPathCount(); i++) {
+        const CMVPath* p = level->GetPathAt(i);
+        for (uint32_t k = 0; p && k < p->PointCount(); k++) {
+            qeFloat2 pixel;
+            if (PointOnScreen(engine, p->Position + p->Point(k), -16.0f, &pixel)) {
+                AppendFormat(marks, "\t%0.1f\t%0.1f", pixel.x, pixel.y);
+            }
+        }
+    }
+    out += marks + "\n";
     std::vector<qeFloat2> earlier;
     const CMVPath* best = nullptr;
     qeFloat2 bestPixel(0.0f, 0.0f);

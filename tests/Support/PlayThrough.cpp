@@ -24,6 +24,11 @@ const DWORD          LateMoveMs     = Ceiling::PointerShowMs;    // how long a p
 const float          MoveTolerance  = 1.5f;    // cursor units from the target
 const int            HoldFrames     = 2;       // frames a key or button stays down, and up
 
+// The fixture whose last input's release is still waited for (PlayThrough::SettleRelease):
+// an input command run from outside it (RunUnixCommand) lets the game see that release first.
+PlayThrough* ReleaseOwner = nullptr;
+
+
 std::vector<std::string> Split(const std::string& text, char separator)
 {
     std::vector<std::string> parts;
@@ -462,6 +467,17 @@ files; the code's file appears by a rename, so it is whole when it is seen.
 bool PlayThrough::RunUnixCommand(const std::string& command, DWORD milliseconds, std::string* output,
                                  std::string* failure)
 {
+    if (ReleaseOwner && (command.rfind("xdotool", 0) == 0 || command.rfind("xwd", 0) == 0) && !ReleaseOwner->SettleRelease()) {
+        if (failure) {
+            *failure = "the last input's release was not seen before: " + command + " (" + ReleaseOwner->LastFailure() + ")";
+        }
+        return false;
+    }
+    return RunCommand(command, milliseconds, output, failure);
+}
+
+bool PlayThrough::RunCommand(const std::string& command, DWORD milliseconds, std::string* output, std::string* failure)
+{
     static int serial = 0;
     auto fail = [failure](const std::string& why) {
         if (failure) {
@@ -533,6 +549,9 @@ PlayThrough::PlayThrough(const std::wstring& program, const std::wstring& window
 
 PlayThrough::~PlayThrough()
 {
+    if (ReleaseOwner == this) {
+        ReleaseOwner = nullptr;
+    }
     const ULONGLONG wall = GetTickCount64() - MadeTick;
     printf("[ split ] the whole play, %.1f s: %s\n", (double)wall / 1000.0,
            CurrentPlayTimeTally().Since(MadeTally).Describe(wall).c_str());
@@ -626,12 +645,18 @@ bool PlayThrough::HasExited()
 
 std::vector<std::string> PlayThrough::Log() const
 {
+    if (PendingRelease) {
+        const_cast<PlayThrough*>(this)->SettleRelease();   // the log of the frames past the last input
+    }
     return ReadLogLines();
 }
 
 int PlayThrough::WaitForLogLine(const std::string& line, DWORD milliseconds, int from, bool prefix)
 {
     const TallyScope scope(PlayTimeTally::LOG);
+    if (!SettleRelease()) {
+        return -1;
+    }
     const PlayDeadline deadline(milliseconds);
     for (;;) {
         const bool last = deadline.Passed();
@@ -705,6 +730,8 @@ bool PlayThrough::DumpBy(GameStateDump* dump, const PlayDeadline& deadline, bool
                         TallyLoading(now - std::max(asked, LastAnswerTick));
                     }
                     asked = now;
+                    PreviousAnswerFrame = LastAnswerFrame;
+                    PreviousAnswerTick = LastAnswerTick;
                     LastAnswerFrame = answer.Frame;
                     LastAnswerTick = now;
                     if (!answer.Loading || acceptLoading) {
@@ -752,13 +779,62 @@ bool PlayThrough::DumpBy(GameStateDump* dump, const PlayDeadline& deadline, bool
     }
 }
 
+/*
+================
+PlayThrough::SettleBy
+
+The answers of frames before the release's frames are passed over; the first past them
+(or one that says a load runs: the input started it, and the load is the next wait's)
+settles the release and is the one kept. Every wait below takes its first answer so.
+================
+*/
+bool PlayThrough::SettleBy(const PlayDeadline& deadline)
+{
+    GameStateDump seen;
+    const bool settled = WaitForStateBy([](const GameStateDump&) { return true; }, deadline, &seen, true) || HasExited();
+    ClearRelease();                            // a failure is the step's, not asked again by the next
+    return settled;
+}
+
+void PlayThrough::ClearRelease()
+{
+    PendingRelease = false;
+    if (ReleaseOwner == this) {
+        ReleaseOwner = nullptr;
+    }
+}
+
+bool PlayThrough::SettleRelease()
+{
+    if (!PendingRelease) {
+        return true;
+    }
+    const TallyScope scope(PlayTimeTally::INPUT);
+    return SettleBy(PlayDeadline(Ceiling::StepMs));
+}
+
 bool PlayThrough::Dump(GameStateDump* dump, DWORD milliseconds)
 {
+    if (PendingRelease) {
+        // The release's frames under a press's ceiling, the dump past them under its own.
+        const TallyScope scope(PlayTimeTally::INPUT);
+        const bool dumped = WaitForStateBy([](const GameStateDump&) { return true; },
+                                           PlayDeadline(std::max(milliseconds, Ceiling::StepMs)), dump, false);
+        ClearRelease();
+        return dumped;
+    }
     return DumpBy(dump, PlayDeadline(milliseconds), false);
 }
 
 bool PlayThrough::DumpAny(GameStateDump* dump, DWORD milliseconds)
 {
+    if (PendingRelease) {
+        const TallyScope scope(PlayTimeTally::INPUT);
+        const bool dumped = WaitForStateBy([](const GameStateDump&) { return true; },
+                                           PlayDeadline(std::max(milliseconds, Ceiling::StepMs)), dump, true);
+        ClearRelease();
+        return dumped;
+    }
     return DumpBy(dump, PlayDeadline(milliseconds), true);
 }
 
@@ -777,30 +853,67 @@ bool PlayThrough::WaitForStateBy(const std::function<bool(const GameStateDump&)>
         if (last) {
             *last = dump;
         }
+        if (PendingRelease) {
+            if (!dump.Loading && dump.Frame < ReleaseFrame) {
+                continue;                      // a frame that may not have seen the last release
+            }
+            ClearRelease();
+        }
         if (condition(dump)) {
             return true;
         }
     }
 }
 
+// A release still waited for takes the first answers under a press's ceiling, as it did
+// inside the press; the answer that settles it is the first the condition is asked of,
+// and the wait's own ceiling starts there.
 bool PlayThrough::WaitForState(const std::function<bool(const GameStateDump&)>& condition, DWORD milliseconds,
                                GameStateDump* last)
 {
+    if (PendingRelease) {
+        GameStateDump first;
+        if (!Dump(&first, milliseconds)) {
+            return false;
+        }
+        if (last) {
+            *last = first;
+        }
+        if (condition(first)) {
+            return true;
+        }
+    }
     return WaitForStateBy(condition, PlayDeadline(milliseconds), last, false);
 }
 
 bool PlayThrough::WaitForAnyState(const std::function<bool(const GameStateDump&)>& condition, DWORD milliseconds,
                                   GameStateDump* last)
 {
+    if (PendingRelease) {
+        GameStateDump first;
+        if (!DumpAny(&first, milliseconds)) {
+            return false;
+        }
+        if (last) {
+            *last = first;
+        }
+        if (condition(first)) {
+            return true;
+        }
+    }
     return WaitForStateBy(condition, PlayDeadline(milliseconds), last, true);
 }
 
 bool PlayThrough::WaitFrames(int frames, DWORD milliseconds, GameStateDump* last)
 {
     const TallyScope scope(PlayTimeTally::FRAMES);
-    const PlayDeadline deadline(milliseconds);
     GameStateDump first;
-    if (!DumpBy(&first, deadline, false)) {
+    const bool pending = PendingRelease;
+    if (pending && !Dump(&first, milliseconds)) {   // past the last input's release first
+        return false;
+    }
+    const PlayDeadline deadline(milliseconds);
+    if (!pending && !DumpBy(&first, deadline, false)) {
         return false;
     }
     GameStateDump seen;
@@ -819,9 +932,13 @@ bool PlayThrough::WaitFrames(int frames, DWORD milliseconds, GameStateDump* last
 bool PlayThrough::WaitPlayedSeconds(float seconds, DWORD milliseconds, GameStateDump* last)
 {
     const TallyScope scope(PlayTimeTally::FRAMES);
-    const PlayDeadline deadline(milliseconds);
     GameStateDump first;
-    if (!DumpBy(&first, deadline, false)) {
+    const bool pending = PendingRelease;
+    if (pending && !Dump(&first, milliseconds)) {
+        return false;
+    }
+    const PlayDeadline deadline(milliseconds);
+    if (!pending && !DumpBy(&first, deadline, false)) {
         return false;
     }
     const float from = first.PlayedSeconds;
@@ -872,7 +989,7 @@ bool PlayThrough::MovePointerTo(float x, float y)
             py = dy > 0.0f ? 1 : -1;
         }
         const float fromX = dump.CursorX, fromY = dump.CursorY;
-        if (!RunUnixCommand("xdotool mousemove_relative -- " + std::to_string(px) + " " + std::to_string(py), CommandMs,
+        if (!RunCommand("xdotool mousemove_relative -- " + std::to_string(px) + " " + std::to_string(py), CommandMs,
                             nullptr, &Failure) ||
             !WaitFrames(HoldFrames, Ceiling::StepMs, &dump)) {
             return false;
@@ -899,42 +1016,51 @@ bool PlayThrough::MovePointerTo(float x, float y)
                 std::to_string(dump.CursorX) + ", " + std::to_string(dump.CursorY) + ")");
 }
 
-// Down, held for frames of the game, then up and frames again: the game polls the
-// device state once a frame and would miss a press that starts and ends between two.
-// An input that ends the game (the quit question's accept, Alt+F4) has done its work
-// when the game is gone, whenever that happens.
+// Down, held for frames of the game, then up: the game polls the device state once a frame
+// and would miss a press that starts and ends between two. The frames after the up are
+// waited for lazily (SettleRelease): by the next step that needs them, in its own answers.
+// An input that ends the game (the quit question's accept, Alt+F4) has done its work when
+// the game is gone, whenever that happens.
 bool PlayThrough::HoldDown(const std::string& down, const std::string& up)
 {
     const TallyScope scope(PlayTimeTally::INPUT);
-    if (!RunUnixCommand("xdotool " + down, CommandMs, nullptr, &Failure)) {
+    // The last release is seen before anything goes down: the editor's edit box drops a
+    // key that goes down in the frame that first sees another key up.
+    if (!SettleRelease() || !RunCommand("xdotool " + down, CommandMs, nullptr, &Failure)) {
         return false;
     }
     const bool held = WaitFrames(HoldFrames);
-    const bool released = RunUnixCommand("xdotool " + up, CommandMs, nullptr, &Failure);
+    const bool released = RunCommand("xdotool " + up, CommandMs, nullptr, &Failure);
     if (HasExited()) {
         return true;
     }
     if (!held || !released) {
         return false;
     }
-    return WaitFramesOrLoad(HoldFrames) || HasExited();
-}
-
-// Frames after an input, or the load it started: a click that starts a load has done its
-// work when the loading screen answers, and the load itself is the next wait's business.
-bool PlayThrough::WaitFramesOrLoad(int frames)
-{
-    const PlayDeadline deadline(Ceiling::StepMs);
-    GameStateDump first;
-    if (!DumpBy(&first, deadline, true)) {
-        return false;
+    // The frames that count as past the up: HoldFrames after the frame it went in. That
+    // frame is the one after the last answer when the up came within half a frame of that
+    // answer (the length of a frame from the last two answers); otherwise an answer now
+    // names it, as the wait after a press did.
+    const ULONGLONG now = GetTickCount64();
+    const int framesApart = LastAnswerFrame - PreviousAnswerFrame;
+    const double frameMs = PreviousAnswerFrame >= 0 && framesApart > 0
+                               ? (double)(LastAnswerTick - PreviousAnswerTick) / (double)framesApart
+                               : 0.0;
+    if (frameMs > 0.0 && (double)(now - LastAnswerTick + PollMs) * 2.0 < frameMs) {
+        ReleaseFrame = LastAnswerFrame + 1 + HoldFrames;
+    } else {
+        GameStateDump first;
+        if (!DumpBy(&first, PlayDeadline(Ceiling::StepMs), true)) {
+            return HasExited();
+        }
+        if (first.Loading) {
+            return true;                       // the input started a load: the next wait's business
+        }
+        ReleaseFrame = first.Frame + HoldFrames;
     }
-    if (first.Loading) {
-        return true;
-    }
-    GameStateDump seen;
-    return WaitForStateBy([&](const GameStateDump& d) { return d.Loading || d.Frame >= first.Frame + frames; }, deadline,
-                          &seen, true);
+    PendingRelease = true;
+    ReleaseOwner = this;
+    return true;
 }
 
 bool PlayThrough::Click(float x, float y)
@@ -982,13 +1108,14 @@ bool PlayThrough::ClickControl(int panel, const std::string& name, DWORD millise
 bool PlayThrough::ClickHolding(const std::string& key, int button)
 {
     const TallyScope scope(PlayTimeTally::INPUT);
-    if (!RunUnixCommand("xdotool keydown " + key, CommandMs, nullptr, &Failure)) {
+    if (!SettleRelease() || !RunCommand("xdotool keydown " + key, CommandMs, nullptr, &Failure)) {
         return false;
     }
     const std::string b = std::to_string(button);
-    const bool clicked = WaitFrames(HoldFrames) && HoldDown("mousedown " + b, "mouseup " + b);
+    // The button's release is seen with the key still down: the editor reads the key with it.
+    const bool clicked = WaitFrames(HoldFrames) && HoldDown("mousedown " + b, "mouseup " + b) && SettleRelease();
     const std::string why = Failure;
-    const bool released = RunUnixCommand("xdotool keyup " + key, CommandMs, nullptr, &Failure);
+    const bool released = RunCommand("xdotool keyup " + key, CommandMs, nullptr, &Failure);
     if (!clicked) {
         return Fail(why);
     }
@@ -1003,7 +1130,7 @@ bool PlayThrough::PressKey(const std::string& key)
 bool PlayThrough::Wheel(bool down)
 {
     const TallyScope scope(PlayTimeTally::INPUT);
-    if (!RunUnixCommand(down ? "xdotool click 5" : "xdotool click 4", CommandMs, nullptr, &Failure)) {
+    if (!SettleRelease() || !RunCommand(down ? "xdotool click 5" : "xdotool click 4", CommandMs, nullptr, &Failure)) {
         return false;
     }
     return WaitFrames(HoldFrames);
@@ -1046,14 +1173,12 @@ bool PlayThrough::TypeText(const std::string& text)
             return Fail(why);
         }
         const bool shifted = c >= 'A' && c <= 'Z';
-        if (shifted && (!RunUnixCommand("xdotool keydown shift", CommandMs, nullptr, &Failure) || !WaitFrames(HoldFrames))) {
+        if (shifted && (!SettleRelease() || !RunCommand("xdotool keydown shift", CommandMs, nullptr, &Failure) ||
+                        !WaitFrames(HoldFrames))) {
             return false;
         }
-        const bool typed = PressKey(key);
-        if (shifted && !RunUnixCommand("xdotool keyup shift", CommandMs, nullptr, &Failure)) {
-            return false;
-        }
-        if (!typed) {
+        // The shift goes up with the letter: the frames its release waits for see both up.
+        if (!(shifted ? HoldDown("keydown " + key, "keyup " + key + " keyup shift") : PressKey(key))) {
             return false;
         }
     }
@@ -1284,6 +1409,42 @@ float ScreenImage::ChangedShare(const ScreenImage& other, int x, int y, int widt
 // The town's time
 // ---------------------------------------------------------------------------------
 
+namespace {
+
+// The time of day of two dumps ("Calendar:" field 5, with its field 4 as well when `whole`)
+// differs; false without a calendar.
+bool TheTimeMoved(const GameStateDump& a, const GameStateDump& b, bool whole)
+{
+    const std::vector<std::string> x = a.Fields("Calendar:"), y = b.Fields("Calendar:");
+    return x.size() > 5 && y.size() > 5 && (x[5] != y[5] || (whole && x[4] != y[4]));
+}
+
+bool HasTime(const GameStateDump& d)
+{
+    return d.Fields("Calendar:").size() > 5;
+}
+
+// Twelve frames from a first dump (a dump, ten frames waited for and a dump gave at least
+// that many), or fewer when the town's time is seen to move before them: the time goes
+// only on, so a move seen early is the one the last frame would show. `moved` says whether
+// it moved.
+bool WatchTheTimeForTwelveFrames(PlayThrough& play, bool whole, GameStateDump* first, GameStateDump* last, bool* moved)
+{
+    if (!play.Dump(first)) {
+        return false;
+    }
+    const GameStateDump& from = *first;
+    if (!play.WaitForState(
+            [&](const GameStateDump& d) { return d.Frame >= from.Frame + 12 || TheTimeMoved(from, d, whole); },
+            Ceiling::StepMs, last)) {
+        return false;
+    }
+    *moved = TheTimeMoved(from, *last, whole);
+    return true;
+}
+
+}  // namespace
+
 // The town's time of day stays where it is over some frames: the game is paused.
 bool WaitForTheTownsTimeToStand(PlayThrough& play, GameStateDump* last)
 {
@@ -1291,11 +1452,11 @@ bool WaitForTheTownsTimeToStand(PlayThrough& play, GameStateDump* last)
     GameStateDump& b = last ? *last : seen;
     for (int look = 0; look < 10; look++) {
         GameStateDump a;
-        if (!play.Dump(&a) || !play.WaitFrames(10, Ceiling::StepMs, &b)) {
+        bool moved = false;
+        if (!WatchTheTimeForTwelveFrames(play, false, &a, &b, &moved)) {
             return false;
         }
-        const std::vector<std::string> x = a.Fields("Calendar:"), y = b.Fields("Calendar:");
-        if (x.size() > 5 && y.size() > 5 && x[5] == y[5]) {
+        if (!moved && HasTime(a) && HasTime(b)) {
             return true;
         }
     }
@@ -1306,11 +1467,8 @@ bool WaitForTheTownsTimeToStand(PlayThrough& play, GameStateDump* last)
 bool TheTownsTimeRuns(PlayThrough& play)
 {
     GameStateDump a, b;
-    if (!play.Dump(&a) || !play.WaitFrames(10) || !play.Dump(&b)) {
-        return false;
-    }
-    const std::vector<std::string> x = a.Fields("Calendar:"), y = b.Fields("Calendar:");
-    return x.size() > 5 && y.size() > 5 && (x[5] != y[5] || x[4] != y[4]);
+    bool moved = false;
+    return WatchTheTimeForTwelveFrames(play, true, &a, &b, &moved) && moved;
 }
 
 // The town's time stopped with the pause key when it runs (closing a town's introduction
@@ -1318,11 +1476,11 @@ bool TheTownsTimeRuns(PlayThrough& play)
 bool PauseTheTownsTime(PlayThrough& play)
 {
     GameStateDump a, b;
-    if (!play.Dump(&a) || !play.WaitFrames(10) || !play.Dump(&b)) {
+    bool moved = false;
+    if (!WatchTheTimeForTwelveFrames(play, true, &a, &b, &moved)) {
         return false;
     }
-    const std::vector<std::string> x = a.Fields("Calendar:"), y = b.Fields("Calendar:");
-    if (x.size() > 5 && y.size() > 5 && x[5] == y[5] && x[4] == y[4]) {
+    if (!moved && HasTime(a) && HasTime(b)) {
         return true;                           // it stands already
     }
     return play.PressKey("space") && WaitForTheTownsTimeToStand(play);

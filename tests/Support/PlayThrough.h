@@ -166,8 +166,9 @@ private:
 
 // The back buffer of the suites: with TESSARY_PLAY_RESOLUTION ("640x360") a fresh player
 // starts with the game's default configuration at that resolution in the borderless window
-// instead of none (the back buffer the game draws into; the window stays the desktop's size), written here into the
-// working folder. Unset, nothing is written. Start of a fresh player calls it; a check that
+// instead of none (the back buffer the game draws into; the window stays at least
+// 1920 x 1080, the screen size the game lays its interface out for), written here into
+// the working folder. Unset, nothing is written. Start of a fresh player calls it; a check that
 // lays out a player's files itself before Start(false) calls it after clearing them.
 bool WritePlayResolution();
 
@@ -273,6 +274,8 @@ public:
 
     // Runs a shell command on the Unix side in the working folder and waits for it:
     // true when it ended with 0. The command may not hold a double quote.
+    // An input command (xdotool) or a screenshot (xwd) first lets the game see the release
+    // of the input before it (SettleRelease).
     static bool RunUnixCommand(const std::string& command, DWORD milliseconds, std::string* output = nullptr,
                                std::string* failure = nullptr);
 
@@ -285,10 +288,21 @@ public:
     // both see the key on a slow machine too.
     bool ClickHolding(const std::string& key, int button);
 
+    // A release is waited for lazily: HoldDown sends the key's or button's up and returns;
+    // the game's frames past it (HoldFrames of them, the same as a press's) are waited for
+    // by the next step that needs them, merged into its own dumps: every dump and state
+    // wait takes only an answer of a frame past the release; a pointer move, a button or
+    // key going down, a screenshot and a log wait first wait for those frames. Settles a
+    // release still waited for; true without one.
+    bool SettleRelease();
+    bool ReleasePending() const { return PendingRelease; }
+
 private:
+    static bool RunCommand(const std::string& command, DWORD milliseconds, std::string* output, std::string* failure);
+    bool SettleBy(const PlayDeadline& deadline);
+    void ClearRelease();
     bool Fail(const std::string& why);
     bool DumpBy(GameStateDump* dump, const PlayDeadline& deadline, bool acceptLoading);
-    bool WaitFramesOrLoad(int frames);
     bool WaitForStateBy(const std::function<bool(const GameStateDump&)>& condition, const PlayDeadline& deadline,
                         GameStateDump* last, bool acceptLoading);
 
@@ -305,6 +319,10 @@ private:
     ULONGLONG    MadeTick = 0;              // when this fixture was made, for its time split at its end
     PlayTimeTally MadeTally;
     float        GainX = 2.0f, GainY = 2.0f;   // cursor movement per pointer pixel, learnt while moving
+    int          PreviousAnswerFrame = -1;  // the answer before the last one, for a frame's length
+    ULONGLONG    PreviousAnswerTick = 0;
+    bool         PendingRelease = false;    // an up sent whose frames are not yet seen
+    int          ReleaseFrame = 0;          // the first answer's frame that counts as past the release
     std::string  Failure;
 };
 
