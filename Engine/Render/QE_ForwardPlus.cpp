@@ -402,8 +402,11 @@ void CullLights(ForwardPlusManager* m)
     ID3D11DeviceContext* context = device->Context;
     UpdateLightBlock(m);
     BindBlocks(m, context);
-    ID3D11ShaderResourceView* inputs[2] = { device->normalDepthTex.ShaderResourceView, m->TileFrustumsSRV };
-    context->CSSetShaderResources(0, 2, inputs);
+    // t2: the light records' typed copy, which the culling reads by its loop's index (the
+    // light block read so would be copied whole into every group's memory, one group a tile).
+    ID3D11ShaderResourceView* inputs[3] = { device->normalDepthTex.ShaderResourceView, m->TileFrustumsSRV,
+                                            m->LightRecordsSRV };
+    context->CSSetShaderResources(0, 3, inputs);
     ID3D11UnorderedAccessView* outputs[6] = { m->CounterAUAV, m->IndexListAUAV, m->GridAUAV,
                                               m->CounterBUAV, m->IndexListBUAV, m->GridBUAV };
     const UINT initial[6] = { 0, 0, 0, 0, 0, 0 };
@@ -416,8 +419,8 @@ void CullLights(ForwardPlusManager* m)
         context->CSSetShader(clearing, nullptr, 0);
         context->Dispatch(1, 1, 1);
     }
-    ID3D11ShaderResourceView* noInputs[2] = { nullptr, nullptr };
-    context->CSSetShaderResources(0, 2, noInputs);
+    ID3D11ShaderResourceView* noInputs[3] = { nullptr, nullptr, nullptr };
+    context->CSSetShaderResources(0, 3, noInputs);
     ID3D11UnorderedAccessView* noOutputs[6] = {};
     context->CSSetUnorderedAccessViews(0, 6, noOutputs, initial);
     UnbindBlocks(context);

@@ -6,7 +6,8 @@
 // lights' records from a typed copy of them (t22, five float4 per light: colour, world
 // position, view position, vector and flags, radius and the rest). A pixel shader reads a
 // record by a per-pixel index only from the typed copy: a constant block indexed so is
-// copied into every pixel's own memory by the shader compilers in use, lights or not.
+// copied into every pixel's own memory by the shader compilers in use, lights or not. The
+// light culling reads the same copy (compute t2) for the same reason: one group a tile.
 //
 // The device's compiler has no structured buffers, so the tile frustums, counters and
 // index lists are typed buffers: four float4 planes per tile, one uint per counter and

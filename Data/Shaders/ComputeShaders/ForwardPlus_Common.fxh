@@ -31,3 +31,6 @@ cbuffer LightBlock : register(b1)
 
 #define TILE_SIZE       16
 #define LIGHTS_PER_TILE 10
+// float4s per light in the typed copy of the records: colour, world position, view
+// position, vector and flags, radius and the rest.
+#define LIGHT_RECORD_VECTORS 5
