@@ -634,7 +634,7 @@ bool QE_FileIO::ScanPlain(const wChar* format, void* destination)
         return false;
     }
     const wChar conversion = OneValueAtTheEnd(format);
-    const bool watched = WideText ? conversion != 0 : NarrowRead && conversion != 0 && !wcschr(format, 0xFF);
+    const bool watched = conversion != 0 && (WideText || NarrowRead);
     const char* const start = File->_ptr;      // SkipPlainSpace gave the value's first character back
     int result = __ms_fwscanf(File, bounded, destination);
     if (feof(File)) {
@@ -644,7 +644,8 @@ bool QE_FileIO::ScanPlain(const wChar* format, void* destination)
             if (result == 1 && ScannerDroppedItsEnd()) {
                 ReportNoText(false);
             }
-        } else if ((result == 1 ? IsNumberConversion(conversion) : File->_ptr != start) && ScannerDroppedItsEnd()) {
+        } else if ((result == 1 ? IsNumberConversion(conversion) : File->_ptr != start && !wcschr(format, 0xFF)) &&
+                   ScannerDroppedItsEnd()) {
             // In 8-bit text the letter U+00FF that ended a number, or that the scan stopped
             // at before it stored anything (a number's first letter or the one after its
             // sign, a letter of the format's text that did not match), goes back for the
