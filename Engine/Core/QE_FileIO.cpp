@@ -210,6 +210,13 @@ int64_t GetPlainFileOpenCount()
     return PlainFileOpens.load();
 }
 
+// The mode names the encoding "UNICODE" (the runtime reads its name in any case).
+static bool IsUnicodeEncoding(const wChar* mode)
+{
+    const wChar* encoding = wcsstr(mode, L"ccs=");
+    return encoding && _wcsnicmp(encoding + 4, L"UNICODE", 7) == 0 && (encoding[11] == 0 || encoding[11] == L',');
+}
+
 bool QE_FileIO::OpenPlainFile(const wChar* path, const wChar* mode)
 {
     errno = 0;
@@ -225,7 +232,14 @@ bool QE_FileIO::OpenPlainFile(const wChar* path, const wChar* mode)
     NarrowRead = !WideText && !wcschr(mode, L'b') ? 1 : 0;
     // The runtime reads UTF-16 when the open passed the mark FF FE; without a mark it
     // reads another encoding, and a UTF-8 mark is three bytes long.
-    Utf16Read = File && WideText && ReadOnly && _ftelli64(File) == 2 ? 1 : 0;
+    const int64_t start = File && WideText && ReadOnly ? _ftelli64(File) : -1;
+    Utf16Read = start == 2 ? 1 : 0;
+    // "ccs=UNICODE" over a file without a mark reads it as 8-bit text, one byte a character,
+    // as a mode without an encoding does: its scans are the 8-bit ones (the letter U+00FF).
+    if (start == 0 && IsUnicodeEncoding(mode)) {
+        WideText = 0;
+        NarrowRead = 1;
+    }
     return File != nullptr;
 }
 
@@ -620,14 +634,22 @@ bool QE_FileIO::ScanPlain(const wChar* format, void* destination)
         return false;
     }
     const wChar conversion = OneValueAtTheEnd(format);
-    const bool watched = WideText ? conversion != 0 : NarrowRead && IsNumberConversion(conversion);
+    const bool watched = conversion != 0 && (WideText || NarrowRead);
+    const char* const start = File->_ptr;      // SkipPlainSpace gave the value's first character back
     int result = __ms_fwscanf(File, bounded, destination);
     if (feof(File)) {
         EndOfFile = 1;
-    } else if (watched && result == 1 && ScannerDroppedItsEnd()) {
+    } else if (watched && result != EOF) {
         if (WideText) {
-            ReportNoText(false);
-        } else {
+            if (result == 1 && ScannerDroppedItsEnd()) {
+                ReportNoText(false);
+            }
+        } else if ((result == 1 ? IsNumberConversion(conversion) : File->_ptr != start && !wcschr(format, 0xFF)) &&
+                   ScannerDroppedItsEnd()) {
+            // In 8-bit text the letter U+00FF that ended a number, or that the scan stopped
+            // at before it stored anything (a number's first letter or the one after its
+            // sign, a letter of the format's text that did not match), goes back for the
+            // next read, as any other letter would stay.
             PutBack(0xFF);
         }
     }
@@ -645,7 +667,9 @@ keeps it). A character the scanner gives back stands at the file buffer's read p
 the value's last character; a dropped one stands right before that point. One look into the
 file's own buffer tells them apart, where asking the file's position before and after made a
 number several times slower. Only after a scan of one value that ends its format ("%d",
-"Key=%s") that stored it.
+"Key=%s") that stored it, or in 8-bit text one that stored nothing and took a character (the
+one it gave back leaves the read point where the scan began; a format with the letter
+U+00FF in its text is not looked at).
 ================
 */
 bool QE_FileIO::ScannerDroppedItsEnd() const

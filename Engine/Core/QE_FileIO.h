@@ -168,8 +168,8 @@ private:
     uint32_t           Reserved[2];            // zero
     uint8_t            WriteFailed = 0;        // a write to the plain file went wrong
     uint8_t            NarrowText = 0;         // written as 8-bit text: no character past U+00FF
-    uint8_t            WideText = 0;           // opened as UTF-16 text ("ccs=")
-    uint8_t            NarrowRead = 0;         // opened as 8-bit text (neither "b" nor "ccs=")
+    uint8_t            WideText = 0;           // opened with an encoding ("ccs=") and not read as 8-bit text
+    uint8_t            NarrowRead = 0;         // read as 8-bit text (neither "b" nor "ccs=", or "ccs=UNICODE" without a mark)
     uint8_t            Utf16Read = 0;          // opened with "ccs=" and read as UTF-16 (the mark FF FE passed)
     uint8_t            ReadOnly = 0;           // the plain file was opened for reading only (its mode is not kept)
     wChar              Line[FILEIO_TEXT_CAPACITY];   // the tagged writers' whole line

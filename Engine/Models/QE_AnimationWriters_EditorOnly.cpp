@@ -482,32 +482,17 @@ bool ConvertWithoutSkeleton(const wChar* path)
     return true;
 }
 
-// The first token of a text file and, after a header, the second.
-void FirstTokens(const wChar* path, std::wstring* first, std::wstring* second)
-{
-    QE_TokenReader in;
-    if (!in.Open(path)) {
-        return;
-    }
-    if (in.Next()) {
-        *first = in.Token();
-        if (in.Next()) {
-            *second = in.Token();
-        }
-    }
-}
-
 }   // namespace
 
 /*
 ================
 ConvertAnimationFile
 
-A text file whose skeleton leads it (as its first token, or right after the "txt" header
-the text writer puts first) keeps its bones in the binary form: the binary reader needs a
-track per bone, and a file written without a bone list would not be read back. A file the
-readers refuse, and a binary file without bones (its tracks cannot be told apart without a
-skeleton), are left as they are.
+A text file is converted as the text reader reads it: one with a skeleton keeps its bones
+in the binary form (the binary reader needs a track per bone, and a file written without a
+bone list would not be read back), one without becomes the binary form without bones. A
+file the readers refuse, and a binary file without bones (its tracks cannot be told apart
+without a skeleton), are left as they are, with an "Error!" line.
 ================
 */
 bool ConvertAnimationFile(const wChar* path, bool toBinary)
@@ -544,13 +529,12 @@ bool ConvertAnimationFile(const wChar* path, bool toBinary)
         LogMessage(L"Saved file [%s]", path);
         return true;
     }
-    std::wstring first, second;
-    FirstTokens(path, &first, &second);
-    if (first != L"Bones:" && second != L"Bones:") {
-        return ConvertWithoutSkeleton(path);
-    }
     if (!LoadAnimModel(&model.Animations, path, nullptr)) {
+        LogMessage(L"Error! ConvertAllAnimationFiles <%s>: the text animation is not read whole, it is kept as it is", path);
         return false;
+    }
+    if (model.Animations.GetBoneCount() == 0) {
+        return ConvertWithoutSkeleton(path);
     }
     if (!SaveAnimationToFileBin(&model, path)) {
         return false;

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <cstring>
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -508,15 +509,18 @@ TEST_F(FileIOTest, ScansReadWhatTheRuntimeReadsCharacterByCharacter)
 // In 8-bit text the letter U+00FF (byte 0xFF) is a letter like any other: a word that begins
 // with it keeps it (the runtime's give-back dropped it), also right after a number's blank, and
 // so does the word glued to a number's end (the runtime's scanner dropped it there), also where
-// the file's buffer ends at the number or at the letter.
+// the file's buffer ends at the number or at the letter. A number's scan that meets it first,
+// or after its sign, or a format's text that it does not match, stores nothing and leaves it to
+// the next read. Each text is read as it is and with the letter q in its place, which must read
+// the same; in a mode without an encoding and in one whose encoding found no mark (8-bit text).
 TEST_F(FileIOTest, TheLetterU00FFIsKeptWhereAWordOrANumberMeetsIt)
 {
     ScratchFolder scratch(L"FileIOLetterFF");
     struct Case {
         std::string  What;
         std::string  Bytes;
-        const char*  Plan;                     // a word, a whole number or a float, in the file's order
-        std::wstring Read;
+        const char*  Plan;                     // a word, a whole number, a float or "Key=%d", in the file's order
+        std::wstring Read;                     // "none": the scan stored nothing; "fail": it answered false
     };
     std::vector<Case> cases = {
         { "words that begin with it", "Link: \xFF\xFF end\r\n12 \xFFx 7\r\n34\r\n\xFFz", "sssdsdds",
@@ -525,35 +529,62 @@ TEST_F(FileIOTest, TheLetterU00FFIsKeptWhereAWordOrANumberMeetsIt)
         { "glued to a float's end", "0.5\xFFy 2", "fsd", L"0.5|\x00FFy|2|" },
         { "glued to the last number, the file's end", "34\xFF", "ds", L"34|\x00FF|" },
         { "glued to a number, a line after", "34\xFF\r\n8", "dsd", L"34|\x00FF|8|" },
+        { "a number's first letter", "\xFF" "5 7", "dsd", L"none|\x00FF" L"5|7|" },
+        { "a float's first letter", "1 \xFFy 2", "dfsf", L"1|none|\x00FFy|2|" },
+        { "after a number's sign", "-\xFF 7", "dsd", L"none|\x00FF|7|" },
+        { "after a float's sign (its scan fails and takes the letter, as any)", "+\xFFz 2", "fsd", L"fail|z|2|" },
+        { "the file's last letter, a number's scan", "5 \xFF", "dds", L"5|none|\x00FF|" },
+        { "a format's text meets it", "\xFFKey=3 4", "ksd", L"none|\x00FFKey=3|4|" },
+        { "after a format's text", "Key=\xFF 4 Key=5", "ksdk", L"none|\x00FF|4|5|" },
     };
     for (int blanks = 4089; blanks <= 4096; blanks++) {  // a buffer of 4,096 bytes ends in there
         cases.push_back({ "glued to a number's end after " + std::to_string(blanks) + " blanks",
                           std::string(blanks, ' ') + "12\xFFx 7", "dsd", L"12|\x00FFx|7|" });
+        cases.push_back({ "a number's first letter after " + std::to_string(blanks) + " blanks",
+                          std::string(blanks, ' ') + "\xFF" "8 7", "dsd", L"none|\x00FF" L"8|7|" });
     }
-    for (const Case& c : cases) {
-        ASSERT_TRUE(WriteFileBytes(L"letters.txt", c.Bytes));
-        LogCapture log;
-        QE_FileIO file;
-        ASSERT_EQ(0, file.OpenFile(L"letters.txt", L"r"));
-        wChar token[FILEIO_TOKEN_CAPACITY];
-        std::wstring read;
-        for (const char* p = c.Plan; *p; p++) {
-            int32_t number = 0;
-            float value = 0.0f;
-            const bool scanned = *p == 's' ? file.ioScanFile(L"%s", token)
-                               : *p == 'd' ? file.ScanInt(&number) : file.ScanFloat(&value);
-            if (!scanned) {
-                ADD_FAILURE() << c.What << ": value " << (p - c.Plan) << " not read";
-                break;
+    for (const wChar* mode : { L"r", L"r,ccs=UNICODE" }) {
+        for (const Case& c : cases) {
+            for (const bool letterQ : { false, true }) {
+                std::string bytes = c.Bytes;
+                std::wstring expected = c.Read;
+                if (letterQ) {
+                    std::replace(bytes.begin(), bytes.end(), '\xFF', 'q');
+                    std::replace(expected.begin(), expected.end(), L'\x00FF', L'q');
+                }
+                const std::string what = c.What + " (" + Narrow(mode) + (letterQ ? ", the letter q)" : ")");
+                ASSERT_TRUE(WriteFileBytes(L"letters.txt", bytes));
+                LogCapture log;
+                QE_FileIO file;
+                ASSERT_EQ(0, file.OpenFile(L"letters.txt", mode));
+                wChar token[FILEIO_TOKEN_CAPACITY];
+                std::wstring read;
+                for (const char* p = c.Plan; *p; p++) {
+                    const int32_t unset = -12345;
+                    int32_t number = unset;
+                    float value = -1.0e30f;
+                    const bool scanned = *p == 's' ? file.ioScanFile(L"%s", token)
+                                       : *p == 'd' ? file.ScanInt(&number)
+                                       : *p == 'k' ? file.ioScanFile(L"Key=%d", &number) : file.ScanFloat(&value);
+                    if (!scanned) {
+                        read += L"fail|";
+                        continue;
+                    }
+                    wChar text[32];
+                    _snwprintf(text, 32, L"%g", (double)value);
+                    read += (*p == 's'                       ? std::wstring(token)
+                             : *p == 'f' && value == -1.0e30f ? std::wstring(L"none")
+                             : *p == 'f'                     ? std::wstring(text)
+                             : number == unset               ? std::wstring(L"none")
+                                                             : std::to_wstring(number)) +
+                            L"|";
+                }
+                EXPECT_EQ(expected, read) << what;
+                EXPECT_FALSE(file.ioScanFile(L"%s", token)) << what;
+                EXPECT_EQ(0, log.Count("Error!")) << what << "\n" << log.Text();
+                file.CloseFile();
             }
-            wChar text[32];
-            _snwprintf(text, 32, L"%g", (double)value);
-            read += (*p == 's' ? std::wstring(token) : *p == 'd' ? std::to_wstring(number) : std::wstring(text)) + L"|";
         }
-        EXPECT_EQ(c.Read, read) << c.What;
-        EXPECT_FALSE(file.ioScanFile(L"%s", token)) << c.What;
-        EXPECT_EQ(0, log.Count("Error!")) << c.What << "\n" << log.Text();
-        file.CloseFile();
     }
 }
 

@@ -315,10 +315,9 @@ TEST(AnimationWriters, FolderConversionBothWays)
     EXPECT_EQ(1.0f, key[10]);
     EXPECT_TRUE(log.Contains("Error! Wrong command C<Bogus:> inBone:<Tip>"));
     EXPECT_TRUE(log.Contains("Saved file [AniTree\\Loose.bsc] no bone - bin ani:1 bs:0"));
-    const std::string headless = ReadFileBytes(L"AniTree\\Headless.ani");
-    ASSERT_EQ(22u, headless.size());
-    memcpy(numbers, headless.data() + 6, 12);
-    EXPECT_EQ(0, numbers[2]);
+    // The text reader refuses a text whose first word is the block: it is kept as it is.
+    EXPECT_EQ("Animations:\n{\nAnimation: A\n{\n}\n}\n", ReadFileBytes(L"AniTree\\Headless.ani"));
+    EXPECT_TRUE(log.Contains("Error! ConvertAllAnimationFiles <AniTree\\Headless.ani>: the text animation is not read whole"));
 
     // Binary -> text -> binary: the same bytes; the text is read back by the text reader.
     const std::string binary = ReadFileBytes(L"AniTree\\Sub\\Model.ani");
@@ -330,6 +329,57 @@ TEST(AnimationWriters, FolderConversionBothWays)
     EXPECT_EQ(binary, ReadFileBytes(L"AniTree\\Sub\\Model.ani"));
 
     EXPECT_EQ(-1, ConvertAllAnimationFiles(L"AniTree\\Missing", true));
+}
+
+// A text is converted as the text reader reads it: its skeleton is kept wherever the reader
+// finds it (after a header of more than one word, or one a zero character cuts), and a text
+// the reader refuses is kept byte for byte with an "Error!" line and false.
+TEST(AnimationWriters, TextConversionKeepsWhatTheTextReaderReads)
+{
+    auto model = MakeModel();
+    const std::wstring path = Fixture(L"Converted.ani");
+    ASSERT_TRUE(SaveAnimationToFileTxt(model.get(), path.c_str(), PLUS, PLUS, PLUS));
+    const std::string text = ReadFileBytes(path.c_str());
+    ASSERT_EQ("txt\t\r\n", text.substr(0, 6)) << "the header";
+    const std::string loose = "txt\nAnimations:\n{\nAnimation: Sway\n{\nBone:\n{\nName: Tip\nKeyframe:\n{\n"
+                              "Time: 0.5\nPosition: 1 2 3\n}\n}\n}\n}\n";
+    struct Case {
+        const char* What;
+        std::string Bytes;
+        int         Bones;                     // -1: refused
+    };
+    const Case cases[] = {
+        { "a word after the header", "txt x" + text.substr(3), 3 },
+        { "the header cut by a zero character", "t" + std::string(1, '\0') + text.substr(2), 3 },
+        { "the block as the first word", text.substr(text.find("Bones:")), -1 },
+        { "without a skeleton, cut inside its clips", loose.substr(0, loose.size() - 4), -1 },
+        { "without a skeleton, whole", loose, 0 },
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WriteFileBytes(path.c_str(), c.Bytes));
+        LogCapture log;
+        const bool converted = ConvertAnimationFile(path.c_str(), true);
+        const std::string written = ReadFileBytes(path.c_str());
+        if (c.Bones < 0) {
+            EXPECT_FALSE(converted) << c.What;
+            EXPECT_EQ(c.Bytes, written) << c.What << ": the refused file is kept";
+            EXPECT_TRUE(log.Contains("Error! ConvertAllAnimationFiles <AniWriters\\Converted.ani>: the text animation is not read whole"))
+                << c.What << "\n" << log.Text();
+            continue;
+        }
+        ASSERT_TRUE(converted) << c.What << "\n" << log.Text();
+        ASSERT_EQ("binver", written.substr(0, 6)) << c.What;
+        int32_t bones = -1;
+        memcpy(&bones, written.data() + 10, 4);
+        EXPECT_EQ(c.Bones, bones) << c.What;
+        if (c.Bones > 0) {
+            QE_Mesh back;
+            ASSERT_TRUE(LoadAnimationFromFileBin(&back.Animations, path.c_str())) << c.What;
+            EXPECT_EQ(3, back.Animations.GetBoneCount()) << c.What;
+            ASSERT_EQ(2u, back.Animations.Clips.ElementNum()) << c.What;
+            ExpectClipTracks(back.Animations.Clips[0], model->Animations.Clips[0], WALK_TRACKS, 1e-7f);
+        }
+    }
 }
 
 // An animation system with every kind of operand, operator, event and interval: written,
