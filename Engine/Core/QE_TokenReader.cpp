@@ -3,6 +3,7 @@
 #include "QE_TokenReader.h"
 #include "QE_Log.h"
 
+#include <charconv>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -211,10 +212,93 @@ bool QE_TokenReader::ReadUInt64(uint64_t* value)
     return true;
 }
 
+namespace {
+
+const int PLAIN_FLOAT_CAPACITY = 64;           // characters of a token the quick path takes
+
+/*
+================
+ParsePlainFloat
+
+The quick path of a float token: a whole token of the plain decimal form
+[+-]digits[.digits][(e|E)[+-]digits], with a digit before or after the point, read by the
+library's exact conversion, which gives the nearest float as the runtime's wcstof does.
+False for any other token (hexadecimal, infinity, nan, a value out of the float's range,
+anything with a stray character), which is left to wcstof.
+================
+*/
+bool ParsePlainFloat(const wChar* token, float* value)
+{
+    char narrow[PLAIN_FLOAT_CAPACITY];
+    int  length = 0;
+    int  at = token[0] == L'+' ? 1 : 0;      // the exact conversion takes no plus sign
+    int  digits = 0;
+    auto take = [&](wChar c) {
+        if (length >= PLAIN_FLOAT_CAPACITY - 1) {
+            return false;
+        }
+        narrow[length++] = (char)c;
+        return true;
+    };
+    auto takeDigits = [&]() {
+        int count = 0;
+        while (token[at] >= L'0' && token[at] <= L'9') {
+            if (!take(token[at++])) {
+                return -1;
+            }
+            count++;
+        }
+        return count;
+    };
+    if (token[at] == L'-' && !take(token[at++])) {
+        return false;
+    }
+    int count = takeDigits();
+    if (count < 0) {
+        return false;
+    }
+    digits += count;
+    if (token[at] == L'.') {
+        if (!take(token[at++]) || (count = takeDigits()) < 0) {
+            return false;
+        }
+        digits += count;
+    }
+    if (digits == 0) {
+        return false;
+    }
+    if (token[at] == L'e' || token[at] == L'E') {
+        if (!take(token[at++])) {
+            return false;
+        }
+        if ((token[at] == L'+' || token[at] == L'-') && !take(token[at++])) {
+            return false;
+        }
+        if ((count = takeDigits()) <= 0) {
+            return false;
+        }
+    }
+    if (token[at] != 0) {
+        return false;
+    }
+    float number = 0.0f;
+    const std::from_chars_result result = std::from_chars(narrow, narrow + length, number);
+    if (result.ec != std::errc() || result.ptr != narrow + length) {
+        return false;
+    }
+    *value = number;
+    return true;
+}
+
+} // namespace
+
 bool QE_TokenReader::ReadFloat(float* value)
 {
     if (!Next()) {
         return false;
+    }
+    if (ParsePlainFloat(Current, value)) {
+        return true;
     }
     wChar* end = nullptr;
     float number = wcstof(Current, &end);

@@ -7,6 +7,7 @@
 #include "QE_Log.h"
 #include "QE_Sprite.h"
 #include "QE_String.h"
+#include "QE_TextureList.h"
 
 #include <cfloat>
 
@@ -24,7 +25,8 @@ static bool IsPanelId(int32_t id)
 LoadPanelList
 
 Every token of the list file is one panel file path; a panel's id is its position, also
-for a panel that did not load (logged).
+for a panel that did not load (logged). The panels' textures are read in a texture batch,
+beside the panels' own parse; each is ready when the list returns.
 =================
 */
 void LoadPanelList(const wChar* path)
@@ -33,6 +35,7 @@ void LoadPanelList(const wChar* path)
     if (!list.Open(path, L"r")) {
         return;
     }
+    BeginTextureBatch();
     while (list.Next()) {
         const wChar* token = list.Token();
         CGuiPanel* panel = PanelTable.Add(new CGuiPanel);
@@ -46,6 +49,7 @@ void LoadPanelList(const wChar* path)
         panel->Visible = false;
         panel->PreviousVisible = false;
     }
+    EndTextureBatch();
 }
 
 CGuiPanel* FindPanelById(int32_t id)

@@ -15,7 +15,11 @@
 #include <cstring>
 #include <cwctype>
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <mutex>
+#include <thread>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -233,6 +237,8 @@ void CloseLoaderThread(TextureSlot* slot)
     }
 }
 
+void WaitForBatchRead(int32_t id);            // texture batches, below
+
 // Creates the view of a loaded resource by kind and records the size. The caller holds
 // the slot's element lock. False when no view came of it.
 bool MakeSlotView(TextureSlot* slot, ID3D11Resource* resource, int32_t kind, const wChar* function)
@@ -285,6 +291,7 @@ bool IsFallbackTexture(int32_t id)
     if (!IsSlotId(id)) {
         return true;
     }
+    WaitForBatchRead(id);
     if (id == 0 || id == 1) {
         return false;
     }
@@ -401,6 +408,7 @@ ID3D11ShaderResourceView** GetTextureView(int32_t id)
     if (!CheckSlotId(id, L"GetTextureView")) {
         return IsSlotId(0) ? &Slots().Slot(0)->Object->View : nullptr;
     }
+    WaitForBatchRead(id);
     TextureSlot* slot = LockSlot(id);
     const bool ready = slot->State == TLS_READY;
     const bool cube = slot->Kind == TS_TEXTURECUBE;
@@ -449,6 +457,7 @@ qeFloat2 GetTextureSize(int32_t id)
     if (!CheckSlotId(id, L"GetTextureSize")) {
         return qeFloat2();
     }
+    WaitForBatchRead(id);
     TextureSlot* slot = LockSlot(id);
     const qeFloat2 size = slot->Size;
     UnlockSlot(id);
@@ -784,23 +793,13 @@ int32_t UseOrClaimSlot(const wChar* folded, int32_t kind, int32_t state, wChar* 
 
 }  // namespace
 
-int32_t LoadTexture(const wChar* path, int32_t kind, int32_t wic)
+namespace {
+
+// Gives the slot its view of the loaded resource, or the missing texture, and marks it
+// ready. The caller holds no element lock; the slot's is taken here.
+void FinishLoadedSlot(int32_t id, ID3D11Resource* resource, HRESULT result, const wChar* resolved, int32_t kind,
+                      int32_t wic)
 {
-    wChar folded[TEXTURE_LOAD_PATH_CAPACITY];
-    FoldPath(path, folded, TEXTURE_LOAD_PATH_CAPACITY);
-    wChar resolved[FILEIO_OVERRIDE_CAPACITY];
-    bool claimed;
-    RENDER_LOCK();
-    const int32_t id = UseOrClaimSlot(folded, kind, TLS_LOADING, resolved, &claimed);
-    RENDER_UNLOCK();
-    if (!claimed) {
-        return id;
-    }
-
-    ID3D11Resource* resource = nullptr;
-    const HRESULT result = wic ? DecodeWithWic(resolved, &resource) : DecodeDdsFile(resolved, &resource);
-
-    RENDER_LOCK();
     TextureSlot* slot = LockSlot(id);
     bool viewMade = false;
     if (resource) {
@@ -816,6 +815,151 @@ int32_t LoadTexture(const wChar* path, int32_t kind, int32_t wic)
     }
     slot->State = TLS_READY;
     UnlockSlot(id);
+}
+
+// ---------------------------------------------------------------------------------
+// Texture batches
+
+struct BatchRead {
+    int32_t      Id;
+    int32_t      Kind;
+    std::wstring Path;                         // the resolved path
+};
+
+struct TextureBatch {
+    std::mutex               Lock;             // guards every member but Unready
+    std::condition_variable  Changed;          // a read was queued or finished, or the batch ends
+    std::deque<BatchRead>    Waiting;          // queued, not yet taken by a reader
+    std::vector<int32_t>     Unready;          // ids queued or being read
+    std::vector<std::thread> Readers;
+    std::atomic<int32_t>     UnreadyCount{ 0 };   // Unready's size, read without the lock
+    int32_t                  Depth = 0;        // nesting of the open batches
+    bool                     Closing = false;  // the readers end once Waiting is empty
+};
+
+TextureBatch& Batch()
+{
+    static TextureBatch batch;
+    return batch;
+}
+
+bool IsUnreadyLocked(TextureBatch& batch, int32_t id)
+{
+    return std::find(batch.Unready.begin(), batch.Unready.end(), id) != batch.Unready.end();
+}
+
+/*
+================
+RunBatchReader
+
+The same read and finish as LoadTexture's own, without the render lock: the device's
+calls need none, and the slot is touched only under its element lock, as the loader
+thread does.
+================
+*/
+void RunBatchReader()
+{
+    TextureBatch& batch = Batch();
+    std::unique_lock<std::mutex> guard(batch.Lock);
+    for (;;) {
+        batch.Changed.wait(guard, [&] { return !batch.Waiting.empty() || batch.Closing; });
+        if (batch.Waiting.empty()) {
+            return;
+        }
+        const BatchRead read = batch.Waiting.front();
+        batch.Waiting.pop_front();
+        guard.unlock();
+        ID3D11Resource* resource = nullptr;
+        const HRESULT result = DecodeDdsFile(read.Path.c_str(), &resource);
+        FinishLoadedSlot(read.Id, resource, result, read.Path.c_str(), read.Kind, 0);
+        guard.lock();
+        batch.Unready.erase(std::find(batch.Unready.begin(), batch.Unready.end(), read.Id));
+        batch.UnreadyCount.store((int32_t)batch.Unready.size());
+        batch.Changed.notify_all();
+    }
+}
+
+// Queues the read of a claimed slot when a batch is open; false when none is.
+bool QueueBatchRead(int32_t id, const wChar* resolved, int32_t kind)
+{
+    TextureBatch& batch = Batch();
+    std::lock_guard<std::mutex> guard(batch.Lock);
+    if (batch.Depth == 0) {
+        return false;
+    }
+    batch.Waiting.push_back(BatchRead{ id, kind, resolved });
+    batch.Unready.push_back(id);
+    batch.UnreadyCount.store((int32_t)batch.Unready.size());
+    if ((int32_t)batch.Readers.size() < TEXTURE_BATCH_READERS) {
+        batch.Readers.emplace_back(RunBatchReader);
+    }
+    batch.Changed.notify_all();
+    return true;
+}
+
+// Waits until the slot is no longer one of the batch's unready reads.
+void WaitForBatchRead(int32_t id)
+{
+    TextureBatch& batch = Batch();
+    if (batch.UnreadyCount.load() == 0) {
+        return;
+    }
+    std::unique_lock<std::mutex> guard(batch.Lock);
+    batch.Changed.wait(guard, [&] { return !IsUnreadyLocked(batch, id); });
+}
+
+}  // namespace
+
+void BeginTextureBatch()
+{
+    TextureBatch& batch = Batch();
+    std::lock_guard<std::mutex> guard(batch.Lock);
+    batch.Depth++;
+}
+
+void EndTextureBatch()
+{
+    TextureBatch& batch = Batch();
+    std::vector<std::thread> readers;
+    {
+        std::lock_guard<std::mutex> guard(batch.Lock);
+        if (batch.Depth == 0 || --batch.Depth > 0) {
+            return;
+        }
+        batch.Closing = true;
+        readers.swap(batch.Readers);
+        batch.Changed.notify_all();
+    }
+    for (std::thread& reader : readers) {
+        reader.join();
+    }
+    std::lock_guard<std::mutex> guard(batch.Lock);
+    batch.Closing = false;
+}
+
+int32_t CountTextureBatchReads()
+{
+    return Batch().UnreadyCount.load();
+}
+
+int32_t LoadTexture(const wChar* path, int32_t kind, int32_t wic)
+{
+    wChar folded[TEXTURE_LOAD_PATH_CAPACITY];
+    FoldPath(path, folded, TEXTURE_LOAD_PATH_CAPACITY);
+    wChar resolved[FILEIO_OVERRIDE_CAPACITY];
+    bool claimed;
+    RENDER_LOCK();
+    const int32_t id = UseOrClaimSlot(folded, kind, TLS_LOADING, resolved, &claimed);
+    RENDER_UNLOCK();
+    if (!claimed || (!wic && QueueBatchRead(id, resolved, kind))) {
+        return id;
+    }
+
+    ID3D11Resource* resource = nullptr;
+    const HRESULT result = wic ? DecodeWithWic(resolved, &resource) : DecodeDdsFile(resolved, &resource);
+
+    RENDER_LOCK();
+    FinishLoadedSlot(id, resource, result, resolved, kind, wic);
     RENDER_UNLOCK();
     return id;
 }

@@ -97,6 +97,16 @@ void    CountTextures(int32_t& inUse, int32_t& notReady);
 
 // Loading.
 int32_t LoadTexture(const wChar* path, int32_t kind, int32_t wic);
+// A texture batch: between its begin and its end, LoadTexture of a DDS file answers its
+// slot at once and the file is read and made on the batch's reader threads
+// (TEXTURE_BATCH_READERS), beside the caller's own work. A slot of the batch that is asked
+// for its view or its size before it is ready is waited for; the end waits for every slot
+// of the batch, so that after it each of them is as a plain LoadTexture leaves it.
+// Batches nest: the outermost end waits. Main thread only.
+const int32_t TEXTURE_BATCH_READERS = 4;
+void    BeginTextureBatch();
+void    EndTextureBatch();
+int32_t CountTextureBatchReads();              // slots of the open batch not yet ready
 // The picture file at path (any format the system's imaging component knows: the save
 // pictures) as a texture of the device; the result code alone (LoadTexture logs it).
 HRESULT DecodeWithWic(const wChar* path, ID3D11Resource** resource);

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <cstddef>
+#include <cstring>
+#include <cwchar>
 #include <string>
 #include <thread>
 #include <vector>
@@ -97,6 +99,86 @@ TEST(QE_TokenReader, NumberReadsPutBackWhatIsNoNumber)
     EXPECT_FALSE(reader.ReadInt(&i));
     ASSERT_TRUE(reader.Next());
     EXPECT_TRUE(reader.Is(L"x"));
+}
+
+// Floats: the plain decimal tokens of the data files, read by the quick path, give the
+// float that the runtime's wcstof gives, bit for bit; every other token is wcstof's alone;
+// a token that is no whole number is put back.
+TEST(QE_TokenReader, FloatsAreTheRuntimesConversionBitForBit)
+{
+    struct Case {
+        const wchar_t* Token;
+        float          Value;
+    };
+    const Case hand[] = {
+        { L"0.5", 0.5f },          { L"-2", -2.0f },           { L"+2.25", 2.25f },
+        { L".5", 0.5f },           { L"5.", 5.0f },            { L"0.1", 0.1f },
+        { L"16777217", 16777216.0f }, { L"1e3", 1000.0f },     { L"2.5E-1", 0.25f },
+        { L"1e+2", 100.0f },       { L"3.4028235e38", 3.4028235e38f }, { L"0x10", 16.0f },
+        { L"00012.50", 12.5f },    { L"-0.000001", -0.000001f },
+        // just below the midpoint of two floats: a double would round onto the midpoint
+        { L"1.0000001788139343261718749", 1.00000011920928955078125f },
+    };
+    std::vector<std::wstring> tokens;
+    for (const Case& c : hand) {
+        tokens.push_back(c.Token);
+    }
+    // Printed forms of many floats, as the exporters write them, and the edges of the range.
+    const wchar_t* formats[] = { L"%.9g", L"%.6f", L"%.3f", L"%g", L"%.9e" };
+    uint32_t bits = 0x3f800000u;
+    for (int i = 0; i < 4000; i++) {
+        bits = bits * 1664525u + 1013904223u;
+        float f;
+        memcpy(&f, &bits, 4);
+        if (!(f == f) || f - f != 0.0f) {
+            continue;                          // no nan or infinity
+        }
+        wchar_t text[64];
+        swprintf(text, 64, formats[i % 5], (double)f);
+        tokens.push_back(text);
+    }
+    for (const wchar_t* edge : { L"-0", L"1e-40", L"1e-50", L"1e39", L"-1e39", L"1.17549435e-38", L"4e-45" }) {
+        tokens.push_back(edge);
+    }
+    std::wstring text;
+    for (const std::wstring& token : tokens) {
+        text += token + L" ";
+    }
+    std::wstring path = Fixture(L"floats.txt", text);
+    QE_TokenReader reader;
+    ASSERT_TRUE(reader.Open(path.c_str()));
+    for (size_t i = 0; i < tokens.size(); i++) {
+        float read = 0.0f;
+        ASSERT_TRUE(reader.ReadFloat(&read)) << i;
+        const float expected = wcstof(tokens[i].c_str(), nullptr);
+        uint32_t readBits, expectedBits;
+        memcpy(&readBits, &read, 4);
+        memcpy(&expectedBits, &expected, 4);
+        EXPECT_EQ(expectedBits, readBits) << std::string(tokens[i].begin(), tokens[i].end());
+        if (i < sizeof(hand) / sizeof(hand[0])) {
+            EXPECT_EQ(hand[i].Value, read) << i;
+        }
+    }
+    EXPECT_FALSE(reader.ReadFloat(nullptr));   // the end
+}
+
+TEST(QE_TokenReader, TokensThatAreNoWholeFloatArePutBack)
+{
+    const wchar_t* refused[] = { L"1.5f", L"1e", L"1e+", L".", L"-", L"+", L"e5", L"1..2", L"--1", L"1,5", L"x" };
+    std::wstring text;
+    for (const wchar_t* token : refused) {
+        text += std::wstring(token) + L" ";
+    }
+    std::wstring path = Fixture(L"notfloats.txt", text);
+    QE_TokenReader reader;
+    ASSERT_TRUE(reader.Open(path.c_str()));
+    for (const wchar_t* token : refused) {
+        float f = 7.0f;
+        EXPECT_FALSE(reader.ReadFloat(&f)) << std::string(token, token + wcslen(token));
+        EXPECT_EQ(7.0f, f);
+        ASSERT_TRUE(reader.Next());
+        EXPECT_STREQ(token, reader.Token());
+    }
 }
 
 TEST(QE_TokenReader, SixtyFourBitReadsTakeWholeNumbersAndPutBackTheRest)

@@ -264,6 +264,84 @@ TEST_F(Textures, AsyncLoadFinishesOnTheLoaderThreadAndIsReadyForTheMainThread)
     EXPECT_EQ(slot->InUse, 0);
 }
 
+// A batch of loads: each answers its slot at once and is read on the batch's readers; a
+// slot asked for its size or view before the end is waited for, the end leaves every slot
+// ready, and each is drawn texel for texel as a plain load draws it. A second load of a
+// path shares its slot; a missing file logs as a plain load does and shows the missing
+// texture.
+TEST_F(Textures, ABatchReadsBesideTheCallerAndEndsWithEverySlotAsAPlainLoadLeavesIt)
+{
+    struct Case {
+        const wchar_t* Name;
+        uint32_t       Side;
+        uint32_t       Colour;
+    };
+    const Case cases[] = {
+        { L"BatchRed.dds", 2, RED },      { L"BatchGreen.dds", 4, GREEN }, { L"BatchBlue.dds", 8, BLUE },
+        { L"BatchWhite.dds", 16, WHITE }, { L"BatchRed64.dds", 64, RED },  { L"BatchGreen2.dds", 2, GREEN },
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(WriteFileBytes(c.Name, SolidDds(c.Side, c.Colour)));
+    }
+    DdsFileDesc quadrants;
+    quadrants.Width = 2;
+    quadrants.Height = 2;
+    ASSERT_TRUE(WriteFileBytes(L"BatchQuadrants.dds", MakeDdsFile(quadrants, { RED, GREEN, BLUE, WHITE })));
+
+    LogCapture log;
+    BeginTextureBatch();
+    std::vector<int32_t> ids;
+    for (const Case& c : cases) {
+        ids.push_back(LoadTexture(c.Name, TS_TEXTURE2D, 0));
+    }
+    const int32_t quadrantsId = LoadTexture(L"BatchQuadrants.dds", TS_TEXTURE2D, 0);
+    const int32_t missing = LoadTexture(L"BatchNoSuchFile.dds", TS_TEXTURE2D, 0);
+    EXPECT_EQ(LoadTexture(L"BATCHBLUE.DDS", TS_TEXTURE2D, 0), ids[2]);
+    EXPECT_EQ(GetTexture(ids[2])->UseCount, 2);
+    EXPECT_EQ(GetTextureSize(ids[4]).x, 64.0f) << "a size asked inside the batch waits for its read";
+    EXPECT_NE(*GetTextureView(quadrantsId), MissingView()) << "so does a view";
+    EndTextureBatch();
+
+    EXPECT_EQ(CountTextureBatchReads(), 0);
+    for (size_t i = 0; i < ids.size(); i++) {
+        const Case& c = cases[i];
+        ASSERT_GE(ids[i], 3) << i;
+        EXPECT_EQ(GetTexture(ids[i])->State, TLS_READY);
+        EXPECT_EQ(GetTextureSize(ids[i]).x, (float)c.Side);
+        EXPECT_EQ(DrawTexels(ids[i], c.Side), std::vector<uint32_t>(c.Side * c.Side, c.Colour));
+    }
+    EXPECT_EQ(DrawTexels(quadrantsId, 2), (std::vector<uint32_t>{ RED, GREEN, BLUE, WHITE }));
+    EXPECT_EQ(GetTexture(missing)->State, TLS_READY);
+    EXPECT_EQ(*GetTextureView(missing), MissingView());
+    EXPECT_TRUE(log.Contains("Error! LoadTexture File not exist <batchnosuchfile.dds>"));
+    EXPECT_TRUE(log.Contains("Error!! LoadTexture textureResource <batchnosuchfile.dds> 0 Error <0x"));
+
+    for (int32_t id : ids) {
+        ReleaseTexture(id);
+    }
+    ReleaseTexture(ids[2]);
+    ReleaseTexture(quadrantsId);
+    ReleaseTexture(missing);
+    UpdateTextureManager();
+}
+
+// Outside a batch a load is read before it returns; an end with no batch open does nothing.
+TEST_F(Textures, WithoutAnOpenBatchALoadIsReadyWhenItReturns)
+{
+    ASSERT_TRUE(WriteFileBytes(L"NoBatch.dds", SolidDds(4, BLUE)));
+    EndTextureBatch();
+    BeginTextureBatch();
+    BeginTextureBatch();
+    EndTextureBatch();
+    EndTextureBatch();
+    const int32_t id = LoadTexture(L"NoBatch.dds", TS_TEXTURE2D, 0);
+    EXPECT_EQ(CountTextureBatchReads(), 0);
+    EXPECT_EQ(GetTexture(id)->State, TLS_READY);
+    EXPECT_EQ(DrawTexels(id, 4), std::vector<uint32_t>(16, BLUE));
+    ReleaseTexture(id);
+    UpdateTextureManager();
+}
+
 TEST_F(Textures, SamePathInAnyCaseSharesOneSlotAndIsQueuedOnceForRelease)
 {
     ASSERT_TRUE(WriteFileBytes(L"Shared.dds", SolidDds(4, BLUE)));
