@@ -120,13 +120,18 @@ bool ReadTemplateModelEntry(QE_TokenReader& reader, QE_Assembly** model)
     return true;
 }
 
-void SetModelRotationFromAngles(QE_Assembly* model, const qeFloat3& angles)
+qeMatrix ModelRotationFromAngles(const qeFloat3& angles)
 {
-    qeMatrix turn;
-    qeMatrix normal;
+    qeMatrix turn, normal, rotation;
     MatrixRotationRollPitchYaw(turn, angles.x, angles.y, angles.z);
     OrthonormalizeMatrix(normal, turn);
-    model->SetRotationMatrix(normal);
+    OrthonormalizeMatrix(rotation, normal);    // what QE_Assembly::SetRotationMatrix makes of it
+    return rotation;
+}
+
+void SetModelRotationFromAngles(QE_Assembly* model, const qeFloat3& angles)
+{
+    model->RotationMatrix = ModelRotationFromAngles(angles);
 }
 
 qeFloat3 RandomGroundDirection()

@@ -278,16 +278,6 @@ void PlaceOwnModel(QE_Assembly* model, const qeFloat3& position, const qeMatrix&
     model->ShowAssembly(true, 2);
 }
 
-// The rotation SetModelRotationFromAngles gives a model.
-qeMatrix RotationFromAngles(const qeFloat3& angles)
-{
-    qeMatrix turn, normal, rotation;
-    MatrixRotationRollPitchYaw(turn, angles.x, angles.y, angles.z);
-    OrthonormalizeMatrix(normal, turn);
-    OrthonormalizeMatrix(rotation, normal);
-    return rotation;
-}
-
 void MakeWildAnimal(CMVOrvaneWildAnimal* animal, int32_t kind, const qeFloat3& position, const qeFloat3& rotation,
                     uint8_t variant, bool shareModel);
 
@@ -372,7 +362,7 @@ void MakeWildAnimal(CMVOrvaneWildAnimal* animal, int32_t kind, const qeFloat3& p
     if (shareModel && !animal->Assembly) {
         if (const QE_Assembly* shared = PreloadedWildAnimalModel(file)) {
             animal->SharedModel = shared;
-            animal->SharedRotation = RotationFromAngles(rotation);
+            animal->SharedRotation = ModelRotationFromAngles(rotation);
             return;
         }
     }
@@ -382,7 +372,7 @@ void MakeWildAnimal(CMVOrvaneWildAnimal* animal, int32_t kind, const qeFloat3& p
     }
     QE_Assembly* model = animal->Assembly;
     QE_Assembly::LoadModelEntity(model, file, false, 0);
-    PlaceOwnModel(model, position, RotationFromAngles(rotation));
+    PlaceOwnModel(model, position, ModelRotationFromAngles(rotation));
 }
 
 } // namespace
