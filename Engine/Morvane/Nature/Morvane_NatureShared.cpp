@@ -134,6 +134,14 @@ void SetModelRotationFromAngles(QE_Assembly* model, const qeFloat3& angles)
     model->RotationMatrix = ModelRotationFromAngles(angles);
 }
 
+void ClearModelFrustumTests(QE_Assembly* model)
+{
+    model->SetFlagTree(0);
+    for (uint32_t i = 0; i < model->Children.ElementNum(); i++) {
+        model->Children[i]->SetFlagTree(0);
+    }
+}
+
 qeFloat3 RandomGroundDirection()
 {
     auto draw = [] { return (float)(rand() % 2000 - 1000) / 1000.0f; };

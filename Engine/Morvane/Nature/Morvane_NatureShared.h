@@ -36,6 +36,10 @@ class QEActor;
 qeMatrix ModelRotationFromAngles(const qeFloat3& angles);
 void SetModelRotationFromAngles(QE_Assembly* model, const qeFloat3& angles);
 
+// The model's own frustum test switched off, for it, its children and theirs: a nature
+// object's model is shown and hidden by its owner's view test.
+void ClearModelFrustumTests(QE_Assembly* model);
+
 // A direction in the ground plane (y = 0, unit length) with x and z drawn in [-1, 1) in
 // steps of 0.001: drawn again when both came out 0, and x = 0.1 when the second draw is 0 too.
 qeFloat3 RandomGroundDirection();

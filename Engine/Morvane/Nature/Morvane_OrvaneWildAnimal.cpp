@@ -271,10 +271,7 @@ void PlaceOwnModel(QE_Assembly* model, const qeFloat3& position, const qeMatrix&
     model->RotationMatrix = rotation;
     model->ShowAssembly(true, 2);
     QE_Assembly::UpdateAssembly(model, 0.0f, true, nullptr);
-    model->SetFlagTree(0);
-    for (uint32_t i = 0; i < model->Children.ElementNum(); i++) {
-        model->Children[i]->SetFlagTree(0);
-    }
+    ClearModelFrustumTests(model);
     model->ShowAssembly(true, 2);
 }
 
