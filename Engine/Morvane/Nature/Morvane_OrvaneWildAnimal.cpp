@@ -360,7 +360,6 @@ const QE_Assembly* PreloadedWildAnimalModel(const wChar* file)
     return FindModelOfFile(CityWildAnimals.KindModels, file);
 }
 
-
 qeFloat3 HerdOffsetForPlace(int32_t a)
 {
     const float angle = (float)(a % 5) * 1.2566371f + (float)(a / 5) * 0.19373156f;
