@@ -135,14 +135,6 @@ protected:
         DrawSceneMeshes();
         return Scene.Read();
     }
-    static int Lit(const std::vector<uint32_t>& picture)
-    {
-        int n = 0;
-        for (uint32_t t : picture) {
-            n += (t & 0xFFFFFF) != 0 ? 1 : 0;
-        }
-        return n;
-    }
     // Pixels lit in one picture and not the other.
     static int Apart(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
     {
@@ -185,7 +177,7 @@ TEST_F(WildAnimalsDraw, ALoadedAnimalsFirstFrameInViewDrawsItAsItWasBeforeTheSav
         Animals.Release();
         MakeOwn(k.Kind, k.Variant, k.Angles);
         const std::vector<uint32_t> own = Draw();
-        ASSERT_GT(Lit(own), 80) << k.Name << ": the animal with its own model is drawn";
+        ASSERT_GT(LitTexels(own), 80) << k.Name << ": the animal with its own model is drawn";
 
         ASSERT_TRUE(SaveAndLoad()) << k.Name;
         ASSERT_EQ(1u, Animals.ElementNum()) << k.Name;
@@ -194,15 +186,16 @@ TEST_F(WildAnimalsDraw, ALoadedAnimalsFirstFrameInViewDrawsItAsItWasBeforeTheSav
         ASSERT_EQ(nullptr, loaded->Assembly) << k.Name;
         Scene.Begin(BLACK);
         DrawSceneMeshes();
-        EXPECT_EQ(0, Lit(Scene.Read())) << k.Name << ": the shared model is not drawn";
+        EXPECT_EQ(0, LitTexels(Scene.Read())) << k.Name << ": the shared model is not drawn";
 
         const std::vector<uint32_t> first = Draw();
         EXPECT_NE(nullptr, loaded->Assembly) << k.Name << ": in view it wears its own copy";
         EXPECT_EQ(nullptr, loaded->SharedModel) << k.Name;
-        EXPECT_GT(Lit(first), 80) << k.Name << ": drawn on its first frame in view";
-        EXPECT_LE(Apart(first, own), Lit(own) / 20) << k.Name << ": lit " << Lit(first) << " against " << Lit(own);
+        EXPECT_GT(LitTexels(first), 80) << k.Name << ": drawn on its first frame in view";
+        EXPECT_LE(Apart(first, own), LitTexels(own) / 20)
+            << k.Name << ": lit " << LitTexels(first) << " against " << LitTexels(own);
         if (k.Angles.y != 0.0f) {
-            EXPECT_GT(Apart(own, unturned), Lit(own) / 5) << k.Name << ": the turn shows in the picture";
+            EXPECT_GT(Apart(own, unturned), LitTexels(own) / 5) << k.Name << ": the turn shows in the picture";
         }
         Animals.Release();
     }
