@@ -815,27 +815,25 @@ bool PlayThrough::SettleRelease()
 
 bool PlayThrough::Dump(GameStateDump* dump, DWORD milliseconds)
 {
-    if (PendingRelease) {
-        // The release's frames under a press's ceiling, the dump past them under its own.
-        const TallyScope scope(PlayTimeTally::INPUT);
-        const bool dumped = WaitForStateBy([](const GameStateDump&) { return true; },
-                                           PlayDeadline(std::max(milliseconds, Ceiling::StepMs)), dump, false);
-        ClearRelease();
-        return dumped;
-    }
-    return DumpBy(dump, PlayDeadline(milliseconds), false);
+    return DumpAccepting(dump, milliseconds, false);
 }
 
 bool PlayThrough::DumpAny(GameStateDump* dump, DWORD milliseconds)
 {
+    return DumpAccepting(dump, milliseconds, true);
+}
+
+bool PlayThrough::DumpAccepting(GameStateDump* dump, DWORD milliseconds, bool acceptLoading)
+{
     if (PendingRelease) {
+        // The release's frames under a press's ceiling, the dump past them under its own.
         const TallyScope scope(PlayTimeTally::INPUT);
         const bool dumped = WaitForStateBy([](const GameStateDump&) { return true; },
-                                           PlayDeadline(std::max(milliseconds, Ceiling::StepMs)), dump, true);
+                                           PlayDeadline(std::max(milliseconds, Ceiling::StepMs)), dump, acceptLoading);
         ClearRelease();
         return dumped;
     }
-    return DumpBy(dump, PlayDeadline(milliseconds), true);
+    return DumpBy(dump, PlayDeadline(milliseconds), acceptLoading);
 }
 
 bool PlayThrough::WaitForStateBy(const std::function<bool(const GameStateDump&)>& condition, const PlayDeadline& deadline,
@@ -865,33 +863,27 @@ bool PlayThrough::WaitForStateBy(const std::function<bool(const GameStateDump&)>
     }
 }
 
-// A release still waited for takes the first answers under a press's ceiling, as it did
-// inside the press; the answer that settles it is the first the condition is asked of,
-// and the wait's own ceiling starts there.
 bool PlayThrough::WaitForState(const std::function<bool(const GameStateDump&)>& condition, DWORD milliseconds,
                                GameStateDump* last)
 {
-    if (PendingRelease) {
-        GameStateDump first;
-        if (!Dump(&first, milliseconds)) {
-            return false;
-        }
-        if (last) {
-            *last = first;
-        }
-        if (condition(first)) {
-            return true;
-        }
-    }
-    return WaitForStateBy(condition, PlayDeadline(milliseconds), last, false);
+    return WaitForStateAccepting(condition, milliseconds, last, false);
 }
 
 bool PlayThrough::WaitForAnyState(const std::function<bool(const GameStateDump&)>& condition, DWORD milliseconds,
                                   GameStateDump* last)
 {
+    return WaitForStateAccepting(condition, milliseconds, last, true);
+}
+
+// A release still waited for takes the first answers under a press's ceiling, as it did
+// inside the press; the answer that settles it is the first the condition is asked of,
+// and the wait's own ceiling starts there.
+bool PlayThrough::WaitForStateAccepting(const std::function<bool(const GameStateDump&)>& condition, DWORD milliseconds,
+                                        GameStateDump* last, bool acceptLoading)
+{
     if (PendingRelease) {
         GameStateDump first;
-        if (!DumpAny(&first, milliseconds)) {
+        if (!DumpAccepting(&first, milliseconds, acceptLoading)) {
             return false;
         }
         if (last) {
@@ -901,19 +893,28 @@ bool PlayThrough::WaitForAnyState(const std::function<bool(const GameStateDump&)
             return true;
         }
     }
-    return WaitForStateBy(condition, PlayDeadline(milliseconds), last, true);
+    return WaitForStateBy(condition, PlayDeadline(milliseconds), last, acceptLoading);
+}
+
+// The first answer of a wait that counts from it: past the last input's release when one
+// is waited for (as Dump takes it), else the first under the wait's own ceiling. The
+// wait's ceiling starts after the release's answer; deadline receives it.
+bool PlayThrough::FirstAnswerOfWait(GameStateDump* first, DWORD milliseconds, PlayDeadline* deadline)
+{
+    const bool pending = PendingRelease;
+    if (pending && !Dump(first, milliseconds)) {   // past the last input's release first
+        return false;
+    }
+    *deadline = PlayDeadline(milliseconds);
+    return pending || DumpBy(first, *deadline, false);
 }
 
 bool PlayThrough::WaitFrames(int frames, DWORD milliseconds, GameStateDump* last)
 {
     const TallyScope scope(PlayTimeTally::FRAMES);
     GameStateDump first;
-    const bool pending = PendingRelease;
-    if (pending && !Dump(&first, milliseconds)) {   // past the last input's release first
-        return false;
-    }
-    const PlayDeadline deadline(milliseconds);
-    if (!pending && !DumpBy(&first, deadline, false)) {
+    PlayDeadline deadline(milliseconds);
+    if (!FirstAnswerOfWait(&first, milliseconds, &deadline)) {
         return false;
     }
     GameStateDump seen;
@@ -933,12 +934,8 @@ bool PlayThrough::WaitPlayedSeconds(float seconds, DWORD milliseconds, GameState
 {
     const TallyScope scope(PlayTimeTally::FRAMES);
     GameStateDump first;
-    const bool pending = PendingRelease;
-    if (pending && !Dump(&first, milliseconds)) {
-        return false;
-    }
-    const PlayDeadline deadline(milliseconds);
-    if (!pending && !DumpBy(&first, deadline, false)) {
+    PlayDeadline deadline(milliseconds);
+    if (!FirstAnswerOfWait(&first, milliseconds, &deadline)) {
         return false;
     }
     const float from = first.PlayedSeconds;

@@ -303,6 +303,12 @@ private:
     void ClearRelease();
     bool Fail(const std::string& why);
     bool DumpBy(GameStateDump* dump, const PlayDeadline& deadline, bool acceptLoading);
+    // Dump (acceptLoading false) and DumpAny; WaitForState and WaitForAnyState.
+    bool DumpAccepting(GameStateDump* dump, DWORD milliseconds, bool acceptLoading);
+    bool WaitForStateAccepting(const std::function<bool(const GameStateDump&)>& condition, DWORD milliseconds,
+                               GameStateDump* last, bool acceptLoading);
+    // The answer WaitFrames and WaitPlayedSeconds count from, and their ceiling.
+    bool FirstAnswerOfWait(GameStateDump* first, DWORD milliseconds, PlayDeadline* deadline);
     bool WaitForStateBy(const std::function<bool(const GameStateDump&)>& condition, const PlayDeadline& deadline,
                         GameStateDump* last, bool acceptLoading);
 

@@ -60,6 +60,15 @@ std::vector<uint32_t> SceneDrawTarget::Read(uint32_t* width, uint32_t* height)
     return texels;
 }
 
+int LitTexels(const std::vector<uint32_t>& picture)
+{
+    int n = 0;
+    for (uint32_t t : picture) {
+        n += (t & 0xFFFFFF) != 0 ? 1 : 0;
+    }
+    return n;
+}
+
 bool PumpUntil(const std::function<bool()>& done)
 {
     for (int i = 0; i < 10000; i++) {

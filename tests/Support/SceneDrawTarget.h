@@ -10,6 +10,9 @@
 // Runs the texture-and-mesh thread's step until the condition holds (10 s at most).
 bool PumpUntil(const std::function<bool()>& done);
 
+// How many texels of a picture read back (0xAABBGGRR) are not black, whatever their alpha.
+int LitTexels(const std::vector<uint32_t>& picture);
+
 class SceneDrawTarget {
 public:
     SceneDrawTarget() = default;

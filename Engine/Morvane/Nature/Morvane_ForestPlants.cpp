@@ -175,10 +175,7 @@ void CreateCityForestPlant(CMVOrvaneForestPlant* plant, int32_t row, const qeFlo
         }
     }
     if (plant->Assembly) {
-        plant->Assembly->SetFlagTree(0);
-        for (uint32_t i = 0; i < plant->Assembly->Children.ElementNum(); i++) {
-            plant->Assembly->Children[i]->SetFlagTree(0);
-        }
+        ClearModelFrustumTests(plant->Assembly);
         plant->Assembly->ShowAssembly(false, 2);
     }
     plant->NotGatherable = t ? t->NotGatherable : (IsForestPlantTemplateGatherable(row) ? 0 : 1);

@@ -270,10 +270,7 @@ void CreateCityLair(CMVOrvaneLair* lair, int32_t kind, const qeFloat3& position,
             chunk->Lairs.Add(lair);
         }
     }
-    model->SetFlagTree(0);
-    for (uint32_t i = 0; i < model->Children.ElementNum(); i++) {
-        model->Children[i]->SetFlagTree(0);
-    }
+    ClearModelFrustumTests(model);
     model->ShowAssembly(true, 2);
     lair->AnimalLimit = LairRowInt(LAIR_TABLE_ID, kind, 6, 0);
 }

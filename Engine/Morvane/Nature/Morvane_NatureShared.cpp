@@ -120,13 +120,26 @@ bool ReadTemplateModelEntry(QE_TokenReader& reader, QE_Assembly** model)
     return true;
 }
 
-void SetModelRotationFromAngles(QE_Assembly* model, const qeFloat3& angles)
+qeMatrix ModelRotationFromAngles(const qeFloat3& angles)
 {
-    qeMatrix turn;
-    qeMatrix normal;
+    qeMatrix turn, normal, rotation;
     MatrixRotationRollPitchYaw(turn, angles.x, angles.y, angles.z);
     OrthonormalizeMatrix(normal, turn);
-    model->SetRotationMatrix(normal);
+    OrthonormalizeMatrix(rotation, normal);    // what QE_Assembly::SetRotationMatrix makes of it
+    return rotation;
+}
+
+void SetModelRotationFromAngles(QE_Assembly* model, const qeFloat3& angles)
+{
+    model->RotationMatrix = ModelRotationFromAngles(angles);
+}
+
+void ClearModelFrustumTests(QE_Assembly* model)
+{
+    model->SetFlagTree(0);
+    for (uint32_t i = 0; i < model->Children.ElementNum(); i++) {
+        model->Children[i]->SetFlagTree(0);
+    }
 }
 
 qeFloat3 RandomGroundDirection()

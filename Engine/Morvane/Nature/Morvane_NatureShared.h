@@ -29,9 +29,16 @@ CMVOrvaneHuman* FindLiveVillagerById(CContainer<CMVOrvaneHuman>* villagers, int3
 class QE_Assembly;
 class QEActor;
 
-// The model turned by the angles of an object's rotation (pitch x, yaw y, roll z), the
-// matrix orthonormalised.
+// The rotation a model takes from the angles of an object's rotation (pitch x, yaw y,
+// roll z): the angles' matrix orthonormalised, then once more as a model's rotation setter
+// takes any matrix. SetModelRotationFromAngles gives the model that matrix; an object that
+// wears a shared model keeps it as its own turn meanwhile.
+qeMatrix ModelRotationFromAngles(const qeFloat3& angles);
 void SetModelRotationFromAngles(QE_Assembly* model, const qeFloat3& angles);
+
+// The model's own frustum test switched off, for it, its children and theirs: a nature
+// object's model is shown and hidden by its owner's view test.
+void ClearModelFrustumTests(QE_Assembly* model);
 
 // A direction in the ground plane (y = 0, unit length) with x and z drawn in [-1, 1) in
 // steps of 0.001: drawn again when both came out 0, and x = 0.1 when the second draw is 0 too.

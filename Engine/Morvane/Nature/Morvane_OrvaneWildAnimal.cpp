@@ -252,13 +252,13 @@ void CWildAnimalList::Release()
 }
 
 CMVOrvaneWildAnimal* CreateWildAnimal(int32_t kind, const qeFloat3& position, const qeFloat3& rotation,
-                                      uint8_t variant)
+                                      uint8_t variant, WildAnimalModelUse model)
 {
     CMVOrvaneWildAnimal* animal = new CMVOrvaneWildAnimal;
     if (WildAnimalRegistry) {
         WildAnimalRegistry->Add(animal);
     }
-    CreateCityWildAnimal(animal, kind, position, rotation, variant);
+    CreateCityWildAnimal(animal, kind, position, rotation, variant, model);
     return animal;
 }
 
@@ -271,25 +271,9 @@ void PlaceOwnModel(QE_Assembly* model, const qeFloat3& position, const qeMatrix&
     model->RotationMatrix = rotation;
     model->ShowAssembly(true, 2);
     QE_Assembly::UpdateAssembly(model, 0.0f, true, nullptr);
-    model->SetFlagTree(0);
-    for (uint32_t i = 0; i < model->Children.ElementNum(); i++) {
-        model->Children[i]->SetFlagTree(0);
-    }
+    ClearModelFrustumTests(model);
     model->ShowAssembly(true, 2);
 }
-
-// The rotation SetModelRotationFromAngles gives a model.
-qeMatrix RotationFromAngles(const qeFloat3& angles)
-{
-    qeMatrix turn, normal, rotation;
-    MatrixRotationRollPitchYaw(turn, angles.x, angles.y, angles.z);
-    OrthonormalizeMatrix(normal, turn);
-    OrthonormalizeMatrix(rotation, normal);
-    return rotation;
-}
-
-void MakeWildAnimal(CMVOrvaneWildAnimal* animal, int32_t kind, const qeFloat3& position, const qeFloat3& rotation,
-                    uint8_t variant, bool shareModel);
 
 } // namespace
 
@@ -302,9 +286,40 @@ deer) gets the boar's rows, with an "Error!" line: such an animal still walks an
 ================
 */
 void CreateCityWildAnimal(CMVOrvaneWildAnimal* animal, int32_t kind, const qeFloat3& position,
-                          const qeFloat3& rotation, uint8_t variant)
+                          const qeFloat3& rotation, uint8_t variant, WildAnimalModelUse model)
 {
-    MakeWildAnimal(animal, kind, position, rotation, variant, false);
+    animal->AnimalKind = kind;
+    animal->Variant = variant;
+    const int32_t key = variant ? -kind : kind;
+    const WildAnimalKeyRow* row = FindWildAnimalKeyRow(key);
+    if (!row) {
+        LogMessage(L"Error! CreateCityWildAnimal: no animal tables for key %d; the boar's are used", key);
+        row = FindWildAnimalKeyRow(0);
+    }
+    animal->Animations.clear();
+    for (int32_t slot = 0; slot < 3; slot++) {
+        animal->Animations[slot] = row->Animations[slot];
+    }
+    animal->RoamMin = row->RoamMin;
+    animal->RoamMax = row->RoamMax;
+    animal->WalkSpeed = row->Speed;
+    animal->ArriveDistance = row->ArriveDistance;
+    animal->Position = position;
+    animal->Rotation = rotation;
+    const wChar* file = QueryFieldString(WILD_ANIMAL_TABLE, kind, variant ? 5 : 3);
+    if (model == WILD_SHARED_MODEL && !animal->Assembly) {
+        if (const QE_Assembly* shared = PreloadedWildAnimalModel(file)) {
+            animal->SharedModel = shared;
+            animal->SharedRotation = ModelRotationFromAngles(rotation);
+            return;
+        }
+    }
+    animal->SharedModel = nullptr;
+    if (!animal->Assembly) {
+        animal->Assembly = new QE_Assembly;
+    }
+    QE_Assembly::LoadModelEntity(animal->Assembly, file, false, 0);
+    PlaceOwnModel(animal->Assembly, position, ModelRotationFromAngles(rotation));
 }
 
 const QE_Assembly* WildAnimalModelWorn(const CMVOrvaneWildAnimal* animal)
@@ -344,48 +359,6 @@ const QE_Assembly* PreloadedWildAnimalModel(const wChar* file)
 {
     return FindModelOfFile(CityWildAnimals.KindModels, file);
 }
-
-namespace {
-
-void MakeWildAnimal(CMVOrvaneWildAnimal* animal, int32_t kind, const qeFloat3& position, const qeFloat3& rotation,
-                    uint8_t variant, bool shareModel)
-{
-    animal->AnimalKind = kind;
-    animal->Variant = variant;
-    const int32_t key = variant ? -kind : kind;
-    const WildAnimalKeyRow* row = FindWildAnimalKeyRow(key);
-    if (!row) {
-        LogMessage(L"Error! CreateCityWildAnimal: no animal tables for key %d; the boar's are used", key);
-        row = FindWildAnimalKeyRow(0);
-    }
-    animal->Animations.clear();
-    for (int32_t slot = 0; slot < 3; slot++) {
-        animal->Animations[slot] = row->Animations[slot];
-    }
-    animal->RoamMin = row->RoamMin;
-    animal->RoamMax = row->RoamMax;
-    animal->WalkSpeed = row->Speed;
-    animal->ArriveDistance = row->ArriveDistance;
-    animal->Position = position;
-    animal->Rotation = rotation;
-    const wChar* file = QueryFieldString(WILD_ANIMAL_TABLE, kind, variant ? 5 : 3);
-    if (shareModel && !animal->Assembly) {
-        if (const QE_Assembly* shared = PreloadedWildAnimalModel(file)) {
-            animal->SharedModel = shared;
-            animal->SharedRotation = RotationFromAngles(rotation);
-            return;
-        }
-    }
-    animal->SharedModel = nullptr;
-    if (!animal->Assembly) {
-        animal->Assembly = new QE_Assembly;
-    }
-    QE_Assembly* model = animal->Assembly;
-    QE_Assembly::LoadModelEntity(model, file, false, 0);
-    PlaceOwnModel(model, position, RotationFromAngles(rotation));
-}
-
-} // namespace
 
 qeFloat3 HerdOffsetForPlace(int32_t a)
 {
@@ -812,11 +785,7 @@ bool LoadWildAnimalsFromSaveFileBin(QE_FileIO* file, int32_t version)
         }
     }
     for (const SavedAnimal& s : saved) {
-        CMVOrvaneWildAnimal* a = new CMVOrvaneWildAnimal;
-        if (WildAnimalRegistry) {
-            WildAnimalRegistry->Add(a);
-        }
-        MakeWildAnimal(a, s.Kind, s.Position, s.Rotation, s.Variant, true);
+        CMVOrvaneWildAnimal* a = CreateWildAnimal(s.Kind, s.Position, s.Rotation, s.Variant, WILD_SHARED_MODEL);
         a->HomePosition = s.Home;
         a->Updated = s.Updated;
         a->State = s.State;

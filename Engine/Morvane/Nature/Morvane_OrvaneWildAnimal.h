@@ -131,10 +131,18 @@ struct WildAnimalManager {
 };
 extern WildAnimalManager CityWildAnimals;
 
+// The model a new animal wears: a copy of its own, loaded now; or its kind's preloaded model
+// (PreloadedWildAnimalModel), shared until it comes into view or is asked for its own, as a
+// loaded town's animals wear it. An animal given a model of its own, or whose file was not
+// preloaded, loads its own copy either way.
+enum WildAnimalModelUse : int32_t { WILD_OWN_MODEL = 0, WILD_SHARED_MODEL = 1 };
+
+// A new animal, put on the game's list (when there is one), made as CreateCityWildAnimal makes it.
 CMVOrvaneWildAnimal* CreateWildAnimal(int32_t kind, const qeFloat3& position, const qeFloat3& rotation,
-                                      uint8_t variant);
+                                      uint8_t variant, WildAnimalModelUse model = WILD_OWN_MODEL);
+// The kind's rows, the place and the turn, and the model as model says.
 void CreateCityWildAnimal(CMVOrvaneWildAnimal* animal, int32_t kind, const qeFloat3& position,
-                          const qeFloat3& rotation, uint8_t variant);
+                          const qeFloat3& rotation, uint8_t variant, WildAnimalModelUse model = WILD_OWN_MODEL);
 void BindWildAnimalToLair(CMVOrvaneWildAnimal* animal, CMVOrvaneLair* lair);
 // The herd offset of the animal at place index of a herd lair's list.
 qeFloat3 HerdOffsetForPlace(int32_t index);
@@ -158,8 +166,8 @@ void PreloadWildAnimalModels();
 void ReleaseWildAnimalModels();
 bool WriteWildAnimalsSaveBlock(QE_FileIO* file);
 // Reads the block into the game's animal list; the lair ids are matched against the lair
-// list (read before). A damaged block makes no animal and answers false. An animal whose
-// model file was preloaded shares that model (SharedModel) until it needs its own.
+// list (read before). A damaged block makes no animal and answers false. Each animal is made
+// by CreateWildAnimal with WILD_SHARED_MODEL.
 bool LoadWildAnimalsFromSaveFileBin(QE_FileIO* file, int32_t version);
 void ReleaseWildAnimals();
 

@@ -91,17 +91,10 @@ void InitCityStone(CityStoneList* list, CMVOrvaneStone* stone, int32_t stoneKind
         stone->Assembly = new QE_Assembly;
         QE_Assembly::CopyAssembly(stone->Assembly, t->Model);
         stone->Assembly->SetPosition(position);
-        qeMatrix turn;
-        qeMatrix normal;
-        MatrixRotationRollPitchYaw(turn, rotation.x, rotation.y, rotation.z);
-        OrthonormalizeMatrix(normal, turn);
-        stone->Assembly->SetRotationMatrix(normal);
+        SetModelRotationFromAngles(stone->Assembly, rotation);
         stone->Assembly->ShowAssembly(true, 2);
         QE_Assembly::UpdateAssembly(stone->Assembly, 0.0f, true, nullptr);
-        stone->Assembly->SetFlagTree(0);
-        for (uint32_t i = 0; i < stone->Assembly->Children.ElementNum(); i++) {
-            stone->Assembly->Children[i]->SetFlagTree(0);
-        }
+        ClearModelFrustumTests(stone->Assembly);
     }
     if (CMorvane_Terrain* terrain = GetTerrain()) {
         const TerrainChunkIndex index = terrain->GetChunkAtPosition(position);

@@ -94,14 +94,6 @@ QE_Assembly* ModelForAge(const TreeTemplate* t, float age, int32_t maxAge)
     return model;
 }
 
-void ClearAlwaysUpdate(QE_Assembly* assembly)
-{
-    assembly->SetFlagTree(0);
-    for (uint32_t i = 0; i < assembly->Children.ElementNum(); i++) {
-        assembly->Children[i]->SetFlagTree(0);
-    }
-}
-
 // The model copied into the tree's assembly, placed, turned, shown once and left for the
 // display pass to show when its chunk is drawn. A new tree is stepped as seen from far
 // away; a tree that changes its model in the running game is stepped from the camera.
@@ -128,7 +120,7 @@ void PutModel(CMVOrvaneTree* tree, const QE_Assembly* model, float scale, ModelE
         assembly->DistanceToEye = 10000.0f;
     }
     QE_Assembly::UpdateAssembly(assembly, 0.0f, true, nullptr);
-    ClearAlwaysUpdate(assembly);
+    ClearModelFrustumTests(assembly);
     assembly->ShowAssembly(false, 2);
 }
 

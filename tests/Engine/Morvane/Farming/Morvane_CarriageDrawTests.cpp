@@ -106,14 +106,6 @@ protected:
         const uint32_t t = picture[(size_t)y * SIDE + (size_t)x];
         return { (int)(t & 0xFF), (int)((t >> 8) & 0xFF), (int)((t >> 16) & 0xFF) };
     }
-    static int Lit(const std::vector<uint32_t>& picture)
-    {
-        int n = 0;
-        for (uint32_t t : picture) {
-            n += (t & 0xFFFFFF) != 0 ? 1 : 0;
-        }
-        return n;
-    }
 
     static bool     Ready;
     SceneDrawTarget Scene;
@@ -141,9 +133,9 @@ TEST_F(CarriageDraw, ACarriageOnItsWayIsDrawnAndOneAtTheStockIsNot)
         if (k.Drawn) {
             EXPECT_GT(box.Sum(), 30) << k.Name << ": the box's floor";
             EXPECT_GT(horse.Sum(), 30) << k.Name << ": the horse's back";
-            EXPECT_GT(Lit(picture), 200) << k.Name;
+            EXPECT_GT(LitTexels(picture), 200) << k.Name;
         } else {
-            EXPECT_EQ(0, Lit(picture)) << k.Name;
+            EXPECT_EQ(0, LitTexels(picture)) << k.Name;
         }
         Manager.ReleaseAllCarriages();
     }

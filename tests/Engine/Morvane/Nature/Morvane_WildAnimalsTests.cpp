@@ -744,6 +744,67 @@ TEST_F(WildAnimals, LoadedAnimalsShareTheirPreloadedModelUntilEachComesIntoView)
     EXPECT_FALSE(boar->IsShown());
 }
 
+// A loaded animal asked for its own model stands in it as the animal stood in its model
+// before the save: the same rotation to the bit for turns about every axis, the same place,
+// the same facing after a frame. The copy's meshes are its own and the kind's model keeps
+// its rotation.
+TEST_F(WildAnimals, ALoadedAnimalsOwnModelStandsAsItsModelDidBeforeTheSave)
+{
+    PreloadWildAnimalModels();
+    // The animals go before the models they may share.
+    struct Release {
+        std::function<void()> Run;
+        ~Release() { Run(); }
+    } release{ [this] { ClearAll(); ReleaseWildAnimalModels(); } };
+    const struct {
+        const char* Name;
+        int32_t     Kind;
+        uint8_t     Variant;
+        qeFloat3    Angles;
+    } cases[] = {
+        { "boar unturned", 0, 0, qeFloat3(0.0f, 0.0f, 0.0f) },
+        { "boar turned about its height", 0, 0, qeFloat3(0.0f, 2.2f, 0.0f) },
+        { "bear on a slope", 1, 0, qeFloat3(0.3f, -1.1f, 0.15f) },
+        { "doe rolled", 3, 1, qeFloat3(-0.2f, 0.6f, 0.4f) },
+    };
+    const qeFloat3 at(12.0f, 0.0f, -7.0f);
+    for (const auto& k : cases) {
+        CMVOrvaneWildAnimal* before = CreateWildAnimal(k.Kind, at, k.Angles, k.Variant);
+        before->HomePosition = at;
+        before->State = WILD_REST;
+        before->Duration = 100.0f;
+        UpdateWildAnimal(before);
+        const qeMatrix rotation = before->Assembly->RotationMatrix;
+        const qeFloat3 forward = before->ForwardVector;
+        const std::string bytes = SaveBlocks();
+        ClearAll();
+        ASSERT_TRUE(LoadBlocks(bytes)) << k.Name;
+        ASSERT_EQ(1u, Animals.ElementNum()) << k.Name;
+        CMVOrvaneWildAnimal* loaded = Animals[0];
+        const QE_Assembly* shared = loaded->SharedModel;
+        ASSERT_NE(nullptr, shared) << k.Name;
+        const qeMatrix sharedRotation = shared->RotationMatrix;
+
+        QE_Assembly* own = WearOwnWildAnimalModel(loaded);
+        ASSERT_NE(nullptr, own) << k.Name;
+        EXPECT_EQ(own, loaded->Assembly) << k.Name;
+        EXPECT_EQ(nullptr, loaded->SharedModel) << k.Name;
+        EXPECT_EQ(0, std::memcmp(&rotation, &own->RotationMatrix, sizeof(qeMatrix))) << k.Name;
+        EXPECT_EQ(at.x, own->Position.x) << k.Name;
+        EXPECT_EQ(at.z, own->Position.z) << k.Name;
+        EXPECT_TRUE(own->IsShown()) << k.Name;
+        ASSERT_EQ(shared->Meshes.ElementNum(), own->Meshes.ElementNum()) << k.Name;
+        EXPECT_NE(shared->Meshes[0]->MeshId, own->Meshes[0]->MeshId) << k.Name;
+        EXPECT_EQ(0, std::memcmp(&sharedRotation, &shared->RotationMatrix, sizeof(qeMatrix))) << k.Name;
+        EXPECT_FALSE(shared->IsShown()) << k.Name;
+        UpdateWildAnimal(loaded);
+        EXPECT_EQ(forward.x, loaded->ForwardVector.x) << k.Name;
+        EXPECT_EQ(forward.y, loaded->ForwardVector.y) << k.Name;
+        EXPECT_EQ(forward.z, loaded->ForwardVector.z) << k.Name;
+        ClearAll();
+    }
+}
+
 TEST_F(WildAnimals, OlderSavesGetNewWaypointsAndNoVariant)
 {
     CMVOrvaneLair* lair = MakeLair(3, qeFloat3(0, 0, 0), { qeFloat3(3, 0, 0) });

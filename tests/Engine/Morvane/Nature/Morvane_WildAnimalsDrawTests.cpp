@@ -1,0 +1,202 @@
+// Wild animals drawn by drawing: the data tree's animal models, seen from above, their frame
+// read back. An animal loaded from a save wears its kind's preloaded model until it comes
+// into view; its first frame in view draws it where and as it was turned before the save,
+// as an animal made with a model of its own is drawn.
+#include "Morvane_NatureShared.h"
+#include "Morvane_OrvaneWildAnimal.h"
+#include "Morvane_Trees.h"
+#include "QE_Assembly.h"
+#include "QE_AnimationSystem.h"
+#include "QE_BaseTable.h"
+#include "QE_Camera.h"
+#include "QE_CameraMath.h"
+#include "QE_FileIO.h"
+#include "QE_Frustum.h"
+#include "QE_MeshDraw.h"
+#include "QE_PostEffect.h"
+#include "QE_StaticMeshList.h"
+#include "QE_TextureList.h"
+#include "SceneDrawTarget.h"
+#include "TestDevice.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+const auto Environment = (AddTestDeviceEnvironment(L"Wild animals draw test", true), 0);
+
+const int      SIDE = 128;
+const float    BLACK[4] = { 0.0f, 0.0f, 0.0f, 1.0f };
+const qeFloat3 PLACE(30.0f, 0.0f, -20.0f);
+const int32_t  SAVE_VERSION = 149;             // the game's current save version
+
+class WildAnimalsDraw : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (!HasTestDevice()) {
+            return;
+        }
+        if (GetBaseTableCount() == 0) {
+            LoadBaseList(L"Data\\Base\\Base.mvdb");
+        }
+        LoadMeshDrawShaders();
+        InstallMeshDrawViewMode();
+        // As the game has them: preloaded at its start, meshes and clips read long before a load.
+        PreloadWildAnimalModels();
+        Ready = PumpUntil([] {
+            for (uint32_t i = 0; i < CityWildAnimals.KindModels.ElementNum(); i++) {
+                const QE_Assembly* model = CityWildAnimals.KindModels[i];
+                const MeshInstance* instance =
+                    model->Meshes.ElementNum() > 0 ? GetMeshInstance((uint32_t)model->Meshes[0]->MeshId) : nullptr;
+                if (!instance || !instance->Animation || !instance->Animation->GetSet()) {
+                    return false;
+                }
+            }
+            return IsMeshLoadQueueEmpty() && !IsAnyTexturesWaitingForReleaseOrUnloaded();
+        });
+    }
+    static void TearDownTestSuite()
+    {
+        ReleaseWildAnimalModels();
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(Ready) << "no Direct3D device under this display, or the animals' models did not load";
+        ASSERT_HRESULT_SUCCEEDED(Scene.Create(SIDE));
+        WildAnimalRegistry = &Animals;
+        NatureServicesTable = NatureServices();
+        NatureServicesTable.FrameTime = [] { return 0.0f; };   // the clips stand at their start
+        WildAnimalServicesTable = WildAnimalServices();
+        MakeFolders(L"WildAnimalsDraw");
+        Aim();
+    }
+    void TearDown() override
+    {
+        Animals.Release();
+        WildAnimalRegistry = nullptr;
+        NatureServicesTable = NatureServices();
+        WildAnimalServicesTable = WildAnimalServices();
+        AssemblyFrame.CameraFrustum = nullptr;
+    }
+
+    // An animal with its own model, resting at the place, its rest clip asked for as a
+    // loaded resting animal's is.
+    CMVOrvaneWildAnimal* MakeOwn(int32_t kind, uint8_t variant, const qeFloat3& angles)
+    {
+        CMVOrvaneWildAnimal* a = CreateWildAnimal(kind, PLACE, angles, variant);
+        a->HomePosition = PLACE;
+        a->State = WILD_REST;
+        a->Duration = 100.0f;
+        PlayWildAnimalAnimation(a, 0);
+        EXPECT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty() && !IsAnyTexturesWaitingForReleaseOrUnloaded(); }));
+        return a;
+    }
+    // The game's animals written to the save block, released, and read back.
+    bool SaveAndLoad()
+    {
+        QE_FileIO out;
+        EXPECT_EQ(0, out.OpenFile(L"WildAnimalsDraw\\Animals.bin", L"wb"));
+        EXPECT_TRUE(WriteWildAnimalsSaveBlock(&out));
+        out.CloseFile();
+        Animals.Release();
+        QE_FileIO in;
+        EXPECT_EQ(0, in.OpenFile(L"WildAnimalsDraw\\Animals.bin", L"rb"));
+        const bool ok = LoadWildAnimalsFromSaveFileBin(&in, SAVE_VERSION);
+        in.CloseFile();
+        return ok;
+    }
+    // The camera above the place, its frustum the frame's as the game's frame step sets it
+    // (an animal's own model takes its view when it is made).
+    void Aim()
+    {
+        CCamera* camera = GetMainCamera();
+        const qeFloat3 eye = PLACE + qeFloat3(0.0f, 6.0f, 0.05f);
+        camera->Position = eye;
+        MatrixLookAtLH(camera->ShaderView, eye, PLACE, qeFloat3(0, 1, 0));
+        SetCameraProjection(camera, 3.14159265f / 3.0f, 1.0f, 0.5f, 1000.0f);
+        qeMatrix both;
+        MatrixMultiply(both, camera->ShaderView, camera->Projection);
+        BuildFrustumFromMatrix(&View, both);
+        AssemblyFrame.CameraFrustum = &View;
+    }
+    // One game frame of the animals, then the scene's meshes into the target.
+    std::vector<uint32_t> Draw()
+    {
+        Aim();
+        for (uint32_t i = 0; i < Animals.ElementNum(); i++) {
+            UpdateWildAnimal(Animals[i]);
+        }
+        Scene.Begin(BLACK);
+        DrawSceneMeshes();
+        return Scene.Read();
+    }
+    // Pixels lit in one picture and not the other.
+    static int Apart(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
+    {
+        int n = 0;
+        for (size_t i = 0; i < a.size() && i < b.size(); i++) {
+            n += ((a[i] & 0xFFFFFF) != 0) != ((b[i] & 0xFFFFFF) != 0) ? 1 : 0;
+        }
+        return n;
+    }
+
+    static bool     Ready;
+    SceneDrawTarget Scene;
+    Frustum         View;
+    CWildAnimalList Animals;
+};
+bool WildAnimalsDraw::Ready = false;
+
+} // namespace
+
+// Each case: an animal with its own model drawn, then the same animal saved, loaded (it
+// shares its kind's model, nothing of it drawn) and drawn on its first frame in view. The
+// two silhouettes match; a turned animal's differs from the same animal unturned, which
+// shows that a lost turn would be seen.
+TEST_F(WildAnimalsDraw, ALoadedAnimalsFirstFrameInViewDrawsItAsItWasBeforeTheSave)
+{
+    const struct {
+        const char* Name;
+        int32_t     Kind;
+        uint8_t     Variant;
+        qeFloat3    Angles;
+    } cases[] = {
+        { "boar unturned", 0, 0, qeFloat3(0.0f, 0.0f, 0.0f) },
+        { "boar turned a quarter", 0, 0, qeFloat3(0.0f, 1.5707964f, 0.0f) },
+        { "fox turned back", 2, 0, qeFloat3(0.0f, -2.4f, 0.0f) },
+        { "doe turned", 3, 1, qeFloat3(0.0f, 0.8f, 0.0f) },
+    };
+    for (const auto& k : cases) {
+        MakeOwn(k.Kind, k.Variant, qeFloat3(0.0f, 0.0f, 0.0f));
+        const std::vector<uint32_t> unturned = Draw();
+        Animals.Release();
+        MakeOwn(k.Kind, k.Variant, k.Angles);
+        const std::vector<uint32_t> own = Draw();
+        ASSERT_GT(LitTexels(own), 80) << k.Name << ": the animal with its own model is drawn";
+
+        ASSERT_TRUE(SaveAndLoad()) << k.Name;
+        ASSERT_EQ(1u, Animals.ElementNum()) << k.Name;
+        CMVOrvaneWildAnimal* loaded = Animals[0];
+        ASSERT_NE(nullptr, loaded->SharedModel) << k.Name << ": the loaded animal shares its kind's model";
+        ASSERT_EQ(nullptr, loaded->Assembly) << k.Name;
+        Scene.Begin(BLACK);
+        DrawSceneMeshes();
+        EXPECT_EQ(0, LitTexels(Scene.Read())) << k.Name << ": the shared model is not drawn";
+
+        const std::vector<uint32_t> first = Draw();
+        EXPECT_NE(nullptr, loaded->Assembly) << k.Name << ": in view it wears its own copy";
+        EXPECT_EQ(nullptr, loaded->SharedModel) << k.Name;
+        EXPECT_GT(LitTexels(first), 80) << k.Name << ": drawn on its first frame in view";
+        EXPECT_LE(Apart(first, own), LitTexels(own) / 20)
+            << k.Name << ": lit " << LitTexels(first) << " against " << LitTexels(own);
+        if (k.Angles.y != 0.0f) {
+            EXPECT_GT(Apart(own, unturned), LitTexels(own) / 5) << k.Name << ": the turn shows in the picture";
+        }
+        Animals.Release();
+    }
+}
