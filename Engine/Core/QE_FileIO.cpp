@@ -223,6 +223,7 @@ bool QE_FileIO::OpenPlainFile(const wChar* path, const wChar* mode)
     PlainFileOpens++;
     File = _wfopen(path, mode);
     ReadOnly = !IsWriteMode(mode) && !wcschr(mode, L'+') ? 1 : 0;
+    PlainLength = -1;
     EndOfFile = 0;
     NoTextReported = 0;
     // A text file written without an encoding takes one byte a character: the C library
@@ -1060,10 +1061,27 @@ void QE_FileIO::Print(const wChar* format, ...)
 // Binary reading and writing
 // ---------------------------------------------------------------------------------
 
+/*
+================
+QE_FileIO::ReadPlain
+
+A file opened for reading only in the binary mode has the file's own bytes in the
+runtime's buffer: a value that lies there whole is copied from it, as fread would copy it,
+without fread's lock for every value. Whatever is not in the buffer (its refill, the end
+of the data, a text mode) is left to fread, which sets the end and error flags as before.
+================
+*/
 bool QE_FileIO::ReadPlain(void* destination, size_t elementSize, int count)
 {
     if (!File || !destination || count < 0) {
         return false;
+    }
+    const size_t bytes = elementSize * (size_t)count;
+    if (ReadOnly && !WideText && !NarrowRead && File->_cnt > 0 && (size_t)File->_cnt >= bytes) {
+        memcpy(destination, File->_ptr, bytes);
+        File->_ptr += bytes;
+        File->_cnt -= (int)bytes;
+        return true;
     }
     size_t read = fread(destination, elementSize, (size_t)count, File);
     if (read < (size_t)count) {
@@ -1214,11 +1232,23 @@ int64_t QE_FileIO::BytesLeft()
         return 0;
     }
     const int64_t position = _ftelli64(File);
-    if (position < 0 || _fseeki64(File, 0, SEEK_END) != 0) {
+    if (position < 0) {
+        return 0;
+    }
+    // The length of a file opened for reading only in the binary mode is taken once: the
+    // seek to its end would throw the runtime's buffer away at every count a reader checks.
+    const bool binaryRead = ReadOnly && !WideText && !NarrowRead;
+    if (binaryRead && PlainLength >= 0) {
+        return PlainLength > position ? PlainLength - position : 0;
+    }
+    if (_fseeki64(File, 0, SEEK_END) != 0) {
         return 0;
     }
     const int64_t end = _ftelli64(File);
     _fseeki64(File, position, SEEK_SET);
+    if (binaryRead) {
+        PlainLength = end;
+    }
     return end > position ? end - position : 0;
 }
 

@@ -172,6 +172,7 @@ private:
     uint8_t            NarrowRead = 0;         // read as 8-bit text (neither "b" nor "ccs=", or "ccs=UNICODE" without a mark)
     uint8_t            Utf16Read = 0;          // opened with "ccs=" and read as UTF-16 (the mark FF FE passed)
     uint8_t            ReadOnly = 0;           // the plain file was opened for reading only (its mode is not kept)
+    int64_t            PlainLength = -1;       // bytes of a plain file read in the binary mode, once BytesLeft took it
     wChar              Line[FILEIO_TEXT_CAPACITY];   // the tagged writers' whole line
     wChar              Key[FILEIO_TEXT_CAPACITY];    // indentation and key
     QE_PackageStream*  Stream;                 // packaged file's cursor, owned; or null

@@ -155,17 +155,33 @@ float RandomUnit()
 
 } // namespace
 
+namespace {
+
+// The turn takes one of the 1,000 angles RandomUnit draws: Scaling(1, 1, 1) x RotationY of
+// each is made once, the first time a transform is asked for, the same sums in the same
+// order as for every instance before.
+struct FoliageTurns {
+    qeMatrix Turn[1000];
+    FoliageTurns()
+    {
+        for (int32_t draw = 0; draw < 1000; draw++) {
+            qeMatrix scaling;
+            qeMatrix rotation;
+            MatrixScaling(scaling, 1.0f, 1.0f, 1.0f);
+            MatrixRotationY(rotation, (float)draw / 1000.0f * FOLIAGE_FULL_TURN);
+            MatrixMultiply(Turn[draw], scaling, rotation);
+        }
+    }
+};
+
+} // namespace
+
 void MakeFoliageTransform(qeMatrix& out, const qeFloat3& position)
 {
-    qeMatrix scaling;
-    qeMatrix rotation;
+    static const FoliageTurns turns;
     qeMatrix translation;
-    qeMatrix scaled;
-    MatrixScaling(scaling, 1.0f, 1.0f, 1.0f);
-    MatrixRotationY(rotation, RandomUnit() * FOLIAGE_FULL_TURN);
     MatrixTranslationFromVector(translation, position);
-    MatrixMultiply(scaled, scaling, rotation);
-    MatrixMultiply(out, scaled, translation);
+    MatrixMultiply(out, turns.Turn[rand() % 1000], translation);
 }
 
 void FormatFoliageStatistics(wChar* buffer, int32_t size, int32_t trees, int32_t updateList, int32_t updated)
@@ -260,6 +276,9 @@ void qeFoliage::BuildFoliageInstances()
         FoliageChunk* chunk = Chunks[c];
         for (uint32_t s = 0; s < chunk->Sets.ElementNum(); s++) {
             FoliageSortSet* set = chunk->Sets[s];
+            if (set->Positions.Size > 0) {
+                set->Transforms.Grow(set->Transforms.ElementNum() + (uint32_t)set->Positions.Size);
+            }
             for (int32_t i = 0; i < set->Positions.Size; i++) {
                 MakeFoliageTransform(*set->Transforms.AddNew(), set->Positions[i]);
             }

@@ -10,6 +10,7 @@
 #include "QE_Log.h"
 
 #include <cmath>
+#include <memory>
 #include <cstdlib>
 
 static_assert(sizeof(CMVOrvaneStone::SavedRun) == 28, "the saved run of a stone is 28 bytes");
@@ -350,8 +351,9 @@ bool ReadStoneBlock(CityStoneList* list, QE_FileIO* file, int32_t v)
             terrain->GetTerrainChunk({ chunkIndex[0], chunkIndex[1] }, 75);   // only its error lines matter
         }
         CMVOrvaneStone* stone = CreateCityStone(list, kind, position, rotation);
-        CMVOrvaneStone scratch;
-        CMVOrvaneStone* into = stone ? stone : &scratch;
+        // The fields of a stone that could not be made go into a scratch stone, made only then.
+        std::unique_ptr<CMVOrvaneStone> scratch(stone ? nullptr : new CMVOrvaneStone);
+        CMVOrvaneStone* into = stone ? stone : scratch.get();
         int32_t id = -1;
         bool ok = cursor.Read(&into->Run, (int64_t)sizeof(into->Run)) && cursor.Value(&id) &&
                   cursor.Value(&into->WorkerId) && cursor.Value(&into->DestinationId);

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 static_assert(sizeof(CMVOrvaneTree::SavedRun) == 44, "the saved run of a tree is 44 bytes");
 
@@ -1196,8 +1197,9 @@ bool ReadTreeBlock(CityTreeList* list, QE_FileIO* file, int32_t v)
         }
         TerrainChunk* chunk = ChunkAt(chunkIndex[0], chunkIndex[1], 85);
         CMVOrvaneTree* tree = MakeTree(list, sort, position, rotation, (int32_t)age, chunk, false, false, maxAge, true);
-        CMVOrvaneTree scratch;                 // the fields of a tree that could not be made
-        CMVOrvaneTree* into = tree ? tree : &scratch;
+        // The fields of a tree that could not be made go into a scratch tree, made only then.
+        std::unique_ptr<CMVOrvaneTree> scratch(tree ? nullptr : new CMVOrvaneTree);
+        CMVOrvaneTree* into = tree ? tree : scratch.get();
         ok = cursor.Read(&into->Run, (int64_t)sizeof(into->Run));
         if (v >= 47) {
             ok = ok && cursor.Value(&into->Planted);

@@ -666,6 +666,72 @@ TEST_F(FileIOTest, BinaryBlocksRoundTrip)
     file.CloseFile();
 }
 
+// Reads of every size from a binary file opened for reading only: the values inside the
+// runtime's buffer, across its refills and at the end give the file's bytes, and the
+// position and the bytes left follow them; a read past the end gives what is left and
+// sets the end flag; a seek back reads on from there.
+TEST_F(FileIOTest, BinaryReadsOfEverySizeGiveTheFileBytesAcrossTheRuntimeBuffer)
+{
+    ScratchFolder scratch(L"FileIOBinaryBuffer");
+    std::string bytes(10007, '\0');
+    for (size_t i = 0; i < bytes.size(); i++) {
+        bytes[i] = (char)(i * 7 % 251);
+    }
+    ASSERT_TRUE(WriteFileBytes(L"buffer.bin", bytes));
+    const int sizes[] = { 1, 3, 4, 7, 13, 64, 1000, 4095, 5000, 2, 12 };
+    QE_FileIO file;
+    ASSERT_EQ(0, file.OpenFile(L"buffer.bin", L"rb"));
+    std::vector<char> read(5000);
+    int64_t at = 0;
+    for (int round = 0; at < (int64_t)bytes.size(); round++) {
+        const int n = sizes[round % (sizeof(sizes) / sizeof(sizes[0]))];
+        const int64_t whole = (int64_t)bytes.size() - at;
+        std::fill(read.begin(), read.end(), '\x5A');
+        SCOPED_TRACE("read of " + std::to_string(n) + " at " + std::to_string(at));
+        if (n > whole) {
+            EXPECT_FALSE(file.ReadBytes(read.data(), n));
+            EXPECT_TRUE(file.IsEndOfFile());
+            EXPECT_EQ(0, memcmp(read.data(), bytes.data() + at, (size_t)whole));
+            EXPECT_EQ(0, file.BytesLeft());
+            break;
+        }
+        ASSERT_TRUE(file.ReadBytes(read.data(), n));
+        ASSERT_EQ(0, memcmp(read.data(), bytes.data() + at, (size_t)n));
+        at += n;
+        ASSERT_EQ(at, file.Tell());
+        ASSERT_EQ((int64_t)bytes.size() - at, file.BytesLeft());
+        EXPECT_FALSE(file.IsEndOfFile());
+    }
+    EXPECT_TRUE(file.IsEndOfFile());
+    const int64_t starts[] = { 4090, 0, 8190, 10003 };
+    for (int64_t start : starts) {
+        SCOPED_TRACE("seek to " + std::to_string(start));
+        ASSERT_EQ(0, file.Seek(start, SEEK_SET));
+        EXPECT_FALSE(file.IsEndOfFile());
+        EXPECT_EQ((int64_t)bytes.size() - start, file.BytesLeft());
+        int32_t value = 0;
+        ASSERT_TRUE(file.ReadInt32(&value));
+        EXPECT_EQ(0, memcmp(&value, bytes.data() + start, 4));
+        EXPECT_EQ(start + 4, file.Tell());
+    }
+    // A binary open read again as 8-bit text scans the same bytes from the start.
+    ASSERT_TRUE(WriteFileBytes(L"text.bin", "12 34\r\n56"));
+    ASSERT_EQ(0, file.OpenFile(L"text.bin", L"rb"));
+    int32_t first = 0;
+    ASSERT_TRUE(file.ReadInt32(&first));
+    EXPECT_EQ(0, memcmp(&first, "12 3", 4));
+    EXPECT_EQ(5, file.BytesLeft());
+    ASSERT_TRUE(file.ReadAgainAsText(L"r"));
+    int32_t numbers[3] = {};
+    for (int32_t& number : numbers) {
+        EXPECT_TRUE(file.ScanInt(&number));
+    }
+    EXPECT_EQ(12, numbers[0]);
+    EXPECT_EQ(34, numbers[1]);
+    EXPECT_EQ(56, numbers[2]);
+    file.CloseFile();
+}
+
 TEST_F(FileIOTest, CreateDirectoryPathMakesTheFoldersButNotTheFileName)
 {
     ScratchFolder scratch(L"FileIODirectories");

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <functional>
@@ -171,6 +172,39 @@ TEST_F(Foliage, BuildingMakesOneTransformPerPositionAtItsPositionAndTheBuffers)
     EXPECT_EQ(2, set->InstanceCount);
     EXPECT_EQ(2, set->ShadowArray.Size);
     EXPECT_EQ(nullptr, Chunk(4, 4)->Sets[0]->InstanceBuffer);   // an empty set gets no buffers
+}
+
+// Every one of the 1,000 turns a transform draws, at positions of both signs and at zero:
+// the same bytes as Scaling(1, 1, 1) x RotationY(draw / 1000 x a full turn) x Translation
+// made one by one from the same draws, and one draw of the generator per transform.
+TEST(FoliageTransform, EqualsTheScalingTurnAndTranslationMadeOneByOne)
+{
+    const qeFloat3 positions[] = { qeFloat3(0, 0, 0), qeFloat3(-0.0f, 0, -0.0f), qeFloat3(-465.25f, 12.5f, -140.75f),
+                                   qeFloat3(1023.9f, -3.0f, 0.001f), qeFloat3(1e-30f, 7.0f, -1e30f) };
+    const int draws = 20000;                   // every draw of 0 to 999 comes up
+    std::vector<qeMatrix> made((size_t)draws);
+    srand(12345);
+    for (int k = 0; k < draws; k++) {
+        MakeFoliageTransform(made[(size_t)k], positions[k % 5]);
+    }
+    const int next = rand();
+    srand(12345);
+    bool seen[1000] = {};
+    for (int k = 0; k < draws; k++) {
+        const int draw = rand() % 1000;
+        seen[draw] = true;
+        qeMatrix scaling, rotation, translation, scaled, old;
+        MatrixScaling(scaling, 1.0f, 1.0f, 1.0f);
+        MatrixRotationY(rotation, (float)draw / 1000.0f * 6.2831855f);
+        MatrixTranslationFromVector(translation, positions[k % 5]);
+        MatrixMultiply(scaled, scaling, rotation);
+        MatrixMultiply(old, scaled, translation);
+        ASSERT_EQ(0, memcmp(&old, &made[(size_t)k], sizeof(qeMatrix))) << "draw " << draw << " at " << k;
+    }
+    EXPECT_EQ(next, rand());
+    for (int draw = 0; draw < 1000; draw++) {
+        EXPECT_TRUE(seen[draw]) << draw;
+    }
 }
 
 TEST_F(Foliage, TheDefinitionFileRoundTripsPositionsInOrder)
