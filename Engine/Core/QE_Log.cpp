@@ -19,8 +19,6 @@ static std::mutex  LogLock;                                  // serialises the b
 static wChar       LogBuffer[LOG_MESSAGE_CAPACITY];          // shared message buffer
 static ProfileSlot ProfileSlots[PROFILE_SLOT_COUNT];
 static int64_t     ProfileFrequency = 0;                     // counter ticks per second, 0 until the header is written
-static FILE*       HeldLogFile = nullptr;                    // open while a LogFileHold lives
-static int         LogHolds = 0;                             // LogFileHold objects alive
 
 const wChar* GetLogFileName()
 {
@@ -67,8 +65,7 @@ void LogMessage(const wChar* format, ...)
 LogMessageV
 
 The file is opened and closed for every line, so a line is on disk when the call returns
-and other programs can read the log while the game runs; while a LogFileHold keeps it
-open, each line is flushed to the system instead.
+and other programs can read the log while the game runs.
 ================
 */
 void LogMessageV(const wChar* format, va_list args)
@@ -78,34 +75,12 @@ void LogMessageV(const wChar* format, va_list args)
     }
     std::lock_guard<std::mutex> guard(LogLock);
     FormatStringV(LogBuffer, LOG_MESSAGE_CAPACITY, format, args);
-    if (HeldLogFile) {
-        WriteLogLine(HeldLogFile, LogBuffer);
-        fflush(HeldLogFile);
-        return;
-    }
     FILE* file = OpenLogFile(L"at");
     if (!file) {
         return;
     }
     WriteLogLine(file, LogBuffer);
     fclose(file);
-}
-
-LogFileHold::LogFileHold()
-{
-    std::lock_guard<std::mutex> guard(LogLock);
-    if (LogHolds++ == 0 && QEngine) {
-        HeldLogFile = OpenLogFile(L"at");
-    }
-}
-
-LogFileHold::~LogFileHold()
-{
-    std::lock_guard<std::mutex> guard(LogLock);
-    if (--LogHolds == 0 && HeldLogFile) {
-        fclose(HeldLogFile);
-        HeldLogFile = nullptr;
-    }
 }
 
 // Day, month, year, hour and minute without leading zeros.

@@ -15,19 +15,6 @@ const int PROFILE_SLOT_COUNT   = 128;
 void LogMessage(const wChar* format, ...);
 void LogMessageV(const wChar* format, va_list args);
 
-// Keeps the log file open while it lives (holds nest; the lines of every thread go to the
-// held file), each line still handed to the system before its call returns, as with the
-// open and close of the file for every line otherwise: a run of many lines, such as a
-// saved game's load, spares an open and a close a line. When the file cannot be opened
-// the lines go on being written one open at a time.
-class LogFileHold {
-public:
-    LogFileHold();
-    ~LogFileHold();
-    LogFileHold(const LogFileHold&) = delete;
-    LogFileHold& operator=(const LogFileHold&) = delete;
-};
-
 // Re-creates the log file and writes its header. Called once at start-up.
 void VersionConfirm();
 // The sub-version that follows the program's version in the header ("1.906" and "0").

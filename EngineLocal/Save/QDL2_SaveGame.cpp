@@ -1193,7 +1193,6 @@ bool QDL2_GameGlobalClass::LoadGameFromFile(const wChar* path)
     const double startMs = LoadClockMs();
     LastGameLoadBlocks.clear();
     MarkLoadStep(nullptr);
-    LogFileHold logHold;                       // the load's lines without an open and a close each
     if (!IsSaveFolderPath(path)) {
         LogMessage(L"Error! LoadGameFromFile refuses the path <%s>", path ? path : L"");
         return false;

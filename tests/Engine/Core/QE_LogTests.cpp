@@ -189,38 +189,6 @@ TEST_F(LogTest, LinesFromTwoThreadsNeverInterleave)
     EXPECT_EQ(150, secondNext);
 }
 
-// A held log takes the lines of every thread, each readable from the file once its call
-// returns; a nested hold ends without closing the file, the last one closes it (the file
-// can then be deleted) and lines go on being written one open at a time.
-TEST_F(LogTest, AHeldLogHasEachLineInTheFileWhenItsCallReturnsAndTheLastHoldClosesIt)
-{
-    LogMessage(L"before");
-    std::vector<std::string> expected = { "before" };
-    {
-        LogFileHold hold;
-        for (int i = 0; i < 3; i++) {
-            LogMessage(L"held %d", i);
-            expected.push_back("held " + std::to_string(i));
-            EXPECT_EQ(expected, Folder.Lines());
-        }
-        {
-            LogFileHold inner;
-            LogMessage(L"nested");
-        }
-        LogMessage(L"after the nested hold");
-        expected.insert(expected.end(), { "nested", "after the nested hold" });
-        EXPECT_EQ(expected, Folder.Lines());
-        std::thread other([] { LogMessage(L"from another thread"); });
-        other.join();
-        expected.push_back("from another thread");
-        EXPECT_EQ(expected, Folder.Lines());
-        EXPECT_FALSE(DeleteFileW(L"TessaryLog.txt"));   // open, and shared for reading and writing only
-    }
-    ASSERT_TRUE(DeleteFileW(L"TessaryLog.txt"));
-    LogMessage(L"unheld");
-    EXPECT_EQ((std::vector<std::string>{ "unheld" }), Folder.Lines());
-}
-
 TEST_F(LogTest, ResultCodeNames)
 {
     struct Case {
