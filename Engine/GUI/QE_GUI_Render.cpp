@@ -12,6 +12,7 @@
 #include "QE_Sprite.h"
 #include "QE_TextureList.h"
 #include "QE_VertexBuffer.h"
+#include "QE_VertexList.h"
 
 #include <cstring>
 
@@ -128,6 +129,39 @@ static ID3D11BlendState* RunBlendState(RenderDevice* device, int32_t blendMode)
     return device->g_pBlendStateGUI_AditivBlend;
 }
 
+/*
+=================
+RunIsOpaque
+
+An alpha-blended run whose every pixel comes out with full alpha (a texture loaded with
+full alpha in every texel, every vertex and the panel at full alpha, alpha not turned
+over) gives the same pixels without blending: source times one plus target times zero,
+and its alpha saturates at one either way. The software rasterizer then writes the
+pixels without reading the target, and the main menu's background picture is such a run.
+=================
+*/
+const uint32_t GUI_INVERSE_ALPHA_BIT = 0x8000;   // the shaders' alpha turn-over flag
+
+static bool RunIsOpaque(const CVertexBuffer* buffer, const DrawRun& run, const GuiDrawConstants& constants)
+{
+    if (run.BlendMode != 0 || (constants.EffectFlags & GUI_INVERSE_ALPHA_BIT) != 0 || constants.PanelColor[3] < 1.0f ||
+        run.TextureId < 0 || run.TextureId == MovieTextureId || run.TextureId >= RenderTargetIdBase ||
+        !IsTextureOpaque(run.TextureId)) {
+        return false;
+    }
+    const CVertexListXYZRGBAUV* list = buffer->VertexType == VD_XYZRGBAUV ? GetVertexListXYZRGBAUV(buffer->ListIndex) : nullptr;
+    const int32_t endVertex = run.EndVertex == RUN_OPEN ? buffer->VertexCount : run.EndVertex;
+    if (!list || run.StartVertex < 0 || endVertex > list->Vertices.Size || endVertex <= run.StartVertex) {
+        return false;
+    }
+    for (int32_t v = run.StartVertex; v < endVertex; v++) {
+        if (list->Vertices[v].Color[3] < 1.0f) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // False when the shader is not there: the runs drawn with it are then passed over.
 static bool BindShader(ID3D11DeviceContext* context, int32_t number)
 {
@@ -175,6 +209,7 @@ void RenderGuiPanel(CGuiPanel* panel)
     const float blendFactor[4] = { 1.0f, 1.0f, 1.0f, 1.0f };
     const DrawRun* previous = nullptr;
     bool shaderBound = false;
+    ID3D11BlendState* boundBlend = nullptr;
     for (uint32_t i = 0; i < buffer->Runs.ElementNum(); i++) {
         const DrawRun& run = *buffer->Runs[i];
         const int32_t startIndex = run.StartIndex;
@@ -186,15 +221,18 @@ void RenderGuiPanel(CGuiPanel* panel)
             ID3D11ShaderResourceView* view = RunTextureView(device, run.TextureId);
             context->PSSetShaderResources(0, 1, &view);
         }
-        if (!previous || previous->BlendMode != run.BlendMode) {
-            context->OMSetBlendState(RunBlendState(device, run.BlendMode), blendFactor, 0xFFFFFFFF);
-        }
         if (!previous || memcmp(previous->Scissor, run.Scissor, sizeof(run.Scissor)) != 0) {
             CGuiPanel::SetScissorRect(run.Scissor);
         }
         if (RunConstantsChanged(run, constants)) {
             SetGuiDrawRunConstants(run, &constants);
             WriteConstantBuffer(context, buffer->SecondConstantBuffer, &constants);
+        }
+        ID3D11BlendState* blend = RunIsOpaque(buffer, run, constants) ? device->g_pBlendState_NoBlend
+                                                                       : RunBlendState(device, run.BlendMode);
+        if (blend != boundBlend) {
+            context->OMSetBlendState(blend, blendFactor, 0xFFFFFFFF);
+            boundBlend = blend;
         }
         const bool brightness = run.BlendMode == 2;
         if (!previous || (previous->BlendMode == 2) != brightness) {

@@ -169,6 +169,7 @@ void GiveFallbackView(TextureSlot* slot, int32_t fallbackId)
         slot->View->AddRef();
     }
     slot->Size = fallback->Size;
+    slot->Opaque = 0;
     UnlockSlot(fallbackId);
 }
 
@@ -222,6 +223,7 @@ void FillNewSlot(TextureSlot* slot, const wChar* path, int32_t kind, int32_t sta
     slot->ReleasePending = 0;
     slot->LoaderThread = nullptr;
     slot->MaterialTextureKind = -1;
+    slot->Opaque = 0;
 }
 
 void QueueSlotId(int32_t id)
@@ -313,7 +315,7 @@ bool IsFallbackTexture(int32_t id)
 
 TextureSlot::TextureSlot()
     : Id(0), Kind(0), View(nullptr), InUse(0), UseCount(0), Size(), State(TLS_NEW), ReleasePending(0)
-    , LoaderThread(nullptr), MaterialTextureKind(-1)
+    , LoaderThread(nullptr), MaterialTextureKind(-1), Opaque(0)
 {
     Path[0] = 0;
 }
@@ -462,6 +464,24 @@ qeFloat2 GetTextureSize(int32_t id)
     const qeFloat2 size = slot->Size;
     UnlockSlot(id);
     return size;
+}
+
+bool IsTextureOpaque(int32_t id)
+{
+    const TextureIdParts parts = DecodeTextureId(id);
+    if (parts.Kind == TEXTURE_ID_RESERVED_VIEW || parts.Kind == TEXTURE_ID_TARGET) {
+        return false;
+    }
+    if (parts.Kind == TEXTURE_ID_SLOT) {
+        id = parts.Index;
+    }
+    if (!IsSlotId(id)) {
+        return false;
+    }
+    TextureSlot* slot = LockSlot(id);
+    const bool opaque = slot->Opaque != 0;
+    UnlockSlot(id);
+    return opaque;
 }
 
 void SetTextureMaterialKind(int32_t id, int32_t kind)
@@ -731,9 +751,12 @@ namespace {
 
 // Checks the bytes of a DDS file and creates its texture (and its view when asked).
 HRESULT CreateTextureFromDdsBytes(const std::vector<uint8_t>& bytes, ID3D11Resource** resource,
-                                  ID3D11ShaderResourceView** view)
+                                  ID3D11ShaderResourceView** view, bool* opaque = nullptr)
 {
     *resource = nullptr;
+    if (opaque) {
+        *opaque = false;
+    }
     if (!GetRenderDevice()->Device) {
         return E_INVALIDARG;
     }
@@ -744,11 +767,14 @@ HRESULT CreateTextureFromDdsBytes(const std::vector<uint8_t>& bytes, ID3D11Resou
     HRESULT result = ParseDdsData(bytes.data(), bytes.size(), &header, &pixels, &pixelSize, &layout);
     if (SUCCEEDED(result)) {
         result = CreateTextureFromDds(GetRenderDevice()->Device, header, pixels, pixelSize, resource, view);
+        if (opaque && SUCCEEDED(result) && !layout.IsCube && layout.ArraySize == 1) {
+            *opaque = AreDdsPixelsOpaque(header, layout, pixels, pixelSize);
+        }
     }
     return result;
 }
 
-HRESULT DecodeDdsFile(const wChar* path, ID3D11Resource** resource)
+HRESULT DecodeDdsFile(const wChar* path, ID3D11Resource** resource, bool* opaque)
 {
     if (!FileExists(path)) {
         LogMessage(L"Error! LoadTexture File not exist <%s>", path);
@@ -761,7 +787,7 @@ HRESULT DecodeDdsFile(const wChar* path, ID3D11Resource** resource)
     if (!ReadWholeFile(path, bytes)) {
         return HRESULT_FROM_WIN32(ERROR_READ_FAULT);
     }
-    return CreateTextureFromDdsBytes(bytes, resource, nullptr);
+    return CreateTextureFromDdsBytes(bytes, resource, nullptr, opaque);
 }
 
 // Claims the slot for a path not yet in the table; answers its id with no lock held.
@@ -798,12 +824,13 @@ namespace {
 // Gives the slot its view of the loaded resource, or the missing texture, and marks it
 // ready. The caller holds no element lock; the slot's is taken here.
 void FinishLoadedSlot(int32_t id, ID3D11Resource* resource, HRESULT result, const wChar* resolved, int32_t kind,
-                      int32_t wic)
+                      int32_t wic, bool opaque)
 {
     TextureSlot* slot = LockSlot(id);
     bool viewMade = false;
     if (resource) {
         viewMade = MakeSlotView(slot, resource, kind, L"LoadTexture");
+        slot->Opaque = viewMade && opaque ? 1 : 0;
         resource->Release();
     } else {
         LogMessage(L"Error!! LoadTexture textureResource <%s> %d Error <0x%x>", resolved, wic, (unsigned)result);
@@ -870,8 +897,9 @@ void RunBatchReader()
         batch.Waiting.pop_front();
         guard.unlock();
         ID3D11Resource* resource = nullptr;
-        const HRESULT result = DecodeDdsFile(read.Path.c_str(), &resource);
-        FinishLoadedSlot(read.Id, resource, result, read.Path.c_str(), read.Kind, 0);
+        bool opaque = false;
+        const HRESULT result = DecodeDdsFile(read.Path.c_str(), &resource, &opaque);
+        FinishLoadedSlot(read.Id, resource, result, read.Path.c_str(), read.Kind, 0, opaque);
         guard.lock();
         batch.Unready.erase(std::find(batch.Unready.begin(), batch.Unready.end(), read.Id));
         batch.UnreadyCount.store((int32_t)batch.Unready.size());
@@ -956,10 +984,11 @@ int32_t LoadTexture(const wChar* path, int32_t kind, int32_t wic)
     }
 
     ID3D11Resource* resource = nullptr;
-    const HRESULT result = wic ? DecodeWithWic(resolved, &resource) : DecodeDdsFile(resolved, &resource);
+    bool opaque = false;
+    const HRESULT result = wic ? DecodeWithWic(resolved, &resource) : DecodeDdsFile(resolved, &resource, &opaque);
 
     RENDER_LOCK();
-    FinishLoadedSlot(id, resource, result, resolved, kind, wic);
+    FinishLoadedSlot(id, resource, result, resolved, kind, wic, opaque);
     RENDER_UNLOCK();
     return id;
 }
@@ -1097,10 +1126,10 @@ bool ReadTextureFile(int32_t id, const wChar* path, std::vector<uint8_t>& bytes)
 }
 
 // Creates the texture from the bytes of the file.
-ID3D11Resource* CreateTextureFromFileBytes(const std::vector<uint8_t>& bytes, const wChar* path)
+ID3D11Resource* CreateTextureFromFileBytes(const std::vector<uint8_t>& bytes, const wChar* path, bool* opaque)
 {
     ID3D11Resource* resource = nullptr;
-    const HRESULT result = CreateTextureFromDdsBytes(bytes, &resource, nullptr);
+    const HRESULT result = CreateTextureFromDdsBytes(bytes, &resource, nullptr, opaque);
     if (!resource) {
         LogMessage(L"Error!! TextureManagerThreadLoading textureResource <%s> Error:0x%x", path, (unsigned)result);
         LogHResultText(result);
@@ -1130,8 +1159,9 @@ DWORD WINAPI TextureManagerThreadLoading(void* slotRecord)
 
     ID3D11Resource* resource = nullptr;
     std::vector<uint8_t> bytes;
+    bool opaque = false;
     if (ReadTextureFile(id, path, bytes)) {
-        resource = CreateTextureFromFileBytes(bytes, path);
+        resource = CreateTextureFromFileBytes(bytes, path, &opaque);
     }
 
     LockSlot(id);
@@ -1139,6 +1169,7 @@ DWORD WINAPI TextureManagerThreadLoading(void* slotRecord)
     if (resource) {
         viewMade = MakeSlotView(slot, resource, kind == TS_TEXTURECUBE ? TS_TEXTURECUBE : TS_TEXTURE2D,
                                 L"TextureManagerThreadLoading");
+        slot->Opaque = viewMade && opaque ? 1 : 0;
         resource->Release();
     }
     if (!viewMade) {

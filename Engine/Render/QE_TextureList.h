@@ -44,6 +44,7 @@ struct TextureSlot {
     uint8_t                   ReleasePending;  // the uses reached 0; waits to be freed
     HANDLE                    LoaderThread;    // closed by the manager step
     int32_t                   MaterialTextureKind;   // set by the material readers; -1 at creation
+    uint8_t                   Opaque;          // 1 when every texel of the loaded file has full alpha
 
     TextureSlot();
 };
@@ -79,6 +80,9 @@ ID3D11ShaderResourceView** GetTextureView(int32_t id);
 const wChar* GetTextureName(int32_t id);
 int32_t      CopyTextureName(int32_t id, wChar* buffer);      // buffer of TEXTURE_PATH_CAPACITY
 qeFloat2     GetTextureSize(int32_t id);
+// True when the slot's own loaded file has full alpha in every texel (a fallback, a render
+// target, a texture not loaded from a file: false).
+bool         IsTextureOpaque(int32_t id);
 void         SetTextureMaterialKind(int32_t id, int32_t kind);
 void         IncreaseTextureUsageInSlot(int32_t id);
 int32_t      ReleaseTexture(int32_t id);

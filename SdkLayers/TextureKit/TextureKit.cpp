@@ -262,6 +262,35 @@ bool IsBlockCompressed(DXGI_FORMAT format)
     return BlockBytes(format) != 0;
 }
 
+bool AreDdsPixelsOpaque(const DdsHeader* header, const DdsLayout& layout, const uint8_t* pixels, size_t pixelSize)
+{
+    switch (layout.Format) {
+    case DXGI_FORMAT_B8G8R8X8_UNORM:
+    case DXGI_FORMAT_B8G8R8X8_UNORM_SRGB:
+        return true;
+    case DXGI_FORMAT_R8G8B8A8_UNORM:
+    case DXGI_FORMAT_R8G8B8A8_UNORM_SRGB:
+    case DXGI_FORMAT_B8G8R8A8_UNORM:
+    case DXGI_FORMAT_B8G8R8A8_UNORM_SRGB:
+        break;
+    default:
+        return false;
+    }
+    const bool hasDx10 = header && (header->PixelFormat.Flags & DDPF_FOURCC) &&
+                         header->PixelFormat.FourCC == MakeFourCC('D', 'X', '1', '0');
+    const size_t offset = hasDx10 ? DDS_DX10_HEADER_SIZE : 0;
+    if (!header || !pixels || pixelSize < offset + layout.DataSize || layout.DataSize < 4) {
+        return false;
+    }
+    const uint8_t* texels = pixels + offset;
+    for (size_t i = 3; i < layout.DataSize; i += 4) {
+        if (texels[i] != 255) {
+            return false;
+        }
+    }
+    return true;
+}
+
 uint32_t GetFormatBitsPerPixel(DXGI_FORMAT format)
 {
     const uint32_t f = (uint32_t)format;

@@ -124,6 +124,11 @@ HRESULT ParseDdsData(const uint8_t* data, size_t size, const DdsHeader** header,
 // The same checks on a header and the pixel data that follows it.
 HRESULT DescribeDdsHeader(const DdsHeader* header, const uint8_t* pixels, size_t pixelSize, DdsLayout* layout);
 
+// True when the texels of a checked header (the pixels and size ParseDdsData gives) all
+// have full alpha: 32-bit RGBA or BGRA with every alpha byte 255, or BGRX (no alpha);
+// false for every other format.
+bool AreDdsPixelsOpaque(const DdsHeader* header, const DdsLayout& layout, const uint8_t* pixels, size_t pixelSize);
+
 // Creates the texture a checked header describes, with shader-resource binding and the
 // default view when view is not null.
 HRESULT CreateTextureFromDds(ID3D11Device* device, const DdsHeader* header, const uint8_t* pixels,

@@ -8,6 +8,7 @@
 #include "QE_EngineGlobal.h"
 #include "QE_RenderDevice.h"
 #include "QE_ShaderList.h"
+#include "QE_TextureList.h"
 #include "FileTestEnvironment.h"
 #include "GuiFixtures.h"
 #include "LogCapture.h"
@@ -189,6 +190,72 @@ TEST_F(GuiDraw, RunsSplitAtTextureBlendAndClipChanges)
     EXPECT_TRUE(log.Contains("Error! DrawSprite sprite index"));
     EXPECT_EQ(16, buffer.VertexCount) << "an index outside the table draws nothing";
     panel.ReleaseControls();
+}
+
+// A run of a texture with full alpha in every texel, at full vertex and panel alpha, is
+// drawn without blending; the pixels are those of the blended draw. Over an opaque
+// yellow ground: an opaque magenta sprite, the same sprite at half transparency, a
+// texture of half alpha, and the opaque sprite again on a panel at half alpha.
+TEST_F(GuiDraw, OpaqueRunsDrawTheBlendedPixels)
+{
+    WriteFileBytes(L"GuiDrawFixtures\\HalfMagenta.dds", SolidDds(8, 0x80FF00FFu));
+    struct TextureCase {
+        const wChar* Path;
+        bool         Opaque;
+    };
+    const TextureCase textures[] = {
+        { L"GuiDrawFixtures\\Magenta.dds", true },
+        { L"GuiDrawFixtures\\HalfMagenta.dds", false },
+        { L"GuiDrawFixtures\\NoSuchFile.dds", false },
+    };
+    for (const TextureCase& t : textures) {
+        const int32_t id = LoadTexture(t.Path, TS_TEXTURE2D, 0);
+        EXPECT_EQ(t.Opaque, IsTextureOpaque(id)) << "texture " << (int)id;
+        ReleaseTexture(id);
+    }
+    const std::string ground = "SpriteHolder: { Position: 0 0 Sprite: { Texture: GuiDrawFixtures\\Yellow.dds "
+                               "SourceRect: 0 8 0 8 Scale: 32 32 } }\n";
+    auto sprite = [](int x, const char* texture, const char* extra) {
+        return std::string("SpriteHolder: { Position: ") + std::to_string(x) + " 100 Sprite: { Texture: GuiDrawFixtures\\" +
+               texture + " SourceRect: 0 8 0 8 Scale: 4 4 " + extra + "} }\n";
+    };
+    CGuiPanel panel;
+    panel.Load(WriteFixture(L"GuiDrawFixtures", L"opaque.pan",
+                            "Size: 256 256\n" + ground + sprite(10, "Magenta.dds", "") +
+                                sprite(60, "Magenta.dds", "Transparent: 0.5 ") + sprite(110, "HalfMagenta.dds", ""))
+                   .c_str());
+    CGuiPanel faded;
+    faded.Load(WriteFixture(L"GuiDrawFixtures", L"faded.pan", "Size: 256 256\n" + sprite(160, "Magenta.dds", "")).c_str());
+    faded.Alpha = 0.5f;
+    GuiTarget target;
+    std::vector<uint32_t> pixels = DrawPanelInto(&panel, target);
+    ASSERT_EQ(pixels.size(), (size_t)(TARGET_SIDE * TARGET_SIDE));
+    GuiPanelDraw(&faded);
+    RenderGuiPanel(&faded);
+    pixels = target.Read();
+    ASSERT_EQ(pixels.size(), (size_t)(TARGET_SIDE * TARGET_SIDE));
+    const uint32_t halfway = 0xFF8080FFu;      // magenta half over yellow: red 255, green and blue 128
+    struct Probe {
+        int         X;
+        uint32_t    Expected;
+        const char* What;
+    };
+    const Probe probes[] = {
+        { 5, YELLOW, "the opaque ground" },
+        { 25, MAGENTA, "opaque sprite over the ground" },
+        { 75, halfway, "opaque texture, sprite at half transparency" },
+        { 125, halfway, "texture of half alpha" },
+        { 175, halfway, "opaque texture on a panel at half alpha" },
+    };
+    for (const Probe& p : probes) {
+        const uint32_t got = pixels[115 * TARGET_SIDE + p.X];
+        for (int shift = 0; shift < 32; shift += 8) {
+            const int want = (int)((p.Expected >> shift) & 0xFF), have = (int)((got >> shift) & 0xFF);
+            EXPECT_NEAR(want, have, 2) << p.What << ", byte " << shift / 8 << " of 0x" << std::hex << got;
+        }
+    }
+    panel.ReleaseControls();
+    faded.ReleaseControls();
 }
 
 TEST_F(GuiDraw, SpriteGeometryFollowsScaleRotationAndLineWidth)

@@ -126,4 +126,39 @@ TEST(TextureKit, RefusedHeaders)
     }
 }
 
+// Full alpha is told from the texels of the formats with an 8-bit alpha, taken as such for
+// BGRX, and never claimed for others; one texel short of full alpha anywhere (the last
+// level included) is enough to refuse.
+TEST(TextureKit, OpaquePixelsOfAFile)
+{
+    struct OpaqueCase {
+        const char*           Name;
+        DdsFileDesc           Desc;
+        std::vector<uint32_t> Texels;
+        bool                  Opaque;
+    };
+    const uint32_t full = 0xFF102030u, nearly = 0xFE102030u;
+    const OpaqueCase cases[] = {
+        { "plain RGBA, every alpha 255", Desc(2, 2, 1, 0), { full, full, full, full }, true },
+        { "plain RGBA, one alpha 254", Desc(2, 2, 1, 0), { full, full, nearly, full }, false },
+        { "RGBA with levels, the last level not full", Desc(2, 2, 2, 0), { full, full, full, full, nearly }, false },
+        { "DX10 BGRA, every alpha 255", Desc(2, 1, 1, DX10, 87), { full, full }, true },
+        { "DX10 BGRA, alpha 0", Desc(2, 1, 1, DX10, 87), { full, 0x00102030u }, false },
+        { "DX10 BGRX, no alpha", Desc(2, 1, 1, DX10, 88), { 0u, 0u }, true },
+        { "DX10 R32 float", Desc(2, 1, 1, DX10, 41), { 0xFFFFFFFFu, 0xFFFFFFFFu }, false },
+        { "BC1", Desc(4, 4, 1, MakeFourCC('D', 'X', 'T', '1')), { 0xFFFFFFFFu, 0xFFFFFFFFu }, false },
+    };
+    for (const OpaqueCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string file = MakeDdsFile(c.Desc, c.Texels);
+        const DdsHeader* header = nullptr;
+        const uint8_t* pixels = nullptr;
+        size_t pixelSize = 0;
+        DdsLayout layout;
+        ASSERT_EQ(ParseDdsData(reinterpret_cast<const uint8_t*>(file.data()), file.size(), &header, &pixels,
+                               &pixelSize, &layout), S_OK);
+        EXPECT_EQ(AreDdsPixelsOpaque(header, layout, pixels, pixelSize), c.Opaque);
+    }
+}
+
 }  // namespace
