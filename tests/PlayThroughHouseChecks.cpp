@@ -495,7 +495,7 @@ void CheckResidentWindows(PlayThrough& play)
     const bool childOpened = OpenResidentWindow(play, 0, CHILD_MONTHS, &child, &tried);
     EXPECT_TRUE(childOpened) << "no click on a child opened its window; tried" << tried << " " << play.LastFailure();
     if (childOpened) {
-        printf("[ resident ] child:%s\n", ResidentTexts(child).c_str());
+        printf("[ resident ] child after the clicks%s:%s\n", tried.c_str(), ResidentTexts(child).c_str());
         EXPECT_TRUE(play.Screenshot(L"ResidentChild.png")) << play.LastFailure();
         EXPECT_EQ(nullptr, child.FindControl(PANEL_RESIDENT, "LAB_PROFESSION")) << "a child shows a profession:"
                                                                                    << ResidentTexts(child);
@@ -504,7 +504,7 @@ void CheckResidentWindows(PlayThrough& play)
     const bool grownOpened = OpenResidentWindow(play, GROWN_MONTHS, 1 << 30, &grown, &tried);
     EXPECT_TRUE(grownOpened) << "no click on a grown villager opened its window; tried" << tried << " " << play.LastFailure();
     if (grownOpened) {
-        printf("[ resident ] grown:%s\n", ResidentTexts(grown).c_str());
+        printf("[ resident ] grown after the clicks%s:%s\n", tried.c_str(), ResidentTexts(grown).c_str());
         EXPECT_TRUE(play.Screenshot(L"ResidentGrown.png")) << play.LastFailure();
         const DumpedControl* profession = grown.FindControl(PANEL_RESIDENT, "LAB_PROFESSION");
         ASSERT_NE(nullptr, profession) << "a grown villager shows no profession:" << ResidentTexts(grown);
