@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -306,10 +307,12 @@ const int CHILD_MONTHS = 72;                   // younger villagers show the chi
 const int GROWN_MONTHS = 144;
 
 // One "VillagerSpot:" line: the villager's index and age, whether it is selected, and where
-// a click picks it, in the dump's cursor space.
+// a click picks it, in the dump's cursor space; then the pick's circle (its middle and
+// radius) on the back buffer, with the spot there too.
 struct VillagerSpot {
     int Index = -1, Age = 0, Selected = 0;
     float X = 0.0f, Y = 0.0f;
+    float BufferX = 0.0f, BufferY = 0.0f, MiddleX = 0.0f, MiddleY = 0.0f, Radius = 0.0f;
 };
 
 std::vector<VillagerSpot> VillagerSpots(const GameStateDump& d)
@@ -323,15 +326,66 @@ std::vector<VillagerSpot> VillagerSpots(const GameStateDump& d)
         if (line.rfind("VillagerSpot:\t", 0) != 0) {
             continue;
         }
-        float x = 0.0f, y = 0.0f;
         VillagerSpot v;
-        if (sscanf(line.c_str() + 14, "%d\t%d\t%d\t%f\t%f", &v.Index, &v.Age, &v.Selected, &x, &y) == 5) {
-            v.X = x * gui[0] / back[0];
-            v.Y = y * gui[1] / back[1];
+        if (sscanf(line.c_str() + 14, "%d\t%d\t%d\t%f\t%f\t%f\t%f\t%f", &v.Index, &v.Age, &v.Selected, &v.BufferX,
+                   &v.BufferY, &v.MiddleX, &v.MiddleY, &v.Radius) == 8) {
+            v.X = v.BufferX * gui[0] / back[0];
+            v.Y = v.BufferY * gui[1] / back[1];
             spots.push_back(v);
         }
     }
     return spots;
+}
+
+// Where a click on `v` picks it and no villager before it in the list: the pick takes the
+// first villager in list order whose sphere the pointer's ray meets. The spot itself when
+// it is clear, else the clear point of the villager's circle nearest to it; `clearance`
+// the back-buffer pixels the point keeps from the nearest circle of an earlier villager
+// (negative inside one, large with none near). In the dump's cursor space.
+struct ClickPoint {
+    float X = 0.0f, Y = 0.0f, Clearance = -1.0e9f;
+};
+
+ClickPoint ClearPointOf(const VillagerSpot& v, const std::vector<VillagerSpot>& spots, const GameStateDump& d)
+{
+    const std::vector<float> gui = d.Numbers("GuiSize:"), back = d.Numbers("BackBuffer:");
+    const auto clearance = [&](float x, float y) {
+        float least = 1.0e9f;
+        for (const VillagerSpot& o : spots) {
+            if (o.Index < v.Index) {
+                // The circle a little widened: the sphere's outline off the view's middle,
+                // and the pointer's whole pixel in cursor space.
+                least = std::min(least, std::hypot(x - o.MiddleX, y - o.MiddleY) - (1.2f * o.Radius + 1.5f));
+            }
+        }
+        return least;
+    };
+    // The spot, then points of the circle's upper half, where the villager's body stands
+    // (a model that asks for the exact test must be hit on its mesh as well).
+    std::vector<std::pair<float, float>> candidates = { { v.BufferX, v.BufferY } };
+    for (float f : { 0.2f, 0.4f, 0.6f }) {
+        for (int a = 6; a <= 12; a++) {
+            const float angle = (float)a * 3.14159265f / 6.0f;
+            candidates.emplace_back(v.MiddleX + f * v.Radius * std::cos(angle), v.MiddleY + f * v.Radius * std::sin(angle));
+        }
+    }
+    ClickPoint best;
+    float bestDistance = 1.0e9f;
+    for (const auto& [x, y] : candidates) {
+        const float c = clearance(x, y), distance = std::hypot(x - v.BufferX, y - v.BufferY);
+        const bool clear = c > 0.0f, bestClear = best.Clearance > 0.0f;
+        if ((clear && (!bestClear || distance < bestDistance)) || (!clear && !bestClear && c > best.Clearance)) {
+            best.X = x;
+            best.Y = y;
+            best.Clearance = c;
+            bestDistance = distance;
+        }
+    }
+    if (gui.size() >= 2 && back.size() >= 2 && back[0] > 0.0f && back[1] > 0.0f) {
+        best.X *= gui[0] / back[0];
+        best.Y *= gui[1] / back[1];
+    }
+    return best;
 }
 
 int SelectedVillager(const GameStateDump& d)
@@ -356,28 +410,44 @@ std::string ResidentTexts(const GameStateDump& d)
 }
 
 // A shift-click on villagers of the age range, one after another, until one's window opens;
-// *opened the dump that showed it. What each click gave is added to *tried.
+// *opened the dump that showed it. Each click is chosen from a fresh dump: the villager of
+// the range whose click point keeps farthest from the circles of the villagers before it
+// (the pick takes the first in list order). What each click gave is added to *tried.
 bool OpenResidentWindow(PlayThrough& play, int fromAge, int toAge, GameStateDump* opened, std::string* tried)
 {
-    GameStateDump dump;
-    if (!play.Dump(&dump)) {
-        return false;
-    }
-    int clicks = 0;
-    for (const VillagerSpot& v : VillagerSpots(dump)) {
-        if (v.Age < fromAge || v.Age >= toAge || clicks >= 6) {
-            continue;
-        }
-        clicks++;
-        *tried += " " + std::to_string(v.Index) + "/" + std::to_string(v.Age) + "m@" + std::to_string((int)v.X) + "," +
-                  std::to_string((int)v.Y);
-        // The pick key (the shift key, as the player's bindings have it) held with the click:
-        // without it a click picks buildings and fields only.
-        if (!play.MovePointerTo(v.X, v.Y) || !play.WaitFrames(3) || !play.ClickHolding("Shift_L", 1)) {
+    std::vector<int> clicked;
+    for (int clicks = 0; clicks < 6; clicks++) {
+        GameStateDump dump;
+        if (!play.Dump(&dump)) {
             return false;
         }
-        // Villagers standing close together at the small back buffer: the pick may take a
-        // neighbour of the clicked one; any villager of the age range shown will do.
+        const std::vector<VillagerSpot> spots = VillagerSpots(dump);
+        const VillagerSpot* chosen = nullptr;
+        ClickPoint point;
+        for (const VillagerSpot& v : spots) {
+            if (v.Age < fromAge || v.Age >= toAge || std::find(clicked.begin(), clicked.end(), v.Index) != clicked.end()) {
+                continue;
+            }
+            const ClickPoint p = ClearPointOf(v, spots, dump);
+            if (!chosen || p.Clearance > point.Clearance) {
+                chosen = &v;
+                point = p;
+            }
+        }
+        if (!chosen) {
+            *tried += clicks == 0 ? " no villager of the range in view" : "";
+            return false;
+        }
+        const VillagerSpot v = *chosen;
+        clicked.push_back(v.Index);
+        *tried += " " + std::to_string(v.Index) + "/" + std::to_string(v.Age) + "m@" + std::to_string((int)point.X) + "," +
+                  std::to_string((int)point.Y) + (point.Clearance > 0.0f ? "" : "(no clear point)");
+        // The pick key (the shift key, as the player's bindings have it) held with the click:
+        // without it a click picks buildings and fields only.
+        if (!play.MovePointerTo(point.X, point.Y) || !play.WaitFrames(3) || !play.ClickHolding("Shift_L", 1)) {
+            return false;
+        }
+        // A neighbour of the age range, should the circles' outline be a little off, will do.
         if (play.WaitForState(
                 [&](const GameStateDump& d) {
                     if (!d.IsPanelVisible(PANEL_RESIDENT) || !d.FindControl(PANEL_RESIDENT, "LAB_AGE_GENDER")) {
@@ -414,14 +484,18 @@ bool OpenResidentWindow(PlayThrough& play, int fromAge, int toAge, GameStateDump
 
 void CheckResidentWindows(PlayThrough& play)
 {
-    ASSERT_TRUE(play.PressKey("space")) << play.LastFailure();   // the villagers stand while they are clicked
+    // The villagers stand while they are clicked: the town's time is seen to stop.
+    const bool ran = TheTownsTimeRuns(play);
+    if (ran) {
+        ASSERT_TRUE(play.PressKey("space") && WaitForTheTownsTimeToStand(play))
+            << "the town's time did not stop: " << play.LastFailure();
+    }
     GameStateDump child, grown;
     std::string tried;
-    ASSERT_TRUE(play.WaitFrames(10)) << play.LastFailure();
     const bool childOpened = OpenResidentWindow(play, 0, CHILD_MONTHS, &child, &tried);
     EXPECT_TRUE(childOpened) << "no click on a child opened its window; tried" << tried << " " << play.LastFailure();
     if (childOpened) {
-        printf("[ resident ] child:%s\n", ResidentTexts(child).c_str());
+        printf("[ resident ] child after the clicks%s:%s\n", tried.c_str(), ResidentTexts(child).c_str());
         EXPECT_TRUE(play.Screenshot(L"ResidentChild.png")) << play.LastFailure();
         EXPECT_EQ(nullptr, child.FindControl(PANEL_RESIDENT, "LAB_PROFESSION")) << "a child shows a profession:"
                                                                                    << ResidentTexts(child);
@@ -430,7 +504,7 @@ void CheckResidentWindows(PlayThrough& play)
     const bool grownOpened = OpenResidentWindow(play, GROWN_MONTHS, 1 << 30, &grown, &tried);
     EXPECT_TRUE(grownOpened) << "no click on a grown villager opened its window; tried" << tried << " " << play.LastFailure();
     if (grownOpened) {
-        printf("[ resident ] grown:%s\n", ResidentTexts(grown).c_str());
+        printf("[ resident ] grown after the clicks%s:%s\n", tried.c_str(), ResidentTexts(grown).c_str());
         EXPECT_TRUE(play.Screenshot(L"ResidentGrown.png")) << play.LastFailure();
         const DumpedControl* profession = grown.FindControl(PANEL_RESIDENT, "LAB_PROFESSION");
         ASSERT_NE(nullptr, profession) << "a grown villager shows no profession:" << ResidentTexts(grown);
@@ -453,5 +527,7 @@ void CheckResidentWindows(PlayThrough& play)
             WindowMs))
             << "the close button left the resident window open or the villager selected: " << play.LastFailure();
     }
-    ASSERT_TRUE(play.PressKey("space")) << play.LastFailure();   // the town's time runs again
+    if (ran) {
+        ASSERT_TRUE(play.PressKey("space")) << play.LastFailure();   // the town's time runs again
+    }
 }

@@ -143,6 +143,12 @@ void CheckWorkshopStopsUpgradesAndChangesInto(PlayThrough& play)
     ASSERT_TRUE(play.ClickControl(PANEL_PRODUCTION_BUILDING, "BTN_UPGRADE_2")) << play.LastFailure() << "; " << Described(dump);
     ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return Newest(d).Kind == toolsmithy; }, Ceiling::PanelMs, &dump))
         << "the change-into row did not change the workshop into the toolsmithy: " << Described(dump);
+    // The new building starts at its last construction stage (state 7) and the building's
+    // tick completes it: the check waits for that tick.
+    EXPECT_TRUE(play.WaitForState(
+        [&](const GameStateDump& d) { return Newest(d).Kind == toolsmithy && Newest(d).State == BUILDING_DONE; },
+        Ceiling::PanelMs, &dump))
+        << "the toolsmithy did not come to stand complete: " << Described(dump);
     const Newest now(dump);
     printf("[ workshop ] changed: %s\n", Described(dump).c_str());
     EXPECT_EQ(BUILDING_DONE, now.State) << "the toolsmithy does not stand complete";

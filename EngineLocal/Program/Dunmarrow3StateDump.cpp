@@ -1065,17 +1065,24 @@ static void AddVillagers(std::string& out)
     // Where a click picks each shown villager (a quarter of its model's radius above its
     // feet, inside the pick's sphere), on the back buffer, with its age in months and
     // whether it is the selected one; those behind the camera or off the buffer are left out.
+    // Then the pick's sphere (half the model's radius about the feet) on the buffer: its
+    // middle and its radius there (the camera's right vector at the middle's depth). The
+    // pick takes the first villager in list order whose sphere the pointer's ray meets, so
+    // a click meant for one must miss the circles of those before it.
     const QE_EngineGlobalClass* engine = QEngine;
     for (uint32_t i = 0; engine && i < humans.ElementNum() && i < 64; i++) {
         const CMVOrvaneHuman* v = humans[i];
         const QE_Assembly* model = v->Assembly;
-        float x = 0.0f, y = 0.0f;
+        float x = 0.0f, y = 0.0f, middleX = 0.0f, middleY = 0.0f, sideX = 0.0f, sideY = 0.0f;
         if (!model || v->RemovalFlag || !model->IsShown() ||
             !ProjectToBackBuffer(v->Position + qeFloat3(0.0f, 0.25f * model->FrustumRadius, 0.0f), &x, &y) || x < 0.0f ||
-            y < 0.0f || x >= (float)engine->BackBufferWidth || y >= (float)engine->BackBufferHeight) {
+            y < 0.0f || x >= (float)engine->BackBufferWidth || y >= (float)engine->BackBufferHeight ||
+            !ProjectToBackBuffer(v->Position, &middleX, &middleY) ||
+            !ProjectToBackBuffer(v->Position + engine->Camera.Right * (0.5f * model->FrustumRadius), &sideX, &sideY)) {
             continue;
         }
-        AddLine(out, "VillagerSpot:\t%u\t%d\t%d\t%0.1f\t%0.1f", i, v->Age, v == SelectedResident ? 1 : 0, x, y);
+        AddLine(out, "VillagerSpot:\t%u\t%d\t%d\t%0.1f\t%0.1f\t%0.1f\t%0.1f\t%0.1f", i, v->Age,
+                v == SelectedResident ? 1 : 0, x, y, middleX, middleY, hypotf(sideX - middleX, sideY - middleY));
     }
     AppendFormat(out, "VillagerPaths:");
     for (uint8_t source = 0; source < PATH_SOURCE_COUNT; source++) {

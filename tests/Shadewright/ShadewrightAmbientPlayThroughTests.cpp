@@ -44,8 +44,7 @@ TEST(ShadewrightAmbientPlayThrough, AnAmbientLoadedAndSavedReadsBackWithItsFogFl
     ASSERT_TRUE(WriteFileBytes(L"FileDialogAnswers.request",
                                "Load Ambient\tData\\Ambients\\Editor\\Lighthouse.amb\nSave Ambient\tAmbientPlay\\Saved.amb\n"));
     PlayThrough play(L"Shadewright.exe", L"Shadewright");
-    ASSERT_TRUE(play.Start()) << play.LastFailure();
-    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
+    ASSERT_TRUE(play.StartEditor()) << play.LastFailure();
     EXPECT_GE(play.WaitForLogLine("File dialogs answered from <FileDialogAnswers.request>: 2 answers", StepMs), 0);
 
     GameStateDump dump;
@@ -174,8 +173,7 @@ TEST(ShadewrightScreenPlayThrough, AViewModeChangesThePictureAndAnAddedScreenEff
         ~PutBack() { WriteFileBytes(Path, Bytes); }
     } putBack{ EFFECTS, shippedEffects };
     PlayThrough play(L"Shadewright.exe", L"Shadewright");
-    ASSERT_TRUE(play.Start()) << play.LastFailure();
-    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
+    ASSERT_TRUE(play.StartEditor()) << play.LastFailure();
     GameStateDump dump;
 
     // V shows the view options with the final view; the overdraw view changes the picture
@@ -327,8 +325,7 @@ TEST(ShadewrightForceFeedbackPlayThrough, APointDeletedInTheListAndTheCurveEdito
         ~PutBack() { WriteFileBytes(Path, Bytes); }
     } putBack{ RUMBLES, shippedRumbles };
     PlayThrough play(L"Shadewright.exe", L"Shadewright");
-    ASSERT_TRUE(play.Start()) << play.LastFailure();
-    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
+    ASSERT_TRUE(play.StartEditor()) << play.LastFailure();
     GameStateDump dump;
 
     // The toolbar shows the force feedback with its first effect, BuildingPlaced (points at

@@ -57,10 +57,8 @@ TEST(ShadewrightAnimationPlayThrough, ToolsPanelConvertsAFolderOfAnimationsBothW
     ASSERT_GT(source.Animations.GetBoneCount(), 0);
 
     PlayThrough play(L"Shadewright.exe", L"Shadewright");
-    ASSERT_TRUE(play.Start()) << play.LastFailure();
-    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
     GameStateDump dump;
-    ASSERT_TRUE(play.WaitFrames(5, StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.StartEditor(5, &dump)) << play.LastFailure();
     ASSERT_TRUE(play.PressKey("t"));
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(ToolsPanel); }, PanelMs, &dump));
 
@@ -137,10 +135,8 @@ TEST(ShadewrightAnimationPlayThrough, ASkinnedModelIsPlayedRenamedAndItsGraphEdi
                                FbxWriteBinary(FbxSceneDocument(FbxSkinnedTestScene(), 7500), 7500, FBX_ARRAYS_DEFLATED)));
 
     PlayThrough play(L"Shadewright.exe", L"Shadewright");
-    ASSERT_TRUE(play.Start()) << play.LastFailure();
-    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
     GameStateDump dump;
-    ASSERT_TRUE(play.WaitFrames(5, StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.StartEditor(5, &dump)) << play.LastFailure();
     wchar_t here[MAX_PATH];
     GetCurrentDirectoryW(MAX_PATH, here);
     const std::string folder = Narrow(here);

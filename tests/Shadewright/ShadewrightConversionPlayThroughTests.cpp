@@ -86,10 +86,8 @@ TEST(ShadewrightConversionPlayThrough, ToolsPanelConvertsAFolderOfModelsToBinary
     ASSERT_TRUE(good);
 
     PlayThrough play(L"Shadewright.exe", L"Shadewright");
-    ASSERT_TRUE(play.Start()) << play.LastFailure();
-    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
     GameStateDump dump;
-    ASSERT_TRUE(play.WaitFrames(5, StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.StartEditor(5, &dump)) << play.LastFailure();
     ASSERT_TRUE(play.PressKey("t"));
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(ToolsPanel); }, PanelMs, &dump));
     const DumpedControl* toTemp = dump.FindControl(ToolsPanel, "CHB_SAVETOTEMP");
@@ -205,10 +203,8 @@ TEST(ShadewrightFolderCommandsPlayThrough, ScriptsCompiledObjFilesMadeCollisionM
                                "Save Morva Collision Txt Model\tObjRun\\Hit\\HitText.mdl\n"));
 
     PlayThrough play(L"Shadewright.exe", L"Shadewright");
-    ASSERT_TRUE(play.Start()) << play.LastFailure();
-    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
     GameStateDump dump;
-    ASSERT_TRUE(play.WaitFrames(5, StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.StartEditor(5, &dump)) << play.LastFailure();
     const std::vector<std::string> edited = dump.Fields("EditorAssembly:");
     ASSERT_TRUE(play.PressKey("t"));
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(ToolsPanel); }, PanelMs, &dump));

@@ -130,8 +130,7 @@ TEST(ShadewrightCutscenePlayThrough, ANewCutsceneWithCapturedKeysAndAnEventKeyIs
     MakeFolders(L"CutscenePlay");
     ASSERT_TRUE(WriteFileBytes(L"FileDialogAnswers.request", "Cutscene file\tCutscenePlay\\Harbour.cutsc\n"));
     PlayThrough play(L"Shadewright.exe", L"Shadewright");
-    ASSERT_TRUE(play.Start()) << play.LastFailure();
-    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
+    ASSERT_TRUE(play.StartEditor()) << play.LastFailure();
 
     // The time line, and New from the template.
     GameStateDump dump;

@@ -128,10 +128,8 @@ TEST(ShadewrightEffectsPlayThrough, AnAssemblyWithEffectsIsSavedAsBinaryAndConve
     ASSERT_NE(start.find("Crate"), std::string::npos);
 
     PlayThrough play(L"Shadewright.exe", L"Shadewright");
-    ASSERT_TRUE(play.Start()) << play.LastFailure();
-    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
     GameStateDump dump;
-    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.StartEditor(3, &dump)) << play.LastFailure();
 
     // The tools panel's results go beside the tree (ticked before the assembly's panels
     // open over the box).
@@ -254,10 +252,8 @@ TEST(ShadewrightEffectsPlayThrough, AParticleFileGetsANewLifetimeAndAForceAndIsS
     WriteCrate();
 
     PlayThrough play(L"Shadewright.exe", L"Shadewright");
-    ASSERT_TRUE(play.Start()) << play.LastFailure();
-    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
     GameStateDump dump;
-    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.StartEditor(3, &dump)) << play.LastFailure();
     ASSERT_TRUE(AnswerNextDialog("Data\\EffectsRun\\Crate.asb"));
     ASSERT_TRUE(play.ClickControl(Toolbar, "BTN_ASSEMBLY_LOAD")) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState(

@@ -99,10 +99,8 @@ TEST(ShadewrightFontPlayThrough, GenerateAllWritesFontsTheEngineReadsAndTheGameS
     ASSERT_TRUE(WriteFileBytes(L"ShadewrightConfiguration.cfg", SETTINGS));
     DeleteGenerated();
     PlayThrough play(L"Shadewright.exe", L"Shadewright");
-    ASSERT_TRUE(play.Start()) << play.LastFailure();
-    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
     GameStateDump dump;
-    ASSERT_TRUE(play.WaitFrames(5, Ceiling::StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.StartEditor(5, &dump)) << play.LastFailure();
     ASSERT_FALSE(dump.IsPanelVisible(21));
 
     ASSERT_TRUE(play.ClickControl(3, "BTN_FONTRENDER")) << play.LastFailure();

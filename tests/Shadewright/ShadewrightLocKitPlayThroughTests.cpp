@@ -53,8 +53,7 @@ TEST(ShadewrightLocKitPlayThrough, AListBecomesMiscTxtAndThePackerShowsItsForm)
     ASSERT_TRUE(WriteFileBytes(L"FileDialogAnswers.request",
                                "Load localization\tLocKitPlay\\list.tsv\nSave localization\tLocKitPlay\\misc.txt\n"));
     PlayThrough play(L"Shadewright.exe", L"Shadewright");
-    ASSERT_TRUE(play.Start()) << play.LastFailure();
-    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
+    ASSERT_TRUE(play.StartEditor()) << play.LastFailure();
     EXPECT_GE(play.WaitForLogLine("File dialogs answered from <FileDialogAnswers.request>: 2 answers", StepMs), 0);
 
     // The kit: the toolbar shows it, its list button converts the list.

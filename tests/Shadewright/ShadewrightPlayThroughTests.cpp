@@ -173,8 +173,7 @@ TEST(ShadewrightPlayThrough, StartsAnswersItsKeysDropsAndClosesWritingOnlyTheCam
     ASSERT_TRUE(CopyFileW((ProgramFolder() + L"\\StubGame.exe").c_str(), L"Tessary.exe", FALSE));
     PlayThrough play(L"Shadewright.exe", L"Shadewright");
     const ULONGLONG startedAt = GetTickCount64();
-    ASSERT_TRUE(play.Start()) << play.LastFailure();
-    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
+    ASSERT_TRUE(play.StartEditor()) << play.LastFailure();
     // The start-up's load time, once the loaders are idle: measured from the editor's own
     // start, so no longer than the editor has been running.
     const int loadTimeAt = play.WaitForLogLine("LoadTime:", StepMs, 0, true);
@@ -367,10 +366,8 @@ TEST(ShadewrightPlayThrough, OpensHelpAndToolsAtStartWhenTheSettingsAsk)
     ASSERT_TRUE(WriteFileBytes(L"ShadewrightConfiguration.cfg", settings));
     DeleteFileW(L"DropFiles.request");
     PlayThrough play(L"Shadewright.exe", L"Shadewright");
-    ASSERT_TRUE(play.Start()) << play.LastFailure();
-    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
     GameStateDump dump;
-    ASSERT_TRUE(play.WaitFrames(5, StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.StartEditor(5, &dump)) << play.LastFailure();
     ASSERT_TRUE(dump.HasEditor);
     EXPECT_TRUE(dump.IsPanelVisible(64)) << "help";
     EXPECT_TRUE(dump.IsPanelVisible(25)) << "tools";
@@ -388,12 +385,10 @@ TEST(ShadewrightWindowPlayThrough, KeepsTheConfiguredDisplayModeAndItsViewSizeWh
     ASSERT_TRUE(WriteFileBytes(L"GameConfiguration.cfg", "Options:\r\n{\r\n\tCHO_WINDOWTYPE\t1\r\n}\r\n"));
     DeleteFileW(L"DropFiles.request");
     PlayThrough play(L"Shadewright.exe", L"Shadewright");
-    const bool started = play.Start(false);
+    GameStateDump dump;
+    const bool started = play.StartEditor(5, &dump, false);
     DeleteFileW(L"GameConfiguration.cfg");
     ASSERT_TRUE(started) << play.LastFailure();
-    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
-    GameStateDump dump;
-    ASSERT_TRUE(play.WaitFrames(5, StepMs, &dump)) << play.LastFailure();
     std::vector<std::string> window = dump.Fields("EditorWindow:");
     ASSERT_GE(window.size(), 4u);
     EXPECT_EQ(window[1], "1") << "the configured borderless mode, not the engine start's windowed one";
@@ -445,10 +440,8 @@ TEST(ShadewrightWindowPlayThrough, HoveringASceneryRowShowsItsIconOnTheCaptionPa
     ASSERT_TRUE(WriteFileBytes(L"ShadewrightConfiguration.cfg", SETTINGS));
     DeleteFileW(L"DropFiles.request");
     PlayThrough play(L"Shadewright.exe", L"Shadewright");
-    ASSERT_TRUE(play.Start()) << play.LastFailure();
-    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
     GameStateDump dump;
-    ASSERT_TRUE(play.WaitFrames(5, StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.StartEditor(5, &dump)) << play.LastFailure();
     ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL")) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(31); }, PanelMs, &dump));
     const DumpedControl* list = dump.FindControl(31, "LSB_OBJECTLIST");
@@ -528,10 +521,8 @@ TEST(ShadewrightModelPlayThrough, AnAssemblyAndAnObjDroppedOpenAndAreDrawn)
     ASSERT_TRUE(WriteFileBytes(L"DropTest\\Model.obj", obj));
 
     PlayThrough play(L"Shadewright.exe", L"Shadewright");
-    ASSERT_TRUE(play.Start()) << play.LastFailure();
-    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
     GameStateDump dump;
-    ASSERT_TRUE(play.WaitFrames(5, StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.StartEditor(5, &dump)) << play.LastFailure();
     EXPECT_EQ(dump.HasCurrentAssembly, 0);
     EXPECT_FALSE(dump.IsPanelVisible(7));
 
@@ -769,10 +760,8 @@ TEST(ShadewrightFbxDrop, ADroppedFbxBecomesAPartAndIsDrawn)
     ASSERT_TRUE(WriteFileBytes(L"FbxDrop\\Split.fbx", FbxWriteBinary(FbxSceneDocument(split, 7500), 7500, FBX_ARRAYS_DEFLATED)));
 
     PlayThrough play(L"Shadewright.exe", L"Shadewright");
-    ASSERT_TRUE(play.Start()) << play.LastFailure();
-    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
     GameStateDump dump;
-    ASSERT_TRUE(play.WaitFrames(5, StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.StartEditor(5, &dump)) << play.LastFailure();
     wchar_t here[MAX_PATH];
     GetCurrentDirectoryW(MAX_PATH, here);
     const std::string folder = Narrow(here);
@@ -971,10 +960,8 @@ TEST(ShadewrightAssetFiles, SavesModelsAndAnAssemblyChoosesAPresetAndPacksAHeigh
     MakeFolders(L"PackedMap");
     ASSERT_TRUE(WriteFileBytes(L"PackedMap\\HeightMap_1025x1025_16Bit.raw", HeightMap()));
     PlayThrough play(L"Shadewright.exe", L"Shadewright");
-    ASSERT_TRUE(play.Start()) << play.LastFailure();
-    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
     GameStateDump dump;
-    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.StartEditor(3, &dump)) << play.LastFailure();
 
     // The tools panel (before the assembly's panels open over it): its first showing applies
     // the first preset; another entry chosen
@@ -1163,10 +1150,8 @@ TEST(ShadewrightLevelEditing, OpensALevelFiltersItsObjectsByKindPicksThemAndSave
     MakeFolders(L"EditorSaves");
     ASSERT_TRUE(WriteObjectsLevel(L"EditorSaves\\Objects.lev"));
     PlayThrough play(L"Shadewright.exe", L"Shadewright");
-    ASSERT_TRUE(play.Start()) << play.LastFailure();
-    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
     GameStateDump dump;
-    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.StartEditor(3, &dump)) << play.LastFailure();
 
     // Level mode, the level opened: four rows, the first scenery object selected.
     ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL")) << play.LastFailure();
@@ -1268,10 +1253,8 @@ TEST(ShadewrightScenePlayThrough, TheMouseMovesThePreviewLightInTheAmbientMode)
     ASSERT_TRUE(WriteFileBytes(L"ShadewrightConfiguration.cfg", SETTINGS));
     DeleteFileW(L"DropFiles.request");
     PlayThrough play(L"Shadewright.exe", L"Shadewright");
-    ASSERT_TRUE(play.Start()) << play.LastFailure();
-    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
     GameStateDump dump;
-    ASSERT_TRUE(play.WaitFrames(5, StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.StartEditor(5, &dump)) << play.LastFailure();
     ASSERT_TRUE(play.ClickControl(3, "BTN_FLARE")) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(2); }, PanelMs, &dump));
     // The overlays in the frame, read back from the F6 picture: the green lines of the ground
@@ -1384,10 +1367,8 @@ TEST(ShadewrightLevelEditingPlayThrough, PicksDragsOnTheGridTurnsBy45DegreesAndS
     ASSERT_TRUE(WriteFileBytes(L"EditorSaves\\Small.lev", SMALL_LEVEL));
     DeleteFileW(L"EditorSaves\\Edited.lev");
     PlayThrough play(L"Shadewright.exe", L"Shadewright");
-    ASSERT_TRUE(play.Start()) << play.LastFailure();
-    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
     GameStateDump dump;
-    ASSERT_TRUE(play.WaitFrames(5, StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.StartEditor(5, &dump)) << play.LastFailure();
     ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL")) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(32); }, PanelMs, &dump));
     ASSERT_TRUE(AnswerNextDialog("EditorSaves\\Small.lev"));
@@ -1512,10 +1493,8 @@ TEST(ShadewrightLevelEditingPlayThrough, AltClicksPlaceTheCatalogueEntriesAndThe
     ASSERT_TRUE(WriteFileBytes(L"EditorSaves\\Small.lev", SMALL_LEVEL));
     DeleteFileW(L"EditorSaves\\Placed.lev");
     PlayThrough play(L"Shadewright.exe", L"Shadewright");
-    ASSERT_TRUE(play.Start()) << play.LastFailure();
-    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
     GameStateDump dump;
-    ASSERT_TRUE(play.WaitFrames(5, StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.StartEditor(5, &dump)) << play.LastFailure();
     ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL")) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(32) && d.IsPanelVisible(31); },
                                   PanelMs, &dump));
@@ -1632,10 +1611,8 @@ TEST(ShadewrightPickerSliderPlayThrough, ThePickerSetsTheMaterialColourAndTheSli
     DeleteFileW(L"DropFiles.request");
     DeleteFileW(L"FileDialog.answer");
     PlayThrough play(L"Shadewright.exe", L"Shadewright");
-    ASSERT_TRUE(play.Start()) << play.LastFailure();
-    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
     GameStateDump dump;
-    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.StartEditor(3, &dump)) << play.LastFailure();
     ASSERT_TRUE(play.ClickControl(3, "BTN_ASSEMBLY_NEW")) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.HasCurrentAssembly == 1; }, PanelMs, &dump));
     wchar_t here[MAX_PATH];
@@ -1835,10 +1812,8 @@ TEST(ShadewrightPickerSliderPlayThrough, ThePickerSetsTheAmbientLightsColourAndT
     DeleteTree(L"PickedLight");
     MakeFolders(L"PickedLight");
     PlayThrough play(L"Shadewright.exe", L"Shadewright");
-    ASSERT_TRUE(play.Start()) << play.LastFailure();
-    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
     GameStateDump dump;
-    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.StartEditor(3, &dump)) << play.LastFailure();
     ASSERT_TRUE(play.ClickControl(3, "BTN_FLARE")) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.FindControl(3, "BTN_AMB_LOAD") != nullptr; },
                                   PanelMs, &dump));
@@ -1929,10 +1904,8 @@ TEST(ShadewrightLevelObjectsPlayThrough, ResamplesAPathAndGivesATriggerAnEnterSc
     MakeFolders(L"EditorSaves");
     ASSERT_TRUE(WritePathAndTriggerLevel(L"EditorSaves\\Paths.lev"));
     PlayThrough play(L"Shadewright.exe", L"Shadewright");
-    ASSERT_TRUE(play.Start()) << play.LastFailure();
-    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
     GameStateDump dump;
-    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.StartEditor(3, &dump)) << play.LastFailure();
 
     // The level opened: its first row, the path, is selected and opens the path panel (the
     // level's reader puts a path at the centre of its points).
@@ -2060,10 +2033,8 @@ TEST(ShadewrightFieldPlayThrough, GeneratesAFieldAndWritesItsDataFile)
     MakeFolders(L"EditorSaves");
     ASSERT_TRUE(WriteFieldLevel(L"EditorSaves\\Field.lev", L"EditorSaves\\Field.ast"));
     PlayThrough play(L"Shadewright.exe", L"Shadewright");
-    ASSERT_TRUE(play.Start()) << play.LastFailure();
-    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
     GameStateDump dump;
-    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.StartEditor(3, &dump)) << play.LastFailure();
     ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL")) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(32); }, PanelMs, &dump));
     ASSERT_TRUE(AnswerNextDialog("EditorSaves\\Field.lev"));
@@ -2218,10 +2189,8 @@ TEST(ShadewrightNebulaPlayThrough, ExportsAndImportsTheNebulaThroughItsPanel)
         world.ReleaseWorld();
     }
     PlayThrough play(L"Shadewright.exe", L"Shadewright");
-    ASSERT_TRUE(play.Start()) << play.LastFailure();
-    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
     GameStateDump dump;
-    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.StartEditor(3, &dump)) << play.LastFailure();
     ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL")) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(32); }, PanelMs, &dump));
     ASSERT_TRUE(AnswerNextDialog("EditorSaves\\Nebula.lev"));
@@ -2320,10 +2289,8 @@ TEST(ShadewrightLevelEditingPlayThrough, TheViewSwitchesDrawAndTakeAwayTheTrigge
         world.ReleaseWorld();
     }
     PlayThrough play(L"Shadewright.exe", L"Shadewright");
-    ASSERT_TRUE(play.Start()) << play.LastFailure();
-    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
     GameStateDump dump;
-    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.StartEditor(3, &dump)) << play.LastFailure();
     ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL")) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(32); }, PanelMs, &dump));
     ASSERT_TRUE(AnswerNextDialog("EditorSaves\\Spheres.lev"));
@@ -2385,10 +2352,8 @@ TEST(ShadewrightProbePlayThrough, TheCaptureBakesACubeWithMipsIntoTheProbesFolde
                                "\tPosition:\t5.0000\t20.0000\t-5.0000\n\tSphereSize:\t50.0000\n"
                                "\tReflectionCubemapPath:\tEditorSaves\\Probes\n}\t\n"));
     PlayThrough play(L"Shadewright.exe", L"Shadewright");
-    ASSERT_TRUE(play.Start()) << play.LastFailure();
-    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
     GameStateDump dump;
-    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.StartEditor(3, &dump)) << play.LastFailure();
     ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL")) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(32); }, PanelMs, &dump));
     ASSERT_TRUE(AnswerNextDialog("EditorSaves\\Probe.lev"));
@@ -2457,10 +2422,8 @@ TEST(ShadewrightAssemblyEditorPlayThrough, ALightRowOpensItsCurveAndSavesTheLigh
                                "Color:\t3\r\n\t0.0000\t1.000\t0.000\t0.000\t1.000\r\n\t0.5000\t0.000\t1.000\t0.000\t1.000\r\n"
                                "\t1.0000\t0.000\t0.000\t1.000\t1.000\r\n\r\nPosition:\t1\r\n\t0.0000\t0.00\t0.50\t0.00\r\n\r\n"));
     PlayThrough play(L"Shadewright.exe", L"Shadewright");
-    ASSERT_TRUE(play.Start()) << play.LastFailure();
-    ASSERT_GE(play.WaitForLogLine("Shadewright started", Ceiling::StartUpMs), 0) << play.LastFailure();
     GameStateDump dump;
-    ASSERT_TRUE(play.WaitFrames(3, StepMs, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.StartEditor(3, &dump)) << play.LastFailure();
 
     wchar_t here[MAX_PATH];
     GetCurrentDirectoryW(MAX_PATH, here);

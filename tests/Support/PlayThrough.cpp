@@ -633,6 +633,24 @@ bool PlayThrough::Start(bool freshPlayer)
     return GameWindow ? true : Fail("the game opened no window");
 }
 
+bool PlayThrough::StartEditor(int frames, GameStateDump* first, bool freshPlayer)
+{
+    const ULONGLONG from = GetTickCount64();
+    if (!Start(freshPlayer)) {
+        return false;
+    }
+    if (WaitForLogLine("Shadewright started", Ceiling::StartUpMs) < 0) {
+        return Fail("the editor did not start: " + Failure);
+    }
+    const ULONGLONG started = GetTickCount64();
+    if (!WaitFrames(frames, Ceiling::StartUpMs, first)) {
+        return Fail("the editor's first frames: " + Failure);
+    }
+    printf("[ start ] the editor started in %llu ms, its first %d frames took %llu ms more\n",
+           (unsigned long long)(started - from), frames, (unsigned long long)(GetTickCount64() - started));
+    return true;
+}
+
 int PlayThrough::WaitExit(DWORD milliseconds)
 {
     return Game.WaitExit(PlayCeilingMs(milliseconds));

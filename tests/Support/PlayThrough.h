@@ -203,6 +203,11 @@ public:
     // Starts the game from the working folder. A fresh player first: the profile, the
     // configuration, saves, screenshots and the log of an earlier run are removed.
     bool Start(bool freshPlayer = true);
+    // The editor's start (Start) seen through: its "Shadewright started" line, then its
+    // first frames stepped; both belong to the start-up and wait under its ceiling (the
+    // first frames present the first picture while the loaders do their first work). The
+    // dump that showed the frames stays in 'first' when given.
+    bool StartEditor(int frames = 3, GameStateDump* first = nullptr, bool freshPlayer = true);
     HWND Window() const { return GameWindow; }
     int  WaitExit(DWORD milliseconds);         // exit code, -1 when it did not end in time
     bool HasExited();

@@ -903,19 +903,24 @@ TEST_F(StateDumpTest, TheProductionLineShowsTheNewestBuildingsStopAndUpgradeLeve
 }
 
 // Each shown villager whose pick point (a quarter of its model's radius above its feet)
-// falls on the back buffer has a spot line: its index, age, whether it is the selected one
-// and the point on the buffer. Villagers without a model, hidden ones, ones off the
-// buffer and ones being removed have none.
+// falls on the back buffer has a spot line: its index, age, whether it is the selected one,
+// the point on the buffer, and the pick's sphere there (the feet's point and half the
+// model's radius along the camera's right vector). Villagers without a model, hidden ones,
+// ones off the buffer and ones being removed have none.
 TEST_F(StateDumpTest, VillagerSpotsShowWhereAClickPicksEachShownVillager)
 {
     qeMatrix keptCamera = QEngine->Camera.ViewProjection;
+    const qeFloat3 keptRight = QEngine->Camera.Right;
+    QEngine->Camera.Right = qeFloat3(0.6f, 0.8f, 0.0f);
     const int keptWidth = QEngine->BackBufferWidth, keptHeight = QEngine->BackBufferHeight;
     MakeIdentityMatrix(QEngine->Camera.ViewProjection);   // clip space is world space
     QEngine->BackBufferWidth = 200;
     QEngine->BackBufferHeight = 100;
-    QE_Assembly shown, hidden;
+    QE_Assembly shown, small, hidden;
     shown.Shown = 1;
     shown.FrustumRadius = 2.0f;
+    small.Shown = 1;
+    small.FrustumRadius = 1.0f;
     hidden.Shown = 0;
     hidden.FrustumRadius = 2.0f;
     struct Case {
@@ -925,8 +930,10 @@ TEST_F(StateDumpTest, VillagerSpotsShowWhereAClickPicksEachShownVillager)
         uint8_t Removed;
     };
     const Case cases[] = {
-        { qeFloat3(0.5f, -0.5f, 0.0f), &shown, 30, 0 },    // the point (0.5, 0): the buffer's (150, 50)
-        { qeFloat3(-0.5f, 0.0f, 0.0f), &shown, 200, 0 },   // (-0.5, 0.5): (50, 25)
+        // the point (0.5, 0): the buffer's (150, 50); the feet (150, 75), the side (210, 35)
+        { qeFloat3(0.5f, -0.5f, 0.0f), &shown, 30, 0 },
+        // (-0.5, 0.25): (50, 37.5); the feet (50, 50), the side (80, 30)
+        { qeFloat3(-0.5f, 0.0f, 0.0f), &small, 200, 0 },
         { qeFloat3(-2.0f, 0.0f, 0.0f), &shown, 200, 0 },   // left of the buffer
         { qeFloat3(0.0f, 0.0f, 0.0f), &hidden, 200, 0 },
         { qeFloat3(0.0f, 0.0f, 0.0f), nullptr, 200, 0 },
@@ -952,6 +959,7 @@ TEST_F(StateDumpTest, VillagerSpotsShowWhereAClickPicksEachShownVillager)
         delete v;
     }
     QEngine->Camera.ViewProjection = keptCamera;
+    QEngine->Camera.Right = keptRight;
     QEngine->BackBufferWidth = keptWidth;
     QEngine->BackBufferHeight = keptHeight;
     std::string spots;
@@ -960,5 +968,8 @@ TEST_F(StateDumpTest, VillagerSpotsShowWhereAClickPicksEachShownVillager)
             spots += line + "\n";
         }
     }
-    EXPECT_EQ("VillagerSpot:\t0\t30\t0\t150.0\t50.0\nVillagerSpot:\t1\t200\t1\t50.0\t25.0\n", spots) << dump;
+    EXPECT_EQ("VillagerSpot:\t0\t30\t0\t150.0\t50.0\t150.0\t75.0\t72.1\n"
+              "VillagerSpot:\t1\t200\t1\t50.0\t37.5\t50.0\t50.0\t36.1\n",
+              spots)
+        << dump;
 }
