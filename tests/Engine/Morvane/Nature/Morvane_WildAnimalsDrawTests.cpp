@@ -2,7 +2,10 @@
 // read back. An animal loaded from a save wears its kind's preloaded model until it comes
 // into view; its first frame in view draws it where and as it was turned before the save,
 // as an animal made with a model of its own is drawn. Every animal is drawn while the
-// frame's view holds it and culled while it does not, wherever it was when it was made.
+// frame's view holds it and culled while it does not, wherever it was when it was made;
+// so is a lair.
+#include "Morvane_Lairs.h"
+#include "Morvane_NatureSeeding.h"
 #include "Morvane_NatureShared.h"
 #include "Morvane_OrvaneWildAnimal.h"
 #include "Morvane_Trees.h"
@@ -253,4 +256,71 @@ TEST_F(WildAnimalsDraw, AnAnimalIsDrawnWhileTheViewHoldsItWhereverItWasMade)
             << k.Name << ": drawn again when the view is back, lit " << LitTexels(back);
         Animals.Release();
     }
+}
+
+// Each case: a boars' lair made while the frame does not hold its place (the view elsewhere,
+// or no view yet, as before a map's first frame). The view then comes onto it: it is drawn
+// from that frame on, as a lair made in view is; the view leaves it: nothing of it is drawn
+// though the picture is still taken above it; the view comes back: drawn again.
+TEST_F(WildAnimalsDraw, ALairIsDrawnWhileTheViewHoldsItWhereverItWasMade)
+{
+    CContainer<LairTemplate> templates(4, 4);
+    CreateLairTemplateList(&templates);
+    CContainer<CMVOrvaneLair> lairs(4, 4);
+    NatureLists.Lairs = &lairs;
+    CityLairs.Templates = &templates;
+    ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty() && !IsAnyTexturesWaitingForReleaseOrUnloaded(); }));
+    const qeFloat3 away = PLACE + qeFloat3(300.0f, 0.0f, 0.0f);
+    const qeFloat3 unturned(0.0f, 0.0f, 0.0f);
+    auto frame = [&](const qeFloat3& viewed) {
+        Aim(viewed);
+        for (uint32_t i = 0; i < lairs.ElementNum(); i++) {
+            UpdateLairVisibility(lairs[i]);
+        }
+        Scene.Begin(BLACK);
+        DrawSceneMeshes();
+        return Scene.Read();
+    };
+    auto release = [&] {
+        ReleaseLairs();
+    };
+
+    Aim();
+    ASSERT_NE(nullptr, CreateLair(0, PLACE, unturned, nullptr, false));
+    const std::vector<uint32_t> reference = frame(PLACE);
+    EXPECT_GT(LitTexels(reference), 80) << "a lair made in view is drawn";
+    release();
+
+    const struct {
+        const char* Name;
+        bool        NoView;
+    } cases[] = {
+        { "made out of view", false },
+        { "made before any view", true },
+    };
+    for (const auto& k : cases) {
+        Aim(away);
+        if (k.NoView) {
+            AssemblyFrame.CameraFrustum = nullptr;
+        }
+        ASSERT_NE(nullptr, CreateLair(0, PLACE, unturned, nullptr, false)) << k.Name;
+        if (!k.NoView) {
+            EXPECT_EQ(0, LitTexels(frame(away))) << k.Name << ": out of view, not drawn";
+        }
+        for (int n = 1; n <= 2; n++) {
+            const std::vector<uint32_t> seen = frame(PLACE);
+            EXPECT_GT(LitTexels(seen), 80) << k.Name << ": drawn on frame " << n << " in view";
+            EXPECT_LE(Apart(seen, reference), LitTexels(reference) / 20)
+                << k.Name << ": frame " << n << " lit " << LitTexels(seen) << " against " << LitTexels(reference);
+        }
+        EXPECT_EQ(0, LitTexels(frame(away))) << k.Name << ": culled once the view has left it";
+        EXPECT_EQ(0, LitTexels(frame(away))) << k.Name << ": and while the view stays away";
+        const std::vector<uint32_t> back = frame(PLACE);
+        EXPECT_LE(Apart(back, reference), LitTexels(reference) / 20)
+            << k.Name << ": drawn again when the view is back, lit " << LitTexels(back);
+        release();
+    }
+    NatureLists = NatureListRegistry();
+    CityLairs.Templates = nullptr;
+    ReleaseLairTemplates(&templates);
 }
