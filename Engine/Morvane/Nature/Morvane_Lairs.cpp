@@ -456,7 +456,10 @@ void UpdateLairs()
     other.ClearPointers();
 }
 
-// A lair of kind 3 (the deer's) shows only in the in-game map editor.
+// A lair of kind 3 (the deer's) shows only in the in-game map editor. The model does not
+// test the frustum by itself (its self-culling flag was cleared when it was made): it is
+// marked in or out of view here every frame, before its update, so that it is drawn
+// whenever it is in view, wherever it was when it was made, and culled when it leaves.
 void UpdateLairVisibility(CMVOrvaneLair* lair)
 {
     CityLairs.Considered++;
@@ -466,12 +469,14 @@ void UpdateLairVisibility(CMVOrvaneLair* lair)
         const bool inView = shown && IsPlacedAssemblyInView(model, AssemblyFrame.CameraFrustum, lair->Position);
         if (inView) {
             model->ShowAssembly(true, 2);
+            MarkAssemblyTreeInView(model, 1);
             model->EyePosition = EyePositionGlobal;
             model->DistanceToEye = Distance(EyePositionGlobal, model->Position);
             QE_Assembly::UpdateAssembly(model, NatureFrameTime(), true, nullptr);
             CityLairs.Updated++;
-        } else if (model->IsShown()) {
+        } else if (model->IsShown() || model->InView) {
             model->ShowAssembly(false, 2);
+            MarkAssemblyTreeInView(model, 0);
             QE_Assembly::UpdateAssembly(model, NatureFrameTime(), true, nullptr);
         }
     }

@@ -113,7 +113,10 @@ void StartRest(CMVOrvaneWildAnimal* animal)
 }
 
 // An animal that shares its model is tested with the shared one (its bounds are the
-// file's) and takes its own copy when it comes into view.
+// file's) and takes its own copy when it comes into view. The model does not test the
+// frustum by itself (its self-culling flag was cleared when it was made): it is marked in
+// or out of view here every frame, before its step, so that it is drawn whenever it is in
+// view, wherever it was when it was made, and culled when it leaves the view.
 void UpdateVisibility(CMVOrvaneWildAnimal* animal)
 {
     QE_Assembly* model = animal->Assembly;
@@ -128,10 +131,12 @@ void UpdateVisibility(CMVOrvaneWildAnimal* animal)
         model = WearOwnWildAnimalModel(animal);
         model->SetPosition(animal->Position);
         model->ShowAssembly(true, 2);
+        MarkAssemblyTreeInView(model, 1);
         animal->UpdateWildAnimalAsinc();
-    } else if (model && model->IsShown()) {
+    } else if (model && (model->IsShown() || model->InView)) {
         model->SetPosition(animal->Position);
         model->ShowAssembly(false, 2);
+        MarkAssemblyTreeInView(model, 0);
         animal->UpdateWildAnimalAsinc();
     }
 }

@@ -1,7 +1,11 @@
 // Wild animals drawn by drawing: the data tree's animal models, seen from above, their frame
 // read back. An animal loaded from a save wears its kind's preloaded model until it comes
 // into view; its first frame in view draws it where and as it was turned before the save,
-// as an animal made with a model of its own is drawn.
+// as an animal made with a model of its own is drawn. Every animal is drawn while the
+// frame's view holds it and culled while it does not, wherever it was when it was made;
+// so is a lair.
+#include "Morvane_Lairs.h"
+#include "Morvane_NatureSeeding.h"
 #include "Morvane_NatureShared.h"
 #include "Morvane_OrvaneWildAnimal.h"
 #include "Morvane_Trees.h"
@@ -110,24 +114,27 @@ protected:
         in.CloseFile();
         return ok;
     }
-    // The camera above the place, its frustum the frame's as the game's frame step sets it
-    // (an animal's own model takes its view when it is made).
-    void Aim()
+    // The camera above the place; the frame's frustum, as the game's frame step sets it,
+    // looks down on viewed (an animal's own model takes its view when it is made). The
+    // picture is always taken above the place, so an animal the frame holds out of view
+    // shows as pixels left unlit.
+    void Aim(const qeFloat3& viewed = PLACE)
     {
         CCamera* camera = GetMainCamera();
-        const qeFloat3 eye = PLACE + qeFloat3(0.0f, 6.0f, 0.05f);
-        camera->Position = eye;
-        MatrixLookAtLH(camera->ShaderView, eye, PLACE, qeFloat3(0, 1, 0));
+        const qeFloat3 above(0.0f, 6.0f, 0.05f);
+        camera->Position = PLACE + above;
+        MatrixLookAtLH(camera->ShaderView, PLACE + above, PLACE, qeFloat3(0, 1, 0));
         SetCameraProjection(camera, 3.14159265f / 3.0f, 1.0f, 0.5f, 1000.0f);
-        qeMatrix both;
-        MatrixMultiply(both, camera->ShaderView, camera->Projection);
+        qeMatrix look, both;
+        MatrixLookAtLH(look, viewed + above, viewed, qeFloat3(0, 1, 0));
+        MatrixMultiply(both, look, camera->Projection);
         BuildFrustumFromMatrix(&View, both);
         AssemblyFrame.CameraFrustum = &View;
     }
     // One game frame of the animals, then the scene's meshes into the target.
-    std::vector<uint32_t> Draw()
+    std::vector<uint32_t> Draw(const qeFloat3& viewed = PLACE)
     {
-        Aim();
+        Aim(viewed);
         for (uint32_t i = 0; i < Animals.ElementNum(); i++) {
             UpdateWildAnimal(Animals[i]);
         }
@@ -199,4 +206,121 @@ TEST_F(WildAnimalsDraw, ALoadedAnimalsFirstFrameInViewDrawsItAsItWasBeforeTheSav
         }
         Animals.Release();
     }
+}
+
+// Each case: a boar made while the frame does not hold its place (the view elsewhere, or no
+// view yet, as before a map's first frame), or loaded there. The view then comes onto it:
+// it is drawn from that frame on, as a boar made in view is; the view leaves it: nothing of
+// it is drawn though the picture is still taken above it; the view comes back: drawn again.
+TEST_F(WildAnimalsDraw, AnAnimalIsDrawnWhileTheViewHoldsItWhereverItWasMade)
+{
+    const qeFloat3 away = PLACE + qeFloat3(300.0f, 0.0f, 0.0f);
+    const qeFloat3 unturned(0.0f, 0.0f, 0.0f);
+    MakeOwn(0, 0, unturned);
+    const std::vector<uint32_t> reference = Draw();
+    ASSERT_GT(LitTexels(reference), 80) << "a boar made in view is drawn";
+    Animals.Release();
+
+    enum Made { OWN_OUT_OF_VIEW, OWN_BEFORE_ANY_VIEW, LOADED_OUT_OF_VIEW };
+    const struct {
+        const char* Name;
+        Made        How;
+    } cases[] = {
+        { "own model, made out of view", OWN_OUT_OF_VIEW },
+        { "own model, made before any view", OWN_BEFORE_ANY_VIEW },
+        { "loaded out of view", LOADED_OUT_OF_VIEW },
+    };
+    for (const auto& k : cases) {
+        Aim(away);
+        if (k.How == OWN_BEFORE_ANY_VIEW) {
+            AssemblyFrame.CameraFrustum = nullptr;
+        }
+        MakeOwn(0, 0, unturned);
+        if (k.How == LOADED_OUT_OF_VIEW) {
+            ASSERT_TRUE(SaveAndLoad()) << k.Name;
+            ASSERT_NE(nullptr, Animals[0]->SharedModel) << k.Name;
+        }
+        if (k.How != OWN_BEFORE_ANY_VIEW) {
+            EXPECT_EQ(0, LitTexels(Draw(away))) << k.Name << ": out of view, not drawn";
+        }
+        for (int frame = 1; frame <= 2; frame++) {
+            const std::vector<uint32_t> seen = Draw();
+            EXPECT_GT(LitTexels(seen), 80) << k.Name << ": drawn on frame " << frame << " in view";
+            EXPECT_LE(Apart(seen, reference), LitTexels(reference) / 20)
+                << k.Name << ": frame " << frame << " lit " << LitTexels(seen) << " against " << LitTexels(reference);
+        }
+        EXPECT_EQ(0, LitTexels(Draw(away))) << k.Name << ": culled once the view has left it";
+        EXPECT_EQ(0, LitTexels(Draw(away))) << k.Name << ": and while the view stays away";
+        const std::vector<uint32_t> back = Draw();
+        EXPECT_LE(Apart(back, reference), LitTexels(reference) / 20)
+            << k.Name << ": drawn again when the view is back, lit " << LitTexels(back);
+        Animals.Release();
+    }
+}
+
+// Each case: a boars' lair made while the frame does not hold its place (the view elsewhere,
+// or no view yet, as before a map's first frame). The view then comes onto it: it is drawn
+// from that frame on, as a lair made in view is; the view leaves it: nothing of it is drawn
+// though the picture is still taken above it; the view comes back: drawn again.
+TEST_F(WildAnimalsDraw, ALairIsDrawnWhileTheViewHoldsItWhereverItWasMade)
+{
+    CContainer<LairTemplate> templates(4, 4);
+    CreateLairTemplateList(&templates);
+    CContainer<CMVOrvaneLair> lairs(4, 4);
+    NatureLists.Lairs = &lairs;
+    CityLairs.Templates = &templates;
+    ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty() && !IsAnyTexturesWaitingForReleaseOrUnloaded(); }));
+    const qeFloat3 away = PLACE + qeFloat3(300.0f, 0.0f, 0.0f);
+    const qeFloat3 unturned(0.0f, 0.0f, 0.0f);
+    auto frame = [&](const qeFloat3& viewed) {
+        Aim(viewed);
+        for (uint32_t i = 0; i < lairs.ElementNum(); i++) {
+            UpdateLairVisibility(lairs[i]);
+        }
+        Scene.Begin(BLACK);
+        DrawSceneMeshes();
+        return Scene.Read();
+    };
+    auto release = [&] {
+        ReleaseLairs();
+    };
+
+    Aim();
+    ASSERT_NE(nullptr, CreateLair(0, PLACE, unturned, nullptr, false));
+    const std::vector<uint32_t> reference = frame(PLACE);
+    EXPECT_GT(LitTexels(reference), 80) << "a lair made in view is drawn";
+    release();
+
+    const struct {
+        const char* Name;
+        bool        NoView;
+    } cases[] = {
+        { "made out of view", false },
+        { "made before any view", true },
+    };
+    for (const auto& k : cases) {
+        Aim(away);
+        if (k.NoView) {
+            AssemblyFrame.CameraFrustum = nullptr;
+        }
+        ASSERT_NE(nullptr, CreateLair(0, PLACE, unturned, nullptr, false)) << k.Name;
+        if (!k.NoView) {
+            EXPECT_EQ(0, LitTexels(frame(away))) << k.Name << ": out of view, not drawn";
+        }
+        for (int n = 1; n <= 2; n++) {
+            const std::vector<uint32_t> seen = frame(PLACE);
+            EXPECT_GT(LitTexels(seen), 80) << k.Name << ": drawn on frame " << n << " in view";
+            EXPECT_LE(Apart(seen, reference), LitTexels(reference) / 20)
+                << k.Name << ": frame " << n << " lit " << LitTexels(seen) << " against " << LitTexels(reference);
+        }
+        EXPECT_EQ(0, LitTexels(frame(away))) << k.Name << ": culled once the view has left it";
+        EXPECT_EQ(0, LitTexels(frame(away))) << k.Name << ": and while the view stays away";
+        const std::vector<uint32_t> back = frame(PLACE);
+        EXPECT_LE(Apart(back, reference), LitTexels(reference) / 20)
+            << k.Name << ": drawn again when the view is back, lit " << LitTexels(back);
+        release();
+    }
+    NatureLists = NatureListRegistry();
+    CityLairs.Templates = nullptr;
+    ReleaseLairTemplates(&templates);
 }
