@@ -348,6 +348,18 @@ bool TriggerInMidScreen(const GameStateDump& d)
     return TriggerPickSpot(d, &t, &x, &y);
 }
 
+// An angle in -pi .. pi.
+float WrappedAngle(float turn)
+{
+    while (turn > 3.14159265f) {
+        turn -= 6.2831853f;
+    }
+    while (turn < -3.14159265f) {
+        turn += 6.2831853f;
+    }
+    return turn;
+}
+
 // The angle from the look direction (eye to target, seen from above) to the way from the
 // eye to the first trigger, in -pi .. pi.
 float TurnToTheTrigger(const GameStateDump& d)
@@ -358,20 +370,14 @@ float TurnToTheTrigger(const GameStateDump& d)
     }
     const float look = atan2f(d.TargetZ - d.EyeZ, d.TargetX - d.EyeX);
     const float want = atan2f(spots[0].WorldZ - d.EyeZ, spots[0].WorldX - d.EyeX);
-    float turn = want - look;
-    while (turn > 3.14159265f) {
-        turn -= 6.2831853f;
-    }
-    while (turn < -3.14159265f) {
-        turn += 6.2831853f;
-    }
-    return turn;
+    return WrappedAngle(want - look);
 }
 
 // The camera turned with its roll keys until a trigger of the town stands in the middle of
 // the screen (the saved town's camera may look away from it): each press is held for the
-// time the turn still wants at the rate the presses before it turned, the other key when
-// one turned the wrong way.
+// time the turn still wants at the rate the last press turned the look (what it turned,
+// also past the trigger, over how long it was held), the other key when the turn that key
+// gives leads away from the trigger.
 void TurnTheCameraToATrigger(PlayThrough& play)
 {
     GameStateDump dump;
@@ -389,13 +395,16 @@ void TurnTheCameraToATrigger(PlayThrough& play)
         ASSERT_TRUE(play.HoldDown("keydown " + key, up)) << play.LastFailure();
         ASSERT_TRUE(play.WaitFrames(3, Ceiling::StepMs, &dump)) << play.LastFailure();
         const float after = TurnToTheTrigger(dump);
-        const float turned = fabsf(before) - fabsf(after);   // toward the trigger when positive
-        if (turned < 0.0f && fabsf(after) > 0.2f) {
-            key = key == "q" ? "e" : "q";
-        }
-        rate = fabsf(turned) / seconds;
+        const float moved = WrappedAngle(after - before);   // what the held key turned, past the trigger too
         printf("[ console ] camera %s held %.2f s: the trigger %.2f then %.2f rad off the look\n", key.c_str(), seconds,
                before, after);
+        if (fabsf(moved) > 0.02f) {
+            rate = fabsf(moved) / seconds;
+            // The key moves the angle the way it just did; the trigger wants it moved by -after.
+            if ((moved > 0.0f) != (after < 0.0f) && fabsf(after) > 0.2f) {
+                key = key == "q" ? "e" : "q";
+            }
+        }
     }
     const std::vector<TriggerSpot> spots = TriggerSpots(dump);
     ASSERT_TRUE(TriggerInMidScreen(dump)) << "the roll keys did not turn the camera onto a trigger of the town (its middle "
