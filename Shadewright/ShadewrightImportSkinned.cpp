@@ -1,6 +1,7 @@
 // The skinned import and the animation import of an FBX scene (see ShadewrightImportSkinned.h).
 
 #include "ShadewrightImportSkinned.h"
+#include <cfloat>
 #include "ShadewrightImportFbx.h"
 #include "ShadewrightSkinModel.h"
 #include "Shadewright.h"
@@ -199,6 +200,9 @@ void AssignSkinWeight(VertexXYZNTUVSKINN& v, float weight, int32_t skinNode)
     if (skinNode < 0 || skinNode >= ANIMATION_MAX_BONES) {
         return;                                // no skinning matrix: bone byte 255 would read past them
     }
+    if (!IsUsableSkinWeight(weight)) {
+        return;                                // no influence (the import reports the unusable ones)
+    }
     const uint8_t bone = (uint8_t)skinNode;
     for (int s = 0; s < 4; s++) {
         if (v.BoneWeights[s] == 0.0f) {
@@ -223,12 +227,18 @@ void AssignSkinWeight(VertexXYZNTUVSKINN& v, float weight, int32_t skinNode)
 
 bool NormaliseSkinWeights(VertexXYZNTUVSKINN& v)
 {
-    const float sum = v.BoneWeights[0] + v.BoneWeights[1] + v.BoneWeights[2] + v.BoneWeights[3];
-    if (!(sum > 0.0f) || !std::isfinite(sum)) {
+    // Summed in double: four of the largest floats do not overflow there.
+    const double sum = (double)v.BoneWeights[0] + v.BoneWeights[1] + v.BoneWeights[2] + v.BoneWeights[3];
+    if (!(sum > 0.0) || !std::isfinite(sum)) {
         return false;                          // no influence: the weights stay as they are (zero)
     }
-    for (float& w : v.BoneWeights) w /= sum;
+    for (float& w : v.BoneWeights) w = (float)(w / sum);
     return true;
+}
+
+bool IsUsableSkinWeight(double weight)
+{
+    return weight > 0.0 && std::isfinite(weight) && weight <= (double)FLT_MAX;
 }
 
 bool SampleBoneAnimation(FbxScene* scene, FbxNode* meshNode, const FbxAMatrix& geometry, FbxNode* link,
@@ -535,6 +545,14 @@ void ImportSkinnedChild(SkinnedRun& run, FbxNode* node, int32_t childIndex)
         if (w.SkinNode < 0) {
             LogMessage(L"Error! ImportFBX <%s>: bone <%s> is no skeleton node: its weights are left out", run.Path, w.Bone);
         }
+    }
+    int32_t unusable = 0;
+    for (const ImportedSkinWeight& w : weights) {
+        unusable += w.Weight != 0.0 && !IsUsableSkinWeight(w.Weight) ? 1 : 0;
+    }
+    if (unusable > 0) {
+        LogMessage(L"Error! ImportFBX <%s> node <%S>: %d bone weights are no finite number above zero: left out", run.Path,
+                   node->Name.c_str(), unusable);
     }
     const int32_t count = (int32_t)run.Vertices.size() - firstVertex;
     LogMessage(L"\t\tWeightAlign:%d %d", firstVertex, count);

@@ -48,6 +48,8 @@ SkeletonBone* FindSkinNode(AnimationSet* set, const wChar* name);
 // their sum; false (the weights kept at zero) for a vertex that no bone influences.
 void AssignSkinWeight(VertexXYZNTUVSKINN& vertex, float weight, int32_t skinNode);
 bool NormaliseSkinWeights(VertexXYZNTUVSKINN& vertex);
+// A weight that can influence a vertex: a finite number above zero that a float holds.
+bool IsUsableSkinWeight(double weight);
 
 // The bone's track in the clip of the scene's first stack (made when the list has none of
 // that name): one key per frame at 30 per second from the take's start to its stop frame.

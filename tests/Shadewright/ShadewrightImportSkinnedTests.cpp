@@ -2,6 +2,8 @@
 // normalising, the bind matrices, the 30 fps sampling of the first stack, the clip names,
 // the files saved beside the FBX file (read back by the engine's readers) and the import of
 // animations alone into the model the assembly shows.
+#include <cfloat>
+#include <cmath>
 #include "ShadewrightImportSkinned.h"
 #include "ShadewrightImportFbx.h"
 #include "ShadewrightSkinModel.h"
@@ -143,6 +145,11 @@ TEST(ShadewrightSkinnedImport, FourWeightSlotsThenNormalising)
         { "dropped", { { 0.4f, 1 }, { 0.4f, 2 }, { 0.4f, 3 }, { 0.4f, 4 }, { 0.1f, 5 } }, { 0.25f, 0.25f, 0.25f, 0.25f }, { 1, 2, 3, 4 }, true },
         { "unknown bone", { { 0.5f, -1 }, { 0.25f, 6 } }, { 1.0f, 0, 0, 0 }, { 6, 0, 0, 0 }, true },
         { "weightless", {}, { 0, 0, 0, 0 }, { 0, 0, 0, 0 }, false },
+        { "minus infinity left out", { { -INFINITY, 1 }, { 0.5f, 2 } }, { 1.0f, 0, 0, 0 }, { 2, 0, 0, 0 }, true },
+        { "no number left out", { { NAN, 1 }, { 0.25f, 2 } }, { 1.0f, 0, 0, 0 }, { 2, 0, 0, 0 }, true },
+        { "negative left out", { { -0.5f, 1 }, { 0.5f, 2 } }, { 1.0f, 0, 0, 0 }, { 2, 0, 0, 0 }, true },
+        { "infinity only", { { INFINITY, 1 } }, { 0, 0, 0, 0 }, { 0, 0, 0, 0 }, false },
+        { "two of the largest", { { FLT_MAX, 1 }, { FLT_MAX, 2 } }, { 0.5f, 0.5f, 0, 0 }, { 1, 2, 0, 0 }, true },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
