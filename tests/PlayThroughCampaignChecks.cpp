@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -39,6 +40,15 @@ int StepState(const std::vector<int>& line, int step)
     return (size_t)step + 2 < line.size() ? line[(size_t)step + 2] : -1;
 }
 
+std::string Joined(const std::vector<int>& values)
+{
+    std::string s;
+    for (int v : values) {
+        s += (s.empty() ? "" : " ") + std::to_string(v);
+    }
+    return s;
+}
+
 // The next page on screen with its step: the step's number, -1 when none came.
 int WaitForAPage(PlayThrough& play, int after)
 {
@@ -49,6 +59,11 @@ int WaitForAPage(PlayThrough& play, int after)
             return d.IsPanelVisible(PANEL_TUTORIAL) && t.size() > 2 && t[0] > after;
         },
         Ceiling::PanelMs, &dump);
+    if (!shown) {
+        printf("[ tutorial ] no page after step %d; the last answer: panel 33 %s, Tutorial: %s\n", after,
+               dump.IsPanelVisible(PANEL_TUTORIAL) ? "shown" : "hidden", Joined(TutorialLine(dump)).c_str());
+        fflush(stdout);
+    }
     return shown ? TutorialLine(dump)[0] : -1;
 }
 
@@ -61,15 +76,6 @@ std::vector<int> QuestsLine(const GameStateDump& dump)
         values.push_back(atoi(f[i].c_str()));
     }
     return values;
-}
-
-std::string Joined(const std::vector<int>& values)
-{
-    std::string s;
-    for (int v : values) {
-        s += (s.empty() ? "" : " ") + std::to_string(v);
-    }
-    return s;
 }
 
 }   // namespace

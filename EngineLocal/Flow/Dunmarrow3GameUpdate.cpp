@@ -788,11 +788,14 @@ void StartingVillagerCell(int32_t k, int32_t x0, int32_t y0, int32_t* x, int32_t
     *y = y0 - (k / (int32_t)VILLAGER_ROW_LENGTH + 6);
 }
 
-// The tutorial's panel closes a little after the town centre stands.
+// The tutorial's panel closes a little after the town centre stands. The hall's step is
+// done also when its page had not come yet (the next-step delay still ran when the player
+// placed the hall): shown after the hall stood, it would ask for a hall already built and
+// hold every later step.
 static void CloseTutorialAfterTownCentre()
 {
     CContainer<TutorialStep>& steps = GameGlobal.TutorialSteps;
-    if (GameGlobal.TutorialCurrentStep == 0 && steps.ElementNum() > 0) {
+    if (steps.ElementNum() > 0 && (GameGlobal.TutorialCurrentStep == 0 || steps[0]->State == 0)) {
         steps[0]->State = 2;
         GameGlobal.TutorialStartTimer = 0.0f;
     }

@@ -672,37 +672,60 @@ TEST_F(GameUpdateTest, TheTownCentrePopupStartsThePlacementAndTheFirstClickEndsI
 
 // The hall's page ("Place your town hall") is on screen while the player places the first
 // hall, however young the process, and the hall standing closes it: a page that came only
-// after the hall stood would wait forever for it, and hold every later step.
+// after the hall stood would wait forever for it, and hold every later step. A hall placed
+// before the page came (the next-step delay of a new game still ran) ends the hall's step
+// unshown, and the next step's page follows.
 TEST_F(GameUpdateTest, TheHallsTutorialPageComesDuringItsPlacementAndTheHallClosesIt)
 {
-    QEngine->FrameDelta = 0.05f;
-    GameGlobal.TutorialSteps.DeleteAllPointers();
-    for (int i = 0; i < 18; i++) {
-        GameGlobal.TutorialSteps.AddNew();
-    }
-    GameGlobal.TutorialCurrentStep = -1;
-    GameGlobal.TutorialNextStepDelay = 0.0f;
-    GameGlobal.TutorialStartTimer = 0.0f;      // the first frames of the process
-    GameGlobal.GameFlowState = EGPS_INGAME;
-    PopupKind = POPUP_TOWN_CENTRE;
-    PopupResult = POPUP_CONFIRMED;
-    GameUpdate();
-    ASSERT_EQ(1, GameGlobal.Player.TownCentrePlacement);
-    UpdateTutorialSteps(false);
-    EXPECT_EQ(0, GameGlobal.TutorialCurrentStep) << "the hall's page did not start with its placement";
-    EXPECT_EQ(1, GameGlobal.TutorialSteps[0]->State);
+    struct Case {
+        const char* name;
+        float       nextStepDelay;             // left of the delay when the placement starts
+        int         pageBeforeHall;            // the step on screen when the hall is placed
+    };
+    const Case cases[] = {
+        { "the page came with the placement", 0.0f, 0 },
+        { "the hall placed before the page came", 2.0f, -1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QEngine->FrameDelta = 0.05f;
+        GameGlobal.TutorialSteps.DeleteAllPointers();
+        for (int i = 0; i < 18; i++) {
+            GameGlobal.TutorialSteps.AddNew();
+        }
+        GameGlobal.TutorialCurrentStep = -1;
+        GameGlobal.TutorialNextStepDelay = c.nextStepDelay;
+        GameGlobal.TutorialStartTimer = 0.0f;  // the first frames of the process
+        GameGlobal.GameFlowState = EGPS_INGAME;
+        PopupKind = POPUP_TOWN_CENTRE;
+        PopupResult = POPUP_CONFIRMED;
+        GameUpdate();
+        ASSERT_EQ(1, GameGlobal.Player.TownCentrePlacement);
+        UpdateTutorialSteps(false);
+        EXPECT_EQ(c.pageBeforeHall, GameGlobal.TutorialCurrentStep);
+        EXPECT_EQ(c.pageBeforeHall == 0 ? 1 : 0, GameGlobal.TutorialSteps[0]->State);
 
-    CMVOrvaneProductionBuilding* hall = GameGlobal.Buildings.Add(new CMVOrvaneProductionBuilding);
-    hall->Position = qeFloat3(640.0f, 20.0f, 480.0f);
-    GuiMouseFree = true;
-    Input.Cursor.leftReleased = 1;
-    GameUpdate();
-    Input.Cursor.leftReleased = 0;
-    EXPECT_EQ(0, GameGlobal.Player.TownCentrePlacement);
-    EXPECT_EQ(2, GameGlobal.TutorialSteps[0]->State) << "the hall stands and its page is not done";
-    GameGlobal.Buildings.DeleteAllPointers();
-    GameGlobal.TutorialSteps.DeleteAllPointers();
-    GameGlobal.TutorialCurrentStep = -1;
+        CMVOrvaneProductionBuilding* hall = GameGlobal.Buildings.Add(new CMVOrvaneProductionBuilding);
+        hall->Position = qeFloat3(640.0f, 20.0f, 480.0f);
+        GuiMouseFree = true;
+        Input.Cursor.leftReleased = 1;
+        GameUpdate();
+        Input.Cursor.leftReleased = 0;
+        EXPECT_EQ(0, GameGlobal.Player.TownCentrePlacement);
+        EXPECT_EQ(2, GameGlobal.TutorialSteps[0]->State) << "the hall stands and its step is not done";
+        // With no page on screen the next page is step 1, after the start wait and the
+        // next-step delay, never the hall's.
+        for (int frame = 0; c.pageBeforeHall == -1 && frame < 400 && GameGlobal.TutorialCurrentStep == -1; frame++) {
+            UpdateTutorialSteps(false);
+        }
+        if (c.pageBeforeHall == -1) {
+            EXPECT_EQ(1, GameGlobal.TutorialCurrentStep) << "the page after the hall's is not step 1";
+        }
+        GameGlobal.Buildings.DeleteAllPointers();
+        GameGlobal.TutorialSteps.DeleteAllPointers();
+        GameGlobal.TutorialCurrentStep = -1;
+        GameGlobal.Player.TownCentrePlacement = 0;
+    }
 }
 
 // The town hall's placement is the only way to a first building: whatever puts the building
