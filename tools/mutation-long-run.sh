@@ -9,6 +9,8 @@
 # failed a check, crashed or hung (the harness's watchdog ends a hang with exit code 3).
 # TESSARY_LONG_RUN_RESUME=1 goes on with a stopped run: the processes of its job list that
 # have no result yet run again (with JOBS at a time), the others are kept.
+# TESSARY_LONG_RUN_TESTS=<regex> takes only the readers whose test name (Suite.Test) it
+# matches: a reader changed after a whole run runs again alone.
 set -euo pipefail
 count=${1:-20000}
 chunk=${2:-2500}
@@ -47,7 +49,12 @@ else
                 print "$line\n" unless $seen{$line}++;
             }
         }
-    ' "$out/entries" "$out/discovery.log" >"$out/tests"
+    ' "$out/entries" "$out/discovery.log" >"$out/tests.all"
+    if [ -n "${TESSARY_LONG_RUN_TESTS:-}" ]; then
+        awk -v pattern="$TESSARY_LONG_RUN_TESTS" '$2 ~ pattern' "$out/tests.all" >"$out/tests"
+    else
+        cp "$out/tests.all" "$out/tests"
+    fi
 
     # One line per process: program, test, first input, inputs.
     : >"$out/jobs"
