@@ -266,10 +266,7 @@ void CMVOrvaneCarriage::CreateCityCarriage(const qeFloat3& position, const qeFlo
         QE_Assembly::LoadModelEntity(model, path, true, 0);
     }
     model->SetPosition(position);
-    qeMatrix r, normal;
-    MatrixRotationRollPitchYaw(r, angles.x, angles.y, angles.z);
-    OrthonormalizeMatrix(normal, r);
-    model->SetRotationMatrix(normal);
+    SetModelRotationFromAngles(model, angles);
     model->ShowAssembly(true, 2);
     QE_Assembly::UpdateAssembly(model, 0.0f, true, nullptr);
     Assembly = model;
