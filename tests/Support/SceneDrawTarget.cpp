@@ -1,5 +1,8 @@
 #include "SceneDrawTarget.h"
+#include "QE_BaseTable.h"
+#include "QE_MeshDraw.h"
 #include "QE_RenderDevice.h"
+#include "QE_RenderTargetDraw.h"
 #include "QE_StaticMeshList.h"
 #include "QE_TextureList.h"
 #include "TestDevice.h"
@@ -80,4 +83,27 @@ bool PumpUntil(const std::function<bool()>& done)
         Sleep(1);
     }
     return done();
+}
+
+bool StartSceneDrawSuite(SceneDrawStart start)
+{
+    if (!HasTestDevice()) {
+        return false;
+    }
+    if (GetBaseTableCount() == 0) {
+        LoadBaseList(L"Data\\Base\\Base.mvdb");
+    }
+    if (start == SceneDrawStart::WithRenderTargetTextures) {
+        InitRenderTargetTextures();
+    }
+    LoadMeshDrawShaders();
+    return true;
+}
+
+void WaitForTextures()
+{
+    for (int i = 0; i < 5000 && IsAnyTexturesWaitingForReleaseOrUnloaded(); i++) {
+        UpdateTextureManager();
+        Sleep(1);
+    }
 }

@@ -10,6 +10,21 @@
 // Runs the texture-and-mesh thread's step until the condition holds (10 s at most).
 bool PumpUntil(const std::function<bool()>& done);
 
+// What a suite that draws the data tree's objects makes at its start besides the shaders:
+// the render-target textures the terrain, foliage, field and plaza passes draw through.
+enum class SceneDrawStart : uint8_t {
+    Shaders,                          // the mesh draw's shaders only
+    WithRenderTargetTextures,         // the render-target textures first, then the shaders
+};
+
+// The first steps of such a suite's set-up: false, and nothing done, without a device;
+// else the data tree's base list (read once a program), what start asks for, and true.
+bool StartSceneDrawSuite(SceneDrawStart start);
+
+// Runs the texture manager's step until no texture waits to load or be released (5 s at
+// most), as a suite does after making terrain or foliage whose textures stream in.
+void WaitForTextures();
+
 // How many texels of a picture read back (0xAABBGGRR) are not black, whatever their alpha.
 int LitTexels(const std::vector<uint32_t>& picture);
 

@@ -70,22 +70,14 @@ class EditorTerrainDraw : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        if (!HasTestDevice()) {
+        if (!StartSceneDrawSuite(SceneDrawStart::WithRenderTargetTextures)) {
             return;
         }
-        if (GetBaseTableCount() == 0) {
-            LoadBaseList(L"Data\\Base\\Base.mvdb");
-        }
-        InitRenderTargetTextures();
-        LoadMeshDrawShaders();
         InstallMeshDrawViewMode();
         InstallTerrainMeshDrawPass();
         UseSampleMap();
         GetTerrain()->CreateTerrain(8, 8);
-        for (int i = 0; i < 5000 && IsAnyTexturesWaitingForReleaseOrUnloaded(); i++) {
-            UpdateTextureManager();
-            Sleep(1);
-        }
+        WaitForTextures();
         TerrainBuilt = true;
     }
     static void TearDownTestSuite()

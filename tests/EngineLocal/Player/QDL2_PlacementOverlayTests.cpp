@@ -55,13 +55,9 @@ class PlacementOverlay : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        if (!HasTestDevice()) {
+        if (!StartSceneDrawSuite(SceneDrawStart::Shaders)) {
             return;
         }
-        if (GetBaseTableCount() == 0) {
-            LoadBaseList(L"Data\\Base\\Base.mvdb");
-        }
-        LoadMeshDrawShaders();
         InstallEngineServices();               // the scene pass as the game's start-up fills it
         // The game state's overlay texture, as its initialisation makes it.
         if (!GameGlobal.PlacementGridTexture) {

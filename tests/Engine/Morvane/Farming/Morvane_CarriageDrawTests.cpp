@@ -40,13 +40,9 @@ class CarriageDraw : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        if (!HasTestDevice()) {
+        if (!StartSceneDrawSuite(SceneDrawStart::Shaders)) {
             return;
         }
-        if (GetBaseTableCount() == 0) {
-            LoadBaseList(L"Data\\Base\\Base.mvdb");
-        }
-        LoadMeshDrawShaders();
         // The scene pass takes the chunks' tile words and the plazas from the game, as the
         // game's start-up fills them.
         InstallMeshDrawViewMode();

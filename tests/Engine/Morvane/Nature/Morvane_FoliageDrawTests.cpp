@@ -39,22 +39,14 @@ class FoliageDraw : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        if (!HasTestDevice()) {
+        if (!StartSceneDrawSuite(SceneDrawStart::WithRenderTargetTextures)) {
             return;
         }
-        if (GetBaseTableCount() == 0) {
-            LoadBaseList(L"Data\\Base\\Base.mvdb");
-        }
-        InitRenderTargetTextures();
-        LoadMeshDrawShaders();
         EnsureEngineRoot();
         LogCapture log;
         F = new qeFoliage;
         F->CreateFoliageAssemblies();
-        for (int i = 0; i < 5000 && IsAnyTexturesWaitingForReleaseOrUnloaded(); i++) {
-            UpdateTextureManager();
-            Sleep(1);
-        }
+        WaitForTextures();
         LoadLog = log.Text();
     }
     static void TearDownTestSuite()

@@ -42,13 +42,9 @@ class WildAnimalsDraw : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        if (!HasTestDevice()) {
+        if (!StartSceneDrawSuite(SceneDrawStart::Shaders)) {
             return;
         }
-        if (GetBaseTableCount() == 0) {
-            LoadBaseList(L"Data\\Base\\Base.mvdb");
-        }
-        LoadMeshDrawShaders();
         InstallMeshDrawViewMode();
         // As the game has them: preloaded at its start, meshes and clips read long before a load.
         PreloadWildAnimalModels();

@@ -62,14 +62,9 @@ class TerrainDraw : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        if (!HasTestDevice()) {
+        if (!StartSceneDrawSuite(SceneDrawStart::WithRenderTargetTextures)) {
             return;
         }
-        if (GetBaseTableCount() == 0) {
-            LoadBaseList(L"Data\\Base\\Base.mvdb");
-        }
-        InitRenderTargetTextures();
-        LoadMeshDrawShaders();
         // The scene pass takes the chunks' tile words and the plazas from the game, as the
         // game's start-up fills them.
         InstallMeshDrawViewMode();
@@ -78,10 +73,7 @@ protected:
         UseSampleMap();
         LogCapture log;
         GetTerrain()->CreateTerrain(8, 8);
-        for (int i = 0; i < 5000 && IsAnyTexturesWaitingForReleaseOrUnloaded(); i++) {
-            UpdateTextureManager();
-            Sleep(1);
-        }
+        WaitForTextures();
         BuildLog = log.Text();
         TerrainDrawn = true;
     }
