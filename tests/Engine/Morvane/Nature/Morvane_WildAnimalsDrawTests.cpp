@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -127,16 +128,24 @@ protected:
         BuildFrustumFromMatrix(&View, both);
         AssemblyFrame.CameraFrustum = &View;
     }
-    // One game frame of the animals, then the scene's meshes into the target.
-    std::vector<uint32_t> Draw(const qeFloat3& viewed = PLACE)
+    // The frame's view onto viewed, one game frame of what step updates, then the scene's
+    // meshes into the target.
+    std::vector<uint32_t> DrawFrame(const qeFloat3& viewed, const std::function<void()>& step)
     {
         Aim(viewed);
-        for (uint32_t i = 0; i < Animals.ElementNum(); i++) {
-            UpdateWildAnimal(Animals[i]);
-        }
+        step();
         Scene.Begin(BLACK);
         DrawSceneMeshes();
         return Scene.Read();
+    }
+    // One game frame of the animals, drawn.
+    std::vector<uint32_t> Draw(const qeFloat3& viewed = PLACE)
+    {
+        return DrawFrame(viewed, [this] {
+            for (uint32_t i = 0; i < Animals.ElementNum(); i++) {
+                UpdateWildAnimal(Animals[i]);
+            }
+        });
     }
     // Pixels lit in one picture and not the other.
     static int Apart(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
@@ -269,13 +278,11 @@ TEST_F(WildAnimalsDraw, ALairIsDrawnWhileTheViewHoldsItWhereverItWasMade)
     const qeFloat3 away = PLACE + qeFloat3(300.0f, 0.0f, 0.0f);
     const qeFloat3 unturned(0.0f, 0.0f, 0.0f);
     auto frame = [&](const qeFloat3& viewed) {
-        Aim(viewed);
-        for (uint32_t i = 0; i < lairs.ElementNum(); i++) {
-            UpdateLairVisibility(lairs[i]);
-        }
-        Scene.Begin(BLACK);
-        DrawSceneMeshes();
-        return Scene.Read();
+        return DrawFrame(viewed, [&] {
+            for (uint32_t i = 0; i < lairs.ElementNum(); i++) {
+                UpdateLairVisibility(lairs[i]);
+            }
+        });
     };
     auto release = [&] {
         ReleaseLairs();
