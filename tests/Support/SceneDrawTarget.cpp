@@ -1,5 +1,7 @@
 #include "SceneDrawTarget.h"
 #include "QE_BaseTable.h"
+#include "QE_Camera.h"
+#include "QE_CameraMath.h"
 #include "QE_MeshDraw.h"
 #include "QE_RenderDevice.h"
 #include "QE_RenderTargetDraw.h"
@@ -83,6 +85,15 @@ bool PumpUntil(const std::function<bool()>& done)
         Sleep(1);
     }
     return done();
+}
+
+CCamera* AimMainCamera(const qeFloat3& eye, const qeFloat3& at, float fieldOfView, float nearPlane, float farPlane)
+{
+    CCamera* camera = GetMainCamera();
+    camera->Position = eye;
+    MatrixLookAtLH(camera->ShaderView, eye, at, qeFloat3(0, 1, 0));
+    SetCameraProjection(camera, fieldOfView, 1.0f, nearPlane, farPlane);
+    return camera;
 }
 
 bool StartSceneDrawSuite(SceneDrawStart start)

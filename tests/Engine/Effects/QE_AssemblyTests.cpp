@@ -894,11 +894,8 @@ TEST(AssemblyDraw, ChildBannerIsDrawnWhereItsParentPutsIt)
     ASSERT_HRESULT_SUCCEEDED(d->Device->CreateTexture2D(&desc, nullptr, &depth));
     ASSERT_HRESULT_SUCCEEDED(d->Device->CreateDepthStencilView(depth, nullptr, &depthView));
     LoadMeshDrawShaders();
-    CCamera* camera = GetMainCamera();
-    camera->Position = qeFloat3(0, 1, -3);
-    MatrixLookAtLH(camera->ShaderView, qeFloat3(0, 1, -3), qeFloat3(0, 1, 0), qeFloat3(0, 1, 0));
+    CCamera* camera = AimMainCamera(qeFloat3(0, 1, -3), qeFloat3(0, 1, 0), 3.14159265f / 3.0f, 0.1f, 100.0f);
     camera->View = camera->ShaderView;
-    SetCameraProjection(camera, 3.14159265f / 3.0f, 1.0f, 0.1f, 100.0f);
     SetAssemblyFrameView(camera, 0);
 
     LogCapture log;

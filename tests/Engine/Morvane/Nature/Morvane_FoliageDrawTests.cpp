@@ -93,10 +93,7 @@ protected:
 
     std::vector<uint32_t> DrawFrom(const qeFloat3& eye, const qeFloat3& at)
     {
-        CCamera* camera = GetMainCamera();
-        camera->Position = eye;
-        MatrixLookAtLH(camera->ShaderView, eye, at, qeFloat3(0, 1, 0));
-        SetCameraProjection(camera, 3.14159265f / 3.0f, 1.0f, 0.1f, 1000.0f);
+        AimMainCamera(eye, at, 3.14159265f / 3.0f, 0.1f, 1000.0f);
         Scene.Begin(SKY);
         F->DrawFoliage();
         uint32_t w = 0, h = 0;

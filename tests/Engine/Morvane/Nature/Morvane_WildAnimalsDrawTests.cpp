@@ -117,11 +117,8 @@ protected:
     // shows as pixels left unlit.
     void Aim(const qeFloat3& viewed = PLACE)
     {
-        CCamera* camera = GetMainCamera();
         const qeFloat3 above(0.0f, 6.0f, 0.05f);
-        camera->Position = PLACE + above;
-        MatrixLookAtLH(camera->ShaderView, PLACE + above, PLACE, qeFloat3(0, 1, 0));
-        SetCameraProjection(camera, 3.14159265f / 3.0f, 1.0f, 0.5f, 1000.0f);
+        CCamera* camera = AimMainCamera(PLACE + above, PLACE, 3.14159265f / 3.0f, 0.5f, 1000.0f);
         qeMatrix look, both;
         MatrixLookAtLH(look, viewed + above, viewed, qeFloat3(0, 1, 0));
         MatrixMultiply(both, look, camera->Projection);

@@ -86,11 +86,7 @@ protected:
     }
     static CCamera* AimCamera(const qeFloat3& eye, const qeFloat3& at)
     {
-        CCamera* camera = GetMainCamera();
-        camera->Position = eye;
-        MatrixLookAtLH(camera->ShaderView, eye, at, qeFloat3(0, 1, 0));
-        SetCameraProjection(camera, 3.14159265f / 3.0f, 1.0f, 1.0f, 3000.0f);
-        return camera;
+        return AimMainCamera(eye, at, 3.14159265f / 3.0f, 1.0f, 3000.0f);
     }
     // The scene's meshes seen from the eye towards the point, as texels.
     std::vector<uint32_t> DrawFrom(const qeFloat3& eye, const qeFloat3& at)
