@@ -283,10 +283,7 @@ QE_Assembly* CreateCityDomesticAnimal(CMVOrvaneDomesticAnimal* a, int32_t specie
     SetModelRotationFromAngles(model, angles);
     model->ShowAssembly(true, 2);
     QE_Assembly::UpdateAssembly(model, 0.0f, true, nullptr);
-    model->AutoFrustumTest = 0;
-    for (uint32_t i = 0; i < model->Children.ElementNum(); i++) {
-        model->Children[i]->AutoFrustumTest = 0;
-    }
+    model->SetFlagTree(0);
     model->InView = 1;
     a->Assembly = model;
     return model;
