@@ -548,6 +548,15 @@ qeMatrix& OrthonormalizeMatrix(qeMatrix& out, const qeMatrix& m)
     return out;
 }
 
+qeMatrix ModelRotationFromAngles(const qeFloat3& angles)
+{
+    qeMatrix turn, normal, rotation;
+    MatrixRotationRollPitchYaw(turn, angles.x, angles.y, angles.z);
+    OrthonormalizeMatrix(normal, turn);
+    OrthonormalizeMatrix(rotation, normal);   // what QE_Assembly::SetRotationMatrix makes of it
+    return rotation;
+}
+
 static bool IsStoredRotation(const qeMatrix& m)
 {
     const float tolerance = 1e-4f;

@@ -170,6 +170,12 @@ qeMatrix& OrthonormalizeMatrix(qeMatrix& out, const qeMatrix& m);
 // orthonormalized; a matrix that gives no finite rotation that way becomes the identity.
 // What it gives is itself kept bit for bit, so a saved and read rotation reads back the same.
 qeMatrix& StoredRotationMatrix(qeMatrix& out, const qeMatrix& stored);
+// The rotation an object's model holds for the object's angles (pitch x, yaw y, roll z):
+// their roll-pitch-yaw matrix orthonormalized, then once more as a model's rotation setter
+// takes any matrix. Every object list that turns its model by angles takes it from here
+// (the model's SetRotation from angles orthonormalizes only once, which can differ in the
+// last bits).
+qeMatrix  ModelRotationFromAngles(const qeFloat3& angles);
 // Scaling, then rotation about origin, then translation.
 qeMatrix& MatrixAffineTransformation(qeMatrix& out, const qeFloat3& scaling, const qeFloat3& rotationOrigin,
                                      const qeFloat4& rotation, const qeFloat3& translation);

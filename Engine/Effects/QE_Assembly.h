@@ -223,6 +223,12 @@ private:
 };
 
 void  SetAssemblyScale(QE_Assembly* assembly, const qeFloat3& scale);
+// Gives the model the rotation of an object's angles that ModelRotationFromAngles makes,
+// as the object lists (nature, ships, resource piles, farm animals, carriages) turn theirs.
+inline void SetModelRotationFromAngles(QE_Assembly* model, const qeFloat3& angles)
+{
+    model->RotationMatrix = ModelRotationFromAngles(angles);
+}
 // The rotation SetDirection gives an assembly: forward (made a unit vector in place; a zero
 // vector becomes +x) as the third row, turned about up.
 void  DirectionMatrix(qeMatrix& rotation, qeFloat3& forward, const qeFloat3& up);

@@ -113,11 +113,8 @@ TEST(ShadewrightPreviewLight, TheBoxsShadowFallsAwayFromThePreviewLight)
     RenderDevice* d = GetRenderDevice();
     SceneDrawTarget scene;
     ASSERT_HRESULT_SUCCEEDED(scene.Create(SIDE));
-    CCamera* camera = GetMainCamera();
-    camera->Position = qeFloat3(0, 16, -14);
+    CCamera* camera = AimMainCamera(qeFloat3(0, 16, -14), qeFloat3(0, 0, 0), 3.14159265f / 3.0f, 0.5f, 200.0f);
     camera->Zoom = 1.0f;
-    MatrixLookAtLH(camera->ShaderView, camera->Position, qeFloat3(0, 0, 0), qeFloat3(0, 1, 0));
-    SetCameraProjection(camera, 3.14159265f / 3.0f, 1.0f, 0.5f, 200.0f);
     QEngine->WorldOriginOffset = qeFloat3(0, 0, 0);
     if (d->Lights.Suns.ElementNum() == 0) {
         AddSceneSun(&d->Lights);
@@ -301,10 +298,7 @@ TEST(ShadewrightAssemblyOverlay, ShownCollisionMeshesAreWhiteTheSelectedOneRedAn
 
     SceneDrawTarget scene;
     ASSERT_HRESULT_SUCCEEDED(scene.Create(SIDE));
-    CCamera* camera = GetMainCamera();
-    camera->Position = qeFloat3(0, 0, -5);
-    MatrixLookAtLH(camera->ShaderView, camera->Position, qeFloat3(0, 0, 0), qeFloat3(0, 1, 0));
-    SetCameraProjection(camera, 3.14159265f / 3.0f, 1.0f, 0.5f, 200.0f);
+    CCamera* camera = AimMainCamera(qeFloat3(0, 0, -5), qeFloat3(0, 0, 0), 3.14159265f / 3.0f, 0.5f, 200.0f);
 
     QE_Assembly assembly;
     MakeIdentityMatrix(assembly.WorldMatrix);
@@ -468,12 +462,9 @@ TEST(ShadewrightSunMarkerDrawn, IsDrawnThreeHundredUnitsTowardTheSun)
 
     SceneDrawTarget scene;
     ASSERT_HRESULT_SUCCEEDED(scene.Create(SIDE));
-    CCamera* camera = GetMainCamera();
-    const CCamera cameraBefore = *camera;
-    camera->Position = qeFloat3(0, 0, -20);
+    const CCamera cameraBefore = *GetMainCamera();
+    CCamera* camera = AimMainCamera(qeFloat3(0, 0, -20), qeFloat3(0, 0, 0), 3.14159265f / 2.0f, 1.0f, 1000.0f);
     camera->Zoom = 1.0f;
-    MatrixLookAtLH(camera->ShaderView, camera->Position, qeFloat3(0, 0, 0), qeFloat3(0, 1, 0));
-    SetCameraProjection(camera, 3.14159265f / 2.0f, 1.0f, 1.0f, 1000.0f);
     QEngine->Camera.Position = camera->Position;
     UpdateSunMarker();
 

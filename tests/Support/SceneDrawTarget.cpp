@@ -1,5 +1,10 @@
 #include "SceneDrawTarget.h"
+#include "QE_BaseTable.h"
+#include "QE_Camera.h"
+#include "QE_CameraMath.h"
+#include "QE_MeshDraw.h"
 #include "QE_RenderDevice.h"
+#include "QE_RenderTargetDraw.h"
 #include "QE_StaticMeshList.h"
 #include "QE_TextureList.h"
 #include "TestDevice.h"
@@ -80,4 +85,36 @@ bool PumpUntil(const std::function<bool()>& done)
         Sleep(1);
     }
     return done();
+}
+
+CCamera* AimMainCamera(const qeFloat3& eye, const qeFloat3& at, float fieldOfView, float nearPlane, float farPlane)
+{
+    CCamera* camera = GetMainCamera();
+    camera->Position = eye;
+    MatrixLookAtLH(camera->ShaderView, eye, at, qeFloat3(0, 1, 0));
+    SetCameraProjection(camera, fieldOfView, 1.0f, nearPlane, farPlane);
+    return camera;
+}
+
+bool StartSceneDrawSuite(SceneDrawStart start)
+{
+    if (!HasTestDevice()) {
+        return false;
+    }
+    if (GetBaseTableCount() == 0) {
+        LoadBaseList(L"Data\\Base\\Base.mvdb");
+    }
+    if (start == SceneDrawStart::WithRenderTargetTextures) {
+        InitRenderTargetTextures();
+    }
+    LoadMeshDrawShaders();
+    return true;
+}
+
+void WaitForTextures()
+{
+    for (int i = 0; i < 5000 && IsAnyTexturesWaitingForReleaseOrUnloaded(); i++) {
+        UpdateTextureManager();
+        Sleep(1);
+    }
 }

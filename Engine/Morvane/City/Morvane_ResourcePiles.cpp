@@ -250,11 +250,7 @@ CMVOrvaneResourceInWorld* CreateCityResourceInWorld(CMVOrvaneResources* stock, i
         pile->Assembly = pile->PileAssembly;
         QE_Assembly::CopyAssembly(pile->PileAssembly, t->Assembly);
         pile->PileAssembly->SetPosition(position);
-        qeMatrix turn;
-        qeMatrix normal;
-        MatrixRotationRollPitchYaw(turn, rotation.x, rotation.y, rotation.z);
-        OrthonormalizeMatrix(normal, turn);
-        pile->PileAssembly->SetRotationMatrix(normal);
+        SetModelRotationFromAngles(pile->PileAssembly, rotation);
         pile->PileAssembly->ShowAssembly(true, 2);
         QE_Assembly::UpdateAssembly(pile->PileAssembly, 0.0f, true, nullptr);
         MarkAssemblyTreeInView(pile->PileAssembly, 0);

@@ -46,14 +46,6 @@ QE_Assembly* Child(const CMVOrvaneCarriage* c, uint32_t index)
     return c->Assembly && index < c->Assembly->Children.ElementNum() ? c->Assembly->Children[index] : nullptr;
 }
 
-void ClearFrustumTests(QE_Assembly* model)
-{
-    model->AutoFrustumTest = 0;
-    for (uint32_t i = 0; i < model->Children.ElementNum(); i++) {
-        model->Children[i]->AutoFrustumTest = 0;
-    }
-}
-
 void ClearPathState(CMVOrvaneCarriage* c)
 {
     c->PathRequestState = ECRGP_None;
@@ -266,14 +258,11 @@ void CMVOrvaneCarriage::CreateCityCarriage(const qeFloat3& position, const qeFlo
         QE_Assembly::LoadModelEntity(model, path, true, 0);
     }
     model->SetPosition(position);
-    qeMatrix r, normal;
-    MatrixRotationRollPitchYaw(r, angles.x, angles.y, angles.z);
-    OrthonormalizeMatrix(normal, r);
-    model->SetRotationMatrix(normal);
+    SetModelRotationFromAngles(model, angles);
     model->ShowAssembly(true, 2);
     QE_Assembly::UpdateAssembly(model, 0.0f, true, nullptr);
     Assembly = model;
-    ClearFrustumTests(model);
+    model->SetFlagTree(0);
     model->SetInView(1);
     ShowCargo(this, 0);
     const int32_t rows = GetBaseRowCount(CARRIAGE_COLOUR_TABLE);
@@ -327,7 +316,7 @@ void CarriageManager::PreloadCarriageModel()
     Prototype->SetRotation(qeFloat3(0.0f, 0.0f, 0.0f));
     Prototype->ShowAssembly(false, 2);
     QE_Assembly::UpdateAssembly(Prototype, 0.0f, true, nullptr);
-    ClearFrustumTests(Prototype);
+    Prototype->SetFlagTree(0);
     Prototype->SetInView(0);
 }
 
@@ -642,7 +631,7 @@ void ReloadCargoModels(CMVOrvaneCarriage* c)
         part->RotationMatrix = normal;
     }
     c->Assembly->ShowAssembly(true, 2);
-    ClearFrustumTests(c->Assembly);
+    c->Assembly->SetFlagTree(0);
     c->Assembly->InView = inView;
     for (uint32_t i = 0; i < c->Assembly->Children.ElementNum() && i < childInView.size(); i++) {
         c->Assembly->Children[i]->InView = childInView[i];

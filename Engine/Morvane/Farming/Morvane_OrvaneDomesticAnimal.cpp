@@ -280,16 +280,10 @@ QE_Assembly* CreateCityDomesticAnimal(CMVOrvaneDomesticAnimal* a, int32_t specie
     QE_Assembly* model = new QE_Assembly;
     QE_Assembly::LoadModelEntity(model, path, true, 0);
     model->SetPosition(position);
-    qeMatrix r, normal;
-    MatrixRotationRollPitchYaw(r, angles.x, angles.y, angles.z);
-    OrthonormalizeMatrix(normal, r);
-    model->SetRotationMatrix(normal);
+    SetModelRotationFromAngles(model, angles);
     model->ShowAssembly(true, 2);
     QE_Assembly::UpdateAssembly(model, 0.0f, true, nullptr);
-    model->AutoFrustumTest = 0;
-    for (uint32_t i = 0; i < model->Children.ElementNum(); i++) {
-        model->Children[i]->AutoFrustumTest = 0;
-    }
+    model->SetFlagTree(0);
     model->InView = 1;
     a->Assembly = model;
     return model;

@@ -120,20 +120,6 @@ bool ReadTemplateModelEntry(QE_TokenReader& reader, QE_Assembly** model)
     return true;
 }
 
-qeMatrix ModelRotationFromAngles(const qeFloat3& angles)
-{
-    qeMatrix turn, normal, rotation;
-    MatrixRotationRollPitchYaw(turn, angles.x, angles.y, angles.z);
-    OrthonormalizeMatrix(normal, turn);
-    OrthonormalizeMatrix(rotation, normal);    // what QE_Assembly::SetRotationMatrix makes of it
-    return rotation;
-}
-
-void SetModelRotationFromAngles(QE_Assembly* model, const qeFloat3& angles)
-{
-    model->RotationMatrix = ModelRotationFromAngles(angles);
-}
-
 void ClearModelFrustumTests(QE_Assembly* model)
 {
     model->SetFlagTree(0);

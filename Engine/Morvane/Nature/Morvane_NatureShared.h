@@ -29,13 +29,6 @@ CMVOrvaneHuman* FindLiveVillagerById(CContainer<CMVOrvaneHuman>* villagers, int3
 class QE_Assembly;
 class QEActor;
 
-// The rotation a model takes from the angles of an object's rotation (pitch x, yaw y,
-// roll z): the angles' matrix orthonormalised, then once more as a model's rotation setter
-// takes any matrix. SetModelRotationFromAngles gives the model that matrix; an object that
-// wears a shared model keeps it as its own turn meanwhile.
-qeMatrix ModelRotationFromAngles(const qeFloat3& angles);
-void SetModelRotationFromAngles(QE_Assembly* model, const qeFloat3& angles);
-
 // The model's own frustum test switched off, for it, its children and theirs: a nature
 // object's model is shown and hidden by its owner's view test.
 void ClearModelFrustumTests(QE_Assembly* model);

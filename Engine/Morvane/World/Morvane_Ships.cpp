@@ -102,10 +102,7 @@ CMVOrvaneShip* CreateCityShip(CityShipSet* set, int32_t shipRow, const qeFloat3&
     const wChar* model = QueryFieldString(SHIP_TABLE, shipRow, SHIP_TABLE_MODEL);
     QE_Assembly::LoadModelEntity(ship->Assembly, model ? model : L"Wrong Base Link\n", true, 0);
     ship->Assembly->SetPosition(position);
-    qeMatrix rotation, normal;
-    MatrixRotationRollPitchYaw(rotation, angles.x, angles.y, angles.z);
-    OrthonormalizeMatrix(normal, rotation);
-    ship->Assembly->SetRotationMatrix(normal);
+    SetModelRotationFromAngles(ship->Assembly, angles);
     ship->Assembly->ShowAssembly(true, 2);
     QE_Assembly::UpdateAssembly(ship->Assembly, 0.0f, true, nullptr);
     ship->PitchAmplitude = 0.016f;

@@ -838,6 +838,32 @@ TEST(Assembly, LoadedTestShowAndDirection)
     }
 }
 
+// The turn an object list gives its model from angles is, bit for bit, what the ships, the
+// resource piles, the farm animals and the carriages made before they shared it: the
+// roll-pitch-yaw matrix orthonormalized and handed to the model's rotation setter.
+TEST(Assembly, TheTurnFromAnglesIsTheSettersTurnOfTheOrthonormalizedAngles)
+{
+    const qeFloat3 angles[] = {
+        { 0.0f, 0.0f, 0.0f },        { 0.0f, 1.2f, 0.0f },     { 0.0f, -3.1f, 0.0f },
+        { 0.3f, 0.7f, -1.1f },       { -0.02f, 2.5f, 0.04f },  { QE_PIDIV2, 0.4f, 0.0f },
+        { -QE_PIDIV2, 0.0f, 0.9f },  { 7.5f, -12.25f, 40.0f }, { 1e-7f, 6.2831f, -1e-7f },
+        { 0.001f, 4.71f, 0.0005f },
+    };
+    for (const qeFloat3& a : angles) {
+        SCOPED_TRACE(testing::Message() << a.x << ", " << a.y << ", " << a.z);
+        qeMatrix turn, normal;
+        MatrixRotationRollPitchYaw(turn, a.x, a.y, a.z);
+        OrthonormalizeMatrix(normal, turn);
+        QE_Assembly before;
+        before.SetRotationMatrix(normal);
+        const qeMatrix shared = ModelRotationFromAngles(a);
+        EXPECT_EQ(0, memcmp(&before.RotationMatrix, &shared, sizeof(qeMatrix)));
+        QE_Assembly after;
+        SetModelRotationFromAngles(&after, a);
+        EXPECT_EQ(0, memcmp(&before.RotationMatrix, &after.RotationMatrix, sizeof(qeMatrix)));
+    }
+}
+
 // Drawn -----------------------------------------------------------------------------------
 
 // The child banner hangs 0.3 right of and 1.2 above the signpost's foot; the update places
@@ -868,11 +894,8 @@ TEST(AssemblyDraw, ChildBannerIsDrawnWhereItsParentPutsIt)
     ASSERT_HRESULT_SUCCEEDED(d->Device->CreateTexture2D(&desc, nullptr, &depth));
     ASSERT_HRESULT_SUCCEEDED(d->Device->CreateDepthStencilView(depth, nullptr, &depthView));
     LoadMeshDrawShaders();
-    CCamera* camera = GetMainCamera();
-    camera->Position = qeFloat3(0, 1, -3);
-    MatrixLookAtLH(camera->ShaderView, qeFloat3(0, 1, -3), qeFloat3(0, 1, 0), qeFloat3(0, 1, 0));
+    CCamera* camera = AimMainCamera(qeFloat3(0, 1, -3), qeFloat3(0, 1, 0), 3.14159265f / 3.0f, 0.1f, 100.0f);
     camera->View = camera->ShaderView;
-    SetCameraProjection(camera, 3.14159265f / 3.0f, 1.0f, 0.1f, 100.0f);
     SetAssemblyFrameView(camera, 0);
 
     LogCapture log;

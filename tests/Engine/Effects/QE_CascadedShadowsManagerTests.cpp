@@ -99,11 +99,8 @@ protected:
         RenderDevice* d = GetRenderDevice();
         ASSERT_HRESULT_SUCCEEDED(Scene.Create(SIDE));
 
-        Camera = GetMainCamera();
-        Camera->Position = qeFloat3(0, 16, -14);
+        Camera = AimMainCamera(qeFloat3(0, 16, -14), qeFloat3(0, 0, 0), 3.14159265f / 3.0f, 0.5f, 200.0f);
         Camera->Zoom = 1.0f;
-        MatrixLookAtLH(Camera->ShaderView, Camera->Position, qeFloat3(0, 0, 0), qeFloat3(0, 1, 0));
-        SetCameraProjection(Camera, 3.14159265f / 3.0f, 1.0f, 0.5f, 200.0f);
         QEngine->WorldOriginOffset = qeFloat3(0, 0, 0);
         if (d->Lights.Suns.ElementNum() == 0) {
             AddSceneSun(&d->Lights);

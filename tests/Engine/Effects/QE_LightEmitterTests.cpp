@@ -359,10 +359,7 @@ protected:
         ASSERT_TRUE(HasTestDevice()) << "no Direct3D device under this display";
         ASSERT_HRESULT_SUCCEEDED(Scene.Create(SIDE));
         LoadMeshDrawShaders();
-        Camera = GetMainCamera();
-        Camera->Position = qeFloat3(0, 1, -3);
-        MatrixLookAtLH(Camera->ShaderView, qeFloat3(0, 1, -3), qeFloat3(0, 1, 0), qeFloat3(0, 1, 0));
-        SetCameraProjection(Camera, 3.14159265f / 3.0f, 1.0f, 0.1f, 100.0f);
+        Camera = AimMainCamera(qeFloat3(0, 1, -3), qeFloat3(0, 1, 0), 3.14159265f / 3.0f, 0.1f, 100.0f);
     }
 
     std::vector<uint32_t> Draw(uint32_t mesh)

@@ -70,22 +70,14 @@ class EditorTerrainDraw : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        if (!HasTestDevice()) {
+        if (!StartSceneDrawSuite(SceneDrawStart::WithRenderTargetTextures)) {
             return;
         }
-        if (GetBaseTableCount() == 0) {
-            LoadBaseList(L"Data\\Base\\Base.mvdb");
-        }
-        InitRenderTargetTextures();
-        LoadMeshDrawShaders();
         InstallMeshDrawViewMode();
         InstallTerrainMeshDrawPass();
         UseSampleMap();
         GetTerrain()->CreateTerrain(8, 8);
-        for (int i = 0; i < 5000 && IsAnyTexturesWaitingForReleaseOrUnloaded(); i++) {
-            UpdateTextureManager();
-            Sleep(1);
-        }
+        WaitForTextures();
         TerrainBuilt = true;
     }
     static void TearDownTestSuite()
@@ -98,11 +90,8 @@ protected:
     {
         ASSERT_TRUE(TerrainBuilt) << "no Direct3D device under this display";
         ASSERT_HRESULT_SUCCEEDED(Scene.Create(SIDE));
-        CCamera* camera = GetMainCamera();
-        camera->Position = EYE;
-        MatrixLookAtLH(camera->ShaderView, EYE, AT, qeFloat3(0, 1, 0));
+        CCamera* camera = AimMainCamera(EYE, AT, 3.14159265f / 3.0f, 1.0f, 3000.0f);
         camera->View = camera->ShaderView;
-        SetCameraProjection(camera, 3.14159265f / 3.0f, 1.0f, 1.0f, 3000.0f);
         QEngine->WorldOriginOffset = qeFloat3(0, 0, 0);
         QEngine->BackBufferWidth = SIDE;
         QEngine->BackBufferHeight = SIDE;
@@ -529,11 +518,8 @@ TEST_F(EditorTerrainDraw, ThePlacementPickFindsRaisedGroundNearAChunkEdgeOutOfTh
     const float pitch = 20.0f * 3.14159265f / 180.0f;
     const qeFloat3 eye(x, ground + 60.0f, seam - 100.0f);
     const qeFloat3 look(0.0f, -std::sin(pitch), std::cos(pitch));
-    CCamera* camera = GetMainCamera();
-    camera->Position = eye;
-    MatrixLookAtLH(camera->ShaderView, eye, eye + look * 100.0f, qeFloat3(0, 1, 0));
+    CCamera* camera = AimMainCamera(eye, eye + look * 100.0f, 6.0f * 3.14159265f / 180.0f, 1.0f, 3000.0f);
     camera->View = camera->ShaderView;
-    SetCameraProjection(camera, 6.0f * 3.14159265f / 180.0f, 1.0f, 1.0f, 3000.0f);
     qeMatrix viewProjection;
     MatrixMultiply(viewProjection, camera->View, camera->Projection);
     ASSERT_TRUE(BuildFrustumFromMatrix(&GameGlobal.CameraFrustum, viewProjection));

@@ -55,13 +55,9 @@ class PlacementOverlay : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        if (!HasTestDevice()) {
+        if (!StartSceneDrawSuite(SceneDrawStart::Shaders)) {
             return;
         }
-        if (GetBaseTableCount() == 0) {
-            LoadBaseList(L"Data\\Base\\Base.mvdb");
-        }
-        LoadMeshDrawShaders();
         InstallEngineServices();               // the scene pass as the game's start-up fills it
         // The game state's overlay texture, as its initialisation makes it.
         if (!GameGlobal.PlacementGridTexture) {
@@ -110,12 +106,8 @@ protected:
     }
     CCamera* AimCamera()
     {
-        CCamera* camera = GetMainCamera();
         const qeFloat3 eye(CORNER_X + 3.0f, 12.0f, CORNER_Z + 0.9f), at(CORNER_X + 3.0f, 0.0f, CORNER_Z + 1.0f);
-        camera->Position = eye;
-        MatrixLookAtLH(camera->ShaderView, eye, at, qeFloat3(0, 1, 0));
-        SetCameraProjection(camera, 3.14159265f / 3.0f, 1.0f, 1.0f, 3000.0f);
-        return camera;
+        return AimMainCamera(eye, at, 3.14159265f / 3.0f, 1.0f, 3000.0f);
     }
     std::vector<uint32_t> Draw()
     {

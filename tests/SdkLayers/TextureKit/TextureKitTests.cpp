@@ -35,6 +35,20 @@ DdsFileDesc Desc(uint32_t width, uint32_t height, uint32_t mips, uint32_t fourCC
     return desc;
 }
 
+// What ParseDdsData finds in a file the caller holds (the pointers point into it).
+struct ParsedDds {
+    const DdsHeader* Header = nullptr;
+    const uint8_t*   Pixels = nullptr;
+    size_t           PixelSize = 0;
+    DdsLayout        Layout;
+};
+
+HRESULT Parse(const std::string& file, ParsedDds* parsed)
+{
+    return ParseDdsData(reinterpret_cast<const uint8_t*>(file.data()), file.size(), &parsed->Header, &parsed->Pixels,
+                        &parsed->PixelSize, &parsed->Layout);
+}
+
 TEST(TextureKit, LayoutsOfPlainAndDx10Files)
 {
     const LayoutCase cases[] = {
@@ -56,21 +70,16 @@ TEST(TextureKit, LayoutsOfPlainAndDx10Files)
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.Name);
         const std::string file = MakeDdsFile(c.Desc, std::vector<uint32_t>(c.DataBytes / 4, 0));
-        const DdsHeader* header = nullptr;
-        const uint8_t* pixels = nullptr;
-        size_t pixelSize = 0;
-        DdsLayout layout;
-        ASSERT_EQ(ParseDdsData(reinterpret_cast<const uint8_t*>(file.data()), file.size(), &header, &pixels,
-                               &pixelSize, &layout), S_OK);
-        EXPECT_EQ(layout.Format, c.Format);
-        EXPECT_EQ(layout.ArraySize, c.ArraySize);
-        EXPECT_EQ(layout.IsCube, c.Cube);
-        EXPECT_EQ(layout.DataSize, c.DataSize);
+        ParsedDds parsed;
+        ASSERT_EQ(Parse(file, &parsed), S_OK);
+        EXPECT_EQ(parsed.Layout.Format, c.Format);
+        EXPECT_EQ(parsed.Layout.ArraySize, c.ArraySize);
+        EXPECT_EQ(parsed.Layout.IsCube, c.Cube);
+        EXPECT_EQ(parsed.Layout.DataSize, c.DataSize);
 
         // One byte less than the levels need is refused.
         const std::string shorter = file.substr(0, file.size() - 1);
-        EXPECT_EQ(ParseDdsData(reinterpret_cast<const uint8_t*>(shorter.data()), shorter.size(), &header, &pixels,
-                               &pixelSize, &layout), HRESULT_FROM_WIN32(ERROR_HANDLE_EOF));
+        EXPECT_EQ(Parse(shorter, &parsed), HRESULT_FROM_WIN32(ERROR_HANDLE_EOF));
     }
 }
 
@@ -116,13 +125,8 @@ TEST(TextureKit, RefusedHeaders)
         { "cube that is not square", Desc(4, 2, 1, 0, 0, 0, 1, 0x200 | 0xFC00) },
     };
     for (const Case& c : cases) {
-        const std::string file = MakeDdsFile(c.Desc, texels);
-        const DdsHeader* header = nullptr;
-        const uint8_t* pixels = nullptr;
-        size_t pixelSize = 0;
-        DdsLayout layout;
-        EXPECT_TRUE(FAILED(ParseDdsData(reinterpret_cast<const uint8_t*>(file.data()), file.size(), &header,
-                                        &pixels, &pixelSize, &layout))) << c.Name;
+        ParsedDds parsed;
+        EXPECT_TRUE(FAILED(Parse(MakeDdsFile(c.Desc, texels), &parsed))) << c.Name;
     }
 }
 
@@ -151,13 +155,9 @@ TEST(TextureKit, OpaquePixelsOfAFile)
     for (const OpaqueCase& c : cases) {
         SCOPED_TRACE(c.Name);
         const std::string file = MakeDdsFile(c.Desc, c.Texels);
-        const DdsHeader* header = nullptr;
-        const uint8_t* pixels = nullptr;
-        size_t pixelSize = 0;
-        DdsLayout layout;
-        ASSERT_EQ(ParseDdsData(reinterpret_cast<const uint8_t*>(file.data()), file.size(), &header, &pixels,
-                               &pixelSize, &layout), S_OK);
-        EXPECT_EQ(AreDdsPixelsOpaque(header, layout, pixels, pixelSize), c.Opaque);
+        ParsedDds parsed;
+        ASSERT_EQ(Parse(file, &parsed), S_OK);
+        EXPECT_EQ(AreDdsPixelsOpaque(parsed.Header, parsed.Layout, parsed.Pixels, parsed.PixelSize), c.Opaque);
     }
 }
 

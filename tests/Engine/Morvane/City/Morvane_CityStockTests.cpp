@@ -389,6 +389,26 @@ TEST_F(CityStock, GraphSeriesAreScaledToTheLargestValueOrZero)
 // ---------------------------------------------------------------------------------
 // Piles and the save block
 
+// A pile made turned stands in a copy of its kind's model turned as every object list
+// turns its model by angles. The last two are of the turns whose matrix orthonormalized
+// once differs in its last bits.
+TEST_F(CityStock, APilesModelTakesTheTurnOfItsAngles)
+{
+    QE_Assembly* model = new QE_Assembly;      // the data tree's kinds have no pile models
+    model->AddChildAssembly(new QE_Assembly);
+    Templates[(uint32_t)Stones]->Assembly = model;
+    const qeFloat3 turns[] = { { 0.0f, 0.0f, 0.0f }, { 0.0f, 1.2f, 0.0f }, { -0.02f, 2.5f, 0.04f },
+                               { 7.5f, -12.25f, 40.0f } };
+    for (const qeFloat3& angles : turns) {
+        SCOPED_TRACE(testing::Message() << angles.x << ", " << angles.y << ", " << angles.z);
+        CMVOrvaneResourceInWorld* pile = CreateCityResourceInWorld(Stock.get(), Stones, 1, qeFloat3(), angles, 0);
+        ASSERT_NE(nullptr, pile->PileAssembly);
+        const qeMatrix turn = ModelRotationFromAngles(angles);
+        EXPECT_EQ(0, memcmp(&turn, &pile->PileAssembly->RotationMatrix, sizeof(qeMatrix)));
+        ReleaseCityResourceInWorld(Stock.get(), pile);
+    }
+}
+
 TEST_F(CityStock, ReleasingAPileMovesTheLastIntoItsSlot)
 {
     CMVOrvaneResourceInWorld* a = CreateCityResourceInWorld(Stock.get(), Stones, 1, qeFloat3(), qeFloat3(), 0);

@@ -40,13 +40,9 @@ class CarriageDraw : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        if (!HasTestDevice()) {
+        if (!StartSceneDrawSuite(SceneDrawStart::Shaders)) {
             return;
         }
-        if (GetBaseTableCount() == 0) {
-            LoadBaseList(L"Data\\Base\\Base.mvdb");
-        }
-        LoadMeshDrawShaders();
         // The scene pass takes the chunks' tile words and the plazas from the game, as the
         // game's start-up fills them.
         InstallMeshDrawViewMode();
@@ -80,12 +76,7 @@ protected:
     }
     CCamera* AimCamera()
     {
-        CCamera* camera = GetMainCamera();
-        const qeFloat3 eye(0.0f, 9.0f, 0.05f), at(0.0f, 0.0f, 0.3f);
-        camera->Position = eye;
-        MatrixLookAtLH(camera->ShaderView, eye, at, qeFloat3(0, 1, 0));
-        SetCameraProjection(camera, 3.14159265f / 3.0f, 1.0f, 0.5f, 1000.0f);
-        return camera;
+        return AimMainCamera(qeFloat3(0.0f, 9.0f, 0.05f), qeFloat3(0.0f, 0.0f, 0.3f), 3.14159265f / 3.0f, 0.5f, 1000.0f);
     }
     // One game frame of the carriages, then the scene's meshes into the target.
     std::vector<uint32_t> Draw()

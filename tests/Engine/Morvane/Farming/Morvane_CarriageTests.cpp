@@ -24,6 +24,7 @@
 #include "TestFiles.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <memory>
@@ -172,6 +173,28 @@ TEST_F(Carriages, ANewCarriageIsIdleHiddenAndTakesTheNextColourRow)
         EXPECT_EQ(0, a->Assembly->Children[k]->InView) << "cargo part " << k;
     }
     EXPECT_EQ(ECRG_Idle, a->Status);
+}
+
+// A carriage made turned stands in a model turned as every object list turns its model by
+// angles; the model's own frustum test is off on it and on each of its parts, the carriage
+// showing and hiding it.
+TEST_F(Carriages, ANewCarriagesModelTakesTheTurnOfItsAnglesAndNoFrustumTestOfItsOwn)
+{
+    // The last two are of the turns whose matrix orthonormalized once differs in its last bits.
+    const qeFloat3 turns[] = { { 0.0f, 0.0f, 0.0f }, { 0.0f, 2.2f, 0.0f }, { -0.02f, 2.5f, 0.04f },
+                               { 7.5f, -12.25f, 40.0f } };
+    for (const qeFloat3& angles : turns) {
+        SCOPED_TRACE(testing::Message() << angles.x << ", " << angles.y << ", " << angles.z);
+        CMVOrvaneCarriage* c = Manager.AddCarriage(qeFloat3(0.0f, 0.0f, 0.0f), angles);
+        ASSERT_NE(nullptr, c->Assembly);
+        const qeMatrix turn = ModelRotationFromAngles(angles);
+        EXPECT_EQ(0, memcmp(&turn, &c->Assembly->RotationMatrix, sizeof(qeMatrix)));
+        EXPECT_EQ(0, c->Assembly->AutoFrustumTest);
+        ASSERT_EQ(7u, c->Assembly->Children.ElementNum());
+        for (uint32_t k = 0; k < 7; k++) {
+            EXPECT_EQ(0, c->Assembly->Children[k]->AutoFrustumTest) << "part " << k;
+        }
+    }
 }
 
 // With the model preloaded a carriage is a copy of it: the same seven parts on the same

@@ -39,22 +39,14 @@ class FoliageDraw : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        if (!HasTestDevice()) {
+        if (!StartSceneDrawSuite(SceneDrawStart::WithRenderTargetTextures)) {
             return;
         }
-        if (GetBaseTableCount() == 0) {
-            LoadBaseList(L"Data\\Base\\Base.mvdb");
-        }
-        InitRenderTargetTextures();
-        LoadMeshDrawShaders();
         EnsureEngineRoot();
         LogCapture log;
         F = new qeFoliage;
         F->CreateFoliageAssemblies();
-        for (int i = 0; i < 5000 && IsAnyTexturesWaitingForReleaseOrUnloaded(); i++) {
-            UpdateTextureManager();
-            Sleep(1);
-        }
+        WaitForTextures();
         LoadLog = log.Text();
     }
     static void TearDownTestSuite()
@@ -101,10 +93,7 @@ protected:
 
     std::vector<uint32_t> DrawFrom(const qeFloat3& eye, const qeFloat3& at)
     {
-        CCamera* camera = GetMainCamera();
-        camera->Position = eye;
-        MatrixLookAtLH(camera->ShaderView, eye, at, qeFloat3(0, 1, 0));
-        SetCameraProjection(camera, 3.14159265f / 3.0f, 1.0f, 0.1f, 1000.0f);
+        AimMainCamera(eye, at, 3.14159265f / 3.0f, 0.1f, 1000.0f);
         Scene.Begin(SKY);
         F->DrawFoliage();
         uint32_t w = 0, h = 0;

@@ -348,10 +348,7 @@ TEST(SunDraw, TheSunBallIsDrawnInItsFlatColour)
     SceneDrawTarget scene;
     ASSERT_HRESULT_SUCCEEDED(scene.Create(side));
     LoadMeshDrawShaders();
-    CCamera* camera = GetMainCamera();
-    camera->Position = qeFloat3(0, 0, -3);
-    MatrixLookAtLH(camera->ShaderView, qeFloat3(0, 0, -3), qeFloat3(0, 0, 0), qeFloat3(0, 1, 0));
-    SetCameraProjection(camera, 3.14159265f / 3.0f, 1.0f, 0.1f, 100.0f);
+    CCamera* camera = AimMainCamera(qeFloat3(0, 0, -3), qeFloat3(0, 0, 0), 3.14159265f / 3.0f, 0.1f, 100.0f);
     const uint32_t id = CreateMesh(L"Data\\Models\\Sky\\Sun.mdl", true, false, 0, L"Data\\Models\\Sky\\Sun.mtr", nullptr, nullptr);
     ASSERT_TRUE(PumpUntil([] { return IsMeshLoadQueueEmpty() && !IsAnyTexturesWaitingForReleaseOrUnloaded(); }));
     ASSERT_TRUE(IsMeshReady(id));

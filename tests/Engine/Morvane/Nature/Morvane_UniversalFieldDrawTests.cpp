@@ -88,14 +88,9 @@ class UniversalFieldDraw : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        if (!HasTestDevice()) {
+        if (!StartSceneDrawSuite(SceneDrawStart::WithRenderTargetTextures)) {
             return;
         }
-        if (GetBaseTableCount() == 0) {
-            LoadBaseList(L"Data\\Base\\Base.mvdb");
-        }
-        InitRenderTargetTextures();
-        LoadMeshDrawShaders();
         EnsureEngineRoot();
         MakeFolders(L"FieldDraw");
         Ready = true;
@@ -145,10 +140,7 @@ protected:
     // The frame's field draw of the one field, seen from the eye of the culling.
     Coverage Draw(CZQRUniversalField* field, const qeFloat3& at = qeFloat3(0, 0.5f, 0))
     {
-        CCamera* camera = GetMainCamera();
-        camera->Position = EyePositionGlobal;
-        MatrixLookAtLH(camera->ShaderView, EyePositionGlobal, at, qeFloat3(0, 1, 0));
-        SetCameraProjection(camera, 3.14159265f / 3.0f, 1.0f, 0.1f, 1000.0f);
+        AimMainCamera(EyePositionGlobal, at, 3.14159265f / 3.0f, 0.1f, 1000.0f);
         Scene.Begin(SKY);
         CContainer<CZQRUniversalField> fields{ 1, 1 };
         fields.Add(field);
@@ -426,11 +418,8 @@ TEST_F(UniversalFieldDraw, AFieldRockCastsItsShadowOnTheGround)
     QEngine->WorldOriginOffset = qeFloat3(0, 0, 0);
     QEngine->ShadowDistance = 450.0f;
 
-    CCamera* camera = GetMainCamera();
-    camera->Position = EyePositionGlobal;
+    CCamera* camera = AimMainCamera(EyePositionGlobal, qeFloat3(0, 0, 0), 3.14159265f / 3.0f, 0.5f, 200.0f);
     camera->Zoom = 1.0f;
-    MatrixLookAtLH(camera->ShaderView, camera->Position, qeFloat3(0, 0, 0), qeFloat3(0, 1, 0));
-    SetCameraProjection(camera, 3.14159265f / 3.0f, 1.0f, 0.5f, 200.0f);
     qeMatrix viewProjection;
     MatrixMultiply(viewProjection, camera->ShaderView, camera->Projection);
     auto level = [&](const std::vector<uint32_t>& texels, const qeFloat3& point) {

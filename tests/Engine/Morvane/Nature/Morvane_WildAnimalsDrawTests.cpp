@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,13 +43,9 @@ class WildAnimalsDraw : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        if (!HasTestDevice()) {
+        if (!StartSceneDrawSuite(SceneDrawStart::Shaders)) {
             return;
         }
-        if (GetBaseTableCount() == 0) {
-            LoadBaseList(L"Data\\Base\\Base.mvdb");
-        }
-        LoadMeshDrawShaders();
         InstallMeshDrawViewMode();
         // As the game has them: preloaded at its start, meshes and clips read long before a load.
         PreloadWildAnimalModels();
@@ -120,27 +117,32 @@ protected:
     // shows as pixels left unlit.
     void Aim(const qeFloat3& viewed = PLACE)
     {
-        CCamera* camera = GetMainCamera();
         const qeFloat3 above(0.0f, 6.0f, 0.05f);
-        camera->Position = PLACE + above;
-        MatrixLookAtLH(camera->ShaderView, PLACE + above, PLACE, qeFloat3(0, 1, 0));
-        SetCameraProjection(camera, 3.14159265f / 3.0f, 1.0f, 0.5f, 1000.0f);
+        CCamera* camera = AimMainCamera(PLACE + above, PLACE, 3.14159265f / 3.0f, 0.5f, 1000.0f);
         qeMatrix look, both;
         MatrixLookAtLH(look, viewed + above, viewed, qeFloat3(0, 1, 0));
         MatrixMultiply(both, look, camera->Projection);
         BuildFrustumFromMatrix(&View, both);
         AssemblyFrame.CameraFrustum = &View;
     }
-    // One game frame of the animals, then the scene's meshes into the target.
-    std::vector<uint32_t> Draw(const qeFloat3& viewed = PLACE)
+    // The frame's view onto viewed, one game frame of what step updates, then the scene's
+    // meshes into the target.
+    std::vector<uint32_t> DrawFrame(const qeFloat3& viewed, const std::function<void()>& step)
     {
         Aim(viewed);
-        for (uint32_t i = 0; i < Animals.ElementNum(); i++) {
-            UpdateWildAnimal(Animals[i]);
-        }
+        step();
         Scene.Begin(BLACK);
         DrawSceneMeshes();
         return Scene.Read();
+    }
+    // One game frame of the animals, drawn.
+    std::vector<uint32_t> Draw(const qeFloat3& viewed = PLACE)
+    {
+        return DrawFrame(viewed, [this] {
+            for (uint32_t i = 0; i < Animals.ElementNum(); i++) {
+                UpdateWildAnimal(Animals[i]);
+            }
+        });
     }
     // Pixels lit in one picture and not the other.
     static int Apart(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
@@ -273,13 +275,11 @@ TEST_F(WildAnimalsDraw, ALairIsDrawnWhileTheViewHoldsItWhereverItWasMade)
     const qeFloat3 away = PLACE + qeFloat3(300.0f, 0.0f, 0.0f);
     const qeFloat3 unturned(0.0f, 0.0f, 0.0f);
     auto frame = [&](const qeFloat3& viewed) {
-        Aim(viewed);
-        for (uint32_t i = 0; i < lairs.ElementNum(); i++) {
-            UpdateLairVisibility(lairs[i]);
-        }
-        Scene.Begin(BLACK);
-        DrawSceneMeshes();
-        return Scene.Read();
+        return DrawFrame(viewed, [&] {
+            for (uint32_t i = 0; i < lairs.ElementNum(); i++) {
+                UpdateLairVisibility(lairs[i]);
+            }
+        });
     };
     auto release = [&] {
         ReleaseLairs();

@@ -62,14 +62,9 @@ class TerrainDraw : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        if (!HasTestDevice()) {
+        if (!StartSceneDrawSuite(SceneDrawStart::WithRenderTargetTextures)) {
             return;
         }
-        if (GetBaseTableCount() == 0) {
-            LoadBaseList(L"Data\\Base\\Base.mvdb");
-        }
-        InitRenderTargetTextures();
-        LoadMeshDrawShaders();
         // The scene pass takes the chunks' tile words and the plazas from the game, as the
         // game's start-up fills them.
         InstallMeshDrawViewMode();
@@ -78,10 +73,7 @@ protected:
         UseSampleMap();
         LogCapture log;
         GetTerrain()->CreateTerrain(8, 8);
-        for (int i = 0; i < 5000 && IsAnyTexturesWaitingForReleaseOrUnloaded(); i++) {
-            UpdateTextureManager();
-            Sleep(1);
-        }
+        WaitForTextures();
         BuildLog = log.Text();
         TerrainDrawn = true;
     }
@@ -94,11 +86,7 @@ protected:
     }
     static CCamera* AimCamera(const qeFloat3& eye, const qeFloat3& at)
     {
-        CCamera* camera = GetMainCamera();
-        camera->Position = eye;
-        MatrixLookAtLH(camera->ShaderView, eye, at, qeFloat3(0, 1, 0));
-        SetCameraProjection(camera, 3.14159265f / 3.0f, 1.0f, 1.0f, 3000.0f);
-        return camera;
+        return AimMainCamera(eye, at, 3.14159265f / 3.0f, 1.0f, 3000.0f);
     }
     // The scene's meshes seen from the eye towards the point, as texels.
     std::vector<uint32_t> DrawFrom(const qeFloat3& eye, const qeFloat3& at)

@@ -77,11 +77,8 @@ protected:
         QEngine->ApplicationKind = APPLICATION_GAME;
         QEngine->WorldOriginOffset = qeFloat3(0, 0, 0);
         ShadowDistanceKept = QEngine->ShadowDistance;
-        Camera = GetMainCamera();
-        Camera->Position = qeFloat3(0, 16, -14);
+        Camera = AimMainCamera(qeFloat3(0, 16, -14), qeFloat3(0, 0, 0), 3.14159265f / 3.0f, 0.5f, 200.0f);
         Camera->Zoom = 0.5f;                   // the zoom band in which villagers cast
-        MatrixLookAtLH(Camera->ShaderView, Camera->Position, qeFloat3(0, 0, 0), qeFloat3(0, 1, 0));
-        SetCameraProjection(Camera, 3.14159265f / 3.0f, 1.0f, 0.5f, 200.0f);
         RenderDevice* d = GetRenderDevice();
         if (d->Lights.Suns.ElementNum() == 0) {
             AddSceneSun(&d->Lights);

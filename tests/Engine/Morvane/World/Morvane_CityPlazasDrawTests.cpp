@@ -35,14 +35,9 @@ class CityPlazaDraw : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        if (!HasTestDevice()) {
+        if (!StartSceneDrawSuite(SceneDrawStart::WithRenderTargetTextures)) {
             return;
         }
-        if (GetBaseTableCount() == 0) {
-            LoadBaseList(L"Data\\Base\\Base.mvdb");
-        }
-        InitRenderTargetTextures();
-        LoadMeshDrawShaders();
         EnsureEngineRoot();
         Ready = true;
     }
@@ -59,10 +54,7 @@ protected:
     Coverage Draw()
     {
         PumpUntil([] { return !IsAnyTexturesWaitingForReleaseOrUnloaded(); });
-        CCamera* camera = GetMainCamera();
-        camera->Position = qeFloat3(0, 30, -10);
-        MatrixLookAtLH(camera->ShaderView, camera->Position, qeFloat3(0, 0, 0), qeFloat3(0, 1, 0));
-        SetCameraProjection(camera, 3.14159265f / 3.0f, 1.0f, 0.1f, 1000.0f);
+        AimMainCamera(qeFloat3(0, 30, -10), qeFloat3(0, 0, 0), 3.14159265f / 3.0f, 0.1f, 1000.0f);
         Scene.Begin(SKY);
         DrawCityPlazas(&Set);
         uint32_t w = 0, h = 0;

@@ -4,11 +4,13 @@
 #include "Morvane_World.h"
 #include "DamagedBaseRow.h"
 #include "LogCapture.h"
+#include "QE_Assembly.h"
 #include "QE_BaseTable.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -72,6 +74,22 @@ TEST_F(Ships, OnlyTheFirstPathNamedShipPathGetsAShip)
     CreateCityShips(&Set, &World);
     EXPECT_EQ(0u, List.ElementNum());
     EXPECT_TRUE(log.Contains("Error! CreateCityShips: the path <ShipPath> has no points")) << log.Text();
+}
+
+// A ship made turned stands in a model turned as every object list turns its model by
+// angles. The last two are of the turns whose matrix orthonormalized once differs in its
+// last bits.
+TEST_F(Ships, AShipsModelTakesTheTurnOfItsAngles)
+{
+    const qeFloat3 turns[] = { { 0.0f, 0.0f, 0.0f }, { 0.0f, 1.2f, 0.0f }, { -0.02f, 2.5f, 0.04f },
+                               { 7.5f, -12.25f, 40.0f } };
+    for (const qeFloat3& angles : turns) {
+        SCOPED_TRACE(testing::Message() << angles.x << ", " << angles.y << ", " << angles.z);
+        const CMVOrvaneShip* ship = CreateCityShip(&Set, 1, qeFloat3(0.0f, 0.0f, 0.0f), angles);
+        ASSERT_NE(nullptr, ship->Assembly);
+        const qeMatrix turn = ModelRotationFromAngles(angles);
+        EXPECT_EQ(0, memcmp(&turn, &ship->Assembly->RotationMatrix, sizeof(qeMatrix)));
+    }
 }
 
 // A square of points 80 apart: the ship visits them in order, round again, always at its
