@@ -89,21 +89,25 @@ nl -ba -w1 -s' ' "$out/jobs" | awk -v done="$out/results" \
     sort -s -n -k4,4 |
     xargs -r -P "$jobs" -L 1 bash -c 'run_one "$@"' _
 
-# Per reader: inputs, seconds, refused, read; per process: a failed check, a crash, a hang.
+# Per reader: inputs, seconds, refused, read, and of those read the ones with the reader's
+# "Error!" line (a reader that keeps what it can and reports the rest); per process: a
+# failed check, a crash, a hang.
 perl -e '
-    my (%inputs, %seconds, %refused, %read, %processes);
+    my (%inputs, %seconds, %refused, %read, %reported, %processes);
     for my $file (glob "$ARGV[0]/runs/*.log") {
         open my $in, "<", $file or next;
         while (<$in>) {
             s/\r//;
             next unless /\[ figures  \] (.*): inputs (\d+) to (\d+) in ([\d.]+) s, \d+ inputs per second, (\d+) refused, (\d+) read of/;
-            $inputs{$1} += $3 - $2 + 1; $seconds{$1} += $4; $refused{$1} += $5; $read{$1} += $6; $processes{$1}++;
+            my $name = $1;
+            $inputs{$name} += $3 - $2 + 1; $seconds{$name} += $4; $refused{$name} += $5; $read{$name} += $6; $processes{$name}++;
+            $reported{$name} += $1 if /(\d+) read with a "[^"]*" line/;
         }
     }
-    printf "%-70s %8s %9s %8s %8s %6s\n", "reader", "inputs", "inputs/s", "refused", "read", "procs";
+    printf "%-70s %8s %9s %8s %8s %12s %6s\n", "reader", "inputs", "inputs/s", "refused", "read", "read,Error!", "procs";
     for my $name (sort keys %inputs) {
-        printf "%-70s %8d %9.0f %8d %8d %6d\n", $name, $inputs{$name}, $seconds{$name} > 0 ? $inputs{$name} / $seconds{$name} : 0,
-            $refused{$name}, $read{$name}, $processes{$name};
+        printf "%-70s %8d %9.0f %8d %8d %12d %6d\n", $name, $inputs{$name}, $seconds{$name} > 0 ? $inputs{$name} / $seconds{$name} : 0,
+            $refused{$name}, $read{$name}, $reported{$name} // 0, $processes{$name};
     }
     printf "readers: %d, inputs: %d\n", scalar(keys %inputs), eval { my $s = 0; $s += $_ for values %inputs; $s };
 ' "$out" >"$out/summary.txt"

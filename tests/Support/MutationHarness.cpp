@@ -301,6 +301,9 @@ void RunMutationReader(const MutationReader& reader)
     const double box = MutationSeconds();
     const uint32_t first = MutationStart();
     int inputs = 0, refused = 0, failures = 0, noText = 0;
+    // Inputs read with the reader's "Error!" line in the log: a reader that keeps what it
+    // can and reports the rest says so for these; the figures show how many there were.
+    int readReported = 0;
     // Where the time goes: the reader's own calls (reset, read, state, validity) against
     // the harness's log captures and heap checks.
     double readerTime = 0.0, logTime = 0.0, heapTime = 0.0;
@@ -310,7 +313,7 @@ void RunMutationReader(const MutationReader& reader)
         failures++;
         ADD_FAILURE() << name << " " << what << ": " << message;
     };
-    auto readOnce = [&](const std::string& bytes, const std::string& what, bool* said) {
+    auto readOnce = [&](const std::string& bytes, const std::string& what, bool* said, bool* reported = nullptr) {
         auto t = now();
         LogCapture log;
         logTime += since(t);
@@ -320,7 +323,11 @@ void RunMutationReader(const MutationReader& reader)
         readerTime += since(t);
         DisarmMutationWatchdog();
         t = now();
-        *said = reader.Quiet || read || log.Contains(reader.Line);
+        const bool logged = log.Contains(reader.Line);
+        *said = reader.Quiet || read || logged;
+        if (reported) {
+            *reported = logged;
+        }
         logTime += since(t);
         return read;
     };
@@ -338,8 +345,8 @@ void RunMutationReader(const MutationReader& reader)
         }
         const std::string before = reader.State ? reader.State() : std::string();
         readerTime += since(t);
-        bool said = false;
-        const bool read = readOnce(bytes, what, &said);
+        bool said = false, reported = false;
+        const bool read = readOnce(bytes, what, &said, &reported);
         t = now();
         const std::string after = reader.State ? reader.State() : std::string();
         readerTime += since(t);
@@ -356,7 +363,10 @@ void RunMutationReader(const MutationReader& reader)
                                (said ? "" : std::string(" without a \"") + reader.Line + "\" line") +
                                (left ? "" : "; ") + left.message());
             }
-        } else if (reader.Valid) {
+        } else {
+            readReported += reported ? 1 : 0;
+        }
+        if (read && reader.Valid) {
             const ::testing::AssertionResult valid = reader.Valid(bytes);
             if (!valid) {
                 fail(what, std::string("read, but not as a valid file: ") + valid.message());
@@ -419,9 +429,10 @@ void RunMutationReader(const MutationReader& reader)
     }
     const double seconds = elapsed();
     printf("[ figures  ] %s: inputs %u to %u in %.2f s, %.0f inputs per second, %d refused, %d read of %d with the seed"
-           " and %d found before (seed %u bytes; %d with no-text characters)\n",
+           " and %d found before (seed %u bytes; %d with no-text characters; %d read with a \"%s\" line)\n",
            name, first, first + (uint32_t)std::max(run, 1) - 1, seconds, seconds > 0 ? run / seconds : 0.0, refused,
-           inputs - refused, inputs, (int)FoundInputsOf(name).size(), (unsigned)seed.size(), noText);
+           inputs - refused, inputs, (int)FoundInputsOf(name).size(), (unsigned)seed.size(), noText, readReported,
+           reader.Line);
     printf("[ figures  ] %s: per input %.2f ms in the reader's calls, %.2f ms in log captures, %.2f ms in heap checks\n",
            name, inputs ? 1000.0 * readerTime / inputs : 0.0, inputs ? 1000.0 * logTime / inputs : 0.0,
            inputs ? 1000.0 * heapTime / inputs : 0.0);

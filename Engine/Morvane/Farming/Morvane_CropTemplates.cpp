@@ -21,10 +21,11 @@ QE_Assembly* LoadCropModel(const wChar* path, bool show)
     return model;
 }
 
-// Reads the block's opening word; false when the file ended before it.
+// Reads the block's opening word; false when the file ended before it, which is logged as
+// a block the file ends in (what was read is kept).
 bool OpenBlock(QE_TokenReader& r)
 {
-    return r.Next();
+    return r.Next() || r.NextInBlock();
 }
 
 // "Item:" name amount. An unknown name logs the look-up line (GetFieldId) and the block's
@@ -62,10 +63,7 @@ void ReadItemSection(QE_TokenReader& r, CContainer<ResourceAmount>* list, bool p
     if (!OpenBlock(r)) {
         return;
     }
-    while (r.Next()) {
-        if (r.Is(L"}")) {
-            return;
-        }
+    while (r.NextInBlock()) {
         if (!r.Is(L"PerTile:")) {
             LogMessage(L"Error! CreateCityFarmTemplates %s wrong command <%s>", section, r.Token());
             continue;
@@ -73,7 +71,7 @@ void ReadItemSection(QE_TokenReader& r, CContainer<ResourceAmount>* list, bool p
         if (!OpenBlock(r)) {
             return;
         }
-        while (r.Next() && !r.Is(L"}")) {
+        while (r.NextInBlock()) {
             if (r.Is(L"Item:")) {
                 ReadItem(r, list, production, tableRow);
             } else {
@@ -88,7 +86,7 @@ void ReadSeedtime(QE_TokenReader& r, CropTemplate* t)
     if (!OpenBlock(r)) {
         return;
     }
-    while (r.Next() && !r.Is(L"}")) {
+    while (r.NextInBlock()) {
         const long month = wcstol(r.Token(), nullptr, 10);
         if (month < 0 || month > 11) {
             // The calendar counts months 0 to 11: no other month ever comes, and the hint's
@@ -118,7 +116,7 @@ void ReadVisualStage(QE_TokenReader& r, CropVisualStage* stage)
     if (!OpenBlock(r)) {
         return;
     }
-    while (r.Next() && !r.Is(L"}")) {
+    while (r.NextInBlock()) {
         if (r.Is(L"Color:")) {
             ReadScale(r, &stage->Tint, true);
         } else if (r.Is(L"Scale:")) {
@@ -142,7 +140,7 @@ void ReadVisualStages(QE_TokenReader& r, CropTemplate* t)
     if (!OpenBlock(r)) {
         return;
     }
-    while (r.Next() && !r.Is(L"}")) {
+    while (r.NextInBlock()) {
         if (r.Is(L"StartScale:")) {
             ReadScale(r, &t->StartScale, false);
         } else if (r.Is(L"StartScaleXYZ:")) {
@@ -195,9 +193,6 @@ void ReadCropTemplateFile(CropTemplate* t, const wChar* path, int32_t tableRow)
         } else {
             LogMessage(L"Error! CreateCityFarmTemplates wrong command <%s>", r.Token());
         }
-    }
-    if (r.EndedInsideBlock() || r.IsEnd()) {
-        // Nothing more to read; what was read up to the end is kept.
     }
 }
 

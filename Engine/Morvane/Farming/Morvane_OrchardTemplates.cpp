@@ -21,8 +21,12 @@ QE_Assembly* LoadStageModel(const wChar* path)
     return model;
 }
 
-// Reads the token that opens a block (not checked); false when the file ended before it.
-bool OpenBlock(QE_TokenReader& r) { return r.Next(); }
+// Reads the token that opens a block (not checked); false when the file ended before it,
+// which is logged as a block the file ends in (what was read is kept).
+bool OpenBlock(QE_TokenReader& r)
+{
+    return r.Next() || r.NextInBlock();
+}
 
 // "Item:" name amount. An unknown name logs and its amount is skipped.
 void ReadItem(QE_TokenReader& r, CContainer<ResourceAmount>* list, bool production)
@@ -54,7 +58,7 @@ void ReadItemSection(QE_TokenReader& r, CContainer<ResourceAmount>* list, bool p
     if (!OpenBlock(r)) {
         return;
     }
-    while (r.Next() && !r.Is(L"}")) {
+    while (r.NextInBlock()) {
         if (!r.Is(L"PerTile:")) {
             LogMessage(L"Error! CreateCityOrchardTemplates %s wrong command <%s>", section, r.Token());
             continue;
@@ -62,7 +66,7 @@ void ReadItemSection(QE_TokenReader& r, CContainer<ResourceAmount>* list, bool p
         if (!OpenBlock(r)) {
             return;
         }
-        while (r.Next() && !r.Is(L"}")) {
+        while (r.NextInBlock()) {
             if (r.Is(L"Item:")) {
                 ReadItem(r, list, production);
             } else {
@@ -77,7 +81,7 @@ void ReadSeedtime(QE_TokenReader& r, OrchardPlantTemplate* t)
     if (!OpenBlock(r)) {
         return;
     }
-    while (r.Next() && !r.Is(L"}")) {
+    while (r.NextInBlock()) {
         const long month = wcstol(r.Token(), nullptr, 10);
         if (month < 0 || month > 11) {
             // The calendar counts months 0 to 11: no other month ever comes.
@@ -106,7 +110,7 @@ void ReadVisualStage(QE_TokenReader& r, OrchardVisualStage* stage)
     if (!OpenBlock(r)) {
         return;
     }
-    while (r.Next() && !r.Is(L"}")) {
+    while (r.NextInBlock()) {
         if (r.Is(L"Color:")) {
             ReadTriple(r, &stage->Color, true);
         } else if (r.Is(L"Scale:")) {
@@ -131,7 +135,7 @@ void ReadVisualStages(QE_TokenReader& r, CContainer<OrchardVisualStage>* stages,
     if (!OpenBlock(r)) {
         return;
     }
-    while (r.Next() && !r.Is(L"}")) {
+    while (r.NextInBlock()) {
         if (r.Is(L"StartScale:")) {
             ReadTriple(r, startScale, false);
         } else if (r.Is(L"StartScaleXYZ:")) {

@@ -3241,13 +3241,22 @@ const std::vector<MutationReader>& Readers()
           },
           BridgeState, BridgeKeptIsSound, [](const std::string&) { return BridgeKeptIsSound(); }, ReleaseBridges, false,
           CUT_LINE },
+        // A text script is read whatever its errors: the parser logs each with its "Error!"
+        // line and keeps the statements it could parse (only a file that does not open
+        // answers failure). A read script holds no more statements than its file has words,
+        // and a second read gives the same statements and variables.
         { "script (.sal)", [] { return ReadFileBytes(L"Data\\Scripts\\Maps\\Thornmere\\OnCreate.sal"); },
           [] { Script = std::make_unique<CScriptSystem>(); },
           [](const std::string& b) {
               WriteInput(L"Mutations\\Mutated.sal", b);
               return Script->LoadScriptFromFile(L"Mutations\\Mutated.sal") == 0;
           },
-          nullptr, nullptr,
+          [] {
+              return Counts({ Script->Commands.ElementNum(), (size_t)Script->BoolStack.HighWater,
+                              (size_t)Script->IntStack.HighWater, (size_t)Script->FloatStack.HighWater,
+                              (size_t)Script->Float3Stack.HighWater, (size_t)Script->StringStack.HighWater });
+          },
+          nullptr,
           [](const std::string& b) {
               const size_t statements = Script->Commands.ElementNum();
               Script->ClearScriptSystem();
@@ -3520,6 +3529,8 @@ const std::vector<MutationReader>& Readers()
           },
           PlazaTemplateState, PlazaTemplateKeptIsSound, [](const std::string&) { return PlazaTemplateKeptIsSound(); },
           [] { PlazaTemplateTarget.reset(); }, false, CUT_LINE },
+        // A trading list keeps every pair it can read: an unknown resource key costs its pair
+        // with an "Error!" line and reading goes on; the reader has no failure value.
         { "trading list (.trl)", TradingSeed, ResetTrading, ReadTradingFile, nullptr, nullptr, TradingListIsSound,
           [] { Trading.reset(); } },
         // A fence template file is read word by word, as a bridge's: a read template holds
@@ -3563,6 +3574,11 @@ const std::vector<MutationReader>& Readers()
                             : ::testing::AssertionFailure() << FieldState() << "from " << WordCount(b) << " words";
           },
           [] { Field.reset(); } },
+        // A level file is read whatever it holds: unknown words are passed over, the errors of
+        // its blocks are logged with their "Error!" lines by the classes that read them, and
+        // a file that ends inside a block keeps what was read with its own line; only a file
+        // that cannot be read (missing, a binary level) answers failure. A read level has no
+        // more objects than its file has words and is the same level when read again.
         { "level file (.lev)", LevelSeed, ResetLevel,
           ReadLevelInput, LevelState, nullptr, LevelReadsTheSameAgain, [] {
               LevelWorld.reset();

@@ -231,6 +231,18 @@ std::string PolicyState()
 
 SocialPolicyManager PolicyFileTarget;
 
+// The policies and levels read, for the second read of the same file.
+std::string PolicyFileState()
+{
+    std::string state = Counts({ PolicyFileTarget.Policies.ElementNum(), PolicyFileTarget.OfferedLevels.ElementNum() });
+    for (uint32_t i = 0; i < PolicyFileTarget.Policies.ElementNum(); i++) {
+        const SocialPolicy* p = PolicyFileTarget.Policies[i];
+        state += std::to_string(p->Levels.ElementNum()) + "/" + std::to_string(p->Group) + "/" +
+                 std::to_string(wcsnlen(p->Keyname, POLICY_NAME_UNITS)) + " ";
+    }
+    return state;
+}
+
 ::testing::AssertionResult PolicyFileReadWhole(const std::string&)
 {
     uint32_t offer = 0;
@@ -313,14 +325,33 @@ std::string ResearchState()
 
 ResearchManager TreeFileTarget;
 
+// Each input modifies the game's own tree as it stands after start-up, so that what a
+// read leaves depends on its input alone and a second read can be compared.
 void ResetTreeFileTarget()
 {
     if (GetBaseTableCount() == 0) {
         LoadBaseList(L"Data\\Base\\Base.mvdb");
     }
-    if (TreeFileTarget.Researches.ElementNum() == 0) {
-        InitResearchTree(&TreeFileTarget);
+    ReleaseResearchTree(&TreeFileTarget);
+    InitResearchTree(&TreeFileTarget);
+}
+
+std::string TreeFileState()
+{
+    std::string state;
+    for (uint32_t i = 0; i < TreeFileTarget.Researches.ElementNum(); i++) {
+        const ResearchRecord* r = TreeFileTarget.Researches[i];
+        state += Counts({ r->Seeds.ElementNum(), r->Seedlings.ElementNum(), r->Cattle.ElementNum(),
+                          r->ProductionBonuses.ElementNum(), wcsnlen(r->BonusKey, RESEARCH_KEY_UNITS),
+                          wcsnlen(r->UnlockKey, RESEARCH_KEY_UNITS), wcsnlen(r->PolicyKey, RESEARCH_KEY_UNITS),
+                          (size_t)r->Available });
+        state += std::to_string(r->Position[0]) + "," + std::to_string(r->Position[1]) + ":";
+        for (int32_t p = 0; p < r->Prerequisites.Size; p++) {
+            state += std::to_string(r->Prerequisites[p]) + ",";
+        }
+        state += "; ";
     }
+    return state;
 }
 
 ::testing::AssertionResult TreeFileReadWhole(const std::string&)
@@ -397,6 +428,16 @@ void ResetQuestFileTarget()
     }
     QuestFileTarget.Prices.DeleteAllPointers();
     QuestFileTarget.MapParts.DeleteAllPointers();
+    QuestFileTarget.VoiceOver[0] = QuestFileTarget.ResearchKey[0] = QuestFileTarget.BuildKey[0] = 0;
+    QuestFileTarget.Soldiers = 0;
+}
+
+std::string QuestFileState()
+{
+    const QuestRecord& q = QuestFileTarget;
+    return Counts({ q.Prices.ElementNum(), q.MapParts.ElementNum(), (size_t)q.Soldiers,
+                    wcsnlen(q.VoiceOver, QUEST_LONG_UNITS), wcsnlen(q.ResearchKey, QUEST_KEY_UNITS),
+                    wcsnlen(q.BuildKey, QUEST_KEY_UNITS) });
 }
 
 ::testing::AssertionResult QuestFileReadWhole(const std::string&)
@@ -472,6 +513,11 @@ const MutationReader Rows[] = {
           BonusesWriteBackTheSame, [] { ReleaseGlobalBonusManager(&BonusTarget); } },
         { "social policy save block", PolicySeed, ResetPolicyTarget, ReadPolicyBlock, PolicyState, nullptr,
           PoliciesWriteBackTheSame, [] { ReleaseSocialPolicies(&PolicyTarget); UnlockedTarget.DeleteAllPointers(); } },
+        // The policy definitions keep what they can: a word that is no keyword of its block
+        // is logged with its "Error!" line and passed over (at top level it ends the
+        // reading); a policy of no decree group is left out with its line. No failure
+        // value: a read is valid when each policy with levels offers its last one, and a
+        // second read gives the same policies.
         { "social policies (.mvds)", [] { return ReadFileBytes(L"Data\\Base\\SocialPolicies.mvds"); },
           [] {
               if (GetBaseTableCount() == 0) {
@@ -486,9 +532,12 @@ const MutationReader Rows[] = {
               LoadSocialPoliciesFromFile(&PolicyFileTarget, L"Mutations\\SocialPolicies.mvds");
               return true;
           },
-          nullptr, nullptr, PolicyFileReadWhole, [] { ReleaseSocialPolicies(&PolicyFileTarget); } },
+          PolicyFileState, nullptr, PolicyFileReadWhole, [] { ReleaseSocialPolicies(&PolicyFileTarget); } },
         { "research save block", ResearchSeed, ResetResearchTarget, ReadResearchBlock, ResearchState, nullptr,
           ResearchWritesBackTheSame, [] { ReleaseResearchTree(&ResearchTarget); } },
+        // The research tree file modifies the records it names and logs every word it does
+        // not know with its "Error!" line; it has no failure value. What it leaves names only
+        // list positions or -1 as prerequisites, and a second read leaves the same tree.
         { "research tree (.mvds)", [] { return ReadFileBytes(L"Data\\Base\\ResearchsDetails.mvds"); }, ResetTreeFileTarget,
           [](const std::string& b) {
               if (!WriteInput(L"Mutations\\ResearchsDetails.mvds", b)) {
@@ -498,9 +547,12 @@ const MutationReader Rows[] = {
               UpdateResearchAvailability(&TreeFileTarget);
               return true;
           },
-          nullptr, nullptr, TreeFileReadWhole, [] { ReleaseResearchTree(&TreeFileTarget); } },
+          TreeFileState, nullptr, TreeFileReadWhole, [] { ReleaseResearchTree(&TreeFileTarget); } },
         { "quest save block", QuestSeed, ResetQuestTarget, ReadQuestBlock, QuestBlock, nullptr, QuestsWriteBackTheSame,
           [] { ReleaseQuestManager(&QuestTarget); } },
+        // A quest file is read token by token to its end; an unknown word is logged with its
+        // "Error!" line and passed over; there is no failure value. Its texts stay within
+        // their fields and a second read gives the same quest.
         { "quest file (.qst)", [] { return ReadFileBytes(L"Data\\Quests\\GatheringHall.qst"); }, ResetQuestFileTarget,
           [](const std::string& b) {
               if (!WriteInput(L"Mutations\\Quest.qst", b)) {
@@ -509,7 +561,7 @@ const MutationReader Rows[] = {
               ReadQuestFile(&QuestFileTarget, L"Mutations\\Quest.qst");
               return true;
           },
-          nullptr, nullptr, QuestFileReadWhole, ResetQuestFileTarget },
+          QuestFileState, nullptr, QuestFileReadWhole, ResetQuestFileTarget },
         { "music list (.mvml)", [] { return ReadFileBytes(L"Data\\Sound\\MusicList.mvml"); }, ResetMusicTarget,
           [](const std::string& b) {
               return WriteInput(L"Mutations\\MusicList.mvml", b) && LoadMusicListFile(L"Mutations\\MusicList.mvml");

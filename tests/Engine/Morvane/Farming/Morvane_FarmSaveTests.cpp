@@ -125,11 +125,16 @@ TEST_F(CropTemplates, ReadingRulesKeepWhatTheyCanAndReportTheRest)
         { L"x Harvest: Seedtime: { 1 }", [](const CropTemplate* t) {
               EXPECT_EQ(1u, t->SeedtimeMonths.ElementNum());
           }, "Error! CreateCityFarmTemplates wrong command <Harvest:>" },
-        // A file that ends inside a block keeps what it read.
+        // A file that ends inside a block, or before the block's brace, keeps what it read
+        // and says so.
         { L"x VisualStages: { VisualStage: { Scale: 0.5", [](const CropTemplate* t) {
               ASSERT_EQ(1u, t->VisualStages.ElementNum());
               EXPECT_FLOAT_EQ(0.5f, t->VisualStages[0]->Scale.y);
-          }, nullptr },
+          }, "Error! block not closed at the end of <Templates\\Crop.crp>" },
+        { L"x Seedtime: { 1 } Upkeep:", [](const CropTemplate* t) {
+              EXPECT_EQ(1u, t->SeedtimeMonths.ElementNum());
+              EXPECT_EQ(0u, t->UpkeepPerTile.ElementNum());
+          }, "Error! block not closed at the end of <Templates\\Crop.crp>" },
     };
     for (const Case& c : cases) {
         LogCapture log;

@@ -1,8 +1,11 @@
 // The farming template files in the mutation harness: the crop ".crp" and orchard ".orc"
 // templates and the field, orchard and pen templates (".fld"). Their readers take what
-// they can word by word and log the rest, so every input they can open is read; a read
-// template is valid when its sowing months are months of the calendar (0 to 11) and it
-// holds no more items, stages and models than its file has words.
+// they can word by word and log the rest with their "Error!" lines, and have no failure
+// value, so every input they can open is read; a file that ends inside a block keeps what
+// was read (the crop and orchard readers say so with the token reader's "Error!" line; the
+// field reader's files end their blocks at the end of the file). A read template is valid
+// when its sowing months are months of the calendar (0 to 11) and it holds no more items,
+// stages and models than its file has words; a second read gives the same template.
 #include "Morvane_CropTemplates.h"
 #include "Morvane_FieldBuildingTemplates.h"
 #include "Morvane_OrchardTemplates.h"

@@ -757,6 +757,31 @@ TEST(OrchardTemplates, TheReaderTakesItemsStagesAndSowingMonths)
     EXPECT_FALSE(IsOrchardTemplatePlantable(&t));   // no model in the first tree stage
 }
 
+// A file cut inside a block, or before a block's brace, keeps what it read and says so.
+TEST(OrchardTemplates, AFileThatEndsInsideABlockKeepsWhatItReadAndSaysSo)
+{
+    MakeFolders(L"Orchards");
+    if (GetBaseTableCount() == 0) {
+        LoadBaseList(L"Data\\Base\\Base.mvdb");
+    }
+    const struct {
+        const wchar_t* Text;
+        uint32_t       Months;
+    } cases[] = {
+        { L"OrchardTemplate Cut Seedtime: { 2 3", 2 },
+        { L"OrchardTemplate Cut Seedtime: { 2 } Upkeep: { PerTile: { Item: Wheat", 1 },
+        { L"OrchardTemplate Cut Seedtime: { 4 } VisualStages:", 1 },
+    };
+    for (const auto& c : cases) {
+        WriteUtf16File(L"Orchards\\Cut.orc", c.Text);
+        OrchardPlantTemplate t;
+        LogCapture log;
+        ReadOrchardTemplateFile(&t, L"Orchards\\Cut.orc");
+        EXPECT_EQ(c.Months, t.Seedtime.ElementNum());
+        EXPECT_TRUE(log.Contains("Error! block not closed at the end of <Orchards\\Cut.orc>"));
+    }
+}
+
 TEST(OrchardTemplates, TheDataTreesSortsAllHaveAPlantableTemplate)
 {
     if (GetBaseTableCount() == 0) {

@@ -1,6 +1,7 @@
 // The variable definitions ("VariableDef.txt") in the mutation harness: the reader takes
 // every colour key with its four numbers and passes over any other word, so every input
-// it can open is read; a read store is valid when each colour holds four finite numbers.
+// it can open is read (the reader has no failure value); a read store is valid when each
+// colour holds four finite numbers, and a second read leaves the same colours.
 #include "Morvane_VariableDefinitions.h"
 #include "EngineRootEnvironment.h"
 #include "FileTestEnvironment.h"
