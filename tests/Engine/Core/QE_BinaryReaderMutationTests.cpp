@@ -1865,8 +1865,9 @@ void AmbientReset()
     AddEnvironmentCloud(L"Storm");
 }
 
-// An ambient file is never refused: it is read as far as its keys go, bad values named
-// and left at their defaults.
+// An ambient file is read as far as its keys go, bad values named and left at their
+// defaults; one that ends inside a block is refused with the line that names the unclosed
+// block (what it read before the cut stays).
 bool ReadAmbientInput(const std::string& bytes)
 {
     WriteInput(L"Mutations\\Mutated.amb", bytes);
