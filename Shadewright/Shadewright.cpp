@@ -542,33 +542,55 @@ static void HandleDropMessage(HDROP drop)
     HandleDroppedFiles(files, point);
 }
 
+/*
+================
+ReadDropFilesRequest
+
+The point line must give both numbers and every path line must be whole: a damaged
+request is refused rather than dropping other files than it names, or at another place.
+================
+*/
+bool ReadDropFilesRequest(const wChar* path, POINT* point, std::vector<std::wstring>* files)
+{
+    std::vector<std::wstring> lines;
+    if (!ReadRequestLines(path, DROP_REQUEST_LINE_CHARACTERS, &lines)) {
+        return false;
+    }
+    POINT at = {};
+    wChar rest = 0;
+    if (lines.empty() || swscanf(lines[0].c_str(), L"%ld %ld %lc", &at.x, &at.y, &rest) != 2) {
+        LogMessage(L"Error! Drop request <%s> does not start with the line \"x y\" of its point", path);
+        return false;
+    }
+    std::vector<std::wstring> named;
+    for (size_t i = 1; i < lines.size(); i++) {
+        if (!lines[i].empty()) {
+            named.push_back(lines[i]);
+        }
+    }
+    if (named.size() > DROP_REQUEST_FILES_MAX) {
+        LogMessage(L"Error! Drop request <%s> names %d files, more than %d", path, (int)named.size(),
+                   (int)DROP_REQUEST_FILES_MAX);
+        return false;
+    }
+    *point = at;
+    files->swap(named);
+    return true;
+}
+
 bool ServeDropFilesRequest()
 {
     const wChar* request = L"DropFiles.request";
     if (GetFileAttributesW(request) == INVALID_FILE_ATTRIBUTES) {
         return false;
     }
-    FILE* file = _wfopen(request, L"rt, ccs=UTF-8");
-    if (!file) {
-        return false;
-    }
     POINT point = {};
     std::vector<std::wstring> files;
-    wChar line[300];
-    if (fgetws(line, 300, file)) {
-        swscanf(line, L"%ld %ld", &point.x, &point.y);
+    const bool read = ReadDropFilesRequest(request, &point, &files);
+    DeleteFileW(request);   // a refused request is not read again at every frame
+    if (!read) {
+        return false;
     }
-    while (fgetws(line, 300, file) && files.size() < 64) {
-        std::wstring path = line;
-        while (!path.empty() && (path.back() == L'\n' || path.back() == L'\r')) {
-            path.pop_back();
-        }
-        if (!path.empty()) {
-            files.push_back(path);
-        }
-    }
-    fclose(file);
-    DeleteFileW(request);
     LogMessage(L"DropFiles request: %d files at %d %d", (int)files.size(), (int)point.x, (int)point.y);
     HandleDroppedFiles(files, point);
     return true;

@@ -46,5 +46,12 @@ void  HandleDroppedFiles(const std::vector<std::wstring>& files, POINT clientPoi
 // A drop asked for by a file beside the program ("DropFiles.request": a line "x y" and
 // one path a line), for runs without a desktop to drag from; true when one was served.
 bool  ServeDropFilesRequest();
+// The request file's drop point and its paths, one a line, empty lines passed over (UTF-8,
+// ReadRequestLines). False, with an "Error!" line and point and files as they were, when
+// it cannot be read, its first line is no "x y", a line has DROP_REQUEST_LINE_CHARACTERS
+// or more, or it names more than DROP_REQUEST_FILES_MAX files.
+const size_t DROP_REQUEST_LINE_CHARACTERS = 300;
+const size_t DROP_REQUEST_FILES_MAX = 64;
+bool  ReadDropFilesRequest(const wChar* path, POINT* point, std::vector<std::wstring>* files);
 // The hit-point sampling of F4 over the current assembly's collision mesh.
 int   SampleHitPoints();

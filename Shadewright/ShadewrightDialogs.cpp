@@ -42,10 +42,77 @@ int32_t ChooseEditorFile(const wChar* title, const wChar* filter, const wChar* d
 
 /*
 ================
+ReadRequestLines
+
+The request files are written by tests and tools, never by hand, so a byte that is no
+UTF-8, a zero character or a line too long is damage: the file is refused whole rather
+than read as another path than it holds.
+================
+*/
+bool ReadRequestLines(const wChar* path, size_t maxCharacters, std::vector<std::wstring>* lines)
+{
+    lines->clear();
+    FILE* file = _wfopen(path, L"rb");
+    if (!file) {
+        LogMessage(L"Error! Request file <%s> cannot be opened", path);
+        return false;
+    }
+    std::string bytes;
+    char block[4096];
+    size_t got = 0;
+    while (bytes.size() <= REQUEST_FILE_BYTES_MAX && (got = fread(block, 1, sizeof(block), file)) > 0) {
+        bytes.append(block, got);
+    }
+    const bool failed = ferror(file) != 0;
+    fclose(file);
+    if (failed || bytes.size() > REQUEST_FILE_BYTES_MAX) {
+        LogMessage(L"Error! Request file <%s> cannot be read or holds more than %d bytes", path, (int)REQUEST_FILE_BYTES_MAX);
+        return false;
+    }
+    const size_t start = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;   // a UTF-8 mark
+    std::wstring text;
+    if (bytes.size() > start) {
+        const int units = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes.data() + start,
+                                              (int)(bytes.size() - start), nullptr, 0);
+        if (units <= 0) {
+            LogMessage(L"Error! Request file <%s> is no UTF-8 text", path);
+            return false;
+        }
+        text.resize((size_t)units);
+        MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, bytes.data() + start, (int)(bytes.size() - start), &text[0],
+                            units);
+    }
+    if (text.find(L'\0') != std::wstring::npos) {
+        LogMessage(L"Error! Request file <%s> holds a zero character", path);
+        return false;
+    }
+    std::vector<std::wstring> read;
+    for (size_t at = 0; at < text.size();) {
+        size_t end = text.find(L'\n', at);
+        std::wstring line = text.substr(at, end == std::wstring::npos ? std::wstring::npos : end - at);
+        if (!line.empty() && line.back() == L'\r') {
+            line.pop_back();
+        }
+        if (line.size() >= maxCharacters) {
+            LogMessage(L"Error! Request file <%s>: line %d has %d characters, more than %d", path, (int)read.size() + 1,
+                       (int)line.size(), (int)maxCharacters - 1);
+            return false;
+        }
+        read.push_back(line);
+        at = end == std::wstring::npos ? text.size() : end + 1;
+    }
+    lines->swap(read);
+    return true;
+}
+
+/*
+================
 AnswerFileDialogFromFile
 
 A modal dialog would stop a run on a virtual screen; the answer file lets a test drive
-every command that asks for a file through the same dialog settings a user meets.
+every command that asks for a file through the same dialog settings a user meets. An
+answer file that cannot be read, or a path that does not fit the dialog's buffer, is an
+"Error!" and a cancel that leaves the buffer as it was.
 ================
 */
 BOOL AnswerFileDialogFromFile(OPENFILENAMEW* dialog)
@@ -53,28 +120,27 @@ BOOL AnswerFileDialogFromFile(OPENFILENAMEW* dialog)
     if (GetFileAttributesW(FILE_DIALOG_ANSWER_FILE) == INVALID_FILE_ATTRIBUTES) {
         return FILE_DIALOG_NOT_ANSWERED;
     }
-    FILE* file = _wfopen(FILE_DIALOG_ANSWER_FILE, L"rt, ccs=UTF-8");
-    wChar line[512] = {};
-    if (file) {
-        if (!fgetws(line, 512, file)) {
-            line[0] = 0;
-        }
-        fclose(file);
-    }
+    std::vector<std::wstring> lines;
+    const bool read = ReadRequestLines(FILE_DIALOG_ANSWER_FILE, FILE_DIALOG_ANSWER_CHARACTERS, &lines);
     DeleteFileW(FILE_DIALOG_ANSWER_FILE);
-    size_t length = wcslen(line);
-    while (length > 0 && (line[length - 1] == L'\n' || line[length - 1] == L'\r')) {
-        line[--length] = 0;
-    }
     const wChar* title = dialog->lpstrTitle ? dialog->lpstrTitle : L"";
-    if (length == 0 || _wcsicmp(line, L"cancel") == 0) {
+    if (!read) {
+        LogMessage(L"Error! FileDialog <%s>: the answer file was refused", title);
+        return FALSE;
+    }
+    const std::wstring line = lines.empty() ? std::wstring() : lines[0];
+    if (line.empty() || _wcsicmp(line.c_str(), L"cancel") == 0) {
         LogMessage(L"FileDialog <%s> answered: cancel", title);
         return FALSE;
     }
-    if (!GetFullPathNameW(line, dialog->nMaxFile, dialog->lpstrFile, nullptr)) {
-        LogMessage(L"Error! FileDialog <%s> answer <%s> is no path", title, line);
+    std::vector<wChar> full(dialog->nMaxFile ? dialog->nMaxFile : 1);
+    const DWORD length = GetFullPathNameW(line.c_str(), (DWORD)full.size(), full.data(), nullptr);
+    if (length == 0 || length >= full.size()) {
+        LogMessage(L"Error! FileDialog <%s> answer <%s> is no path of fewer than %u characters", title, line.c_str(),
+                   (unsigned)full.size());
         return FALSE;
     }
+    wmemcpy(dialog->lpstrFile, full.data(), (size_t)length + 1);
     LogMessage(L"FileDialog <%s> answered <%s>", title, dialog->lpstrFile);
     return TRUE;
 }

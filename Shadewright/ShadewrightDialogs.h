@@ -11,6 +11,8 @@
 #include <commdlg.h>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 typedef int (*EditorMessageBoxAnswer)(const wChar* text, const wChar* caption, unsigned type);
 void    SetEditorMessageBoxAnswer(EditorMessageBoxAnswer answer);   // null: the system's box
@@ -28,6 +30,13 @@ int32_t ChooseEditorFile(const wChar* title, const wChar* filter, const wChar* d
 // dialog opens. Installed by the editor's entry.
 const wChar* const FILE_DIALOG_ANSWER_FILE = L"FileDialog.answer";
 BOOL AnswerFileDialogFromFile(OPENFILENAMEW* dialog);
+const size_t FILE_DIALOG_ANSWER_CHARACTERS = 512;   // an answer line is shorter
+// The lines of a request file of runs without a user (the file dialog's answer, the drop
+// request): UTF-8 text, a mark at its start passed over, LF or CR LF line ends, each line
+// shorter than maxCharacters, at most REQUEST_FILE_BYTES_MAX bytes. False, with an "Error!"
+// line, when it cannot be read, is no UTF-8 text, holds a zero character or a longer line.
+const size_t REQUEST_FILE_BYTES_MAX = 64 * 1024;
+bool ReadRequestLines(const wChar* path, size_t maxCharacters, std::vector<std::wstring>* lines);
 // A save-file choice below the working folder (overwrite prompt, default extension).
 int32_t ChooseEditorSaveFile(const wChar* title, const wChar* filter, const wChar* defaultExtension, wChar* relativePath,
                              int relativeSize);

@@ -215,10 +215,12 @@ ReadArchiveStream
 
 Reads the stored path at the start of one stream; when it names the description,
 reads the rest and parses it. Answers false when reading must stop: the stream cannot
-be opened, its path is short, or the description was read.
+be opened, its path is short, or the description was read (*named tells whether it gave
+the name).
 ================
 */
-static bool ReadArchiveStream(IStorage* storage, const STATSTG& element, const wChar* archive, ModInfo* record)
+static bool ReadArchiveStream(IStorage* storage, const STATSTG& element, const wChar* archive, ModInfo* record,
+                              bool* named)
 {
     IStream* stream = nullptr;
     HRESULT result = storage->OpenStream(element.pwcsName, nullptr, STGM_READ | STGM_SHARE_EXCLUSIVE, 0, &stream);
@@ -254,57 +256,78 @@ static bool ReadArchiveStream(IStorage* storage, const STATSTG& element, const w
     if (FAILED(result) || read < (ULONG)size) {
         LogMessage(L"Error! Mod archive <%s>: description stream is short", archive);
     } else {
-        ParseModDescription(bytes, (int64_t)size, record->Name);
+        *named = ParseModDescription(bytes, (int64_t)size, record->Name);
     }
     delete[] bytes;
     stream->Release();
     return false;
 }
 
-static void ReadArchiveModName(const wChar* path, ModInfo* record)
+/*
+================
+ReadArchiveModName
+
+The name comes from the first stream whose stored path names a description. An archive
+that gives no name (no such stream, a description without its block or name, elements
+that cannot be listed) is refused with its line like a damaged one.
+================
+*/
+static bool ReadArchiveModName(const wChar* path, ModInfo* record)
 {
     // Windows' reader can loop for ever on a damaged structure: it sees only checked files.
     if (!CheckCompoundFilePath(path)) {
         LogMessage(L"Error! Mod archive <%s> is refused", path);
-        return;
+        return false;
     }
     IStorage* storage = nullptr;
     HRESULT result = StgOpenStorageEx(path, STGM_READ | STGM_SHARE_EXCLUSIVE, STGFMT_STORAGE, 0, nullptr, nullptr,
                                       IID_IStorage, reinterpret_cast<void**>(&storage));
     if (FAILED(result) || !storage) {
         LogMessage(L"Error! Mod archive <%s> cannot be opened (0x%08X)", path, (unsigned)result);
-        return;
+        return false;
     }
+    bool named = false;
     IEnumSTATSTG* elements = nullptr;
     if (SUCCEEDED(storage->EnumElements(0, nullptr, 0, &elements)) && elements) {
         STATSTG element;
         bool goOn = true;
         while (goOn && elements->Next(1, &element, nullptr) == S_OK) {
             if (element.type == STGTY_STREAM) {
-                goOn = ReadArchiveStream(storage, element, path, record);
+                goOn = ReadArchiveStream(storage, element, path, record, &named);
             }
             CoTaskMemFree(element.pwcsName);
         }
         elements->Release();
     }
     storage->Release();
+    if (!named) {
+        LogMessage(L"Error! Mod archive <%s> gives no mod name", path);
+    }
+    return named;
 }
 
-void ReadModName(const wChar* path, ModInfo* record)
+bool ReadModName(const wChar* path, ModInfo* record)
 {
     if (!path || !record) {
-        return;
+        return false;
     }
     wChar extension[MOD_EXTENSION_CAPACITY];
     SplitExtension(path, extension);
     if (CompareWcharNoCase(extension, L".zrwm")) {
         std::vector<uint8_t> bytes;
-        if (ReadDescriptionFile(path, bytes)) {
-            ParseModDescription(bytes.data(), (int64_t)bytes.size(), record->Name);
+        if (!ReadDescriptionFile(path, bytes)) {
+            return false;
         }
-    } else if (CompareWcharNoCase(extension, L".zrwma")) {
-        ReadArchiveModName(path, record);
+        if (!ParseModDescription(bytes.data(), (int64_t)bytes.size(), record->Name)) {
+            LogMessage(L"Error! Mod description <%s> gives no mod name", path);
+            return false;
+        }
+        return true;
     }
+    if (CompareWcharNoCase(extension, L".zrwma")) {
+        return ReadArchiveModName(path, record);
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------------------------

@@ -26,9 +26,9 @@ struct ModInfo {
 // Reads "Mods" and the mod list and stores the active mod list in the engine root.
 void BuildActiveModList();
 
-// Reads the name of the mod whose archive or description is at path into record.Name;
-// leaves it as it was when none can be found.
-void ReadModName(const wChar* path, ModInfo* record);
+// Reads the name of the mod whose archive or description is at path into record.Name.
+// False, with an "Error!" line, when none can be found; the name is then as it was.
+bool ReadModName(const wChar* path, ModInfo* record);
 
 // Finds the "Mod:" block in a description's bytes and reads its "Name:" into name
 // (MOD_TEXT_CAPACITY characters). False when there is no block or no name.

@@ -1668,7 +1668,9 @@ static bool WriteDumpText(const wChar* path, const std::string& text)
     return ok;
 }
 
-// The first line of the request file; empty when it holds none or cannot be read.
+// The first line of the request file (its first STATE_DUMP_REQUEST_BYTES - 1 bytes); empty
+// when it holds none or cannot be read. Tabs and control characters become blanks; a byte
+// that is no ASCII text becomes "?" with an "Error!" line, so that the dump stays UTF-8.
 static std::string ReadRequestToken(const wChar* path)
 {
     HANDLE file = CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -1681,8 +1683,14 @@ static std::string ReadRequestToken(const wChar* path)
     ReadFile(file, bytes, sizeof(bytes) - 1, &read, nullptr);
     CloseHandle(file);
     std::string token;
+    bool foreign = false;
     for (DWORD i = 0; i < read && bytes[i] != '\r' && bytes[i] != '\n'; i++) {
-        token += (bytes[i] == '\t' || (unsigned char)bytes[i] < 32) ? ' ' : bytes[i];
+        const unsigned char c = (unsigned char)bytes[i];
+        foreign = foreign || c >= 127;
+        token += c < 32 ? ' ' : c >= 127 ? '?' : (char)c;
+    }
+    if (foreign) {
+        LogMessage(L"Error! StateDump request <%s> holds bytes that are no ASCII text: read as '?'", path);
     }
     return token;
 }

@@ -15,7 +15,9 @@
 //
 // Dump text (UTF-8, one item a line, fields separated by tabs):
 //   StateDump:      format version (1)
-//   Request:        the first line of the request file (the test's token)
+//   Request:        the first line of the request file (the test's token, its first 63
+//                   bytes; tabs and control characters as blanks, a byte that is no
+//                   ASCII text as "?" with an "Error!" line)
 //   Frame:          frames stepped (the engine root's frame counter)
 //   Loading:        1 while the loading screen is up (a load holds the main thread), and
 //                   the load's progress (the loading screen's count: it grows with each

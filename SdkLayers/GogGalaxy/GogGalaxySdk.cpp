@@ -173,12 +173,14 @@ bool IsHexadecimal(const char* text)
 ReadLocalStore
 
 One entry per line: "stat <name> int <value>", "stat <name> float <value>" or
-"achievement <name> <0|1> <unlock time>". Unknown or broken lines are skipped.
+"achievement <name> <0|1> <unlock time>". Unknown or broken lines are skipped. The file
+is read as bytes (its CR LF ends are blanks to the scan): in the C runtime's text mode a
+control-Z would end it, and the entries after it would be lost at the next store.
 ================
 */
 void ReadLocalStore()
 {
-    FILE* file = _wfopen(Script.StorePath.c_str(), L"r");
+    FILE* file = _wfopen(Script.StorePath.c_str(), L"rb");
     if (!file) {
         return;
     }

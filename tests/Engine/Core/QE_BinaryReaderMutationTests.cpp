@@ -81,6 +81,7 @@
 #include "QE_TextureList.h"
 #include "PackageWriter.h"
 #include "TestDevice.h"
+#include "QE_RenderDevice.h"
 #include "TestDataFiles.h"
 #include "TestFiles.h"
 
@@ -627,6 +628,128 @@ void ResetImportingPanel()
     Panel.reset();
     ReleaseGuiStyles();
     Panel = std::make_unique<CGuiPanel>();
+}
+
+// A DDS texture written by ImageMagick (convert -size 8x8 gradient:"#ff000080-#0000ffff"
+// -define dds:compression=none -define dds:mipmaps=3): 32-bit texels of every alpha from
+// 128 to 255 and four levels.
+const unsigned char IMAGEMAGICK_DDS_SEED[] = {
+  0x44, 0x44, 0x53, 0x20, 0x7c, 0x00, 0x00, 0x00, 0x0f, 0x10, 0x02, 0x00,
+  0x08, 0x00, 0x00, 0x00, 0x08, 0x00, 0x00, 0x00, 0x20, 0x00, 0x00, 0x00,
+  0x00, 0x00, 0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x49, 0x4d, 0x41, 0x47,
+  0x45, 0x4d, 0x41, 0x47, 0x49, 0x43, 0x4b, 0x00, 0x00, 0x00, 0x00, 0x00,
+  0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+  0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+  0x00, 0x00, 0x00, 0x00, 0x20, 0x00, 0x00, 0x00, 0x41, 0x00, 0x00, 0x00,
+  0x00, 0x00, 0x00, 0x00, 0x20, 0x00, 0x00, 0x00, 0x00, 0x00, 0xff, 0x00,
+  0x00, 0xff, 0x00, 0x00, 0xff, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xff,
+  0x08, 0x10, 0x40, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+  0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xff, 0x80,
+  0x00, 0x00, 0xff, 0x80, 0x00, 0x00, 0xff, 0x80, 0x00, 0x00, 0xff, 0x80,
+  0x00, 0x00, 0xff, 0x80, 0x00, 0x00, 0xff, 0x80, 0x00, 0x00, 0xff, 0x80,
+  0x00, 0x00, 0xff, 0x80, 0x40, 0x00, 0xbf, 0x92, 0x40, 0x00, 0xbf, 0x92,
+  0x40, 0x00, 0xbf, 0x92, 0x40, 0x00, 0xbf, 0x92, 0x40, 0x00, 0xbf, 0x92,
+  0x40, 0x00, 0xbf, 0x92, 0x40, 0x00, 0xbf, 0x92, 0x40, 0x00, 0xbf, 0x92,
+  0x71, 0x00, 0x8e, 0xa4, 0x71, 0x00, 0x8e, 0xa4, 0x71, 0x00, 0x8e, 0xa4,
+  0x71, 0x00, 0x8e, 0xa4, 0x71, 0x00, 0x8e, 0xa4, 0x71, 0x00, 0x8e, 0xa4,
+  0x71, 0x00, 0x8e, 0xa4, 0x71, 0x00, 0x8e, 0xa4, 0x99, 0x00, 0x66, 0xb6,
+  0x99, 0x00, 0x66, 0xb6, 0x99, 0x00, 0x66, 0xb6, 0x99, 0x00, 0x66, 0xb6,
+  0x99, 0x00, 0x66, 0xb6, 0x99, 0x00, 0x66, 0xb6, 0x99, 0x00, 0x66, 0xb6,
+  0x99, 0x00, 0x66, 0xb6, 0xb9, 0x00, 0x46, 0xc9, 0xb9, 0x00, 0x46, 0xc9,
+  0xb9, 0x00, 0x46, 0xc9, 0xb9, 0x00, 0x46, 0xc9, 0xb9, 0x00, 0x46, 0xc9,
+  0xb9, 0x00, 0x46, 0xc9, 0xb9, 0x00, 0x46, 0xc9, 0xb9, 0x00, 0x46, 0xc9,
+  0xd4, 0x00, 0x2b, 0xdb, 0xd4, 0x00, 0x2b, 0xdb, 0xd4, 0x00, 0x2b, 0xdb,
+  0xd4, 0x00, 0x2b, 0xdb, 0xd4, 0x00, 0x2b, 0xdb, 0xd4, 0x00, 0x2b, 0xdb,
+  0xd4, 0x00, 0x2b, 0xdb, 0xd4, 0x00, 0x2b, 0xdb, 0xeb, 0x00, 0x14, 0xed,
+  0xeb, 0x00, 0x14, 0xed, 0xeb, 0x00, 0x14, 0xed, 0xeb, 0x00, 0x14, 0xed,
+  0xeb, 0x00, 0x14, 0xed, 0xeb, 0x00, 0x14, 0xed, 0xeb, 0x00, 0x14, 0xed,
+  0xeb, 0x00, 0x14, 0xed, 0xff, 0x00, 0x00, 0xff, 0xff, 0x00, 0x00, 0xff,
+  0xff, 0x00, 0x00, 0xff, 0xff, 0x00, 0x00, 0xff, 0xff, 0x00, 0x00, 0xff,
+  0xff, 0x00, 0x00, 0xff, 0xff, 0x00, 0x00, 0xff, 0xff, 0x00, 0x00, 0xff,
+  0x2f, 0x00, 0xd0, 0x8d, 0x2f, 0x00, 0xd0, 0x8d, 0x2f, 0x00, 0xd0, 0x8d,
+  0x2f, 0x00, 0xd0, 0x8d, 0x86, 0x00, 0x79, 0xad, 0x86, 0x00, 0x79, 0xad,
+  0x86, 0x00, 0x79, 0xad, 0x86, 0x00, 0x79, 0xad, 0xc7, 0x00, 0x38, 0xd2,
+  0xc7, 0x00, 0x38, 0xd2, 0xc7, 0x00, 0x38, 0xd2, 0xc7, 0x00, 0x38, 0xd2,
+  0xf1, 0x00, 0x0e, 0xf2, 0xf1, 0x00, 0x0e, 0xf2, 0xf1, 0x00, 0x0e, 0xf2,
+  0xf1, 0x00, 0x0e, 0xf2, 0x6c, 0x00, 0x93, 0xa2, 0x6c, 0x00, 0x93, 0xa2,
+  0xd7, 0x00, 0x28, 0xdd, 0xd7, 0x00, 0x28, 0xdd, 0xaa, 0x00, 0x55, 0xc0
+};
+
+// The texture a DDS file makes, as every texture load makes it: the file checked, the
+// texture created from its levels and, for a plain two-dimensional one, whether all its
+// texels are opaque.
+struct DdsTextureRead {
+    ID3D11Resource* Texture = nullptr;
+    DdsLayout       Layout;
+    bool            Opaque = false;
+};
+DdsTextureRead DdsTexture;
+
+void ReleaseDdsTexture()
+{
+    if (DdsTexture.Texture) {
+        DdsTexture.Texture->Release();
+    }
+    DdsTexture = DdsTextureRead();
+}
+
+bool MakeDdsTexture(const std::string& bytes)
+{
+    ReleaseDdsTexture();
+    GuardedBlock block(bytes);
+    const DdsHeader* header = nullptr;
+    const uint8_t* pixels = nullptr;
+    size_t pixelSize = 0;
+    if (FAILED(ParseDdsData(block.Data, block.Size, &header, &pixels, &pixelSize, &DdsTexture.Layout)) ||
+        FAILED(CreateTextureFromDds(GetRenderDevice()->Device, header, pixels, pixelSize, &DdsTexture.Texture, nullptr))) {
+        return false;
+    }
+    if (!DdsTexture.Layout.IsCube && DdsTexture.Layout.ArraySize == 1) {
+        DdsTexture.Opaque = AreDdsPixelsOpaque(header, DdsTexture.Layout, pixels, pixelSize);
+    }
+    return true;
+}
+
+// A made texture has the file's shape; a plain 32-bit one holds the file's top level as
+// its texels, and it is opaque exactly when every alpha byte of the file's levels is 255.
+::testing::AssertionResult DdsTextureIsTheFiles(const std::string& bytes)
+{
+    const DdsLayout& layout = DdsTexture.Layout;
+    if (layout.Dimension != D3D11_RESOURCE_DIMENSION_TEXTURE2D) {
+        return ::testing::AssertionSuccess();
+    }
+    ID3D11Texture2D* texture = nullptr;
+    if (FAILED(DdsTexture.Texture->QueryInterface(__uuidof(ID3D11Texture2D), (void**)&texture))) {
+        return ::testing::AssertionFailure() << "no two-dimensional texture";
+    }
+    D3D11_TEXTURE2D_DESC desc;
+    texture->GetDesc(&desc);
+    ::testing::AssertionResult result = ::testing::AssertionSuccess();
+    if (desc.Width != layout.Width || desc.Height != layout.Height || desc.MipLevels != layout.MipCount ||
+        desc.ArraySize != layout.ArraySize || desc.Format != layout.Format) {
+        result = ::testing::AssertionFailure() << desc.Width << " x " << desc.Height << ", " << desc.MipLevels
+                                               << " levels of format " << desc.Format << " for a file of " << layout.Width
+                                               << " x " << layout.Height << ", " << layout.MipCount << " levels";
+    }
+    const bool plain = layout.Format == DXGI_FORMAT_R8G8B8A8_UNORM || layout.Format == DXGI_FORMAT_B8G8R8A8_UNORM;
+    const size_t data = bytes.size() >= 128 && memcmp(bytes.data() + 84, "DX10", 4) == 0 ? 148 : 128;
+    if (result && plain && layout.ArraySize == 1 && bytes.size() >= data + layout.DataSize) {
+        uint32_t width = 0, height = 0;
+        const std::vector<uint8_t> texels = ReadTexelBytes(texture, 4, &width, &height);
+        if (texels.size() != (size_t)layout.Width * layout.Height * 4 ||
+            memcmp(texels.data(), bytes.data() + data, texels.size()) != 0) {
+            result = ::testing::AssertionFailure() << "the texels read back are not the file's top level";
+        }
+        bool opaque = true;
+        for (size_t i = data + 3; i < data + layout.DataSize; i += 4) {
+            opaque = opaque && (unsigned char)bytes[i] == 255;
+        }
+        if (result && opaque != DdsTexture.Opaque) {
+            result = ::testing::AssertionFailure() << "taken as " << (DdsTexture.Opaque ? "opaque" : "not opaque");
+        }
+    }
+    texture->Release();
+    return result;
 }
 
 // A save picture: an 8 x 6 picture of 24-bit pixels, written by ImageMagick (convert -size
@@ -1742,8 +1865,9 @@ void AmbientReset()
     AddEnvironmentCloud(L"Storm");
 }
 
-// An ambient file is never refused: it is read as far as its keys go, bad values named
-// and left at their defaults.
+// An ambient file is read as far as its keys go, bad values named and left at their
+// defaults; one that ends inside a block is refused with the line that names the unclosed
+// block (what it read before the cut stays).
 bool ReadAmbientInput(const std::string& bytes)
 {
     WriteInput(L"Mutations\\Mutated.amb", bytes);
@@ -3036,6 +3160,13 @@ const std::vector<MutationReader>& Readers()
               return true;
           },
           nullptr, nullptr, nullptr, nullptr, true },
+        // The texture a DDS file makes, as the texture loads make it (the same code answers
+        // with its result code alone): from the data's texture and from one ImageMagick wrote.
+        { "DDS texture", [] { return ReadFileBytes(L"Data\\Models\\Signpost\\SignpostWood.dds"); }, ReleaseDdsTexture,
+          MakeDdsTexture, nullptr, nullptr, DdsTextureIsTheFiles, ReleaseDdsTexture, true },
+        { "DDS texture written by ImageMagick",
+          [] { return std::string((const char*)IMAGEMAGICK_DDS_SEED, sizeof(IMAGEMAGICK_DDS_SEED)); }, ReleaseDdsTexture,
+          MakeDdsTexture, nullptr, nullptr, DdsTextureIsTheFiles, ReleaseDdsTexture, true },
         // A compound file the check accepts is one the system's own storage functions open.
         { "compound file",
           [] {
@@ -3628,6 +3759,8 @@ TEST_F(MutationHarness, CurrentBinaryMeshes) { RunReader("mesh (bin201)"); }
 TEST_F(MutationHarness, LegacyBinaryMeshes) { RunReader("mesh (legacy)"); }
 TEST_F(MutationHarness, AnimationClips) { RunReader("clip (.ani)"); }
 TEST_F(MutationHarness, DdsTextures) { RunReader("DDS"); }
+TEST_F(MutationHarness, DdsTextureCreation) { RunReader("DDS texture"); }
+TEST_F(MutationHarness, ImageMagickDdsTextureCreation) { RunReader("DDS texture written by ImageMagick"); }
 TEST_F(MutationHarness, CompoundFiles) { RunReader("compound file"); }
 TEST_F(MutationHarness, FieldDatabaseTables) { RunReader("field database table"); }
 TEST_F(MutationHarness, TextTables) { RunReader("text table"); }

@@ -3,8 +3,15 @@
 // The reader takes the entries it can read and passes over the rest, so every input is
 // read; the active list it leaves is valid when it holds only mods found in "Mods", each
 // once, numbered 1, 2, 3 ... in order, each in its folder under "Mods".
+// The mod archive (ReadModName of a ".zrwma", as the listing of "Mods" reads each one) has
+// its row too, seeded with an archive in the launcher's form made by the system's storage
+// functions (the build root has no other writer of compound files): a description, a
+// packed file and one in a sub-folder. A refusal has its "Error!" line and leaves the
+// record's name as it was; a read name is one word of 1 to 259 characters, the seed's
+// "Small".
 #include "QE_ModList.h"
 #include "QE_EngineGlobal.h"
+#include "ModArchiveWriter.h"
 #include "MutationHarness.h"
 #include "TestFiles.h"
 
@@ -12,6 +19,7 @@
 
 #include <windows.h>
 #include <objbase.h>
+#include <cwctype>
 #include <set>
 #include <string>
 
@@ -73,6 +81,41 @@ std::string ActiveState()
     return ::testing::AssertionSuccess();
 }
 
+ModInfo ArchiveRecord;
+
+std::string ArchiveSeed()
+{
+    const std::vector<ArchiveEntry> entries = {
+        { L"Small.zrwm", "Packed with TXT notes\r\nMod:\r\n{\r\nName:\tSmall\r\nVersion: 1\r\nAuthor: nobody\r\n}\r\n" },
+        { L"Data\\Texts\\misc.txt", "packed text" },
+        { L"Data\\Models\\Part.dat", std::string(40, 'p') } };
+    static const std::string bytes = MakeModArchive(L"SeedArchive.zrwma", entries) ? ReadFileBytes(L"SeedArchive.zrwma") : "";
+    DeleteFileW(L"SeedArchive.zrwma");
+    return bytes;
+}
+
+std::string ArchiveName()
+{
+    return Narrow(ArchiveRecord.Name) + "|" + std::to_string(wcsnlen(ArchiveRecord.Name, MOD_TEXT_CAPACITY));
+}
+
+::testing::AssertionResult ArchiveNameIsOneWord(const std::string& bytes)
+{
+    const size_t length = wcsnlen(ArchiveRecord.Name, MOD_TEXT_CAPACITY);
+    if (length == 0 || length >= (size_t)MOD_TEXT_CAPACITY) {
+        return ::testing::AssertionFailure() << "a name of " << length << " characters";
+    }
+    for (size_t i = 0; i < length; i++) {
+        if (iswspace(ArchiveRecord.Name[i])) {
+            return ::testing::AssertionFailure() << "the name holds a space at " << i;
+        }
+    }
+    if (bytes == ArchiveSeed() && wcscmp(ArchiveRecord.Name, L"Small") != 0) {
+        return ::testing::AssertionFailure() << "the sound archive gave <" << Narrow(ArchiveRecord.Name) << ">";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 class ModListMutations : public ::testing::Test {
 protected:
     void SetUp() override
@@ -107,4 +150,17 @@ TEST_F(ModListMutations, ModLists)
                             return true;
                         },
                         ActiveState, nullptr, ActiveListIsWhole, ClearActiveList });
+}
+
+TEST_F(ModListMutations, ModArchives)
+{
+    RunMutationReader({ "mod archive (.zrwma)", ArchiveSeed,
+                        [] {
+                            ArchiveRecord = ModInfo{};
+                            wcscpy(ArchiveRecord.Name, L"Before");
+                        },
+                        [](const std::string& b) {
+                            return WriteFileBytes(L"Mods\\Small.zrwma", b) && ReadModName(L"Mods\\Small.zrwma", &ArchiveRecord);
+                        },
+                        ArchiveName, nullptr, ArchiveNameIsOneWord, nullptr });
 }

@@ -2,6 +2,7 @@
 #include "QE_FileIO.h"
 #include "QE_FilePackage.h"
 #include "QE_EngineGlobal.h"
+#include "ModArchiveWriter.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -21,41 +22,6 @@ std::string NarrowDescription(const std::string& name)
 std::string WideBytes(const std::wstring& text)
 {
     return std::string(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t));
-}
-
-struct ArchiveEntry {
-    std::wstring StoredPath;                   // the 520-byte path at the start of the stream
-    std::string  Content;
-    bool         Short = false;                // a stream that ends inside its path
-};
-
-// Makes a mod archive the way the launcher's packer does: one stream per file.
-bool MakeModArchive(const std::wstring& path, const std::vector<ArchiveEntry>& entries)
-{
-    IStorage* storage = nullptr;
-    if (FAILED(StgCreateDocfile(path.c_str(), STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, &storage))) {
-        return false;
-    }
-    bool ok = true;
-    for (size_t i = 0; i < entries.size() && ok; i++) {
-        IStream* stream = nullptr;
-        std::wstring name = L"File" + std::to_wstring(i);
-        ok = SUCCEEDED(storage->CreateStream(name.c_str(), STGM_CREATE | STGM_READWRITE | STGM_SHARE_EXCLUSIVE, 0, 0, &stream));
-        if (!ok) {
-            break;
-        }
-        wchar_t stored[MOD_ARCHIVE_PATH_BYTES / 2] = {};
-        wcsncpy(stored, entries[i].StoredPath.c_str(), MOD_ARCHIVE_PATH_BYTES / 2 - 1);
-        ULONG written = 0;
-        stream->Write(stored, entries[i].Short ? 100 : MOD_ARCHIVE_PATH_BYTES, &written);
-        if (!entries[i].Short) {
-            stream->Write(entries[i].Content.data(), (ULONG)entries[i].Content.size(), &written);
-        }
-        stream->Release();
-    }
-    storage->Commit(STGC_DEFAULT);
-    storage->Release();
-    return ok;
 }
 
 class ModListTest : public ::testing::Test {

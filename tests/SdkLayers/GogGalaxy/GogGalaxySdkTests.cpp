@@ -72,6 +72,18 @@ TEST_F(GalaxyLayerTest, StoreFileKeepsIntegersFloatsAndAchievementsAndSkipsBroke
               "achievement Second 0 0\r\n");
 }
 
+// The store is read as the bytes it holds: a control-Z (the end of a file to the C
+// runtime's text mode) ends nothing, so the entries after it are read and written back at
+// the next store instead of being lost.
+TEST_F(GalaxyLayerTest, AControlZInTheStoreEndsNothing)
+{
+    WriteFileBytes(STORE, "stat Wood int 12\x1a\r\nstat Stone int 5\r\nachievement First 1 7\r\n");
+    galaxy::GalaxyStats* stats = Start()->GetStats();
+    EXPECT_EQ(stats->GetStatInt("Stone"), 5);
+    stats->StoreStatsAndAchievements();
+    EXPECT_EQ(ReadFileBytes(STORE), "stat Stone int 5\r\nstat Wood int 12\r\nachievement First 1 7\r\n");
+}
+
 TEST_F(GalaxyLayerTest, CallsWithoutAnInitialisedInstanceRaiseAnError)
 {
     galaxy::GalaxyInstance* instance = galaxy::GalaxyFactory::CreateInstance();

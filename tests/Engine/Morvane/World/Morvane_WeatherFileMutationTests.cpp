@@ -3,11 +3,13 @@
 // that ends inside a block, keeping what they read before the cut. A read or refused
 // timeline is valid when it holds no more events than its file has words and every
 // ambient name ends inside its field; a visual state when it holds no more sound lists
-// than its file names and every sound name ends inside its field.
+// than its file names and every sound name ends inside its field. The weather's save block
+// has its row too (below).
 #include "Morvane_Weather.h"
 #include "EngineRootEnvironment.h"
 #include "FileTestEnvironment.h"
 #include "MutationHarness.h"
+#include "QE_FileIO.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -113,4 +115,86 @@ TEST(WeatherFileMutations, TimelineFiles)
                         },
                         TimelineState, [] { return TimelineIsWhole(LastInput); }, TimelineIsWhole,
                         [] { Weather.reset(); } });
+}
+
+namespace {
+
+// The weather's save block ("Weath"): the day temperatures, the carried words, the timeline
+// and the storm lock. The target before each input is a weather of its own (two events, a
+// warm day, the storm lock on), so that a refusal that took anything over shows; its state
+// is the block it writes. A read block is what it writes back: written, read into a new
+// weather and written again, the two writes are the same bytes.
+void SetUpTargetWeather(CWeatherManager* weather)
+{
+    for (int32_t day : { 3, 200 }) {
+        WeatherTimelineEntry* entry = weather->Timeline.Add(new WeatherTimelineEntry);
+        entry->Date = day;
+        entry->TemperatureBase = 4.0f;
+        wcscpy(entry->Ambient, L"Before");
+    }
+    weather->DayTemperature[5] = 31;
+    weather->Reserved[1] = 8;
+    weather->StormLock = 1;
+}
+
+std::string WeatherBlockOf(const CWeatherManager* weather, const wchar_t* path)
+{
+    return FileBytesOf(path, [weather](QE_FileIO* f) { return weather->SaveWeatherToBinSaveFile(f); });
+}
+
+std::string WeatherBlockSeed()
+{
+    CWeatherManager weather;
+    const wchar_t* const ambients[] = { L"Rain", L"Snow", L"Fog" };
+    for (int32_t i = 0; i < 3; i++) {
+        WeatherTimelineEntry* entry = weather.Timeline.Add(new WeatherTimelineEntry);
+        entry->Date = 40 + 90 * i;
+        entry->TemperatureBase = -2.5f + 6.0f * (float)i;
+        entry->TemperatureLow = -5.0f;
+        entry->TemperatureHigh = 12.0f;
+        wcscpy(entry->Ambient, ambients[i]);
+        entry->SnowParam = i == 1 ? 1 : -1;
+        entry->AutumnParam = i == 2 ? 0 : -1;
+    }
+    for (int day = 0; day < WEATHER_DAYS; day++) {
+        weather.DayTemperature[day] = day % 30 - 10;
+    }
+    weather.Reserved[0] = 77;
+    weather.CurrentWeather = WEATHER_RAIN;
+    weather.SnowFactor = 0.25f;
+    weather.SnowTransition.Active = 1;
+    weather.SnowTransition.Duration = 3.0f;
+    weather.StormLock = 0;
+    return WeatherBlockOf(&weather, L"Mutations\\WeatherSeed.bin");
+}
+
+bool ReadWeatherBlock(const std::string& bytes)
+{
+    return ReadBlockFile(L"Mutations\\MutatedWeather.bin", bytes, [](QE_FileIO* f) {
+        return Weather->LoadWeatherFromBinSaveFile(f, 149);
+    });
+}
+
+::testing::AssertionResult WeatherBlockWritesBackTheSame(const std::string&)
+{
+    const std::string first = WeatherBlockOf(Weather.get(), L"Mutations\\WeatherBack.bin");
+    Weather = std::make_unique<CWeatherManager>();
+    if (first.empty() || !ReadWeatherBlock(first)) {
+        return ::testing::AssertionFailure() << "what it read does not read back";
+    }
+    return Same(first, WeatherBlockOf(Weather.get(), L"Mutations\\WeatherBack.bin"), "the two writes");
+}
+
+}   // namespace
+
+TEST(WeatherFileMutations, SaveBlocks)
+{
+    MakeFolders(L"Mutations");
+    RunMutationReader({ "weather save block", WeatherBlockSeed,
+                        [] {
+                            Weather = std::make_unique<CWeatherManager>();
+                            SetUpTargetWeather(Weather.get());
+                        },
+                        ReadWeatherBlock, [] { return WeatherBlockOf(Weather.get(), L"Mutations\\WeatherState.bin"); },
+                        nullptr, WeatherBlockWritesBackTheSame, [] { Weather.reset(); } });
 }
