@@ -1,9 +1,13 @@
 // The game program as a user meets it: it starts, opens its window, refuses a second
-// copy, and on closing its window walks the release states and ends with code 0.
+// copy, and on closing its window walks the release states and ends with code 0; a
+// start-up that the system refuses ends with code 1.
 #include <gtest/gtest.h>
 #include "ProcessTestSupport.h"
 #include "TestFiles.h"
 #include <windows.h>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -140,6 +144,70 @@ TEST(GameProcess, RunsOnWithoutAShaderFileAndTellsItOnce)
         EXPECT_GE(FindLine(lines, "ReleaseGame()"), 0);
         EXPECT_GE(FindLine(lines, "DeInitGame"), 0);     // the last line of the game's release
     }
+}
+
+// Starts the game in the working folder from the Unix side, where its environment is
+// made (a program that a Windows program starts has its parent's Unix environment), and
+// waits for its end: its exit code, 124 when it still ran after 100 s (it is ended then).
+static int RunGameFromUnixShell(const std::string& environment, std::string* failure)
+{
+    std::string output;
+    if (!RunUnixShellCommand(environment + " timeout 100 wine64 Tessary.exe; echo exit code $?", 120000, &output,
+                             failure)) {
+        return -1;
+    }
+    const size_t at = output.rfind("exit code ");
+    return at == std::string::npos ? -1 : atoi(output.c_str() + at + 10);
+}
+
+// The system refuses a step of the start-up: Wine's Direct3D on a Vulkan renderer without
+// a Vulkan driver has no DXGI factory, its renderer without 3D makes no device, and
+// without an X display no window is made. The game says so in its log, stops there and
+// ends with exit code 1 instead of running on with nothing to draw into; a player's
+// profile that the start-up did not read is left as it was.
+TEST(GameProcess, EndsWithAFailingExitCodeWhenAStartUpStepFails)
+{
+    struct Case {
+        const char* Environment;               // of the game's Unix process
+        const char* Refused;                   // the failing step's line
+        const char* Stop;                      // the line that ends the start-up
+        bool        ProfileRead;
+        bool        Released;                  // the release states ran
+    };
+    const Case cases[] = {
+        { "WINE_D3D_CONFIG=renderer=vulkan VK_DRIVER_FILES=/nonexistent.json VK_ICD_FILENAMES=/nonexistent.json",
+          "Error! CreateDXGIFactory fail!", "Error! EngineInit: no Direct3D device and swap chain; the start-up stops",
+          false, true },
+        { "WINE_D3D_CONFIG=renderer=no3d", "Error! D3D11CreateDevice Fail! DX10.0 or DX10.1 or DX11.0  or DX11.1 not exist!",
+          "Error! EngineInit: no Direct3D device and swap chain; the start-up stops", true, true },
+        // Without a display Wine's Direct3D has no renderer either: the adapter check fails first.
+        { "env -u DISPLAY", "Error! CreateWindow fail!", "Error! WindowInit fail!", false, false },
+    };
+    const std::string profile = "LastVersion:\t1906\r\nRunGameCounter:\t7\r\nRunLastUpdateCounter:\t3\r\n"
+                                "PlayTime:\t12.5000\r\nLongestRun:\t4.0000\r\n";
+    for (const wchar_t* file : { L"Tessary.exe", L"discord_game_sdk.dll" }) {
+        ASSERT_TRUE(CopyFileW((ProgramFolder() + L"\\" + file).c_str(), file, FALSE));
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Environment);
+        DeleteFileW(L"TessaryLog.txt");
+        ASSERT_TRUE(WriteFileBytes(L"GameProfile.txt", profile));
+        std::string failure;
+        EXPECT_EQ(RunGameFromUnixShell(c.Environment, &failure), 1) << failure;
+        const std::vector<std::string> log = ReadLogLines();
+        const int refused = FindLine(log, c.Refused);
+        EXPECT_GE(refused, 0) << c.Refused;
+        EXPECT_GT(FindLine(log, c.Stop, refused < 0 ? 0 : refused), refused) << c.Stop;
+        EXPECT_EQ(FindLine(log, "CreateDirectX End!"), -1);
+        EXPECT_EQ(FindLine(log, "InitTextureShaderVertexBuffer"), -1) << "the engine's set-up went on";
+        EXPECT_EQ(FindLine(log, "CoreGameInit>>>"), -1);
+        EXPECT_EQ(FindLine(log, "LoadProfile>>>") >= 0, c.ProfileRead);
+        EXPECT_EQ(FindLine(log, "DeInitGame") >= 0, c.Released);
+        const std::string kept = ReadFileBytes(L"GameProfile.txt");
+        EXPECT_NE(kept.find("RunGameCounter:\t7"), std::string::npos) << kept;
+        EXPECT_NE(kept.find("PlayTime:\t12.5000"), std::string::npos) << kept;
+    }
+    DeleteFileW(L"GameProfile.txt");
 }
 
 TEST(GameProcess, WindowsSevenConfigurationWritesItsOwnVersions)
