@@ -5,7 +5,6 @@
 #include "ProcessTestSupport.h"
 #include "TestFiles.h"
 #include <windows.h>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -146,23 +145,8 @@ TEST(GameProcess, RunsOnWithoutAShaderFileAndTellsItOnce)
     }
 }
 
-// Starts the game in the working folder from the Unix side, where its environment is
-// made (a program that a Windows program starts has its parent's Unix environment), and
-// waits for its end: its exit code, 124 when it still ran after 100 s (it is ended then).
-static int RunGameFromUnixShell(const std::string& environment, std::string* failure)
-{
-    std::string output;
-    if (!RunUnixShellCommand(environment + " timeout 100 wine64 Tessary.exe; echo exit code $?", 120000, &output,
-                             failure)) {
-        return -1;
-    }
-    const size_t at = output.rfind("exit code ");
-    return at == std::string::npos ? -1 : atoi(output.c_str() + at + 10);
-}
-
-// The system refuses a step of the start-up: Wine's Direct3D on a Vulkan renderer without
-// a Vulkan driver has no DXGI factory, its renderer without 3D makes no device, and
-// without an X display no window is made. The game says so in its log, stops there and
+// The system refuses a step of the start-up (no DXGI factory, no device, no window). The
+// game says so in its log, stops there and
 // ends with exit code 1 instead of running on with nothing to draw into; a player's
 // profile that the start-up did not read is left as it was.
 TEST(GameProcess, EndsWithAFailingExitCodeWhenAStartUpStepFails)
@@ -175,13 +159,12 @@ TEST(GameProcess, EndsWithAFailingExitCodeWhenAStartUpStepFails)
         bool        Released;                  // the release states ran
     };
     const Case cases[] = {
-        { "WINE_D3D_CONFIG=renderer=vulkan VK_DRIVER_FILES=/nonexistent.json VK_ICD_FILENAMES=/nonexistent.json",
-          "Error! CreateDXGIFactory fail!", "Error! EngineInit: no Direct3D device and swap chain; the start-up stops",
+        { NO_DXGI_FACTORY_ENVIRONMENT, "Error! CreateDXGIFactory fail!", "Error! EngineInit: no Direct3D device and swap chain; the start-up stops",
           false, true },
-        { "WINE_D3D_CONFIG=renderer=no3d", "Error! D3D11CreateDevice Fail! DX10.0 or DX10.1 or DX11.0  or DX11.1 not exist!",
+        { NO_DEVICE_ENVIRONMENT, "Error! D3D11CreateDevice Fail! DX10.0 or DX10.1 or DX11.0  or DX11.1 not exist!",
           "Error! EngineInit: no Direct3D device and swap chain; the start-up stops", true, true },
         // Without a display Wine's Direct3D has no renderer either: the adapter check fails first.
-        { "env -u DISPLAY", "Error! CreateWindow fail!", "Error! WindowInit fail!", false, false },
+        { NO_DISPLAY_ENVIRONMENT, "Error! CreateWindow fail!", "Error! WindowInit fail!", false, false },
     };
     const std::string profile = "LastVersion:\t1906\r\nRunGameCounter:\t7\r\nRunLastUpdateCounter:\t3\r\n"
                                 "PlayTime:\t12.5000\r\nLongestRun:\t4.0000\r\n";
@@ -193,7 +176,7 @@ TEST(GameProcess, EndsWithAFailingExitCodeWhenAStartUpStepFails)
         DeleteFileW(L"TessaryLog.txt");
         ASSERT_TRUE(WriteFileBytes(L"GameProfile.txt", profile));
         std::string failure;
-        EXPECT_EQ(RunGameFromUnixShell(c.Environment, &failure), 1) << failure;
+        EXPECT_EQ(RunProgramFromUnixShell(c.Environment, "Tessary.exe", &failure), 1) << failure;
         const std::vector<std::string> log = ReadLogLines();
         const int refused = FindLine(log, c.Refused);
         EXPECT_GE(refused, 0) << c.Refused;
