@@ -10,7 +10,9 @@
 WinMain
 
 The program takes no arguments. An early end of the start-up releases nothing: the
-process simply ends, with exit code 1, so that whoever started it sees that it failed.
+process simply ends, with EXIT_CODE_START_UP_FAILED, so that whoever started it sees that
+it failed. A start-up that fails in the main loop's first pass (no device) ends through
+the release states with the same code.
 ================
 */
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
@@ -27,7 +29,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
 
     RegisterGamePanels();                      // the panels the game program calls through its table
     if (StartUpGame(instance, showCommand) == 1) {
-        return 1;
+        return EXIT_CODE_START_UP_FAILED;
     }
     MSG last = RunMainLoop();
     int exitCode = (int)(uint32_t)last.wParam;

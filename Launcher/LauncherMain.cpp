@@ -448,7 +448,8 @@ LauncherWinMain
 
 The launcher opens its 800 x 600 window whatever resolution the game is configured
 for: the configured size is put back after the device start, so the settings panel
-shows and writes the game's own resolution.
+shows and writes the game's own resolution. A start-up step that fails ends the program
+with LAUNCHER_EXIT_START_UP_FAILED, so that whoever started it sees the failure.
 ================
 */
 int LauncherWinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
@@ -476,7 +477,7 @@ int LauncherWinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     VersionConfirm();
     if (FAILED(LauncherInitWindow(instance, showCommand))) {
         LogMessage(L"Error! InitWindow fail!");
-        return 0;
+        return LAUNCHER_EXIT_START_UP_FAILED;
     }
     // Every shader compiled from now on knows it serves the launcher.
     ShaderMacroSet* macros = GetGlobalShaderMacros();
@@ -487,19 +488,27 @@ int LauncherWinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     ResizeEnabled = true;
     LogMessage(L"EngineInit>>>>");
     DLCAndMoDInit::Load_DLCs(QEngine);
-    EngineInit(QEngine->WindowHandle, true);
+    const int32_t engine = EngineInit(QEngine->WindowHandle, true);
     ResizeEnabled = resizeBefore;
+    if (engine < 0) {                          // no device: logged; nothing to draw into
+        ReleaseAllGraphs();                    // the engine's curves, as at the end of a run
+        LauncherRelease();
+        delete QEngine;
+        QEngine = nullptr;
+        CoUninitialize();
+        return LAUNCHER_EXIT_START_UP_FAILED;
+    }
     DisableAltEnter();
     InitGui();
 
     if (CoreLauncherInit() < 0) {
         LogMessage(L"Error! CoreLauncherInit fail!");
-        return 0;
+        return LAUNCHER_EXIT_START_UP_FAILED;
     }
     if (LauncherInitDevice() < 0) {
         LogMessage(L"Error! InitDevice fail!");
         LauncherRelease();
-        return 0;
+        return LAUNCHER_EXIT_START_UP_FAILED;
     }
     FrameClockStart = 0;
     QEngine->ScreenWidth = configuredWidth;

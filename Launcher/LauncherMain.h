@@ -9,6 +9,7 @@
 
 const wChar* const LAUNCHER_WINDOW_CLASS = L"ZRWLauncher";
 const wChar* const LAUNCHER_WINDOW_TITLE = L"Launcher";
+const int          LAUNCHER_EXIT_START_UP_FAILED = 1;   // exit code of a start-up step that failed
 const int          LAUNCHER_WIDTH = 800;
 const int          LAUNCHER_HEIGHT = 600;
 const float        LAUNCHER_FRAME_SECONDS = 0.01668f;

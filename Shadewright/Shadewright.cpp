@@ -832,7 +832,8 @@ static void ComposeEditorDumpLines(std::string& out);
 EditorWinMain
 
 A start-up step that fails ends the program with a code other than 0 (2 and up, one per
-step), so that whoever started the editor sees the failure; COM keeps its code 1.
+step: the window 2, the editor's core 3, its device set-up 4, the engine's device 5), so
+that whoever started the editor sees the failure; COM keeps its code 1.
 ================
 */
 int EditorWinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
@@ -874,8 +875,12 @@ int EditorWinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand)
     const int displayMode = QEngine->WindowType;
     QEngine->WindowType = 2;
     LogMessage(L"EngineInit>>>>");
-    EngineInit(QEngine->WindowHandle, true);
+    const int32_t engine = EngineInit(QEngine->WindowHandle, true);
     QEngine->WindowType = displayMode;
+    if (engine < 0) {                          // no device: logged; nothing to draw into
+        ReleaseEditor();
+        return 5;
+    }
     InitGui();
     if (CoreEditorInit() < 0) {
         LogMessage(L"Error! CoreEditorInit fail!");

@@ -1,9 +1,12 @@
 // The game program as a user meets it: it starts, opens its window, refuses a second
-// copy, and on closing its window walks the release states and ends with code 0.
+// copy, and on closing its window walks the release states and ends with code 0; a
+// start-up that the system refuses ends with code 1.
 #include <gtest/gtest.h>
 #include "ProcessTestSupport.h"
 #include "TestFiles.h"
 #include <windows.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -140,6 +143,54 @@ TEST(GameProcess, RunsOnWithoutAShaderFileAndTellsItOnce)
         EXPECT_GE(FindLine(lines, "ReleaseGame()"), 0);
         EXPECT_GE(FindLine(lines, "DeInitGame"), 0);     // the last line of the game's release
     }
+}
+
+// The system refuses a step of the start-up (no DXGI factory, no device, no window). The
+// game says so in its log, stops there and
+// ends with exit code 1 instead of running on with nothing to draw into; a player's
+// profile that the start-up did not read is left as it was.
+TEST(GameProcess, EndsWithAFailingExitCodeWhenAStartUpStepFails)
+{
+    struct Case {
+        const char* Environment;               // of the game's Unix process
+        const char* Refused;                   // the failing step's line
+        const char* Stop;                      // the line that ends the start-up
+        bool        ProfileRead;
+        bool        Released;                  // the release states ran
+    };
+    const Case cases[] = {
+        { NO_DXGI_FACTORY_ENVIRONMENT, "Error! CreateDXGIFactory fail!", "Error! EngineInit: no Direct3D device and swap chain; the start-up stops",
+          false, true },
+        { NO_DEVICE_ENVIRONMENT, "Error! D3D11CreateDevice Fail! DX10.0 or DX10.1 or DX11.0  or DX11.1 not exist!",
+          "Error! EngineInit: no Direct3D device and swap chain; the start-up stops", true, true },
+        // Without a display Wine's Direct3D has no renderer either: the adapter check fails first.
+        { NO_DISPLAY_ENVIRONMENT, "Error! CreateWindow fail!", "Error! WindowInit fail!", false, false },
+    };
+    const std::string profile = "LastVersion:\t1906\r\nRunGameCounter:\t7\r\nRunLastUpdateCounter:\t3\r\n"
+                                "PlayTime:\t12.5000\r\nLongestRun:\t4.0000\r\n";
+    for (const wchar_t* file : { L"Tessary.exe", L"discord_game_sdk.dll" }) {
+        ASSERT_TRUE(CopyFileW((ProgramFolder() + L"\\" + file).c_str(), file, FALSE));
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Environment);
+        DeleteFileW(L"TessaryLog.txt");
+        ASSERT_TRUE(WriteFileBytes(L"GameProfile.txt", profile));
+        std::string failure;
+        EXPECT_EQ(RunProgramFromUnixShell(c.Environment, "Tessary.exe", &failure), 1) << failure;
+        const std::vector<std::string> log = ReadLogLines();
+        const int refused = FindLine(log, c.Refused);
+        EXPECT_GE(refused, 0) << c.Refused;
+        EXPECT_GT(FindLine(log, c.Stop, refused < 0 ? 0 : refused), refused) << c.Stop;
+        EXPECT_EQ(FindLine(log, "CreateDirectX End!"), -1);
+        EXPECT_EQ(FindLine(log, "InitTextureShaderVertexBuffer"), -1) << "the engine's set-up went on";
+        EXPECT_EQ(FindLine(log, "CoreGameInit>>>"), -1);
+        EXPECT_EQ(FindLine(log, "LoadProfile>>>") >= 0, c.ProfileRead);
+        EXPECT_EQ(FindLine(log, "DeInitGame") >= 0, c.Released);
+        const std::string kept = ReadFileBytes(L"GameProfile.txt");
+        EXPECT_NE(kept.find("RunGameCounter:\t7"), std::string::npos) << kept;
+        EXPECT_NE(kept.find("PlayTime:\t12.5000"), std::string::npos) << kept;
+    }
+    DeleteFileW(L"GameProfile.txt");
 }
 
 TEST(GameProcess, WindowsSevenConfigurationWritesItsOwnVersions)

@@ -859,10 +859,12 @@ void FitGuiScaleToBackBuffer(QE_EngineGlobalClass* root)
 CreateDirectX
 
 Makes the device and swap chain, then, in this order, everything the renderer binds by
-name. A failing state step logs its own message and the sequence goes on.
+name. A failing state step logs its own message and the sequence goes on; without a
+device, a swap chain or the back buffer's view there is nothing to draw into, and the
+answer is false.
 ================
 */
-void CreateDirectX(RenderDevice* device)
+bool CreateDirectX(RenderDevice* device)
 {
     // The back buffer has the configured resolution; the GUI and the cameras work in it.
     QEngine->BackBufferWidth = QEngine->DisplayWidth;
@@ -878,10 +880,10 @@ void CreateDirectX(RenderDevice* device)
     }
     LogMessage(L"CreateDirectX Start!");
     if (!device->SwapChain || !device->Device) {
-        return;
+        return false;
     }
     if (!CreateBackBufferView(device)) {
-        return;
+        return false;
     }
     const float black[4] = { 0.0f, 0.0f, 0.0f, 1.0f };
     RENDER_LOCK();
@@ -902,6 +904,7 @@ void CreateDirectX(RenderDevice* device)
     CreateConstantBuffers(device);
     CreateFullScreenQuads(device);
     LogMessage(L"CreateDirectX End!");
+    return true;
 }
 
 void ResetMeshListCounters(RenderDevice* device)

@@ -208,7 +208,7 @@ void FillResolutionList(RenderDevice* device, const DXGI_MODE_DESC* modes, UINT 
 // Device creation. The back buffer takes the configured resolution, and in the game the
 // GUI's scale factors fit its 1920 x 1080 units to it (FitGuiScaleToBackBuffer).
 class QE_EngineGlobalClass;
-void CreateDirectX(RenderDevice* device);
+bool CreateDirectX(RenderDevice* device);   // false when the device, swap chain or back-buffer view is missing (logged)
 void FitGuiScaleToBackBuffer(QE_EngineGlobalClass* root);
 void CreateDeviceAndSwapChain(RenderDevice* device, int32_t width, int32_t height, bool vsync, HWND window,
                               bool fullscreen);

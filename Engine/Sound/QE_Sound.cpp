@@ -214,17 +214,23 @@ static HRESULT CreateEngineCurrent(SoundUnit& unit)
     return result;
 }
 
+void DropPreparedSoundEngine()
+{
+    if (!PreparedEngineThread) {
+        return;
+    }
+    WaitForSingleObject(PreparedEngineThread, INFINITE);
+    CloseHandle(PreparedEngineThread);
+    PreparedEngineThread = nullptr;
+    if (PreparedEngine) {
+        PreparedEngine->Release();
+        PreparedEngine = nullptr;
+    }
+}
+
 static HRESULT CreateEngineWindows7(SoundUnit& unit)
 {
-    if (PreparedEngineThread) {                // a current engine made ahead that nobody takes
-        WaitForSingleObject(PreparedEngineThread, INFINITE);
-        CloseHandle(PreparedEngineThread);
-        PreparedEngineThread = nullptr;
-        if (PreparedEngine) {
-            PreparedEngine->Release();
-            PreparedEngine = nullptr;
-        }
-    }
+    DropPreparedSoundEngine();                 // a current engine made ahead that nobody takes
     IXAudio2_7* engine = nullptr;
     HRESULT hr = CoCreateInstance(CLSID_XAudio2_7, nullptr, CLSCTX_INPROC_SERVER, IID_IXAudio2_7,
                                   reinterpret_cast<void**>(&engine));
@@ -420,6 +426,7 @@ the engine had already taken with it.
 */
 int32_t ReleaseSoundUnit()
 {
+    DropPreparedSoundEngine();                 // a start-up that stopped before the unit was made
     SoundUnit& unit = TheSoundUnit;
     if (QEngine) {
         QEngine->SoundQueue.ClearCreateList();

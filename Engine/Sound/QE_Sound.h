@@ -140,6 +140,7 @@ struct SoundUnit {
 // The unit and its life.
 SoundUnit* GetSoundUnit();
 void       PrepareSoundEngine();               // makes the current engine ahead on a thread; CreateSoundUnit takes it
+void       DropPreparedSoundEngine();          // waits for that thread and releases an engine no unit took
 // Tests: called by every table load after its row is read and before its file is, on
 // the loading thread, so that a test can hold one load while another runs.
 using SoundLoadProbe = void (*)(const wChar* keyName);

@@ -49,10 +49,22 @@ static void FollowCursorOption()
     }
 }
 
+/*
+================
+StepStart
+
+Without a device the start-up stops: the quit message carries the failure's exit code,
+and the release states that it leads to take down what was made. No state step runs
+before it is taken (a step runs only on an empty queue).
+================
+*/
 static void StepStart()
 {
     GameGlobal.GameState = GS_COREGAMEINIT;
-    EngineInit(QEngine->WindowHandle, true);
+    if (EngineInit(QEngine->WindowHandle, true) < 0) {
+        PostQuitMessage(EXIT_CODE_START_UP_FAILED);
+        return;
+    }
     BeginStartUpStep(L"statistics");
     LoadAchievementThresholds();
     for (int statistic = 0; statistic < STAT_COUNT; statistic++) {

@@ -22,7 +22,11 @@ bounded wait) before the root object it reads is destroyed.
 */
 void ShutDownGame(int exitCode)
 {
-    SaveGameProfile();
+    // A start-up that failed played nothing: the profile stays as the start-up wrote it
+    // back, or as the player's file was when the start-up did not read it.
+    if (exitCode != EXIT_CODE_START_UP_FAILED) {
+        SaveGameProfile();
+    }
     ReleaseSaveLists();                  // the load and save lists' header records
     StoreStatsAndAchievements();
     DeleteGogListeners();

@@ -337,7 +337,14 @@ int32_t EngineInit(HWND, bool)
     engine->TestScriptRequest = 0;
     BeginStartUpStep(L"device and sound");
     InitRenderDevice();
-    CreateDirectX(GetRenderDevice());
+    if (!CreateDirectX(GetRenderDevice())) {
+        // Nothing can be drawn: the start-up ends here, and what the device step made (the
+        // adapter factory, a device without its swap chain) goes with it; the release
+        // state takes the rest.
+        LogMessage(L"Error! EngineInit: no Direct3D device and swap chain; the start-up stops");
+        ReleaseDeviceAndSwapChain(GetRenderDevice());
+        return E_FAIL;
+    }
     engine->NearPlaneDistance = 2.0f;
     engine->FarPlaneDistance = ENGINE_FAR_PLANE;
     SetUpMainCamera();

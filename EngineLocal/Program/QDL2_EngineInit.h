@@ -12,7 +12,9 @@ void EnginePreInit();
 void PrecompileStartUpShaders();
 
 // The device and the engine's whole-run resources; once, on the first main-loop pass.
-int32_t EngineInit(HWND window, bool firstTime);   // 0; each step logs its own failures
+// 0; each step logs its own failures and the next goes on, but without a device and
+// swap chain it stops and answers E_FAIL (the program then ends).
+int32_t EngineInit(HWND window, bool firstTime);
 
 // Undoes what EngineInit made, in the release state of the main loop; skips what was
 // never made (a quit before the first pass).

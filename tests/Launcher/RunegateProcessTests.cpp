@@ -106,6 +106,40 @@ TEST(RunegateProcess, DrawsItsMainPanelAndTheGameClosesIt)
     }
 }
 
+// The system refuses a step of the launcher's start-up (no DXGI factory, no device, no
+// window): the launcher says so in its log and ends with exit code 1 at once, without
+// opening its panels.
+TEST(RunegateProcess, EndsWithExitCodeOneWhenAStartUpStepFails)
+{
+    struct Case {
+        const char* Environment;
+        const char* Refused;                   // the failing step's line
+        const char* Stop;                      // the line that ends the start-up
+    };
+    const Case cases[] = {
+        { NO_DXGI_FACTORY_ENVIRONMENT, "Error! CreateDXGIFactory fail!",
+          "Error! EngineInit: no Direct3D device and swap chain; the start-up stops" },
+        { NO_DEVICE_ENVIRONMENT, "Error! D3D11CreateDevice Fail! DX10.0 or DX10.1 or DX11.0  or DX11.1 not exist!",
+          "Error! EngineInit: no Direct3D device and swap chain; the start-up stops" },
+        { NO_DISPLAY_ENVIRONMENT, "Error! CreateWindow fail!", "Error! InitWindow fail!" },
+    };
+    ASSERT_TRUE(CopyProgram(L"Runegate.exe"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Environment);
+        DeleteFileW(L"TessaryLauncherLog.txt");
+        std::string failure;
+        EXPECT_EQ(RunProgramFromUnixShell(c.Environment, "Runegate.exe", &failure), 1) << failure;
+        const std::vector<std::string> log = ReadLogLines(L"TessaryLauncherLog.txt");
+        const int refused = FindLine(log, c.Refused);
+        EXPECT_GE(refused, 0) << c.Refused;
+        EXPECT_GT(FindLine(log, c.Stop, refused < 0 ? 0 : refused), refused) << c.Stop;
+        EXPECT_EQ(FindLine(log, "CoreLauncherInit >>>>"), -1) << "the start-up went on";
+        for (const std::string& line : log) {
+            EXPECT_EQ(line.find("Error! CGraph"), std::string::npos) << "a curve was left loaded: " << line;
+        }
+    }
+}
+
 TEST(RunegateGameStart, PlayStartsTheBuiltGameThroughTheShellAndClosesTheLauncher)
 {
     EnsureEngineRoot();

@@ -4,6 +4,7 @@
 #include "TestFiles.h"
 
 #include <windows.h>
+#include <cstdlib>
 #include <string>
 
 // A command of the Unix side of the build root (a tool beside Wine, such as a file
@@ -12,6 +13,30 @@
 // may hold no double quote and no backslash. (PlayThrough::RunUnixCommand.)
 bool RunUnixShellCommand(const std::string& command, DWORD milliseconds, std::string* output = nullptr,
                          std::string* failure = nullptr);
+
+// Starts a program of the working folder from the Unix side, where its environment is
+// made (a program that a Windows program starts has its parent's Unix environment), with
+// the given Unix environment words before it ("VAR=value", "env -u VAR"), and waits for
+// its end: its exit code, 124 when it still ran after 100 s (it is ended then), -1 when
+// the shell failed (failure says why).
+// Unix environments under which Wine refuses a step of a program's start-up: Direct3D on
+// a Vulkan renderer without a Vulkan driver has no DXGI factory, the renderer without 3D
+// makes no device, and without an X display no window is made (nor a DXGI factory).
+const char* const NO_DXGI_FACTORY_ENVIRONMENT =
+    "WINE_D3D_CONFIG=renderer=vulkan VK_DRIVER_FILES=/nonexistent.json VK_ICD_FILENAMES=/nonexistent.json";
+const char* const NO_DEVICE_ENVIRONMENT = "WINE_D3D_CONFIG=renderer=no3d";
+const char* const NO_DISPLAY_ENVIRONMENT = "env -u DISPLAY";
+
+inline int RunProgramFromUnixShell(const std::string& environment, const std::string& exe, std::string* failure)
+{
+    std::string output;
+    if (!RunUnixShellCommand(environment + " timeout 100 wine64 " + exe + "; echo exit code $?", 120000, &output,
+                             failure)) {
+        return -1;
+    }
+    const size_t at = output.rfind("exit code ");
+    return at == std::string::npos ? -1 : atoi(output.c_str() + at + 10);
+}
 
 struct TestProcess {
     PROCESS_INFORMATION Info = {};

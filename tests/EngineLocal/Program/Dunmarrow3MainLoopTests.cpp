@@ -18,12 +18,30 @@ static const auto* const GamePanelsRegistered = AddFileTestEnvironment(new GameP
 
 namespace {
 
+// The game's window as the device start finds it: a swap chain needs one.
+HWND MakeGameWindow()
+{
+    WNDCLASSW windowClass = {};
+    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = L"MainLoopTestWindow";
+    RegisterClassW(&windowClass);
+    return CreateWindowW(L"MainLoopTestWindow", L"Main loop test", WS_POPUP, 0, 0, 1280, 720, nullptr, nullptr,
+                         windowClass.hInstance, nullptr);
+}
+
 class MainLoopTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         QEngine = new QE_EngineGlobalClass();
         QEngine->ApplicationKind = APPLICATION_GAME;
+        Window = MakeGameWindow();
+        ASSERT_NE(Window, nullptr);
+        QEngine->WindowHandle = Window;
+        QEngine->Windowed = 1;
+        QEngine->DisplayWidth = 1280;
+        QEngine->DisplayHeight = 720;
         DeleteFileW(L"TessaryLog.txt");
         GameGlobal.GameState = GS_START;
         ExitRequest = 0;
@@ -40,8 +58,13 @@ protected:
         DeInitGame();
         delete QEngine;
         QEngine = nullptr;
+        DestroyWindow(Window);
+        MSG drained;
+        while (PeekMessageW(&drained, nullptr, 0, 0, PM_REMOVE)) {
+        }
     }
     MSG message = {};
+    HWND Window = nullptr;
 };
 
 TEST_F(MainLoopTest, FirstPassesWithoutMessagesWalkFromStartToFrontEnd)
@@ -82,6 +105,31 @@ TEST_F(MainLoopTest, ExitRequestBecomesQuitThenReleaseThenEnd)
     EXPECT_GT(deinit, release);
     EXPECT_GT(device, deinit);
     EXPECT_GT(last, device);
+}
+
+// Without a window there is no swap chain: the first pass stops the start-up, and the loop
+// walks the release states and answers the start-up failure's exit code.
+TEST_F(MainLoopTest, AFirstPassWithoutASwapChainEndsTheLoopWithTheStartUpFailure)
+{
+    QEngine->WindowHandle = nullptr;
+    MSG quit = {};
+    bool more = true;
+    for (int pass = 0; more && pass < 20; pass++) {
+        more = RunMainLoopPass(message);
+        EXPECT_NE(GameGlobal.GameState, GS_SETTLE1) << "the start-up went on to the game's initialisation";
+        if (message.message == WM_QUIT) {
+            quit = message;
+        }
+    }
+    EXPECT_FALSE(more) << "the loop did not end";
+    EXPECT_EQ(quit.message, (UINT)WM_QUIT);
+    EXPECT_EQ(quit.wParam, (WPARAM)EXIT_CODE_START_UP_FAILED);
+    EXPECT_FALSE(EngineInitialised);
+    const std::vector<std::string> log = ReadLogLines();
+    const int stop = FindLine(log, "Error! EngineInit: no Direct3D device and swap chain; the start-up stops");
+    EXPECT_GT(stop, FindLine(log, "Error! DXDevice Fail! SwapChain = NULL"));
+    EXPECT_GT(FindLine(log, "DeInitGame", stop), stop);
+    EXPECT_EQ(FindLine(log, "CoreGameInit>>>"), -1);
 }
 
 TEST_F(MainLoopTest, QuitBeforeTheEngineExistsReleasesWithoutIt)
