@@ -1,4 +1,5 @@
 #include "Dunmarrow3Profile.h"
+#include "Dunmarrow3Main.h"
 #include "QE_EngineGlobal.h"
 #include "QE_FileIO.h"
 #include "QE_TokenReader.h"
@@ -97,6 +98,10 @@ The profile is the player's own file: the override lookup stays off for its open
 that it is always read from and written to the working folder.
 ================
 */
+// Whether this run took the profile (read it, or made it afresh): only then does the exit
+// write it back.
+static bool ProfileTaken = false;
+
 void LoadGameProfile()
 {
     QE_EngineGlobalClass* root = QEngine;
@@ -108,9 +113,11 @@ void LoadGameProfile()
         if (opened == 1) {
             ResetProfileCounters(root);
             SaveGameProfile();
+            ProfileTaken = true;
         }
         return;
     }
+    ProfileTaken = true;
     ReadProfile(file, root);
     file.CloseFile();
     if (root->LastVersion != ProgramVersionNumber()) {
@@ -133,4 +140,26 @@ void SaveGameProfile()
     file.SaveTagFloat(L"PlayTime:", 0, root->PlayTime);
     file.SaveTagFloat(L"LongestRun:", 0, root->LongestRun);
     file.CloseFile();
+}
+
+/*
+================
+SaveGameProfileAtExit
+
+A run whose start-up did not take the profile (the adapter check failed, or the option
+that runs it is off) holds no counters of it: writing them would put zeros over the
+player's file. A start-up that failed played nothing either.
+================
+*/
+void SaveGameProfileAtExit(int exitCode)
+{
+    if (!ProfileTaken || exitCode == EXIT_CODE_START_UP_FAILED) {
+        return;
+    }
+    SaveGameProfile();
+}
+
+void ForgetGameProfileTaken()
+{
+    ProfileTaken = false;
 }

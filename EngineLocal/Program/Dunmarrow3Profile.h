@@ -7,3 +7,6 @@ extern const wchar_t* ProfileProgramVersion;
 
 void LoadGameProfile();                        // reads the profile, creating it when missing
 void SaveGameProfile();                        // writes the counters; serialised by one mutex
+// The exit's write: only when this run's start-up took the profile and did not fail.
+void SaveGameProfileAtExit(int exitCode);
+void ForgetGameProfileTaken();                 // a new run's state (the tests' runs in one process)

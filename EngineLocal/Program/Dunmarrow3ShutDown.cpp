@@ -22,11 +22,9 @@ bounded wait) before the root object it reads is destroyed.
 */
 void ShutDownGame(int exitCode)
 {
-    // A start-up that failed played nothing: the profile stays as the start-up wrote it
-    // back, or as the player's file was when the start-up did not read it.
-    if (exitCode != EXIT_CODE_START_UP_FAILED) {
-        SaveGameProfile();
-    }
+    // A start-up that failed played nothing, and one that did not take the profile holds
+    // none of its counters: the profile stays as the start-up left it.
+    SaveGameProfileAtExit(exitCode);
     ReleaseSaveLists();                  // the load and save lists' header records
     StoreStatsAndAchievements();
     DeleteGogListeners();

@@ -2,6 +2,7 @@
 // tolerant reading, the corrupted-file limit, and its independence of mod folders.
 #include <gtest/gtest.h>
 #include "Dunmarrow3Profile.h"
+#include "Dunmarrow3Main.h"
 #include "QE_EngineGlobal.h"
 #include "QE_ModList.h"
 #include "TestFiles.h"
@@ -106,6 +107,46 @@ TEST_F(ProfileTest, AnActiveModNeverSuppliesOrReceivesTheProfile)
     EXPECT_EQ(QEngine->UseModOverride, 1);
     EXPECT_NE(ReadFileBytes(L"GameProfile.txt").find("RunGameCounter:\t2"), std::string::npos);
     EXPECT_NE(ReadFileBytes(L"Mod\\GameProfile.txt").find("RunGameCounter: 50"), std::string::npos);
+}
+
+// The exit writes the profile back only when this run's start-up took it (read it or made
+// it afresh) and did not fail: a run whose adapter check failed, or ran with the option
+// that runs it off, never read the player's counters and would write zeros over them.
+TEST_F(ProfileTest, TheExitWritesTheProfileOnlyWhenTheStartUpTookIt)
+{
+    const std::string player =
+        "LastVersion:\t1906\r\nRunGameCounter:\t41\r\nRunLastUpdateCounter:\t5\r\nPlayTime:\t3600.0000\r\nLongestRun:\t900.0000\r\n";
+    struct Case {
+        const char* name;
+        bool        loaded;
+        int         exitCode;
+        bool        written;
+    };
+    const Case cases[] = {
+        { "taken, a normal exit", true, 0, true },
+        { "never taken (the adapter check failed)", false, 0, false },
+        { "taken, the start-up failed", true, EXIT_CODE_START_UP_FAILED, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ForgetGameProfileTaken();
+        delete QEngine;
+        QEngine = new QE_EngineGlobalClass();
+        ASSERT_TRUE(WriteFileBytes(L"GameProfile.txt", player));
+        if (c.loaded) {
+            LoadGameProfile();
+            ASSERT_EQ(41, QEngine->RunGameCounter);
+        }
+        QEngine->RunGameCounter += 1;          // the run's own count
+        SaveGameProfileAtExit(c.exitCode);
+        const std::string after = ReadFileBytes(L"GameProfile.txt");
+        if (c.written) {
+            EXPECT_NE(std::string::npos, after.find("RunGameCounter:\t42")) << after;
+        } else {
+            EXPECT_EQ(player, after);
+        }
+    }
+    ForgetGameProfileTaken();
 }
 
 } // namespace
