@@ -2,6 +2,7 @@
 // its draw list, split into draw runs by the run rule of the vertex buffer.
 
 #include "QE_GUI_Draw.h"
+#include "QE_GUI_KeptBackground.h"
 #include "QE_GUI_Panel.h"
 #include "QE_Sprite.h"
 #include "QE_EngineGlobal.h"
@@ -41,13 +42,25 @@ void BuildGuiPanels()
     }
 }
 
+// The first panel with geometry leads the pass: its leading run may be the kept
+// background (RenderLeadingGuiPanel).
 void DrawGuiPanels()
 {
+    bool leading = true;
     for (uint32_t i = 0; i < PanelDrawOrder.ElementNum(); i++) {
         CGuiPanel* panel = GetPanelById(*PanelDrawOrder[i]);
-        if (IsGuiPanelDrawn(panel)) {
+        if (!IsGuiPanelDrawn(panel)) {
+            continue;
+        }
+        if (leading && panel->VertexBuffer.IndexCount > 0) {
+            leading = false;
+            RenderLeadingGuiPanel(panel);
+        } else {
             RenderGuiPanel(panel);
         }
+    }
+    if (leading) {
+        ForgetKeptGuiBackground();
     }
 }
 

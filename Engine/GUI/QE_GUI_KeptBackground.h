@@ -1,0 +1,18 @@
+#pragma once
+// The kept background of the GUI pass. The pass's leading run (the first run of the first
+// panel with geometry) that is drawn without blending over every pixel of the bound
+// target, as the menu background's picture is, gives the same pixels in every frame in
+// which nothing it is drawn from changed. Its pixels are then copied from those kept of
+// it (a plain copy) instead of being shaded again, and the rest of the GUI is drawn over
+// them. Any change (another texture or view, rectangle, texture coordinates, colour or
+// alpha, constant record, shader, viewport, clip, target size or format) draws the run
+// and keeps its pixels afresh; a pass whose leading run is no such run gives the kept
+// pixels back.
+
+class CGuiPanel;
+
+// RenderGuiPanel of the first panel drawn in a GUI pass, into the bound target.
+void RenderLeadingGuiPanel(CGuiPanel* panel);
+// Gives the kept pixels and what their key holds back (the GUI's release; a test's
+// drawing without them). The next leading run is drawn.
+void ForgetKeptGuiBackground();
