@@ -1,5 +1,6 @@
-// The kept background of the GUI pass: the leading opaque run over the whole target is
-// drawn once and copied while nothing it is drawn from changes.
+// The kept background of the GUI pass: the leading opaque run over the whole target,
+// with the runs of its panel drawn over it, is drawn once and copied while nothing they
+// are drawn from changes.
 
 #include "QE_GUI_KeptBackground.h"
 #include "QE_GUI_Draw.h"
@@ -8,12 +9,15 @@
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
 #include "QE_RenderDevice.h"
+#include "QE_Ids.h"
 #include "QE_ShaderList.h"
 #include "QE_VertexBuffer.h"
 #include "QE_VertexList.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -40,13 +44,23 @@ struct BackgroundKey {
     VertexXYZRGBAUV           Corners[4];
 };
 
+// The panel's runs kept with the leading one, as bytes: what each run draws with (its
+// record, texture view, shaders), its indices and the vertices they name.
+struct LaterRuns {
+    uint32_t               Count = 1;          // runs kept, the leading one included
+    std::vector<uint8_t>   Bytes;
+    std::vector<IUnknown*> Objects;            // the views and shaders named in Bytes
+};
+
 struct KeptBackground {
     BackgroundKey    Key;                      // what Pixels were drawn from, while Valid
+    LaterRuns        Later;                    // and the runs drawn over it; Objects held
     bool             Valid = false;
-    ID3D11Texture2D* Pixels = nullptr;         // the target's pixels after the leading run
+    ID3D11Texture2D* Pixels = nullptr;         // the target's pixels after the kept runs
 };
 
 KeptBackground Kept;
+LaterRuns      Candidate;                      // this frame's, its storage reused
 
 template <typename T> void ReleaseHeld(T*& object)
 {
@@ -56,12 +70,15 @@ template <typename T> void ReleaseHeld(T*& object)
     }
 }
 
-void HoldKeyReferences(BackgroundKey& key)
+void HoldKeyReferences(BackgroundKey& key, LaterRuns& later)
 {
     key.Texture->AddRef();
     key.VertexShader->AddRef();
     key.PixelShader->AddRef();
     key.InputLayout->AddRef();
+    for (IUnknown* object : later.Objects) {
+        object->AddRef();
+    }
 }
 
 void ForgetKey()
@@ -71,8 +88,85 @@ void ForgetKey()
         ReleaseHeld(Kept.Key.VertexShader);
         ReleaseHeld(Kept.Key.PixelShader);
         ReleaseHeld(Kept.Key.InputLayout);
+        for (IUnknown*& object : Kept.Later.Objects) {
+            ReleaseHeld(object);
+        }
     }
+    Kept.Later.Objects.clear();
     Kept.Valid = false;
+}
+
+template <typename T> void AppendBytes(std::vector<uint8_t>& bytes, const T* data, size_t size)
+{
+    const uint8_t* from = reinterpret_cast<const uint8_t*>(data);
+    bytes.insert(bytes.end(), from, from + size);
+}
+
+// A view or shader named by the later runs: its address in the bytes, the object held.
+void AppendObject(LaterRuns* later, IUnknown* object)
+{
+    AppendBytes(later->Bytes, &object, sizeof(object));
+    if (object) {
+        later->Objects.push_back(object);
+    }
+}
+
+/*
+=================
+DescribeLaterRuns
+
+The runs after the leading one are kept with it when each draws a loaded texture: their
+pixels then follow from the kept run's and their own inputs alone. A run of a render
+target or of the movie (whose texels change under the same view) keeps the leading run
+alone. The bytes hold each run's fields up to its flag (the padding after it is not
+compared), its view, the brightness shader's objects, the back-buffer size the clip
+rectangles are scaled by, the indices and the vertices they name.
+=================
+*/
+void DescribeLaterRuns(const CGuiPanel* panel, RenderDevice* device, LaterRuns* later)
+{
+    const CVertexBuffer* buffer = &panel->VertexBuffer;
+    const CVertexListXYZRGBAUV* list = GetVertexListXYZRGBAUV(buffer->ListIndex);
+    const uint32_t count = buffer->Runs.ElementNum();
+    later->Count = 1;
+    later->Bytes.clear();
+    later->Objects.clear();
+    const int32_t firstIndex = count > 1 ? buffer->Runs[1]->StartIndex : buffer->IndexCount;
+    if (!list || count < 2 || firstIndex < 0 || firstIndex > buffer->IndexCount || buffer->IndexCount > buffer->Indices.Size) {
+        return;
+    }
+    uint32_t lowest = UINT32_MAX, highest = 0;
+    for (int32_t i = firstIndex; i < buffer->IndexCount; i++) {
+        lowest = std::min(lowest, buffer->Indices[i]);
+        highest = std::max(highest, buffer->Indices[i]);
+    }
+    if (firstIndex < buffer->IndexCount && highest >= (uint32_t)list->Vertices.Size) {
+        return;
+    }
+    bool brightness = false;
+    for (uint32_t i = 1; i < count; i++) {
+        const DrawRun& run = *buffer->Runs[i];
+        if (run.TextureId == MovieTextureId || run.TextureId >= RenderTargetIdBase) {
+            later->Bytes.clear();
+            later->Objects.clear();
+            return;
+        }
+        AppendBytes(later->Bytes, &run, offsetof(DrawRun, Flag) + 1);
+        AppendObject(later, GetGuiRunTextureView(device, run.TextureId));
+        brightness = brightness || run.BlendMode == 2;
+    }
+    const ShaderEntry* shader = brightness ? GetShaderForDraw(GuiBrightnessShader, L"RenderGuiPanel") : nullptr;
+    AppendObject(later, shader ? shader->VertexShader : nullptr);
+    AppendObject(later, shader ? shader->PixelShader : nullptr);
+    AppendObject(later, shader ? shader->InputLayout : nullptr);
+    const int32_t backBuffer[2] = { QEngine->BackBufferWidth, QEngine->BackBufferHeight };
+    AppendBytes(later->Bytes, backBuffer, sizeof(backBuffer));
+    AppendBytes(later->Bytes, &buffer->Indices[firstIndex], (size_t)(buffer->IndexCount - firstIndex) * sizeof(uint32_t));
+    if (firstIndex < buffer->IndexCount) {
+        AppendBytes(later->Bytes, &lowest, sizeof(lowest));
+        AppendBytes(later->Bytes, &list->Vertices[lowest], (size_t)(highest - lowest + 1) * sizeof(VertexXYZRGBAUV));
+    }
+    later->Count = count;
 }
 
 /*
@@ -240,8 +334,8 @@ bool MakeKeptPixels(const BackgroundKey& key)
     return true;
 }
 
-// The leading run's pixels in the target kept, with the key they were drawn from.
-void KeepPixels(const BackgroundKey& key, ID3D11Texture2D* target)
+// The kept runs' pixels in the target kept, with the key and runs they were drawn from.
+void KeepPixels(const BackgroundKey& key, const LaterRuns& later, ID3D11Texture2D* target)
 {
     const bool made = MakeKeptPixels(key);
     ForgetKey();
@@ -252,8 +346,17 @@ void KeepPixels(const BackgroundKey& key, ID3D11Texture2D* target)
     GetRenderDevice()->Context->CopyResource(Kept.Pixels, target);
     GlobalRenderLock.Unlock();
     memcpy(&Kept.Key, &key, sizeof(key));      // the padding too: keys are compared whole
-    HoldKeyReferences(Kept.Key);
+    Kept.Later.Count = later.Count;
+    Kept.Later.Bytes = later.Bytes;
+    Kept.Later.Objects = later.Objects;
+    HoldKeyReferences(Kept.Key, Kept.Later);
     Kept.Valid = true;
+}
+
+bool SameAsKept(const BackgroundKey& key, const LaterRuns& later)
+{
+    return Kept.Valid && Kept.Pixels && memcmp(&Kept.Key, &key, sizeof(key)) == 0 && Kept.Later.Count == later.Count &&
+           Kept.Later.Bytes == later.Bytes;
 }
 
 void CopyKeptPixels(ID3D11Texture2D* target)
@@ -275,8 +378,9 @@ void ForgetKeptGuiBackground()
 =================
 RenderLeadingGuiPanel
 
-Unchanged: the kept pixels, then the runs after the leading one. Changed: the leading
-run drawn and kept, then the rest. No such run: the panel as RenderGuiPanel draws it.
+Unchanged: the kept pixels, then the runs not kept with them. Changed: the kept runs
+drawn and their pixels kept, then the rest. No leading run over the whole target: the
+panel as RenderGuiPanel draws it.
 =================
 */
 void RenderLeadingGuiPanel(CGuiPanel* panel)
@@ -288,12 +392,13 @@ void RenderLeadingGuiPanel(CGuiPanel* panel)
         RenderGuiPanel(panel);
         return;
     }
-    if (Kept.Valid && Kept.Pixels && memcmp(&Kept.Key, &key, sizeof(key)) == 0) {
+    DescribeLaterRuns(panel, GetRenderDevice(), &Candidate);
+    if (SameAsKept(key, Candidate)) {
         CopyKeptPixels(target);
     } else {
-        RenderGuiPanelRuns(panel, 0, 1);
-        KeepPixels(key, target);
+        RenderGuiPanelRuns(panel, 0, Candidate.Count);
+        KeepPixels(key, Candidate, target);
     }
     target->Release();
-    RenderGuiPanelRuns(panel, 1, UINT32_MAX);
+    RenderGuiPanelRuns(panel, Candidate.Count, UINT32_MAX);
 }

@@ -2,12 +2,13 @@
 // The kept background of the GUI pass. The pass's leading run (the first run of the first
 // panel with geometry) that is drawn without blending over every pixel of the bound
 // target, as the menu background's picture is, gives the same pixels in every frame in
-// which nothing it is drawn from changed. Its pixels are then copied from those kept of
-// it (a plain copy) instead of being shaded again, and the rest of the GUI is drawn over
-// them. Any change (another texture or view, rectangle, texture coordinates, colour or
-// alpha, constant record, shader, viewport, clip, target size or format) draws the run
-// and keeps its pixels afresh; a pass whose leading run is no such run gives the kept
-// pixels back.
+// which nothing it is drawn from changed, and so do the later runs of its panel when each
+// draws a loaded texture (the menu background's strips and version label). Their pixels
+// are then copied from those kept of them (a plain copy) instead of being shaded again,
+// and the rest of the GUI is drawn over them. Any change (another texture or view,
+// rectangle, texture coordinates, colour or alpha, constant record, shader, viewport,
+// clip, target size or format) draws the runs and keeps their pixels afresh; a pass whose
+// leading run is no such run gives the kept pixels back.
 
 class CGuiPanel;
 

@@ -291,53 +291,64 @@ int DifferingPixels(const std::vector<uint32_t>& a, const std::vector<uint32_t>&
     return count;
 }
 
-// A front-end frame's GUI: the target cleared to the frame's colour, the batch built and
-// the panel drawn as the pass's first (kept) or as any panel (plain, the old way). The
-// read-back and the draw calls made.
+// A front-end frame's GUI: the target cleared to the frame's colour, the batches built,
+// the background panel drawn as the pass's first (kept) or as any panel (plain, the old
+// way) and the menu panel over it. The read-back and the background's draw calls.
 struct GuiFrame {
     std::vector<uint32_t> Pixels;
-    int32_t               Draws;
+    int32_t               BackgroundDraws;
 };
 
-GuiFrame DrawGuiFrame(CGuiPanel* panel, TestRenderTarget& target, const float clear[4], bool kept)
+GuiFrame DrawGuiFrame(CGuiPanel* background, CGuiPanel* menu, TestRenderTarget& target, const float clear[4], bool kept)
 {
     target.Clear();
     GetRenderDevice()->Context->ClearRenderTargetView(target.View, clear);
-    GuiPanelDraw(panel);
+    GuiPanelDraw(background);
+    GuiPanelDraw(menu);
     const int32_t before = QEngine->GuiDrawCounter;
     if (kept) {
-        RenderLeadingGuiPanel(panel);
+        RenderLeadingGuiPanel(background);
     } else {
-        RenderGuiPanel(panel);
+        RenderGuiPanel(background);
     }
-    return { target.Read(), QEngine->GuiDrawCounter - before };
+    const int32_t draws = QEngine->GuiDrawCounter - before;
+    RenderGuiPanel(menu);
+    return { target.Read(), draws };
 }
 
 } // namespace
 
-// The GUI pass's leading opaque run over the whole target is drawn once and then copied
-// while nothing it is drawn from changes: every frame has the pixels of the same frame
-// drawn the old way, with the half-transparent sprite blended over the copy. Another
-// picture, a fade, a picture short of the target's edge and a smaller target draw it
-// again; the frames' clear colours alternate, so that a copy where the picture leaves the
-// clear would show.
+// The GUI pass's leading opaque run over the whole target and the runs of its panel over
+// it (a half-transparent strip) are drawn once and then copied while nothing they are
+// drawn from changes: every frame has the pixels of the same frame drawn the old way,
+// with the menu panel's half-transparent sprite blended over the copy. Another picture, a
+// moved strip, a fade, a picture short of the target's edge and a smaller target draw
+// them again; the frames' clear colours alternate, so that a copy where the picture
+// leaves the clear would show.
 TEST_F(GuiDraw, AnUnchangedOpaqueBackgroundIsCopiedWithThePixelsOfItsDraw)
 {
     WriteFileBytes(L"GuiDrawFixtures\\PictureOne.dds", GradientDds(0));
     WriteFileBytes(L"GuiDrawFixtures\\PictureTwo.dds", GradientDds(90));
-    auto menu = [](const char* picture, int x) {
+    auto background = [](const char* picture, int x, int stripY) {
         return "Size: 256 256\n"
                "SpriteHolder: { Position: " + std::to_string(x) + " 0 Sprite: { Texture: GuiDrawFixtures\\" + picture +
                " SourceRect: 0 64 0 64 Scale: 4 4 } }\n"
-               "SpriteHolder: { Position: 40 40 Sprite: { Texture: GuiDrawFixtures\\Magenta.dds SourceRect: 0 8 0 8 "
-               "Scale: 8 8 Transparent: 0.5 } }\n"
-               "SpriteHolder: { Position: 150 150 Sprite: { Texture: GuiDrawFixtures\\Yellow.dds SourceRect: 0 8 0 8 "
-               "Scale: 8 8 } }\n";
+               "SpriteHolder: { Position: 0 " + std::to_string(stripY) + " Sprite: { Texture: GuiDrawFixtures\\Yellow.dds "
+               "SourceRect: 0 8 0 8 Scale: 32 4 Transparent: 0.5 } }\n";
     };
-    CGuiPanel one, two, shifted;
-    one.Load(WriteFixture(L"GuiDrawFixtures", L"kept1.pan", menu("PictureOne.dds", 0)).c_str());
-    two.Load(WriteFixture(L"GuiDrawFixtures", L"kept2.pan", menu("PictureTwo.dds", 0)).c_str());
-    shifted.Load(WriteFixture(L"GuiDrawFixtures", L"kept3.pan", menu("PictureOne.dds", 10)).c_str());
+    CGuiPanel one, two, shifted, strip, menu;
+    one.Load(WriteFixture(L"GuiDrawFixtures", L"kept1.pan", background("PictureOne.dds", 0, 0)).c_str());
+    two.Load(WriteFixture(L"GuiDrawFixtures", L"kept2.pan", background("PictureTwo.dds", 0, 0)).c_str());
+    shifted.Load(WriteFixture(L"GuiDrawFixtures", L"kept3.pan", background("PictureOne.dds", 10, 0)).c_str());
+    strip.Load(WriteFixture(L"GuiDrawFixtures", L"kept4.pan", background("PictureOne.dds", 0, 200)).c_str());
+    menu.Load(WriteFixture(L"GuiDrawFixtures", L"keptmenu.pan",
+                           "Size: 256 256\n"
+                           "SpriteHolder: { Position: 40 40 Sprite: { Texture: GuiDrawFixtures\\Magenta.dds "
+                           "SourceRect: 0 8 0 8 Scale: 8 8 Transparent: 0.5 } }\n"
+                           "SpriteHolder: { Position: 150 150 Sprite: { Texture: GuiDrawFixtures\\Yellow.dds "
+                           "SourceRect: 0 8 0 8 Scale: 8 8 } }\n")
+                  .c_str());
+    CGuiPanel* panels[] = { &one, &two, &shifted, &strip, &menu };
     for (int i = 0; i < 2000 && CountTexturesNotReady() > 0; i++) {
         UpdateTextureManager();
         Sleep(1);
@@ -357,6 +368,8 @@ TEST_F(GuiDraw, AnUnchangedOpaqueBackgroundIsCopiedWithThePixelsOfItsDraw)
         { "a second picture", &two, 1.0f, false, false },
         { "the second picture unchanged", &two, 1.0f, false, true },
         { "the first picture again", &one, 1.0f, false, false },
+        { "the strip over the picture moved", &strip, 1.0f, false, false },
+        { "the moved strip unchanged", &strip, 1.0f, false, true },
         { "the panel fading", &one, 0.5f, false, false },
         { "the panel still at half alpha", &one, 0.5f, false, false },
         { "the panel whole again", &one, 1.0f, false, false },
@@ -372,18 +385,19 @@ TEST_F(GuiDraw, AnUnchangedOpaqueBackgroundIsCopiedWithThePixelsOfItsDraw)
         const Step& s = steps[i];
         TestRenderTarget& target = s.Small ? small : large;
         PrepareGuiDraw((int)target.Side);
-        for (CGuiPanel* panel : { &one, &two, &shifted }) {
+        for (CGuiPanel* panel : panels) {
             panel->WriteScreenConstants();
             panel->Alpha = s.Alpha;
         }
-        const GuiFrame old = DrawGuiFrame(s.Panel, target, clears[i % 2], false);
-        const GuiFrame frame = DrawGuiFrame(s.Panel, target, clears[i % 2], true);
+        const GuiFrame old = DrawGuiFrame(s.Panel, &menu, target, clears[i % 2], false);
+        const GuiFrame frame = DrawGuiFrame(s.Panel, &menu, target, clears[i % 2], true);
         EXPECT_EQ(0, DifferingPixels(old.Pixels, frame.Pixels)) << s.What;
-        EXPECT_EQ(old.Draws - (s.Copied ? 1 : 0), frame.Draws) << s.What;
+        EXPECT_EQ(2, old.BackgroundDraws) << s.What;
+        EXPECT_EQ(s.Copied ? 0 : 2, frame.BackgroundDraws) << s.What;
     }
     ForgetKeptGuiBackground();
     PrepareGuiDraw(TARGET_SIDE);
-    for (CGuiPanel* panel : { &one, &two, &shifted }) {
+    for (CGuiPanel* panel : panels) {
         panel->WriteScreenConstants();
         panel->ReleaseControls();
     }
