@@ -222,8 +222,9 @@ ID3D11Texture2D* BoundSingleTarget(ID3D11DeviceContext* context, D3D11_TEXTURE2D
     ID3D11RenderTargetView* view = nullptr;
     ID3D11DepthStencilView* depth = nullptr;
     context->OMGetRenderTargets(1, &view, &depth);
+    const bool withDepth = depth != nullptr;
     ReleaseHeld(depth);
-    if (!view || depth) {
+    if (!view || withDepth) {
         ReleaseHeld(view);
         return nullptr;
     }
