@@ -199,8 +199,8 @@ RenderGuiPanelRuns
 
 Runs are drawn in order; a state is bound only when it differs from the previous
 run's, and the constant record is written again only when a run's effect values
-differ from what was last written. Runs before firstRun are passed over (their
-constants still go into the record, as when they are drawn).
+differ from what was last written. Runs before firstRun are passed over (the effect
+values of those with indices still go into the record, as when they are drawn).
 =================
 */
 void RenderGuiPanel(CGuiPanel* panel)
@@ -219,7 +219,10 @@ void RenderGuiPanelRuns(CGuiPanel* panel, uint32_t firstRun, uint32_t endRun)
     GuiDrawConstants constants;
     FillGuiDrawConstants(panel, &constants);
     for (uint32_t i = 0; i < firstRun && i < buffer->Runs.ElementNum(); i++) {
-        FollowGuiRunConstants(*buffer->Runs[i], &constants);
+        const DrawRun& run = *buffer->Runs[i];
+        if ((run.EndIndex == RUN_OPEN ? buffer->IndexCount : run.EndIndex) > run.StartIndex) {
+            FollowGuiRunConstants(run, &constants);   // as the loop below: an empty run is passed over
+        }
     }
 
     GlobalRenderLock.Lock(__FILE__, __LINE__);
