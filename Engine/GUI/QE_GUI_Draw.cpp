@@ -42,25 +42,32 @@ void BuildGuiPanels()
     }
 }
 
-// The first panel with geometry leads the pass: its leading run may be the kept
-// background (RenderLeadingGuiPanel).
-void DrawGuiPanels()
+CGuiPanel* GetLeadingGuiPanel()
 {
-    bool leading = true;
     for (uint32_t i = 0; i < PanelDrawOrder.ElementNum(); i++) {
         CGuiPanel* panel = GetPanelById(*PanelDrawOrder[i]);
-        if (!IsGuiPanelDrawn(panel)) {
-            continue;
-        }
-        if (leading && panel->VertexBuffer.IndexCount > 0) {
-            leading = false;
-            RenderLeadingGuiPanel(panel);
-        } else {
-            RenderGuiPanel(panel);
+        if (IsGuiPanelDrawn(panel) && panel->VertexBuffer.IndexCount > 0) {
+            return panel;
         }
     }
-    if (leading) {
+    return nullptr;
+}
+
+// The leading panel's leading run may be the kept background (RenderLeadingGuiPanel).
+void DrawGuiPanels()
+{
+    CGuiPanel* leading = GetLeadingGuiPanel();
+    if (!leading) {
         ForgetKeptGuiBackground();
+    }
+    for (uint32_t i = 0; i < PanelDrawOrder.ElementNum(); i++) {
+        CGuiPanel* panel = GetPanelById(*PanelDrawOrder[i]);
+        if (panel == leading) {
+            RenderLeadingGuiPanel(panel);
+            leading = nullptr;                 // a panel listed twice leads once
+        } else if (IsGuiPanelDrawn(panel)) {
+            RenderGuiPanel(panel);
+        }
     }
 }
 

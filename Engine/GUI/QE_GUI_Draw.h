@@ -41,6 +41,8 @@ static_assert(sizeof(GuiDrawConstants) == 208, "the panel's second constant buff
 bool IsGuiPanelDrawn(const CGuiPanel* panel);
 void BuildGuiPanels();                         // GuiPanelDraw of every drawn panel, table order
 void DrawGuiPanels();                          // RenderGuiPanel of every drawn panel, draw order
+// The first drawn panel in draw order with geometry, which leads the pass; null when none.
+CGuiPanel* GetLeadingGuiPanel();
 void GuiPanelDraw(CGuiPanel* panel);
 void DrawSprite(CVertexBuffer* buffer, int32_t spriteIndex);
 

@@ -375,6 +375,19 @@ void ForgetKeptGuiBackground()
     ReleaseHeld(Kept.Pixels);
 }
 
+bool WillGuiPassCopyKeptBackground()
+{
+    CGuiPanel* panel = GetLeadingGuiPanel();
+    BackgroundKey key;
+    ID3D11Texture2D* target = nullptr;
+    if (!panel || !Kept.Valid || !DescribeLeadingRun(panel, &key, &target)) {
+        return false;
+    }
+    target->Release();
+    DescribeLaterRuns(panel, GetRenderDevice(), &Candidate);
+    return SameAsKept(key, Candidate);
+}
+
 /*
 =================
 RenderLeadingGuiPanel

@@ -14,6 +14,10 @@ class CGuiPanel;
 
 // RenderGuiPanel of the first panel drawn in a GUI pass, into the bound target.
 void RenderLeadingGuiPanel(CGuiPanel* panel);
+// After BuildGuiPanels, with the pass's target and viewport bound: whether DrawGuiPanels
+// begins with a copy of the kept pixels over the whole target, so that nothing under
+// them (the frame's clear) shows.
+bool WillGuiPassCopyKeptBackground();
 // Gives the kept pixels and what their key holds back (the GUI's release; a test's
 // drawing without them). The next leading run is drawn.
 void ForgetKeptGuiBackground();
