@@ -2,6 +2,7 @@
 // its draw list, split into draw runs by the run rule of the vertex buffer.
 
 #include "QE_GUI_Draw.h"
+#include "QE_GUI_KeptBackground.h"
 #include "QE_GUI_Panel.h"
 #include "QE_Sprite.h"
 #include "QE_EngineGlobal.h"
@@ -41,11 +42,30 @@ void BuildGuiPanels()
     }
 }
 
-void DrawGuiPanels()
+CGuiPanel* GetLeadingGuiPanel()
 {
     for (uint32_t i = 0; i < PanelDrawOrder.ElementNum(); i++) {
         CGuiPanel* panel = GetPanelById(*PanelDrawOrder[i]);
-        if (IsGuiPanelDrawn(panel)) {
+        if (IsGuiPanelDrawn(panel) && panel->VertexBuffer.IndexCount > 0) {
+            return panel;
+        }
+    }
+    return nullptr;
+}
+
+// The leading panel's leading run may be the kept background (RenderLeadingGuiPanel).
+void DrawGuiPanels()
+{
+    CGuiPanel* leading = GetLeadingGuiPanel();
+    if (!leading) {
+        ForgetKeptGuiBackground();
+    }
+    for (uint32_t i = 0; i < PanelDrawOrder.ElementNum(); i++) {
+        CGuiPanel* panel = GetPanelById(*PanelDrawOrder[i]);
+        if (panel == leading) {
+            RenderLeadingGuiPanel(panel);
+            leading = nullptr;                 // a panel listed twice leads once
+        } else if (IsGuiPanelDrawn(panel)) {
             RenderGuiPanel(panel);
         }
     }

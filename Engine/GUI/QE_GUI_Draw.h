@@ -41,13 +41,30 @@ static_assert(sizeof(GuiDrawConstants) == 208, "the panel's second constant buff
 bool IsGuiPanelDrawn(const CGuiPanel* panel);
 void BuildGuiPanels();                         // GuiPanelDraw of every drawn panel, table order
 void DrawGuiPanels();                          // RenderGuiPanel of every drawn panel, draw order
+// The first drawn panel in draw order with geometry, which leads the pass; null when none.
+CGuiPanel* GetLeadingGuiPanel();
 void GuiPanelDraw(CGuiPanel* panel);
 void DrawSprite(CVertexBuffer* buffer, int32_t spriteIndex);
 
+// A run's clip rectangle (GUI pixels) in back-buffer pixels: left, top, right, bottom.
+void GetGuiScissorPixels(const int32_t rect[4], int32_t pixels[4]);
 // The world matrix of a panel (scale and position, times the GUI scale factors while
 // scaling is on), untransposed.
 qeMatrix GetGuiPanelWorld(const CGuiPanel* panel);
 // The record as RenderGuiPanel writes it before the first run, then with a run's values.
 void FillGuiDrawConstants(const CGuiPanel* panel, GuiDrawConstants* constants);
 void SetGuiDrawRunConstants(const DrawRun& run, GuiDrawConstants* constants);
+// The record after a run, as RenderGuiPanel keeps it: true when the run's effect values
+// changed it (and it is written again).
+bool FollowGuiRunConstants(const DrawRun& run, GuiDrawConstants* constants);
+// Whether the run, drawn with that record, is drawn without blending: an opaque texture
+// at full vertex and panel alpha, alpha not turned over.
+bool IsGuiRunOpaque(const CVertexBuffer* buffer, const DrawRun& run, const GuiDrawConstants& constants);
+// The view a run's texture id binds (a texture, the movie's view, a render target), or null.
+struct RenderDevice;
+struct ID3D11ShaderResourceView;
+ID3D11ShaderResourceView* GetGuiRunTextureView(RenderDevice* device, int32_t textureId);
 void RenderGuiPanel(CGuiPanel* panel);
+// The runs firstRun up to endRun (left out) of the panel's batch; the record holds the
+// effect values of the runs before, as when they are drawn.
+void RenderGuiPanelRuns(CGuiPanel* panel, uint32_t firstRun, uint32_t endRun);

@@ -1,4 +1,5 @@
 #include "QE_GUI_Init.h"
+#include "QE_GUI_KeptBackground.h"
 #include "QE_GUI_Panel.h"
 #include "QE_EngineGlobal.h"
 #include "QE_Log.h"
@@ -82,11 +83,13 @@ void UpdatePanelScreenConstants()
 ReleaseGui
 
 Every program that ran InitGui gives its loading panels back here, not only the game:
-the editor and the launcher load them too.
+the editor and the launcher load them too. The kept background goes first, before the
+device that made it.
 =================
 */
 void ReleaseGui()
 {
+    ForgetKeptGuiBackground();
     LoadingMoviePanel.ReleaseControls();
     LoadingPanel.ReleaseControls();
     CursorPanel.ReleaseControls();

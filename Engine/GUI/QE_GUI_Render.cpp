@@ -22,12 +22,8 @@ static_assert(offsetof(GuiDrawConstants, EffectFlags) == 96, "effect flags at 96
 static_assert(offsetof(GuiDrawConstants, SamplerState) == 108, "sampler state at 108");
 static_assert(offsetof(GuiDrawConstants, AlphaPoint) == 160, "alpha point at 160");
 
-void CGuiPanel::SetScissorRect(const int32_t rect[4])
+void GetGuiScissorPixels(const int32_t rect[4], int32_t pixels[4])
 {
-    RenderDevice* device = GetRenderDevice();
-    if (!device || !device->Context) {
-        return;
-    }
     // The rectangle is in GUI pixels; a GUI screen apart from the back buffer is drawn
     // stretched over it, and so is the rectangle. The whole back buffer (the default of
     // every run and clip) stays whole.
@@ -36,8 +32,21 @@ void CGuiPanel::SetScissorRect(const int32_t rect[4])
     const qeFloat2 screen = GetGuiScreenPixels();
     const float sx = !whole && screen.x > 0.0f ? (float)width / screen.x : 1.0f;
     const float sy = !whole && screen.y > 0.0f ? (float)height / screen.y : 1.0f;
-    D3D11_RECT scissor = { (LONG)((float)rect[0] * sx), (LONG)((float)rect[1] * sy), (LONG)((float)rect[2] * sx),
-                           (LONG)((float)rect[3] * sy) };
+    pixels[0] = (int32_t)((float)rect[0] * sx);
+    pixels[1] = (int32_t)((float)rect[1] * sy);
+    pixels[2] = (int32_t)((float)rect[2] * sx);
+    pixels[3] = (int32_t)((float)rect[3] * sy);
+}
+
+void CGuiPanel::SetScissorRect(const int32_t rect[4])
+{
+    RenderDevice* device = GetRenderDevice();
+    if (!device || !device->Context) {
+        return;
+    }
+    int32_t pixels[4];
+    GetGuiScissorPixels(rect, pixels);
+    D3D11_RECT scissor = { (LONG)pixels[0], (LONG)pixels[1], (LONG)pixels[2], (LONG)pixels[3] };
     device->Context->RSSetScissorRects(1, &scissor);
 }
 
@@ -101,7 +110,16 @@ static bool RunConstantsChanged(const DrawRun& run, const GuiDrawConstants& writ
            VectorChanged(run.Vector1, written.AlphaPoint) || VectorChanged(run.Vector3, written.GlowColor);
 }
 
-static ID3D11ShaderResourceView* RunTextureView(RenderDevice* device, int32_t textureId)
+bool FollowGuiRunConstants(const DrawRun& run, GuiDrawConstants* constants)
+{
+    if (!RunConstantsChanged(run, *constants)) {
+        return false;
+    }
+    SetGuiDrawRunConstants(run, constants);
+    return true;
+}
+
+ID3D11ShaderResourceView* GetGuiRunTextureView(RenderDevice* device, int32_t textureId)
 {
     if (textureId == MovieTextureId) {
         return GetReservedTextureView(device);
@@ -131,7 +149,7 @@ static ID3D11BlendState* RunBlendState(RenderDevice* device, int32_t blendMode)
 
 /*
 =================
-RunIsOpaque
+IsGuiRunOpaque
 
 An alpha-blended run whose every pixel comes out with full alpha (a texture loaded with
 full alpha in every texel, every vertex and the panel at full alpha, alpha not turned
@@ -142,7 +160,7 @@ pixels without reading the target, and the main menu's background picture is suc
 */
 const uint32_t GUI_INVERSE_ALPHA_BIT = 0x8000;   // the shaders' alpha turn-over flag
 
-static bool RunIsOpaque(const CVertexBuffer* buffer, const DrawRun& run, const GuiDrawConstants& constants)
+bool IsGuiRunOpaque(const CVertexBuffer* buffer, const DrawRun& run, const GuiDrawConstants& constants)
 {
     if (run.BlendMode != 0 || (constants.EffectFlags & GUI_INVERSE_ALPHA_BIT) != 0 || constants.PanelColor[3] < 1.0f ||
         run.TextureId < 0 || run.TextureId == MovieTextureId || run.TextureId >= RenderTargetIdBase ||
@@ -177,14 +195,20 @@ static bool BindShader(ID3D11DeviceContext* context, int32_t number)
 
 /*
 =================
-RenderGuiPanel
+RenderGuiPanelRuns
 
 Runs are drawn in order; a state is bound only when it differs from the previous
 run's, and the constant record is written again only when a run's effect values
-differ from what was last written.
+differ from what was last written. Runs before firstRun are passed over (the effect
+values of those with indices still go into the record, as when they are drawn).
 =================
 */
 void RenderGuiPanel(CGuiPanel* panel)
+{
+    RenderGuiPanelRuns(panel, 0, UINT32_MAX);
+}
+
+void RenderGuiPanelRuns(CGuiPanel* panel, uint32_t firstRun, uint32_t endRun)
 {
     CVertexBuffer* buffer = &panel->VertexBuffer;
     RenderDevice*  device = GetRenderDevice();
@@ -194,6 +218,12 @@ void RenderGuiPanel(CGuiPanel* panel)
     }
     GuiDrawConstants constants;
     FillGuiDrawConstants(panel, &constants);
+    for (uint32_t i = 0; i < firstRun && i < buffer->Runs.ElementNum(); i++) {
+        const DrawRun& run = *buffer->Runs[i];
+        if ((run.EndIndex == RUN_OPEN ? buffer->IndexCount : run.EndIndex) > run.StartIndex) {
+            FollowGuiRunConstants(run, &constants);   // as the loop below: an empty run is passed over
+        }
+    }
 
     GlobalRenderLock.Lock(__FILE__, __LINE__);
     ID3D11DeviceContext* context = device->Context;
@@ -210,7 +240,7 @@ void RenderGuiPanel(CGuiPanel* panel)
     const DrawRun* previous = nullptr;
     bool shaderBound = false;
     ID3D11BlendState* boundBlend = nullptr;
-    for (uint32_t i = 0; i < buffer->Runs.ElementNum(); i++) {
+    for (uint32_t i = firstRun; i < buffer->Runs.ElementNum() && i < endRun; i++) {
         const DrawRun& run = *buffer->Runs[i];
         const int32_t startIndex = run.StartIndex;
         const int32_t endIndex = run.EndIndex == RUN_OPEN ? buffer->IndexCount : run.EndIndex;
@@ -218,17 +248,16 @@ void RenderGuiPanel(CGuiPanel* panel)
             continue;
         }
         if (!previous || previous->TextureId != run.TextureId) {
-            ID3D11ShaderResourceView* view = RunTextureView(device, run.TextureId);
+            ID3D11ShaderResourceView* view = GetGuiRunTextureView(device, run.TextureId);
             context->PSSetShaderResources(0, 1, &view);
         }
         if (!previous || memcmp(previous->Scissor, run.Scissor, sizeof(run.Scissor)) != 0) {
             CGuiPanel::SetScissorRect(run.Scissor);
         }
-        if (RunConstantsChanged(run, constants)) {
-            SetGuiDrawRunConstants(run, &constants);
+        if (FollowGuiRunConstants(run, &constants)) {
             WriteConstantBuffer(context, buffer->SecondConstantBuffer, &constants);
         }
-        ID3D11BlendState* blend = RunIsOpaque(buffer, run, constants) ? device->g_pBlendState_NoBlend
+        ID3D11BlendState* blend = IsGuiRunOpaque(buffer, run, constants) ? device->g_pBlendState_NoBlend
                                                                        : RunBlendState(device, run.BlendMode);
         if (blend != boundBlend) {
             context->OMSetBlendState(blend, blendFactor, 0xFFFFFFFF);

@@ -10,6 +10,7 @@
 #include "QDL2_SaveGame.h"
 #include "QE_GUI_Draw.h"
 #include "QE_GUI_Init.h"
+#include "QE_GUI_KeptBackground.h"
 #include "QE_GUI_Panel.h"
 #include "QE_Input.h"
 #include "QDL2_PendingServices.h"
@@ -1013,8 +1014,10 @@ static void RenderTargetPanel()
 }
 
 // The GUI over the finished image: the panels' batches are built, then drawn in panel
-// draw order while the GUI is shown; the software cursor goes over everything.
-static void RenderGui(RenderDevice* device, ID3D11RenderTargetView* target)
+// draw order while the GUI is shown; the software cursor goes over everything. A frame
+// without a world clears the target first (clear), unless the pass begins with the kept
+// background's copy over all of it.
+static void RenderGui(RenderDevice* device, ID3D11RenderTargetView* target, const float* clear)
 {
     ID3D11DeviceContext* context = device->Context;
     Trace("GUI");
@@ -1024,6 +1027,9 @@ static void RenderGui(RenderDevice* device, ID3D11RenderTargetView* target)
     ID3D11ShaderResourceView* none[2] = { nullptr, nullptr };
     context->PSSetShaderResources(0, 2, none);
     context->OMSetRenderTargets(1, &target, nullptr);
+    if (clear && target && !(QEngine->ShowGui && WillGuiPassCopyKeptBackground())) {
+        context->ClearRenderTargetView(target, clear);
+    }
     if (QEngine->ShowGui) {
         DrawGuiPanels();
     }
@@ -1060,8 +1066,9 @@ Render
 One whole frame under the render lock: the world's passes and the post chain, the
 screenshots, the save picture and the render-target panel while a game or the editor has
 a world; then the GUI and the cursor into the frame target, and the copy into the back
-buffer. A front-end frame goes from its clear straight to the GUI: a render-target
-panel request waits for a frame with a world. When its copy would be the plain one, the
+buffer. A front-end frame goes from its clear straight to the GUI (the clear is left out
+when the GUI pass begins with the kept background's copy over the whole target): a
+render-target panel request waits for a frame with a world. When its copy would be the plain one, the
 front end clears the back buffer and draws its GUI there (FrontEndCopyIsPlain).
 ================
 */
@@ -1113,13 +1120,10 @@ void Render()
     } else {
         StopProfileTimer(60);
         ClearRenderOrderLists();
-        // Without the world nothing else covers the frame target, and panels with
-        // translucent parts would pile up over the last frames.
-        if (guiTarget) {
-            context->ClearRenderTargetView(guiTarget, background);
-        }
     }
-    RenderGui(device, guiTarget);
+    // Without the world nothing else covers the frame target, and panels with
+    // translucent parts would pile up over the last frames: it is cleared.
+    RenderGui(device, guiTarget, withWorld ? nullptr : background);
     Trace("Final copy");
     if (!straightToBackBuffer) {
         DrawToBackBuffer(nullptr);

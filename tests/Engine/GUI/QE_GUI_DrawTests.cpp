@@ -3,6 +3,7 @@
 // start-up and shutdown.
 #include "QE_GUI_Draw.h"
 #include "QE_GUI_Init.h"
+#include "QE_GUI_KeptBackground.h"
 #include "QE_GUI_Panel.h"
 #include "QE_Sprite.h"
 #include "QE_EngineGlobal.h"
@@ -256,6 +257,150 @@ TEST_F(GuiDraw, OpaqueRunsDrawTheBlendedPixels)
     }
     panel.ReleaseControls();
     faded.ReleaseControls();
+}
+
+namespace {
+
+// 64 x 64 opaque texels whose colour changes at every texel, so that the filtered fetch
+// of a stretched picture shows in every pixel.
+std::string GradientDds(int seed)
+{
+    std::vector<uint32_t> texels(64 * 64);
+    for (uint32_t y = 0; y < 64; y++) {
+        for (uint32_t x = 0; x < 64; x++) {
+            texels[y * 64 + x] = 0xFF000000u | ((x * 4 + (uint32_t)seed) & 0xFF) | ((y * 4) & 0xFF) << 8 |
+                                 (((x + y) * 2 + (uint32_t)seed * 3) & 0xFF) << 16;
+        }
+    }
+    DdsFileDesc desc;
+    desc.Width = 64;
+    desc.Height = 64;
+    return MakeDdsFile(desc, texels);
+}
+
+// Target pixels that differ between two read-backs.
+int DifferingPixels(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
+{
+    if (a.size() != b.size() || a.empty()) {
+        return -1;
+    }
+    int count = 0;
+    for (size_t i = 0; i < a.size(); i++) {
+        count += a[i] != b[i];
+    }
+    return count;
+}
+
+// A front-end frame's GUI: the target cleared to the frame's colour, the batches built,
+// the background panel drawn as the pass's first (kept) or as any panel (plain, the old
+// way) and the menu panel over it. The read-back and the background's draw calls.
+struct GuiFrame {
+    std::vector<uint32_t> Pixels;
+    int32_t               BackgroundDraws;
+};
+
+GuiFrame DrawGuiFrame(CGuiPanel* background, CGuiPanel* menu, TestRenderTarget& target, const float clear[4], bool kept)
+{
+    target.Clear();
+    GetRenderDevice()->Context->ClearRenderTargetView(target.View, clear);
+    GuiPanelDraw(background);
+    GuiPanelDraw(menu);
+    const int32_t before = QEngine->GuiDrawCounter;
+    if (kept) {
+        RenderLeadingGuiPanel(background);
+    } else {
+        RenderGuiPanel(background);
+    }
+    const int32_t draws = QEngine->GuiDrawCounter - before;
+    RenderGuiPanel(menu);
+    return { target.Read(), draws };
+}
+
+} // namespace
+
+// The GUI pass's leading opaque run over the whole target and the runs of its panel over
+// it (a half-transparent strip) are drawn once and then copied while nothing they are
+// drawn from changes: every frame has the pixels of the same frame drawn the old way,
+// with the menu panel's half-transparent sprite blended over the copy. Another picture, a
+// moved strip, a fade, a picture short of the target's edge and a smaller target draw
+// them again; the frames' clear colours alternate, so that a copy where the picture
+// leaves the clear would show.
+TEST_F(GuiDraw, AnUnchangedOpaqueBackgroundIsCopiedWithThePixelsOfItsDraw)
+{
+    WriteFileBytes(L"GuiDrawFixtures\\PictureOne.dds", GradientDds(0));
+    WriteFileBytes(L"GuiDrawFixtures\\PictureTwo.dds", GradientDds(90));
+    auto background = [](const char* picture, int x, int stripY) {
+        return "Size: 256 256\n"
+               "SpriteHolder: { Position: " + std::to_string(x) + " 0 Sprite: { Texture: GuiDrawFixtures\\" + picture +
+               " SourceRect: 0 64 0 64 Scale: 4 4 } }\n"
+               "SpriteHolder: { Position: 0 " + std::to_string(stripY) + " Sprite: { Texture: GuiDrawFixtures\\Yellow.dds "
+               "SourceRect: 0 8 0 8 Scale: 32 4 Transparent: 0.5 } }\n";
+    };
+    CGuiPanel one, two, shifted, strip, menu;
+    one.Load(WriteFixture(L"GuiDrawFixtures", L"kept1.pan", background("PictureOne.dds", 0, 0)).c_str());
+    two.Load(WriteFixture(L"GuiDrawFixtures", L"kept2.pan", background("PictureTwo.dds", 0, 0)).c_str());
+    shifted.Load(WriteFixture(L"GuiDrawFixtures", L"kept3.pan", background("PictureOne.dds", 10, 0)).c_str());
+    strip.Load(WriteFixture(L"GuiDrawFixtures", L"kept4.pan", background("PictureOne.dds", 0, 200)).c_str());
+    menu.Load(WriteFixture(L"GuiDrawFixtures", L"keptmenu.pan",
+                           "Size: 256 256\n"
+                           "SpriteHolder: { Position: 40 40 Sprite: { Texture: GuiDrawFixtures\\Magenta.dds "
+                           "SourceRect: 0 8 0 8 Scale: 8 8 Transparent: 0.5 } }\n"
+                           "SpriteHolder: { Position: 150 150 Sprite: { Texture: GuiDrawFixtures\\Yellow.dds "
+                           "SourceRect: 0 8 0 8 Scale: 8 8 } }\n")
+                  .c_str());
+    CGuiPanel* panels[] = { &one, &two, &shifted, &strip, &menu };
+    for (int i = 0; i < 2000 && CountTexturesNotReady() > 0; i++) {
+        UpdateTextureManager();
+        Sleep(1);
+    }
+    TestRenderTarget large(TARGET_SIDE), small(TARGET_SIDE / 2);
+    struct Step {
+        const char* What;
+        CGuiPanel*  Panel;
+        float       Alpha;
+        bool        Small;
+        bool        Copied;
+    };
+    const Step steps[] = {
+        { "first frame", &one, 1.0f, false, false },
+        { "unchanged", &one, 1.0f, false, true },
+        { "unchanged again", &one, 1.0f, false, true },
+        { "a second picture", &two, 1.0f, false, false },
+        { "the second picture unchanged", &two, 1.0f, false, true },
+        { "the first picture again", &one, 1.0f, false, false },
+        { "the strip over the picture moved", &strip, 1.0f, false, false },
+        { "the moved strip unchanged", &strip, 1.0f, false, true },
+        { "the panel fading", &one, 0.5f, false, false },
+        { "the panel still at half alpha", &one, 0.5f, false, false },
+        { "the panel whole again", &one, 1.0f, false, false },
+        { "whole and unchanged", &one, 1.0f, false, true },
+        { "a picture ten pixels short of the left edge", &shifted, 1.0f, false, false },
+        { "short of the edge, unchanged", &shifted, 1.0f, false, false },
+        { "a smaller target", &one, 1.0f, true, false },
+        { "the smaller target unchanged", &one, 1.0f, true, true },
+    };
+    const float clears[2][4] = { { 1.0f, 0.0f, 0.0f, 1.0f }, { 0.0f, 0.0f, 1.0f, 1.0f } };
+    ForgetKeptGuiBackground();
+    for (size_t i = 0; i < sizeof(steps) / sizeof(steps[0]); i++) {
+        const Step& s = steps[i];
+        TestRenderTarget& target = s.Small ? small : large;
+        PrepareGuiDraw((int)target.Side);
+        for (CGuiPanel* panel : panels) {
+            panel->WriteScreenConstants();
+            panel->Alpha = s.Alpha;
+        }
+        const GuiFrame old = DrawGuiFrame(s.Panel, &menu, target, clears[i % 2], false);
+        const GuiFrame frame = DrawGuiFrame(s.Panel, &menu, target, clears[i % 2], true);
+        EXPECT_EQ(0, DifferingPixels(old.Pixels, frame.Pixels)) << s.What;
+        EXPECT_EQ(2, old.BackgroundDraws) << s.What;
+        EXPECT_EQ(s.Copied ? 0 : 2, frame.BackgroundDraws) << s.What;
+    }
+    ForgetKeptGuiBackground();
+    PrepareGuiDraw(TARGET_SIDE);
+    for (CGuiPanel* panel : panels) {
+        panel->WriteScreenConstants();
+        panel->ReleaseControls();
+    }
 }
 
 TEST_F(GuiDraw, SpriteGeometryFollowsScaleRotationAndLineWidth)

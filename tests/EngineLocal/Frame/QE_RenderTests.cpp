@@ -473,6 +473,70 @@ TEST_F(FrameRender, TheFrontEndDrawsItsGuiIntoTheBackBufferWhenTheCopyIsPlain)
     PanelTable.DeleteAllPointers();
 }
 
+// The front end's background, a picture of opaque texels over the whole back buffer
+// behind an empty panel and under a yellow panel, is drawn in the first frame and copied
+// in the next, with the same pixels on screen and one GUI draw fewer; hidden, the clear
+// shows where it was, and shown again it is drawn again.
+TEST_F(FrameRender, TheFrontEndCopiesItsUnchangedBackgroundPicture)
+{
+    CGuiPanel* panel = nullptr;
+    ASSERT_NO_FATAL_FAILURE(AddPanelAndCursor(qeFloat2(100.0f, 100.0f), &panel));
+    QEngine->ApplicationKind = APPLICATION_GAME;
+    GameGlobal.GameFlowState = EGPS_MAINMENU;
+    std::vector<uint32_t> texels(8 * 8);
+    for (uint32_t i = 0; i < texels.size(); i++) {
+        texels[i] = 0xFF000000u | (i * 4) | (255 - i * 4) << 16;
+    }
+    DdsFileDesc desc;
+    desc.Width = desc.Height = 8;
+    WriteFileBytes(L"FrameFixtures\\Picture.dds", MakeDdsFile(desc, texels));
+    const float width = (float)QEngine->BackBufferWidth, height = (float)QEngine->BackBufferHeight;
+    CGuiPanel* empty = PanelTable.Add(new CGuiPanel);
+    empty->Load(WriteFixture(L"FrameFixtures", L"empty.pan", "Size: 4 4\n").c_str());
+    CGuiPanel* picture = PanelTable.Add(new CGuiPanel);
+    picture->Load(WriteFixture(L"FrameFixtures", L"picture.pan",
+                               "Size: " + std::to_string((int)width) + " " + std::to_string((int)height) +
+                                   "\nSpriteHolder: { Position: 0 0 Sprite: { Texture: FrameFixtures\\Picture.dds "
+                                   "SourceRect: 0 8 0 8 Scale: " + std::to_string(width / 8.0f) + " " +
+                                   std::to_string(height / 8.0f) + " } }\n")
+                      .c_str());
+    empty->Visible = picture->Visible = true;
+    PanelDrawOrder.DeleteAllPointers();
+    for (int32_t id : { 1, 2, 0 }) {                // the empty panel, the picture, the yellow panel
+        PanelDrawOrder.AddValue(id);
+    }
+    auto screen = [] {
+        ID3D11Resource* resource = nullptr;
+        GetRenderDevice()->BackBufferView->GetResource(&resource);
+        uint32_t w = 0, h = 0;
+        const std::vector<uint32_t> shown = ReadTexels((ID3D11Texture2D*)resource, &w, &h);
+        resource->Release();
+        return shown;
+    };
+    Render();
+    const int32_t drawn = QEngine->GuiDrawCounter;
+    const std::vector<uint32_t> first = screen();
+    Render();
+    EXPECT_EQ(drawn - 1, QEngine->GuiDrawCounter) << "the picture copied";
+    const std::vector<uint32_t> second = screen();
+    ASSERT_EQ(first.size(), second.size());
+    EXPECT_TRUE(first == second) << "the copied frame shows what the drawn one showed";
+    EXPECT_EQ(YELLOW, second[(size_t)120 * (size_t)width + 120] | 0xFF000000u) << "the panel over the copy";
+    picture->Visible = false;
+    Render();
+    const std::vector<uint32_t> hidden = screen();
+    EXPECT_NE(first[(size_t)50 * (size_t)width + 50], hidden[(size_t)50 * (size_t)width + 50]) << "the clear, no copy";
+    picture->Visible = true;
+    Render();
+    EXPECT_EQ(drawn, QEngine->GuiDrawCounter) << "shown again, the picture is drawn";
+    EXPECT_TRUE(first == screen());
+    PanelDrawOrder.DeleteAllPointers();
+    for (uint32_t i = 0; i < PanelTable.ElementNum(); i++) {
+        PanelTable[i]->ReleaseControls();
+    }
+    PanelTable.DeleteAllPointers();
+}
+
 // The sprite cursor follows the screen fade: by day and at dusk it is drawn, past three
 // quarters of fade (night) the world lights its own cursor and the sprite stays away.
 TEST_F(FrameRender, TheSpriteCursorHidesUnderANightFade)
