@@ -142,6 +142,43 @@ TEST_F(ModListTest, ArchiveNameComesFromTheFirstDescriptionStream)
     EXPECT_STREQ(L"Chosen", record.Name);
 }
 
+// A mod file that gives no name is refused: ReadModName answers false, says so once, and
+// leaves the record as it was; one that gives a name answers true.
+TEST_F(ModListTest, AModFileThatGivesNoNameIsRefusedWithItsLine)
+{
+    ScratchFolder scratch(L"ModArchiveNoName");
+    const std::string noBlock = "TXT description\r\nVersion: 1\r\n";
+    const std::string noName = "TXT description\r\nMod:\r\n{\r\nVersion: 1\r\n}\r\n";
+    struct Case {
+        const char*                 name;
+        const wchar_t*              file;
+        std::vector<ArchiveEntry>   archive;   // empty: a description file of its own
+        std::string                 description;
+        bool                        named;
+    };
+    const Case cases[] = {
+        { "an archive with a named description", L"named.zrwma", { { L"desc.zrwm", NarrowDescription("Harbour") } }, "", true },
+        { "an archive without a description", L"none.zrwma", { { L"Data\\a.txt", "a" } }, "", false },
+        { "an archive whose description has no block", L"noblock.zrwma", { { L"desc.zrwm", noBlock } }, "", false },
+        { "an archive whose description has no name", L"noname.zrwma", { { L"desc.zrwm", noName } }, "", false },
+        { "a description without a name", L"noname.zrwm", {}, noName, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.archive.empty()) {
+            ASSERT_TRUE(WriteFileBytes(c.file, c.description));
+        } else {
+            ASSERT_TRUE(MakeModArchive(c.file, c.archive));
+        }
+        ModInfo record = {};
+        wcscpy(record.Name, L"Before");
+        const size_t linesBefore = CountOccurrences(ReadLogText(), "gives no mod name");
+        EXPECT_EQ(c.named, ReadModName(c.file, &record));
+        EXPECT_STREQ(c.named ? L"Harbour" : L"Before", record.Name);
+        EXPECT_EQ(c.named ? 0u : 1u, CountOccurrences(ReadLogText(), "gives no mod name") - linesBefore);
+    }
+}
+
 TEST_F(ModListTest, AShortStreamIsReportedAndEndsTheSearch)
 {
     ScratchFolder scratch(L"ModArchiveShort");
