@@ -15,6 +15,7 @@
 #include "QE_EngineGlobal.h"
 #include "QE_String.h"
 #include "PopupPanel.h"
+#include "TestGameWindow.h"
 
 #include <windows.h>
 
@@ -77,6 +78,8 @@ protected:
         QEngine = new QE_EngineGlobalClass();
         QEngine->ApplicationKind = APPLICATION_GAME;
         QEngine->WindowFocused = 1;
+        Window = GiveEngineATestWindow();      // the start-up stops without a swap chain
+        ASSERT_NE(Window, nullptr);
         DeleteFileW(L"TessaryLog.txt");
         RegisterGamePanels();                  // as the game's entry does before the start-up
         GameGlobal.GameState = GS_START;
@@ -105,7 +108,10 @@ protected:
         ResetGameGlobalsAfterTest();
         delete QEngine;
         QEngine = nullptr;
+        DestroyTestGameWindow(Window);
+        Window = nullptr;
     }
+    HWND Window = nullptr;
     // Passes until the game state is reached or the passes run out.
     bool PassUntil(int32_t state, int passes)
     {

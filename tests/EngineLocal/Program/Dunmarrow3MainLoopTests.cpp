@@ -12,23 +12,12 @@
 #include "TestFiles.h"
 #include "FileTestEnvironment.h"
 #include "GamePanelsEnvironment.h"
+#include "TestGameWindow.h"
 
 // The game code under test calls the game's panels, as in the game.
 static const auto* const GamePanelsRegistered = AddFileTestEnvironment(new GamePanelsEnvironment);
 
 namespace {
-
-// The game's window as the device start finds it: a swap chain needs one.
-HWND MakeGameWindow()
-{
-    WNDCLASSW windowClass = {};
-    windowClass.lpfnWndProc = DefWindowProcW;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.lpszClassName = L"MainLoopTestWindow";
-    RegisterClassW(&windowClass);
-    return CreateWindowW(L"MainLoopTestWindow", L"Main loop test", WS_POPUP, 0, 0, 1280, 720, nullptr, nullptr,
-                         windowClass.hInstance, nullptr);
-}
 
 class MainLoopTest : public ::testing::Test {
 protected:
@@ -36,12 +25,8 @@ protected:
     {
         QEngine = new QE_EngineGlobalClass();
         QEngine->ApplicationKind = APPLICATION_GAME;
-        Window = MakeGameWindow();
+        Window = GiveEngineATestWindow();
         ASSERT_NE(Window, nullptr);
-        QEngine->WindowHandle = Window;
-        QEngine->Windowed = 1;
-        QEngine->DisplayWidth = 1280;
-        QEngine->DisplayHeight = 720;
         DeleteFileW(L"TessaryLog.txt");
         GameGlobal.GameState = GS_START;
         ExitRequest = 0;
@@ -58,10 +43,7 @@ protected:
         DeInitGame();
         delete QEngine;
         QEngine = nullptr;
-        DestroyWindow(Window);
-        MSG drained;
-        while (PeekMessageW(&drained, nullptr, 0, 0, PM_REMOVE)) {
-        }
+        DestroyTestGameWindow(Window);
     }
     MSG message = {};
     HWND Window = nullptr;
