@@ -95,7 +95,10 @@ TEST_F(EffectWriterMutations, ParticleTextsWrittenByTheEditor)
                                Emitter->Release();
                                Emitter.reset();
                            } };
-    reader.Line = "Error LoadParticleEntityFromFile";
+    // The reader's refusals: "Error LoadParticleEntityFromFile: ..." for a file it cannot read
+    // or a word it does not know, "Error! LoadParticleEntityFromFile <...>" for an emission no
+    // emitter can run.
+    reader.Line = "LoadParticleEntityFromFile";
     RunMutationReader(reader);
 }
 

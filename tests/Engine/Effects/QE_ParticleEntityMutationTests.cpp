@@ -91,7 +91,10 @@ TEST_F(ParticleEntityMutations, TextEntities)
                                return PatchesInTheTable();
                            },
                            Done };
-    reader.Line = "Error LoadParticleEntityFromFile";
+    // The reader's refusals: "Error LoadParticleEntityFromFile: ..." for a file it cannot read
+    // or a word it does not know, "Error! LoadParticleEntityFromFile <...>" for an emission no
+    // emitter can run.
+    reader.Line = "LoadParticleEntityFromFile";
     RunMutationReader(reader);
 }
 
