@@ -313,6 +313,7 @@ struct VillagerSpot {
     int Index = -1, Age = 0, Selected = 0;
     float X = 0.0f, Y = 0.0f;
     float BufferX = 0.0f, BufferY = 0.0f, MiddleX = 0.0f, MiddleY = 0.0f, Radius = 0.0f;
+    int Taken = 0;                             // a building or a field takes a click on the spot first
 };
 
 std::vector<VillagerSpot> VillagerSpots(const GameStateDump& d)
@@ -327,8 +328,8 @@ std::vector<VillagerSpot> VillagerSpots(const GameStateDump& d)
             continue;
         }
         VillagerSpot v;
-        if (sscanf(line.c_str() + 14, "%d\t%d\t%d\t%f\t%f\t%f\t%f\t%f", &v.Index, &v.Age, &v.Selected, &v.BufferX,
-                   &v.BufferY, &v.MiddleX, &v.MiddleY, &v.Radius) == 8) {
+        if (sscanf(line.c_str() + 14, "%d\t%d\t%d\t%f\t%f\t%f\t%f\t%f\t%d", &v.Index, &v.Age, &v.Selected, &v.BufferX,
+                   &v.BufferY, &v.MiddleX, &v.MiddleY, &v.Radius, &v.Taken) == 9) {
             v.X = v.BufferX * gui[0] / back[0];
             v.Y = v.BufferY * gui[1] / back[1];
             spots.push_back(v);
@@ -410,13 +411,17 @@ std::string ResidentTexts(const GameStateDump& d)
 }
 
 // A shift-click on villagers of the age range, one after another, until one's window opens;
-// *opened the dump that showed it. Each click is chosen from a fresh dump: the villager of
-// the range whose click point keeps farthest from the circles of the villagers before it
-// (the pick takes the first in list order). What each click gave is added to *tried.
+// *opened the dump that showed it. Each click is chosen from a fresh dump: of the villagers
+// of the range whose spot no building or field takes first (the click selection takes them
+// before villagers), the one whose click point keeps farthest from the circles of the
+// villagers before it (the pick takes the first in list order). When every one of the range
+// stands behind a building or on a field, the town's time runs a little and they are looked
+// at again. What each click gave is added to *tried.
 bool OpenResidentWindow(PlayThrough& play, int fromAge, int toAge, GameStateDump* opened, std::string* tried)
 {
     std::vector<int> clicked;
-    for (int clicks = 0; clicks < 6; clicks++) {
+    int walks = 0;
+    for (int clicks = 0; clicks < 6;) {
         GameStateDump dump;
         if (!play.Dump(&dump)) {
             return false;
@@ -429,7 +434,7 @@ bool OpenResidentWindow(PlayThrough& play, int fromAge, int toAge, GameStateDump
                 continue;
             }
             const ClickPoint p = ClearPointOf(v, spots, dump);
-            if (!chosen || p.Clearance > point.Clearance) {
+            if (!chosen || v.Taken < chosen->Taken || (v.Taken == chosen->Taken && p.Clearance > point.Clearance)) {
                 chosen = &v;
                 point = p;
             }
@@ -438,6 +443,28 @@ bool OpenResidentWindow(PlayThrough& play, int fromAge, int toAge, GameStateDump
             *tried += clicks == 0 ? " no villager of the range in view" : "";
             return false;
         }
+        if (clicks == 0) {
+            int inRange = 0, taken = 0;
+            for (const VillagerSpot& v : spots) {
+                if (v.Age >= fromAge && v.Age < toAge) {
+                    inRange++;
+                    taken += v.Taken;
+                }
+            }
+            *tried += " [" + std::to_string(taken) + " of " + std::to_string(inRange) + " taken first by a building or field]";
+        }
+        if (chosen->Taken && walks < 4) {
+            // The villagers walk on a little, then stand again for the clicks.
+            walks++;
+            *tried += " (all behind a building or on a field: the time runs)";
+            if (!play.PressKey("space") || !play.WaitFrames(40) || !play.PressKey("space") ||
+                !WaitForTheTownsTimeToStand(play)) {
+                return false;
+            }
+            clicked.clear();
+            continue;
+        }
+        clicks++;
         const VillagerSpot v = *chosen;
         clicked.push_back(v.Index);
         *tried += " " + std::to_string(v.Index) + "/" + std::to_string(v.Age) + "m@" + std::to_string((int)point.X) + "," +
@@ -520,7 +547,11 @@ void CheckResidentWindows(PlayThrough& play)
         EXPECT_NEAR(29.0f, (grownBlock->Y - grownTitle->Y) - (childBlock->Y - childTitle->Y), 1.0f)
             << "the child's lower block does not stand 29 pixels higher:" << ResidentTexts(child) << " |" << ResidentTexts(grown);
     }
-    if (childOpened || grownOpened) {
+    // The window is closed by its button: the grown villager's, or the child's when the clicks
+    // on grown villagers left it open.
+    GameStateDump now;
+    ASSERT_TRUE(play.Dump(&now)) << play.LastFailure();
+    if (grownOpened || (childOpened && now.IsPanelVisible(PANEL_RESIDENT))) {
         ASSERT_TRUE(play.ClickControl(PANEL_RESIDENT, "BTN_CLOSE")) << play.LastFailure();
         EXPECT_TRUE(play.WaitForState(
             [](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_RESIDENT) && SelectedVillager(d) == -1; },

@@ -39,7 +39,6 @@
 
 namespace {
 
-const float PICK_LENGTH = 6000.0f;
 const int32_t BLOCKING_PANELS[] = { 34, 36, 35, 51, 56, 37, 30 };
 
 void SelectVillager(CMVOrvaneHuman* villager)
@@ -211,7 +210,7 @@ bool ReadPlayerToolInput(PlayerToolInput* input)
     input->LeftReleased = Input.Cursor.leftReleased;
     input->OverWorld = GuiMouseFree ? 1 : 0;
     input->RayStart = camera.Position;
-    input->RayEnd = camera.Position + direction * PICK_LENGTH;
+    input->RayEnd = camera.Position + direction * PLAYER_PICK_LENGTH;
     input->Ground = GroundPointOfRay(input->RayStart, input->RayEnd);
     return true;
 }

@@ -8,6 +8,8 @@ class CMVPlayer;
 struct PlayerToolWorld;
 struct PlayerToolInput;
 
+const float PLAYER_PICK_LENGTH = 6000.0f;      // the pick ray's length from the eye
+
 void InstallPlayerToolServices();
 void FillPlayerToolWorld(PlayerToolWorld* world);
 // The mouse, the pick ray from the camera and its ground point; false without a camera.

@@ -12,6 +12,9 @@
 #include "Dunmarrow3StateDump.h"
 #include "Dunmarrow3Threads.h"
 #include "QDL2_BuildingPlacement.h"
+#include "QDL2_PlayerTools.h"
+#include "Morvane_ClickSelection.h"
+#include "Morvane_PlayerTools.h"
 #include "QDL2_GameGlobal.h"
 #include "Dunmarrow3GameCamera.h"
 #include "Dunmarrow3Villagers.h"
@@ -1068,8 +1071,12 @@ static void AddVillagers(std::string& out)
     // Then the pick's sphere (half the model's radius about the feet) on the buffer: its
     // middle and its radius there (the camera's right vector at the middle's depth). The
     // pick takes the first villager in list order whose sphere the pointer's ray meets, so
-    // a click meant for one must miss the circles of those before it.
+    // a click meant for one must miss the circles of those before it. Last, whether a click
+    // on the spot is taken by a building or a field before any villager, as the click
+    // selection takes them (1) or not (0).
     const QE_EngineGlobalClass* engine = QEngine;
+    PlayerToolWorld world;
+    FillPlayerToolWorld(&world);
     for (uint32_t i = 0; engine && i < humans.ElementNum() && i < 64; i++) {
         const CMVOrvaneHuman* v = humans[i];
         const QE_Assembly* model = v->Assembly;
@@ -1081,8 +1088,13 @@ static void AddVillagers(std::string& out)
             !ProjectToBackBuffer(v->Position + engine->Camera.Right * (0.5f * model->FrustumRadius), &sideX, &sideY)) {
             continue;
         }
-        AddLine(out, "VillagerSpot:\t%u\t%d\t%d\t%0.1f\t%0.1f\t%0.1f\t%0.1f\t%0.1f", i, v->Age,
-                v == SelectedResident ? 1 : 0, x, y, middleX, middleY, hypotf(sideX - middleX, sideY - middleY));
+        // The ray through the spot's pixel: from the eye through the spot's point.
+        const qeFloat3 eye = engine->Camera.Position;
+        const qeFloat3 spot = v->Position + qeFloat3(0.0f, 0.25f * model->FrustumRadius, 0.0f);
+        const qeFloat3 end = eye + NormalizeFloat3(spot - eye) * PLAYER_PICK_LENGTH;
+        const bool taken = ClickTakenBeforeVillagers(&GameGlobal.Player, world, eye, end);
+        AddLine(out, "VillagerSpot:\t%u\t%d\t%d\t%0.1f\t%0.1f\t%0.1f\t%0.1f\t%0.1f\t%d", i, v->Age,
+                v == SelectedResident ? 1 : 0, x, y, middleX, middleY, hypotf(sideX - middleX, sideY - middleY), taken ? 1 : 0);
     }
     AppendFormat(out, "VillagerPaths:");
     for (uint8_t source = 0; source < PATH_SOURCE_COUNT; source++) {

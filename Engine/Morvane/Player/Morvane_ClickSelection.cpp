@@ -75,6 +75,12 @@ CMVOrvaneProductionBuilding* PickBuildingByRay(CMVPlayer* player, const qeFloat3
     return nullptr;
 }
 
+bool ClickTakenBeforeVillagers(CMVPlayer* player, const PlayerToolWorld& world, const qeFloat3& start, const qeFloat3& end)
+{
+    return (world.RenderBuildings && PickBuildingByRay(player, start, end)) || PickField(world.Farms, start, end) ||
+           PickField(world.Orchards, start, end) || PickField(world.AnimalPens, start, end);
+}
+
 void UpdateClickSelection(CMVPlayer* player, PlayerToolInput* input, const PlayerToolWorld& world,
                           const ClickSelectionScreen& screen)
 {

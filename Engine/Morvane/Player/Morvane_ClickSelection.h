@@ -25,6 +25,10 @@ struct ClickSelectionScreen {
 // The building whose sphere and hit meshes the segment meets first in list order; null
 // when none (only complete buildings count).
 CMVOrvaneProductionBuilding* PickBuildingByRay(CMVPlayer* player, const qeFloat3& start, const qeFloat3& end);
+// Whether a click along the segment is taken before any villager, by a building (with the
+// building switch on) or a farm field, orchard or pen, as the click selection takes them;
+// it selects nothing.
+bool ClickTakenBeforeVillagers(CMVPlayer* player, const PlayerToolWorld& world, const qeFloat3& start, const qeFloat3& end);
 // One frame of the click selection.
 void UpdateClickSelection(CMVPlayer* player, PlayerToolInput* input, const PlayerToolWorld& world,
                           const ClickSelectionScreen& screen);

@@ -905,8 +905,9 @@ TEST_F(StateDumpTest, TheProductionLineShowsTheNewestBuildingsStopAndUpgradeLeve
 // Each shown villager whose pick point (a quarter of its model's radius above its feet)
 // falls on the back buffer has a spot line: its index, age, whether it is the selected one,
 // the point on the buffer, and the pick's sphere there (the feet's point and half the
-// model's radius along the camera's right vector). Villagers without a model, hidden ones,
-// ones off the buffer and ones being removed have none.
+// model's radius along the camera's right vector), and whether a building or a field takes
+// a click on the spot first. Villagers without a model, hidden ones, ones off the buffer and
+// ones being removed have none.
 TEST_F(StateDumpTest, VillagerSpotsShowWhereAClickPicksEachShownVillager)
 {
     qeMatrix keptCamera = QEngine->Camera.ViewProjection;
@@ -949,10 +950,25 @@ TEST_F(StateDumpTest, VillagerSpotsShowWhereAClickPicksEachShownVillager)
         villagers.push_back(v);
         GameGlobal.Villagers.Humans.Add(v);
     }
+    // A farm field halfway between the eye and the first spot takes a click there before the
+    // villager; the ray to the second spot passes beside it.
+    const qeFloat3 keptEye = QEngine->Camera.Position;
+    QEngine->Camera.Position = qeFloat3(0.5f, 0.0f, -10.0f);
+    QE_Assembly fieldModel;
+    fieldModel.Shown = 1;
+    MatrixTranslationFromVector(fieldModel.WorldMatrix, qeFloat3(0.5f, 0.0f, -5.0f));
+    CMVOrvaneFarm* field = GameGlobal.FarmFields.AddNew();
+    field->Assembly = &fieldModel;
+    field->Position = qeFloat3(0.5f, 0.0f, -5.0f);
+    field->Radius = 0.5f;
+    field->Bounds = AABB(qeFloat3(0.0f, 0.0f, 0.0f), qeFloat3(0.3f, 0.3f, 0.3f));
     CMVOrvaneHuman* keptSelection = SelectedResident;
     SelectedResident = villagers[1];
     const std::string dump = ComposeStateDump("token-7");
     SelectedResident = keptSelection;
+    field->Assembly = nullptr;
+    GameGlobal.FarmFields.DeleteAllPointers();
+    QEngine->Camera.Position = keptEye;
     GameGlobal.Villagers.Humans.ClearPointers();
     for (CMVOrvaneHuman* v : villagers) {
         v->Assembly = nullptr;
@@ -968,8 +984,8 @@ TEST_F(StateDumpTest, VillagerSpotsShowWhereAClickPicksEachShownVillager)
             spots += line + "\n";
         }
     }
-    EXPECT_EQ("VillagerSpot:\t0\t30\t0\t150.0\t50.0\t150.0\t75.0\t72.1\n"
-              "VillagerSpot:\t1\t200\t1\t50.0\t37.5\t50.0\t50.0\t36.1\n",
+    EXPECT_EQ("VillagerSpot:\t0\t30\t0\t150.0\t50.0\t150.0\t75.0\t72.1\t1\n"
+              "VillagerSpot:\t1\t200\t1\t50.0\t37.5\t50.0\t50.0\t36.1\t0\n",
               spots)
         << dump;
 }

@@ -285,6 +285,7 @@ TEST_F(PlayerToolsTest, AClickPicksTheBuildingItsRayMeets)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.Hit ? post : nullptr, PickBuildingByRay(Player.get(), c.Start, c.End));
+        EXPECT_EQ(c.Hit, ClickTakenBeforeVillagers(Player.get(), World, c.Start, c.End));
     }
 
     PlayerToolInput input;
@@ -330,6 +331,7 @@ TEST_F(PlayerToolsTest, AClickPicksTheBuildingItsRayMeets)
     World.RenderBuildings = 0;
     UpdateClickSelection(Player.get(), &input, World, screen);
     EXPECT_EQ(nullptr, Player->SelectedBuilding);
+    EXPECT_FALSE(ClickTakenBeforeVillagers(Player.get(), World, input.RayStart, input.RayEnd));
     World.RenderBuildings = 1;
 }
 
