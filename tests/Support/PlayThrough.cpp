@@ -502,11 +502,8 @@ bool PlayThrough::RunCommand(const std::string& command, DWORD milliseconds, std
     DeleteFileW(Widen(out).c_str());
     DeleteFileW(Widen(done).c_str());
     const std::string script = "( " + command + " ) >" + out + " 2>&1; echo $? >" + done + ".new; mv " + done + ".new " + done;
-    std::wstring commandLine = L"Z:\\bin\\sh -c \"" + Widen(script) + L"\"";
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof(startup);
     PROCESS_INFORMATION info = {};
-    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info)) {
+    if (!StartChildProcess(L"", L"Z:\\bin\\sh -c \"" + Widen(script) + L"\"", nullptr, &info)) {
         return fail("the Unix shell did not start (" + std::to_string(GetLastError()) + ") for: " + command);
     }
     if (info.hProcess) {

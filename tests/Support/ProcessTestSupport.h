@@ -38,17 +38,86 @@ inline int RunProgramFromUnixShell(const std::string& environment, const std::st
     return at == std::string::npos ? -1 : atoi(output.c_str() + at + 10);
 }
 
+// Starts a program with its standard input on the null device and its output and errors on
+// the given file of the test's working folder (written from its end), or on the null device
+// without one. Wine gives a child started without handles of its own the test program's
+// Unix output pipes, and ctest waits for those to close as well as for the test program: a
+// child still ending, or one left running, held a passed test's end until its time-out.
+inline bool StartChildProcess(const std::wstring& exe, std::wstring commandLine, const wchar_t* folder,
+                              PROCESS_INFORMATION* info, const wchar_t* outputFile = nullptr)
+{
+    SECURITY_ATTRIBUTES inherit = { sizeof(inherit), nullptr, TRUE };
+    // Write access as such (not only appending): Wine hands the child the file's Unix
+    // descriptor only then.
+    HANDLE output = CreateFileW(outputFile ? outputFile : L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                &inherit, outputFile ? OPEN_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE input = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0, nullptr);
+    const bool handles = output != INVALID_HANDLE_VALUE && input != INVALID_HANDLE_VALUE;
+    if (output != INVALID_HANDLE_VALUE) {
+        SetFilePointer(output, 0, nullptr, FILE_END);
+    }
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof(startup);
+    if (handles) {
+        startup.dwFlags = STARTF_USESTDHANDLES;
+        startup.hStdInput = input;
+        startup.hStdOutput = output;
+        startup.hStdError = output;
+    }
+    const bool started = CreateProcessW(exe.empty() ? nullptr : exe.c_str(), commandLine.data(), nullptr, nullptr,
+                                        handles ? TRUE : FALSE, 0, nullptr, folder, &startup, info) != 0;
+    if (output != INVALID_HANDLE_VALUE) {
+        CloseHandle(output);
+    }
+    if (input != INVALID_HANDLE_VALUE) {
+        CloseHandle(input);
+    }
+    return started;
+}
+
+// What a child wrote to its output file from the given offset on, copied to the test's own
+// output (the C library's messages of a damaged heap among them).
+inline void CopyChildOutput(const wchar_t* outputFile, LONGLONG from)
+{
+    HANDLE file = CreateFileW(outputFile, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    LARGE_INTEGER at;
+    at.QuadPart = from;
+    char buffer[4096];
+    DWORD got = 0;
+    if (SetFilePointerEx(file, at, nullptr, FILE_BEGIN)) {
+        while (ReadFile(file, buffer, sizeof(buffer), &got, nullptr) && got > 0) {
+            fwrite(buffer, 1, got, stdout);
+        }
+        fflush(stdout);
+    }
+    CloseHandle(file);
+}
+
+inline LONGLONG FileLength(const wchar_t* path)
+{
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExW(path, GetFileExInfoStandard, &data)) {
+        return 0;
+    }
+    return ((LONGLONG)data.nFileSizeHigh << 32) | data.nFileSizeLow;
+}
+
+const wchar_t* const CHILD_OUTPUT_FILE = L"ChildOutput.txt";
+
 struct TestProcess {
     PROCESS_INFORMATION Info = {};
+    LONGLONG OutputFrom = -1;                  // where this child's output begins in its file
 
-    // Starts the program, in the given working folder when one is named.
+    // Starts the program, in the given working folder when one is named; what it writes to
+    // its standard output and errors is shown in the test's output when it has ended.
     bool Start(const std::wstring& exe, const wchar_t* folder = nullptr)
     {
-        STARTUPINFOW startup = {};
-        startup.cb = sizeof(startup);
-        std::wstring commandLine = L"\"" + exe + L"\"";
-        return CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder, &startup,
-                              &Info) != 0;
+        OutputFrom = FileLength(CHILD_OUTPUT_FILE);
+        return StartChildProcess(exe, L"\"" + exe + L"\"", folder, &Info, CHILD_OUTPUT_FILE);
     }
     // Exit code, or -1 when it did not end in time.
     int WaitExit(DWORD milliseconds)
@@ -66,8 +135,12 @@ struct TestProcess {
             if (WaitForSingleObject(Info.hProcess, 0) != WAIT_OBJECT_0) {
                 TerminateProcess(Info.hProcess, 99);
             }
+            WaitForSingleObject(Info.hProcess, 5000);
             CloseHandle(Info.hProcess);
             CloseHandle(Info.hThread);
+            if (OutputFrom >= 0) {
+                CopyChildOutput(CHILD_OUTPUT_FILE, OutputFrom);
+            }
         }
     }
 };
