@@ -38,7 +38,7 @@ else
     perl -e '
         open my $entries, "<", $ARGV[0] or die;
         my %program;
-        while (<$entries>) { $program{$1} = $2 if /^(\d+): Test command: \S+ "([^"]+)"/ }
+        while (<$entries>) { $program{$1} = $2 if /^(\d+): Test command: .*?"([^"]+\.exe)"/ }
         open my $log, "<", $ARGV[1] or die;
         my (%test, %seen);
         while (<$log>) {
