@@ -10,5 +10,5 @@ bash tools/build-inside.sh
 # standard handles, its stdout), so a game started by a test held that pipe until its Unix
 # process had ended (seen, for a moment, after the test program itself had ended): the
 # games a test starts get standard handles of their own (StartChildProcess) and a test
-# program's errors pass a relay that stops when it ends (tools/end-with-program.sh).
+# program's output and errors pass relays that stop when it ends (tools/end-with-program.sh).
 exec bash tools/wine-session.sh ctest --test-dir "$build" -j"${TESSARY_JOBS:-$(nproc)}" --output-on-failure --repeat after-timeout:2 "$@"
