@@ -1081,8 +1081,8 @@ static void AddVillagers(std::string& out)
         const CMVOrvaneHuman* v = humans[i];
         const QE_Assembly* model = v->Assembly;
         float x = 0.0f, y = 0.0f, middleX = 0.0f, middleY = 0.0f, sideX = 0.0f, sideY = 0.0f;
-        if (!model || v->RemovalFlag || !model->IsShown() ||
-            !ProjectToBackBuffer(v->Position + qeFloat3(0.0f, 0.25f * model->FrustumRadius, 0.0f), &x, &y) || x < 0.0f ||
+        const qeFloat3 spot = model ? v->Position + qeFloat3(0.0f, 0.25f * model->FrustumRadius, 0.0f) : v->Position;
+        if (!model || v->RemovalFlag || !model->IsShown() || !ProjectToBackBuffer(spot, &x, &y) || x < 0.0f ||
             y < 0.0f || x >= (float)engine->BackBufferWidth || y >= (float)engine->BackBufferHeight ||
             !ProjectToBackBuffer(v->Position, &middleX, &middleY) ||
             !ProjectToBackBuffer(v->Position + engine->Camera.Right * (0.5f * model->FrustumRadius), &sideX, &sideY)) {
@@ -1090,7 +1090,6 @@ static void AddVillagers(std::string& out)
         }
         // The ray through the spot's pixel: from the eye through the spot's point.
         const qeFloat3 eye = engine->Camera.Position;
-        const qeFloat3 spot = v->Position + qeFloat3(0.0f, 0.25f * model->FrustumRadius, 0.0f);
         const qeFloat3 end = eye + NormalizeFloat3(spot - eye) * PLAYER_PICK_LENGTH;
         const bool taken = ClickTakenBeforeVillagers(&GameGlobal.Player, world, eye, end);
         AddLine(out, "VillagerSpot:\t%u\t%d\t%d\t%0.1f\t%0.1f\t%0.1f\t%0.1f\t%0.1f\t%d", i, v->Age,
