@@ -146,25 +146,25 @@ public:
     float    TaxRemainder = 0.0f;
     int32_t  WantedWorkers = 0;
     int32_t  ServiceValues[15] = {};           // 1 "SAFETY", 4 "RELIGION", 10 "HAPPINESS"
-    CContainer<int32_t>                   UpgradeLevels;   // one per template upgrade, at most 4
-    CContainer<BuildingItem>              BuildingItems;
+    CContainer<int32_t>                   UpgradeLevels{ 150, 150, CONTAINER_ALLOCATE_ON_FIRST_USE };   // one per template upgrade, at most 4
+    CContainer<BuildingItem>              BuildingItems{ 150, 150, CONTAINER_ALLOCATE_ON_FIRST_USE };
     CRefContainer<CMVOrvaneHuman>         HumanBuilderAttached{ 4, 4 };
-    ActorIdList                           HumanBuilderAttachedIds;
-    CRefContainer<CMVOrvaneHuman>         PreBuildCarriers;
-    ActorIdList                           PreBuildCarrierIds;
+    ActorIdList                           HumanBuilderAttachedIds{ 150, 150, CONTAINER_ALLOCATE_ON_FIRST_USE };
+    CRefContainer<CMVOrvaneHuman>         PreBuildCarriers{ 150, 150, CONTAINER_ALLOCATE_ON_FIRST_USE };
+    ActorIdList                           PreBuildCarrierIds{ 150, 150, CONTAINER_ALLOCATE_ON_FIRST_USE };
     CRefContainer<CMVOrvaneHuman>         Workers{ 4, 4 };
-    ActorIdList                           WorkerIds;
-    CRefContainer<CMVOrvaneTree>          TreesNeadToCutBeforeBuild;
-    ActorIdList                           TreeIds;
-    CRefContainer<CMVOrvaneStone>         StonesNeadToCutBeforeBuild;
-    ActorIdList                           StoneIds;
-    CRefContainer<CMVOrvaneResourceInWorld> BuildingResources;
-    ActorIdList                           BuildingResourceIds;
-    CContainer<InventoryItem>            Inventory;
-    CContainer<InventoryItem>            ExportInventory;   // products waiting for carriers
+    ActorIdList                           WorkerIds{ 150, 150, CONTAINER_ALLOCATE_ON_FIRST_USE };
+    CRefContainer<CMVOrvaneTree>          TreesNeadToCutBeforeBuild{ 150, 150, CONTAINER_ALLOCATE_ON_FIRST_USE };
+    ActorIdList                           TreeIds{ 150, 150, CONTAINER_ALLOCATE_ON_FIRST_USE };
+    CRefContainer<CMVOrvaneStone>         StonesNeadToCutBeforeBuild{ 150, 150, CONTAINER_ALLOCATE_ON_FIRST_USE };
+    ActorIdList                           StoneIds{ 150, 150, CONTAINER_ALLOCATE_ON_FIRST_USE };
+    CRefContainer<CMVOrvaneResourceInWorld> BuildingResources{ 150, 150, CONTAINER_ALLOCATE_ON_FIRST_USE };
+    ActorIdList                           BuildingResourceIds{ 150, 150, CONTAINER_ALLOCATE_ON_FIRST_USE };
+    CContainer<InventoryItem>            Inventory{ 150, 150, CONTAINER_ALLOCATE_ON_FIRST_USE };
+    CContainer<InventoryItem>            ExportInventory{ 150, 150, CONTAINER_ALLOCATE_ON_FIRST_USE };   // products waiting for carriers
     CGrowableArray<int32_t>               ExportResourceSortList;
-    CContainer<UpkeepEntry>               UpkeepEntries;
-    CContainer<ProductionEntry>           ProductionEntries;
+    CContainer<UpkeepEntry>               UpkeepEntries{ 150, 150, CONTAINER_ALLOCATE_ON_FIRST_USE };
+    CContainer<ProductionEntry>           ProductionEntries{ 150, 150, CONTAINER_ALLOCATE_ON_FIRST_USE };
     CRefContainer<CMVOrvaneHuman>         Inmates{ 8, 4 };
     ActorIdList                           InmateIds{ 8, 4 };
     int32_t  TreesCutThisMonth = 0;
@@ -201,13 +201,13 @@ public:
     void*    SoundGroup = nullptr;
     int32_t  WorkerProfession = 0;             // the template's SlotProfession
     float    BellSwing = 0.0f;
-    CContainer<qeFloat3>                  WorkPositions;   // world positions of the template's build positions
+    CContainer<qeFloat3>                  WorkPositions{ 150, 150, CONTAINER_ALLOCATE_ON_FIRST_USE };   // world positions of the template's build positions
     uint8_t  KeepFootprint = 0;
     QE_Assembly* FireAssembly = nullptr;
     QE_Assembly* RuinAssembly = nullptr;
     QE_Assembly* WinterAssembly = nullptr;     // child "WINTER" of the main assembly
-    CRefContainer<QE_Assembly>            OccupiedAssemblies;   // children "OCUPIED" of the main assembly
-    CContainer<CMVOrvaneBuildingCutScene> CutScenes{ 150, 150 };
+    CRefContainer<QE_Assembly>            OccupiedAssemblies{ 150, 150, CONTAINER_ALLOCATE_ON_FIRST_USE };   // children "OCUPIED" of the main assembly
+    CContainer<CMVOrvaneBuildingCutScene> CutScenes{ 150, 150, CONTAINER_ALLOCATE_ON_FIRST_USE };
     CContainer<BuildingLink>              NeighbourLinks{ 2, 2 };
     CContainer<BuildingLink>              FarmLinks{ 1, 1 };
     CContainer<BuildingLink>              OrchardLinks{ 1, 1 };
@@ -223,7 +223,7 @@ public:
     uint8_t  HasLoadedInhabitant = 0;          // a villager read from the save lives here
     int64_t  ChunkIndex = -1;                  // (column, row) of the terrain chunk under the centre
     TerrainChunk* Chunk = nullptr;
-    CContainer<CurveTrail>                CommuteLines{ 150, 150 };
+    CContainer<CurveTrail>                CommuteLines{ 150, 150, CONTAINER_ALLOCATE_ON_FIRST_USE };
     int32_t  AgeMonths = -1;
     int32_t  CollapseAfterMonths = -1;
     int32_t  CollapseMonths = -1;
@@ -232,7 +232,7 @@ public:
     uint8_t  Ageing = 0;
     uint8_t  Burnt = 0;
     int32_t  BurntMonths = -1;
-    CRefContainer<CMVOrvaneSceneryAnimal> SceneryAnimals{ 150, 150 };
+    CRefContainer<CMVOrvaneSceneryAnimal> SceneryAnimals{ 150, 150, CONTAINER_ALLOCATE_ON_FIRST_USE };
     uint8_t  WinterLooks = 0;
     int32_t  SoldierMax = 20;
     int32_t  SoldierCount = 0;

@@ -112,12 +112,11 @@ void CreateShadowBufferAndView(FoliageSortSet* set)
     }
 }
 
-// The vertex buffer from the instance array; the instance count follows.
+// The vertex buffer made with the instance array as its first content; the instance count follows.
 void CreateInstanceBuffer(FoliageSortSet* set)
 {
     const int32_t n = set->InstanceArray.Size;
-    set->InstanceBuffer = CreateMatrixBuffer(n, false, nullptr);
-    FillMatrixBuffer(set->InstanceBuffer, set->InstanceArray.Data, n);
+    set->InstanceBuffer = CreateMatrixBuffer(n, false, set->InstanceArray.Data);
     set->InstanceCount = n;
 }
 

@@ -31,16 +31,33 @@ bool ReadFloat(QE_FileIO* file, float* value)
     return file->ReadBytes(value, 4);
 }
 
+// The block's reads: the bytes left of the file are asked once, after the tag, and every
+// read counts its bytes off, so that the count of each point's links is checked without
+// asking the file for its place again.
+struct NavBlockReader {
+    explicit NavBlockReader(QE_FileIO* file) : File(file), Left(file->BytesLeft()) {}
+    bool Took(bool read, int64_t n)
+    {
+        Left = read ? Left - n : 0;
+        return read;
+    }
+    bool Int(int32_t* value) { return Took(File->ReadInt32(value), 4); }
+    bool Float(float* value) { return Took(ReadFloat(File, value), 4); }
+    bool Ints(int32_t* values, int32_t n) { return Took(File->ReadInt32Array(values, n), 4 * (int64_t)n); }
+    QE_FileIO* File;
+    int64_t    Left;
+};
+
 // A count whose records of recordSize bytes fit in what is left of the file.
-bool ReadCount(QE_FileIO* file, int32_t* count, int64_t recordSize, const wChar* what)
+bool ReadCount(NavBlockReader& in, int32_t* count, int64_t recordSize, const wChar* what)
 {
-    if (!file->ReadInt32(count)) {
+    if (!in.Int(count)) {
         LogMessage(L"Error! LoadNavMeshFromSaveFileBin: the block is cut short before the %s", what);
         return false;
     }
-    if (*count < 0 || (int64_t)*count * recordSize > file->BytesLeft()) {
+    if (*count < 0 || (int64_t)*count * recordSize > in.Left) {
         LogMessage(L"Error! LoadNavMeshFromSaveFileBin: %d %s do not fit in the %d bytes left", *count, what,
-                   (int)file->BytesLeft());
+                   (int)in.Left);
         return false;
     }
     return true;
@@ -104,23 +121,23 @@ static bool ReadNavMeshBlock(NavMeshGraph* graph, QE_FileIO* file, int32_t versi
         return false;
     }
     LogMessage(L"LoadNavMeshFromSaveFileBin <%s>", tag);
+    NavBlockReader in(file);
     int32_t nextId = 0;
     int32_t pointCount = 0;
-    if (!file->ReadInt32(&nextId) || !ReadCount(file, &pointCount, version >= 51 ? 20 : 16, L"nav points")) {
+    if (!in.Int(&nextId) || !ReadCount(in, &pointCount, version >= 51 ? 20 : 16, L"nav points")) {
         return false;
     }
     NavPointNextId = nextId;
     for (int32_t i = 0; i < pointCount; i++) {
         qeNavPoint* point = graph->Points.AddNew();
         int32_t linkCount = 0;
-        if (!file->ReadInt32(&point->Id) || !file->ReadInt32(&point->X) || !file->ReadInt32(&point->Z) ||
-            (version >= 51 && !ReadFloat(file, &point->Weight)) || !ReadCount(file, &linkCount, 16, L"nav links")) {
+        if (!in.Int(&point->Id) || !in.Int(&point->X) || !in.Int(&point->Z) ||
+            (version >= 51 && !in.Float(&point->Weight)) || !ReadCount(in, &linkCount, 16, L"nav links")) {
             return false;
         }
         for (int32_t l = 0; l < linkCount; l++) {
             NavLink* link = point->Links.AddNew();
-            if (!file->ReadInt32(&link->FromId) || !file->ReadInt32(&link->ToId) || !ReadFloat(file, &link->Length) ||
-                !ReadFloat(file, &link->Weight)) {
+            if (!in.Int(&link->FromId) || !in.Int(&link->ToId) || !in.Float(&link->Length) || !in.Float(&link->Weight)) {
                 return false;
             }
         }
@@ -140,12 +157,12 @@ static bool ReadNavMeshBlock(NavMeshGraph* graph, QE_FileIO* file, int32_t versi
     }
     if (version >= 49) {
         int32_t edgeCount = 0;
-        if (!ReadCount(file, &edgeCount, 12, L"nav edges")) {
+        if (!ReadCount(in, &edgeCount, 12, L"nav edges")) {
             return false;
         }
         for (int32_t e = 0; e < edgeCount; e++) {
             NavEdge edge{ -1, -1, 0.0f };
-            if (!file->ReadInt32(&edge.From) || !file->ReadInt32(&edge.To) || !ReadFloat(file, &edge.Weight)) {
+            if (!in.Int(&edge.From) || !in.Int(&edge.To) || !in.Float(&edge.Weight)) {
                 return false;
             }
             if (edge.From == -1 || edge.To == -1) {
@@ -161,12 +178,12 @@ static bool ReadNavMeshBlock(NavMeshGraph* graph, QE_FileIO* file, int32_t versi
     }
     if (version >= 50) {
         int32_t bridgeCount = 0;
-        if (!ReadCount(file, &bridgeCount, 16, L"bridge links")) {
+        if (!ReadCount(in, &bridgeCount, 16, L"bridge links")) {
             return false;
         }
         for (int32_t b = 0; b < bridgeCount; b++) {
             NavBridgeLink* link = graph->BridgeLinks.AddNew();
-            if (!file->ReadInt32Array(link->Ends, 4)) {
+            if (!in.Ints(link->Ends, 4)) {
                 return false;
             }
         }
@@ -193,19 +210,19 @@ static bool ReadNavMeshBlock(NavMeshGraph* graph, QE_FileIO* file, int32_t versi
     }
     if (version >= 111) {
         int32_t cacheCount = 0;
-        if (!ReadCount(file, &cacheCount, 16, L"cached paths")) {
+        if (!ReadCount(in, &cacheCount, 16, L"cached paths")) {
             return false;
         }
         for (int32_t c = 0; c < cacheCount; c++) {
             PathCacheEntry* entry = new PathCacheEntry();
             int32_t length = 0;
-            if (!file->ReadInt32(&entry->From) || !file->ReadInt32(&entry->To) || !ReadFloat(file, &entry->Cost) ||
-                !ReadCount(file, &length, 4, L"cached path points")) {
+            if (!in.Int(&entry->From) || !in.Int(&entry->To) || !in.Float(&entry->Cost) ||
+                !ReadCount(in, &length, 4, L"cached path points")) {
                 delete entry;
                 return false;
             }
             entry->Path.SetSize(length);
-            if (length > 0 && (entry->Path.Size != length || !file->ReadInt32Array(entry->Path.Data, length))) {
+            if (length > 0 && (entry->Path.Size != length || !in.Ints(entry->Path.Data, length))) {
                 delete entry;
                 return false;
             }

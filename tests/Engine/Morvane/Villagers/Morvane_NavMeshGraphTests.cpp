@@ -1073,6 +1073,48 @@ TEST_F(NavGraph, LinkToAnUnknownIdStaysEmptyAndGivesNoEdge)
     EXPECT_EQ(1u, loaded.Edges.ElementNum());
 }
 
+// The links of a later point are checked against the bytes left after all that came
+// before them: links that fit to the byte are read, one byte short is refused with the
+// bytes left in its line.
+TEST_F(NavGraph, ALaterPointsLinksAreCheckedAgainstTheBytesLeftAtThem)
+{
+    struct Case {
+        int32_t     Padding;                   // bytes after the second point's two links (32 bytes) and the three counts
+        bool        Loads;
+        const char* Line;
+    };
+    const Case cases[] = {
+        { 0, true, nullptr },
+        { -13, false, "Error! LoadNavMeshFromSaveFileBin: 2 nav links do not fit in the 31 bytes left" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Padding);
+        NavBlockBytes block;
+        block.Tag();
+        block.Int(20);
+        block.Int(2);
+        block.Int(10), block.Int(1), block.Int(1), block.Float(1.0f), block.Int(1);
+        block.Int(10), block.Int(11), block.Float(1.0f), block.Float(1.0f);
+        block.Int(11), block.Int(2), block.Int(1), block.Float(1.0f), block.Int(2);
+        for (int32_t link = 0; link < 2; link++) {
+            block.Int(11), block.Int(10), block.Float(1.0f), block.Float(1.0f);
+        }
+        block.Int(0), block.Int(0), block.Int(0);   // edges, bridge links, cached paths
+        block.Bytes.resize((size_t)((int32_t)block.Bytes.size() + c.Padding));
+        ASSERT_TRUE(WriteFileBytes(L"NavBlocks\\Links.bin", block.Bytes));
+        NavMeshGraph loaded;
+        LogCapture log;
+        EXPECT_EQ(c.Loads, ReadGraph(loaded, L"NavBlocks\\Links.bin", 149));
+        EXPECT_EQ(c.Loads ? 2u : 0u, loaded.Points.ElementNum());
+        if (c.Loads && loaded.Points.ElementNum() == 2) {
+            EXPECT_EQ(2u, loaded.Points[1]->Links.ElementNum());
+        }
+        if (c.Line) {
+            EXPECT_TRUE(log.Contains(c.Line)) << log.Text();
+        }
+    }
+}
+
 TEST_F(NavGraph, EveryCutOfTheBlockIsRefusedWithTheGraphEmpty)
 {
     const std::string block = OldBlock(149).Bytes;
