@@ -146,6 +146,7 @@ void WaitForCap(double frameStartMs, double capMs)
 }
 
 int RunTownRounds(int rounds);
+bool LoadBenchTown(const wchar_t* name, MSG& message);
 
 double MedianOf(std::vector<double> v)
 {
@@ -276,7 +277,21 @@ int RunGame(int frames, bool inGame, bool uncapped, const float* lookAt, int tow
             }
         }
         if (townRounds > 0) {
-            BuildBenchTown(townVillagers);
+            // TESSARY_BENCH_TOWN=NAME: the town is not built but continued from the save
+            // Saves\NAME.zrs, as the load list does it, with the same random draws (the load
+            // draws the year's day temperatures): the same town for two builds.
+            wchar_t townName[MAX_PATH] = {};
+            if (GetEnvironmentVariableW(L"TESSARY_BENCH_TOWN", townName, MAX_PATH) && townName[0]) {
+                srand(3);
+                if (!LoadBenchTown(townName, message)) {
+                    return 1;
+                }
+                printf("town-loaded name=%ls villagers=%u trees=%u\n", townName, GameGlobal.Villagers.Humans.ElementNum(),
+                       GameGlobal.Trees.ElementNum());
+                fflush(stdout);
+            } else {
+                BuildBenchTown(townVillagers);
+            }
             return RunTownRounds(townRounds);
         }
         if (lookAt) {
@@ -384,6 +399,26 @@ int RunGame(int frames, bool inGame, bool uncapped, const float* lookAt, int tow
     return 0;
 }
 
+// The save Saves\NAME.zrs continued as the load list does it, until the load has run
+// (inside one pass of the main loop) and the game state is back in the game; the frames of
+// the loaded town are not waited for.
+bool LoadBenchTown(const wchar_t* name, MSG& message)
+{
+    LastGameLoadMs = 0.0;
+    if (!StartLoadingSave(name)) {
+        fprintf(stderr, "bench: Error! the save %ls could not be opened for the load\n", name);
+        return false;
+    }
+    for (int passes = 0; !(LastGameLoadMs > 0.0 && GameGlobal.GameState == GS_INGAME); passes++) {
+        if (passes > 2000 || !RunMainLoopPass(message)) {
+            fprintf(stderr, "bench: Error! the town was not loaded (flow %d, state %d; see TessaryLog.txt)\n",
+                    (int)GameGlobal.GameFlowState, (int)GameGlobal.GameState);
+            return false;
+        }
+    }
+    return true;
+}
+
 // The whole town through the game's writer and loader against the same bytes raw. The
 // load is the game's own: the town is continued from the save as the load list does it,
 // and the loader's time (LoadGameFromFile, the file's reading and the fix-ups after it,
@@ -394,7 +429,8 @@ int RunTownRounds(int rounds)
     std::vector<double> save, rawWrite, load, rawRead;
     long long bytes = 0;
     size_t villagers = 0;
-    std::map<std::wstring, std::vector<double>> blockMs;
+    std::map<std::wstring, std::vector<double>> blockMs, saveBlockMs;
+    std::vector<GameLoadBlockTime> saveBlocks;
     wchar_t samplesFile[MAX_PATH] = {};
     BenchSampler sampler;
     HANDLE mainThread = nullptr;
@@ -411,6 +447,7 @@ int RunTownRounds(int rounds)
             return 1;
         }
         save.push_back(NowMs() - start);
+        saveBlocks = LastGameSaveBlocks;
 
         std::vector<char> data;
         start = NowMs();
@@ -439,23 +476,12 @@ int RunTownRounds(int rounds)
         }
         rawWrite.push_back(NowMs() - start);
 
-        LastGameLoadMs = 0.0;
         // TESSARY_BENCH_SAMPLES=FILE: the main thread's stacks sampled over the loads.
         if (sampling) {
             sampler.Start(mainThread, 1);
         }
-        if (!StartLoadingSave(L"BenchTown")) {
-            fprintf(stderr, "bench: Error! the save could not be opened for the load\n");
+        if (!LoadBenchTown(L"BenchTown", message)) {
             return 1;
-        }
-        // Until the load has run (inside one pass of the main loop) and the game state is
-        // back in the game; the frames of the loaded town are not waited for.
-        for (int passes = 0; !(LastGameLoadMs > 0.0 && GameGlobal.GameState == GS_INGAME); passes++) {
-            if (passes > 2000 || !RunMainLoopPass(message)) {
-                fprintf(stderr, "bench: Error! the town was not loaded (flow %d, state %d; see TessaryLog.txt)\n",
-                        (int)GameGlobal.GameFlowState, (int)GameGlobal.GameState);
-                return 1;
-            }
         }
         if (sampling) {
             sampler.StopAndWrite(round + 1 == rounds ? samplesFile : L"Saves\\BenchTownSamples.tmp");
@@ -472,11 +498,23 @@ int RunTownRounds(int rounds)
             blockMs[block.Name].push_back(block.Ms);
         }
         printf("\n");
+        // The save's split by block, by the file's opening, closing and replacing.
+        printf("town-save-split round=%d", round + 1);
+        for (const GameLoadBlockTime& block : saveBlocks) {
+            printf(" %ls=%.2f", block.Name, block.Ms);
+            saveBlockMs[block.Name].push_back(block.Ms);
+        }
+        printf("\n");
         fflush(stdout);
     }
     printf("town-split-median");
     for (const GameLoadBlockTime& block : LastGameLoadBlocks) {
         printf(" %ls=%.2f", block.Name, MedianOf(blockMs[block.Name]));
+    }
+    printf("\n");
+    printf("town-save-split-median");
+    for (const GameLoadBlockTime& block : saveBlocks) {
+        printf(" %ls=%.2f", block.Name, MedianOf(saveBlockMs[block.Name]));
     }
     printf("\n");
     auto median = [](std::vector<double> v) {

@@ -231,6 +231,12 @@ bool QE_FileIO::OpenPlainFile(const wChar* path, const wChar* mode)
     NarrowText = IsWriteMode(mode) && !wcschr(mode, L'b') && !wcsstr(mode, L"ccs=") ? 1 : 0;
     WideText = wcsstr(mode, L"ccs=") ? 1 : 0;
     NarrowRead = !WideText && !wcschr(mode, L'b') ? 1 : 0;
+    // A file written only, in the binary mode, takes its writes in a buffer of 64 KB: the
+    // runtime's own of 4 KB hands the system a write for every 4 KB of a save.
+    BinaryWriteOnly = File && mode[0] == L'w' && !wcschr(mode, L'+') && wcschr(mode, L'b') && !WideText ? 1 : 0;
+    if (BinaryWriteOnly) {
+        setvbuf(File, nullptr, _IOFBF, FILEIO_WRITE_BUFFER);
+    }
     // The runtime reads UTF-16 when the open passed the mark FF FE; without a mark it
     // reads another encoding, and a UTF-8 mark is three bytes long.
     const int64_t start = File && WideText && ReadOnly ? _ftelli64(File) : -1;
@@ -1091,14 +1097,46 @@ bool QE_FileIO::ReadPlain(void* destination, size_t elementSize, int count)
     return true;
 }
 
+// The save's values are mostly of a few bytes: those are copied without a call.
+static inline void CopySmall(void* destination, const void* source, size_t n)
+{
+    switch (n) {
+    case 1: memcpy(destination, source, 1); break;
+    case 2: memcpy(destination, source, 2); break;
+    case 4: memcpy(destination, source, 4); break;
+    case 8: memcpy(destination, source, 8); break;
+    case 12: memcpy(destination, source, 12); break;
+    case 16: memcpy(destination, source, 16); break;
+    default: memcpy(destination, source, n); break;
+    }
+}
+
+/*
+================
+QE_FileIO::WritePlain
+
+A file written only, in the binary mode, has the bytes it was given in the runtime's
+buffer until the buffer is full: a value for which the buffer has room is copied into it,
+as fwrite would copy it, without fwrite's lock for every value. Whatever does not fit (a
+full buffer, a large block, the first write, which makes the buffer) is left to fwrite,
+which hands the buffer to the system and sets the error flag as before.
+================
+*/
 bool QE_FileIO::WritePlain(const void* source, size_t elementSize, int count)
 {
     if (!File || !source || count < 0) {
         return false;
     }
-    if (FileWriteFaultAfterBytes >= 0 && _ftelli64(File) + (int64_t)(elementSize * (size_t)count) > FileWriteFaultAfterBytes) {
+    const size_t bytes = elementSize * (size_t)count;
+    if (FileWriteFaultAfterBytes >= 0 && _ftelli64(File) + (int64_t)bytes > FileWriteFaultAfterBytes) {
         WriteFailed = 1;
         return false;
+    }
+    if (BinaryWriteOnly && File->_cnt > 0 && (size_t)File->_cnt >= bytes) {
+        CopySmall(File->_ptr, source, bytes);
+        File->_ptr += bytes;
+        File->_cnt -= (int)bytes;
+        return true;
     }
     if (fwrite(source, elementSize, (size_t)count, File) != (size_t)count) {
         WriteFailed = 1;

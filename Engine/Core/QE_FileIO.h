@@ -31,6 +31,7 @@ const int FILEIO_PRINT_CAPACITY   = 2048;      // QE_FileIO::Print's buffer
 const int FILEIO_READLINE_FILE    = 2815;      // characters of one line read from a plain file
 const int FILEIO_READLINE_CAPACITY = 4096;     // ReadLine's default buffer (stream text up to 4095)
 const int FILEIO_OVERRIDE_CAPACITY = 256;      // GetModOverridePath and ResolvePathInFolder results
+const int FILEIO_WRITE_BUFFER     = 65536;      // bytes of the runtime's buffer of a file written in the binary mode
 
 class QE_FileIO {
 public:
@@ -172,6 +173,7 @@ private:
     uint8_t            NarrowRead = 0;         // read as 8-bit text (neither "b" nor "ccs=", or "ccs=UNICODE" without a mark)
     uint8_t            Utf16Read = 0;          // opened with "ccs=" and read as UTF-16 (the mark FF FE passed)
     uint8_t            ReadOnly = 0;           // the plain file was opened for reading only (its mode is not kept)
+    uint8_t            BinaryWriteOnly = 0;    // opened "wb": written only, in the binary mode, through a larger buffer
     int64_t            PlainLength = -1;       // bytes of a plain file read in the binary mode, once BytesLeft took it
     wChar              Line[FILEIO_TEXT_CAPACITY];   // the tagged writers' whole line
     wChar              Key[FILEIO_TEXT_CAPACITY];    // indentation and key

@@ -60,9 +60,25 @@ struct StateSlot {
 // values at the places the save format gives them: 27 the workers wanted, 28 the
 // distribution's share, 60 the most workers. The pupils have no place of their own: the
 // first social impact pass of a load counts them again.
-std::vector<StateSlot> StateSlots(CMVOrvaneProductionBuilding* b)
+// The slots of one building, held in place: a record's packing or unpacking allocates
+// nothing. A slot past the 76 values (the service buildings' count) is neither written
+// nor read, and is not kept.
+struct StateSlotList {
+    StateSlot Slots[STATE_VALUES];
+    size_t    Count = 0;
+    void push_back(const StateSlot& slot)
+    {
+        if (Count < (size_t)STATE_VALUES) {
+            Slots[Count++] = slot;
+        }
+    }
+    size_t size() const { return Count; }
+    const StateSlot& operator[](size_t i) const { return Slots[i]; }
+};
+
+StateSlotList StateSlots(CMVOrvaneProductionBuilding* b)
 {
-    std::vector<StateSlot> s;
+    StateSlotList s;
     auto word = [&s](void* field) { s.push_back({ static_cast<uint8_t*>(field), nullptr, 4 }); };
     auto words = [&word](void* field, int n) {
         for (int i = 0; i < n; i++) {
@@ -126,7 +142,7 @@ std::vector<StateSlot> StateSlots(CMVOrvaneProductionBuilding* b)
 void PackState(CMVOrvaneProductionBuilding* b, uint8_t out[STATE_VALUES * 4])
 {
     memset(out, 0, STATE_VALUES * 4);
-    const std::vector<StateSlot> slots = StateSlots(b);
+    const StateSlotList slots = StateSlots(b);
     for (size_t i = 0; i < slots.size() && i < (size_t)STATE_VALUES; i++) {
         if (slots[i].Bytes == 4) {
             memcpy(out + 4 * i, slots[i].First, 4);
@@ -140,7 +156,7 @@ void PackState(CMVOrvaneProductionBuilding* b, uint8_t out[STATE_VALUES * 4])
 // Values first .. first + count - 1 of the run, from bytes read.
 void UnpackState(CMVOrvaneProductionBuilding* b, const uint8_t* in, int32_t first, int32_t count)
 {
-    const std::vector<StateSlot> slots = StateSlots(b);
+    const StateSlotList slots = StateSlots(b);
     for (int32_t i = first; i < first + count && i < (int32_t)slots.size(); i++) {
         const uint8_t* v = in + 4 * (i - first);
         if (slots[(size_t)i].Bytes == 4) {

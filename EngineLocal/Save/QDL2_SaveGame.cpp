@@ -464,6 +464,30 @@ static void GiveScriptGlobals(const CContainer<T>& list, CScriptVariableStack<V>
 // ---------------------------------------------------------------------------------
 // SaveGameToFile
 
+double LastGameSaveMs = 0.0;
+std::vector<GameLoadBlockTime> LastGameSaveBlocks;
+
+static double SaveClockMs()
+{
+    LARGE_INTEGER counter, frequency;
+    QueryPerformanceCounter(&counter);
+    QueryPerformanceFrequency(&frequency);
+    return (double)counter.QuadPart * 1000.0 / (double)frequency.QuadPart;
+}
+
+// The time since the last mark goes to the named step of LastGameSaveBlocks; true, so
+// that a mark stands in a chain of writes.
+static bool MarkSaveStep(const wChar* name)
+{
+    static double last = 0.0;
+    const double now = SaveClockMs();
+    if (name) {
+        LastGameSaveBlocks.push_back({ name, now - last });
+    }
+    last = now;
+    return true;
+}
+
 static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
 {
     SavedGameValues& saved = game->Saved;
@@ -545,24 +569,36 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
 
     QE_FileIO* file = out.File;
     out.Ok = out.Ok && WriteQuestBlock(&game->Quests, game->NewGameMode, file);
+    MarkSaveStep(L"header_quests");
     if (!out.Ok) {
         return false;
     }
-    out.Ok = SaveBuildingsToSaveFileBin(&game->Player, &game->Buildings, file) && SaveResourcesToSaveFileBin(&game->Player.Resources, file) && SaveTreesToSaveFileBin(&CityTrees, file) &&
-             WriteForestPlantsSaveBlock(&CityForestPlants, file) && SaveStonesToSaveFileBin(&CityStones, file) && SaveLairsToSaveFileBin(file);
+    out.Ok = SaveBuildingsToSaveFileBin(&game->Player, &game->Buildings, file) && MarkSaveStep(L"buildings") &&
+             SaveResourcesToSaveFileBin(&game->Player.Resources, file) && MarkSaveStep(L"resources") &&
+             SaveTreesToSaveFileBin(&CityTrees, file) && MarkSaveStep(L"trees") &&
+             WriteForestPlantsSaveBlock(&CityForestPlants, file) && MarkSaveStep(L"forest_plants") &&
+             SaveStonesToSaveFileBin(&CityStones, file) && MarkSaveStep(L"stones") && SaveLairsToSaveFileBin(file) &&
+             MarkSaveStep(L"lairs");
     WriteTerrainBlock(out);
+    MarkSaveStep(L"terrain");
     WriteWildAnimalsBlock(out);
+    MarkSaveStep(L"wild_animals");
     out.Ok = out.Ok && WriteHumanSaveBlock(game->Villagers.Humans, file);
+    MarkSaveStep(L"villagers");
     WriteCarriageBlock(out);
-    out.Ok = out.Ok && SaveGameFarms(file) && WriteGlobalBonusBlock(&game->Player.GlobalBonuses, file) &&
-             SaveBridgesToSaveFileBin(&game->Bridges, file) && game->Player.Weather.SaveWeatherToBinSaveFile(file);
+    MarkSaveStep(L"carriages");
+    out.Ok = out.Ok && SaveGameFarms(file) && MarkSaveStep(L"farms") &&
+             WriteGlobalBonusBlock(&game->Player.GlobalBonuses, file) && SaveBridgesToSaveFileBin(&game->Bridges, file) &&
+             game->Player.Weather.SaveWeatherToBinSaveFile(file) && MarkSaveStep(L"bonuses_bridges_weather");
     out.Ok = out.Ok && WriteAnnualLogBlock(file) && WriteHUDNotificationBlock(file) && WriteResearchBlock(&game->Research, file);
-    out.Ok = out.Ok && WriteSocialPoliciesBlock(&game->SocialPolicies, game->Player.UnlockedPolicies, file);
-    out.Ok = out.Ok && SaveGameOrchards(file) && SaveGameAnimalPens(file) &&
-             GetFoliage()->SaveFoliageToSaveFileBin(file);
+    out.Ok = out.Ok && WriteSocialPoliciesBlock(&game->SocialPolicies, game->Player.UnlockedPolicies, file) &&
+             MarkSaveStep(L"logs_research_policies");
+    out.Ok = out.Ok && SaveGameOrchards(file) && MarkSaveStep(L"orchards") && SaveGameAnimalPens(file) &&
+             MarkSaveStep(L"pens") && GetFoliage()->SaveFoliageToSaveFileBin(file) && MarkSaveStep(L"foliage");
     out.Ok = out.Ok && SaveTutorialHintsToSaveFileBin(&saved.TutorialHints, file);
-    out.Ok = out.Ok && game->NavMeshGraph.WriteSaveBlock(file);
-    out.Ok = out.Ok && SaveTornadoToSaveFileBin(GetTornado(), file) && SaveCityPlazasToSaveFileBin(GetCityPlazas(), file);
+    out.Ok = out.Ok && game->NavMeshGraph.WriteSaveBlock(file) && MarkSaveStep(L"hints_graph");
+    out.Ok = out.Ok && SaveTornadoToSaveFileBin(GetTornado(), file) && SaveCityPlazasToSaveFileBin(GetCityPlazas(), file) &&
+             MarkSaveStep(L"tornado_plazas");
 
     out.Bytes(saved.ConsumptionSurcharges, 8);
     out.Byte(saved.FireActive);
@@ -579,6 +615,7 @@ static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
     WriteScriptList(out, saved.ScriptBools, 1);
     WriteScriptList(out, saved.ScriptFloat3s, 12);
     out.Tag(L"EndOfSave");
+    MarkSaveStep(L"trailer");
     return out.Ok;
 }
 
@@ -594,6 +631,9 @@ file of the Saves folder.
 */
 bool QDL2_GameGlobalClass::SaveGameToFile(const wChar* path)
 {
+    const double startMs = SaveClockMs();
+    LastGameSaveBlocks.clear();
+    MarkSaveStep(nullptr);
     if (!IsSaveFolderPath(path) || wcslen(path) > 255) {
         LogMessage(L"Error! SaveGameToFile refuses the path <%s>", path ? path : L"");
         return false;
@@ -609,18 +649,23 @@ bool QDL2_GameGlobalClass::SaveGameToFile(const wChar* path)
     if (file.OpenFile(temporary, L"wb") != 0) {
         return false;
     }
+    MarkSaveStep(L"open");
     SaveWriter out(&file);
     bool ok = WriteSave(out, this);
     const int64_t expected = file.Tell();
     file.CloseFile();
+    MarkSaveStep(L"close");
     const int64_t written = FileSizeOnDisk(temporary);
     if (ok && written != expected) {
         LogMessage(L"Error! SaveGameToFile <%s> holds %d of %d bytes", path, (int)written, (int)expected);
         ok = false;
     }
+    MarkSaveStep(L"size_check");
     if (ok && !ReplaceFileWithWritten(temporary, path)) {
         ok = false;
     }
+    MarkSaveStep(L"replace");
+    LastGameSaveMs = SaveClockMs() - startMs;
     if (!ok) {
         if (out.Ok) {
             LogMessage(L"Error! SaveGameToFile <%s> was not saved", path);

@@ -132,6 +132,11 @@ struct GameLoadBlockTime {
     double       Ms;
 };
 extern std::vector<GameLoadBlockTime> LastGameLoadBlocks;
+// The last save's time from its path check to the file in place of the previous one
+// (ms), and the same split by block, by the file's opening, closing and replacing, in the
+// order they ran; nothing is logged of them (the benchmark prints them).
+extern double LastGameSaveMs;
+extern std::vector<GameLoadBlockTime> LastGameSaveBlocks;
 
 // Reads the file's map key (item 2) without loading anything. A header cut short, of no
 // known version, or whose key is empty or fills its field is refused with its "Error!"

@@ -1095,16 +1095,41 @@ bool SaveTreesToSaveFileBin(CityTreeList* list, QE_FileIO* file)
     const wChar tag[8] = { L'T', L'r', L'e', L'e', 0, 0, 0, 0 };
     const int32_t count = list->Trees ? (int32_t)list->Trees->ElementNum() : 0;
     bool ok = file->WriteWCharArray(tag, 8) && file->WriteInt32(count);
+    // A record is put together first and written whole: one write a tree, its fields read
+    // together (the tree after it is asked of the memory meanwhile).
+    static_assert(12 + 12 + 4 + 4 + 4 + 4 + 8 + sizeof(CMVOrvaneTree::SavedRun) + 1 + 4 + 16 == TREE_SAVE_RECORD,
+                  "the tree record's fields");
+    uint8_t record[TREE_SAVE_RECORD];
     for (int32_t i = 0; ok && i < count; i++) {
         const CMVOrvaneTree* tree = (*list->Trees)[(uint32_t)i];
+        if (i + 1 < count) {
+            const CMVOrvaneTree* next = (*list->Trees)[(uint32_t)i + 1];
+            __builtin_prefetch(&next->Position);
+            __builtin_prefetch(&next->ActorId);
+            __builtin_prefetch(&next->Run);
+            __builtin_prefetch(&next->Worker);
+            __builtin_prefetch(&next->MaxAge);
+        }
         const int32_t ids[4] = { tree->ActorId, tree->Worker ? tree->Worker->ActorId : -1,
                                  tree->Destination ? tree->Destination->ActorId : -1,
                                  tree->WaitingVillager ? tree->WaitingVillager->ActorId : -1 };
-        ok = file->WriteBytes(&tree->Position, 12) && file->WriteBytes(&tree->Rotation, 12) &&
-             file->WriteInt32(tree->MaxAge) && file->WriteInt32(tree->DiedOfAge) && file->WriteInt32(tree->Sort) &&
-             file->WriteBytes(&tree->Age, 4) && file->WriteInt32Array(tree->ChunkIndex, 2) &&
-             file->WriteBytes(&tree->Run, (int)sizeof(tree->Run)) && file->WriteByte(tree->Planted) &&
-             file->WriteBytes(&tree->GrowthFactor, 4) && file->WriteInt32Array(ids, 4);
+        uint8_t* at = record;
+        const auto put = [&at](const void* source, size_t n) {
+            memcpy(at, source, n);
+            at += n;
+        };
+        put(&tree->Position, 12);
+        put(&tree->Rotation, 12);
+        put(&tree->MaxAge, 4);
+        put(&tree->DiedOfAge, 4);
+        put(&tree->Sort, 4);
+        put(&tree->Age, 4);
+        put(tree->ChunkIndex, 8);
+        put(&tree->Run, sizeof(tree->Run));
+        put(&tree->Planted, 1);
+        put(&tree->GrowthFactor, 4);
+        put(ids, 16);
+        ok = file->WriteBytes(record, TREE_SAVE_RECORD);
     }
     ok = ok && file->WriteInt32((int32_t)list->FallingTrees.ElementNum());
     for (uint32_t i = 0; ok && i < list->FallingTrees.ElementNum(); i++) {

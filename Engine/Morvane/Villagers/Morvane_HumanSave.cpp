@@ -283,6 +283,17 @@ bool WriteHumanSaveBlock(const CContainer<CMVOrvaneHuman>& list, QE_FileIO* file
     uint8_t image[HUMAN_PERSON_IMAGE_BYTES];
     for (uint32_t i = 0; ok && i < list.ElementNum(); i++) {
         CMVOrvaneHuman* v = list[i];
+        // The record reads fields all over the villager and its model's matrix: the next
+        // villager is asked of the memory meanwhile, and the model of the one after it.
+        if (i + 1 < list.ElementNum()) {
+            const uint8_t* next = reinterpret_cast<const uint8_t*>(list[i + 1]);
+            for (size_t at = 0; at < sizeof(CMVOrvaneHuman); at += 64) {
+                __builtin_prefetch(next + at);
+            }
+            if (list[i + 1]->Assembly) {
+                __builtin_prefetch(&list[i + 1]->Assembly->WorldMatrix);
+            }
+        }
         if (leftOut(v)) {
             continue;
         }

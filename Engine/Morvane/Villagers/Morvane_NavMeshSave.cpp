@@ -74,8 +74,20 @@ bool NavMeshGraph::WriteSaveBlock(QE_FileIO* file)
     const wChar tag[NAV_TAG_UNITS] = { L'N', L'a', L'v', L'M', L's', L'h', 0, 0 };
     bool ok = file->WriteWCharArray(tag, NAV_TAG_UNITS) && file->WriteInt32(NavPointNextId) &&
               file->WriteInt32((int32_t)Points.ElementNum());
+    // The points, their links and the edges are objects of their own all over the memory:
+    // the ones a few places on are asked of it while one is written.
+    const uint32_t ahead = 4;
     for (uint32_t i = 0; ok && i < Points.ElementNum(); i++) {
         const qeNavPoint* point = Points[i];
+        if (i + ahead < Points.ElementNum()) {
+            __builtin_prefetch(Points[i + ahead]);
+            __builtin_prefetch(&Points[i + ahead]->Links);
+        }
+        if (i + 1 < Points.ElementNum()) {
+            for (uint32_t l = 0; l < Points[i + 1]->Links.ElementNum(); l++) {
+                __builtin_prefetch(Points[i + 1]->Links[l]);
+            }
+        }
         ok = file->WriteInt32(point->Id) && file->WriteInt32(point->X) && file->WriteInt32(point->Z) &&
              WriteFloat(file, point->Weight) && file->WriteInt32((int32_t)point->Links.ElementNum());
         for (uint32_t l = 0; ok && l < point->Links.ElementNum(); l++) {
@@ -86,6 +98,9 @@ bool NavMeshGraph::WriteSaveBlock(QE_FileIO* file)
     }
     ok = ok && file->WriteInt32((int32_t)Edges.ElementNum());
     for (uint32_t e = 0; ok && e < Edges.ElementNum(); e++) {
+        if (e + ahead < Edges.ElementNum()) {
+            __builtin_prefetch(Edges[e + ahead]);
+        }
         ok = file->WriteInt32(Edges[e]->From) && file->WriteInt32(Edges[e]->To) && WriteFloat(file, Edges[e]->Weight);
     }
     ok = ok && file->WriteInt32((int32_t)BridgeLinks.ElementNum());

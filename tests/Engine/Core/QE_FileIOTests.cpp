@@ -732,6 +732,48 @@ TEST_F(FileIOTest, BinaryReadsOfEverySizeGiveTheFileBytesAcrossTheRuntimeBuffer)
     file.CloseFile();
 }
 
+// Values of every size, small ones copied into the runtime's buffer and blocks larger
+// than it, give the file exactly the bytes written in their order, with the position
+// after each; a write moved back by a seek lands where the seek put it; a write the
+// full-disk seam holds back writes nothing, and what came before it stays.
+TEST_F(FileIOTest, BinaryWritesOfEverySizeGiveTheirBytesAcrossTheBuffer)
+{
+    ScratchFolder scratch(L"FileIOWriteBuffer");
+    std::string source(200000, '\0');
+    for (size_t i = 0; i < source.size(); i++) {
+        source[i] = (char)(i * 13 % 251);
+    }
+    const int sizes[] = { 1, 3, 4, 7, 12, 64, 1000, 4095, 65535, 2, 70000, 8, 65536, 16 };
+    std::string expected;
+    QE_FileIO file;
+    ASSERT_EQ(0, file.OpenFile(L"written.bin", L"wb"));
+    size_t from = 0;
+    for (int round = 0; expected.size() < 600000; round++) {
+        const int n = sizes[round % (sizeof(sizes) / sizeof(sizes[0]))];
+        from = (from + 4099) % (source.size() - (size_t)n);
+        SCOPED_TRACE("write of " + std::to_string(n) + " at " + std::to_string(expected.size()));
+        ASSERT_TRUE(file.WriteBytes(source.data() + from, n));
+        expected.append(source, from, (size_t)n);
+        ASSERT_EQ((int64_t)expected.size(), file.Tell());
+    }
+    const int32_t marks[2] = { 0x11223344, 0x55667788 };
+    ASSERT_EQ(0, file.Seek(70001, SEEK_SET));
+    ASSERT_TRUE(file.WriteInt32Array(marks, 2));
+    memcpy(&expected[70001], marks, 8);
+    ASSERT_EQ(0, file.Seek(0, SEEK_END));
+    ASSERT_TRUE(file.WriteByte(0x7E));
+    expected += '\x7E';
+    FileWriteFaultAfterBytes = (int64_t)expected.size() + 10;
+    EXPECT_TRUE(file.WriteInt32Array(marks, 2));
+    EXPECT_FALSE(file.WriteInt32(-1));
+    FileWriteFaultAfterBytes = -1;
+    expected.append(reinterpret_cast<const char*>(marks), 8);
+    EXPECT_FALSE(file.FlushWrites());           // the held-back write fails the file
+    file.CloseFile();
+    EXPECT_EQ(expected.size(), ReadFileBytes(L"written.bin").size());
+    EXPECT_TRUE(expected == ReadFileBytes(L"written.bin"));
+}
+
 TEST_F(FileIOTest, CreateDirectoryPathMakesTheFoldersButNotTheFileName)
 {
     ScratchFolder scratch(L"FileIODirectories");
