@@ -467,7 +467,7 @@ static void GiveScriptGlobals(const CContainer<T>& list, CScriptVariableStack<V>
 double LastGameSaveMs = 0.0;
 std::vector<GameLoadBlockTime> LastGameSaveBlocks;
 
-static double SaveClockMs()
+static double StepClockMs()
 {
     LARGE_INTEGER counter, frequency;
     QueryPerformanceCounter(&counter);
@@ -475,17 +475,23 @@ static double SaveClockMs()
     return (double)counter.QuadPart * 1000.0 / (double)frequency.QuadPart;
 }
 
-// The time since the last mark goes to the named step of LastGameSaveBlocks; true, so
-// that a mark stands in a chain of writes.
+// The time since the last mark (*last) goes to the named step of the blocks (none without
+// a name); true, so that a mark stands in a chain of reads or writes.
+static bool MarkStep(std::vector<GameLoadBlockTime>& blocks, double* last, const wChar* name)
+{
+    const double now = StepClockMs();
+    if (name) {
+        blocks.push_back({ name, now - *last });
+    }
+    *last = now;
+    return true;
+}
+
+// The save's steps in LastGameSaveBlocks.
 static bool MarkSaveStep(const wChar* name)
 {
     static double last = 0.0;
-    const double now = SaveClockMs();
-    if (name) {
-        LastGameSaveBlocks.push_back({ name, now - last });
-    }
-    last = now;
-    return true;
+    return MarkStep(LastGameSaveBlocks, &last, name);
 }
 
 static bool WriteSave(SaveWriter& out, QDL2_GameGlobalClass* game)
@@ -631,7 +637,7 @@ file of the Saves folder.
 */
 bool QDL2_GameGlobalClass::SaveGameToFile(const wChar* path)
 {
-    const double startMs = SaveClockMs();
+    const double startMs = StepClockMs();
     LastGameSaveBlocks.clear();
     MarkSaveStep(nullptr);
     if (!IsSaveFolderPath(path) || wcslen(path) > 255) {
@@ -665,7 +671,7 @@ bool QDL2_GameGlobalClass::SaveGameToFile(const wChar* path)
         ok = false;
     }
     MarkSaveStep(L"replace");
-    LastGameSaveMs = SaveClockMs() - startMs;
+    LastGameSaveMs = StepClockMs() - startMs;
     if (!ok) {
         if (out.Ok) {
             LogMessage(L"Error! SaveGameToFile <%s> was not saved", path);
@@ -911,25 +917,11 @@ static bool ReadUnlockedContent(SaveReader& in, QDL2_GameGlobalClass* game, int3
 double LastGameLoadMs = 0.0;
 std::vector<GameLoadBlockTime> LastGameLoadBlocks;
 
-static double LoadClockMs()
-{
-    LARGE_INTEGER counter, frequency;
-    QueryPerformanceCounter(&counter);
-    QueryPerformanceFrequency(&frequency);
-    return (double)counter.QuadPart * 1000.0 / (double)frequency.QuadPart;
-}
-
-// The time since the last mark goes to the named step of LastGameLoadBlocks; true, so
-// that a mark stands in a chain of reads.
+// The load's blocks in LastGameLoadBlocks.
 static bool MarkLoadStep(const wChar* name)
 {
     static double last = 0.0;
-    const double now = LoadClockMs();
-    if (name) {
-        LastGameLoadBlocks.push_back({ name, now - last });
-    }
-    last = now;
-    return true;
+    return MarkStep(LastGameLoadBlocks, &last, name);
 }
 
 static bool ReadBlocks(SaveReader& in, QDL2_GameGlobalClass* game, int32_t version)
@@ -1235,7 +1227,7 @@ loading sequence goes back to the front end instead of running an empty city.
 */
 bool QDL2_GameGlobalClass::LoadGameFromFile(const wChar* path)
 {
-    const double startMs = LoadClockMs();
+    const double startMs = StepClockMs();
     LastGameLoadBlocks.clear();
     MarkLoadStep(nullptr);
     if (!IsSaveFolderPath(path)) {
@@ -1328,7 +1320,7 @@ bool QDL2_GameGlobalClass::LoadGameFromFile(const wChar* path)
     MarkLoadStep(L"fix_houses_bridges");
     tileUploads.Release();
     MarkLoadStep(L"tile_uploads");
-    LastGameLoadMs = LoadClockMs() - startMs;
+    LastGameLoadMs = StepClockMs() - startMs;
     LogMessage(L"LoadGameFromFile <%s> read and resolved in %.1f ms", path, LastGameLoadMs);
     wChar split[1024];
     int used = FormatString(split, 1024, L"LoadGameFromFile split:");
