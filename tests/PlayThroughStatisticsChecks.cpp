@@ -225,22 +225,30 @@ void CheckTaxesTab(PlayThrough& play, GameStateDump& dump)
         &dump, "the taxes tab did not open with its tax line"));
     EXPECT_EQ(nullptr, dump.FindControl(PANEL_STATISTICS, "RBT_POPULATION_0")) << "the taxes tab shows the age groups";
     // Every adult belongs to one of the four classes: their head counts add up to the adults.
-    int people = 0;
+    // The counts are read over four frames while the town's time runs: a pass in which the
+    // adults' number changed (a child came of age, a villager died) is read again.
+    int people = 0, adultsBefore = -1;
     std::vector<std::string> captions;
-    for (int k = 0; k < 4; k++) {
-        const std::string radio = "RBT_CLASS_" + std::to_string(k);
-        ASSERT_TRUE(ClickAndWait(
-            play, radio, [&](const GameStateDump& d) { return Checked(d, radio); }, &dump, "a class button was not taken"));
-        const std::string count = Text(dump, "LAB_PEOPLE_NO");
-        ASSERT_FALSE(count.empty() || count.find_first_not_of("0123456789") != std::string::npos)
-            << "class " << k << "'s head count: " << count;
-        people += atoi(count.c_str());
-        captions.push_back(Text(dump, "LAB_PEOPLE_NO_CAP"));
-        const std::string tax = Text(dump, "LAB_TAX");
-        const size_t digit = tax.find_first_of("0123456789");
-        ASSERT_NE(std::string::npos, digit) << "class " << k << "'s tax line has no rate: " << tax;
-        EXPECT_GT(atoi(tax.c_str() + digit), 0) << "class " << k << " pays nothing: " << tax;
+    for (int pass = 0; pass < 3 && (pass == 0 || adultsBefore != Groups(dump).Adults); pass++) {
+        adultsBefore = Groups(dump).Adults;
+        people = 0;
+        captions.clear();
+        for (int k = 0; k < 4; k++) {
+            const std::string radio = "RBT_CLASS_" + std::to_string(k);
+            ASSERT_TRUE(ClickAndWait(
+                play, radio, [&](const GameStateDump& d) { return Checked(d, radio); }, &dump, "a class button was not taken"));
+            const std::string count = Text(dump, "LAB_PEOPLE_NO");
+            ASSERT_FALSE(count.empty() || count.find_first_not_of("0123456789") != std::string::npos)
+                << "class " << k << "'s head count: " << count;
+            people += atoi(count.c_str());
+            captions.push_back(Text(dump, "LAB_PEOPLE_NO_CAP"));
+            const std::string tax = Text(dump, "LAB_TAX");
+            const size_t digit = tax.find_first_of("0123456789");
+            ASSERT_NE(std::string::npos, digit) << "class " << k << "'s tax line has no rate: " << tax;
+            EXPECT_GT(atoi(tax.c_str() + digit), 0) << "class " << k << " pays nothing: " << tax;
+        }
     }
+    EXPECT_EQ(adultsBefore, Groups(dump).Adults) << "the adults' number changed in each of three passes";
     EXPECT_EQ(Groups(dump).Adults, people) << "the classes' head counts are not the town's adults";
     for (int k = 1; k < 4; k++) {
         EXPECT_NE(captions[0], captions[(size_t)k]) << "class " << k << " is captioned as the first";
