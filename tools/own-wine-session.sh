@@ -3,9 +3,12 @@
 # given, its own wineserver and its own virtual screen), which no other program of the
 # test run shares. A play-through drives its game window with real input; on a screen of
 # its own no other test's window can take the focus or the keys, so it runs beside them.
-# A prefix takes about 800 MB and every play-through suite has one: after a command that
-# succeeded it is removed (a failed run keeps it to be looked at), so that a whole test
-# run does not fill the disk. TESSARY_KEEP_PREFIXES=1 keeps every prefix.
+# A prefix takes about 800 MB, nearly all of it Wine's DLLs (system32, syswow64, winsxs),
+# which no test writes: a prefix shares those files with the template (hard links) and has
+# copies of its own of the rest (registry, users' folders, ini files), a few MB. (Eight
+# suites at once with whole copies filled a test machine's disk.) After a command that
+# succeeded the prefix is removed (a failed run keeps it to be looked at).
+# TESSARY_KEEP_PREFIXES=1 keeps every prefix.
 set -euo pipefail
 prefix=$1
 shift
@@ -15,10 +18,20 @@ unset DISPLAY WAYLAND_DISPLAY
 # the prefixes): Wine's first start in an empty prefix took some 12 s of the machine for
 # each play-through suite, a copy takes a fraction of a second. The first suite to need the
 # template makes it; the others wait for it (flock). A prefix holds no path of its own.
+# Wine brings a prefix up to date (rewriting its DLLs in place) when the prefix's
+# .update-timestamp is not the time of Wine's wine.inf: a template made by another Wine is
+# made again, so that no copy ever writes the shared files.
+wine_inf=/usr/share/wine/wine.inf
+wine_stamp=$(stat -c %Y "$wine_inf" 2>/dev/null || echo none)
 if [ ! -f "$prefix/system.reg" ]; then
     template=$(dirname "$prefix")/wineprefix-template
     (
         flock 9
+        template_stamp=$(head -n 1 "$template/.update-timestamp" 2>/dev/null | tr -dc 0-9 || true)
+        if [ -f "$template/system.reg" ] && [ "$template_stamp" != "$wine_stamp" ]; then
+            echo "own-wine-session: the prefix template was made by another Wine; making it again" >&2
+            rm -rf "$template"
+        fi
         if [ ! -f "$template/system.reg" ]; then
             rm -rf "$template.new"
             WINEPREFIX=$template.new bash "$here/wine-session.sh" true
@@ -27,7 +40,17 @@ if [ ! -f "$prefix/system.reg" ]; then
         fi
     ) 9>"$template.lock"
     rm -rf "$prefix"
-    cp -a "$template" "$prefix"
+    template_stamp=$(head -n 1 "$template/.update-timestamp" 2>/dev/null | tr -dc 0-9 || true)
+    if [ "$template_stamp" = "$wine_stamp" ]; then
+        cp -al "$template" "$prefix"
+        # Every file outside the DLL folders becomes a copy of the prefix's own.
+        windows=$prefix/drive_c/windows
+        find "$prefix" \( -path "$windows/system32" -o -path "$windows/syswow64" \
+            -o -path "$windows/winsxs" \) -prune -o -type f -exec bash -c \
+            'for f; do cp -p -- "$f" "$f.own" && mv -f -- "$f.own" "$f"; done' _ {} +
+    else
+        cp -a "$template" "$prefix"
+    fi
 fi
 export WINEPREFIX=$prefix
 rc=0
