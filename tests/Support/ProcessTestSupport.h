@@ -79,22 +79,9 @@ inline bool StartChildProcess(const std::wstring& exe, std::wstring commandLine,
 // output (the C library's messages of a damaged heap among them).
 inline void CopyChildOutput(const wchar_t* outputFile, LONGLONG from)
 {
-    HANDLE file = CreateFileW(outputFile, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
-        return;
-    }
-    LARGE_INTEGER at;
-    at.QuadPart = from;
-    char buffer[4096];
-    DWORD got = 0;
-    if (SetFilePointerEx(file, at, nullptr, FILE_BEGIN)) {
-        while (ReadFile(file, buffer, sizeof(buffer), &got, nullptr) && got > 0) {
-            fwrite(buffer, 1, got, stdout);
-        }
-        fflush(stdout);
-    }
-    CloseHandle(file);
+    const std::string output = ReadFileBytes(outputFile, from);
+    fwrite(output.data(), 1, output.size(), stdout);
+    fflush(stdout);
 }
 
 inline LONGLONG FileLength(const wchar_t* path)
