@@ -5,7 +5,7 @@
 # its own no other test's window can take the focus or the keys, so it runs beside them.
 # A prefix takes about 800 MB, nearly all of it Wine's DLLs (system32, syswow64, winsxs),
 # which no test writes: a prefix shares those files with the template (hard links) and has
-# copies of its own of the rest (registry, users' folders, ini files), a few MB. (Whole
+# copies of its own of the rest (registry, users' folders, ini files), some 27 MB. (Whole
 # copies, four suites at a time and the failed ones kept, took several GB of a disk that
 # ran full.) After a command that succeeded the prefix is removed (a failed run keeps it).
 # TESSARY_KEEP_PREFIXES=1 keeps every prefix.
