@@ -23,12 +23,14 @@ unset DISPLAY WAYLAND_DISPLAY
 # made again, so that no copy ever writes the shared files.
 wine_inf=/usr/share/wine/wine.inf
 wine_stamp=$(stat -c %Y "$wine_inf" 2>/dev/null || echo none)
+template_stamp() { head -n 1 "$1/.update-timestamp" 2>/dev/null | tr -dc 0-9 || true; }
 if [ ! -f "$prefix/system.reg" ]; then
     template=$(dirname "$prefix")/wineprefix-template
+    # The copy is made under the lock too, so that no suite links a template that another
+    # is making again.
     (
         flock 9
-        template_stamp=$(head -n 1 "$template/.update-timestamp" 2>/dev/null | tr -dc 0-9 || true)
-        if [ -f "$template/system.reg" ] && [ "$template_stamp" != "$wine_stamp" ]; then
+        if [ -f "$template/system.reg" ] && [ "$(template_stamp "$template")" != "$wine_stamp" ]; then
             echo "own-wine-session: the prefix template was made by another Wine; making it again" >&2
             rm -rf "$template"
         fi
@@ -38,19 +40,18 @@ if [ ! -f "$prefix/system.reg" ]; then
             WINEPREFIX=$template.new wineserver -w || true
             mv "$template.new" "$template"
         fi
+        rm -rf "$prefix"
+        if [ "$(template_stamp "$template")" = "$wine_stamp" ]; then
+            cp -al "$template" "$prefix"
+            # Every file outside the DLL folders becomes a copy of the prefix's own.
+            windows=$prefix/drive_c/windows
+            find "$prefix" \( -path "$windows/system32" -o -path "$windows/syswow64" \
+                -o -path "$windows/winsxs" \) -prune -o -type f -exec bash -c \
+                'for f; do cp -p -- "$f" "$f.own" && mv -f -- "$f.own" "$f"; done' _ {} +
+        else
+            cp -a "$template" "$prefix"
+        fi
     ) 9>"$template.lock"
-    rm -rf "$prefix"
-    template_stamp=$(head -n 1 "$template/.update-timestamp" 2>/dev/null | tr -dc 0-9 || true)
-    if [ "$template_stamp" = "$wine_stamp" ]; then
-        cp -al "$template" "$prefix"
-        # Every file outside the DLL folders becomes a copy of the prefix's own.
-        windows=$prefix/drive_c/windows
-        find "$prefix" \( -path "$windows/system32" -o -path "$windows/syswow64" \
-            -o -path "$windows/winsxs" \) -prune -o -type f -exec bash -c \
-            'for f; do cp -p -- "$f" "$f.own" && mv -f -- "$f.own" "$f"; done' _ {} +
-    else
-        cp -a "$template" "$prefix"
-    fi
 fi
 export WINEPREFIX=$prefix
 rc=0
