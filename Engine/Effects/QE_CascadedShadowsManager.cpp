@@ -12,6 +12,7 @@
 #include "QE_VertexBuffer.h"
 
 #include <cfloat>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -471,13 +472,46 @@ void CascadedShadowsManager::UpdateCascadeProjections()
     }
 }
 
-void CascadedShadowsManager::DrawInstance(QE_Mesh* mesh, const qeMatrix& world, const qeMatrix& drawView,
+/*
+================
+CascadedShadowsManager::BoxReachesClipVolume
+
+The projection is orthographic (w stays 1), so the box's image is its centre's image plus
+the three half-extent axes' images: along each clip axis it reaches the centre plus or
+minus the sum of those axes' parts. The margin (about two texels of a 4,096-texel map)
+covers the rounding between this sum and the vertex shader's own products.
+================
+*/
+bool CascadedShadowsManager::BoxReachesClipVolume(const qeFloat3& minimum, const qeFloat3& maximum, const qeMatrix& toClip)
+{
+    const float margin = 1.0e-3f;
+    const qeFloat3 centre = MulFloat3(minimum + maximum, qeFloat3(0.5f, 0.5f, 0.5f));
+    const qeFloat3 half = MulFloat3(maximum - minimum, qeFloat3(0.5f, 0.5f, 0.5f));
+    const qeFloat3 at = TransformFloat3(centre, toClip);
+    const float low[3] = { -1.0f, -1.0f, 0.0f };
+    for (int axis = 0; axis < 3; axis++) {
+        const float reach = fabsf(half.x * toClip.m[0][axis]) + fabsf(half.y * toClip.m[1][axis])
+                            + fabsf(half.z * toClip.m[2][axis]);
+        const float value = Axis(at, axis);
+        if (value - reach > 1.0f + margin || value + reach < low[axis] - margin) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CascadedShadowsManager::DrawInstance(QE_Mesh* mesh, const qeMatrix& world, const qeMatrix& drawView,
                                           int32_t cascade, bool leaf, float leafFade)
 {
     RenderDevice* device = GetRenderDevice();
     qeMatrix worldView, full, transposed;
     MatrixMultiply(worldView, world, drawView);
     MatrixMultiply(full, worldView, CascadeProjections[cascade]);
+    if (CullOutsideCascade && mesh && mesh->BoundsKnown
+        && !BoxReachesClipVolume(mesh->BoundsMinimum, mesh->BoundsMaximum, full)) {
+        CastersCulled++;
+        return false;
+    }
     MatrixTranspose(transposed, full);
     ID3D11DeviceContext* context = device->Context;
     CastersDrawn++;
@@ -494,16 +528,19 @@ void CascadedShadowsManager::DrawInstance(QE_Mesh* mesh, const qeMatrix& world, 
         WriteConstantBuffer(context, MatrixConstants, &transposed);
         context->VSSetConstantBuffers(0, 1, &MatrixConstants);
     }
-    (void)mesh;
+    return true;
 }
 
-void CascadedShadowsManager::DrawStaticCaster(QE_Mesh* mesh, const qeMatrix& world, int32_t cascade)
+bool CascadedShadowsManager::DrawStaticCaster(QE_Mesh* mesh, const qeMatrix& world, int32_t cascade)
 {
     if (!mesh || cascade < 0 || cascade >= CascadeCount || cascade >= SHADOW_MAX_CASCADES) {
-        return;
+        return false;
     }
-    DrawInstance(mesh, world, LightView, cascade, false, 0.0f);
+    if (!DrawInstance(mesh, world, LightView, cascade, false, 0.0f)) {
+        return false;
+    }
     DrawMeshShadow(mesh, false);
+    return true;
 }
 
 /*
@@ -511,7 +548,9 @@ void CascadedShadowsManager::DrawStaticCaster(QE_Mesh* mesh, const qeMatrix& wor
 CascadedShadowsManager::RenderShadowsForAllCascades
 
 Per cascade: skinned meshes (near cascade, camera close), the villagers' shared proxy,
-static casters within their own shadow distance, and the alpha-tested leaves.
+static casters within their own shadow distance, and the alpha-tested leaves. A caster
+whose mesh bounds lie wholly outside the cascade's box is counted and left out: the
+clipping would have dropped all of its triangles after their vertex work.
 ================
 */
 HRESULT CascadedShadowsManager::RenderShadowsForAllCascades()
@@ -522,6 +561,7 @@ HRESULT CascadedShadowsManager::RenderShadowsForAllCascades()
     }
     ID3D11DeviceContext* context = device->Context;
     CastersDrawn = 0;
+    CastersCulled = 0;
     ResetDeviceStateCache(device);
     context->ClearState();
     context->ClearDepthStencilView(DepthView, D3D11_CLEAR_DEPTH, 1.0f, 0);
@@ -564,8 +604,9 @@ HRESULT CascadedShadowsManager::RenderShadowsForAllCascades()
                 }
                 for (uint32_t i = 0; i < mesh->MeshInstances.ElementNum(); i++) {
                     MeshInstance* instance = mesh->MeshInstances[i];
-                    if (InstanceShown(instance) && DistanceFloat3(Translation(instance->World), eye) < shadowDistance) {
-                        DrawInstance(mesh, instance->World, drawView, cascade, false, 0.0f);
+                    // Skinned meshes keep no bounds (their bones move the vertices): never culled.
+                    if (InstanceShown(instance) && DistanceFloat3(Translation(instance->World), eye) < shadowDistance
+                        && DrawInstance(mesh, instance->World, drawView, cascade, false, 0.0f)) {
                         DrawMeshShadowSkinned(mesh, instance);
                     }
                 }
@@ -602,8 +643,8 @@ HRESULT CascadedShadowsManager::RenderShadowsForAllCascades()
                     continue;
                 }
                 const float distance = DistanceFloat3(Translation(instance->World), eye);
-                if (distance < shadowDistance && distance <= mesh->DrawShadowDistance) {
-                    DrawInstance(mesh, instance->World, drawView, cascade, false, 0.0f);
+                if (distance < shadowDistance && distance <= mesh->DrawShadowDistance
+                    && DrawInstance(mesh, instance->World, drawView, cascade, false, 0.0f)) {
                     DrawMeshShadow(mesh, false);
                     drawn++;
                 }
@@ -648,8 +689,8 @@ HRESULT CascadedShadowsManager::RenderShadowsForAllCascades()
             int32_t drawn = 0;
             for (uint32_t i = 0; i < mesh->MeshInstances.ElementNum(); i++) {
                 MeshInstance* instance = mesh->MeshInstances[i];
-                if (InstanceShown(instance) && DistanceFloat3(Translation(instance->World), eye) < shadowDistance) {
-                    DrawInstance(mesh, instance->World, drawView, cascade, true, fade);
+                if (InstanceShown(instance) && DistanceFloat3(Translation(instance->World), eye) < shadowDistance
+                    && DrawInstance(mesh, instance->World, drawView, cascade, true, fade)) {
                     DrawMeshShadow(mesh, true);
                     drawn++;
                 }

@@ -58,6 +58,11 @@ public:
     ID3D11Buffer*             LightViewConstants = nullptr;   // the light view for the receivers, 64 bytes
 
     int32_t  CastersDrawn = 0;                 // instance draws of the last shadow pass, all cascades
+    int32_t  CastersCulled = 0;                // instances of the last pass left out, wholly outside their cascade
+    // Leaves out a caster whose bounds lie wholly outside its cascade's box (what the clipping
+    // would take away whole); the map is the same either way. Off only for the tests that
+    // compare the map drawn with and without.
+    bool     CullOutsideCascade = true;
 
     // The leaf fade's inputs, set by the frame from the season before the shadow pass.
     float    AutumnFactor = 0.0f;
@@ -99,12 +104,19 @@ public:
     // Whether the mesh casts at all: in use, ready, a material that casts, a sort class of
     // the lit scene (1, 512 or 32768; only 1 when onlyDefault).
     static bool  MeshCastable(QE_Mesh* mesh, bool onlyDefault);
+    // Whether any of the box (minimum to maximum, in the space the matrix maps to clip space)
+    // may reach the clip volume of x and y in -1..1 and depth in 0..1: false only when the
+    // whole box lies beyond one of its planes, by more than a margin of rounding.
+    static bool  BoxReachesClipVolume(const qeFloat3& minimum, const qeFloat3& maximum, const qeMatrix& toClip);
     // One static caster of the mesh at a world transform into the cascade, through the
-    // light view the cascades were fitted in (for the batched casters' callback).
-    void DrawStaticCaster(QE_Mesh* mesh, const qeMatrix& world, int32_t cascade);
+    // light view the cascades were fitted in (for the batched casters' callback), unless
+    // it lies wholly outside the cascade; true when drawn.
+    bool DrawStaticCaster(QE_Mesh* mesh, const qeMatrix& world, int32_t cascade);
 
 private:
-    void DrawInstance(QE_Mesh* mesh, const qeMatrix& world, const qeMatrix& drawView, int32_t cascade, bool leaf,
+    // The instance's block uploaded, or false (counted as culled) when the mesh's bounds at
+    // the world transform lie wholly outside the cascade.
+    bool DrawInstance(QE_Mesh* mesh, const qeMatrix& world, const qeMatrix& drawView, int32_t cascade, bool leaf,
                       float leafFade);
 };
 

@@ -385,6 +385,7 @@ uint32_t CreateMesh(const wChar* fileName, bool unique, bool asynchronous, int32
     if (mesh->MeshVertexBuffer.FinishVertexBuffer() != 0) {
         LogMessage(L"Error! LoadMesh FinishVertexBuffer <%s>", mesh->FileName);
     }
+    mesh->ComputeBounds();
     if (mesh->Instanced) {
         mesh->MeshVertexBuffer.CreateInstanceBuffer();
     }
@@ -596,6 +597,7 @@ bool UpdateMeshManager()
             if (mesh->MeshVertexBuffer.FinishVertexBuffer() != 0) {
                 LogMessage(L"Error! UpdateMeshManager FinishVertexBuffer <%s>", mesh->FileName);
             }
+            mesh->ComputeBounds();
             if (mesh->Instanced) {
                 mesh->MeshVertexBuffer.CreateInstanceBuffer();
             }

@@ -11,6 +11,7 @@
 #include "QE_String.h"
 #include "QE_TokenReader.h"
 
+#include <cfloat>
 #include <climits>
 #include <cstdarg>
 #include <cstring>
@@ -215,6 +216,40 @@ void QE_Mesh::ResetGeometry()
     SubsetsNo = 0;
     MeshVertexBuffer.Release();
     MeshVertexBuffer.ListIndex = -1;           // the list went back to its pool
+    BoundsKnown = 0;
+}
+
+/*
+================
+QE_Mesh::ComputeBounds
+
+Every vertex type begins with its position (three floats). All vertices of the list count,
+drawn or not, so the box holds whatever a subset draws.
+================
+*/
+void QE_Mesh::ComputeBounds()
+{
+    BoundsKnown = 0;
+    if (MeshVertexBuffer.VertexType == VD_XYZNTUVSKINN || MeshVertexBuffer.Stride < (int32_t)(3 * sizeof(float))) {
+        return;
+    }
+    int32_t count = 0;
+    const uint8_t* data = static_cast<const uint8_t*>(MeshVertexBuffer.VertexData(&count));
+    if (!data || count < 1) {
+        return;
+    }
+    float low[3] = { FLT_MAX, FLT_MAX, FLT_MAX }, high[3] = { -FLT_MAX, -FLT_MAX, -FLT_MAX };
+    for (int32_t i = 0; i < count; i++) {
+        float p[3];
+        memcpy(p, data + (size_t)i * (size_t)MeshVertexBuffer.Stride, sizeof(p));
+        for (int k = 0; k < 3; k++) {
+            low[k] = p[k] < low[k] ? p[k] : low[k];
+            high[k] = p[k] > high[k] ? p[k] : high[k];
+        }
+    }
+    BoundsMinimum = qeFloat3(low[0], low[1], low[2]);
+    BoundsMaximum = qeFloat3(high[0], high[1], high[2]);
+    BoundsKnown = 1;
 }
 
 // The hit record is the crossing point nearest to from (a qeFloat3); it is left as it

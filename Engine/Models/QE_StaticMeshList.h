@@ -158,12 +158,20 @@ public:
     int32_t  LoaderStage;
     float    EffectiveShadowDistance;
     float    DrawShadowDistance;
+    // The box around the vertices in the mesh's own space, made from the vertex list when a
+    // loaded mesh is finished; while BoundsKnown is 0 (skinned meshes, whose bones move the
+    // vertices, geometry made or rewritten in memory) no test may rely on it.
+    qeFloat3 BoundsMinimum;
+    qeFloat3 BoundsMaximum;
+    uint8_t  BoundsKnown = 0;
 
     MeshInstance* GetInstance(uint32_t instance);   // null beyond the instances
     uint16_t      AddInstance();                    // a free instance, made when none is
     bool          LoadMaterialFromFile(const wChar* path);
     bool          IntersectRay(void* hit, const qeFloat3& from, const qeFloat3& to);
     void          ResetGeometry();                  // subsets, materials and vertex data emptied
+    // The bounds from the vertex list; left unknown for a skinned mesh or an empty list.
+    void          ComputeBounds();
     // Animation system, pose and output of the instance, or of every instance without one.
     void          PrepareInstanceAnimations(MeshInstance* instance);
 

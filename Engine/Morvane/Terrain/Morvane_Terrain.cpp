@@ -114,6 +114,7 @@ VertexXYZNTUV* GetChunkVertices(QE_Mesh* mesh, int32_t expectedCount)
                    list ? list->Vertices.Size : 0, expectedCount);
         return nullptr;
     }
+    mesh->BoundsKnown = 0;   // the caller rewrites the vertices: the loaded mesh's box no longer holds
     return list->Vertices.Data;
 }
 

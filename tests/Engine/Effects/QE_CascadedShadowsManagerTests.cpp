@@ -51,6 +51,16 @@ std::wstring QuadMesh(const std::vector<std::vector<float>>& quads)
            + std::to_wstring(count) + L" " + indices + L"} Subsets: { 1 0 0 " + std::to_wstring(count) + L" } }";
 }
 
+// The box of side 2 standing on the origin (its centre at (0, 1, 0)), open below.
+std::wstring BoxMesh()
+{
+    return QuadMesh({ { -1, 2, -1, -1, 2, 1, 1, 2, 1, 1, 2, -1, 0, 1, 0 },      // top
+                      { -1, 0, -1, -1, 2, -1, 1, 2, -1, 1, 0, -1, 0, 0, -1 },   // front
+                      { 1, 0, 1, 1, 2, 1, -1, 2, 1, -1, 0, 1, 0, 0, 1 },        // back
+                      { -1, 0, 1, -1, 2, 1, -1, 2, -1, -1, 0, -1, -1, 0, 0 },   // left
+                      { 1, 0, -1, 1, 2, -1, 1, 2, 1, 1, 0, 1, 1, 0, 0 } });     // right
+}
+
 std::string Material(const char* name, int castsShadow)
 {
     return std::string("txt\nMaterial:\n{\n\tName:\t") + name
@@ -78,13 +88,7 @@ protected:
         ASSERT_TRUE(WriteDataFile(L"ShadowScene\\Box.mtr", Material("Box", 1)));
         ASSERT_TRUE(WriteUtf16File(L"ShadowScene\\Ground.mdl",
                                    QuadMesh({ { -10, 0, -10, -10, 0, 10, 10, 0, 10, 10, 0, -10, 0, 1, 0 } })));
-        ASSERT_TRUE(WriteUtf16File(
-            L"ShadowScene\\Box.mdl",
-            QuadMesh({ { -1, 2, -1, -1, 2, 1, 1, 2, 1, 1, 2, -1, 0, 1, 0 },      // top
-                       { -1, 0, -1, -1, 2, -1, 1, 2, -1, 1, 0, -1, 0, 0, -1 },   // front
-                       { 1, 0, 1, 1, 2, 1, -1, 2, 1, -1, 0, 1, 0, 0, 1 },        // back
-                       { -1, 0, 1, -1, 2, 1, -1, 2, -1, -1, 0, -1, -1, 0, 0 },   // left
-                       { 1, 0, -1, 1, 2, -1, 1, 2, 1, 1, 0, 1, 1, 0, 0 } })));   // right
+        ASSERT_TRUE(WriteUtf16File(L"ShadowScene\\Box.mdl", BoxMesh()));
         LoadMeshDrawShaders();
         if (GroundId == 0 && BoxId == 0) {
             GroundId = CreateMesh(L"ShadowScene\\Ground.mdl", false, true, 0, L"ShadowScene\\Ground.mtr", nullptr, nullptr);
@@ -255,6 +259,152 @@ TEST_F(CascadedShadows, LeavesCastUntilTheyFallAndEvergreenLeavesAlways)
     }
     box->SortCategory = ASC_DEFAULT;
     Shadows->AutumnOverride = overrideKept;
+}
+
+// Where a caster of the cull test stands: its centre at an edge of the cascade's box in
+// light space (-1 the low edge, 0 the middle, 1 the high edge of x, y and depth) moved by
+// Offset light-space units, and its cube (2 on a side) scaled and turned.
+struct CullCase {
+    const char* What;
+    int         Edge[3];
+    float       Offset[3];
+    float       Scale[3];
+    float       Turn[3];                       // pitch, yaw, roll
+    bool        Drawn;
+};
+
+// A cube of half-size h along each of its axes reaches h (its inscribed ball) at least and
+// |h| (its corners) at most from its centre in any direction: a centre 0.9 h beyond an edge
+// leaves part of it inside, one 1.1 |h| beyond leaves all of it outside.
+const CullCase CULL_CASES[] = {
+    { "inside", { 0, 0, 0 }, { 0, 0, 0 }, { 1, 1, 1 }, { 0, 0, 0 }, true },
+    { "straddling the right edge", { 1, 0, 0 }, { 0.9f, 0, 0 }, { 1, 1, 1 }, { 0, 0, 0 }, true },
+    { "beyond the right edge", { 1, 0, 0 }, { 1.9f, 0, 0 }, { 1, 1, 1 }, { 0, 0, 0 }, false },
+    // Inscribed 3: reaches inside although an unscaled cube at its place would not.
+    { "scaled, turned, straddling the left edge", { -1, 0, 0 }, { -2.0f, 0, 0 }, { 3, 4, 3.5f }, { 0.3f, 0.5f, 0 }, true },
+    { "scaled, turned, beyond the left edge", { -1, 0, 0 }, { -6.8f, 0, 0 }, { 3, 4, 3.5f }, { 0.3f, 0.5f, 0 }, false },
+    { "long, turned, straddling the top edge", { 0, 1, 0 }, { 0, 0.9f, 0 }, { 1, 1, 6 }, { 0, 1.2f, 0.4f }, true },
+    { "turned, beyond the bottom edge", { 0, -1, 0 }, { 0, -1.9f, 0 }, { 1, 1, 1 }, { 0.7f, 0, 0.2f }, false },
+    { "beyond a corner", { 1, 1, 0 }, { 1.9f, 1.9f, 0 }, { 1, 1, 1 }, { 0, 0, 0 }, false },
+    { "straddling the far plane", { 0, 0, 1 }, { 0, 0, 0.9f }, { 1, 1, 1 }, { 0, 0, 0 }, true },
+    { "beyond the far plane", { 0, 0, 1 }, { 0, 0, 1.9f }, { 1, 1, 1 }, { 0, 0, 0 }, false },
+    { "before the near plane", { 0, 0, -1 }, { 0, 0, -1.9f }, { 1, 1, 1 }, { 0, 0, 0 }, false },
+};
+const int CULL_CASE_COUNT = (int)(sizeof(CULL_CASES) / sizeof(CULL_CASES[0]));
+
+std::vector<qeMatrix> CullWorlds;              // the batched casters' transforms
+uint32_t              CubeSlot = 0;
+
+void DrawBatchedCubes(CascadedShadowsManager* manager, int32_t cascade)
+{
+    for (const qeMatrix& world : CullWorlds) {
+        manager->DrawStaticCaster(GetMeshById((int32_t)CubeSlot), world, cascade);
+    }
+}
+
+// Casters whose bounds lie wholly outside the cascade's box are left out and the shadow
+// map stays the same texel for texel, through the static pass, the leaf pass and the
+// batched casters' callback.
+TEST_F(CascadedShadows, CastersWhollyOutsideTheCascadeAreLeftOutAndTheMapStaysTheSame)
+{
+    static std::vector<uint32_t> cubes;
+    if (cubes.empty()) {
+        ASSERT_TRUE(WriteUtf16File(L"ShadowScene\\Cube.mdl", BoxMesh()));
+        cubes.push_back(CreateMesh(L"ShadowScene\\Cube.mdl", false, false, 0, L"ShadowScene\\Box.mtr", nullptr, nullptr));
+        ASSERT_TRUE(IsMeshReady(cubes[0]));
+        while ((int)cubes.size() < CULL_CASE_COUNT) {
+            cubes.push_back(AddMeshInstance(GetMeshIdSlot(cubes[0])));
+            ASSERT_NE(cubes.back(), 0xFFFFFFFFu);
+        }
+    }
+    CubeSlot = GetMeshIdSlot(cubes[0]);
+    QE_Mesh* cube = GetMeshById((int32_t)CubeSlot);
+    ASSERT_TRUE(cube->BoundsKnown) << "the loaded cube has no bounds";
+    GetMeshInstance(BoxId)->State.InView = 0;
+    SetSun(NormalizeFloat3(qeFloat3(0.4f, -1.0f, 0.7f)));
+    // A short range makes a box of some 50 units, a few dozen texels a unit.
+    auto fit = [this] {
+        Shadows->CascadeRange = 30.0f;
+        Shadows->UpdateCascadeProjections();
+    };
+    fit();
+    const qeMatrix& p = Shadows->CascadeProjections[0];
+    const float low[3] = { (-1.0f - p.m[3][0]) / p.m[0][0], (-1.0f - p.m[3][1]) / p.m[1][1], -p.m[3][2] / p.m[2][2] };
+    const float high[3] = { (1.0f - p.m[3][0]) / p.m[0][0], (1.0f - p.m[3][1]) / p.m[1][1], (1.0f - p.m[3][2]) / p.m[2][2] };
+    qeMatrix lightToWorld;
+    InvertMatrix(lightToWorld, Shadows->LightView);
+    CullWorlds.clear();
+    for (int i = 0; i < CULL_CASE_COUNT; i++) {
+        const CullCase& c = CULL_CASES[i];
+        float at[3];
+        for (int k = 0; k < 3; k++) {
+            at[k] = (c.Edge[k] < 0 ? low[k] : c.Edge[k] > 0 ? high[k] : 0.5f * (low[k] + high[k])) + c.Offset[k];
+        }
+        qeMatrix scale, turn, shape, move, world;
+        MatrixScaling(scale, c.Scale[0], c.Scale[1], c.Scale[2]);
+        MatrixRotationRollPitchYaw(turn, c.Turn[0], c.Turn[1], c.Turn[2]);
+        MatrixMultiply(shape, scale, turn);
+        // The cube's own centre is (0, 1, 0): moved onto the light-space point.
+        const qeFloat3 centre = TransformFloat3(qeFloat3(at[0], at[1], at[2]), lightToWorld);
+        MatrixTranslationFromVector(move, centre - TransformFloat3(qeFloat3(0, 1, 0), shape));
+        MatrixMultiply(world, shape, move);
+        CullWorlds.push_back(world);
+        MeshInstance* instance = GetMeshInstance(cubes[(size_t)i]);
+        instance->World = world;
+        instance->SortCategory = ASC_DEFAULT;
+    }
+    auto show = [&](uint8_t shown) {
+        for (uint32_t id : cubes) {
+            MeshInstance* instance = GetMeshInstance(id);
+            instance->State.Visible = instance->State.InView = shown;
+            instance->State.Hidden = 0;
+        }
+    };
+    struct Restore {
+        std::function<void()> Undo;
+        ~Restore() { Undo(); }
+    } restore{ [&] {
+        show(0);
+        GetMeshInstance(cubes[0])->SortCategory = ASC_DEFAULT;
+        Shadows->BatchedCasters = nullptr;
+        Shadows->CullOutsideCascade = true;
+    } };
+    auto drawMap = [&](bool cull) {
+        fit();
+        Shadows->CullOutsideCascade = cull;
+        Shadows->RenderShadowsForAllCascades();
+        uint32_t w = 0, h = 0;
+        return ReadTexelsAs<float>(Shadows->DepthTexture, &w, &h);
+    };
+    int drawn = 0;
+    for (const CullCase& c : CULL_CASES) {
+        drawn += c.Drawn ? 1 : 0;
+    }
+    struct Route {
+        const char* What;
+        bool        Instances;
+        int32_t     Category;
+    };
+    for (const Route& route : { Route{ "static pass", true, ASC_DEFAULT }, Route{ "leaf pass", true, ASC_LEAVES },
+                                Route{ "batched casters", false, ASC_DEFAULT } }) {
+        show(route.Instances ? 1 : 0);
+        GetMeshInstance(cubes[0])->SortCategory = route.Category;
+        Shadows->BatchedCasters = route.Instances ? nullptr : DrawBatchedCubes;
+        const std::vector<float> all = drawMap(false);
+        EXPECT_EQ(Shadows->CastersDrawn, CULL_CASE_COUNT) << route.What;
+        EXPECT_EQ(Shadows->CastersCulled, 0) << route.What;
+        const std::vector<float> culled = drawMap(true);
+        EXPECT_EQ(Shadows->CastersDrawn, drawn) << route.What;
+        EXPECT_EQ(Shadows->CastersCulled, CULL_CASE_COUNT - drawn) << route.What;
+        ASSERT_EQ(all.size(), culled.size());
+        size_t written = 0, differing = 0;
+        for (size_t i = 0; i < all.size(); i++) {
+            written += all[i] < 1.0f ? 1 : 0;
+            differing += memcmp(&all[i], &culled[i], sizeof(float)) != 0 ? 1 : 0;
+        }
+        EXPECT_GT(written, 1000u) << route.What << ": the casters drew nothing to compare";
+        EXPECT_EQ(differing, 0u) << route.What << ": texels that differ with the cull";
+    }
 }
 
 TEST_F(CascadedShadows, TheCascadeRangeFollowsTheZoom)
