@@ -50,6 +50,7 @@
 #include "QDL2_GameGlobal.h"
 #include "Morvane_OrvaneHuman.h"
 #include "QE_DynamicLightList.h"
+#include "QE_CascadedShadowsManager.h"
 #include "QE_EngineGlobal.h"
 #include "QE_RenderDevice.h"
 #include "QE_StartUpSteps.h"
@@ -368,6 +369,9 @@ int RunGame(int frames, bool inGame, bool uncapped, const float* lookAt, int tow
         }
         printf("lights in_use=%d visible=%d emitter_updates=%d\n", inUse, lights->GetVisibleCount(),
                QEngine->LightEmitterUpdates);
+        // The shadow casters of the last frame: drawn, and left out wholly outside their cascade.
+        const CascadedShadowsManager* shadows = GetCascadedShadowsManager();
+        printf("shadows casters_drawn=%d casters_culled=%d\n", shadows->CastersDrawn, shadows->CastersCulled);
     }
     DXGI_SWAP_CHAIN_DESC chain = {};
     if (GetRenderDevice()->SwapChain) {
