@@ -166,6 +166,7 @@ void StitchTerrainSeamNormals()
         for (int32_t e = 0; e < terrain->ChunksPerRow; e++) {
             if (QE_Mesh* mesh = GetChunkMesh(terrain->TerrainModel, 8 * c + e)) {
                 mesh->MeshVertexBuffer.FinishVertexBuffer();
+                mesh->ComputeBounds();   // of the heights the brush wrote
             }
         }
     }

@@ -673,6 +673,7 @@ void CMorvane_Terrain::FinishChunkMeshes()
             GetTerrainChunk({ e, c }, 24);
             if (QE_Mesh* mesh = GetChunkMesh(TerrainModel, 8 * c + e)) {
                 mesh->MeshVertexBuffer.FinishVertexBuffer();
+                mesh->ComputeBounds();   // of the heights written: the shadow pass leaves out the chunks outside its box
             }
         }
     }
