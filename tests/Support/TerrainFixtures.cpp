@@ -2,8 +2,12 @@
 #include "Morvane_Foliage.h"
 #include "Morvane_Terrain.h"
 #include "Morvane_World.h"
+#include "QE_StaticMeshList.h"
 #include "QE_String.h"
+#include "QE_VertexList.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 
@@ -74,4 +78,36 @@ void UseSampleMap()
     SetName(TerrainNames.LookupTexture0, L"Data\\Maps\\Thornmere\\LookupTexture0.dds");
     SetName(TerrainNames.LookupTexture1, L"Data\\Maps\\Thornmere\\LookupTexture1.dds");
     UseSampleMapFoliageSorts();
+}
+
+::testing::AssertionResult ChunkBoundsAreThoseOfItsVertices(CMorvane_Terrain* terrain, int32_t k)
+{
+    const QE_Mesh* mesh = GetChunkMesh(terrain->TerrainModel, k);
+    if (!mesh) {
+        return ::testing::AssertionFailure() << "chunk " << k << " has no mesh";
+    }
+    if (!mesh->BoundsKnown) {
+        return ::testing::AssertionFailure() << "chunk " << k << " has no bounds";
+    }
+    int32_t count = 0;
+    const VertexXYZNTUV* v = static_cast<const VertexXYZNTUV*>(mesh->MeshVertexBuffer.VertexData(&count));
+    if (!v || count < 1 || mesh->MeshVertexBuffer.VertexType != VD_XYZNTUV) {
+        return ::testing::AssertionFailure() << "chunk " << k << " has no vertices of its type";
+    }
+    float low[3] = { FLT_MAX, FLT_MAX, FLT_MAX }, high[3] = { -FLT_MAX, -FLT_MAX, -FLT_MAX };
+    for (int32_t i = 0; i < count; i++) {
+        for (int c = 0; c < 3; c++) {
+            low[c] = std::min(low[c], v[i].Position[c]);
+            high[c] = std::max(high[c], v[i].Position[c]);
+        }
+    }
+    const float bounds[2][3] = { { mesh->BoundsMinimum.x, mesh->BoundsMinimum.y, mesh->BoundsMinimum.z },
+                                 { mesh->BoundsMaximum.x, mesh->BoundsMaximum.y, mesh->BoundsMaximum.z } };
+    for (int c = 0; c < 3; c++) {
+        if (bounds[0][c] != low[c] || bounds[1][c] != high[c]) {
+            return ::testing::AssertionFailure() << "chunk " << k << " axis " << c << ": bounds " << bounds[0][c] << " to "
+                                                 << bounds[1][c] << ", vertices " << low[c] << " to " << high[c];
+        }
+    }
+    return ::testing::AssertionSuccess();
 }

@@ -2,6 +2,8 @@
 // Terrain fixtures: the 8 x 8 chunk grid without models (for the look-ups and tile words),
 // data-map files made from a formula, and the level names of a fixture map that borrows
 // the sample map's chunk models.
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -22,3 +24,7 @@ std::string MakeDataMapBytes(const std::function<uint32_t(int32_t column, int32_
 void UseFixtureMap(const std::wstring& dataMapPath, bool withMask = true);
 // Points them at the sample map as its level file names them.
 void UseSampleMap();
+
+// Whether chunk k of the terrain's ground model has its bounds known and equal to the least
+// box round all of its vertices as written (what the shadow pass tests against its cascade).
+::testing::AssertionResult ChunkBoundsAreThoseOfItsVertices(CMorvane_Terrain* terrain, int32_t k);

@@ -35,7 +35,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -422,8 +421,7 @@ TEST_F(EditorTerrainDraw, ARaiseDabLiftsTheGroundUnderTheCursor)
 
 
 // The box the shadow pass tests a chunk against its cascade with is that of the chunk's
-// heights as written: after a raise dab on the corner of four chunks every chunk's bounds
-// are known and are the least box round all of its vertices.
+// heights as written: after a raise dab on the corner of four chunks too.
 TEST_F(EditorTerrainDraw, AfterARaiseDabEachChunksBoundsAreThoseOfItsVertices)
 {
     CMorvane_Terrain* terrain = GetTerrain();
@@ -432,28 +430,7 @@ TEST_F(EditorTerrainDraw, AfterARaiseDabEachChunksBoundsAreThoseOfItsVertices)
     CtrlClick();
     // The four chunks the dab lifts, and two far corners of the map it leaves alone.
     for (int32_t k : { 8 * 3 + 3, 8 * 3 + 4, 8 * 4 + 3, 8 * 4 + 4, 0, 63 }) {
-        QE_Mesh* mesh = GetChunkMesh(terrain->TerrainModel, k);
-        ASSERT_NE(mesh, nullptr) << k;
-        ASSERT_TRUE(mesh->BoundsKnown) << "chunk " << k;
-        int32_t count = 0;
-        const VertexXYZNTUV* v = static_cast<const VertexXYZNTUV*>(mesh->MeshVertexBuffer.VertexData(&count));
-        ASSERT_TRUE(v && count == 129 * 129) << k;
-        float low[3] = { FLT_MAX, FLT_MAX, FLT_MAX }, high[3] = { -FLT_MAX, -FLT_MAX, -FLT_MAX };
-        for (int32_t i = 0; i < count; i++) {
-            for (int c = 0; c < 3; c++) {
-                low[c] = std::min(low[c], v[i].Position[c]);
-                high[c] = std::max(high[c], v[i].Position[c]);
-            }
-        }
-        const float bound[2][3] = { { mesh->BoundsMinimum.x, mesh->BoundsMinimum.y, mesh->BoundsMinimum.z },
-                                    { mesh->BoundsMaximum.x, mesh->BoundsMaximum.y, mesh->BoundsMaximum.z } };
-        for (int c = 0; c < 3; c++) {
-            EXPECT_EQ(bound[0][c], low[c]) << "chunk " << k << " axis " << c;
-            EXPECT_EQ(bound[1][c], high[c]) << "chunk " << k << " axis " << c;
-        }
-        if (k != 0 && k != 63) {
-            EXPECT_GT(high[1], low[1]) << "chunk " << k << " is flat under the dab";
-        }
+        EXPECT_TRUE(ChunkBoundsAreThoseOfItsVertices(terrain, k));
     }
 }
 

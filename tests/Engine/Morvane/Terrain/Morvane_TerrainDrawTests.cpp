@@ -24,6 +24,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <cfloat>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -115,6 +117,20 @@ TEST_F(TerrainDraw, TheSampleMapBuildsWithoutErrors)
     EXPECT_EQ(0.0f, t->GetTerrainHeight(190, 0));
     EXPECT_EQ(0x40, t->GetTileFlagsAtGridPoint(190, 0) & 0xC0);
     EXPECT_EQ(0, t->GetTileFlagsAtGridPoint(-64, -64) & 0xD7);   // buildable
+}
+
+// The box the shadow pass tests a chunk against its cascade with is that of the heights
+// the build wrote into the chunk, not the flat model's it was loaded from: the hills' chunk
+// reaches above 25.
+TEST_F(TerrainDraw, EveryChunksBoundsAreThoseOfItsHeightsAsBuilt)
+{
+    CMorvane_Terrain* t = GetTerrain();
+    float top = -FLT_MAX;
+    for (int32_t k = 0; k < 64; k++) {
+        EXPECT_TRUE(ChunkBoundsAreThoseOfItsVertices(t, k));
+        top = std::max(top, GetChunkMesh(t->TerrainModel, k)->BoundsMaximum.y);
+    }
+    EXPECT_GT(top, 25.0f);
 }
 
 TEST_F(TerrainDraw, TheGroundIsDrawnWhereTheCameraLooksAndTheRiverShowsWater)
