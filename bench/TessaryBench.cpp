@@ -12,7 +12,9 @@
 //                                          orchards, pens, VILLAGERS (1000) more villagers, a
 //                                          year of the player's step), then ROUNDS rounds of
 //                                          saving the whole town with the game's writer
-//                                          against writing the same bytes raw, and continuing
+//                                          against writing the same bytes raw (in turns
+//                                          which goes first, each after both files'
+//                                          write-back, untimed), and continuing
 //                                          it from that save as the load list does, the
 //                                          loader's time against reading the bytes raw, with
 //                                          the load split by block ("town ...", "town-split
@@ -423,14 +425,82 @@ bool LoadBenchTown(const wchar_t* name, MSG& message)
     return true;
 }
 
+// The system's write-back of a file made to happen now, and waited for: the file's data
+// and its entry in the folder go to the disk (FlushFileBuffers; under Wine an fsync of the
+// file). The milliseconds it took; 0 for a file that is not there.
+double FlushFileToDisk(const wchar_t* path)
+{
+    const double start = NowMs();
+    HANDLE file = CreateFileW(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return 0.0;
+    }
+    FlushFileBuffers(file);
+    CloseHandle(file);
+    return NowMs() - start;
+}
+
+// The bytes of a file, read whole with the runtime's calls; false if it does not open.
+bool ReadWholeFile(const wchar_t* path, std::vector<char>& data)
+{
+    FILE* file = _wfopen(path, L"rb");
+    if (!file) {
+        return false;
+    }
+    fseek(file, 0, SEEK_END);
+    data.resize((size_t)ftell(file));
+    fseek(file, 0, SEEK_SET);
+    const size_t got = fread(data.data(), 1, data.size(), file);
+    fclose(file);
+    data.resize(got);
+    return true;
+}
+
+// The bytes written to a file with the runtime's calls, the file's previous bytes dropped
+// by the open; false if it does not open. The bytes go to the system in pieces of the file
+// layer's write buffer (64 KB), as the save's do: one write of the whole 6 MB took 7 to 17
+// ms instead of about 2 in a third to a half of the writes on the test machine (natively
+// as well as under Wine), where 64 KB pieces hardly ever did. With split, the ms of the
+// open, the write and the close.
+bool WriteWholeFileRaw(const wchar_t* path, const std::vector<char>& data, double* split = nullptr)
+{
+    const double start = NowMs();
+    FILE* file = _wfopen(path, L"wb");
+    if (!file) {
+        return false;
+    }
+    const double opened = NowMs();
+    for (size_t at = 0; at < data.size(); at += FILEIO_WRITE_BUFFER) {
+        fwrite(data.data() + at, 1, std::min(data.size() - at, (size_t)FILEIO_WRITE_BUFFER), file);
+    }
+    const double written = NowMs();
+    fclose(file);
+    if (split) {
+        split[0] = opened - start;
+        split[1] = written - opened;
+        split[2] = NowMs() - written;
+    }
+    return true;
+}
+
 // The whole town through the game's writer and loader against the same bytes raw. The
 // load is the game's own: the town is continued from the save as the load list does it,
 // and the loader's time (LoadGameFromFile, the file's reading and the fix-ups after it,
 // without the map's levels and terrain around it) is what the game measured.
+// The save and the raw write are timed under the same conditions: their order alternates
+// (odd rounds write raw first, even rounds save first), and each starts with the write-back
+// of both files done (flushed to the disk outside the timing). Both write over a file of
+// the town's size that is there already (the save replaces the previous save; an untimed
+// save and raw write before the rounds make both files), so neither pays a first creation
+// the other does not. The raw read follows the save as before, and the load ends the round.
 int RunTownRounds(int rounds)
 {
     const wChar* path = L"Saves\\BenchTown.zrs";
+    const wchar_t* rawPath = L"Saves\\BenchTownRaw.bin";
     std::vector<double> save, rawWrite, load, rawRead;
+    std::vector<double> saveByFirst[2], rawWriteByFirst[2];   // [0] rounds that save first, [1] raw first
+    std::vector<double> rawSplitMs[3];
     long long bytes = 0;
     size_t villagers = 0;
     std::map<std::wstring, std::vector<double>> blockMs, saveBlockMs;
@@ -443,8 +513,35 @@ int RunTownRounds(int rounds)
         DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &mainThread, 0, FALSE,
                         DUPLICATE_SAME_ACCESS);
     MSG message = {};
+    // The bytes of the last save, which the raw write writes.
+    std::vector<char> data;
+    if (!GameGlobal.SaveGameToFile(path) || !ReadWholeFile(path, data) || !WriteWholeFileRaw(rawPath, data)) {
+        fprintf(stderr, "bench: Error! the town's first save and raw write failed (see TessaryLog.txt)\n");
+        return 1;
+    }
+    // Both files' write-back done before a side starts; the milliseconds it took.
+    auto settle = [&] { return FlushFileToDisk(path) + FlushFileToDisk(rawPath); };
     for (int round = 0; round < rounds; round++) {
         villagers = GameGlobal.Villagers.Humans.ElementNum();
+        const bool rawFirst = round % 2 == 0;   // rounds 1, 3, 5, ...
+        double settleMs[2] = {};                // before the save, before the raw write
+        size_t rawBytes = 0;
+        double rawSplit[3] = {};                // the raw write's open, write and close
+        auto timeRawWrite = [&] {
+            settleMs[1] = settle();
+            rawBytes = data.size();
+            const double start = NowMs();
+            const bool written = WriteWholeFileRaw(rawPath, data, rawSplit);
+            rawWrite.push_back(NowMs() - start);
+            for (int i = 0; i < 3; i++) {
+                rawSplitMs[i].push_back(rawSplit[i]);
+            }
+            return written;
+        };
+        if (rawFirst && !timeRawWrite()) {
+            return 1;
+        }
+        settleMs[0] = settle();
         double start = NowMs();
         if (!GameGlobal.SaveGameToFile(path)) {
             fprintf(stderr, "bench: Error! the town was not saved (see TessaryLog.txt)\n");
@@ -453,32 +550,25 @@ int RunTownRounds(int rounds)
         save.push_back(NowMs() - start);
         saveBlocks = LastGameSaveBlocks;
 
-        std::vector<char> data;
+        // The raw read goes into fresh memory, as it always has; its bytes are then the ones
+        // the raw write writes.
+        std::vector<char> read;
         start = NowMs();
-        {
-            FILE* file = _wfopen(path, L"rb");
-            if (!file) {
-                return 1;
-            }
-            fseek(file, 0, SEEK_END);
-            data.resize((size_t)ftell(file));
-            fseek(file, 0, SEEK_SET);
-            const size_t got = fread(data.data(), 1, data.size(), file);
-            fclose(file);
-            data.resize(got);
+        if (!ReadWholeFile(path, read)) {
+            return 1;
         }
         rawRead.push_back(NowMs() - start);
+        data = std::move(read);
         bytes = (long long)data.size();
-        start = NowMs();
-        {
-            FILE* file = _wfopen(L"Saves\\BenchTownRaw.bin", L"wb");
-            if (!file) {
-                return 1;
-            }
-            fwrite(data.data(), 1, data.size(), file);
-            fclose(file);
+        if (!rawFirst && !timeRawWrite()) {
+            return 1;
         }
-        rawWrite.push_back(NowMs() - start);
+        saveByFirst[rawFirst ? 1 : 0].push_back(save.back());
+        rawWriteByFirst[rawFirst ? 1 : 0].push_back(rawWrite.back());
+        if ((long long)rawBytes != bytes) {
+            printf("town-note round=%d raw_write_bytes=%zu save_bytes=%lld (the town's save changed size)\n", round + 1,
+                   rawBytes, bytes);
+        }
 
         // TESSARY_BENCH_SAMPLES=FILE: the main thread's stacks sampled over the loads.
         if (sampling) {
@@ -491,10 +581,10 @@ int RunTownRounds(int rounds)
             sampler.StopAndWrite(round + 1 == rounds ? samplesFile : L"Saves\\BenchTownSamples.tmp");
         }
         load.push_back(LastGameLoadMs);
-        printf("town round=%d bytes=%lld villagers=%zu loaded_villagers=%zu save_ms=%.2f raw_write_ms=%.2f "
-               "load_ms=%.2f raw_read_ms=%.2f\n",
-               round + 1, bytes, villagers, (size_t)GameGlobal.Villagers.Humans.ElementNum(), save.back(), rawWrite.back(),
-               load.back(), rawRead.back());
+        printf("town round=%d first=%s bytes=%lld villagers=%zu loaded_villagers=%zu save_ms=%.2f raw_write_ms=%.2f "
+               "load_ms=%.2f raw_read_ms=%.2f flush_before_save_ms=%.2f flush_before_raw_ms=%.2f\n",
+               round + 1, rawFirst ? "raw" : "save", bytes, villagers, (size_t)GameGlobal.Villagers.Humans.ElementNum(),
+               save.back(), rawWrite.back(), load.back(), rawRead.back(), settleMs[0], settleMs[1]);
         // The load's split by block, as the loader logged it.
         printf("town-split round=%d", round + 1);
         for (const GameLoadBlockTime& block : LastGameLoadBlocks) {
@@ -509,6 +599,8 @@ int RunTownRounds(int rounds)
             saveBlockMs[block.Name].push_back(block.Ms);
         }
         printf("\n");
+        printf("town-raw-split round=%d open=%.2f write=%.2f close=%.2f\n", round + 1, rawSplit[0], rawSplit[1],
+               rawSplit[2]);
         fflush(stdout);
     }
     printf("town-split-median");
@@ -521,10 +613,18 @@ int RunTownRounds(int rounds)
         printf(" %ls=%.2f", block.Name, MedianOf(saveBlockMs[block.Name]));
     }
     printf("\n");
+    printf("town-raw-split-median open=%.2f write=%.2f close=%.2f\n", MedianOf(rawSplitMs[0]), MedianOf(rawSplitMs[1]),
+           MedianOf(rawSplitMs[2]));
     auto median = [](std::vector<double> v) {
         std::sort(v.begin(), v.end());
         return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2.0;
     };
+    // The save against the raw write by which went first, then all rounds together.
+    for (int first = 0; first < 2; first++) {
+        const double saveMs = MedianOf(saveByFirst[first]), rawMs = MedianOf(rawWriteByFirst[first]);
+        printf("town-median-first first=%s rounds=%zu save_ms=%.2f raw_write_ms=%.2f save/raw=%.2f\n",
+               first ? "raw" : "save", saveByFirst[first].size(), saveMs, rawMs, rawMs > 0 ? saveMs / rawMs : 0.0);
+    }
     const double ms[4] = { median(save), median(rawWrite), median(load), median(rawRead) };
     printf("town-median bytes=%lld villagers=%zu save_ms=%.2f raw_write_ms=%.2f load_ms=%.2f raw_read_ms=%.2f "
            "save/raw=%.2f load/raw=%.2f\n",
