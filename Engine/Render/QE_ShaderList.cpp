@@ -560,6 +560,7 @@ struct PrecompileQueue {
     std::deque<PrecompiledFile*>  Pending;     // not started yet, in request order
     std::vector<PrecompiledFile*> Files;       // every file not yet taken
     int32_t                       Workers = 0;
+    std::vector<HANDLE>           Threads;     // the workers made and not yet awaited
 };
 
 // Lives for the whole process: workers may still hold it while the program ends.
@@ -713,9 +714,23 @@ void DiscardPrecompiles()
         delete file;
     }
     queue.Files.clear();
+    // The workers themselves are awaited too: a thread still on its way out while the
+    // program ends could be the process's last one and end it with its own exit code.
+    std::vector<HANDLE> threads;
+    threads.swap(queue.Threads);
+    hold.unlock();
+    for (HANDLE thread : threads) {
+        WaitForSingleObject(thread, INFINITE);
+        CloseHandle(thread);
+    }
 }
 
 }  // namespace
+
+void DiscardShaderPrecompiles()
+{
+    DiscardPrecompiles();
+}
 
 void PrecompileShaderFiles(const wChar* const* paths, int32_t count, ShaderMacroSet* set, bool compute)
 {
@@ -748,7 +763,15 @@ void PrecompileShaderFiles(const wChar* const* paths, int32_t count, ShaderMacro
         if (!thread) {
             break;                             // the creations compile what no worker took
         }
-        CloseHandle(thread);
+        // Handles of workers that have ended are closed as new ones are made.
+        std::erase_if(queue.Threads, [](HANDLE done) {
+            if (WaitForSingleObject(done, 0) != WAIT_OBJECT_0) {
+                return false;
+            }
+            CloseHandle(done);
+            return true;
+        });
+        queue.Threads.push_back(thread);
         queue.Workers++;
     }
 }

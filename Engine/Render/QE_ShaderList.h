@@ -103,6 +103,10 @@ int32_t      CreateComputeShaderFromFile(const wChar* path);
 // the set's macros as they stand now; the later creation of a file with the same macros
 // takes the finished code, and logs and builds as if it had compiled it there.
 void         PrecompileShaderFiles(const wChar* const* paths, int32_t count, ShaderMacroSet* set, bool compute);
+// Drops every precompile not taken yet and waits for the worker threads to end (a start-up
+// that stops early calls it, as the shaders' release does): no worker may still run while
+// the program ends.
+void         DiscardShaderPrecompiles();
 HRESULT      CompileShaderFromFile(const wChar* path, ShaderMacroSet* set, int32_t stage, ID3DBlob** code);
 int32_t      KillShader(int32_t number);
 int32_t      ReleaseAllShaders();

@@ -17,6 +17,7 @@
 #include "Dunmarrow3Profile.h"
 #include "QE_RenderDevice.h"
 #include "QE_Sound.h"
+#include "QE_ShaderList.h"
 #include "QDL2_GameWindow.h"
 
 #include <windows.h>
@@ -81,6 +82,16 @@ device is made later, on the first pass of the main loop. The two early failures
 logged before the header, so they land in the log of the copy that already runs.
 ================
 */
+// The work the start-up left to threads of its own (the shader precompiles, the sound
+// engine made ahead) is dropped and its threads awaited before a failed start-up ends the
+// program: a thread still running while the process ends can leave it hanging in its end
+// or end it with the thread's own exit code instead of the failure's.
+static void StopStartUpWork()
+{
+    DiscardShaderPrecompiles();
+    DropPreparedSoundEngine();
+}
+
 int StartUpGame(HINSTANCE instance, int showCommand)
 {
     if (FAILED(CoInitializeEx(nullptr, COINIT_MULTITHREADED))) {
@@ -113,6 +124,7 @@ int StartUpGame(HINSTANCE instance, int showCommand)
     BeginStartUpStep(L"window");
     if (WindowInit(instance, showCommand) < 0) {
         LogMessage(L"Error! WindowInit fail!");
+        StopStartUpWork();
         return 1;
     }
     BeginStartUpStep(L"threads and platform");
@@ -120,6 +132,7 @@ int StartUpGame(HINSTANCE instance, int showCommand)
     InitGogGalaxy();
     StartDiscordPresence();
     if (!GlobalThreads.StartThreads()) {
+        StopStartUpWork();
         return 1;   // the main loop would wait forever for a missing thread's work
     }
     return 0;

@@ -343,6 +343,8 @@ int32_t EngineInit(HWND, bool)
         // state takes the rest.
         LogMessage(L"Error! EngineInit: no Direct3D device and swap chain; the start-up stops");
         ReleaseDeviceAndSwapChain(GetRenderDevice());
+        DiscardShaderPrecompiles();            // no compile thread may outlive the program,
+        DropPreparedSoundEngine();             // nor the game's sound engine made ahead
         return E_FAIL;
     }
     engine->NearPlaneDistance = 2.0f;
