@@ -17,7 +17,6 @@
 #include "Dunmarrow3Profile.h"
 #include "QE_RenderDevice.h"
 #include "QE_Sound.h"
-#include "QE_ShaderList.h"
 #include "QDL2_GameWindow.h"
 
 #include <windows.h>
@@ -82,16 +81,6 @@ device is made later, on the first pass of the main loop. The two early failures
 logged before the header, so they land in the log of the copy that already runs.
 ================
 */
-// The work the start-up left to threads of its own (the shader precompiles, the sound
-// engine made ahead) is dropped and its threads awaited before a failed start-up ends the
-// program: a thread still running while the process ends can leave it hanging in its end
-// or end it with the thread's own exit code instead of the failure's.
-static void StopStartUpWork()
-{
-    DiscardShaderPrecompiles();
-    DropPreparedSoundEngine();
-}
-
 int StartUpGame(HINSTANCE instance, int showCommand)
 {
     if (FAILED(CoInitializeEx(nullptr, COINIT_MULTITHREADED))) {

@@ -315,6 +315,12 @@ void PrecompileStartUpShaders()
     StartUpShadersAsked = true;
 }
 
+void StopStartUpWork()
+{
+    DiscardShaderPrecompiles();
+    DropPreparedSoundEngine();
+}
+
 int32_t EngineInit(HWND, bool)
 {
     LogMessage(L"EngineInit>>>");
@@ -343,8 +349,7 @@ int32_t EngineInit(HWND, bool)
         // state takes the rest.
         LogMessage(L"Error! EngineInit: no Direct3D device and swap chain; the start-up stops");
         ReleaseDeviceAndSwapChain(GetRenderDevice());
-        DiscardShaderPrecompiles();            // no compile thread may outlive the program,
-        DropPreparedSoundEngine();             // nor the game's sound engine made ahead
+        StopStartUpWork();
         return E_FAIL;
     }
     engine->NearPlaneDistance = 2.0f;

@@ -10,6 +10,11 @@ void EnginePreInit();
 // on worker threads; start-up asks once the data packages are mounted (EngineInit asks
 // itself when nobody did).
 void PrecompileStartUpShaders();
+// Drops the work the start-up left to threads of its own (those precompiles, the game's sound
+// engine made ahead) and awaits the threads: a failed start-up calls it before the program
+// ends, since a thread still running while the process ends can leave it hanging in its end
+// or end it with the thread's own exit code instead of the failure's.
+void StopStartUpWork();
 
 // The device and the engine's whole-run resources; once, on the first main-loop pass.
 // 0; each step logs its own failures and the next goes on, but without a device and
