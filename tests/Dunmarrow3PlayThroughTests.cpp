@@ -927,6 +927,32 @@ TEST(PlayThroughFixture, DrivesTheFrontEndThroughRealInput)
     EXPECT_FALSE(dump.LeftButtonDown);
     EXPECT_EQ(dump.GameState, GS_FRONTEND);
 
+    // The scan codes a press is seen by (a held press ends when the game's poll shows
+    // them): keys of each kind the suites press, held together on the virtual screen (none
+    // the main menu acts on), and the right button.
+    const char* const keys[] = { "Control_R", "BackSpace", "Right", "Delete", "End", "Insert", "grave", "period",
+                                 "q", "m", "0", "F2", "Shift_L" };
+    std::string down = "xdotool mousedown 3", up = "xdotool mouseup 3";
+    for (const char* key : keys) {
+        ASSERT_GE(ScanCodeOfKey(key), 0) << key;
+        down += std::string(" keydown ") + key;
+        up += std::string(" keyup ") + key;
+    }
+    ASSERT_TRUE(PlayThrough::RunUnixCommand(down, Ceiling::CommandMs)) << "xdotool";
+    ASSERT_TRUE(play.WaitFrames(2)) << play.LastFailure();
+    ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
+    for (const char* key : keys) {
+        EXPECT_TRUE(dump.IsKeyDown(ScanCodeOfKey(key))) << key << " is not down at its scan code " << ScanCodeOfKey(key);
+    }
+    EXPECT_TRUE(dump.RightButtonDown);
+    ASSERT_TRUE(PlayThrough::RunUnixCommand(up, Ceiling::CommandMs)) << "xdotool";
+    ASSERT_TRUE(play.WaitFrames(2)) << play.LastFailure();
+    ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
+    EXPECT_TRUE(dump.KeysDown.empty());
+    EXPECT_FALSE(dump.RightButtonDown);
+    EXPECT_EQ(dump.GameState, GS_FRONTEND);
+    EXPECT_EQ(ScanCodeOfKey("F13"), -1) << "a key the virtual screen gives no scan code";
+
     ASSERT_TRUE(play.Screenshot(L"FrontEnd.png")) << play.LastFailure();
     EXPECT_TRUE(IsPng(L"FrontEnd.png"));
 

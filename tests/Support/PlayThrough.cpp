@@ -8,7 +8,42 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+
+int ScanCodeOfKey(const std::string& name)
+{
+    static const struct { const char* Name; int Code; } Named[] = {
+        { "Escape", 0x01 }, { "minus", 0x0C }, { "equal", 0x0D }, { "BackSpace", 0x0E }, { "Tab", 0x0F },
+        { "Return", 0x1C }, { "Control_L", 0x1D }, { "ctrl", 0x1D }, { "grave", 0x29 }, { "Shift_L", 0x2A },
+        { "shift", 0x2A }, { "comma", 0x33 }, { "period", 0x34 }, { "slash", 0x35 }, { "Shift_R", 0x36 },
+        { "Alt_L", 0x38 }, { "alt", 0x38 }, { "space", 0x39 }, { "F11", 0x57 }, { "F12", 0x58 },
+        { "Control_R", 0x9D }, { "Home", 0xC7 }, { "Up", 0xC8 }, { "Prior", 0xC9 }, { "Left", 0xCB },
+        { "Right", 0xCD }, { "End", 0xCF }, { "Down", 0xD0 }, { "Next", 0xD1 }, { "Insert", 0xD2 },
+        { "Delete", 0xD3 },
+    };
+    for (const auto& key : Named) {
+        if (name == key.Name) {
+            return key.Code;
+        }
+    }
+    if (name.size() == 2 && name[0] == 'F' && name[1] >= '1' && name[1] <= '9') {
+        return 0x3B + (name[1] - '1');         // F1 to F9
+    }
+    if (name == "F10") {
+        return 0x44;
+    }
+    if (name.size() == 1) {
+        static const char* const Rows[] = { "1234567890", "qwertyuiop", "asdfghjkl", "zxcvbnm" };
+        static const int         RowStart[] = { 0x02, 0x10, 0x1E, 0x2C };
+        for (int row = 0; row < 4; row++) {
+            if (const char* at = strchr(Rows[row], name[0])) {
+                return RowStart[row] + (int)(at - Rows[row]);
+            }
+        }
+    }
+    return -1;
+}
 
 namespace {
 
@@ -75,6 +110,45 @@ std::string KeyOfCharacter(char c)
         return std::string(1, c);
     }
     return "";
+}
+
+// What an answer shows once the game's poll has taken the downs of an xdotool command
+// ("mousedown 1", "keydown Control_R keydown BackSpace", "keydown alt+F4"): every button
+// and key of it down. Empty when some part of it is not told by the dump.
+std::function<bool(const GameStateDump&)> DownSeenBy(const std::string& command)
+{
+    std::vector<int> keys;
+    bool             left = false, right = false;
+    const std::vector<std::string> words = Split(command, ' ');
+    for (size_t i = 0; i + 1 < words.size(); i += 2) {
+        if (words[i] == "mousedown" && (words[i + 1] == "1" || words[i + 1] == "3")) {
+            (words[i + 1] == "1" ? left : right) = true;
+        } else if (words[i] == "keydown") {
+            for (const std::string& key : Split(words[i + 1], '+')) {
+                const int code = ScanCodeOfKey(key);
+                if (code < 0) {
+                    return nullptr;
+                }
+                keys.push_back(code);
+            }
+        } else {
+            return nullptr;
+        }
+    }
+    if (words.size() % 2 != 0 || (keys.empty() && !left && !right)) {
+        return nullptr;
+    }
+    return [keys, left, right](const GameStateDump& d) {
+        if ((left && !d.LeftButtonDown) || (right && !d.RightButtonDown)) {
+            return false;
+        }
+        for (int code : keys) {
+            if (!d.IsKeyDown(code)) {
+                return false;
+            }
+        }
+        return true;
+    };
 }
 
 // The tally of the whole test program, and the call that is adding to it: only the
@@ -303,6 +377,7 @@ bool GameStateDump::Parse(const std::string& text)
             CursorY = ToFloat(f, 2);
         } else if (key == "Buttons:") {
             LeftButtonDown = ToInt(f, 1) != 0;
+            RightButtonDown = ToInt(f, 2) != 0;
         } else if (key == "KeysDown:") {
             for (size_t i = 1; i < f.size(); i++) {
                 KeysDown.push_back(ToInt(f, i));
@@ -945,6 +1020,37 @@ bool PlayThrough::WaitFrames(int frames, DWORD milliseconds, GameStateDump* last
     return stepped;
 }
 
+bool PlayThrough::WaitFramesOrSeen(int frames, const std::function<bool(const GameStateDump&)>& seen,
+                                   GameStateDump* last)
+{
+    if (!seen) {
+        return WaitFrames(frames, Ceiling::StepMs, last);
+    }
+    const TallyScope scope(PlayTimeTally::FRAMES);
+    GameStateDump first;
+    PlayDeadline deadline(Ceiling::StepMs);
+    if (!FirstAnswerOfWait(&first, Ceiling::StepMs, &deadline)) {
+        return false;
+    }
+    if (seen(first)) {
+        if (last) {
+            *last = first;
+        }
+        return true;
+    }
+    GameStateDump answer;
+    const bool stepped = WaitForStateBy(
+        [&](const GameStateDump& d) { return d.Frame >= first.Frame + frames || seen(d); }, deadline, &answer, false);
+    if (last) {
+        *last = answer;
+    }
+    if (!stepped && Failure.rfind("the state waited", 0) == 0) {
+        return Fail("the game stepped no " + std::to_string(frames) + " frames within " + deadline.Describe() +
+                    " (window focused: " + std::to_string(answer.WindowFocused) + (answer.Loading ? ", loading" : "") + ")");
+    }
+    return stepped;
+}
+
 bool PlayThrough::WaitPlayedSeconds(float seconds, DWORD milliseconds, GameStateDump* last)
 {
     const TallyScope scope(PlayTimeTally::FRAMES);
@@ -1001,9 +1107,12 @@ bool PlayThrough::MovePointerTo(float x, float y)
             py = dy > 0.0f ? 1 : -1;
         }
         const float fromX = dump.CursorX, fromY = dump.CursorY;
+        // The first answer with the cursor moved ends the wait: the game's poll took the
+        // move (one X motion, taken whole).
         if (!RunCommand("xdotool mousemove_relative -- " + std::to_string(px) + " " + std::to_string(py), CommandMs,
                             nullptr, &Failure) ||
-            !WaitFrames(HoldFrames, Ceiling::StepMs, &dump)) {
+            !WaitFramesOrSeen(
+                HoldFrames, [&](const GameStateDump& d) { return d.CursorX != fromX || d.CursorY != fromY; }, &dump)) {
             return false;
         }
         // A busy start-up can show the move some frames late: another move sent meanwhile
@@ -1041,7 +1150,9 @@ bool PlayThrough::HoldDown(const std::string& down, const std::string& up)
     if (!SettleRelease() || !RunCommand("xdotool " + down, CommandMs, nullptr, &Failure)) {
         return false;
     }
-    const bool held = WaitFrames(HoldFrames);
+    // Held until an answer shows the game's poll took every down (or for the frames when
+    // the dump does not tell it): the frame of that poll has acted on the press.
+    const bool held = WaitFramesOrSeen(HoldFrames, DownSeenBy(down));
     const bool released = RunCommand("xdotool " + up, CommandMs, nullptr, &Failure);
     if (HasExited()) {
         return true;
@@ -1125,7 +1236,8 @@ bool PlayThrough::ClickHolding(const std::string& key, int button)
     }
     const std::string b = std::to_string(button);
     // The button's release is seen with the key still down: the editor reads the key with it.
-    const bool clicked = WaitFrames(HoldFrames) && HoldDown("mousedown " + b, "mouseup " + b) && SettleRelease();
+    const bool clicked = WaitFramesOrSeen(HoldFrames, DownSeenBy("keydown " + key)) &&
+                         HoldDown("mousedown " + b, "mouseup " + b) && SettleRelease();
     const std::string why = Failure;
     const bool released = RunCommand("xdotool keyup " + key, CommandMs, nullptr, &Failure);
     if (!clicked) {
@@ -1186,7 +1298,7 @@ bool PlayThrough::TypeText(const std::string& text)
         }
         const bool shifted = c >= 'A' && c <= 'Z';
         if (shifted && (!SettleRelease() || !RunCommand("xdotool keydown shift", CommandMs, nullptr, &Failure) ||
-                        !WaitFrames(HoldFrames))) {
+                        !WaitFramesOrSeen(HoldFrames, DownSeenBy("keydown shift")))) {
             return false;
         }
         // The shift goes up with the letter: the frames its release waits for see both up.

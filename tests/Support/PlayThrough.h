@@ -90,6 +90,7 @@ struct GameStateDump {
     int                                   WindowFocused = 0;
     float                                 CursorX = 0.0f, CursorY = 0.0f;
     bool                                  LeftButtonDown = false;
+    bool                                  RightButtonDown = false;
     std::vector<int>                      KeysDown;  // scan codes
     int                                   Levels = 0;
     std::vector<int>                      Objects;   // scenery, triggers, sound emitters, paths, characters
@@ -172,6 +173,11 @@ private:
 // lays out a player's files itself before Start(false) calls it after clearing them.
 bool WritePlayResolution();
 
+// The keyboard scan code the game's poll gives an X key name as xdotool takes it ("Escape",
+// "Control_R", "q", "F13"; the US layout Wine maps the virtual screen's keys by), or -1 for
+// a name not listed: a press of such a key is held for its frames, not until it is seen.
+int ScanCodeOfKey(const std::string& name);
+
 // Where a play-through's wall time went, by the one clock: the fixture adds each call's
 // time to its kind as it returns (a call inside another counts for the outer one only, so
 // the kinds do not overlap). Frames are the game's own frames the answers showed meanwhile.
@@ -233,6 +239,10 @@ public:
     // Waits for frames stepped after this call (frozen frames do not count); the dump
     // that showed them stays in 'last' when given.
     bool WaitFrames(int frames, DWORD milliseconds = Ceiling::StepMs, GameStateDump* last = nullptr);
+    // The same frames, or fewer: the wait ends at the first answer that shows seen (an
+    // input the game's last poll took: a button or key down, the cursor moved).
+    bool WaitFramesOrSeen(int frames, const std::function<bool(const GameStateDump&)>& seen,
+                          GameStateDump* last = nullptr);
     // Waits for seconds of play by the game's own clock (the dump's "Played:").
     bool WaitPlayedSeconds(float seconds, DWORD milliseconds = Ceiling::PlayMs, GameStateDump* last = nullptr);
     // How many requests were asked again because their answer did not come.
