@@ -112,43 +112,62 @@ std::string KeyOfCharacter(char c)
     return "";
 }
 
-// What an answer shows once the game's poll has taken the downs of an xdotool command
-// ("mousedown 1", "keydown Control_R keydown BackSpace", "keydown alt+F4"): every button
-// and key of it down. Empty when some part of it is not told by the dump.
-std::function<bool(const GameStateDump&)> DownSeenBy(const std::string& command)
+// The buttons (1 left, 3 right) and keys an xdotool command of downs sends ("mousedown 1",
+// "keydown Control_R keydown BackSpace", "keydown alt+F4"): false when some part of it is
+// not told by the dump.
+struct DownsOfCommand {
+    std::vector<int> Keys;
+    bool             Left = false, Right = false;
+};
+
+bool ReadDowns(const std::string& command, DownsOfCommand* downs)
 {
-    std::vector<int> keys;
-    bool             left = false, right = false;
     const std::vector<std::string> words = Split(command, ' ');
+    if (words.size() % 2 != 0) {
+        return false;
+    }
     for (size_t i = 0; i + 1 < words.size(); i += 2) {
         if (words[i] == "mousedown" && (words[i + 1] == "1" || words[i + 1] == "3")) {
-            (words[i + 1] == "1" ? left : right) = true;
+            (words[i + 1] == "1" ? downs->Left : downs->Right) = true;
         } else if (words[i] == "keydown") {
             for (const std::string& key : Split(words[i + 1], '+')) {
                 const int code = ScanCodeOfKey(key);
                 if (code < 0) {
-                    return nullptr;
+                    return false;
                 }
-                keys.push_back(code);
+                downs->Keys.push_back(code);
             }
         } else {
-            return nullptr;
-        }
-    }
-    if (words.size() % 2 != 0 || (keys.empty() && !left && !right)) {
-        return nullptr;
-    }
-    return [keys, left, right](const GameStateDump& d) {
-        if ((left && !d.LeftButtonDown) || (right && !d.RightButtonDown)) {
             return false;
         }
-        for (int code : keys) {
-            if (!d.IsKeyDown(code)) {
+    }
+    return !downs->Keys.empty() || downs->Left || downs->Right;
+}
+
+// What an answer shows once the game's poll has taken the downs of such a command (every
+// button and key of it down), or their ups (every one up). Empty when the dump cannot tell.
+std::function<bool(const GameStateDump&)> PollSeenBy(const std::string& command, bool down)
+{
+    DownsOfCommand downs;
+    if (!ReadDowns(command, &downs)) {
+        return nullptr;
+    }
+    return [downs, down](const GameStateDump& d) {
+        if ((downs.Left && d.LeftButtonDown != down) || (downs.Right && d.RightButtonDown != down)) {
+            return false;
+        }
+        for (int code : downs.Keys) {
+            if (d.IsKeyDown(code) != down) {
                 return false;
             }
         }
         return true;
     };
+}
+
+std::function<bool(const GameStateDump&)> DownSeenBy(const std::string& command)
+{
+    return PollSeenBy(command, true);
 }
 
 // The tally of the whole test program, and the call that is adding to it: only the
@@ -942,6 +961,9 @@ bool PlayThrough::WaitForStateBy(const std::function<bool(const GameStateDump&)>
             *last = dump;
         }
         if (PendingRelease) {
+            if (!dump.Loading && dump.Frame < ReleaseFrame && ReleaseSeen && ReleaseSeen(dump)) {
+                ReleaseFrame = std::min(ReleaseFrame, dump.Frame + 1);
+            }
             if (!dump.Loading && dump.Frame < ReleaseFrame) {
                 continue;                      // a frame that may not have seen the last release
             }
@@ -1152,7 +1174,9 @@ bool PlayThrough::HoldDown(const std::string& down, const std::string& up)
     }
     // Held until an answer shows the game's poll took every down (or for the frames when
     // the dump does not tell it): the frame of that poll has acted on the press.
-    const bool held = WaitFramesOrSeen(HoldFrames, DownSeenBy(down));
+    const std::function<bool(const GameStateDump&)> downSeen = DownSeenBy(down);
+    GameStateDump heldIn;
+    const bool held = WaitFramesOrSeen(HoldFrames, downSeen, &heldIn);
     const bool released = RunCommand("xdotool " + up, CommandMs, nullptr, &Failure);
     if (HasExited()) {
         return true;
@@ -1163,7 +1187,9 @@ bool PlayThrough::HoldDown(const std::string& down, const std::string& up)
     // The frames that count as past the up: HoldFrames after the frame it went in. That
     // frame is the one after the last answer when the up came within half a frame of that
     // answer (the length of a frame from the last two answers); otherwise an answer now
-    // names it, as the wait after a press did.
+    // names it, as the wait after a press did. Sooner when an answer shows the game's poll
+    // took the ups of a press it was seen to take: the frame after that answer's is past it.
+    ReleaseSeen = downSeen && downSeen(heldIn) ? PollSeenBy(down, false) : nullptr;
     const ULONGLONG now = GetTickCount64();
     const int framesApart = LastAnswerFrame - PreviousAnswerFrame;
     const double frameMs = PreviousAnswerFrame >= 0 && framesApart > 0
@@ -1179,7 +1205,7 @@ bool PlayThrough::HoldDown(const std::string& down, const std::string& up)
         if (first.Loading) {
             return true;                       // the input started a load: the next wait's business
         }
-        ReleaseFrame = first.Frame + HoldFrames;
+        ReleaseFrame = first.Frame + (ReleaseSeen && ReleaseSeen(first) ? 1 : HoldFrames);
     }
     PendingRelease = true;
     ReleaseOwner = this;

@@ -344,6 +344,7 @@ private:
     ULONGLONG    PreviousAnswerTick = 0;
     bool         PendingRelease = false;    // an up sent whose frames are not yet seen
     int          ReleaseFrame = 0;          // the first answer's frame that counts as past the release
+    std::function<bool(const GameStateDump&)> ReleaseSeen;   // an answer that shows the poll took the ups
     std::string  Failure;
 };
 
