@@ -1023,38 +1023,25 @@ bool PlayThrough::FirstAnswerOfWait(GameStateDump* first, DWORD milliseconds, Pl
 
 bool PlayThrough::WaitFrames(int frames, DWORD milliseconds, GameStateDump* last)
 {
+    return WaitFramesUnless(frames, milliseconds, nullptr, last);
+}
+
+bool PlayThrough::WaitFramesOrSeen(int frames, const std::function<bool(const GameStateDump&)>& seen,
+                                   GameStateDump* last)
+{
+    return WaitFramesUnless(frames, Ceiling::StepMs, seen, last);
+}
+
+bool PlayThrough::WaitFramesUnless(int frames, DWORD milliseconds, const std::function<bool(const GameStateDump&)>& seen,
+                                   GameStateDump* last)
+{
     const TallyScope scope(PlayTimeTally::FRAMES);
     GameStateDump first;
     PlayDeadline deadline(milliseconds);
     if (!FirstAnswerOfWait(&first, milliseconds, &deadline)) {
         return false;
     }
-    GameStateDump seen;
-    const bool stepped =
-        WaitForStateBy([&](const GameStateDump& d) { return d.Frame >= first.Frame + frames; }, deadline, &seen, false);
-    if (last) {
-        *last = seen;
-    }
-    if (!stepped && Failure.rfind("the state waited", 0) == 0) {
-        return Fail("the game stepped no " + std::to_string(frames) + " frames within " + deadline.Describe() +
-                    " (window focused: " + std::to_string(seen.WindowFocused) + (seen.Loading ? ", loading" : "") + ")");
-    }
-    return stepped;
-}
-
-bool PlayThrough::WaitFramesOrSeen(int frames, const std::function<bool(const GameStateDump&)>& seen,
-                                   GameStateDump* last)
-{
-    if (!seen) {
-        return WaitFrames(frames, Ceiling::StepMs, last);
-    }
-    const TallyScope scope(PlayTimeTally::FRAMES);
-    GameStateDump first;
-    PlayDeadline deadline(Ceiling::StepMs);
-    if (!FirstAnswerOfWait(&first, Ceiling::StepMs, &deadline)) {
-        return false;
-    }
-    if (seen(first)) {
+    if (seen && seen(first)) {
         if (last) {
             *last = first;
         }
@@ -1062,7 +1049,8 @@ bool PlayThrough::WaitFramesOrSeen(int frames, const std::function<bool(const Ga
     }
     GameStateDump answer;
     const bool stepped = WaitForStateBy(
-        [&](const GameStateDump& d) { return d.Frame >= first.Frame + frames || seen(d); }, deadline, &answer, false);
+        [&](const GameStateDump& d) { return d.Frame >= first.Frame + frames || (seen && seen(d)); }, deadline, &answer,
+        false);
     if (last) {
         *last = answer;
     }

@@ -174,7 +174,7 @@ private:
 bool WritePlayResolution();
 
 // The keyboard scan code the game's poll gives an X key name as xdotool takes it ("Escape",
-// "Control_R", "q", "F13"; the US layout Wine maps the virtual screen's keys by), or -1 for
+// "Control_R", "q", "F4"; the US layout Wine maps the virtual screen's keys by), or -1 for
 // a name not listed: a press of such a key is held for its frames, not until it is seen.
 int ScanCodeOfKey(const std::string& name);
 
@@ -297,6 +297,9 @@ public:
     // A button held over a few frames, so that a slow frame cannot miss it: the xdotool
     // arguments of the two halves ("mousedown 3", "mouseup 3").
     bool HoldDown(const std::string& down, const std::string& up);
+    // WaitFrames, ended sooner by an answer that shows seen when it is given.
+    bool WaitFramesUnless(int frames, DWORD milliseconds, const std::function<bool(const GameStateDump&)>& seen,
+                          GameStateDump* last);
     // A click of one mouse button (1 left, 2 middle, 3 right) with a key held around it
     // ("Shift_L", "Control_L", "Alt_L"): the key goes down frames before the press and up
     // frames after the release, so that the frames that see the press and the release
