@@ -1101,9 +1101,13 @@ bool PlayThrough::MovePointerTo(float x, float y)
 {
     const TallyScope scope(PlayTimeTally::INPUT);
     GameStateDump dump;
-    if (!Dump(&dump)) {
-        return false;
-    }
+    return Dump(&dump) && MovePointerFrom(dump, x, y);
+}
+
+// From the cursor of an answer just taken (past the last release, as every answer is).
+bool PlayThrough::MovePointerFrom(GameStateDump dump, float x, float y)
+{
+    const TallyScope scope(PlayTimeTally::INPUT);
     for (int attempt = 0; attempt < MoveAttempts; attempt++) {
         const float dx = x - dump.CursorX, dy = y - dump.CursorY;
         if (std::fabs(dx) <= MoveTolerance && std::fabs(dy) <= MoveTolerance) {
@@ -1230,7 +1234,8 @@ bool PlayThrough::ClickControl(int panel, const std::string& name, DWORD millise
                     (panels.empty() ? " none" : panels) + " (" + Failure + ")");
     }
     const DumpedControl control = *dump.FindControl(panel, name);
-    if (MovePointerTo(control.CentreX(), control.CentreY())) {
+    // The answer that showed the control ready has the cursor the move starts from.
+    if (MovePointerFrom(dump, control.CentreX(), control.CentreY())) {
         return HoldDown("mousedown 1", "mouseup 1");
     }
     // In a framed window the pointer cannot reach the client area's lowest rows: a control

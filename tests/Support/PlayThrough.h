@@ -297,6 +297,7 @@ public:
     // A button held over a few frames, so that a slow frame cannot miss it: the xdotool
     // arguments of the two halves ("mousedown 3", "mouseup 3").
     bool HoldDown(const std::string& down, const std::string& up);
+    bool MovePointerFrom(GameStateDump dump, float x, float y);   // MovePointerTo from the cursor of that answer
     // WaitFrames, ended sooner by an answer that shows seen when it is given.
     bool WaitFramesUnless(int frames, DWORD milliseconds, const std::function<bool(const GameStateDump&)>& seen,
                           GameStateDump* last);
