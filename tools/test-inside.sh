@@ -13,4 +13,4 @@ bash tools/build-inside.sh
 # program's output and errors pass relays that stop when it ends (tools/end-with-program.sh).
 # The run's resource file caps the play-through suites that run at once (tests/CMakeLists.txt).
 exec bash tools/wine-session.sh ctest --test-dir "$build" -j"${TESSARY_JOBS:-$(nproc)}" --output-on-failure --repeat after-timeout:2 \
-    --resource-spec-file "$(cd "$build" && pwd)/tests/ctest-resources.json" "$@"
+    --resource-spec-file "$build/tests/ctest-resources.json" "$@"
