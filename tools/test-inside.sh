@@ -11,6 +11,4 @@ bash tools/build-inside.sh
 # process had ended (seen, for a moment, after the test program itself had ended): the
 # games a test starts get standard handles of their own (StartChildProcess) and a test
 # program's output and errors pass relays that stop when it ends (tools/end-with-program.sh).
-# The run's resource file caps the play-through suites that run at once (tests/CMakeLists.txt).
-exec bash tools/wine-session.sh ctest --test-dir "$build" -j"${TESSARY_JOBS:-$(nproc)}" --output-on-failure --repeat after-timeout:2 \
-    --resource-spec-file "$build/tests/ctest-resources.json" "$@"
+exec bash tools/wine-session.sh ctest --test-dir "$build" -j"${TESSARY_JOBS:-$(nproc)}" --output-on-failure --repeat after-timeout:2 "$@"
