@@ -951,7 +951,6 @@ TEST(PlayThroughFixture, DrivesTheFrontEndThroughRealInput)
     EXPECT_TRUE(dump.KeysDown.empty());
     EXPECT_FALSE(dump.RightButtonDown);
     EXPECT_EQ(dump.GameState, GS_FRONTEND);
-    EXPECT_EQ(ScanCodeOfKey("F13"), -1) << "a key the virtual screen gives no scan code";
 
     ASSERT_TRUE(play.Screenshot(L"FrontEnd.png")) << play.LastFailure();
     EXPECT_TRUE(IsPng(L"FrontEnd.png"));

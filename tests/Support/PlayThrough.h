@@ -175,7 +175,8 @@ bool WritePlayResolution();
 
 // The keyboard scan code the game's poll gives an X key name as xdotool takes it ("Escape",
 // "Control_R", "q", "F4"; the US layout Wine maps the virtual screen's keys by), or -1 for
-// a name not listed: a press of such a key is held for its frames, not until it is seen.
+// a name not listed (F13, to which the virtual screen gives no scan code, among them): a
+// press of such a key is held for its frames, not until it is seen.
 int ScanCodeOfKey(const std::string& name);
 
 // Where a play-through's wall time went, by the one clock: the fixture adds each call's
