@@ -669,6 +669,24 @@ bool WritePlayResolution()
         return true;
     }
     std::string config = ReadFileBytes(L"Data\\DefaultConfig\\GameConfigurationDefault.cfg");
+    // The ambient occlusion's map scale a player's file may set (0: off, a white ambient map
+    // without the normal-depth pass, the occlusion and its blur), for suites whose checks
+    // do not look at it (the first game's does, at the shipped default).
+    const char* occlusion = getenv("TESSARY_PLAY_SSAO_MAP_SCALE");
+    char* occlusionEnd = nullptr;
+    const double scale = occlusion ? strtod(occlusion, &occlusionEnd) : 0.0;
+    if (occlusion && (occlusionEnd == occlusion || *occlusionEnd || scale < 0.0 || scale > 1.0)) {
+        return false;
+    }
+    if (occlusion) {
+        const size_t line = config.find("SLD_SSAO_MAP_SCALE");
+        if (line == std::string::npos) {
+            return false;
+        }
+        char value[32];
+        snprintf(value, sizeof(value), "%f", scale);
+        config.replace(line, config.find_first_of("\r\n", line) - line, std::string("SLD_SSAO_MAP_SCALE\t") + value);
+    }
     const size_t at = config.find("Resolution:");
     if (at == std::string::npos) {
         return false;
@@ -684,7 +702,8 @@ bool WritePlayResolution()
         return false;
     }
     config.replace(type, config.find_first_of("\r\n", type) - type, "CHO_WINDOWTYPE\t0");
-    printf("[ start ] the player's configuration at %d x %d in the borderless window\n", width, height);
+    printf("[ start ] the player's configuration at %d x %d in the borderless window%s%s\n", width, height,
+           occlusion ? ", ambient occlusion map scale " : "", occlusion ? occlusion : "");
     return WriteFileBytes(L"GameConfiguration.cfg", config);
 }
 
