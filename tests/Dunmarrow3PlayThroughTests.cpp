@@ -694,6 +694,70 @@ TEST(PlayThroughFixture, ALostDumpIsAskedForAgain)
     EXPECT_EQ(play.ReaskedDumpCount(), 1);
 }
 
+// Unix commands run in one runner of the test process, which hands back each command's
+// output and exit code; a runner that ended is replaced by a new one, and so is the runner
+// of another working folder, where the next command then runs.
+TEST(PlayThroughFixture, UnixCommandsRunInOneRunnerThatIsReplacedWhenItEnds)
+{
+    auto run = [](const std::string& command, std::string* output) {
+        std::string failure;
+        const bool ran = PlayThrough::RunUnixCommand(command, Ceiling::CommandMs, output, &failure);
+        return ran ? std::string() : failure;
+    };
+    auto shell = [&](const std::string& command) {
+        std::string output;
+        EXPECT_EQ(run(command, &output), "") << command;
+        return output;
+    };
+    struct Case {
+        const char* Command;
+        const char* Output;                    // the whole output, or nullptr for a failure
+        const char* Failure;                   // a part of the failure's text
+    };
+    const Case cases[] = {
+        { "echo one; echo two >&2", "one\ntwo\n", nullptr },
+        { "printf 'a b'", "a b", nullptr },
+        { "echo gone; exit 3", nullptr, "ended with 3" },
+        { "false", nullptr, "ended with 1" },
+        { "no_such_command_of_the_fixture", nullptr, "ended with 127" },
+    };
+    for (const Case& c : cases) {
+        std::string output;
+        const std::string failure = run(c.Command, &output);
+        if (c.Output) {
+            EXPECT_EQ(failure, "") << c.Command;
+            EXPECT_EQ(output, c.Output) << c.Command;
+        } else {
+            EXPECT_NE(failure.find(c.Failure), std::string::npos) << c.Command << ": " << failure;
+        }
+    }
+    // One runner serves the commands: the shell that runs them is the same.
+    const std::string runner = shell("echo $$");
+    ASSERT_FALSE(runner.empty());
+    EXPECT_EQ(shell("echo $$"), runner) << "each command had a shell of its own";
+    // A runner that ended: the next command starts another and runs there.
+    const std::string folder = shell("printf %s $d");
+    ASSERT_FALSE(folder.empty());
+    shell(": >$d/stop");
+    const PlayDeadline gone(Ceiling::CommandMs);
+    while (GetFileAttributesA(folder.c_str()) != INVALID_FILE_ATTRIBUTES && !gone.Passed()) {
+        Sleep(10);
+    }
+    ASSERT_EQ(GetFileAttributesA(folder.c_str()), INVALID_FILE_ATTRIBUTES) << "the stopped runner kept its folder " << folder;
+    const std::string second = shell("echo $$");
+    EXPECT_NE(second, runner) << "no new runner after the first ended";
+    EXPECT_EQ(shell("echo $$"), second);
+    // Another working folder: a runner of its own runs the next command there.
+    ASSERT_TRUE(CreateDirectoryW(L"RunnerFolder", nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
+    ASSERT_TRUE(SetCurrentDirectoryW(L"RunnerFolder"));
+    const std::string there = shell("basename $PWD; echo $$");
+    const std::string third = shell("echo $$");
+    ASSERT_TRUE(SetCurrentDirectoryW(L".."));
+    EXPECT_EQ(there, "RunnerFolder\n" + third);
+    EXPECT_NE(third, second);
+    EXPECT_EQ(shell("basename $PWD; echo $$").find("RunnerFolder"), std::string::npos) << "back in the first folder";
+}
+
 // A press's release is waited for by the next step: the press returns with its release
 // still to be seen, and the next dump is of a frame past the frames after the up, as the
 // wait after a press gave it; a second press of the same key between them settles it too.

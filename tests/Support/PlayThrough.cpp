@@ -554,8 +554,8 @@ PlayThrough::RunUnixCommand
 
 Wine starts a program that is no Windows program as a Unix process in the working
 folder, with this process's environment (DISPLAY among it), but hands back no process
-handle. The shell therefore writes the command's output and then its exit code into
-files; the code's file appears by a rename, so it is whole when it is seen.
+handle: the command runs in the process's Unix command runner (below), which writes its
+output and then its exit code into files.
 ================
 */
 bool PlayThrough::RunUnixCommand(const std::string& command, DWORD milliseconds, std::string* output,
@@ -570,9 +570,215 @@ bool PlayThrough::RunUnixCommand(const std::string& command, DWORD milliseconds,
     return RunCommand(command, milliseconds, output, failure);
 }
 
+// ---------------------------------------------------------------------------------
+// The Unix command runner
+// ---------------------------------------------------------------------------------
+
+/*
+================
+UnixCommandRunner
+
+Starting a Unix process from a Windows one costs Wine some 30 ms (70 and more on a busy
+machine), which every press and release of the fixture's input paid. One bash loop per
+test process, started by its first command in the working folder of that moment, runs the
+commands instead: the fixture writes command N into "N.req" of the runner's folder (by a
+rename, so it is whole when seen), the loop runs it in a subshell with its output in
+"N.out" and then writes its exit code and a line end into "N.code"; it looks for the next
+request every 4 ms, sleeping on a read of its own FIFO rather than starting a sleep. Its
+environment is this process's when it started (a command that needs another names it, as
+RunProgramFromUnixShell does). The runner lives as long as this process: a thread of the
+process writes a byte into "lease" every 5 s through a handle kept open (no allocation in
+it while the process may be ending), and the loop ends 30 s after the lease last moved, or
+at once when the process's exit writes "stop"; it then moves its folder away in one rename
+and removes it. A runner whose folder is gone (it ended), that was started in another
+working folder, or whose command outlasted its ceiling, is replaced by a new one.
+================
+*/
+namespace {
+
+class UnixCommandRunner {
+public:
+    bool Run(const std::string& command, DWORD milliseconds, int* code, std::string* output, std::string* failure);
+
+private:
+    bool Start(std::string* failure);
+    static DWORD WINAPI LeaseThread(void* folder);
+    static void StopAtExit();
+
+    std::wstring StartFolder;                  // the working folder the runner was started in
+    std::wstring Folder;                       // its request folder, a full path
+    int          Next = 1;
+    bool         Started = false;
+};
+
+UnixCommandRunner Runner;
+CRITICAL_SECTION  RunnerLock;                  // one command at a time
+CRITICAL_SECTION  LeaseLock;                   // the folder the lease thread and the exit write to
+HANDLE            Lease = INVALID_HANDLE_VALUE;   // the lease file of the runner in use
+std::wstring*     StopFile = nullptr;          // and its stop file, written at the exit
+
+const char* const RunnerScript =
+    "d=$1\n"
+    "mkfifo \"$d/tick\" && exec 3<>\"$d/tick\" || exit 1\n"
+    ": >\"$d/seen\"\n"
+    "last=$SECONDS next=1\n"
+    "while [ ! -e \"$d/stop\" ]; do\n"
+    "    if [ -e \"$d/$next.req\" ]; then\n"
+    "        IFS= read -r -d '' cmd <\"$d/$next.req\"\n"
+    "        ( eval \"$cmd\" ) >\"$d/$next.out\" 2>&1 </dev/null\n"
+    "        echo $? >\"$d/$next.code\"\n"
+    "        next=$((next + 1)) last=$SECONDS\n"
+    "        continue\n"
+    "    fi\n"
+    "    if [[ \"$d/lease\" -nt \"$d/seen\" ]]; then\n"
+    "        : >\"$d/seen\"\n"
+    "        last=$SECONDS\n"
+    "    elif (( SECONDS - last > 30 )); then\n"
+    "        break\n"
+    "    fi\n"
+    "    read -t 0.004 -u 3\n"
+    "done\n"
+    "mv \"$d\" \"$d.ended\" && exec rm -rf \"$d.ended\"\n";
+
+std::wstring CurrentFolder()
+{
+    wchar_t folder[MAX_PATH * 2] = {};
+    const DWORD length = GetCurrentDirectoryW(MAX_PATH * 2, folder);
+    return length > 0 && length < MAX_PATH * 2 ? std::wstring(folder, length) : std::wstring();
+}
+
+DWORD WINAPI UnixCommandRunner::LeaseThread(void*)
+{
+    for (;;) {
+        Sleep(5000);
+        EnterCriticalSection(&LeaseLock);
+        if (Lease != INVALID_HANDLE_VALUE) {
+            DWORD written = 0;
+            SetFilePointer(Lease, 0, nullptr, FILE_BEGIN);
+            WriteFile(Lease, "\n", 1, &written, nullptr);
+        }
+        LeaveCriticalSection(&LeaseLock);
+    }
+}
+
+void UnixCommandRunner::StopAtExit()
+{
+    EnterCriticalSection(&LeaseLock);
+    if (StopFile && !StopFile->empty()) {
+        WriteFileBytes(*StopFile, "\n");
+    }
+    LeaveCriticalSection(&LeaseLock);
+}
+
+bool UnixCommandRunner::Start(std::string* failure)
+{
+    static bool first = true;
+    if (first) {
+        first = false;
+        StopFile = new std::wstring();         // left for the exit
+        atexit(StopAtExit);
+        if (HANDLE thread = CreateThread(nullptr, 0, LeaseThread, nullptr, 0, nullptr)) {
+            CloseHandle(thread);
+        }
+    }
+    if (Started && FileThere(Folder)) {
+        WriteFileBytes(Folder + L"\\stop", "\n");   // the runner replaced ends
+    }
+    static int serial = 0;
+    const std::string name = "PlayUnixRunner" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(++serial);
+    StartFolder = CurrentFolder();
+    Folder = StartFolder + L"\\" + Widen(name);
+    Next = 1;
+    Started = false;
+    const bool made = CreateDirectoryW(Folder.c_str(), nullptr) && WriteFileBytes(Folder + L"\\runner.sh", RunnerScript);
+    EnterCriticalSection(&LeaseLock);
+    if (Lease != INVALID_HANDLE_VALUE) {
+        CloseHandle(Lease);
+    }
+    Lease = made ? CreateFileW((Folder + L"\\lease").c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                               nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)
+                 : INVALID_HANDLE_VALUE;
+    *StopFile = Folder + L"\\stop";
+    LeaveCriticalSection(&LeaseLock);
+    if (!made || Lease == INVALID_HANDLE_VALUE) {
+        *failure = "the Unix command runner's folder could not be made: " + name;
+        return false;
+    }
+    PROCESS_INFORMATION info = {};
+    if (!StartChildProcess(L"", L"Z:\\bin\\bash " + Widen(name) + L"/runner.sh " + Widen(name), nullptr, &info)) {
+        *failure = "the Unix command runner did not start (" + std::to_string(GetLastError()) + ")";
+        return false;
+    }
+    if (info.hProcess) {
+        CloseHandle(info.hProcess);
+    }
+    if (info.hThread) {
+        CloseHandle(info.hThread);
+    }
+    Started = true;
+    return true;
+}
+
+bool UnixCommandRunner::Run(const std::string& command, DWORD milliseconds, int* code, std::string* output,
+                            std::string* failure)
+{
+    // A runner that ended (its folder gone) or that runs in another working folder is
+    // replaced; a request the ended runner had not taken is sent once more to the new one.
+    for (int attempt = 0; attempt < 2; attempt++) {
+        if (!Started || !FileThere(Folder) || CurrentFolder() != StartFolder) {
+            if (!Start(failure)) {
+                return false;
+            }
+        }
+        const std::wstring base = Folder + L"\\" + std::to_wstring(Next);
+        const std::wstring request = base + L".req", done = base + L".code", out = base + L".out";
+        if (!WriteFileBytes(request + L".new", command) ||
+            !MoveFileExW((request + L".new").c_str(), request.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+            Started = false;                   // the folder went with its runner: a new one
+            continue;
+        }
+        Next++;
+        const PlayDeadline deadline(milliseconds);
+        for (;;) {
+            const std::string text = ReadFileBytes(done);
+            if (!text.empty() && text.back() == '\n') {
+                *code = atoi(text.c_str());
+                *output = ReadFileBytes(out);
+                DeleteFileW(request.c_str());
+                DeleteFileW(done.c_str());
+                DeleteFileW(out.c_str());
+                return true;
+            }
+            if (!FileThere(Folder)) {
+                break;                         // the runner ended before it took the request
+            }
+            if (deadline.Passed()) {
+                // The runner still runs it: the next command goes to a new one.
+                WriteFileBytes(Folder + L"\\stop", "\n");
+                Started = false;
+                *failure = "the Unix command did not end within " + deadline.Describe() + ": " + command;
+                return false;
+            }
+            Sleep(2);
+        }
+    }
+    *failure = "the Unix command runner ended twice before it ran: " + command;
+    return false;
+}
+
+}  // namespace
+
 bool PlayThrough::RunCommand(const std::string& command, DWORD milliseconds, std::string* output, std::string* failure)
 {
-    static int serial = 0;
+    static INIT_ONCE once = INIT_ONCE_STATIC_INIT;
+    InitOnceExecuteOnce(
+        &once,
+        [](INIT_ONCE*, void*, void**) -> BOOL {
+            InitializeCriticalSection(&RunnerLock);
+            InitializeCriticalSection(&LeaseLock);
+            return TRUE;
+        },
+        nullptr, nullptr);
     auto fail = [failure](const std::string& why) {
         if (failure) {
             *failure = why;
@@ -591,35 +797,17 @@ bool PlayThrough::RunCommand(const std::string& command, DWORD milliseconds, std
             Tally.Commands++;
         }
     } commandClock;
-    const std::string base = "PlayUnix" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(++serial);
-    const std::string out = base + ".out", done = base + ".done";
-    DeleteFileW(Widen(out).c_str());
-    DeleteFileW(Widen(done).c_str());
-    const std::string script = "( " + command + " ) >" + out + " 2>&1; echo $? >" + done + ".new; mv " + done + ".new " + done;
-    PROCESS_INFORMATION info = {};
-    if (!StartChildProcess(L"", L"Z:\\bin\\sh -c \"" + Widen(script) + L"\"", nullptr, &info)) {
-        return fail("the Unix shell did not start (" + std::to_string(GetLastError()) + ") for: " + command);
+    int code = 0;
+    std::string text, why;
+    EnterCriticalSection(&RunnerLock);
+    const bool ran = Runner.Run(command, milliseconds, &code, &text, &why);
+    LeaveCriticalSection(&RunnerLock);
+    if (!ran) {
+        return fail(why);
     }
-    if (info.hProcess) {
-        CloseHandle(info.hProcess);
-    }
-    if (info.hThread) {
-        CloseHandle(info.hThread);
-    }
-    const PlayDeadline deadline(milliseconds);
-    while (!FileThere(Widen(done))) {
-        if (deadline.Passed()) {
-            return fail("the Unix command did not end within " + deadline.Describe() + ": " + command);
-        }
-        Sleep(PollMs);
-    }
-    const int code = atoi(ReadFileBytes(Widen(done)).c_str());
-    const std::string text = ReadFileBytes(Widen(out));
     if (output) {
         *output = text;
     }
-    DeleteFileW(Widen(out).c_str());
-    DeleteFileW(Widen(done).c_str());
     if (code != 0) {
         return fail("the Unix command ended with " + std::to_string(code) + ": " + command + "\n" + text);
     }
