@@ -165,11 +165,6 @@ std::function<bool(const GameStateDump&)> PollSeenBy(const std::string& command,
     };
 }
 
-std::function<bool(const GameStateDump&)> DownSeenBy(const std::string& command)
-{
-    return PollSeenBy(command, true);
-}
-
 // The tally of the whole test program, and the call that is adding to it: only the
 // outermost call of the fixture counts its time, less what a load took meanwhile.
 PlayTimeTally Tally;
@@ -602,7 +597,7 @@ public:
 
 private:
     bool Start(std::string* failure);
-    static DWORD WINAPI LeaseThread(void* folder);
+    static DWORD WINAPI LeaseThread(void*);
     static void StopAtExit();
 
     std::wstring StartFolder;                  // the working folder the runner was started in
@@ -1230,17 +1225,11 @@ bool PlayThrough::FirstAnswerOfWait(GameStateDump* first, DWORD milliseconds, Pl
 
 bool PlayThrough::WaitFrames(int frames, DWORD milliseconds, GameStateDump* last)
 {
-    return WaitFramesUnless(frames, milliseconds, nullptr, last);
+    return WaitFramesOrSeen(frames, nullptr, last, milliseconds);
 }
 
 bool PlayThrough::WaitFramesOrSeen(int frames, const std::function<bool(const GameStateDump&)>& seen,
-                                   GameStateDump* last)
-{
-    return WaitFramesUnless(frames, Ceiling::StepMs, seen, last);
-}
-
-bool PlayThrough::WaitFramesUnless(int frames, DWORD milliseconds, const std::function<bool(const GameStateDump&)>& seen,
-                                   GameStateDump* last)
+                                   GameStateDump* last, DWORD milliseconds)
 {
     const TallyScope scope(PlayTimeTally::FRAMES);
     GameStateDump first;
@@ -1373,7 +1362,7 @@ bool PlayThrough::HoldDown(const std::string& down, const std::string& up)
     }
     // Held until an answer shows the game's poll took every down (or for the frames when
     // the dump does not tell it): the frame of that poll has acted on the press.
-    const std::function<bool(const GameStateDump&)> downSeen = DownSeenBy(down);
+    const std::function<bool(const GameStateDump&)> downSeen = PollSeenBy(down, true);
     GameStateDump heldIn;
     const bool held = WaitFramesOrSeen(HoldFrames, downSeen, &heldIn);
     const bool released = RunCommand("xdotool " + up, CommandMs, nullptr, &Failure);
@@ -1462,7 +1451,7 @@ bool PlayThrough::ClickHolding(const std::string& key, int button)
     }
     const std::string b = std::to_string(button);
     // The button's release is seen with the key still down: the editor reads the key with it.
-    const bool clicked = WaitFramesOrSeen(HoldFrames, DownSeenBy("keydown " + key)) &&
+    const bool clicked = WaitFramesOrSeen(HoldFrames, PollSeenBy("keydown " + key, true)) &&
                          HoldDown("mousedown " + b, "mouseup " + b) && SettleRelease();
     const std::string why = Failure;
     const bool released = RunCommand("xdotool keyup " + key, CommandMs, nullptr, &Failure);
@@ -1524,7 +1513,7 @@ bool PlayThrough::TypeText(const std::string& text)
         }
         const bool shifted = c >= 'A' && c <= 'Z';
         if (shifted && (!SettleRelease() || !RunCommand("xdotool keydown shift", CommandMs, nullptr, &Failure) ||
-                        !WaitFramesOrSeen(HoldFrames, DownSeenBy("keydown shift")))) {
+                        !WaitFramesOrSeen(HoldFrames, PollSeenBy("keydown shift", true)))) {
             return false;
         }
         // The shift goes up with the letter: the frames its release waits for see both up.

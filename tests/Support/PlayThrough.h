@@ -242,10 +242,10 @@ public:
     // Waits for frames stepped after this call (frozen frames do not count); the dump
     // that showed them stays in 'last' when given.
     bool WaitFrames(int frames, DWORD milliseconds = Ceiling::StepMs, GameStateDump* last = nullptr);
-    // The same frames, or fewer: the wait ends at the first answer that shows seen (an
-    // input the game's last poll took: a button or key down, the cursor moved).
+    // The same frames, or fewer: the wait ends at the first answer that shows seen when it
+    // is given (an input the game's last poll took: a button or key down, the cursor moved).
     bool WaitFramesOrSeen(int frames, const std::function<bool(const GameStateDump&)>& seen,
-                          GameStateDump* last = nullptr);
+                          GameStateDump* last = nullptr, DWORD milliseconds = Ceiling::StepMs);
     // Waits for seconds of play by the game's own clock (the dump's "Played:").
     bool WaitPlayedSeconds(float seconds, DWORD milliseconds = Ceiling::PlayMs, GameStateDump* last = nullptr);
     // How many requests were asked again because their answer did not come.
@@ -301,9 +301,6 @@ public:
     // arguments of the two halves ("mousedown 3", "mouseup 3").
     bool HoldDown(const std::string& down, const std::string& up);
     bool MovePointerFrom(GameStateDump dump, float x, float y);   // MovePointerTo from the cursor of that answer
-    // WaitFrames, ended sooner by an answer that shows seen when it is given.
-    bool WaitFramesUnless(int frames, DWORD milliseconds, const std::function<bool(const GameStateDump&)>& seen,
-                          GameStateDump* last);
     // A click of one mouse button (1 left, 2 middle, 3 right) with a key held around it
     // ("Shift_L", "Control_L", "Alt_L"): the key goes down frames before the press and up
     // frames after the release, so that the frames that see the press and the release
