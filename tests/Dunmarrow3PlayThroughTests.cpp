@@ -848,6 +848,57 @@ TEST(PlayThroughFixture, ReadsScreenPictures)
     }
 }
 
+// The player's file of a fresh start from the suite's environment: nothing without either
+// setting; the resolution in the borderless window, the occlusion's map scale, or both,
+// over the default configuration's other lines; a scale outside 0 to 1 refused.
+TEST(PlayThroughFixture, ThePlayersFileTakesTheResolutionAndTheOcclusionScale)
+{
+    const std::string defaults = ReadFileBytes(L"Data\\DefaultConfig\\GameConfigurationDefault.cfg");
+    ASSERT_NE(defaults.find("\tResolution: 1280 720"), std::string::npos);
+    ASSERT_NE(defaults.find("SLD_SSAO_MAP_SCALE\t0.500000"), std::string::npos);
+    ASSERT_NE(defaults.find("CHO_WINDOWTYPE\t2"), std::string::npos);
+    struct Case {
+        const char* Resolution;                // null: unset
+        const char* Occlusion;
+        bool        Written, Succeeds;
+        const char* Has[3];
+    } const cases[] = {
+        { nullptr, nullptr, false, true, {} },
+        { "640x360", nullptr, true, true, { "Resolution: 640 360", "CHO_WINDOWTYPE\t0", "SLD_SSAO_MAP_SCALE\t0.500000" } },
+        { nullptr, "0", true, true, { "Resolution: 1280 720", "CHO_WINDOWTYPE\t2", "SLD_SSAO_MAP_SCALE\t0.000000" } },
+        { "640x360", "0", true, true, { "Resolution: 640 360", "CHO_WINDOWTYPE\t0", "SLD_SSAO_MAP_SCALE\t0.000000" } },
+        { nullptr, "2", false, false, {} },
+        { "100x50", nullptr, false, true, {} },
+        { "100x50", "half", false, false, {} },
+    };
+    const char* const names[] = { "TESSARY_PLAY_RESOLUTION", "TESSARY_PLAY_SSAO_MAP_SCALE" };
+    std::string kept[2];
+    for (int i = 0; i < 2; i++) {
+        kept[i] = getenv(names[i]) ? getenv(names[i]) : "";
+    }
+    for (const Case& c : cases) {
+        DeleteFileW(L"GameConfiguration.cfg");
+        _putenv_s("TESSARY_PLAY_RESOLUTION", c.Resolution ? c.Resolution : "");
+        _putenv_s("TESSARY_PLAY_SSAO_MAP_SCALE", c.Occlusion ? c.Occlusion : "");
+        const std::string what = std::string(c.Resolution ? c.Resolution : "-") + " / " + (c.Occlusion ? c.Occlusion : "-");
+        EXPECT_EQ(c.Succeeds, WritePlayResolution()) << what;
+        const std::string written = ReadFileBytes(L"GameConfiguration.cfg");
+        EXPECT_EQ(c.Written, !written.empty()) << what;
+        for (const char* line : c.Has) {
+            if (line) {
+                EXPECT_NE(written.find(line), std::string::npos) << what << ": no " << line;
+            }
+        }
+        if (c.Written) {
+            EXPECT_NE(written.find("\tShadowMapSize"), std::string::npos) << what << ": the default's other lines went";
+        }
+    }
+    for (int i = 0; i < 2; i++) {
+        _putenv_s(names[i], kept[i].c_str());
+    }
+    DeleteFileW(L"GameConfiguration.cfg");
+}
+
 // A kind's quantity of the dump's stock line: the kinds follow the kind count, the
 // storage and the piles; a kind past the line's end, a negative kind or no line is -1.
 TEST(PlayThroughFixture, ReadsAKindsQuantityOfTheStockLine)

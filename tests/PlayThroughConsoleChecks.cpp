@@ -414,6 +414,31 @@ void TurnTheCameraToATrigger(PlayThrough& play)
 
 } // namespace
 
+void SetConsoleGeneralBox(PlayThrough& play, const char* box, bool on)
+{
+    GameStateDump dump;
+    ToggleConsole(play, true, &dump);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    if (!TabShows(dump, Tabs[0])) {
+        ASSERT_TRUE(play.ClickControl(PANEL_CONSOLE, "RBT_GENERAL")) << play.LastFailure();
+        ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return TabShows(d, Tabs[0]); }, Ceiling::StepMs, &dump))
+            << play.LastFailure();
+    }
+    const char* const wanted = on ? "checked" : "unchecked";
+    auto stands = [&](const GameStateDump& d) {
+        const DumpedControl* c = d.FindControl(PANEL_CONSOLE, box);
+        return c && c->State == wanted;
+    };
+    if (!stands(dump)) {
+        ASSERT_TRUE(play.ClickControl(PANEL_CONSOLE, box)) << play.LastFailure();
+        ASSERT_TRUE(play.WaitForState(stands, Ceiling::StepMs, &dump))
+            << "the console's " << box << " did not come " << wanted << ": " << play.LastFailure();
+    }
+    ToggleConsole(play, false, &dump);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    EXPECT_EQ(GAME_STATE_INGAME, dump.GameState);
+}
+
 void CheckConsolePicksATrigger(PlayThrough& play)
 {
     TurnTheCameraToATrigger(play);

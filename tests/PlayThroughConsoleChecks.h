@@ -27,6 +27,11 @@ void CheckConsoleOverTheOptionsMenu(PlayThrough& play);
 // town runs on.
 void CheckConsoleOverTheTown(PlayThrough& play);
 
+// With a town running: the console opened, a box of its general tab ("CHB_DEBUG_SPEED",
+// say) made to stand on or off (clicked when it stands otherwise), and the console closed
+// back to the running town.
+void SetConsoleGeneralBox(PlayThrough& play, const char* box, bool on);
+
 // With a town running: the camera turned (its roll key) until a trigger of the town stands
 // mid-screen; the console opened, the trigger spheres switched on (the general
 // tab's box) and the Trigger tab chosen; a click on a trigger's sphere where no panel lies

@@ -1,6 +1,7 @@
 #include "PlayThroughFarmChecks.h"
 #include "PlayThrough.h"
 #include "PlayThroughBuildMenuChecks.h"
+#include "PlayThroughConsoleChecks.h"
 #include "PlayThroughStockBook.h"
 #include "TestFiles.h"
 
@@ -111,11 +112,10 @@ int MonthOf(const GameStateDump& dump)
     return c.size() >= 4 ? atoi(c[3].c_str()) : -1;
 }
 
-// The months (0 to 11) of a crop's "Seedtime:" block in its template of the data tree (a
-// UTF-16 text with its byte-order mark, as the build lays it out, or a plain one).
-std::vector<int> SeedtimeMonths(const std::wstring& file)
+// A crop's template in the data tree as 8-bit text (a UTF-16 text with its byte-order mark,
+// as the build lays it out, or a plain one).
+std::string CropTemplateText(const std::wstring& file)
 {
-    std::vector<int> months;
     std::string bytes = ReadFileBytes(file);
     if (bytes.size() >= 2 && (unsigned char)bytes[0] == 0xFF && (unsigned char)bytes[1] == 0xFE) {
         std::string narrow;
@@ -124,7 +124,14 @@ std::vector<int> SeedtimeMonths(const std::wstring& file)
         }
         bytes = narrow;
     }
-    std::istringstream text(bytes);
+    return bytes;
+}
+
+// The months (0 to 11) of a crop's "Seedtime:" block in its template.
+std::vector<int> SeedtimeMonths(const std::wstring& file)
+{
+    std::vector<int> months;
+    std::istringstream text(CropTemplateText(file));
     std::string line;
     bool inBlock = false, seen = false;
     while (std::getline(text, line)) {
@@ -147,6 +154,26 @@ std::vector<int> SeedtimeMonths(const std::wstring& file)
         }
     }
     return months;
+}
+
+// The look of a crop's last visual stage in its template (its "VisualStage:" blocks counted
+// from 0); -1 without one.
+int LastLookOf(const std::wstring& file)
+{
+    std::istringstream text(CropTemplateText(file));
+    int stages = 0;
+    for (std::string line; std::getline(text, line);) {
+        const size_t first = line.find_first_not_of(" \t\r");
+        stages += first != std::string::npos && line.compare(first, 12, "VisualStage:") == 0;
+    }
+    return stages - 1;
+}
+
+// The game's speed level ("Speed:" line: level, time scale); -1 without the line.
+int SpeedLevelOf(const GameStateDump& dump)
+{
+    const std::vector<std::string> speed = dump.Fields("Speed:");
+    return speed.size() >= 2 ? atoi(speed[1].c_str()) : -1;
 }
 
 int YearOf(const GameStateDump& dump)
@@ -248,13 +275,18 @@ struct FieldWatch {
 // seedtime months (its template in the data tree), the month-skip key runs the month out;
 // "FarmSown.png" is taken when the crops stand sown, "FarmRipe.png" when the harvest
 // begins. Grown on, the watch of the growing ends when the first crop has left its sown
-// look.
-void WatchTheField(PlayThrough& play, Phase until, FieldWatch* watch, Phase from = SETTING_UP, bool grownOn = false)
+// look. With the fifth speed (its console box on) the watch sets the speed itself: the
+// fifth, but the fourth while the crops ripen (their last look) and are harvested.
+void WatchTheField(PlayThrough& play, Phase until, FieldWatch* watch, Phase from = SETTING_UP, bool grownOn = false,
+                   bool fifthSpeed = false)
 {
     GameStateDump dump;
     Phase phase = from;
     const std::vector<int> seedtime = SeedtimeMonths(L"Data\\Farms\\Crops\\Wheat.crp");
     ASSERT_FALSE(seedtime.empty()) << "wheat's template in the data tree names no seedtime month";
+    const int ripeLook = LastLookOf(L"Data\\Farms\\Crops\\Wheat.crp");
+    ASSERT_GE(ripeLook, 0) << "wheat's template in the data tree has no visual stage";
+    int level = -1;                            // the speed level last asked for
     const DWORD startedAt = GetTickCount();
     bool ended = false;
     while (!ended && GetTickCount() - startedAt < YearMs) {
@@ -262,6 +294,23 @@ void WatchTheField(PlayThrough& play, Phase until, FieldWatch* watch, Phase from
         FieldLine& field = watch->Field;
         ASSERT_TRUE(ReadField(dump, &field)) << "the field went away";
         const Phase now = PhaseOf(field.Stage, phase);
+        // The fifth speed where nothing of the field is pictured or counted crop by crop:
+        // the growing until the crops wear their last look, and the year from the fallow on;
+        // the fourth from the last look through the harvest (the ripe picture, the cut crops).
+        const int wanted = !fifthSpeed || (now == GROWING && field.Look >= ripeLook) || now == HARVEST ? 3 : 4;
+        if (level < 0) {
+            level = SpeedLevelOf(dump);
+        }
+        if (wanted != level) {
+            ASSERT_TRUE(play.PressKey(wanted == 4 ? "5" : "4")) << play.LastFailure();
+            GameStateDump sped;
+            ASSERT_TRUE(play.WaitForState([wanted](const GameStateDump& d) { return SpeedLevelOf(d) == wanted; },
+                                          Ceiling::StepMs, &sped))
+                << "the speed key did not give speed level " << wanted << ": " << play.LastFailure();
+            printf("[ farm ] %6.1f s  speed level %d (%s, look %d)\n", (double)(GetTickCount() - startedAt) / 1000.0, wanted,
+                   PhaseNames[now], field.Look);
+            level = wanted;
+        }
         if (watch->Order.empty() || now != phase) {
             watch->Order.push_back(PhaseNames[now]);
             printf("[ farm ] %6.1f s  month %d  %s: %s\n", (double)(GetTickCount() - startedAt) / 1000.0, MonthOf(dump),
@@ -491,9 +540,11 @@ void CheckSownFieldThroughItsHarvest(PlayThrough& play, const SownField& sown)
     watch.SowingYear = sown.SowingYear;
     watch.Sown = sown.Picture;
 
-    // The year on at the fourth speed, from the growing to the next year's sowing.
-    ASSERT_TRUE(play.PressKey("4")) << play.LastFailure();
-    WatchTheField(play, NEXT_SOWING, &watch, GROWING);
+    // The year on from the growing to the next year's sowing: at the fifth speed (the
+    // console's box), but for the ripening and the harvest at the fourth.
+    SetConsoleGeneralBox(play, "CHB_DEBUG_SPEED", true);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    WatchTheField(play, NEXT_SOWING, &watch, GROWING, false, true);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     field = watch.Field;
     for (const char* part : { "harvest", "fallow", "next seedtime", "next sowing" }) {

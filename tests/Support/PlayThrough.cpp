@@ -848,19 +848,20 @@ bool WritePlayResolution()
 {
     const char* text = getenv("TESSARY_PLAY_RESOLUTION");
     int width = 0, height = 0;
-    if (!text || sscanf(text, "%dx%d", &width, &height) != 2 || width < 320 || height < 180) {
-        return true;
-    }
-    std::string config = ReadFileBytes(L"Data\\DefaultConfig\\GameConfigurationDefault.cfg");
+    const bool resized = text && sscanf(text, "%dx%d", &width, &height) == 2 && width >= 320 && height >= 180;
     // The ambient occlusion's map scale a player's file may set (0: off, a white ambient map
     // without the normal-depth pass, the occlusion and its blur), for suites whose checks
     // do not look at it (the first game's does, at the shipped default).
     const char* occlusion = getenv("TESSARY_PLAY_SSAO_MAP_SCALE");
+    if (!resized && !occlusion) {
+        return true;
+    }
     char* occlusionEnd = nullptr;
     const double scale = occlusion ? strtod(occlusion, &occlusionEnd) : 0.0;
     if (occlusion && (occlusionEnd == occlusion || *occlusionEnd || scale < 0.0 || scale > 1.0)) {
         return false;
     }
+    std::string config = ReadFileBytes(L"Data\\DefaultConfig\\GameConfigurationDefault.cfg");
     if (occlusion) {
         const size_t line = config.find("SLD_SSAO_MAP_SCALE");
         if (line == std::string::npos) {
@@ -870,23 +871,27 @@ bool WritePlayResolution()
         snprintf(value, sizeof(value), "%f", scale);
         config.replace(line, config.find_first_of("\r\n", line) - line, std::string("SLD_SSAO_MAP_SCALE\t") + value);
     }
-    const size_t at = config.find("Resolution:");
-    if (at == std::string::npos) {
-        return false;
+    if (resized) {
+        const size_t at = config.find("Resolution:");
+        if (at == std::string::npos) {
+            return false;
+        }
+        const size_t end = config.find('\n', at);
+        config.replace(at, end == std::string::npos ? std::string::npos : end - at,
+                       "Resolution: " + std::to_string(width) + " " + std::to_string(height));
+        // The borderless window at the desktop's corner: the software cursor takes the
+        // captioned window's client origin off after scaling to the back buffer, so that under
+        // a small one the GUI's bottom band (the build menu's bar) lies beyond the pointer's reach.
+        const size_t type = config.find("CHO_WINDOWTYPE");
+        if (type == std::string::npos) {
+            return false;
+        }
+        config.replace(type, config.find_first_of("\r\n", type) - type, "CHO_WINDOWTYPE\t0");
+        printf("[ start ] the player's configuration at %d x %d in the borderless window%s%s\n", width, height,
+               occlusion ? ", ambient occlusion map scale " : "", occlusion ? occlusion : "");
+    } else {
+        printf("[ start ] the player's default configuration, ambient occlusion map scale %s\n", occlusion);
     }
-    const size_t end = config.find('\n', at);
-    config.replace(at, end == std::string::npos ? std::string::npos : end - at,
-                   "Resolution: " + std::to_string(width) + " " + std::to_string(height));
-    // The borderless window at the desktop's corner: the software cursor takes the
-    // captioned window's client origin off after scaling to the back buffer, so that under
-    // a small one the GUI's bottom band (the build menu's bar) lies beyond the pointer's reach.
-    const size_t type = config.find("CHO_WINDOWTYPE");
-    if (type == std::string::npos) {
-        return false;
-    }
-    config.replace(type, config.find_first_of("\r\n", type) - type, "CHO_WINDOWTYPE\t0");
-    printf("[ start ] the player's configuration at %d x %d in the borderless window%s%s\n", width, height,
-           occlusion ? ", ambient occlusion map scale " : "", occlusion ? occlusion : "");
     return WriteFileBytes(L"GameConfiguration.cfg", config);
 }
 

@@ -169,10 +169,11 @@ private:
 // starts with the game's default configuration at that resolution in the borderless window
 // instead of none (the back buffer the game draws into; the window stays at least
 // 1920 x 1080, the screen size the game lays its interface out for), written here into
-// the working folder. Unset, nothing is written. Start of a fresh player calls it; a check that
-// lays out a player's files itself before Start(false) calls it after clearing them. With
-// TESSARY_PLAY_SSAO_MAP_SCALE as well (0 to 1) the file holds that ambient occlusion map
-// scale (0 switches the occlusion off); a value outside is refused (false).
+// the working folder. Start of a fresh player calls it; a check that lays out a player's
+// files itself before Start(false) calls it after clearing them. With
+// TESSARY_PLAY_SSAO_MAP_SCALE (0 to 1), with the resolution or alone (the default
+// configuration otherwise), the file holds that ambient occlusion map scale (0 switches the
+// occlusion off); a value outside is refused (false). With neither, nothing is written.
 bool WritePlayResolution();
 
 // The keyboard scan code the game's poll gives an X key name as xdotool takes it ("Escape",
