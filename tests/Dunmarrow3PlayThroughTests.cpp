@@ -658,11 +658,13 @@ TEST(PlayThroughFixture, AFrameWaitOutlastsALongFrame)
     EXPECT_EQ(quick.Frame, 5);
     EXPECT_GE(play.LoadingAnswerCount(), 2) << "the answers during the long frame were not counted";
     EXPECT_EQ(play.LastLoadingAnswer().Frame, 5);
-    // A whole dump asked for now waits for the frame's end, past its own short ceiling.
+    // A frame wait started now, under a ceiling far shorter than the frame, waits for the
+    // frame's end (its first whole answer under the load's ceiling) and then counts its
+    // frames under its whole ceiling again.
     GameStateDump whole;
-    ASSERT_TRUE(play.Dump(&whole, Ceiling::StandInShortMs)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(3, Ceiling::StandInShortMs, &whole)) << play.LastFailure();
     EXPECT_FALSE(whole.Loading);
-    EXPECT_GT(whole.Frame, 5);
+    EXPECT_GE(whole.Frame, 9);
     GameStateDump after;
     ASSERT_TRUE(play.WaitFrames(10, Ceiling::MoveMs, &after)) << play.LastFailure();
     EXPECT_FALSE(after.Loading);

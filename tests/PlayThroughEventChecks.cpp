@@ -17,7 +17,7 @@ const int   PANEL_BUILD_MENU = 4;
 const int   PANEL_EVENT      = 34;
 const int   PANEL_TOOLTIP    = 75;
 const float EVENT_DELAY      = 3.0f;           // game seconds before the event opens
-const DWORD OPENING_MS       = 1300;           // beyond the panel's opening second of real time
+const double OPENING_SECONDS = 1.3;           // beyond the panel's opening second of the frames' real time
 const wchar_t* const TestScript = L"Data\\Scripts\\testScript.sal";
 
 // The value of an int global script variable in the dump's "ScriptGlobals:" line; -1 when
@@ -108,8 +108,10 @@ void CheckScriptedEventIsAnswered(PlayThrough& play)
     EXPECT_EQ(TimeOfDay(open), TimeOfDay(paused)) << "the town's time runs under the question";
 
     // The second answer: its hint while the pointer rests on it, then a click once the
-    // opening second is spent.
-    Sleep(OPENING_MS);
+    // opening second is spent (the game counts it down by its frames' real time).
+    ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return d.RunSeconds >= open.RunSeconds + OPENING_SECONDS; },
+                                  Ceiling::StepMs, &paused))
+        << "the game's run time did not pass the panel's opening second: " << play.LastFailure();
     const DumpedControl second = *paused.FindControl(PANEL_EVENT, "LAB_ANSWER_1");
     ASSERT_TRUE(play.MovePointerTo(second.CentreX(), second.CentreY())) << play.LastFailure();
     GameStateDump hinted;

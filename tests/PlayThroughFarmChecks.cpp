@@ -276,7 +276,8 @@ struct FieldWatch {
 // "FarmSown.png" is taken when the crops stand sown, "FarmRipe.png" when the harvest
 // begins. Grown on, the watch of the growing ends when the first crop has left its sown
 // look. With the fifth speed (its console box on) the watch sets the speed itself: the
-// fifth, but the fourth while the crops ripen (their last look) and are harvested.
+// fifth, but the fourth while the crops ripen (their last look), are harvested and their
+// piles carried into the stock.
 void WatchTheField(PlayThrough& play, Phase until, FieldWatch* watch, Phase from = SETTING_UP, bool grownOn = false,
                    bool fifthSpeed = false)
 {
@@ -287,30 +288,14 @@ void WatchTheField(PlayThrough& play, Phase until, FieldWatch* watch, Phase from
     const int ripeLook = LastLookOf(L"Data\\Farms\\Crops\\Wheat.crp");
     ASSERT_GE(ripeLook, 0) << "wheat's template in the data tree has no visual stage";
     int level = -1;                            // the speed level last asked for
-    const DWORD startedAt = GetTickCount();
+    const DWORD startedAt = GetTickCount();    // for the lines' times
+    const PlayDeadline deadline(YearMs);
     bool ended = false;
-    while (!ended && GetTickCount() - startedAt < YearMs) {
+    while (!ended && !deadline.Passed()) {
         ASSERT_TRUE(play.WaitFrames(5, Ceiling::StepMs, &dump)) << play.LastFailure();
         FieldLine& field = watch->Field;
         ASSERT_TRUE(ReadField(dump, &field)) << "the field went away";
         const Phase now = PhaseOf(field.Stage, phase);
-        // The fifth speed where nothing of the field is pictured or counted crop by crop:
-        // the growing until the crops wear their last look, and the year from the fallow on;
-        // the fourth from the last look through the harvest (the ripe picture, the cut crops).
-        const int wanted = !fifthSpeed || (now == GROWING && field.Look >= ripeLook) || now == HARVEST ? 3 : 4;
-        if (level < 0) {
-            level = SpeedLevelOf(dump);
-        }
-        if (wanted != level) {
-            ASSERT_TRUE(play.PressKey(wanted == 4 ? "5" : "4")) << play.LastFailure();
-            GameStateDump sped;
-            ASSERT_TRUE(play.WaitForState([wanted](const GameStateDump& d) { return SpeedLevelOf(d) == wanted; },
-                                          Ceiling::StepMs, &sped))
-                << "the speed key did not give speed level " << wanted << ": " << play.LastFailure();
-            printf("[ farm ] %6.1f s  speed level %d (%s, look %d)\n", (double)(GetTickCount() - startedAt) / 1000.0, wanted,
-                   PhaseNames[now], field.Look);
-            level = wanted;
-        }
         if (watch->Order.empty() || now != phase) {
             watch->Order.push_back(PhaseNames[now]);
             printf("[ farm ] %6.1f s  month %d  %s: %s\n", (double)(GetTickCount() - startedAt) / 1000.0, MonthOf(dump),
@@ -343,6 +328,25 @@ void WatchTheField(PlayThrough& play, Phase until, FieldWatch* watch, Phase from
         }
         if (now >= HARVEST) {
             watch->MostPiles = std::max(watch->MostPiles, field.Piles);
+        }
+        // With the fifth speed, the speed for the next samples, once this one's pictures are
+        // taken: the fifth where nothing of the field is pictured, counted or carried (the
+        // growing until the crops wear their last look, and the months after the harvest's
+        // piles have gone and wheat has come into the stock's book), the fourth from the last
+        // look through the harvest and the carrying (the ripe picture, the cut crops, the
+        // piles taken to the stock, which the fifth speed's long steps lost in a run under
+        // load). Without it the watch keeps the fourth speed its caller set.
+        const bool carrying = now >= FALLOW && (field.Piles > 0 || watch->WheatIn <= 0.0f);
+        const int wanted = (now == GROWING && field.Look >= ripeLook) || now == HARVEST || carrying ? 3 : 4;
+        if (fifthSpeed && wanted != level) {
+            ASSERT_TRUE(play.PressKey(wanted == 4 ? "5" : "4")) << play.LastFailure();
+            GameStateDump sped;
+            ASSERT_TRUE(play.WaitForState([wanted](const GameStateDump& d) { return SpeedLevelOf(d) == wanted; },
+                                          Ceiling::StepMs, &sped))
+                << "the speed key did not give speed level " << wanted << ": " << play.LastFailure();
+            printf("[ farm ] %6.1f s  speed level %d (%s, look %d)\n", (double)(GetTickCount() - startedAt) / 1000.0, wanted,
+                   PhaseNames[now], field.Look);
+            level = wanted;
         }
         ended = now == until && (!grownOn || field.Look > watch->AtSowing.Look);
         const int month = MonthOf(dump);

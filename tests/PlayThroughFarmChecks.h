@@ -35,7 +35,8 @@ void CheckWheatFieldLaidAndSown(PlayThrough& play, SownField* sown);
 // In the town saved with the sown field, loaded: the field stands growing with wheat and
 // the crops that were sown; the console's fifth-speed box switched on, the town runs at the
 // fifth speed through the growing, at the fourth from the crops' last look through the
-// harvest, and at the fifth again through the fallow, waits for the next seedtime (the month-skip
+// harvest and the carrying of its piles into the stock, and at the fifth again after
+// them, waits for the next seedtime (the month-skip
 // key again, the developer keys on) and sows in the next year, never going back. "FarmRipe.png" is
 // taken when the harvest begins: inside the field's screen rectangle it and the sown picture
 // differ far more than on a box of ground away from the town, and the first crop has

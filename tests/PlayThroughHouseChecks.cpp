@@ -21,7 +21,6 @@ namespace {
 const int PANEL_HOUSE = 23;
 const int PANEL_TOOLTIP = 75;
 const int HOUSE_KIND = 1;                      // "House" in the building and build-menu tables
-const DWORD WindowMs = 20000;
 
 const DumpedControl* Control(const GameStateDump& d, const std::string& name)
 {
@@ -62,7 +61,7 @@ bool BuyTheFirstImprovement(PlayThrough& play, GameStateDump* dump)
                    const DumpedControl* r = d.FindControl(PANEL_HOUSE, "BTN_UPGRADE_0");
                    return r && r->State == "disabled";
                },
-               WindowMs, dump);
+               Ceiling::WindowMs, dump);
 }
 
 }   // namespace
@@ -76,7 +75,7 @@ void CheckHouseWindow(PlayThrough& play)
     // Its window: a click on it, about where it was placed.
     OpenBuildingWindow(play, placed, PANEL_HOUSE, &clicked, &dump);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    ASSERT_TRUE(play.WaitFrames(3, 60000, &dump)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(3, Ceiling::StepMs, &dump)) << play.LastFailure();
     const DumpedControl* residents = Control(dump, "LAB_RESIDENT");
     ASSERT_NE(nullptr, residents) << "the window has no residents line:" << WindowTexts(dump);
     EXPECT_NE(std::string::npos, residents->Text.find("/")) << "residents line: " << residents->Text;
@@ -94,7 +93,7 @@ void CheckHouseWindow(PlayThrough& play)
     // The pointer over the improvement row: its tooltip shows the cost and what it gains.
     ASSERT_TRUE(play.MovePointerTo(row->CentreX(), row->CentreY())) << play.LastFailure();
     EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return TooltipShows(d, "Cost") && TooltipShows(d, "Gains"); },
-                                  WindowMs, &dump))
+                                  Ceiling::WindowMs, &dump))
         << "no improvement tooltip with its cost and gains over its row:" << WindowTexts(dump) << " " << play.LastFailure();
 
     // The improvement: bought once, then shown done and disabled.
@@ -105,7 +104,7 @@ void CheckHouseWindow(PlayThrough& play)
     const DumpedControl* slot = Control(dump, "SPR_SENTIMENT_9");
     ASSERT_NE(nullptr, slot) << WindowTexts(dump);
     ASSERT_TRUE(play.MovePointerTo(slot->CentreX(), slot->CentreY())) << play.LastFailure();
-    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return TooltipShows(d, "Housing"); }, WindowMs, &dump))
+    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return TooltipShows(d, "Housing"); }, Ceiling::WindowMs, &dump))
         << "no tooltip of the housing issue over its slot:" << WindowTexts(dump) << " " << play.LastFailure();
     EXPECT_TRUE(play.Screenshot(L"HouseSentimentTooltip.png")) << play.LastFailure();
 
@@ -115,7 +114,7 @@ void CheckHouseWindow(PlayThrough& play)
             const std::vector<float> t = d.Numbers("PlayerTools:");
             return !d.IsPanelVisible(PANEL_HOUSE) && !t.empty() && (int)t[0] == -1;
         },
-        WindowMs, &dump))
+        Ceiling::WindowMs, &dump))
         << "the close button left the house's window open or the house selected: " << play.LastFailure();
 }
 
@@ -167,7 +166,7 @@ void CheckCommonTownHousePaysItsImprovement(PlayThrough& play)
     ASSERT_TRUE(play.PressKey("space")) << play.LastFailure();
     for (int press = 0; press < 2 && !::testing::Test::HasFatalFailure(); press++) {
         ASSERT_TRUE(play.PressKey("Escape")) << play.LastFailure();
-        if (play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_HOUSE); }, WindowMs, &dump)) {
+        if (play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_HOUSE); }, Ceiling::WindowMs, &dump)) {
             return;
         }
     }
@@ -224,7 +223,7 @@ void CheckBurnedHouseIsRebuilt(PlayThrough& play)
             return BurntBuildings(d) == std::vector<int>{ house } && caption &&
                    caption->Text.find("burned down") != std::string::npos;
         },
-        WindowMs, &dump))
+        Ceiling::WindowMs, &dump))
         << "the house did not burn down or its window shows no rebuild:" << WindowTexts(dump) << " " << play.LastFailure();
     ASSERT_FALSE(::testing::Test::HasFailure());
     EXPECT_EQ(nullptr, Control(dump, "LAB_INCOME")) << "a burned house shows its income:" << WindowTexts(dump);
@@ -248,13 +247,13 @@ void CheckBurnedHouseIsRebuilt(PlayThrough& play)
     // the demolish row no tooltip shows.
     ASSERT_TRUE(play.MovePointerTo(rebuild->CentreX(), rebuild->CentreY())) << play.LastFailure();
     EXPECT_TRUE(play.WaitForState(
-        [](const GameStateDump& d) { return TooltipShows(d, "Build it again") && TooltipShows(d, "Cost"); }, WindowMs,
+        [](const GameStateDump& d) { return TooltipShows(d, "Build it again") && TooltipShows(d, "Cost"); }, Ceiling::WindowMs,
         &dump))
         << "no rebuild tooltip with its cost over the rebuild row:" << WindowTexts(dump) << " " << play.LastFailure();
     demolish = Control(dump, "BTN_UPGRADE_0");
     ASSERT_NE(nullptr, demolish) << WindowTexts(dump);
     ASSERT_TRUE(play.MovePointerTo(demolish->CentreX(), demolish->CentreY())) << play.LastFailure();
-    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_TOOLTIP); }, WindowMs, &dump))
+    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_TOOLTIP); }, Ceiling::WindowMs, &dump))
         << "a tooltip over the demolish row:" << WindowTexts(dump) << " " << play.LastFailure();
 
     // Rebuilt: the ruin goes, the window shows the ordinary house again.
@@ -264,12 +263,12 @@ void CheckBurnedHouseIsRebuilt(PlayThrough& play)
             return BurntBuildings(d).empty() && d.FindControl(PANEL_HOUSE, "LAB_INCOME") &&
                    d.FindControl(PANEL_HOUSE, "LAB_SENTIMENT_0");
         },
-        WindowMs, &dump))
+        Ceiling::WindowMs, &dump))
         << "the rebuild left the house burnt or its window in the burned layout:" << WindowTexts(dump) << " "
         << play.LastFailure();
     EXPECT_EQ(BuildingLines(dump), house + 1) << "the rebuild changed the town's buildings";
     ASSERT_TRUE(play.ClickControl(PANEL_HOUSE, "BTN_CLOSE")) << play.LastFailure();
-    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_HOUSE); }, WindowMs))
+    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_HOUSE); }, Ceiling::WindowMs))
         << "the close button left the house's window open: " << play.LastFailure();
 
     // Burned again under its open window, and demolished from it: the house leaves the
@@ -285,7 +284,7 @@ void CheckBurnedHouseIsRebuilt(PlayThrough& play)
             const DumpedControl* demolishRow = d.FindControl(PANEL_HOUSE, "BTN_UPGRADE_0");
             return BurntBuildings(d) == std::vector<int>{ house } && demolishRow && demolishRow->State == "enabled";
         },
-        WindowMs, &dump))
+        Ceiling::WindowMs, &dump))
         << "the house did not burn down again under its window:" << WindowTexts(dump) << " " << play.LastFailure();
     ASSERT_FALSE(::testing::Test::HasFailure());
     ASSERT_TRUE(play.ClickControl(PANEL_HOUSE, "BTN_UPGRADE_0")) << play.LastFailure();
@@ -295,7 +294,7 @@ void CheckBurnedHouseIsRebuilt(PlayThrough& play)
             return !d.IsPanelVisible(PANEL_HOUSE) && BuildingLines(d) == house && BurntBuildings(d).empty() &&
                    !t.empty() && (int)t[0] == -1;
         },
-        WindowMs, &dump))
+        Ceiling::WindowMs, &dump))
         << "the demolish left the burned house in the town, its window open or it selected: " << BuildingLines(dump)
         << " buildings, burnt " << BurntBuildings(dump).size() << WindowTexts(dump) << " " << play.LastFailure();
 }
@@ -555,7 +554,7 @@ void CheckResidentWindows(PlayThrough& play)
         ASSERT_TRUE(play.ClickControl(PANEL_RESIDENT, "BTN_CLOSE")) << play.LastFailure();
         EXPECT_TRUE(play.WaitForState(
             [](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_RESIDENT) && SelectedVillager(d) == -1; },
-            WindowMs))
+            Ceiling::WindowMs))
             << "the close button left the resident window open or the villager selected: " << play.LastFailure();
     }
     if (ran) {

@@ -171,8 +171,8 @@ void CheckAScriptedLossEndsInGameOver(PlayThrough& play)
     GameStateDump over;
     bool ended = false;
     int presses = 0;
-    const DWORD start = GetTickCount();
-    while (!ended && GetTickCount() - start < Ceiling::StepMs) {
+    const PlayDeadline deadline(Ceiling::StepMs);
+    while (!ended && !deadline.Passed()) {
         if (!play.PressKey("F9")) {
             break;
         }

@@ -14,8 +14,6 @@ namespace {
 const int PANEL_RESEARCH = 29;
 const int PANEL_GAME_SPEED = 5;
 const int PANEL_BUILD_SUBMENU = 10;
-const DWORD WINDOW_MS = 60000;
-const DWORD RESEARCH_MS = 120000;              // a game day at speed 10 and the frames around it
 const char* const HUNTING_NAME = "Hunting";    // the English caption of the research
 const char* const HUNTING_KEY = "Hunting";     // its key, as the dump names the done ones
 const char* const HUNTERS_LODGE_ENTRY = "BTN_BUILDING_3";   // the fourth production entry
@@ -58,10 +56,10 @@ std::string LodgeEntryState(PlayThrough& play)
     }
     GameStateDump dump;
     play.WaitForState([](const GameStateDump& d) { return d.FindControl(PANEL_BUILD_SUBMENU, HUNTERS_LODGE_ENTRY) != nullptr; },
-                      WINDOW_MS, &dump);
+                      Ceiling::StepMs, &dump);
     const std::string state = ControlState(dump, PANEL_BUILD_SUBMENU, HUNTERS_LODGE_ENTRY);
     if (ClickBuildMenuBar(play, "BTN_BUILD_PRODUCTION")) {
-        play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_BUILD_SUBMENU); }, WINDOW_MS);
+        play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_BUILD_SUBMENU); }, Ceiling::StepMs);
     }
     return state;
 }
@@ -77,7 +75,7 @@ void SetSpeed(PlayThrough& play, const std::string& key, const std::string& show
             const DumpedControl* now = d.FindControl(PANEL_GAME_SPEED, "LAB_SPEED");
             return now && now->Text == shown;
         },
-        WINDOW_MS, &dump))
+        Ceiling::StepMs, &dump))
         << "the speed bar does not read " << shown;
 }
 
@@ -89,12 +87,12 @@ void CheckResearchFromTheWindowToItsUnlock(PlayThrough& play)
     ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
     ASSERT_FALSE(Has(dump.Fields("Requirements:"), "REQ_HUNTING")) << "the lodge is built before its research";
     ASSERT_TRUE(play.PressKey("r")) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return ResearchOfCaption(d, HUNTING_NAME) >= 0; }, WINDOW_MS, &dump))
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return ResearchOfCaption(d, HUNTING_NAME) >= 0; }, Ceiling::StepMs, &dump))
         << "the research window did not open on its tree: " << play.LastFailure();
     const int hunting = ResearchOfCaption(dump, HUNTING_NAME);
     EXPECT_EQ(-1, ResearchField(dump, 1)) << "a research runs in a new town";
     ASSERT_TRUE(play.ClickControl(PANEL_RESEARCH, "SPR_RESEARCH_BOX_NOR_" + std::to_string(hunting))) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return ResearchField(d, 1) == hunting; }, WINDOW_MS, &dump))
+    ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return ResearchField(d, 1) == hunting; }, Ceiling::StepMs, &dump))
         << "the click did not start research " << hunting << ": Research:" << ResearchField(dump, 1) << " queue "
         << ResearchField(dump, 4);
     EXPECT_EQ(hunting, ResearchField(dump, 4)) << "it stands in the queue's first slot";
@@ -114,7 +112,7 @@ void CheckResearchFromTheWindowToItsUnlock(PlayThrough& play)
             return Has(d.Fields("Research:"), HUNTING_KEY) && Has(d.Fields("Requirements:"), "REQ_HUNTING") &&
                    Has(d.Fields("PenAnimals:"), "Goat");
         },
-        RESEARCH_MS, &dump))
+        Ceiling::PlayMs, &dump))
         << "the research did not end with its unlocks: active " << ResearchField(dump, 1) << ", progress "
         << (dump.Fields("Research:").size() > 2 ? dump.Fields("Research:")[2] : "?");
     SetSpeed(play, "1", "1");
@@ -130,6 +128,6 @@ void CheckResearchKeptByTheLoad(PlayThrough& play)
         [](const GameStateDump& d) {
             return Has(d.Fields("Research:"), HUNTING_KEY) && Has(d.Fields("Requirements:"), "REQ_HUNTING");
         },
-        WINDOW_MS, &dump))
+        Ceiling::StepMs, &dump))
         << "the loaded town lost its research or its unlock";
 }

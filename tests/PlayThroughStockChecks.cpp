@@ -15,7 +15,6 @@ namespace {
 const int PANEL_TOP_BAR = 3;
 const int PANEL_GAME_SPEED = 5;
 const int PANEL_STOCK = 17;
-const DWORD WINDOW_MS = 60000;
 const int STOCK_VISIBLE_ROWS = 11;             // the list's row slots ("ListCellNo:")
 
 std::vector<std::string> SplitTabs(const std::string& line)
@@ -140,7 +139,7 @@ bool IsLockable(int kind)
 bool ClearEditBox(PlayThrough& play, int panel, const std::string& name)
 {
     GameStateDump dump;
-    if (!play.WaitForState([&](const GameStateDump& d) { return d.FindControl(panel, name) != nullptr; }, WINDOW_MS, &dump)) {
+    if (!play.WaitForState([&](const GameStateDump& d) { return d.FindControl(panel, name) != nullptr; }, Ceiling::StepMs, &dump)) {
         return false;
     }
     const DumpedControl box = *dump.FindControl(panel, name);
@@ -211,7 +210,7 @@ void CheckTopBarShowsTheTown(PlayThrough& play)
             return !expectedDate.empty() && ControlText(d, PANEL_TOP_BAR, "LAB_DATE") == expectedDate &&
                    ControlText(d, PANEL_TOP_BAR, "LAB_CITIZEN") == expectedCitizens;
         },
-        WINDOW_MS, &dump);
+        Ceiling::StepMs, &dump);
     ASSERT_TRUE(matched) << "the top bar shows date \"" << ControlText(dump, PANEL_TOP_BAR, "LAB_DATE")
                          << "\" and citizens \"" << ControlText(dump, PANEL_TOP_BAR, "LAB_CITIZEN") << "\", the dump \""
                          << expectedDate << "\" and " << expectedCitizens << " (" << play.LastFailure() << ")";
@@ -224,7 +223,7 @@ void CheckTopBarShowsTheTown(PlayThrough& play)
                 expectedDate = ExpectedDateLine(d, fahrenheit);
                 return !expectedDate.empty() && ControlText(d, PANEL_TOP_BAR, "LAB_DATE") == expectedDate;
             },
-            WINDOW_MS, &dump))
+            Ceiling::StepMs, &dump))
             << "the top bar shows date \"" << ControlText(dump, PANEL_TOP_BAR, "LAB_DATE") << "\", the dump \"" << expectedDate
             << "\" (" << play.LastFailure() << ")";
     }
@@ -236,16 +235,16 @@ void CheckStockWindow(PlayThrough& play)
     ASSERT_TRUE(play.ClickControl(PANEL_TOP_BAR, "SPR_OPENSTOCK")) << play.LastFailure();
     GameStateDump dump;
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_STOCK) && !StockRows(d).empty(); },
-                                  WINDOW_MS, &dump))
+                                  Ceiling::StepMs, &dump))
         << "the stock window did not open: " << play.LastFailure();
     std::vector<std::string> ascending = Names(StockRows(dump));
     std::sort(ascending.begin(), ascending.end());
     const std::vector<std::string> descending(ascending.rbegin(), ascending.rend());
     ASSERT_TRUE(play.ClickControl(PANEL_STOCK, "LAB_ITEM_LIST_NAME")) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return Names(StockRows(d)) == ascending; }, WINDOW_MS, &dump))
+    ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return Names(StockRows(d)) == ascending; }, Ceiling::StepMs, &dump))
         << "not sorted by name ascending: " << Joined(Names(StockRows(dump)));
     ASSERT_TRUE(play.ClickControl(PANEL_STOCK, "LAB_ITEM_LIST_NAME")) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return Names(StockRows(d)) == descending; }, WINDOW_MS, &dump))
+    ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return Names(StockRows(d)) == descending; }, Ceiling::StepMs, &dump))
         << "not sorted by name descending: " << Joined(Names(StockRows(dump)));
 
     // A cap typed into the box is the first row's cap (the window opened on its first row).
@@ -255,7 +254,7 @@ void CheckStockWindow(PlayThrough& play)
     ASSERT_TRUE(play.TypeText("250")) << play.LastFailure();
     int cap = -1, usable = -1;
     ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return StockCap(d, first, &cap, &usable) && cap == 250; },
-                                  WINDOW_MS, &dump))
+                                  Ceiling::StepMs, &dump))
         << "resource " << first << " has the cap " << cap << ", its box reads " << ControlText(dump, PANEL_STOCK, "EDB_LIMIT");
 
     // A lockable row within the first page, chosen with the pointer, then locked.
@@ -275,11 +274,11 @@ void CheckStockWindow(PlayThrough& play)
     ASSERT_TRUE(play.WaitForState(
         [&](const GameStateDump& d) { return ControlText(d, PANEL_STOCK, "LAB_ITEM_NAME") == rows[(size_t)row].Name &&
                                              d.FindControl(PANEL_STOCK, "CHB_RESOURCE_LOOCK"); },
-        WINDOW_MS, &dump))
+        Ceiling::StepMs, &dump))
         << "the detail shows \"" << ControlText(dump, PANEL_STOCK, "LAB_ITEM_NAME") << "\", not " << rows[(size_t)row].Name;
     ASSERT_TRUE(play.ClickControl(PANEL_STOCK, "CHB_RESOURCE_LOOCK")) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return StockCap(d, food, &cap, &usable) && usable == 0; },
-                                  WINDOW_MS, &dump))
+                                  Ceiling::StepMs, &dump))
         << "resource " << food << " is still usable";
 
     // The in/out graph shows its second total line.
@@ -289,10 +288,10 @@ void CheckStockWindow(PlayThrough& play)
             const DumpedControl* radio = d.FindControl(PANEL_STOCK, "RBT_GRAPH_SORT_B");
             return radio && radio->State == "checked" && d.FindControl(PANEL_STOCK, "LAB_STATS_B");
         },
-        WINDOW_MS, &dump))
+        Ceiling::StepMs, &dump))
         << "the in/out graph did not show; LAB_STATS_A reads " << ControlText(dump, PANEL_STOCK, "LAB_STATS_A");
     ASSERT_TRUE(play.ClickControl(PANEL_STOCK, "BTN_CLOSE")) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_STOCK); }, WINDOW_MS))
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_STOCK); }, Ceiling::StepMs))
         << play.LastFailure();
 }
 
@@ -306,20 +305,20 @@ void CheckGameSpeedSteps(PlayThrough& play)
             const std::string speed = ControlText(d, PANEL_GAME_SPEED, "LAB_SPEED");
             return speed == "0" || speed == "1";
         },
-        WINDOW_MS, &dump))
+        Ceiling::StepMs, &dump))
         << "the speed bar reads " << ControlText(dump, PANEL_GAME_SPEED, "LAB_SPEED");
     if (ControlText(dump, PANEL_GAME_SPEED, "LAB_SPEED") == "0") {
         ASSERT_TRUE(play.ClickControl(PANEL_GAME_SPEED, "BTN_PAUSE")) << play.LastFailure();
     }
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return ControlText(d, PANEL_GAME_SPEED, "LAB_SPEED") == "1"; },
-                                  WINDOW_MS, &dump))
+                                  Ceiling::StepMs, &dump))
         << "the speed bar reads " << ControlText(dump, PANEL_GAME_SPEED, "LAB_SPEED") << " after its resume button";
     const double normal = DaysPerPlayedSecond(play, 20);
     ASSERT_GT(normal, 0.0) << "the calendar stands still at speed 1";
     for (const char* shown : { "2", "5" }) {
         ASSERT_TRUE(play.ClickControl(PANEL_GAME_SPEED, "BTN_FASTFORWARD_INC")) << play.LastFailure();
         ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return ControlText(d, PANEL_GAME_SPEED, "LAB_SPEED") == shown; },
-                                      WINDOW_MS, &dump))
+                                      Ceiling::StepMs, &dump))
             << "the speed bar reads " << ControlText(dump, PANEL_GAME_SPEED, "LAB_SPEED") << ", not " << shown;
     }
     const double fast = DaysPerPlayedSecond(play, 20);
@@ -327,7 +326,7 @@ void CheckGameSpeedSteps(PlayThrough& play)
     for (const char* shown : { "2", "1" }) {
         ASSERT_TRUE(play.ClickControl(PANEL_GAME_SPEED, "BTN_FASTFORWARD_DEC")) << play.LastFailure();
         ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return ControlText(d, PANEL_GAME_SPEED, "LAB_SPEED") == shown; },
-                                      WINDOW_MS, &dump))
+                                      Ceiling::StepMs, &dump))
             << "the speed bar reads " << ControlText(dump, PANEL_GAME_SPEED, "LAB_SPEED") << ", not " << shown;
     }
 }
@@ -338,7 +337,7 @@ void CheckTownRename(PlayThrough& play, const std::string& oldName, const std::s
     ASSERT_TRUE(play.ClickControl(PANEL_TOP_BAR, "LAB_TITLE")) << play.LastFailure();
     GameStateDump dump;
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.FindControl(panelPopup, "EDB_TEXTBOX") != nullptr; },
-                                  WINDOW_MS, &dump))
+                                  Ceiling::StepMs, &dump))
         << "the rename popup did not open: " << play.LastFailure();
     EXPECT_EQ(oldName, ControlText(dump, panelPopup, "EDB_TEXTBOX")) << "the box starts with the town's name";
     ASSERT_TRUE(ClearEditBox(play, panelPopup, "EDB_TEXTBOX")) << "the name box could not be emptied: " << play.LastFailure();
@@ -346,7 +345,7 @@ void CheckTownRename(PlayThrough& play, const std::string& oldName, const std::s
     ASSERT_TRUE(play.ClickControl(panelPopup, "BTN_ACCEPT")) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState(
         [&](const GameStateDump& d) { return !d.IsPanelVisible(panelPopup) && ControlText(d, PANEL_TOP_BAR, "LAB_TITLE") == newName; },
-        WINDOW_MS, &dump))
+        Ceiling::StepMs, &dump))
         << "the top bar's title reads \"" << ControlText(dump, PANEL_TOP_BAR, "LAB_TITLE") << "\"";
 }
 
@@ -357,6 +356,6 @@ void CheckTownNameKept(PlayThrough& play, const std::string& name)
         const std::vector<std::string> f = d.Fields("Town:");
         return f.size() > 1 ? f[1] : std::string();
     };
-    EXPECT_TRUE(play.WaitForState([&](const GameStateDump& d) { return town(d) == name; }, WINDOW_MS, &dump))
+    EXPECT_TRUE(play.WaitForState([&](const GameStateDump& d) { return town(d) == name; }, Ceiling::StepMs, &dump))
         << "the loaded town is named \"" << town(dump) << "\", not " << name;
 }

@@ -14,7 +14,6 @@ const int PANEL_BUILDINGS_LIST = 9;
 const int PANEL_TOWN_OVERVIEW = 31;
 const int PANEL_DECREES = 32;
 const int QUARRY_KIND = 18;                    // "Quarry" of the building table
-const DWORD WindowMs = 20000;
 
 std::string ControlText(const GameStateDump& dump, int panel, const std::string& name)
 {
@@ -62,7 +61,7 @@ void PlaceAQuarryFromTheBuildingsList(PlayThrough& play, GameStateDump* openedLi
             const DumpedControl* quarry = d.FindControl(PANEL_BUILDINGS_LIST, "BTN_QUARRY");
             return d.IsPanelVisible(PANEL_BUILDINGS_LIST) && quarry && quarry->State == "enabled";
         },
-        WindowMs, openedList))
+        Ceiling::WindowMs, openedList))
         << "the list did not open with the quarry to build: " << play.LastFailure();
     ASSERT_TRUE(play.ClickControl(PANEL_BUILDINGS_LIST, "BTN_QUARRY")) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState(
@@ -70,7 +69,7 @@ void PlaceAQuarryFromTheBuildingsList(PlayThrough& play, GameStateDump* openedLi
             const std::vector<float> b = d.Numbers("Buildings:");
             return b.size() >= 3 && (int)b[1] == 1 && (int)b[2] == QUARRY_KIND && d.FindControl(PANEL_BUILDINGS_LIST, "SPR_HIGHLIGHTS");
         },
-        WindowMs, &dump))
+        Ceiling::WindowMs, &dump))
         << "the quarry button did not start the quarry's placement with its frame: " << play.LastFailure();
     const float spots[][2] = { { 0.62f, 0.38f }, { 0.38f, 0.38f }, { 0.7f, 0.45f }, { 0.3f, 0.45f }, { 0.5f, 0.3f } };
     bool placed = false;
@@ -97,10 +96,10 @@ void PlaceAQuarryFromTheBuildingsList(PlayThrough& play, GameStateDump* openedLi
             const std::vector<float> b = d.Numbers("Buildings:");
             return b.size() >= 2 && (int)b[1] == 0 && !d.FindControl(PANEL_BUILDINGS_LIST, "SPR_HIGHLIGHTS");
         },
-        WindowMs, &dump))
+        Ceiling::WindowMs, &dump))
         << "the right click left the placement or the list's frame: " << play.LastFailure();
     ASSERT_TRUE(play.ClickControl(PANEL_BUILD_MENU, "BTN_BUILD_LIST")) << play.LastFailure();
-    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_BUILDINGS_LIST); }, WindowMs))
+    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_BUILDINGS_LIST); }, Ceiling::WindowMs))
         << "a second click left the list open: " << play.LastFailure();
 }
 
@@ -118,7 +117,7 @@ void CheckADecreeChosenInTheTownOverview(PlayThrough& play)
 {
     GameStateDump dump;
     ASSERT_TRUE(play.PressKey("t")) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_TOWN_OVERVIEW); }, WindowMs, &dump))
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_TOWN_OVERVIEW); }, Ceiling::WindowMs, &dump))
         << "the town hall key did not open the town overview: " << play.LastFailure();
     const std::vector<float> decrees = dump.Numbers("Decrees:");
     ASSERT_GE(decrees.size(), 3u) << "no Decrees line";
@@ -129,7 +128,7 @@ void CheckADecreeChosenInTheTownOverview(PlayThrough& play)
     EXPECT_NE("<not shown>", ControlText(dump, PANEL_TOWN_OVERVIEW, "LAB_ADVISOR_HINT"));
 
     ASSERT_TRUE(play.ClickControl(PANEL_TOWN_OVERVIEW, "BTN_DECREE_0")) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_DECREES); }, WindowMs, &dump))
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(PANEL_DECREES); }, Ceiling::WindowMs, &dump))
         << "the empty slot did not open the decrees window: " << play.LastFailure();
     // The tithe, first of the catalogue, is unlocked by the creative town's research.
     const DumpedControl* tithe = dump.FindControl(PANEL_DECREES, "BTN_DECREE_0");
@@ -141,7 +140,7 @@ void CheckADecreeChosenInTheTownOverview(PlayThrough& play)
             const std::vector<float> n = d.Numbers("Decrees:");
             return !d.IsPanelVisible(PANEL_DECREES) && !n.empty() && (int)n[0] == 1;
         },
-        WindowMs, &dump))
+        Ceiling::WindowMs, &dump))
         << "the chosen decree is not in its slot: " << DecreeLine(dump) << " " << play.LastFailure();
     const std::vector<std::string> line = dump.Fields("Decrees:");
     ASSERT_GE(line.size(), 6u);
@@ -154,6 +153,6 @@ void CheckADecreeChosenInTheTownOverview(PlayThrough& play)
     EXPECT_TRUE(play.Screenshot(L"TownOverviewDecree.png")) << play.LastFailure();
 
     ASSERT_TRUE(play.ClickControl(PANEL_TOWN_OVERVIEW, "BTN_CLOSE")) << play.LastFailure();
-    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_TOWN_OVERVIEW); }, WindowMs))
+    EXPECT_TRUE(play.WaitForState([](const GameStateDump& d) { return !d.IsPanelVisible(PANEL_TOWN_OVERVIEW); }, Ceiling::WindowMs))
         << play.LastFailure();
 }

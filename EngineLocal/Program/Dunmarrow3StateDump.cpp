@@ -1582,6 +1582,7 @@ std::string ComposeStateDump(const std::string& request)
     AddLine(out, "Frame:\t%d", engine ? engine->FrameCounter : 0);
     AddLine(out, "Loading:\t%d\t%0.3f", IsLoadingScreenUp() ? 1 : 0, LoadingProgress);
     AddLine(out, "Played:\t%0.3f", engine ? engine->InGameTime : 0.0f);
+    AddLine(out, "RunTime:\t%0.3f", engine ? engine->RunTime : 0.0);
     AddLine(out, "Speed:\t%d\t%0.3f", engine ? engine->GameSpeed : 0, engine ? engine->TimeScale : 0.0f);
     AddLine(out, "WorldFrames:\t%d", GetWorldFramesDrawn());
     AddLine(out, "GameState:\t%d", GameGlobal.GameState);

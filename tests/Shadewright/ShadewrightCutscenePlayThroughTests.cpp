@@ -43,14 +43,11 @@ const DumpedPanel* FindPanel(const GameStateDump& dump, int id)
     return nullptr;
 }
 
-// The file's bytes once it holds any: read at once, then again every 100 ms for 10 s.
+// The file's bytes once it holds any (the fixture's poll under a save's ceiling).
 std::string WaitForFile(const std::wstring& path)
 {
-    std::string bytes = ReadFileBytes(path);
-    for (int i = 0; i < 100 && bytes.empty(); i++) {
-        Sleep(100);
-        bytes = ReadFileBytes(path);
-    }
+    return WaitForFileBytes(path, Ceiling::StepMs);
+}
     return bytes;
 }
 

@@ -106,7 +106,7 @@ TEST(ShadewrightFontPlayThrough, GenerateAllWritesFontsTheEngineReadsAndTheGameS
     ASSERT_TRUE(play.ClickControl(3, "BTN_FONTRENDER")) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.IsPanelVisible(21); }, Ceiling::PanelMs, &dump))
         << "the font generator panel opens";
-    const int from = play.WaitForLogLine("Shadewright started", 1000);
+    const int from = play.WaitForLogLine("Shadewright started", Ceiling::LogFollowMs);
     ASSERT_TRUE(play.ClickControl(21, "BTN_GENERATE_ALL")) << play.LastFailure();
     const int first = play.WaitForLogLine(
         "Folder<Data\\Fonts> Name<DejaVuSans16> Font<DejaVu Sans> Size<160> Weight<400>", Ceiling::StepMs, from);

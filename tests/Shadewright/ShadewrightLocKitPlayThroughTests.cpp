@@ -65,10 +65,7 @@ TEST(ShadewrightLocKitPlayThrough, AListBecomesMiscTxtAndThePackerShowsItsForm)
     ASSERT_TRUE(play.ClickControl(22, "BTN_PARSELOC")) << play.LastFailure();
     EXPECT_GE(play.WaitForLogLine("File dialog <Save localization> answered <LocKitPlay\\misc.txt>", StepMs), 0);
     std::string written;
-    for (int i = 0; i < 100 && written.empty(); i++) {
-        Sleep(100);
-        written = ReadFileBytes(L"LocKitPlay\\misc.txt");
-    }
+    written = WaitForFileBytes(L"LocKitPlay\\misc.txt", Ceiling::StepMs);
     EXPECT_EQ(written, Utf16(L"text:\tCAP_PLAY_OK\r\n{\r\n\tOk now\r\n}\r\ntext:\tCAP_PLAY_DAY\r\n{\r\n\tMarket day\r\n}\r\n"))
         << "UTF-16LE with its mark, CR LF line ends";
     {

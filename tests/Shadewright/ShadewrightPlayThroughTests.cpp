@@ -330,10 +330,7 @@ TEST(ShadewrightPlayThrough, StartsAnswersItsKeysDropsAndClosesWritingOnlyTheCam
     ASSERT_TRUE(play.ClickControl(3, "BTN_RUN_GAME")) << play.LastFailure();
     EXPECT_GE(play.WaitForLogLine("RunGame <Tessary.exe> started", StepMs), 0) << play.LastFailure();
     std::string stub;
-    for (int i = 0; i < 300 && stub.empty(); i++) {
-        Sleep(100);
-        stub = ReadFileBytes(L"StubGameStarted.txt");
-    }
+    stub = WaitForFileBytes(L"StubGameStarted.txt", Ceiling::StepMs);
     EXPECT_NE(stub.find("CommandLine:"), std::string::npos) << "the stub game did not start";
 
     // Close: exit code 0, the release ran, no leak or other unexplained error line.
@@ -460,7 +457,7 @@ TEST(ShadewrightWindowPlayThrough, HoveringASceneryRowShowsItsIconOnTheCaptionPa
     bool shown = false;
     for (float y = 6.0f; y < rows && !shown; y += 12.0f) {
         ASSERT_TRUE(play.MovePointerTo(left + 60.0f, top + y)) << play.LastFailure();
-        shown = play.WaitForState([&](const GameStateDump& d) { return d.IsPanelVisible(63) && imageItem(d); }, 600, &dump);
+        shown = play.WaitForState([&](const GameStateDump& d) { return d.IsPanelVisible(63) && imageItem(d); }, Ceiling::HoverMs, &dump);
     }
     ASSERT_TRUE(shown) << "no row of the list showed an image caption";
     const DumpedControl* item = imageItem(dump);
@@ -1071,12 +1068,14 @@ TEST(ShadewrightAssetFiles, SavesModelsAndAnAssemblyChoosesAPresetAndPacksAHeigh
     ASSERT_TRUE(play.ClickControl(3, "BTN_ASSEMBLY_LOAD")) << play.LastFailure();
     EXPECT_GE(play.WaitForLogLine("FileDialog <Morva assembly file> answered <", StepMs, 0, true), 0) << play.LastFailure();
     std::string title;
-    for (int i = 0; i < 50 && title.find(" - EditorSaves") == std::string::npos; i++) {
-        char text[300] = {};
-        GetWindowTextA(play.Window(), text, 300);
-        title = text;
-        Sleep(100);
-    }
+    PollUntil(
+        [&] {
+            char text[300] = {};
+            GetWindowTextA(play.Window(), text, 300);
+            title = text;
+            return title.find(" - EditorSaves") != std::string::npos;
+        },
+        Ceiling::StepMs);
     EXPECT_EQ(title, "Morvane Editor (alpha) - Tessary - EditorSaves\\Boxes.asb");
 
     // The level mode: a new level from the default level file, saved where the dialog says.
@@ -1088,10 +1087,7 @@ TEST(ShadewrightAssetFiles, SavesModelsAndAnAssemblyChoosesAPresetAndPacksAHeigh
     ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL_SAVE")) << play.LastFailure();
     EXPECT_GE(play.WaitForLogLine("FileDialog <Save Level> answered <", StepMs, 0, true), 0) << play.LastFailure();
     std::string level;
-    for (int i = 0; i < 50 && level.empty(); i++) {
-        level = ReadFileBytes(L"EditorSaves\\Level.lev");
-        Sleep(100);
-    }
+    level = WaitForFileBytes(L"EditorSaves\\Level.lev", Ceiling::StepMs);
     EXPECT_NE(level.find("EDITOR_DEFAULT"), std::string::npos) << "the default level's key name";
 
     PostMessageW(play.Window(), WM_CLOSE, 0, 0);
@@ -1431,10 +1427,7 @@ TEST(ShadewrightLevelEditingPlayThrough, PicksDragsOnTheGridTurnsBy45DegreesAndS
     ASSERT_TRUE(AnswerNextDialog("EditorSaves\\Edited.lev"));
     ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL_SAVE")) << play.LastFailure();
     std::string saved;
-    for (int i = 0; i < 100 && saved.empty(); i++) {
-        Sleep(100);
-        saved = ReadFileBytes(L"EditorSaves\\Edited.lev");
-    }
+    saved = WaitForFileBytes(L"EditorSaves\\Edited.lev", Ceiling::StepMs);
     ASSERT_FALSE(saved.empty()) << "the level was not saved";
     PostMessageW(play.Window(), WM_CLOSE, 0, 0);
     EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
@@ -1579,10 +1572,7 @@ TEST(ShadewrightLevelEditingPlayThrough, AltClicksPlaceTheCatalogueEntriesAndThe
     ASSERT_TRUE(AnswerNextDialog("EditorSaves\\Placed.lev"));
     ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL_SAVE")) << play.LastFailure();
     std::string saved;
-    for (int i = 0; i < 100 && saved.empty(); i++) {
-        Sleep(100);
-        saved = ReadFileBytes(L"EditorSaves\\Placed.lev");
-    }
+    saved = WaitForFileBytes(L"EditorSaves\\Placed.lev", Ceiling::StepMs);
     ASSERT_FALSE(saved.empty()) << "the level was not saved";
     PostMessageW(play.Window(), WM_CLOSE, 0, 0);
     EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
@@ -1960,10 +1950,7 @@ TEST(ShadewrightLevelObjectsPlayThrough, ResamplesAPathAndGivesATriggerAnEnterSc
     ASSERT_TRUE(AnswerNextDialog("EditorSaves\\PathsSaved.lev"));
     ASSERT_TRUE(play.ClickControl(3, "BTN_LEVEL_SAVE")) << play.LastFailure();
     std::string saved;
-    for (int i = 0; i < 50 && saved.empty(); i++) {
-        saved = ReadFileBytes(L"EditorSaves\\PathsSaved.lev");
-        Sleep(100);
-    }
+    saved = WaitForFileBytes(L"EditorSaves\\PathsSaved.lev", Ceiling::StepMs);
     ASSERT_TRUE(play.WaitFrames(3));
     PostMessageW(play.Window(), WM_CLOSE, 0, 0);
     EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
@@ -2104,10 +2091,7 @@ TEST(ShadewrightFieldPlayThrough, GeneratesAFieldAndWritesItsDataFile)
     ASSERT_TRUE(AnswerNextDialog("EditorSaves\\Generated.ast"));
     ASSERT_TRUE(play.ClickControl(34, "BTN_EXPORTBIN")) << play.LastFailure();
     std::string written;
-    for (int i = 0; i < 50 && written.empty(); i++) {
-        written = ReadFileBytes(L"EditorSaves\\Generated.ast");
-        Sleep(100);
-    }
+    written = WaitForFileBytes(L"EditorSaves\\Generated.ast", Ceiling::StepMs);
     ASSERT_TRUE(play.WaitFrames(3));
     PostMessageW(play.Window(), WM_CLOSE, 0, 0);
     EXPECT_EQ(play.WaitExit(Ceiling::PlayMs), 0);
@@ -2204,14 +2188,7 @@ TEST(ShadewrightNebulaPlayThrough, ExportsAndImportsTheNebulaThroughItsPanel)
     ASSERT_NE(blob, nullptr);
     EXPECT_EQ(blob->Text, "10.0000, 0.0000, 0.0000");
 
-    auto waitForFile = [](const wchar_t* path) {
-        std::string bytes;
-        for (int i = 0; i < 50 && bytes.empty(); i++) {
-            bytes = ReadFileBytes(path);
-            Sleep(100);
-        }
-        return bytes;
-    };
+    auto waitForFile = [](const wchar_t* path) { return WaitForFileBytes(path, Ceiling::StepMs); };
     ASSERT_TRUE(AnswerNextDialog("EditorSaves\\Veil.txt"));
     ASSERT_TRUE(play.ClickControl(35, "BTN_EXPORT")) << play.LastFailure();
     ASSERT_FALSE(waitForFile(L"EditorSaves\\Veil.txt").empty()) << "the export wrote nothing";

@@ -8,6 +8,7 @@
 
 namespace Ceiling {
 
+const DWORD HoverMs       = 600;       // a hover's caption over one row, while the rows are tried in turn
 const DWORD LogFollowMs   = 1000;      // a log line written with one just found
 const DWORD PointerShowMs = 2000;      // a pointer move to show in the game's cursor
 const DWORD ReaskMs       = 4000;      // a request the game took and did not answer, before it is asked again
@@ -16,6 +17,7 @@ const DWORD SelectMs      = 8000;      // a click's selection to show
 const DWORD ReactMs       = 10000;     // the game's answer to one input: a drag under way, a camera mode
 const DWORD PanelMs       = 15000;     // a panel shown, hidden or refilled
 const DWORD MoveMs        = 20000;     // villagers seen moving, a workplace's buttons, frames after a long one
+const DWORD WindowMs      = 20000;     // a building's window opened, filled or closed
 const DWORD CommandMs     = 30000;     // one Unix command (xdotool, a screenshot); a control's change
 const DWORD StepMs        = 60000;     // one step of a check: a few frames, a panel's walk, a save
 const DWORD StreamMs      = 90000;     // a model streamed into view, a chimney's smoke

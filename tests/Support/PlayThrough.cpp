@@ -276,6 +276,11 @@ bool PlayDeadline::Passed() const
     return GetTickCount64() >= End;
 }
 
+void PlayDeadline::Renew()
+{
+    End = GetTickCount64() + PlayCeilingMs(Nominal);
+}
+
 DWORD PlayDeadline::Left() const
 {
     const ULONGLONG now = GetTickCount64();
@@ -285,6 +290,25 @@ DWORD PlayDeadline::Left() const
 std::string PlayDeadline::Describe() const
 {
     return std::to_string(PlayCeilingMs(Nominal)) + " ms";
+}
+
+bool PollUntil(const std::function<bool()>& done, DWORD milliseconds)
+{
+    const PlayDeadline deadline(milliseconds);
+    while (!done()) {
+        if (deadline.Passed()) {
+            return false;
+        }
+        Sleep(std::min<DWORD>(50, deadline.Left()));
+    }
+    return true;
+}
+
+std::string WaitForFileBytes(const std::wstring& path, DWORD milliseconds)
+{
+    std::string bytes;
+    PollUntil([&] { return !(bytes = ReadFileBytes(path)).empty(); }, milliseconds);
+    return bytes;
 }
 
 // ---------------------------------------------------------------------------------
@@ -368,6 +392,8 @@ bool GameStateDump::Parse(const std::string& text)
             Frame = ToInt(f, 1);
         } else if (key == "Played:") {
             PlayedSeconds = ToFloat(f, 1);
+        } else if (key == "RunTime:") {
+            RunSeconds = ToFloat(f, 1);
         } else if (key == "Loading:") {
             Loading = ToInt(f, 1) != 0;
             LoadProgress = ToFloat(f, 2);
@@ -834,7 +860,7 @@ PlayThrough::~PlayThrough()
         if (GameWindow) {
             PostMessageW(GameWindow, WM_CLOSE, 0, 0);
         }
-        Game.WaitExit(Ceiling::StepMs);                  // the process object ends it when it does not
+        WaitExit(Ceiling::StepMs);                       // the process object ends it when it does not
     }
 }
 
@@ -1157,12 +1183,19 @@ bool PlayThrough::WaitForStateBy(const std::function<bool(const GameStateDump&)>
 {
     const TallyScope scope(PlayTimeTally::FRAMES);
     GameStateDump dump;
+    // A whole answer that waited through a load (under the load's own ceiling) gives the
+    // wait its whole ceiling again from the load's end: a load is no frame of the wait's.
+    PlayDeadline wait = deadline;
     for (;;) {
-        if (deadline.Passed()) {
-            return Fail("the state waited for did not come within " + deadline.Describe());
+        if (wait.Passed()) {
+            return Fail("the state waited for did not come within " + wait.Describe());
         }
-        if (!DumpBy(&dump, deadline, acceptLoading)) {
+        const int loadingBefore = LoadingAnswers;
+        if (!DumpBy(&dump, wait, acceptLoading)) {
             return false;
+        }
+        if (!acceptLoading && LoadingAnswers != loadingBefore) {
+            wait.Renew();
         }
         if (last) {
             *last = dump;
@@ -1225,7 +1258,17 @@ bool PlayThrough::FirstAnswerOfWait(GameStateDump* first, DWORD milliseconds, Pl
         return false;
     }
     *deadline = PlayDeadline(milliseconds);
-    return pending || DumpBy(first, *deadline, false);
+    if (pending) {
+        return true;
+    }
+    const int loadingBefore = LoadingAnswers;
+    if (!DumpBy(first, *deadline, false)) {
+        return false;
+    }
+    if (LoadingAnswers != loadingBefore) {
+        deadline->Renew();                     // the first answer waited through a load
+    }
+    return true;
 }
 
 bool PlayThrough::WaitFrames(int frames, DWORD milliseconds, GameStateDump* last)

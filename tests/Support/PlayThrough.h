@@ -80,6 +80,7 @@ struct GameStateDump {
     bool                                  Loading = false;  // a load holds the game: a short dump
     float                                 LoadProgress = 0.0f;
     float                                 PlayedSeconds = 0.0f;  // the game's own clock while in game
+    double                                RunSeconds = 0.0;      // its frames' real time summed ("RunTime:"), paused or not
     int                                   WorldFrames = 0;
     int                                   TransparentFrames = 0;   // frames the PBR-transparent pass drew
     int                                   TransparentMeshes = 0;   // meshes it drew in the last such frame
@@ -152,12 +153,19 @@ std::string FirstMissingInOrder(const std::vector<std::string>& log, const std::
 double PlayTimeScale();
 DWORD  PlayCeilingMs(DWORD nominal);
 
+// A condition off the game's answers (a file written, a window's title) asked at once and
+// then every 50 ms until it holds or the ceiling (scaled as every ceiling) has passed.
+bool PollUntil(const std::function<bool()>& done, DWORD milliseconds);
+// A file's bytes once it holds any; "" when none came under the ceiling.
+std::string WaitForFileBytes(const std::wstring& path, DWORD milliseconds);
+
 // A wait's ceiling, taken once at its start.
 class PlayDeadline {
 public:
     explicit PlayDeadline(DWORD nominal);
     bool        Passed() const;
     DWORD       Left() const;
+    void        Renew();                       // the whole ceiling again from now (after a load waited through)
     std::string Describe() const;              // the scaled ceiling, for a failure's message
 
 private:

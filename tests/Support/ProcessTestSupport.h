@@ -156,16 +156,20 @@ inline HWND FindProcessWindow(DWORD processId, const wchar_t* windowClass)
     return search.Found;
 }
 
-// Waits, at most the given time, for the process's window of the class.
+// Waits, at most the given time by the clock, for the process's window of the class.
 inline HWND WaitForProcessWindow(DWORD processId, const wchar_t* windowClass, DWORD milliseconds)
 {
-    for (DWORD waited = 0; waited < milliseconds; waited += 100) {
+    const ULONGLONG end = GetTickCount64() + milliseconds;
+    while (true) {
         if (HWND window = FindProcessWindow(processId, windowClass)) {
             return window;
         }
-        Sleep(100);
+        const ULONGLONG now = GetTickCount64();
+        if (now >= end) {
+            return nullptr;
+        }
+        Sleep((DWORD)(end - now < 100 ? end - now : 100));
     }
-    return nullptr;
 }
 
 // Waits, at most the given time, until the log file holds the line: the program has

@@ -123,6 +123,8 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
     wcscpy(menu->GetEditBox(L"EDB_NAME")->EditText, L"Ash\tford");
 
     QEngine->FrameCounter = 1234;
+    const double runTime = QEngine->RunTime;
+    QEngine->RunTime = 12.5;
     QEngine->InGame = 1;
     QEngine->MainMenuShown = 1;
     QEngine->WindowFocused = 1;
@@ -206,6 +208,7 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
         "Frame:\t1234",
         "Loading:\t0\t0.000",                // no loading screen up
         "Played:\t0.000",
+        "RunTime:\t12.500",
         "Speed:\t0\t1.000",
         "WorldFrames:\t0",
         "GameState:\t9",
@@ -317,6 +320,7 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
     GetPostEffectSystem()->Options.Brightness = brightness;
     QEngine->Settings.Volumes[VOLUME_MUSIC] = 1.0f;
     QEngine->AmbientOcclusionOn = ambientOcclusion;
+    QEngine->RunTime = runTime;
     unit->MusicVolume = kept[0];
     unit->EffectsVolume = kept[1];
     unit->VoiceVolume = kept[2];
