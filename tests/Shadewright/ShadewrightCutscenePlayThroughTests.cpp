@@ -48,8 +48,6 @@ std::string WaitForFile(const std::wstring& path)
 {
     return WaitForFileBytes(path, Ceiling::StepMs);
 }
-    return bytes;
-}
 
 // Types a time of tenths ("0.t") into the current-time box and ends the edit. A click at
 // the box's right end and two Right presses put the caret after its centred text, and one
