@@ -637,7 +637,7 @@ private:
 
 // A wait for frames that outlasts a long frame: the answers during it say the game is
 // loading and how far, and the frames counted are the game's, so the wait ends after the
-// long frame, within its one ceiling.
+// long frame; a wait begun in it takes its whole ceiling again from the frame's end.
 TEST(PlayThroughFixture, AFrameWaitOutlastsALongFrame)
 {
     DumpServerStandIn game;
@@ -662,7 +662,7 @@ TEST(PlayThroughFixture, AFrameWaitOutlastsALongFrame)
     // frame's end (its first whole answer under the load's ceiling) and then counts its
     // frames under its whole ceiling again.
     GameStateDump whole;
-    ASSERT_TRUE(play.WaitFrames(3, Ceiling::StandInShortMs, &whole)) << play.LastFailure();
+    ASSERT_TRUE(play.WaitFrames(3, Ceiling::StandInQuickMs, &whole)) << play.LastFailure();
     EXPECT_FALSE(whole.Loading);
     EXPECT_GE(whole.Frame, 9);
     GameStateDump after;
@@ -674,6 +674,25 @@ TEST(PlayThroughFixture, AFrameWaitOutlastsALongFrame)
     game.Stop();
     EXPECT_FALSE(play.WaitFrames(1, Ceiling::StandInFailMs));
     EXPECT_NE(play.LastFailure().find(std::to_string(PlayCeilingMs(Ceiling::StandInFailMs)) + " ms"), std::string::npos) << play.LastFailure();
+}
+
+// A state wait begun in a long frame, under a ceiling far shorter than the frame: its
+// whole answers wait for the frame's end under the load's ceiling, and the wait then has
+// its whole ceiling again for the frames after it.
+TEST(PlayThroughFixture, AStateWaitBegunInALongFrameHasItsCeilingAfterIt)
+{
+    DumpServerStandIn game;
+    game.LongFrameMs = Ceiling::StandInLongFrameMs;
+    game.Start();
+    PlayThrough play;
+    GameStateDump during;
+    ASSERT_TRUE(play.WaitForAnyState([](const GameStateDump& d) { return d.Loading; }, Ceiling::ReactMs, &during))
+        << play.LastFailure();
+    GameStateDump after;
+    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return d.Frame >= 9; }, Ceiling::StandInQuickMs, &after))
+        << play.LastFailure();
+    EXPECT_FALSE(after.Loading);
+    EXPECT_GE(play.LoadingAnswerCount(), 1);
 }
 
 // An answer the game lost (it took the request and wrote nothing) is asked for again under

@@ -109,8 +109,11 @@ void CheckScriptedEventIsAnswered(PlayThrough& play)
 
     // The second answer: its hint while the pointer rests on it, then a click once the
     // opening second is spent (the game counts it down by its frames' real time).
-    ASSERT_TRUE(play.WaitForState([&](const GameStateDump& d) { return d.RunSeconds >= open.RunSeconds + OPENING_SECONDS; },
-                                  Ceiling::StepMs, &paused))
+    ASSERT_TRUE(play.WaitForState(
+                    [&](const GameStateDump& d) {
+                        return d.RunSeconds >= open.RunSeconds + OPENING_SECONDS && d.FindControl(PANEL_EVENT, "LAB_ANSWER_1");
+                    },
+                    Ceiling::StepMs, &paused))
         << "the game's run time did not pass the panel's opening second: " << play.LastFailure();
     const DumpedControl second = *paused.FindControl(PANEL_EVENT, "LAB_ANSWER_1");
     ASSERT_TRUE(play.MovePointerTo(second.CentreX(), second.CentreY())) << play.LastFailure();

@@ -276,9 +276,14 @@ bool PlayDeadline::Passed() const
     return GetTickCount64() >= End;
 }
 
-void PlayDeadline::Renew()
+bool PlayDeadline::Renew()
 {
+    if (Renewals >= 2) {
+        return false;
+    }
+    Renewals++;
     End = GetTickCount64() + PlayCeilingMs(Nominal);
+    return true;
 }
 
 DWORD PlayDeadline::Left() const
@@ -393,7 +398,7 @@ bool GameStateDump::Parse(const std::string& text)
         } else if (key == "Played:") {
             PlayedSeconds = ToFloat(f, 1);
         } else if (key == "RunTime:") {
-            RunSeconds = ToFloat(f, 1);
+            RunSeconds = f.size() > 1 ? atof(f[1].c_str()) : 0.0;
         } else if (key == "Loading:") {
             Loading = ToInt(f, 1) != 0;
             LoadProgress = ToFloat(f, 2);

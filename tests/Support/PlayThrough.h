@@ -80,7 +80,7 @@ struct GameStateDump {
     bool                                  Loading = false;  // a load holds the game: a short dump
     float                                 LoadProgress = 0.0f;
     float                                 PlayedSeconds = 0.0f;  // the game's own clock while in game
-    double                                RunSeconds = 0.0;      // its frames' real time summed ("RunTime:"), paused or not
+    double                                RunSeconds = 0.0;      // its frames' real time summed ("RunTime:"), the town paused or not
     int                                   WorldFrames = 0;
     int                                   TransparentFrames = 0;   // frames the PBR-transparent pass drew
     int                                   TransparentMeshes = 0;   // meshes it drew in the last such frame
@@ -159,18 +159,20 @@ bool PollUntil(const std::function<bool()>& done, DWORD milliseconds);
 // A file's bytes once it holds any; "" when none came under the ceiling.
 std::string WaitForFileBytes(const std::wstring& path, DWORD milliseconds);
 
-// A wait's ceiling, taken once at its start.
+// A wait's ceiling, taken at its start; renewed from the end of a load the wait waited
+// through (each load has its own ceiling), at most twice.
 class PlayDeadline {
 public:
     explicit PlayDeadline(DWORD nominal);
     bool        Passed() const;
     DWORD       Left() const;
-    void        Renew();                       // the whole ceiling again from now (after a load waited through)
+    bool        Renew();                       // the whole ceiling again from now; false (unchanged) after two
     std::string Describe() const;              // the scaled ceiling, for a failure's message
 
 private:
     DWORD     Nominal;
     ULONGLONG End;
+    int       Renewals = 0;
 };
 
 // The back buffer of the suites: with TESSARY_PLAY_RESOLUTION ("640x360") a fresh player

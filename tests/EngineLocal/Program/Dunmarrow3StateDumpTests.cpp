@@ -70,6 +70,17 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
+// The first line that starts with the text; "" when none does.
+std::string LineStarting(const std::vector<std::string>& lines, const std::string& start)
+{
+    for (const std::string& line : lines) {
+        if (line.rfind(start, 0) == 0) {
+            return line;
+        }
+    }
+    return "";
+}
+
 class StateDumpTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -332,7 +343,7 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
     // A long text stays whole: a map's description runs to hundreds of characters.
     const std::wstring longText(700, L'w');
     menu->GetLabel(L"LAB_TITLE")->SetText(longText.c_str());
-    EXPECT_EQ(Lines(ComposeStateDump("token-2"))[21],
+    EXPECT_EQ(LineStarting(Lines(ComposeStateDump("token-2")), "Control:\t1\tLabel\tLAB_TITLE\t"),
               "Control:\t1\tLabel\tLAB_TITLE\t300.0\t60.0\t100.0\t20.0\t-\t" + std::string(700, 'w'));
 
     // With the GUI scaled to the back buffer, the cursor is given in the GUI's units, the
@@ -341,8 +352,8 @@ TEST_F(StateDumpTest, ShowsTheStateThePanelsAndTheWorld)
     QEngine->GuiScaleX = 0.5f;
     QEngine->GuiScaleY = 0.25f;
     const std::vector<std::string> scaled = Lines(ComposeStateDump("token-3"));
-    EXPECT_EQ(scaled[14], "GuiSize:\t3840\t4320");
-    EXPECT_EQ(scaled[15], "Cursor:\t643.0\t310.0");
+    EXPECT_EQ(LineStarting(scaled, "GuiSize:"), "GuiSize:\t3840\t4320");
+    EXPECT_EQ(LineStarting(scaled, "Cursor:"), "Cursor:\t643.0\t310.0");
     QEngine->GuiScaling = 0;
 
     Input.Cursor.leftDown = 0;
