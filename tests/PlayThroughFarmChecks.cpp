@@ -545,7 +545,7 @@ void CheckSownFieldThroughItsHarvest(PlayThrough& play, const SownField& sown)
     watch.Sown = sown.Picture;
 
     // The year on from the growing to the next year's sowing: at the fifth speed (the
-    // console's box), but for the ripening and the harvest at the fourth.
+    // console's box), but for the ripening, the harvest and its carrying at the fourth.
     SetConsoleGeneralBox(play, "CHB_DEBUG_SPEED", true);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     WatchTheField(play, NEXT_SOWING, &watch, GROWING, false, true);
