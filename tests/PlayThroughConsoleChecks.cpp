@@ -412,6 +412,32 @@ void TurnTheCameraToATrigger(PlayThrough& play)
                                          << dump.Situation() << ")";
 }
 
+// The console's general tab shown (the console open), in the dump given back.
+void ShowConsoleGeneralTab(PlayThrough& play, GameStateDump* dump)
+{
+    if (!TabShows(*dump, Tabs[0])) {
+        ASSERT_TRUE(play.ClickControl(PANEL_CONSOLE, "RBT_GENERAL")) << play.LastFailure();
+        ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return TabShows(d, Tabs[0]); }, Ceiling::StepMs, dump))
+            << play.LastFailure();
+    }
+}
+
+// A box of the console's general tab (shown) brought to the state asked, clicked only when
+// it stands otherwise.
+void PutConsoleBox(PlayThrough& play, const char* box, bool on, GameStateDump* dump)
+{
+    const char* const wanted = on ? "checked" : "unchecked";
+    auto stands = [&](const GameStateDump& d) {
+        const DumpedControl* c = d.FindControl(PANEL_CONSOLE, box);
+        return c && c->State == wanted;
+    };
+    if (!stands(*dump)) {
+        ASSERT_TRUE(play.ClickControl(PANEL_CONSOLE, box)) << play.LastFailure();
+        ASSERT_TRUE(play.WaitForState(stands, Ceiling::StepMs, dump))
+            << "the console's " << box << " did not come " << wanted << ": " << play.LastFailure();
+    }
+}
+
 } // namespace
 
 void SetConsoleGeneralBox(PlayThrough& play, const char* box, bool on)
@@ -419,21 +445,10 @@ void SetConsoleGeneralBox(PlayThrough& play, const char* box, bool on)
     GameStateDump dump;
     ToggleConsole(play, true, &dump);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    if (!TabShows(dump, Tabs[0])) {
-        ASSERT_TRUE(play.ClickControl(PANEL_CONSOLE, "RBT_GENERAL")) << play.LastFailure();
-        ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return TabShows(d, Tabs[0]); }, Ceiling::StepMs, &dump))
-            << play.LastFailure();
-    }
-    const char* const wanted = on ? "checked" : "unchecked";
-    auto stands = [&](const GameStateDump& d) {
-        const DumpedControl* c = d.FindControl(PANEL_CONSOLE, box);
-        return c && c->State == wanted;
-    };
-    if (!stands(dump)) {
-        ASSERT_TRUE(play.ClickControl(PANEL_CONSOLE, box)) << play.LastFailure();
-        ASSERT_TRUE(play.WaitForState(stands, Ceiling::StepMs, &dump))
-            << "the console's " << box << " did not come " << wanted << ": " << play.LastFailure();
-    }
+    ShowConsoleGeneralTab(play, &dump);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    PutConsoleBox(play, box, on, &dump);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     ToggleConsole(play, false, &dump);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     EXPECT_EQ(GAME_STATE_INGAME, dump.GameState);
@@ -447,17 +462,10 @@ void CheckConsolePicksATrigger(PlayThrough& play)
     ToggleConsole(play, true, &dump);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     // The trigger spheres switched on (the general tab's box), then the Trigger tab.
-    ASSERT_TRUE(play.ClickControl(PANEL_CONSOLE, "RBT_GENERAL")) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return TabShows(d, Tabs[0]); }, Ceiling::StepMs, &dump))
-        << play.LastFailure();
-    ASSERT_TRUE(play.ClickControl(PANEL_CONSOLE, "CHB_TRIGGER")) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState(
-                    [](const GameStateDump& d) {
-                        const DumpedControl* c = d.FindControl(PANEL_CONSOLE, "CHB_TRIGGER");
-                        return c && c->State == "checked";
-                    },
-                    Ceiling::StepMs, &dump))
-        << "the trigger box was not switched on: " << play.LastFailure();
+    ShowConsoleGeneralTab(play, &dump);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    PutConsoleBox(play, "CHB_TRIGGER", true, &dump);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     ASSERT_TRUE(play.ClickControl(PANEL_CONSOLE, "RBT_TRIGGER")) << play.LastFailure();
     ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return TabShows(d, Tabs[6]); }, Ceiling::StepMs, &dump))
         << "the Trigger tab shows lines before a pick " << TabSummary(dump, Tabs[6]) << ": " << play.LastFailure();
@@ -504,10 +512,10 @@ void CheckConsolePicksATrigger(PlayThrough& play)
         << (consoleLines(dump).size() >= 3 ? consoleLines(dump)[1] + "> <" + consoleLines(dump)[2] : std::string("none"))
         << ">): " << play.LastFailure();
     // The spheres off again, the console closed back to the town.
-    ASSERT_TRUE(play.ClickControl(PANEL_CONSOLE, "RBT_GENERAL")) << play.LastFailure();
-    ASSERT_TRUE(play.WaitForState([](const GameStateDump& d) { return TabShows(d, Tabs[0]); }, Ceiling::StepMs, &dump))
-        << play.LastFailure();
-    ASSERT_TRUE(play.ClickControl(PANEL_CONSOLE, "CHB_TRIGGER")) << play.LastFailure();
+    ShowConsoleGeneralTab(play, &dump);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    PutConsoleBox(play, "CHB_TRIGGER", false, &dump);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     ToggleConsole(play, false, &dump);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     EXPECT_EQ(GAME_STATE_INGAME, dump.GameState);
