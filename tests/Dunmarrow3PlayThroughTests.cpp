@@ -327,7 +327,7 @@ void WaitForTheNewTown(PlayThrough& play, int* logFrom, FirstView view = FirstVi
            loadingAnswers, loading.LoadProgress, loading.GameState);
     EXPECT_GT(loadingAnswers, 0) << "no state dump was answered while the new map loaded";
     if (loadingAnswers > 0) {
-        EXPECT_TRUE(loading.Loading);
+        EXPECT_GT(loading.LoadProgress, 0.0f) << "the loading screen's answer does not say how far the load has come";
         // The map's last load steps run in game state 9 with the loading screen still up, so
         // its last answer may come from either state a map's load passes; the start-up's
         // load answers in neither.
@@ -641,7 +641,7 @@ private:
 TEST(PlayThroughFixture, AFrameWaitOutlastsALongFrame)
 {
     DumpServerStandIn game;
-    game.LongFrameMs = Ceiling::StandInLongFrameMs;
+    game.LongFrameMs = PlayCeilingMs(Ceiling::StandInLongFrameMs);   // scaled as the ceilings are
     game.Start();
     PlayThrough play;
     GameStateDump first;
@@ -682,7 +682,7 @@ TEST(PlayThroughFixture, AFrameWaitOutlastsALongFrame)
 TEST(PlayThroughFixture, AStateWaitBegunInALongFrameHasItsCeilingAfterIt)
 {
     DumpServerStandIn game;
-    game.LongFrameMs = Ceiling::StandInLongFrameMs;
+    game.LongFrameMs = PlayCeilingMs(Ceiling::StandInLongFrameMs);   // scaled as the ceilings are
     game.Start();
     PlayThrough play;
     GameStateDump during;
@@ -713,6 +713,39 @@ TEST(PlayThroughFixture, ALostDumpIsAskedForAgain)
     // The next request is a new one and answered at once.
     ASSERT_TRUE(play.Dump(&dump, Ceiling::CommandMs)) << play.LastFailure();
     EXPECT_EQ(play.ReaskedDumpCount(), 1);
+}
+
+// A request whose file the system will not write at first (another program holds it open
+// without sharing) is written again until it goes through, and is answered; held past the
+// wait's ceiling, the wait fails and says why.
+TEST(PlayThroughFixture, ARequestRefusedAtFirstIsWrittenAgain)
+{
+    DumpServerStandIn game;
+    game.Start();
+    PlayThrough play;
+    auto hold = [] {
+        return CreateFileW(L"StateDump.request.new", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    };
+    HANDLE held = hold();
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    std::thread release([held] {
+        Sleep(300);
+        CloseHandle(held);
+    });
+    GameStateDump dump;
+    const bool answered = play.Dump(&dump, Ceiling::CommandMs);
+    release.join();
+    ASSERT_TRUE(answered) << play.LastFailure();
+    EXPECT_GT(play.RewrittenRequestCount(), 0) << "the request went through while its file was held";
+    EXPECT_FALSE(dump.Fields("Request:").empty());
+    held = hold();
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    EXPECT_FALSE(play.Dump(&dump, Ceiling::StandInFailMs));
+    CloseHandle(held);
+    EXPECT_NE(play.LastFailure().find("could not be written within " + std::to_string(PlayCeilingMs(Ceiling::StandInFailMs)) +
+                                      " ms"),
+              std::string::npos)
+        << play.LastFailure();
 }
 
 // Unix commands run in one runner of the test process, which hands back each command's
@@ -1026,7 +1059,6 @@ TEST(PlayThroughFixture, DrivesTheFrontEndThroughRealInput)
                                      StartUpMs, &loading))
         << play.LastFailure();
     EXPECT_TRUE(loading.Loading) << "no state dump answered during the start-up's load";
-    EXPECT_GE(loading.LoadProgress, 0.0f);
     EXPECT_TRUE(loading.Fields("GuiSize:").empty()) << "the loading screen's answer is the short dump";
     ASSERT_GE(play.WaitForLogLine("CoreGameInit<<<", StartUpMs), 0) << play.LastFailure();
 

@@ -551,10 +551,10 @@ std::string FogText(const GameStateDump& d)
 }
 
 // Right Ctrl held while Backspace goes down and up (the graphics tab acts on Backspace's
-// release and reads right Ctrl's state then), released after a pause.
+// release and reads right Ctrl's state then), released once the game has seen that release.
 bool EnvironmentKeys(PlayThrough& play)
 {
-    return play.HoldDown("keydown Control_R keydown BackSpace", "keyup BackSpace sleep 2 keyup Control_R");
+    return play.PressHolding("Control_R", "keydown BackSpace", "keyup BackSpace");
 }
 
 // A click in the picker's colour square, 3 units from its left edge and at the share of its

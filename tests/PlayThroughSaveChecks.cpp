@@ -135,20 +135,19 @@ std::vector<std::wstring> ListFolder(const std::wstring& folder)
     return names;
 }
 
-// Escape until the main menu shows: it first closes what the town has open.
-void BackToMainMenu(PlayThrough& play)
+} // namespace
+
+void BackToMainMenu(PlayThrough& play, int framesAfterEach)
 {
     GameStateDump dump;
     ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
     for (int attempt = 0; attempt < 8 && !dump.IsPanelVisible(PANEL_MAIN_MENU); attempt++) {
         ASSERT_TRUE(play.PressKey("Escape")) << play.LastFailure();
-        ASSERT_TRUE(play.WaitFrames(3)) << play.LastFailure();
+        ASSERT_TRUE(play.WaitFrames(framesAfterEach)) << play.LastFailure();
         ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
     }
-    ASSERT_TRUE(dump.IsPanelVisible(PANEL_MAIN_MENU)) << "the main menu did not come back";
+    ASSERT_TRUE(dump.IsPanelVisible(PANEL_MAIN_MENU)) << "the back key did not bring the main menu back";
 }
-
-} // namespace
 
 // From the main menu over a town: the save list's new-save row, Save, the name question
 // emptied and the typed name in, accepted; the save is written under the saved name (the

@@ -17,11 +17,15 @@ void CheckSavingAndLoadingInPlay(PlayThrough& play, int* logFrom);
 // From the main menu over a town: a save through the save list under the typed name,
 // written as savedName (the list makes spaces '_'); back on the main menu.
 void SaveThroughTheSaveList(PlayThrough& play, const std::string& typedName, const std::string& savedName, int* logFrom);
+// The back key until the main menu shows (it first closes what the town has open), the
+// given frames after each press.
+void BackToMainMenu(PlayThrough& play, int framesAfterEach = 3);
 
 // Town fixtures: a suite that has played a town up saves it through the save list and
 // leaves it, with its picture, in the folder beside the suites' own ("..\TownFixtures\");
 // a later suite that needs such a town copies it into its own "Saves\" and loads it from
-// the main menu's load list, then waits for 30 frames of it. The name has no spaces. The
+// the main menu's load list, then waits until its bars have faded in and its world has
+// been drawn. The name has no spaces. The
 // state dump taken right after the save is kept beside it; *saved is that dump.
 void SaveTownAsFixture(PlayThrough& play, const std::string& name, int* logFrom);
 // Before the game starts (its main menu offers loading only when saves are there): a fresh

@@ -1,5 +1,6 @@
 #include "PlayThroughScriptChecks.h"
 #include "PlayThrough.h"
+#include "PlayThroughSaveChecks.h"
 
 #include <gtest/gtest.h>
 #include <cmath>
@@ -262,12 +263,8 @@ void CheckScriptsInGame(PlayThrough& play, int logFrom)
 
     // To the main menu with the back key (it first closes what is open), then the continue
     // button, whose click script the level script set.
-    for (int attempt = 0; attempt < 8 && !dump.IsPanelVisible(PANEL_MAIN_MENU); attempt++) {
-        ASSERT_TRUE(play.PressKey("Escape")) << play.LastFailure();
-        ASSERT_TRUE(play.WaitFrames(10)) << play.LastFailure();
-        ASSERT_TRUE(play.Dump(&dump)) << play.LastFailure();
-    }
-    ASSERT_TRUE(dump.IsPanelVisible(PANEL_MAIN_MENU)) << "the back key did not open the main menu";
+    BackToMainMenu(play, 10);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     const int before = (int)play.Log().size();
     ASSERT_TRUE(play.ClickControl(PANEL_MAIN_MENU, "BTN_CONTINUE")) << play.LastFailure();
     EXPECT_GE(play.WaitForLogLine("ContinueClicked<1>", WaitMs, before), 0)

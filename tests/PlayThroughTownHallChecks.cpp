@@ -84,7 +84,7 @@ void PlaceAQuarryFromTheBuildingsList(PlayThrough& play, GameStateDump* openedLi
                 const std::vector<float> last = d.Numbers("LastBuilding:");
                 return !b.empty() && (int)b[0] == countBefore + 1 && !last.empty() && (int)last[0] == QUARRY_KIND;
             },
-            10000, &dump);
+            Ceiling::ReactMs, &dump);
         if (placed) {
             break;
         }

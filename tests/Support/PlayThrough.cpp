@@ -1042,20 +1042,32 @@ bool PlayThrough::DumpBy(GameStateDump* dump, const PlayDeadline& deadline, bool
     const TallyScope scope(PlayTimeTally::FRAMES);
     ULONGLONG asked = GetTickCount64();
     std::string token;
+    // Once the game says it is loading, a whole dump waits for the load's end under the
+    // load's own ceiling, the longer of the two.
+    std::unique_ptr<PlayDeadline> load;
+    // A request the system would not write or move into place (a file of the exchange held
+    // open a moment by another program) is written again until the wait's ceiling.
     auto ask = [&](bool again) {
         if (!again) {
             token = "play-" + std::to_string(Game.Info.dwProcessId) + "-" + std::to_string(++DumpSerial);
             DeleteFileW(DumpFile);
         }
-        return WriteFileBytes(RequestNewFile, token + "\n") && MoveFileExW(RequestNewFile, RequestFile, MOVEFILE_REPLACE_EXISTING);
+        for (;;) {
+            if (WriteFileBytes(RequestNewFile, token + "\n") &&
+                MoveFileExW(RequestNewFile, RequestFile, MOVEFILE_REPLACE_EXISTING)) {
+                return true;
+            }
+            if ((deadline.Passed() && (!load || load->Passed())) || HasExited()) {
+                return false;
+            }
+            RewrittenRequests++;
+            Sleep(PollMs);
+        }
     };
     if (!ask(false)) {
-        return Fail("the state-dump request could not be written");
+        return Fail("the state-dump request could not be written within " + deadline.Describe());
     }
     ULONGLONG taken = 0;   // when the request was first seen gone
-    // Once the game says it is loading, a whole dump waits for the load's end under the
-    // load's own ceiling, the longer of the two.
-    std::unique_ptr<PlayDeadline> load;
     for (;;) {
         const bool last = deadline.Passed() && (!load || load->Passed());
         if (FileThere(DumpFile)) {
@@ -1089,7 +1101,7 @@ bool PlayThrough::DumpBy(GameStateDump* dump, const PlayDeadline& deadline, bool
                         load = std::make_unique<PlayDeadline>(LoadCeilingMs);
                     }
                     if (!ask(false)) {
-                        return Fail("the state-dump request could not be written");
+                        return Fail("the state-dump request could not be written within " + deadline.Describe());
                     }
                     taken = 0;
                     Sleep(PollMs);
@@ -1498,14 +1510,19 @@ bool PlayThrough::ClickControl(int panel, const std::string& name, DWORD millise
 
 bool PlayThrough::ClickHolding(const std::string& key, int button)
 {
+    const std::string b = std::to_string(button);
+    return PressHolding(key, "mousedown " + b, "mouseup " + b);
+}
+
+bool PlayThrough::PressHolding(const std::string& key, const std::string& down, const std::string& up)
+{
     const TallyScope scope(PlayTimeTally::INPUT);
     if (!SettleRelease() || !RunCommand("xdotool keydown " + key, CommandMs, nullptr, &Failure)) {
         return false;
     }
-    const std::string b = std::to_string(button);
-    // The button's release is seen with the key still down: the editor reads the key with it.
-    const bool clicked = WaitFramesOrSeen(HoldFrames, PollSeenBy("keydown " + key, true)) &&
-                         HoldDown("mousedown " + b, "mouseup " + b) && SettleRelease();
+    // The press's release is seen with the key still down: the editor reads the key with it.
+    const bool clicked = WaitFramesOrSeen(HoldFrames, PollSeenBy("keydown " + key, true)) && HoldDown(down, up) &&
+                         SettleRelease();
     const std::string why = Failure;
     const bool released = RunCommand("xdotool keyup " + key, CommandMs, nullptr, &Failure);
     if (!clicked) {

@@ -261,6 +261,8 @@ public:
     bool WaitPlayedSeconds(float seconds, DWORD milliseconds = Ceiling::PlayMs, GameStateDump* last = nullptr);
     // How many requests were asked again because their answer did not come.
     int  ReaskedDumpCount() const { return ReaskedDumps; }
+    // How many times a request was written again because the system refused its write.
+    int  RewrittenRequestCount() const { return RewrittenRequests; }
     // How many answers came from the loading screen's thread (short dumps that say a load
     // runs), whichever wait asked for them: a click that starts a load may take the first.
     int  LoadingAnswerCount() const { return LoadingAnswers; }
@@ -317,6 +319,9 @@ public:
     // frames after the release, so that the frames that see the press and the release
     // both see the key on a slow machine too.
     bool ClickHolding(const std::string& key, int button);
+    // The same with a held press of any other input around it (the xdotool arguments of
+    // its two halves, as HoldDown takes them).
+    bool PressHolding(const std::string& key, const std::string& down, const std::string& up);
 
     // A release is waited for lazily: HoldDown sends the key's or button's up and returns;
     // the game's frames past it (HoldFrames of them, the same as a press's) are waited for
@@ -348,6 +353,7 @@ private:
     HWND         GameWindow = nullptr;
     int          DumpSerial = 0;
     int          ReaskedDumps = 0;
+    int          RewrittenRequests = 0;
     int          LoadingAnswers = 0;
     int          LastAnswerFrame = -1;      // the frame of the last dump answered, -1 before the first
     ULONGLONG    LastAnswerTick = 0;        // when it came

@@ -176,11 +176,15 @@ inline HWND WaitForProcessWindow(DWORD processId, const wchar_t* windowClass, DW
 // reached that step. A loaded machine can take many seconds for a start-up.
 inline bool WaitForLogLine(const std::string& line, DWORD milliseconds, const std::wstring& log = L"TessaryLog.txt")
 {
-    for (DWORD waited = 0; waited < milliseconds; waited += 100) {
+    const ULONGLONG end = GetTickCount64() + milliseconds;
+    while (true) {
         if (FindLine(ReadLogLines(log), line) >= 0) {
             return true;
         }
-        Sleep(100);
+        const ULONGLONG now = GetTickCount64();
+        if (now >= end) {
+            return false;
+        }
+        Sleep((DWORD)(end - now < 100 ? end - now : 100));
     }
-    return false;
 }
