@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -311,13 +312,21 @@ bool OverAPanel(const GameStateDump& d, float x, float y)
 
 namespace {
 
-// A spot of a trigger's sphere on the screen, away from its edges and from every visible
-// panel: the middle, then rings of points out to 0.85 of the sphere's radius there.
-bool TriggerPickSpot(const GameStateDump& d, TriggerSpot* picked, float* x, float* y)
+// Spots of the triggers' spheres on the screen, away from its edges and from the console and
+// the controls the game shows: the middle and rings of points out to 0.85 of each sphere's
+// radius there, those nearest the screen's middle first (the spots near an edge may lie
+// under a bar's background).
+struct PickSpot {
+    TriggerSpot Trigger;
+    float       X = 0.0f, Y = 0.0f;
+};
+
+std::vector<PickSpot> TriggerPickSpots(const GameStateDump& d)
 {
+    std::vector<PickSpot> spots;
     const std::vector<float> gui = d.Numbers("GuiSize:");
     if (gui.size() < 2) {
-        return false;
+        return spots;
     }
     for (const TriggerSpot& t : TriggerSpots(d)) {
         if (t.Radius <= 0.0f) {
@@ -330,22 +339,22 @@ bool TriggerPickSpot(const GameStateDump& d, TriggerSpot* picked, float* x, floa
                 const float px = t.X + cosf(angle) * reach, py = t.Y + sinf(angle) * reach;
                 if (px > gui[0] * 0.05f && py > gui[1] * 0.12f && px < gui[0] * 0.95f && py < gui[1] * 0.9f &&
                     !OverAPanel(d, px, py)) {
-                    *picked = t;
-                    *x = px;
-                    *y = py;
-                    return true;
+                    spots.push_back({ t, px, py });
                 }
             }
         }
     }
-    return false;
+    const float midX = gui[0] * 0.5f, midY = gui[1] * 0.5f;
+    std::stable_sort(spots.begin(), spots.end(), [&](const PickSpot& a, const PickSpot& b) {
+        return (a.X - midX) * (a.X - midX) + (a.Y - midY) * (a.Y - midY) <
+               (b.X - midX) * (b.X - midX) + (b.Y - midY) * (b.Y - midY);
+    });
+    return spots;
 }
 
 bool TriggerInMidScreen(const GameStateDump& d)
 {
-    TriggerSpot t;
-    float x = 0.0f, y = 0.0f;
-    return TriggerPickSpot(d, &t, &x, &y);
+    return !TriggerPickSpots(d).empty();
 }
 
 // An angle in -pi .. pi.
@@ -476,41 +485,62 @@ void CheckConsolePicksATrigger(PlayThrough& play)
     for (const TriggerSpot& t : triggers) {
         EXPECT_EQ(1, t.Drawn) << t.Name << ": the trigger box did not switch the spheres on";
     }
-    TriggerSpot spot;
-    const TriggerSpot* picked = &spot;
-    float px = 0.0f, py = 0.0f;
-    if (!TriggerPickSpot(dump, &spot, &px, &py)) {
+    const std::vector<PickSpot> spots = TriggerPickSpots(dump);
+    if (spots.empty()) {
         std::string seen;
         for (const TriggerSpot& t : triggers) {
             seen += " " + t.Name + " at " + std::to_string(t.X) + "," + std::to_string(t.Y) + " r " + std::to_string(t.Radius);
         }
         FAIL() << "no trigger's sphere lies on the screen beside the panels:" << seen << " (" << dump.Situation() << ")";
     }
-    printf("[ console ] trigger %s picked at %.0f,%.0f (its middle %.0f,%.0f, radius %.0f)\n", picked->Name.c_str(), px, py,
-           picked->X, picked->Y, picked->Radius);
-    const std::string name = picked->Name;
-    // The pointer first rests there for a few frames: the GUI's update, which runs once a
-    // frame, has to see it off the console's controls before the button goes down.
-    ASSERT_TRUE(play.MovePointerTo(px, py)) << play.LastFailure();
-    ASSERT_TRUE(play.WaitFrames(4, Ceiling::StepMs, &dump)) << play.LastFailure();
-    ASSERT_TRUE(play.Click(px, py)) << play.LastFailure();
     // Its lines on the Trigger tab, which writes them into its statistics labels while the
-    // tab keeps those hidden (the dump's "ConsoleLines:" reads them either way).
-    std::string shownName = name;              // a label shows an underscore as a space
-    for (char& c : shownName) {
-        c = c == '_' ? ' ' : c;
-    }
-    const std::string wanted = "KeyName:" + shownName + ", Enabled:";
+    // tab keeps those hidden (the dump's "ConsoleLines:" reads them either way). A spot the
+    // click did not pick from (a bar's background over it) leaves them empty: the next spot
+    // is tried, up to four spots apart from each other.
     auto consoleLines = [](const GameStateDump& d) { return d.Fields("ConsoleLines:"); };
-    EXPECT_TRUE(play.WaitForState(
-                    [&](const GameStateDump& d) {
-                        const std::vector<std::string> f = consoleLines(d);
-                        return f.size() >= 3 && f[1].rfind(wanted, 0) == 0 && f[2].rfind("Condition:", 0) == 0;
-                    },
-                    Ceiling::StepMs, &dump))
-        << "the Trigger tab does not describe the clicked trigger " << name << " (its lines <"
-        << (consoleLines(dump).size() >= 3 ? consoleLines(dump)[1] + "> <" + consoleLines(dump)[2] : std::string("none"))
-        << ">): " << play.LastFailure();
+    std::vector<const PickSpot*> tried;
+    bool described = false;
+    std::string name;
+    for (const PickSpot& spot : spots) {
+        if (tried.size() == 4 || described) {
+            break;
+        }
+        bool nearTried = false;
+        for (const PickSpot* t : tried) {
+            nearTried = nearTried || fabsf(t->X - spot.X) + fabsf(t->Y - spot.Y) < 60.0f;
+        }
+        if (nearTried) {
+            continue;
+        }
+        tried.push_back(&spot);
+        name = spot.Trigger.Name;
+        printf("[ console ] trigger %s picked at %.0f,%.0f (its middle %.0f,%.0f, radius %.0f)\n", name.c_str(), spot.X,
+               spot.Y, spot.Trigger.X, spot.Trigger.Y, spot.Trigger.Radius);
+        // The pointer first rests there for a few frames: the GUI's update, which runs once a
+        // frame, has to see it off the console's controls before the button goes down.
+        ASSERT_TRUE(play.MovePointerTo(spot.X, spot.Y)) << play.LastFailure();
+        ASSERT_TRUE(play.WaitFrames(4, Ceiling::StepMs, &dump)) << play.LastFailure();
+        ASSERT_TRUE(play.Click(spot.X, spot.Y)) << play.LastFailure();
+        std::string shownName = name;          // a label shows an underscore as a space
+        for (char& c : shownName) {
+            c = c == '_' ? ' ' : c;
+        }
+        const std::string wanted = "KeyName:" + shownName + ", Enabled:";
+        described = play.WaitForState(
+            [&](const GameStateDump& d) {
+                const std::vector<std::string> f = consoleLines(d);
+                return f.size() >= 3 && f[1].rfind(wanted, 0) == 0 && f[2].rfind("Condition:", 0) == 0;
+            },
+            Ceiling::ReactMs, &dump);
+        if (!described) {
+            printf("[ console ] the click at %.0f,%.0f described no trigger (%s)\n", spot.X, spot.Y, play.LastFailure().c_str());
+        }
+    }
+    EXPECT_TRUE(described) << "the Trigger tab does not describe the clicked trigger " << name << " after " << tried.size()
+                           << " spots (its lines <"
+                           << (consoleLines(dump).size() >= 3 ? consoleLines(dump)[1] + "> <" + consoleLines(dump)[2]
+                                                              : std::string("none"))
+                           << ">)";
     // The spheres off again, the console closed back to the town.
     ShowConsoleGeneralTab(play, &dump);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
