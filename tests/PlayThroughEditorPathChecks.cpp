@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -113,11 +114,35 @@ bool ClearOfPathMarks(const GameStateDump& d, float x, float y)
 }
 
 // Shifts (screen shares) tried in turn on a spot or a figure of spots: as it is, then
-// sideways and up by some steps (down lies the screen's lower edge band).
-const float SHIFTS[][2] = { { 0.0f, 0.0f },     { 0.03f, 0.0f },  { -0.03f, 0.0f },  { 0.0f, -0.03f },
-                            { 0.03f, -0.03f },  { -0.03f, -0.03f }, { 0.06f, 0.0f }, { -0.06f, 0.0f },
-                            { 0.0f, -0.06f },   { 0.06f, -0.06f }, { -0.06f, -0.06f }, { 0.09f, 0.0f },
-                            { -0.09f, 0.0f },   { 0.09f, -0.03f }, { -0.09f, -0.03f } };
+// sideways and up by some steps, then over a finer and wider grid, nearest first (down lies
+// the screen's lower edge band). Where the camera rests depends on how long the pointer
+// rested on the toolbar, and some views show the level's paths' marks in rows across the
+// screen, with free ground only between them.
+struct Shift {
+    float X, Y;
+};
+
+const std::vector<Shift>& SpotShifts()
+{
+    static const std::vector<Shift> shifts = [] {
+        std::vector<Shift> s = { { 0.0f, 0.0f },    { 0.03f, 0.0f },   { -0.03f, 0.0f },   { 0.0f, -0.03f },
+                                 { 0.03f, -0.03f }, { -0.03f, -0.03f }, { 0.06f, 0.0f },   { -0.06f, 0.0f },
+                                 { 0.0f, -0.06f },  { 0.06f, -0.06f },  { -0.06f, -0.06f }, { 0.09f, 0.0f },
+                                 { -0.09f, 0.0f },  { 0.09f, -0.03f },  { -0.09f, -0.03f } };
+        std::vector<Shift> grid;
+        for (int ix = -16; ix <= 16; ix++) {
+            for (int iy = -16; iy <= 4; iy++) {
+                grid.push_back({ ix * 0.0125f, iy * 0.0125f });
+            }
+        }
+        std::stable_sort(grid.begin(), grid.end(), [](const Shift& a, const Shift& b) {
+            return a.X * a.X + a.Y * a.Y < b.X * b.X + b.Y * b.Y;
+        });
+        s.insert(s.end(), grid.begin(), grid.end());
+        return s;
+    }();
+    return shifts;
+}
 
 // A spot (screen shares) over a shown panel other than the screen-wide ones, or within a
 // margin of one: a click there is the panel's.
@@ -236,9 +261,9 @@ void CheckPathPointsArePickedAddedAndDeleted(PlayThrough& play)
     for (const auto& spot : spots) {
         float x = 0.0f, y = 0.0f;
         bool clear = false;
-        for (const auto& shift : SHIFTS) {
-            x = spot[0] + shift[0];
-            y = spot[1] + shift[1];
+        for (const Shift& shift : SpotShifts()) {
+            x = spot[0] + shift.X;
+            y = spot[1] + shift.Y;
             float px = 0.0f, py = 0.0f;
             SpotPixel(picked, x, y, &px, &py);
             if (!OverAPanel(picked, x, y) && ClearOfPathMarks(picked, px, py)) {
@@ -324,22 +349,29 @@ void CheckANewPathTakesThreePointsAndAnInsertedOne(PlayThrough& play)
 
     // Three points by the Add mode, a triangle on the screen: its corners and the middle of
     // its first side (the Insert click's) clear of the town's paths' marks.
+    // The triangle as it is, then two thirds of its size about its middle.
     const float corners[3][2] = { { 0.3f, 0.82f }, { 0.5f, 0.66f }, { 0.7f, 0.82f } };
+    const float middle[2] = { 0.5f, (0.82f + 0.66f + 0.82f) / 3.0f };
     float spots[3][2] = {};
     bool clear = false;
-    for (const auto& shift : SHIFTS) {
-        float pixels[4][2] = {};
-        clear = true;
-        for (int i = 0; i < 3; i++) {
-            spots[i][0] = corners[i][0] + shift[0];
-            spots[i][1] = corners[i][1] + shift[1];
-            SpotPixel(placed, spots[i][0], spots[i][1], &pixels[i][0], &pixels[i][1]);
-            clear = clear && !OverAPanel(placed, spots[i][0], spots[i][1]);
-        }
-        pixels[3][0] = 0.5f * (pixels[0][0] + pixels[1][0]);
-        pixels[3][1] = 0.5f * (pixels[0][1] + pixels[1][1]);
-        for (const auto& p : pixels) {
-            clear = clear && ClearOfPathMarks(placed, p[0], p[1]);
+    for (const float size : { 1.0f, 0.67f }) {
+        for (const Shift& shift : SpotShifts()) {
+            float pixels[4][2] = {};
+            clear = true;
+            for (int i = 0; i < 3; i++) {
+                spots[i][0] = middle[0] + (corners[i][0] - middle[0]) * size + shift.X;
+                spots[i][1] = middle[1] + (corners[i][1] - middle[1]) * size + shift.Y;
+                SpotPixel(placed, spots[i][0], spots[i][1], &pixels[i][0], &pixels[i][1]);
+                clear = clear && !OverAPanel(placed, spots[i][0], spots[i][1]);
+            }
+            pixels[3][0] = 0.5f * (pixels[0][0] + pixels[1][0]);
+            pixels[3][1] = 0.5f * (pixels[0][1] + pixels[1][1]);
+            for (const auto& p : pixels) {
+                clear = clear && ClearOfPathMarks(placed, p[0], p[1]);
+            }
+            if (clear) {
+                break;
+            }
         }
         if (clear) {
             break;
