@@ -615,9 +615,11 @@ environment is this process's when it started (a command that needs another name
 RunProgramFromUnixShell does). The runner lives as long as this process: a thread of the
 process writes a byte into "lease" every 5 s through a handle kept open (no allocation in
 it while the process may be ending), and the loop ends 30 s after the lease last moved, or
-at once when the process's exit writes "stop"; it then moves its folder away in one rename
-and removes it. A runner whose folder is gone (it ended), that was started in another
-working folder, or whose command outlasted its ceiling, is replaced by a new one.
+at once when the process's exit writes "stop" (or a command of its own does); it then waits,
+at most a second, until the fixture has taken its last command's answer ("N.code" deleted),
+moves its folder away in one rename and removes it. A runner whose folder is gone (it
+ended), that was started in another working folder, or whose command outlasted its
+ceiling, is replaced by a new one.
 ================
 */
 namespace {
@@ -664,6 +666,8 @@ const char* const RunnerScript =
     "    fi\n"
     "    read -t 0.004 -u 3\n"
     "done\n"
+    "n=$((next - 1)) i=0\n"
+    "while [ -e \"$d/$n.code\" ] && (( i++ < 250 )); do read -t 0.004 -u 3; done\n"
     "mv \"$d\" \"$d.ended\" && exec rm -rf \"$d.ended\"\n";
 
 std::wstring CurrentFolder()
