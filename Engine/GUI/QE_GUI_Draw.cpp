@@ -17,6 +17,7 @@
 #include "QE_VertexBuffer.h"
 
 #include <cmath>
+#include <vector>
 
 bool IsGuiPanelDrawn(const CGuiPanel* panel)
 {
@@ -53,22 +54,21 @@ CGuiPanel* GetLeadingGuiPanel()
     return nullptr;
 }
 
-// The leading panel's leading run may be the kept background (RenderLeadingGuiPanel).
+// The leading panel and the ones drawn after it make the pass that may be kept
+// (RenderGuiPass); a panel listed twice leads once. Panels before the leading one have
+// no geometry and draw nothing.
 void DrawGuiPanels()
 {
+    static std::vector<CGuiPanel*> drawn;      // the main thread's, its storage reused
+    drawn.clear();
     CGuiPanel* leading = GetLeadingGuiPanel();
-    if (!leading) {
-        ForgetKeptGuiBackground();
-    }
-    for (uint32_t i = 0; i < PanelDrawOrder.ElementNum(); i++) {
+    for (uint32_t i = 0; leading && i < PanelDrawOrder.ElementNum(); i++) {
         CGuiPanel* panel = GetPanelById(*PanelDrawOrder[i]);
-        if (panel == leading) {
-            RenderLeadingGuiPanel(panel);
-            leading = nullptr;                 // a panel listed twice leads once
-        } else if (IsGuiPanelDrawn(panel)) {
-            RenderGuiPanel(panel);
+        if (drawn.empty() ? panel == leading : IsGuiPanelDrawn(panel)) {
+            drawn.push_back(panel);
         }
     }
+    RenderGuiPass(drawn.data(), drawn.size());
 }
 
 

@@ -62,6 +62,25 @@ struct KeptBackground {
 KeptBackground Kept;
 LaterRuns      Candidate;                      // this frame's, its storage reused
 
+// The whole pass kept: the leading panel kept whole (every run of it in Kept) and the
+// panels drawn after it, unchanged over two frames in a row, give the same pixels again;
+// their pixels after the last panel are then copied instead of the panels being drawn.
+// Valid only while Kept is: a change of the kept runs forgets it.
+struct KeptPass {
+    LaterRuns        Rest;                     // the later panels, Objects held, while Valid
+    bool             Valid = false;
+    ID3D11Texture2D* Pixels = nullptr;         // the target's pixels after the last panel
+};
+
+KeptPass  Pass;
+LaterRuns PassCandidate;                       // this frame's later panels
+LaterRuns PanelRuns;                           // one later panel's runs, storage reused
+// The later panels of the frame before. Its objects are not held: an address used again
+// may compare equal, which only lets the pass be kept a frame early, from pixels drawn in
+// that frame by the objects then held with it.
+std::vector<uint8_t> PreviousRest;
+bool      PreviousRestValid = false;
+
 template <typename T> void ReleaseHeld(T*& object)
 {
     if (object) {
@@ -81,8 +100,20 @@ void HoldKeyReferences(BackgroundKey& key, LaterRuns& later)
     }
 }
 
+void ForgetPass()
+{
+    if (Pass.Valid) {
+        for (IUnknown*& object : Pass.Rest.Objects) {
+            ReleaseHeld(object);
+        }
+    }
+    Pass.Rest.Objects.clear();
+    Pass.Valid = false;
+}
+
 void ForgetKey()
 {
+    ForgetPass();
     if (Kept.Valid) {
         ReleaseHeld(Kept.Key.Texture);
         ReleaseHeld(Kept.Key.VertexShader);
@@ -113,27 +144,33 @@ void AppendObject(LaterRuns* later, IUnknown* object)
 
 /*
 =================
-DescribeLaterRuns
+DescribeRuns
 
-The runs after the leading one are kept with it when each draws a loaded texture: their
-pixels then follow from the kept run's and their own inputs alone. A run of a render
-target or of the movie (whose texels change under the same view) keeps the leading run
-alone. The bytes hold each run's fields up to its flag (the padding after it is not
-compared), its view, the brightness shader's objects, the back-buffer size the clip
-rectangles are scaled by, the indices and the vertices they name.
+The panel's runs from firstRun on, as bytes: each run's fields up to its flag (the
+padding after it is not compared), its view, the brightness shader's objects, the
+back-buffer size the clip rectangles are scaled by, the indices and the vertices they
+name. They are kept when each draws a loaded texture: their pixels then follow from
+what lies under them and their own inputs alone. A run of a render target or of the
+movie (whose texels change under the same view), or runs that name what the panel's
+lists do not hold, give false, with Count at firstRun and no bytes; otherwise Count is
+the panel's run count.
 =================
 */
-void DescribeLaterRuns(const CGuiPanel* panel, RenderDevice* device, LaterRuns* later)
+bool DescribeRuns(const CGuiPanel* panel, RenderDevice* device, uint32_t firstRun, LaterRuns* later)
 {
     const CVertexBuffer* buffer = &panel->VertexBuffer;
     const CVertexListXYZRGBAUV* list = GetVertexListXYZRGBAUV(buffer->ListIndex);
     const uint32_t count = buffer->Runs.ElementNum();
-    later->Count = 1;
+    later->Count = firstRun;
     later->Bytes.clear();
     later->Objects.clear();
-    const int32_t firstIndex = count > 1 ? buffer->Runs[1]->StartIndex : buffer->IndexCount;
-    if (!list || count < 2 || firstIndex < 0 || firstIndex > buffer->IndexCount || buffer->IndexCount > buffer->Indices.Size) {
-        return;
+    if (count <= firstRun) {
+        later->Count = count;
+        return true;
+    }
+    const int32_t firstIndex = buffer->Runs[firstRun]->StartIndex;
+    if (!list || firstIndex < 0 || firstIndex > buffer->IndexCount || buffer->IndexCount > buffer->Indices.Size) {
+        return false;
     }
     uint32_t lowest = UINT32_MAX, highest = 0;
     for (int32_t i = firstIndex; i < buffer->IndexCount; i++) {
@@ -141,15 +178,15 @@ void DescribeLaterRuns(const CGuiPanel* panel, RenderDevice* device, LaterRuns* 
         highest = std::max(highest, buffer->Indices[i]);
     }
     if (firstIndex < buffer->IndexCount && highest >= (uint32_t)list->Vertices.Size) {
-        return;
+        return false;
     }
     bool brightness = false;
-    for (uint32_t i = 1; i < count; i++) {
+    for (uint32_t i = firstRun; i < count; i++) {
         const DrawRun& run = *buffer->Runs[i];
         if (run.TextureId == MovieTextureId || run.TextureId >= RenderTargetIdBase) {
             later->Bytes.clear();
             later->Objects.clear();
-            return;
+            return false;
         }
         AppendBytes(later->Bytes, &run, offsetof(DrawRun, Flag) + 1);
         AppendObject(later, GetGuiRunTextureView(device, run.TextureId));
@@ -161,12 +198,63 @@ void DescribeLaterRuns(const CGuiPanel* panel, RenderDevice* device, LaterRuns* 
     AppendObject(later, shader ? shader->InputLayout : nullptr);
     const int32_t backBuffer[2] = { QEngine->BackBufferWidth, QEngine->BackBufferHeight };
     AppendBytes(later->Bytes, backBuffer, sizeof(backBuffer));
-    AppendBytes(later->Bytes, &buffer->Indices[firstIndex], (size_t)(buffer->IndexCount - firstIndex) * sizeof(uint32_t));
+    const int32_t indices = buffer->IndexCount - firstIndex;
+    AppendBytes(later->Bytes, &indices, sizeof(indices));
+    AppendBytes(later->Bytes, &buffer->Indices[firstIndex], (size_t)indices * sizeof(uint32_t));
     if (firstIndex < buffer->IndexCount) {
         AppendBytes(later->Bytes, &lowest, sizeof(lowest));
+        AppendBytes(later->Bytes, &highest, sizeof(highest));
         AppendBytes(later->Bytes, &list->Vertices[lowest], (size_t)(highest - lowest + 1) * sizeof(VertexXYZRGBAUV));
     }
     later->Count = count;
+    return true;
+}
+
+// The runs after the leading one, kept with it when DescribeRuns can describe them;
+// otherwise the leading run is kept alone (Count 1).
+void DescribeLaterRuns(const CGuiPanel* panel, RenderDevice* device, LaterRuns* later)
+{
+    if (!DescribeRuns(panel, device, 1, later)) {
+        later->Count = 1;
+    }
+}
+
+/*
+=================
+DescribeRestOfPass
+
+The panels drawn after the leading one, in order, as bytes: for each whether it draws
+at all (RenderGuiPanelRuns passes over a panel without geometry or buffers), its
+constant record (but its time, which no GUI shader reads) and all its runs. False when
+a panel has runs that cannot be kept (DescribeRuns) or vertices of another layout.
+=================
+*/
+bool DescribeRestOfPass(CGuiPanel* const* panels, size_t count, RenderDevice* device, LaterRuns* rest)
+{
+    rest->Count = 0;
+    rest->Bytes.clear();
+    rest->Objects.clear();
+    for (size_t i = 1; i < count; i++) {
+        const CVertexBuffer* buffer = &panels[i]->VertexBuffer;
+        const uint8_t drawn = buffer->VertexCount != 0 && buffer->IndexCount != 0 && buffer->VertexBuffer &&
+                              buffer->IndexBuffer && buffer->SecondConstantBuffer;
+        AppendBytes(rest->Bytes, &drawn, sizeof(drawn));
+        if (!drawn) {
+            continue;
+        }
+        if (buffer->VertexType != VD_XYZRGBAUV || !DescribeRuns(panels[i], device, 0, &PanelRuns)) {
+            return false;
+        }
+        GuiDrawConstants constants;
+        FillGuiDrawConstants(panels[i], &constants);
+        constants.Time = 0.0f;
+        AppendBytes(rest->Bytes, &constants, sizeof(constants));
+        AppendBytes(rest->Bytes, &PanelRuns.Count, sizeof(PanelRuns.Count));
+        rest->Bytes.insert(rest->Bytes.end(), PanelRuns.Bytes.begin(), PanelRuns.Bytes.end());
+        rest->Objects.insert(rest->Objects.end(), PanelRuns.Objects.begin(), PanelRuns.Objects.end());
+        rest->Count++;
+    }
+    return true;
 }
 
 /*
@@ -311,28 +399,49 @@ bool DescribeLeadingRun(CGuiPanel* panel, BackgroundKey* key, ID3D11Texture2D** 
     return true;
 }
 
-// A texture for the kept pixels of the target's description, made again when that
-// changes; false (logged) when it cannot be made.
-bool MakeKeptPixels(const BackgroundKey& key)
+// A texture of the target's description for kept pixels, made again when that changes;
+// false (logged) when it cannot be made.
+bool MakeTargetCopy(ID3D11Texture2D** pixels, const BackgroundKey& key, const wchar_t* what)
 {
-    if (Kept.Pixels && Kept.Valid && Kept.Key.Device == key.Device &&
-        memcmp(&Kept.Key.Target, &key.Target, sizeof(key.Target)) == 0) {
-        return true;
+    if (*pixels) {
+        D3D11_TEXTURE2D_DESC have;
+        (*pixels)->GetDesc(&have);
+        ID3D11Device* device = nullptr;
+        (*pixels)->GetDevice(&device);
+        const bool same = device == key.Device && have.Width == key.Target.Width && have.Height == key.Target.Height &&
+                          have.Format == key.Target.Format && have.SampleDesc.Count == key.Target.SampleDesc.Count &&
+                          have.SampleDesc.Quality == key.Target.SampleDesc.Quality;
+        ReleaseHeld(device);
+        if (same) {
+            return true;
+        }
     }
-    ReleaseHeld(Kept.Pixels);
+    ReleaseHeld(*pixels);
     D3D11_TEXTURE2D_DESC desc = key.Target;
     desc.Usage = D3D11_USAGE_DEFAULT;
     desc.BindFlags = D3D11_BIND_RENDER_TARGET;
     desc.CPUAccessFlags = 0;
     desc.MiscFlags = 0;
-    const HRESULT hr = key.Device->CreateTexture2D(&desc, nullptr, &Kept.Pixels);
+    const HRESULT hr = key.Device->CreateTexture2D(&desc, nullptr, pixels);
     if (FAILED(hr)) {
-        LogMessage(L"Error! GUI: no texture of %u x %u for the kept background (0x%08x); it is drawn every frame",
-                   desc.Width, desc.Height, (unsigned)hr);
-        Kept.Pixels = nullptr;
+        LogMessage(L"Error! GUI: no texture of %u x %u for the kept %s (0x%08x); it is drawn every frame", desc.Width,
+                   desc.Height, what, (unsigned)hr);
+        *pixels = nullptr;
         return false;
     }
     return true;
+}
+
+bool MakeKeptPixels(const BackgroundKey& key)
+{
+    return MakeTargetCopy(&Kept.Pixels, key, L"background");
+}
+
+void CopyTexture(ID3D11Texture2D* to, ID3D11Texture2D* from)
+{
+    GlobalRenderLock.Lock(__FILE__, __LINE__);
+    GetRenderDevice()->Context->CopyResource(to, from);
+    GlobalRenderLock.Unlock();
 }
 
 // The kept runs' pixels in the target kept, with the key and runs they were drawn from.
@@ -343,9 +452,7 @@ void KeepPixels(const BackgroundKey& key, const LaterRuns& later, ID3D11Texture2
     if (!made) {
         return;
     }
-    GlobalRenderLock.Lock(__FILE__, __LINE__);
-    GetRenderDevice()->Context->CopyResource(Kept.Pixels, target);
-    GlobalRenderLock.Unlock();
+    CopyTexture(Kept.Pixels, target);
     memcpy(&Kept.Key, &key, sizeof(key));      // the padding too: keys are compared whole
     Kept.Later.Count = later.Count;
     Kept.Later.Bytes = later.Bytes;
@@ -362,9 +469,25 @@ bool SameAsKept(const BackgroundKey& key, const LaterRuns& later)
 
 void CopyKeptPixels(ID3D11Texture2D* target)
 {
-    GlobalRenderLock.Lock(__FILE__, __LINE__);
-    GetRenderDevice()->Context->CopyResource(target, Kept.Pixels);
-    GlobalRenderLock.Unlock();
+    CopyTexture(target, Kept.Pixels);
+}
+
+// The target's pixels after the last panel kept with the later panels they were drawn
+// from (Kept holds the leading panel's).
+void KeepPass(const BackgroundKey& key, ID3D11Texture2D* target)
+{
+    ForgetPass();
+    if (!MakeTargetCopy(&Pass.Pixels, key, L"GUI pass")) {
+        return;
+    }
+    CopyTexture(Pass.Pixels, target);
+    Pass.Rest.Count = PassCandidate.Count;
+    Pass.Rest.Bytes = PassCandidate.Bytes;
+    Pass.Rest.Objects = PassCandidate.Objects;
+    for (IUnknown* object : Pass.Rest.Objects) {
+        object->AddRef();
+    }
+    Pass.Valid = true;
 }
 
 } // namespace
@@ -373,6 +496,9 @@ void ForgetKeptGuiBackground()
 {
     ForgetKey();
     ReleaseHeld(Kept.Pixels);
+    ReleaseHeld(Pass.Pixels);
+    PreviousRest.clear();
+    PreviousRestValid = false;
 }
 
 bool WillGuiPassCopyKeptBackground()
@@ -390,29 +516,61 @@ bool WillGuiPassCopyKeptBackground()
 
 /*
 =================
-RenderLeadingGuiPanel
+RenderGuiPass
 
-Unchanged: the kept pixels, then the runs not kept with them. Changed: the kept runs
-drawn and their pixels kept, then the rest. No leading run over the whole target: the
-panel as RenderGuiPanel draws it.
+The pass's panels in draw order, the leading one first. The leading panel kept whole
+and the later panels as in the frame before the pass was kept: the kept pass's pixels
+(a pass whose later panels draw nothing has the kept background's alone).
+Otherwise the leading panel as the kept background has it (unchanged: its kept pixels,
+then its runs not kept; changed: its kept runs drawn and their pixels kept, then the
+rest), then the later panels; their pixels are kept when the leading panel was copied
+whole and the later panels came out as in the frame before. No leading run over the
+whole target: every panel as RenderGuiPanel draws it.
 =================
 */
-void RenderLeadingGuiPanel(CGuiPanel* panel)
+void RenderGuiPass(CGuiPanel* const* panels, size_t count)
 {
     BackgroundKey key;
     ID3D11Texture2D* target = nullptr;
-    if (!DescribeLeadingRun(panel, &key, &target)) {
+    if (count == 0 || !DescribeLeadingRun(panels[0], &key, &target)) {
         ForgetKeptGuiBackground();
-        RenderGuiPanel(panel);
+        for (size_t i = 0; i < count; i++) {
+            RenderGuiPanel(panels[i]);
+        }
         return;
     }
-    DescribeLaterRuns(panel, GetRenderDevice(), &Candidate);
-    if (SameAsKept(key, Candidate)) {
+    RenderDevice* device = GetRenderDevice();
+    DescribeLaterRuns(panels[0], device, &Candidate);
+    const bool leadingSame = SameAsKept(key, Candidate);
+    const bool wholePanel = Candidate.Count == panels[0]->VertexBuffer.Runs.ElementNum();
+    const bool restKnown = wholePanel && DescribeRestOfPass(panels, count, device, &PassCandidate);
+    if (leadingSame && restKnown && Pass.Valid && Pass.Pixels && Pass.Rest.Count == PassCandidate.Count &&
+        Pass.Rest.Bytes == PassCandidate.Bytes) {
+        CopyTexture(target, Pass.Pixels);
+        target->Release();
+        return;
+    }
+    if (leadingSame) {
         CopyKeptPixels(target);
     } else {
-        RenderGuiPanelRuns(panel, 0, Candidate.Count);
+        RenderGuiPanelRuns(panels[0], 0, Candidate.Count);
         KeepPixels(key, Candidate, target);
     }
+    RenderGuiPanelRuns(panels[0], Candidate.Count, UINT32_MAX);
+    for (size_t i = 1; i < count; i++) {
+        RenderGuiPanel(panels[i]);
+    }
+    if (leadingSame && restKnown && PassCandidate.Count > 0 && PreviousRestValid && PreviousRest == PassCandidate.Bytes) {
+        KeepPass(key, target);
+    } else {
+        ForgetPass();
+    }
+    PreviousRestValid = restKnown;
+    PreviousRest.swap(PassCandidate.Bytes);
     target->Release();
-    RenderGuiPanelRuns(panel, Candidate.Count, UINT32_MAX);
+}
+
+void RenderLeadingGuiPanel(CGuiPanel* panel)
+{
+    RenderGuiPass(&panel, 1);
 }

@@ -8,11 +8,18 @@
 // and the rest of the GUI is drawn over them. Any change (another texture or view,
 // rectangle, texture coordinates, colour or alpha, constant record, shader, viewport,
 // clip, target size or format) draws the runs and keeps their pixels afresh; a pass whose
-// leading run is no such run gives the kept pixels back.
+// leading run is no such run gives the kept pixels back. When that panel is kept whole
+// and the panels drawn after it are unchanged over two frames in a row, the whole pass's
+// pixels are kept as well and copied while nothing changes.
+
+#include <cstddef>
 
 class CGuiPanel;
 
-// RenderGuiPanel of the first panel drawn in a GUI pass, into the bound target.
+// The drawn panels of a GUI pass in draw order, the leading one (GetLeadingGuiPanel)
+// first, into the bound target; no panels: the kept pixels are given back.
+void RenderGuiPass(CGuiPanel* const* panels, size_t count);
+// A pass of the one panel.
 void RenderLeadingGuiPanel(CGuiPanel* panel);
 // After BuildGuiPanels, with the pass's target and viewport bound: whether DrawGuiPanels
 // begins with a copy of the kept pixels over the whole target, so that nothing under

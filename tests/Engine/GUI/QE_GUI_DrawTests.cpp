@@ -296,7 +296,7 @@ int DifferingPixels(const std::vector<uint32_t>& a, const std::vector<uint32_t>&
 // way) and the menu panel over it. The read-back and the background's draw calls.
 struct GuiFrame {
     std::vector<uint32_t> Pixels;
-    int32_t               BackgroundDraws;
+    int32_t               Draws;               // the background's, or the whole pass's
 };
 
 GuiFrame DrawGuiFrame(CGuiPanel* background, CGuiPanel* menu, TestRenderTarget& target, const float clear[4], bool kept)
@@ -314,6 +314,26 @@ GuiFrame DrawGuiFrame(CGuiPanel* background, CGuiPanel* menu, TestRenderTarget& 
     const int32_t draws = QEngine->GuiDrawCounter - before;
     RenderGuiPanel(menu);
     return { target.Read(), draws };
+}
+
+// A front-end frame's GUI pass of several panels, the first leading: drawn by the kept
+// pass or panel by panel (the old way). The read-back and the pass's draw calls.
+GuiFrame DrawGuiPassFrame(CGuiPanel* const* panels, size_t count, TestRenderTarget& target, const float clear[4], bool kept)
+{
+    target.Clear();
+    GetRenderDevice()->Context->ClearRenderTargetView(target.View, clear);
+    for (size_t i = 0; i < count; i++) {
+        GuiPanelDraw(panels[i]);
+    }
+    const int32_t before = QEngine->GuiDrawCounter;
+    if (kept) {
+        RenderGuiPass(panels, count);
+    } else {
+        for (size_t i = 0; i < count; i++) {
+            RenderGuiPanel(panels[i]);
+        }
+    }
+    return { target.Read(), QEngine->GuiDrawCounter - before };
 }
 
 } // namespace
@@ -392,12 +412,112 @@ TEST_F(GuiDraw, AnUnchangedOpaqueBackgroundIsCopiedWithThePixelsOfItsDraw)
         const GuiFrame old = DrawGuiFrame(s.Panel, &menu, target, clears[i % 2], false);
         const GuiFrame frame = DrawGuiFrame(s.Panel, &menu, target, clears[i % 2], true);
         EXPECT_EQ(0, DifferingPixels(old.Pixels, frame.Pixels)) << s.What;
-        EXPECT_EQ(2, old.BackgroundDraws) << s.What;
-        EXPECT_EQ(s.Copied ? 0 : 2, frame.BackgroundDraws) << s.What;
+        EXPECT_EQ(2, old.Draws) << s.What;
+        EXPECT_EQ(s.Copied ? 0 : 2, frame.Draws) << s.What;
     }
     ForgetKeptGuiBackground();
     PrepareGuiDraw(TARGET_SIDE);
     for (CGuiPanel* panel : panels) {
+        panel->WriteScreenConstants();
+        panel->ReleaseControls();
+    }
+}
+
+// The whole pass (the background panel kept whole and a menu panel over it) is kept once
+// the menu has come out the same in two frames in a row, and then copied with no draw
+// at all while nothing changes: every frame has the pixels of the same frame drawn panel
+// by panel. A moved sprite of the menu, a sprite drawn from another texture, the menu
+// fading, another picture and another target draw again and keep again; a background
+// that is not opaque keeps nothing.
+TEST_F(GuiDraw, AnUnchangedWholePassIsCopiedWithThePixelsOfItsDraws)
+{
+    WriteFileBytes(L"GuiDrawFixtures\\PictureOne.dds", GradientDds(0));
+    WriteFileBytes(L"GuiDrawFixtures\\PictureTwo.dds", GradientDds(90));
+    WriteFileBytes(L"GuiDrawFixtures\\Cyan.dds", SolidDds(8, 0xFF00FFFFu));
+    auto background = [](const char* picture) {
+        return std::string("Size: 256 256\n"
+                           "SpriteHolder: { Position: 0 0 Sprite: { Texture: GuiDrawFixtures\\") + picture +
+               " SourceRect: 0 64 0 64 Scale: 4 4 } }\n"
+               "SpriteHolder: { Position: 0 0 Sprite: { Texture: GuiDrawFixtures\\Yellow.dds "
+               "SourceRect: 0 8 0 8 Scale: 32 4 Transparent: 0.5 } }\n";
+    };
+    auto menu = [](int x, const char* texture) {
+        return "Size: 256 256\n"
+               "SpriteHolder: { Position: " + std::to_string(x) + " 40 Sprite: { Texture: GuiDrawFixtures\\" + texture + " "
+               "SourceRect: 0 8 0 8 Scale: 8 8 Transparent: 0.5 } }\n"
+               "SpriteHolder: { Position: 150 150 Sprite: { Texture: GuiDrawFixtures\\Yellow.dds "
+               "SourceRect: 0 8 0 8 Scale: 8 8 } }\n";
+    };
+    CGuiPanel one, two, menuHere, menuMoved, menuRetextured;
+    one.Load(WriteFixture(L"GuiDrawFixtures", L"pass1.pan", background("PictureOne.dds")).c_str());
+    two.Load(WriteFixture(L"GuiDrawFixtures", L"pass2.pan", background("PictureTwo.dds")).c_str());
+    menuHere.Load(WriteFixture(L"GuiDrawFixtures", L"passmenu1.pan", menu(40, "Magenta.dds")).c_str());
+    menuMoved.Load(WriteFixture(L"GuiDrawFixtures", L"passmenu2.pan", menu(90, "Magenta.dds")).c_str());
+    menuRetextured.Load(WriteFixture(L"GuiDrawFixtures", L"passmenu3.pan", menu(90, "Cyan.dds")).c_str());
+    CGuiPanel* all[] = { &one, &two, &menuHere, &menuMoved, &menuRetextured };
+    for (int i = 0; i < 2000 && CountTexturesNotReady() > 0; i++) {
+        UpdateTextureManager();
+        Sleep(1);
+    }
+    TestRenderTarget large(TARGET_SIDE), small(TARGET_SIDE / 2);
+    struct Step {
+        const char* What;
+        CGuiPanel*  Background;
+        float       BackgroundAlpha;
+        CGuiPanel*  Menu;
+        float       MenuAlpha;
+        bool        Small;
+        int32_t     Draws;                     // of the kept pass
+    };
+    const Step steps[] = {
+        { "first frame", &one, 1.0f, &menuHere, 1.0f, false, 4 },
+        { "unchanged: the background copied, the menu drawn and the pass kept", &one, 1.0f, &menuHere, 1.0f, false, 2 },
+        { "unchanged again: the pass copied", &one, 1.0f, &menuHere, 1.0f, false, 0 },
+        { "still unchanged", &one, 1.0f, &menuHere, 1.0f, false, 0 },
+        { "a sprite of the menu moved", &one, 1.0f, &menuMoved, 1.0f, false, 2 },
+        { "the moved menu unchanged: kept", &one, 1.0f, &menuMoved, 1.0f, false, 2 },
+        { "the moved menu unchanged again: copied", &one, 1.0f, &menuMoved, 1.0f, false, 0 },
+        { "a sprite of the menu drawn from another texture", &one, 1.0f, &menuRetextured, 1.0f, false, 2 },
+        { "the other texture unchanged: kept", &one, 1.0f, &menuRetextured, 1.0f, false, 2 },
+        { "the other texture unchanged again: copied", &one, 1.0f, &menuRetextured, 1.0f, false, 0 },
+        { "the menu fading", &one, 1.0f, &menuMoved, 0.5f, false, 2 },
+        { "the menu at half alpha: kept", &one, 1.0f, &menuMoved, 0.5f, false, 2 },
+        { "the menu at half alpha: copied", &one, 1.0f, &menuMoved, 0.5f, false, 0 },
+        { "a second picture", &two, 1.0f, &menuMoved, 0.5f, false, 4 },
+        { "the second picture unchanged: kept", &two, 1.0f, &menuMoved, 0.5f, false, 2 },
+        { "the second picture unchanged again: copied", &two, 1.0f, &menuMoved, 0.5f, false, 0 },
+        { "a smaller target", &two, 1.0f, &menuMoved, 0.5f, true, 4 },
+        { "the smaller target unchanged: kept", &two, 1.0f, &menuMoved, 0.5f, true, 2 },
+        { "the smaller target unchanged again: copied", &two, 1.0f, &menuMoved, 0.5f, true, 0 },
+        { "the larger target again", &two, 1.0f, &menuMoved, 0.5f, false, 4 },
+        { "the background fading", &two, 0.5f, &menuMoved, 0.5f, false, 4 },
+        { "the background at half alpha", &two, 0.5f, &menuMoved, 0.5f, false, 4 },
+        { "the background at half alpha still", &two, 0.5f, &menuMoved, 0.5f, false, 4 },
+        { "the background whole again", &two, 1.0f, &menuMoved, 0.5f, false, 4 },
+        { "whole and unchanged: kept", &two, 1.0f, &menuMoved, 0.5f, false, 2 },
+        { "whole and unchanged again: copied", &two, 1.0f, &menuMoved, 0.5f, false, 0 },
+    };
+    const float clears[2][4] = { { 1.0f, 0.0f, 0.0f, 1.0f }, { 0.0f, 0.0f, 1.0f, 1.0f } };
+    ForgetKeptGuiBackground();
+    for (size_t i = 0; i < sizeof(steps) / sizeof(steps[0]); i++) {
+        const Step& s = steps[i];
+        TestRenderTarget& target = s.Small ? small : large;
+        PrepareGuiDraw((int)target.Side);
+        for (CGuiPanel* panel : all) {
+            panel->WriteScreenConstants();
+        }
+        s.Background->Alpha = s.BackgroundAlpha;
+        s.Menu->Alpha = s.MenuAlpha;
+        CGuiPanel* pass[] = { s.Background, s.Menu };
+        const GuiFrame old = DrawGuiPassFrame(pass, 2, target, clears[i % 2], false);
+        const GuiFrame frame = DrawGuiPassFrame(pass, 2, target, clears[i % 2], true);
+        EXPECT_EQ(0, DifferingPixels(old.Pixels, frame.Pixels)) << s.What;
+        EXPECT_EQ(4, old.Draws) << s.What;
+        EXPECT_EQ(s.Draws, frame.Draws) << s.What;
+    }
+    ForgetKeptGuiBackground();
+    PrepareGuiDraw(TARGET_SIDE);
+    for (CGuiPanel* panel : all) {
         panel->WriteScreenConstants();
         panel->ReleaseControls();
     }

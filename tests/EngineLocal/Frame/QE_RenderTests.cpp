@@ -17,6 +17,7 @@
 #include "TestFiles.h"
 #include "TestDataFiles.h"
 #include "QE_GUI_Init.h"
+#include "QE_GUI_KeptBackground.h"
 #include "QE_GUI_Panel.h"
 #include "QE_GUI_Cursor.h"
 #include "QE_Input.h"
@@ -475,8 +476,9 @@ TEST_F(FrameRender, TheFrontEndDrawsItsGuiIntoTheBackBufferWhenTheCopyIsPlain)
 
 // The front end's background, a picture of opaque texels over the whole back buffer
 // behind an empty panel and under a yellow panel, is drawn in the first frame and copied
-// in the next, with the same pixels on screen and one GUI draw fewer; hidden, the clear
-// shows where it was, and shown again it is drawn again.
+// in the next, with the same pixels on screen and one GUI draw fewer; in the third the
+// whole pass is copied and only the cursor drawn; hidden, the clear shows where it was,
+// and shown again it is drawn again.
 TEST_F(FrameRender, TheFrontEndCopiesItsUnchangedBackgroundPicture)
 {
     CGuiPanel* panel = nullptr;
@@ -522,6 +524,10 @@ TEST_F(FrameRender, TheFrontEndCopiesItsUnchangedBackgroundPicture)
     ASSERT_EQ(first.size(), second.size());
     EXPECT_TRUE(first == second) << "the copied frame shows what the drawn one showed";
     EXPECT_EQ(YELLOW, second[(size_t)120 * (size_t)width + 120] | 0xFF000000u) << "the panel over the copy";
+    Render();
+    EXPECT_EQ(drawn - 1 - (int32_t)panel->VertexBuffer.Runs.ElementNum(), QEngine->GuiDrawCounter)
+        << "the yellow panel as in the frame before: the whole pass copied, the cursor alone drawn";
+    EXPECT_TRUE(first == screen()) << "the copied pass shows what the drawn frames showed";
     picture->Visible = false;
     Render();
     const std::vector<uint32_t> hidden = screen();
@@ -530,6 +536,7 @@ TEST_F(FrameRender, TheFrontEndCopiesItsUnchangedBackgroundPicture)
     Render();
     EXPECT_EQ(drawn, QEngine->GuiDrawCounter) << "shown again, the picture is drawn";
     EXPECT_TRUE(first == screen());
+    ForgetKeptGuiBackground();
     PanelDrawOrder.DeleteAllPointers();
     for (uint32_t i = 0; i < PanelTable.ElementNum(); i++) {
         PanelTable[i]->ReleaseControls();
