@@ -137,7 +137,8 @@ void CheckCommonTownHousePaysItsImprovement(PlayThrough& play)
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     OpenBuildingWindow(play, placed, PANEL_HOUSE, &clicked, &dump);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
-    // The town's time stands over the purchase, so that nothing else moves the stock.
+    // The town's time stands over the purchase: no carrier walks, so the stock with what the
+    // villagers carry moves by the purchase alone (a carrier may still pick goods up).
     ASSERT_TRUE(PauseTheTownsTime(play)) << "the town's time did not stop: " << play.LastFailure();
     GameStateDump before;
     ASSERT_TRUE(play.WaitFrames(10, Ceiling::StepMs, &before)) << play.LastFailure();
@@ -156,8 +157,11 @@ void CheckCommonTownHousePaysItsImprovement(PlayThrough& play)
     printf("[ house ] a common town's coins %.2f before the improvement, %.2f after (its cost %d)\n", StockOf(before, 0),
            StockOf(after, 0), coinCost);
     for (const auto& cost : costKinds) {
-        EXPECT_NEAR(StockOf(before, cost.first) - (float)cost.second, StockOf(after, cost.first), 0.001f)
-            << "the stock's kind " << cost.first << " did not fall by exactly the improvement's cost " << cost.second;
+        ASSERT_GE(HeldOf(before, cost.first), 0.0f) << "the dump shows no stock or carried goods of kind " << cost.first;
+        EXPECT_NEAR(HeldOf(before, cost.first) - (float)cost.second, HeldOf(after, cost.first), 0.001f)
+            << "the stock's kind " << cost.first << " with what the villagers carry did not fall by exactly the improvement's cost "
+            << cost.second << " (stock " << StockOf(before, cost.first) << " and carried " << CarriedOf(before, cost.first)
+            << " before, " << StockOf(after, cost.first) << " and " << CarriedOf(after, cost.first) << " after)";
     }
     EXPECT_TRUE(play.Screenshot(L"CommonHouseImproved.png")) << play.LastFailure();
 

@@ -228,7 +228,8 @@ void CheckCommonTownWorkshopPaysItsUpgrade(PlayThrough& play)
 
     GameStateDump dump;
     ScreenSpot placed, clicked;
-    // The town's time stands over the purchase, so that nothing else moves the stock.
+    // The town's time stands over the purchase: no carrier walks, so the stock with what the
+    // villagers carry moves by the purchase alone (a carrier may still pick goods up).
     BuildAWorkshopAndOpenItsWindow(play, entry, workshop, &placed, &clicked, &dump);
     ASSERT_FALSE(::testing::Test::HasFatalFailure());
     ASSERT_EQ(std::vector<int>({ 0, 0 }), dump.NewestUpgradeLevels) << "the workshop's window offers not its two upgrades: "
@@ -252,8 +253,11 @@ void CheckCommonTownWorkshopPaysItsUpgrade(PlayThrough& play)
     printf("[ workshop ] a common town's coins %.2f before the upgrade, %.2f after (its cost %d)\n", StockOf(before, CoinKind),
            StockOf(after, CoinKind), coinCost);
     for (const auto& cost : costKinds) {
-        EXPECT_NEAR(StockOf(before, cost.first) - (float)cost.second, StockOf(after, cost.first), 0.001f)
-            << "the stock's kind " << cost.first << " did not fall by exactly the upgrade's cost " << cost.second;
+        ASSERT_GE(HeldOf(before, cost.first), 0.0f) << "the dump shows no stock or carried goods of kind " << cost.first;
+        EXPECT_NEAR(HeldOf(before, cost.first) - (float)cost.second, HeldOf(after, cost.first), 0.001f)
+            << "the stock's kind " << cost.first << " with what the villagers carry did not fall by exactly the upgrade's cost "
+            << cost.second << " (stock " << StockOf(before, cost.first) << " and carried " << CarriedOf(before, cost.first)
+            << " before, " << StockOf(after, cost.first) << " and " << CarriedOf(after, cost.first) << " after)";
     }
     EXPECT_EQ(std::vector<int>({ 1, 0 }), after.NewestUpgradeLevels) << "the press bought another upgrade too";
     EXPECT_TRUE(play.Screenshot(L"CommonWorkshopUpgraded.png")) << play.LastFailure();

@@ -37,6 +37,12 @@ float CarriedOf(const GameStateDump& dump, int kind)
     return kind >= 0 && at < f.size() ? (float)atof(f[at].c_str()) : -1.0f;
 }
 
+float HeldOf(const GameStateDump& dump, int kind)
+{
+    const float stock = StockOf(dump, kind), carried = CarriedOf(dump, kind);
+    return stock < 0.0f || carried < 0.0f ? -1.0f : stock + carried;
+}
+
 float BookIn(const GameStateDump& dump, const char* key, int kind)
 {
     return BookCell(dump, key, kind, 0);

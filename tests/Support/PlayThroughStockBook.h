@@ -12,6 +12,12 @@ float StockOf(const GameStateDump& dump, int kind);
 // A kind's amount the villagers carry on their way ("Carried:"); -1 when the line or the kind is missing.
 float CarriedOf(const GameStateDump& dump, int kind);
 
+// A kind's quantity in the stock with what the villagers carry on their way: a carrier's
+// pick-up moves goods from the one to the other without a step of the town's time (a job
+// step runs in every frame, and taking goods from the stock takes none), while a delivery
+// needs the carrier to walk. -1 when a line or the kind is missing.
+float HeldOf(const GameStateDump& dump, int kind);
+
 // A kind's in or out in one of the two book lines; -1 when the line or the kind is missing.
 float BookIn(const GameStateDump& dump, const char* key, int kind);
 float BookOut(const GameStateDump& dump, const char* key, int kind);
