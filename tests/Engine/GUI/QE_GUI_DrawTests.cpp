@@ -278,6 +278,27 @@ std::string GradientDds(int seed)
     return MakeDdsFile(desc, texels);
 }
 
+// The fixtures' textures, loaded by the texture manager's readers.
+void WaitForLoadedTextures()
+{
+    for (int i = 0; i < 2000 && CountTexturesNotReady() > 0; i++) {
+        UpdateTextureManager();
+        Sleep(1);
+    }
+}
+
+// After a kept-drawing test: the kept pixels given back, the GUI at the usual target size,
+// and the test's panels' controls released.
+template <size_t N> void EndKeptDrawing(CGuiPanel* (&panels)[N])
+{
+    ForgetKeptGuiBackground();
+    PrepareGuiDraw(TARGET_SIDE);
+    for (CGuiPanel* panel : panels) {
+        panel->WriteScreenConstants();
+        panel->ReleaseControls();
+    }
+}
+
 // Target pixels that differ between two read-backs.
 int DifferingPixels(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b)
 {
@@ -369,10 +390,7 @@ TEST_F(GuiDraw, AnUnchangedOpaqueBackgroundIsCopiedWithThePixelsOfItsDraw)
                            "SourceRect: 0 8 0 8 Scale: 8 8 } }\n")
                   .c_str());
     CGuiPanel* panels[] = { &one, &two, &shifted, &strip, &menu };
-    for (int i = 0; i < 2000 && CountTexturesNotReady() > 0; i++) {
-        UpdateTextureManager();
-        Sleep(1);
-    }
+    WaitForLoadedTextures();
     TestRenderTarget large(TARGET_SIDE), small(TARGET_SIDE / 2);
     struct Step {
         const char* What;
@@ -415,12 +433,7 @@ TEST_F(GuiDraw, AnUnchangedOpaqueBackgroundIsCopiedWithThePixelsOfItsDraw)
         EXPECT_EQ(2, old.Draws) << s.What;
         EXPECT_EQ(s.Copied ? 0 : 2, frame.Draws) << s.What;
     }
-    ForgetKeptGuiBackground();
-    PrepareGuiDraw(TARGET_SIDE);
-    for (CGuiPanel* panel : panels) {
-        panel->WriteScreenConstants();
-        panel->ReleaseControls();
-    }
+    EndKeptDrawing(panels);
 }
 
 // The whole pass (the background panel kept whole and a menu panel over it) is kept once
@@ -433,7 +446,7 @@ TEST_F(GuiDraw, AnUnchangedWholePassIsCopiedWithThePixelsOfItsDraws)
 {
     WriteFileBytes(L"GuiDrawFixtures\\PictureOne.dds", GradientDds(0));
     WriteFileBytes(L"GuiDrawFixtures\\PictureTwo.dds", GradientDds(90));
-    WriteFileBytes(L"GuiDrawFixtures\\Cyan.dds", SolidDds(8, 0xFF00FFFFu));
+    WriteFileBytes(L"GuiDrawFixtures\\Cyan.dds", SolidDds(8, 0xFFFFFF00u));   // green and blue
     auto background = [](const char* picture) {
         return std::string("Size: 256 256\n"
                            "SpriteHolder: { Position: 0 0 Sprite: { Texture: GuiDrawFixtures\\") + picture +
@@ -455,10 +468,7 @@ TEST_F(GuiDraw, AnUnchangedWholePassIsCopiedWithThePixelsOfItsDraws)
     menuMoved.Load(WriteFixture(L"GuiDrawFixtures", L"passmenu2.pan", menu(90, "Magenta.dds")).c_str());
     menuRetextured.Load(WriteFixture(L"GuiDrawFixtures", L"passmenu3.pan", menu(90, "Cyan.dds")).c_str());
     CGuiPanel* all[] = { &one, &two, &menuHere, &menuMoved, &menuRetextured };
-    for (int i = 0; i < 2000 && CountTexturesNotReady() > 0; i++) {
-        UpdateTextureManager();
-        Sleep(1);
-    }
+    WaitForLoadedTextures();
     TestRenderTarget large(TARGET_SIDE), small(TARGET_SIDE / 2);
     struct Step {
         const char* What;
@@ -515,12 +525,7 @@ TEST_F(GuiDraw, AnUnchangedWholePassIsCopiedWithThePixelsOfItsDraws)
         EXPECT_EQ(4, old.Draws) << s.What;
         EXPECT_EQ(s.Draws, frame.Draws) << s.What;
     }
-    ForgetKeptGuiBackground();
-    PrepareGuiDraw(TARGET_SIDE);
-    for (CGuiPanel* panel : all) {
-        panel->WriteScreenConstants();
-        panel->ReleaseControls();
-    }
+    EndKeptDrawing(all);
 }
 
 TEST_F(GuiDraw, SpriteGeometryFollowsScaleRotationAndLineWidth)
