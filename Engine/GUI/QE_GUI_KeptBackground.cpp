@@ -432,11 +432,6 @@ bool MakeTargetCopy(ID3D11Texture2D** pixels, const BackgroundKey& key, const wc
     return true;
 }
 
-bool MakeKeptPixels(const BackgroundKey& key)
-{
-    return MakeTargetCopy(&Kept.Pixels, key, L"background");
-}
-
 void CopyTexture(ID3D11Texture2D* to, ID3D11Texture2D* from)
 {
     GlobalRenderLock.Lock(__FILE__, __LINE__);
@@ -447,7 +442,7 @@ void CopyTexture(ID3D11Texture2D* to, ID3D11Texture2D* from)
 // The kept runs' pixels in the target kept, with the key and runs they were drawn from.
 void KeepPixels(const BackgroundKey& key, const LaterRuns& later, ID3D11Texture2D* target)
 {
-    const bool made = MakeKeptPixels(key);
+    const bool made = MakeTargetCopy(&Kept.Pixels, key, L"background");
     ForgetKey();
     if (!made) {
         return;
@@ -467,11 +462,6 @@ bool SameAsKept(const BackgroundKey& key, const LaterRuns& later)
            Kept.Later.Bytes == later.Bytes;
 }
 
-void CopyKeptPixels(ID3D11Texture2D* target)
-{
-    CopyTexture(target, Kept.Pixels);
-}
-
 // The target's pixels after the last panel kept with the later panels they were drawn
 // from (Kept holds the leading panel's).
 void KeepPass(const BackgroundKey& key, ID3D11Texture2D* target)
@@ -481,7 +471,6 @@ void KeepPass(const BackgroundKey& key, ID3D11Texture2D* target)
         return;
     }
     CopyTexture(Pass.Pixels, target);
-    Pass.Rest.Count = PassCandidate.Count;
     Pass.Rest.Bytes = PassCandidate.Bytes;
     Pass.Rest.Objects = PassCandidate.Objects;
     for (IUnknown* object : Pass.Rest.Objects) {
@@ -544,14 +533,13 @@ void RenderGuiPass(CGuiPanel* const* panels, size_t count)
     const bool leadingSame = SameAsKept(key, Candidate);
     const bool wholePanel = Candidate.Count == panels[0]->VertexBuffer.Runs.ElementNum();
     const bool restKnown = wholePanel && DescribeRestOfPass(panels, count, device, &PassCandidate);
-    if (leadingSame && restKnown && Pass.Valid && Pass.Pixels && Pass.Rest.Count == PassCandidate.Count &&
-        Pass.Rest.Bytes == PassCandidate.Bytes) {
+    if (leadingSame && restKnown && Pass.Valid && Pass.Pixels && Pass.Rest.Bytes == PassCandidate.Bytes) {
         CopyTexture(target, Pass.Pixels);
         target->Release();
         return;
     }
     if (leadingSame) {
-        CopyKeptPixels(target);
+        CopyTexture(target, Kept.Pixels);
     } else {
         RenderGuiPanelRuns(panels[0], 0, Candidate.Count);
         KeepPixels(key, Candidate, target);
@@ -568,9 +556,4 @@ void RenderGuiPass(CGuiPanel* const* panels, size_t count)
     PreviousRestValid = restKnown;
     PreviousRest.swap(PassCandidate.Bytes);
     target->Release();
-}
-
-void RenderLeadingGuiPanel(CGuiPanel* panel)
-{
-    RenderGuiPass(&panel, 1);
 }

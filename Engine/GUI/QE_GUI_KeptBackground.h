@@ -19,8 +19,6 @@ class CGuiPanel;
 // The drawn panels of a GUI pass in draw order, the leading one (GetLeadingGuiPanel)
 // first, into the bound target; no panels: the kept pixels are given back.
 void RenderGuiPass(CGuiPanel* const* panels, size_t count);
-// A pass of the one panel.
-void RenderLeadingGuiPanel(CGuiPanel* panel);
 // After BuildGuiPanels, with the pass's target and viewport bound: whether DrawGuiPanels
 // begins with a copy of the kept pixels over the whole target, so that nothing under
 // them (the frame's clear) shows.

@@ -328,7 +328,7 @@ GuiFrame DrawGuiFrame(CGuiPanel* background, CGuiPanel* menu, TestRenderTarget& 
     GuiPanelDraw(menu);
     const int32_t before = QEngine->GuiDrawCounter;
     if (kept) {
-        RenderLeadingGuiPanel(background);
+        RenderGuiPass(&background, 1);
     } else {
         RenderGuiPanel(background);
     }
