@@ -156,13 +156,7 @@ void CheckCommonTownHousePaysItsImprovement(PlayThrough& play)
     ASSERT_TRUE(play.WaitFrames(5, Ceiling::StepMs, &after)) << play.LastFailure();
     printf("[ house ] a common town's coins %.2f before the improvement, %.2f after (its cost %d)\n", StockOf(before, 0),
            StockOf(after, 0), coinCost);
-    for (const auto& cost : costKinds) {
-        ASSERT_GE(HeldOf(before, cost.first), 0.0f) << "the dump shows no stock or carried goods of kind " << cost.first;
-        EXPECT_NEAR(HeldOf(before, cost.first) - (float)cost.second, HeldOf(after, cost.first), 0.001f)
-            << "the stock's kind " << cost.first << " with what the villagers carry did not fall by exactly the improvement's cost "
-            << cost.second << " (stock " << StockOf(before, cost.first) << " and carried " << CarriedOf(before, cost.first)
-            << " before, " << StockOf(after, cost.first) << " and " << CarriedOf(after, cost.first) << " after)";
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectHeldFellByCosts(before, after, costKinds, "improvement"));
     EXPECT_TRUE(play.Screenshot(L"CommonHouseImproved.png")) << play.LastFailure();
 
     // The town's time runs again, then the back key closes the window (a common town's

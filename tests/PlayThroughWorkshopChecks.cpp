@@ -252,13 +252,7 @@ void CheckCommonTownWorkshopPaysItsUpgrade(PlayThrough& play)
     ASSERT_TRUE(play.WaitFrames(5, Ceiling::StepMs, &after)) << play.LastFailure();
     printf("[ workshop ] a common town's coins %.2f before the upgrade, %.2f after (its cost %d)\n", StockOf(before, CoinKind),
            StockOf(after, CoinKind), coinCost);
-    for (const auto& cost : costKinds) {
-        ASSERT_GE(HeldOf(before, cost.first), 0.0f) << "the dump shows no stock or carried goods of kind " << cost.first;
-        EXPECT_NEAR(HeldOf(before, cost.first) - (float)cost.second, HeldOf(after, cost.first), 0.001f)
-            << "the stock's kind " << cost.first << " with what the villagers carry did not fall by exactly the upgrade's cost "
-            << cost.second << " (stock " << StockOf(before, cost.first) << " and carried " << CarriedOf(before, cost.first)
-            << " before, " << StockOf(after, cost.first) << " and " << CarriedOf(after, cost.first) << " after)";
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectHeldFellByCosts(before, after, costKinds, "upgrade"));
     EXPECT_EQ(std::vector<int>({ 1, 0 }), after.NewestUpgradeLevels) << "the press bought another upgrade too";
     EXPECT_TRUE(play.Screenshot(L"CommonWorkshopUpgraded.png")) << play.LastFailure();
 

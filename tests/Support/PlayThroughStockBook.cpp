@@ -1,6 +1,8 @@
 #include "PlayThroughStockBook.h"
 #include "PlayThrough.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -41,6 +43,19 @@ float HeldOf(const GameStateDump& dump, int kind)
 {
     const float stock = StockOf(dump, kind), carried = CarriedOf(dump, kind);
     return stock < 0.0f || carried < 0.0f ? -1.0f : stock + carried;
+}
+
+void ExpectHeldFellByCosts(const GameStateDump& before, const GameStateDump& after,
+                           const std::vector<std::pair<int, int>>& costs, const char* what)
+{
+    for (const auto& cost : costs) {
+        ASSERT_GE(HeldOf(before, cost.first), 0.0f) << "the dump shows no stock or carried goods of kind " << cost.first;
+        EXPECT_NEAR(HeldOf(before, cost.first) - (float)cost.second, HeldOf(after, cost.first), 0.001f)
+            << "the stock's kind " << cost.first << " with what the villagers carry did not fall by exactly the " << what
+            << "'s cost " << cost.second << " (stock " << StockOf(before, cost.first) << " and carried "
+            << CarriedOf(before, cost.first) << " before, " << StockOf(after, cost.first) << " and "
+            << CarriedOf(after, cost.first) << " after)";
+    }
 }
 
 float BookIn(const GameStateDump& dump, const char* key, int kind)

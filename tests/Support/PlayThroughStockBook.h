@@ -4,6 +4,9 @@
 // (this month) and "StockLastMonth:" (the month before), each the month's number, then
 // every kind's in and out. A carrier's pick-up and a delivery that come between two dumps both show in the
 // book, where the stock's quantity only shows their sum.
+#include <utility>
+#include <vector>
+
 struct GameStateDump;
 
 // A kind's quantity in the stock; -1 when the line or the kind is missing.
@@ -17,6 +20,12 @@ float CarriedOf(const GameStateDump& dump, int kind);
 // step runs in every frame, and taking goods from the stock takes none), while a delivery
 // needs the carrier to walk. -1 when a line or the kind is missing.
 float HeldOf(const GameStateDump& dump, int kind);
+
+// A purchase made while the town's time stood: each kind's stock with what the villagers
+// carry (HeldOf) fell from before to after by exactly its cost, (resource row, amount)
+// pairs; what names the purchase in the failure. A kind missing from the dump is fatal.
+void ExpectHeldFellByCosts(const GameStateDump& before, const GameStateDump& after,
+                           const std::vector<std::pair<int, int>>& costs, const char* what);
 
 // A kind's in or out in one of the two book lines; -1 when the line or the kind is missing.
 float BookIn(const GameStateDump& dump, const char* key, int kind);
