@@ -65,6 +65,9 @@ struct RenderDevice;
 struct ID3D11ShaderResourceView;
 ID3D11ShaderResourceView* GetGuiRunTextureView(RenderDevice* device, int32_t textureId);
 void RenderGuiPanel(CGuiPanel* panel);
+// Whether the batch has geometry and the buffers its draw binds; a panel's draw passes
+// over a batch without them.
+bool GuiBatchCanDraw(const CVertexBuffer* buffer);
 // The runs firstRun up to endRun (left out) of the panel's batch; the record holds the
 // effect values of the runs before, as when they are drawn.
 void RenderGuiPanelRuns(CGuiPanel* panel, uint32_t firstRun, uint32_t endRun);

@@ -236,8 +236,7 @@ bool DescribeRestOfPass(CGuiPanel* const* panels, size_t count, RenderDevice* de
     rest->Objects.clear();
     for (size_t i = 1; i < count; i++) {
         const CVertexBuffer* buffer = &panels[i]->VertexBuffer;
-        const uint8_t drawn = buffer->VertexCount != 0 && buffer->IndexCount != 0 && buffer->VertexBuffer &&
-                              buffer->IndexBuffer && buffer->SecondConstantBuffer;
+        const uint8_t drawn = GuiBatchCanDraw(buffer);
         AppendBytes(rest->Bytes, &drawn, sizeof(drawn));
         if (!drawn) {
             continue;
@@ -347,8 +346,7 @@ bool DescribeLeadingRun(CGuiPanel* panel, BackgroundKey* key, ID3D11Texture2D** 
 {
     const CVertexBuffer* buffer = &panel->VertexBuffer;
     RenderDevice* device = GetRenderDevice();
-    if (!device || !device->Context || buffer->VertexCount == 0 || buffer->IndexCount == 0 || !buffer->VertexBuffer ||
-        !buffer->IndexBuffer || !buffer->SecondConstantBuffer || buffer->Runs.ElementNum() == 0 ||
+    if (!device || !device->Context || !GuiBatchCanDraw(buffer) || buffer->Runs.ElementNum() == 0 ||
         buffer->VertexType != VD_XYZRGBAUV) {
         return false;
     }

@@ -208,12 +208,17 @@ void RenderGuiPanel(CGuiPanel* panel)
     RenderGuiPanelRuns(panel, 0, UINT32_MAX);
 }
 
+bool GuiBatchCanDraw(const CVertexBuffer* buffer)
+{
+    return buffer->VertexCount != 0 && buffer->IndexCount != 0 && buffer->VertexBuffer && buffer->IndexBuffer &&
+           buffer->SecondConstantBuffer;
+}
+
 void RenderGuiPanelRuns(CGuiPanel* panel, uint32_t firstRun, uint32_t endRun)
 {
     CVertexBuffer* buffer = &panel->VertexBuffer;
     RenderDevice*  device = GetRenderDevice();
-    if (buffer->VertexCount == 0 || buffer->IndexCount == 0 || !device || !device->Context || !buffer->VertexBuffer ||
-        !buffer->IndexBuffer || !buffer->SecondConstantBuffer) {
+    if (!GuiBatchCanDraw(buffer) || !device || !device->Context) {
         return;
     }
     GuiDrawConstants constants;
